@@ -163,8 +163,10 @@ struct DocumentDeclaration {
     // Enter at the end, the save), in this order; the rest follow in column order.
     QList<int> rowCheckOrder;
     ToolbarKind toolbarKind = ToolbarKind::BandBar2;
-    // Enter in a header field moves on to the next field.
+    // Enter in a header field moves on to the next field; with names here, only Enter in
+    // these fields does, the others keep Enter to themselves.
     bool enterMovesFields = true;
+    QStringList enterMovesOnlyFrom;
     // Enter in the last cell of the last line appends a line once the line passes its
     // OnEnterAtEnd checks.
     bool enterAddsLine = false;

@@ -762,6 +762,24 @@ TEST_F(RelationWindow, DeleteReadsTheWarehouseListsAgainAfterTheQuestion)
     }
 }
 
+// The tree stands still while a list is edited, and each view shows its list as stored now.
+TEST_F(RelationWindow, TheTreeWaitsWhileAListIsEditedAndEachViewReadsItsListAgain)
+{
+    open();
+    for (const Command command : {Command::Add, Command::Update}) {
+        click(command);
+        EXPECT_FALSE(window->tree().isEnabled()) << int(command);
+        click(Command::Null);
+        EXPECT_TRUE(window->tree().isEnabled()) << int(command);
+    }
+    clickNode(u"仓库管理"_s);
+    EXPECT_EQ(window->grid(1).maxRows(), 2);
+    execute(u"insert into t_warename values ('C01', '备件仓')"_s);
+    clickNode(u"储位管理"_s);
+    clickNode(u"仓库管理"_s);
+    EXPECT_EQ(window->grid(1).maxRows(), 3);
+}
+
 TEST_F(RelationWindow, CancelTakesThePickerButtonAway)
 {
     open();

@@ -204,8 +204,27 @@ TEST_F(RepairCapture, AnEditedReplacementRowTiesItsNewPartToTheSerialMaster)
     EXPECT_EQ(rows(QStringLiteral("select concat_ws('|', F_IntrSerial, F_ItemCode, F_Status, "
                                   "F_BaseEntry) from t_bcprint where F_SysSerial = 703")),
               QStringLiteral("S-900|C2|2|frmABCMrimport"));
-    EXPECT_EQ(components(), QStringLiteral("1|702|2|frmABCMrimport|1 2|703|2|frmABCMrimport|1"));
+    // A part taken over stamps the component line; a part made new only names it there.
+    EXPECT_EQ(components(), QStringLiteral("1|702|2|frmABCMrimport|1 2|703|2||0"));
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
+// A new part is stored with the two lines that name it, or not at all.
+TEST_F(RepairCapture, ANewPartIsCreatedOnlyWithTheLinesThatNameIt)
+{
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click();
+    qe::test::execute(QStringLiteral("create trigger refuse_part before update on t_Bcitm1 for "
+                                     "each row signal sqlstate '45000' set message_text = "
+                                     "'refused'"));
+    messages.clear();
+    qe::test::typeIntoCell(window->replacementGrid(), 2, 10, QStringLiteral("S-900"));
+    qe::test::execute(QStringLiteral("drop trigger refuse_part"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("refused")});
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from t_bcprint where F_IntrSerial = 'S-900'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(replacements(), QStringLiteral("1|601|0 2|602|0"));
+    EXPECT_EQ(components(), QStringLiteral("1|601|2||0 2|602|2||0"));
 }
 
 // After-sales repair records a product under a new serial by hand; such a product has no
@@ -279,6 +298,21 @@ TEST_F(RepairCapture, StockDocumentsOfARepairReferToItsScanNumber)
         EXPECT_EQ(reference->text(), u"SHWX"_qs + window->documentNumber().text());
         EXPECT_TRUE(reference->isReadOnly());
         EXPECT_EQ(issue->windowMode(), frame::WindowMode::Adding);
+    }
+}
+
+// A user without a stock window's own run right hears its refusal and nothing more.
+TEST_F(RepairCapture, AStockWindowRefusedForItsRightSaysOnlyTheRefusal)
+{
+    scan(QStringLiteral("P-001"));
+    qe::test::clearTables({"T_SModule"});
+    qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_Forms) values "
+                                     "('Aap025', 'frmAOIGN'), ('Aap026', 'frmAOIGE')"));
+    qe::test::execute(QStringLiteral("delete from T_SRight where F_ModuleID <> 'Aap067'"));
+    for (auto click : {&frmABCMrimport::cmdIn_Click, &frmABCMrimport::cmdOut_Click}) {
+        messages.clear();
+        (window->*click)();
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本表单的权限！")});
     }
 }
 

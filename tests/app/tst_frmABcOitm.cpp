@@ -1,6 +1,7 @@
 #include "app/capture/frmABcOitm.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/WheelToArrowKeys.h"
 #include "platform/widgets/GridModel.h"
 #include "tests/app/CaptureWindowTesting.h"
 #include "tests/support/GridTyping.h"
@@ -352,6 +353,90 @@ TEST_F(ComponentListWindow, AProductBeyondTheLastLineNumberStoresNothingAndSaysO
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("溢出")});
     EXPECT_EQ(productLines(), 0);
     EXPECT_EQ(window->upperGrid().maxRows(), 32767);
+}
+
+// A product or component line another workstation stored under the next number meanwhile: the
+// scan files nothing, its row goes, the serial is not consumed and no product is flagged.
+TEST_F(ComponentListWindow, ALineAnotherWorkstationStoredMeanwhileFilesNothing)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_Status) "
+        "values (601, 0, 'C-001', 'PART', 1)"));
+    openDocument(Document);
+    const struct {
+        const char *code, *taken, *message;
+        int products, components;
+    } cases[] = {
+        {"P-001", "insert into t_BcOitm (F_Bco, F_No, F_SysSerial) values (20240315001, 1, 999)",
+         "-1", 0, 0},
+        {"P-002", "delete from t_BcOitm", "", 1, 0},
+        {"C-001",
+         "insert into t_Bcitm1 (F_Bco, F_No, F_LineNum, F_SysSerial) values (20240315001, 1, 1, "
+         "999)",
+         "-1-1", 1, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        qe::test::execute(QString::fromUtf8(c.taken));
+        messages.clear();
+        scan(QString::fromUtf8(c.code), Qt::Key_Return);
+        EXPECT_EQ(messages.texts().join(u'|'),
+                  *c.message ? QStringLiteral("不能保存：%1%2 已被另一条记录使用，请检查。")
+                                   .arg(Document, QString::fromUtf8(c.message))
+                             : QString());
+        EXPECT_EQ(window->upperGrid().maxRows(), c.products);
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_Bcitm1")).toInt(),
+                  c.components);
+    }
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_Status from t_bcprint where "
+                                              "F_SysSerial = 601"))
+                  .toString(),
+              QStringLiteral("1"));
+    EXPECT_EQ(window->referenceComponentCount(), 0);
+}
+
+// Lines take a serial as its row shows it (texts trimmed, dates as their days); a product's
+// flag stores its whole row, as a change of its 方向 cell does, into its line and its serial.
+TEST_F(ComponentListWindow, LinesTakeTheSerialAsItsRowShowsItAndAFlagStoresTheProductRow)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_Status) "
+        "values (601, 0, 'C-001', 'PART', 1)"));
+    qe::test::execute(QStringLiteral("update t_bcprint set F_PrdDate = '2024-03-01 15:30:00', "
+                                     "F_Remark = ' r '"));
+    openDocument(Document);
+    for (const char *code : {"P-001", "P-002", "C-001"})
+        scan(QString::fromUtf8(code), Qt::Key_Return);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral(
+                  "select group_concat(concat_ws('|', F_No, F_PrdDate, F_Remark) order by F_No "
+                  "separator ' ') from (select F_No, F_PrdDate, F_Remark from t_BcOitm union all "
+                  "select F_No * 10 + F_LineNum, F_PrdDate, F_Remark from t_Bcitm1) l"))
+                  .toString(),
+              QStringLiteral("1|2024-03-01 00:00:00|r 2|2024-03-01 00:00:00|r "
+                             "21|2024-03-01 00:00:00|r"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral(
+                  "select concat_ws('|', F_Direction, F_BaseType, F_BaseEntry, F_Remark) from "
+                  "t_bcprint where F_SysSerial = 502"))
+                  .toString(),
+              QStringLiteral("1|产品组件清单|frmABcOitm|r"));
+    // A click on a component row goes to its system number.
+    window->lowerGrid().setActiveCell(1, 5);
+    Q_EMIT window->lowerGrid().cellClicked(5, 1);
+    EXPECT_EQ(window->lowerGrid().activeCol(), 1);
+
+    // A product line gone meanwhile is told when its flag is stored.
+    qe::test::execute(QStringLiteral("delete from t_BcOitm where F_No = 2"));
+    qe::test::execute(QStringLiteral("update t_bcprint set F_Status = 1 where F_SysSerial = 601"));
+    window->componentRepeats()->setChecked(true);
+    messages.clear();
+    scan(QStringLiteral("C-001"), Qt::Key_Return);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("子表更新失败")});
+}
+
+// A wheel notch steps through the focused list or grid as an arrow key does.
+TEST_F(ComponentListWindow, TheWheelStepsThroughTheFocusedListAsTheArrowKeysDo)
+{
+    EXPECT_EQ(window->findChildren<qe::widgets::WheelToArrowKeys *>().size(), 1);
 }
 
 } // namespace
