@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QcCaptureWindow.h"
+#include "SerialRows.h"
 #include "app/shell/SharedProcedures.h"
 
 namespace captureapp {
@@ -23,14 +24,18 @@ class IncomingCaptureWindow
     using Base = QcCaptureWindow<HeaderRules, Header, LineRules, Line, DefectRules, Defect>;
 
 protected:
+    // placements and inner (in twips): where the controls stand and the size the window opens
+    // at, the incoming-inspection design unless the window's own differs.
     IncomingCaptureWindow(frame::WindowDeclaration window, const QString &treeRight,
                           const QString &headerTable, QString defectTable, QString baseType,
-                          QWidget *parent)
+                          QWidget *parent,
+                          QHash<QString, QRect> placements = qc::incomingPlacements(),
+                          QSize inner = {13380, 6255})
         : Base(std::move(window), treeRight, headerTable, std::move(defectTable), parent,
-               qc::incomingPlacements()),
+               std::move(placements)),
           m_baseType(std::move(baseType))
     {
-        this->resize(13380 / 15, 6255 / 15);
+        this->resize(inner / 15);
     }
 
     std::optional<suite::clsBcOitm> genealogyHead(int, double) override { return std::nullopt; }
@@ -69,6 +74,18 @@ protected:
         line.BaseNum.clear();
         line.BaseLinNum = 0;
         return line;
+    }
+
+    // A new serial created in the serial master together with its serial line, in one
+    // transaction; when either is refused (a duplicate, a line another workstation filed under
+    // the number meanwhile, an error) nothing is stored and the scan leaves no row.
+    bool fileNewSerial(suite::clsbcprint &serial)
+    {
+        const int rows = this->upperGrid().maxRows();
+        if (storeNewSerial(serial, [&] { return this->showSerialLine(scannedLine(serial)); }))
+            return true;
+        this->upperGrid().setMaxRows(rows);
+        return false;
     }
 
 private:

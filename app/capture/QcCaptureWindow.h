@@ -76,18 +76,19 @@ protected:
     // window's).
     QcCaptureWindow(frame::WindowDeclaration window, frame::CaptureDeclaration capture,
                     QString defectTable, QWidget *parent)
-        : Base(std::move(window), capture, parent), m_defectTable(std::move(defectTable)),
-          m_defectColumns(capture.lowerColumns)
+        : Base(wheelSteps(std::move(window)), capture, parent),
+          m_defectTable(std::move(defectTable)), m_defectColumns(capture.lowerColumns)
     {
         qc::addScanOrderButton(*this);
         this->lowerGrid().setOperationMode(qe::widgets::Grid::OperationMode::Normal);
         using qe::widgets::Grid;
         this->handle(&this->lowerGrid(), &Grid::changed,
                      [this](int col, int row) { defectChanged(col, row); });
-        // A click on the last stored defect opens an empty row below it.
+        // A click on the last stored defect opens an empty row below it; on an empty grid the
+        // header row (whose first cell holds its heading) counts as that last row.
         this->handle(&this->lowerGrid(), &Grid::cellClicked, [this](int, int row) {
             auto &g = this->lowerGrid();
-            if (row >= 1 && row == g.maxRows() && !g.text(row, qc::CsxhCol).isEmpty())
+            if (row == g.maxRows() && !g.text(row, qc::CsxhCol).isEmpty())
                 g.setMaxRows(row + 1);
         });
     }
@@ -162,6 +163,22 @@ protected:
     // Defects are filed under their serial line's row.
     qint16 lowerLinesNo(int upperRow) const override { return frame::int16Value(upperRow); }
 
+    // A changed serial row becomes the current line with its defects shown, so that a defect
+    // corrected or typed next is filed under the line it shows.
+    void serialLineChanged(int col, int row) override
+    {
+        followLine(row);
+        Base::serialLineChanged(col, row);
+    }
+    // The row as the current line, its defects shown when it was not the current one already.
+    void followLine(int row)
+    {
+        if (row == this->m_currentRow)
+            return;
+        this->m_currentRow = row;
+        this->loadLowerLines(row);
+    }
+
     // A clicked serial line's defect lines, and one empty row below them for a new defect.
     void serialLineClicked(int row) override
     {
@@ -171,15 +188,21 @@ protected:
 
     // A new serial line at the end of the serial grid from a serial record (a product or the
     // serial master), under this capture (its caption, name, number and line), with its texts
-    // trimmed.
+    // trimmed and its dates by the day, as the grid shows them.
     Line newSerialLine(const qe::Record &product)
     {
         const int row = this->upperGrid().maxRows() + 1;
         Line line;
         this->copySerial(product, line);
-        for (const qe::Property &p : line.recordType().properties())
-            if (p.kind == qe::Kind::Text)
+        for (const qe::Property &p : line.recordType().properties()) {
+            if (p.kind == qe::Kind::Text) {
                 p.put(line, p.get(line).toString().trimmed());
+            } else if (p.kind == qe::Kind::Date) {
+                const auto date = p.get(line).template value<qe::OleDate>();
+                if (!date.isZero())
+                    p.put(line, QVariant::fromValue(qe::OleDate::fromDate(date.toDate())));
+            }
+        }
         line.Bco = this->documentNo();
         line.No = frame::int16Value(row);
         line.BaseType = this->declaration().caption;
@@ -233,6 +256,13 @@ protected:
     }
 
 private:
+    // In the QC capture windows a wheel notch steps through the focused list or grid as an
+    // arrow key does.
+    static frame::WindowDeclaration wheelSteps(frame::WindowDeclaration window)
+    {
+        window.wheelToArrowKeys = true;
+        return window;
+    }
     // The empty row at the defect grid's end, where the next defect code is typed.
     void addEntryRow() { this->lowerGrid().setMaxRows(this->lowerGrid().maxRows() + 1); }
 

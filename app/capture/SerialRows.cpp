@@ -6,6 +6,7 @@
 #include "platform/db/Conditions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/Transaction.h"
 #include "platform/runtime/Record.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/StepFailed.h"
@@ -131,21 +132,30 @@ bool serialStored(const qe::db::Conditions &conditions)
     return suiterules::clsBusBcprint().QueryForSql(found, conditions) == 1;
 }
 
-bool addNumberedSerial(suite::clsbcprint &serial)
+bool addNumberedSerial(suite::clsbcprint &serial, const std::function<bool()> &alongside)
 {
     suiterules::clsBusBcprint serials;
-    serial.SysSerial = nextSystemNumber();
-    for (int retries = 0; serials.AddRecord(serial) == 3; ++retries) {
+    // One attempt: the next number, and what goes along once the serial is stored under it.
+    const auto attempt = [&]() -> qint16 {
+        serial.SysSerial = nextSystemNumber();
+        const qint16 added = serials.AddRecord(serial);
+        return added == 1 && alongside && !alongside() ? 2 : added;
+    };
+    for (int retries = 0;; ++retries) {
+        // With what goes along, each attempt is one transaction: a clash leaves nothing, and
+        // the next attempt reads the numbers afresh; the question waits for no transaction.
+        const qint16 added =
+            alongside ? qe::db::atomically(qe::db::Trap::error(), 2, attempt) : attempt();
+        if (added != 3)
+            return added == 1;
         if (retries >= RetriesBeforeAsking &&
             qe::ui::msgBox(u"序号有重复，请检查，继续请按确定，放弃请按取消"_s,
                            qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
             return false;
-        serial.SysSerial = nextSystemNumber();
     }
-    return true;
 }
 
-bool storeNewSerial(suite::clsbcprint &serial)
+bool storeNewSerial(suite::clsbcprint &serial, const std::function<bool()> &alongside)
 {
     qe::db::Conditions sameSerial;
     sameSerial.add(u"F_IntrSerial = ?"_s, {serial.IntrSerial});
@@ -160,7 +170,7 @@ bool storeNewSerial(suite::clsbcprint &serial)
             return false;
         }
     }
-    return addNumberedSerial(serial);
+    return addNumberedSerial(serial, alongside);
 }
 
 } // namespace captureapp

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace qe {
 class Record;
 }
@@ -35,16 +37,18 @@ void copyShared(const qe::Record &from, qe::Record &to);
 // Whether the serial master holds a serial that meets the conditions.
 bool serialStored(const qe::db::Conditions &conditions);
 
-// Adds a serial to the serial master under the next free system number. A number another
-// workstation took meanwhile is taken afresh; when the tenth retry, or any later one, still
-// clashes the user is asked whether to go on. False when the user gives up (the serial is then
-// not stored).
-bool addNumberedSerial(suite::clsbcprint &serial);
+// Adds a serial to the serial master under the next free system number, together with what
+// `alongside` files under that number (true when filed), in one transaction: the serial and
+// what goes with it are stored whole or not at all. A number another workstation took
+// meanwhile is taken afresh; when the tenth retry, or any later one, still clashes the user is
+// asked whether to go on. False when the user gives up, the add fails or `alongside` does
+// (nothing of it stored).
+bool addNumberedSerial(suite::clsbcprint &serial, const std::function<bool()> &alongside = {});
 
-// Creates a serial the serial master does not hold yet, under the next free system number
+// Creates a serial the serial master does not hold yet, with what `alongside` files under it
 // (addNumberedSerial). Refused, after "序列号有重复，已经自动放弃", when the master holds its
 // serial number already, or, after "批次编码有重复，已经自动放弃", its batch number for the
-// same item. False when refused or given up (nothing stored).
-bool storeNewSerial(suite::clsbcprint &serial);
+// same item. False when refused, given up or not stored (nothing stored).
+bool storeNewSerial(suite::clsbcprint &serial, const std::function<bool()> &alongside = {});
 
 } // namespace captureapp

@@ -6,12 +6,24 @@ namespace captureapp {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The QC design with the hidden creator label higher up, beside the option "允许越级质检".
+QHash<QString, QRect> repairPlacements()
+{
+    QHash<QString, QRect> design = qc::placements();
+    design.insert(u"lbluserid"_s, {10800, 240, 735, 15});
+    return design;
+}
+
+} // namespace
+
 frmABCQcUpdate::frmABCQcUpdate(QWidget *parent)
     : QcCaptureWindow({u"frmABCQcUpdate"_s,
                        u"返修质检采集"_s,
                        {},
                        true},
-                      u"Aap069"_s, u"t_BcQcU"_s, u"t_BcQcU2"_s, parent),
+                      u"Aap069"_s, u"t_BcQcU"_s, u"t_BcQcU2"_s, parent, repairPlacements()),
       m_chk2(new QCheckBox(u"允许越级质检"_s, this))
 {
     m_chk2->setObjectName(u"chk2"_s);

@@ -1,7 +1,5 @@
 #include "frmABCYsImport.h"
 
-#include "SerialRows.h"
-
 #include <algorithm>
 
 namespace captureapp {
@@ -41,14 +39,13 @@ bool frmABCYsImport::takeSerial(const QString &code)
     return true;
 }
 
-// A serial new to the serial master: stored there under the next system number, then as a
-// serial line.
+// A serial new to the serial master: stored there under the next system number together with
+// its serial line.
 void frmABCYsImport::takeUnknown(const QString &code)
 {
     suite::clsbcprint serial = newSerial();
     serial.IntrSerial = code;
-    if (storeNewSerial(serial))
-        showSerialLine(scannedLine(serial));
+    fileNewSerial(serial);
 }
 
 } // namespace captureapp

@@ -8,6 +8,14 @@ namespace {
 
 constexpr int SuppSerialCol = 6;
 
+// The incoming-inspection design with the hidden creator label further right.
+QHash<QString, QRect> externalPlacements()
+{
+    QHash<QString, QRect> design = qc::incomingPlacements();
+    design.insert(u"lbluserid"_s, {10800, 360, 735, 15});
+    return design;
+}
+
 } // namespace
 
 frmABCYsWimport::frmABCYsWimport(QWidget *parent)
@@ -15,7 +23,8 @@ frmABCYsWimport::frmABCYsWimport(QWidget *parent)
                              u"外来条码扫描(cell检玻璃)"_s,
                              {},
                              true},
-                            u"Aap063"_s, u"t_Bcwl"_s, u"t_bcwl2"_s, u"外来条码扫描"_s, parent)
+                            u"Aap063"_s, u"t_Bcwl"_s, u"t_bcwl2"_s, u"外来条码扫描"_s, parent,
+                            externalPlacements(), {13410, 6240})
 {
     qc::setTabOrder(*this,
                     {u"gridBcprint"_s, u"gridQcList"_s, u"Command1"_s, u"tvwBcView"_s, u"cbobm"_s,

@@ -38,7 +38,6 @@ const QString BaseType = u"内外条码对应关系"_s;
 // Production line, grade, type, specification and model: a line takes row 1's where it has
 // none.
 constexpr int DefaultedFreeFields = 5;
-constexpr int DateColumns[] = {17, 18, 21, 22, 23, 24, 25};
 constexpr int TwipsPerPixel = 15;
 
 // A field of the outside barcode lines that a scan is sought in, with its grid column.
@@ -201,8 +200,7 @@ void frmABClwimport::StartLineFromScan(const QString &code, int col)
     qe::putProperty(serial, serialProperty(col), code);
     serial.ItemName = item.ItemName;
     serial.ItemType = item.ChildType;
-    if (storeNewSerial(serial))
-        showSerialLine(scannedLine(serial));
+    fileNewSerial(serial);
 }
 
 bool frmABClwimport::listedElsewhere(int col, const QString &code, int row)
@@ -238,13 +236,6 @@ bool frmABClwimport::writeFoundLine(const qe::Record &source, int row, bool ownP
         if (col != m_matchCol && m_scanOrder->boxSet(col))
             qe::putProperty(line, serialProperty(col),
                             shown ? g.text(row, col).trimmed() : QString());
-    // The grid shows dates by the day, and the line stores them as shown.
-    for (int col : DateColumns) {
-        const auto date = qe::getProperty(line, serialProperty(col)).value<qe::OleDate>();
-        if (!date.isZero())
-            qe::putProperty(line, serialProperty(col),
-                            QVariant::fromValue(qe::OleDate::fromDate(date.toDate())));
-    }
     const QString serialCell = shown ? g.text(row, SysSerialCol) : QString();
     if (!ownPrint) {
         // An outside barcode gets its serial once its line is complete (storeRow).
@@ -292,10 +283,7 @@ void frmABClwimport::serialLineChanged(int col, int row)
 {
     qe::widgets::Grid &g = upperGrid();
     // The defect grid always shows the defects of the line its rows are written to.
-    if (row != m_currentRow) {
-        m_currentRow = row;
-        loadLowerLines(row);
-    }
+    followLine(row);
     if (!lookUpSerialCode(g, row, col) && !restoreRow(row, col))
         return;
     if (g.text(row, SysSerialCol).trimmed().isEmpty()) {
@@ -374,27 +362,29 @@ void frmABClwimport::storeRow(int row)
             loadLowerLines(m_currentRow);
         }
     };
-    if (!known && !storeNewSerial(serial)) {
+    // The pairing line under the row's serial; a stored line is rewritten, a new one added.
+    const auto fileLine = [&] {
+        line.SysSerial = serial.SysSerial;
+        if (!stored)
+            return lines.AddRecord(line) == 1;
+        lines.UpdateRecord(line, serialText(line.SysSerial));
+        return true;
+    };
+    // A new serial is created together with its line; a known one is rewritten with it. A line
+    // another workstation stored under this number meanwhile undoes either.
+    const bool filed =
+        known ? qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+            serials.UpdateRecord(serial, serialText(serial.SysSerial));
+            return fileLine() ? 1 : 2;
+        }) == 1
+              : storeNewSerial(serial, fileLine);
+    if (!filed) {
         refused();
         return;
     }
-    line.SysSerial = serial.SysSerial;
     g.setText(row, SysSerialCol, serialText(serial.SysSerial));
     markFailed(g, row, line.Direction == 1);
-    // A line another workstation stored under this number meanwhile undoes the serial's
-    // rewrite too.
-    const qint16 filed = qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        if (known)
-            serials.UpdateRecord(serial, serialText(serial.SysSerial));
-        if (stored)
-            lines.UpdateRecord(line, serialText(line.SysSerial));
-        else if (lines.AddRecord(line) != 1)
-            return 2;
-        return 1;
-    });
-    if (filed != 1)
-        refused();
-    else if (waited)
+    if (waited)
         m_waitingRow = 0;
 }
 

@@ -230,8 +230,11 @@ bool FrmADocmanager::insertRecord()
 
 bool FrmADocmanager::updateRecord()
 {
-    qe::db::Cursor stored =
-        run(QStringLiteral("select f_doclog from t_docmanager where f_doccode = ?"), {shownCode()});
+    // The log is read locked inside the save: an entry another workstation appends while the
+    // modification is saved waits for it and is kept, never written over.
+    qe::db::Cursor stored = run(
+        QStringLiteral("select f_doclog from t_docmanager where f_doccode = ? for update"),
+        {shownCode()});
     if (stored.next())
         field<QPlainTextEdit>(QStringLiteral("doclog"))
             .setPlainText(stored.value(0).toString() + logEntry(",修改;"));

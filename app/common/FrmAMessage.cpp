@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 #include "platform/widgets/NodeTree.h"
 
 #include <QComboBox>
@@ -181,17 +182,23 @@ void FrmAMessage::SaveClick()
                                 txtmessage->toPlainText().trimmed(), owner->text()};
     qe::db::Connection &db = qe::db::Connection::ofThread();
     if (windowMode() == frame::WindowMode::Adding) {
-        // The next code is taken in the insert itself; the key refuses a code taken twice.
-        qe::db::Params row = values;
-        row << (date ? QVariant(*date) : QVariant(qe::oleEpoch()));
-        db.exec(
-            {QStringLiteral("insert into t_message (f_code, f_name, f_type, f_message, f_owner, "
-                            "f_creatdate) select coalesce(max(f_code), 0) + 1, ?, ?, ?, ?, ? "
-                            "from t_message"),
-             row});
-        qe::db::Cursor c = db.exec({QStringLiteral("select max(f_code) from t_message")});
-        if (c.next())
-            code->setText(c.value(0).toString());
+        // The next code is read locked and inserted in one transaction, so the code box shows
+        // the message stored here, never one another workstation added just after it.
+        qint64 added = 0;
+        if (qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+                qe::db::Cursor next = db.exec({QStringLiteral(
+                    "select coalesce(max(f_code), 0) + 1 from t_message for update")});
+                added = next.next() ? next.value(0).toLongLong() : 1;
+                qe::db::Params row{added};
+                row << values << (date ? QVariant(*date) : QVariant(qe::oleEpoch()));
+                db.exec({QStringLiteral("insert into t_message (f_code, f_name, f_type, "
+                                        "f_message, f_owner, f_creatdate) values "
+                                        "(?, ?, ?, ?, ?, ?)"),
+                         row});
+                return 1;
+            }) != 1)
+            return;
+        code->setText(QString::number(added));
     } else {
         qe::db::Params row = values;
         QString dateColumn;

@@ -176,11 +176,21 @@ qint16 updateNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
                     const BatchCheck &batchAllows)
 {
     return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        // The quantity the notice holds on its batch, as it stands under the notice's lock.
-        qe::db::Cursor stored = Connection::ofThread().exec(
-            {u"select F_ProdQty from T_MMakePlanh where F_WoNo = ? for update"_s,
+        // The notice as it stands under its lock: the quantity it holds on its batch, and the
+        // status and free columns a change keeps (another workstation may have set them since).
+        qe::db::Cursor row = Connection::ofThread().exec(
+            {u"select * from T_MMakePlanh where F_WoNo = ? for update"_s,
              {exactNumber(header.WoNo)}});
-        const double storedQty = stored.next() ? stored.value(0).toDouble() : 0;
+        core::clsMMakePlanh stored;
+        if (row.next())
+            qe::db::Row(row).fill(stored);
+        const double storedQty = stored.ProdQty;
+        header.Status = stored.Status;
+        header.HeadFree1 = stored.HeadFree1;
+        header.HeadFree2 = stored.HeadFree2;
+        header.HeadFree3 = stored.HeadFree3;
+        header.HeadFree4 = stored.HeadFree4;
+        header.HeadFree5 = stored.HeadFree5;
         if (prodrules::clsBusMMakePlanh().UpdateRecord(header) != 1)
             return 0;
         if (std::optional<core::clsPOrder> batch = lockedBatch(header.ProdNo)) {

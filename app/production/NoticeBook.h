@@ -60,9 +60,10 @@ using BatchCheck =
 // written, the header's number as it was).
 qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
                  const std::optional<OwnBatch> &own, const BatchCheck &batchAllows = {});
-// Stores a changed notice: the header, the batch's production quantity (less the notice's
-// stored quantity, read under the notice's lock) and date, and the lines of each checked grid
-// in place of the stored ones. 1 stored, 0 a failure after its message (nothing written).
+// Stores a changed notice: the header with the status and free columns it holds under its
+// lock, the batch's production quantity (less the notice's stored quantity, read under the
+// same lock) and date, and the lines of each checked grid in place of the stored ones. 1
+// stored, 0 a failure after its message (nothing written).
 qint16 updateNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
                     const BatchCheck &batchAllows = {});
 // Deletes a notice with its lines and circulation steps and takes its quantity off its batch

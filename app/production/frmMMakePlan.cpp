@@ -1119,13 +1119,6 @@ void frmMMakePlan::SaveClick()
                            qe::ui::Icon::Critical, Caption);
             return;
         }
-        // A change keeps the notice's status and free columns.
-        header.Status = stored.Status;
-        header.HeadFree1 = stored.HeadFree1;
-        header.HeadFree2 = stored.HeadFree2;
-        header.HeadFree3 = stored.HeadFree3;
-        header.HeadFree4 = stored.HeadFree4;
-        header.HeadFree5 = stored.HeadFree5;
         const BatchCheck allows = [&](const core::clsPOrder &batch, double storedQty) {
             return batchAllows(batch, header.ProdQty, storedQty);
         };

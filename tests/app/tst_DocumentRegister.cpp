@@ -123,4 +123,27 @@ TEST_F(DocumentRegister, ADeleteTakesTheDocumentsAttachmentRowsAndLeavesItsFiles
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("手册.txt"))));
 }
 
+// A "查阅" entry another workstation appends while a modification is saved stays in the log,
+// before the modification's own entry.
+TEST_F(DocumentRegister, AModificationKeepsAnEntryAppendedMeanwhile)
+{
+    execute(QStringLiteral("insert into t_docmanager (f_doccode, f_doctype, f_docname, f_doclog) "
+                           "values (1, '制度', '考勤', 'a;')"));
+    open();
+    window->tredocmanager().selectNode(window->tredocmanager().findText(QStringLiteral("考勤")));
+    window->TreeviewClick();
+    click(Command::Update);
+    box("docname").setText(QStringLiteral("考勤制度"));
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("update t_docmanager set f_doclog = concat(f_doclog, 'U2查阅;') "
+                        "where f_doccode = 1")},
+        [&] { click(Command::Save); });
+    const QString log =
+        scalar(QStringLiteral("select f_doclog from t_docmanager where f_doccode = 1")).toString();
+    EXPECT_TRUE(log.contains(QStringLiteral("U2查阅;"))) << qPrintable(log);
+    EXPECT_TRUE(log.endsWith(QStringLiteral(",U1,修改;"))) << qPrintable(log);
+    EXPECT_EQ(scalar(QStringLiteral("select f_docname from t_docmanager")).toString(),
+              QStringLiteral("考勤制度"));
+}
+
 } // namespace

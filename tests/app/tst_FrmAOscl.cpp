@@ -698,6 +698,26 @@ TEST_F(ServiceCallWindow, TheCoveringContractGivesTheDueTimes)
     EXPECT_EQ(window->box("contractid").text(), QString());
 }
 
+// A contract row written by an older tool may carry no response value: the response stays
+// without a due time while the contract and its resolution time are filled.
+TEST_F(ServiceCallWindow, ADueTimeWithoutItsValueStaysEmpty)
+{
+    qe::test::execute(QStringLiteral("alter table t_octr modify f_responsev double null"));
+    qe::test::execute(QStringLiteral("update t_octr set f_responsev = null"));
+    open();
+    click(Command::Add);
+    window->box("cstmrcode").setText(QStringLiteral("K1"));
+    qe::test::leave(window->box("cstmrcode"));
+    EXPECT_EQ(window->box("contractid").text(), QStringLiteral("1"));
+    EXPECT_EQ(window->box("respbydate").text(), QString());
+    EXPECT_FALSE(window->box("resoldate").text().isEmpty());
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    click(Command::Null);
+    qe::test::execute(QStringLiteral("update t_octr set f_responsev = 0"));
+    qe::test::execute(
+        QStringLiteral("alter table t_octr modify f_responsev double not null default 0"));
+}
+
 // A serial fills the call's unit from the customer's equipment card, else from the serial
 // master, with the warnings of another customer's unit and of an expired product.
 TEST_F(ServiceCallWindow, ASerialFillsTheUnitFromItsCardOrTheSerialMaster)

@@ -5,6 +5,7 @@
 #include "app/capture/frmABCYsWimport.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/WheelToArrowKeys.h"
 #include "tests/app/CaptureWindowTesting.h"
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
@@ -20,6 +21,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <type_traits>
 
 namespace {
 
@@ -109,6 +112,39 @@ TEST_F(IncomingInspection, KnownSerialsNewSerialsAndDefectsAreRecordedAsScanned)
                    "(502, 505, 506)"),
               QStringLiteral("502|S-001|1|frmABCYsImport,505|B01|0|frmABCYsImport,"
                              "506|NEW-1|0|frmABCYsImport"));
+}
+
+// A new serial and its serial line are stored together or not at all: a line number another
+// workstation filed meanwhile takes the new serial back, a serial the master refuses files no
+// line; either way the scan leaves no row.
+TEST_F(IncomingInspection, ANewSerialIsStoredWithItsLineOrNotAtAll)
+{
+    qe::test::execute(QStringLiteral("create or replace trigger refused_serials before insert on "
+                                     "t_bcprint for each row if new.F_IntrSerial = 'BAD-1' then "
+                                     "signal sqlstate '45000' set message_text = 'refused'; "
+                                     "end if"));
+    scanAll({{"S-001", ""}});
+    const QString bco = window->documentNumber().text();
+    struct Case {
+        const char *code;
+        bool lineTaken;
+    };
+    for (const Case &c : {Case{"NEW-2", true}, Case{"BAD-1", false}}) {
+        if (c.lineTaken)
+            qe::test::execute(QStringLiteral("insert into t_bcys1 (F_Bco, F_No, F_SysSerial) "
+                                             "values (%1, 2, 999)")
+                                  .arg(bco));
+        messages.clear();
+        scan(c.code);
+        EXPECT_FALSE(messages.messages().isEmpty()) << c.code;
+        EXPECT_EQ(window->upperGrid().maxRows(), 1) << c.code;
+        EXPECT_EQ(window->currentRow(), 1) << c.code;
+        qe::test::execute(QStringLiteral("delete from t_bcys1 where F_SysSerial = 999"));
+    }
+    qe::test::execute(QStringLiteral("drop trigger refused_serials"));
+    EXPECT_EQ(rows("select group_concat(F_No) from t_bcys1"), QStringLiteral("1"));
+    EXPECT_EQ(rows("select count(*) from t_bcprint where F_IntrSerial in ('NEW-2', 'BAD-1')"),
+              QStringLiteral("0"));
 }
 
 TEST_F(IncomingInspection, APendingNoteMustExistAndIsKeptWithTheDocument)
@@ -223,6 +259,69 @@ TEST_F(ExternalBarcodes, OutsideBarcodesAreNumberedInTheirOwnLinesAndNeverTouchT
               QStringLiteral("1"));
     EXPECT_EQ(rows("select count(*) from t_bcprint"), QStringLiteral("4"));
     EXPECT_EQ(rows("select sum(F_Direction) from t_bcprint"), QStringLiteral("0"));
+}
+
+// Both incoming windows with the table of their defect lines.
+template <class Window> class IncomingDefects : public InspectionTest<Window> {
+protected:
+    static const char *defectTable()
+    {
+        return std::is_same_v<Window, captureapp::frmABCYsImport> ? "t_bcys2" : "t_bcwl2";
+    }
+};
+using IncomingWindows = ::testing::Types<captureapp::frmABCYsImport, captureapp::frmABCYsWimport>;
+TYPED_TEST_SUITE(IncomingDefects, IncomingWindows);
+
+// A serial row changed from the keyboard becomes the current line with its own defects shown,
+// so correcting a shown defect rewrites that line's defect, never another line's.
+TYPED_TEST(IncomingDefects, AChangedSerialRowShowsItsOwnDefects)
+{
+    this->scanAll({{"N-1", ""}, {"B02", ""}, {"N-2", ""}, {"B01", ""}});
+    this->window->chkBC_Click();
+    qe::widgets::Grid &defects = this->window->lowerGrid();
+    ASSERT_EQ(defects.text(1, 2), QStringLiteral("B01"));
+    qe::test::typeIntoCell(this->window->upperGrid(), 1, 16, QStringLiteral("复检"));
+    EXPECT_EQ(this->window->currentRow(), 1);
+    EXPECT_EQ(defects.text(1, 2), QStringLiteral("B02"));
+    qe::test::typeIntoCell(defects, 1, 4, QStringLiteral("松动"));
+    EXPECT_EQ(this->rows(qPrintable(
+                  QStringLiteral("select group_concat(concat_ws('|', F_No, F_Csxh, F_Bldm, "
+                                 "F_Blyy) order by F_No) from %1")
+                      .arg(QString::fromUtf8(this->defectTable())))),
+              QStringLiteral("1|1|B02|松动,2|1|B01|"));
+}
+
+// On an empty defect grid a click on the header row opens the entry row; on a grid with
+// defects only a click on its last defect does, and the header row adds nothing.
+TEST_F(IncomingInspection, AClickOpensTheEntryRowBelowTheLastDefectOrTheHeadings)
+{
+    scanAll({{"N-1", ""}});
+    window->chkBC_Click();
+    qe::widgets::Grid &defects = window->lowerGrid();
+    struct Case {
+        int row;
+        int rowsAfter;
+    };
+    ASSERT_EQ(defects.maxRows(), 0);
+    Q_EMIT defects.cellClicked(2, 0);
+    EXPECT_EQ(defects.maxRows(), 1);
+    scanAll({{"B01", ""}});
+    ASSERT_EQ(defects.maxRows(), 1);
+    for (const Case &c : {Case{0, 1}, Case{1, 2}, Case{2, 2}}) {
+        Q_EMIT defects.cellClicked(2, c.row);
+        EXPECT_EQ(defects.maxRows(), c.rowsAfter) << c.row;
+    }
+}
+
+template <class Window> class InspectionWindows : public InspectionTest<Window> {};
+using InspectionWindowTypes = ::testing::Types<captureapp::frmABCYsImport,
+                                               captureapp::frmABCYsWimport, captureapp::FrmABCOQC>;
+TYPED_TEST_SUITE(InspectionWindows, InspectionWindowTypes);
+
+// A wheel notch steps through the focused list or grid as an arrow key does.
+TYPED_TEST(InspectionWindows, TheWheelStepsThroughListsAndGrids)
+{
+    EXPECT_EQ(this->window->template findChildren<qe::widgets::WheelToArrowKeys *>().size(), 1);
 }
 
 using ShippingInspection = InspectionTest<captureapp::FrmABCOQC>;

@@ -35,7 +35,8 @@ protected:
     }
     void TearDown() override
     {
-        execute(QStringLiteral("drop trigger if exists counted_serial_adds"));
+        for (const char *trigger : {"counted_serial_adds", "refused_serial_adds"})
+            execute(QStringLiteral("drop trigger if exists %1").arg(QString::fromUtf8(trigger)));
         ShellFixture::TearDown();
     }
 };
@@ -85,6 +86,45 @@ TEST_F(SerialNumbering, TheQuestionComesWhenTheTenthRetryStillClashes)
                                         "'SN-1'"))
                       .toInt(),
                   0);
+    }
+}
+
+// A serial and what is filed along with it are stored together or not at all: a failing add
+// of the serial files nothing along, and what fails along takes the serial back.
+TEST_F(SerialNumbering, ASerialIsStoredWithWhatGoesAlongOrNotAtAll)
+{
+    execute(QStringLiteral("create trigger refused_serial_adds before insert on t_bcprint "
+                           "for each row if new.F_IntrSerial = 'BAD' then "
+                           "signal sqlstate '45000' set message_text = 'refused'; end if"));
+    struct Case {
+        const char *serial;
+        bool alongsideFiles;
+        bool stored;
+        int alongsideRuns;
+    };
+    for (const Case &c : {Case{"SN-2", true, true, 1}, Case{"SN-3", false, false, 1},
+                          Case{"BAD", true, false, 0}}) {
+        messages.clear();
+        suite::clsbcprint serial;
+        serial.IntrSerial = QString::fromUtf8(c.serial);
+        int runs = 0;
+        double filedUnder = 0;
+        EXPECT_EQ(captureapp::storeNewSerial(serial,
+                                             [&] {
+                                                 ++runs;
+                                                 filedUnder = serial.SysSerial;
+                                                 return c.alongsideFiles;
+                                             }),
+                  c.stored)
+            << c.serial;
+        EXPECT_EQ(runs, c.alongsideRuns) << c.serial;
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from t_bcprint where F_IntrSerial = '%1'")
+                             .arg(serial.IntrSerial))
+                      .toInt(),
+                  c.stored ? 1 : 0)
+            << c.serial;
+        if (c.stored)
+            EXPECT_EQ(filedUnder, serial.SysSerial);
     }
 }
 

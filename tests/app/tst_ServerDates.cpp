@@ -146,8 +146,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowsProposeTheServersDate, ::testing::Value
 TEST_F(ServerDates, TheUsageLogCarriesTheServersTime)
 {
     const ServerClockAt server;
-    for (const char *name : {"frmSUnit", "frmSCurrency", "frmSDepartment", "frmEBasicSet",
-                             "frmCProvider", "FrmAOscl"}) {
+    const char *const names[] = {"frmSUnit",       "frmSCurrency", "frmSDepartment",
+                                 "frmEBasicSet",   "frmCProvider", "FrmAOscl",
+                                 "frmMTaker",      "frmQItemCheck", "frmQBadCode",
+                                 "frmQCheck"};
+    for (const char *name : names) {
         QWidget *window = openWindow(QString::fromLatin1(name));
         ASSERT_NE(window, nullptr) << name;
         window->close();
@@ -156,7 +159,7 @@ TEST_F(ServerDates, TheUsageLogCarriesTheServersTime)
     EXPECT_EQ(qe::test::scalar(u"select concat(count(*), ' ', min(F_StartTime), ' ', "
                                "max(F_EndTime)) from T_SLog"_s)
                   .toString(),
-              u"6 2019-03-05 10:20:30 2019-03-05 10:20:30"_s);
+              u"%1 2019-03-05 10:20:30 2019-03-05 10:20:30"_s.arg(std::size(names)));
 }
 
 } // namespace

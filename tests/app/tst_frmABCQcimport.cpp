@@ -4,6 +4,7 @@
 #include "app/shell/Session.h"
 #include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/WheelToArrowKeys.h"
 #include "tests/app/CaptureWindowTesting.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
@@ -192,6 +193,38 @@ TEST_F(QcCapture, AGlobalUpdateEndsAtItsFirstFailingRow)
 
 // The defect grid shows a line's defect lines alone; the empty row for the next defect comes
 // with a click on the serial line, a defect typed there or a click on the last stored one.
+// A scanned product's line takes its dates by the day, as the serial grid shows them, and the
+// wheel steps through the window's lists and grids as the arrow keys do.
+TEST_F(QcCapture, AProductsLineTakesItsDatesByTheDay)
+{
+    EXPECT_EQ(window->findChildren<qe::widgets::WheelToArrowKeys *>().size(), 1);
+    qe::test::execute(QStringLiteral("update t_BcOitm set F_PrdDate = '2024-03-01 15:30:00', "
+                                     "F_CreateDate = '2024-02-28 08:00:00' where F_No = 1"));
+    scan(QStringLiteral("P-001"));
+    EXPECT_EQ(rows("select concat_ws('|', F_PrdDate, F_CreateDate, F_GrntStart) from t_BcQc1"),
+              QStringLiteral("2024-03-01 00:00:00|2024-02-28 00:00:00|1899-12-30 00:00:00"));
+    EXPECT_EQ(window->upperGrid().text(1, 22), QStringLiteral("2024-03-01"));
+}
+
+// A line another workstation filed under the next line number meanwhile is not taken over: the
+// scan files nothing, its row goes and the defect scanned next is the first line's.
+TEST_F(QcCapture, ALineIsNotFiledUnderANumberAnotherWorkstationStored)
+{
+    scan(QStringLiteral("P-001"));
+    qe::test::execute(QStringLiteral("insert into t_BcQc1 (F_Bco, F_No, F_SysSerial) values "
+                                     "(%1, 2, 999)")
+                          .arg(window->documentNumber().text()));
+    scan(QStringLiteral("P-002"));
+    EXPECT_EQ(window->upperGrid().maxRows(), 1);
+    EXPECT_EQ(window->currentRow(), 1);
+    scan(QStringLiteral("B01"));
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_SysSerial) order by F_No) "
+                   "from t_BcQc1"),
+              QStringLiteral("1|501,2|999"));
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_Bldm)) from t_BcQc2"),
+              QStringLiteral("1|B01"));
+}
+
 TEST_F(QcCapture, TheDefectGridGetsItsEntryRowOnlyFromItsOwnGestures)
 {
     scan(QStringLiteral("P-001"));

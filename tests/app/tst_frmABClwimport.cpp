@@ -4,6 +4,7 @@
 #include "app/capture/frmABClwimport.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/WheelToArrowKeys.h"
 #include "tests/app/CaptureWindowTesting.h"
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
@@ -92,6 +93,12 @@ protected:
         "select group_concat(concat_ws('|', F_No, F_SysSerial, F_IntrSerial, F_SuppSerial, "
         "F_ItemCode, F_Status, F_Direction) order by F_No) from t_Bclw1";
 };
+
+// A wheel notch steps through the focused list or grid as an arrow key does.
+TEST_F(Pairing, TheWheelStepsThroughListsAndGrids)
+{
+    EXPECT_EQ(window->findChildren<qe::widgets::WheelToArrowKeys *>().size(), 1);
+}
 
 TEST_F(Pairing, TheScanOrderTakesEachPositionOnceAndFromOneToFive)
 {
@@ -310,6 +317,44 @@ TEST_F(Pairing, ALineIsNotFiledUnderANumberAnotherWorkstationStored)
               QStringLiteral("1|501,2|999"));
     EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_Bldm)) from t_Bclw2"),
               QStringLiteral("1|B01"));
+}
+
+// A new serial and its pairing line are stored together or not at all, whether the line waited
+// for its maker's serial or was complete with its one scan: a line number another workstation
+// filed meanwhile takes the new serial back, a serial the master refuses files no line.
+TEST_F(Pairing, ANewSerialIsStoredWithItsLineOrNotAtAll)
+{
+    qe::test::execute(QStringLiteral("create or replace trigger refused_serials before insert on "
+                                     "t_bcprint for each row if new.F_IntrSerial like 'BAD%' "
+                                     "then signal sqlstate '45000' set message_text = 'refused'; "
+                                     "end if"));
+    scanAll({{"S-001", ""}, {"M-1", ""}});
+    const QString bco = window->documentNumber().text();
+    struct Case {
+        bool oneField;
+        const char *serial;
+        bool lineTaken;
+    };
+    for (const Case &c : {Case{false, "NEW-2", true}, Case{false, "BAD-2", false},
+                          Case{true, "NEW-3", true}, Case{true, "BAD-3", false}}) {
+        if (c.oneField)
+            setOrder({{4, "1"}});
+        if (c.lineTaken)
+            qe::test::execute(QStringLiteral("insert into t_Bclw1 (F_Bco, F_No, F_SysSerial) "
+                                             "values (%1, 2, 999)")
+                                  .arg(bco));
+        messages.clear();
+        qe::test::scanInto(*window, QString::fromUtf8(c.serial));
+        if (!c.oneField)
+            qe::test::scanInto(*window, QStringLiteral("M-2"));
+        EXPECT_FALSE(messages.messages().isEmpty()) << c.serial;
+        EXPECT_EQ(window->upperGrid().maxRows(), 1) << c.serial;
+        EXPECT_EQ(window->currentRow(), 1) << c.serial;
+        qe::test::execute(QStringLiteral("delete from t_Bclw1 where F_SysSerial = 999"));
+    }
+    qe::test::execute(QStringLiteral("drop trigger refused_serials"));
+    EXPECT_EQ(rows(Lines), QStringLiteral("1|501|S-001|M-1|SCR|1|0"));
+    EXPECT_EQ(rows("select count(*) from t_bcprint where F_SysSerial > 504"), QStringLiteral("0"));
 }
 
 } // namespace

@@ -195,6 +195,7 @@ TEST_F(NoticeWindow, ASaveIsHeldAgainstWhatAnotherWorkstationStoredMeanwhile)
         const char *message; // null: stored without a message
         QString notices;     // number:quantity of the stored notices
         const char *batch;   // the batch's noticed quantity afterwards
+        QString kept = {};   // status|first free column of the notice afterwards, when set
     };
     const Case cases[] = {
         {"another notice booked the batch meanwhile", false, "40",
@@ -211,6 +212,11 @@ TEST_F(NoticeWindow, ASaveIsHeldAgainstWhatAnotherWorkstationStoredMeanwhile)
              .arg(number),
          "该制造通知单单号已被占用，系统将自动修改，请留意！",
          QStringLiteral("%1:1,%2:30").arg(number).arg(number + 1), "90"},
+        {"another workstation set the notice's status meanwhile", true, "30",
+         QStringLiteral("update T_MMakePlanh set F_Status = 2, F_HeadFree1 = '已审' "
+                        "where F_WoNo = %1")
+             .arg(number),
+         nullptr, QStringLiteral("%1:30").arg(number), "90", QStringLiteral("2|已审")},
     };
     open();
     for (const Case &c : cases) {
@@ -243,6 +249,12 @@ TEST_F(NoticeWindow, ASaveIsHeldAgainstWhatAnotherWorkstationStoredMeanwhile)
                                             "where F_ProdNo = 501")),
                   QString::fromLatin1(c.batch))
             << c.what;
+        if (!c.kept.isEmpty())
+            EXPECT_EQ(scalarText(QStringLiteral("select concat(F_Status, '|', F_HeadFree1) "
+                                                "from T_MMakePlanh where F_WoNo = %1")
+                                     .arg(number)),
+                      c.kept)
+                << c.what;
         if (window->windowMode() != frame::WindowMode::Viewing)
             click(Command::Null);
     }

@@ -11,9 +11,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QDateTime due(const QDateTime &now, const QString &unit, double value)
+// A term without its value (a contract row an older tool wrote) gives no due time.
+QDateTime due(const QDateTime &now, const QString &unit, const QVariant &value)
 {
-    return now.addSecs(qint64(value * (unit == u"小时"_s ? 3600 : 86400)));
+    if (value.isNull())
+        return {};
+    return now.addSecs(qint64(value.toDouble() * (unit == u"小时"_s ? 3600 : 86400)));
 }
 
 // The coverage a found row gives: contract, end date, then unit and value of the response and
@@ -21,8 +24,8 @@ QDateTime due(const QDateTime &now, const QString &unit, double value)
 Coverage coverageOf(const qe::db::Cursor &row, const QDateTime &now)
 {
     return {row.value(0).toString(), row.value(1).toDate(),
-            due(now, row.value(2).toString(), row.value(3).toDouble()),
-            due(now, row.value(4).toString(), row.value(5).toDouble())};
+            due(now, row.value(2).toString(), row.value(3)),
+            due(now, row.value(4).toString(), row.value(5))};
 }
 
 } // namespace

@@ -27,7 +27,8 @@ struct Coverage {
 // The customer's contract that covers the unit today, taken in this order: by the internal
 // serial, by the maker's serial, by the item group (each on a line of the contract whose own
 // period holds today), else the customer's contract for everything he has; the due times
-// count from now, in hours where the contract says "小时" and in days otherwise. A search whose
+// count from now, in hours where the contract says "小时" and in days otherwise (none where the
+// contract gives no value). A search whose
 // statement fails finds nothing and the next is tried.
 std::optional<Coverage> findCoverage(const CoveredUnit &unit, const QDateTime &now);
 
