@@ -65,11 +65,6 @@ QHash<QString, QRect> incomingPlacements()
 void designGrids(frame::CaptureWindow &window, const SerialGridDesign &design)
 {
     qe::widgets::Grid &grid = window.upperGrid();
-    for (int col : {17, 18, 21, 22, 23, 24, 25}) {
-        qe::widgets::GridCellFormat date = grid.column(col).format;
-        date.type = GridCellType::Date;
-        grid.setColumnFormat(col, date);
-    }
     for (int col = 1; col <= grid.maxCols(); ++col)
         grid.setColHidden(col, design.hidden.contains(col));
     for (const auto &[col, width] : design.widths)

@@ -36,8 +36,7 @@ struct SerialGridDesign {
     QList<int> hidden;
     QList<std::pair<int, double>> widths;
 };
-// The serial grid with dates in the seven date columns and the design's hidden columns and
-// widths; in both grids no header is cut short: a column narrower than its header is widened
+// The serial grid with the design's hidden columns and widths; in both grids no header is cut short: a column narrower than its header is widened
 // to it.
 void designGrids(frame::CaptureWindow &window, const SerialGridDesign &design);
 // The order in which Tab walks the window's controls, by their names.

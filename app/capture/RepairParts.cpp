@@ -434,15 +434,15 @@ void RepairParts::createPart(clsBcMr3 line, int col, const QString &typed,
         tell(u"序列号有重复，已经自动放弃"_s);
     else if (!part.Batchnum.isEmpty() && serialStored(sameBatch))
         tell(u"批次编码有重复，已经自动放弃"_s);
-    else if (addNumberedSerial(part)) {
-        // The lines name the part once it is in the serial master.
-        line.NSysSerial = part.SysSerial;
-        component->SysSerial = part.SysSerial;
-        stamp(*component);
-        qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-            suiterules::clsBusBcMr3().UpdateRecord(line, keyText());
-            suiterules::clsBusBcitm1().UpdateRecord(*component, keyText());
-            return 1;
+    else {
+        // The lines name the part with the serial, in its add's transaction: a creation given
+        // up or failed leaves both as they were. The component line changes only by the new
+        // part's number and the edited value; it keeps its own status and base document.
+        addNumberedSerial(part, [&] {
+            line.NSysSerial = part.SysSerial;
+            component->SysSerial = part.SysSerial;
+            return suiterules::clsBusBcMr3().UpdateRecord(line, keyText()) == 1 &&
+                   suiterules::clsBusBcitm1().UpdateRecord(*component, keyText()) == 1;
         });
     }
     show(m_context.line());

@@ -67,6 +67,10 @@ protected:
     // Whether a stored serial row is written into the serial master as well; a window of
     // outside barcodes keeps them out of it.
     virtual bool storesSerialMaster() const { return true; }
+    // What a date cell the user emptied gives the serial master and the genealogy head when
+    // a row is stored: by default their stored date stays; a window may give them the empty
+    // date instead. The row's own line keeps its stored date either way.
+    virtual BlankDate blankDate() const { return BlankDate::Kept; }
 
     // How many lower lines product line `no` of the shown document has.
     qint16 lowerLineCount(int no) const
@@ -95,12 +99,13 @@ protected:
         if (!lookUpSerialCode(g, row, col) && !ReloadSerialRow(row))
             return; // a serial the master lacks: nothing stored is emptied
         const double serial = frame::numericValue(g.text(row, Base::SysSerialCol));
+        // A stored line keeps its own system number; column 1 addresses the serial master.
         Line line;
         line.Bco = this->documentNo();
         line.No = frame::int16Value(row);
+        line.SysSerial = serial;
         LineRules lines;
         lines.QueryByNo(line);
-        line.SysSerial = serial;
         std::optional<suite::clsBcOitm> product = genealogyHead(row, serial);
         suiterules::clsBusBcOitm heads;
         suite::clsbcprint master;
@@ -109,8 +114,8 @@ protected:
         serials.QueryByID(master);
         readSerialRow(g, row, line, true);
         if (product)
-            readSerialRow(g, row, *product, true);
-        readSerialRow(g, row, master, true);
+            readSerialRow(g, row, *product, true, blankDate());
+        readSerialRow(g, row, master, true, blankDate());
         master.LineNum = 0;
         this->markFailed(g, row, line.Direction == 1);
         qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
@@ -133,26 +138,30 @@ protected:
         if (!lookUpSerialCode(g, row, col)) {
             suite::clsbcprint master;
             master.SysSerial = serial;
-            suiterules::clsBusBcprint().QueryByID(master);
+            // A serial the master lacks: nothing stored is emptied.
+            if (suiterules::clsBusBcprint().QueryByID(master) != 1)
+                return;
             Lower reloaded;
             shown(master, reloaded);
             reloaded.LineNum =
                 frame::int16Value(frame::numericValue(g.text(row, Base::LineNumCol)));
             this->writeLineRow(g, row, reloaded);
         }
+        // The line belongs to the upper row whose lines the grid shows, which need not be the
+        // current one any more; a stored line keeps its own system number.
         Lower line;
         line.Bco = this->documentNo();
-        line.No = frame::int16Value(this->m_currentRow);
+        line.No = frame::int16Value(this->lowerLinesRow());
         line.LineNum = frame::int16Value(frame::numericValue(g.text(row, Base::LineNumCol)));
+        line.SysSerial = serial;
         LowerRules lines;
         lines.QueryByLineNum(line);
-        line.SysSerial = serial;
         readSerialRow(g, row, line, true);
         suite::clsbcprint master;
         master.SysSerial = serial;
         suiterules::clsBusBcprint serials;
         serials.QueryByID(master);
-        readSerialRow(g, row, master, true);
+        readSerialRow(g, row, master, true, blankDate());
         master.LineNum = 0;
         qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
             lines.UpdateRecord(line, this->documentNumber().text());

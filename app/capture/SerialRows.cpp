@@ -94,7 +94,8 @@ bool lookUpSerialCode(qe::widgets::Grid &grid, int row, int col)
     return true;
 }
 
-void readSerialRow(const qe::widgets::Grid &grid, int row, qe::Record &record, bool direction)
+void readSerialRow(const qe::widgets::Grid &grid, int row, qe::Record &record, bool direction,
+                   BlankDate blank)
 {
     for (int col = 2; col <= frame::SerialColumns; ++col) {
         if (col == 28 || col == 29 || (col == DirectionCol && !direction))
@@ -106,8 +107,11 @@ void readSerialRow(const qe::widgets::Grid &grid, int row, qe::Record &record, b
             continue;
         }
         const qe::Property *p = record.recordType().property(property);
-        if (p && p->kind == qe::Kind::Date && text.isEmpty())
+        if (p && p->kind == qe::Kind::Date && text.isEmpty()) {
+            if (blank == BlankDate::Emptied)
+                qe::putProperty(record, property, QVariant::fromValue(qe::OleDate()));
             continue;
+        }
         if (p && p->kind == qe::Kind::Date) {
             qe::OleDate date;
             if (!qe::OleDate::fromText(text, &date))

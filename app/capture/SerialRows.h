@@ -24,11 +24,18 @@ namespace captureapp {
 // code). False, after the column's message, for a code on no file; true for other columns.
 bool lookUpSerialCode(qe::widgets::Grid &grid, int row, int col);
 
+// What a blank date cell gives a record read from a serial row.
+enum class BlankDate {
+    Kept,   // the record's date as it stands, the stored one
+    Emptied // the empty date
+};
+
 // A row of a serial grid into a record over its stored values: texts trimmed, numbers by the
-// number they begin with, a date only where its cell holds one, the state "open" as 1 and
-// anything else as 2; never the system number or the base document's number and line, and
-// the direction only when asked.
-void readSerialRow(const qe::widgets::Grid &grid, int row, qe::Record &record, bool direction);
+// number they begin with, a date where its cell holds one (else as `blank` says), the state
+// "open" as 1 and anything else as 2; never the system number or the base document's number
+// and line, and the direction only when asked.
+void readSerialRow(const qe::widgets::Grid &grid, int row, qe::Record &record, bool direction,
+                   BlankDate blank = BlankDate::Kept);
 
 // Copies every property the two records share by name (a serial into a capture line, one
 // capture line into another).

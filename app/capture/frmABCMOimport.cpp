@@ -1,6 +1,7 @@
 #include "frmABCMOimport.h"
 
 #include "CaptureLookups.h"
+#include "ScannedLine.h"
 #include "SerialRows.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
@@ -53,14 +54,12 @@ QHash<QString, QRect> placements()
             {u"picErrstr"_s, {2760, 960, 6975, 2175}}};
 }
 
-// A line made from a serial of the serial master: its texts trimmed, filed under this window.
+// A line made from a serial of the serial master as its row shows it, filed under this window.
 template <class Line> Line lineOf(const clsbcprint &serial, double document, int no, int lineNum)
 {
     Line line;
     copyShared(serial, line);
-    for (const qe::Property &p : line.recordType().properties())
-        if (p.kind == qe::Kind::Text)
-            p.put(line, p.get(line).toString().trimmed());
+    asRowShowsIt(line);
     line.BaseType = BaseType;
     line.BaseEntry = BaseEntry;
     line.BaseNum = QString();
@@ -74,10 +73,10 @@ template <class Line> Line lineOf(const clsbcprint &serial, double document, int
 } // namespace
 
 frmABCMOimport::frmABCMOimport(QWidget *parent)
-    : SerialCaptureWindow({u"frmABCMOimport"_s,
-                           u"生产数据采集"_s,
-                           {},
-                           true},
+    : SerialCaptureWindow({.formName = u"frmABCMOimport"_s,
+                           .caption = u"生产数据采集"_s,
+                           .loadsGridLayouts = true,
+                           .wheelToArrowKeys = true},
                           {u"gridMoList"_s, 0.8, true, true, u"Aap065"_s, u"t_BcMo"_s, placements(),
                            captureLookups()},
                           parent),
@@ -191,31 +190,43 @@ void frmABCMOimport::ScanComponent(clsbcprint serial)
     bindComponent(serial, row);
 }
 
-void frmABCMOimport::bindComponent(clsbcprint &serial, int row)
+bool frmABCMOimport::storeComponent(clsbcprint &serial, int row, const suite::clsBcMo2 &model)
 {
-    const int product = m_currentRow;
-    auto line = lineOf<suite::clsBcMo2>(serial, documentNo(), product, row);
+    auto line = lineOf<suite::clsBcMo2>(serial, documentNo(), m_currentRow, row);
+    line.BaseNum = model.BaseNum;
+    line.BaseLinNum = model.BaseLinNum;
     // The serial is consumed: taken into this product.
     line.Status = 2;
     serial.Status = 2;
     suite::clsBcitm1 genealogy;
     copyShared(line, genealogy);
+    genealogy.BaseNum = QString();
+    genealogy.BaseLinNum = 0;
     qe::widgets::Grid &grid = lowerGrid();
     grid.setMaxRows(std::max(grid.maxRows(), row));
     writeLineRow(grid, row, line);
-    // The component line, its genealogy row and the consumed serial, together.
-    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        return suiterules::clsBusBcMo2().AddRecord(line) == 1 &&
-                       suiterules::clsBusBcitm1().AddRecord(genealogy) == 1 &&
-                       suiterules::clsBusBcprint().UpdateRecord(serial,
-                                                                serialText(serial.SysSerial)) == 1
-                   ? 1
-                   : 2;
-    });
-    if (product == 1)
-        m_referenceComponentCount = qint16(grid.maxRows());
-    else
-        flagProduct(product, row);
+    return suiterules::clsBusBcMo2().AddRecord(line) == 1 &&
+           suiterules::clsBusBcitm1().AddRecord(genealogy) == 1 &&
+           suiterules::clsBusBcprint().UpdateRecord(serial, serialText(serial.SysSerial)) == 1;
+}
+
+void frmABCMOimport::bindComponent(clsbcprint &serial, int row)
+{
+    // A line another workstation filed under this number meanwhile consumes nothing.
+    const bool filed = qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+                           return storeComponent(serial, row) ? 1 : 2;
+                       }) == 1;
+    componentFiled(filed, row);
+}
+
+void frmABCMOimport::componentFiled(bool filed, int row)
+{
+    if (filed) {
+        if (m_currentRow == 1)
+            m_referenceComponentCount = qint16(lowerGrid().maxRows());
+        else
+            flagProduct(m_currentRow, row);
+    }
     loadLowerLines(m_currentRow);
 }
 
@@ -237,16 +248,25 @@ std::optional<suite::clsBcOitm> frmABCMOimport::genealogyHead(int row, double se
 
 void frmABCMOimport::updateComponentRow(int row)
 {
-    if (row < 1 || lowerGrid().text(row, SysSerialCol).trimmed().isEmpty())
+    if (row < 1)
+        return;
+    qe::widgets::Grid &grid = lowerGrid();
+    grid.setActiveCell(row, SysSerialCol);
+    // Only an empty system number is none; one of blanks is corrected all the same.
+    if (grid.text(row, SysSerialCol).isEmpty())
         return;
     auto *update =
         qobject_cast<frmABCUpdate *>(shell::WindowRegistry::instance().window(u"frmABCUpdate1"_s));
     if (!update)
         return;
-    update->setSpdBarCode(lowerGrid());
+    update->setSpdBarCode(grid);
     update->setRow(row);
-    // Stored when the window closes, whichever way.
-    update->showModalFor(*this, [this, row] { storeComponentPosition(row); });
+    // Copied only when the window hands the row back from its "更新": a window cancelled or
+    // closed copies nothing. The window may be the one shown before: its row is copied once.
+    QObject::disconnect(update, &frmABCUpdate::rowsUpdated, this, nullptr);
+    handle(update, &frmABCUpdate::rowsUpdated,
+           [this](int first, int) { storeComponentPosition(first); });
+    update->showModalFor(*this);
 }
 
 void frmABCMOimport::storeComponentPosition(int row)
@@ -268,7 +288,7 @@ void frmABCMOimport::storeComponentPosition(int row)
             if (lines.QueryByLineNum(line) != 1)
                 continue;
             const suite::clsBcMo2 stored = line;
-            readSerialRow(lowerGrid(), row, line, false);
+            readSerialRow(lowerGrid(), row, line, true);
             keepIdentity(stored, line);
             line.LineNum = qint16(row);
             lines.UpdateRecord(line, documentNumber().text());
@@ -279,7 +299,7 @@ void frmABCMOimport::storeComponentPosition(int row)
             master.SysSerial = stored.SysSerial;
             if (serials.QueryByID(master) == 1) {
                 const clsbcprint before = master;
-                readSerialRow(lowerGrid(), row, master, false);
+                readSerialRow(lowerGrid(), row, master, true);
                 keepIdentity(before, master);
                 master.LineNum = 0;
                 serials.UpdateRecord(master, serialText(master.SysSerial));
@@ -317,6 +337,7 @@ void frmABCMOimport::AutoCreateSerial(const QString &code)
     }
     clsbcprint serial;
     copyShared(model, serial);
+    asRowShowsIt(serial);
     serial.BaseNum = QString();
     serial.BaseLinNum = 0;
     serial.IntrSerial = code;
@@ -330,23 +351,24 @@ void frmABCMOimport::AutoCreateSerial(const QString &code)
     qe::db::Conditions sameSerial;
     sameSerial.add(u"F_IntrSerial = ?"_s, {serial.IntrSerial});
     qe::db::Conditions sameBatch;
-    sameBatch.add(u"F_Batchnum = ?"_s, {serial.Batchnum.trimmed()});
-    sameBatch.add(u"F_ItemCode = ?"_s, {serial.ItemCode.trimmed()});
+    sameBatch.add(u"F_Batchnum = ?"_s, {serial.Batchnum});
+    sameBatch.add(u"F_ItemCode = ?"_s, {serial.ItemCode});
     if (serialStored(sameSerial)) {
         qe::ui::msgBox(u"序列号有重复，已经自动放弃"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None);
         loadLowerLines(upperGrid().maxRows());
         return;
     }
-    if (!serial.Batchnum.trimmed().isEmpty() && serialStored(sameBatch)) {
+    if (!serial.Batchnum.isEmpty() && serialStored(sameBatch)) {
         qe::ui::msgBox(u"批次编码有重复，已经自动放弃"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None);
         loadLowerLines(upperGrid().maxRows());
         return;
     }
-    if (!addNumberedSerial(serial)) {
+    // The serial, its component line and its genealogy line, together.
+    if (!addNumberedSerial(serial, [&] { return storeComponent(serial, row, model); })) {
         loadLowerLines(upperGrid().maxRows());
         return;
     }
-    bindComponent(serial, row);
+    componentFiled(true, row);
 }
 
 } // namespace captureapp

@@ -51,6 +51,12 @@ private:
     // A new component line of the current product: its row, filled from the serial; the
     // lines stored with the serial consumed; the product's flag brought up to date.
     void bindComponent(suite::clsbcprint &serial, int row);
+    // The component line of row `row` (its base document the model's), its genealogy line
+    // (without a base document) and the serial consumed, stored: false when one could not be.
+    bool storeComponent(suite::clsbcprint &serial, int row, const suite::clsBcMo2 &model = {});
+    // After a component was stored (filed) or not: a filed one brings the product's flag up
+    // to date; the component list is shown again.
+    void componentFiled(bool filed, int row);
     // The product row's flag: 0 when it has as many components as product line 1, else 1 (red),
     // stored with the row.
     void flagProduct(int productRow, int componentCount);

@@ -69,7 +69,7 @@ frmABCMrimport::frmABCMrimport(QWidget *parent)
                        .loadsGridLayouts = true,
                        .wheelToArrowKeys = true},
                       {u"gridQcList"_s, 0.8, false, false, u"Aap067"_s, u"t_BcMr"_s, placements(),
-                       captureLookups(), defectColumns()},
+                       captureLookups(), defectColumns(), false, frame::SerialLocks::KeysOnly},
                       u"t_BcMr2"_s, parent),
       m_gridMrlist(new qe::widgets::Grid(this)),
       m_parts(new RepairParts(

@@ -16,6 +16,8 @@ public:
 protected:
     bool takeSerial(const QString &code) override;
     void takeUnknown(const QString &code) override;
+    // An emptied date cell gives the serial master the empty date.
+    BlankDate blankDate() const override { return BlankDate::Emptied; }
 };
 
 } // namespace captureapp

@@ -244,6 +244,9 @@ bool frmABClwimport::writeFoundLine(const qe::Record &source, int row, bool ownP
     }
     if (!showSerialLine(line))
         return false;
+    // The line is filed now: a row that waited for its fields waits no more.
+    if (row == m_waitingRow)
+        m_waitingRow = 0;
     if (!ownPrint)
         g.setText(row, SysSerialCol, serialCell);
     return true;

@@ -1,6 +1,7 @@
 #include "frmABcOitm.h"
 
 #include "CaptureLookups.h"
+#include "ScannedLine.h"
 #include "app/frame/NumericText.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/Transaction.h"
@@ -49,10 +50,10 @@ const QString BaseEntry = QStringLiteral("frmABcOitm");
 } // namespace
 
 frmABcOitm::frmABcOitm(QWidget *parent)
-    : SerialCaptureWindow({QStringLiteral("frmABcOitm"),
-                           QStringLiteral("产品组件清单"),
-                           {},
-                           true},
+    : SerialCaptureWindow({.formName = QStringLiteral("frmABcOitm"),
+                           .caption = QStringLiteral("产品组件清单"),
+                           .loadsGridLayouts = true,
+                           .wheelToArrowKeys = true},
                           {QStringLiteral("gridMoList"), 0.8, true, true, QStringLiteral("Aap070"),
                            QStringLiteral("t_BcMoBK"), placements(), captureLookups()},
                           parent)
@@ -61,6 +62,11 @@ frmABcOitm::frmABcOitm(QWidget *parent)
     lowerGrid().setOperationMode(qe::widgets::Grid::OperationMode::Normal);
     handle(&lowerGrid(), &qe::widgets::Grid::changed,
            [this](int col, int row) { componentChanged(col, row); });
+    // A click on a component row goes to its system number.
+    handle(&lowerGrid(), &qe::widgets::Grid::cellClicked, [this](int, int row) {
+        if (row >= 1)
+            lowerGrid().setActiveCell(row, SysSerialCol);
+    });
 }
 
 void frmABcOitm::componentChanged(int col, int row)
@@ -104,20 +110,12 @@ void frmABcOitm::AddProductLine(const suite::clsbcprint &serial)
         return;
     }
     const int row = upperGrid().maxRows() + 1;
-    suite::clsBcOitm line;
-    copySerial(serial, line);
-    line.BaseType = BaseType;
-    line.BaseEntry = BaseEntry;
-    line.Bco = documentNo();
-    line.No = frame::int16Value(row);
-    line.LineNum = frame::int16Value(row);
+    auto line = lineOf<suite::clsBcOitm>(serial, row, row);
+    // Product line 1 is the reference; a later line is flagged until its components match.
     line.Direction = row == 1 ? 0 : 1;
-    upperGrid().setMaxRows(row);
-    writeLineRow(upperGrid(), row, line);
-    m_currentRow = row;
-    suiterules::clsBusBcOitm().AddRecord(line);
-    loadLowerLines(m_currentRow);
-    upperGrid().setActiveCell(row, SysSerialCol);
+    // A product another workstation stored under this line meanwhile files nothing, and the
+    // next components stay with the current product.
+    fileNewLine(row, line, [&] { return suiterules::clsBusBcOitm().AddRecord(line) == 1; });
 }
 
 void frmABcOitm::AddComponentLine(suite::clsbcprint serial, int productLine)
@@ -131,13 +129,7 @@ void frmABcOitm::AddComponentLine(suite::clsbcprint serial, int productLine)
     const int row = grid.maxRows() > 0 && grid.text(grid.maxRows(), SysSerialCol).isEmpty()
                         ? grid.maxRows()
                         : grid.maxRows() + 1;
-    suite::clsBcitm1 line;
-    copySerial(serial, line);
-    line.BaseType = BaseType;
-    line.BaseEntry = BaseEntry;
-    line.Bco = documentNo();
-    line.No = frame::int16Value(productLine);
-    line.LineNum = frame::int16Value(row);
+    auto line = lineOf<suite::clsBcitm1>(serial, productLine, row);
     line.Direction = 0;
     if (serial.Status == 2)
         ShowScanMessage(QStringLiteral("重复引用"));
@@ -146,37 +138,40 @@ void frmABcOitm::AddComponentLine(suite::clsbcprint serial, int productLine)
     serial.Status = 2;
     grid.setMaxRows(std::max(grid.maxRows(), row));
     writeLineRow(grid, row, line);
-    suiterules::clsBusBcitm1().AddRecord(line);
-    suiterules::clsBusBcprint().UpdateRecord(serial, serialText(serial.SysSerial));
-    if (m_currentRow == 1)
+    // The component line and the consumed serial, together: a line another workstation stored
+    // under this number meanwhile consumes nothing and flags nothing.
+    const bool filed =
+        qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+            return suiterules::clsBusBcitm1().AddRecord(line) == 1 &&
+                           suiterules::clsBusBcprint().UpdateRecord(
+                               serial, serialText(serial.SysSerial)) == 1
+                       ? 1
+                       : 2;
+        }) == 1;
+    if (filed && m_currentRow == 1)
         m_referenceComponentCount = frame::int16Value(grid.maxRows());
-    else
+    else if (filed)
         flagProduct(m_currentRow != 0 ? m_currentRow : upperGrid().maxRows(), row);
     loadLowerLines(m_currentRow);
 }
 
+template <class Line> Line frmABcOitm::lineOf(const suite::clsbcprint &serial, int no, int lineNum)
+{
+    Line line;
+    copySerial(serial, line);
+    asRowShowsIt(line);
+    line.BaseType = BaseType;
+    line.BaseEntry = BaseEntry;
+    line.Bco = documentNo();
+    line.No = frame::int16Value(no);
+    line.LineNum = frame::int16Value(lineNum);
+    return line;
+}
+
 void frmABcOitm::flagProduct(int productRow, int componentCount)
 {
-    const qint16 direction = componentCount == m_referenceComponentCount ? 0 : 1;
-    upperGrid().setText(productRow, DirectionCol, QString::number(direction));
-    markFailed(upperGrid(), productRow, direction == 1);
-    suite::clsBcOitm product;
-    product.Bco = documentNo();
-    product.No = lineNo(productRow);
-    suiterules::clsBusBcOitm bcOitm;
-    if (bcOitm.QueryByNo(product) == 1) {
-        product.Direction = direction;
-        bcOitm.UpdateRecord(product, documentNumber().text());
-    }
-    suite::clsbcprint master;
-    master.SysSerial = frame::numericValue(upperGrid().text(productRow, SysSerialCol));
-    master.LineNum = 0;
-    suiterules::clsBusBcprint bcprint;
-    if (bcprint.QueryByID(master) == 1) {
-        master.Direction = direction;
-        bcprint.UpdateRecord(master, serialText(master.SysSerial));
-    }
-    m_currentRow = productRow;
+    // The product row stored whole with its flag, as a change of its 方向 cell stores it.
+    storeDirection(productRow, componentCount == m_referenceComponentCount ? 0 : 1);
 }
 
 } // namespace captureapp

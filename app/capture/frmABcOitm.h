@@ -31,6 +31,8 @@ private:
     // Whether product row P has as many components as product line 1, into its flag, its
     // product line and its serial-master row; P becomes the current product.
     void flagProduct(int productRow, int componentCount);
+    // A line of the document made from a serial as its row shows it, filed under this window.
+    template <class Line> Line lineOf(const suite::clsbcprint &serial, int no, int lineNum);
 
     // An overtyped component row: its codes looked up, then stored in its component line and
     // the serial master.

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace frame {
@@ -49,9 +50,9 @@ QString CaptureWindow::serialProperty(int col)
     return frame::serialProperty(col);
 }
 
-QList<ColumnBinding> CaptureWindow::serialColumns()
+QList<ColumnBinding> CaptureWindow::serialColumns(SerialDates dates, SerialLocks locks)
 {
-    return frame::serialColumns();
+    return frame::serialColumns(dates, locks);
 }
 
 int CaptureWindow::growByOne(qe::widgets::Grid &grid)
@@ -126,6 +127,7 @@ void CaptureWindow::showCurrentRow()
 void CaptureWindow::clearLowerGrid()
 {
     m_lower->setMaxRows(0);
+    m_lowerRow = 0;
 }
 
 bool CaptureWindow::findSerialRow(const QString &serial, qe::widgets::Grid &grid, int col)
@@ -135,6 +137,10 @@ bool CaptureWindow::findSerialRow(const QString &serial, qe::widgets::Grid &grid
         if (grid.text(row, col).trimmed() != sought)
             continue;
         grid.setActiveCell(row, SysSerialCol);
+        // The found row's first cell goes to the top left of the view.
+        grid.scrollTo(grid.model()->index(row - 1, SysSerialCol - 1),
+                      QAbstractItemView::PositionAtTop);
+        grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->minimum());
         if (&grid == m_upper) {
             m_currentRow = row;
             loadLowerLines(row);
@@ -175,10 +181,16 @@ CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration c
            field(QStringLiteral("txtMOQuantity"), QStringLiteral("PiLiang")),
            field(QStringLiteral("txtBCo"), QStringLiteral("Bco"))},
           [] { return WindowMode::Modifying; })),
+      // The serial lines' dates are date cells; a lower grid of serial lines takes its dates
+      // as text.
       m_upperLines(
-          new GridBinding(*m_upper, serialColumns(), [] { return WindowMode::Modifying; })),
+          new GridBinding(*m_upper, serialColumns(SerialDates::DateCells, m_capture.serialLocks),
+                          [] { return WindowMode::Modifying; })),
       m_lowerLines(new GridBinding(
-          *m_lower, m_capture.lowerColumns.isEmpty() ? serialColumns() : m_capture.lowerColumns,
+          *m_lower,
+          m_capture.lowerColumns.isEmpty()
+              ? serialColumns(SerialDates::Text, m_capture.serialLocks)
+              : m_capture.lowerColumns,
           [] { return WindowMode::Modifying; }))
 {
     m_tree->setHeaderHidden(true);
@@ -190,6 +202,9 @@ CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration c
     // The switch shows its state in its border: a single line while idle, raised while
     // scanning.
     m_chkBC->setFlat(true);
+    // A label used as a button: a click leaves the keyboard focus where it was, so the
+    // scanner's next code still goes to the scan box.
+    m_chkBC->setFocusPolicy(Qt::NoFocus);
     m_chkBC->setStyleSheet(QStringLiteral("QPushButton:flat { border: 1px solid palette(dark); }"));
     m_cmdChange->setText(QStringLiteral("全局更新"));
     m_lblErrstr->setText(QStringLiteral("已经使用"));
@@ -382,7 +397,7 @@ bool CaptureWindow::showDocument(const QTreeWidgetItem *node)
 {
     bool isDocument = false;
     const qint64 number = node->text(0).toLongLong(&isDocument);
-    m_lower->setMaxRows(0);
+    clearLowerGrid();
     m_upper->setMaxRows(0);
     if (!isDocument) {
         clearHeader();
@@ -470,7 +485,8 @@ void CaptureWindow::LoadMonthTree()
         for (auto n = numbers.crbegin(); n != numbers.crend(); ++n)
             if (QString::number(*n).left(6) == prefix.left(6))
                 new QTreeWidgetItem(monthNode, {QString::number(*n)});
-        if (right.ApprovedRight == 0)
+        // Only the approval flag widens the tree: any other value shows today's month once.
+        if (!everyone)
             return;
     }
 }

@@ -4,6 +4,7 @@
 #include "FunctionWindow.h"
 #include "GridBinding.h"
 #include "NewNumber.h"
+#include "SerialGrid.h"
 
 #include "platform/runtime/OleDate.h"
 
@@ -58,6 +59,8 @@ struct CaptureDeclaration {
     // The lower grid's columns bound to its line record; none: the serial columns.
     QList<ColumnBinding> lowerColumns;
     bool pendingNote = false; // the header has the pending-inspection note box "待检单号"
+    // Which columns of the serial grids the window's design locks and hides.
+    SerialLocks serialLocks = SerialLocks::Designed;
 };
 
 // The capture window: a month tree of scan documents on the left, the header of step,
@@ -92,6 +95,9 @@ public:
     bool scanning() const { return m_scanning; }
     // The upper row whose lines the lower grid shows.
     int currentRow() const { return m_currentRow; }
+    // The upper row whose lines the lower grid was last filled with (0 while it shows none): a
+    // lower line edited is filed under it, whichever upper row became current meanwhile.
+    int lowerLinesRow() const { return m_lowerRow; }
 
     // The scanning switch: starts scanning (every control but the scan box and the switch
     // locked) or stops it (every control usable again); the document number stays disabled.
@@ -202,6 +208,7 @@ protected:
     }
 
     int m_currentRow = 0;
+    int m_lowerRow = 0;
 
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -209,7 +216,7 @@ protected:
 private:
     // Each header list selects the entry of its code, or none; the name labels follow.
     void showHeaderCodes(const QString &step, const QString &department, const QString &equipment);
-    static QList<ColumnBinding> serialColumns();
+    static QList<ColumnBinding> serialColumns(SerialDates dates, SerialLocks locks);
     static int growByOne(qe::widgets::Grid &grid);
     void LoadMonthTree();
     void FillHeaderCombos();
@@ -291,6 +298,7 @@ protected:
         LowerRules().QueryByNo(lines, key);
         clearLowerGrid();
         appendLineRows(lowerGrid(), lines);
+        m_lowerRow = upperRow;
     }
 
     std::unique_ptr<qe::Record> blankHeader() const override { return std::make_unique<Header>(); }

@@ -142,10 +142,14 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
     m_header =
         new FieldBindings(*this, headerBindings(m_document.fields), [this] { return m_mode; });
     m_tree->setFocusColours(true);
-    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) {
+    const auto nodeClick = [this](QTreeWidgetItem *) {
         m_lineChosen = false;
         treeClick();
-    });
+    };
+    if (m_document.treeClickBox)
+        handle(m_tree, &qe::widgets::NodeTree::nodeClick, nodeClick, *m_document.treeClickBox);
+    else
+        handle(m_tree, &qe::widgets::NodeTree::nodeClick, nodeClick);
     handle(m_grid, &Grid::cellDoubleClicked, [this](int col, int row) {
         shell::frmAEditGrid::editHeader(*m_grid, col, row, m_document.headerEditorKind);
     });
@@ -261,7 +265,8 @@ void DocumentWindow::buildForm()
         }
         grid->addWidget(box, f.row, f.column * 2 + 1);
         m_fields.insert(f.name, box);
-        if (!m_document.enterMovesFields)
+        if (!m_document.enterMovesFields || (!m_document.enterMovesOnlyFrom.isEmpty() &&
+                                             !m_document.enterMovesOnlyFrom.contains(f.name)))
             continue;
         if (enter)
             enter->watch(box);
@@ -591,12 +596,17 @@ bool DocumentWindow::openDocument(const QString &number)
 DocumentWindow *DocumentWindow::addReferenced(const QString &className, const QString &reference)
 {
     shell::MDIMain *main = shell::MDIMain::current();
-    QWidget *window = main ? shell::WindowRegistry::instance().newWindow(className) : nullptr;
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    QWidget *window = main ? registry.newWindow(className) : nullptr;
     auto *document = qobject_cast<DocumentWindow *>(window);
     if (!document) {
+        // A window the program has that refused to open (the user lacks its run right) has
+        // told its refusal; only a window the program lacks is told as not available.
+        const bool refused = main && !window && registry.has(className);
         delete window;
-        qe::ui::msgBox(shell::notAvailableText(className), qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information);
+        if (!refused)
+            qe::ui::msgBox(shell::notAvailableText(className), qe::ui::Buttons::Ok,
+                           qe::ui::Icon::Information);
         return nullptr;
     }
     main->adopt(document)->showNormal();

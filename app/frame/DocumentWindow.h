@@ -147,6 +147,8 @@ struct DocumentDeclaration {
     QString monthText;
     QString linesPage = QStringLiteral("物料明细"); // the tab of the line grid
     QString treeName;
+    // The box a click on the tree shows an unforeseen error in; none: the window's.
+    std::optional<shell::ErrorBox> treeClickBox;
     QString gridName;
     QString toolbarName;
     QList<HeaderField> fields;
@@ -161,8 +163,10 @@ struct DocumentDeclaration {
     // Enter at the end, the save), in this order; the rest follow in column order.
     QList<int> rowCheckOrder;
     ToolbarKind toolbarKind = ToolbarKind::BandBar2;
-    // Enter in a header field moves on to the next field.
+    // Enter in a header field moves on to the next field; with names here, only Enter in
+    // these fields does, the others keep Enter to themselves.
     bool enterMovesFields = true;
+    QStringList enterMovesOnlyFrom;
     // Enter in the last cell of the last line appends a line once the line passes its
     // OnEnterAtEnd checks.
     bool enterAddsLine = false;

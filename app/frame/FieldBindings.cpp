@@ -3,6 +3,7 @@
 #include "NumericText.h"
 
 #include "FunctionWindow.h"
+#include "LostFocus.h"
 #include "platform/runtime/Record.h"
 
 #include <QComboBox>
@@ -24,12 +25,12 @@ FieldBindings::FieldBindings(QWidget &form, QList<FieldBinding> fields,
                         [](const Check &c) { return c.runsOn(Check::OnChange); });
         if (!checksOnChange)
             continue;
-        // A field is left by Enter or by the focus moving on.
-        const auto leave = [this, f] { checkField(f, Check::OnChange); };
-        if (auto *line = qobject_cast<QLineEdit *>(&widget(f.name)))
-            shell::connectTrapped(line, &QLineEdit::editingFinished, this, leave);
-        else if (auto *list = qobject_cast<QComboBox *>(&widget(f.name)); list && list->lineEdit())
-            shell::connectTrapped(list->lineEdit(), &QLineEdit::editingFinished, this, leave);
+        // A field's checks run as the focus moves on from it to another control of the window
+        // (also where Enter moves it on), never as it leaves for a menu or another window.
+        QWidget &box = widget(f.name);
+        if (qobject_cast<QLineEdit *>(&box) ||
+            (qobject_cast<QComboBox *>(&box) && qobject_cast<QComboBox *>(&box)->lineEdit()))
+            onLostFocus(box, [this, f] { checkField(f, Check::OnChange); });
     }
 }
 

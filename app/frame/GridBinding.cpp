@@ -240,9 +240,9 @@ void spreadWhileAlone(qe::widgets::Grid &grid, int row, int col)
         grid.setText(r, col, text);
 }
 
-void shadeOddRow(qe::widgets::Grid &grid, int row, int firstCol)
+void greyEverySecondRow(qe::widgets::Grid &grid, int row, int firstCol, int firstShaded)
 {
-    if (row % 2 == 0)
+    if ((row - firstShaded) % 2 != 0)
         return;
     for (int col = firstCol; col <= grid.maxCols(); ++col)
         grid.setBackColor(row, col, QColor(224, 224, 224));

@@ -94,7 +94,8 @@ private:
 // that column (the first currency, rate or reference of a document goes to all its lines).
 void spreadWhileAlone(qe::widgets::Grid &grid, int row, int col);
 
-// The light grey of every odd row of a result list (rows 1, 3, 5 ...), from firstCol on.
-void shadeOddRow(qe::widgets::Grid &grid, int row, int firstCol = 1);
+// The light grey of every second row of a result list from firstShaded on (1: rows 1, 3,
+// 5 ...; 2: rows 2, 4, 6 ...), from firstCol on.
+void greyEverySecondRow(qe::widgets::Grid &grid, int row, int firstCol = 1, int firstShaded = 1);
 
 } // namespace frame

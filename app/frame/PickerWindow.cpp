@@ -66,6 +66,9 @@ void writeLines(const LineGridTarget &t, const Pick &pick)
 {
     Grid &grid = *t.grid;
     for (const PickedRow &picked : pick.rows) {
+        if (t.emptyLastRowGivesWay && grid.maxRows() > 0 &&
+            grid.text(grid.maxRows(), t.keyColumns.value(0, 1)).isEmpty())
+            grid.setMaxRows(grid.maxRows() - 1);
         if (!t.keyColumns.isEmpty() && lineThere(grid, t.keyColumns, picked.line))
             continue;
         const int row = grid.maxRows() + 1;
@@ -357,7 +360,7 @@ void PickerWindow::fillList(int count, const std::function<void(int)> &writeRow,
     m_list->setMaxRows(count);
     for (int row = 1; row <= count; ++row) {
         writeRow(row);
-        shadeOddRow(*m_list, row, firstDataCol);
+        greyEverySecondRow(*m_list, row, firstDataCol, m_extras.firstGreyRow);
     }
     // As a list's cursor stands, the first row is the active one until the user clicks
     // another: a confirm without a click takes that row, never an empty key. Nothing is

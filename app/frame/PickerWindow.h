@@ -46,6 +46,8 @@ struct LineGridTarget {
     QPointer<qe::widgets::Grid> grid;
     QList<int> keyColumns;
     std::function<void(int row)> lineAdded;
+    // Before each picked line, a last row whose first key cell is empty is removed.
+    bool emptyLastRowGivesWay = false;
 };
 // Values the caller and the picker share by name (a price, its currency and rate).
 struct SharedValuesTarget {
@@ -137,6 +139,8 @@ protected:
         bool filtersTrimmed = true;
         // Shown without blocking its caller, in front of it.
         bool modeless = false;
+        // The first row of the list's grey rows, every second one from it on (1 or 2).
+        int firstGreyRow = 1;
     };
     // columns: the list as the window is designed, no rows.
     PickerWindow(const QString &formName, const QString &caption, const QString &listName,
@@ -145,8 +149,8 @@ protected:
                  const QList<qe::widgets::GridColumn> &columns, ListExtras extras,
                  QWidget *parent = nullptr);
 
-    // Fills the list with count rows, each written by writeRow; rows 1, 3, 5 ... take the
-    // finders' grey in their data columns (from firstDataCol). With no rows, when
+    // Fills the list with count rows, each written by writeRow; every second row from the
+    // declared first grey row takes the finders' grey in its data columns (from firstDataCol). With no rows, when
     // sayNotFound, "未查到指定记录，请重新输入！".
     void fillList(int count, const std::function<void(int row)> &writeRow, int firstDataCol = 1,
                   bool sayNotFound = true);

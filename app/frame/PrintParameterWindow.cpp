@@ -66,28 +66,37 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
     m_first = textBox(m_printDeclaration.firstName, page);
     m_last = textBox(m_printDeclaration.lastName, page);
     auto *fields = new QGridLayout(page);
-    fields->addWidget(label(QStringLiteral("Label2"), m_printDeclaration.rangeLabel, page), 0, 0);
-    fields->addWidget(m_first, 0, 1);
-    fields->addWidget(label(QStringLiteral("Label5"), m_printDeclaration.toLabel, page), 0, 2);
-    fields->addWidget(m_last, 0, 3);
+    const int rangeRow = m_printDeclaration.datesFirst ? 1 : 0;
+    fields->addWidget(label(QStringLiteral("Label2"), m_printDeclaration.rangeLabel, page),
+                      rangeRow, 0);
+    fields->addWidget(m_first, rangeRow, 1);
+    fields->addWidget(label(QStringLiteral("Label5"), m_printDeclaration.toLabel, page), rangeRow,
+                      2);
+    fields->addWidget(m_last, rangeRow, 3);
     if (m_printDeclaration.singleNumber) {
         m_last->hide();
-        fields->itemAtPosition(0, 2)->widget()->hide();
+        fields->itemAtPosition(rangeRow, 2)->widget()->hide();
     }
     if (!m_printDeclaration.dateLabel.isEmpty()) {
-        fields->addWidget(label(QStringLiteral("Label3"), m_printDeclaration.dateLabel, page), 1,
-                          0);
-        fields->addWidget(label(QStringLiteral("Label4"), m_printDeclaration.toLabel, page), 1, 2);
+        const int dateRow = 1 - rangeRow;
+        fields->addWidget(label(QStringLiteral("Label3"), m_printDeclaration.dateLabel, page),
+                          dateRow, 0);
+        fields->addWidget(label(QStringLiteral("Label4"), m_printDeclaration.toLabel, page),
+                          dateRow, 2);
         for (int i = 0; i < 2; ++i) {
             auto *picker = new qe::widgets::DateEdit(page);
             picker->setObjectName(m_printDeclaration.datePickers.value(i));
-            fields->addWidget(picker, 1, 1 + 2 * i);
+            fields->addWidget(picker, dateRow, 1 + 2 * i);
             m_dates.append(picker);
+        }
+        if (m_printDeclaration.datesFirst) {
+            setTabOrder(m_dates[1], m_first);
+            setTabOrder(m_first, m_last);
         }
     }
     if (m_printDeclaration.numberColumn.isEmpty())
         for (int col = 0; col < 4; ++col)
-            fields->itemAtPosition(0, col)->widget()->hide();
+            fields->itemAtPosition(rangeRow, col)->widget()->hide();
     int row = 2;
     for (const PrintCriterion &c : std::as_const(m_printDeclaration.criteria)) {
         QWidget *field = nullptr;

@@ -67,6 +67,8 @@ struct PrintDeclaration {
     QString dateLabel;
     QString dateColumn;
     QStringList datePickers;
+    // The date range stands above the number range, and is the first in tab order.
+    bool datesFirst = false;
     // The document window whose shown document both fields start at when the print window
     // opens while that window is open ("frmWPurOut"), or its opener's shown document when that
     // opener shows one; once, at load: opened again while open, the window keeps its fields.

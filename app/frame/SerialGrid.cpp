@@ -1,5 +1,7 @@
 #include "SerialGrid.h"
 
+#include <QDate>
+
 namespace frame {
 
 namespace {
@@ -51,6 +53,7 @@ const SerialColumnSpec SerialColumnTable[] = {{"系统编号", "SysSerial", true
                                               {"属性9", "RowFree9", false, false},
                                               {"属性10", "RowFree10", false, false}};
 
+constexpr int LineNumCol = 2;
 constexpr int StatusCol = 19;
 
 } // namespace
@@ -60,19 +63,24 @@ QString serialProperty(int col)
     return QString::fromLatin1(SerialColumnTable[col - 1].property);
 }
 
-QList<ColumnBinding> serialColumns()
+QList<ColumnBinding> serialColumns(SerialDates dates, SerialLocks locks)
 {
+    const bool designed = locks == SerialLocks::Designed;
     QList<ColumnBinding> columns;
     for (const SerialColumnSpec &spec : SerialColumnTable) {
         ColumnBinding c =
             column(QString::fromLatin1(spec.property), QString::fromUtf8(spec.header), 9);
-        c.design.locked = spec.locked;
-        c.design.hidden = spec.zeroWidth;
+        c.design.locked = spec.locked && (designed || columns.size() < LineNumCol);
+        c.design.hidden = spec.zeroWidth && designed;
         columns.append(c);
     }
     // The serial grids show every date as it is stored, the empty date as 1899-12-30.
-    for (const int date : {17, 18, 21, 22, 23, 24, 25})
-        columns[date - 1] = columns[date - 1].emptyDateShown();
+    for (const int date : {17, 18, 21, 22, 23, 24, 25}) {
+        ColumnBinding &c = columns[date - 1];
+        c = c.emptyDateShown();
+        if (dates == SerialDates::DateCells)
+            c = c.dates(QDate(1990, 1, 1), QDate(2100, 12, 31));
+    }
     ColumnBinding &status = columns[StatusCol - 1];
     status = status.type(qe::widgets::GridCellType::ComboBox);
     status.design.format.items = {QStringLiteral("open"), QStringLiteral("close")};

@@ -11,9 +11,21 @@ constexpr int SerialColumns = 39;
 
 // The property of the serial master that column col (from 1) shows.
 QString serialProperty(int col);
-// The columns as designed: the headers, the name and base columns locked, the direction and
-// base document columns hidden, the state a list of "open" and "close".
-QList<ColumnBinding> serialColumns();
+// How the seven date columns (17, 18, 21 to 25) of a serial grid take typed text.
+enum class SerialDates {
+    Text,     // as any text; a text that is no date is refused when the row is stored
+    DateCells // as dates from 1990-01-01 to 2100-12-31, in the grid's date spellings
+};
+// Which columns of a serial grid the design locks and hides.
+enum class SerialLocks {
+    Designed, // the name and base-document columns locked, the direction and base number hidden
+    KeysOnly  // only the system number and the line number locked (they address the stored
+              // rows); every column shown: the rest is the grid's layout file's to decide
+};
+// The columns as designed: the headers, the locks and hidden columns, the state a list of
+// "open" and "close", every date shown as stored (the empty date as 1899-12-30).
+QList<ColumnBinding> serialColumns(SerialDates dates = SerialDates::Text,
+                                   SerialLocks locks = SerialLocks::Designed);
 // The state as the grid shows it: "open" for 1, "close" for any other.
 QString serialStatusText(int status);
 

@@ -109,7 +109,7 @@ void BatchLocator::query()
         m_grid->setMaxRows(++row);
         for (int c = 1; c <= m_grid->maxCols(); ++c)
             m_grid->setText(row, c, cellText(rows.value(c - 1)));
-        frame::shadeOddRow(*m_grid, row);
+        frame::greyEverySecondRow(*m_grid, row);
     }
     if (m_locator.centredAfterQuery)
         shell::SetFroms(*this);

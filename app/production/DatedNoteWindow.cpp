@@ -257,6 +257,8 @@ void DatedNoteWindow::DeleteClick()
             return;
         // The lines and the header go together, or the note stays as it is.
         const bool deleted = wholly([&] {
+            if (deleteRefused())
+                return false;
             for (int row = g.maxRows(); row >= 1; --row)
                 deleteLine(row);
             return removeHeader() == 1;
@@ -278,6 +280,8 @@ void DatedNoteWindow::DeleteClick()
     // The note's last line takes the note with it, in the same transaction.
     const bool last = g.maxRows() == 1;
     const bool deleted = wholly([&] {
+        if (deleteRefused())
+            return false;
         deleteLine(row);
         return !last || removeHeader() == 1;
     });

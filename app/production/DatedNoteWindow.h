@@ -95,6 +95,10 @@ protected:
     virtual qint16 storeHeader(bool adding) = 0; // fills the header and adds or updates it
     virtual qint16 removeHeader() = 0;
     virtual void deleteLine(int row) = 0;
+    // The note may not go, decided again inside the delete's transaction on what stands then
+    // (another workstation may have stored something since): true after its message, and
+    // nothing is deleted.
+    virtual bool deleteRefused() { return false; }
     // Writes a row as a new line; false when its checks or the write stopped it.
     virtual bool writeLine(int row) = 0;
 

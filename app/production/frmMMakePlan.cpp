@@ -125,6 +125,7 @@ frame::DocumentDeclaration noticeWindow()
         .documentKind = u"制造通知单"_s,
         .rootText = RootText,
         .treeName = u"treMMakePlan"_s,
+        .treeClickBox = shell::ErrorBox::critical(),
         .gridName = u"vasMMakePlani"_s,
         .toolbarName = u"tlbMMakePlan"_s,
         .fields = {textField(u"txtWoNo"_s, u"制造单号"_s, 0, 0).fixed(),
@@ -281,6 +282,9 @@ frmMMakePlan::frmMMakePlan(QWidget *parent)
     qobject_cast<QComboBox *>(field(u"cbostatus"_s))->addItems({u"未清"_s, u"已清"_s, u"取消"_s});
 
     commands().on(Command::Query, [this] { QureyClick(); });
+    // Modify and Delete show their errors under the caption with the critical icon, as the
+    // tree's click does; the other handlers keep the window's box.
+    commands().showErrorsIn({Command::Update, Command::Delete}, shell::ErrorBox::critical());
     handle(noticePrint, &QPushButton::clicked, [this](bool) { openPrint(u"FrmQueryMMakePlan"_s); });
     handle(instructionPrint, &QPushButton::clicked,
            [this](bool) { openPrint(u"FrmQueryMMakePlan2"_s); });
@@ -834,17 +838,13 @@ bool frmMMakePlan::changeLocked(bool deleting)
 
 void frmMMakePlan::UpdateClick()
 {
-    trapped(
-        [this] {
-            if (changeLocked(false))
-                return;
-            setMode(WindowMode::Modifying);
-            setEntryState(true);
-            for (QRadioButton *option : std::as_const(m_types))
-                option->setEnabled(false);
-            field(u"TxtProdQty"_s)->setFocus();
-        },
-        {.icon = qe::ui::Icon::Critical, .title = Caption});
+    if (changeLocked(false))
+        return;
+    setMode(WindowMode::Modifying);
+    setEntryState(true);
+    for (QRadioButton *option : std::as_const(m_types))
+        option->setEnabled(false);
+    field(u"TxtProdQty"_s)->setFocus();
 }
 
 void frmMMakePlan::NullClick()
@@ -1141,23 +1141,18 @@ void frmMMakePlan::putIntoTree(const core::clsMMakePlanh &header)
 
 void frmMMakePlan::DeleteClick()
 {
-    trapped(
-        [this] {
-            if (changeLocked(true))
-                return;
-            const QString number = fieldText(u"txtWoNo"_s);
-            if (qe::ui::msgBox(u"您确定要删除制造通知单"_s + number + u"吗？"_s,
-                               qe::ui::Buttons::YesNo, qe::ui::Icon::Question,
-                               Caption) != qe::ui::Answer::Yes)
-                return;
-            if (deleteNotice(frame::numericValue(number),
-                             frame::numericValue(fieldText(u"TxtProdNo"_s)), quantity()) != 1)
-                return;
-            tree().removeNode(tree().currentItem());
-            tree().setFocus();
-            TreeviewClick();
-        },
-        {.icon = qe::ui::Icon::Critical, .title = Caption});
+    if (changeLocked(true))
+        return;
+    const QString number = fieldText(u"txtWoNo"_s);
+    if (qe::ui::msgBox(u"您确定要删除制造通知单"_s + number + u"吗？"_s, qe::ui::Buttons::YesNo,
+                       qe::ui::Icon::Question, Caption) != qe::ui::Answer::Yes)
+        return;
+    if (deleteNotice(frame::numericValue(number), frame::numericValue(fieldText(u"TxtProdNo"_s)),
+                     quantity()) != 1)
+        return;
+    tree().removeNode(tree().currentItem());
+    tree().setFocus();
+    TreeviewClick();
 }
 
 } // namespace prodapp

@@ -194,10 +194,12 @@ void frmMReqBuy::SaveClick()
         endSave();
 }
 
-bool frmMReqBuy::CheckPurchased()
+bool frmMReqBuy::CheckPurchased(bool locked)
 {
     qe::db::Cursor bought = qe::db::Connection::ofThread().exec(
-        {u"select 1 from t_cpuri where F_ReqNo = ? limit 1"_s, {shownNumber()}});
+        {u"select 1 from t_cpuri where F_ReqNo = ? limit 1"_s +
+             (locked ? u" lock in share mode"_s : QString()),
+         {shownNumber()}});
     if (!bought.next())
         return false;
     say(u"已经采购不能删除"_s);
@@ -209,6 +211,13 @@ void frmMReqBuy::DeleteClick()
 {
     if (!CheckPurchased())
         DatedNoteWindow::DeleteClick();
+}
+
+// Asked again under the delete's lock: a purchase line naming the requisition that another
+// workstation stored since the first check counts, and none can be stored until it ends.
+bool frmMReqBuy::deleteRefused()
+{
+    return CheckPurchased(true);
 }
 
 // The item finder, offering purchasable items only, writes its pick from the clicked row on;

@@ -25,9 +25,10 @@ public:
 protected:
     void ShowHeader(const core::clsMReqBuyh &header) override;
     void FillHeader(core::clsMReqBuyh &header, bool retakeNumber) override;
+    bool deleteRefused() override;
 
 private:
-    bool CheckPurchased();
+    bool CheckPurchased(bool locked = false);
     void pickItems(int row);
     void pickLines(const QString &pickerName);
 };

@@ -106,6 +106,8 @@ qe::widgets::Grid &attendancePage(QWidget &page)
             c.format.firstDate = QDate(1990, 1, 1);
             c.format.lastDate = QDate(2100, 12, 31);
         }
+        if (col == 2 || col == 4)
+            c.format.type = qe::widgets::GridCellType::Time;
         if (col == 5) {
             c.format.type = qe::widgets::GridCellType::ComboBox;
             c.format.items = {u"旷工"_s, u"迟到"_s, u"早退"_s, u"请假"_s,

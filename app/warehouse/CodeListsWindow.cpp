@@ -206,26 +206,23 @@ void CodeListsWindow::enterAtEnd(int index, int key)
         }
     if (!list.binding->checkRow(row, frame::Check::OnChange))
         return;
-    const auto openNextRow = [&] {
-        g.setMaxRows(row + 1);
-        frame::returnToCell(g, row + 1, 1);
-    };
+    // The next row opens whatever the table then answers: a row it refuses stays a new row,
+    // as typed, for Save to offer again.
+    g.setMaxRows(row + 1);
+    frame::returnToCell(g, row + 1, 1);
     // A list whose Enter only opens the next row leaves every new row to Save.
     if (!enter.writes)
-        return openNextRow();
-    // The finished row is written first; a row the table refused stays as typed, to be put
-    // right, and opens no next one.
+        return;
     std::unique_ptr<qe::Record> record = list.source->blank();
     list.binding->readRow(row, *record);
     if (list.source->add(*record) != 1) {
         if (!enter.refused.isEmpty())
             say(enter.refused);
-        return frame::returnToCell(g, row, 1);
+        return;
     }
     // Stored now: a later save leaves it as it is unless it is changed again.
     if (row == int(list.loaded.size()) + 1)
         list.loaded.push_back(frame::copyOf(*record));
-    openNextRow();
 }
 
 void CodeListsWindow::NullClick()

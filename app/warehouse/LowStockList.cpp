@@ -46,7 +46,7 @@ bool fillLowStockGrid(qe::widgets::Grid &grid, const QString &itemType)
         grid.setText(row, 6, figure(item.NoPoStockQty));
         grid.setText(row, 7, figure(item.SafeQty - item.NoPoStockQty));
         grid.setText(row, 8, figure(item.ReqQty));
-        frame::shadeOddRow(grid, row);
+        frame::greyEverySecondRow(grid, row);
     }
     return true;
 }

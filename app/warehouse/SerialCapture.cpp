@@ -156,7 +156,8 @@ template <class Pick> bool SerialCapture<Pick>::linesComplete() const
             fault = QStringLiteral("物料不存在，请检查");
         else if (m_declaration.checksQuantity && numericValue(quantityText(r)) <= 0)
             fault = QStringLiteral("数量不正确，请检查");
-        else if (cell(r, m_declaration.warehouseColumn).trimmed().isEmpty() && needsPicks(r))
+        else if (cell(r, m_declaration.warehouseColumn).trimmed().isEmpty() &&
+                 (!m_declaration.placeOnlyWherePicked || needsPicks(r)))
             fault = QStringLiteral("仓库不存在，请检查");
         if (!fault.isEmpty()) {
             tell(row.arg(r) + fault);
@@ -267,7 +268,8 @@ template <class Pick> bool SerialCapture<Pick>::checkPicks(const QString &number
     for (int r = 1; r <= m_lines.maxRows(); ++r) {
         const std::optional<core::clsEItem> item = engapp::findItem(cell(r, d.itemColumn).trimmed());
         const QString warehouse = cell(r, d.warehouseColumn).trimmed();
-        if (item && item->ItemBtch != 0 && needsPicks(r) && !warehouse.isEmpty())
+        if (item && item->ItemBtch != 0 && needsPicks(r) &&
+            !(d.placeOnlyWherePicked && warehouse.isEmpty()))
             demands.append({r, item->ItemNo, warehouse, quantityOf(r)});
     }
     // Picks of a line whose item or place changed since they were made no longer count.

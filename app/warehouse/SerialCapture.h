@@ -26,6 +26,10 @@ struct SerialCaptureDeclaration {
     int receivingColumn = 0;
     // A further condition for a line to need picks (a purchase return's kind of line).
     std::function<bool(int row)> lineNeedsPicks;
+    // Only a line that needs picks must name its place, and the save's check passes over a
+    // line without one (the return notes' lines sent back before stock-in). Otherwise every
+    // line needs a place and the check takes every tracked line, with or without one.
+    bool placeOnlyWherePicked = false;
     // Each line must move a quantity above 0 before the picker opens.
     bool checksQuantity = true;
     // The line's demand is the size of its quantity (a count's loss is negative).

@@ -153,7 +153,7 @@ void frmQueryProdNo::cmdQueryBCust_Click()
         if (const std::optional<core::clsEItem> item = engapp::findItem(l.ItemNo))
             engapp::showItem(*m_list, row, 7, *item);
         m_list->setText(row, 10, qe::numberText(l.SendQtySum));
-        frame::shadeOddRow(*m_list, row);
+        frame::greyEverySecondRow(*m_list, row);
     }
 }
 

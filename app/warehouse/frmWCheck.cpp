@@ -186,6 +186,10 @@ frmWCheck::frmWCheck(QWidget *parent)
     losses->setObjectName(u"cmdBarCode"_s);
     lineButtonRow().addWidget(gains);
     lineButtonRow().addWidget(losses);
+    // The content tip's button stands there and does nothing.
+    auto *tip = new QPushButton(u"打开内容提示窗口"_s);
+    tip->setObjectName(u"cmdTip"_s);
+    lineButtonRow().addWidget(tip);
 
     handle(gains, &QAbstractButton::clicked, [this](bool) {
         m_gains.openPicker(*this, pickDocument(), fieldText(NumberField));
@@ -479,7 +483,7 @@ void frmWCheck::freeStockChanged(int row)
     if (item.isEmpty() || freeOfItem > countedOfItem) {
         if (!item.isEmpty())
             say(u"物料编号为 "_s + item + u" 的非批号库存量和不能大于相同此物料编号盘存数量的和"_s);
-        grid().setText(row, FreeCol, item.isEmpty() ? QString() : u"0"_s);
+        grid().setText(row, FreeCol, u"0"_s);
         grid().setText(row, BatchCol, u"0"_s);
         return;
     }

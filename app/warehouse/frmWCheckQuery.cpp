@@ -25,7 +25,7 @@ frmWCheckQuery::frmWCheckQuery(QWidget *parent)
     : PickerWindow(u"frmWCheckQuery"_s, u"查询—物料"_s, u"gridItem"_s,
                    {listColumn(" ", 4), listColumn("物料编号", 14), listColumn("物料类型", 9),
                     listColumn("品名", 16), listColumn("规格", 16), listColumn("单位", 6)},
-                   {.rowDoubleClick = frame::RowDoubleClick::Nothing}, parent),
+                   {.rowDoubleClick = frame::RowDoubleClick::Nothing, .firstGreyRow = 2}, parent),
       cboItem(new QComboBox), txtStart(new QLineEdit), txtEnd(new QLineEdit),
       cmdCancelAll(new QPushButton(u"全选"_s))
 {
@@ -78,7 +78,8 @@ void frmWCheckQuery::pickInto(QWidget &caller, qe::widgets::Grid &lines, LineCol
 {
     frame::openPicker<frmWCheckQuery>(caller, u"frmWCheckQuery"_s, [&](frmWCheckQuery &picker) {
         picker.m_columns = columns;
-        picker.setTarget(frame::LineGridTarget{&lines, {columns.number}, std::move(lineAdded)});
+        picker.setTarget(frame::LineGridTarget{&lines, {columns.number}, std::move(lineAdded),
+                                               columns.emptyLastRowGivesWay});
     });
 }
 
@@ -111,7 +112,7 @@ void frmWCheckQuery::cmdQueryBCust_Click()
             list().setText(row, DescCol, item.ItemDesc);
             list().setText(row, UnitCol, item.Unit);
         },
-        NumberCol, false);
+        TickCol, false);
 }
 
 void frmWCheckQuery::cmdCancelAll_Click()

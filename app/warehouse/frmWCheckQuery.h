@@ -25,6 +25,8 @@ public:
         int name = 0;
         int desc = 0;
         int unit = 0;
+        // A last row without a number gives way to each ticked item.
+        bool emptyLastRowGivesWay = false;
     };
     // Shows the picker modal to the caller, appending the ticked items to its lines; lineAdded
     // sets up each appended line as the caller's own.

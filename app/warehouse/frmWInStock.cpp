@@ -289,13 +289,17 @@ void frmWInStock::treeClick()
     QString number = digits(note.ItemINo);
     stockrules::clsBusWInStocki().QueryAll(stored, number);
     showLines(stored);
+    // The stored numbers show as numbers, 0 too; only a purchase line's order of 0 is blank.
+    const auto shown = [](double n) { return QString::number(n, 'f', 0); };
     for (int row = 1; row <= stored.size(); ++row) {
         const core::clsWInStocki &l = stored[row - 1];
-        grid().setText(row, inCol::Source, numberText(sourceOf(l, kind())));
-        grid().setText(row, inCol::Batch, numberText(l.ProdNo));
+        const double source = sourceOf(l, kind());
+        grid().setText(row, inCol::Source,
+                       kind() == StockInKind::Purchased ? numberText(source) : shown(source));
+        grid().setText(row, inCol::Batch, shown(l.ProdNo));
         grid().setText(row, inCol::Place, placeName(l.PlaceID));
-        grid().setText(row, inCol::Inspection, numberText(l.Chkitemino));
-        grid().setText(row, inCol::Statement, numberText(l.Accno));
+        grid().setText(row, inCol::Inspection, shown(l.Chkitemino));
+        grid().setText(row, inCol::Statement, shown(l.Accno));
     }
 }
 
@@ -416,6 +420,8 @@ void frmWInStock::UpdateClick()
     shell::SetFieldLocked(*field(KindField), true);
     shell::SetFieldLocked(*field(DelivererField), true);
     lockSourceCells(true);
+    grid().setActiveCell(1, 1);
+    grid().setFocus();
 }
 
 void frmWInStock::lockSourceCells(bool locked)

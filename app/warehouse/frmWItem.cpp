@@ -321,12 +321,19 @@ void frmWItem::showStored(double noteNumber)
         grid().setText(row, Source, number(source));
         grid().setText(row, Batch, note.QType == 3 ? QString() : number(l.ProdNo));
         grid().setText(row, Type, l.F_Type);
+        // Quantities as "####.####" writes them ("100.", ".25"); a sum of nought as 0.
+        grid().setText(row, Waiting, frame::decimalsText(l.WaitQty, 4));
+        for (const auto &[col, sum] : {std::pair{int(Inspected), l.SendQtySum},
+                                       std::pair{int(Good), l.AllowQtySum},
+                                       std::pair{int(Bad), l.BadQtySum}})
+            grid().setText(row, col, sum == 0 ? u"0"_s : frame::decimalsText(sum, 4));
     }
 }
 
 void frmWItem::typeChosen()
 {
     const int type = sourceType();
+    qobject_cast<QComboBox *>(field(DepartmentField))->setCurrentIndex(-1);
     setFieldText(SupplierField, {});
     m_supplierName->clear();
     grid().setMaxRows(0);
@@ -701,7 +708,15 @@ void frmWItem::SaveClick()
 
 void frmWItem::NullClick()
 {
+    // The entry goes: the newest note is shown, or with none an empty window.
     tree().setEnabled(true);
+    shell::ClearForm(*this);
+    {
+        auto *types = qobject_cast<QComboBox *>(field(TypeField));
+        const QSignalBlocker quiet(types);
+        types->setCurrentIndex(-1);
+    }
+    typeChosen();
     tree().selectNode(tree().node(tree().nodeCount() > 4 ? 5 : 1));
     TreeviewClick();
 }

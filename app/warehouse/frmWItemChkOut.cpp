@@ -1,11 +1,13 @@
 #include "frmWItemChkOut.h"
 
+#include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/Transaction.h"
+#include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -55,9 +57,15 @@ frame::DocumentDeclaration productReturnWindow()
                           const QString &property = {}) {
         return frame::textField(name, label, row, col, property);
     };
-    const auto shown = [](const QString &property, const QString &header, double width) {
-        return column(property, header, width).locked();
+    // The columns the line's source fills: the item's in one shade, the stock-in's in another.
+    const auto shown = [](const QString &property, const QString &header, double width,
+                          const QColor &shade) {
+        frame::ColumnBinding c = column(property, header, width).locked();
+        c.design.looks.backColor = shade;
+        return c;
     };
+    const QColor itemShade(244, 253, 202);
+    const QColor stockInShade(250, 252, 209);
     frame::ColumnBinding backType = column({}, u"退货类别"_s, 11).type(GridCellType::ComboBox);
     backType.design.format.items = {After, Before};
     return {
@@ -68,6 +76,7 @@ frame::DocumentDeclaration productReturnWindow()
                    .centred = true,
                    .wheelToArrowKeys = true},
         .documentKind = u"产品退回单"_s,
+        .heading = u"成品退货                       X"_s,
         .linesPage = u"物料明细"_s,
         .treeName = u"tvwWItemChkOut"_s,
         .gridName = u"grdWItemChkOuti"_s,
@@ -77,11 +86,13 @@ frame::DocumentDeclaration productReturnWindow()
                    field(DateField, u"退货日期"_s, 1, 0).fixed(),
                    field(u"txtTabler"_s, u"退货人"_s, 1, 1, u"Tabler"_s),
                    field(u"txtRemark"_s, u"退货原因"_s, 2, 0, u"Remark"_s)},
-        .columns = {backType, column(u"OrderOutNo"_s, u"外发单号"_s, 15),
+        .columns = {backType, column(u"OrderOutNo"_s, u"外发单号"_s, 10.25),
                     column(u"ProdNo"_s, u"订单批号"_s, 11.25).type(GridCellType::ComboBox),
-                    shown(u"ItemNo"_s, u"产品编号"_s, 12.87), shown({}, u"品名"_s, 15.5),
-                    shown({}, u"规格"_s, 20.37), shown({}, u"单位"_s, 5.62),
-                    shown(u"InNo"_s, u"入库验收单号"_s, 15), shown(u"ProdQty"_s, u"批量"_s, 10.25),
+                    shown(u"ItemNo"_s, u"产品编号"_s, 12.87, itemShade),
+                    shown({}, u"品名"_s, 15.5, itemShade), shown({}, u"规格"_s, 20.37, itemShade),
+                    shown({}, u"单位"_s, 5.62, itemShade),
+                    shown(u"InNo"_s, u"入库验收单号"_s, 10.25, stockInShade),
+                    shown(u"ProdQty"_s, u"批量"_s, 10.25, stockInShade),
                     column(u"OutQty"_s, u"退货数量"_s, 9.37),
                     column({}, u"储位"_s, 15.37).type(GridCellType::ComboBox),
                     column(u"OutCause"_s, u"退货原因"_s, 18.5)},
@@ -118,7 +129,8 @@ frmWItemChkOut::frmWItemChkOut(QWidget *parent)
                          // Only what went back after stock-in leaves stock.
                          .lineNeedsPicks = [this](int row) {
                              return grid().text(row, BackType).trimmed() == After;
-                         }})
+                         },
+                         .placeOnlyWherePicked = true})
 {
     bar().setCommandShown(toolbar::Command::Refresh, false);
     bar().setCommandShown(toolbar::Command::Query, false);
@@ -129,7 +141,16 @@ frmWItemChkOut::frmWItemChkOut(QWidget *parent)
     sources->addWidget(m_providerBack);
     sources->addWidget(m_ownBack);
     sources->addStretch();
-    addBelowLines(m_sourceFrame);
+    // The source stands in the header's first row, between the number and the returner, and
+    // Enter goes through the header in the order of its boxes: number, date, the two sources,
+    // returner, returning user, cause.
+    frame::placeBeside(*field(NumberField), m_sourceFrame);
+    QWidget *order[] = {field(NumberField),   field(DateField),         m_providerBack,
+                        m_ownBack,            field(ReturnerField),     field(u"txtTabler"_s),
+                        field(u"txtRemark"_s)};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    qe::widgets::EnterMovesFocus::install({m_providerBack, m_ownBack});
     auto *barCode = new QPushButton(u"批次(序列号)"_s, this);
     barCode->setObjectName(u"cmdBarCode"_s);
     lineButtonRow().addWidget(barCode);
@@ -293,20 +314,23 @@ void frmWItemChkOut::treeClick()
             setFieldText(NumberField, digits(note.ItemONo));
             setFieldText(DateField, note.ItemODate.toText());
             header().show(note);
-            FillReturnerList(note.Source == 1 ? 1 : 2);
-            QString name;
-            if (note.Source == 1) {
-                core::clsSDepartment department;
-                department.DepartmentID = note.ProviderNo;
-                if (sysrules::clsBusSDepartment().QueryByID(department) != 0)
-                    name = department.DepartmentName;
-            } else {
-                core::clsCProvider outsourcer;
-                outsourcer.ProviderNo = note.ProviderNo;
-                if (purchrules::clsBusCProvider().QueryProviderNobyName(outsourcer) != 0)
-                    name = outsourcer.F_Name;
+            // A source other than the two leaves the option and the returner as they stand.
+            if (note.Source == 1 || note.Source == 2) {
+                FillReturnerList(note.Source);
+                QString name;
+                if (note.Source == 1) {
+                    core::clsSDepartment department;
+                    department.DepartmentID = note.ProviderNo;
+                    if (sysrules::clsBusSDepartment().QueryByID(department) != 0)
+                        name = department.DepartmentName;
+                } else {
+                    core::clsCProvider outsourcer;
+                    outsourcer.ProviderNo = note.ProviderNo;
+                    if (purchrules::clsBusCProvider().QueryProviderNobyName(outsourcer) != 0)
+                        name = outsourcer.F_Name;
+                }
+                setFieldText(ReturnerField, name);
             }
-            setFieldText(ReturnerField, name);
             LoadLines();
         }
     }
@@ -329,7 +353,8 @@ void frmWItemChkOut::LoadLines()
         const core::clsWItemChkOuti &line = stored[row - 1];
         g.setRowKey(row, line.No);
         InitLineRow(row);
-        g.setText(row, BackType, line.BackType == 1 ? Before : After);
+        g.setText(row, BackType,
+                  line.BackType == 1 ? Before : line.BackType == 2 ? After : QString());
         g.setText(row, OrderNo, digits(line.OrderOutNo));
         g.setText(row, ProdNo, digits(line.ProdNo));
         g.setText(row, ItemNo, line.ItemNo);
@@ -366,6 +391,7 @@ bool frmWItemChkOut::FillPlaceList(int row, int col)
         return true;
     if (g.text(row, OrderNo).trimmed().isEmpty() && g.text(row, ProdNo).trimmed().isEmpty())
         return false;
+    g.setCellList(row, Place, {});
     QList<core::clsWStockQtyi> stock;
     stockrules::clsBusWStockQtyi().GetAllRecordByItemNo(stock, g.text(row, ItemNo).trimmed());
     if (stock.isEmpty()) {
@@ -427,6 +453,7 @@ void frmWItemChkOut::AddClick()
     m_sourceFrame->setEnabled(true);
     FillReturnerList(2);
     m_capture.clear();
+    field(NumberField)->setFocus();
 }
 
 frame::SerialPickDocument frmWItemChkOut::pickDocument() const
@@ -453,6 +480,7 @@ void frmWItemChkOut::UpdateClick()
         lineButton(name)->setEnabled(false);
     m_sourceFrame->setEnabled(false);
     m_lineDelete = false;
+    field(NumberField)->setFocus();
 }
 
 void frmWItemChkOut::NullClick()

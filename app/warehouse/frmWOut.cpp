@@ -45,6 +45,13 @@ frame::ColumnBinding shown(const QString &property, const QString &header, doubl
 {
     return column(property, header, width).locked();
 }
+// The columns the order's batch fills, in light green.
+frame::ColumnBinding fromBatch(const QString &property, const QString &header, double width)
+{
+    frame::ColumnBinding c = shown(property, header, width);
+    c.design.looks.backColor = QColor(211, 235, 169);
+    return c;
+}
 
 // Enter at the end of the last line and the add-line button ask for a complete last line.
 Check atEnd(const QString &message)
@@ -101,23 +108,25 @@ frame::DocumentDeclaration shippingWindow()
         .columns = {column(u"ProdNo"_s, u"订单批号"_s, 10.5)
                         .check(atEnd(u"订单批号不能为空，请填写!"_s))
                         .check(beforeNewLine(u"订单批号不能为空，请输入完整的记录后才可以新增"_s)),
-                    shown(u"ItemNo"_s, u"产品编号"_s, 8.12), shown({}, u"品名"_s, 8.5),
-                    shown({}, u"规格"_s, 10.87), shown({}, u"单位"_s, 4.25),
-                    shown(u"COrderNo"_s, u"客户订单号"_s, 11),
-                    shown(u"CItemNo"_s, u"客户料号"_s, 9),
+                    fromBatch(u"ItemNo"_s, u"产品编号"_s, 8.12), fromBatch({}, u"品名"_s, 8.5),
+                    fromBatch({}, u"规格"_s, 10.87), fromBatch({}, u"单位"_s, 4.25),
+                    fromBatch(u"COrderNo"_s, u"客户订单号"_s, 8.62),
+                    fromBatch(u"CItemNo"_s, u"客户料号"_s, 7.37),
                     column({}, u"储位"_s, 13.12)
                         .type(GridCellType::ComboBox)
                         .check(atEnd(u"储位不能为空"_s))
                         .check(beforeNewLine(u"储位不能为空，请输入完整的记录后才可以新增"_s)),
-                    column(u"OutQty"_s, u"出货数量"_s, 9)
+                    column(u"OutQty"_s, u"出货数量"_s, 6.87)
                         .check(atEnd(u"出货数量不能为空"_s))
                         .check(beforeNewLine(u"出货数量不能为空，请输入完整的记录后才可以新增"_s)),
-                    column(u"Outbkqty"_s, u"备品数"_s, 7.5), column(u"Remark"_s, u"备注"_s, 12),
+                    column(u"Outbkqty"_s, u"备品数"_s, 9), column(u"Remark"_s, u"备注"_s, 9),
                     shown(u"BaseCode"_s, u"销售单号"_s, 9.37), shown(u"BaseLine"_s, u"行号"_s, 5)},
         .lineButtons = {{u"cmdAddDetaile"_s, u"增加明细(&A)"_s},
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::Full),
         .headerEditorKind = 2,
+        .enterMovesOnlyFrom = {CustNoField, u"cboDeliveraddr"_s, u"cboSendmode"_s, OutDateField,
+                               OutNoField},
         .enterAddsLine = true,
         // The stored lines are written back over the rows they were shown in, so the line
         // button takes only rows added since; a stored line goes by Delete.

@@ -729,7 +729,10 @@ FrmQueryWoutback::FrmQueryWoutback(QWidget *parent)
            .checkedByOpener = true,
            .dateLabel = u"退货日期"_s,
            .dateColumn = u"H.F_Outbkdate"_s,
-           .datePickers = {u"StarDate"_s, u"enddate"_s}},
+           .datePickers = {u"StarDate"_s, u"enddate"_s},
+           .datesFirst = true,
+           .firstName = u"txtCustStat"_s,
+           .lastName = u"txtCustEnd"_s},
           parent)
 {
 }

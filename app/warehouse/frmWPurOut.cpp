@@ -49,6 +49,7 @@ namespace {
 
 const QString Caption = u"库存—采购退料单"_s;
 const QString NumberField = u"lblBackNo"_s;
+const QString UserField = u"lblUserName"_s;
 const QString SupplierField = u"txtProviderNo"_s;
 const QString NameField = u"lblFullName"_s;
 const QString Before = u"入库前"_s;
@@ -78,6 +79,7 @@ frame::DocumentDeclaration returnWindow()
                    frame::textField(NameField, u"厂商全称"_s, 1, 1, u"ProviderName"_s),
                    frame::textField(u"txtRemark"_s, u"退料原因"_s, 2, 0, u"Remark"_s),
                    frame::textField(u"txtTabler"_s, u"制表人"_s, 2, 1, u"Tabler"_s).fixed(),
+                   frame::textField(UserField, u"登陆用户"_s, 3, 1).fixed(),
                    frame::textField(u"txtDueDate"_s, u"单据日期"_s, 0, 0, u"DueDate"_s).on(other),
                    frame::textField(u"txtTaxDate"_s, u"过帐日期"_s, 0, 1, u"TaxDate"_s).on(other),
                    frame::listField(u"cboSendmode"_s, u"送货方式"_s, 1, 0, u"Delivery"_s).on(other),
@@ -151,7 +153,8 @@ frmWPurOut::frmWPurOut(QWidget *parent)
                  .remarkColumn = Remark,
                  // Only what goes back after stock-in leaves stock.
                  .lineNeedsPicks =
-                     [this](int row) { return grid().text(row, Kind).trimmed() == After; }}),
+                     [this](int row) { return grid().text(row, Kind).trimmed() == After; },
+                 .placeOnlyWherePicked = true}),
       m_findSupplier(new QPushButton(u"..."_s))
 {
     auto *serials = new QPushButton(u"批次(序列号)"_s);
@@ -161,6 +164,21 @@ frmWPurOut::frmWPurOut(QWidget *parent)
            [this](bool) { m_capture.openPicker(*this, pickDocument(), fieldText(NumberField)); });
     m_findSupplier->setObjectName(u"cmdCProviderNo"_s);
     frame::placeBeside(*field(SupplierField), m_findSupplier);
+    // Buttons that stand beside their boxes and do nothing.
+    const struct {
+        const char *name, *caption;
+        QString beside;
+    } idle[] = {{"cmdBSaler", "...", u"cboSalerID"_s},
+                {"cmdFreight", "...", u"txtgreight"_s},
+                {"cmdjrnl", "日记账", u"txtjrnlmemo"_s}};
+    for (const auto &b : idle) {
+        auto *button = new QPushButton(QString::fromUtf8(b.caption));
+        button->setObjectName(QString::fromLatin1(b.name));
+        frame::placeBeside(*field(b.beside), button);
+    }
+    auto *tip = new QPushButton(u"打开内容提示窗口"_s);
+    tip->setObjectName(u"cmdTip"_s);
+    lineButtonRow().addWidget(tip);
     auto *supplier = qobject_cast<QLineEdit *>(field(SupplierField));
     handle(supplier, &QLineEdit::textChanged, [this](const QString &) { supplierChanged(); });
     // Only a new note's supplier is typed: a modified note's stays as stored, and passing
@@ -168,11 +186,16 @@ frmWPurOut::frmWPurOut(QWidget *parent)
     frame::onLostFocus(*supplier, [this] {
         if (m_mode != WindowMode::Adding || fieldText(SupplierField).trimmed().isEmpty())
             return;
-        supplierChanged();
-        if (fieldText(NameField).isEmpty()) {
-            setFieldText(SupplierField, {});
-            say(u"厂商不正确或是外发厂商，请重新输入"_s);
-        }
+        // A number no supplier has only empties the name; a supplier of another sort, or one
+        // without a name, is refused with its defaults.
+        if (!supplierChanged() || !fieldText(NameField).isEmpty())
+            return;
+        setFieldText(SupplierField, {});
+        setFieldText(u"txtAttn"_s, {});
+        combo(u"cboCurrency"_s).setCurrentIndex(-1);
+        combo(u"cboSalerID"_s).setCurrentIndex(-1);
+        combo(u"cboDeliveraddr"_s).setEditText({});
+        say(u"厂商不正确或是外发厂商，请重新输入"_s);
     });
     handle(m_findSupplier, &QPushButton::clicked, [this](bool) {
         if (m_mode == WindowMode::Viewing)
@@ -221,7 +244,7 @@ void frmWPurOut::Form_Load()
     for (const core::clsBOrderType &t : std::as_const(types))
         combo(u"CboOrderType"_s).addItem(t.OrderType);
     FillMonthTree();
-    TreeviewClick();
+    showFirstNote();
 }
 
 void frmWPurOut::FillMonthTree()
@@ -236,9 +259,6 @@ void frmWPurOut::FillMonthTree()
         QList<core::clsWPurOuth> notes;
         QString text = month.left(4) + u'-' + month.mid(4, 2);
         stockrules::clsBusWPurOuth().QueryUpNo(notes, text, user);
-        std::sort(notes.begin(), notes.end(), [](const auto &a, const auto &b) {
-            return a.BackNo > b.BackNo;
-        });
         QStringList numbers;
         for (const core::clsWPurOuth &n : std::as_const(notes))
             numbers.append(digits(n.BackNo));
@@ -250,14 +270,31 @@ void frmWPurOut::FillMonthTree()
 
 void frmWPurOut::treeClick()
 {
+    // The root or a month changes nothing: the note shown stays, with its commands.
     const QTreeWidgetItem *node = tree().currentItem();
-    const bool leaf = node && isDocumentNode(node);
-    setMode(WindowMode::Viewing, leaf);
+    if (!node || !isDocumentNode(node))
+        return;
+    setMode(WindowMode::Viewing, true);
     m_findSupplier->setEnabled(false);
     lockKeptColumns(false);
-    if (!leaf)
-        return;
     ShowNote(node->text(0).toDouble());
+    setFieldText(UserField, shell::Session::current().loginName);
+}
+
+void frmWPurOut::showFirstNote()
+{
+    if (QTreeWidgetItem *first = tree().node(3)) {
+        tree().selectNode(first);
+        TreeviewClick();
+        return;
+    }
+    // No note left: the window shows none, with nothing to modify or delete.
+    tree().selectNode(tree().node(1));
+    setMode(WindowMode::Viewing, false);
+    m_findSupplier->setEnabled(false);
+    lockKeptColumns(false);
+    shell::ClearForm(*this);
+    grid().setMaxRows(0);
 }
 
 void frmWPurOut::ShowNote(double number)
@@ -282,19 +319,19 @@ void frmWPurOut::ShowNote(double number)
     }
 }
 
-void frmWPurOut::supplierChanged()
+bool frmWPurOut::supplierChanged()
 {
     grid().setMaxRows(0);
     // While modifying, the lines once emptied are no longer the stored ones.
     if (m_mode == WindowMode::Modifying)
         m_keptLines = 0;
     const QString number = fieldText(SupplierField).trimmed();
-    if (number.isEmpty())
-        return setFieldText(NameField, {});
     core::clsCProvider supplier;
     supplier.ProviderNo = number;
-    if (purchrules::clsBusCProvider().QueryProviderNoRecord(supplier) != 1)
-        return setFieldText(NameField, {});
+    if (number.isEmpty() || purchrules::clsBusCProvider().QueryProviderNoRecord(supplier) != 1) {
+        setFieldText(NameField, {});
+        return false;
+    }
     if (supplier.Sort != 1)
         supplier = core::clsCProvider();
     setFieldText(NameField, supplier.F_Name);
@@ -302,6 +339,7 @@ void frmWPurOut::supplierChanged()
     combo(u"cboCurrency"_s).setCurrentIndex(combo(u"cboCurrency"_s).findText(supplier.CurrencyID));
     combo(u"cboSalerID"_s).setCurrentIndex(combo(u"cboSalerID"_s).findText(supplier.BuYerID));
     combo(u"cboDeliveraddr"_s).setEditText(supplier.GoodsAddr1);
+    return true;
 }
 
 void frmWPurOut::AddClick()
@@ -314,6 +352,7 @@ void frmWPurOut::AddClick()
     grid().setMaxRows(0);
     m_capture.clear();
     setFieldText(u"txtTabler"_s, shell::Session::current().loginName);
+    setFieldText(UserField, shell::Session::current().loginName);
     stockrules::clsBusWPurOuth notes;
     core::clsSItemNo counter;
     notes.QueryChkitemiNo(counter);
@@ -386,20 +425,27 @@ void frmWPurOut::cellChanged(int row, int col)
         }
         FillOrderItemList(row);
     } else if (col == Item) {
-        const std::optional<core::clsEItem> item = engapp::findItem(g.text(row, Item).trimmed());
-        const bool onOrder = order.isEmpty() || (item && [&] {
-                                 core::clsCPuri line;
-                                 line.PurNo = frame::numericValue(order);
-                                 line.ItemNo = item->ItemNo;
-                                 const qint16 onIt = purchrules::clsBusCPuri().QueryItemNo(line);
-                                 return onIt == 1 || onIt == 3; // 3: only closed lines
-                             }());
         if (!order.isEmpty())
             g.setText(row, Qty, {});
-        if (!item || !onOrder)
-            return g.setText(row, Item, {});
-        g.setText(row, Type, item->F_Type);
-        engapp::showItem(g, row, Name, *item);
+        // An emptied item empties what it showed; one not in the item master, or not on the
+        // row's order, is emptied without a word. Either way the place starts anew.
+        const QString itemNo = g.text(row, Item).trimmed();
+        if (itemNo.isEmpty()) {
+            for (int c : {int(Type), int(Name), int(Desc), int(Unit)})
+                g.setText(row, c, {});
+        } else if (const std::optional<core::clsEItem> item = engapp::findItem(itemNo);
+                   item && (order.isEmpty() || [&] {
+                       core::clsCPuri line;
+                       line.PurNo = frame::numericValue(order);
+                       line.ItemNo = item->ItemNo;
+                       const qint16 onIt = purchrules::clsBusCPuri().QueryItemNo(line);
+                       return onIt == 1 || onIt == 3; // 3: only closed lines
+                   }())) {
+            g.setText(row, Type, item->F_Type);
+            engapp::showItem(g, row, Name, *item);
+        } else {
+            g.setText(row, Item, {});
+        }
         FillPlaceList(row);
     } else if (col == Kind) {
         const bool before = g.text(row, Kind) == Before;
@@ -418,50 +464,70 @@ void frmWPurOut::cellChanged(int row, int col)
                 say(u"采购单号+物料编号+储位 已经存在，不能重复！"_s);
                 for (int c : {int(Order), int(Item), int(Type)})
                     g.setText(row, c, {});
+                if (col == Qty)
+                    g.setText(row, Qty, {});
                 return;
             }
         if (col == Place)
             return g.setText(row, Qty, {});
-        if (g.text(row, Kind).trimmed() != After || qty.isEmpty())
+        if (g.text(row, Kind).trimmed() != After)
             return;
         if (g.text(row, Place).trimmed().isEmpty()) {
             say(u"请输入储位"_s);
             return g.setText(row, Qty, {});
         }
-        core::clsWStockQtyi stock;
-        stock.ItemNo = g.text(row, Item).trimmed();
-        stock.PlaceID = placeId(g.text(row, Place));
-        stockrules::clsBusWStockQtyi().QueryStockQtyiRecord(stock);
-        core::clsWPurOuti saved;
-        saved.BackNo = frame::numericValue(fieldText(NumberField));
-        saved.No = QString::number(row);
-        const double kept =
-            stockrules::clsBusWPurOuti().QueryBackQty(saved) == 1 ? saved.BackQty : 0;
-        if (qty.toDouble() > stock.StockQty + kept) {
-            say(u"退料数量不能大于本储位库存量"_s);
-            return g.setText(row, Qty, qe::numberText(kept));
+        if (!qty.isEmpty() && !placeHolds(row, qty))
+            return;
+        if (order.isEmpty()) {
+            say(u"采购单号不能为空，请输入"_s);
+            return g.setFocus();
         }
-        if (order.isEmpty())
-            return say(u"采购单号不能为空，请输入"_s);
-        double total = 0;
-        for (int r = 1; r <= g.maxRows(); ++r)
-            if (g.text(r, Order).trimmed() == order &&
-                g.text(r, Item).trimmed() == g.text(row, Item).trimmed())
-                total += frame::numericValue(g.text(r, Qty));
-        core::clsCPuri received;
-        received.PurNo = frame::numericValue(order);
-        received.ItemNo = g.text(row, Item).trimmed();
-        stockrules::clsBusWPurOuti().getByCPurNoAndItemNoInStockQtySum(
-            received, fieldText(SupplierField).trimmed());
-        core::clsWPurOuti mine;
-        mine.BackNo = saved.BackNo;
-        mine.PurNo = received.PurNo;
-        mine.ItemNo = received.ItemNo;
-        stockrules::clsBusWPurOuti().getAllPurOutNoQtySum(mine);
-        if (received.SendQty + mine.BackQty < total) {
-            say(u"输入的退料数量大于采购单中已送数量和，请查证"_s);
-            g.setText(row, Qty, u"0"_s);
-        }
+        checkReceived(row, order);
+    }
+}
+
+// The stock check of a typed quantity: the place's stock and what this line already returned
+// from it must cover it; else the line gets its saved quantity back.
+bool frmWPurOut::placeHolds(int row, const QString &qty)
+{
+    qe::widgets::Grid &g = grid();
+    core::clsWStockQtyi stock;
+    stock.ItemNo = g.text(row, Item).trimmed();
+    stock.PlaceID = placeId(g.text(row, Place));
+    stockrules::clsBusWStockQtyi().QueryStockQtyiRecord(stock);
+    core::clsWPurOuti saved;
+    saved.BackNo = frame::numericValue(fieldText(NumberField));
+    saved.No = QString::number(row);
+    const double kept = stockrules::clsBusWPurOuti().QueryBackQty(saved) == 1 ? saved.BackQty : 0;
+    if (qty.toDouble() <= stock.StockQty + kept)
+        return true;
+    say(u"退料数量不能大于本储位库存量"_s);
+    g.setText(row, Qty, qe::numberText(kept));
+    return false;
+}
+
+// The row's order and item may not take back more than the supplier's order received.
+void frmWPurOut::checkReceived(int row, const QString &order)
+{
+    qe::widgets::Grid &g = grid();
+    double total = 0;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        if (g.text(r, Order).trimmed() == order &&
+            g.text(r, Item).trimmed() == g.text(row, Item).trimmed())
+            total += frame::numericValue(g.text(r, Qty));
+    core::clsCPuri received;
+    received.PurNo = frame::numericValue(order);
+    received.ItemNo = g.text(row, Item).trimmed();
+    stockrules::clsBusWPurOuti().getByCPurNoAndItemNoInStockQtySum(
+        received, fieldText(SupplierField).trimmed());
+    core::clsWPurOuti mine;
+    mine.BackNo = frame::numericValue(fieldText(NumberField));
+    mine.PurNo = received.PurNo;
+    mine.ItemNo = received.ItemNo;
+    stockrules::clsBusWPurOuti().getAllPurOutNoQtySum(mine);
+    if (received.SendQty + mine.BackQty < total) {
+        say(u"输入的退料数量大于采购单中已送数量和，请查证"_s);
+        g.setText(row, Qty, u"0"_s);
     }
 }
 
@@ -563,7 +629,7 @@ void frmWPurOut::UpdatePayables(const core::clsWPurOuth &note, const QList<core:
     stockstore::SupplierStatementStore statements;
     const QDate due = stockstore::SupplierStatementStore::payDate(
         note.BackDate.toDate(), supplier.PayDay, supplierDay, supplier.PayMonth);
-    const double accNo = statements.statementOf(note.ProviderNo, due);
+    const double accNo = statements.statementOf(note.ProviderNo, due, note.BackDate.toDate());
     // The note's return lines go from whichever of the supplier's statements they were filed
     // on, so a pay date moved by new terms moves them instead of owing them twice.
     statements.dropReturns(note.ProviderNo, note.BackNo);
@@ -678,17 +744,21 @@ void frmWPurOut::SaveClick()
 // stock-in, each order and item once.
 bool frmWPurOut::adjustReceived(double backNo, const QList<core::clsWPurOuti> &lines)
 {
+    // The orders and items to adjust: the first line's, and each further one a line returns
+    // after stock-in, whatever kind the lines before it of the same order and item are.
     QHash<QString, double> returned;
+    QSet<QString> collected;
     QList<std::pair<double, QString>> orderItems;
-    for (const core::clsWPurOuti &l : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const core::clsWPurOuti &l = lines[i];
         const QString key = digits(l.PurNo) + l.ItemNo;
-        if (l.PurNo > 0 &&
-            (orderItems.isEmpty() || (l.BackType == 2 && !returned.contains(key))))
-            orderItems.append({l.PurNo, l.ItemNo});
+        if (i == 0 || (l.BackType == 2 && !collected.contains(key))) {
+            collected.insert(key);
+            if (l.PurNo > 0)
+                orderItems.append({l.PurNo, l.ItemNo});
+        }
         if (l.BackType == 2)
             returned[key] += l.BackQty;
-        else
-            returned.insert(key, returned.value(key));
     }
     stockrules::clsBusWPurOuti returns;
     for (const auto &[purNo, itemNo] : orderItems) {
@@ -791,9 +861,7 @@ void frmWPurOut::NullClick()
 {
     lockKeptColumns(false);
     tree().setEnabled(true);
-    if (QTreeWidgetItem *first = tree().node(3))
-        tree().selectNode(first);
-    TreeviewClick();
+    showFirstNote();
 }
 
 void frmWPurOut::DeleteClick()
@@ -827,7 +895,7 @@ void frmWPurOut::DeleteClick()
     if (deleted != 1)
         return;
     FillMonthTree();
-    TreeviewClick();
+    showFirstNote();
 }
 
 // One stored line goes at once, without Save: the received quantity and stock it took come

@@ -44,8 +44,13 @@ private:
     bool writeKept(core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
     bool stampCost(const core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
     void deleteLine(int row);
-    void supplierChanged();
+    // The supplier's name and defaults from its number; false when no supplier has it.
+    bool supplierChanged();
+    // Node 3, the newest note, shown; with none, the window emptied and browsing.
+    void showFirstNote();
     void cellChanged(int row, int col);
+    bool placeHolds(int row, const QString &qty);
+    void checkReceived(int row, const QString &order);
     void FillOrderItemList(int row);
     void FillPlaceList(int row);
     bool CheckLines();

@@ -126,12 +126,13 @@ frmWSafe::frmWSafe(QWidget *parent)
     handle(m_approve, &QAbstractButton::clicked, [this](bool) { cmdApprove_Click(); });
     handle(m_update, &QAbstractButton::clicked, [this](bool) { cmdUpdateSafeQty_Click(); });
     handle(m_pick, &QAbstractButton::clicked, [this](bool) {
-        // A trailing row without an item gives way to the picked items.
-        const int last = grid().maxRows();
-        if (last > 0 && grid().text(last, ItemCol).isEmpty())
-            grid().setMaxRows(last - 1);
+        // A trailing row without an item gives way to the ticked items.
         frmWCheckQuery::pickInto(*this, grid(),
-                                 {.number = ItemCol, .name = NameCol, .desc = DescCol, .unit = UnitCol},
+                                 {.number = ItemCol,
+                                  .name = NameCol,
+                                  .desc = DescCol,
+                                  .unit = UnitCol,
+                                  .emptyLastRowGivesWay = true},
                                  [this](int row) {
                                      for (int col : {NameCol, DescCol, UnitCol})
                                          grid().setBackColor(row, col, QColor(0, 255, 0));

@@ -135,7 +135,7 @@ void frmWStockStatus::cmdquery_Click()
         m_grid->setText(row, 7, figure(total - totals.NoPoStockQty));
         m_grid->setText(row, 8, figure(totals.SafeQty));
         m_grid->setText(row, 9, figure(totals.NoPoStockQty));
-        frame::shadeOddRow(*m_grid, row);
+        frame::greyEverySecondRow(*m_grid, row);
     }
 }
 

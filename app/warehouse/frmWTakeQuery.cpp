@@ -3,7 +3,7 @@
 #include "frmWTakeCustName.h"
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/DocumentWindow.h"
-#include "app/frame/ItemPicker.h"
+#include "app/frame/PickerWindow.h"
 #include "app/frame/NumericText.h"
 #include "platform/widgets/Grid.h"
 #include "rules/planning/clsBusPOrder.h"
@@ -84,9 +84,11 @@ frmWTakeQuery::frmWTakeQuery(QWidget *parent)
     for (auto [name, button] : {std::pair{"txtItemNo", u"cmdItemNo"_s},
                                 std::pair{"txtItemNo2", u"cmdItemNo2"_s}}) {
         QLineEdit *target = box(name);
+        // The engineering item finder, its filters as it was last left.
         handle(finderOf(target, button), &QAction::triggered, [this, target](bool) {
-            frame::ItemPicker::pick(*this, frame::TextBoxTarget{target},
-                                    frame::ItemPicker::Offer::AllItems, {});
+            frame::openPicker<frame::PickerWindow>(
+                *this, u"frmQueryEItem"_s,
+                [target](frame::PickerWindow &finder) { finder.setTarget(frame::TextBoxTarget{target}); });
         });
     }
     handle(finderOf(customer, u"cmdCustName"_s), &QAction::triggered,

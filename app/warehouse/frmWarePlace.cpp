@@ -233,6 +233,7 @@ frmWarePlace::frmWarePlace(std::shared_ptr<QString> warehouse, std::shared_ptr<Q
     m_tree->setObjectName(u"tvwWarePlace"_s);
     m_freePlaces->setObjectName(u"cmdDrogWplace"_s);
     m_tree->setMaximumWidth(240);
+    m_tree->setFocusColours(true);
     body().insertWidget(0, m_tree);
     // The relation list and the picker's button stand on the one tab SSTab1, where the
     // relation grid stood among the lists.
@@ -296,10 +297,13 @@ void frmWarePlace::nodeClicked()
     if (mode() != frame::WindowMode::Viewing || !m_tree->currentItem())
         return;
     const QString text = m_tree->currentItem()->text(0);
-    if (text == WarehouseRoot)
-        return showView(Warehouses);
-    if (text == PlaceRoot)
-        return showView(Places);
+    // Each view shows its list as it is stored now.
+    for (const auto &[root, view] : {std::pair{WarehouseRoot, int(Warehouses)},
+                                     std::pair{PlaceRoot, int(Places)}})
+        if (text == root) {
+            showView(view);
+            return reload(view);
+        }
     showView(Relations);
     if (text == RelationRoot)
         return;
@@ -320,10 +324,23 @@ bool frmWarePlace::refusesAdd()
     return false;
 }
 
+void frmWarePlace::AddClick()
+{
+    CodeListsWindow::AddClick();
+    m_tree->setEnabled(mode() == frame::WindowMode::Viewing);
+}
+
+void frmWarePlace::UpdateClick()
+{
+    CodeListsWindow::UpdateClick();
+    m_tree->setEnabled(mode() == frame::WindowMode::Viewing);
+}
+
 void frmWarePlace::NullClick()
 {
     CodeListsWindow::NullClick();
     m_freePlaces->setEnabled(false);
+    m_tree->setEnabled(true);
 }
 
 // A warehouse deleted leaves the tree with it, so no place is assigned to it afterwards.
@@ -340,6 +357,7 @@ void frmWarePlace::deleted(int list, const qe::Record &record, int result)
 void frmWarePlace::saved()
 {
     m_freePlaces->setEnabled(false);
+    m_tree->setEnabled(true);
     const QString chosen = m_tree->currentItem() ? m_tree->currentItem()->text(0) : QString();
     LoadWarePlaceTree();
     if (QTreeWidgetItem *node = m_tree->findText(chosen))

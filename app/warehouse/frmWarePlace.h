@@ -24,6 +24,10 @@ public:
     QTabWidget &relationTab() const { return *m_tab; }
     QPushButton &freePlacesButton() const { return *m_freePlaces; }
 
+    // While a list is edited the tree stands still: Add and Modify disable it, Save and Cancel
+    // enable it again.
+    void AddClick() override;
+    void UpdateClick() override;
     void NullClick() override;
     // The warehouse whose places the relation list shows ("" for none).
     const QString &warehouse() const { return *m_warehouse; }

@@ -5,6 +5,7 @@
 
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -102,9 +103,18 @@ void DateEdit::keyPressEvent(QKeyEvent *event)
 
 void DateEdit::focusOutEvent(QFocusEvent *event)
 {
-    if (m_typing)
+    // A date typed whole is taken as the focus moves on, not as it leaves for a context menu,
+    // the menu bar, another window or program: the clerk comes back to the text as typed.
+    const Qt::FocusReason reason = event->reason();
+    const bool away = reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
+                      reason == Qt::MenuBarFocusReason;
+    if (m_typing && !away)
         takeTypedDate();
     QDateEdit::focusOutEvent(event);
+    if (m_typing) {
+        const QSignalBlocker quiet(lineEdit());
+        lineEdit()->setText(m_typed);
+    }
 }
 
 QValidator::State DateEdit::validate(QString &input, int &pos) const

@@ -8,12 +8,13 @@ namespace qe::widgets {
 
 // The date field of the windows: a calendar date with a drop-down calendar. Date zero
 // (1899-12-30) is the empty date every tier carries for "no date"; it shows blank (or as
-// 1899-12-30 where the field is told so) and the user cannot go below it. Only the user's own changes raise `changed`; what the program
-// writes raises nothing, so a window can fill its fields without running its handlers.
-// Besides stepping through the year, month and day, a whole date may be typed over the
-// selected text or into the empty field (2026-12-18, 2026/12/18, 20261218): it is taken when
-// the field is left or Enter pressed, and a text that is no date brings the date back (or,
-// where the field says so, takes today's).
+// 1899-12-30 where the field is told so) and the user cannot go below it. Only the user's own
+// changes raise `changed`; what the program writes raises nothing, so a window can fill its fields
+// without running its handlers. Besides stepping through the year, month and day, a whole date may
+// be typed over the selected text or into the empty field (2026-12-18, 2026/12/18, 20261218): it is
+// taken when the focus moves on from the field (not when it leaves for a menu or another window) or
+// Enter is pressed, and a text that is no date brings the date back (or, where the field says so,
+// takes today's).
 class DateEdit : public QDateEdit {
     Q_OBJECT
 public:

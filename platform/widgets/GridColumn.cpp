@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QTime>
 #include <QVariant>
 
 #include <charconv>
@@ -37,6 +38,17 @@ std::optional<QString> acceptedDate(const QString &typed)
         const QDate date = QDate::fromString(typed, spelling);
         if (date.isValid())
             return date.toString(dateSpellings.first());
+    }
+    return std::nullopt;
+}
+
+// A time of day typed as hour and minute, with or without seconds.
+std::optional<QString> acceptedTime(const QString &typed)
+{
+    for (const char *spelling : {"H:m", "H:m:s"}) {
+        const QTime time = QTime::fromString(typed, QLatin1StringView(spelling));
+        if (time.isValid())
+            return time.toString(time.second() ? u"HH:mm:ss" : u"HH:mm");
     }
     return std::nullopt;
 }
@@ -109,6 +121,10 @@ std::optional<QString> acceptedText(const GridCellFormat &format, const QString 
             return std::nullopt;
         return date;
     }
+    case GridCellType::Time:
+        if (trimmed.isEmpty())
+            return QString();
+        return acceptedTime(trimmed);
     case GridCellType::CheckBox:
         if (typed == u"1" || typed == u"0")
             return typed;

@@ -11,7 +11,9 @@
 // replaces its column's.
 namespace qe::widgets {
 
-enum class GridCellType { Edit, Static, Integer, Float, Date, CheckBox, ComboBox, Button };
+// A time cell takes a time of day from 00:00:00 to 23:59:59, typed with ':' between hour,
+// minute and second, and keeps it as HH:mm (HH:mm:ss where it has seconds).
+enum class GridCellType { Edit, Static, Integer, Float, Date, Time, CheckBox, ComboBox, Button };
 
 struct GridCellFormat {
     GridCellType type = GridCellType::Edit;

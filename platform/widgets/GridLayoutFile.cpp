@@ -22,10 +22,11 @@ struct TypeName {
     const char16_t *name;
 };
 constexpr std::array typeNames = {
-    TypeName{GridCellType::Edit, u"text"},       TypeName{GridCellType::Static, u"static"},
-    TypeName{GridCellType::Integer, u"integer"}, TypeName{GridCellType::Float, u"decimal"},
-    TypeName{GridCellType::Date, u"date"},       TypeName{GridCellType::CheckBox, u"checkbox"},
-    TypeName{GridCellType::ComboBox, u"list"},   TypeName{GridCellType::Button, u"button"},
+    TypeName{GridCellType::Edit, u"text"},         TypeName{GridCellType::Static, u"static"},
+    TypeName{GridCellType::Integer, u"integer"},   TypeName{GridCellType::Float, u"decimal"},
+    TypeName{GridCellType::Date, u"date"},         TypeName{GridCellType::Time, u"time"},
+    TypeName{GridCellType::CheckBox, u"checkbox"}, TypeName{GridCellType::ComboBox, u"list"},
+    TypeName{GridCellType::Button, u"button"},
 };
 
 // A file that does not say what it is, or says it wrongly, is refused as a whole.

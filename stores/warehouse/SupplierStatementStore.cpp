@@ -22,13 +22,19 @@ QDate SupplierStatementStore::payDate(const QDate &noteDate, int payDays, int su
         month -= 12;
         ++year;
     }
+    // Pay months that reach back before January give no pay date: said, never looped over.
+    if (month < 1)
+        throw qe::db::DbError(qe::db::DbError::BadStatement,
+                              QStringLiteral("付款月数使付款月份早于一月，无法计算付款日期，"
+                                             "请检查厂商的付款月数"));
     int day = supplierPayDay < 1 || supplierPayDay > 31 ? 1 : supplierPayDay;
     while (!QDate::isValid(year, month, day))
         --day;
     return QDate(year, month, day);
 }
 
-double SupplierStatementStore::statementOf(const QString &supplier, const QDate &payDay)
+double SupplierStatementStore::statementOf(const QString &supplier, const QDate &payDay,
+                                           const QDate &tableTime)
 {
     Cursor found = exec({QStringLiteral("select F_AccNo from T_FShouldPayh "
                                         "where F_ProviderNo = ? and F_PayDate = ? "
@@ -44,9 +50,14 @@ double SupplierStatementStore::statementOf(const QString &supplier, const QDate 
     const double accNo = highest.next()
                              ? Row(highest).number(u"F_AccNo") + 1
                              : payDay.toString(QStringLiteral("yyyyMMdd")).toDouble() * 1000 + 1;
-    exec({QStringLiteral("insert into T_FShouldPayh (F_AccNo, F_AccDate, F_PayDate, F_ProviderNo, "
-                         "F_PayOK) values (?, ?, ?, ?, 2)"),
-          {exactNumber(accNo), payDay, payDay, supplier}});
+    if (tableTime.isValid())
+        exec({QStringLiteral("insert into T_FShouldPayh (F_AccNo, F_AccDate, F_PayDate, "
+                             "F_ProviderNo, F_TableTime, F_PayOK) values (?, ?, ?, ?, ?, 2)"),
+              {exactNumber(accNo), payDay, payDay, supplier, tableTime}});
+    else
+        exec({QStringLiteral("insert into T_FShouldPayh (F_AccNo, F_AccDate, F_PayDate, "
+                             "F_ProviderNo, F_PayOK) values (?, ?, ?, ?, 2)"),
+              {exactNumber(accNo), payDay, payDay, supplier}});
     return accNo;
 }
 

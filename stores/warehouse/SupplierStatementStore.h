@@ -13,10 +13,12 @@ namespace stockstore {
 class SupplierStatementStore : public qe::db::Store {
 public:
     // The pay date of a note of noteDate under the order's or supplier's terms and the
-    // supplier's pay day of the month: the next month when that day has passed.
+    // supplier's pay day of the month: the next month when that day has passed. Pay months
+    // that reach back before January throw.
     static QDate payDate(const QDate &noteDate, int payDays, int supplierPayDay, int payMonths);
-    // The statement of the supplier and pay date, opened when there is none.
-    double statementOf(const QString &supplier, const QDate &payDay);
+    // The statement of the supplier and pay date, opened when there is none; a statement a
+    // return note opens is made on the note's date (tableTime), one a stock-in opens on none.
+    double statementOf(const QString &supplier, const QDate &payDay, const QDate &tableTime = {});
     // The charge line of that name on statement accNo: replaced when it exists, removed when
     // the amount is 0; a positive amount is a charge (sort 1), a negative one a deduction (2).
     // The line of that name goes from every other statement, so a note's freight is charged

@@ -4,7 +4,9 @@
 #include "app/frame/DocumentWindow.h"
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
+#include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QAbstractButton>
@@ -27,7 +29,10 @@ const QString Approved = u"已经核准，不能修改"_s;
 // count what reaches them.
 class SignedNote : public frame::DocumentWindow {
 public:
-    SignedNote() : DocumentWindow(declaration()) {}
+    explicit SignedNote(std::optional<shell::ErrorBox> treeClickBox = {})
+        : DocumentWindow(declaration(std::move(treeClickBox)))
+    {
+    }
 
     void AddClick() override { setMode(WindowMode::Adding); }
     void UpdateClick() override
@@ -46,16 +51,22 @@ public:
 
     int modified = 0;
     int deleted = 0;
+    std::function<void()> treeFault; // what a click on the tree runs into
 
 protected:
-    void treeClick() override {}
+    void treeClick() override
+    {
+        if (treeFault)
+            treeFault();
+    }
 
 private:
-    static frame::DocumentDeclaration declaration()
+    static frame::DocumentDeclaration declaration(std::optional<shell::ErrorBox> treeClickBox)
     {
         return {
             .window = {.formName = u"frmSignedNote"_s, .caption = u"单据"_s},
             .documentKind = u"单据"_s,
+            .treeClickBox = std::move(treeClickBox),
             .fields = {frame::textField(u"txtNo"_s, u"单号"_s, 0, 0)},
             .lineButtons = {{u"cmdAdd"_s, u"增加明细"_s},
                             {.name = u"cmdDel"_s,
@@ -64,11 +75,12 @@ private:
                              .onWhileModifying = false}},
             .commands = frame::documentCommands(frame::DocumentCommands::Full),
             .rightCode = u"Tst001"_s,
-            .signOff = frame::SignOffDeclaration{
-                .numberField = u"txtNo"_s,
-                .modify = {Checked, Approved, u"已经转出，不能修改"_s},
-                .remove = {u"已经审核，不能删除"_s, u"已经核准，不能删除"_s,
-                           u"已经转出，不能删除"_s}},
+            .signOff =
+                frame::SignOffDeclaration{.numberField = u"txtNo"_s,
+                                          .modify = {Checked, Approved, u"已经转出，不能修改"_s},
+                                          .remove = {u"已经审核，不能删除"_s,
+                                                     u"已经核准，不能删除"_s,
+                                                     u"已经转出，不能删除"_s}},
         };
     }
 };
@@ -143,6 +155,34 @@ TEST_F(DocumentFrame, ModifyTurnsOnOnlyTheLineButtonsDeclaredForIt)
     EXPECT_EQ(on(), u"00"_s) << "viewing";
     Q_EMIT note.bar().UpdateClick();
     EXPECT_EQ(on(), u"10"_s) << "modifying";
+}
+
+// A click on the tree that fails shows its error in the box the window declares for the tree,
+// else in the window's own box.
+TEST_F(DocumentFrame, ATreeClicksErrorShowsInTheBoxDeclaredForIt)
+{
+    const struct {
+        const char *name;
+        std::optional<shell::ErrorBox> declared;
+        qe::ui::Icon icon;
+        QString title;
+    } cases[] = {
+        {"the window's box", std::nullopt, qe::ui::Icon::Information, qe::ui::appTitle()},
+        {"the caption, critical", shell::ErrorBox::critical(), qe::ui::Icon::Critical, u"单据"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SignedNote note(c.declared);
+        note.treeFault = [] {
+            throw qe::db::DbError(qe::db::DbError::NotConnected, u"没有连接到数据库。"_s);
+        };
+        messages.clear();
+        Q_EMIT note.tree().nodeClick(note.tree().addNode(nullptr, u"单据"_s));
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages().first().text, u"没有连接到数据库。"_s);
+        EXPECT_EQ(messages.messages().first().icon, c.icon);
+        EXPECT_EQ(messages.messages().first().title, c.title);
+    }
 }
 
 TEST_F(DocumentFrame, TheRenumberingBoxHasTheTitleItsCallerGives)

@@ -246,8 +246,9 @@ TEST_F(Employees, EachPageSavesItsPreparedLineAtOnce)
 namespace {
 
 // The attendance line's two date cells take a day from 1990-01-01 to 2100-12-31 as a clerk
-// types it, kept with dashes; another text leaves the cell as it was.
-TEST_F(Employees, AttendanceDatesAreTypedIntoDateCellsOfTheirRange)
+// types it, kept with dashes, and its two time cells a time of day from 00:00 to 23:59:59;
+// another text leaves the cell as it was.
+TEST_F(Employees, AttendanceDatesAndTimesAreTypedIntoCellsOfTheirKind)
 {
     qe::test::execute(QStringLiteral("insert into t_ohem (f_code, f_empcode) values (1, 'E1')"));
     open();
@@ -260,9 +261,11 @@ TEST_F(Employees, AttendanceDatesAreTypedIntoDateCellsOfTheirRange)
         int col;
         const char *typed;
         const char *shown;
-    } cases[] = {{1, "2024/3/4", "2024-03-04"}, {1, "1989-12-31", "2024-03-04"},
+    } cases[] = {{1, "2024/3/4", "2024-03-04"},   {1, "1989-12-31", "2024-03-04"},
                  {3, "2100-12-31", "2100-12-31"}, {3, "2101-01-01", "2100-12-31"},
-                 {3, "明天", "2100-12-31"}};
+                 {3, "明天", "2100-12-31"},       {2, "8:3", "08:03"},
+                 {2, "25:00", "08:03"},           {2, "2024-03-04", "08:03"},
+                 {4, "23:59:59", "23:59:59"},     {4, "下午", "23:59:59"}};
     for (const auto &c : cases) {
         qe::test::typeIntoCell(attendances, 1, c.col, QString::fromUtf8(c.typed));
         EXPECT_EQ(attendances.text(1, c.col), QString::fromUtf8(c.shown)) << c.typed;

@@ -9,15 +9,20 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/FileAnswers.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 using crmapp::FrmAOopr;
 using frame::WindowMode;
@@ -74,9 +79,19 @@ protected:
         window->box<QComboBox>("cboname").setEditText(QStringLiteral("大单"));
         window->box<QComboBox>("CardType").setCurrentText(QStringLiteral("C"));
         window->box("cardcode").setText(QStringLiteral("K1"));
-        Q_EMIT window->box("cardcode").editingFinished();
+        leave("cardcode");
         window->box("maxsumsys").setText(QStringLiteral("1000"));
-        Q_EMIT window->box("maxsumsys").editingFinished();
+        leave("maxsumsys");
+    }
+    // Shows the tab page the box stands on, then moves the focus on from it as a clerk does.
+    void leave(const char *name)
+    {
+        QLineEdit &box = window->box(name);
+        for (QWidget *page = &box; page->parentWidget(); page = page->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget());
+                tabs && tabs->indexOf(page) >= 0)
+                tabs->setCurrentWidget(page);
+        qe::test::leave(box);
     }
     void find(const QString &number)
     {
@@ -180,7 +195,7 @@ TEST_F(OpportunityWindow, StageAmountsFollowTheirRules)
     Q_EMIT window->box("prcnprof").textEdited(QStringLiteral("15"));
     EXPECT_EQ(window->box("sumprofs").text(), QStringLiteral("150"));
     window->box("maxsumsys").setText(QStringLiteral("2000"));
-    Q_EMIT window->box("maxsumsys").editingFinished();
+    leave("maxsumsys");
     EXPECT_EQ(g.text(1, 6) + u'|' + g.text(1, 7), QStringLiteral("2000|600"));
     EXPECT_EQ(window->box("sumprofs").text(), QStringLiteral("300"));
     // The percentage's rule runs also on what the window writes; the total follows the amount
@@ -188,7 +203,7 @@ TEST_F(OpportunityWindow, StageAmountsFollowTheirRules)
     window->box("prcnprof").setText(QStringLiteral("0"));
     EXPECT_EQ(window->box("prcnprof").text(), QString());
     window->box("maxsumsys").setText(QStringLiteral("3000"));
-    Q_EMIT window->box("maxsumsys").editingFinished();
+    leave("maxsumsys");
     EXPECT_EQ(window->box("sumprofs").text(), QStringLiteral("0"));
 
     window->stages().addButton().click();
@@ -356,6 +371,77 @@ TEST_F(OpportunityWindow, LineButtonsFollowTheEditingAroundAWaitingAttachment)
     window->attachments().cmdAdd_Click();
     click(Command::Null);
     EXPECT_EQ(buttons(), u"000000"_qs) << "cancelled";
+}
+
+// The partner codes and the potential amount are read as the focus moves on from them within
+// the window, also when left unchanged; a clerk who switches to another window halfway comes
+// back to the box as he left it.
+TEST_F(OpportunityWindow, PartnerCodesAndTheAmountAreReadWhenLeftWithinTheWindow)
+{
+    open();
+    click(Command::Add);
+    window->box<QComboBox>("CardType").setCurrentText(QStringLiteral("C"));
+    window->box<QComboBox>("chncrdtype").setCurrentText(QStringLiteral("C"));
+    const struct {
+        const char *box;
+        const char *typed;
+        const char *shows; // the box that shows what the reading did
+        const char *read;
+        const char *message;
+    } cases[] = {{"cardcode", "K1", "cardname", "客户一", ""},
+                 {"chncrdcode", "K1", "chncrdname", "客户一", ""},
+                 {"maxsumsys", "0", "maxsumsys", "", "你的输入有错误，请重新输入"}};
+    for (const auto &c : cases) {
+        messages.clear();
+        leave(c.box);
+        QLineEdit &box = window->box(c.box);
+        box.setFocus(Qt::TabFocusReason);
+        box.clear();
+        QTest::keyClicks(&box, QString::fromUtf8(c.typed));
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        window->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window->window()));
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.typed)) << c.box;
+        EXPECT_TRUE(messages.texts().isEmpty()) << c.box;
+        if (std::string_view(c.shows) != c.box)
+            EXPECT_EQ(window->box(c.shows).text(), QString()) << c.box;
+        leave(c.box);
+        EXPECT_EQ(window->box(c.shows).text(), QString::fromUtf8(c.read)) << c.box;
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.message)) << c.box;
+    }
+    // Left again unchanged, the code is read again: the partner's new name shows.
+    qe::test::execute(
+        QStringLiteral("update T_BCustom set F_CustName = '客户新' where F_CustNo = 'K1'"));
+    leave("cardcode");
+    EXPECT_EQ(window->box("cardname").text(), QStringLiteral("客户新"));
+}
+
+// A close date half typed when the clerk switches to another window stays as typed; it is
+// taken once the focus moves on within the window.
+TEST_F(OpportunityWindow, AHalfTypedCloseDateWaitsForTheFocusToMoveOn)
+{
+    const qe::test::ServerClockAt server;
+    open();
+    fillNew();
+    auto &close = window->box<qe::widgets::DateEdit>("closedate");
+    close.setValue(qe::OleDate::fromDate(QDate(2026, 3, 1)));
+    close.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&close, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&close, QStringLiteral("2026-1"));
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    window->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->window()));
+    EXPECT_EQ(close.findChild<QLineEdit *>()->text(), QStringLiteral("2026-1"));
+    EXPECT_EQ(close.value().toDate(), QDate(2026, 3, 1));
+    QTest::keyClicks(&close, QStringLiteral("2-24"));
+    qe::test::leave(close);
+    EXPECT_EQ(close.value().toDate(), QDate(2026, 12, 24));
 }
 
 } // namespace

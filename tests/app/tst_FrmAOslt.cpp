@@ -1,6 +1,7 @@
 #include "app/shell/Session.h"
 #include "app/suite/FrmAOslt.h"
 #include "controls/toolbar/BandBar3.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
@@ -273,10 +274,13 @@ TEST_F(SolutionWindow, ItemLookupFillsOrEmptiesTheItem)
         const char *code;
         const char *name;
     } cases[] = {{"A1", "A1", "电机"}, {"ZZ", "", ""}};
+    // The code is left for the next box as a clerk leaves it, in the window in front.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     for (const auto &c : cases) {
         window->itemname().setText(QStringLiteral("旧名"));
         window->itemcode().setText(QString::fromUtf8(c.typed));
-        Q_EMIT window->itemcode().editingFinished();
+        qe::test::leave(window->itemcode());
         EXPECT_EQ(window->itemcode().text(), QString::fromUtf8(c.code)) << c.typed;
         EXPECT_EQ(window->itemname().text(), QString::fromUtf8(c.name)) << c.typed;
     }

@@ -232,6 +232,32 @@ TEST_F(IncomingInspection, TheSerialGridShowsWhatTheInspectorReads)
     EXPECT_FALSE(window->upperGrid().isColumnHidden(10 - 1));
 }
 
+// A date cell the inspector empties leaves the serial line's stored date and gives the serial
+// master the empty date; a date typed there reaches both.
+TEST_F(IncomingInspection, AnEmptiedDateCellEmptiesOnlyTheMastersDate)
+{
+    scan("S-001");
+    QTest::mouseClick(&window->scanSwitch(), Qt::LeftButton);
+    qe::test::execute(QStringLiteral("update t_bcys1 set F_GrntStart = '2024-01-02'"));
+    qe::test::execute(
+        QStringLiteral("update t_bcprint set F_GrntStart = '2024-01-02' where F_SysSerial = 502"));
+    Q_EMIT window->tree().itemClicked(window->tree().topLevelItem(0)->child(0)->child(0), 0);
+    ASSERT_EQ(window->upperGrid().text(1, 17), QStringLiteral("2024-01-02"));
+    const struct {
+        const char *typed;
+        const char *stored; // the line's date and the master's
+    } cases[] = {{" ", "2024-01-02|1899-12-30"}, {"2024-05-06", "2024-05-06|2024-05-06"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        qe::test::typeIntoCell(window->upperGrid(), 1, 17, QString::fromUtf8(c.typed));
+        EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+        EXPECT_EQ(rows("select concat_ws('|', (select date(F_GrntStart) from t_bcys1), "
+                       "(select date(F_GrntStart) from t_bcprint where F_SysSerial = 502))"),
+                  QString::fromUtf8(c.stored));
+    }
+}
+
 using ExternalBarcodes = InspectionTest<captureapp::frmABCYsWimport>;
 
 TEST_F(ExternalBarcodes, TheSerialGridShowsWhatTheInspectorReads)

@@ -467,9 +467,9 @@ TEST_F(PlaceAndKeeperWindow, EnterStoresAFinishedRowAtOnce)
     EXPECT_EQ(window->grid(0).maxRows(), 3);
 }
 
-// A finished row the table refuses on Enter opens no next row: it stays as typed, the cursor
-// on it, to be put right.
-TEST_F(PlaceAndKeeperWindow, ARowTheTableRefusesOnEnterOpensNoNextRow)
+// A finished row the table refuses on Enter stays as typed, a new row for Save to offer again;
+// the next row opens all the same, the cursor in its first cell.
+TEST_F(PlaceAndKeeperWindow, ARowTheTableRefusesOnEnterStaysNewAndTheNextRowOpens)
 {
     execute(u"create trigger refuse_place before insert on T_WPlace for each row "
             "signal sqlstate '45000' set message_text = 'refused'"_s);
@@ -480,9 +480,17 @@ TEST_F(PlaceAndKeeperWindow, ARowTheTableRefusesOnEnterOpensNoNextRow)
     enterRow(g, u"P3"_s, u"三号仓"_s);
     execute(u"drop trigger refuse_place"_s);
     EXPECT_EQ(messages.texts(), QStringList{u"refused"_s});
-    EXPECT_EQ(g.maxRows(), rows);
+    EXPECT_EQ(g.maxRows(), rows + 1);
     EXPECT_EQ(g.text(rows, 1), u"P3"_s);
-    EXPECT_EQ(g.activeRow(), rows);
+    EXPECT_EQ(g.activeRow(), rows + 1);
+    EXPECT_EQ(g.activeCol(), 1);
+    // Save offers the refused row again, now that the table takes it.
+    g.setText(rows + 1, 1, u"P4"_s);
+    g.setText(rows + 1, 2, u"四号仓"_s);
+    click(Command::Save);
+    EXPECT_EQ(
+        scalar(u"select group_concat(F_PlaceID order by F_PlaceID) from T_WPlace"_s).toString(),
+        u"P1,P3,P4"_s);
 }
 
 // Each list of the window says its own messages: a repeated code or name typed into a cell,
@@ -752,6 +760,24 @@ TEST_F(RelationWindow, DeleteReadsTheWarehouseListsAgainAfterTheQuestion)
         EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
         EXPECT_EQ(g.maxRows(), c.reread ? rows + 1 : rows);
     }
+}
+
+// The tree stands still while a list is edited, and each view shows its list as stored now.
+TEST_F(RelationWindow, TheTreeWaitsWhileAListIsEditedAndEachViewReadsItsListAgain)
+{
+    open();
+    for (const Command command : {Command::Add, Command::Update}) {
+        click(command);
+        EXPECT_FALSE(window->tree().isEnabled()) << int(command);
+        click(Command::Null);
+        EXPECT_TRUE(window->tree().isEnabled()) << int(command);
+    }
+    clickNode(u"仓库管理"_s);
+    EXPECT_EQ(window->grid(1).maxRows(), 2);
+    execute(u"insert into t_warename values ('C01', '备件仓')"_s);
+    clickNode(u"储位管理"_s);
+    clickNode(u"仓库管理"_s);
+    EXPECT_EQ(window->grid(1).maxRows(), 3);
 }
 
 TEST_F(RelationWindow, CancelTakesThePickerButtonAway)

@@ -3,6 +3,7 @@
 #include "app/capture/frmABCUpdate.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/WheelToArrowKeys.h"
 #include "tests/app/CaptureWindowTesting.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
@@ -222,6 +223,106 @@ TEST_F(ProductionCapture, AProductIsNotFiledUnderALineAnotherWorkstationStored)
     EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_LineNum, F_SysSerial)) "
                    "from t_BcMo2"),
               QStringLiteral("1|1|601"));
+}
+
+// A component line or genealogy line another workstation stored under the next number of the
+// product meanwhile: the scan files nothing, so the serial is not consumed for a line that is
+// not this document's, and product line 1's count stays.
+TEST_F(ProductionCapture, AComponentIsNotFiledUnderALineAnotherWorkstationStored)
+{
+    const struct {
+        const char *table, *product, *component;
+        int no, serial;
+    } cases[] = {{"t_BcMo2", "P-001", "C-001", 1, 601}, {"t_Bcitm1", "P-002", "C-002", 2, 602}};
+    int stored = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.table);
+        scan(QString::fromUtf8(c.product));
+        const QString bco = window->documentNumber().text();
+        qe::test::execute(QStringLiteral("insert into %1 (F_Bco, F_No, F_LineNum, F_SysSerial) "
+                                         "values (%2, %3, 1, 999)")
+                              .arg(QLatin1StringView(c.table), bco)
+                              .arg(c.no));
+        ++stored;
+        messages.clear();
+        scan(QString::fromUtf8(c.component));
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                        "不能保存：%1-%2-1 已被另一条记录使用，请检查。")
+                                                    .arg(bco)
+                                                    .arg(c.no)});
+        EXPECT_EQ(rows(qPrintable(
+                      QStringLiteral("select F_Status from t_bcprint where F_SysSerial = %1")
+                          .arg(c.serial))),
+                  QStringLiteral("1"));
+        EXPECT_EQ(rows("select (select count(*) from t_BcMo2) + (select count(*) from t_Bcitm1)"),
+                  QString::number(stored));
+        EXPECT_EQ(window->referenceComponentCount(), 0);
+    }
+    EXPECT_EQ(rows("select F_Direction from t_BcMo1 where F_No = 2"), QStringLiteral("1"))
+        << "a component not filed flags nothing";
+}
+
+// Lines take a serial as its row shows it: texts trimmed, dates as their days.
+TEST_F(ProductionCapture, ScannedLinesTakeTheSerialsDaysAndTrimmedTexts)
+{
+    qe::test::execute(QStringLiteral("update t_bcprint set F_PrdDate = '2024-03-01 15:30:00', "
+                                     "F_Remark = ' r ' where F_SysSerial in (501, 601)"));
+    scan(QStringLiteral("P-001"));
+    scan(QStringLiteral("C-001"));
+    for (const char *table : {"t_BcMo1", "t_BcOitm", "t_BcMo2", "t_Bcitm1"})
+        EXPECT_EQ(rows(qPrintable(QStringLiteral("select concat_ws('|', F_PrdDate, F_Remark) "
+                                                 "from %1")
+                                      .arg(QLatin1StringView(table)))),
+                  QStringLiteral("2024-03-01 00:00:00|r"))
+            << table;
+}
+
+// A created serial is filed with its two lines or not at all; the component line keeps the
+// model's base document, the genealogy line and the serial have none, and the model's dates
+// come as their days.
+TEST_F(ProductionCapture, ACreatedComponentIsFiledWithItsLinesOrNotAtAll)
+{
+    scan(QStringLiteral("P-001"));
+    scan(QStringLiteral("C-001"));
+    const QString bco = window->documentNumber().text();
+    qe::test::execute(QStringLiteral("update t_BcMo2 set F_BaseNum = 'B7', F_BaseLinNum = 3, "
+                                     "F_PrdDate = '2024-03-01 15:30:00', F_Remark = ' r '"));
+    scan(QStringLiteral("P-002"));
+    window->autoCreate().setChecked(true);
+    const struct {
+        bool taken; // another workstation filed product 2's genealogy line 1 meanwhile
+        const char *lines, *serial;
+    } cases[] = {{true, "", ""},
+                 {false, "t_Bcitm1||0|2024-03-01 00:00:00|r t_BcMo2|B7|3|2024-03-01 00:00:00|r",
+                  "|0|2024-03-01 00:00:00|r"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.taken ? "taken" : "free");
+        qe::test::execute(QStringLiteral("delete from t_Bcitm1 where F_No = 2"));
+        if (c.taken)
+            qe::test::execute(QStringLiteral("insert into t_Bcitm1 (F_Bco, F_No, F_LineNum, "
+                                             "F_SysSerial) values (%1, 2, 1, 999)")
+                                  .arg(bco));
+        scan(QStringLiteral("NEW-9"));
+        if (c.taken) {
+            qe::test::execute(QStringLiteral("delete from t_Bcitm1 where F_SysSerial = 999"));
+            Q_EMIT window->upperGrid().cellClicked(1, 2); // product 2's components again
+        }
+        EXPECT_EQ(rows("select group_concat(concat_ws('|', t, F_BaseNum, F_BaseLinNum, F_PrdDate, "
+                       "F_Remark) order by t separator ' ') from (select 't_BcMo2' t, F_BaseNum, "
+                       "F_BaseLinNum, F_PrdDate, F_Remark from t_BcMo2 where F_No = 2 union all "
+                       "select 't_Bcitm1', F_BaseNum, F_BaseLinNum, F_PrdDate, F_Remark from "
+                       "t_Bcitm1 where F_No = 2) l"),
+                  QString::fromUtf8(c.lines));
+        EXPECT_EQ(rows("select concat_ws('|', F_BaseNum, F_BaseLinNum, F_PrdDate, F_Remark) from "
+                       "t_bcprint where F_IntrSerial = 'NEW-9'"),
+                  QString::fromUtf8(c.serial));
+    }
+}
+
+// A wheel notch steps through the focused list or grid as an arrow key does.
+TEST_F(ProductionCapture, TheWheelStepsThroughTheFocusedListAsTheArrowKeysDo)
+{
+    EXPECT_EQ(window->findChildren<qe::widgets::WheelToArrowKeys *>().size(), 1);
 }
 
 } // namespace

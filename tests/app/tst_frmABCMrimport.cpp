@@ -204,8 +204,27 @@ TEST_F(RepairCapture, AnEditedReplacementRowTiesItsNewPartToTheSerialMaster)
     EXPECT_EQ(rows(QStringLiteral("select concat_ws('|', F_IntrSerial, F_ItemCode, F_Status, "
                                   "F_BaseEntry) from t_bcprint where F_SysSerial = 703")),
               QStringLiteral("S-900|C2|2|frmABCMrimport"));
-    EXPECT_EQ(components(), QStringLiteral("1|702|2|frmABCMrimport|1 2|703|2|frmABCMrimport|1"));
+    // A part taken over stamps the component line; a part made new only names it there.
+    EXPECT_EQ(components(), QStringLiteral("1|702|2|frmABCMrimport|1 2|703|2||0"));
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
+// A new part is stored with the two lines that name it, or not at all.
+TEST_F(RepairCapture, ANewPartIsCreatedOnlyWithTheLinesThatNameIt)
+{
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click();
+    qe::test::execute(QStringLiteral("create trigger refuse_part before update on t_Bcitm1 for "
+                                     "each row signal sqlstate '45000' set message_text = "
+                                     "'refused'"));
+    messages.clear();
+    qe::test::typeIntoCell(window->replacementGrid(), 2, 10, QStringLiteral("S-900"));
+    qe::test::execute(QStringLiteral("drop trigger refuse_part"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("refused")});
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from t_bcprint where F_IntrSerial = 'S-900'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(replacements(), QStringLiteral("1|601|0 2|602|0"));
+    EXPECT_EQ(components(), QStringLiteral("1|601|2||0 2|602|2||0"));
 }
 
 // After-sales repair records a product under a new serial by hand; such a product has no
@@ -282,6 +301,21 @@ TEST_F(RepairCapture, StockDocumentsOfARepairReferToItsScanNumber)
     }
 }
 
+// A user without a stock window's own run right hears its refusal and nothing more.
+TEST_F(RepairCapture, AStockWindowRefusedForItsRightSaysOnlyTheRefusal)
+{
+    scan(QStringLiteral("P-001"));
+    qe::test::clearTables({"T_SModule"});
+    qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_Forms) values "
+                                     "('Aap025', 'frmAOIGN'), ('Aap026', 'frmAOIGE')"));
+    qe::test::execute(QStringLiteral("delete from T_SRight where F_ModuleID <> 'Aap067'"));
+    for (auto click : {&frmABCMrimport::cmdIn_Click, &frmABCMrimport::cmdOut_Click}) {
+        messages.clear();
+        (window->*click)();
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本表单的权限！")});
+    }
+}
+
 // A new document whose header cannot be stored, or a line number another workstation stored
 // under the new document meanwhile, files nothing of the product: no line, no defect and no
 // part under a number this window does not own, scanned or added by hand alike.
@@ -333,6 +367,38 @@ TEST_F(RepairCapture, AProductIsNotFiledUnderANumberThisWindowDoesNotOwn)
                                       "(select count(*) from t_BcMr3)")),
                   QStringLiteral("0"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The repair window's design locks only the system and line numbers of a serial line, which
+// address the stored rows, and shows every column: a name is typed in and stored as typed; a
+// base document number or line typed in is stored nowhere.
+TEST_F(RepairCapture, TheSerialGridLocksOnlyTheNumbersThatAddressTheLine)
+{
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click();
+    qe::widgets::Grid &g = window->upperGrid();
+    for (int col = 1; col <= 39; ++col) {
+        EXPECT_EQ(g.column(col).locked, col <= 2) << col;
+        EXPECT_FALSE(g.isColumnHidden(col - 1)) << col;
+    }
+    const QString stored = QStringLiteral(
+        "select concat_ws('|', F_ItemName, F_BaseNum, F_BaseLinNum, F_Direction) from t_BcMr1");
+    const QString before = rows(stored).section(u'|', 1);
+    const struct {
+        int col;
+        const char *typed;
+        const char *name; // the repair line's item name afterwards
+    } cases[] = {{8, " 修过的显示器 ", "修过的显示器"}, {28, "99", "修过的显示器"}, {29, "7", "修过的显示器"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.col);
+        qe::test::typeIntoCell(g, 1, c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(rows(stored), QString::fromUtf8(c.name) + u'|' + before);
+    }
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/capture/CaptureWindows.h"
 #include "app/capture/frmABCQcimport.h"
 #include "app/capture/frmABCUpdate.h"
+#include "app/frame/SerialGrid.h"
 #include "app/shell/Session.h"
 #include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
@@ -365,6 +366,48 @@ TEST_F(RepairQc, AnyStepMayReInspectWhenAllowed)
     EXPECT_EQ(directions(), QStringLiteral("00"));
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_BcQcU")).toInt(), 1)
         << "repair-QC documents are numbered in their own header table";
+}
+
+} // namespace
+
+namespace {
+
+// The serial grid's seven date columns are date cells: a text that is no date, or a date
+// before 1990 or after 2100, is refused as it is typed and stores nothing; a date is stored
+// in the QC line, the product line and the serial master.
+TEST_F(QcCapture, TheSerialGridsDateCellsTakeOnlyDatesOfTheirRange)
+{
+    scan(u"P-001"_s);
+    window->chkBC_Click();
+    auto &g = window->upperGrid();
+    const struct {
+        int col;
+        const char *typed;
+        const char *stored; // the QC line's, the product line's and the master's date
+    } cases[] = {
+        {17, "2024-13-45", "1899-12-30|1899-12-30|1899-12-30"},
+        {17, "abc", "1899-12-30|1899-12-30|1899-12-30"},
+        {17, "1989-12-31", "1899-12-30|1899-12-30|1899-12-30"},
+        {17, "2101-01-01", "1899-12-30|1899-12-30|1899-12-30"},
+        {17, "2024-03-15", "2024-03-15|2024-03-15|2024-03-15"},
+        {25, "2100-12-31", "2100-12-31|2100-12-31|2100-12-31"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString column = frame::serialProperty(c.col);
+        const QString before = g.text(1, c.col);
+        messages.clear();
+        qe::test::typeIntoCell(g, 1, c.col, QString::fromUtf8(c.typed));
+        const bool taken = QString::fromUtf8(c.stored).startsWith(QString::fromUtf8(c.typed));
+        EXPECT_EQ(g.text(1, c.col), taken ? QString::fromUtf8(c.typed) : before);
+        EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+        EXPECT_EQ(qe::test::scalar(u"select concat_ws('|', (select date(F_%1) from t_BcQc1), "
+                                   "(select date(F_%1) from t_BcOitm where F_SysSerial = 501), "
+                                   "(select date(F_%1) from t_bcprint where F_SysSerial = 501))"_s
+                                       .arg(column))
+                      .toString(),
+                  QString::fromUtf8(c.stored));
+    }
 }
 
 } // namespace

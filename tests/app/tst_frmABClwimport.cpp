@@ -319,6 +319,20 @@ TEST_F(Pairing, ALineIsNotFiledUnderANumberAnotherWorkstationStored)
               QStringLiteral("1|B01"));
 }
 
+// A waiting line that its next scan completes from the serial master is filed once, and its
+// storing then writes over that line: no refusal, and the row stays.
+TEST_F(Pairing, AWaitingLineCompletedFromTheMasterIsFiledOnceAndStays)
+{
+    scanAll({{"S-NEW", ""}});
+    messages.clear();
+    scanAll({{"S-001", ""}});
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(window->upperGrid().maxRows(), 1);
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_SysSerial) order by F_No) "
+                   "from t_Bclw1"),
+              QStringLiteral("1|501"));
+}
+
 // A new serial and its pairing line are stored together or not at all, whether the line waited
 // for its maker's serial or was complete with its one scan: a line number another workstation
 // filed meanwhile takes the new serial back, a serial the master refuses files no line.

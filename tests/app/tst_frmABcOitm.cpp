@@ -1,18 +1,21 @@
 #include "app/capture/frmABcOitm.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/WheelToArrowKeys.h"
 #include "platform/widgets/GridModel.h"
 #include "tests/app/CaptureWindowTesting.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -350,6 +353,244 @@ TEST_F(ComponentListWindow, AProductBeyondTheLastLineNumberStoresNothingAndSaysO
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("溢出")});
     EXPECT_EQ(productLines(), 0);
     EXPECT_EQ(window->upperGrid().maxRows(), 32767);
+}
+
+// A product or component line another workstation stored under the next number meanwhile: the
+// scan files nothing, its row goes, the serial is not consumed and no product is flagged.
+TEST_F(ComponentListWindow, ALineAnotherWorkstationStoredMeanwhileFilesNothing)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_Status) "
+        "values (601, 0, 'C-001', 'PART', 1)"));
+    openDocument(Document);
+    const struct {
+        const char *code, *taken, *message;
+        int products, components;
+    } cases[] = {
+        {"P-001", "insert into t_BcOitm (F_Bco, F_No, F_SysSerial) values (20240315001, 1, 999)",
+         "-1", 0, 0},
+        {"P-002", "delete from t_BcOitm", "", 1, 0},
+        {"C-001",
+         "insert into t_Bcitm1 (F_Bco, F_No, F_LineNum, F_SysSerial) values (20240315001, 1, 1, "
+         "999)",
+         "-1-1", 1, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        qe::test::execute(QString::fromUtf8(c.taken));
+        messages.clear();
+        scan(QString::fromUtf8(c.code), Qt::Key_Return);
+        EXPECT_EQ(messages.texts().join(u'|'),
+                  *c.message ? QStringLiteral("不能保存：%1%2 已被另一条记录使用，请检查。")
+                                   .arg(Document, QString::fromUtf8(c.message))
+                             : QString());
+        EXPECT_EQ(window->upperGrid().maxRows(), c.products);
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_Bcitm1")).toInt(),
+                  c.components);
+    }
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_Status from t_bcprint where "
+                                              "F_SysSerial = 601"))
+                  .toString(),
+              QStringLiteral("1"));
+    EXPECT_EQ(window->referenceComponentCount(), 0);
+}
+
+// Lines take a serial as its row shows it (texts trimmed, dates as their days); a product's
+// flag stores its whole row, as a change of its 方向 cell does, into its line and its serial.
+TEST_F(ComponentListWindow, LinesTakeTheSerialAsItsRowShowsItAndAFlagStoresTheProductRow)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_Status) "
+        "values (601, 0, 'C-001', 'PART', 1)"));
+    qe::test::execute(QStringLiteral("update t_bcprint set F_PrdDate = '2024-03-01 15:30:00', "
+                                     "F_Remark = ' r '"));
+    openDocument(Document);
+    for (const char *code : {"P-001", "P-002", "C-001"})
+        scan(QString::fromUtf8(code), Qt::Key_Return);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral(
+                  "select group_concat(concat_ws('|', F_No, F_PrdDate, F_Remark) order by F_No "
+                  "separator ' ') from (select F_No, F_PrdDate, F_Remark from t_BcOitm union all "
+                  "select F_No * 10 + F_LineNum, F_PrdDate, F_Remark from t_Bcitm1) l"))
+                  .toString(),
+              QStringLiteral("1|2024-03-01 00:00:00|r 2|2024-03-01 00:00:00|r "
+                             "21|2024-03-01 00:00:00|r"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral(
+                  "select concat_ws('|', F_Direction, F_BaseType, F_BaseEntry, F_Remark) from "
+                  "t_bcprint where F_SysSerial = 502"))
+                  .toString(),
+              QStringLiteral("1|产品组件清单|frmABcOitm|r"));
+    // A click on a component row goes to its system number.
+    window->lowerGrid().setActiveCell(1, 5);
+    Q_EMIT window->lowerGrid().cellClicked(5, 1);
+    EXPECT_EQ(window->lowerGrid().activeCol(), 1);
+
+    // A product line gone meanwhile is told when its flag is stored.
+    qe::test::execute(QStringLiteral("delete from t_BcOitm where F_No = 2"));
+    qe::test::execute(QStringLiteral("update t_bcprint set F_Status = 1 where F_SysSerial = 601"));
+    window->componentRepeats()->setChecked(true);
+    messages.clear();
+    scan(QStringLiteral("C-001"), Qt::Key_Return);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("子表更新失败")});
+}
+
+// A wheel notch steps through the focused list or grid as an arrow key does.
+TEST_F(ComponentListWindow, TheWheelStepsThroughTheFocusedListAsTheArrowKeysDo)
+{
+    EXPECT_EQ(window->findChildren<qe::widgets::WheelToArrowKeys *>().size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Only the approval flag 1 widens the tree to every month and every user; any other flag
+// shows the user's own documents of today under today's month, once.
+TEST_F(ComponentListWindow, OnlyTheApprovalFlagWidensTheMonthTree)
+{
+    const qint64 day = qe::test::scalar(QStringLiteral("select curdate()+0")).toLongLong();
+    const QString own = QString::number(day * 1000 + 1);
+    const QString others = QString::number(day * 1000 + 2);
+    qe::test::execute(QStringLiteral("insert into t_BcMoBK (F_Bco, F_UserId) values "
+                                     "(%1, 'U1'), (%2, 'U2')")
+                          .arg(own, others));
+    const QString thisMonth = QString::number(day).left(4) + u'-' +
+                              QString::number(day).mid(4, 2) + QStringLiteral("月扫描单");
+    const QString root = QStringLiteral("最近12个月扫描单据");
+    const struct {
+        int flag;
+        QStringList nodes;
+    } cases[] = {
+        {0, {root, thisMonth, own}},
+        {1,
+         {root, thisMonth, others, own, QStringLiteral("2024-03月扫描单"),
+          QStringLiteral("20240315001"), QStringLiteral("20240301002")}},
+        {2, {root, thisMonth, own}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.flag);
+        qe::test::execute(QStringLiteral("update T_SRight set F_ApprovedRight = %1").arg(c.flag));
+        window->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(window.isNull());
+        open();
+        QStringList texts;
+        for (QTreeWidgetItemIterator it(&window->tree()); *it; ++it)
+            texts << (*it)->text(0);
+        EXPECT_EQ(texts, c.nodes);
+    }
+}
+
+// A product row stored after a click on another product makes that row current, while the
+// component grid still shows the first product's components: a component edited then is
+// stored under the product it is shown for, and every stored line keeps its own system
+// number whatever column 1 holds.
+TEST_F(ComponentListWindow, AComponentIsStoredUnderTheProductItIsShownFor)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, F_ItemCode, F_Status) values "
+        "(20240315001, 1, 501, 1, 'FG1', 1), (20240315001, 2, 502, 2, 'FG1', 1)"));
+    qe::test::execute(QStringLiteral("insert into t_bcprint (F_SysSerial, F_LineNum, "
+                                     "F_IntrSerial) values (601, 0, 'C-1'), (602, 0, 'C-2')"));
+    qe::test::execute(QStringLiteral("insert into t_Bcitm1 (F_Bco, F_No, F_SysSerial, F_LineNum, "
+                                     "F_IntrSerial) values (20240315001, 1, 601, 1, 'C-1'), "
+                                     "(20240315001, 2, 602, 1, 'C-2')"));
+    openDocument(Document);
+    ASSERT_EQ(window->lowerGrid().text(1, 1), QStringLiteral("601"));
+    // Product row 2 is stored by keyboard, so it becomes current without showing its parts.
+    qe::test::typeIntoCell(window->upperGrid(), 2, 5, QStringLiteral("L2"));
+    ASSERT_EQ(window->currentRow(), 2);
+    ASSERT_EQ(window->lowerGrid().text(1, 1), QStringLiteral("601"));
+    qe::test::typeIntoCell(window->lowerGrid(), 1, 16, QStringLiteral("换过"));
+    const auto lines = [] {
+        return qe::test::scalar(QStringLiteral("select group_concat(concat_ws('|', F_No, "
+                                               "F_SysSerial, F_Remark) order by F_No) "
+                                               "from t_Bcitm1"))
+            .toString();
+    };
+    EXPECT_EQ(lines(), QStringLiteral("1|601|换过,2|602|"));
+
+    // Column 1 addresses the serial master only: the lines keep their system numbers.
+    window->upperGrid().setText(1, 1, QStringLiteral("602"));
+    qe::test::typeIntoCell(window->upperGrid(), 1, 5, QStringLiteral("L1"));
+    window->lowerGrid().setText(1, 1, QStringLiteral("602"));
+    qe::test::typeIntoCell(window->lowerGrid(), 1, 16, QStringLiteral("再换"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(concat_ws('|', F_No, "
+                                              "F_SysSerial, F_BatchId) order by F_No) "
+                                              "from t_BcOitm"))
+                  .toString(),
+              QStringLiteral("1|501|L1,2|502|L2"));
+    EXPECT_EQ(lines(), QStringLiteral("1|601|再换,2|602|"));
+}
+
+// The product grid's date columns are date cells that take only dates of their range; the
+// component grid takes any text there and refuses one that is no date when the row is stored.
+TEST_F(ComponentListWindow, OnlyTheProductGridHasDateCells)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, F_ItemCode, F_Status) values "
+        "(20240315001, 1, 501, 1, 'FG1', 1)"));
+    qe::test::execute(QStringLiteral(
+        "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial) values (601, 0, 'C-1')"));
+    qe::test::execute(QStringLiteral("insert into t_Bcitm1 (F_Bco, F_No, F_SysSerial, F_LineNum, "
+                                     "F_IntrSerial) values (20240315001, 1, 601, 1, 'C-1')"));
+    openDocument(Document);
+    const struct {
+        bool products;
+        const char *typed;
+        const char *shown;
+        const char *message;
+    } cases[] = {
+        {true, "2024-13-45", "1899-12-30", ""},
+        {true, "1989-12-31", "1899-12-30", ""},
+        {true, "2024-03-15", "2024-03-15", ""},
+        {false, "2024-13-45", "2024-13-45", "日期 2024-13-45 不正确"},
+        {false, "2024-03-16", "2024-03-16", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.products ? "products " : "components ") + c.typed);
+        qe::widgets::Grid &grid = c.products ? window->upperGrid() : window->lowerGrid();
+        messages.clear();
+        qe::test::typeIntoCell(grid, 1, 22, QString::fromUtf8(c.typed));
+        EXPECT_EQ(grid.text(1, 22), QString::fromUtf8(c.shown));
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.message));
+    }
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat_ws('|', (select date(F_PrdDate) "
+                                              "from t_BcOitm), (select date(F_PrdDate) from "
+                                              "t_Bcitm1))"))
+                  .toString(),
+              QStringLiteral("2024-03-15|2024-03-16"));
+}
+
+} // namespace
+
+namespace {
+
+// A scanned serial that the grid shows already is brought to the top left of the view, where
+// the operator looks for it.
+TEST_F(ComponentListWindow, AScannedSerialShownAlreadyComesToTheTopLeft)
+{
+    openDocument(Document);
+    qe::widgets::Grid &g = window->upperGrid();
+    g.setMaxRows(60);
+    g.setText(1, 7, QStringLiteral("FG1"));
+    g.setText(40, 1, QStringLiteral("501"));
+    g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+    EXPECT_EQ(scan(QStringLiteral("P-001"), Qt::Key_Return), QStringLiteral("记录重复\r\n自动放弃"));
+    EXPECT_EQ(g.rowAt(0), 40 - 1);
+    EXPECT_EQ(g.columnAt(0), 1 - 1);
+    EXPECT_EQ(g.activeRow(), 40);
+}
+
+// The scanning switch is a label used as a button: a click on it leaves the keyboard focus in
+// the scan box, so the scanner's next code goes there.
+TEST_F(ComponentListWindow, TheScanningSwitchLeavesTheFocusInTheScanBox)
+{
+    window->scanBox().setFocus();
+    for (const char *caption : {"结束扫描", "开始扫描"}) {
+        QTest::mouseClick(&window->scanSwitch(), Qt::LeftButton);
+        EXPECT_EQ(window->scanSwitch().text(), QString::fromUtf8(caption));
+        EXPECT_EQ(QApplication::focusWidget(), &window->scanBox()) << caption;
+    }
 }
 
 } // namespace

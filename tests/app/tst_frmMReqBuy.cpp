@@ -361,21 +361,37 @@ TEST_F(RequisitionWindow, CancelLeavesAnotherWorkstationsEmptyHeaderAlone)
               QStringLiteral("20260105001"));
 }
 
+// A requisition a purchase order line names keeps all its lines, also when another
+// workstation stores that purchase line while the delete runs.
 TEST_F(RequisitionWindow, BoughtRequisitionsAreNotDeleted)
 {
     store(20260105001, {{"A1", 2}});
-    qe::test::execute(QStringLiteral("insert into T_CPuri (F_PurNo, F_No, F_ReqNo, F_ItemNo) "
-                                     "values (1, '1', 20260105001, 'A1')"));
+    const QString bought = QStringLiteral("insert into T_CPuri (F_PurNo, F_No, F_ReqNo, F_ItemNo) "
+                                          "values (1, '1', 20260105001, 'A1')");
     open();
-    for (int target = 1; target <= 2; ++target) {
-        if (target == 2) { // a line delete: the active cell moved
-            window->grid().setActiveCell(1, 1);
-            window->grid().setActiveCell(1, 6);
+    for (const bool meanwhile : {false, true}) {
+        for (int target = 1; target <= 2; ++target) {
+            SCOPED_TRACE(std::string(meanwhile ? "stored meanwhile, " : "stored before, ") +
+                         (target == 1 ? "whole" : "line"));
+            qe::test::execute(QStringLiteral("delete from T_CPuri"));
+            if (!meanwhile)
+                qe::test::execute(bought);
+            if (target == 2) { // a line delete: the active cell moved
+                window->grid().setActiveCell(1, 1);
+                window->grid().setActiveCell(1, 6);
+            }
+            messages.clear();
+            if (meanwhile)
+                qe::test::whileAnotherCommits({bought}, [&] { click(Command::Delete); });
+            else
+                click(Command::Delete);
+            ASSERT_FALSE(messages.texts().isEmpty());
+            EXPECT_EQ(messages.texts().last(), QStringLiteral("已经采购不能删除"));
+            EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from t_mreqbuyh), "
+                                                "(select count(*) from T_MReqBuyi))")),
+                      QStringLiteral("11"));
         }
-        click(Command::Delete);
-        EXPECT_EQ(messages.texts().last(), QStringLiteral("已经采购不能删除"));
     }
-    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_MReqBuyi")).toInt(), 1);
 }
 
 TEST_F(RequisitionWindow, LineEntryRules)

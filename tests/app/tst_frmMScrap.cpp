@@ -3,12 +3,14 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -310,4 +312,36 @@ TEST_F(ScrapWindow, OneOpeningWritesOneUsageLogRowOnTheServerClock)
     EXPECT_EQ(usageLogOfOneOpening(), QStringLiteral("1:Map005:1"));
 }
 
+// A header field's declared check runs as the focus moves on from it within the window, also
+// when left unchanged, never as the clerk switches to another window with it half typed.
+TEST_F(ScrapWindow, TheBatchIsCheckedAsTheFocusMovesOnWithinTheWindow)
+{
+    qe::test::execute(QStringLiteral("insert into T_POrder (F_ProdNo, F_ItemNo, F_WoNo, "
+                                     "F_OrderOutNo) values (501, 'A1', 7001, 0)"));
+    open();
+    click(Command::Add);
+    auto *batch = qobject_cast<QLineEdit *>(window->field(QStringLiteral("TxtProdNo")));
+    batch->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(batch, QStringLiteral("99"));
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    window->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->window()));
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(lineEdit("TxtProdNo"), QStringLiteral("99"));
+    qe::test::leave(*batch);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("订单批号不存在")});
+    // Left again unchanged, with a batch that now exists: its order number is proposed.
+    messages.clear();
+    batch->setText(QStringLiteral("501"));
+    qe::test::leave(*batch);
+    window->setFieldText(QStringLiteral("txtWoNo"), {});
+    qe::test::leave(*batch);
+    EXPECT_EQ(lineEdit("txtWoNo"), QStringLiteral("7001"));
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
 } // namespace
+

@@ -3,6 +3,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridLooks.h"
 #include "tests/support/GridTyping.h"
 
 #include <QComboBox>
@@ -191,6 +192,13 @@ TEST_F(CheckWindow, LineEntryRules)
               QStringList{QStringLiteral(
                   "物料编号为 A1 的非批号库存量和不能大于相同此物料编号盘存数量的和")});
     EXPECT_EQ(window->grid().text(2, 14), QStringLiteral("0"));
+    // A row without an item keeps no free stock: both quantities become 0, without a word.
+    lineButton("cmdAdd");
+    qe::test::typeIntoCell(window->grid(), 3, 10, QStringLiteral("5"));
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 3, 13, QStringLiteral("2"));
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(window->grid().text(3, 13) + u'|' + window->grid().text(3, 14), QStringLiteral("0|0"));
 }
 
 TEST_F(CheckWindow, SaveRefusalsWriteNothing)
@@ -311,6 +319,25 @@ TEST_F(CheckWindow, PostingRefusals)
               QStringLiteral("7"));
 }
 
+TEST_F(CheckWindow, BothSerialButtonsWantAPlaceOnEveryLine)
+{
+    open();
+    click(Command::Add);
+    chooseMode(4);
+    lineButton("cmdAdd");
+    typeLine(1, "A1", "一号位", "10", "4");
+    // A2 is kept by no serial and its line counts nothing, yet it names no place.
+    lineButton("cmdAdd");
+    qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("A2"));
+    for (const char *button : {"cmdBarCode1", "cmdBarCode"}) {
+        messages.clear();
+        QTest::mouseClick(window->findChild<QPushButton *>(QString::fromLatin1(button)),
+                          Qt::LeftButton);
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("第2行仓库不存在，请检查")})
+            << button;
+    }
+}
+
 TEST_F(CheckWindow, ModifyRewritesLinesAndDeleteTakesALineOrTheNote)
 {
     open();
@@ -411,6 +438,8 @@ TEST_F(CheckWindow, ThePickerAppendsTheTickedItemsNotYetCounted)
     types->setCurrentIndex(1); // 材料
     picker->cmdQueryBCust_Click();
     ASSERT_EQ(picker->list().maxRows(), 2);
+    // The second row of each pair is the grey one.
+    EXPECT_EQ(qe::test::greyRows(picker->list()), QStringLiteral("2"));
     picker->cmdCancelAll_Click();
     picker->cmdOk_Click();
     ASSERT_EQ(window->grid().maxRows(), 2);

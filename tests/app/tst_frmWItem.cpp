@@ -101,6 +101,31 @@ TEST_F(PendingInspectionWindow, APurchaseArrivalIsSavedAndKeptOnceInspected)
               u"00"_s);
 }
 
+// With no note stored, a cancelled entry leaves an empty window with no type chosen; a type
+// chosen anew drops the department chosen before.
+TEST_F(PendingInspectionWindow, ACancelWithNoNoteLeavesNothingAndATypeDropsTheDepartment)
+{
+    execute(u"insert into T_SDepartment (F_DepartmentID, F_DepartmentName) values ('D1', '一车间')"_s);
+    open();
+    auto &g = startNoteForS1();
+    qe::test::typeIntoCell(g, 1, 2, u"900"_s);
+    click(Command::Null);
+    EXPECT_EQ(window->sourceType(), 0);
+    EXPECT_EQ(window->fieldText(u"txtProviderNo"_s) + u'|' + window->fieldText(u"txtChkItemINo"_s),
+              u"|"_s);
+    EXPECT_EQ(g.maxRows(), 0);
+    EXPECT_FALSE(usable().contains(u'M') || usable().contains(u'D')) << usable().toStdString();
+    click(Command::Add);
+    auto *types = window->findChild<QComboBox *>(u"cboQType"_s);
+    auto *departments = window->findChild<QComboBox *>(u"cboDepartNo"_s);
+    types->setCurrentIndex(0);
+    ASSERT_GT(departments->count(), 0);
+    departments->setCurrentIndex(0);
+    types->setCurrentIndex(1);
+    types->setCurrentIndex(0);
+    EXPECT_EQ(departments->currentIndex(), -1);
+}
+
 TEST_F(PendingInspectionWindow, TheSourcePickerWritesTheOpenLinesItTicks)
 {
     execute(u"insert into T_WItemh (F_WaitTestNo, F_QType, F_DepartNo) values (20240305001, 3, 'S1')"_s);

@@ -6,6 +6,7 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTreeWidgetItem>
@@ -127,6 +128,42 @@ TEST_F(ProductReturnWindow, AReturnAfterStockInMovesStockOrdersAndPayablesWhole)
                                         "(select count(*) from t_witemchkouti), "
                                         "(select count(*) from T_FShouldPays))")),
               QStringLiteral("000"));
+}
+
+// Add and Modify start in the note number, and Enter goes through the header's boxes in
+// their order, the two sources between the date and the returner.
+TEST_F(ProductReturnWindow, AddAndModifyStartInTheNumberAndEnterWalksTheHeader)
+{
+    const auto walk = [] {
+        QStringList visited;
+        for (int i = 0; i < 6; ++i) {
+            QWidget *focused = QApplication::focusWidget();
+            QWidget *named = focused;
+            while (named && named->objectName().isEmpty())
+                named = named->parentWidget();
+            visited << (named ? named->objectName() : QStringLiteral("-"));
+            if (focused)
+                QTest::keyClick(focused, Qt::Key_Return);
+        }
+        return visited.join(u',');
+    };
+    const QString order = QStringLiteral(
+        "txtItemONo,txtItemODate,optProviderback,CboProviderNo,txtTabler,txtRemark");
+    execute(QStringLiteral(
+        "insert into T_WItemChkOuth (F_ItemONo, F_ItemODate, F_Source, F_ProviderNo, F_Tabler) "
+        "values (20240305001, '2024-03-05', 2, 'S1', 'zhang')"));
+    // A line stored with a kind of neither 1 nor 2 shows no kind.
+    execute(QStringLiteral("insert into t_witemchkouti (F_ItemONo, F_No, F_BackType, "
+                           "F_OrderOutNo, F_ProdNo, F_ItemNo, F_OutQty) values "
+                           "(20240305001, '1', 0, 500, 100, 'A1', 1)"));
+    open();
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtItemONo")), QStringLiteral("20240305001"));
+    EXPECT_EQ(window->grid().text(1, frmWItemChkOut::BackType), QString());
+    click(Command::Update);
+    EXPECT_EQ(QApplication::focusWidget(), window->field(QStringLiteral("txtItemONo")));
+    click(Command::Null);
+    click(Command::Add);
+    EXPECT_EQ(walk().toStdString(), order.toStdString());
 }
 
 // Saved, the outsourcing order's terms changed, then modified: the deduction moves to the

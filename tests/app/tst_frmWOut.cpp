@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTreeWidgetItem>
@@ -134,6 +135,30 @@ TEST_F(ShippingWindow, ASavedNoteIsStoredWithItsPostingCounterAndStockCost)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtOutNo")), QString::number(number + 1));
     click(Command::Null);
     EXPECT_EQ(window->fieldText(QStringLiteral("txtOutNo")), QString::number(number));
+}
+
+// Enter moves on from the customer, the delivery address and mode, the date and the number
+// only; the other header fields keep their Enter.
+TEST_F(ShippingWindow, EnterMovesOnOnlyFromTheFiveFieldsThatTakeIt)
+{
+    open();
+    click(Command::Add);
+    const struct {
+        const char *field;
+        bool movesOn;
+    } cases[] = {{"txtCustNo", true},  {"cboSendmode", true}, {"txtOutDate", true},
+                 {"txtOutNo", true},   {"txtDueDate", false}, {"txtTaxDate", false},
+                 {"CboOrderType", false}};
+    for (const auto &c : cases) {
+        QWidget *box = window->field(QString::fromLatin1(c.field));
+        ASSERT_TRUE(box) << c.field;
+        box->setFocus(Qt::TabFocusReason);
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused == box || box->isAncestorOf(focused)) << c.field;
+        QTest::keyClick(focused, Qt::Key_Return);
+        QWidget *after = QApplication::focusWidget();
+        EXPECT_EQ(after == box || box->isAncestorOf(after), !c.movesOn) << c.field;
+    }
 }
 
 TEST_F(ShippingWindow, ALineRefusedAtTheSaveLeavesNoPartOfTheNote)

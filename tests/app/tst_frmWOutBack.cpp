@@ -425,6 +425,14 @@ TEST_F(SalesReturnWindow, SerialsThatCameBackGoIntoStockWithTheNote)
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("有序列号批次物料,选择数量与需求不符，请核对")});
     EXPECT_EQ(count("T_WOutBackh"), 0);
+    // A tracked line without a place is held to its picks all the same, before its own checks.
+    const QString place = window->grid().text(1, frmWOutBack::Place);
+    window->grid().setText(1, frmWOutBack::Place, QString());
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("有序列号批次物料,选择数量与需求不符，请核对")});
+    window->grid().setText(1, frmWOutBack::Place, place);
 
     const auto openPicker = [&] {
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdBarCode")),

@@ -2,6 +2,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 
 #include <QComboBox>
@@ -88,6 +89,131 @@ TEST_F(PurchaseReturnWindow, AReturnAfterStockInTakesStockAndReceiptBackAndIsDel
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
     EXPECT_EQ(moved(), u"0|10|10|0"_s);
+}
+
+// An order's return after stock-in gives back its receipt also when a return of the same
+// order and item before stock-in stands above it.
+TEST_F(PurchaseReturnWindow, EachOrderReturnedAfterStockInGivesBackItsReceipt)
+{
+    execute(u"insert into T_CPurh (F_PurNo, F_ProviderNo, F_Status, F_Approve) "
+            "values (901, 'S1', 1, 'U1')"_s);
+    execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_SendQty, F_Price, "
+            "F_CurrencyID, F_Status) values (901, '1', 'A1', 10, 10, 8, 'RMB', 1)"_s);
+    open();
+    auto &g = startNoteForS1();
+    const struct {
+        const char *order, *kind, *qty;
+    } rows[] = {{"900", "入库后", "2"}, {"901", "入库前", "1"}, {"901", "入库后", "3"}};
+    for (int r = 1; r <= 3; ++r) {
+        if (r > 1)
+            QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+        qe::test::typeIntoCell(g, r, 1, QString::fromUtf8(rows[r - 1].order));
+        qe::test::typeIntoCell(g, r, 2, u"A1"_s);
+        qe::test::typeIntoCell(g, r, 7, QString::fromUtf8(rows[r - 1].kind));
+        qe::test::typeIntoCell(g, r, 9, QString::fromUtf8(rows[r - 1].qty));
+    }
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select group_concat(F_PurNo, '=', F_SendQty + 0 order by F_PurNo) "
+                         "from T_CPuri"_s),
+              u"900=8,901=7"_s);
+    // The statement the note opened is made on the note's date.
+    EXPECT_EQ(scalarText(u"select count(*) from T_FShouldPayh h join T_WPurOuth n "
+                         "on h.F_TableTime = n.F_BackDate"_s),
+              u"1"_s);
+}
+
+// The tree lists a month's newest note first and shows it; its root and months change
+// nothing; with no note left a cancelled entry leaves nothing on screen.
+TEST_F(PurchaseReturnWindow, TheTreeShowsTheNewestNoteAndACancelWithNoneLeavesNothing)
+{
+    open();
+    // No note yet: the entry cancelled goes from the screen.
+    auto &g = startNoteForS1();
+    qe::test::typeIntoCell(g, 1, 1, u"900"_s);
+    click(Command::Null);
+    EXPECT_EQ(window->fieldText(u"txtProviderNo"_s) + u'|' + window->fieldText(u"lblFullName"_s),
+              u"|"_s);
+    EXPECT_EQ(g.maxRows(), 0);
+    close();
+    execute(u"insert into T_WPurOuth (F_BackNo, F_BackDate, F_ProviderNo) values "
+            "(20240305001, '2024-03-05', 'S1'), (20240305002, '2024-03-05', 'S1')"_s);
+    open();
+    ASSERT_EQ(window->tree().node(3)->text(0), u"20240305002"_s);
+    EXPECT_EQ(window->fieldText(u"lblBackNo"_s), u"20240305002"_s);
+    EXPECT_EQ(window->fieldText(u"lblUserName"_s), u"zhang"_s);
+    EXPECT_EQ(usable(), u"AMDP"_s);
+    for (int node : {1, 2}) {
+        window->tree().selectNode(window->tree().node(node));
+        window->TreeviewClick();
+        EXPECT_EQ(usable(), u"AMDP"_s) << node;
+        EXPECT_EQ(window->fieldText(u"lblBackNo"_s), u"20240305002"_s) << node;
+    }
+}
+
+// Leaving the supplier box: a number no supplier has only empties the name; a supplier of
+// another sort is refused and its box emptied.
+TEST_F(PurchaseReturnWindow, LeavingTheSupplierBoxRefusesOnlyASupplierOfAnotherSort)
+{
+    execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values ('W1', '外协', 2)"_s);
+    open();
+    click(Command::Add);
+    QWidget &box = *window->field(u"txtProviderNo"_s);
+    const struct {
+        const char *typed;
+        const char *message;
+        const char *boxAfter;
+    } cases[] = {{"S9", "", "S9"}, {"W1", "厂商不正确或是外发厂商，请重新输入", ""}};
+    for (const auto &c : cases) {
+        window->setFieldText(u"txtProviderNo"_s, QString::fromLatin1(c.typed));
+        messages.clear();
+        qe::test::leave(box);
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.message)) << c.typed;
+        EXPECT_EQ(window->fieldText(u"txtProviderNo"_s), QString::fromLatin1(c.boxAfter))
+            << c.typed;
+        EXPECT_EQ(window->fieldText(u"lblFullName"_s), QString()) << c.typed;
+    }
+}
+
+// What the line cells take: an item changed starts its place anew, refused or emptied; a
+// repeated line loses its quantity too; a return after stock-in wants its place first.
+TEST_F(PurchaseReturnWindow, LineCellsRefuseAndEmptyAsTheyAreTyped)
+{
+    open();
+    auto &g = startNoteForS1();
+    qe::test::typeIntoCell(g, 1, 1, u"900"_s);
+    qe::test::typeIntoCell(g, 1, 7, u"入库后"_s);
+    const struct {
+        const char *item;
+        const char *shown; // item | name | place
+    } items[] = {{"A1", "A1|螺丝|一号仓"}, {"Z9", "|螺丝|"}, {"A1", "A1|螺丝|一号仓"}, {"", "||"}};
+    for (const auto &c : items) {
+        if (*c.item)
+            qe::test::typeIntoCell(g, 1, 2, QString::fromLatin1(c.item));
+        else
+            qe::test::emptyCell(g, 1, 2);
+        EXPECT_EQ((g.text(1, 2) + u'|' + g.text(1, 4) + u'|' + g.text(1, 8)).toStdString(),
+                  c.shown)
+            << c.item;
+    }
+    // Without a place the quantity is refused, also when it is emptied.
+    qe::test::typeIntoCell(g, 1, 2, u"A1"_s);
+    qe::test::typeIntoCell(g, 1, 9, u"2"_s);
+    g.setText(1, 8, {});
+    messages.clear();
+    qe::test::emptyCell(g, 1, 9);
+    EXPECT_EQ(messages.texts().join(u'|').toStdString(), "请输入储位");
+    g.setText(1, 8, u"一号仓"_s);
+    qe::test::typeIntoCell(g, 1, 9, u"2"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    qe::test::typeIntoCell(g, 2, 1, u"900"_s);
+    qe::test::typeIntoCell(g, 2, 2, u"A1"_s);
+    qe::test::typeIntoCell(g, 2, 7, u"入库后"_s);
+    messages.clear();
+    qe::test::typeIntoCell(g, 2, 9, u"1"_s);
+    EXPECT_EQ(messages.texts().join(u'|').toStdString(), "采购单号+物料编号+储位 已经存在，不能重复！");
+    EXPECT_EQ((g.text(2, 1) + u'|' + g.text(2, 2) + u'|' + g.text(2, 9)).toStdString(), "||");
 }
 
 TEST_F(PurchaseReturnWindow, SaveRefusesIncompleteLines)

@@ -1,3 +1,4 @@
+#include "app/warehouse/frmWCheckQuery.h"
 #include "app/warehouse/frmWSafe.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -5,6 +6,7 @@
 #include "tests/support/GridTyping.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -252,6 +254,39 @@ TEST_F(SafeWindow, AModifiedRowIsWrittenOverTheLineItWasLoadedFrom)
                                                     : frame::WindowMode::Viewing);
         close();
     }
+}
+
+TEST_F(SafeWindow, AnEmptyLastRowGivesWayOnlyToTickedItems)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("frmWCheckQuery"),
+                                          [] { return new stockapp::frmWCheckQuery; });
+    open();
+    click(Command::Add);
+    button("cmdAddDetail");
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    // confirm: tick every listed item before OK, or leave them all unticked.
+    const auto pick = [this](bool tickAll, bool confirm) {
+        button("cmdDragItemDetail");
+        auto *picker = qobject_cast<stockapp::frmWCheckQuery *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWCheckQuery")));
+        ASSERT_TRUE(picker);
+        picker->findChild<QComboBox *>(QStringLiteral("cboItem"))->setCurrentIndex(0);
+        picker->cmdQueryBCust_Click();
+        if (tickAll)
+            picker->cmdCancelAll_Click();
+        if (confirm)
+            picker->cmdOk_Click();
+        else
+            picker->close();
+    };
+    pick(false, false);
+    EXPECT_EQ(window->grid().maxRows(), 1) << "cancelled";
+    pick(false, true);
+    EXPECT_EQ(window->grid().maxRows(), 1) << "nothing ticked";
+    pick(true, true);
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    EXPECT_EQ(window->grid().text(1, 1) + u'|' + window->grid().text(2, 1),
+              QStringLiteral("A1|A2"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app/engineering/frmQueryEItem.h"
 #include "app/warehouse/frmWTake.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -5,6 +6,7 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/TakeNoteFinder.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -307,6 +309,16 @@ TEST_F(IssueWindow, TheFinderBringsTheWindowToTheChosenNote)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number + 1));
     click(Command::Query);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    // The finder's item buttons open the engineering item finder.
+    shell::WindowRegistry::instance().add(QStringLiteral("frmQueryEItem"),
+                                          [] { return new engapp::frmQueryEItem; });
+    QWidget *finder = shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWTakeQuery"));
+    ASSERT_TRUE(finder);
+    finder->findChild<QAction *>(QStringLiteral("cmdItemNo"))->trigger();
+    QWidget *items = shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryEItem"));
+    ASSERT_TRUE(items);
+    EXPECT_TRUE(items->isVisible());
+    items->close();
     qe::test::chooseInTakeNoteFinder(QStringLiteral("0"), number);
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number));
 }

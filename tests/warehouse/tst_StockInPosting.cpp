@@ -154,6 +154,8 @@ TEST_F(StockInPosting, PayDates)
         EXPECT_EQ(stockstore::StockInPosting::payDate(c.note, c.days, c.supplierDay, c.months),
                   c.due)
             << c.note.toString(Qt::ISODate).toStdString() << " " << c.supplierDay;
+    // Pay months reaching back before January give no date: the step fails, it never loops.
+    EXPECT_THROW(stockstore::StockInPosting::payDate({2007, 3, 15}, 0, 10, -5), qe::db::DbError);
 }
 
 TEST_F(StockInPosting, PayablesShareTheStatementOfAPayDateAndOffsetThePrepayment)

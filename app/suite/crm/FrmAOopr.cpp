@@ -7,6 +7,7 @@
 #include "LineList.h"
 #include "Partners.h"
 #include "app/frame/AttachmentList.h"
+#include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
@@ -294,8 +295,8 @@ FrmAOopr::FrmAOopr(QWidget *parent)
     for (bool channel : {false, true}) {
         auto &type = box<QComboBox>(channel ? "chncrdtype" : "CardType");
         handle(&type, &QComboBox::activated, [this, channel](int) { partnerTypeChosen(channel); });
-        handle(&box(channel ? "chncrdcode" : "cardcode"), &QLineEdit::editingFinished,
-               [this, channel] { lookUpPartner(channel); });
+        frame::onLostFocus(box(channel ? "chncrdcode" : "cardcode"),
+                           [this, channel] { lookUpPartner(channel); });
         // The two finder buttons show their errors under the caption with the critical icon.
         handle(channel ? m_channelFinder : m_finder, &QPushButton::clicked,
                [this, channel](bool) { choosePartner(channel); }, ErrorBox::critical());
@@ -311,7 +312,7 @@ FrmAOopr::FrmAOopr(QWidget *parent)
             predictClose();
     });
     handle(&box("prcnprof"), &QLineEdit::textChanged, [this](const QString &) { profitChanged(); });
-    handle(&box("maxsumsys"), &QLineEdit::editingFinished, [this] { potentialLeft(); });
+    frame::onLostFocus(box("maxsumsys"), [this] { potentialLeft(); });
     using qe::widgets::Grid;
     handle(&m_stages->grid(), &Grid::changed, [this](int col, int row) { stageChanged(col, row); });
     handle(&m_partners->grid(), &Grid::changed,

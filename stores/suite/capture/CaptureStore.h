@@ -30,9 +30,10 @@ qe::db::Statement captureSelect(const std::vector<CaptureSource> &sources,
 
 // The capture-document tables: a keyed table whose list by clause is a capture filter. An add
 // of a stored key writes nothing; a header answers 2 then, so a second workstation that
-// numbered the same document never writes its lines under another's; a serial line is refused
-// as a duplicate (CaptureLineStore), while a line under it answers 1, as the windows add such
-// a line again when it is judged.
+// numbered the same document never writes its lines under another's; a serial line, a
+// component and a part replacement are refused as duplicates (CaptureLineStore,
+// ComponentLineStore), while a defect answers 1, as the windows add a defect again when it is
+// judged.
 template <class R> class CaptureStore : public KeyedTableStore<R> {
 public:
     // Appends a new record per row the filter selects, behind what the list holds: 1 rows
@@ -166,18 +167,7 @@ public:
     // number meanwhile is an error told as the duplicate it is, so that nothing of this
     // workstation's scan is filed under the other's line: inside a transaction it ends the
     // whole operation.
-    qint16 AddRecord(R &Entity)
-    {
-        return qe::db::trapped(qe::db::Trap::error(), 2, [&]() -> qint16 {
-            const qint16 added = this->addRow(Entity);
-            if (added != lineTaken)
-                return added;
-            throw qe::db::DbError(
-                1062, QStringLiteral("Duplicate entry '%1-%2' for key 'PRIMARY'")
-                          .arg(qe::db::exactNumber(Entity.Bco))
-                          .arg(Entity.No));
-        });
-    }
+    qint16 AddRecord(R &Entity) { return this->addRefusingTaken(Entity); }
     // The lines of the document of objEntCys1, in line order: 1 appended, 0 none, 2 error.
     qint16 QueryByBco(QList<R> &Coll, const R &objEntCys1)
     {
@@ -217,10 +207,12 @@ public:
 protected:
     // number: the line's own number within its serial line; lines: the serial lines' table;
     // newestFirst: the order by system number where the lines carry one.
+    // existsCode: the add's answer for a stored key.
     SubLineStore(const QString &table, const char *number, CaptureLink lines,
-                 bool bothParts = false, QString newestFirst = {})
+                 bool bothParts = false, QString newestFirst = {}, qint16 existsCode = 1)
         : CaptureStore<R>(
-              {table, {"Bco", "No", number}, {}, 1}, {{table, bothParts, std::move(lines)}},
+              {table, {"Bco", "No", number}, {}, existsCode},
+              {{table, bothParts, std::move(lines)}},
               QStringLiteral("F_Bco, F_No, F_") + QLatin1StringView(number), std::move(newestFirst))
     {
     }
@@ -230,15 +222,22 @@ protected:
 // repaired serial: numbered by LineNum under their line.
 template <class R> class ComponentLineStore : public SubLineStore<R> {
 public:
+    // 1 added; 2 after an error. A line another workstation stored under the same key
+    // meanwhile is the duplicate error, so that no serial is consumed for a line not filed.
+    qint16 AddRecord(R &Entity) { return this->addRefusingTaken(Entity); }
     // The line of the record's full key: 1 copied into Entity, 0 none, 2 error.
     qint16 QueryByLineNum(R &Entity) { return this->readByKey(Entity); }
 
 protected:
     ComponentLineStore(const QString &table, const QString &lines, bool bothParts = false)
         : SubLineStore<R>(table, "LineNum", {lines, 2}, bothParts,
-                          QStringLiteral("F_SysSerial desc, F_Bco, F_No, F_LineNum"))
+                          QStringLiteral("F_SysSerial desc, F_Bco, F_No, F_LineNum"), lineTaken)
     {
     }
+
+private:
+    // The keyed add's answer for a stored key, which AddRecord turns into the duplicate error.
+    static constexpr qint16 lineTaken = 3;
 };
 
 // The defects found on a serial line: numbered by their test sequence number Csxh.

@@ -1,5 +1,7 @@
 #include "KeyedTableStore.h"
 
+#include "platform/db/DocumentNumbers.h"
+
 namespace suitestore {
 
 using qe::Record;
@@ -49,6 +51,25 @@ qint16 KeyedTableBase::addRow(const Record &entity, const Trap &trap)
     return guardedAdd(
         {QStringLiteral("select 1 from %1 where %2").arg(m_table.name, key.sql), key.params},
         insertOf(m_table.name, entity), 2, trap, m_table.existsCode);
+}
+
+qint16 KeyedTableBase::addRefusingTaken(const Record &entity)
+{
+    return qe::db::trapped(Trap::error(), 2, [&]() -> qint16 {
+        const qint16 added = addRow(entity);
+        if (added != m_table.existsCode)
+            return added;
+        // Told as the server tells a duplicate: the key's values joined by '-'.
+        QStringList values;
+        for (const char *name : m_table.key) {
+            const QVariant value = qe::db::columnProperty(entity, name).store(entity);
+            values << (value.typeId() == QMetaType::Double
+                           ? QString::number(qe::db::exactNumber(value.toDouble()))
+                           : value.toString());
+        }
+        throw qe::db::DbError(1062, QStringLiteral("Duplicate entry '%1' for key 'PRIMARY'")
+                                        .arg(values.join(QLatin1Char('-'))));
+    });
 }
 
 qint16 KeyedTableBase::updateRow(const Record &entity, const Trap &trap)

@@ -37,6 +37,11 @@ protected:
     // 1 added; existsCode when the key is stored, also when another workstation stored it
     // between the look-up and the insert; 2 after an error, told through the trap.
     qint16 addRow(const qe::Record &entity, const qe::db::Trap &trap = qe::db::Trap::error());
+    // An add for which a stored key is no success: a row another workstation stored under the
+    // key meanwhile is an error told as the duplicate it is, so that nothing of this
+    // workstation's work is filed under the other's row (inside a transaction it ends the
+    // whole operation). 1 added; 2 after an error. The table's existsCode must be neither.
+    qint16 addRefusingTaken(const qe::Record &entity);
     // The update's columns of the first row of the record's key: 1 rewritten, 0 no such row,
     // 2 after an error.
     qint16 updateRow(const qe::Record &entity, const qe::db::Trap &trap = qe::db::Trap::error());

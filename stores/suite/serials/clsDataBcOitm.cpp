@@ -7,7 +7,7 @@ namespace suitestore {
 using qe::db::Trap;
 using suite::clsBcOitm;
 
-clsDataBcOitm::clsDataBcOitm() : KeyedTableStore({QStringLiteral("T_BcOitm"), {"Bco", "No"}, {}, 1})
+clsDataBcOitm::clsDataBcOitm() : KeyedTableStore({QStringLiteral("T_BcOitm"), {"Bco", "No"}, {}, 3})
 {
 }
 

@@ -5,11 +5,15 @@
 
 namespace suitestore {
 
-// The product serials of component lists T_BcOitm, keyed by capture number and line. An add
-// of a stored key answers 1 and writes nothing; an update rewrites every column.
+// The product serials of component lists T_BcOitm, keyed by capture number and line; an update
+// rewrites every column.
 class clsDataBcOitm : public KeyedTableStore<suite::clsBcOitm> {
 public:
     clsDataBcOitm();
+    // 1 added; 2 after an error. A product another workstation stored under the same capture
+    // number and line meanwhile is the duplicate error, so that no component of this
+    // workstation's scan goes under the other's product.
+    qint16 AddRecord(suite::clsBcOitm &Entity) { return addRefusingTaken(Entity); }
     // The products of the capture of objEntCys1, in line order: 1 appended, 0 none, 2 error.
     qint16 QueryByBco(QList<suite::clsBcOitm> &CollBcOitm, const suite::clsBcOitm &objEntCys1)
     {

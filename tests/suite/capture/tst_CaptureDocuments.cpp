@@ -310,8 +310,18 @@ TYPED_TEST(CaptureFamilies, LinesAndTheirDefectsOrComponentsComeInKeyOrder)
     }
     auto otherSub = subLine<S>(otherDoc, 1, 1);
     subs.AddRecord(otherSub);
+    // A component or part another workstation stored under the key is refused as the duplicate
+    // it is, so no serial is consumed for it; a defect is judged again and answers 1.
+    constexpr bool refused =
+        std::is_base_of_v<ComponentLineStore<S>, typename TypeParam::Subs>;
+    this->messages.clear();
     auto takenSub = subLine<S>(doc, 1, 1);
-    EXPECT_EQ(subs.AddRecord(takenSub), 1);
+    EXPECT_EQ(subs.AddRecord(takenSub), refused ? 2 : 1);
+    EXPECT_EQ(this->messages.texts(),
+              refused ? QStringList{QStringLiteral("不能保存：%1-1-1 已被另一条记录使用，请检查。")
+                                        .arg(qint64(doc))}
+                      : QStringList{});
+    this->messages.clear();
 
     QList<S> underFirst;
     EXPECT_EQ(subs.QueryByNo(underFirst, subLine<S>(doc, 1, 0)), 1);
@@ -543,6 +553,9 @@ TEST_F(CaptureSearches, ComponentsOfAProductAndNewestOutsideBarcodeFirst)
     auto product = line<suite::clsBcOitm>(list, 1, 40);
     product.IntrSerial = QStringLiteral("PROD");
     products.AddRecord(product);
+    auto again = line<suite::clsBcOitm>(list, 1, 41);
+    EXPECT_EQ(products.AddRecord(again), 2) << "a product another workstation stored is refused";
+    messages.clear();
     for (qint16 position : {2, 1}) {
         auto c = subLine<suite::clsBcitm1>(list, 1, position);
         c.SysSerial = 30 + position;
