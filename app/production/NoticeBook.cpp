@@ -209,10 +209,18 @@ qint16 updateNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
     });
 }
 
-qint16 deleteNotice(double woNo, double prodNo, double prodQty)
+qint16 deleteNotice(double woNo)
 {
     qint16 deleted = 0;
     const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        // The batch and quantity the notice holds as it goes, under its lock: another
+        // workstation's change of the notice since it was shown counts.
+        qe::db::Cursor stored = Connection::ofThread().exec(
+            {u"select F_ProdNo, F_ProdQty from T_MMakePlanh where F_WoNo = ? for update"_s,
+             {exactNumber(woNo)}});
+        const bool found = stored.next();
+        const double prodNo = found ? stored.value(0).toDouble() : 0;
+        const double prodQty = found ? stored.value(1).toDouble() : 0;
         deleted = prodrules::clsBusMMakePlanh().DeleteRecord(woNo);
         if (deleted != 1)
             return 0;

@@ -66,10 +66,11 @@ qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
 // stored, 0 a failure after its message (nothing written).
 qint16 updateNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
                     const BatchCheck &batchAllows = {});
-// Deletes a notice with its lines and circulation steps and takes its quantity off its batch
-// (never below 0; the batch's latest notice goes to 0 when it was this one). 1 deleted, 2 no
-// such notice, 0 a failure after its message; nothing changes unless the notice goes.
-qint16 deleteNotice(double woNo, double prodNo, double prodQty);
+// Deletes a notice with its lines and circulation steps and takes the quantity it holds off
+// its batch, both read under the notice's lock (never below 0; the batch's latest notice goes
+// to 0 when it was this one). 1 deleted, 2 no such notice, 0 a failure after its message;
+// nothing changes unless the notice goes.
+qint16 deleteNotice(double woNo);
 
 // One row of a notice's kit tracking: batch, notice, item, name, specification, dosage, waste,
 // need, taken, stock, shortage (stock less what is still to take), purchase order, its

@@ -1147,8 +1147,7 @@ void frmMMakePlan::DeleteClick()
     if (qe::ui::msgBox(u"您确定要删除制造通知单"_s + number + u"吗？"_s, qe::ui::Buttons::YesNo,
                        qe::ui::Icon::Question, Caption) != qe::ui::Answer::Yes)
         return;
-    if (deleteNotice(frame::numericValue(number), frame::numericValue(fieldText(u"TxtProdNo"_s)),
-                     quantity()) != 1)
+    if (deleteNotice(frame::numericValue(number)) != 1)
         return;
     tree().removeNode(tree().currentItem());
     tree().setFocus();

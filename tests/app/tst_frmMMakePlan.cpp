@@ -249,12 +249,13 @@ TEST_F(NoticeWindow, ASaveIsHeldAgainstWhatAnotherWorkstationStoredMeanwhile)
                                             "where F_ProdNo = 501")),
                   QString::fromLatin1(c.batch))
             << c.what;
-        if (!c.kept.isEmpty())
+        if (!c.kept.isEmpty()) {
             EXPECT_EQ(scalarText(QStringLiteral("select concat(F_Status, '|', F_HeadFree1) "
                                                 "from T_MMakePlanh where F_WoNo = %1")
                                      .arg(number)),
                       c.kept)
                 << c.what;
+        }
         if (window->windowMode() != frame::WindowMode::Viewing)
             click(Command::Null);
     }
@@ -369,6 +370,27 @@ TEST_F(NoticeWindow, DeleteTakesTheNoticeOffItsBatchUnlessProductionBegan)
                                         "from T_Mcircul))")),
               QStringLiteral("100"));
     EXPECT_EQ(window->tree().findText(QString::number(number)), nullptr);
+}
+
+// Another workstation changes the notice's quantity (and its batch with it) while the delete
+// runs: the batch loses what the notice holds when it goes, not what the window showed.
+TEST_F(NoticeWindow, ADeleteTakesOffWhatTheNoticeHoldsWhenItGoes)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, "
+                           "F_ItemNo, F_DepartmentID, F_ProdQty, F_PrdType) values "
+                           "(%1, curdate(), 501, 'C1', 'P1', 'D1', 30, 1)")
+                .arg(number));
+    execute(QStringLiteral("update T_POrder set F_WoNo = %1 where F_ProdNo = 501").arg(number));
+    open();
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtWoNo")), QString::number(number));
+    messages.answerNext(qe::ui::Answer::Yes);
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("update T_MMakePlanh set F_ProdQty = 10 where F_WoNo = %1").arg(number),
+         QStringLiteral("update T_POrder set F_ProdQty = 40 where F_ProdNo = 501")},
+        [&] { click(Command::Delete); });
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_MMakePlanh")), QStringLiteral("0"));
+    EXPECT_EQ(batchRow(501), QStringLiteral("30:0"));
 }
 
 TEST_F(NoticeWindow, KitTrackingShowsWhatIsStillShortOnRed)
