@@ -765,7 +765,6 @@ qint16 frmWInStock::writeNote(core::clsWInStockh &note, QList<core::clsWInStocki
             // Goods given back against the note meanwhile keep it as it stands.
             if (refusedForReturns(true, true))
                 return 0;
-            posting.dropFreight(note.ItemINo);
         }
         double accNo = 0;
         for (core::clsWInStocki &line : lines) {
@@ -779,8 +778,12 @@ qint16 frmWInStock::writeNote(core::clsWInStockh &note, QList<core::clsWInStocki
         for (const core::clsWInStocki &line : std::as_const(lines))
             if (const double filed = posting.fileLine(k, note, line); filed != 0)
                 accNo = filed;
+        // The freight is replaced where it stands, under its line number, and leaves any other
+        // statement; a note that files nothing any more takes it away.
         if (accNo != 0)
             posting.fileFreight(accNo, note);
+        else if (!m_newNote)
+            posting.dropFreight(note.ItemINo);
         if (adding) {
             if (!m_captured.isEmpty()) {
                 for (suite::clsOibt &c : m_captured)

@@ -622,7 +622,7 @@ void frmWItem::SaveClick()
     for (int row = 1; row <= grid().maxRows(); ++row) {
         QString refusal;
         if (sourceType() != 3 && grid().text(row, Batch).isEmpty())
-            refusal = u"订单批号不能为空！"_s;
+            refusal = grid().text(0, Batch) + u"不能为空！"_s;
         else if (grid().text(row, Item).isEmpty())
             refusal = u"物料编号不能为空！"_s;
         else if (grid().text(row, Name).isEmpty())
@@ -634,7 +634,9 @@ void frmWItem::SaveClick()
     }
     core::clsWItemh note;
     note.WaitTestNo = frame::numericValue(fieldText(NumberField));
-    note.WaitTestDate = shell::GetServerDate();
+    // The date the note shows, as it was given when the note was begun.
+    const std::optional<QDate> shown = frame::dateValue(fieldText(u"txtChkitemiDate"_s).trimmed());
+    note.WaitTestDate = shown ? qe::OleDate::fromDate(*shown) : shell::GetServerDate();
     note.QType = qint16(sourceType());
     note.DepartNo = partner();
     note.Tabler = fieldText(TablerField).trimmed();
@@ -701,15 +703,19 @@ void frmWItem::SaveClick()
     if (saved != 1)
         return;
     FillNoteTree();
-    selectDocumentNode(digits(note.WaitTestNo));
     tree().setEnabled(true);
-    TreeviewClick();
+    showNewest();
 }
 
 void frmWItem::NullClick()
 {
-    // The entry goes: the newest note is shown, or with none an empty window.
     tree().setEnabled(true);
+    showNewest();
+}
+
+void frmWItem::showNewest()
+{
+    // The newest note is shown, or with none an empty window with no type chosen.
     shell::ClearForm(*this);
     {
         auto *types = qobject_cast<QComboBox *>(field(TypeField));
@@ -756,7 +762,7 @@ void frmWItem::DeleteClick()
     if (deleted != 1)
         return;
     FillNoteTree();
-    TreeviewClick();
+    showNewest();
 }
 
 // One stored line goes at once; the note's other lines are numbered 1, 2, 3 ... again in

@@ -43,6 +43,8 @@ protected:
 
 private:
     void FillNoteTree();
+    // Node 5, the newest note, shown; with fewer nodes the root, and the window emptied.
+    void showNewest();
     void typeChosen();
     void supplierChanged();
     void cellChanged(int row, int col);

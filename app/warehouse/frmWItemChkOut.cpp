@@ -145,6 +145,9 @@ frmWItemChkOut::frmWItemChkOut(QWidget *parent)
     // Enter goes through the header in the order of its boxes: number, date, the two sources,
     // returner, returning user, cause.
     frame::placeBeside(*field(NumberField), m_sourceFrame);
+    // The number beside the sources still shows its eleven digits, the returner its names.
+    field(NumberField)->setMinimumWidth(fontMetrics().horizontalAdvance(u"00000000000"_s) + 16);
+    field(ReturnerField)->setMinimumWidth(fontMetrics().horizontalAdvance(u"厂商简称厂商简称"_s));
     QWidget *order[] = {field(NumberField),   field(DateField),         m_providerBack,
                         m_ownBack,            field(ReturnerField),     field(u"txtTabler"_s),
                         field(u"txtRemark"_s)};

@@ -93,10 +93,13 @@ private:
     frame::SerialPickDocument pickDocument() const;
     // The effects of a line returned after stock-in: the stocked-in quantities of its order
     // batch lowered by qty (raised for a negative one), and for an outsourcer the deduction
-    // on the payables statement written again (or only removed, when removing).
+    // on the payables statement filed again with what the note's lines of the order and item
+    // return together (only taken down, when removing).
     void UpdateOrderInQty(const core::clsWItemChkOuti &line, double qty);
     void WritePayable(const core::clsWItemChkOuti &line, const core::clsWItemChkOuth &note,
                       bool removing);
+    // The supplier's statement of the pay date a return on that date gets, opened when none.
+    double statementOf(const QString &supplier, qe::OleDate returned, int days, int months);
     qint16 writeNote(core::clsWItemChkOuth &note, QList<core::clsWItemChkOuti> &lines);
     QString overReturned(const QList<core::clsWItemChkOuti> &posted) const;
     void deleteNote();

@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DocumentNumbers.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/finance/clsBusFShouldPay.h"
@@ -415,17 +416,8 @@ void frmWItemChkOut::UpdateOrderInQty(const core::clsWItemChkOuti &line, double 
 
 qe::OleDate frmWItemChkOut::GetPayDate(qe::OleDate date, int days, int payDay, int months)
 {
-    const QDate moved = date.toDate().addDays(days);
-    int year = moved.year();
-    int month = moved.month() + months;
-    if (payDay < moved.day())
-        ++month;
-    year += (month - 1) / 12;
-    month = (month - 1) % 12 + 1;
-    int day = payDay < 1 || payDay > 31 ? 1 : payDay;
-    while (!QDate::isValid(year, month, day))
-        --day;
-    return qe::OleDate::fromDate(QDate(year, month, day));
+    return qe::OleDate::fromDate(
+        stockstore::SupplierStatementStore::payDate(date.toDate(), days, payDay, months));
 }
 
 void frmWItemChkOut::WritePayable(const core::clsWItemChkOuti &line,
@@ -443,19 +435,48 @@ void frmWItemChkOut::WritePayable(const core::clsWItemChkOuti &line,
         days = order.PayDay;
         supplier = order.ProviderNo;
     }
-    // The line's deduction is taken back from the statement it was filed on, whatever pay
-    // date the terms give today; a removal opens no statement.
-    stockstore::SupplierStatementStore().dropReturnLine(line.ItemONo, line.OrderOutNo,
-                                                       line.ItemNo);
-    if (removing)
+    // The statement keeps one deduction per note, order and item: the note's lines of that
+    // order and item returned after stock-in, of whichever batch, as they are stored now. It
+    // is taken from the statement it was filed on and filed again with the total; a removal
+    // leaves what the other lines still return on that statement and opens none.
+    const double filedOn = stockstore::SupplierStatementStore().dropReturnLine(
+        line.ItemONo, line.OrderOutNo, line.ItemNo);
+    qe::db::Cursor stored = qe::db::Connection::ofThread().exec(
+        {u"select F_ProdNo, F_OutQty from t_witemchkouti where F_ItemONo = ? and "
+         "F_BackType = 2 and F_OrderOutNo = ? and F_ItemNo = ?"_s,
+         {qe::db::exactNumber(line.ItemONo), qe::db::exactNumber(line.OrderOutNo), line.ItemNo}});
+    core::clsFShouldPays deduction;
+    while (stored.next()) {
+        const double qty = stored.value(1).toDouble();
+        core::clsBOutMakei sent;
+        sent.OrderOutNo = line.OrderOutNo;
+        sent.ProdNo = stored.value(0).toDouble();
+        if (salesrules::clsBusBOutMakei().ChkProdNobyOrderOutNo(sent) == 1) {
+            deduction.CurrencyID = sent.CurrencyID;
+            deduction.Value += (1 - sent.DisPerRow / 100) * sent.Price * (1 + sent.Tax / 100) * qty;
+        }
+        deduction.BackQty += qty;
+    }
+    if (deduction.BackQty == 0 || (removing && filedOn == 0))
         return;
+    deduction.Price = deduction.Value / deduction.BackQty;
+    deduction.BackNo = line.ItemONo;
+    deduction.PurNo = line.OrderOutNo;
+    deduction.ItemNo = line.ItemNo;
+    deduction.Accno = removing ? filedOn : statementOf(supplier, note.ItemODate, days, months);
+    if (finrules::clsBusFShouldPays().AddRecord(deduction) != 1)
+        throw qe::db::DbError(0, u"应付对帐单退货明细无法写入"_s);
+}
+
+double frmWItemChkOut::statementOf(const QString &supplier, qe::OleDate returned, int days,
+                                   int months)
+{
     int payDay = 0;
     qe::db::Cursor setting = qe::db::Connection::ofThread().exec(
         {u"select F_PayDay from T_FSuppSet where F_ProviderNo = ?"_s, {supplier}});
     if (setting.next())
         payDay = setting.value(0).toInt();
-    const qe::OleDate payDate = GetPayDate(note.ItemODate, days, payDay, months);
-
+    const qe::OleDate payDate = GetPayDate(returned, days, payDay, months);
     // The supplier's statement of the pay date.
     finrules::clsBusFShouldPayh statements;
     core::clsFShouldPayh statement;
@@ -472,22 +493,7 @@ void frmWItemChkOut::WritePayable(const core::clsWItemChkOuti &line,
         if (statements.AddRecord(statement) != 1)
             throw qe::db::DbError(0, u"应付对帐单 "_s + digits(statement.Accno) + u" 无法建立"_s);
     }
-    core::clsFShouldPays deduction;
-    deduction.Accno = statement.Accno;
-    deduction.BackNo = line.ItemONo;
-    deduction.PurNo = line.OrderOutNo;
-    deduction.ItemNo = line.ItemNo;
-    deduction.BackQty = line.OutQty;
-    core::clsBOutMakei sent;
-    sent.OrderOutNo = line.OrderOutNo;
-    sent.ProdNo = line.ProdNo;
-    if (salesrules::clsBusBOutMakei().ChkProdNobyOrderOutNo(sent) == 1) {
-        deduction.CurrencyID = sent.CurrencyID;
-        deduction.Price = (1 - sent.DisPerRow / 100) * sent.Price * (1 + sent.Tax / 100);
-    }
-    deduction.Value = deduction.Price * deduction.BackQty;
-    if (finrules::clsBusFShouldPays().AddRecord(deduction) != 1)
-        throw qe::db::DbError(0, u"应付对帐单退货明细无法写入"_s);
+    return statement.Accno;
 }
 
 } // namespace stockapp

@@ -169,13 +169,26 @@ void StockInPosting::postLine(StockInKind kind, const clsWInStocki &line)
                        exactNumber(line.ProdNo)}});
         }
     }
-    exec(insertOf(QStringLiteral("T_WInStocki"), line));
+    lineStep(insertOf(QStringLiteral("T_WInStocki"), line), QStringLiteral("保存明细出错！"));
+}
+
+void StockInPosting::lineStep(const qe::db::Statement &step, const QString &failed)
+{
+    try {
+        exec(step);
+    } catch (const qe::db::DbError &e) {
+        // A deadlock is still retried and a lost server still told as such.
+        if (e.isRetriable() || e.isServerLost())
+            throw;
+        throw qe::db::DbError(0, failed);
+    }
 }
 
 void StockInPosting::reverseLine(StockInKind kind, const clsWInStocki &line)
 {
-    exec({QStringLiteral("delete from T_WInStocki where F_ItemINo = ? and F_No = ?"),
-          {exactNumber(line.ItemINo), line.No}});
+    lineStep({QStringLiteral("delete from T_WInStocki where F_ItemINo = ? and F_No = ?"),
+              {exactNumber(line.ItemINo), line.No}},
+             QStringLiteral("删除明细失败！"));
     exec({QStringLiteral("update T_QItemi set F_ItemINo = 0 "
                          "where F_ChkItemINo = ? and F_ItemNo = ?"),
           {exactNumber(line.Chkitemino), line.ItemNo}});

@@ -49,6 +49,9 @@ public:
     double materialCost(const QString &itemNo);
 
 private:
+    // A line's own row written or removed; a failure is told in the note's words, but for a
+    // deadlock (retried) and a server out of reach (told as such).
+    void lineStep(const qe::db::Statement &step, const QString &failed);
     // A purchase-order line of the received item, as a receipt hands quantities out.
     struct OrderLine {
         QString no;

@@ -109,13 +109,14 @@ void SupplierStatementStore::dropReturns(const QString &supplier, double backNo)
                       {exactNumber(backNo), supplier}});
 }
 
-void SupplierStatementStore::dropReturnLine(double backNo, double orderNo, const QString &itemNo)
+double SupplierStatementStore::dropReturnLine(double backNo, double orderNo,
+                                             const QString &itemNo)
 {
-    dropReturnsWhere({QStringLiteral("F_BackNo = ? and F_PurNo = ? and F_ItemNo = ?"),
+    return dropReturnsWhere({QStringLiteral("F_BackNo = ? and F_PurNo = ? and F_ItemNo = ?"),
                       {exactNumber(backNo), exactNumber(orderNo), itemNo}});
 }
 
-void SupplierStatementStore::dropReturnsWhere(const qe::db::Statement &lines)
+double SupplierStatementStore::dropReturnsWhere(const qe::db::Statement &lines)
 {
     // Only the note's own saves file its return lines: a plain read finds them and each is
     // deleted by its key, so no other note's range is locked.
@@ -130,6 +131,7 @@ void SupplierStatementStore::dropReturnsWhere(const qe::db::Statement &lines)
         exec({QStringLiteral("delete from T_FShouldPays where F_AccNo = ? and F_BackNo = ? "
                              "and F_PurNo = ? and F_ItemNo = ?"),
               key});
+    return keys.isEmpty() ? 0 : keys.front().front().toDouble();
 }
 
 } // namespace stockstore

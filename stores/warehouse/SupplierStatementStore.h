@@ -30,11 +30,13 @@ public:
     // they stand: a note's returns are taken back from the statements they were filed on, not
     // from the one the pay date computed today gives.
     void dropReturns(const QString &supplier, double backNo);
-    // Removes the return line of note backNo, order orderNo and the item, wherever it stands.
-    void dropReturnLine(double backNo, double orderNo, const QString &itemNo);
+    // Removes the return line of note backNo, order orderNo and the item, wherever it stands;
+    // the statement it stood on, 0 when there was none.
+    double dropReturnLine(double backNo, double orderNo, const QString &itemNo);
 
 private:
-    void dropReturnsWhere(const qe::db::Statement &lines);
+    // The statement of the first line removed, 0 when none was.
+    double dropReturnsWhere(const qe::db::Statement &lines);
 };
 
 } // namespace stockstore

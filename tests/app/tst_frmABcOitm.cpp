@@ -594,3 +594,28 @@ TEST_F(ComponentListWindow, TheScanningSwitchLeavesTheFocusInTheScanBox)
 }
 
 } // namespace
+
+namespace {
+
+// A refused code on a component whose serial the master lacks has no master row to bring
+// back: the component line stays as stored, never emptied from a blank record.
+TEST_F(ComponentListWindow, ARefusedCodeOnAComponentTheMasterLacksStoresNothing)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, F_ItemCode, F_Status) values "
+        "(20240315001, 1, 501, 1, 'FG1', 1)"));
+    qe::test::execute(QStringLiteral("insert into t_Bcitm1 (F_Bco, F_No, F_SysSerial, F_LineNum, "
+                                     "F_IntrSerial, F_ItemCode, F_WhsCode, F_Status) values "
+                                     "(20240315001, 1, 603, 1, 'C-3', 'C9', 'W1', 1)"));
+    openDocument(Document);
+    ASSERT_EQ(window->lowerGrid().maxRows(), 1);
+    messages.clear();
+    qe::test::typeIntoCell(window->lowerGrid(), 1, 10, QStringLiteral("ZZ"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("仓库编码错误，请重新输入")});
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat_ws('|', F_SysSerial, F_IntrSerial, "
+                                              "F_ItemCode, F_WhsCode, F_Status) from t_Bcitm1"))
+                  .toString(),
+              QStringLiteral("603|C-3|C9|W1|1"));
+}
+
+} // namespace

@@ -138,6 +138,38 @@ TEST_F(StockInWindow, PurchaseNoteSavesWithEveryPostingAndDeletesWhole)
     EXPECT_EQ(postings(), u"0|0|0/2|2|0|0"_s);
 }
 
+// A line the table refuses stops the save with the note's own words and stores nothing.
+TEST_F(StockInWindow, ALineTheTableRefusesIsToldAndNothingIsStored)
+{
+    execute(u"insert into T_WInStocki (F_ItemINo, F_No) values (%1, '1')"_s.arg(firstOfToday()));
+    open();
+    addPurchaseLine();
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"保存明细出错！"_s});
+    EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"0"_s);
+}
+
+// Saved again with another freight, the note's freight line is replaced under its number.
+TEST_F(StockInWindow, AModifiedFreightKeepsItsLineOnTheStatement)
+{
+    open();
+    addPurchaseLine();
+    window->setFieldText(u"txtgreight"_s, u"5"_s);
+    combo(u"cboCurrency"_s).setCurrentIndex(combo(u"cboCurrency"_s).findText(u"RMB"_s));
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    execute(u"insert into T_FShouldPayv (F_AccNo, F_No, F_Name, F_Value, F_Sort) "
+            "select F_AccNo, 2, 'B9', 1, 1 from T_FShouldPayh limit 1"_s);
+    click(Command::Update);
+    window->setFieldText(u"txtgreight"_s, u"-20"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select group_concat(F_No, '/', F_Value + 0, '/', F_Sort order by F_No) "
+                         "from T_FShouldPayv"_s),
+              u"1/20/2,2/1/1"_s);
+}
+
 // 删除明细 with no line chosen says so and removes nothing; with one chosen it removes that row.
 TEST_F(StockInWindow, RemovingALineNeedsAChosenLine)
 {

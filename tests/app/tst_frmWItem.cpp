@@ -99,6 +99,23 @@ TEST_F(PendingInspectionWindow, APurchaseArrivalIsSavedAndKeptOnceInspected)
     EXPECT_EQ(scalarText(u"select concat((select count(*) from T_WItemh), "
                          "(select count(*) from T_WItemi))"_s),
               u"00"_s);
+    // The last note deleted, the window shows none.
+    EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s) + window->fieldText(u"txtProviderNo"_s),
+              QString());
+    EXPECT_EQ(g.maxRows(), 0);
+}
+
+// A note is stored under the date it shows, as it was given when the note was begun.
+TEST_F(PendingInspectionWindow, ANoteIsStoredUnderTheDateItShows)
+{
+    open();
+    auto &g = startNoteForS1();
+    qe::test::typeIntoCell(g, 1, 2, u"900"_s);
+    qe::test::typeIntoCell(g, 1, 5, u"A1"_s);
+    window->setFieldText(u"txtChkitemiDate"_s, u"2024-03-05"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select date(F_WaitTestDate) from T_WItemh"_s), u"2024-03-05"_s);
 }
 
 // With no note stored, a cancelled entry leaves an empty window with no type chosen; a type

@@ -1,6 +1,7 @@
 #include "app/shell/WindowRegistry.h"
 #include "app/warehouse/FrmABatchOutput.h"
 #include "app/warehouse/frmWItemChkOut.h"
+#include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
@@ -39,6 +40,9 @@ TEST(PayDate, FollowsTheOrdersTermsAndTheSuppliersPayDay)
                   QString::fromLatin1(c.payDate))
             << c.returned << " " << c.days << " " << c.payDay << " " << c.months;
     }
+    // Months reaching back before January give no date: the step fails, it never loops.
+    EXPECT_THROW(frmWItemChkOut::GetPayDate(qe::OleDate::fromDate(QDate(2007, 3, 15)), 0, 25, -5),
+                 qe::db::DbError);
 }
 
 class ProductReturnWindow : public qe::test::DocumentWindowTest<frmWItemChkOut> {
@@ -207,6 +211,47 @@ TEST_F(ProductReturnWindow, AModifiedReturnMovesItsDeductionAndADeletedOneLeaves
     messages.answerNext(qe::ui::Answer::Yes);
     click(Command::Delete);
     EXPECT_EQ(standing(), "2");
+}
+
+// Two batches of one outsourcing order and item returned on one note: the statement keeps
+// one deduction of both; deleting one line leaves the other's; deleting the note, none.
+TEST_F(ProductReturnWindow, TwoBatchesOfOneOrderAndItemKeepOneDeductionOfBoth)
+{
+    for (const char *sql :
+         {"insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo, F_CurrencyID, F_Price, "
+          "F_DisPerRow, F_Tax, F_OrdoutQty, F_InQty, F_Status) values "
+          "(500, 101, 'A1', 'RMB', 100, 10, 17, 10, 10, 1)",
+          "insert into T_POrder (F_ProdNo, F_ItemNo, F_InQty) values (101, 'A1', 10)",
+          "insert into T_BOrderi (F_OrderNo, F_No, F_ProdNo, F_InQty) values (9, '2', 101, 10)"})
+        execute(QString::fromUtf8(sql));
+    const auto deductions = [] {
+        return scalarText(QStringLiteral("select group_concat(F_BackQty + 0, '/', "
+                                         "round(F_Value * 10)) from T_FShouldPays"))
+            .toStdString();
+    };
+    open();
+    addReturn();
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 1, frmWItemChkOut::Qty, QStringLiteral("4"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
+    qe::test::typeIntoCell(g, 2, frmWItemChkOut::BackType, QStringLiteral("入库后"));
+    qe::test::typeIntoCell(g, 2, frmWItemChkOut::OrderNo, QStringLiteral("500"));
+    qe::test::typeIntoCell(g, 2, frmWItemChkOut::ProdNo, QStringLiteral("101"));
+    qe::test::typeIntoCell(g, 2, frmWItemChkOut::Qty, QStringLiteral("3"));
+    messages.clear();
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(deductions(), "7/7371");
+
+    g.setActiveCell(2, 1);
+    g.setActiveCell(2, 2);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(deductions(), "4/4212");
+    window->TreeviewClick();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(deductions(), "");
 }
 
 TEST_F(ProductReturnWindow, AModifiedLineKeepsTheCostItWasStampedWith)
