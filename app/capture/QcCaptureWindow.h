@@ -36,8 +36,8 @@ struct SerialGridDesign {
     QList<int> hidden;
     QList<std::pair<int, double>> widths;
 };
-// The serial grid with the design's hidden columns and widths; in both grids no header is cut short: a column narrower than its header is widened
-// to it.
+// The serial grid with the design's hidden columns and widths; in both grids no header is cut
+// short: a column narrower than its header is widened to it.
 void designGrids(frame::CaptureWindow &window, const SerialGridDesign &design);
 // The order in which Tab walks the window's controls, by their names.
 void setTabOrder(QWidget &window, const QStringList &names);
@@ -87,6 +87,8 @@ protected:
         // header row (whose first cell holds its heading) counts as that last row.
         this->handle(&this->lowerGrid(), &Grid::cellClicked, [this](int, int row) {
             auto &g = this->lowerGrid();
+            if (row >= 1 && clickTakesTestNumber())
+                g.setActiveCell(row, qc::CsxhCol);
             if (row == g.maxRows() && !g.text(row, qc::CsxhCol).isEmpty())
                 g.setMaxRows(row + 1);
         });
@@ -129,6 +131,8 @@ protected:
     virtual bool tellsFailures() const { return true; }
     // Whether a stored defect corrected in the defect grid fails its serial again.
     virtual bool correctionFailsSerial() const { return true; }
+    // Whether a click on a defect row makes its test number the current cell.
+    virtual bool clickTakesTestNumber() const { return false; }
     // Whether a new serial line that comes in failed is told with "NG" (by default as
     // tellsFailures says).
     virtual bool tellsFailedLines() const { return tellsFailures(); }

@@ -271,35 +271,49 @@ void frmABCMOimport::updateComponentRow(int row)
 
 void frmABCMOimport::storeComponentPosition(int row)
 {
+    qe::widgets::Grid &grid = lowerGrid();
+    // Each product's component keeps its own serial and base document.
     const auto keepIdentity = [](const qe::Record &from, qe::Record &to) {
-        for (const char *p : {"SysSerial", "IntrSerial", "SuppSerial"})
+        for (const char *p : {"SysSerial", "IntrSerial", "SuppSerial", "BaseNum", "BaseLinNum"})
             qe::putProperty(to, QString::fromLatin1(p),
                             qe::getProperty(from, QString::fromLatin1(p)));
     };
+    // The row over the line it shows, of the product whose components the grid shows: a date
+    // the row leaves blank is that line's in every component line, the empty date in the
+    // genealogy lines and the serial masters.
+    suite::clsBcMo2 model;
+    model.Bco = documentNo();
+    model.No = frame::int16Value(lowerLinesRow());
+    model.LineNum = frame::int16Value(frame::numericValue(grid.text(row, LineNumCol)));
+    suiterules::clsBusBcMo2 lines;
+    lines.QueryByLineNum(model);
+    readSerialRow(grid, row, model, true);
     qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        suiterules::clsBusBcMo2 lines;
         suiterules::clsBusBcitm1 genealogy;
         suiterules::clsBusBcprint serials;
         for (int product = 1; product <= upperGrid().maxRows(); ++product) {
-            suite::clsBcMo2 line;
-            line.Bco = documentNo();
-            line.No = qint16(product);
-            line.LineNum = qint16(row);
-            if (lines.QueryByLineNum(line) != 1)
+            suite::clsBcMo2 stored;
+            stored.Bco = documentNo();
+            stored.No = frame::int16Value(product);
+            stored.LineNum = frame::int16Value(row);
+            if (lines.QueryByLineNum(stored) != 1)
                 continue;
-            const suite::clsBcMo2 stored = line;
-            readSerialRow(lowerGrid(), row, line, true);
+            suite::clsBcMo2 line = model;
+            line.No = stored.No;
+            line.LineNum = stored.LineNum;
             keepIdentity(stored, line);
-            line.LineNum = qint16(row);
             lines.UpdateRecord(line, documentNumber().text());
             suite::clsBcitm1 component;
             copyShared(line, component);
+            readSerialRow(grid, row, component, true, BlankDate::Emptied);
+            keepIdentity(stored, component);
+            component.LineNum = stored.LineNum;
             genealogy.UpdateRecord(component, documentNumber().text());
             clsbcprint master;
             master.SysSerial = stored.SysSerial;
             if (serials.QueryByID(master) == 1) {
                 const clsbcprint before = master;
-                readSerialRow(lowerGrid(), row, master, true);
+                readSerialRow(grid, row, master, true, BlankDate::Emptied);
                 keepIdentity(before, master);
                 master.LineNum = 0;
                 serials.UpdateRecord(master, serialText(master.SysSerial));
@@ -307,14 +321,16 @@ void frmABCMOimport::storeComponentPosition(int row)
         }
         return 1;
     });
-    loadLowerLines(m_currentRow);
+    loadLowerLines(lowerLinesRow());
 }
 
 void frmABCMOimport::componentChanged(int col, int row)
 {
-    lowerLineChanged(col, row, copyShared, [this](const suite::clsBcMo2 &line) {
+    lowerLineChanged(col, row, copyShared, [this, row](const suite::clsBcMo2 &line) {
         suite::clsBcitm1 component;
         copyShared(line, component);
+        // A date the row leaves blank is the empty date in the genealogy line.
+        readSerialRow(lowerGrid(), row, component, true, BlankDate::Emptied);
         suiterules::clsBusBcitm1().UpdateRecord(component, documentNumber().text());
     });
 }

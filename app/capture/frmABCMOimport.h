@@ -38,6 +38,8 @@ protected:
     void updateHeader(qe::Record &header) override;
     // A product line's genealogy head has the line's own key.
     std::optional<suite::clsBcOitm> genealogyHead(int row, double serial) override;
+    // A date cell left blank gives the genealogy and the serial master the empty date.
+    BlankDate blankDate() const override { return BlankDate::Emptied; }
 
 private:
     void ScanProduct(const suite::clsbcprint &serial);

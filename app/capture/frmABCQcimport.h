@@ -15,6 +15,7 @@ public:
 
 protected:
     void addSerialLine(const suite::clsBcOitm &product) override;
+    bool clickTakesTestNumber() const override { return true; }
 };
 
 } // namespace captureapp

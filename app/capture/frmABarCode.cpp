@@ -83,11 +83,9 @@ frame::WindowDeclaration barCodeWindow()
 
 QList<frame::ColumnBinding> serialGridColumns()
 {
-    QList<frame::ColumnBinding> columns = frame::serialColumns();
+    QList<frame::ColumnBinding> columns = frame::serialColumns(frame::SerialDates::DateCells);
     for (int col : {1, 2, 3, 4, 7, 8, 9, 11, 14, 26, 27})
         columns[col - 1].design.locked = true;
-    for (int col : {17, 18, 21, 22, 23, 24, 25})
-        columns[col - 1] = columns[col - 1].type(GridCellType::Date);
     // Room for a whole serial and batch number.
     for (int col : {3, 4, 6})
         columns[col - 1].design.width = 16;

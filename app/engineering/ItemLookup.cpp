@@ -14,6 +14,17 @@ std::optional<core::clsEItem> findItem(const QString &itemNo)
     return item;
 }
 
+QString storedItemNo(const QString &itemNo)
+{
+    engstore::EItemFilter filter;
+    filter.texts.append(
+        {engstore::EItemFilter::Field::ItemNo, engstore::EItemFilter::Match::Equals, itemNo});
+    QList<core::clsEItem> items;
+    if (engrules::clsBusEItem().QueryBy(filter, items) != 1 || items.isEmpty())
+        return itemNo;
+    return items.first().ItemNo;
+}
+
 frame::LookUp itemLookUp()
 {
     return [](const QString &itemNo) -> std::optional<QVariantMap> {

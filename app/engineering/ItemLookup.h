@@ -15,6 +15,9 @@ namespace engapp {
 
 // The item of the number; none when the item master has no such number.
 std::optional<core::clsEItem> findItem(const QString &itemNo);
+// The number as the item master spells it (the look-up by key keeps the caller's spelling);
+// the number itself when the item master has no such number.
+QString storedItemNo(const QString &itemNo);
 // The look-up a line grid declares on its item number column: the item's name, description and
 // unit by the properties ItemName, ItemDesc and Unit.
 frame::LookUp itemLookUp();

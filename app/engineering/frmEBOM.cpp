@@ -1,5 +1,6 @@
 #include "frmEBOM.h"
 
+#include "ItemLookup.h"
 #include "BomFinders.h"
 #include "EngSheets.h"
 
@@ -148,7 +149,8 @@ frmEBOM::frmEBOM(QWidget *parent)
                       .logCode = rightCode,
                       .loadsGridLayouts = true,
                       .wheelToArrowKeys = true,
-                      .designSize = {15000, 9000}},
+                      .designSize = {15000, 9000},
+                      .closesWith = {u"frmCommTip"_s}},
                      parent),
       tlbBOM(new toolbar::BandBar3(this)), treBOM(new qe::widgets::NodeTree(this)),
       m_header(new QWidget(this)), lblCustName(new QLabel(this)),
@@ -396,6 +398,9 @@ void frmEBOM::showLines(const QList<core::clsEBom> &lines)
     vaSpreadBOM->setMaxRows(int(lines.size()));
     for (int row = 1; row <= lines.size(); ++row) {
         m_lines->showRow(row, lines[row - 1]);
+        // The stored line a row shows: the modify save rewrites that line, whatever another
+        // workstation added to or removed from the product meanwhile.
+        vaSpreadBOM->setRowKey(row, lines[row - 1].PartNo);
         core::clsEItem part;
         part.ItemNo = lines[row - 1].PartNo;
         if (engrules::clsBusEItem().QueryByItemNo(part) == 1) {
@@ -491,6 +496,7 @@ void frmEBOM::partNoChanged(int row)
     item.ItemNo = vaSpreadBOM->text(row, PartNo);
     if (engrules::clsBusEItem().QueryByItemNo(item) == 1 && item.F_Type != finished &&
         item.AsseItem != 1) {
+        vaSpreadBOM->setText(row, PartNo, storedItemNo(item.ItemNo));
         vaSpreadBOM->setText(row, Name, item.ItemName);
         vaSpreadBOM->setText(row, Desc, item.ItemDesc);
         vaSpreadBOM->setText(row, Unit, item.Unit);
@@ -650,11 +656,16 @@ bool frmEBOM::writeLines()
         QList<core::clsEBom> stored;
         if (engrules::clsBusEBOM().QueryByGoodsNo(stored, product) != 1)
             return false;
-        for (int k = 1; k <= stored.size() && k <= vaSpreadBOM->maxRows(); ++k) {
+        // Each row rewrites the line it was shown with; a line removed meanwhile refuses the
+        // save with the store's message rather than taking another line's place.
+        for (int row = 1; row <= vaSpreadBOM->maxRows(); ++row) {
+            const QVariant former = vaSpreadBOM->rowKey(row);
+            if (!former.isValid())
+                continue;
             core::clsEBom line;
-            if (!readLine(k, line) || !itemExists(line.PartNo))
+            if (!readLine(row, line) || !itemExists(line.PartNo))
                 return false;
-            rewritten.append({stored[k - 1].PartNo, line});
+            rewritten.append({former.toString(), line});
         }
     }
     enum { Written = 1, AddTaken = 2, UpdateTaken = 3 };
@@ -849,14 +860,23 @@ void frmEBOM::cmdCopy_Click()
         return;
     QList<int> rows = selectedRows(*vaSpreadBOM);
     std::sort(rows.begin(), rows.end());
+    // A cell that is no number or date stops the copy with the conversion's message; the
+    // buffer keeps the rows before it.
+    const auto date = [this](int row, int col) {
+        const QString text = vaSpreadBOM->text(row, col);
+        const std::optional<qe::OleDate> read = cellDate(text);
+        if (!text.trimmed().isEmpty() && !read)
+            frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
+        return read.value_or(qe::OleDate());
+    };
     for (int row : std::as_const(rows)) {
         core::clsEBom line;
         line.PartNo = vaSpreadBOM->text(row, PartNo);
-        line.Dosage = frame::numericValue(vaSpreadBOM->text(row, Dosage));
-        line.Waste = frame::numericValue(vaSpreadBOM->text(row, Waste));
-        line.LeadDay = qint16(std::nearbyint(frame::numericValue(vaSpreadBOM->text(row, LeadDay))));
-        line.StartDate = cellDate(vaSpreadBOM->text(row, StartDate)).value_or(qe::OleDate());
-        line.EndDate = cellDate(vaSpreadBOM->text(row, EndDate)).value_or(qe::OleDate());
+        line.Dosage = frame::strictValue(vaSpreadBOM->text(row, Dosage));
+        line.Waste = frame::strictValue(vaSpreadBOM->text(row, Waste));
+        line.LeadDay = frame::int16Value(frame::strictValue(vaSpreadBOM->text(row, LeadDay)));
+        line.StartDate = date(row, StartDate);
+        line.EndDate = date(row, EndDate);
         line.Remark = vaSpreadBOM->text(row, Remark);
         m_copied.append(line);
     }

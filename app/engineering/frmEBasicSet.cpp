@@ -7,6 +7,7 @@
 #include "controls/toolbar/BandBar3.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/ItemTypes.h"
 
@@ -209,6 +210,8 @@ void frmEBasicSet::SaveClick()
             return;
         }
     } else if (m_mode == WindowMode::Modifying) {
+        // Every row is checked before any is written, and the rows are written together or
+        // not at all: a refused row leaves the table as it was and the window modifying.
         for (int row = 1; row <= g.maxRows(); ++row) {
             if (g.text(row, 1).trimmed().isEmpty()) {
                 say(u"编号不能为空！"_s);
@@ -218,11 +221,20 @@ void frmEBasicSet::SaveClick()
                 say(u"不能保存空记录，请填写完整！"_s);
                 return;
             }
-            std::unique_ptr<qe::Record> record = rowRecord(tab, row);
-            std::unique_ptr<qe::Record> former = tab.source->blank();
-            qe::putProperty(*former, u"ID"_s, m_rememberedKeys.value(row - 1));
-            tab.source->update(*record, *former);
         }
+        const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            for (int row = 1; row <= g.maxRows(); ++row) {
+                std::unique_ptr<qe::Record> record = rowRecord(tab, row);
+                std::unique_ptr<qe::Record> former = tab.source->blank();
+                qe::putProperty(*former, u"ID"_s, m_rememberedKeys.value(row - 1));
+                // The tables answer an update each with its own code; a database error
+                // undoes the whole.
+                tab.source->update(*record, *former);
+            }
+            return 1;
+        });
+        if (written != 1)
+            return;
     }
     LoadTypeGrids();
     endEdit();

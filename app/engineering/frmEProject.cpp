@@ -1,5 +1,6 @@
 #include "frmEProject.h"
 
+#include "ItemLookup.h"
 #include "EngSheets.h"
 #include "StoredPicture.h"
 
@@ -509,6 +510,7 @@ void frmEProject::materialChanged(int col, int row)
     core::clsEItem part;
     part.ItemNo = vasEProjecti->text(row, PartNo);
     if (!part.ItemNo.isEmpty() && engrules::clsBusEItem().QueryByItemNo(part) == 1) {
+        vasEProjecti->setText(row, PartNo, storedItemNo(part.ItemNo));
         vasEProjecti->setText(row, Name, part.ItemName);
         vasEProjecti->setText(row, Desc, part.ItemDesc);
         vasEProjecti->setText(row, Unit, part.Unit);

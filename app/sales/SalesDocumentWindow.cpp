@@ -1,13 +1,16 @@
 #include "SalesDocumentWindow.h"
 
+#include "app/frame/CardWindow.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/WindowRegistry.h"
 #include "platform/widgets/CodeNameCombo.h"
 #include "platform/widgets/Grid.h"
 #include "rules/sales/Customers.h"
 #include "rules/suite/PriceRoutingRules.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
 namespace salesapp {
 
@@ -125,6 +128,22 @@ QList<shell::GrossProfitLine> SalesDocumentWindow::grossProfitLines() const
                       value(c.price), value(c.discount), value(c.rate), value(c.quantity)});
     }
     return lines;
+}
+
+QPushButton *SalesDocumentWindow::addSalesmenButton()
+{
+    auto *button = new QPushButton(QStringLiteral("..."));
+    button->setObjectName(QStringLiteral("cmdBSaler"));
+    button->setMaximumWidth(32);
+    frame::placeBeside(*field(QStringLiteral("cboSalerID")), button);
+    handle(button, &QPushButton::clicked, [](bool) {
+        if (QWidget *salesmen =
+                shell::WindowRegistry::instance().window(QStringLiteral("frmBSaler"))) {
+            salesmen->show();
+            salesmen->raise();
+        }
+    });
+    return button;
 }
 
 } // namespace salesapp

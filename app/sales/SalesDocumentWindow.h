@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class QPushButton;
+
 namespace salesapp {
 
 // A number as the sales documents write it into a field or cell: up to 15 significant digits,
@@ -54,6 +56,10 @@ protected:
     QString customerItemCode(const core::clsEItem &item) const;
     // The item the customer knows by its own code; empty for a code the customer has not.
     QString itemOfCustomerCode(const QString &custItem) const;
+
+    // The button "..." beside the salesman list that shows the salesmen's window, modeless
+    // and in front; the list is not read again.
+    QPushButton *addSalesmenButton();
 
     // The header a save needs: customer, salesman and terms (each says its message and takes
     // the focus), the due and tax dates (today for one not typed as a date) and the tabler.

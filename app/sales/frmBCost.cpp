@@ -289,11 +289,19 @@ frmBCost::frmBCost(QWidget *parent)
         {u"txtProFit2"_s, u"适度利润2必须是数字"_s},   {u"txtProFit3"_s, u"适度利润3必须是数字"_s},
         {u"txtProFit4"_s, u"适度利润4必须是数字"_s},   {u"txtProFit5"_s, u"适度利润5必须是数字"_s},
         {u"txtTaxPrice"_s, u"利税率必须是数字"_s}};
+    // Each carries its change on as far as it reaches: the overhead share through the total to
+    // every price, a profit rate to its own level's quote and sale price, the tax rate to the
+    // five sale prices.
     for (const auto &[name, message] : checked)
         handle(qobject_cast<QLineEdit *>(field(name)), &QLineEdit::textEdited,
                [this, name, message](const QString &) {
                    numericBox(name, message);
-                   ComputeTotalCost();
+                   if (name == u"txtManageCost"_s)
+                       ComputeTotalCost();
+                   else if (name == u"txtTaxPrice"_s)
+                       computeSalePrices();
+                   else
+                       computeQuoteLevel(name == u"txtProFit"_s ? 1 : name.right(1).toInt());
                });
 }
 
@@ -633,15 +641,15 @@ void frmBCost::takeNoticeParts()
             finder.limitToCustomer(custNo);
             finder.setTarget(frame::TagTarget{chosen.get()});
         },
-        [this, chosen] {
+        [this, chosen, custNo] {
             if (!chosen->isEmpty())
-                takeNotice(frame::numericValue(*chosen));
+                takeNotice(frame::numericValue(*chosen), custNo);
         });
 }
 
 // A notice's product starts the estimate, its batch goes into the remark (whose purchase lines
 // the batch price reads), and its material lines, where it has any, become the part lines.
-void frmBCost::takeNotice(double woNo)
+void frmBCost::takeNotice(double woNo, const QString &custNo)
 {
     core::clsMMakePlanh notice;
     notice.WoNo = woNo;
@@ -649,6 +657,8 @@ void frmBCost::takeNotice(double woNo)
         return;
     setFieldText(ItemField, notice.ItemNo);
     setFieldText(u"txtRemark"_s, u"订单批号("_s + digits(notice.ProdNo) + u")"_s);
+    // The product's change emptied the customer the notices were found for: it comes back.
+    setFieldText(u"txtCustNo"_s, custNo);
     QList<core::clsMMakePlani> materials;
     prodrules::clsBusMMakePlani().QueryByWoNo(materials, woNo);
     if (!materials.isEmpty()) {
@@ -825,19 +835,30 @@ void frmBCost::ComputeTotalCost()
 
 void frmBCost::computeQuotePrices()
 {
-    const double total = valueOf(fieldText(u"txtTotCost"_s));
     for (int i = 1; i <= 5; ++i)
-        setFieldText(level(u"txtQuotPrice"_s, i),
-                     general((valueOf(fieldText(level(u"txtProFit"_s, i))) / 100 + 1) * total));
-    computeSalePrices();
+        computeQuoteLevel(i);
+}
+
+// A level's quote price from the total and its profit rate, then its sale price.
+void frmBCost::computeQuoteLevel(int i)
+{
+    const double total = valueOf(fieldText(u"txtTotCost"_s));
+    setFieldText(level(u"txtQuotPrice"_s, i),
+                 general((valueOf(fieldText(level(u"txtProFit"_s, i))) / 100 + 1) * total));
+    computeSaleLevel(i);
 }
 
 void frmBCost::computeSalePrices()
 {
-    const double tax = valueOf(fieldText(u"txtTaxPrice"_s));
     for (int i = 1; i <= 5; ++i)
-        setFieldText(level(u"txtSalePrice"_s, i),
-                     general((tax / 100 + 1) * valueOf(fieldText(level(u"txtQuotPrice"_s, i)))));
+        computeSaleLevel(i);
+}
+
+void frmBCost::computeSaleLevel(int i)
+{
+    const double tax = valueOf(fieldText(u"txtTaxPrice"_s));
+    setFieldText(level(u"txtSalePrice"_s, i),
+                 general((tax / 100 + 1) * valueOf(fieldText(level(u"txtQuotPrice"_s, i)))));
 }
 
 void frmBCost::setEditingState(WindowMode mode)
@@ -854,6 +875,13 @@ void frmBCost::setEditingState(WindowMode mode)
     for (QPushButton *b : {cmdRefreshPartCost, cmdWageCost, cmdRefresh})
         b->setEnabled(mode == WindowMode::Modifying);
     cmdByMo->setEnabled(mode == WindowMode::Adding);
+    if (QAction *finder = itemFinder())
+        finder->setEnabled(mode == WindowMode::Adding);
+}
+
+QAction *frmBCost::itemFinder() const
+{
+    return field(ItemField)->findChild<QAction *>(u"cmdItemNo"_s);
 }
 
 void frmBCost::AddClick()
@@ -925,6 +953,11 @@ bool frmBCost::CollectWageLines(QList<core::clsBCosts> &lines)
 {
     double sum = 0;
     for (int row = 1; row <= vasWageCost->maxRows(); ++row) {
+        // An estimate number that is no number does not convert: the wage lines are refused.
+        if (!frame::isNumeric(fieldText(NumberField))) {
+            say(u"类型不匹配"_s);
+            return false;
+        }
         core::clsBCosts line;
         line.EstNo = frame::numericValue(fieldText(NumberField));
         line.WageItem = vasWageCost->text(row, 1);
@@ -1021,6 +1054,12 @@ bool frmBCost::CollectCostHeader(core::clsBCosth &h)
 
 void frmBCost::SaveClick()
 {
+    // Before any check, and so also after a refused one: the estimates can be chosen again,
+    // and no part line, notice or product is taken meanwhile.
+    tree().setEnabled(true);
+    lineButton(u"cmdAdd"_s)->setEnabled(false);
+    cmdByMo->setEnabled(false);
+    itemFinder()->setEnabled(false);
     QList<core::clsBCosti> parts;
     QList<core::clsBCosts> wages;
     core::clsBCosth header;
@@ -1041,11 +1080,13 @@ void frmBCost::SaveClick()
             const qint16 added = salesrules::clsBusBCosth().AddRecord(header);
             if (added != 1)
                 return added;
+            // A second row of the same part or wage item is not stored; the estimate is, with
+            // the first of them.
             for (core::clsBCosti &p : parts)
-                if (partRules.AddRecord(p) != 1)
+                if (const qint16 r = partRules.AddRecord(p); r != 1 && r != 2)
                     return 0;
             for (core::clsBCosts &w : wages)
-                if (wageRules.AddRecord(w) != 1)
+                if (const qint16 r = wageRules.AddRecord(w); r != 1 && r != 2)
                     return 0;
             return 1;
         }

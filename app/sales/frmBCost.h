@@ -4,6 +4,7 @@
 #include "app/frame/PrintParameterWindow.h"
 #include "records/core/SalesRecords.h"
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -52,15 +53,19 @@ private:
     void refreshWageItems();
     void rebuildPartLines();
     void takeNoticeParts();
-    void takeNotice(double woNo);
+    void takeNotice(double woNo, const QString &custNo);
     void partCellChanged(int col, int row);
     void wageCellChanged();
     void sumPartCost();
     void ComputeTotalCost();
     void computeQuotePrices();
+    void computeQuoteLevel(int i);
     void computeSalePrices();
+    void computeSaleLevel(int i);
     bool numericBox(const QString &name, const QString &message);
     void setEditingState(frame::WindowMode mode);
+    // The product finder beside the product box.
+    QAction *itemFinder() const;
     bool CollectPartLines(QList<core::clsBCosti> &lines);
     bool CollectWageLines(QList<core::clsBCosts> &lines);
     bool CollectCostHeader(core::clsBCosth &header);

@@ -326,16 +326,7 @@ frmBOrder::frmBOrder(QWidget *parent) : SalesDocumentWindow(orderWindow(), paren
     frame::onLostFocus(*number, [this] { leaveCustomer(); });
     // The salesmen's window beside the salesman list, and the delivery date's month view; both
     // only while an order is entered.
-    cmdBSaler = new QPushButton(u"..."_s);
-    cmdBSaler->setObjectName(u"cmdBSaler"_s);
-    cmdBSaler->setMaximumWidth(32);
-    frame::placeBeside(*field(u"cboSalerID"_s), cmdBSaler);
-    handle(cmdBSaler, &QPushButton::clicked, [](bool) {
-        if (QWidget *salesmen = shell::WindowRegistry::instance().window(u"frmBSaler"_s)) {
-            salesmen->show();
-            salesmen->raise();
-        }
-    });
+    cmdBSaler = addSalesmenButton();
     m_dueCalendar = frame::addCalendar(*qobject_cast<QLineEdit *>(field(u"txtDueDate"_s)),
                                        u"cmdDate1"_s, u"mtvDate1"_s);
     handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::activated,

@@ -213,10 +213,14 @@ frmBPrice::frmBPrice(QWidget *parent) : SalesDocumentWindow(quotationWindow(), p
         enter->watch(field(name));
     handle(number, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
     frame::onLostFocus(*number, [this] { leaveCustomer(); });
-    handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::activated, [this](int) {
-        m_currency = fieldText(u"cboCurrency"_s);
-        m_rate = exchangeRate(m_currency).value_or(m_rate);
-    });
+    addSalesmenButton();
+    // The header currency and rate follow every change of the selection, the one a stored
+    // quotation shows as much as the user's pick.
+    handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::currentIndexChanged,
+           [this](int) {
+               m_currency = fieldText(u"cboCurrency"_s);
+               m_rate = exchangeRate(m_currency).value_or(m_rate);
+           });
     handle(qobject_cast<QComboBox *>(field(u"cboPayMode"_s)), &QComboBox::activated, [this](int) {
         suite::clsOctg term;
         term.GroupCode = fieldText(u"cboPayMode"_s).trimmed();
@@ -241,6 +245,17 @@ frmBPrice::frmBPrice(QWidget *parent) : SalesDocumentWindow(quotationWindow(), p
     });
     handle(&grid(), &qe::widgets::Grid::cellDoubleClicked,
            [this](int, int row) { lineAttachmentDoubleClicked(row); });
+    // Once the cursor has moved between cells of the lines, a delete acts on the active line.
+    connect(&grid(), &qe::widgets::Grid::leaveCell, this,
+            [this](int, int, int, int, bool &) { m_lineLeft = true; });
+}
+
+// While modifying, 删除明细 takes the active row only once the cursor has moved in the lines.
+void frmBPrice::removeLine()
+{
+    if (windowMode() == WindowMode::Modifying && !m_lineLeft)
+        return say(u"你没有选择要删除的记录"_s);
+    SalesDocumentWindow::removeLine();
 }
 
 QString frmBPrice::shownDocumentNumber() const
@@ -599,6 +614,18 @@ void frmBPrice::AddLineAttachment(int row)
                                                frame::numericValue(fieldText(NumberField)));
 }
 
+// The files attached while adding were filed under the proposed number; a renumbered
+// quotation takes them along, so the number another workstation stored keeps none of them.
+void frmBPrice::moveAttachments(double from, double to)
+{
+    salesrules::clsBusBPriceAttach attachments;
+    const qe::widgets::Grid &g = grid();
+    for (int row = 1; row <= g.maxRows(); ++row)
+        if (!g.text(row, Item).trimmed().isEmpty() && !g.text(row, Attachment).isEmpty())
+            attachments.MoveAttach(g.text(row, Item).trimmed(), g.text(row, Attachment), from,
+                                   to);
+}
+
 // A line's attachment: taken off while the quotation is edited, opened or saved as a copy
 // while it is viewed.
 void frmBPrice::lineAttachmentDoubleClicked(int row)
@@ -771,6 +798,7 @@ void frmBPrice::AddClick()
 
 void frmBPrice::UpdateClick()
 {
+    m_lineLeft = false;
     setMode(WindowMode::Modifying);
 }
 
@@ -860,24 +888,27 @@ void frmBPrice::SaveClick()
     const bool adding = windowMode() == WindowMode::Adding;
     if (adding && grid().maxRows() == 0)
         return say(u"该报价单没有具体明细存在，不能保存，请添加明细"_s);
-    if (!CheckHeaderForSave())
+    // Every line is checked before the header.
+    QList<core::clsBPricei> read;
+    if (!readQuotationLines(read) || !CheckHeaderForSave())
         return;
     if (adding) {
         const double highest = shell::GetTodayMaxNo(u"t_bpriceh"_s, u"F_QuotNo"_s);
-        if (frame::numericValue(fieldText(NumberField)) <= highest) {
+        const double proposed = frame::numericValue(fieldText(NumberField));
+        if (proposed <= highest) {
             say(u"生成的报价单号已存在，系统自动处理报价单号为"_s + digits(highest + 1));
             setFieldText(NumberField, digits(highest + 1));
+            moveAttachments(proposed, highest + 1);
         }
     }
-    QList<core::clsBPricei> read;
-    if (!readQuotationLines(read))
-        return;
     core::clsBPriceh h;
     header().read(h);
     h.QuotNo = frame::numericValue(fieldText(NumberField));
+    for (core::clsBPricei &line : read)
+        line.QuotNo = h.QuotNo;
     h.SalerID = fieldText(u"cboSalerID"_s);
-    h.PayMonth = qint16(std::nearbyint(frame::numericValue(fieldText(u"txtPayMonth"_s))));
-    h.PayDay = qint16(std::nearbyint(frame::numericValue(fieldText(u"txtPayDay"_s))));
+    h.PayMonth = frame::int16Value(frame::numericValue(fieldText(u"txtPayMonth"_s)));
+    h.PayDay = frame::int16Value(frame::numericValue(fieldText(u"txtPayDay"_s)));
     h.Total = h.TotalBefore * (1 - h.DisCount / 100) + h.Greight + h.Tax;
     if (adding)
         h.Tabler = shell::Session::current().userId;
@@ -953,8 +984,11 @@ void frmBPrice::DeleteClick()
         const int row = grid().activeRow();
         const QString item = grid().text(row, Item);
         if (!ask(u"注意,你正在执行产品编号为"_s + item + u"的删除操作！，是否真的执行该命令？"_s,
-                 u"报价单分类"_s))
+                 u"报价单分类"_s)) {
+            // No: the next delete is of the whole quotation again.
+            forgetChosenLine();
             return;
+        }
         core::clsBPricei line;
         line.ItemNo = item;
         salesrules::clsBusBPricei().DeleteRecord(line, frame::numericValue(number));

@@ -51,11 +51,13 @@ private:
     void OfferPriceSuggestions(int row);
     void AddLineAttachment(int row);
     void lineAttachmentDoubleClicked(int row);
+    void moveAttachments(double from, double to);
     static bool writeWhole(const QString &path, const QByteArray &bytes);
     bool CheckDuplicateItem(int row);
     void RecalcQuotationTotals();
     void fillDown(int keyCol, int valueCol);
     void addLine() override;
+    void removeLine() override;
     void pickItems(int row);
 
     bool CheckRequiredFields();
@@ -68,6 +70,7 @@ private:
     QString m_taxGroup;
     double m_taxRate = 0;
     QString m_priceList;
+    bool m_lineLeft = false;
 };
 
 } // namespace salesapp

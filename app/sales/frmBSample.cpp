@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -69,7 +70,9 @@ frame::FormDeclaration sampleWindow()
                    box(u"txtModeDesc"_s, u"型号"_s, u"ModeDesc"_s, 2, 0).at(2, 0, 2),
                    box(u"txtTimbernumber"_s, u"变位"_s, u"TimberNumber"_s, 2, 2),
                    box(u"txtDeForm"_s, u"层数"_s, {}, 3, 0),
-                   list(u"cboPlaceID"_s, u"储位ID"_s, u"PlaceID"_s, 3, 1),
+                   // A place id is stored as its entry reads, blanks and all.
+                   list(u"cboPlaceID"_s, u"储位ID"_s, u"PlaceID"_s, 3, 1)
+                       .read(frame::ReadAs::Typed),
                    box(u"txtTimber"_s, u"材质"_s, u"Timber"_s, 3, 2),
                    box(u"txtQty"_s, u"制作数量"_s, {}, 4, 0),
                    box(u"txtSendQty"_s, u"送出数量"_s, {}, 4, 1),
@@ -92,8 +95,9 @@ frame::FormDeclaration sampleWindow()
                      {Command::Save, S::Off, S::On, S::On},
                      {Command::Null, S::Off, S::On, S::On},
                      {Command::Query, S::Off, S::Off, S::Off},
-                     {Command::Print, S::On, S::Off, S::Off},
+                     {Command::Print, S::Right, S::Off, S::Off},
                      {Command::Refresh, S::Off, S::Off, S::Off}},
+        .enterMovesFocus = true,
         .treeName = u"tvwBSample"_s,
         .treeHeading = u"样品分类              X"_s,
         .printPanel = {{u"Command1"_s, u"样品/模具制作通知单"_s, u"FrmQueryBSample1"_s, u"Brp003"_s},
@@ -115,10 +119,11 @@ CustomerNoteDeclaration sampleNotes()
             .deleteTitle = u"样品管理表"_s};
 }
 
-// The whole number a quantity text gives: its leading number, a half to the even neighbour.
+// The whole number a quantity text gives: its leading number, a half to the even neighbour;
+// one beyond a whole number's range stops the save with the overflow message.
 qint32 wholeNumber(const QString &text)
 {
-    return qint32(std::nearbyint(frame::numericValue(text)));
+    return frame::int32Value(frame::numericValue(text));
 }
 
 bool isDate(const QString &text)
@@ -131,8 +136,10 @@ bool isDate(const QString &text)
 
 frmBSample::frmBSample(QWidget *parent)
     : CustomerNoteWindow(sampleWindow(), sampleNotes(), parent),
-      optmodoption1(new QRadioButton(u"有"_s)), optmodoption2(new QRadioButton(u"无"_s))
+      optmodoption1(new QRadioButton(u"有"_s)), optmodoption2(new QRadioButton(u"无"_s)),
+      lblCustName(new QLabel(u"客户简称"_s))
 {
+    lblCustName->setObjectName(u"lblCustName"_s);
     optmodoption1->setObjectName(u"optmodoption1"_s);
     optmodoption2->setObjectName(u"optmodoption2"_s);
     auto *mould = new QGroupBox(u"模具有无"_s);
@@ -144,6 +151,12 @@ frmBSample::frmBSample(QWidget *parent)
     addTreeBody(&form());
 
     QLineEdit &customer = customerBoxWithFinder();
+    static_cast<QGridLayout *>(form().layout())->addWidget(lblCustName, 0, 6);
+    // A number that names a customer shows its short name; any other keeps what is shown.
+    handle(&customer, &QLineEdit::textChanged, [this](const QString &) {
+        if (const QString name = customerName(); !name.isNull())
+            lblCustName->setText(name);
+    });
     frame::onLostFocus(customer, [this, &customer] {
         if (windowMode() == WindowMode::Viewing || customer.text().isEmpty())
             return;
@@ -155,6 +168,12 @@ frmBSample::frmBSample(QWidget *parent)
         customer.clear();
         customer.setFocus();
     });
+}
+
+// The toolbar follows the user's rights, the print right among them.
+void frmBSample::rightsStep()
+{
+    ApplyToolbarRightsWithPrint(bar());
 }
 
 void frmBSample::Form_Load()
@@ -201,6 +220,7 @@ bool frmBSample::showNote(double number)
     if ((number == 0 ? samples.QueryMaxItem(sample) : samples.GetSampleRecord(sample)) != 1)
         return false;
     fields().show(sample);
+    lblCustName->setText(customerName());
     setText(NumberField, QString::number(sample.NumNo, 'f', 0));
     setText(u"txtDeForm"_s, QString::number(sample.Deform));
     setText(u"txtQty"_s, QString::number(sample.Qty));
@@ -260,8 +280,18 @@ qint16 frmBSample::deleteNote(bool lastOfDay)
     return salesrules::clsBusBSample().DeleteRecord(sample, lastOfDay ? 1 : 0, u"t_bsample"_s);
 }
 
+QString frmBSample::customerName() const
+{
+    core::clsBCustom customer;
+    customer.CustNo = text(u"txtCustNo"_s).trimmed();
+    if (customer.CustNo.isEmpty() || salesrules::clsBusBCustom().queryBCuctom(customer) != 1)
+        return {};
+    return customer.CustName.isNull() ? u""_s : customer.CustName;
+}
+
 void frmBSample::presetNew()
 {
+    lblCustName->clear();
     optmodoption1->setChecked(true);
     setText(u"txtTabler"_s, shell::Session::current().loginName);
     field(u"txtCustNo"_s).setFocus();

@@ -3,6 +3,7 @@
 #include "CustomerNoteWindow.h"
 #include "records/core/SalesRecords.h"
 
+class QLabel;
 class QRadioButton;
 
 namespace salesapp {
@@ -27,12 +28,16 @@ protected:
     bool checkFields() override;
     void presetNew() override;
     bool refusesDelete() override;
+    void rightsStep() override;
 
 private:
     core::clsBSample shownSample() const;
+    // The short name of the customer whose number the box holds, or nothing when there is none.
+    QString customerName() const;
 
     QRadioButton *optmodoption1;
     QRadioButton *optmodoption2;
+    QLabel *lblCustName;
 };
 
 } // namespace salesapp

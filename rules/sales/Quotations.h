@@ -105,6 +105,11 @@ public:
         return data().AddAttach(FilePath, FileName, ItemNo, QuotNo);
     }
     qint16 DelAttach(const QString &ItemNo, double QuotNo) { return data().DelAttach(ItemNo, QuotNo); }
+    qint16 MoveAttach(const QString &ItemNo, const QString &FileName, double FromQuotNo,
+                      double ToQuotNo)
+    {
+        return data().MoveAttach(ItemNo, FileName, FromQuotNo, ToQuotNo);
+    }
 };
 
 } // namespace salesrules

@@ -119,4 +119,23 @@ qint16 clsDataBPriceAttach::DelAttach(const QString &ItemNo, double QuotNo)
     });
 }
 
+qint16 clsDataBPriceAttach::MoveAttach(const QString &ItemNo, const QString &FileName,
+                                       double FromQuotNo, double ToQuotNo)
+{
+    return trapped(titled(qe::ui::appTitle()), 2, [&]() -> qint16 {
+        const QSqlDatabase db = pictures();
+        const Statement key = lineKey(ItemNo, FromQuotNo);
+        Transaction tx(db);
+        // The line under the new number takes this file in place of one it had.
+        removeLine(db, ItemNo, ToQuotNo);
+        const int moved =
+            exec(db, {QStringLiteral("update t_bprice_attach set F_QuotNo = ? where ") + key.sql +
+                          QStringLiteral(" and F_FileName = ?"),
+                      {ToQuotNo, ItemNo, FromQuotNo, FileName}})
+                .numRowsAffected();
+        tx.commit();
+        return moved > 0 ? 1 : 0;
+    });
+}
+
 } // namespace salesstore

@@ -26,6 +26,10 @@ public:
                      double QuotNo);
     // 1 removed, 0 the line has no file, 2 error.
     qint16 DelAttach(const QString &ItemNo, double QuotNo);
+    // Files the line's file named FileName under another quotation number (a new quotation
+    // renumbered at its save): 1 moved, 0 the line has no such file, 2 error.
+    qint16 MoveAttach(const QString &ItemNo, const QString &FileName, double FromQuotNo,
+                      double ToQuotNo);
 
 private:
     // The open picture connection; throws DbError when it did not open.

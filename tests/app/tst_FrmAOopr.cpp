@@ -444,4 +444,27 @@ TEST_F(OpportunityWindow, AHalfTypedCloseDateWaitsForTheFocusToMoveOn)
     EXPECT_EQ(close.value().toDate(), QDate(2026, 12, 24));
 }
 
+// A stage line's two dates are typed as days from 1990-01-01 to 2100-12-31, kept with dashes;
+// another text leaves the cell as it was.
+TEST_F(OpportunityWindow, StageDatesAreTypedAsDaysOfTheirRange)
+{
+    open();
+    fillNew();
+    auto &g = window->stages().grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    const struct {
+        int col;
+        const char *typed;
+        const char *shown;
+    } cases[] = {{1, "2024/3/4", "2024-03-04"},
+                 {1, "1989-12-31", "2024-03-04"},
+                 {2, "2100-12-31", "2100-12-31"},
+                 {2, "2101-01-01", "2100-12-31"},
+                 {2, "下月", "2100-12-31"}};
+    for (const auto &c : cases) {
+        qe::test::typeIntoCell(g, 1, c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(g.text(1, c.col), QString::fromUtf8(c.shown)) << c.typed;
+    }
+}
+
 } // namespace

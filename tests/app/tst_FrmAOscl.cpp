@@ -621,6 +621,7 @@ TEST_F(ServiceCallWindow, AnEquipmentLineDateTakesOnlyADate)
         const char *kept;
     };
     for (const Case &c : {Case{"2024/1/5", "2024-01-05"}, Case{"一月五日", "2024-01-05"},
+                          Case{"1989-12-31", "2024-01-05"}, Case{"2101-01-01", "2024-01-05"},
                           Case{"2024-12-31", "2024-12-31"}}) {
         qe::test::typeIntoCell(g, 1, 3, QString::fromUtf8(c.typed));
         EXPECT_EQ(g.text(1, 3), QString::fromUtf8(c.kept)) << c.typed;

@@ -230,6 +230,12 @@ TEST_F(IncomingInspection, TheSerialGridShowsWhatTheInspectorReads)
     for (int col : {20, 23, 24, 25, 26, 27, 28, 29})
         EXPECT_TRUE(window->upperGrid().isColumnHidden(col - 1)) << col;
     EXPECT_FALSE(window->upperGrid().isColumnHidden(10 - 1));
+    // The date cells take the dates from 1990 to 2100 only.
+    for (int col : {17, 18, 21, 22, 23, 24, 25}) {
+        const qe::widgets::GridCellFormat &date = window->upperGrid().column(col).format;
+        EXPECT_EQ(date.firstDate, QDate(1990, 1, 1)) << col;
+        EXPECT_EQ(date.lastDate, QDate(2100, 12, 31)) << col;
+    }
 }
 
 // A date cell the inspector empties leaves the serial line's stored date and gives the serial

@@ -146,8 +146,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowsProposeTheServersDate, ::testing::Value
 TEST_F(ServerDates, TheUsageLogCarriesTheServersTime)
 {
     const ServerClockAt server;
-    const char *const names[] = {"frmSUnit",  "frmSCurrency",  "frmCProvider", "FrmAOscl",
-                                 "frmMTaker", "frmQItemCheck", "frmQBadCode",  "frmQCheck"};
+    const char *const names[] = {"frmSUnit",       "frmSCurrency", "frmSDepartment",
+                                 "frmEBasicSet",   "frmCProvider", "FrmAOscl",
+                                 "frmMTaker",      "frmQItemCheck", "frmQBadCode",
+                                 "frmQCheck"};
     for (const char *name : names) {
         QWidget *window = openWindow(QString::fromLatin1(name));
         ASSERT_NE(window, nullptr) << name;

@@ -130,25 +130,57 @@ TEST_F(ProductionCapture, ACorrectedProductLineIsStoredInItsLineHeadAndSerial)
             << table;
 }
 
+// A component row corrected in the single-row update window reaches that position of every
+// product once the window's "更新" hands it back, each component keeping its own serial; its
+// direction goes along, and a date left blank is the shown product's line's in the component
+// lines and the empty date in the genealogy and serial master. A window closed without it
+// copies nothing.
 TEST_F(ProductionCapture, ACorrectedComponentRowReachesThatPositionOfEveryProduct)
 {
     captureapp::registerWindows(shell::WindowRegistry::instance());
     for (const char *code : {"P-001", "C-001", "P-002", "C-002"})
         scan(QString::fromUtf8(code));
     window->chkBC_Click();
-    window->updateComponentRow(1);
-    auto *update = qobject_cast<captureapp::frmABCUpdate *>(
-        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCUpdate1")));
-    ASSERT_NE(update, nullptr);
-    update->box(QStringLiteral("txtBatchId")).setText(QStringLiteral("Z1"));
-    update->actionClicked();
-    QApplication::processEvents();
-    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_SysSerial, F_BatchId) order by "
-                   "F_No) from t_BcMo2"),
-              QStringLiteral("1|601|Z1,2|602|Z1"));
-    EXPECT_EQ(rows("select group_concat(F_BatchId order by F_SysSerial) from t_bcprint "
-                   "where F_SysSerial in (601, 602)"),
-              QStringLiteral("Z1,Z1"));
+    for (const char *table : {"t_BcMo2", "t_Bcitm1", "t_bcprint"})
+        qe::test::execute(QStringLiteral("update %1 set F_PrdDate = '2024-03-01' where "
+                                         "F_SysSerial = 601")
+                              .arg(QLatin1StringView(table)));
+    qe::test::execute(QStringLiteral("update t_BcMo2 set F_PrdDate = '2024-05-05' where "
+                                     "F_SysSerial = 602"));
+    const struct {
+        bool confirmed;
+        const char *lines, *genealogy, *serials;
+    } cases[] = {
+        {false, "1|601||0|2024-03-01,2|602||0|2024-05-05", "2024-03-01,1899-12-30",
+         "|2024-03-01,|1899-12-30"},
+        {true, "1|601|Z1|1|2024-05-05,2|602|Z1|1|2024-05-05", "1899-12-30,1899-12-30",
+         "Z1|1899-12-30,Z1|1899-12-30"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.confirmed ? "更新" : "closed");
+        auto &g = window->lowerGrid();
+        ASSERT_EQ(g.text(1, 1), QStringLiteral("602")) << "product 2's components are shown";
+        g.setText(1, 20, QStringLiteral("1"));
+        g.setText(1, 22, QString());
+        window->updateComponentRow(1);
+        auto *update = qobject_cast<captureapp::frmABCUpdate *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCUpdate1")));
+        ASSERT_NE(update, nullptr);
+        update->box(QStringLiteral("txtBatchId")).setText(QStringLiteral("Z1"));
+        if (c.confirmed)
+            update->actionClicked();
+        else
+            update->close();
+        QApplication::processEvents();
+        EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_SysSerial, F_BatchId, "
+                       "F_Direction, date(F_PrdDate)) order by F_No) from t_BcMo2"),
+                  QString::fromUtf8(c.lines));
+        EXPECT_EQ(rows("select group_concat(date(F_PrdDate) order by F_No) from t_Bcitm1"),
+                  QString::fromUtf8(c.genealogy));
+        EXPECT_EQ(rows("select group_concat(concat_ws('|', F_BatchId, date(F_PrdDate)) order by "
+                       "F_SysSerial) from t_bcprint where F_SysSerial in (601, 602)"),
+                  QString::fromUtf8(c.serials));
+    }
 }
 
 TEST_F(ProductionCapture, AnOvertypedComponentIsStoredInItsLinesAndSerial)
@@ -323,6 +355,43 @@ TEST_F(ProductionCapture, ACreatedComponentIsFiledWithItsLinesOrNotAtAll)
 TEST_F(ProductionCapture, TheWheelStepsThroughTheFocusedListAsTheArrowKeysDo)
 {
     EXPECT_EQ(window->findChildren<qe::widgets::WheelToArrowKeys *>().size(), 1);
+}
+
+// A date cell emptied by hand: the row's own line keeps its date, the genealogy line and the
+// serial master take the empty date; in the product grid and in the component grid alike.
+TEST_F(ProductionCapture, AnEmptiedDateKeepsTheLinesDateAndEmptiesTheGenealogyAndSerial)
+{
+    qe::test::execute(QStringLiteral("update t_bcprint set F_PrdDate = '2024-03-01'"));
+    scan(QStringLiteral("P-001"));
+    scan(QStringLiteral("C-001"));
+    window->chkBC_Click();
+    const struct {
+        bool upper;
+        const char *sql;
+    } cases[] = {
+        {true, "select concat_ws('|', (select F_PrdDate from t_BcMo1), (select F_PrdDate from "
+               "t_BcOitm), (select F_PrdDate from t_bcprint where F_SysSerial = 501))"},
+        {false, "select concat_ws('|', (select F_PrdDate from t_BcMo2), (select F_PrdDate from "
+                "t_Bcitm1), (select F_PrdDate from t_bcprint where F_SysSerial = 601))"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.upper ? "product grid" : "component grid");
+        // The cell's text taken away as a clerk does: all of it chosen and deleted.
+        auto &g = c.upper ? window->upperGrid() : window->lowerGrid();
+        g.setActiveCell(1, 22);
+        if (!g.indexWidget(g.currentIndex()))
+            g.edit(g.currentIndex());
+        QWidget *editor = g.indexWidget(g.currentIndex());
+        ASSERT_NE(editor, nullptr);
+        QWidget *box = editor->findChild<QLineEdit *>() ? editor->findChild<QLineEdit *>() : editor;
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_EQ(g.text(1, 22), QString());
+        EXPECT_EQ(rows(c.sql),
+                  QStringLiteral("2024-03-01 00:00:00|1899-12-30 00:00:00|1899-12-30 00:00:00"));
+    }
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
 }
 
 } // namespace

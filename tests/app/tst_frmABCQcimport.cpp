@@ -238,6 +238,10 @@ TEST_F(QcCapture, TheDefectGridGetsItsEntryRowOnlyFromItsOwnGestures)
     qe::test::typeIntoCell(defects, 2, 2, QStringLiteral("B02"));
     EXPECT_EQ(defects.maxRows(), 3) << "the typed defect, stored, and a new entry row";
     EXPECT_EQ(defects.text(3, 1), QString());
+    // A click on a defect row makes its test number the current cell.
+    Q_EMIT defects.cellClicked(5, 2);
+    EXPECT_EQ(defects.activeRow(), 2);
+    EXPECT_EQ(defects.activeCol(), 1);
 
     // The document opened again from its node shows the two defect lines alone.
     QTreeWidgetItem *root = window->tree().topLevelItem(0);

@@ -320,6 +320,16 @@ TEST_F(BarCodeWindow, QueryCriteriaAndTheirMessages)
                                               "where F_SysSerial = 2"))
                   .toString(),
               QStringLiteral("批A|C_华南客户|深圳||2"));
+    // The seven date cells take a day from 1990-01-01 to 2100-12-31, kept with dashes.
+    for (int col : {17, 25}) {
+        const QString shown = g.text(1, col);
+        qe::test::typeIntoCell(g, 1, col, QStringLiteral("1989-12-31"));
+        EXPECT_EQ(g.text(1, col), shown) << col;
+        qe::test::typeIntoCell(g, 1, col, QStringLiteral("2101-01-01"));
+        EXPECT_EQ(g.text(1, col), shown) << col;
+        qe::test::typeIntoCell(g, 1, col, QStringLiteral("2024/3/5"));
+        EXPECT_EQ(g.text(1, col), QStringLiteral("2024-03-05")) << col;
+    }
 }
 
 TEST_F(BarCodeWindow, ACategoryIsSavedWithItsLinesAndASegmentDeletedWithItsList)

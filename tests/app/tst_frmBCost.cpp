@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QLineEdit>
@@ -149,6 +150,8 @@ TEST_F(CostEstimateWindow, ANoticesMaterialsReplaceTheBillAndItsBatchGoesIntoThe
         QTest::qWait(10);
     EXPECT_EQ(window->fieldText(QStringLiteral("txtItemNo")), QStringLiteral("P1"));
     EXPECT_EQ(window->fieldText(QStringLiteral("txtRemark")), QStringLiteral("订单批号(2026120007)"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtCustNo")), QStringLiteral("C1"))
+        << "the customer the notices were found for";
     ASSERT_EQ(window->grid().maxRows(), 1);
     EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("M2"));
     EXPECT_EQ(window->grid().text(1, 5), QStringLiteral("3"));
@@ -165,13 +168,19 @@ TEST_F(CostEstimateWindow, ASaveRefusesAnIncompleteHeader)
         const char *customer;
         const char *profit;
         bool cost;
+        bool numbered;
         const char16_t *message;
     } const cases[] = {
-        {"C9", "", true, u"客户代号不存在，请重新输入！"},
-        {"C1", "1a", true, u"适度利润必须是数字"},
-        {"C1", "", false, u"总金额不能小于等于零"},
+        {"C9", "", true, true, u"客户代号不存在，请重新输入！"},
+        {"C1", "1a", true, true, u"适度利润必须是数字"},
+        {"C1", "", false, true, u"总金额不能小于等于零"},
+        // Each of the three steps says what it refuses.
+        {"C1", "", true, false,
+         u"没有估价单号，请选择产品编号产生估价单号/类型不匹配/"
+         u"产品估价单号不能为空，请通过输入产品编号产生估价单号！"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.message).toStdString());
         typeEstimate();
         if (!c.cost)
             qe::test::typeIntoCell(window->grid(), 1, 9, QStringLiteral("0"));
@@ -179,13 +188,44 @@ TEST_F(CostEstimateWindow, ASaveRefusesAnIncompleteHeader)
             window->wageGrid().setText(row, 2, c.cost ? QStringLiteral("1") : QStringLiteral("0"));
         box("txtCustNo").setText(QString::fromUtf8(c.customer));
         box("txtProFit").setText(QString::fromUtf8(c.profit));
+        if (!c.numbered)
+            box("txtEstNo").clear();
         said();
         click(Command::Save);
         EXPECT_EQ(said(), QString::fromUtf16(c.message));
         EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BCosth")), QStringLiteral("0"));
         EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        // The save freed the estimates and held the part line, notice and product finders.
+        const QStringList on = {
+            QString::number(window->tree().isEnabled()),
+            QString::number(window->lineButton(QStringLiteral("cmdAdd"))->isEnabled()),
+            QString::number(window->findChild<QPushButton *>(QStringLiteral("cmdByMo"))->isEnabled()),
+            QString::number(window->findChild<QAction *>(QStringLiteral("cmdItemNo"))->isEnabled())};
+        EXPECT_EQ(on.join(u' '), QStringLiteral("1 0 0 0"));
         click(Command::Null);
     }
+}
+
+// A second row of a part or of a wage item is not stored; the estimate is, with the first.
+TEST_F(CostEstimateWindow, ARepeatedPartOrWageItemIsStoredOnce)
+{
+    open();
+    typeEstimate();
+    window->grid().setText(2, 1, QStringLiteral("M1"));
+    for (const auto &[row, wage] : {std::pair{1, "0.5"}, {2, "0.7"}}) {
+        window->wageGrid().setText(row, 1, QStringLiteral("组装"));
+        window->wageGrid().setText(row, 2, QString::fromLatin1(wage));
+    }
+    said();
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral(
+                  "select concat_ws('|', (select count(*) from T_BCosth), (select "
+                  "group_concat(concat_ws(':', F_ItemNo, F_Dosage) order by F_ItemNo) from "
+                  "T_BCosti), (select group_concat(concat_ws(':', F_WageItem, F_Wage)) from "
+                  "T_BCosts))")),
+              QStringLiteral("1|M1:2|组装:0.5"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 }
 
 // The price levels follow the costs, the profit rates and the tax rate, unrounded.
@@ -210,6 +250,18 @@ TEST_F(CostEstimateWindow, TotalsQuotePricesAndSalePricesFollowTheirFields)
     Q_EMIT box("txtTaxPrice").textEdited(QStringLiteral("  "));
     EXPECT_EQ(said(), QStringLiteral("利税率必须是数字"));
     EXPECT_EQ(window->fieldText(QStringLiteral("txtSalePrice")), QStringLiteral("171.95625"));
+
+    // A quote price shown as stored stays until the total or its own level's rate changes.
+    box("txtQuotPrice3").setText(QStringLiteral("500"));
+    for (auto [name, text] : {std::pair{"txtProFit2", "10"}, {"txtTaxPrice", "10"}}) {
+        box(name).setText(QString::fromUtf8(text));
+        Q_EMIT box(name).textEdited(QString::fromUtf8(text));
+    }
+    const QStringList prices = {window->fieldText(QStringLiteral("txtQuotPrice2")),
+                                window->fieldText(QStringLiteral("txtQuotPrice3")),
+                                window->fieldText(QStringLiteral("txtSalePrice3"))};
+    EXPECT_EQ(prices, (QStringList{QStringLiteral("168.135"), QStringLiteral("500"),
+                                   QStringLiteral("550")}));
 }
 
 TEST_F(CostEstimateWindow, ADeletedEstimateTakesItsLinesWithIt)

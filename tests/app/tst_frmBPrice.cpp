@@ -1,5 +1,6 @@
 #include "app/sales/frmBPrice.h"
 #include "app/shell/Session.h"
+#include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
 #include "tests/support/FileAnswers.h"
@@ -127,6 +128,7 @@ TEST_F(QuotationWindow, AModifiedQuotationStoresTheLinesTheGridShows)
     ASSERT_EQ(said(), QString());
     click(Command::Update);
     auto &g = window->grid();
+    g.setActiveCell(2, 1);
     g.setActiveCell(1, 1);
     QTest::mouseClick(window->lineButton(QStringLiteral("cmdDeleteItem")), Qt::LeftButton);
     ASSERT_EQ(g.maxRows(), 1);
@@ -136,6 +138,85 @@ TEST_F(QuotationWindow, AModifiedQuotationStoresTheLinesTheGridShows)
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat_ws('|', F_No, F_ItemNo, "
                                         "F_Price) order by F_No separator ' / ') from T_BPricei")),
               QStringLiteral("1|P2|60"));
+}
+
+// A line added to a stored quotation takes the quotation's own currency with that currency's
+// rate, not the customer's default, and a due date the quotation lacks from the server's day.
+TEST_F(QuotationWindow, ANewLineTakesTheShownQuotationsCurrencyAndTheServersDay)
+{
+    const qe::test::ServerClockAt server;
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                           "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values ('USD', "
+                           "'美元', 7.2, 0)"));
+    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, "
+                           "F_CurrencyID, F_PayMode, F_Tabler) values (%1, curdate(), 'C1', "
+                           "'USD', 'P30', 'U1')")
+                .arg(firstOfToday()));
+    open();
+    ASSERT_EQ(window->fieldText(QStringLiteral("cboCurrency")), QStringLiteral("USD"));
+    click(Command::Update);
+    said();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetaile")), Qt::LeftButton);
+    EXPECT_EQ(said(), QString());
+    const qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    const QString day = server.date().toString(QStringLiteral("yyyy-MM-dd"));
+    const QStringList line = {g.text(1, 10), g.text(1, 13), g.text(1, 17),
+                              window->fieldText(QStringLiteral("txtDueDate"))};
+    EXPECT_EQ(line, (QStringList{QStringLiteral("USD"), QStringLiteral("7.2"), day, day}));
+}
+
+// "..." beside the salesman list shows the salesmen's window.
+TEST_F(QuotationWindow, TheButtonBesideTheSalesmenShowsTheirWindow)
+{
+    if (!shell::WindowRegistry::instance().has(QStringLiteral("frmBSaler")))
+        shell::WindowRegistry::instance().add(QStringLiteral("frmBSaler"),
+                                              [] { return new QWidget; });
+    open();
+    auto *button = window->findChild<QAbstractButton *>(QStringLiteral("cmdBSaler"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QWidget *salesmen = shell::WindowRegistry::instance().openWindow(QStringLiteral("frmBSaler"));
+    ASSERT_NE(salesmen, nullptr);
+    EXPECT_TRUE(salesmen->isVisible());
+    salesmen->close();
+}
+
+// While modifying, 删除明细 takes a row only once the cursor has moved in the lines; No to a
+// line's delete leaves the next delete to the whole quotation.
+TEST_F(QuotationWindow, ALineIsRemovedOrDeletedOnlyOnceChosen)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, F_PayMode, "
+                           "F_Tabler) values (%1, curdate(), 'C1', 'P30', 'U1')")
+                .arg(number));
+    execute(QStringLiteral("insert into T_BPricei (F_QuotNo, F_No, F_ItemNo, F_Price) values "
+                           "(%1, '1', 'P1', 1), (%1, '2', 'P2', 2)")
+                .arg(number));
+    open();
+    auto &g = window->grid();
+    click(Command::Update);
+    said();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdDeleteItem")), Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("你没有选择要删除的记录"));
+    EXPECT_EQ(g.maxRows(), 2);
+    g.setActiveCell(1, 1);
+    g.setActiveCell(2, 1);
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdDeleteItem")), Qt::LeftButton);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(g.maxRows(), 1);
+    click(Command::Null);
+
+    g.setActiveCell(1, 1);
+    Q_EMIT g.cellClicked(1, 1);
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Delete);
+    EXPECT_EQ(said(), QStringLiteral("注意,你正在执行产品编号为P1的删除操作！，是否真的执行该命令？"));
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Delete);
+    EXPECT_EQ(said(),
+              QStringLiteral("注意！你正在执行报价单号为%1的删除操作,该操作将删除其所有明细!")
+                  .arg(number));
 }
 
 TEST_F(QuotationWindow, AnApprovedQuotationPassesItsPricesToTheCustomer)
@@ -316,6 +397,37 @@ TEST_F(QuotationWindow, ALinesAttachmentIsStoredOpenedAndTakenOff)
     EXPECT_EQ(window->grid().text(1, 19), QString());
     EXPECT_TRUE(qe::test::scalar(stored).isNull());
     qe::ui::setFileOpener(previous);
+}
+
+// A new quotation that another workstation's save renumbers takes the files attached to its
+// lines to its new number; the other quotation shows none of them.
+TEST_F(QuotationWindow, ARenumberedQuotationTakesItsAttachmentsAlong)
+{
+    const QString table = qe::test::databaseName() + QStringLiteral("_pic.t_bprice_attach");
+    execute(QStringLiteral("delete from ") + table);
+    QTemporaryDir folder;
+    QFile f(folder.filePath(QStringLiteral("a.pdf")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("drawing");
+    f.close();
+    qe::test::FileAnswers answers;
+    answers.answers = {f.fileName()};
+    open();
+    typeQuotation();
+    qe::test::typeIntoCell(window->grid(), 2, 9, QStringLiteral("50"));
+    Q_EMIT window->grid().buttonClicked(20, 1);
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo) values (%1, "
+                           "curdate(), 'C1')")
+                .arg(number));
+    said();
+    click(Command::Save);
+    EXPECT_EQ(said(), QStringLiteral("生成的报价单号已存在，系统自动处理报价单号为%1").arg(number + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat_ws('|', F_QuotNo, F_ItemNo, "
+                                        "F_FileName, F_Attach)) from ") +
+                         table),
+              QStringLiteral("%1|P1|a.pdf|drawing").arg(number + 1));
+    EXPECT_EQ(window->grid().text(1, 19), QStringLiteral("a.pdf"));
 }
 
 // Shows the tab page a control stands on, so it can take the focus.

@@ -3,8 +3,11 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,58 @@ TEST_F(SampleWindow, SaveChecksTheFieldsInTheirOrderThenStoresTheNotice)
     EXPECT_EQ(window->recordTree()->nodeCount(), 3);
 }
 
+// The customer's short name stands beside the number: a shown notice's whatever the lookup
+// finds, a typed number's only when it names a customer, nothing after Add.
+TEST_F(SampleWindow, TheCustomersShortNameFollowsTheNumber)
+{
+    execute(QStringLiteral("insert into T_BSample (F_NumNo, F_CustNo, F_TableTime) values (%1, "
+                           "'C1', curdate()), (%2, 'C9', curdate())")
+                .arg(firstOfToday())
+                .arg(firstOfToday() + 1));
+    open();
+    const auto name = [this] {
+        return window->findChild<QLabel *>(QStringLiteral("lblCustName"))->text();
+    };
+    EXPECT_EQ(name(), QString()) << "the newest notice's customer C9 does not exist";
+    window->recordTree()->selectNode(
+        window->recordTree()->findText(QString::number(firstOfToday())));
+    window->TreeviewClick();
+    EXPECT_EQ(name(), QStringLiteral("东方"));
+    click(Command::Add);
+    EXPECT_EQ(name(), QString());
+    const std::pair<const char *, const char *> typed[] = {{"C1", "东方"}, {"C", "东方"}, {"", "东方"}};
+    for (auto [number, shown] : typed) {
+        box("txtCustNo").setText(QString::fromLatin1(number));
+        EXPECT_EQ(name(), QString::fromUtf8(shown)) << number;
+    }
+}
+
+// Print follows the user's print right while viewing; editing turns it off.
+TEST_F(SampleWindow, PrintFollowsThePrintRight)
+{
+    for (const int right : {0, 1}) {
+        SCOPED_TRACE(right);
+        execute(QStringLiteral("update T_SRight set F_PrintRight = %1").arg(right));
+        open();
+        EXPECT_EQ(window->bar().button(Command::Print)->isEnabled(), right == 1);
+        click(Command::Add);
+        EXPECT_FALSE(window->bar().button(Command::Print)->isEnabled());
+        click(Command::Null);
+        EXPECT_EQ(window->bar().button(Command::Print)->isEnabled(), right == 1);
+        close();
+    }
+}
+
+// Enter in a field moves on to the next, as Tab does.
+TEST_F(SampleWindow, EnterMovesToTheNextField)
+{
+    open();
+    click(Command::Add);
+    box("txtCustNo").setFocus();
+    QTest::keyClick(&box("txtCustNo"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), &box("txtOrderNo"));
+}
+
 TEST_F(SampleWindow, ASentSampleStaysAndAnotherIsDeleted)
 {
     const qint64 first = firstOfToday();
@@ -115,6 +170,43 @@ TEST_F(SampleWindow, APlaceNoLongerListedShowsTheFirstPlaceAndIsSavedBackUnchose
     place.setCurrentIndex(1);
     click(Command::Save);
     EXPECT_EQ(scalarText(QStringLiteral("select F_PlaceID from T_BSample")), QStringLiteral("P2"));
+}
+
+// What the record takes from the fields: a place id as its entry reads, blanks and all, a
+// goods type trimmed; a quantity beyond a whole number's range stops the save with the
+// overflow message and stores nothing.
+TEST_F(SampleWindow, ThePlaceKeepsItsBlanksAndAnOversizedQuantityIsRefused)
+{
+    qe::test::clearTables({"T_WPlace", "T_EGoodsType"});
+    execute(QStringLiteral("insert into T_WPlace (F_PlaceID) values (' P3 ')"));
+    execute(QStringLiteral("insert into T_EGoodsType (F_ID, F_GoodsType) values ('G1', ' 屏 ')"));
+    const struct {
+        const char *qty;
+        const char *said;
+        const char *stored; // place|type|quantity; empty: nothing stored
+    } cases[] = {
+        {"2147483648", "溢出", ""},
+        {"2147483647", "", "[ P3 ]|[屏]|2147483647"},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.qty);
+        click(Command::Add);
+        box("txtCustNo").setText(QStringLiteral("C1"));
+        box("txtCItemNo").setText(QStringLiteral("K-1"));
+        box("txtItemName").setText(QStringLiteral("样品"));
+        box("txtCreaDate").setText(QStringLiteral("2026-12-01"));
+        box("txtQty").setText(QString::fromLatin1(c.qty));
+        window->field<QComboBox>(QStringLiteral("cboPlaceID")).setCurrentIndex(0);
+        window->field<QComboBox>(QStringLiteral("cboSampleType")).setCurrentIndex(0);
+        click(Command::Save);
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat('[', F_PlaceID, ']|[', F_SampleType, "
+                                            "']|', F_Qty) from T_BSample")),
+                  QString::fromUtf8(c.stored));
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -152,6 +153,67 @@ TEST_F(BillOfMaterials, ASaveIsRefusedWholeByItsFirstBadCell)
     }
     EXPECT_EQ(lines(), QStringLiteral("M1:2:0:0 M2:1:0:0"));
     EXPECT_EQ(signOff(), QString()) << "a refused save stamps nothing";
+}
+
+// A modify save rewrites the line each row was shown with, whatever another workstation
+// added to or removed from the product after the window showed it.
+TEST_F(BillOfMaterials, AModifySaveRewritesTheLineEachRowShows)
+{
+    const struct {
+        const char *meanwhile; // another workstation's change after the window showed P1
+        bool saved;
+        const char *stored;
+    } cases[] = {
+        {"insert into T_EItem (F_ItemNo, F_Type, F_ItemName, F_AsseItem) values "
+         "('M0', '材料', '垫片', 0); insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage) values "
+         "('P1', 'M0', 7)",
+         true, "M0:7:0:0 M1:2:0:0 M2:5:0:0"},
+        {"delete from T_EBom where F_PartNo = 'M1'", false, "M2:1:0:0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        qe::test::clearTables({"T_EBom", "T_EBOMCheck"});
+        qe::test::execute(QStringLiteral("delete from T_EItem where F_ItemNo = 'M0'"));
+        seedLines();
+        open();
+        for (const QString &statement : QString::fromUtf8(c.meanwhile).split(u';'))
+            qe::test::execute(statement);
+        messages.clear();
+        click(Command::Update);
+        window->grid().setText(2, Dosage, QStringLiteral("5"));
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().isEmpty(), c.saved) << qPrintable(messages.texts().join(u'|'));
+        EXPECT_EQ(lines(), QString::fromUtf8(c.stored));
+        close();
+    }
+}
+
+// A component number typed in another letter case is stored as the item master spells it.
+TEST_F(BillOfMaterials, ATypedComponentIsWrittenBackAsStored)
+{
+    open();
+    addLine(QStringLiteral("m1"), QStringLiteral("2"));
+    EXPECT_EQ(window->grid().text(1, PartNo), QStringLiteral("M1"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select cast(F_PartNo as binary) from T_EBom"))
+                  .toString(),
+              QStringLiteral("M1"));
+}
+
+// The content tip the windows share closes with the bill-of-materials window.
+TEST_F(BillOfMaterials, ClosingTheWindowClosesTheContentTip)
+{
+    if (!shell::WindowRegistry::instance().has(QStringLiteral("frmCommTip")))
+        shell::WindowRegistry::instance().add(QStringLiteral("frmCommTip"),
+                                              [] { return new QWidget; });
+    open();
+    shell::WindowRegistry::instance().open(QStringLiteral("frmCommTip"), {});
+    QPointer<QWidget> tip =
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmCommTip"));
+    ASSERT_TRUE(tip && tip->isVisible());
+    close();
+    EXPECT_FALSE(tip && tip->isVisible());
 }
 
 // What is typed reaches the cell whole, not cut at the table's width: a remark one character
@@ -360,6 +422,32 @@ TEST_F(BillOfMaterials, CopiedLinesArePastedIntoAnotherProductsNewLines)
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList());
     EXPECT_EQ(lines("S1"), QStringLiteral("M1:2:0:0 M2:1:0.05:0"));
+}
+
+// A copied cell that is no number or date stops the copy with the conversion's message; the
+// rows before it are copied.
+TEST_F(BillOfMaterials, ACopyStopsAtACellThatIsNoNumberOrDate)
+{
+    seedLines();
+    for (const int col : {int(LeadDay), int(StartDate)}) {
+        SCOPED_TRACE(col);
+        open();
+        window->grid().setText(2, col, QStringLiteral("x"));
+        window->grid().selectRow(0);
+        window->grid().selectionModel()->select(window->grid().model()->index(1, 0),
+                                                QItemSelectionModel::Select |
+                                                    QItemSelectionModel::Rows);
+        messages.clear();
+        press("cmdCopy");
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("类型不匹配")});
+        ASSERT_TRUE(window->selectProductNode(QStringLiteral("S1")));
+        window->TreeviewClick();
+        click(Command::Add);
+        press("cmdPaste");
+        EXPECT_EQ(window->grid().maxRows(), 1) << "the first row only";
+        EXPECT_EQ(window->grid().text(1, PartNo), QStringLiteral("M1"));
+        close();
+    }
 }
 
 // The shown product's name and specification show whole while the pointer rests on their box:

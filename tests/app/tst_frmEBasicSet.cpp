@@ -92,7 +92,7 @@ TEST_F(TypeTables, ATakenKeyIsRefusedWithItsTabsMessage)
     }
 }
 
-TEST_F(TypeTables, AModifyStopsAtABlankNameWithTheRowsBeforeItStored)
+TEST_F(TypeTables, AModifyStopsAtABlankNameWithNoRowStored)
 {
     seedMaterials();
     open();
@@ -103,8 +103,12 @@ TEST_F(TypeTables, AModifyStopsAtABlankNameWithTheRowsBeforeItStored)
     g.setText(3, 2, QStringLiteral(" "));
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能保存空记录，请填写完整！")});
-    EXPECT_EQ(rows("T_EPartType", "F_PartType"), QStringLiteral("01:电子元件 02:金属件 03:包材"));
+    EXPECT_EQ(rows("T_EPartType", "F_PartType"), QStringLiteral("01:电子料 02:五金 03:包材"))
+        << "the rows before the blank one are not written either";
     EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+    g.setText(3, 2, QStringLiteral("纸箱"));
+    click(Command::Save);
+    EXPECT_EQ(rows("T_EPartType", "F_PartType"), QStringLiteral("01:电子元件 02:金属件 03:纸箱"));
 }
 
 TEST_F(TypeTables, ATypeAnItemCarriesIsNotDeletedAndTheLastRowEndsModifyAndDelete)

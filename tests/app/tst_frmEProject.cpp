@@ -5,6 +5,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/FileAnswers.h"
+#include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
@@ -115,6 +116,25 @@ TEST_F(EngineeringSheet, TheTypedProductNumberIsAnsweredByTheTip)
         click(Command::Null);
     }
     EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// A part number typed in another letter case is written back and stored as the item master
+// spells it.
+TEST_F(EngineeringSheet, ATypedPartNumberIsStoredAsTheItemMasterSpellsIt)
+{
+    qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ItemName, F_Unit) "
+                                     "values ('M3', '材料', '电感', '个')"));
+    open();
+    startSheet(QStringLiteral("P1"));
+    qe::test::typeIntoCell(window->materials(), 1, 1, QStringLiteral("m3"));
+    EXPECT_EQ(window->materials().text(1, 1), QStringLiteral("M3"));
+    EXPECT_EQ(window->materials().text(1, 2), QStringLiteral("电感"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(cast(F_PartNo as binary) "
+                                              "order by F_PartNo) from T_EProjecti"))
+                  .toString(),
+              QStringLiteral("M2,M3"));
 }
 
 TEST_F(EngineeringSheet, ASheetWhoseLinesCannotAllBeWrittenIsNotStored)

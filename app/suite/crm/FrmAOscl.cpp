@@ -180,13 +180,6 @@ frame::CardDeclaration calls()
     };
 }
 
-// A cell that takes only a date, kept as yyyy-MM-dd, so that no typed date is lost at the save.
-LineColumn dateCell(LineColumn c)
-{
-    c.design.format.type = qe::widgets::GridCellType::Date;
-    return c;
-}
-
 LineListDeclaration equipmentLines()
 {
     return {
@@ -199,7 +192,7 @@ LineListDeclaration equipmentLines()
         .lineColumn = u"f_line"_s,
         .columns = {lineColumn("类型", 10, "f_objtype"),
                     lineColumn("编号", 10, "f_objcode", LC::Trimmed),
-                    dateCell(lineColumn("日期", 10.5, "f_createdate", LC::Date)),
+                    dateColumn("日期", 10.5, "f_createdate"),
                     lineColumn("备注", 12, "f_remark", LC::Text, 200),
                     lineColumn("料号", 10, "f_itemcode"),
                     lineColumn("名称", 12, "f_itemname", LC::Text, 100),

@@ -42,6 +42,15 @@ LineColumn lineColumn(const char *header, double width, const char *column,
     return c;
 }
 
+LineColumn dateColumn(const char *header, double width, const char *column)
+{
+    LineColumn c = lineColumn(header, width, column, LineColumn::Date);
+    c.design.format.type = qe::widgets::GridCellType::Date;
+    c.design.format.firstDate = QDate(1990, 1, 1);
+    c.design.format.lastDate = QDate(2100, 12, 31);
+    return c;
+}
+
 LineList::LineList(LineListDeclaration declaration, Key key, QWidget *parent)
     : QWidget(parent), m_list(std::move(declaration)), m_key(std::move(key)),
       m_grid(new qe::widgets::Grid(this)), m_add(new QPushButton(m_list.addCaption, this)),

@@ -24,6 +24,9 @@ struct LineColumn {
 };
 LineColumn lineColumn(const char *header, double width, const char *column,
                       LineColumn::Stored stored = LineColumn::Text, int most = 60);
+// A date column whose cells take only a day from 1990-01-01 to 2100-12-31, kept as
+// yyyy-MM-dd, so that no typed date is lost at the save.
+LineColumn dateColumn(const char *header, double width, const char *column);
 
 // A cell that must be filled before the list takes another line, with what is said otherwise.
 struct LineCheck {
