@@ -7,6 +7,7 @@
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
@@ -265,7 +266,8 @@ TEST_F(SupplierWindow, FieldRulesWhileTyping)
         QLineEdit &box = window->box(QString::fromLatin1(c.field));
         box.setFocus();
         box.setText(QString::fromUtf8(c.typed));
-        QTest::keyClick(&box, Qt::Key_Return);
+        // The rules run as the clerk moves on from the box within the window.
+        qe::test::leave(box);
         EXPECT_EQ(box.text(), QString::fromUtf8(c.shown)) << c.field << " " << c.typed;
         const QString message = QString::fromUtf8(c.message);
         EXPECT_EQ(messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message})

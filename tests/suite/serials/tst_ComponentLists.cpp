@@ -54,8 +54,12 @@ TEST_F(ComponentLists, TwoProductsWithTheirComponentsReadInLineOrder)
     auto underSecond = captured<suite::clsBcitm1>(capture, 2, 1, 201);
     EXPECT_EQ(components.AddRecord(underSecond), 1);
 
+    // A product line under a number stored already is refused as the duplicate it is, and the
+    // stored line stays.
     auto again = captured<suite::clsBcOitm>(capture, 1, 0, 555);
-    EXPECT_EQ(products.AddRecord(again), 1);
+    EXPECT_EQ(products.AddRecord(again), 2);
+    EXPECT_EQ(messages.messages().size(), 1);
+    messages.clear();
     EXPECT_EQ(scalar("select F_SysSerial from T_BcOitm where F_No = 1").toDouble(), 901.0);
 
     auto product = captured<suite::clsBcOitm>(capture, 1, 0, 0);
