@@ -63,16 +63,18 @@ AttachmentList::AttachmentList(AttachmentDesign design, QWidget *parent)
     m_place->setObjectName(u"cmdsave"_s);
     m_view->setObjectName(u"cmdview"_s);
     m_remove->setObjectName(u"cmddelete"_s);
+    // Names and paths take up to 200 characters, the other cells 60.
     const struct {
         const char16_t *header;
         double width;
-    } columns[] = {{u"名称或描述", 15.87}, {u"添加日期", 10.5}, {u"附加人", 7.87},
-                   {u"本地路径", 17.37},   {u"服务器路径", 26}, {u"Row", 0}};
+        int maxLength;
+    } columns[] = {{u"名称或描述", 15.87, 200}, {u"添加日期", 10.5, 60}, {u"附加人", 7.87, 60},
+                   {u"本地路径", 17.37, 200},   {u"服务器路径", 26, 200}, {u"Row", 0, 60}};
     m_grid->setMaxCols(6);
     for (int col = 1; col <= 6; ++col) {
         qe::widgets::GridColumn c{QString::fromUtf16(columns[col - 1].header),
                                   columns[col - 1].width};
-        c.format.maxLength = 255;
+        c.format.maxLength = columns[col - 1].maxLength;
         c.hidden = col == StoredLine;
         m_grid->setColumn(col, c);
     }
