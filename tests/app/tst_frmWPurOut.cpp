@@ -54,6 +54,15 @@ protected:
             "(select F_StockQty + 0 from T_WStockQtyi), (select F_SendQty + 0 from T_CPuri), "
             "(select count(*) from T_FShouldPays))"_s);
     }
+    // Types a line of A1 as a clerk does: its order, the item, the kind and the quantity.
+    void typeLine(int row, const QString &order, const QString &kind, const QString &qty)
+    {
+        auto &g = window->grid();
+        qe::test::typeIntoCell(g, row, 1, order);
+        qe::test::typeIntoCell(g, row, 2, u"A1"_s);
+        qe::test::typeIntoCell(g, row, 7, kind);
+        qe::test::typeIntoCell(g, row, 9, qty);
+    }
     // Starts a note for supplier S1 and adds its first line.
     auto &startNoteForS1()
     {
@@ -100,17 +109,15 @@ TEST_F(PurchaseReturnWindow, EachOrderReturnedAfterStockInGivesBackItsReceipt)
     execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_SendQty, F_Price, "
             "F_CurrencyID, F_Status) values (901, '1', 'A1', 10, 10, 8, 'RMB', 1)"_s);
     open();
-    auto &g = startNoteForS1();
+    startNoteForS1();
     const struct {
         const char *order, *kind, *qty;
     } rows[] = {{"900", "入库后", "2"}, {"901", "入库前", "1"}, {"901", "入库后", "3"}};
     for (int r = 1; r <= 3; ++r) {
         if (r > 1)
             QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
-        qe::test::typeIntoCell(g, r, 1, QString::fromUtf8(rows[r - 1].order));
-        qe::test::typeIntoCell(g, r, 2, u"A1"_s);
-        qe::test::typeIntoCell(g, r, 7, QString::fromUtf8(rows[r - 1].kind));
-        qe::test::typeIntoCell(g, r, 9, QString::fromUtf8(rows[r - 1].qty));
+        typeLine(r, QString::fromUtf8(rows[r - 1].order), QString::fromUtf8(rows[r - 1].kind),
+                 QString::fromUtf8(rows[r - 1].qty));
     }
     messages.clear();
     click(Command::Save);
@@ -312,10 +319,7 @@ TEST_F(PurchaseReturnWindow, AModifiedNoteMovesItsReturnAndFreightAndADeletedOne
     window->setFieldText(u"txtgreight"_s, u"5"_s);
     auto *currency = qobject_cast<QComboBox *>(window->field(u"cboCurrency"_s));
     currency->setCurrentIndex(currency->findText(u"RMB"_s));
-    qe::test::typeIntoCell(g, 1, 1, u"900"_s);
-    qe::test::typeIntoCell(g, 1, 2, u"A1"_s);
-    qe::test::typeIntoCell(g, 1, 7, u"入库后"_s);
-    qe::test::typeIntoCell(g, 1, 9, u"3"_s);
+    typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
     click(Command::Save);
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     // Without a pay day of the supplier the pay date is the first of the next month.
@@ -346,10 +350,7 @@ TEST_F(PurchaseReturnWindow, OnlyReturnsAfterStockInNeedPickedSerials)
     execute(u"update T_EItem set F_ItemBtch = 1"_s);
     open();
     auto &g = startNoteForS1();
-    qe::test::typeIntoCell(g, 1, 1, u"900"_s);
-    qe::test::typeIntoCell(g, 1, 2, u"A1"_s);
-    qe::test::typeIntoCell(g, 1, 7, u"入库后"_s);
-    qe::test::typeIntoCell(g, 1, 9, u"1"_s);
+    typeLine(1, u"900"_s, u"入库后"_s, u"1"_s);
     messages.clear();
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{u"有序列号批次物料,选择数量与需求不符，请核对"_s});
@@ -378,11 +379,8 @@ TEST_F(PurchaseReturnWindow, ANoteItsPlaceNoLongerCoversIsRefusedBeforeItIsCoste
 {
     execute(u"delete from T_SCurrency"_s);
     open();
-    auto &g = startNoteForS1();
-    qe::test::typeIntoCell(g, 1, 1, u"900"_s);
-    qe::test::typeIntoCell(g, 1, 2, u"A1"_s);
-    qe::test::typeIntoCell(g, 1, 7, u"入库后"_s);
-    qe::test::typeIntoCell(g, 1, 9, u"6"_s);
+    startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"6"_s);
     execute(u"update T_WStockQtyi set F_StockQty = 4"_s);
     messages.clear();
     click(Command::Save);
@@ -408,11 +406,8 @@ TEST_P(ChangedMeanwhile, TheSaveHoldsItsLineAgainstThePlaceAndTheOrderAsTheyStan
 {
     const ChangedMeanwhileCase c = GetParam();
     open();
-    auto &g = startNoteForS1();
-    qe::test::typeIntoCell(g, 1, 1, u"900"_s);
-    qe::test::typeIntoCell(g, 1, 2, u"A1"_s);
-    qe::test::typeIntoCell(g, 1, 7, u"入库后"_s);
-    qe::test::typeIntoCell(g, 1, 9, u"6"_s);
+    startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"6"_s);
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     qe::test::whileAnotherCommits(
         {u"update T_WStockQtyi set F_StockQty = %1 where F_ItemNo = 'A1'"_s.arg(c.stockLeft),
