@@ -85,6 +85,7 @@ private:
     // The save and the delete.
     bool CheckOrderHeader();
     bool checkLines();
+    bool headerOnly() const;
     void readHeader(core::clsBOutMakeh &header) const;
     void readLine(int row, core::clsBOutMakei &line) const;
     qint16 createOrderBatch(int row, const QDate &due, double &batch);
