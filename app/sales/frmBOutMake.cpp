@@ -397,10 +397,17 @@ void frmBOutMake::showNewest()
         return;
     }
     selectDocumentNode(digitsOf(newest));
-    treeClick();
+    showChosenOrder(true);
 }
 
 void frmBOutMake::treeClick()
+{
+    showChosenOrder(false);
+}
+
+// The order of the chosen node; its processor's name from the master when asked, else only
+// when the order stored none.
+void frmBOutMake::showChosenOrder(bool supplierFromMaster)
 {
     m_workFocus = 1;
     const QTreeWidgetItem *node = tree().currentItem();
@@ -410,7 +417,7 @@ void frmBOutMake::treeClick()
     order.OrderOutNo = valueOf(node->text(0));
     if (salesrules::clsBusBOutMakeh().QueryChkItem(order) != 1)
         return;
-    showOrder(order, order.ProviderName.trimmed().isEmpty());
+    showOrder(order, supplierFromMaster || order.ProviderName.trimmed().isEmpty());
     refreshCommands(true);
 }
 
@@ -455,6 +462,9 @@ void frmBOutMake::showLines()
         showItem(row, line.ItemName.isEmpty() ? Name : 0, Desc, g.text(row, Item));
         g.setText(row, Supplied, line.SupportPart == 0 ? u"1"_s : u"0"_s);
         g.setText(row, Status, line.Status == 0 ? u"跟进"_s : u"结案"_s);
+        // A currency the currency table no longer holds shows as none.
+        if (!exchangeRate(line.CurrencyID))
+            g.setText(row, Currency, {});
     }
 }
 

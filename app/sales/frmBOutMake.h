@@ -52,6 +52,7 @@ protected:
 private:
     void loadTree();
     void showNewest();
+    void showChosenOrder(bool supplierFromMaster);
     void showOrder(core::clsBOutMakeh &order, bool supplierFromMaster);
     void showLines();
     void browse();

@@ -618,4 +618,25 @@ TEST_F(OutsourcingWindow, LeavingTheProcessorChecksItAndTheMonthsLeadToTheDays)
     EXPECT_EQ(QApplication::focusWidget(), window->field(QStringLiteral("txtPayDay")));
 }
 
+// Opening and Cancel name the processor as the master names it now, a click in the tree as
+// the order stored it; a line whose currency the table no longer holds shows none.
+TEST_F(OutsourcingWindow, TheProcessorsNameAndTheLinesCurrencyAsTheirTablesHoldThem)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    storeOrder(number, {b, b + 1});
+    execute(QStringLiteral("update T_BOutMakeh set F_ProviderName = '精工旧名'"));
+    execute(QStringLiteral("update T_BOutMakei set F_CurrencyID = 'XXX' where F_ProdNo = %1")
+                .arg(b + 1));
+    open();
+    const auto name = [&] { return window->fieldText(QStringLiteral("lblProviderName")); };
+    EXPECT_EQ(name(), QStringLiteral("精工"));
+    window->TreeviewClick();
+    EXPECT_EQ(name(), QStringLiteral("精工旧名"));
+    click(Command::Update);
+    click(Command::Null);
+    EXPECT_EQ(name(), QStringLiteral("精工"));
+    EXPECT_EQ(grid().text(1, Currency) + u'|' + grid().text(2, Currency), QStringLiteral("RMB|"));
+}
+
 } // namespace
