@@ -360,8 +360,17 @@ void DocumentWindow::showSignOff(const QString &tabler, const QString &checker,
     m_approver->setText(userName(approver));
     m_checker->setText(userName(checker));
     m_transferred = transferred;
-    if (m_transferButton)
-        m_transferButton->setEnabled(!transferred);
+    enableTransfer();
+}
+
+void DocumentWindow::enableTransfer()
+{
+    if (!m_transferButton)
+        return;
+    const TransferDeclaration &step = *m_document.signOff->transfer;
+    m_transferButton->setEnabled(!m_transferred &&
+                                 (!step.onlyWhileApproved ||
+                                  (!approverName().isEmpty() && m_rights.ApprovedRight == 1)));
 }
 
 QString DocumentWindow::tablerName() const
@@ -453,12 +462,14 @@ void DocumentWindow::ApprovedClick()
             return;
         m_approver->clear();
         signOff.writeApproval({}, shownNumber());
+        enableTransfer();
         return;
     }
     if (!asked(QStringLiteral("您确实需要核准吗？")))
         return;
     m_approver->setText(userName(session.userId));
     signOff.writeApproval(session.userId, shownNumber());
+    enableTransfer();
 }
 
 void DocumentWindow::TransferClick()

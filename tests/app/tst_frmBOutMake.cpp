@@ -447,8 +447,10 @@ TEST_F(OutsourcingWindow, AnApprovedOrderIsTransferredOntoItsBatchesRequirementR
         QStringLiteral("select concat_ws('|', F_Checker, F_Approve, F_Flags) from T_BOutMakeh");
     open();
     ASSERT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(number));
-    press("cmdFlags");
-    EXPECT_EQ(said(), QStringLiteral("必须通过“核准”后才能转入订单需求表！"));
+    // The transfer is offered only while the order is approved.
+    const QAbstractButton &transfer =
+        *window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags"));
+    EXPECT_FALSE(transfer.isEnabled());
     const auto audit = [&] {
         QTest::mouseClick(window->bar().button(Command::Audit), Qt::LeftButton);
     };
@@ -462,6 +464,11 @@ TEST_F(OutsourcingWindow, AnApprovedOrderIsTransferredOntoItsBatchesRequirementR
     approve();
     EXPECT_EQ(said(), QString());
     EXPECT_EQ(scalarText(signs), QStringLiteral("U1|U1|0"));
+    EXPECT_TRUE(transfer.isEnabled());
+    approve();
+    EXPECT_FALSE(transfer.isEnabled()) << "the approval taken back";
+    approve();
+    EXPECT_TRUE(transfer.isEnabled());
     audit();
     EXPECT_EQ(said(), QStringLiteral("必须先“取消核准”后才能取消审核"));
     shell::Session::current().userName = QStringLiteral("李四");
