@@ -360,17 +360,15 @@ void DocumentWindow::showSignOff(const QString &tabler, const QString &checker,
     m_approver->setText(userName(approver));
     m_checker->setText(userName(checker));
     m_transferred = transferred;
-    enableTransfer();
+    if (m_transferButton)
+        m_transferButton->setEnabled(!transferred && (!m_document.signOff->transfer->followsApproval ||
+                                                      m_rights.ApprovedRight == 1));
 }
 
-void DocumentWindow::enableTransfer()
+void DocumentWindow::enableTransfer(bool approved)
 {
-    if (!m_transferButton)
-        return;
-    const TransferDeclaration &step = *m_document.signOff->transfer;
-    m_transferButton->setEnabled(!m_transferred &&
-                                 (!step.onlyWhileApproved ||
-                                  (!approverName().isEmpty() && m_rights.ApprovedRight == 1)));
+    if (m_transferButton && m_document.signOff->transfer->followsApproval)
+        m_transferButton->setEnabled(approved);
 }
 
 QString DocumentWindow::tablerName() const
@@ -462,14 +460,14 @@ void DocumentWindow::ApprovedClick()
             return;
         m_approver->clear();
         signOff.writeApproval({}, shownNumber());
-        enableTransfer();
+        enableTransfer(false);
         return;
     }
     if (!asked(QStringLiteral("您确实需要核准吗？")))
         return;
     m_approver->setText(userName(session.userId));
     signOff.writeApproval(session.userId, shownNumber());
-    enableTransfer();
+    enableTransfer(true);
 }
 
 void DocumentWindow::TransferClick()

@@ -257,7 +257,7 @@ frame::DocumentDeclaration outsourcingWindow()
                                            .noNumber = u"已无记录可转入订单需求表"_s,
                                            .noRight = u"你没有权限！"_s,
                                            .notSigned = u"必须通过“核准”后才能转入订单需求表！"_s,
-                                           .onlyWhileApproved = true},
+                                           .followsApproval = true},
             .transferLocks = true,
             .wording = {.approvedBeforeUncheck = u"必须先“取消核准”后才能取消审核"_s,
                         .notChecked = u"必须先“审核”后才能核准！"_s,
