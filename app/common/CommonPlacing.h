@@ -10,5 +10,8 @@ namespace commonapp {
 // main window at the top with its left edge at the caller's, or, when it is open already,
 // left where it is. nullptr when it cannot be opened (its refusal shown).
 QWidget *showBeside(const QString &className, QWidget &caller);
+// Shows the window in the main window at the top with its left edge at the caller's, or, when
+// it is shown already, where it is; either way in front of the others and active.
+void placeBeside(QWidget &window, QWidget &caller);
 
 } // namespace commonapp

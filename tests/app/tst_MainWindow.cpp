@@ -500,6 +500,29 @@ TEST(TemplateUpdate, ACopyKeepsTheServerFilesTimeAndTakesALaterChange)
     EXPECT_EQ(read(copied), QByteArray("second"));
 }
 
+// A folder of the templates that cannot be made ends the copy of the folder it stands in,
+// after saying so; the folders beside that one are still copied.
+TEST_F(MainWindow, ATemplateFolderThatCannotBeMadeEndsItsOwnFolderOnly)
+{
+    QTemporaryDir server, local;
+    for (const char *path : {"Sales/Sub/s.dnr", "Sales/a.dnr", "Stock/b.dnr"}) {
+        const QString file = server.filePath(QString::fromLatin1(path));
+        QDir().mkpath(QFileInfo(file).path());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // A file stands where the copy's sub-folder should go.
+    QDir().mkpath(local.filePath(QStringLiteral("Sales")));
+    QFile blocking(local.filePath(QStringLiteral("Sales/Sub")));
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    shell::CopyFolderTree(server.path(), local.path());
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("无法建立文件夹")));
+    EXPECT_FALSE(QFileInfo::exists(local.filePath(QStringLiteral("Sales/a.dnr"))));
+    EXPECT_TRUE(QFileInfo::exists(local.filePath(QStringLiteral("Stock/b.dnr"))));
+}
+
 TEST_F(MainWindow, TodaysHighestNumberComesFromTheServersDay)
 {
     qe::test::execute(QStringLiteral("insert into T_SItemNo (F_TableName, F_No, F_FnDate) values "
