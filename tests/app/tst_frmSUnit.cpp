@@ -8,6 +8,7 @@
 #include "tests/support/WindowTest.h"
 
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -207,7 +208,7 @@ TEST_F(UnitWindow, CellChecksKeepOneStandardAndUniqueNamesPerGroup)
     }
 }
 
-// The focus leaving the grid for the window's tree checks the active cell; a box of another window
+// The focus leaving the grid for another control of the window checks the active cell; a box of another window
 // taking it (a message box of the cell's own check) does not check the cell a second time.
 TEST_F(UnitWindow, OnlyLeavingTheGridWithinTheWindowChecksTheCell)
 {
@@ -221,7 +222,7 @@ TEST_F(UnitWindow, OnlyLeavingTheGridWithinTheWindowChecksTheCell)
         QStringList messages;
     } const cases[] = {
         {&other, {}},
-        {window->findChild<QTreeWidget *>(),
+        {window->findChild<QPushButton *>(QStringLiteral("Command1")),
          {QStringLiteral("此单位名称 在本组中已经存在，不能重复！")}},
     };
     for (const Case &c : cases) {
