@@ -588,7 +588,8 @@ void frmEItem::nodeSelected()
         engrules::clsBusEItem().QueryByItemNo(item);
         shell::ClearForm(form());
         pic4->clearPicture();
-        objToForm(item);
+        // A display that fails part-way says so and leaves the rest of the selection to run.
+        trapped([&] { objToForm(item); });
     } else {
         shell::ClearForm(form());
         field<qe::widgets::DateEdit>(u"txtAsseDate"_s).setValue({});

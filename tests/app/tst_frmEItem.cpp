@@ -207,6 +207,28 @@ TEST_F(ItemMaster, AStoredItemIsModifiedAndDeletedWithItsNode)
     EXPECT_EQ(window->tree().findText(QStringLiteral("M1-A")), nullptr);
 }
 
+// An item whose display fails part-way (a photo that cannot be read, a batch management
+// outside its list) says so, and the selection still ends in viewing with Save off.
+TEST_F(ItemMaster, AnItemShownOnlyInPartStillLeavesTheWindowViewing)
+{
+    seedItems(4);
+    const char *const faults[] = {"update T_EItem set F_Picture = '/nowhere/p.png' where F_ItemNo = 'M2'",
+                                  "update T_EItem set F_ItemBtch = 5 where F_ItemNo = 'M2'"};
+    for (const char *fault : faults) {
+        qe::test::execute(QStringLiteral("update T_EItem set F_Picture = '', F_ItemBtch = 0"));
+        qe::test::execute(QString::fromLatin1(fault));
+        open();
+        click(Command::Add);
+        messages.clear();
+        showItem(QStringLiteral("M2"));
+        EXPECT_EQ(messages.texts().size(), 1) << fault;
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << fault;
+        EXPECT_FALSE(window->bar().button(Command::Save)->isEnabled()) << fault;
+        EXPECT_EQ(box("txtItemName").text(), QStringLiteral("料2")) << fault;
+        close();
+    }
+}
+
 TEST_F(ItemMaster, TheRootNodeEmptiesTheTextsAndLeavesTheListsChoices)
 {
     seedItems(1);
