@@ -56,7 +56,7 @@ frame::FormDeclaration surveyWindow()
                      {Command::Save, S::Off, S::On, S::On},
                      {Command::Null, S::Off, S::On, S::On},
                      {Command::Query, S::Off, S::Off, S::Off},
-                     {Command::Print, S::On, S::Off, S::Off},
+                     {Command::Print, S::Right, S::Off, S::Off},
                      {Command::Refresh, S::Off, S::Off, S::Off}},
         .treeName = u"tvwBCStudy"_s,
         .treeHeading = u"客户满意度调查         x"_s,

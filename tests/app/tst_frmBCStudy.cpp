@@ -38,6 +38,17 @@ protected:
     }
 };
 
+// Print follows the user's print right while surveys are viewed.
+TEST_F(SurveyWindow, PrintFollowsThePrintRight)
+{
+    for (int right : {0, 1}) {
+        execute(QStringLiteral("update T_SRight set F_PrintRight = %1").arg(right));
+        open();
+        EXPECT_EQ(window->bar().button(Command::Print)->isEnabled(), right == 1) << right;
+        close();
+    }
+}
+
 TEST_F(SurveyWindow, TheRatingsProposeTheResultAndASurveyIsStored)
 {
     open();
