@@ -1,4 +1,6 @@
 #include "app/engineering/frmEItem.h"
+#include "app/engineering/frmEItemID.h"
+#include "app/shell/WindowRegistry.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -12,6 +14,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -227,6 +231,24 @@ TEST_F(ItemMaster, AnItemShownOnlyInPartStillLeavesTheWindowViewing)
         EXPECT_EQ(box("txtItemName").text(), QStringLiteral("料2")) << fault;
         close();
     }
+}
+
+// The identifier window opens as a child window of the main window, in front.
+TEST_F(ItemMaster, TheIdentifierWindowOpensInTheWorkArea)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("frmEItemID"),
+                                          [] { return new engapp::frmEItemID; });
+    seedItems(4);
+    open();
+    showItem(QStringLiteral("M2"));
+    click(Command::Update);
+    press("cmdID");
+    QWidget *ids = shell::WindowRegistry::instance().openWindow(QStringLiteral("frmEItemID"));
+    ASSERT_NE(ids, nullptr);
+    auto *holder = qobject_cast<QMdiSubWindow *>(ids->parentWidget());
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->mdiArea()->activeSubWindow(), holder);
+    EXPECT_TRUE(ids->isVisible());
 }
 
 TEST_F(ItemMaster, TheRootNodeEmptiesTheTextsAndLeavesTheListsChoices)
