@@ -154,4 +154,22 @@ TEST_F(EngPrint, TheMaterialListUnfoldsEachComponentBeforeItsNextSibling)
     list.close();
 }
 
+// A notice listing that finds no line leaves the grid empty.
+TEST_F(EngPrint, ANoticeListingWithoutLinesLeavesTheGridEmpty)
+{
+    qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                                     "values ('Eap003', 'BOM物料清单', 'FrmQueryEBom3')"));
+    qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) "
+                                     "values ('U1', 'Eap003', 1)"));
+    FrmQueryEBom3 list;
+    ASSERT_TRUE(list.open());
+    list.source().setCurrentIndex(1);
+    list.product().setText(QStringLiteral("P1"));
+    list.batch().setText(QStringLiteral("20261299"));
+    list.cmdOk_Click();
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(list.grid().maxRows(), 0);
+    list.close();
+}
+
 } // namespace
