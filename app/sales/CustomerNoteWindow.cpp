@@ -46,6 +46,11 @@ double CustomerNoteWindow::shownNumber() const
     return frame::numericValue(text(m_note.numberField));
 }
 
+void CustomerNoteWindow::rightsStep()
+{
+    ApplyToolbarRightsWithPrint(bar());
+}
+
 void CustomerNoteWindow::Form_Load()
 {
     shell::ClearForm(form());
@@ -172,7 +177,7 @@ void CustomerNoteWindow::DeleteClick()
     qe::OleDate entered;
     qe::OleDate::fromText(text(m_note.dateField).trimmed(), &entered);
     const double highest = highestOf(entered);
-    if (shownNumber() > highest)
+    if (shownNumber() > highest && !m_note.deletesAboveHighest)
         return;
     const qint16 deleted = deleteNote(shownNumber() == highest);
     if (deleted != 1 && deleted != 2)
