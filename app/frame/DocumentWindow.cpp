@@ -304,6 +304,9 @@ void DocumentWindow::buildForm()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(left);
     layout->addLayout(right, 1);
+    for (qsizetype i = 1; i < m_document.tabOrder.size(); ++i)
+        setTabOrder(m_fields.value(m_document.tabOrder[i - 1]),
+                    m_fields.value(m_document.tabOrder[i]));
 }
 
 void DocumentWindow::addBelowLines(QLayout *row)

@@ -167,6 +167,9 @@ struct DocumentDeclaration {
     // these fields does, the others keep Enter to themselves.
     bool enterMovesFields = true;
     QStringList enterMovesOnlyFrom;
+    // The header fields in the order Tab (and Enter where it moves on) goes through them;
+    // empty: the order they are declared in.
+    QStringList tabOrder;
     // Enter in the last cell of the last line appends a line once the line passes its
     // OnEnterAtEnd checks.
     bool enterAddsLine = false;
