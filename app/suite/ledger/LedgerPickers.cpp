@@ -103,7 +103,8 @@ void LedgerPicker::pickActiveRow()
             grid->setText(m_line.row, first, code);
             grid->setText(m_line.row, first + 1, name);
             grid->setText(m_line.row, first + 2, list().text(row, 3));
-            grid->setCellLocked(m_line.row, first + 2, false);
+            if (m_line.partnerOpensAccount)
+                grid->setCellLocked(m_line.row, first + 2, false);
         } else if (m_line.activeColumn == first) {
             grid->setText(m_line.row, first, code);
             grid->setText(m_line.row, first + 1, name);

@@ -18,6 +18,9 @@ struct LedgerLineTarget {
     // The formula editor's lines: several accounts may be selected, and 确定 appends one line
     // for each at the grid's end.
     bool appendsSelected = false;
+    // A partner picked opens the line's account cell for typing (the journal entry's lines);
+    // elsewhere the cell keeps its kind.
+    bool partnerOpensAccount = false;
 };
 
 // The account picker "科目代码" (FrmAGetAcct: the postable accounts with their balances) and

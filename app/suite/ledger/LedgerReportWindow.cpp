@@ -319,7 +319,12 @@ void LedgerReportWindow::balances(bool running)
         if (row > 1 && key(row) != key(row - 1))
             for (int col = 1; col <= m_grid->maxCols(); ++col)
                 m_grid->setBackColor(row - 1, col, BlockEnd);
-        if (kind == u"期初余额"_s && (!running || m_grid->text(row, 2).isEmpty())) {
+        // A row with an entry number is a journal line whatever its memo reads.
+        const bool line = running && !m_grid->text(row, 2).isEmpty();
+        if (line) {
+            current += movement;
+            m_grid->setText(row, balance, frame::twoDecimals(current));
+        } else if (kind == u"期初余额"_s) {
             opening = current = movement;
         } else if (kind == u"本期合计"_s || kind == u"本年累计"_s) {
             m_grid->setText(row, balance, frame::twoDecimals(opening + movement));
@@ -345,12 +350,14 @@ void LedgerReportWindow::drillDown(int row)
             say(u"没有找到凭证，请检查是否超过期限"_s);
         return;
     }
-    const QString account = m_grid->text(row, 1).trimmed();
-    if (account.isEmpty())
+    const QString account = m_grid->text(row, m_ledger.accountColumn).trimmed();
+    const QString partner =
+        m_ledger.partnerColumn > 0 ? m_grid->text(row, m_ledger.partnerColumn).trimmed() : QString();
+    if (m_grid->text(row, 1).trimmed().isEmpty())
         return;
     if (auto *next =
             qobject_cast<LedgerReportWindow *>(frame::openBeside(m_ledger.drillDown, *this)))
-        next->runFor({m_start->date(), m_end->date(), account});
+        next->runFor({m_start->date(), m_end->date(), account, partner});
 }
 
 QWidget *makeBalanceList()
