@@ -111,6 +111,11 @@ HeaderField HeaderField::fixed() const
     return changed(*this, [&](HeaderField &f) { f.locked = true; });
 }
 
+HeaderField HeaderField::off() const
+{
+    return changed(fixed(), [&](HeaderField &f) { f.disabled = true; });
+}
+
 HeaderField HeaderField::check(const Check &check) const
 {
     return changed(*this, [&](HeaderField &f) { f.checks.append(check); });
@@ -254,6 +259,7 @@ void DocumentWindow::buildForm()
             break;
         }
         box->setObjectName(f.name);
+        box->setEnabled(!f.disabled);
         QGridLayout *grid = fields;
         if (!f.page.isEmpty()) {
             grid = pages.value(f.page);
