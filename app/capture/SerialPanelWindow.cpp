@@ -109,7 +109,8 @@ SerialPanelWindow::SerialPanelWindow(frame::WindowDeclaration declaration, const
     handle(partners, &QPushButton::clicked, [this](bool) {
         frame::openPicker<frame::PickerWindow>(
             *this, u"FrmAGetGrp"_s, [this](frame::PickerWindow &picker) {
-                picker.setTarget(frame::TextBoxTarget{&box(u"txtCardCode"_s)});
+                picker.setTarget(frame::TextBoxTarget{.box = &box(u"txtCardCode"_s),
+                                                      .nameLabel = &nameLabel(u"lblcardname"_s)});
             });
     });
     handle(act, &QPushButton::clicked, [this](bool) { actionClicked(); });

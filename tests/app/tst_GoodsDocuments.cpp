@@ -384,6 +384,8 @@ TEST_F(IssueWindow, EnterMovesOnFromItsHeaderFieldsButNotTheReference)
     auto *journal = window->findChild<QPushButton *>(QStringLiteral("cmdjrnl"));
     ASSERT_NE(journal, nullptr);
     EXPECT_FALSE(journal->isEnabled());
+    for (const char *box : {"txtDocNo", "txtDocDate", "txtjrnlmemo"})
+        EXPECT_FALSE(window->field(QString::fromLatin1(box))->isEnabled()) << box;
 }
 
 TEST_F(IssueWindow, ANumberTakenMeanwhileMovesToTheNextOfTheDay)

@@ -141,6 +141,9 @@ TEST_F(SalesInvoiceWindow, AnInvoiceIsEnteredWithThePartnersTermsAndSavedWithIts
     EXPECT_EQ(usable(), u"SC"_s);
     EXPECT_TRUE(window->findChild<QPushButton *>(u"cmdBSaler"_s)->isEnabled());
     EXPECT_FALSE(window->findChild<QPushButton *>(u"cmdFreight"_s)->isEnabled());
+    // What the program writes is disabled while adding too.
+    for (const QString &box : {u"txtOinvno"_s, u"txtTotal"_s, u"txtjrnlmemo"_s})
+        EXPECT_FALSE(window->field(box)->isEnabled()) << box.toStdString();
     EXPECT_EQ(window->fieldText(u"txtOinvno"_s), QString::number(first));
     // The customer's defaults.
     const QStringList header = {u"lblCustName"_s, u"cboSalerID"_s,    u"cmdIncoMode"_s,

@@ -12,6 +12,7 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "platform/widgets/WheelToArrowKeys.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -165,6 +167,28 @@ TEST_F(JournalWindows, ATemplateNeedsItsOwnCodeAndDescription)
         click(Command::Null);
     }
     EXPECT_EQ(stored(u"select count(*) from t_otrt"_s), u"1"_s);
+}
+
+// A new document, in each journal window, starts with no series or project chosen and the
+// series list in the focus.
+TEST_F(JournalWindows, AddChoosesNoSeriesOrProjectAndFocusesTheSeries)
+{
+    for (const QString &form : {u"FrmAOjdt"_s, u"FrmAObtd"_s, u"FrmAOtrt"_s}) {
+        open(form);
+        auto *series = window->findChild<QComboBox *>(u"cboSeries"_s);
+        auto *project = window->findChild<QComboBox *>(u"cboProject"_s);
+        ASSERT_TRUE(series && project) << form.toStdString();
+        series->addItem(u"记"_s);
+        project->addItem(u"P1"_s);
+        series->setCurrentIndex(0);
+        project->setCurrentIndex(0);
+        click(Command::Add);
+        EXPECT_EQ(series->currentIndex(), -1) << form.toStdString();
+        EXPECT_EQ(project->currentIndex(), -1) << form.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), series) << form.toStdString();
+        click(Command::Null);
+        close();
+    }
 }
 
 // A save answered No writes nothing and goes back to browsing: the header keeps what was
@@ -1083,6 +1107,14 @@ TEST_F(JournalWindows, ThePickersListByTheCodesBeginningAndWriteTheLine)
     ASSERT_NE(partners, nullptr);
     partners->txtFind().setText(u"C"_s);
     ASSERT_EQ(partners->list().maxRows(), 1);
+    // Each activation lists afresh: a partner stored meanwhile appears.
+    qe::test::execute(u"insert into T_BCustom (F_CustNo, F_CustName, F_YinsAcct) values "
+                      "('C02', '丁', '1122')"_s);
+    partners->Form_Activate();
+    EXPECT_EQ(partners->list().maxRows(), 2);
+    qe::test::execute(u"delete from T_BCustom where F_CustNo = 'C02'"_s);
+    partners->refresh();
+    ASSERT_EQ(partners->list().maxRows(), 1);
     // A partner picked into a journal entry's line opens its account cell; into another
     // window's line the cell stays as it was.
     for (const bool opensAccount : {true, false}) {
@@ -1171,6 +1203,22 @@ TEST_F(Ledgers, ThePartnerLedgersSumAPartnersLinesPerAccount)
                            u"2026-03-31||C01|C_丙|1122|本年累计|70|0|90."_s, u"||||||||"_s}));
 }
 
+// The year row that closes an account's block is coloured and bordered below and at its
+// sides; the last block is neither.
+TEST_F(Ledgers, TheYearRowThatClosesABlockIsColouredAndBordered)
+{
+    ASSERT_EQ(run(u"FrmActZFLZ"_s, {}).size(), 7);
+    auto *ledger = qobject_cast<ledgerapp::LedgerReportWindow *>(subWindows().last()->widget());
+    ASSERT_NE(ledger, nullptr);
+    const qe::widgets::Grid &grid = ledger->spdsql();
+    const Qt::Edges closing = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
+    for (int col = 1; col <= grid.maxCols(); ++col) {
+        EXPECT_EQ(grid.borders(3, col), closing) << col;
+        EXPECT_EQ(grid.borders(6, col), Qt::Edges()) << col;
+    }
+    EXPECT_EQ(grid.borders(2, 1), Qt::Edges());
+}
+
 // A journal line whose memo reads like a total is still a line: it moves the running balance
 // of the account's block, in the detail and the partner detail ledger alike.
 TEST_F(Ledgers, AJournalLineWhoseMemoReadsLikeATotalMovesTheRunningBalance)
@@ -1189,6 +1237,26 @@ TEST_F(Ledgers, AJournalLineWhoseMemoReadsLikeATotalMovesTheRunningBalance)
                                               u"2026-03-20|7|C01|C_丙|1001|本期合计|5|0|5."_s,
                                               u"2026-03-21|8|C01|C_丙|1001|期初余额|0|2|3."_s,
                                               u"2026-03-31||C01|C_丙|1001|本期合计|5|2|3."_s}));
+}
+
+// A double-click on a journal line of the detail ledger shows its entry in a journal window
+// beside it, the entry's node marked and the journal's tree in the focus.
+TEST_F(Ledgers, TheDetailLedgerShowsALinesEntryWithItsNodeInTheFocus)
+{
+    qe::test::execute(u"insert into t_ojdt (F_TransId, F_Number, F_RefDate, F_DueDate, "
+                      "F_TaxDate) values (2, 20260305001, '2026-03-05', '2026-03-05', "
+                      "'2026-03-05')"_s);
+    ASSERT_EQ(run(u"FrmActMxFLZ"_s, u"1001"_s).value(1).section(u'|', 1, 1), u"2"_s);
+    auto *ledger = qobject_cast<ledgerapp::LedgerReportWindow *>(subWindows().last()->widget());
+    ASSERT_NE(ledger, nullptr);
+    Q_EMIT ledger->spdsql().cellDoubleClicked(2, 2);
+    auto *journal = qobject_cast<JournalWindow *>(subWindows().last()->widget());
+    ASSERT_NE(journal, nullptr);
+    ASSERT_NE(journal->tree().currentItem(), nullptr);
+    EXPECT_EQ(journal->tree().currentItem()->text(0), u"20260305001"_s);
+    EXPECT_EQ(journal->tree().currentItem()->background(0).color(),
+              journal->palette().base().color());
+    EXPECT_EQ(QApplication::focusWidget(), &journal->tree());
 }
 
 // A double-click on a row of the partner ledger opens the partner detail ledger for that row's
@@ -1428,6 +1496,49 @@ protected:
     }
 };
 
+// The balance sheet steps through its rows with the wheel and edits no headers; the profit
+// statement edits its headers (by the header editor's right) and has no wheel step.
+// The parameter panel lies over the middle of its window, in front of the grid; hiding it
+// leaves the grid where it was.
+TEST_F(Statements, TheParameterPanelLiesOverTheMiddleOfItsWindow)
+{
+    for (const QString &form : {u"FrmABalance"_s, u"FrmActYE"_s, u"FrmAccpd"_s, u"FrmAotoGZ"_s}) {
+        auto *window = ShellFixture::open<frame::FunctionWindow>(form);
+        ASSERT_TRUE(window) << form.toStdString();
+        auto *panel = window->findChild<QWidget *>(u"Picture1"_s);
+        ASSERT_TRUE(panel) << form.toStdString();
+        panel->show();
+        window->resize(800, 500);
+        EXPECT_LE((panel->geometry().center() - window->rect().center()).manhattanLength(), 2)
+            << form.toStdString();
+        auto *grid = window->findChild<qe::widgets::Grid *>();
+        ASSERT_TRUE(grid) << form.toStdString();
+        const QRect before = grid->geometry();
+        panel->hide();
+        EXPECT_EQ(grid->geometry(), before) << form.toStdString();
+        window->close();
+    }
+}
+
+TEST_F(Statements, TheBalanceSheetTakesTheWheelAndTheProfitStatementEditsItsHeaders)
+{
+    const struct {
+        QString form;
+        bool wheel, headers;
+    } cases[] = {{u"FrmABalance"_s, true, false}, {u"FrmAProfit"_s, false, true}};
+    for (const auto &c : cases) {
+        auto *statement = ShellFixture::open<ledgerapp::FinancialStatementWindow>(c.form);
+        ASSERT_TRUE(statement) << c.form.toStdString();
+        EXPECT_EQ(statement->findChildren<qe::widgets::WheelToArrowKeys *>().size(), c.wheel ? 1 : 0)
+            << c.form.toStdString();
+        statement->spdsql().setMaxRows(0);
+        messages.clear();
+        Q_EMIT statement->spdsql().cellDoubleClicked(1, 0);
+        EXPECT_EQ(messages.texts().size(), c.headers ? 1 : 0) << c.form.toStdString();
+        statement->close();
+    }
+}
+
 TEST_F(Statements, TheBalanceSheetComputesItsLayoutAtTheDateAndTheYearStart)
 {
     layout(u"资产负债表"_s, {{1, 1, u"现金"_s},
@@ -1459,6 +1570,14 @@ TEST_F(Statements, TheBalanceSheetComputesItsLayoutAtTheDateAndTheYearStart)
     EXPECT_EQ(compute(*sheet, {}, QDate(2026, 3, 15)), expected);
     EXPECT_EQ(compute(*sheet, {}, QDate(2026, 3, 15)), expected) << "a second run, same rows";
     EXPECT_EQ(sheet->jobName(), u"资产负债表2026-03"_s);
+    // The title in 24-point type; each layout row outlined cell by cell over the six columns,
+    // the frame rows and the footer not.
+    const qe::widgets::Grid &grid = sheet->spdsql();
+    EXPECT_EQ(grid.model()->index(0, 2).data(Qt::FontRole).value<QFont>().pointSize(), 24);
+    const Qt::Edges all = Qt::LeftEdge | Qt::RightEdge | Qt::TopEdge | Qt::BottomEdge;
+    EXPECT_EQ(QList<bool>({grid.borders(4, 1) == all, grid.borders(6, 6) == all,
+                           grid.borders(3, 1) == all, grid.borders(7, 1) == all}),
+              QList<bool>({true, true, false, false}));
 }
 
 TEST_F(Statements, TheProfitStatementLeavesOutOtherAccountsTheClosingAndOtherPeriods)

@@ -548,6 +548,9 @@ void JournalWindow::clearTemplateChoice()
 void JournalWindow::AddClick()
 {
     shell::ClearForm(*this);
+    for (const QString &list : {u"cboSeries"_s, u"cboProject"_s})
+        if (auto *choice = qobject_cast<QComboBox *>(field(list)))
+            choice->setCurrentIndex(-1);
     clearTemplateChoice();
     showFlags(0, 0);
     grid().setMaxRows(0);
@@ -563,6 +566,7 @@ void JournalWindow::AddClick()
         m_post->setEnabled(false);
     setMode(WindowMode::Adding);
     tree().setEnabled(false);
+    field(u"cboSeries"_s)->setFocus();
 }
 
 void JournalWindow::addLine()

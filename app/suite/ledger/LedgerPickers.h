@@ -38,6 +38,9 @@ public:
     QLineEdit &txtFind() const { return *m_find; }
     // The list for the filter as it stands.
     void refresh();
+    // Each activation (the first showing, and the return from a window it opened, such as the
+    // header editor) puts the focus in the filter and lists afresh.
+    void Form_Activate() override;
 
     // Opens the picker of that kind over a caller's line, modal to the caller.
     static void open(Kind kind, QWidget &caller, const LedgerLineTarget &target,

@@ -96,10 +96,10 @@ QList<frame::HeaderField> revaluationFields()
     return {frame::listField(OrderTypeField, u"订单类型"_s, 0, 0, u"OrderType"_s)
                 .as(frame::HeaderField::Kind::Choice),
             frame::textField(u"txtRef1"_s, u"参考1"_s, 1, 0, u"Ref1"_s),
-            frame::textField(u"txtjrnlmemo"_s, {}, 2, 0, u"jrnlMemo"_s).fixed(),
+            frame::textField(u"txtjrnlmemo"_s, {}, 2, 0, u"jrnlMemo"_s).off(),
             frame::textField(u"txtComments"_s, u"备注"_s, 3, 0, u"Comments"_s),
-            frame::textField(NumberField, u"单据编号"_s, 0, 1, u"DocNo"_s).fixed(),
-            frame::textField(DateField, u"单据日期"_s, 1, 1, u"DocDate"_s).fixed(),
+            frame::textField(NumberField, u"单据编号"_s, 0, 1, u"DocNo"_s).off(),
+            frame::textField(DateField, u"单据日期"_s, 1, 1, u"DocDate"_s).off(),
             frame::textField(u"txtDueDate"_s, u"过帐日期"_s, 2, 1, u"DueDate"_s)};
 }
 
@@ -158,9 +158,9 @@ QList<frame::HeaderField> fieldsOf(const GoodsDocumentDeclaration &g)
             .as(frame::HeaderField::Kind::Choice),
         frame::textField(u"txtPartNo"_s, u"参考编号"_s, 2, 0, u"PartNo"_s),
         frame::textField(u"txtComments"_s, u"备注"_s, 3, 0, u"Comments"_s),
-        frame::textField(NumberField, u"单据编号"_s, 0, 1, u"DocNo"_s).fixed(),
-        frame::textField(DateField, u"单据日期"_s, 1, 1, u"DocDate"_s).fixed(),
-        frame::textField(u"txtjrnlmemo"_s, {}, 2, 1, u"jrnlMemo"_s).fixed()};
+        frame::textField(NumberField, u"单据编号"_s, 0, 1, u"DocNo"_s).off(),
+        frame::textField(DateField, u"单据日期"_s, 1, 1, u"DocDate"_s).off(),
+        frame::textField(u"txtjrnlmemo"_s, {}, 2, 1, u"jrnlMemo"_s).off()};
     if (!g.transfer)
         return fields;
     // A transfer's partner, looked up by its code and then as typed.
