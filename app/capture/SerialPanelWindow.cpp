@@ -115,7 +115,8 @@ SerialPanelWindow::SerialPanelWindow(frame::WindowDeclaration declaration, Panel
     handle(partners, &QPushButton::clicked, [this](bool) {
         frame::openPicker<frame::PickerWindow>(
             *this, u"FrmAGetGrp"_s, [this](frame::PickerWindow &picker) {
-                picker.setTarget(frame::TextBoxTarget{&box(u"txtCardCode"_s)});
+                picker.setTarget(frame::TextBoxTarget{.box = &box(u"txtCardCode"_s),
+                                                      .nameLabel = &nameLabel(u"lblcardname"_s)});
             });
     });
     handle(act, &QPushButton::clicked, [this](bool) { actionClicked(); });

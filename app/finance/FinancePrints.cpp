@@ -99,7 +99,9 @@ frame::PrintDeclaration supplierPrepayments()
             .checkedByOpener = true,
             .dateLabel = u"预付款日"_s,
             .dateColumn = u"P.F_PayDate"_s,
-            .datePickers = {u"PayDateStart"_s, u"PayDateEnd"_s}};
+            .datePickers = {u"PayDateStart"_s, u"PayDateEnd"_s},
+            .printName = u"cmdprint"_s,
+            .quitName = u"cmdquit"_s};
 }
 
 frame::PrintDeclaration payablesStatus()
@@ -116,7 +118,9 @@ frame::PrintDeclaration payablesStatus()
             .checkedByOpener = true,
             .dateLabel = u"付款日期"_s,
             .dateColumn = u"H.F_PayDate"_s,
-            .datePickers = {u"RecDatestat"_s, u"RecDateEnd"_s}};
+            .datePickers = {u"RecDatestat"_s, u"RecDateEnd"_s},
+            .printName = u"cmdprint"_s,
+            .quitName = u"cmdquit"_s};
 }
 
 // A statement's charge and deduction lines, an empty value as one blank.
@@ -186,7 +190,9 @@ StatementPrintDeclaration supplierStatement()
   JOIN T_SCurrency LY ON LY.F_CurrencyID = L.F_CurrencyID
   CROSS JOIN (SELECT sum(F_MustPay) AS F_sum FROM T_FShouldPayh WHERE F_AccNo = ?) T
   CROSS JOIN T_SCompany S
-  WHERE H.F_AccNo = ?)"_s};
+  WHERE H.F_AccNo = ?)"_s,
+            .printName = u"cmdprint"_s,
+            .quitName = u"cmdquit"_s};
 }
 
 } // namespace

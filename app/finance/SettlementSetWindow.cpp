@@ -49,7 +49,9 @@ frame::FormDeclaration formOf(const SettlementSetDeclaration &set)
         .window = set.window,
         .toolbarName = set.toolbarName,
         .toolbarKind = frame::ToolbarKind::BandBar1,
-        .fields = {frame::field(set.numberField, set.keyProperty, set.numberLabel).at(0, 0),
+        .fields = {frame::field(set.numberField, set.keyProperty, set.numberLabel)
+                       .at(0, 0)
+                       .length(set.lengths.number),
                    box(u"txtFullName"_s, {}, labels.value(0), 0, 0, 2),
                    box(u"txtEnglishName"_s, {}, labels.value(1), 1, 0, 2),
                    box(u"txtAddress"_s, {}, u"地址"_s, 2, 0, 2),
@@ -58,9 +60,14 @@ frame::FormDeclaration formOf(const SettlementSetDeclaration &set)
                    box(u"txtBankID2"_s, {}, u"银行帐号2"_s, 4, 1),
                    box(u"txtSettleAccDay"_s, u"SettleAccDay"_s, u"结帐日"_s, 5, 0),
                    box(u"txtPayDay"_s, u"PayDay"_s, u"付款日"_s, 5, 1),
-                   box(u"txtFContacter"_s, u"FContacter"_s, u"财务联系人"_s, 6, 0, 2),
-                   box(u"txtTel"_s, u"Tel"_s, u"联系电话"_s, 7, 0, 2).as(FieldKind::Lines),
-                   box(u"txtRemark"_s, u"Remark"_s, u"备注"_s, 8, 0, 2).as(FieldKind::Lines)},
+                   box(u"txtFContacter"_s, u"FContacter"_s, u"财务联系人"_s, 6, 0, 2)
+                       .length(set.lengths.contact),
+                   box(u"txtTel"_s, u"Tel"_s, u"联系电话"_s, 7, 0, 2)
+                       .as(FieldKind::Lines)
+                       .length(set.lengths.tel),
+                   box(u"txtRemark"_s, u"Remark"_s, u"备注"_s, 8, 0, 2)
+                       .as(FieldKind::Lines)
+                       .length(set.lengths.remark)},
         // Modify and Delete need a listed partner; Query, Refresh and Print are never offered.
         .commands = {{Command::Add, S::Right, S::Off, S::Off},
                      {Command::Update, S::RightIfAny, S::Off, S::Off},
@@ -349,7 +356,12 @@ void SettlementSetWindow::SaveClick()
         return;
     m_current = s.number;
     backToViewing();
-    showListed(m_current);
+    if (m_set.keepsSavedUnchosen) {
+        m_tree->setCurrentItem(nullptr);
+        refreshCommands();
+    } else {
+        showListed(m_current);
+    }
 }
 
 void SettlementSetWindow::backToViewing()

@@ -74,6 +74,17 @@ struct SettlementSetDeclaration {
     // Each activation while viewing lists the partners afresh and shows the chosen one again
     // (the customers' window), so settings stored meanwhile elsewhere appear.
     bool refreshesOnActivate = false;
+    // After a save the boxes keep what was saved and no node is chosen, the saved partner
+    // staying the current one (the suppliers' window), rather than choosing its node again.
+    bool keepsSavedUnchosen = false;
+    // The longest partner number, contact, phone and remark the boxes take; 0 leaves the
+    // length to the table.
+    struct {
+        int number = 0;
+        int contact = 0;
+        int tel = 0;
+        int remark = 0;
+    } lengths;
 };
 
 // The settlement-day window of customers and of suppliers: the partners that have a setting

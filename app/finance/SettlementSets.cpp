@@ -170,7 +170,9 @@ QWidget *makeSupplierSettlementWindow()
          .detailLabels = {u"供应商全称"_s, u"供应商英文名"_s},
          .noNumber = u"供应商代号不能为空，请重新填写"_s,
          .unknownNumber = u"没有您输入的供应商代号，请重新输入！"_s,
-         .emptiesTooLatePayDay = false},
+         .emptiesTooLatePayDay = false,
+         .keepsSavedUnchosen = true,
+         .lengths = {.number = 20, .contact = 60, .tel = 60, .remark = 100}},
         std::make_unique<SupplierSettings>());
 }
 

@@ -47,8 +47,8 @@ StatementPrintWindow::StatementPrintWindow(StatementPrintDeclaration declaration
       m_print(new QPushButton(u"预览报表"_s, this)), m_quit(new QPushButton(u"关闭(&C)"_s, this))
 {
     m_number->setObjectName(u"txtProdStat"_s);
-    m_print->setObjectName(u"cmdPrint"_s);
-    m_quit->setObjectName(u"cmdQuit"_s);
+    m_print->setObjectName(m_statement.printName);
+    m_quit->setObjectName(m_statement.quitName);
     auto *tabs = new QTabWidget(this);
     tabs->setObjectName(u"SSTab1"_s);
     auto *page = new QWidget(tabs);

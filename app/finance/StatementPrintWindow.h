@@ -20,6 +20,9 @@ struct StatementPrintDeclaration {
     // The statement's lines under its header, the number bound twice (the total and the
     // header).
     QString statementRows;
+    // The object names of the print and close buttons.
+    QString printName = QStringLiteral("cmdPrint");
+    QString quitName = QStringLiteral("cmdQuit");
 };
 
 // The statement of account of one receivables or payables statement: its number typed, the

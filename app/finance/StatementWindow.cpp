@@ -344,9 +344,10 @@ void StatementWindow::showStatement()
     label(u"lblAccNo"_s).setText(QString::number(h->number, 'f', 0));
     label(u"lblAccDate"_s).setText(dateText(h->date));
     label(u"lblRecDate"_s).setText(dateText(h->dueDate));
-    label(u"lblCustNo"_s).setText(h->partner);
     const std::optional<QString> name =
         h->partner.isEmpty() ? std::nullopt : m_rules->partnerName(h->partner);
+    label(u"lblCustNo"_s)
+        .setText(!name && m_statement.unknownPartnerClearsNumber ? QString() : h->partner);
     label(u"lblCustName"_s).setText(name ? u"("_s + name->trimmed() + u")"_s : QString());
     label(u"lblCurrencyID"_s).setText(currencyName(h->currencyId));
     label(u"lblTableTime"_s)

@@ -100,6 +100,8 @@ struct StatementDeclaration {
     QString partnerLabel;           // the partner's caption as designed
     QStringList groupLabels;        // the partner's caption by its group; empty: as designed
     bool namesPartnerNodes = false; // a partner's node reads "number(short name)"
+    // A partner no longer on file leaves its number empty too, not only its name.
+    bool unknownPartnerClearsNumber = false;
     QString dueDateLabel;
     QString mustPayLabel;
     StatementGridDeclaration goods;

@@ -295,6 +295,7 @@ StatementDeclaration payables()
         .roots = {u"  所有采购厂商的帐款单号"_s, u"  所有外发厂商的帐款单号"_s},
         .partnerLabel = u"厂商编号"_s,
         .groupLabels = {u"采购厂商"_s, u"外发厂商"_s},
+        .unknownPartnerClearsNumber = true,
         .dueDateLabel = u"付款日"_s,
         .mustPayLabel = u"还需付款金额"_s,
         .goods = {.name = u"gridFShouldPayi"_s,

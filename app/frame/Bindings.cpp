@@ -20,8 +20,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <memory>
 
 namespace frame {
 
@@ -214,6 +217,35 @@ FieldBinding FieldBinding::shownAs(const Words &words) const
     return changed(as(FieldKind::List), [&](FieldBinding &f) { f.words = words; });
 }
 
+// Where a multi-line box keeps the most characters it takes.
+constexpr char LinesLimit[] = "qe_linesLimit";
+
+void limitLength(QPlainTextEdit &lines, int most)
+{
+    const bool limited = lines.property(LinesLimit).isValid();
+    lines.setProperty(LinesLimit, most);
+    if (limited)
+        return;
+    // As a text box's maximum length: of what is typed or pasted, what goes past the limit is
+    // not taken; the text already there stays. The change is cut once it has ended.
+    auto inserted = std::make_shared<std::pair<int, int>>(0, 0); // position, end
+    QObject::connect(lines.document(), &QTextDocument::contentsChange, &lines,
+                     [inserted](int position, int, int added) {
+                         *inserted = {position, position + added};
+                     });
+    QObject::connect(&lines, &QPlainTextEdit::textChanged, &lines, [&lines, inserted] {
+        const int limit = lines.property(LinesLimit).toInt();
+        const int excess = lines.document()->characterCount() - 1 - limit;
+        if (limit <= 0 || excess <= 0)
+            return;
+        const auto [position, end] = *inserted;
+        QTextCursor cut(lines.document());
+        cut.setPosition(std::max(position, end - excess));
+        cut.setPosition(end, QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+    });
+}
+
 namespace {
 
 // A field's widget of its kind.
@@ -244,9 +276,13 @@ QWidget *makeField(const FieldBinding &f, QWidget &parent)
     case FieldKind::CodeList:
         w = new qe::widgets::CodeNameCombo(&parent);
         break;
-    case FieldKind::Lines:
-        w = new QPlainTextEdit(&parent);
+    case FieldKind::Lines: {
+        auto *lines = new QPlainTextEdit(&parent);
+        if (f.most > 0)
+            limitLength(*lines, f.most);
+        w = lines;
         break;
+    }
     case FieldKind::Tick:
         w = new QCheckBox(f.label, &parent);
         break;

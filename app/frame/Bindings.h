@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+class QPlainTextEdit;
 class QWidget;
 
 namespace qe {
@@ -171,6 +172,8 @@ QString fieldText(const QWidget &field);
 // default the first whose trimmed text is the text), a list that takes typed text shows it as
 // typed.
 void setFieldText(QWidget &field, const QString &text);
+// Lets a multi-line box take at most that many characters, as a text box's maximum length.
+void limitLength(QPlainTextEdit &lines, int most);
 // Gives a field's widget what its binding declares of the way it shows values.
 void declareShowing(QWidget &field, const FieldBinding &binding);
 

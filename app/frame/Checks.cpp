@@ -151,6 +151,11 @@ Check Check::goOn() const
     return changed(*this, [&](Check &c) { c.m_goesOn = true; });
 }
 
+Check Check::inColumn(int col) const
+{
+    return changed(*this, [&](Check &c) { c.m_column = col; });
+}
+
 bool Check::runsIn(WindowMode mode) const
 {
     return !m_onlyIn || mode == *m_onlyIn;

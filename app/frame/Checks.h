@@ -83,6 +83,9 @@ public:
     // cell's later checks and the window's own reaction run on the text it was reset to (a
     // line's totals are recomputed after its emptied quantity).
     Check goOn() const;
+    // A grid check whose refusal empties and returns to another cell of the row than its own
+    // (a line's name refused at its account or partner).
+    Check inColumn(int col) const;
 
     Kind kind() const { return m_kind; }
     const QString &message() const { return m_message; }
@@ -92,6 +95,7 @@ public:
     int length() const { return m_length; }
     const Rule &rule() const { return m_rule; }
     bool goesOn() const { return m_goesOn; }
+    int column() const { return m_column; }
     bool watchesWholeRow() const { return m_wholeRow; }
 
     // Whether the text passes the checks that need nothing but the text and the window's rule
@@ -126,6 +130,7 @@ private:
     std::optional<QString> m_reset;
     bool m_keep = false;
     bool m_goesOn = false;
+    int m_column = 0; // 0: the checked cell
     bool m_wholeRow = false;
 };
 

@@ -113,6 +113,11 @@ HeaderField HeaderField::fixed() const
     return changed(*this, [&](HeaderField &f) { f.locked = true; });
 }
 
+HeaderField HeaderField::off() const
+{
+    return changed(fixed(), [&](HeaderField &f) { f.disabled = true; });
+}
+
 HeaderField HeaderField::check(const Check &check) const
 {
     return changed(*this, [&](HeaderField &f) { f.checks.append(check); });
@@ -259,6 +264,7 @@ void DocumentWindow::buildForm()
             break;
         }
         box->setObjectName(f.name);
+        box->setEnabled(!f.disabled);
         QGridLayout *grid = fields;
         if (!f.page.isEmpty()) {
             grid = pages.value(f.page);
@@ -318,6 +324,9 @@ void DocumentWindow::buildForm()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(left);
     layout->addLayout(right, 1);
+    for (qsizetype i = 1; i < m_document.tabOrder.size(); ++i)
+        setTabOrder(m_fields.value(m_document.tabOrder[i - 1]),
+                    m_fields.value(m_document.tabOrder[i]));
 }
 
 void DocumentWindow::addBelowLines(QLayout *row)

@@ -40,12 +40,15 @@ struct HeaderField {
     int column = 0;
     QString property;
     bool locked = false; // filled by the window only, never typed into
+    bool disabled = false; // greyed out in every state as well
     QList<Check> checks; // run when the field is left
     QString page;        // a page of the tab strip beside the lines; empty: above them
     QString labelName;   // the label's object name, for a window that rewords it
 
     // Filled by the window only, in every state.
     HeaderField fixed() const;
+    // Filled by the window only and disabled in every state, as designed.
+    HeaderField off() const;
     HeaderField check(const Check &check) const;
     HeaderField as(Kind kind) const;
     HeaderField on(const QString &page) const;
@@ -182,6 +185,9 @@ struct DocumentDeclaration {
     // these fields does, the others keep Enter to themselves.
     bool enterMovesFields = true;
     QStringList enterMovesOnlyFrom;
+    // The header fields in the order Tab (and Enter where it moves on) goes through them;
+    // empty: the order they are declared in.
+    QStringList tabOrder;
     // Enter in the last cell of the last line appends a line once the line passes its
     // OnEnterAtEnd checks.
     bool enterAddsLine = false;

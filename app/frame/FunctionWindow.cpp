@@ -23,6 +23,45 @@
 
 namespace frame {
 
+namespace {
+
+// Places a panel in the middle of its window when either is shown or resized.
+class CentredPanel : public QObject {
+public:
+    explicit CentredPanel(QWidget &panel) : QObject(&panel), m_panel(panel)
+    {
+        panel.parentWidget()->installEventFilter(this);
+        panel.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            place();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void place()
+    {
+        const QWidget &window = *m_panel.parentWidget();
+        m_panel.resize(m_panel.sizeHint().expandedTo(m_panel.minimumSize()));
+        m_panel.move((window.width() - m_panel.width()) / 2,
+                     (window.height() - m_panel.height()) / 2);
+        m_panel.raise();
+    }
+
+    QWidget &m_panel;
+};
+
+} // namespace
+
+void floatCentred(QWidget &panel)
+{
+    new CentredPanel(panel);
+}
+
 void FunctionWindow::applyRightFlag(toolbar::BandBar &bar, toolbar::Command command, qint16 flag)
 {
     if (flag == 1 || flag == 0)

@@ -247,4 +247,9 @@ private:
     QSize m_constructedSize;
 };
 
+// Keeps a window's parameter panel over the middle of the window, in front of its other
+// controls, whenever it is shown and as the window is resized; showing or hiding it moves
+// nothing else.
+void floatCentred(QWidget &panel);
+
 } // namespace frame

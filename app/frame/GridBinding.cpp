@@ -178,6 +178,8 @@ GridBinding::Outcome GridBinding::failed(int row, int col, const Check &check, i
                                          Check::When time)
 {
     sayCheck(check.message());
+    if (check.column() > 0)
+        resetCol = col = check.column();
     if (const std::optional<QString> reset = check.resetText(true))
         m_grid.setText(row, resetCol, *reset);
     // A refusal of an entry, or of the Enter that ends the last line, keeps the cursor against

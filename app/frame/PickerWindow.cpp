@@ -106,6 +106,8 @@ void writeBack(const PickTarget &target, const Pick &pick)
                     t.box->setText(first.key);
                 if (t.nameBox)
                     t.nameBox->setText(first.values.value(QStringLiteral("name")).toString());
+                if (t.nameLabel)
+                    t.nameLabel->setText(first.values.value(QStringLiteral("name")).toString());
             } else if constexpr (std::is_same_v<T, TagTarget>) {
                 if (t.tag)
                     *t.tag = first.key;

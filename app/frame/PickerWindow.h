@@ -4,6 +4,7 @@
 
 #include "platform/widgets/GridColumn.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
@@ -33,6 +34,8 @@ struct GridCellTarget {
 struct TextBoxTarget {
     QPointer<QLineEdit> box;
     QPointer<QLineEdit> nameBox = {};
+    // A caption that shows the picked row's name, written after the box.
+    QPointer<QLabel> nameLabel = {};
 };
 // A text the caller keeps for itself (its tag), read after the picker has closed.
 struct TagTarget {

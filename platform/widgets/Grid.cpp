@@ -262,6 +262,21 @@ void Grid::setItalic(int row, int col, bool italic)
     changeCell(row, col, [&](GridCell &cell) { cell.looks.italic = italic; });
 }
 
+void Grid::setFontSize(int row, int col, int points)
+{
+    changeCell(row, col, [&](GridCell &cell) { cell.looks.pointSize = points; });
+}
+
+void Grid::setBorders(int row, int col, Qt::Edges edges)
+{
+    changeCell(row, col, [&](GridCell &cell) { cell.looks.borders = int(edges); });
+}
+
+Qt::Edges Grid::borders(int row, int col) const
+{
+    return Qt::Edges(m_model->looksAt(row, col).borders.value_or(0));
+}
+
 void Grid::sortRows(int firstRow, int lastRow, int col, bool ascending)
 {
     m_model->sortRows(firstRow, lastRow, col, ascending);

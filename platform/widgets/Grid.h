@@ -77,6 +77,10 @@ public:
     void setBackColor(int row, int col, const QColor &color);
     void setBold(int row, int col, bool bold);
     void setItalic(int row, int col, bool italic);
+    void setFontSize(int row, int col, int points);
+    // Solid lines on these edges of the cell, in the button-text colour.
+    void setBorders(int row, int col, Qt::Edges edges);
+    Qt::Edges borders(int row, int col) const;
 
     void sortRows(int firstRow, int lastRow, int col, bool ascending = true);
     // Widens each shown column to the longest of its header and its texts in rows 1 to lastRow

@@ -43,8 +43,11 @@ struct GridLooks {
     std::optional<QColor> backColor;
     std::optional<bool> bold;
     std::optional<bool> italic;
+    std::optional<int> pointSize;
+    // The edges (Qt::Edges) the cell draws a solid line on, in the button-text colour.
+    std::optional<int> borders;
 
-    bool isEmpty() const { return !backColor && !bold && !italic; }
+    bool isEmpty() const { return !backColor && !bold && !italic && !pointSize && !borders; }
     bool operator==(const GridLooks &) const = default;
 };
 

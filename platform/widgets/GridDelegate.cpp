@@ -115,12 +115,33 @@ bool GridDelegate::eventFilter(QObject *object, QEvent *event)
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
+void GridDelegate::paintBorders(QPainter *painter, const QStyleOptionViewItem &option,
+                                const QModelIndex &index) const
+{
+    const Qt::Edges edges(m_model.looksAt(index.row() + 1, index.column() + 1).borders.value_or(0));
+    if (!edges)
+        return;
+    const QRect r = option.rect.adjusted(0, 0, -1, -1);
+    painter->save();
+    painter->setPen(option.palette.color(QPalette::ButtonText));
+    if (edges & Qt::LeftEdge)
+        painter->drawLine(r.topLeft(), r.bottomLeft());
+    if (edges & Qt::RightEdge)
+        painter->drawLine(r.topRight(), r.bottomRight());
+    if (edges & Qt::TopEdge)
+        painter->drawLine(r.topLeft(), r.topRight());
+    if (edges & Qt::BottomEdge)
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+    painter->restore();
+}
+
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                          const QModelIndex &index) const
 {
     const GridCellFormat format = m_model.formatAt(index.row() + 1, index.column() + 1);
     if (format.type != GridCellType::Button) {
         QStyledItemDelegate::paint(painter, option, index);
+        paintBorders(painter, option, index);
         return;
     }
     QStyleOptionButton button;

@@ -19,6 +19,9 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
+    // The cell's declared edges, drawn over what the style painted.
+    void paintBorders(QPainter *painter, const QStyleOptionViewItem &option,
+                      const QModelIndex &index) const;
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
 

@@ -82,6 +82,10 @@ GridLooks GridModel::looksAt(int row, int col) const
             looks.bold = it->looks.bold;
         if (it->looks.italic)
             looks.italic = it->looks.italic;
+        if (it->looks.pointSize)
+            looks.pointSize = it->looks.pointSize;
+        if (it->looks.borders)
+            looks.borders = it->looks.borders;
     }
     return looks;
 }
@@ -90,10 +94,12 @@ static QVariant looksData(const GridLooks &looks, int role)
 {
     if (role == Qt::BackgroundRole && looks.backColor)
         return *looks.backColor;
-    if (role == Qt::FontRole && (looks.bold || looks.italic)) {
+    if (role == Qt::FontRole && (looks.bold || looks.italic || looks.pointSize)) {
         QFont font;
         font.setBold(looks.bold.value_or(false));
         font.setItalic(looks.italic.value_or(false));
+        if (looks.pointSize)
+            font.setPointSize(*looks.pointSize);
         return font;
     }
     return {};

@@ -60,6 +60,8 @@ public:
     // The description that holds for a cell: its own where it has one, else its column's.
     GridCellFormat formatAt(int row, int col) const;
     bool isLocked(int row, int col) const;
+    // The looks that hold for a cell: its column's, overridden by its own.
+    GridLooks looksAt(int row, int col) const;
 
     bool isReadOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
@@ -73,7 +75,6 @@ private:
     bool inRange(int row, int col) const;
     // Runs f on each list that follows the rows (their keys, their headers).
     template <class F> void followRows(F f);
-    GridLooks looksAt(int row, int col) const;
     void emitCellChanged(int row, int col);
 
     QList<GridColumn> m_columns;

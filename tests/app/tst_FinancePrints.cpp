@@ -8,6 +8,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QDate>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -291,6 +292,26 @@ protected:
     QTemporaryDir folder;
     int count = 0;
 };
+
+// The payables' print windows name their buttons cmdprint and cmdquit, the receivables'
+// cmdPrint and cmdQuit.
+TEST_F(StatementPrints, EachPrintWindowNamesItsButtonsAsDesigned)
+{
+    const struct {
+        QString form, print, quit;
+    } cases[] = {{u"FrmQueryFShouldPay1"_s, u"cmdprint"_s, u"cmdquit"_s},
+                 {u"FrmQueryFShouldPay2"_s, u"cmdprint"_s, u"cmdquit"_s},
+                 {u"FrmQueryFSuppPreMoney"_s, u"cmdprint"_s, u"cmdquit"_s},
+                 {u"FrmQueryFShouldReceive1"_s, u"cmdPrint"_s, u"cmdQuit"_s},
+                 {u"FrmQueryFShouldReceive2"_s, u"cmdPrint"_s, u"cmdQuit"_s},
+                 {u"FrmQueryFCustPreMoney"_s, u"cmdPrint"_s, u"cmdQuit"_s}};
+    for (const auto &c : cases) {
+        std::unique_ptr<QWidget> print(shell::WindowRegistry::instance().unopened(c.form));
+        ASSERT_TRUE(print) << c.form.toStdString();
+        EXPECT_NE(print->findChild<QPushButton *>(c.print), nullptr) << c.form.toStdString();
+        EXPECT_NE(print->findChild<QPushButton *>(c.quit), nullptr) << c.form.toStdString();
+    }
+}
 
 TEST_F(StatementPrints, AnEmptyNumberIsRefusedWithTheWindowsCaption)
 {

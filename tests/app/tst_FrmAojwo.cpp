@@ -141,7 +141,10 @@ TEST_F(ExpenseClaims, ADateCellTakesTheDaysOf1990To2100)
         QString typed;
         QString kept;
     } cases[] = {{u"1990-01-01"_s, u"1990-01-01"_s}, {u"1989-12-31"_s, u"1990-01-01"_s},
-                 {u"2100-12-31"_s, u"2100-12-31"_s}, {u"2101-01-01"_s, u"2100-12-31"_s}};
+                 {u"2100-12-31"_s, u"2100-12-31"_s}, {u"2101-01-01"_s, u"2100-12-31"_s},
+                 // Refused, not moved to the nearest day taken: the cell keeps its day.
+                 {u"2000-05-05"_s, u"2000-05-05"_s}, {u"1989-12-31"_s, u"2000-05-05"_s},
+                 {u"2101-01-01"_s, u"2000-05-05"_s}};
     for (const auto &c : cases) {
         qe::test::typeIntoCell(grid(), 1, 12, c.typed);
         EXPECT_EQ(grid().text(1, 12), c.kept) << c.typed.toStdString();
@@ -201,6 +204,29 @@ TEST_F(ExpenseClaims, LinesAreCheckedAsTheyAreTypedAndBeforeTheNextOne)
     EXPECT_EQ(stored(u"select count(*) from t_ojwo"_s) + stored(u"select count(*) from t_jwo1"_s),
               u"00"_s);
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
+// The save asks its question before it looks at the claim's number and id: an emptied number
+// is refused only after Yes, and No writes nothing either way.
+TEST_F(ExpenseClaims, AnEmptiedNumberIsRefusedAfterTheSaveQuestion)
+{
+    for (const qe::ui::Answer answer : {qe::ui::Answer::Yes, qe::ui::Answer::No}) {
+        open();
+        click(Command::Add);
+        typeLine(u"差旅"_s, u"10"_s, u"出差"_s);
+        window->setFieldText(u"txtNumber"_s, {});
+        messages.clear();
+        messages.answerNext(answer);
+        click(Command::Save);
+        QStringList said = {u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s};
+        if (answer == qe::ui::Answer::Yes)
+            said << u"单据编号、交易编码不能为空，请填写！"_s;
+        EXPECT_EQ(messages.texts(), said);
+        EXPECT_EQ(stored(u"select count(*) from t_ojwo"_s), u"0"_s);
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+        close();
+    }
 }
 
 TEST_F(ExpenseClaims, CancelTakesAwayTheLatestClaimWhenItHasNoLines)

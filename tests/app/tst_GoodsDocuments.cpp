@@ -13,6 +13,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -362,6 +363,31 @@ TEST_F(IssueWindow, TypedCellsAreCheckedAsTheyChange)
     EXPECT_EQ(window->grid().text(2, RateCol), QStringLiteral("7"));
 }
 
+// Enter moves on from the partner, the order type and the remark, not from the reference;
+// the journal button beside the journal memo takes no click.
+TEST_F(IssueWindow, EnterMovesOnFromItsHeaderFieldsButNotTheReference)
+{
+    open();
+    click(Command::Add);
+    const struct {
+        const char *field;
+        bool movesOn;
+    } cases[] = {{"txtUser", true}, {"txtComments", true}, {"txtPartNo", false}};
+    for (const auto &c : cases) {
+        QWidget *box = window->field(QString::fromLatin1(c.field));
+        ASSERT_TRUE(box) << c.field;
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), box) << c.field;
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget() != box, c.movesOn) << c.field;
+    }
+    auto *journal = window->findChild<QPushButton *>(QStringLiteral("cmdjrnl"));
+    ASSERT_NE(journal, nullptr);
+    EXPECT_FALSE(journal->isEnabled());
+    for (const char *box : {"txtDocNo", "txtDocDate", "txtjrnlmemo"})
+        EXPECT_FALSE(window->field(QString::fromLatin1(box))->isEnabled()) << box;
+}
+
 TEST_F(IssueWindow, ANumberTakenMeanwhileMovesToTheNextOfTheDay)
 {
     open();
@@ -411,6 +437,20 @@ TEST_F(ReceiptWindow, AManagedLineWithoutItsSerialsStoresNothing)
     EXPECT_EQ(stored(), "A1@P1=5/2");
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_ibt1")), QStringLiteral("0"));
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+}
+
+// The serial button looks at each line's item name: a line whose name was emptied is one
+// without an item, and no scan window opens.
+TEST_F(ReceiptWindow, TheSerialButtonRefusesALineWithoutItsItemName)
+{
+    execute(QStringLiteral("update T_EItem set F_ItemBtch = 1 where F_ItemNo = 'A1'"));
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")}});
+    window->grid().setText(1, 3, QStringLiteral("  "));
+    messages.clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdBarCode")),
+                      Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("第1行物料不存在，请检查")});
 }
 
 TEST_F(TransferWindow, ATransferMovesStockAtThePriceOfThePlaceItLeft)
@@ -685,8 +725,11 @@ TEST_F(MovementBrowser, LinesAreFoundByTheCriteriaAndShowTheirSerials)
     window->cmdchaxun_Click();
     auto &lines = window->gridOibt();
     ASSERT_EQ(lines.maxRows(), 1);
-    EXPECT_EQ(lines.text(1, 2), QStringLiteral("20261218001"));
-    EXPECT_EQ(lines.text(1, 9), QStringLiteral("2"));
+    // The line number in the row header, the document number first among the columns.
+    EXPECT_EQ(lines.text(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(lines.text(1, 1), QStringLiteral("20261218001"));
+    EXPECT_EQ(lines.text(1, 8), QStringLiteral("2"));
+    EXPECT_EQ(lines.text(1, 9), QStringLiteral("其他出库"));
     EXPECT_FALSE(window->Picture1().isVisible());
     window->gridOibt_Click(1);
     auto &serials = window->gridIbt1();

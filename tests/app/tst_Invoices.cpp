@@ -140,6 +140,11 @@ TEST_F(SalesInvoiceWindow, AnInvoiceIsEnteredWithThePartnersTermsAndSavedWithIts
     EXPECT_EQ(usable(), u"A"_s);
     enter(u"C1"_s, {{u"A1"_s, u"10"_s, u"5"_s}});
     EXPECT_EQ(usable(), u"SC"_s);
+    EXPECT_TRUE(window->findChild<QPushButton *>(u"cmdBSaler"_s)->isEnabled());
+    EXPECT_FALSE(window->findChild<QPushButton *>(u"cmdFreight"_s)->isEnabled());
+    // What the program writes is disabled while adding too.
+    for (const QString &box : {u"txtOinvno"_s, u"txtTotal"_s, u"txtjrnlmemo"_s})
+        EXPECT_FALSE(window->field(box)->isEnabled()) << box.toStdString();
     EXPECT_EQ(window->fieldText(u"txtOinvno"_s), QString::number(first));
     // The customer's defaults.
     const QStringList header = {u"lblCustName"_s, u"cboSalerID"_s,    u"cmdIncoMode"_s,
@@ -515,6 +520,11 @@ TEST_F(PurchaseInvoiceWindow, ASupplierInvoiceIsSavedAndMakesItsFourLineVoucher)
             "('2202', '应付账款', 'Y'), ('2222', '进项税', 'Y'), ('1403', '原材料', 'Y')"_s);
     open();
     EXPECT_EQ(window->tree().node(1)->text(0), u"无应付发票存在"_s);
+    // The payables' staff finder and the freight button are never on.
+    click(Command::Add);
+    for (const QString &button : {u"cmdBSaler"_s, u"cmdFreight"_s})
+        EXPECT_FALSE(window->findChild<QPushButton *>(button)->isEnabled()) << button.toStdString();
+    click(Command::Null);
     enter(u"S1"_s, {{u"A1"_s, u"10"_s, u"5"_s}});
     EXPECT_EQ(window->fieldText(u"lblProviderName"_s), u"华星"_s);
     EXPECT_EQ(window->fieldText(u"cboBuyerID"_s), u"01-李四"_s);

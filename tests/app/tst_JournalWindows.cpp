@@ -12,18 +12,22 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "platform/widgets/WheelToArrowKeys.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +169,78 @@ TEST_F(JournalWindows, ATemplateNeedsItsOwnCodeAndDescription)
     EXPECT_EQ(stored(u"select count(*) from t_otrt"_s), u"1"_s);
 }
 
+// A new document, in each journal window, starts with no series or project chosen and the
+// series list in the focus.
+TEST_F(JournalWindows, AddChoosesNoSeriesOrProjectAndFocusesTheSeries)
+{
+    for (const QString &form : {u"FrmAOjdt"_s, u"FrmAObtd"_s, u"FrmAOtrt"_s}) {
+        open(form);
+        auto *series = window->findChild<QComboBox *>(u"cboSeries"_s);
+        auto *project = window->findChild<QComboBox *>(u"cboProject"_s);
+        ASSERT_TRUE(series && project) << form.toStdString();
+        series->addItem(u"记"_s);
+        project->addItem(u"P1"_s);
+        series->setCurrentIndex(0);
+        project->setCurrentIndex(0);
+        click(Command::Add);
+        EXPECT_EQ(series->currentIndex(), -1) << form.toStdString();
+        EXPECT_EQ(project->currentIndex(), -1) << form.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), series) << form.toStdString();
+        click(Command::Null);
+        close();
+    }
+}
+
+// A save answered No writes nothing and goes back to browsing: the header keeps what was
+// typed, the grid shows what is stored under its id (nothing for a new document, the stored
+// lines of a modified voucher without its new one).
+TEST_F(JournalWindows, ASaveAnsweredNoBrowsesWithTheTypedHeaderAndTheStoredLines)
+{
+    const struct {
+        QString form, headers;
+        int first;
+    } cases[] = {{u"FrmAOjdt"_s, u"t_ojdt"_s, 2},
+                 {u"FrmAObtd"_s, u"t_obtd"_s, 2},
+                 {u"FrmAOtrt"_s, u"t_otrt"_s, 1}};
+    for (const auto &c : cases) {
+        open(c.form);
+        click(Command::Add);
+        window->setFieldText(u"txtTransType"_s, u"T1"_s);
+        window->setFieldText(u"txtBaseRef"_s, u"月租"_s);
+        window->setFieldText(u"txtRef1"_s, u"参考"_s);
+        typeLine(u"1001"_s, u"8"_s, {}, c.first);
+        typeLine(u"6001"_s, {}, u"8"_s, c.first);
+        messages.answerNext(qe::ui::Answer::No);
+        click(Command::Save);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << c.form.toStdString();
+        EXPECT_EQ(window->fieldText(u"txtRef1"_s), u"参考"_s) << c.form.toStdString();
+        EXPECT_EQ(grid().maxRows(), 0) << c.form.toStdString();
+        EXPECT_EQ(stored(u"select count(*) from %1"_s.arg(c.headers)), u"0"_s);
+        close();
+    }
+
+    // A stored voucher given a new line and answered No shows its stored lines again.
+    open(u"FrmAObtd"_s);
+    click(Command::Add);
+    typeLine(u"1001"_s, u"8"_s, {});
+    typeLine(u"6001"_s, {}, u"8"_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    ASSERT_EQ(stored(u"select count(*) from t_btd1"_s), u"2"_s);
+    click(Command::Update);
+    window->setFieldText(u"txtRef1"_s, u"改"_s);
+    typeLine(u"1001"_s, u"1"_s, {});
+    typeLine(u"6001"_s, {}, u"1"_s);
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(u"txtRef1"_s), u"改"_s);
+    EXPECT_EQ(grid().maxRows(), 2);
+    EXPECT_EQ(window->debitTotal(), u"8."_s);
+    EXPECT_EQ(stored(u"select concat_ws('|', F_Ref1, (select count(*) from t_btd1)) from t_obtd"_s),
+              u"|2"_s);
+}
+
 // A modified template keeps its id and number: an emptied one refuses the save, with the
 // message of a save with new lines or of a rewrite, and the template stays as stored.
 TEST_F(JournalWindows, AModifiedTemplateNeedsItsIdAndNumber)
@@ -239,6 +315,9 @@ TEST_F(JournalWindows, AChosenTemplateFillsTheNewVoucher)
     EXPECT_EQ(stored(u"select concat_ws('|', F_Memo, F_AdjTran, (select count(*) from t_btd1)) "
                      "from t_obtd"_s),
               u"月租|1|2"_s);
+    // The saved voucher is shown afresh: no template chosen any more.
+    EXPECT_EQ(types->currentIndex(), -1);
+    EXPECT_EQ(codes->count(), 0);
 }
 
 TEST_F(JournalWindows, TheDocumentCheckRefusesAndNothingIsWritten)
@@ -277,14 +356,15 @@ TEST_F(JournalWindows, EveryLineIsReadWholeOrTheSaveWritesNothing)
     typeLine(u"1001"_s, u"10"_s, {});
     typeLine(u"6001"_s, {}, u"10"_s);
     typeLine(u"6001"_s, {}, {});
-    // Each step spoils the third line further; the first check it fails speaks.
+    // Each step spoils the third line further; the first check it fails speaks. A voucher's
+    // line is asked for its account or partner, then its amounts, then currency and rate.
     struct Case {
         int col;
         QString text, message;
     } cases[] = {
         {0, {}, u"借贷方不能同时为空，请填写！"_s},
-        {8, u"0"_s, u"汇率不能为空，请填写！"_s},
-        {7, {}, u"币别不能为空，请填写！"_s},
+        {8, u"0"_s, u"借贷方不能同时为空，请填写！"_s},
+        {7, {}, u"借贷方不能同时为空，请填写！"_s},
         {2, {}, u"总帐科目/业务伙伴不能为空，请填写!"_s},
     };
     for (const Case &c : cases) {
@@ -310,6 +390,48 @@ TEST_F(JournalWindows, EveryLineIsReadWholeOrTheSaveWritesNothing)
     EXPECT_EQ(stored(u"select count(*) from t_btd1"_s), u"2"_s);
 }
 
+// The entry window's new line takes its account only from the account or partner, and a line
+// whose name is missing is refused at its account or partner, which is emptied.
+TEST_F(JournalWindows, AnEntrysLineWithoutItsNameIsRefusedAtItsAccountOrPartner)
+{
+    open(u"FrmAOjdt"_s);
+    click(Command::Add);
+    typeLine(u"1001"_s, u"10"_s, {});
+    EXPECT_TRUE(grid().isCellLocked(1, 4));
+    typeLine(u"6001"_s, {}, u"10"_s);
+    grid().setText(2, 3, {});
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().value(messages.texts().size() - 1),
+              u"总帐科目/业务伙伴不能为空，请填写!"_s);
+    EXPECT_EQ(grid().activeRow(), 2);
+    EXPECT_EQ(grid().activeCol(), 2);
+    EXPECT_EQ(grid().text(2, 2), QString());
+    EXPECT_EQ(stored(u"select count(*) from t_ojdt"_s), u"0"_s);
+}
+
+// 删除明细 on a new document takes the row out of the grid and works the totals out again,
+// in both windows that type new lines.
+TEST_F(JournalWindows, ALineDeleteWhileAddingWorksTheTotalsOutAgain)
+{
+    for (const QString &form : {u"FrmAOjdt"_s, u"FrmAObtd"_s}) {
+        open(form);
+        click(Command::Add);
+        typeLine(u"1001"_s, u"10"_s, {});
+        typeLine(u"6001"_s, {}, u"10"_s);
+        typeLine(u"6001"_s, {}, u"5"_s);
+        ASSERT_EQ(window->creditTotal(), u"15."_s) << form.toStdString();
+        grid().setActiveCell(3, 1);
+        window->lineButton(u"cmdDeleteItem"_s)->click();
+        EXPECT_EQ(grid().maxRows(), 2) << form.toStdString();
+        EXPECT_EQ(window->creditTotal(), u"10."_s) << form.toStdString();
+        EXPECT_EQ(window->debitTotal(), u"10."_s) << form.toStdString();
+        click(Command::Null);
+        close();
+    }
+}
+
 TEST_F(JournalWindows, CtrlBInAnAmountColumnChecksTheBalance)
 {
     open(u"FrmAObtd"_s);
@@ -329,6 +451,40 @@ TEST_F(JournalWindows, CtrlBInAnAmountColumnChecksTheBalance)
         QTest::keyClick(&grid(), Qt::Key_B, Qt::ControlModifier);
         EXPECT_EQ(messages.texts(), c.said) << c.col;
     }
+}
+
+// A template balances the local amounts as they are written (to the cent), and asks whether
+// a new template's code is taken only once its lines balance, at the save and at Ctrl+B.
+TEST_F(JournalWindows, ATemplateBalancesItsWrittenAmountsBeforeItsCodeIsLookedAt)
+{
+    qe::test::execute(u"insert into t_otrt (F_TransId, F_Number, F_TransType, F_BaseRef, "
+                      "F_Approver) values (7, 20260101001, 'T1', '旧', '')"_s);
+    open(u"FrmAOtrt"_s);
+    click(Command::Add);
+    window->setFieldText(u"txtTransType"_s, u"T1"_s);
+    window->setFieldText(u"txtBaseRef"_s, u"月租"_s);
+    typeLine(u"1001"_s, u"1"_s, {}, 1);
+    typeLine(u"6001"_s, {}, u"0.3"_s, 1);
+    const auto ctrlB = [this] {
+        grid().setActiveCell(1, 4);
+        messages.clear();
+        QTest::keyClick(&grid(), Qt::Key_B, Qt::ControlModifier);
+        return messages.texts();
+    };
+    EXPECT_EQ(ctrlB(), QStringList{u"借贷不平衡，请检查"_s});
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"借贷不平衡，请检查"_s});
+
+    // 1 at 0.333 is written 0.33, which balances a credit of 0.33.
+    qe::test::typeIntoCell(grid(), 1, 7, u"0.333"_s);
+    qe::test::typeIntoCell(grid(), 2, 5, u"0.33"_s);
+    EXPECT_EQ(ctrlB(), QStringList{u"模板代码已经存在,请修改"_s});
+    window->setFieldText(u"txtTransType"_s, u"T2"_s);
+    EXPECT_EQ(ctrlB(), QStringList{u"借贷平衡"_s});
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(stored(u"select count(*) from t_trt1"_s), u"2"_s);
 }
 
 // The line columns of the three windows: a template's memo follows its amounts.
@@ -460,6 +616,38 @@ TEST_F(JournalWindows, AShownOrFilledLineOpensOnlyItsPartnersAccountAndItsUsedSi
     codes->setCurrentIndex(0);
     Q_EMIT codes->activated(0);
     EXPECT_EQ(open(), u"---E-E"_s) << "the filled template";
+}
+
+// Enter moves on only from the posting date, the id, the memo, the source and the series,
+// following each window's Tab: forward through the entry's header, backward through the
+// voucher's; in the other header fields it is no step of its own.
+TEST_F(JournalWindows, EnterMovesOnFromItsFiveHeaderFieldsInEachWindowsTabOrder)
+{
+    const struct {
+        QString form, field, next; // next empty: the focus stays
+    } cases[] = {
+        {u"FrmAOjdt"_s, u"txtMemo"_s, u"txtTransType"_s},
+        {u"FrmAOjdt"_s, u"txtRefDate"_s, u"txtDueDate"_s},
+        {u"FrmAOjdt"_s, u"txtTransType"_s, u"txtBaseRef"_s},
+        {u"FrmAOjdt"_s, u"txtRef1"_s, {}},
+        {u"FrmAOjdt"_s, u"txtIndicator"_s, {}},
+        {u"FrmAObtd"_s, u"txtMemo"_s, u"txtRef2"_s},
+        {u"FrmAObtd"_s, u"txtTransType"_s, u"txtMemo"_s},
+        {u"FrmAObtd"_s, u"txtRef1"_s, {}},
+    };
+    for (const auto &c : cases) {
+        open(c.form);
+        click(Command::Add);
+        QWidget *box = window->findChild<QWidget *>(c.field);
+        ASSERT_TRUE(box) << c.field.toStdString();
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), box) << c.field.toStdString();
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.next.isEmpty() ? c.field : c.next)
+            << c.form.toStdString() << " " << c.field.toStdString();
+        click(Command::Null);
+        close();
+    }
 }
 
 TEST_F(JournalWindows, AVoucherLineDeleteRenumbersTheLinesBelowAndTheLastTakesTheVoucher)
@@ -846,6 +1034,24 @@ TEST_F(ChartOfAccounts, AnAccountIsAddedBelowItsAnchorAndGuardedOnDelete)
     EXPECT_EQ(window->tree().nodeCount(), 6);
 }
 
+// An account whose parent is not in the tree stops the listing at that row with the message:
+// the accounts before it stay listed, and the tree is left unexpanded.
+TEST_F(ChartOfAccounts, AnAccountWithoutItsParentStopsTheListingThere)
+{
+    open(); // seeds the level-one accounts
+    close();
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, "
+                      "F_FatherNum, F_Postable) values ('1001', '现金', 1, 2, '资产', 'Y'), "
+                      "('1002', '银行', 1, 3, '9999', 'Y'), ('1003', '其他', 1, 4, '1001', 'Y')"_s);
+    messages.clear();
+    open();
+    EXPECT_EQ(messages.texts(), QStringList{u"科目1002找不到上级科目9999"_s});
+    // The accounts sort by type and level: 资产 and 1001 stand, 1002 and every account after it
+    // (1003, the other types' level-one accounts) are left out.
+    EXPECT_EQ(window->tree().nodeCount(), 2);
+    EXPECT_FALSE(window->tree().node(1)->isExpanded());
+}
+
 TEST_F(ChartOfAccounts, AnAccountsBalanceShowsToTheCentWithoutAnExponent)
 {
     open();
@@ -901,11 +1107,26 @@ TEST_F(JournalWindows, ThePickersListByTheCodesBeginningAndWriteTheLine)
     ASSERT_NE(partners, nullptr);
     partners->txtFind().setText(u"C"_s);
     ASSERT_EQ(partners->list().maxRows(), 1);
-    partners->pickInto({&lines, 1, 2, 2});
-    partners->list().setActiveCell(1, 1);
-    Q_EMIT partners->list().cellDoubleClicked(1, 1);
-    EXPECT_EQ(QStringList({lines.text(1, 2), lines.text(1, 3), lines.text(1, 4)}),
-              QStringList({u"C01"_s, u"C_丙"_s, u"1122"_s}));
+    // Each activation lists afresh: a partner stored meanwhile appears.
+    qe::test::execute(u"insert into T_BCustom (F_CustNo, F_CustName, F_YinsAcct) values "
+                      "('C02', '丁', '1122')"_s);
+    partners->Form_Activate();
+    EXPECT_EQ(partners->list().maxRows(), 2);
+    qe::test::execute(u"delete from T_BCustom where F_CustNo = 'C02'"_s);
+    partners->refresh();
+    ASSERT_EQ(partners->list().maxRows(), 1);
+    // A partner picked into a journal entry's line opens its account cell; into another
+    // window's line the cell stays as it was.
+    for (const bool opensAccount : {true, false}) {
+        lines.setCellLocked(1, 4, true);
+        partners->pickInto(
+            {.grid = &lines, .row = 1, .activeColumn = 2, .partnerOpensAccount = opensAccount});
+        partners->list().setActiveCell(1, 1);
+        Q_EMIT partners->list().cellDoubleClicked(1, 1);
+        EXPECT_EQ(QStringList({lines.text(1, 2), lines.text(1, 3), lines.text(1, 4)}),
+                  QStringList({u"C01"_s, u"C_丙"_s, u"1122"_s}));
+        EXPECT_EQ(lines.isCellLocked(1, 4), !opensAccount);
+    }
 }
 
 } // namespace
@@ -980,6 +1201,85 @@ TEST_F(Ledgers, ThePartnerLedgersSumAPartnersLinesPerAccount)
                            u"2026-03-12|5|C01|C_丙|1122|售|70|0|90."_s,
                            u"2026-03-31||C01|C_丙|1122|本期合计|70|0|90."_s,
                            u"2026-03-31||C01|C_丙|1122|本年累计|70|0|90."_s, u"||||||||"_s}));
+}
+
+// The year row that closes an account's block is coloured and bordered below and at its
+// sides; the last block is neither.
+TEST_F(Ledgers, TheYearRowThatClosesABlockIsColouredAndBordered)
+{
+    ASSERT_EQ(run(u"FrmActZFLZ"_s, {}).size(), 7);
+    auto *ledger = qobject_cast<ledgerapp::LedgerReportWindow *>(subWindows().last()->widget());
+    ASSERT_NE(ledger, nullptr);
+    const qe::widgets::Grid &grid = ledger->spdsql();
+    const Qt::Edges closing = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
+    for (int col = 1; col <= grid.maxCols(); ++col) {
+        EXPECT_EQ(grid.borders(3, col), closing) << col;
+        EXPECT_EQ(grid.borders(6, col), Qt::Edges()) << col;
+    }
+    EXPECT_EQ(grid.borders(2, 1), Qt::Edges());
+}
+
+// A journal line whose memo reads like a total is still a line: it moves the running balance
+// of the account's block, in the detail and the partner detail ledger alike.
+TEST_F(Ledgers, AJournalLineWhoseMemoReadsLikeATotalMovesTheRunningBalance)
+{
+    qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_ContraAct, F_ShortName, "
+                      "F_Debit, F_Credit, F_RefDate, F_LineMemo) values "
+                      "(7, '1', '1001', 'C01', 'C_丙', 5, 0, '2026-03-20', '本期合计'), "
+                      "(8, '1', '1001', 'C01', 'C_丙', 0, 2, '2026-03-21', '期初余额')"_s);
+    const QStringList detail = run(u"FrmActMxFLZ"_s, u"1001"_s);
+    ASSERT_EQ(detail.size(), 8);
+    EXPECT_EQ(detail.mid(3, 3), QStringList({u"2026-03-20|7|1001|现金|本期合计|5|0|125."_s,
+                                             u"2026-03-21|8|1001|现金|期初余额|0|2|123."_s,
+                                             u"2026-03-31||1001|现金|本期合计|55|32|123."_s}));
+    const QStringList partner = run(u"FrmActHBMXFLZ"_s, u"1001"_s, u"C01"_s);
+    EXPECT_EQ(partner.mid(0, 4), QStringList({u"2026-03-01||C01|C_丙|1001|期初余额|0|0|0"_s,
+                                              u"2026-03-20|7|C01|C_丙|1001|本期合计|5|0|5."_s,
+                                              u"2026-03-21|8|C01|C_丙|1001|期初余额|0|2|3."_s,
+                                              u"2026-03-31||C01|C_丙|1001|本期合计|5|2|3."_s}));
+}
+
+// A double-click on a journal line of the detail ledger shows its entry in a journal window
+// beside it, the entry's node marked and the journal's tree in the focus.
+TEST_F(Ledgers, TheDetailLedgerShowsALinesEntryWithItsNodeInTheFocus)
+{
+    qe::test::execute(u"insert into t_ojdt (F_TransId, F_Number, F_RefDate, F_DueDate, "
+                      "F_TaxDate) values (2, 20260305001, '2026-03-05', '2026-03-05', "
+                      "'2026-03-05')"_s);
+    ASSERT_EQ(run(u"FrmActMxFLZ"_s, u"1001"_s).value(1).section(u'|', 1, 1), u"2"_s);
+    auto *ledger = qobject_cast<ledgerapp::LedgerReportWindow *>(subWindows().last()->widget());
+    ASSERT_NE(ledger, nullptr);
+    Q_EMIT ledger->spdsql().cellDoubleClicked(2, 2);
+    auto *journal = qobject_cast<JournalWindow *>(subWindows().last()->widget());
+    ASSERT_NE(journal, nullptr);
+    ASSERT_NE(journal->tree().currentItem(), nullptr);
+    EXPECT_EQ(journal->tree().currentItem()->text(0), u"20260305001"_s);
+    EXPECT_EQ(journal->tree().currentItem()->background(0).color(),
+              journal->palette().base().color());
+    EXPECT_EQ(QApplication::focusWidget(), &journal->tree());
+}
+
+// A double-click on a row of the partner ledger opens the partner detail ledger for that row's
+// partner and account, over the same dates.
+TEST_F(Ledgers, ThePartnerLedgerDrillsDownIntoItsRowsPartnerAndAccount)
+{
+    qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_ContraAct, F_ShortName, "
+                      "F_Debit, F_Credit, F_RefDate, F_LineMemo) values "
+                      "(5, '1', '1122', 'C01', 'C_丙', 70, 0, '2026-03-12', '售')"_s);
+    ASSERT_EQ(run(u"FrmActHBZFLZ"_s, {}, u"C01"_s).value(0), u"C01|C_丙|1122|期初余额|0|0|0"_s);
+    auto *ledger = qobject_cast<ledgerapp::LedgerReportWindow *>(subWindows().last()->widget());
+    ASSERT_NE(ledger, nullptr);
+    const qsizetype before = subWindows().size();
+    Q_EMIT ledger->spdsql().cellDoubleClicked(1, 1);
+    ASSERT_EQ(subWindows().size(), before + 1);
+    auto *detail = qobject_cast<ledgerapp::LedgerReportWindow *>(subWindows().last()->widget());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->period().account, u"1122"_s);
+    EXPECT_EQ(detail->period().partner, u"C01"_s);
+    EXPECT_EQ(detail->period().start, QDate(2026, 3, 1));
+    QSignalSpy filled(detail, &ledgerapp::LedgerReportWindow::filled);
+    ASSERT_TRUE(filled.wait(30000));
+    EXPECT_EQ(detail->spdsql().text(2, 6), u"售"_s);
 }
 
 TEST_F(JournalWindows, ThePeriodEndClosingPostsTheMarkedBalancesOntoTheClosingAccount)
@@ -1196,6 +1496,49 @@ protected:
     }
 };
 
+// The balance sheet steps through its rows with the wheel and edits no headers; the profit
+// statement edits its headers (by the header editor's right) and has no wheel step.
+// The parameter panel lies over the middle of its window, in front of the grid; hiding it
+// leaves the grid where it was.
+TEST_F(Statements, TheParameterPanelLiesOverTheMiddleOfItsWindow)
+{
+    for (const QString &form : {u"FrmABalance"_s, u"FrmActYE"_s, u"FrmAccpd"_s, u"FrmAotoGZ"_s}) {
+        auto *window = ShellFixture::open<frame::FunctionWindow>(form);
+        ASSERT_TRUE(window) << form.toStdString();
+        auto *panel = window->findChild<QWidget *>(u"Picture1"_s);
+        ASSERT_TRUE(panel) << form.toStdString();
+        panel->show();
+        window->resize(800, 500);
+        EXPECT_LE((panel->geometry().center() - window->rect().center()).manhattanLength(), 2)
+            << form.toStdString();
+        auto *grid = window->findChild<qe::widgets::Grid *>();
+        ASSERT_TRUE(grid) << form.toStdString();
+        const QRect before = grid->geometry();
+        panel->hide();
+        EXPECT_EQ(grid->geometry(), before) << form.toStdString();
+        window->close();
+    }
+}
+
+TEST_F(Statements, TheBalanceSheetTakesTheWheelAndTheProfitStatementEditsItsHeaders)
+{
+    const struct {
+        QString form;
+        bool wheel, headers;
+    } cases[] = {{u"FrmABalance"_s, true, false}, {u"FrmAProfit"_s, false, true}};
+    for (const auto &c : cases) {
+        auto *statement = ShellFixture::open<ledgerapp::FinancialStatementWindow>(c.form);
+        ASSERT_TRUE(statement) << c.form.toStdString();
+        EXPECT_EQ(statement->findChildren<qe::widgets::WheelToArrowKeys *>().size(), c.wheel ? 1 : 0)
+            << c.form.toStdString();
+        statement->spdsql().setMaxRows(0);
+        messages.clear();
+        Q_EMIT statement->spdsql().cellDoubleClicked(1, 0);
+        EXPECT_EQ(messages.texts().size(), c.headers ? 1 : 0) << c.form.toStdString();
+        statement->close();
+    }
+}
+
 TEST_F(Statements, TheBalanceSheetComputesItsLayoutAtTheDateAndTheYearStart)
 {
     layout(u"资产负债表"_s, {{1, 1, u"现金"_s},
@@ -1227,6 +1570,14 @@ TEST_F(Statements, TheBalanceSheetComputesItsLayoutAtTheDateAndTheYearStart)
     EXPECT_EQ(compute(*sheet, {}, QDate(2026, 3, 15)), expected);
     EXPECT_EQ(compute(*sheet, {}, QDate(2026, 3, 15)), expected) << "a second run, same rows";
     EXPECT_EQ(sheet->jobName(), u"资产负债表2026-03"_s);
+    // The title in 24-point type; each layout row outlined cell by cell over the six columns,
+    // the frame rows and the footer not.
+    const qe::widgets::Grid &grid = sheet->spdsql();
+    EXPECT_EQ(grid.model()->index(0, 2).data(Qt::FontRole).value<QFont>().pointSize(), 24);
+    const Qt::Edges all = Qt::LeftEdge | Qt::RightEdge | Qt::TopEdge | Qt::BottomEdge;
+    EXPECT_EQ(QList<bool>({grid.borders(4, 1) == all, grid.borders(6, 6) == all,
+                           grid.borders(3, 1) == all, grid.borders(7, 1) == all}),
+              QList<bool>({true, true, false, false}));
 }
 
 TEST_F(Statements, TheProfitStatementLeavesOutOtherAccountsTheClosingAndOtherPeriods)

@@ -176,6 +176,47 @@ TEST_F(SettlementWindows, AnAddIsStoredListedAndShownWithTheMasterData)
     EXPECT_EQ(stored(u"T_FSuppSet"_s), u"S02|31|2|| 备 "_s);
 }
 
+// The suppliers' boxes take at most the lengths of their fields, the multi-line ones too, and
+// Tab reaches the finder straight after the number.
+TEST_F(SettlementWindows, TheSuppliersBoxesTakeTheirLengthsAndTheFinderFollowsTheNumber)
+{
+    open(u"frmFSuppSet"_s);
+    click(Command::Add);
+    EXPECT_EQ(box(u"txtProviderNo"_s).maxLength(), 20);
+    EXPECT_EQ(box(u"txtFContacter"_s).maxLength(), 60);
+    for (const auto &[name, most] : {std::pair{u"txtTel"_s, 60}, {u"txtRemark"_s, 100}}) {
+        auto &lines = window->field<QPlainTextEdit>(name);
+        lines.setPlainText(QString(most, u'9'));
+        lines.insertPlainText(u"8"_s);
+        EXPECT_EQ(lines.toPlainText(), QString(most, u'9')) << name.toStdString();
+    }
+    EXPECT_EQ(box(u"txtProviderNo"_s).nextInFocusChain()->objectName(), u"cmdCProviderNo"_s);
+}
+
+// A saved supplier stays on show with no node chosen, also one of a kind the tree does not
+// list, and a Modify straight after it changes that supplier's setting.
+TEST_F(SettlementWindows, TheSuppliersSaveKeepsTheSavedSettingCurrentWithNoNodeChosen)
+{
+    seedSettings();
+    qe::test::execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_FullName, F_Sort) "
+                      "values ('S03', '戊', '戊公司', 3)"_s);
+    open(u"frmFSuppSet"_s);
+    click(Command::Add);
+    box(u"txtProviderNo"_s).setText(u"S03"_s);
+    box(u"txtSettleAccDay"_s).setText(u"12"_s);
+    box(u"txtPayDay"_s).setText(u"3"_s);
+    click(Command::Save);
+    EXPECT_EQ(window->tree().currentItem(), nullptr);
+    EXPECT_EQ(box(u"txtProviderNo"_s).text(), u"S03"_s);
+    EXPECT_EQ(box(u"txtSettleAccDay"_s).text(), u"12"_s);
+
+    click(Command::Update);
+    box(u"txtPayDay"_s).setText(u"7"_s);
+    click(Command::Save);
+    EXPECT_EQ(stored(u"T_FSuppSet"_s), u"S01|20|5|李| / S03|12|7||"_s);
+    EXPECT_EQ(box(u"txtPayDay"_s).text(), u"7"_s);
+}
+
 TEST_F(SettlementWindows, AModifyMovesTheSettingOrIsRefusedOnATakenNumber)
 {
     seedSettings();

@@ -87,6 +87,20 @@ TEST_F(LayoutEditor, TheBalanceSheetIsStoredWholeAtTheCellsNewPlaces)
     EXPECT_FALSE(window->cmdsava().isEnabled());
 }
 
+// A statement with no stored cells loads without columns; the columns added to it take the
+// statement's widths for their places.
+TEST_F(LayoutEditor, ColumnsAddedToAnEmptyStatementTakeItsWidths)
+{
+    qe::test::execute(u"delete from t_orpt where F_title = '资产负债表'"_s);
+    open();
+    ASSERT_EQ(grid().maxCols(), 0);
+    for (int added = 1; added <= 2; ++added)
+        button("addcol")->click();
+    ASSERT_EQ(grid().maxCols(), 2);
+    EXPECT_EQ(grid().colWidth(1), 30);
+    EXPECT_EQ(grid().colWidth(2), 13);
+}
+
 TEST_F(LayoutEditor, UnsavedEditsStayOnOkAndGoOnCancel)
 {
     open();

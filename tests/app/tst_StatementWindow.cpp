@@ -163,6 +163,33 @@ TEST_F(StatementWindows, AStatementPickedInTheTreeTakesTheNationalCurrency)
     }
 }
 
+// A partner taken off the master after the tree was built: the supplier statement empties
+// the number with the name, the customer statement keeps the number.
+TEST_F(StatementWindows, APartnerNoLongerOnFileEmptiesTheNameAndOnPayablesTheNumber)
+{
+    const struct {
+        QString form, master, key, number, shownNumber;
+    } cases[] = {
+        {u"frmFShouldReceive"_s, u"T_BCustom"_s, u"F_CustNo"_s, u"20260105001"_s, u"C01"_s},
+        {u"frmFShouldPay"_s, u"T_CProvider"_s, u"F_ProviderNo"_s, u"20260110001"_s, QString()},
+    };
+    for (const auto &c : cases) {
+        open(c.form);
+        QTreeWidgetItem *node = nullptr;
+        for (int n = 1; n <= window->tree().nodeCount() && !node; ++n)
+            if (window->tree().node(n)->text(0) == c.number)
+                node = window->tree().node(n);
+        ASSERT_NE(node, nullptr) << c.form.toStdString();
+        qe::test::execute(u"delete from %1"_s.arg(c.master));
+        window->tree().selectNode(node);
+        window->TreeviewClick();
+        EXPECT_EQ(window->currentNumber(), c.number) << c.form.toStdString();
+        EXPECT_EQ(text(u"lblCustNo"_s), c.shownNumber) << c.form.toStdString();
+        EXPECT_EQ(text(u"lblCustName"_s), QString()) << c.form.toStdString();
+        close();
+    }
+}
+
 TEST_F(StatementWindows, SettlementCountsEveryLineAtItsRateAndSaveStoresItWhole)
 {
     open(u"frmFShouldReceive"_s);

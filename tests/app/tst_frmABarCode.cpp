@@ -235,6 +235,20 @@ TEST_F(BarCodeWindow, ThePartnerButtonTakesTheCodeFromThePartnerPicker)
     EXPECT_EQ(create->box(QStringLiteral("txtCardCode")).text(), QStringLiteral("C9"));
     EXPECT_EQ(create->findChild<QLabel *>(QStringLiteral("lblcardname"))->text(),
               QStringLiteral("C_华南客户"));
+
+    // A supplier of the same code, picked, is named as the supplier.
+    qe::test::execute(QStringLiteral("insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values "
+                           "('C9', '华南厂商', 1)"));
+    create->findChild<QPushButton *>(QStringLiteral("cmdQueryCard"))->click();
+    ASSERT_TRUE(picker->isVisible());
+    picker->activate(); // an activation lists afresh
+    ASSERT_EQ(picker->list().maxRows(), 2);
+    const int supplier = picker->list().text(1, 2).startsWith(u"S_") ? 1 : 2;
+    picker->list().setActiveCell(supplier, 1);
+    Q_EMIT picker->list().cellDoubleClicked(1, supplier);
+    EXPECT_EQ(create->box(QStringLiteral("txtCardCode")).text(), QStringLiteral("C9"));
+    EXPECT_EQ(create->findChild<QLabel *>(QStringLiteral("lblcardname"))->text(),
+              QStringLiteral("S_华南厂商"));
     create->close();
 }
 

@@ -38,8 +38,8 @@ QList<frame::HeaderField> fieldsOf(const InvoiceDeclaration &d)
         textField(d.nameField, d.nameLabel, 1, 0, d.nameProperty),
         textField(u"txtcorderno"_s, u"参考编号"_s, 2, 0, d.referenceProperty),
         listField(OrderTypeField, u"订单类型"_s, 3, 0, u"OrderType"_s).as(Kind::Choice),
-        textField(d.numberField, u"单据编号"_s, 0, 1, d.numberProperty).fixed(),
-        textField(d.dateField, u"单据日期"_s, 1, 1, d.dateProperty).fixed(),
+        textField(d.numberField, u"单据编号"_s, 0, 1, d.numberProperty).off(),
+        textField(d.dateField, u"单据日期"_s, 1, 1, d.dateProperty).off(),
         textField(u"txtDueDate"_s, u"交货日期"_s, 2, 1, u"DueDate"_s),
         textField(u"txtTaxDate"_s, u"过帐日期"_s, 3, 1, u"TaxDate"_s),
         listField(CurrencyField, u"币别"_s, 0, 0, u"F_Currency"_s).as(Kind::Choice).on(OtherPage),
@@ -52,13 +52,13 @@ QList<frame::HeaderField> fieldsOf(const InvoiceDeclaration &d)
         listField(AddressField, u"发票地址"_s, 6, 0, u"DeliverAddr"_s).on(OtherPage),
         textField(u"txtComments"_s, u"备注"_s, 7, 0, u"Comments"_s).on(OtherPage),
         textField(u"txtTotalBefore"_s, u"折扣前总计"_s, 0, 2, u"TotalBefore"_s)
-            .fixed()
+            .off()
             .on(OtherPage),
         textField(u"txtDisCount"_s, u"折扣"_s, 1, 2, u"DisCount"_s).on(OtherPage),
         textField(u"txtgreight"_s, u"运费"_s, 2, 2, u"Greight"_s).on(OtherPage),
-        textField(u"txtTax"_s, u"税收"_s, 3, 2, u"Tax"_s).fixed().on(OtherPage),
-        textField(u"txtTotal"_s, u"折扣后总计"_s, 4, 2, u"Total"_s).fixed().on(OtherPage),
-        textField(MemoField, u"日记账"_s, 5, 2, u"jrnlMemo"_s).fixed().on(OtherPage),
+        textField(u"txtTax"_s, u"税收"_s, 3, 2, u"Tax"_s).off().on(OtherPage),
+        textField(u"txtTotal"_s, u"折扣后总计"_s, 4, 2, u"Total"_s).off().on(OtherPage),
+        textField(MemoField, u"日记账"_s, 5, 2, u"jrnlMemo"_s).off().on(OtherPage),
     };
 }
 

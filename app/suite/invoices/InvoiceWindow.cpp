@@ -60,6 +60,12 @@ InvoiceWindow::InvoiceWindow(const InvoiceDeclaration &declaration, QWidget *par
     auto *staff = new QPushButton(u"..."_s);
     staff->setObjectName(u"cmdBSaler"_s);
     staff->setMaximumWidth(32);
+    // The payables' staff finder and the freight button take no click.
+    staff->setEnabled(m_invoice.receivable);
+    auto *freight = new QPushButton(u"...."_s);
+    freight->setObjectName(u"cmdFreight"_s);
+    freight->setMaximumWidth(32);
+    freight->setEnabled(false);
     auto *voucher = new QPushButton(u"日记账"_s);
     voucher->setObjectName(u"cmdjrnl"_s);
     // Each button stands in the grid cell after its field's (on the page of other data, whose
@@ -72,6 +78,7 @@ InvoiceWindow::InvoiceWindow(const InvoiceDeclaration &declaration, QWidget *par
     };
     besides(field(m_invoice.staffField), staff);
     besides(field(MemoField), voucher);
+    besides(field(u"txtgreight"_s), freight);
     m_finder->setEnabled(false);
     handle(m_finder, &QAction::triggered, [this, partner](bool) { openPartnerFinder(*partner); });
     handle(staff, &QPushButton::clicked, [this](bool) { openStaffWindow(); });

@@ -72,7 +72,11 @@ const GridCellFormat Amount{
 
 FinancialStatementWindow::FinancialStatementWindow(StatementDeclaration declaration,
                                                    QWidget *parent)
-    : FunctionWindow({.formName = declaration.formName, .caption = declaration.title}, parent),
+    : FunctionWindow({.formName = declaration.formName,
+                      .caption = declaration.title,
+                      .loadsGridLayouts = declaration.loadsGridLayouts,
+                      .wheelToArrowKeys = declaration.wheelToArrowKeys},
+                     parent),
       m_statement(std::move(declaration)), m_grid(named(new Grid(this), u"spdsql"_s)),
       m_panel(named(new QWidget(this), u"Picture1"_s)),
       m_start(named(new qe::widgets::DateEdit(m_panel), u"sdate"_s)),
@@ -105,9 +109,9 @@ FinancialStatementWindow::FinancialStatementWindow(StatementDeclaration declarat
     below->addWidget(print);
     below->addStretch(1);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_panel, 0, Qt::AlignHCenter);
     layout->addWidget(m_grid, 1);
     layout->addLayout(below);
+    frame::floatCentred(*m_panel);
     resize(900, 560);
 
     handle(run, &QPushButton::clicked, [this](bool) { cmdok_Click(); });
@@ -117,7 +121,8 @@ FinancialStatementWindow::FinancialStatementWindow(StatementDeclaration declarat
         m_panel->raise();
     });
     handle(print, &QPushButton::clicked, [this](bool) { cmdprint_Click(); });
-    editsHeaderOnDoubleClick(*m_grid);
+    if (m_statement.editsHeader)
+        editsHeaderOnDoubleClick(*m_grid);
 }
 
 void FinancialStatementWindow::Form_Load()
@@ -162,6 +167,10 @@ void FinancialStatementWindow::loadLayout(int top)
         m_grid->setMaxRows(top + rows + 1);
         for (const auto &[row, col, text] : texts)
             m_grid->setText(top + row, col, text);
+        for (int row = top + 1; row <= top + rows; ++row)
+            for (int col = 1; col <= m_statement.widths.size(); ++col)
+                m_grid->setBorders(row, col, Qt::LeftEdge | Qt::RightEdge | Qt::TopEdge |
+                                                 Qt::BottomEdge);
         const int footer = top + rows + 1;
         m_grid->setText(footer, 1, u"编制人："_s);
         m_grid->setText(footer, m_statement.signatureColumn, u"主管："_s);
@@ -181,7 +190,8 @@ void FinancialStatementWindow::cmdok_Click()
             cell.row, cell.col,
             {.type = GridCellType::Static, .alignment = cell.alignment | Qt::AlignVCenter});
         m_grid->setText(cell.row, cell.col, cell.text);
-        m_grid->setBold(cell.row, cell.col, cell.heading);
+        if (cell.heading)
+            m_grid->setFontSize(cell.row, cell.col, 24);
     }
     m_grid->setText(3, m_statement.periodColumn, period);
     fillHeader();
@@ -283,8 +293,10 @@ void FinancialStatementWindow::cmdprint_Click()
                 lastRow = row;
                 lastCol = std::max(lastCol, col);
             }
-    QString html = u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-                   "style=\"border-style: solid; border-collapse: collapse\">"_s;
+    // One framed cell holds the grid's table, whose cells draw no lines of their own.
+    QString html = u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"0\" "
+                   "style=\"border-style: solid\"><tr><td>"
+                   "<table border=\"0\" cellspacing=\"0\" cellpadding=\"3\">"_s;
     for (int row = 1; row <= lastRow; ++row) {
         html += u"<tr>"_s;
         for (int col = 1; col <= lastCol; ++col) {
@@ -294,7 +306,7 @@ void FinancialStatementWindow::cmdprint_Click()
         }
         html += u"</tr>"_s;
     }
-    html += u"</table>"_s;
+    html += u"</table></td></tr></table>"_s;
     QTextDocument document;
     document.setHtml(html);
     QPrinter printer(QPrinter::HighResolution);
@@ -319,7 +331,9 @@ QWidget *makeBalanceSheet()
                    {2, 5, u"会企01表"_s}},
          .periodColumn = 3,
          .currencyColumn = 5,
-         .sideMargins = 340});
+         .sideMargins = 340,
+         .wheelToArrowKeys = true,
+         .editsHeader = false});
 }
 
 QWidget *makeProfitStatement()
@@ -336,7 +350,8 @@ QWidget *makeProfitStatement()
          .currencyColumn = 3,
          .sideMargins = 440,
          .range = true,
-         .reportsErrors = true});
+         .reportsErrors = true,
+         .loadsGridLayouts = true});
 }
 
 } // namespace ledgerapp

@@ -45,6 +45,10 @@ struct StatementDeclaration {
     int sideMargins = 340;      // twips, left and right
     bool range = false;         // the panel takes a first date as well as the last
     bool reportsErrors = false; // a failed computation is shown, not passed over
+    // The frame's steps the window takes at its load and on its grid.
+    bool loadsGridLayouts = false;
+    bool wheelToArrowKeys = false;
+    bool editsHeader = true; // a header double-click on the empty grid opens the header editor
 };
 
 // A financial statement over the stored cell layout of its title: fixed texts, account

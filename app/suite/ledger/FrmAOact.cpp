@@ -7,6 +7,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/NodeTree.h"
 
 #include <QComboBox>
@@ -145,15 +146,21 @@ void FrmAOact::loadTree()
     m_tree->removeAll();
     qe::db::Cursor rows = run(u"select F_AcctCode, F_AcctName, F_Levels, F_FatherNum from t_oact "
                               "order by F_AcctType, F_Levels, F_FatherNum, F_AcctCode"_s);
-    while (rows.next()) {
-        const QString code = rows.value(0).toString(), name = rows.value(1).toString();
-        const bool root = rows.value(2).toInt() == 1;
-        // A level-one code of a letter and fourteen noughts shows its name twice.
-        const QString shown = root && code.mid(1) == QString(14, u'0') ? name : code;
-        m_tree->addNode(root ? QString() : u"Key"_s + rows.value(3).toString(), u"Key"_s + code,
-                        shown + u" - "_s + name);
-    }
-    m_tree->expandAll();
+    // An account whose parent is not listed before it (missing, or of a type that sorts later)
+    // stops the listing there with its message; the accounts before it stay, not expanded.
+    trapped([&] {
+        while (rows.next()) {
+            const QString code = rows.value(0).toString(), name = rows.value(1).toString();
+            const bool root = rows.value(2).toInt() == 1;
+            // A level-one code of a letter and fourteen noughts shows its name twice.
+            const QString shown = root && code.mid(1) == QString(14, u'0') ? name : code;
+            const QString parent = rows.value(3).toString();
+            if (!m_tree->addNode(root ? QString() : u"Key"_s + parent, u"Key"_s + code,
+                                 shown + u" - "_s + name))
+                throw qe::ui::StepFailed(u"科目%1找不到上级科目%2"_s.arg(code, parent));
+        }
+        m_tree->expandAll();
+    });
 }
 
 void FrmAOact::clearFields()

@@ -494,9 +494,6 @@ void FrmAojwo::SaveClick()
     if (adding && grid().maxRows() == 0)
         return say(u"该费用报销没有具体明细存在，不能保存，请添加明细"_s);
     const bool newRows = grid().maxRows() > m_loadedLines;
-    if (fieldText(u"txtNumber"_s).isEmpty() || fieldText(u"txtTransId"_s).isEmpty())
-        return say(newRows ? u"单据编号、交易编码不能为空，请填写！"_s
-                           : u"编号、交易编号不能为空，请填写！"_s);
     if (newRows &&
         !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, QuestionTitle)) {
         // The stored lines as edited are kept; the new ones are dropped.
@@ -504,6 +501,10 @@ void FrmAojwo::SaveClick()
             return;
         return backToBrowsing(adding ? 0 : shownTransId());
     }
+    // The number and id the claim is written under, once the question is answered.
+    if (fieldText(u"txtNumber"_s).isEmpty() || fieldText(u"txtTransId"_s).isEmpty())
+        return say(newRows ? u"单据编号、交易编码不能为空，请填写！"_s
+                           : u"编号、交易编号不能为空，请填写！"_s);
     if (write(grid().maxRows(), true) == 1)
         backToBrowsing(shownTransId());
 }

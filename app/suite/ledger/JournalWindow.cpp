@@ -281,7 +281,12 @@ void JournalWindow::pickerKey(int key, Qt::KeyboardModifiers shift)
     else if (shift == Qt::ControlModifier && col == m_col.contra)
         kind = LedgerPicker::Kind::Partners;
     if (kind)
-        LedgerPicker::open(*kind, *this, {&grid(), row, col, m_col.contra},
+        LedgerPicker::open(*kind, *this,
+                           {.grid = &grid(),
+                            .row = row,
+                            .activeColumn = col,
+                            .codeColumn = m_col.contra,
+                            .partnerOpensAccount = m_journal.kind == JournalKind::Entries},
                            [this] { showTotals(); });
 }
 
@@ -344,18 +349,43 @@ void JournalWindow::showDocument(double transId)
         m_debit->clear();
         m_credit->clear();
     } else {
-        // Amounts of nought show empty cells; a rate shows as it is. A shown voucher or
-        // template opens only the cells its lines use (a journal entry keeps its layout's).
-        for (int row = 1; row <= grid().maxRows(); ++row) {
-            for (int col : {m_col.fcDebit, m_col.fcCredit, m_col.debit, m_col.credit})
-                if (cellValue(grid(), row, col) == 0)
-                    grid().setText(row, col, {});
-            if (m_journal.kind != JournalKind::Entries)
-                setShownLineKinds(row);
-        }
-        showTotals();
+        // A voucher shown no longer stands under the template it may have been filled from.
+        if (m_journal.kind == JournalKind::Vouchers)
+            clearTemplateChoice();
+        dressShownLines();
     }
     setMode(WindowMode::Viewing, shownTransId() != 0);
+}
+
+void JournalWindow::dressShownLines()
+{
+    // Amounts of nought show empty cells; a rate shows as it is. A shown voucher or template
+    // opens only the cells its lines use (a journal entry keeps its layout's).
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        for (int col : {m_col.fcDebit, m_col.fcCredit, m_col.debit, m_col.credit})
+            if (cellValue(grid(), row, col) == 0)
+                grid().setText(row, col, {});
+        if (m_journal.kind != JournalKind::Entries)
+            setShownLineKinds(row);
+    }
+    showTotals();
+}
+
+void JournalWindow::browseKeepingHeader()
+{
+    // The header keeps what was typed; the grid shows what is stored under its id (nothing
+    // for a document never saved).
+    const double transId = shownTransId();
+    tree().setEnabled(true);
+    fillMonthTree();
+    grid().setMaxRows(0);
+    m_lineScope = false;
+    showStoredLines(transId);
+    m_shownLines = grid().maxRows();
+    dressShownLines();
+    setMode(WindowMode::Viewing, m_shownLines > 0);
+    selectDocumentNode(fieldText(u"txtNumber"_s));
+    tree().setFocus();
 }
 
 void JournalWindow::showTotals()
@@ -501,13 +531,27 @@ void JournalWindow::amountClicked(int col, int row)
     afterLineChange(row, col);
 }
 
-void JournalWindow::AddClick()
+void JournalWindow::removeLine()
 {
-    shell::ClearForm(*this);
+    DocumentWindow::removeLine();
+    showTotals();
+}
+
+void JournalWindow::clearTemplateChoice()
+{
     if (auto *types = qobject_cast<QComboBox *>(field(u"cboObjtype"_s))) {
         types->setCurrentIndex(-1);
         qobject_cast<QComboBox *>(field(u"cboObjCode"_s))->clear();
     }
+}
+
+void JournalWindow::AddClick()
+{
+    shell::ClearForm(*this);
+    for (const QString &list : {u"cboSeries"_s, u"cboProject"_s})
+        if (auto *choice = qobject_cast<QComboBox *>(field(list)))
+            choice->setCurrentIndex(-1);
+    clearTemplateChoice();
     showFlags(0, 0);
     grid().setMaxRows(0);
     m_debit->clear();
@@ -522,6 +566,7 @@ void JournalWindow::AddClick()
         m_post->setEnabled(false);
     setMode(WindowMode::Adding);
     tree().setEnabled(false);
+    field(u"cboSeries"_s)->setFocus();
 }
 
 void JournalWindow::addLine()
@@ -563,6 +608,9 @@ void JournalWindow::addLine()
     grid().setText(row, m_col.dueDate, fieldText(u"txtDueDate"_s));
     grid().setText(row, m_col.taxDate, fieldText(u"txtTaxDate"_s));
     grid().setText(row, m_col.project, fieldText(u"cboProject"_s));
+    // An entry's account comes from its account or partner, never typed.
+    if (m_journal.kind == JournalKind::Entries)
+        grid().setCellLocked(row, m_col.account, true);
     lockAmounts(row);
     grid().setActiveCell(row, m_col.contra);
     grid().setFocus();
@@ -590,13 +638,17 @@ bool JournalWindow::checkDocument()
             grid().setText(row, m_col.debit, frame::twoDecimals(d));
             grid().setText(row, m_col.credit, frame::twoDecimals(c));
         }
-        if (m_journal.kind != JournalKind::Entries) {
+        // A voucher balances its unrounded products, a template and an entry the amounts
+        // as written.
+        if (m_journal.kind == JournalKind::Vouchers) {
             debit += fifteenDigits(d);
             credit += fifteenDigits(c);
             continue;
         }
         debit += cellValue(grid(), row, m_col.debit);
         credit += cellValue(grid(), row, m_col.credit);
+        if (m_journal.kind == JournalKind::Templates)
+            continue;
         if (shownDebit == 0 && shownCredit == 0) {
             say(u"借贷不能同时为空"_s);
             return false;
@@ -606,7 +658,15 @@ bool JournalWindow::checkDocument()
         say(u"借贷不平衡，请检查"_s);
         return false;
     }
-    return !typedLocal || checkExchangeAccounts();
+    return (!typedLocal || checkExchangeAccounts()) && checkAfterBalance();
+}
+
+bool JournalWindow::lineRead(int row, qe::Record &line)
+{
+    if (m_journal.kind != JournalKind::Entries)
+        return lines().checkCell(row, m_col.contra, frame::Check::OnSave) && amountGiven(row) &&
+               readLine(row, line);
+    return readLine(row, line) && amountGiven(row);
 }
 
 bool JournalWindow::amountGiven(int row)
@@ -744,7 +804,7 @@ void JournalWindow::SaveClick()
     const bool newLines = adding || grid().maxRows() > m_shownLines;
     if (newLines &&
         !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, m_journal.questionTitle))
-        return;
+        return browseKeepingHeader();
     if (!keysGiven(newLines) || write(adding) != 1)
         return;
     backToBrowsing(shownTransId());

@@ -62,6 +62,8 @@ public:
 
     // The header's own checks before the lines are checked; false after a message.
     virtual bool checkHeader() { return true; }
+    // What the document check asks once the lines balance (a new template's unused code).
+    virtual bool checkAfterBalance() { return true; }
     // The local totals under the lines as shown.
     QString debitTotal() const;
     QString creditTotal() const;
@@ -86,12 +88,16 @@ protected:
     };
     virtual QList<Stored> monthsAndDocuments(QStringList &months) = 0;
     virtual bool showStored(double transId) = 0;
+    // The lines stored under that transaction id into the grid.
+    virtual void showStoredLines(double transId) = 0;
     // The latest document (for a voucher window, the latest unposted one); 0 for none.
     virtual double latestTransId() = 0;
     virtual double highestTransId() = 0;
     virtual double highestNumber(qe::OleDate day) = 0;
     // Writes the shown header and lines in one transaction: added, or rewritten whole.
     virtual qint16 write(bool adding) = 0;
+    // The active row leaves the grid and the totals are worked out again.
+    void removeLine() override;
 
     void Form_Load() override;
     void treeClick() override;
@@ -99,6 +105,12 @@ protected:
     // Shows the document of that transaction id with its totals; the browse state.
     void showDocument(double transId);
     void showTotals();
+    // No template type chosen and the template list emptied.
+    void clearTemplateChoice();
+    // The shown lines' empty amounts and cell kinds, and their totals.
+    void dressShownLines();
+    // Back to browsing after a save answered No: the header as it stands, the stored lines.
+    void browseKeepingHeader();
     void showFlags(qint16 adjTran, qint16 aotoStorno);
     qint16 adjTran() const;
     qint16 aotoStorno() const;
@@ -111,7 +123,7 @@ protected:
     {
         records.resize(lineCount());
         for (int row = 1; row <= records.size(); ++row)
-            if (!readLine(row, records[row - 1]) || !amountGiven(row))
+            if (!lineRead(row, records[row - 1]))
                 return false;
         return true;
     }
@@ -126,6 +138,9 @@ protected:
     int m_shownLines = 0;          // the stored lines of the shown document
 
 private:
+    // A line's save checks and its record: a voucher's or template's amounts are asked for
+    // right after its account or partner, an entry's after every cell.
+    bool lineRead(int row, qe::Record &line);
     // A line without a debit and a credit is refused, both its amount cells emptied.
     bool amountGiven(int row);
     void afterLineChange(int row, int col);

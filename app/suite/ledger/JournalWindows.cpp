@@ -23,6 +23,8 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace ledgerapp {
 
 using namespace Qt::StringLiterals;
@@ -89,6 +91,17 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
     };
     const bool entries = name == u"FrmAOjdt"_s;
     const bool templates = name == u"FrmAOtrt"_s;
+    // The entry window's Tab runs forward through the header, the voucher window's backward;
+    // a template's follows its fields.
+    QStringList tabOrder;
+    if (!templates) {
+        tabOrder = {u"cboSeries"_s, u"txtNumber"_s,    u"txtRefDate"_s,   u"txtDueDate"_s,
+                    u"txtTaxDate"_s, u"txtRef1"_s,     u"txtRef2"_s,      u"txtMemo"_s,
+                    u"txtTransType"_s, u"txtBaseRef"_s, u"txtTransId"_s,  u"txtIndicator"_s,
+                    u"cboObjtype"_s, u"cboObjCode"_s,  u"cboProject"_s};
+        if (!entries)
+            std::reverse(tabOrder.begin(), tabOrder.end());
+    }
     const auto textField = [&labels](const QString &field, const QString &label, int row, int col,
                                      const QString &property) {
         return frame::textField(field, labels.value(field, label), row, col, property);
@@ -97,7 +110,7 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
     const Check noContra = Check::required(u"总帐科目/业务伙伴不能为空，请填写!"_s);
     frame::ColumnBinding shortName = column(u"ShortName"_s, u"科目名称"_s, 16.25).locked();
     if (entries)
-        shortName = shortName.check(noContra);
+        shortName = shortName.check(noContra.inColumn(2));
     // Wide enough for the partner heading and a whole yyyy-MM-dd date.
     QList<frame::ColumnBinding> columns = {
         column(u"LineMemo"_s, u"摘要"_s, 13.75),
@@ -178,6 +191,9 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
         .commands = std::move(commands),
         .headerEditorKind = 2,
         .enterMovesFields = true,
+        .enterMovesOnlyFrom = {u"txtRefDate"_s, u"txtTransId"_s, u"txtMemo"_s, u"txtTransType"_s,
+                               u"cboSeries"_s},
+        .tabOrder = tabOrder,
     };
 }
 
@@ -292,9 +308,10 @@ protected:
         showFlags(h.AdjTran, h.AotoStorno);
         if (m_post)
             m_post->setEnabled(readRightsRow().ApprovedRight == 1 && h.Approver.isEmpty());
-        showLines(storedLines(transId));
+        showStoredLines(transId);
         return true;
     }
+    void showStoredLines(double transId) override { showLines(storedLines(transId)); }
     QList<Line> storedLines(double transId)
     {
         QList<Line> lines;
@@ -477,12 +494,22 @@ public:
             return refuse(u"模板代码不能为空"_s, u"txtTransType"_s);
         if (fieldText(u"txtBaseRef"_s).trimmed().isEmpty())
             return refuse(u"模板描述不能为空"_s, u"txtBaseRef"_s);
-        if (m_mode == WindowMode::Adding &&
-            qe::db::Connection::ofThread()
-                .exec({u"select 1 from t_Otrt where F_TransType = ?"_s, {code}})
-                .next())
-            return refuse(u"模板代码已经存在,请修改"_s, u"txtTransType"_s);
         return true;
+    }
+
+    // A new template's code is one no stored template has; asked after the balance, by the
+    // save and by Ctrl+B alike.
+    bool checkAfterBalance() override
+    {
+        if (m_mode != WindowMode::Adding ||
+            !qe::db::Connection::ofThread()
+                 .exec({u"select 1 from t_Otrt where F_TransType = ?"_s,
+                        {fieldText(u"txtTransType"_s).trimmed()}})
+                 .next())
+            return true;
+        say(u"模板代码已经存在,请修改"_s);
+        field(u"txtTransType"_s)->setFocus();
+        return false;
     }
 
     void UpdateClick() override

@@ -58,6 +58,12 @@ void LedgerPicker::Form_Load()
     m_find->setFocus();
 }
 
+void LedgerPicker::Form_Activate()
+{
+    m_find->setFocus();
+    refresh();
+}
+
 void LedgerPicker::pickInto(const LedgerLineTarget &target)
 {
     m_line = target;
@@ -89,10 +95,12 @@ void LedgerPicker::refresh()
 void LedgerPicker::pickActiveRow()
 {
     const int row = list().activeRow();
-    // A caller's partner box takes the code, and its own look-up then names the partner.
+    // A caller's partner box takes the code, its caption the picked row's name (a code that
+    // is a customer's and a supplier's is named as the row picked).
     if (std::holds_alternative<frame::TextBoxTarget>(target())) {
         if (row >= 1 && row <= list().maxRows())
-            choose({.rows = {{.key = list().text(row, 1)}}});
+            choose({.rows = {{.key = list().text(row, 1),
+                              .values = {{u"name"_s, list().text(row, 2)}}}}});
         return;
     }
     qe::widgets::Grid *grid = m_line.grid;
@@ -103,7 +111,8 @@ void LedgerPicker::pickActiveRow()
             grid->setText(m_line.row, first, code);
             grid->setText(m_line.row, first + 1, name);
             grid->setText(m_line.row, first + 2, list().text(row, 3));
-            grid->setCellLocked(m_line.row, first + 2, false);
+            if (m_line.partnerOpensAccount)
+                grid->setCellLocked(m_line.row, first + 2, false);
         } else if (m_line.activeColumn == first) {
             grid->setText(m_line.row, first, code);
             grid->setText(m_line.row, first + 1, name);

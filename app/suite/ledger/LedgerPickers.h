@@ -18,6 +18,9 @@ struct LedgerLineTarget {
     // The formula editor's lines: several accounts may be selected, and 确定 appends one line
     // for each at the grid's end.
     bool appendsSelected = false;
+    // A partner picked opens the line's account cell for typing (the journal entry's lines);
+    // elsewhere the cell keeps its kind.
+    bool partnerOpensAccount = false;
 };
 
 // The account picker "科目代码" (FrmAGetAcct: the postable accounts with their balances) and
@@ -35,6 +38,9 @@ public:
     QLineEdit &txtFind() const { return *m_find; }
     // The list for the filter as it stands.
     void refresh();
+    // Each activation (the first showing, and the return from a window it opened, such as the
+    // header editor) puts the focus in the filter and lists afresh.
+    void Form_Activate() override;
 
     // Opens the picker of that kind over a caller's line, modal to the caller.
     static void open(Kind kind, QWidget &caller, const LedgerLineTarget &target,

@@ -12,6 +12,7 @@
 #include "platform/db/TypedText.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -225,9 +226,9 @@ LedgerReportWindow::LedgerReportWindow(LedgerDeclaration declaration, QWidget *p
     below->addWidget(ask);
     below->addStretch(1);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_panel, 0, Qt::AlignHCenter);
     layout->addWidget(m_grid, 1);
     layout->addLayout(below);
+    frame::floatCentred(*m_panel);
     resize(860, 520);
 
     handle(run, &QPushButton::clicked, [this](bool) { cmdOk_Click(); });
@@ -316,10 +317,19 @@ void LedgerReportWindow::balances(bool running)
     for (int row = 1; row < m_grid->maxRows(); ++row) {
         const QString kind = m_grid->text(row, m_ledger.labelColumn);
         const double movement = frame::numericValue(m_grid->text(row, balance));
-        if (row > 1 && key(row) != key(row - 1))
-            for (int col = 1; col <= m_grid->maxCols(); ++col)
+        // The year row that closes a block is coloured and bordered below and at its sides.
+        if (row > 1 && key(row) != key(row - 1)) {
+            for (int col = 1; col <= m_grid->maxCols(); ++col) {
                 m_grid->setBackColor(row - 1, col, BlockEnd);
-        if (kind == u"期初余额"_s && (!running || m_grid->text(row, 2).isEmpty())) {
+                m_grid->setBorders(row - 1, col, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+            }
+        }
+        // A row with an entry number is a journal line whatever its memo reads.
+        const bool line = running && !m_grid->text(row, 2).isEmpty();
+        if (line) {
+            current += movement;
+            m_grid->setText(row, balance, frame::twoDecimals(current));
+        } else if (kind == u"期初余额"_s) {
             opening = current = movement;
         } else if (kind == u"本期合计"_s || kind == u"本年累计"_s) {
             m_grid->setText(row, balance, frame::twoDecimals(opening + movement));
@@ -340,17 +350,28 @@ void LedgerReportWindow::drillDown(int row)
             {u"select F_Number from t_ojdt where F_TransId = ?"_s, {transId}});
         auto *journal =
             qobject_cast<frame::DocumentWindow *>(frame::openBeside(u"FrmAOjdt"_s, *this));
-        if (journal && !(entry.next() &&
-                         journal->openDocument(QString::number(entry.value(0).toDouble(), 'f', 0))))
+        if (!journal)
+            return;
+        if (!(entry.next() &&
+              journal->openDocument(QString::number(entry.value(0).toDouble(), 'f', 0)))) {
             say(u"没有找到凭证，请检查是否超过期限"_s);
+            return;
+        }
+        // The entry's node stands out on the window ground and the journal's tree takes the
+        // focus.
+        if (QTreeWidgetItem *node = journal->tree().currentItem())
+            node->setBackground(0, journal->palette().base());
+        journal->tree().setFocus();
         return;
     }
-    const QString account = m_grid->text(row, 1).trimmed();
-    if (account.isEmpty())
+    const QString account = m_grid->text(row, m_ledger.accountColumn).trimmed();
+    const QString partner =
+        m_ledger.partnerColumn > 0 ? m_grid->text(row, m_ledger.partnerColumn).trimmed() : QString();
+    if (m_grid->text(row, 1).trimmed().isEmpty())
         return;
     if (auto *next =
             qobject_cast<LedgerReportWindow *>(frame::openBeside(m_ledger.drillDown, *this)))
-        next->runFor({m_start->date(), m_end->date(), account});
+        next->runFor({m_start->date(), m_end->date(), account, partner});
 }
 
 QWidget *makeBalanceList()

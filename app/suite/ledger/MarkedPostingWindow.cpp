@@ -70,9 +70,9 @@ MarkedPostingWindow::MarkedPostingWindow(frame::WindowDeclaration declaration,
     below->addWidget(m_accountName, 1);
     below->addWidget(post);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_panel, 0, Qt::AlignHCenter);
     layout->addWidget(m_grid, 1);
     layout->addLayout(below);
+    frame::floatCentred(*m_panel);
     resize(760, 460);
 
     handle(run, &QPushButton::clicked, [this](bool) { cmdok_Click(); });

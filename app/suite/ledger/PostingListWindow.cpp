@@ -97,8 +97,8 @@ PostingListWindow::PostingListWindow(PostingListDeclaration declaration, QWidget
     buttons->addWidget(quit);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
-    layout->addWidget(m_panel, 0, Qt::AlignHCenter);
     layout->addLayout(buttons);
+    frame::floatCentred(*m_panel);
     resize(760, 460);
 
     handle(ask, &QPushButton::clicked, [this](bool) { m_panel->show(); });

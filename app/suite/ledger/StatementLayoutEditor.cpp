@@ -115,12 +115,17 @@ void FrmAReportModify::chooseStatement()
 void FrmAReportModify::designColumns()
 {
     // Each column is headed by the letter the totals name it by (=SUM(C5:C9)).
+    // A column new to the grid takes the statement's width for its place, also one added
+    // to a statement that had no columns.
     for (int col = 1; col <= m_grid->maxCols(); ++col) {
         qe::widgets::GridColumn column = m_grid->column(col);
         column.header = col <= 26 ? QString(QChar(u'A' + col - 1)) : QString();
         column.format.maxLength = CellLength;
+        if (col > m_designedCols && col <= m_widths.size())
+            column.width = m_widths[col - 1];
         m_grid->setColumn(col, column);
     }
+    m_designedCols = m_grid->maxCols();
 }
 
 void FrmAReportModify::loadStatement(const QString &statement)
@@ -144,11 +149,10 @@ void FrmAReportModify::loadStatement(const QString &statement)
     }
     m_grid->setMaxRows(rows);
     m_grid->setMaxCols(cols);
-    const QList<double> widths = statement == BalanceSheet ? QList<double>{30, 13, 13, 30, 13, 13}
-                                 : statement == ProfitStatement ? QList<double>{35, 13, 13}
-                                                                : QList<double>{};
-    for (int col = 1; col <= std::min(int(widths.size()), m_grid->maxCols()); ++col)
-        m_grid->setColWidth(col, widths[col - 1]);
+    m_widths = statement == BalanceSheet      ? QList<double>{30, 13, 13, 30, 13, 13}
+               : statement == ProfitStatement ? QList<double>{35, 13, 13}
+                                              : QList<double>{};
+    m_designedCols = 0;
     designColumns();
     for (const Cell &cell : std::as_const(cells))
         m_grid->setText(cell.row, cell.col, cell.text);

@@ -45,12 +45,15 @@ private:
     void Form_Load() override;
     // Moves the texts of the cells from column `from` on by `by` (+1 or -1).
     void shiftColumns(int from, int by);
+    // Heads the columns by their letters; a column new to the grid takes its width.
     void designColumns();
 
     qe::widgets::NodeTree *m_tree;
     qe::widgets::Grid *m_grid;
     QLineEdit *m_title;
     QPushButton *m_save;
+    QList<double> m_widths; // the loaded statement's column widths, by column
+    int m_designedCols = 0; // the columns that have had their width
 };
 
 // "编辑公式": an account formula of a statement cell as lines of a sign (加 or 减) and a

@@ -17,6 +17,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QSet>
 
@@ -95,10 +96,10 @@ QList<frame::HeaderField> revaluationFields()
     return {frame::listField(OrderTypeField, u"订单类型"_s, 0, 0, u"OrderType"_s)
                 .as(frame::HeaderField::Kind::Choice),
             frame::textField(u"txtRef1"_s, u"参考1"_s, 1, 0, u"Ref1"_s),
-            frame::textField(u"txtjrnlmemo"_s, u"日记账"_s, 2, 0, u"jrnlMemo"_s).fixed(),
+            frame::textField(u"txtjrnlmemo"_s, {}, 2, 0, u"jrnlMemo"_s).off(),
             frame::textField(u"txtComments"_s, u"备注"_s, 3, 0, u"Comments"_s),
-            frame::textField(NumberField, u"单据编号"_s, 0, 1, u"DocNo"_s).fixed(),
-            frame::textField(DateField, u"单据日期"_s, 1, 1, u"DocDate"_s).fixed(),
+            frame::textField(NumberField, u"单据编号"_s, 0, 1, u"DocNo"_s).off(),
+            frame::textField(DateField, u"单据日期"_s, 1, 1, u"DocDate"_s).off(),
             frame::textField(u"txtDueDate"_s, u"过帐日期"_s, 2, 1, u"DueDate"_s)};
 }
 
@@ -157,9 +158,9 @@ QList<frame::HeaderField> fieldsOf(const GoodsDocumentDeclaration &g)
             .as(frame::HeaderField::Kind::Choice),
         frame::textField(u"txtPartNo"_s, u"参考编号"_s, 2, 0, u"PartNo"_s),
         frame::textField(u"txtComments"_s, u"备注"_s, 3, 0, u"Comments"_s),
-        frame::textField(NumberField, u"单据编号"_s, 0, 1, u"DocNo"_s).fixed(),
-        frame::textField(DateField, u"单据日期"_s, 1, 1, u"DocDate"_s).fixed(),
-        frame::textField(u"txtjrnlmemo"_s, u"日记账"_s, 2, 1, u"jrnlMemo"_s).fixed()};
+        frame::textField(NumberField, u"单据编号"_s, 0, 1, u"DocNo"_s).off(),
+        frame::textField(DateField, u"单据日期"_s, 1, 1, u"DocDate"_s).off(),
+        frame::textField(u"txtjrnlmemo"_s, {}, 2, 1, u"jrnlMemo"_s).off()};
     if (!g.transfer)
         return fields;
     // A transfer's partner, looked up by its code and then as typed.
@@ -246,6 +247,8 @@ frame::DocumentDeclaration documentOf(const GoodsDocumentDeclaration &g)
                         {u"cmdDeleteItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = goodsCommands(),
         .headerEditorKind = 2,
+        .enterMovesOnlyFrom = {DateField, NumberField, u"txtComments"_s,
+                               g.revaluation ? u"txtRef1"_s : UserField, OrderTypeField},
         .enterAddsLine = true,
     };
 }
@@ -262,7 +265,7 @@ stockapp::SerialCaptureDeclaration GoodsDocumentWindow::captureOf(const GoodsDoc
     return {.windowName = d.formName,
             .caption = d.kind,
             .itemColumn = ItemCol,
-            .itemPresentColumn = ItemCol,
+            .itemPresentColumn = NameCol,
             .quantityColumn = QtyCol,
             .warehouseColumn = PlaceCol,
             .remarkColumn = remarkCol(d),
@@ -287,6 +290,15 @@ GoodsDocumentWindow::GoodsDocumentWindow(const GoodsDocumentDeclaration &declara
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { cellAccepted(row, col); });
     serials->setVisible(!m_goods.revaluation);
+    // The journal button stands where the journal memo's caption would: it takes no click.
+    auto *journal = new QPushButton(u"日记账"_s);
+    journal->setObjectName(u"cmdjrnl"_s);
+    journal->setEnabled(false);
+    QWidget *memo = field(u"txtjrnlmemo"_s);
+    auto *fields = qobject_cast<QGridLayout *>(memo->parentWidget()->layout());
+    int row = 0, col = 0, rows = 0, cols = 0;
+    fields->getItemPosition(fields->indexOf(memo), &row, &col, &rows, &cols);
+    fields->addWidget(journal, row, col - 1);
     if (m_goods.transfer)
         frame::onLostFocus(*field(UserField), [this] { partnerLeft(); });
 }

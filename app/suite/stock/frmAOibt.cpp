@@ -37,11 +37,11 @@ QList<priceapp::Criterion> panelCriteria()
     return list;
 }
 
-// One row per document line, place and partner, the quantity summed; the line number leads.
+// One row per document line, place and partner, the quantity summed; the line number stands
+// in the row's header.
 QList<frame::ColumnBinding> lineColumns()
 {
-    return {column(u"BaseLinNum"_s, u"行号"_s, 5).locked(),
-            column(u"BaseNum"_s, u"单据编号"_s, 14).locked(),
+    return {column(u"BaseNum"_s, u"单据编号"_s, 14).locked(),
             column(u"ItemCode"_s, u"物料编号"_s, 12).locked(),
             column(u"ItemName"_s, u"物料名称"_s, 14).locked(),
             column(u"WhsCode"_s, u"仓库代码"_s, 8).locked(),
@@ -52,7 +52,7 @@ QList<frame::ColumnBinding> lineColumns()
             column(u"BaseType"_s, u"单据类型"_s, 10).locked()};
 }
 
-enum LineCol { LineNumCol = 1, NumberCol, PlaceCol = 5, TypeCol = 10 };
+enum LineCol { LineNumCol = 0, NumberCol, PlaceCol = 4, TypeCol = 9 };
 
 } // namespace
 
@@ -88,6 +88,8 @@ void frmAOibt::cmdchaxun_Click()
     QList<suite::clsIbt1> rows;
     suiterules::clsBusIbt1().QueryForGridIbt1(rows, suitestore::SerialGrid::Movements, conditions);
     fill(gridOibt(), upperColumns(), rows);
+    for (int row = 1; row <= rows.size(); ++row)
+        gridOibt().setText(row, LineNumCol, QString::number(rows[row - 1].BaseLinNum));
     Picture1().hide();
 }
 
