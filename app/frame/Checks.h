@@ -64,6 +64,8 @@ public:
 
     // A unique check over a combination: the text of these columns must match too.
     Check with(const QList<int> &columns) const;
+    // A unique check that compares the texts without regard to letter case ('a1' repeats 'A1').
+    Check ignoringCase() const;
     // The text the cell or field shows after the message.
     Check resetTo(const QString &text) const;
     // The text stays as typed after the message (a look-up then empties nothing either).
@@ -89,6 +91,7 @@ public:
     int length() const { return m_length; }
     const Rule &rule() const { return m_rule; }
     bool goesOn() const { return m_goesOn; }
+    Qt::CaseSensitivity caseSensitivity() const { return m_caseSensitivity; }
 
     // Whether the text passes the checks that need nothing but the text and the window's rule
     // (not Unique, not LookUp); columnLength is the bound column's length for a MaxLength of 0.
@@ -122,6 +125,7 @@ private:
     std::optional<QString> m_reset;
     bool m_keep = false;
     bool m_goesOn = false;
+    Qt::CaseSensitivity m_caseSensitivity = Qt::CaseSensitive;
 };
 
 // Says a failed check's message: the information box of the windows' rules.

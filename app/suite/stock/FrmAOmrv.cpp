@@ -37,7 +37,8 @@ GoodsDocumentDeclaration revaluationWindow()
             .toolbarName = u"tbarOmrv"_s,
             .headerTable = u"t_Omrv"_s,
             .lineTable = u"t_mrv1"_s,
-            .revaluation = true};
+            .revaluation = true,
+            .asksBeforeLineChecks = true};
 }
 
 QString numberText(double value)
