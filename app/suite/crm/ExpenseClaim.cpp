@@ -361,10 +361,12 @@ void ExpenseClaim::save()
     }
     // A stored line is rewritten only when it changed, over what it holds (its account
     // stays); a new line takes the number after the claim's highest, so it never lands on a
-    // stored line whatever rows were deleted before it.
+    // stored line whatever rows were deleted before it. The claim's lines are read locked:
+    // another workstation adding to the same claim waits for this save, and this save for
+    // one that added first, so two never take the same number.
     m_written.clear();
     qe::db::Cursor highest = run(u"select max(cast(F_No as unsigned)) from t_jwo1 "
-                                 "where F_TransId = ?"_s,
+                                 "where F_TransId = ? for update"_s,
                                  {header.TransId});
     qint64 next = (highest.next() ? highest.value(0).toLongLong() : 0) + 1;
     suiterules::clsBusJwo1 lines;
