@@ -89,6 +89,19 @@ TEST_F(PriceQueries, TheSystemPriceIsTheLatestOfTheNewestOrderEstimateAndReceipt
                            QStringLiteral("X9|||3|EUR|2026-03-01"), QStringLiteral("|||||")}));
 }
 
+// With no price anywhere the grid shows no rows but its headings, so the header editor opens
+// on them.
+TEST_F(PriceQueries, TheSystemPriceWithoutDataShowsItsHeadings)
+{
+    auto *prices = qobject_cast<FrmASystemPrice *>(openWindow(QStringLiteral("FrmASystemPrice")));
+    ASSERT_NE(prices, nullptr);
+    QSignalSpy filled(prices, &ParameterQueryWindow::filled);
+    ASSERT_TRUE(filled.count() > 0 || filled.wait(10000));
+    EXPECT_EQ(prices->spdsql().maxRows(), 0);
+    ASSERT_GE(prices->spdsql().maxCols(), 4);
+    EXPECT_EQ(prices->spdsql().text(0, 4), QStringLiteral("最新价格 "));
+}
+
 TEST_F(PriceQueries, TheSystemCostIsNarrowedByAnItemPrefixAndAPlace)
 {
     qe::test::execute(QStringLiteral(

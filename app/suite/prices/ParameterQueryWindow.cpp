@@ -28,6 +28,9 @@ ParameterQueryWindow::ParameterQueryWindow(ParameterQueryDeclaration declaration
                                              : frame::StatementGrid::Columns::Designed,
                                          this))
 {
+    // Headed by the result, the grid shows its headings also for an empty result, so the
+    // header editor has columns to open on.
+    m_results->setHeadsEmptyResults(m_query.headers.isEmpty());
     m_grid->setObjectName(u"spdsql"_s);
     m_grid->setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
     m_grid->setMaxCols(int(m_query.headers.size()));
