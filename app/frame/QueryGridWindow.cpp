@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
@@ -35,9 +36,9 @@ constexpr int px(int twips)
     return twips / 12;
 }
 
-// The panel's rows, from the top of the panel, and the places of a row's controls.
-constexpr int rowTops[] = {120, 480, 840, 1200};
-constexpr int boxWidth = 1215;
+// The panel's rows lie this far apart; its controls are as high as these.
+constexpr int rowPitch = 360;
+constexpr int labelHeight = 255;
 constexpr int boxHeight = 285;
 
 // Columns fit their headers and values up to this many characters; the rows measured for it
@@ -109,6 +110,16 @@ double leadingNumber(QStringView text)
 
 } // namespace
 
+PanelLayout widePanel(QSize size)
+{
+    return {.size = size,
+            .fromLeft = 840,
+            .fromWidth = 1335,
+            .wordLeft = 2400,
+            .toLeft = 2760,
+            .toWidth = 1335};
+}
+
 QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *parent)
     : FunctionWindow({.formName = declaration.formName,
                       .caption = declaration.caption,
@@ -122,13 +133,14 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
       m_dateFrom(named(new qe::widgets::DateEdit(m_panel), "txtRqS")),
       m_dateTo(named(new qe::widgets::DateEdit(m_panel), "txtRqE")),
       m_query(named(new QPushButton(QStringLiteral("查询"), this), "cmdquery")),
-      m_sqlBox(named(new QLineEdit(this), "txtSql")), m_runner(new qe::db::QueryRunner(this)),
+      m_sqlBox(named(new QPlainTextEdit(this), "txtSql")), m_runner(new qe::db::QueryRunner(this)),
       m_progress(named(new QLabel(this), "lblProgress")),
       m_stop(named(new QPushButton(QStringLiteral("停止"), this), "cmdstop"))
 {
     m_grid->move(0, 0);
     m_grid->viewport()->installEventFilter(this);
-    m_query->setGeometry(px(600), 0, px(975), px(375));
+    const PanelLayout &layout = m_report.panel;
+    m_query->setGeometry(px(layout.queryLeft), 0, px(975), px(375));
     m_progress->setGeometry(px(1815), 0, px(2400), px(375));
     m_stop->setGeometry(px(4335), 0, px(975), px(375));
     m_progress->hide();
@@ -146,6 +158,9 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
         m_parts << only;
     }
 
+    // The date row always holds its days: the period is part of every report's statement.
+    m_dateFrom->setEmptyAllowed(false);
+    m_dateTo->setEmptyAllowed(false);
     m_panel->resize(px(4095), px(2175));
     m_panel->setFrameShape(QFrame::Panel);
     m_panel->setFrameShadow(QFrame::Raised);
@@ -163,7 +178,8 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     if (m_report.filterBox) {
         m_filterBox = new QCheckBox(m_report.filterBox->caption, m_panel);
         m_filterBox->setObjectName(m_report.filterBox->name);
-        m_filterBox->setGeometry(px(2640), px(rowTops[0]), px(boxWidth), px(255));
+        m_filterBox->setGeometry(px(layout.toLeft), px(layout.firstRowTop), px(layout.toWidth),
+                                 px(labelHeight));
     }
     int buttonsTop = 1680;
     for (const GroupingBox &grouping : m_report.groupings) {
@@ -176,7 +192,8 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     // A grouping row widens the panel and moves the buttons below it.
     if (!m_report.groupings.isEmpty()) {
         auto *label = named(new QLabel(QStringLiteral("分组"), m_panel), "Label9");
-        label->setGeometry(px(120), px(m_report.groupings.first().top), px(840), px(boxHeight));
+        label->setGeometry(px(layout.labelLeft), px(m_report.groupings.first().top), px(735),
+                           px(labelHeight));
         m_panel->resize(px(4215), px(buttonsTop + 495));
     }
     const char *const boxNames[][2] = {
@@ -188,9 +205,11 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
         addRangeRow(row + 1, m_report.ranges[row].caption, from, to);
     }
     m_execute = named(new QPushButton(QStringLiteral("执行"), m_panel), "cmdok");
-    m_execute->setGeometry(px(480), px(buttonsTop), px(1215), px(315));
+    m_execute->setGeometry(px(layout.executeLeft), px(buttonsTop), px(1215), px(315));
     auto *exit = named(new QPushButton(QStringLiteral("取消"), m_panel), "cmdexit");
-    exit->setGeometry(px(2400), px(buttonsTop), px(1215), px(315));
+    exit->setGeometry(px(layout.exitLeft), px(buttonsTop), px(1215), px(315));
+    if (!layout.size.isEmpty())
+        m_panel->resize(px(layout.size.width()), px(layout.size.height()));
 
     handle(m_execute, &QPushButton::clicked, [this](bool) { cmdok_Click(); });
     handle(exit, &QPushButton::clicked, [this](bool) { close(); });
@@ -199,6 +218,7 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     using qe::db::QueryRunner;
     connect(m_runner, &QueryRunner::columnsKnown, this, [this](const qe::db::ResultColumns &c) {
         m_resultColumns = c.names;
+        m_resultTables = c.tables;
         m_numericColumns = c.numeric;
     });
     handle(m_runner, &QueryRunner::rowsArrived,
@@ -215,15 +235,18 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
 
 void QueryGridWindow::addRangeRow(int row, const QString &caption, QWidget *from, QWidget *to)
 {
-    const int top = px(rowTops[row]);
+    const PanelLayout &layout = m_report.panel;
+    const int top = px(layout.firstRowTop + row * rowPitch);
     auto *label = new QLabel(caption, m_panel);
     label->setObjectName(QStringLiteral("Label%1").arg(row + 1));
-    label->setGeometry(px(120), top, px(840), px(boxHeight));
+    label->setGeometry(px(layout.labelLeft), top, px(735), px(labelHeight));
     auto *word = new QLabel(QStringLiteral("到"), m_panel);
     word->setObjectName(QStringLiteral("Label%1").arg(row + 5));
-    word->setGeometry(px(2280), top, px(360), px(boxHeight));
-    from->setGeometry(px(960), top, px(boxWidth), px(boxHeight));
-    to->setGeometry(px(2640), top, px(boxWidth), px(boxHeight));
+    word->setGeometry(px(layout.wordLeft), top, px(255), px(labelHeight));
+    // The date row's pickers are as high as the captions, the text boxes a little higher.
+    const int height = px(row == 0 ? labelHeight : boxHeight);
+    from->setGeometry(px(layout.fromLeft), top, px(layout.fromWidth), height);
+    to->setGeometry(px(layout.toLeft), top, px(layout.toWidth), height);
 }
 
 void QueryGridWindow::Form_Load()
@@ -255,14 +278,12 @@ QueryGridWindow::Grouping QueryGridWindow::tickedGroupings() const
 
 QDate QueryGridWindow::firstDay() const
 {
-    return m_report.cutOffDays > 0 || m_dateFrom->isEmpty() ? QDate()
-                                                            : m_dateFrom->value().toDate();
+    return m_report.cutOffDays > 0 ? QDate() : m_dateFrom->value().toDate();
 }
 
 QDate QueryGridWindow::lastDay() const
 {
-    const qe::widgets::DateEdit *box = m_report.cutOffDays > 0 ? m_dateFrom : m_dateTo;
-    return box->isEmpty() ? QDate() : box->value().toDate();
+    return (m_report.cutOffDays > 0 ? m_dateFrom : m_dateTo)->value().toDate();
 }
 
 qe::db::Statement QueryGridWindow::composeStatement() const
@@ -317,11 +338,11 @@ qe::db::Statement QueryGridWindow::narrowed(const QString &leading, const QStrin
             statement.params += join.params;
         }
         qe::db::Conditions conditions;
-        // The date row takes in the whole of its last day, whatever time of day a row carries.
+        // The date row takes in the whole of its last day, whatever time of day a row carries;
+        // a cut-off has no first day.
         if (first.isValid())
             conditions.add(part.dateColumn + QStringLiteral(" >= ?"), {first});
-        if (last.isValid())
-            conditions.add(part.dateColumn + QStringLiteral(" < ?"), {last.addDays(1)});
+        conditions.add(part.dateColumn + QStringLiteral(" < ?"), {last.addDays(1)});
         if (m_filterBox && m_filterBox->isChecked())
             conditions.add(m_report.filterBox->condition.sql, m_report.filterBox->condition.params);
         for (int row = 0; row < m_rangeBoxes.size(); ++row) {
@@ -363,7 +384,7 @@ void QueryGridWindow::cmdok_Click()
         return;
     }
     m_statement = composeStatement();
-    m_sqlBox->setText(m_statement.sql);
+    m_sqlBox->setPlainText(m_statement.sql);
     trapped([this] { LoadQueryGrid(); });
     m_panel->hide();
 }
@@ -407,7 +428,7 @@ void QueryGridWindow::shapeColumns()
     if (grid.maxCols() <= 1 || m_report.headsEveryRun) {
         grid.setMaxCols(fields);
         for (int k = 0; k < fields; ++k)
-            grid.setText(0, k + 1, headingOf(m_resultColumns[k]));
+            grid.setText(0, k + 1, headingOf(k));
     }
     for (int col = 1; col <= std::min(fields, grid.maxCols()); ++col) {
         qe::widgets::GridCellFormat shown = grid.column(col).format;
@@ -419,12 +440,13 @@ void QueryGridWindow::shapeColumns()
     m_shaped = true;
 }
 
-QString QueryGridWindow::headingOf(const QString &column) const
+QString QueryGridWindow::headingOf(int k) const
 {
+    const QString &column = m_resultColumns[k];
     if (const auto own = m_report.columnHeadings.constFind(column);
         own != m_report.columnHeadings.cend())
         return *own;
-    const QString caption = reportHeading(column);
+    const QString caption = reportHeading(m_resultTables.value(k), column);
     return caption.isEmpty() ? column + QLatin1Char(' ') : caption;
 }
 
@@ -522,7 +544,7 @@ void QueryGridWindow::resizeEvent(QResizeEvent *event)
     if (gridHeight >= 0)
         m_grid->resize(m_grid->width(), gridHeight);
     m_panel->move((width() - m_panel->width()) / 2, (height() - m_panel->height()) / 2);
-    m_query->move(m_query->x(), height() - m_query->height() - px(400));
+    m_query->move(m_query->x(), height() - m_query->height() - px(m_report.panel.queryBottom));
     m_progress->move(m_progress->x(), m_query->y());
     m_stop->move(m_stop->x(), m_query->y());
 }

@@ -13,6 +13,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace qe::db {
@@ -62,6 +63,28 @@ struct QueryPart {
     // The select of the form limited by data rights where its columns differ; empty: select.
     QString limitedSelect;
 };
+
+// Where the criteria panel's controls and "查询" stand, in twips. The rows lie 360 apart, the
+// captions 735 wide and "到" 255 wide; date pickers are 255 high, text boxes 285.
+struct PanelLayout {
+    // Empty: 4095 x 2175, or with a grouping row 4215 wide and reaching 495 below the buttons.
+    QSize size;
+    int firstRowTop = 120;
+    int labelLeft = 120;
+    int fromLeft = 960;
+    int fromWidth = 1215;
+    int wordLeft = 2280;
+    int toLeft = 2640;
+    int toWidth = 1215;
+    int executeLeft = 480;
+    int exitLeft = 2400;
+    // "查询" on the window, and the room the resize leaves below it.
+    int queryLeft = 600;
+    int queryBottom = 400;
+};
+
+// The panel of the reports whose boxes stand wider: at 840 and 2760, 1335 wide, "到" at 2400.
+PanelLayout widePanel(QSize size = {});
 
 // What a report query window declares of itself.
 struct QueryGridDeclaration {
@@ -121,6 +144,7 @@ struct QueryGridDeclaration {
     // A report of several kinds of row declares them here; each is narrowed by the panel on its
     // own columns, and select, dateColumn, the ranges' columns and dataRightColumn go unread.
     QList<QueryPart> parts;
+    PanelLayout panel;
 };
 
 // The report query window: a criteria panel over a read-only result grid. "执行" composes the
@@ -174,19 +198,20 @@ private:
         QStringList keys;
     };
     Grouping tickedGroupings() const;
-    // The date row's days; an empty box, or the first day of a cut-off, gives a null date.
+    // The date row's days; the first day of a cut-off is a null date.
     QDate firstDay() const;
     QDate lastDay() const;
     // The report's parts, each led by `leading` (the grouping's columns, or none), narrowed by
-    // the panel between two days (null: open), within the user's data rights when limited,
-    // grouped, and stacked with "union all".
+    // the panel between two days (a null first day: open), within the user's data rights when
+    // limited, grouped, and stacked with "union all".
     qe::db::Statement narrowed(const QString &leading, const QString &groupBy, const QDate &first,
                                const QDate &last, bool limited) const;
     // A run's rows as they come, the first ones shaping the grid's columns; its end adds the
     // totals row.
     void showRows(const qe::db::TextRows &rows);
     void shapeColumns();
-    QString headingOf(const QString &column) const;
+    // The heading of result column k (from 0).
+    QString headingOf(int k) const;
     void endRun();
     // Writes the figures of the two-decimal columns of rows first to last through "#.##".
     void showTwoDecimals(int first, int last);
@@ -207,13 +232,14 @@ private:
     QCheckBox *m_filterBox = nullptr;
     QList<QCheckBox *> m_groupingBoxes;
     QPushButton *m_query;
-    QLineEdit *m_sqlBox;
+    QPlainTextEdit *m_sqlBox;
     QPushButton *m_execute = nullptr;
     // The run of the statement, and what the window knows of it.
     qe::db::QueryRunner *m_runner;
     QLabel *m_progress;
     QPushButton *m_stop;
     QStringList m_resultColumns;
+    QStringList m_resultTables;
     QList<bool> m_numericColumns;
     bool m_shaped = false; // the run's first rows have shaped the grid's columns
 };

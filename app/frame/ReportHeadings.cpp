@@ -7,7 +7,8 @@ namespace frame {
 namespace {
 
 // The caption of every column name the reports show, as the document windows and lists name
-// the same value; a column of one name means the same in every table that has it.
+// the same value; a column of one name means the same in every table that has it, except where
+// tableCaptions says otherwise.
 const char *const captions[][2] = {
     {"F_AccDate", "帐款日期"},
     {"F_AccNo", "帐款单号"},
@@ -64,7 +65,7 @@ const char *const captions[][2] = {
     {"F_DepartNo", "部门编号"},
     {"F_DisCount", "折扣"},
     {"F_DisPerRow", "折扣"},
-    {"F_DocDate", "过帐日期"},
+    {"F_DocDate", "单据日期"},
     {"F_DocNo", "单据编号"},
     {"F_DocType", "单据类型"},
     {"F_Dosage", "单位用量"},
@@ -226,17 +227,41 @@ const char *const captions[][2] = {
     {"F_WoNo", "制造单号"},
 };
 
+// The columns whose name holds another value in some tables: a document header's F_Tax is its
+// tax, a line's the tax rate; an A/P invoice line's F_SOrderNo is the purchase order it bills,
+// its header's the supplier's reference number.
+const char *const tableCaptions[][2] = {
+    {"t_bpriceh.F_Tax", "税额"},
+    {"t_borderh.F_Tax", "税额"},
+    {"t_boutmakeh.F_Tax", "税额"},
+    {"t_cpriceh.F_Tax", "税额"},
+    {"t_cpurh.F_Tax", "税额"},
+    {"t_oinv.F_Tax", "税额"},
+    {"t_opch.F_SOrderNo", "供应商参考编号"},
+    {"t_opch.F_Tax", "税额"},
+    {"t_pch1.F_SOrderNo", "采购单号"},
+    {"t_winstockh.F_Tax", "税额"},
+    {"t_wpurouth.F_Tax", "税额"},
+};
+
+QHash<QString, QString> byName(const auto &table)
+{
+    QHash<QString, QString> made;
+    for (const auto &[name, caption] : table)
+        made.insert(QString::fromLatin1(name).toLower(), QString::fromUtf8(caption));
+    return made;
+}
+
 } // namespace
 
-QString reportHeading(const QString &column)
+QString reportHeading(const QString &table, const QString &column)
 {
-    static const QHash<QString, QString> byName = [] {
-        QHash<QString, QString> made;
-        for (const auto &[name, caption] : captions)
-            made.insert(QString::fromLatin1(name).toLower(), QString::fromUtf8(caption));
-        return made;
-    }();
-    return byName.value(column.toLower());
+    static const QHash<QString, QString> ofTables = byName(tableCaptions);
+    static const QHash<QString, QString> ofNames = byName(captions);
+    const QString name = column.toLower();
+    if (const auto own = ofTables.constFind(table.toLower() + u'.' + name); own != ofTables.cend())
+        return *own;
+    return ofNames.value(name);
 }
 
 } // namespace frame

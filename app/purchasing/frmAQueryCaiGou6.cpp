@@ -34,7 +34,20 @@ frmAQueryCaiGou6::frmAQueryCaiGou6(QWidget *parent)
            .valuesAsTyped = true,
            .headsEveryRun = true,
            .sortsAndTotals = false,
-           .queryKeepsRows = true},
+           .queryKeepsRows = true,
+           // A wider panel of three rows, its boxes of two widths, and "查询" at the left edge.
+           .panel = {.size = {4935, 2175},
+                     .firstRowTop = 360,
+                     .labelLeft = 360,
+                     .fromLeft = 1200,
+                     .fromWidth = 1455,
+                     .wordLeft = 2760,
+                     .toLeft = 3120,
+                     .toWidth = 1575,
+                     .executeLeft = 960,
+                     .exitLeft = 2880,
+                     .queryLeft = 120,
+                     .queryBottom = 500}},
           parent)
 {
 }

@@ -39,7 +39,8 @@ frmAQuerySales10::frmAQuerySales10(QWidget *parent)
                "/ sum(w.F_OutQty * i.F_Price * (1 - i.F_DisPerRow / 100) * i.F_Rate) * 100 "
                "as `销售毛利率`"),
            // "销售金额", "成本金额", "销售毛利" and "销售毛利率", counted from the last.
-           .twoDecimalColumns = {5, 3, 2, 1}},
+           .twoDecimalColumns = {5, 3, 2, 1},
+           .panel = frame::widePanel()},
           parent)
 {
 }

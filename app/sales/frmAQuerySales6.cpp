@@ -26,7 +26,8 @@ frmAQuerySales6::frmAQuerySales6(QWidget *parent)
                  1560, 2040, 855},
                 {QStringLiteral("chkItem"), QStringLiteral("物料"), QStringLiteral("i.F_ItemNo"),
                  QStringLiteral("i.F_ItemNo, max(i.F_ItemName) as F_ItemName"), 1560, 3120, 735}},
-           .sums = QStringLiteral("sum(i.F_OrdQty) as `数量`, sum(i.F_LcTotal) as `金额`")},
+           .sums = QStringLiteral("sum(i.F_OrdQty) as `数量`, sum(i.F_LcTotal) as `金额`"),
+           .panel = {.size = {3975, 2535}}},
           parent)
 {
 }

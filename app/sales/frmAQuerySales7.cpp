@@ -18,11 +18,11 @@ frmAQuerySales7::frmAQuerySales7(QWidget *parent)
            // A group shows one of the names its rows store under its number.
            .groupings =
                {{QStringLiteral("chkCust"), QStringLiteral("客户"), QStringLiteral("h.F_CustNo"),
-                 QStringLiteral("h.F_CustNo, max(h.F_CustName) as F_CustName"), 1560, 960, 855},
+                 QStringLiteral("h.F_CustNo, max(h.F_CustName) as F_CustName"), 1560, 840, 855},
                 {QStringLiteral("chkItem"), QStringLiteral("物料"), QStringLiteral("i.F_ItemNo"),
                  QStringLiteral("i.F_ItemNo, max(i.F_ItemName) as F_ItemName"), 1560, 2040, 855},
                 {QStringLiteral("chkSales"), QStringLiteral("业务员"),
-                 QStringLiteral("h.F_SalerID"), QStringLiteral("h.F_SalerID"), 1560, 3120, 975}},
+                 QStringLiteral("h.F_SalerID"), QStringLiteral("h.F_SalerID"), 1560, 3240, 975}},
            .sums = QStringLiteral("sum(i.F_OrdQty) as qty, sum(i.F_LcTotal) as total"),
            // A growth over an earlier sum of nought is empty.
            .comparedDays = 365,
@@ -32,7 +32,8 @@ frmAQuerySales7::frmAQuerySales7(QWidget *parent)
                "qn.total as `上年金额`, jn.total as `本期金额`, "
                "round((jn.total - qn.total) / nullif(qn.total, 0) * 100, 2) as `增长%`"),
            // The current quantity, both amounts and the amount's growth.
-           .twoDecimalColumns = {1, 2, 3, 5}},
+           .twoDecimalColumns = {1, 2, 3, 5},
+           .panel = frame::widePanel()},
           parent)
 {
 }

@@ -37,7 +37,8 @@ frmAQuerySales8::frmAQuerySales8(QWidget *parent)
                  QStringLiteral("max(p.F_ProvinceName) as F_ProvinceName"), 1920, 1920, 735},
                 {QStringLiteral("chkCity"), QStringLiteral("城市"), QStringLiteral("c.F_CityName"),
                  QStringLiteral("c.F_CityName"), 1920, 2880, 855}},
-           .sums = QStringLiteral("sum(i.F_OrdQty) as `数量`, sum(i.F_LcTotal) as `金额`")},
+           .sums = QStringLiteral("sum(i.F_OrdQty) as `数量`, sum(i.F_LcTotal) as `金额`"),
+           .panel = {.size = {3975, 3015}}},
           parent)
 {
 }

@@ -18,13 +18,14 @@ frmAQuerySales9::frmAQuerySales9(QWidget *parent)
            .headsEveryRun = true,
            .groupings = {{QStringLiteral("chkOdtype"), QStringLiteral("订单类型"),
                           QStringLiteral("h.F_OrderType"), QStringLiteral("h.F_OrderType"), 1560,
-                          960, 1215},
+                          840, 1215},
                          {QStringLiteral("chkImType"), QStringLiteral("产品类别"),
                           QStringLiteral("e.F_Type"), QStringLiteral("e.F_Type"), 1560, 2040, 1215},
                          {QStringLiteral("chkImStype"), QStringLiteral("子类别"),
                           QStringLiteral("e.F_ChildType"), QStringLiteral("e.F_ChildType"), 1560,
                           3240, 975}},
-           .sums = QStringLiteral("sum(i.F_OrdQty) as `数量`, sum(i.F_LcTotal) as `金额`")},
+           .sums = QStringLiteral("sum(i.F_OrdQty) as `数量`, sum(i.F_LcTotal) as `金额`"),
+           .panel = frame::widePanel()},
           parent)
 {
 }

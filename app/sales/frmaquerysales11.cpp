@@ -4,7 +4,8 @@
 namespace salesapp {
 
 // The net local unit price of the order line less the stock cost, per unit shipped; spares
-// shipped on top enter neither figure.
+// shipped on top enter neither figure. The shipping line stores no item name of its own, so the
+// name comes from the order line it ships.
 frmaquerysales11::frmaquerysales11(QWidget *parent)
     : QueryGridWindow(
           {.formName = QStringLiteral("frmaquerysales11"),
@@ -26,7 +27,8 @@ frmaquerysales11::frmaquerysales11(QWidget *parent)
                "from T_WOuth h join t_wouti i on i.F_OutNo = h.F_OutNo "
                "join T_BOrderi o on o.F_OrderNo = i.F_BaseCode and o.F_No = i.F_BaseLine"),
            .dataRightKind = QStringLiteral("C"),
-           .dataRightColumn = QStringLiteral("h.F_CustNo")},
+           .dataRightColumn = QStringLiteral("h.F_CustNo"),
+           .panel = frame::widePanel({4215, 2295})},
           parent)
 {
 }

@@ -36,6 +36,14 @@ void DateEdit::setEmptyDateShown(bool shown)
     setSpecialValueText(shown ? oleEpoch().toString(u"yyyy-MM-dd") : QStringLiteral(" "));
 }
 
+void DateEdit::setEmptyAllowed(bool allowed)
+{
+    m_programWrite = true;
+    setMinimumDate(allowed ? oleEpoch() : oleEpoch().addDays(1));
+    setSpecialValueText(allowed ? QStringLiteral(" ") : QString());
+    m_programWrite = false;
+}
+
 OleDate DateEdit::value() const
 {
     return isEmpty() ? OleDate() : OleDate::fromDate(date());

@@ -27,6 +27,10 @@ public:
     void clearValue() { setValue(OleDate()); }
     // Whether the empty date shows as 1899-12-30 rather than blank.
     void setEmptyDateShown(bool shown);
+    // Whether the user may empty the field (the default). A field that always holds a day
+    // goes no lower than the day after the empty date, and an empty date written to it lands
+    // there too.
+    void setEmptyAllowed(bool allowed);
     // Whether a typed text that is no date takes the server's date (today) instead of bringing
     // the date back; without the server the date comes back.
     void setNoDateTakesToday(bool today) { m_noDateTakesToday = today; }

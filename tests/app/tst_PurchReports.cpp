@@ -112,6 +112,42 @@ TEST_F(PurchReports, DetailReportsShowOnlyTheUsersSuppliers)
     }
 }
 
+// A column name that a header and its line table share is headed by what it holds in each: a
+// header's F_Tax is its tax, a line's the tax rate; an A/P invoice's F_SOrderNo is the
+// supplier's reference on the header and the purchase order it bills on the line.
+TEST_F(PurchReports, SharedColumnNamesAreHeadedByWhatEachTableHolds)
+{
+    struct Case {
+        int report; // in detailReports
+        const char *column;
+        QStringList headings; // the header's, then the line's
+    };
+    const Case cases[] = {
+        {0, "F_Tax", {QStringLiteral("税额"), QStringLiteral("税率")}},
+        {2, "F_Tax", {QStringLiteral("税额")}},
+        {3, "F_Tax", {QStringLiteral("税额"), QStringLiteral("税率")}},
+        {3, "F_SOrderNo", {QStringLiteral("供应商参考编号"), QStringLiteral("采购单号")}},
+        {3, "F_PchNo", {QStringLiteral("发票号码"), QStringLiteral("发票号码")}},
+    };
+    for (const Case &c : cases) {
+        const qe::test::DocumentReport &report = detailReports[c.report];
+        SCOPED_TRACE(std::string(report.name) + " " + c.column);
+        qe::test::seedDocuments(report);
+        window = report.open();
+        window->open();
+        window->show();
+        ReportWindowDriver d(*window);
+        d.setDates("2024-03-01", "2024-03-31");
+        d.run();
+        QStringList headings;
+        for (int k = 0; k < d.columns().size(); ++k)
+            if (d.columns()[k] == QLatin1String(c.column))
+                headings << d.headers().value(k);
+        EXPECT_EQ(headings, c.headings);
+        delete window.data();
+    }
+}
+
 // Open order lines of 2024 and the next year's first day: order 1 with lines 1 (open), 2
 // (closed), 3 (cancelled) and 10 (open, delivered in full); order 2 with line 1 (open, due
 // on the year's last day, no spare quantity) and line 2 (open, next year).

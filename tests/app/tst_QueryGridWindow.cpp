@@ -1,6 +1,8 @@
 #include "app/frame/QueryGridWindow.h"
 #include "app/frame/StatementGrid.h"
+#include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ReportWindowDriver.h"
 #include "tests/support/TestDatabase.h"
@@ -13,20 +15,24 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 // A report over a statement of the test's, declared as every report declares itself; its rows
-// come from the server's sequence tables, as many and as slowly as a case needs.
+// come from the server's sequence tables, as many and as slowly as a case needs, all of them
+// dated today.
 class TestReport : public frame::QueryGridWindow {
 public:
-    explicit TestReport(const QString &select)
+    explicit TestReport(const QString &select, int cutOffDays = 0)
         : QueryGridWindow({.formName = u"frmTestReport"_s,
                            .caption = u"测试报表"_s,
                            .runRight = u"Tst001"_s,
-                           .dateColumn = u"seq"_s,
-                           .select = select})
+                           .dateColumn = u"curdate()"_s,
+                           .select = select,
+                           .cutOffDays = cutOffDays})
     {
     }
 };
@@ -35,7 +41,7 @@ class QueryGridWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { qe::test::grantRunRights({"Tst001"}); }
     void TearDown() override { delete window.data(); }
-    // The window over a statement, shown with its dates open, "执行" pressed.
+    // The window over a statement, shown with its widest dates, "执行" pressed.
     void runReport(const QString &select)
     {
         window = new TestReport(select);
@@ -132,6 +138,59 @@ TEST_F(QueryGridWindowTest, AFailedRunSaysSoOnce)
     EXPECT_TRUE(messages.texts().first().contains(u"no_such_table"_s));
     EXPECT_EQ(window->grid().maxRows(), 0);
     EXPECT_TRUE(button("cmdok")->isEnabled());
+}
+
+// The date pickers always hold a day, however the user steps or clears them, so the period (or
+// the cut-off) is part of every run's statement; a picker at its lowest day lists nothing of
+// today.
+TEST_F(QueryGridWindowTest, TheDatePickersCannotBeEmptiedAndAlwaysBoundTheRun)
+{
+    struct Case {
+        const char *name;
+        int cutOffDays;
+        const char *picker;
+        std::function<void(qe::widgets::DateEdit *)> empty;
+        int conditions; // dates bound into the statement
+    };
+    const auto stepDown = [](qe::widgets::DateEdit *picker) {
+        picker->setFocus();
+        for (int k = 0; k < 3; ++k)
+            QTest::keyClick(picker, Qt::Key_Down);
+    };
+    const auto clearText = [](qe::widgets::DateEdit *picker) {
+        picker->setFocus();
+        QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(picker, Qt::Key_Delete);
+        qe::test::leave(*picker);
+    };
+    const auto writeEmpty = [](qe::widgets::DateEdit *picker) { picker->clearValue(); };
+    const Case cases[] = {
+        {"to stepped below its lowest day", 0, "txtRqE", stepDown, 2},
+        {"to cleared and left", 0, "txtRqE", clearText, 2},
+        {"to written empty", 0, "txtRqE", writeEmpty, 2},
+        {"cut-off stepped below its lowest day", 90, "txtRqS", stepDown, 1},
+        {"cut-off cleared and left", 90, "txtRqS", clearText, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        delete window.data();
+        window = new TestReport(u"select 1 as F_No"_s, c.cutOffDays);
+        window->open();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        auto *picker = window->findChild<qe::widgets::DateEdit *>(QString::fromLatin1(c.picker));
+        picker->setValue(qe::OleDate::fromDate(QDate(1899, 12, 31)));
+        c.empty(picker);
+        EXPECT_FALSE(picker->isEmpty());
+        EXPECT_EQ(picker->value().toDate(), QDate(1899, 12, 31));
+        EXPECT_EQ(picker->text(), u"1899-12-31"_s);
+        QTest::mouseClick(button("cmdok"), Qt::LeftButton);
+        qe::test::waitForRun(*window);
+        EXPECT_EQ(window->statement().params.size(), c.conditions);
+        EXPECT_EQ(window->grid().maxRows(), 0) << "nothing of today lies on or before 1899-12-31";
+    }
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
 // A statement grid's rows stay until the next statement has opened: a refused statement keeps

@@ -70,15 +70,10 @@ protected:
     {
         return window->findChild<Widget *>(QString::fromLatin1(name));
     }
+    // The dates as the report driver sets them: "" for that end of the widest period.
     void setDates(const char *from, const char *to)
     {
-        const auto set = [&](const char *box, const char *text) {
-            const QDate date = QDate::fromString(QString::fromLatin1(text), u"yyyy-MM-dd");
-            control<qe::widgets::DateEdit>(box)->setValue(date.isValid() ? qe::OleDate::fromDate(date)
-                                                                         : qe::OleDate());
-        };
-        set("txtRqS", from);
-        set("txtRqE", to);
+        qe::test::ReportWindowDriver(*window).setDates(from, to);
     }
     void type(const char *box, const QString &text)
     {
@@ -143,7 +138,7 @@ TEST_F(QuotationReport, CriteriaFollowTheConvention)
 {
     struct Case {
         const char *name;
-        const char *from, *to; // dates; "" leaves the box empty
+        const char *from, *to; // dates; "" for that end of the widest period
         const char *box;       // the filter box typed into, and its text
         const char *text;
         const char *rows;
@@ -152,9 +147,9 @@ TEST_F(QuotationReport, CriteriaFollowTheConvention)
     const Case cases[] = {
         {"boxes empty: the month, its last afternoon included", "2024-03-01", "2024-03-31", "",
          "", march},
-        {"both dates empty", "", "", "", "", "1:A1 1:A2 1:A3 2:A1 3:A4 4:A5 5:A6"},
-        {"start date only", "2024-03-15", "", "", "", "2:A1 3:A4 4:A5"},
-        {"end date only", "", "2024-03-01", "", "", "1:A1 1:A2 1:A3 5:A6"},
+        {"the widest period", "", "", "", "", "1:A1 1:A2 1:A3 2:A1 3:A4 4:A5 5:A6"},
+        {"from a day on", "2024-03-15", "", "", "", "2:A1 3:A4 4:A5"},
+        {"up to a day", "", "2024-03-01", "", "", "1:A1 1:A2 1:A3 5:A6"},
         {"start after end", "2024-03-31", "2024-03-01", "", "", ""},
         {"supplier start only", "", "", "txtGysS", "P1", "1:A1 1:A2 1:A3 4:A5"},
         {"supplier end only: equal, not up to", "", "", "txtGysE", "P2", "2:A1 5:A6"},

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace qe::test {
 
@@ -52,14 +53,16 @@ public:
     {
         return m_window->findChild<Widget *>(QString::fromLatin1(name));
     }
-    // Dates as "yyyy-MM-dd"; "" leaves a box empty, nullptr leaves it as it is.
+    // Dates as "yyyy-MM-dd", nullptr leaves a box as it is. The pickers always hold a day, so
+    // "" stands for the widest period the tests' rows fall in: from 1900-01-01, to 2099-12-31.
     void setDates(const char *from, const char *to = nullptr)
     {
-        for (auto [box, text] : {std::pair("txtRqS", from), std::pair("txtRqE", to)})
+        for (auto [box, text, widest] : {std::tuple("txtRqS", from, QDate(1900, 1, 1)),
+                                         std::tuple("txtRqE", to, QDate(2099, 12, 31))})
             if (text) {
                 const QDate date = QDate::fromString(QString::fromLatin1(text), u"yyyy-MM-dd");
-                control<widgets::DateEdit>(box)->setValue(date.isValid() ? OleDate::fromDate(date)
-                                                                         : OleDate());
+                control<widgets::DateEdit>(box)->setValue(
+                    OleDate::fromDate(date.isValid() ? date : widest));
             }
     }
     // Empties every criteria box and unticks every check box of the panel.
