@@ -344,6 +344,25 @@ TEST_F(ServiceCallWindow, ANewActivityOfTheCallStampsItsResponse)
     EXPECT_FALSE(window->box("respondate").text().isEmpty());
 }
 
+// A new activity of the call takes the call's creator and owner at the users' positions, the
+// users' ids compared trimmed.
+TEST_F(ServiceCallWindow, ANewActivityFindsTheCallsUsersAmongPaddedIds)
+{
+    qe::test::execute(QStringLiteral("insert into T_SUser (F_UserID, F_User, F_UserName) values "
+                                     "('U7 ', 'u7', '王七')"));
+    qe::test::execute(QStringLiteral("insert into t_oscl (f_callid, f_cstmrcode, f_subject, "
+                                     "f_status, f_createdby, f_owner) values "
+                                     "(3, 'K1', '旧', '未清', 'U7', 'U7')"));
+    open();
+    find(QStringLiteral("3"));
+    click(Command::Update);
+    window->activities().addButton().click();
+    auto *activity = qobject_cast<crmapp::FrmAOclg *>(subWindows().last()->widget());
+    ASSERT_NE(activity, nullptr);
+    for (const char *list : {"attenduser", "ownercode"})
+        EXPECT_EQ(activity->box<QComboBox>(list).currentText(), QStringLiteral("U7 ")) << list;
+}
+
 TEST_F(ServiceCallWindow, SolutionLinesAreReplacedBySaveAndOpenTheirSolution)
 {
     suiteapp::registerWindows(shell::WindowRegistry::instance());
