@@ -229,6 +229,13 @@ TEST_F(PriceQueries, SerialsAreFoundByTheCriteriaTypedAndShowTheirMovements)
     moves.sort();
     // Only the movements of that serial, item and warehouse.
     EXPECT_EQ(moves, QStringList{QStringLiteral("P1/采购收货")});
+    // The lists keep the widths they were laid out with, whatever they show; an empty date
+    // shows as the empty date.
+    for (const qe::widgets::Grid *list : {&details->gridOibt(), &details->gridIbt1()}) {
+        EXPECT_EQ(list->colWidth(26), 9) << list->objectName().toStdString();
+        EXPECT_EQ(list->text(1, 21), QStringLiteral("1899-12-30"))
+            << list->objectName().toStdString();
+    }
 }
 
 } // namespace

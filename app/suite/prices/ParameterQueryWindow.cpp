@@ -152,7 +152,8 @@ TwoListQueryWindow::TwoListQueryWindow(frame::WindowDeclaration window,
                                             [] { return frame::WindowMode::Viewing; })),
       m_lowerColumns(new frame::GridBinding(*m_lower, lower.columns,
                                             [] { return frame::WindowMode::Viewing; })),
-      m_panel(new CriteriaPanel(criteria, {u"cmdchaxun"_s, u"查询"_s}, std::move(leave), *this))
+      m_panel(new CriteriaPanel(criteria, {u"cmdchaxun"_s, u"查询"_s}, std::move(leave), *this)),
+      m_upperFits(upper.fitsContent), m_lowerFits(lower.fitsContent)
 {
     m_upper->setObjectName(upper.name);
     m_lower->setObjectName(lower.name);
