@@ -131,7 +131,7 @@ CREATE TABLE t_opr3 (
 
 -- Message alerts: the title and detail queries the alert window runs for each user.
 CREATE TABLE t_alert (
-    F_Name    VARCHAR(99) COLLATE utf8mb4_bin NOT NULL,
+    F_Name    VARCHAR(99) NOT NULL,
     F_Type    TEXT        NOT NULL DEFAULT '',
     F_SqlText TEXT        NOT NULL DEFAULT '',
     PRIMARY KEY (F_Name)

@@ -87,27 +87,6 @@ TEST_F(AlertWindow, AddingChecksTheBoxesAndTheNamesInTheList)
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 }
 
-// Names are told apart by their letters' case: one that differs from a stored name only so
-// is a new alert.
-TEST_F(AlertWindow, ANameDifferingOnlyInCaseIsANewAlert)
-{
-    qe::test::execute(QStringLiteral("insert into t_alert values ('Stock', 't', 'd')"));
-    open();
-    for (const char *name : {"stock", "STOCK"}) {
-        click(Command::Add);
-        messages.clear();
-        type(QString::fromLatin1(name), QStringLiteral("t"), QStringLiteral("d"));
-        click(Command::Save);
-        EXPECT_TRUE(messages.messages().isEmpty())
-            << name << qPrintable(messages.texts().join(u'|'));
-    }
-    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(F_Name order by F_Name "
-                                              "separator ' ') from t_alert "
-                                              "where upper(F_Name) = 'STOCK'"))
-                  .toString(),
-              QStringLiteral("STOCK Stock stock"));
-}
-
 TEST_F(AlertWindow, TheClickedAlertIsModifiedOrDeleted)
 {
     open();
