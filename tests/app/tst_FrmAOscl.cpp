@@ -344,25 +344,6 @@ TEST_F(ServiceCallWindow, ANewActivityOfTheCallStampsItsResponse)
     EXPECT_FALSE(window->box("respondate").text().isEmpty());
 }
 
-// A new activity of the call takes the call's creator and owner at the users' positions, the
-// users' ids compared trimmed.
-TEST_F(ServiceCallWindow, ANewActivityFindsTheCallsUsersAmongPaddedIds)
-{
-    qe::test::execute(QStringLiteral("insert into T_SUser (F_UserID, F_User, F_UserName) values "
-                                     "('U7 ', 'u7', '王七')"));
-    qe::test::execute(QStringLiteral("insert into t_oscl (f_callid, f_cstmrcode, f_subject, "
-                                     "f_status, f_createdby, f_owner) values "
-                                     "(3, 'K1', '旧', '未清', 'U7', 'U7')"));
-    open();
-    find(QStringLiteral("3"));
-    click(Command::Update);
-    window->activities().addButton().click();
-    auto *activity = qobject_cast<crmapp::FrmAOclg *>(subWindows().last()->widget());
-    ASSERT_NE(activity, nullptr);
-    for (const char *list : {"attenduser", "ownercode"})
-        EXPECT_EQ(activity->box<QComboBox>(list).currentText(), QStringLiteral("U7 ")) << list;
-}
-
 TEST_F(ServiceCallWindow, SolutionLinesAreReplacedBySaveAndOpenTheirSolution)
 {
     suiteapp::registerWindows(shell::WindowRegistry::instance());
@@ -578,6 +559,33 @@ TEST_F(ServiceCallWindow, ExpensesAreSavedAsTheCallsExpenseClaim)
     click(Command::Delete);
     EXPECT_EQ(messages.texts().value(0),
               QStringLiteral("你的服务单已经有后续业务发生，删除会造成数据不一致，禁止删除"));
+}
+
+// A currency chosen gives its rate only when it is a stored code exactly, its letters' case
+// and blanks counting.
+TEST_F(ServiceCallWindow, AnExpenseCurrencyGivesTheRateOfItsExactCode)
+{
+    qe::test::clearTables({"t_ojwo", "t_jwo1", "T_SCurrency"});
+    qe::test::execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, "
+                                     "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                                     "('RMB', 1, 1), ('USD', 7.125, 0)"));
+    seedCall(5, "未清");
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    auto &claim = window->expenses();
+    auto &g = claim.grid();
+    claim.addButton().click();
+    const struct {
+        const char *currency, *rate;
+    } cases[] = {{"usd", "1"}, {"USD ", "1"}, {"USD", "7.125"}};
+    for (const auto &c : cases) {
+        g.setText(1, 7, QStringLiteral("1"));
+        g.setText(1, 6, QString::fromLatin1(c.currency));
+        Q_EMIT g.changed(6, 1);
+        EXPECT_EQ(g.text(1, 7), QString::fromLatin1(c.rate)) << c.currency;
+    }
+    click(Command::Null);
 }
 
 // 删除明细 deletes the stored line the row shows, however many rows went before it; a line added

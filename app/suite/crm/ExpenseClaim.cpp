@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace crmapp {
 
 using namespace Qt::StringLiterals;
@@ -286,11 +288,22 @@ void ExpenseClaim::cellChanged(int col, int row)
                         frame::twoDecimals(frame::numericValue(m_grid->text(row, AmountCol)) *
                                            frame::numericValue(m_grid->text(row, RateCol))));
     } else if (col == CurrencyCol) {
-        qe::db::Cursor currency = run(u"select F_CurrencyExchangeRate from T_SCurrency "
-                                      "where F_CurrencyID = ?"_s,
-                                      {m_grid->text(row, CurrencyCol).trimmed()});
-        if (currency.next()) {
-            m_grid->setText(row, RateCol, numberText(currency.value(0).toDouble()));
+        // The first currency whose trimmed code is the cell's text exactly gives the rate;
+        // with no currency at all nothing follows.
+        qe::db::Cursor currencies =
+            run(u"select F_CurrencyID, F_CurrencyExchangeRate from T_SCurrency"_s);
+        bool any = false;
+        std::optional<double> rate;
+        while (currencies.next()) {
+            any = true;
+            if (!rate && currencies.value(0).toString().trimmed() ==
+                             m_grid->text(row, CurrencyCol))
+                rate = currencies.value(1).toDouble();
+        }
+        if (!any)
+            return;
+        if (rate) {
+            m_grid->setText(row, RateCol, numberText(*rate));
             cellChanged(RateCol, row);
         }
         frame::spreadWhileAlone(*m_grid, row, Ref1Col);

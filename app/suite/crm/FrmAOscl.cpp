@@ -627,18 +627,14 @@ void FrmAOscl::addActivity()
     activity->box("cardcode").setText(box("cstmrcode").text());
     activity->box("cardname").setText(box("cstmrname").text());
     activity->box<QComboBox>("cntctcode").setEditText(box("cntctcode").text());
-    // Each list takes the position the user stands at in the owners' list, its entries
-    // compared trimmed; both lists hold the same users in the same order.
-    auto &owners = activity->box<QComboBox>("ownercode");
-    const auto positionOf = [&owners](const QString &user) {
-        for (int i = 0; i < owners.count(); ++i)
-            if (owners.itemText(i).trimmed() == user)
-                return i;
-        return -1;
-    };
-    activity->box<QComboBox>("attenduser")
-        .setCurrentIndex(positionOf(box<QComboBox>("createdby").currentText()));
-    owners.setCurrentIndex(positionOf(box<QComboBox>("owner").currentText()));
+    const struct {
+        const char *activityList;
+        const char *callList;
+    } users[] = {{"attenduser", "createdby"}, {"ownercode", "owner"}};
+    for (const auto &user : users) {
+        auto &list = activity->box<QComboBox>(user.activityList);
+        list.setCurrentIndex(list.findText(box<QComboBox>(user.callList).currentText()));
+    }
     activity->box("parenttype").setText(ServiceCall);
     activity->box("parentid").setText(QString::number(callid().text().trimmed().toLongLong()));
 }
