@@ -91,6 +91,11 @@ Check Check::ignoringCase() const
     return changed(*this, [](Check &c) { c.m_caseSensitivity = Qt::CaseInsensitive; });
 }
 
+Check Check::onEveryCellOfRow() const
+{
+    return changed(*this, [&](Check &c) { c.m_wholeRow = true; });
+}
+
 Check Check::resetTo(const QString &text) const
 {
     return changed(*this, [&](Check &c) { c.m_reset = text; });

@@ -66,6 +66,9 @@ public:
     Check with(const QList<int> &columns) const;
     // A unique check that compares the texts without regard to letter case ('a1' repeats 'A1').
     Check ignoringCase() const;
+    // A unique check that runs first on a change of any cell of its row, not only of its own
+    // columns (a line's item is compared again whichever of its cells is typed into).
+    Check onEveryCellOfRow() const;
     // The text the cell or field shows after the message.
     Check resetTo(const QString &text) const;
     // The text stays as typed after the message (a look-up then empties nothing either).
@@ -92,6 +95,7 @@ public:
     const Rule &rule() const { return m_rule; }
     bool goesOn() const { return m_goesOn; }
     Qt::CaseSensitivity caseSensitivity() const { return m_caseSensitivity; }
+    bool watchesWholeRow() const { return m_wholeRow; }
 
     // Whether the text passes the checks that need nothing but the text and the window's rule
     // (not Unique, not LookUp); columnLength is the bound column's length for a MaxLength of 0.
@@ -126,6 +130,7 @@ private:
     bool m_keep = false;
     bool m_goesOn = false;
     Qt::CaseSensitivity m_caseSensitivity = Qt::CaseSensitive;
+    bool m_wholeRow = false;
 };
 
 // Says a failed check's message: the information box of the windows' rules.
