@@ -321,8 +321,9 @@ void CardWindow::DeleteClick()
             commands().set(Command::Delete, CommandState::Off);
             return;
         }
+        // No icon, under the program's own title.
         if (qe::ui::msgBox(u"您确实需要删除%1的记录吗？"_s.arg(shown), qe::ui::Buttons::OkCancel,
-                           qe::ui::Icon::None) != qe::ui::Answer::Ok)
+                           qe::ui::Icon::None, u"QuennickERP"_s) != qe::ui::Answer::Ok)
             return;
         deleteRecord(shown.trimmed());
         emptyCard();

@@ -211,6 +211,34 @@ TEST_F(OpportunityWindow, StageAmountsFollowTheirRules)
     EXPECT_EQ(g.maxRows(), 1);
 }
 
+// The boxes without a title of their own show the program's: the refused stage amount, the
+// stage line's delete question and the opportunity's.
+TEST_F(OpportunityWindow, BoxesWithoutATitleOfTheirOwnShowTheProgramsTitle)
+{
+    qe::test::execute(QStringLiteral("insert into t_oopr (f_opprid, F_Name, f_cardcode) values "
+                                     "(5, '单', 'K1')"));
+    qe::test::execute(QStringLiteral("insert into t_opr1 (F_opprid, F_Line, f_step_id) values "
+                                     "(5, 1, '报价')"));
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    auto &g = window->stages().grid();
+    messages.clear();
+    qe::test::typeIntoCell(g, 1, 6, QStringLiteral("-5"));
+    g.setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::Cancel);
+    window->stages().deleteButton().click();
+    click(Command::Null);
+    messages.answerNext(qe::ui::Answer::Cancel);
+    click(Command::Delete);
+    QStringList titles;
+    for (const qe::ui::Message &m : messages.messages())
+        titles.append(m.text.left(4) + u'|' + m.title);
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("不能小于|QuennickERP"),
+                                   QStringLiteral("您确实需|QuennickERP"),
+                                   QStringLiteral("您确实需|QuennickERP")}));
+}
+
 TEST_F(OpportunityWindow, ThePredictedCloseFollowsTheTimeAndItsUnit)
 {
     open();

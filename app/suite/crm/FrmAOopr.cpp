@@ -506,7 +506,8 @@ void FrmAOopr::stageChanged(int col, int row)
 {
     auto &g = m_stages->grid();
     const auto refused = [&](int c) {
-        qe::ui::msgBox(u"不能小于等于0，请重新输入"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None);
+        qe::ui::msgBox(u"不能小于等于0，请重新输入"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None,
+                       u"QuennickERP"_s);
         g.setText(row, c, QString());
     };
     switch (col) {

@@ -1,6 +1,7 @@
 #include "GoodsDocumentWindow.h"
 
 #include "app/engineering/ItemLookup.h"
+#include "app/frame/CardWindow.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
@@ -287,6 +288,11 @@ GoodsDocumentWindow::GoodsDocumentWindow(const GoodsDocumentDeclaration &declara
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { cellAccepted(row, col); });
     serials->setVisible(!m_goods.revaluation);
+    // The journal button stands beside its box and, like the box, is never used.
+    auto *journal = new QPushButton(u"日记账"_s);
+    journal->setObjectName(u"cmdjrnl"_s);
+    journal->setEnabled(false);
+    frame::placeBeside(*field(u"txtjrnlmemo"_s), journal);
     if (m_goods.transfer)
         frame::onLostFocus(*field(UserField), [this] { partnerLeft(); });
 }
