@@ -10,6 +10,7 @@
 #include "app/suite/stock/frmAOwtr.h"
 #include "app/warehouse/FrmABatchOutput.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
@@ -648,6 +649,8 @@ TEST_F(RevaluationWindow, ARevaluationReplacesThePriceOfTheItemAtItsPlace)
               QStringLiteral("5/3.5"));
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
     EXPECT_EQ(window->grid().text(1, 7), QStringLiteral("一号位"));
+    EXPECT_EQ(window->grid().cells().formatAt(1, 7).items, QStringList{QStringLiteral("一号位")})
+        << "a stored line's place list is its place alone";
 }
 
 // An item already on a line at the same place is a duplicate, however its letters are cased.
