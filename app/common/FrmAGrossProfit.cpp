@@ -1,11 +1,14 @@
 #include "FrmAGrossProfit.h"
 
 #include "app/frame/NumericText.h"
+#include "app/shell/MDIMain.h"
 #include "app/shell/frmAEditGrid.h"
 #include "platform/widgets/Grid.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,8 +35,8 @@ FrmAGrossProfit::FrmAGrossProfit(QWidget *parent)
       Opt1(new QRadioButton(u"利润/销售价格"_s, this)), Opt2(new QRadioButton(u"利润/基本价格"_s, this))
 {
     cboPriceList->setObjectName(u"cboPriceList"_s);
+    // Enabled until the opener says which cost it filled in and disables it.
     cboPriceList->addItems({u"项目成本"_s, u"系统成本"_s});
-    cboPriceList->setEnabled(false);
     gridProfit->setObjectName(u"gridProfit"_s);
     Opt1->setObjectName(u"Opt1"_s);
     Opt2->setObjectName(u"Opt2"_s);
@@ -52,15 +55,21 @@ FrmAGrossProfit::FrmAGrossProfit(QWidget *parent)
     gridProfit->setMaxRows(0);
     gridProfit->setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
     auto *ok = new QPushButton(u"确定"_s, this);
+    ok->setObjectName(u"cmdOk"_s);
     auto *cancel = new QPushButton(u"取消"_s, this);
+    cancel->setObjectName(u"cmdQuxiao"_s);
+    auto *options = new QGroupBox(this);
+    options->setObjectName(u"Frame1"_s);
+    auto *optionRow = new QHBoxLayout(options);
+    optionRow->addWidget(Opt1);
+    optionRow->addWidget(Opt2);
     auto *layout = new QGridLayout(this);
     auto *label = new QLabel(u"价格清单"_s, this);
     label->setObjectName(u"lblPriceList"_s);
     label->setBuddy(cboPriceList);
     layout->addWidget(label, 0, 0);
     layout->addWidget(cboPriceList, 0, 1);
-    layout->addWidget(Opt1, 0, 2);
-    layout->addWidget(Opt2, 0, 3);
+    layout->addWidget(options, 0, 2, 1, 2);
     layout->addWidget(gridProfit, 1, 0, 1, 6);
     layout->addWidget(ok, 2, 4);
     layout->addWidget(cancel, 2, 5);
@@ -79,6 +88,7 @@ void FrmAGrossProfit::showRows(const QString &sourceLabel,
 {
     cboPriceList->setCurrentText(sourceLabel);
     cboPriceList->setCurrentIndex(cboPriceList->findText(sourceLabel));
+    cboPriceList->setEnabled(false);
     gridProfit->setMaxRows(int(rows.size()));
     for (int row = 1; row <= rows.size(); ++row) {
         const shell::GrossProfitRow &r = rows[row - 1];
@@ -91,6 +101,10 @@ void FrmAGrossProfit::showRows(const QString &sourceLabel,
         gridProfit->setText(row, Quantity, qe::numberText(r.quantity));
     }
     computeProfits();
+    // Modal, owned by the main window: it stays in front of it.
+    if (!parentWidget())
+        if (shell::MDIMain *main = shell::MDIMain::current())
+            setParent(main, Qt::Window);
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();

@@ -138,7 +138,7 @@ ColumnBinding ColumnBinding::shownAs(const Words &words) const
 
 QString Words::wordOf(const QString &code) const
 {
-    const QString sought = code.trimmed();
+    const QString sought = exact ? code : code.trimmed();
     for (const auto &[c, word] : codes)
         if (c == sought)
             return word;
@@ -147,7 +147,7 @@ QString Words::wordOf(const QString &code) const
 
 QString Words::codeOf(const QString &word) const
 {
-    const QString sought = word.trimmed();
+    const QString sought = exact ? word : word.trimmed();
     for (const auto &[code, w] : codes)
         if (w == sought)
             return code;
@@ -210,6 +210,11 @@ FieldBinding FieldBinding::emptyDateShown() const
 FieldBinding FieldBinding::noDateTakesToday() const
 {
     return changed(*this, [](FieldBinding &f) { f.noDateToday = true; });
+}
+
+FieldBinding FieldBinding::emptyKeepsShown() const
+{
+    return changed(*this, [](FieldBinding &f) { f.emptyKeeps = true; });
 }
 
 FieldBinding FieldBinding::shownAs(const Words &words) const

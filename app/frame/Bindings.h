@@ -34,6 +34,8 @@ struct Words {
     QList<std::pair<QString, QString>> codes; // code, word
     std::optional<QString> otherWord;
     QString otherCode;
+    // Codes and words match only as they stand (case and blanks count); by default trimmed.
+    bool exact = false;
 
     QString wordOf(const QString &code) const;
     QString codeOf(const QString &word) const;
@@ -135,6 +137,7 @@ struct FieldBinding {
     ListEntries entries = ListEntries::Trimmed;
     bool showsEmptyDate = false;
     bool noDateToday = false;
+    bool emptyKeeps = false;
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
@@ -157,6 +160,9 @@ struct FieldBinding {
     // A date field given a typed text that is no date takes today's date instead of bringing
     // its date back.
     FieldBinding noDateTakesToday() const;
+    // A record shown with an empty value here leaves the field as it was (the record shown
+    // before keeps its choice there).
+    FieldBinding emptyKeepsShown() const;
 };
 FieldBinding field(const QString &name, const QString &property, const QString &label = {});
 

@@ -190,7 +190,8 @@ void CardWindow::Form_Activate()
 {
     // Every step runs whatever the one before did, and nothing is shown.
     try {
-        ApplyToolbarRightsWithQuery(bar());
+        // The window's own rights step, so what it adds to the rights follows them too.
+        rightsStep();
     } catch (...) {
     }
     if (windowMode() != WindowMode::Viewing)
@@ -320,8 +321,9 @@ void CardWindow::DeleteClick()
             commands().set(Command::Delete, CommandState::Off);
             return;
         }
+        // No icon, under the program's own title.
         if (qe::ui::msgBox(u"您确实需要删除%1的记录吗？"_s.arg(shown), qe::ui::Buttons::OkCancel,
-                           qe::ui::Icon::None) != qe::ui::Answer::Ok)
+                           qe::ui::Icon::None, u"QuennickERP"_s) != qe::ui::Answer::Ok)
             return;
         deleteRecord(shown.trimmed());
         emptyCard();
@@ -413,6 +415,8 @@ void CardWindow::showRow(qe::db::Cursor &row, const QStringList &onlyColumns)
         const QString text =
             at < 0 ? QString()
                    : shownText(m_card.stored.value(f.name, Stored::Text), row.value(at));
+        if (f.emptyKeeps && text.isEmpty())
+            continue;
         // A list of words shows the word of the code stored.
         setFieldText(field(f.name), f.words ? f.words->wordOf(text) : text);
     }

@@ -86,6 +86,11 @@ Check Check::with(const QList<int> &columns) const
     return changed(*this, [&](Check &c) { c.m_columns = columns; });
 }
 
+Check Check::ignoringCase() const
+{
+    return changed(*this, [](Check &c) { c.m_caseSensitivity = Qt::CaseInsensitive; });
+}
+
 Check Check::onEveryCellOfRow() const
 {
     return changed(*this, [&](Check &c) { c.m_wholeRow = true; });

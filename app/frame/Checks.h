@@ -64,6 +64,8 @@ public:
 
     // A unique check over a combination: the text of these columns must match too.
     Check with(const QList<int> &columns) const;
+    // A unique check that compares the texts without regard to letter case ('a1' repeats 'A1').
+    Check ignoringCase() const;
     // A unique check that runs first on a change of any cell of its row, not only of its own
     // columns (a line's item is compared again whichever of its cells is typed into).
     Check onEveryCellOfRow() const;
@@ -96,6 +98,7 @@ public:
     const Rule &rule() const { return m_rule; }
     bool goesOn() const { return m_goesOn; }
     int column() const { return m_column; }
+    Qt::CaseSensitivity caseSensitivity() const { return m_caseSensitivity; }
     bool watchesWholeRow() const { return m_wholeRow; }
 
     // Whether the text passes the checks that need nothing but the text and the window's rule
@@ -131,6 +134,7 @@ private:
     bool m_keep = false;
     bool m_goesOn = false;
     int m_column = 0; // 0: the checked cell
+    Qt::CaseSensitivity m_caseSensitivity = Qt::CaseSensitive;
     bool m_wholeRow = false;
 };
 

@@ -156,7 +156,8 @@ bool GridBinding::isDuplicate(int row, int col, const Check &check) const
     compared.prepend(col);
     for (int other = 1; other <= m_grid.maxRows(); ++other) {
         if (other != row && std::all_of(compared.begin(), compared.end(), [&](int c) {
-                return m_grid.text(other, c).trimmed() == m_grid.text(row, c).trimmed();
+                return m_grid.text(other, c).trimmed().compare(m_grid.text(row, c).trimmed(),
+                                                               check.caseSensitivity()) == 0;
             }))
             return true;
     }

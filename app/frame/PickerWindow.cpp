@@ -208,6 +208,16 @@ void PickerWindow::showFor(QWidget &caller, std::function<void()> closed,
 void PickerWindow::showToCaller()
 {
     QWidget &caller = *m_caller;
+    const auto place = [&] {
+        if (!m_extras.besideCaller)
+            return;
+        // The caller's own window inside the main window: its holder's frame.
+        const QWidget *frame = qobject_cast<QMdiSubWindow *>(caller.parentWidget())
+                                   ? caller.parentWidget()
+                                   : &caller;
+        const QPoint corner = frame->mapToGlobal(QPoint(0, 0));
+        move(corner.x(), corner.y() + (frame->height() - frameGeometry().height()) / 2);
+    };
     if (m_extras.modeless) {
         if (QWidget *owner = caller.window(); owner != this && parentWidget() != owner)
             setParent(owner, windowFlags() | Qt::Dialog);
@@ -216,6 +226,8 @@ void PickerWindow::showToCaller()
     } else {
         showModalTo(*this, caller);
     }
+    // Placed once shown, so its height is the one it shows with.
+    place();
 }
 
 namespace {

@@ -142,6 +142,9 @@ protected:
         bool filtersTrimmed = true;
         // Shown without blocking its caller, in front of it.
         bool modeless = false;
+        // Stands at its caller's left edge, halfway down it, each time it is shown for it,
+        // instead of centred on the screen.
+        bool besideCaller = false;
         // The first row of the list's grey rows, every second one from it on (1 or 2).
         int firstGreyRow = 1;
         // Every second row takes the finders' grey; false: the list keeps the grid's colour.

@@ -49,19 +49,23 @@ bool StatementGrid::isRunning() const
     return m_runner->isRunning();
 }
 
+void StatementGrid::shapeFromResult()
+{
+    m_grid.setMaxCols(int(m_columns.size()));
+    for (int col = 1; col <= m_columns.size(); ++col) {
+        m_grid.setText(0, col, m_columns[col - 1] + QLatin1Char(' '));
+        qe::widgets::GridCellFormat shown = m_grid.column(col).format;
+        shown.type = qe::widgets::GridCellType::Static;
+        if (m_numeric.value(col - 1))
+            shown.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        m_grid.setColumnFormat(col, shown);
+    }
+}
+
 void StatementGrid::showRows(const qe::db::TextRows &rows)
 {
-    if (!m_shaped && m_columnsFrom == Columns::FromResult) {
-        m_grid.setMaxCols(int(m_columns.size()));
-        for (int col = 1; col <= m_columns.size(); ++col) {
-            m_grid.setText(0, col, m_columns[col - 1] + QLatin1Char(' '));
-            qe::widgets::GridCellFormat shown = m_grid.column(col).format;
-            shown.type = qe::widgets::GridCellType::Static;
-            if (m_numeric.value(col - 1))
-                shown.alignment = Qt::AlignRight | Qt::AlignVCenter;
-            m_grid.setColumnFormat(col, shown);
-        }
-    }
+    if (!m_shaped && m_columnsFrom == Columns::FromResult)
+        shapeFromResult();
     const bool first = !m_shaped;
     m_shaped = true;
     m_grid.appendRows(ResultRows(rows));
@@ -71,6 +75,11 @@ void StatementGrid::showRows(const qe::db::TextRows &rows)
 
 void StatementGrid::end(const QString &error)
 {
+    if (m_opened && !m_shaped && m_headsEmptyResults && m_columnsFrom == Columns::FromResult) {
+        shapeFromResult();
+        m_shaped = true;
+        m_grid.fitColumnsToContent(0, 40);
+    }
     if (m_opened && m_grid.maxRows() > 0 && m_emptyLastRow)
         m_grid.setMaxRows(m_grid.maxRows() + 1);
     // The columns fit what the first rows hold, so a long number is read whole.

@@ -38,6 +38,9 @@ public:
     const QStringList &resultColumns() const { return m_columns; }
     // Whether the last row is followed by an empty one (so unless said otherwise).
     void setEmptyLastRow(bool empty) { m_emptyLastRow = empty; }
+    // Columns from the result take the result's headings also when it has no rows (by default
+    // an empty result leaves the grid as it was shaped).
+    void setHeadsEmptyResults(bool heads) { m_headsEmptyResults = heads; }
 
     // From now on a header double-click on a filled grid sorts it by the clicked column, and
     // Ctrl with the left button in the last row totals the column above.
@@ -59,6 +62,8 @@ Q_SIGNALS:
 
 private:
     void showRows(const qe::db::TextRows &rows);
+    // The grid's columns as the result names them, once per run.
+    void shapeFromResult();
     void end(const QString &error);
 
     qe::widgets::Grid &m_grid;
@@ -70,6 +75,7 @@ private:
     bool m_opened = false; // the running statement has opened, its rows replace the old ones
     bool m_ascendingNext = true;
     bool m_emptyLastRow = true;
+    bool m_headsEmptyResults = false;
 };
 
 } // namespace frame

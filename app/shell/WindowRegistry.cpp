@@ -67,6 +67,19 @@ QWidget *WindowRegistry::openWindow(const QString &name) const
     return m_open.value(name).data();
 }
 
+bool WindowRegistry::close(const QString &name)
+{
+    QWidget *open = openWindow(name);
+    if (!open)
+        return true;
+    // Inside the main window its holder closes it, and goes with it.
+    QWidget *holder = qobject_cast<QMdiSubWindow *>(open->parentWidget());
+    if (!(holder ? holder : open)->close())
+        return false;
+    m_open.remove(name);
+    return true;
+}
+
 QStringList WindowRegistry::names() const
 {
     QStringList names = m_factories.keys();

@@ -73,6 +73,9 @@ public:
     static void showInFront(QWidget &window);
     // The open instance, or nullptr.
     QWidget *openWindow(const QString &name) const;
+    // Closes the open instance as its Exit does, so the next open makes and loads it afresh;
+    // false when it stays open (its close was refused).
+    bool close(const QString &name);
     // A further window of the class beside the shared one (a report viewer per report), made
     // and opened as window() makes one.
     QWidget *newWindow(const QString &name) const;

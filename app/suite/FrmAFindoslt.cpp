@@ -154,10 +154,18 @@ void FrmAFindoslt::Command4_Click()
     m_panel->hide();
 }
 
+void FrmAFindoslt::handTo(QWidget &call)
+{
+    m_call = &call;
+}
+
 void FrmAFindoslt::Command1_Click()
 {
-    auto *calls =
-        dynamic_cast<TakesSolutions *>(shell::WindowRegistry::instance().openWindow(u"FrmAOscl"_s));
+    // The call that asked for suggestions takes them; opened by itself, the finder hands them
+    // to the service call window.
+    QWidget *call = m_call ? m_call.data()
+                           : shell::WindowRegistry::instance().openWindow(u"FrmAOscl"_s);
+    auto *calls = dynamic_cast<TakesSolutions *>(call);
     for (int row = 1; row <= m_grid->maxRows(); ++row) {
         if (m_grid->text(row, 1) != u"1" || !calls)
             continue;

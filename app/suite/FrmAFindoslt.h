@@ -3,6 +3,8 @@
 #include "app/frame/FunctionWindow.h"
 #include "app/suite/TakesSolutions.h"
 
+#include <QPointer>
+
 class QComboBox;
 class QFrame;
 class QLineEdit;
@@ -16,7 +18,7 @@ namespace suiteapp {
 
 // "建议方案": the knowledge-base solutions found by status, item and words of their texts,
 // the ticked ones handed to the service call window.
-class FrmAFindoslt : public frame::FunctionWindow {
+class FrmAFindoslt : public frame::FunctionWindow, public OffersSolutions {
     Q_OBJECT
 public:
     explicit FrmAFindoslt(QWidget *parent = nullptr);
@@ -27,6 +29,8 @@ public:
     QLineEdit &itemcode() const { return *m_item; }
     QPlainTextEdit &subject() const { return *m_subject; }
 
+    // The service call whose suggestions the finder lists takes the solutions chosen.
+    void handTo(QWidget &call) override;
     void Command1_Click();
     void Command4_Click();
 
@@ -42,6 +46,7 @@ private:
     QPlainTextEdit *m_symptom;
     QLineEdit *m_cause;
     QLineEdit *m_description;
+    QPointer<QWidget> m_call;
 };
 
 } // namespace suiteapp

@@ -762,11 +762,17 @@ QList<shell::GrossProfitLine> frmWOut::grossProfitLines() const
     const qe::widgets::Grid &g = grid();
     QList<shell::GrossProfitLine> lines;
     for (int row = 1; row <= g.maxRows(); ++row) {
-        // The price, discount and rate are the sales-order line's; none without one.
+        // The price, discount and rate are those of the sales-order line the row names by
+        // its order and line number (an order may hold the item on several lines); none
+        // without one.
+        QList<core::clsBOrderi> orderLines;
+        salesrules::clsBusBOrderi().QueryAllRecord(orderLines,
+                                                   frame::numericValue(g.text(row, BaseCode)));
         core::clsBOrderi order;
-        order.OrderNo = frame::numericValue(g.text(row, BaseCode));
-        order.ItemNo = g.text(row, ItemNo).trimmed();
-        salesrules::clsBusBOrderi().QueryByID(order);
+        const QString line = g.text(row, BaseLine).trimmed();
+        for (const core::clsBOrderi &stored : std::as_const(orderLines))
+            if (stored.No.trimmed() == line)
+                order = stored;
         lines.append({g.text(row, ItemNo), g.text(row, ItemName), g.text(row, ItemDesc),
                       order.Price, order.DisPerRow, order.Rate, cell(row, OutQty)});
     }

@@ -115,8 +115,11 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole: {
         const GridCellFormat format = formatAt(row, col);
+        // A check box shows the text its column gives it beside the box, if any.
         if (format.type == GridCellType::CheckBox)
-            return {};
+            return role == Qt::DisplayRole && !format.buttonText.isEmpty()
+                       ? QVariant(format.buttonText)
+                       : QVariant();
         if (format.type == GridCellType::Button && role == Qt::DisplayRole)
             return format.buttonText;
         return shownText(row, col).toString();

@@ -239,6 +239,36 @@ TEST_F(ActivityWindow, AFollowUpContinuesTheActivityInAWindowOfItsOwn)
                              "\n拜访|1"));
 }
 
+// The follow-up button follows the user's add right at every activation, so a right changed
+// while the window is open counts from its next activation on.
+TEST_F(ActivityWindow, TheFollowUpButtonFollowsTheAddRightAtEachActivation)
+{
+    open();
+    for (int add : {0, 1, 0}) {
+        qe::test::execute(QStringLiteral("update T_SRight r join T_SModule m on m.F_ModuleID = "
+                                         "r.F_ModuleID set r.F_AddRight = %1 where "
+                                         "m.F_Forms = 'FrmAOclg' and r.F_UserID = 'admin'")
+                              .arg(add));
+        window->activate();
+        EXPECT_EQ(window->followUpButton().isEnabled(), add == 1) << add;
+    }
+}
+
+// An activity stored without a partner type leaves the type the activity shown before had.
+TEST_F(ActivityWindow, AnActivityWithoutPartnerTypeKeepsTheTypeShownBefore)
+{
+    qe::test::execute(QStringLiteral("insert into t_oclg (f_clgcode, f_cardtype, f_cardcode) "
+                                     "values (1, 'S', 'K1'), (2, '', 'K1'), (3, 'C', 'K1')"));
+    open();
+    const struct {
+        const char *number, *type;
+    } shown[] = {{"1", "S"}, {"2", "S"}, {"3", "C"}, {"2", "C"}};
+    for (const auto &c : shown) {
+        find(QString::fromLatin1(c.number));
+        EXPECT_EQ(window->cardType().currentText(), QString::fromLatin1(c.type)) << c.number;
+    }
+}
+
 TEST_F(ActivityWindow, AttachmentsAreCopiedAndStoredWithTheActivity)
 {
     QTemporaryDir dir;
@@ -320,6 +350,38 @@ TEST_F(ActivityWindow, ALinkedDocumentIsPickedFromItsKindsListAndOpened)
 } // namespace
 
 namespace {
+
+// The document picker stands at the caller's left edge, halfway down it; its search brings the
+// cell found to the top left; a list it cannot read says nothing.
+TEST_F(ActivityWindow, TheDocumentPickerStandsBesideItsCallerAndReadsItsListQuietly)
+{
+    open();
+    fillNew();
+    window->box<QComboBox>("doctype").setCurrentText(QStringLiteral("客户主数据"));
+    auto *pick = window->findChild<QPushButton *>(QStringLiteral("cmdQueryNo"));
+    pick->click();
+    auto *picker = qobject_cast<crmapp::FrmAQueryNo *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
+    ASSERT_NE(picker, nullptr);
+    const QWidget *frame = window->parentWidget();
+    const QPoint corner = frame->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(picker->x(), corner.x());
+    EXPECT_EQ(picker->y(), corner.y() + (frame->height() - picker->frameGeometry().height()) / 2);
+
+    picker->resize(200, picker->height()); // too narrow for every column
+    picker->list().setActiveCell(1, 3);
+    picker->searchBox().setText(QStringLiteral("客户一"));
+    picker->findChild<QPushButton *>(QStringLiteral("cmdquery"))->click();
+    EXPECT_EQ(picker->list().columnAt(0), 2) << "the cell found stands at the left edge";
+    picker->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    messages.clear();
+    qe::test::execute(QStringLiteral("rename table T_BCustom to T_BCustomAway"));
+    pick->click();
+    qe::test::execute(QStringLiteral("rename table T_BCustomAway to T_BCustom"));
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
 
 // 新建 in the document picker opens the chosen document and only hides the picker: nothing is
 // written into the caller, and the picker comes back, its list read again, once the caller is

@@ -211,6 +211,34 @@ TEST_F(OpportunityWindow, StageAmountsFollowTheirRules)
     EXPECT_EQ(g.maxRows(), 1);
 }
 
+// The boxes without a title of their own show the program's: the refused stage amount, the
+// stage line's delete question and the opportunity's.
+TEST_F(OpportunityWindow, BoxesWithoutATitleOfTheirOwnShowTheProgramsTitle)
+{
+    qe::test::execute(QStringLiteral("insert into t_oopr (f_opprid, F_Name, f_cardcode) values "
+                                     "(5, '单', 'K1')"));
+    qe::test::execute(QStringLiteral("insert into t_opr1 (F_opprid, F_Line, f_step_id) values "
+                                     "(5, 1, '报价')"));
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    auto &g = window->stages().grid();
+    messages.clear();
+    qe::test::typeIntoCell(g, 1, 6, QStringLiteral("-5"));
+    g.setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::Cancel);
+    window->stages().deleteButton().click();
+    click(Command::Null);
+    messages.answerNext(qe::ui::Answer::Cancel);
+    click(Command::Delete);
+    QStringList titles;
+    for (const qe::ui::Message &m : messages.messages())
+        titles.append(m.text.left(4) + u'|' + m.title);
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("不能小于|QuennickERP"),
+                                   QStringLiteral("您确实需|QuennickERP"),
+                                   QStringLiteral("您确实需|QuennickERP")}));
+}
+
 TEST_F(OpportunityWindow, ThePredictedCloseFollowsTheTimeAndItsUnit)
 {
     open();
@@ -289,6 +317,25 @@ TEST_F(OpportunityWindow, ADeletedStoredLineTakesItsPlaceInTheTableWithIt)
     click(Command::Null);
     EXPECT_EQ(window->partners().grid().maxRows(), 2);
     EXPECT_EQ(stored("t_opr2", "f_line, f_parterid"), QStringLiteral("1|甲 2|丙"));
+}
+
+// A double-click on a listed activity opens it beside the opportunity, at its left edge.
+TEST_F(OpportunityWindow, AListedActivityOpensAtTheOpportunitysLeftEdge)
+{
+    qe::test::execute(QStringLiteral("insert into t_oopr (f_opprid, F_Name, f_cardcode) values "
+                                     "(5, '单', 'K1')"));
+    qe::test::execute(QStringLiteral("insert into t_oclg (f_clgcode, f_parenttype, f_parentid) "
+                                     "values (7, '销售机会', 5)"));
+    open();
+    find(QStringLiteral("5"));
+    window->parentWidget()->move(150, 20);
+    const qsizetype before = subWindows().size();
+    Q_EMIT window->activities().grid().cellDoubleClicked(1, 1);
+    ASSERT_EQ(subWindows().size(), before + 1);
+    auto *activity = qobject_cast<crmapp::FrmAOclg *>(subWindows().last()->widget());
+    ASSERT_NE(activity, nullptr);
+    EXPECT_EQ(activity->clgcode().text(), QStringLiteral("7"));
+    EXPECT_EQ(activity->parentWidget()->x(), 150);
 }
 
 TEST_F(OpportunityWindow, AnActivityIsAddedForASavedOpportunityOnly)
@@ -465,6 +512,23 @@ TEST_F(OpportunityWindow, StageDatesAreTypedAsDaysOfTheirRange)
         qe::test::typeIntoCell(g, 1, c.col, QString::fromUtf8(c.typed));
         EXPECT_EQ(g.text(1, c.col), QString::fromUtf8(c.shown)) << c.typed;
     }
+}
+
+// The line cells take what their columns are designed for: the stage's partner name 100
+// characters, its other text cells 60, the note 200; the competitor's won box reads 是.
+TEST_F(OpportunityWindow, LineCellsTakeWhatTheirColumnsAreDesignedFor)
+{
+    open();
+    const auto &stages = window->stages().grid();
+    const struct {
+        int col, most;
+    } cells[] = {{14, 100}, {13, 60}, {15, 60}, {8, 200}};
+    for (const auto &c : cells)
+        EXPECT_EQ(stages.column(c.col).format.maxLength, c.most) << c.col;
+    auto &competitors = window->competitors().grid();
+    competitors.setMaxRows(1);
+    EXPECT_EQ(competitors.model()->data(competitors.model()->index(0, 3), Qt::DisplayRole),
+              QVariant(QStringLiteral("是")));
 }
 
 } // namespace

@@ -26,6 +26,11 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using crmapp::FrmAOscl;
@@ -290,6 +295,38 @@ TEST_F(ServiceCallWindow, ReturnVisitsAreStoredAsTheyAreMade)
             << grid->objectName().toStdString();
 }
 
+// A change in a visit or process record whose entry went meanwhile stores nothing and says so.
+TEST_F(ServiceCallWindow, AChangedLogRowWithoutItsEntryIsRefused)
+{
+    open();
+    fillNew();
+    click(Command::Save);
+    click(Command::Update);
+    struct Case {
+        crmapp::CallLog *log;
+        const char *table;
+        int col;
+    };
+    const Case cases[] = {{&window->returnVisits(), "t_sclhf", 6},
+                          {&window->processRecords(), "t_scllc", 7}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        c.log->addButton().click();
+        const int row = c.log->grid().maxRows();
+        ASSERT_GE(row, 1) << qPrintable(messages.texts().join(u'|'));
+        qe::test::execute(QStringLiteral("delete from %1 where f_line = %2")
+                              .arg(QLatin1StringView(c.table))
+                              .arg(row));
+        messages.clear();
+        qe::test::typeIntoCell(c.log->grid(), row, c.col, QStringLiteral("满意"));
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("该行记录不存在，修改没有保存")});
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from %1 where f_line = %2")
+                                 .arg(QLatin1StringView(c.table))
+                                 .arg(row)),
+                  QStringLiteral("0"));
+    }
+}
+
 TEST_F(ServiceCallWindow, ANewActivityOfTheCallStampsItsResponse)
 {
     open();
@@ -364,6 +401,37 @@ TEST_F(ServiceCallWindow, SuggestedSolutionsComeFromTheFinderEvenWhenListedAlrea
               QStringLiteral("1|7|换电源|公布 2|7|换电源|公布"));
 }
 
+// A call opened beside the shared one (from a report list, a card) takes the solutions it
+// asked for; the shared call takes none of them.
+TEST_F(ServiceCallWindow, SuggestedSolutionsGoToTheCallThatAskedForThem)
+{
+    suiteapp::registerWindows(shell::WindowRegistry::instance());
+    qe::test::clearTables({"t_oslt"});
+    qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject, f_statusnum) "
+                                     "values (7, '换电源', '公布')"));
+    seedCall(5, "未清");
+    seedCall(6, "未清");
+    open();
+    find(QStringLiteral("5"));
+    std::unique_ptr<FrmAOscl> other(qobject_cast<FrmAOscl *>(
+        shell::WindowRegistry::instance().newWindow(QStringLiteral("FrmAOscl"))));
+    ASSERT_NE(other, nullptr);
+    other->findBox().setText(QStringLiteral("6"));
+    other->Command1Click();
+    qe::test::clickCommand(other->bar(), Command::Update);
+    other->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+    auto *finder = qobject_cast<suiteapp::FrmAFindoslt *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAFindoslt")));
+    ASSERT_NE(finder, nullptr);
+    finder->Command4_Click();
+    ASSERT_EQ(finder->grid().maxRows(), 1);
+    finder->grid().setText(1, 1, QStringLiteral("1"));
+    finder->Command1_Click();
+    EXPECT_EQ(other->solutions().grid().maxRows(), 1);
+    EXPECT_EQ(window->solutions().grid().maxRows(), 0);
+    qe::test::clickCommand(other->bar(), Command::Null);
+}
+
 TEST_F(ServiceCallWindow, ASerialCreatedForTheCustomerFillsTheUnit)
 {
     captureapp::registerWindows(shell::WindowRegistry::instance());
@@ -401,6 +469,22 @@ TEST_F(ServiceCallWindow, ASerialCreatedForTheCustomerFillsTheUnit)
               QStringLiteral("SN0007|K1|M1"));
     EXPECT_EQ(window->box("internalsn").text(), QStringLiteral("SN0007"));
     EXPECT_EQ(window->box("itemname").text(), QStringLiteral("显示器"));
+}
+
+// The serial window opened for the call locks the batch it holds without emptying it.
+TEST_F(ServiceCallWindow, TheSerialWindowKeepsItsBatchLocked)
+{
+    captureapp::registerWindows(shell::WindowRegistry::instance());
+    auto *create = qobject_cast<captureapp::frmABCCreate *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("frmABCCreate")));
+    ASSERT_NE(create, nullptr);
+    create->box(QStringLiteral("txtBatchnum")).setText(QStringLiteral("B7"));
+    open();
+    fillNew();
+    window->findChild<QPushButton *>(QStringLiteral("cmdCreatbc"))->click();
+    EXPECT_EQ(create->box(QStringLiteral("txtBatchnum")).text(), QStringLiteral("B7"));
+    EXPECT_TRUE(create->box(QStringLiteral("txtBatchnum")).isReadOnly());
+    create->close();
 }
 
 // Receipts and issues name the call in their reference; the call lists their lines and is
@@ -475,6 +559,33 @@ TEST_F(ServiceCallWindow, ExpensesAreSavedAsTheCallsExpenseClaim)
     click(Command::Delete);
     EXPECT_EQ(messages.texts().value(0),
               QStringLiteral("你的服务单已经有后续业务发生，删除会造成数据不一致，禁止删除"));
+}
+
+// A currency chosen gives its rate only when it is a stored code exactly, its letters' case
+// and blanks counting.
+TEST_F(ServiceCallWindow, AnExpenseCurrencyGivesTheRateOfItsExactCode)
+{
+    qe::test::clearTables({"t_ojwo", "t_jwo1", "T_SCurrency"});
+    qe::test::execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, "
+                                     "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                                     "('RMB', 1, 1), ('USD', 7.125, 0)"));
+    seedCall(5, "未清");
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    auto &claim = window->expenses();
+    auto &g = claim.grid();
+    claim.addButton().click();
+    const struct {
+        const char *currency, *rate;
+    } cases[] = {{"usd", "1"}, {"USD ", "1"}, {"USD", "7.125"}};
+    for (const auto &c : cases) {
+        g.setText(1, 7, QStringLiteral("1"));
+        g.setText(1, 6, QString::fromLatin1(c.currency));
+        Q_EMIT g.changed(6, 1);
+        EXPECT_EQ(g.text(1, 7), QString::fromLatin1(c.rate)) << c.currency;
+    }
+    click(Command::Null);
 }
 
 // 删除明细 deletes the stored line the row shows, however many rows went before it; a line added
@@ -781,12 +892,12 @@ TEST_F(ServiceCallWindow, TheItemFinderAsksForTheCustomerFirst)
     ASSERT_NE(finder, nullptr);
     finder->click();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请先输入客户编码")});
-    EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryAllItemNo")),
+    EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryEItem")),
               nullptr);
     window->box("cstmrcode").setText(QStringLiteral("K1"));
     finder->click();
     QWidget *items =
-        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryAllItemNo"));
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryEItem"));
     ASSERT_NE(items, nullptr);
     EXPECT_TRUE(items->isVisible());
     items->close();
@@ -810,3 +921,62 @@ TEST_F(ServiceCallWindow, ACreatorNoLongerListedIsKeptAndAnEmptyExpiryShowsAsThe
 }
 
 } // namespace
+
+// Two workstations adding expense lines to one claim at once: the save waits for the line the
+// other is adding and files its own after it, never under the same number.
+TEST_F(ServiceCallWindow, AnExpenseLineAddedElsewhereMeanwhileIsNotNumberedAgain)
+{
+    qe::test::clearTables({"t_ojwo", "t_jwo1", "T_SCurrency"});
+    qe::test::execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, "
+                                     "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                                     "('RMB', 1, 1)"));
+    seedCall(5, "未清");
+    qe::test::execute(QStringLiteral("insert into t_ojwo (F_TransId, F_Number, F_TransType, "
+                                     "F_BaseRef) values (1, 20261218001, 'oscl', 5)"));
+    qe::test::execute(QStringLiteral("insert into t_jwo1 (F_TransId, F_No, F_ContraAct, "
+                                     "F_FCDebit, F_ShortName, F_Currency, F_Rate) values "
+                                     "(1, '1', '差旅', 9, '出差', 'RMB', 1), "
+                                     "(1, '2', '餐费', 9, '出差', 'RMB', 1)"));
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    auto &claim = window->expenses();
+    auto &g = claim.grid();
+    claim.addButton().click();
+    ASSERT_EQ(g.maxRows(), 3) << qPrintable(messages.texts().join(u'|'));
+    g.setText(3, 1, QStringLiteral("住宿"));
+    qe::test::typeIntoCell(g, 3, 2, QStringLiteral("30"));
+    g.setText(3, 5, QStringLiteral("出差"));
+
+    // The other workstation has added line 3 and not yet committed; it commits once this
+    // save waits on it.
+    const qint64 ours = qe::test::threadConnectionId();
+    std::promise<void> adding;
+    std::thread other([&] {
+        qe::test::OtherWorkstation w;
+        EXPECT_TRUE(w.run(QStringLiteral("start transaction")));
+        EXPECT_TRUE(w.run(QStringLiteral("insert into t_jwo1 (F_TransId, F_No, F_ContraAct, "
+                                         "F_FCDebit, F_ShortName, F_Currency, F_Rate) values "
+                                         "(1, '3', '外', 5, '外', 'RMB', 1)")));
+        adding.set_value();
+        bool waiting = false;
+        for (int i = 0; i < 250 && !waiting; ++i) {
+            waiting = w.value(QStringLiteral("select count(*) from information_schema.processlist "
+                                             "where id = %1 and info like '%t_jwo1%'")
+                                  .arg(ours))
+                          .toInt() > 0;
+            if (!waiting)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_TRUE(waiting);
+        EXPECT_TRUE(w.run(QStringLiteral("commit")));
+    });
+    adding.get_future().wait();
+    click(Command::Save);
+    other.join();
+
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(stored("t_jwo1", "F_No, F_ContraAct"),
+              QStringLiteral("1|差旅 2|餐费 3|外 4|住宿"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}

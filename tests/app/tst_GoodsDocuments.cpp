@@ -10,6 +10,7 @@
 #include "app/suite/stock/frmAOwtr.h"
 #include "app/warehouse/FrmABatchOutput.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
@@ -688,6 +689,72 @@ TEST_F(RevaluationWindow, ARevaluationReplacesThePriceOfTheItemAtItsPlace)
               QStringLiteral("5/3.5"));
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
     EXPECT_EQ(window->grid().text(1, 7), QStringLiteral("一号位"));
+    EXPECT_EQ(window->grid().cells().formatAt(1, 7).items, QStringList{QStringLiteral("一号位")})
+        << "a stored line's place list is its place alone";
+}
+
+// An item already on a line at the same place is a duplicate, however its letters are cased.
+TEST_F(RevaluationWindow, AnItemRepeatedAtItsPlaceIsADuplicateInEitherCase)
+{
+    for (const QString &item : {QStringLiteral("A1"), QStringLiteral("a1")}) {
+        SCOPED_TRACE(item.toStdString());
+        open();
+        click(Command::Add);
+        window->lineButton(QStringLiteral("cmdAddDetail"))->click();
+        qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("A1"));
+        qe::test::typeIntoCell(window->grid(), 1, 7, QStringLiteral("一号位"));
+        qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("3.5"));
+        window->lineButton(QStringLiteral("cmdAddDetail"))->click();
+        ASSERT_EQ(window->grid().maxRows(), 2) << qPrintable(messages.texts().join(u'|'));
+        qe::test::typeIntoCell(window->grid(), 2, 1, item);
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 2, 7, QStringLiteral("一号位"));
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("该物料编号已存在，请重新添加！")});
+        click(Command::Null);
+        messages.clear();
+        close();
+    }
+}
+
+// The save asks first: No ends the edit with nothing stored and no lines shown for a document
+// never stored; after Yes each line's own check runs, a place no longer known refusing it.
+TEST_F(RevaluationWindow, TheSaveAsksBeforeItChecksEachLine)
+{
+    struct Case {
+        qe::ui::Answer answer;
+        const char16_t *place;
+        QStringList messages;
+        frame::WindowMode mode;
+        int rows;
+    };
+    const QString question = QStringLiteral("在保存之前是否检测数据，保存后数据将无法更改，是否保存?");
+    const Case cases[] = {
+        {qe::ui::Answer::No, u"一号位", {question}, frame::WindowMode::Viewing, 0},
+        {qe::ui::Answer::Yes, u"无此位", {question, QStringLiteral("无效的储位！")},
+         frame::WindowMode::Adding, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.place).toStdString());
+        open();
+        click(Command::Add);
+        window->lineButton(QStringLiteral("cmdAddDetail"))->click();
+        qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("A1"));
+        qe::test::typeIntoCell(window->grid(), 1, 7, QStringLiteral("一号位"));
+        qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("3.5"));
+        window->grid().setText(1, 7, QString::fromUtf16(c.place));
+        messages.clear();
+        messages.answerNext(c.answer);
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), c.messages);
+        EXPECT_EQ(window->windowMode(), c.mode);
+        EXPECT_EQ(window->grid().maxRows(), c.rows);
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_Omrv")), QStringLiteral("0"));
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_mrv1")), QStringLiteral("0"));
+        if (c.mode != frame::WindowMode::Viewing)
+            click(Command::Null);
+        messages.clear();
+        close();
+    }
 }
 
 // The serial and batch movements of the stock documents, as the browser finds them.

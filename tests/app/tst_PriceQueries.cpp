@@ -89,6 +89,19 @@ TEST_F(PriceQueries, TheSystemPriceIsTheLatestOfTheNewestOrderEstimateAndReceipt
                            QStringLiteral("X9|||3|EUR|2026-03-01"), QStringLiteral("|||||")}));
 }
 
+// With no price anywhere the grid shows no rows but its headings, so the header editor opens
+// on them.
+TEST_F(PriceQueries, TheSystemPriceWithoutDataShowsItsHeadings)
+{
+    auto *prices = qobject_cast<FrmASystemPrice *>(openWindow(QStringLiteral("FrmASystemPrice")));
+    ASSERT_NE(prices, nullptr);
+    QSignalSpy filled(prices, &ParameterQueryWindow::filled);
+    ASSERT_TRUE(filled.count() > 0 || filled.wait(10000));
+    EXPECT_EQ(prices->spdsql().maxRows(), 0);
+    ASSERT_GE(prices->spdsql().maxCols(), 4);
+    EXPECT_EQ(prices->spdsql().text(0, 4), QStringLiteral("最新价格 "));
+}
+
 TEST_F(PriceQueries, TheSystemCostIsNarrowedByAnItemPrefixAndAPlace)
 {
     qe::test::execute(QStringLiteral(
@@ -216,6 +229,13 @@ TEST_F(PriceQueries, SerialsAreFoundByTheCriteriaTypedAndShowTheirMovements)
     moves.sort();
     // Only the movements of that serial, item and warehouse.
     EXPECT_EQ(moves, QStringList{QStringLiteral("P1/采购收货")});
+    // The lists keep the widths they were laid out with, whatever they show; an empty date
+    // shows as the empty date.
+    for (const qe::widgets::Grid *list : {&details->gridOibt(), &details->gridIbt1()}) {
+        EXPECT_EQ(list->colWidth(26), 9) << list->objectName().toStdString();
+        EXPECT_EQ(list->text(1, 21), QStringLiteral("1899-12-30"))
+            << list->objectName().toStdString();
+    }
 }
 
 } // namespace

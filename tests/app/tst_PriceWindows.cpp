@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -416,6 +417,37 @@ TEST_F(SpecialPrices, APartnersListOpensForItsGroupAndTakesNewItemsPricedOffItsL
     EXPECT_EQ(pricesOf("K2"), QStringLiteral("M1|2|PriceList1 M2|50|PriceList1"));
 }
 
+// A partner's list, or a new partner's, opens afresh: an open list is closed first (its
+// unsaved rows lost), a new partner's at this window's left edge.
+TEST_F(SpecialPrices, APriceListOpensAfreshForEachPartnerAndANewOneAtTheLeftEdge)
+{
+    open();
+    const struct {
+        const char *partner; // nullptr: Add
+        const char *shown;
+    } cases[] = {{"K1", "客户一"}, {"K2", "客户二"}, {nullptr, ""}, {"K1", "客户一"}};
+    QPointer<frmAOspp1> before;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.partner ? c.partner : "Add");
+        if (before)
+            before->grid().setMaxRows(before->grid().maxRows() + 1); // typed, never saved
+        if (c.partner)
+            Q_EMIT window->grid().cellDoubleClicked(1, rowOf(c.partner));
+        else
+            click(Command::Add);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(before.isNull()) << "the list open before was closed";
+        frmAOspp1 *list = priceList();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->lblBussnespart().text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(list->grid().maxRows(), c.partner ? int(pricesOf(c.partner).count(u'|') / 2)
+                                                    : 0);
+        if (!c.partner)
+            EXPECT_EQ(list->parentWidget()->x(), window->parentWidget()->x());
+        before = list;
+    }
+}
+
 // Enter on the last cell of a new row writes it as Save would: item and list trimmed.
 TEST_F(SpecialPrices, EnterWritesTheCompletedRowAsSaveDoes)
 {
@@ -481,6 +513,30 @@ protected:
             .toString();
     }
 };
+
+// Modify locks the partner filters only when it modifies: rows gone meanwhile leave them free.
+TEST_F(PartnerItems, ModifyLocksTheFiltersOnlyWhileItModifies)
+{
+    open();
+    const struct {
+        bool goneMeanwhile;
+        frame::WindowMode mode;
+    } cases[] = {{false, frame::WindowMode::Modifying}, {true, frame::WindowMode::Viewing}};
+    for (const auto &c : cases) {
+        choose("C", "K1", "");
+        ASSERT_EQ(window->grid().maxRows(), 2);
+        if (c.goneMeanwhile)
+            qe::test::execute(QStringLiteral("delete from T_Oscn where F_CardCode = 'K1'"));
+        window->grid().setActiveCell(1, 1);
+        click(Command::Update);
+        const bool modifying = c.mode == frame::WindowMode::Modifying;
+        EXPECT_EQ(window->windowMode(), c.mode) << c.goneMeanwhile;
+        EXPECT_EQ(window->cboType().isEnabled(), !modifying) << c.goneMeanwhile;
+        EXPECT_EQ(window->txtCardCode().isReadOnly(), modifying) << c.goneMeanwhile;
+        if (modifying)
+            click(Command::Null);
+    }
+}
 
 TEST_F(PartnerItems, TheListIsThePartnersTheItemsOrTheirOne)
 {

@@ -715,13 +715,17 @@ TEST(GrossProfitView, ProfitAndRateOverSalesOrCost)
     EXPECT_EQ(figures(), QStringLiteral("6./20. ./ 4./100."));
 }
 
-// The cost basis stands in the list labelled 价格清单, which the user does not change.
+// The cost basis stands in the list labelled 价格清单, enabled until the opener fills it in;
+// then the user does not change it.
 TEST(GrossProfitView, TheCostBasisListIsThePriceList)
 {
     commonapp::FrmAGrossProfit window;
     auto *list = window.findChild<QComboBox *>(QStringLiteral("cboPriceList"));
     ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isEnabled());
+    window.showRows(QStringLiteral("系统成本"), {});
     EXPECT_FALSE(list->isEnabled());
+    EXPECT_EQ(list->currentText(), QStringLiteral("系统成本"));
     QString label;
     for (const QLabel *l : window.findChildren<QLabel *>())
         if (l->buddy() == list)

@@ -37,8 +37,11 @@ ActivityList::ActivityList(QString parentType, Key key, const QString &buttonNam
     frame::FunctionWindow::editsHeaderOnDoubleClick(*m_grid);
     shell::connectTrapped(m_grid, &qe::widgets::Grid::cellDoubleClicked, this,
                           [this](int, int row) {
+                              // Beside the card window the list lies on, at its left.
+                              QWidget *card = frame::FunctionWindow::holding(this);
                               if (row >= 1)
-                                  FrmAOclg::openActivity(*window(), m_grid->text(row, 1));
+                                  FrmAOclg::openActivity(card ? *card : *window(),
+                                                         m_grid->text(row, 1));
                           });
 }
 

@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 
 #include <QDateTime>
@@ -160,10 +161,18 @@ void CallLog::writeBack(int row)
                           ? QVariant(frame::numericValue(text))
                           : QVariant(text));
     }
-    values.append({m_key().trimmed(), row});
-    run(u"update %1 set %2 where f_callid = ? and f_line = ?"_s.arg(m_log.table,
-                                                                    sets.join(u", "_s)),
-        values);
+    const QString key = m_key().trimmed();
+    values.append({key, row});
+    const qe::db::Cursor written =
+        run(u"update %1 set %2 where f_callid = ? and f_line = ?"_s.arg(m_log.table,
+                                                                        sets.join(u", "_s)),
+            values);
+    // A row with no entry behind it (its add failed, or it went meanwhile) stores nothing,
+    // and says so; an entry left as it was is no failure.
+    if (written.numRowsAffected() == 0 &&
+        !run(u"select 1 from %1 where f_callid = ? and f_line = ?"_s.arg(m_log.table), {key, row})
+             .next())
+        throw qe::ui::StepFailed(u"该行记录不存在，修改没有保存"_s);
 }
 
 } // namespace crmapp

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace crmapp {
 
 using namespace Qt::StringLiterals;
@@ -286,11 +288,22 @@ void ExpenseClaim::cellChanged(int col, int row)
                         frame::twoDecimals(frame::numericValue(m_grid->text(row, AmountCol)) *
                                            frame::numericValue(m_grid->text(row, RateCol))));
     } else if (col == CurrencyCol) {
-        qe::db::Cursor currency = run(u"select F_CurrencyExchangeRate from T_SCurrency "
-                                      "where F_CurrencyID = ?"_s,
-                                      {m_grid->text(row, CurrencyCol).trimmed()});
-        if (currency.next()) {
-            m_grid->setText(row, RateCol, numberText(currency.value(0).toDouble()));
+        // The first currency whose trimmed code is the cell's text exactly gives the rate;
+        // with no currency at all nothing follows.
+        qe::db::Cursor currencies =
+            run(u"select F_CurrencyID, F_CurrencyExchangeRate from T_SCurrency"_s);
+        bool any = false;
+        std::optional<double> rate;
+        while (currencies.next()) {
+            any = true;
+            if (!rate && currencies.value(0).toString().trimmed() ==
+                             m_grid->text(row, CurrencyCol))
+                rate = currencies.value(1).toDouble();
+        }
+        if (!any)
+            return;
+        if (rate) {
+            m_grid->setText(row, RateCol, numberText(*rate));
             cellChanged(RateCol, row);
         }
         frame::spreadWhileAlone(*m_grid, row, Ref1Col);
@@ -361,10 +374,12 @@ void ExpenseClaim::save()
     }
     // A stored line is rewritten only when it changed, over what it holds (its account
     // stays); a new line takes the number after the claim's highest, so it never lands on a
-    // stored line whatever rows were deleted before it.
+    // stored line whatever rows were deleted before it. The claim's lines are read locked:
+    // another workstation adding to the same claim waits for this save, and this save for
+    // one that added first, so two never take the same number.
     m_written.clear();
     qe::db::Cursor highest = run(u"select max(cast(F_No as unsigned)) from t_jwo1 "
-                                 "where F_TransId = ?"_s,
+                                 "where F_TransId = ? for update"_s,
                                  {header.TransId});
     qint64 next = (highest.next() ? highest.value(0).toLongLong() : 0) + 1;
     suiterules::clsBusJwo1 lines;

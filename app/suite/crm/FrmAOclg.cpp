@@ -71,7 +71,10 @@ frame::CardDeclaration activities()
                   field(u"cntctType"_s, u"f_cntcttype"_s, u"类型"_s)
                       .as(FieldKind::EditableList)
                       .at(1, 0),
-                  field(u"CardType"_s, u"f_cardtype"_s, u"伙伴代码"_s).as(FieldKind::List).at(1, 1),
+                  field(u"CardType"_s, u"f_cardtype"_s, u"伙伴代码"_s)
+                      .as(FieldKind::List)
+                      .emptyKeepsShown()
+                      .at(1, 1),
                   field(u"cardcode"_s, u"f_cardcode"_s).read(ReadAs::Trimmed).at(1, 2),
                   field(u"Cntctsbjct"_s, u"f_cntctsbjct"_s, u"主题"_s)
                       .as(FieldKind::EditableList)

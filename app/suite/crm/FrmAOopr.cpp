@@ -193,20 +193,21 @@ LineListDeclaration stageLines()
         .table = u"t_opr1"_s,
         .keyColumn = u"F_opprid"_s,
         .lineColumn = u"F_Line"_s,
-        .columns = {dateColumn("开始日期", 10.5, "f_opendate"),
-                    dateColumn("结算日期", 10.5, "f_closedate"),
-                    lineColumn("销售员", 8, "f_slpcode"), lineColumn("阶段", 10, "f_step_id"),
-                    lineColumn("％", 5, "f_closeprcnt", LC::Number),
-                    lineColumn("潜在金额", 10, "f_maxsumloc", LC::Number),
-                    lineColumn("加权金额", 10, "f_wtsumloc", LC::Number),
-                    lineColumn("注释", 12, "f_memo", LC::Text, 200),
-                    lineColumn("单据类型", 10, "f_objtype"),
-                    lineColumn("单据编号", 10, "f_docnumber", LC::Trimmed),
-                    lineColumn("活动", 6, "f_action", LC::Number),
-                    lineColumn("伙伴类型", 6, "f_chncrdtype"),
+        // Widths as designed; the columns without one take the grid's default.
+        .columns = {dateColumn("开始日期", 8.5, "f_opendate"),
+                    dateColumn("结算日期", 8.75, "f_closedate"),
+                    lineColumn("销售员", 7.75, "f_slpcode"), lineColumn("阶段", 9, "f_step_id"),
+                    lineColumn("％", 3.5, "f_closeprcnt", LC::Number),
+                    lineColumn("潜在金额", 9, "f_maxsumloc", LC::Number),
+                    lineColumn("加权金额", 9, "f_wtsumloc", LC::Number),
+                    lineColumn("注释", 9, "f_memo", LC::Text, 200),
+                    lineColumn("单据类型", 9.75, "f_objtype"),
+                    lineColumn("单据编号", 9.87, "f_docnumber", LC::Trimmed),
+                    lineColumn("活动", 5.37, "f_action", LC::Number),
+                    lineColumn("伙伴类型", 9, "f_chncrdtype"),
                     lineColumn("伙伴编码", 9, "f_chncrdcode"),
-                    lineColumn("伙伴名称", 12, "f_chncrdname"),
-                    lineColumn("联系人", 8, "f_chncrdcon"), lineColumn("所有人", 8, "f_owner")},
+                    lineColumn("伙伴名称", 9, "f_chncrdname", LC::Text, 100),
+                    lineColumn("联系人", 9, "f_chncrdcon"), lineColumn("所有人", 9, "f_owner")},
         .addChecks = {{CloseCol, u"结算日期不能为空"_s},
                       {SalesmanCol, u"销售员不能为空"_s},
                       {StageCol, u"阶段不能为空"_s},
@@ -243,9 +244,9 @@ LineListDeclaration competitorLines()
         .keyColumn = u"f_opprid"_s,
         .lineColumn = u"f_line"_s,
         // The threat level is kept in f_memo and the note in f_threatlevl.
-        .columns = {lineColumn("名称", 12, "f_competid"), lineColumn("威胁级别", 8, "f_memo"),
+        .columns = {lineColumn("名称", 9, "f_competid"), lineColumn("威胁级别", 9, "f_memo"),
                     lineColumn("注释", 28.12, "f_threatlevl", LC::Text, 200),
-                    lineColumn("赢取", 6, "f_won", LC::Number)},
+                    lineColumn("赢取", 9, "f_won", LC::Number)},
         .addChecks = {{1, u"不能为空"_s}},
         .stopsAtEmptyFirst = true,
     };
@@ -401,6 +402,7 @@ void FrmAOopr::loadOwnSteps()
     setList(m_competitors->grid(), 2, {u"低"_s, u"中"_s, u"高"_s}, false);
     qe::widgets::GridCellFormat won = m_competitors->grid().column(4).format;
     won.type = qe::widgets::GridCellType::CheckBox;
+    won.buttonText = u"是"_s;
     m_competitors->grid().setColumnFormat(4, won);
     clearListSelections();
     const qe::OleDate today = shell::GetServerDate();
@@ -504,7 +506,8 @@ void FrmAOopr::stageChanged(int col, int row)
 {
     auto &g = m_stages->grid();
     const auto refused = [&](int c) {
-        qe::ui::msgBox(u"不能小于等于0，请重新输入"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None);
+        qe::ui::msgBox(u"不能小于等于0，请重新输入"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None,
+                       u"QuennickERP"_s);
         g.setText(row, c, QString());
     };
     switch (col) {

@@ -10,7 +10,7 @@
 #include "Partners.h"
 #include "SparePartList.h"
 #include "app/capture/SerialPanelWindow.h"
-#include "app/frame/ItemPicker.h"
+#include "app/engineering/frmQueryEItem.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
@@ -315,8 +315,11 @@ FrmAOscl::FrmAOscl(QWidget *parent)
             say(u"请先输入客户编码"_s);
             return;
         }
-        frame::ItemPicker::pick(*this, frame::TextBoxTarget{&box("itemcode")},
-                                frame::ItemPicker::Offer::AllItems, [this] { lookUpItem(); });
+        // The engineering item finder; the item chosen (or the one left) is looked up after.
+        frame::openPicker<engapp::frmQueryEItem>(
+            *this, u"frmQueryEItem"_s,
+            [this](engapp::frmQueryEItem &finder) { finder.setTextBox(box("itemcode")); },
+            [this] { lookUpItem(); });
     });
     // Closing a call dates it.
     handle(&box<QComboBox>("status"), &QComboBox::activated, [this](int) {
@@ -346,7 +349,11 @@ void FrmAOscl::buildPages()
     m_createSerial->setObjectName(u"cmdCreatbc"_s);
     frame::placeBeside(box("internalsn"), m_createSerial);
     m_serialRows->setObjectName(u"gridBcprint"_s);
-    m_serialRows->setMaxCols(frame::SerialColumns);
+    // The serials the serial window makes, under the serial grids' own headings.
+    const QList<frame::ColumnBinding> serials = frame::serialColumns();
+    m_serialRows->setMaxCols(int(serials.size()));
+    for (int col = 1; col <= serials.size(); ++col)
+        m_serialRows->setColumn(col, serials[col - 1].design);
     m_serialRows->hide();
     m_itemFinder->setObjectName(u"cmdDragItem"_s);
     static_cast<QGridLayout *>(form().layout())->addWidget(m_itemFinder, 4, 6);
@@ -673,6 +680,8 @@ void FrmAOscl::suggestSolutions()
     QWidget *finder = shell::WindowRegistry::instance().window(u"FrmAFindoslt"_s);
     if (!finder)
         return;
+    if (auto *solutions = dynamic_cast<suiteapp::OffersSolutions *>(finder))
+        solutions->handTo(*this);
     if (shell::MDIMain *main = shell::MDIMain::current())
         main->placeOver(*finder, *this);
 }
@@ -692,11 +701,13 @@ void FrmAOscl::createSerial()
     // One serial of the calling customer: the quantity, batch and partner are fixed.
     create->box(u"txtIntrSerial"_s).clear();
     create->box(u"txtISBZ"_s).clear();
-    const std::pair<const char16_t *, QString> fixed[] = {
-        {u"txtQuantity", u"1"_s}, {u"txtBatchnum", QString()}, {u"txtCardCode", customer}};
+    // The batch keeps what it holds.
+    const std::pair<const char16_t *, std::optional<QString>> fixed[] = {
+        {u"txtQuantity", u"1"_s}, {u"txtBatchnum", std::nullopt}, {u"txtCardCode", customer}};
     for (const auto &[name, value] : fixed) {
         QLineEdit &edit = create->box(QString::fromUtf16(name));
-        edit.setText(value);
+        if (value)
+            edit.setText(*value);
         edit.setReadOnly(true);
     }
     // The partner is the call's customer: its picker stays off.

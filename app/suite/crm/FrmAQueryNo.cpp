@@ -3,6 +3,7 @@
 #include "DocumentTypes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
 
 #include <QDate>
@@ -10,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace crmapp {
@@ -35,7 +37,7 @@ FrmAQueryNo::FrmAQueryNo(QWidget *parent)
     : PickerWindow(u"FrmAQueryNo"_s, u"清单"_s, u"spdQueryNo"_s,
                    {listColumn("作业编号", 14), listColumn("单据日期", 11),
                     listColumn("伙伴名称", 20), listColumn("备注", 24)},
-                   {.modeless = true}, parent),
+                   {.modeless = true, .besideCaller = true}, parent),
       m_search(new QLineEdit(this))
 {
     m_search->setObjectName(u"txtNo"_s);
@@ -71,9 +73,10 @@ FrmAQueryNo::FrmAQueryNo(QWidget *parent)
 void FrmAQueryNo::showDocuments(const QString &kind, const qe::db::Statement &query,
                                 const QString &windowName)
 {
-    m_kind = kind;
+    m_kind = kind.trimmed();
     m_query = query;
     m_window = windowName;
+    // The kind as the caller's list spells it, blanks and all.
     setWindowTitle(u"清单 "_s + kind);
     listDocuments();
 }
@@ -81,12 +84,17 @@ void FrmAQueryNo::showDocuments(const QString &kind, const qe::db::Statement &qu
 void FrmAQueryNo::listDocuments()
 {
     QList<QStringList> rows;
-    qe::db::Cursor cursor = qe::db::Connection::ofThread().exec(m_query);
-    while (cursor.next()) {
-        QStringList row;
-        for (int col = 0; col < 4; ++col)
-            row.append(cursor.isNull(col) ? QString() : shown(cursor.value(col)));
-        rows.append(row);
+    // A list that cannot be read says nothing and keeps what it showed.
+    try {
+        qe::db::Cursor cursor = qe::db::Connection::ofThread().exec(m_query);
+        while (cursor.next()) {
+            QStringList row;
+            for (int col = 0; col < 4; ++col)
+                row.append(cursor.isNull(col) ? QString() : shown(cursor.value(col)));
+            rows.append(row);
+        }
+    } catch (const qe::db::DbError &) {
+        return;
     }
     fillList(
         int(rows.size()),
@@ -103,8 +111,13 @@ void FrmAQueryNo::search()
     const int col = std::max(1, list().activeCol());
     for (int row = 1; row <= list().maxRows(); ++row) {
         if (list().text(row, col).contains(sought)) {
+            // The row found comes to the top, its cell to the left edge.
             list().scrollTo(list().model()->index(row - 1, col - 1),
                             QAbstractItemView::PositionAtTop);
+            QScrollBar *across = list().horizontalScrollBar();
+            across->setValue(list().horizontalScrollMode() == QAbstractItemView::ScrollPerItem
+                                 ? col - 1
+                                 : across->value() + list().columnViewportPosition(col - 1));
             return;
         }
     }
@@ -138,7 +151,7 @@ void pickDocument(QWidget &caller, const QString &kind, const PartnerFilter &par
     frame::openPicker<FrmAQueryNo>(
         caller, u"FrmAQueryNo"_s,
         [&](FrmAQueryNo &picker) {
-            picker.showDocuments(trimmed, *query, window);
+            picker.showDocuments(kind, *query, window);
             picker.setTarget(std::move(target));
         },
         std::move(closed));

@@ -110,7 +110,8 @@ void LineList::deleteClick()
     if (!key.isEmpty() && !m_list.replacedOnSave) {
         if (qe::ui::msgBox(
                 u"您确实需要删除%1的记录吗？"_s.arg(m_grid->text(row, m_list.namedColumn)),
-                qe::ui::Buttons::OkCancel, qe::ui::Icon::None) != qe::ui::Answer::Ok)
+                qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
+                u"QuennickERP"_s) != qe::ui::Answer::Ok) // the program's own title
             return;
         // The later lines move up with the list, so their numbers stay their positions.
         run(u"delete from %1 where %2 = ? and %3 = ?"_s.arg(m_list.table, m_list.keyColumn,

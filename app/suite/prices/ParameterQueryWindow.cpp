@@ -28,6 +28,9 @@ ParameterQueryWindow::ParameterQueryWindow(ParameterQueryDeclaration declaration
                                              : frame::StatementGrid::Columns::Designed,
                                          this))
 {
+    // Headed by the result, the grid shows its headings also for an empty result, so the
+    // header editor has columns to open on.
+    m_results->setHeadsEmptyResults(m_query.headers.isEmpty());
     m_grid->setObjectName(u"spdsql"_s);
     m_grid->setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
     m_grid->setMaxCols(int(m_query.headers.size()));
@@ -149,7 +152,8 @@ TwoListQueryWindow::TwoListQueryWindow(frame::WindowDeclaration window,
                                             [] { return frame::WindowMode::Viewing; })),
       m_lowerColumns(new frame::GridBinding(*m_lower, lower.columns,
                                             [] { return frame::WindowMode::Viewing; })),
-      m_panel(new CriteriaPanel(criteria, {u"cmdchaxun"_s, u"查询"_s}, std::move(leave), *this))
+      m_panel(new CriteriaPanel(criteria, {u"cmdchaxun"_s, u"查询"_s}, std::move(leave), *this)),
+      m_upperFits(upper.fitsContent), m_lowerFits(lower.fitsContent)
 {
     m_upper->setObjectName(upper.name);
     m_lower->setObjectName(lower.name);

@@ -108,6 +108,9 @@ public:
         QString caption;
         QList<frame::ColumnBinding> columns;
         int stretch = 1;
+        // A fill widens the columns to what they show; without, they keep the widths their
+        // layout file gives.
+        bool fitsContent = true;
     };
 
     qe::widgets::Grid &gridOibt() const { return *m_upper; }
@@ -128,14 +131,16 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     frame::GridBinding &upperColumns() const { return *m_upperColumns; }
     frame::GridBinding &lowerColumns() const { return *m_lowerColumns; }
-    // Shows records in a list, one row each, in their order, the columns widened to them.
+    // Shows records in a list, one row each, in their order, the columns widened to them
+    // where the list declares it.
     template <class R>
-    static void fill(qe::widgets::Grid &grid, frame::GridBinding &columns, const QList<R> &rows)
+    void fill(qe::widgets::Grid &grid, frame::GridBinding &columns, const QList<R> &rows)
     {
         grid.setMaxRows(int(rows.size()));
         for (int i = 0; i < rows.size(); ++i)
             columns.showRow(i + 1, rows[i]);
-        grid.fitColumnsToContent(0, 30);
+        if (&grid == m_upper ? m_upperFits : m_lowerFits)
+            grid.fitColumnsToContent(0, 30);
     }
 
 private:
@@ -144,6 +149,8 @@ private:
     frame::GridBinding *m_upperColumns;
     frame::GridBinding *m_lowerColumns;
     CriteriaPanel *m_panel;
+    bool m_upperFits;
+    bool m_lowerFits;
 };
 
 // The serial grid layout with every column shown and none typed into: the serial rows a

@@ -43,8 +43,10 @@ frmAIbt1::frmAIbt1(QWidget *parent)
                           .loadsGridLayouts = true,
                           .designSize = {13000, 8000}},
                          panelCriteria(), {u"cmdquxiao"_s, u"取消"_s},
-                         {u"gridOibt"_s, u"序列号(批次)"_s, shownSerialColumns()},
-                         {u"gridIbt1"_s, u"序列号(批次)交易"_s, shownSerialColumns()}, parent)
+                         // Both lists keep the widths of their layout files.
+                         {u"gridOibt"_s, u"序列号(批次)"_s, shownSerialColumns(), 1, false},
+                         {u"gridIbt1"_s, u"序列号(批次)交易"_s, shownSerialColumns(), 1, false},
+                         parent)
 {
     Picture1().list(u"txtStatus"_s).addItems({QString(), u"open"_s, u"close"_s});
 }

@@ -164,8 +164,11 @@ void frmAOscn::presetNewRow()
 
 void frmAOscn::UpdateClick()
 {
-    lockFilters(true);
+    // The filters hold while the rows they chose are modified; a list found empty on the
+    // reload modifies nothing and leaves them free.
     SetupGridWindow::UpdateClick();
+    if (windowMode() == WindowMode::Modifying)
+        lockFilters(true);
 }
 
 void frmAOscn::SaveClick()

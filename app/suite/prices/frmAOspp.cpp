@@ -7,6 +7,8 @@
 #include "app/shell/WindowRegistry.h"
 #include "frmAOspp1.h"
 #include "platform/widgets/Grid.h"
+
+#include <QMdiSubWindow>
 #include "rules/suite/PriceRoutingRules.h"
 
 namespace priceapp {
@@ -70,20 +72,34 @@ void frmAOspp::Form_Load()
     MasterGridWindow::Form_Load();
 }
 
-void frmAOspp::openPriceList(QPoint offset, const QString &code, const QString &type,
-                             const QString &group)
+void frmAOspp::openPriceList(std::optional<QPoint> offset, const QString &code,
+                             const QString &type, const QString &group)
 {
-    shell::WindowRegistry::instance().open<frmAOspp1>(
+    // An open list is closed first, what it has not saved lost, so the window loads afresh.
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    if (!registry.close(u"frmAOspp1"_s))
+        return;
+    registry.open<frmAOspp1>(
         u"frmAOspp1"_s, [&](frmAOspp1 &list) { list.showPartner(code, type, group); },
         [this, offset](frmAOspp1 &list) {
-            if (shell::MDIMain *main = shell::MDIMain::current())
-                main->placeOver(list, *this, offset);
+            shell::MDIMain *main = shell::MDIMain::current();
+            if (!main)
+                return;
+            if (offset) {
+                main->placeOver(list, *this, *offset);
+                return;
+            }
+            // A new partner's list takes this window's left edge and keeps its own top.
+            QMdiSubWindow *sub = main->adopt(&list);
+            const QWidget *frame = parentWidget() ? parentWidget() : this;
+            sub->move(frame->x(), sub->y());
+            shell::WindowRegistry::showInFront(list);
         });
 }
 
 void frmAOspp::AddClick()
 {
-    openPriceList({0, 0}, {}, {}, {});
+    openPriceList(std::nullopt, {}, {}, {});
 }
 
 void frmAOspp::gridClick(int col, int row, bool twice)
@@ -107,7 +123,7 @@ void frmAOspp::openPartner(int row)
         say(u"你没有该组别的权限，请联系系统管理员"_s);
         return;
     }
-    openPriceList({33, 33}, grid().text(row, CodeCol), grid().text(row, TypeCol), group);
+    openPriceList(QPoint(33, 33), grid().text(row, CodeCol), grid().text(row, TypeCol), group);
 }
 
 void frmAOspp::UpdateClick()

@@ -2,6 +2,8 @@
 
 #include "app/frame/MasterGridWindow.h"
 
+#include <optional>
+
 namespace priceapp {
 
 class frmAOspp1;
@@ -27,9 +29,9 @@ protected:
     void finishSave() override;
 
 private:
-    // Opens the one special price list window beside this one, for the partner (none: a new
-    // one) given before it loads.
-    void openPriceList(QPoint offset, const QString &code, const QString &type,
+    // Opens the one special price list window afresh, for the partner (none: a new one) given
+    // before it loads: offset from this window's corner, or without one at its left edge.
+    void openPriceList(std::optional<QPoint> offset, const QString &code, const QString &type,
                        const QString &group);
     void openPartner(int row);
 

@@ -258,14 +258,17 @@ QWidget *freightTypes()
 
 QWidget *paymentTerms()
 {
+    // A term's codes and words are told apart exactly: ' P' is no posting date.
     const Words baselines{
         {{u"T"_s, u"单据日期"_s}, {u"P"_s, u"过帐日期"_s}, {u"S"_s, u"系统日期"_s}},
         u"单据日期"_s,
-        u"T"_s};
+        u"T"_s,
+        true};
     const Words dueMonths{
         {{u"N"_s, u"无"_s}, {u"Y"_s, u"月初"_s}, {u"H"_s, u"月中"_s}, {u"E"_s, u"月末"_s}},
         u"无"_s,
-        u"N"_s};
+        u"N"_s,
+        true};
     return new SetupGridWindow(
         {.master = setupGrid(
              u"frmAOctg"_s, u"付款条件"_s, u"Aap012"_s, u"SpdOctg"_s, u"tlbOctg"_s,

@@ -37,7 +37,8 @@ GoodsDocumentDeclaration revaluationWindow()
             .toolbarName = u"tbarOmrv"_s,
             .headerTable = u"t_Omrv"_s,
             .lineTable = u"t_mrv1"_s,
-            .revaluation = true};
+            .revaluation = true,
+            .asksBeforeLineChecks = true};
 }
 
 QString numberText(double value)
@@ -69,7 +70,10 @@ void FrmAOmrv::showLine(int row, const qe::Record &line)
     if (const auto item = engapp::findItem(g.text(row, ItemCol)))
         engapp::showItem(g, row, NameCol, *item);
     g.setText(row, StockCol, numberText(value("StockQty").toDouble()));
-    g.setText(row, PlaceCol, stockapp::placeNameOf(value("PlaceId").toString()));
+    // The place cell's list is the stored place alone.
+    const QString place = stockapp::placeNameOf(value("PlaceId").toString());
+    g.setCellList(row, PlaceCol, {place});
+    g.setText(row, PlaceCol, place);
     g.setText(row, OldPriceCol, numberText(value("RActPrice").toDouble()));
     g.setText(row, OldCurrencyCol, value("CurrencyOld").toString());
     g.setText(row, PriceCol, numberText(value("Price").toDouble()));

@@ -1,6 +1,7 @@
 #include "GoodsDocumentWindow.h"
 
 #include "app/engineering/ItemLookup.h"
+#include "app/frame/CardWindow.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
@@ -17,7 +18,6 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QPushButton>
 #include <QSet>
 
@@ -117,7 +117,7 @@ QList<frame::ColumnBinding> revaluationColumns()
     const QString duplicate = u"该物料编号已存在，请重新添加！"_s;
     return {column(u"ItemNo"_s, u"物料编号"_s, 14.37)
                 .check(onChange(Check::required(u"物料编号不能为空，请填写!"_s)))
-                .check(Check::unique(duplicate).with({PlaceCol}))
+                .check(Check::unique(duplicate).with({PlaceCol}).ignoringCase())
                 .check(Check::lookUp(itemOf, u"物料编号不正确，请重新填写!"_s)
                            .fills({u"ItemDesc"_s, u"Unit"_s, u"ItemName"_s}))
                 .check(atEnd(u"物料编号不能为空，请填写!"_s))
@@ -129,7 +129,7 @@ QList<frame::ColumnBinding> revaluationColumns()
             column(u"StockQty"_s, u"库存数量"_s, 9).locked(),
             column(u"PlaceName"_s, u"储位"_s, 12)
                 .list({})
-                .check(Check::unique(duplicate).with({ItemCol}))
+                .check(Check::unique(duplicate).with({ItemCol}).ignoringCase())
                 .check(atEnd(u"储位不能为空，请填写!"_s))
                 .check(toAdd(u"储位不能为空，请输入完整的记录后才可以新增！"_s)),
             column(u"RActPrice"_s, u"旧价格"_s, 9).locked(),
@@ -290,15 +290,11 @@ GoodsDocumentWindow::GoodsDocumentWindow(const GoodsDocumentDeclaration &declara
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { cellAccepted(row, col); });
     serials->setVisible(!m_goods.revaluation);
-    // The journal button stands where the journal memo's caption would: it takes no click.
+    // The journal button stands beside its box and, like the box, is never used.
     auto *journal = new QPushButton(u"日记账"_s);
     journal->setObjectName(u"cmdjrnl"_s);
     journal->setEnabled(false);
-    QWidget *memo = field(u"txtjrnlmemo"_s);
-    auto *fields = qobject_cast<QGridLayout *>(memo->parentWidget()->layout());
-    int row = 0, col = 0, rows = 0, cols = 0;
-    fields->getItemPosition(fields->indexOf(memo), &row, &col, &rows, &cols);
-    fields->addWidget(journal, row, col - 1);
+    frame::placeBeside(*field(u"txtjrnlmemo"_s), journal);
     if (m_goods.transfer)
         frame::onLostFocus(*field(UserField), [this] { partnerLeft(); });
 }
@@ -642,22 +638,41 @@ void GoodsDocumentWindow::SaveClick()
     if (!checkLinesBeforeSave() || !checkPicks(fieldText(NumberField)))
         return;
     QList<QVariantMap> rows;
-    for (int row = 1; row <= grid().maxRows(); ++row) {
-        const std::optional<QVariantMap> line = CheckLine(row);
-        if (!line)
-            return;
-        rows.append(*line);
-    }
-    if (!ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s,
-             m_goods.kind + u"分类"_s))
+    const auto checkEachLine = [&] {
+        for (int row = 1; row <= grid().maxRows(); ++row) {
+            const std::optional<QVariantMap> line = CheckLine(row);
+            if (!line)
+                return false;
+            rows.append(*line);
+        }
+        return true;
+    };
+    const bool asksFirst = m_goods.asksBeforeLineChecks;
+    if (!asksFirst && !checkEachLine())
         return;
-    if (rows.isEmpty()) {
+    if (!ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s,
+             m_goods.kind + u"分类"_s)) {
+        if (asksFirst) {
+            // Nothing is stored: the window shows the stored lines of the shown number, none
+            // for a document never stored; the header keeps what it shows.
+            const double shown = shownNumber();
+            fillMonthTree();
+            setMode(WindowMode::Viewing, true);
+            selectDocumentNode(digits(shown));
+            tree().setFocus();
+            loadLines(shown);
+        }
+        return;
+    }
+    if (grid().maxRows() == 0) {
         say(u"该"_s + m_goods.kind + u"没有具体明细存在，不能保存，请添加明细"_s);
         return;
     }
     if (!headerComplete())
         return;
     FillHeaderNumber();
+    if (asksFirst && !checkEachLine())
+        return;
     double number = shownNumber();
     // The header, its lines with their stock, the picks and the lines' stock cost: a
     // document is whole or absent, so a stopped save leaves nothing to clean up.

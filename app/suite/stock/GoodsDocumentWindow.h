@@ -28,6 +28,10 @@ struct GoodsDocumentDeclaration {
     // A cost revaluation: lines name an item at a place that holds it, with its old and new
     // stock price; the header has a reference and a posting date instead of a partner.
     bool revaluation = false;
+    // The save asks its question before the lines' own checks and the header step, and No
+    // leaves the edit for the stored lines of the shown number; by default the lines are
+    // checked first and No keeps the edit.
+    bool asksBeforeLineChecks = false;
     frame::ItemPicker::Offer offer = frame::ItemPicker::Offer::StockItems;
 };
 

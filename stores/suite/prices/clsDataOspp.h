@@ -22,8 +22,8 @@ public:
     qint16 UpdateRecord(suite::clsOspp &Entity, const QString &itemcode, const QString &CardCode,
                         const QString &CardType);
     // Derives a partner's special prices from a base partner: the base's rows times Factor
-    // replace the partner's, in one transaction. A partner that is its own base keeps its
-    // prices (multiplying them at every save would compound the factor) and takes GroupCode.
+    // replace the partner's, in one transaction. A partner that is its own base keeps its rows,
+    // each price multiplied by Factor, and takes GroupCode.
     qint16 UpdateRecordByCardCode(const QString &CardCode, const QString &CardType,
                                   const QString &BaseCardCode, const QString &BaseCardType,
                                   double Factor, const QString &GroupCode);
