@@ -264,10 +264,11 @@ QString frmABarCode::category() const
 
 void frmABarCode::Form_Load()
 {
-    FillCategoryTree();
+    // The tree fill and the category load each stop at their own error; the opening goes on.
+    trapped([this] { FillCategoryTree(); });
     shell::ClearForm(*this);
     lockBoxes(true);
-    SelectCategoryNode();
+    trapped([this] { SelectCategoryNode(); });
     applyLocks();
 }
 

@@ -126,9 +126,24 @@ frmAMESMOQuery::frmAMESMOQuery(QWidget *parent)
     layout->addWidget(m_grids[Steps], 2, 2, 1, 2);
     layout->addWidget(m_grids[Defects], 3, 0, 1, 2);
     layout->addWidget(m_grids[Replacements], 3, 2, 1, 2);
-    layout->setRowStretch(1, 3);
-    layout->setRowStretch(2, 4);
-    layout->setRowStretch(3, 2);
+    // Heights and widths in the designed proportions: the unit 2055 twips high, the lists
+    // below 3015 and 1575, the left ones 6975 wide beside 6135.
+    layout->setRowStretch(1, 2055);
+    layout->setRowStretch(2, 3015);
+    layout->setRowStretch(3, 1575);
+    layout->setColumnStretch(0, 1320);
+    layout->setColumnStretch(1, 5655);
+    layout->setColumnStretch(2, 1920);
+    layout->setColumnStretch(3, 4215);
+    // The Tab order as designed: the two boxes, then the history, the unit, its components,
+    // the defects and the replaced parts.
+    QWidget *order[] = {m_barCode,      mo,
+                        m_grids[Steps], m_grids[Unit],
+                        m_grids[Components], m_grids[Defects],
+                        m_grids[Replacements]};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    setFocusProxy(m_barCode);
     m_barCode->installEventFilter(this);
     resize(13125 / 15, 7305 / 15);
 }

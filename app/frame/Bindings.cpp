@@ -16,6 +16,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -182,6 +184,16 @@ FieldBinding FieldBinding::on(const QString &page) const
     return changed(*this, [&](FieldBinding &f) { f.page = page; });
 }
 
+FieldBinding FieldBinding::inGroup(const QString &title) const
+{
+    return changed(*this, [&](FieldBinding &f) { f.group = title; });
+}
+
+FieldBinding FieldBinding::followedBy(const QString &caption) const
+{
+    return changed(*this, [&](FieldBinding &f) { f.caption = caption; });
+}
+
 FieldBinding FieldBinding::asNumber() const
 {
     return changed(*this, [](FieldBinding &f) { f.number = true; });
@@ -305,6 +317,7 @@ void buildFields(QWidget &form, const QList<FieldBinding> &fields)
     auto *formGrid = new QGridLayout(&form);
     QTabWidget *tabs = nullptr;
     QHash<QString, QGridLayout *> pages;
+    QHash<QString, QHBoxLayout *> groups; // by page and title
     for (const FieldBinding &f : fields) {
         QGridLayout *grid = formGrid;
         if (!f.page.isEmpty()) {
@@ -319,12 +332,35 @@ void buildFields(QWidget &form, const QList<FieldBinding> &fields)
             }
             grid = pages.value(f.page);
         }
+        if (!f.group.isEmpty()) {
+            const QString key = f.page + u'\n' + f.group;
+            if (!groups.contains(key)) {
+                auto *box = new QGroupBox(f.group, grid->parentWidget());
+                groups.insert(key, new QHBoxLayout(box));
+                grid->addWidget(box, f.row, 2 * f.column, 1, 2 * f.span);
+            }
+            QHBoxLayout *row = groups.value(key);
+            QWidget &parent = *row->parentWidget();
+            QWidget *w = makeField(f, parent);
+            w->setObjectName(f.name);
+            if (!f.label.isEmpty() && f.kind != FieldKind::Tick)
+                row->addWidget(new QLabel(f.label, &parent));
+            row->addWidget(w);
+            continue;
+        }
         QWidget &parent = *grid->parentWidget();
         QWidget *w = makeField(f, parent);
         w->setObjectName(f.name);
         if (!f.label.isEmpty() && f.kind != FieldKind::Tick)
             grid->addWidget(new QLabel(f.label, &parent), f.row, 2 * f.column);
-        grid->addWidget(w, f.row, 2 * f.column + 1, 1, 2 * f.span - 1);
+        if (f.caption.isEmpty()) {
+            grid->addWidget(w, f.row, 2 * f.column + 1, 1, 2 * f.span - 1);
+            continue;
+        }
+        auto *cell = new QHBoxLayout;
+        cell->addWidget(w, 1);
+        cell->addWidget(new QLabel(f.caption, &parent));
+        grid->addLayout(cell, f.row, 2 * f.column + 1, 1, 2 * f.span - 1);
     }
     if (tabs)
         formGrid->addWidget(tabs, formGrid->rowCount(), 0, 1, std::max(formGrid->columnCount(), 1));

@@ -130,6 +130,10 @@ struct FieldBinding {
     int column = 0;
     int span = 1;
     QString page;
+    // The titled group it stands in: the fields of one group stand one after another in a frame
+    // at the first one's place, over the form columns its span gives; empty: none.
+    QString group;
+    QString caption; // a caption after the field in its cell ("个月" after a count of months)
     std::optional<Words> words;
     bool number = false;
     bool nullWhenEmpty = false;
@@ -145,6 +149,8 @@ struct FieldBinding {
     FieldBinding as(FieldKind kind) const;
     FieldBinding at(int row, int column, int span = 1) const;
     FieldBinding on(const QString &page) const;
+    FieldBinding inGroup(const QString &title) const;
+    FieldBinding followedBy(const QString &caption) const;
     // A list of the words of the codes the property stores, shown and read back through them.
     FieldBinding shownAs(const Words &words) const;
     // Its value is the number its text begins with (0 for none).

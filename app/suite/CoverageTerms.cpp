@@ -63,22 +63,19 @@ QList<frame::FieldBinding> fields(const QString &termsPage, int firstRow)
         list.append(
             field(endBox(day), u"f_"_s + day + u"End"_s, u"结束时间"_s).on(HoursPage).at(d, 2));
     }
-    list.append({field(u"inclparts"_s, u"f_inclparts"_s, u"部件"_s)
-                     .as(FieldKind::Tick)
-                     .on(HoursPage)
-                     .at(7, 0),
-                 field(u"inclwork"_s, u"f_inclwork"_s, u"人力"_s)
-                     .as(FieldKind::Tick)
-                     .on(HoursPage)
-                     .at(7, 1),
-                 field(u"incltravel"_s, u"f_incltravel"_s, u"差旅"_s)
-                     .as(FieldKind::Tick)
-                     .on(HoursPage)
-                     .at(7, 2),
-                 field(u"inclhldays"_s, u"f_inclhldays"_s, u"包含假期"_s)
-                     .as(FieldKind::Tick)
-                     .on(HoursPage)
-                     .at(8, 0)});
+    // Parts, labour and travel in the group "包括", the holidays beside it.
+    for (const auto &[name, caption] : {std::pair{u"inclparts"_s, u"部件"_s},
+                                        std::pair{u"inclwork"_s, u"人力"_s},
+                                        std::pair{u"incltravel"_s, u"差旅"_s}})
+        list.append(field(name, u"f_"_s + name, caption)
+                        .as(FieldKind::Tick)
+                        .on(HoursPage)
+                        .inGroup(u"包括"_s)
+                        .at(7, 0, 2));
+    list.append(field(u"inclhldays"_s, u"f_inclhldays"_s, u"包含假期"_s)
+                    .as(FieldKind::Tick)
+                    .on(HoursPage)
+                    .at(7, 2));
     return list;
 }
 

@@ -127,6 +127,9 @@ frame::CardDeclaration employees()
                 .at(f.row, f.col, f.kind == FieldKind::Lines ? 2 : 1);
         if (f.page[0] != u'\0')
             binding = binding.on(QString::fromUtf16(f.page));
+        // The probation is counted in months.
+        if (binding.name == u"workper")
+            binding = binding.followedBy(u"个月"_s);
         fields.append(binding);
     }
     QHash<QString, Stored> stored = {{u"workper"_s, Stored::Number},
@@ -247,15 +250,14 @@ void FrmAOhem::emptyCard()
 void FrmAOhem::setEditing(bool editing)
 {
     CardWindow::setEditing(editing);
-    // The page buttons serve a stored employee being modified; a line's save waits for a
-    // line prepared by its page's add or modify.
+    // The page buttons serve a stored employee being modified; a line's save does nothing
+    // before the page's add or modify of this edit names a line.
     const bool lines = editing && windowMode() == frame::WindowMode::Modifying;
-    for (qe::widgets::Grid *grid : {m_salaries, m_attendances}) {
-        const QList<QPushButton *> buttons = pageButtons(*grid);
-        buttons[0]->setEnabled(lines);
-        buttons[1]->setEnabled(false);
-        buttons[2]->setEnabled(lines);
-    }
+    for (qe::widgets::Grid *grid : {m_salaries, m_attendances})
+        for (QPushButton *button : pageButtons(*grid))
+            button->setEnabled(lines);
+    m_salaryRow = 0;
+    m_attendanceRow = 0;
 }
 
 bool FrmAOhem::checkOwnFields()
@@ -401,9 +403,12 @@ void FrmAOhem::contractStatusRules()
         set(state == u"签订" ? u"wsdate"_s : u"wldate"_s, dateText(today()));
         set(u"wtdate"_s, dateText(today().addDays(365)));
         set(u"status"_s, u"在职"_s);
+        statusRules();
     } else if (state == u"终止") {
         set(u"enddate"_s, dateText(today()));
         set(u"status"_s, u"离职"_s);
+        // The status set here runs its rules, as when it is chosen.
+        statusRules();
         set(u"termdate"_s, dateText(today()));
     }
 }

@@ -40,14 +40,15 @@ void FrmAOhemView::Form_Load()
         auto &db = qe::db::Connection::ofThread();
         qe::db::Cursor lowest = db.exec({u"select min(f_levels) from t_ohem"_s, {}});
         lowest.next();
+        // A table without a level (an empty one) has no top to build from.
+        if (lowest.value(0).isNull())
+            throw qe::db::DbError::invalidUseOfNull();
         // The lowest level as a whole number, halves to the even one.
         const double top = std::nearbyint(lowest.value(0).toDouble());
         qe::db::Cursor rows = db.exec(
             {u"select f_levels, f_deptcode, f_updept, f_empcode, f_empname, f_jobs from t_ohem "
              "where f_status = '在职' order by f_levels, f_updept, f_empcode"_s,
              {}});
-        if (lowest.value(0).isNull() && rows.next())
-            throw qe::ui::StepFailed("没有级别");
         while (rows.next()) {
             const QString dept = rows.value(1).toString(), up = rows.value(2).toString();
             const QString person =

@@ -89,6 +89,13 @@ TEST_F(OrganisationChart, ABrokenOrganisationStopsAtTheRowThatBreaksIt)
     EXPECT_TRUE(messages.texts().isEmpty()) << "nobody in service: an empty tree";
 }
 
+TEST_F(OrganisationChart, AnEmptyTableHasNoLevelToBuildFromAndSaysSo)
+{
+    EXPECT_EQ(chart(), QString());
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts()[0].startsWith(QStringLiteral("员工主数据中组织结构错误")));
+}
+
 // The service call window as the finder sees it: a taker of solution lines.
 class Taker : public QWidget, public suiteapp::TakesSolutions {
 public:

@@ -162,6 +162,49 @@ TEST_F(Employees, StatusAndContractStatusFillTheirDates)
     EXPECT_TRUE(field<qe::widgets::DateEdit>("dtpBdate").isEmpty()) << "14 characters give none";
 }
 
+TEST_F(Employees, AContractStateThatSetsTheStatusRunsTheStatusRules)
+{
+    const QString day = today().toString(Qt::ISODate);
+    struct Case {
+        const char *state;
+        const char *emptied; // the date the status rule fills again
+        const char *contract; // the contract state the status rule leaves
+    };
+    for (const Case &c : {Case{"续签", "wsdate", "签订"}, Case{"终止", "termdate", "终止"}}) {
+        open();
+        click(Command::Add);
+        field(c.emptied).clear();
+        auto &contract = field<QComboBox>("wstatus");
+        contract.setCurrentIndex(contract.findText(QString::fromUtf8(c.state)));
+        Q_EMIT contract.activated(contract.currentIndex());
+        EXPECT_EQ(field(c.emptied).text(), day) << c.state;
+        EXPECT_EQ(contract.currentText(), QString::fromUtf8(c.contract)) << c.state;
+        click(Command::Null);
+        window->close();
+        delete window;
+    }
+}
+
+TEST_F(Employees, UpdateOpensEveryLineButtonAndASaveBeforeAnyLineWritesNothing)
+{
+    qe::test::execute(QStringLiteral("insert into t_ohem (f_code, f_empcode) values (1, 'E1')"));
+    open();
+    find(QStringLiteral("1"));
+    const QStringList buttons = {QStringLiteral("Command3"), QStringLiteral("Command4"), QStringLiteral("Command7"),
+                                 QStringLiteral("Command5"), QStringLiteral("Command6"), QStringLiteral("Command8")};
+    for (const QString &name : buttons)
+        EXPECT_FALSE(window->findChild<QPushButton *>(name)->isEnabled()) << qPrintable(name);
+    click(Command::Update);
+    for (const QString &name : buttons)
+        EXPECT_TRUE(window->findChild<QPushButton *>(name)->isEnabled()) << qPrintable(name);
+    press(QStringLiteral("Command7"));
+    press(QStringLiteral("Command8"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select (select count(*) from t_hem1) + (select count(*) from t_hem2)"))
+                  .toInt(),
+              0);
+}
+
 TEST_F(Employees, EachPageSavesItsPreparedLineAtOnce)
 {
     qe::test::execute(

@@ -151,6 +151,17 @@ TEST_F(BarCodeWindow, OpensOnTheFirstCategoryAndComposesTheSample)
     EXPECT_EQ(window->box(QStringLiteral("txtTMBZ")).text(), QStringLiteral("Z"));
 }
 
+TEST_F(BarCodeWindow, AFailingTreeFillStillEndsTheOpeningWithTheRightsAndLocks)
+{
+    qe::test::execute(QStringLiteral("rename table t_BcpModule to t_BcpModule_away"));
+    open();
+    qe::test::execute(QStringLiteral("rename table t_BcpModule_away to t_BcpModule"));
+    EXPECT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无条码打印类别存在"));
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+    EXPECT_TRUE(window->box(QStringLiteral("txtBcModule")).isReadOnly());
+}
+
 TEST_F(BarCodeWindow, PrintFollowsThePrintRightWhileBrowsing)
 {
     for (const auto &[print, shown] : {std::pair{0, "AMD"}, std::pair{1, "AMDP"}}) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using captureapp::frmAMESMOQuery;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -113,6 +114,21 @@ TEST_F(Traceability, TheGridsShowTimesLineNumbersAndDatesAsDesigned)
         if (c.type == qe::widgets::GridCellType::Date)
             EXPECT_EQ(format.firstDate, QDate(1990, 1, 1)) << c.grid;
     }
+}
+
+TEST_F(Traceability, TabRunsFromTheBoxesThroughTheHistoryUnitComponentsDefectsAndParts)
+{
+    const QStringList designed = {u"txtBarCode"_s, u"txtMo"_s, u"gridGXlist"_s,
+                                  u"gridBcprint"_s, u"gridMoList"_s, u"gridQcList"_s,
+                                  u"gridMrlist"_s};
+    QStringList order;
+    QWidget *w = &window->barCode();
+    for (int i = 0; i < designed.size(); ++i, w = w->nextInFocusChain()) {
+        while (w->objectName().isEmpty() || !designed.contains(w->objectName()))
+            w = w->nextInFocusChain();
+        order << w->objectName();
+    }
+    EXPECT_EQ(order, designed);
 }
 
 } // namespace
