@@ -184,6 +184,8 @@ void CustomerNoteWindow::DeleteClick()
         return;
     shell::ClearForm(form());
     FillTree();
+    if (recordTree()->nodeCount() == 1 && !m_note.deletedRootText.isEmpty())
+        recordTree()->node(1)->setText(0, m_note.deletedRootText);
     showNote(0);
     selectShownNode();
     refreshCommands();

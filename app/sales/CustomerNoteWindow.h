@@ -11,6 +11,8 @@ namespace salesapp {
 struct CustomerNoteDeclaration {
     QString rootText;       // "所有客户样品"
     QString emptyRootText;  // the root's text while no note exists
+    // The root's text once a delete took the last note; empty: emptyRootText.
+    QString deletedRootText;
     QString customerSuffix; // a customer node is its number and this text ("号客户样品")
     QString counterTable;   // "t_bsample": the counter of the day's numbers, and the table
     QString numberColumn;   // "F_NumNo"

@@ -72,6 +72,7 @@ CustomerNoteDeclaration surveyNotes()
 {
     return {.rootText = u"客户满意度调查单"_s,
             .emptyRootText = u"无客户满意度调查单存在"_s,
+            .deletedRootText = u"无客户调查单存在！"_s,
             .customerSuffix = u"号客户调查单"_s,
             .counterTable = Table,
             .numberColumn = u"F_InvestNo"_s,
@@ -274,7 +275,11 @@ bool frmBCStudy::showNote(double number)
     for (int g = 0; g < 4; ++g)
         if (QAbstractButton *option = m_groups[g]->button(codes[g]))
             option->setChecked(true);
-    customerChanged();
+    // The customer's name as the look-up finds it, empty for a customer no longer there.
+    core::clsBCustom customer;
+    customer.CustNo = text(u"txtCustNo"_s).trimmed();
+    salesrules::clsBusBCStudy().queryBCuctom(customer);
+    lblCustName->setText(customer.CustName);
     setText(u"txtDirector"_s, survey.Director);
     return true;
 }

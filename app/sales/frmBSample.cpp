@@ -1,6 +1,7 @@
 #include "frmBSample.h"
 
 #include "SalesFields.h"
+#include "app/frame/CalendarButton.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
@@ -11,6 +12,7 @@
 #include "rules/sales/clsBusBSample.h"
 #include "rules/warehouse/KeeperPlaceRules.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -157,6 +159,17 @@ frmBSample::frmBSample(QWidget *parent)
         if (const QString name = customerName(); !name.isNull())
             lblCustName->setText(name);
     });
+    // Each date field's button drops the month view under it; the buttons show only while a
+    // sample is entered.
+    const std::pair<const char16_t *, const char16_t *> dates[] = {
+        {u"txtCreaDate", u"cmdDate1"}, {u"txtReqDate", u"cmdDate2"},
+        {u"txtSenDate", u"cmdDate3"},  {u"txtOkDate", u"cmdDate4"}};
+    for (const auto &[name, button] : dates) {
+        QAction *calendar = frame::addCalendar(field<QLineEdit>(QString::fromUtf16(name)),
+                                               QString::fromUtf16(button), u"mtvDate1"_s);
+        calendar->setVisible(false);
+        m_dateButtons.append(calendar);
+    }
     frame::onLostFocus(customer, [this, &customer] {
         if (windowMode() == WindowMode::Viewing || customer.text().isEmpty())
             return;
@@ -341,6 +354,12 @@ bool frmBSample::checkFields()
         return false;
     }
     return true;
+}
+
+void frmBSample::setEditing(bool editing)
+{
+    for (QAction *calendar : std::as_const(m_dateButtons))
+        calendar->setVisible(editing);
 }
 
 } // namespace salesapp

@@ -3,6 +3,7 @@
 #include "CustomerNoteWindow.h"
 #include "records/core/SalesRecords.h"
 
+class QAction;
 class QLabel;
 class QRadioButton;
 
@@ -28,6 +29,7 @@ protected:
     bool checkFields() override;
     void presetNew() override;
     bool refusesDelete() override;
+    void setEditing(bool editing) override;
 
 private:
     core::clsBSample shownSample() const;
@@ -37,6 +39,7 @@ private:
     QRadioButton *optmodoption1;
     QRadioButton *optmodoption2;
     QLabel *lblCustName;
+    QList<QAction *> m_dateButtons;
 };
 
 } // namespace salesapp

@@ -4,6 +4,7 @@
 #include "tests/app/SalesWindowTesting.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -76,6 +77,20 @@ TEST_F(SurveyWindow, AKeyInAScoreOptionProposesTheResult)
     option(QStringLiteral("optSendQc1")).setFocus();
     QTest::keyClick(&option(QStringLiteral("optSendQc1")), Qt::Key_A);
     EXPECT_TRUE(option(QStringLiteral("optResult1")).isChecked());
+}
+
+// A shown survey names its customer as the look-up finds it, no name for a customer no longer
+// there; a delete that takes the last survey says so at the root.
+TEST_F(SurveyWindow, TheShownSurveysCustomerNameAndTheRootAfterTheLastDelete)
+{
+    execute(QStringLiteral("insert into T_BCStudy (F_InvestNo, F_InvestDate, F_CustNo) values "
+                           "(%1, curdate(), 'C9')")
+                .arg(firstOfToday()));
+    open();
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblCustName"))->text(), QString());
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BCStudy")), QStringLiteral("0"));
+    EXPECT_EQ(window->recordTree()->node(1)->text(0), QStringLiteral("无客户调查单存在！"));
 }
 
 // Print follows the user's print right while surveys are viewed.

@@ -3,7 +3,9 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +99,39 @@ TEST_F(SampleWindow, TheCustomersShortNameFollowsTheNumber)
         box("txtCustNo").setText(QString::fromLatin1(number));
         EXPECT_EQ(name(), QString::fromUtf8(shown)) << number;
     }
+}
+
+// Each date field has a button for the month view while a sample is entered, none while
+// samples are viewed; a day chosen goes into the field whose button opened the view.
+TEST_F(SampleWindow, TheDateButtonsShowOnlyWhileASampleIsEntered)
+{
+    open();
+    const char *const buttons[][2] = {{"cmdDate1", "txtCreaDate"}, {"cmdDate2", "txtReqDate"},
+                                      {"cmdDate3", "txtSenDate"},  {"cmdDate4", "txtOkDate"}};
+    const auto action = [this](const char *name) {
+        return window->findChild<QAction *>(QString::fromLatin1(name));
+    };
+    for (const auto &[button, field] : buttons) {
+        ASSERT_NE(action(button), nullptr) << button;
+        EXPECT_FALSE(action(button)->isVisible()) << button;
+    }
+    click(Command::Add);
+    for (const auto &[button, field] : buttons) {
+        EXPECT_TRUE(action(button)->isVisible()) << button;
+        action(button)->trigger();
+        QCalendarWidget *month = nullptr;
+        for (QCalendarWidget *view : window->findChildren<QCalendarWidget *>())
+            if (view->isVisible())
+                month = view;
+        ASSERT_NE(month, nullptr) << button;
+        Q_EMIT month->clicked(QDate(2027, 3, 5));
+        EXPECT_EQ(window->findChild<QLineEdit *>(QString::fromLatin1(field))->text(),
+                  QStringLiteral("2027-03-05"))
+            << button;
+    }
+    click(Command::Null);
+    for (const auto &[button, field] : buttons)
+        EXPECT_FALSE(action(button)->isVisible()) << button;
 }
 
 // Print follows the user's print right while viewing; editing turns it off.
