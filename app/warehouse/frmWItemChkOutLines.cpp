@@ -437,10 +437,10 @@ void frmWItemChkOut::WritePayable(const core::clsWItemChkOuti &line,
     }
     // The statement keeps one deduction per note, order and item: the note's lines of that
     // order and item returned after stock-in, of whichever batch, as they are stored now. It
-    // is taken from the statement it was filed on and filed again with the total; a removal
-    // leaves what the other lines still return on that statement and opens none.
+    // is taken from the outsourcer's statement it was filed on and filed again with the total;
+    // a removal leaves what the other lines still return on that statement and opens none.
     const double filedOn = stockstore::SupplierStatementStore().dropReturnLine(
-        line.ItemONo, line.OrderOutNo, line.ItemNo);
+        supplier, line.ItemONo, line.OrderOutNo, line.ItemNo);
     qe::db::Cursor stored = qe::db::Connection::ofThread().exec(
         {u"select F_ProdNo, F_OutQty from t_witemchkouti where F_ItemONo = ? and "
          "F_BackType = 2 and F_OrderOutNo = ? and F_ItemNo = ?"_s,

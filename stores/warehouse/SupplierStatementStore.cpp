@@ -109,11 +109,13 @@ void SupplierStatementStore::dropReturns(const QString &supplier, double backNo)
                       {exactNumber(backNo), supplier}});
 }
 
-double SupplierStatementStore::dropReturnLine(double backNo, double orderNo,
-                                             const QString &itemNo)
+double SupplierStatementStore::dropReturnLine(const QString &supplier, double backNo,
+                                             double orderNo, const QString &itemNo)
 {
-    return dropReturnsWhere({QStringLiteral("F_BackNo = ? and F_PurNo = ? and F_ItemNo = ?"),
-                      {exactNumber(backNo), exactNumber(orderNo), itemNo}});
+    return dropReturnsWhere({QStringLiteral("F_BackNo = ? and F_PurNo = ? and F_ItemNo = ? and "
+                                            "F_AccNo in (select F_AccNo from T_FShouldPayh "
+                                            "where F_ProviderNo = ?)"),
+                             {exactNumber(backNo), exactNumber(orderNo), itemNo, supplier}});
 }
 
 double SupplierStatementStore::dropReturnsWhere(const qe::db::Statement &lines)

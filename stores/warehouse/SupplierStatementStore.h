@@ -30,9 +30,11 @@ public:
     // they stand: a note's returns are taken back from the statements they were filed on, not
     // from the one the pay date computed today gives.
     void dropReturns(const QString &supplier, double backNo);
-    // Removes the return line of note backNo, order orderNo and the item, wherever it stands;
-    // the statement it stood on, 0 when there was none.
-    double dropReturnLine(double backNo, double orderNo, const QString &itemNo);
+    // Removes the return line of note backNo, order orderNo and the item from the supplier's
+    // statements, wherever it stands there; the statement it stood on, 0 when there was none.
+    // Another supplier's line of the same numbers belongs to another kind of return note.
+    double dropReturnLine(const QString &supplier, double backNo, double orderNo,
+                          const QString &itemNo);
 
 private:
     // The statement of the first line removed, 0 when none was.

@@ -254,6 +254,42 @@ TEST_F(ProductReturnWindow, TwoBatchesOfOneOrderAndItemKeepOneDeductionOfBoth)
     EXPECT_EQ(deductions(), "");
 }
 
+// Purchase returns and outsourcer returns are numbered apart, so another supplier's statement
+// can hold a return line of the same note number, order number and item: saving, modifying and
+// deleting this note's deduction leave that line where it stands.
+TEST_F(ProductReturnWindow, ADeductionLeavesAnotherSuppliersLineOfTheSameKeys)
+{
+    const QString first = scalarText(QStringLiteral("select date_format(curdate(), '%Y%m%d001')"));
+    for (const QString &sql :
+         {QStringLiteral("insert into T_FShouldPayh (F_AccNo, F_AccDate, F_PayDate, F_ProviderNo, "
+                         "F_PayOK) values (19990101001, '1999-01-01', '1999-01-01', 'P9', 2)"),
+          QStringLiteral("insert into T_FShouldPays (F_AccNo, F_BackNo, F_PurNo, F_ItemNo, "
+                         "F_BackQty) values (19990101001, %1, 500, 'A1', 2)")
+              .arg(first)})
+        execute(sql);
+    const auto others = [] {
+        return scalarText(QStringLiteral("select group_concat(F_BackQty + 0) from T_FShouldPays "
+                                         "where F_AccNo = 19990101001"))
+            .toStdString();
+    };
+    open();
+    addReturn();
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("4"));
+    messages.clear();
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtItemONo")), first);
+    EXPECT_EQ(others(), "2");
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("3"));
+    click(Command::Save);
+    EXPECT_EQ(others(), "2");
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(others(), "2");
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_FShouldPays")), QStringLiteral("1"));
+}
+
 TEST_F(ProductReturnWindow, AModifiedLineKeepsTheCostItWasStampedWith)
 {
     execute(QStringLiteral("update T_WStockQtyi set F_StockPrice = 7, F_CurrencyID = 'RMB'"));
