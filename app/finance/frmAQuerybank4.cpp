@@ -76,7 +76,8 @@ frmAQuerybank4::frmAQuerybank4(QWidget *parent)
                                   .dateColumn = QStringLiteral("h.F_BackDate"),
                                   .rangeColumns = narrowedBy,
                                   .dataRightColumn = QStringLiteral("h.F_ProviderNo"),
-                                  .limitedSelect = returns(QStringLiteral("ph.F_ProviderNo"))}}},
+                                  .limitedSelect = returns(QStringLiteral("ph.F_ProviderNo"))}},
+                       .tabOrder = frame::TabOrder::StatementBoxFirst},
                       parent)
 {
 }
