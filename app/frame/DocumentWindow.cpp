@@ -83,6 +83,15 @@ void tell(const QString &text)
     qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
 }
 
+// The refusal of a sign-off taken back by another user than the signer.
+void refuseAsOther(const SignOffWording &words, const QString &text)
+{
+    if (words.onlySignerStops)
+        stop(text);
+    else
+        tell(text);
+}
+
 } // namespace
 
 HeaderField textField(const QString &name, const QString &label, int row, int column,
@@ -408,7 +417,7 @@ void DocumentWindow::AuditClick()
     const shell::Session &session = shell::Session::current();
     if (const QString checker = checkerName(); !checker.isEmpty()) {
         if (checker != session.userName)
-            return stop(naming(words.onlyChecker, checker));
+            return refuseAsOther(words, naming(words.onlyChecker, checker));
         if (!asked(QStringLiteral("您确实需要取消审核吗？")))
             return;
         m_checker->clear();
@@ -439,7 +448,7 @@ void DocumentWindow::ApprovedClick()
     const shell::Session &session = shell::Session::current();
     if (const QString approver = approverName(); !approver.isEmpty()) {
         if (approver != session.userName)
-            return stop(naming(words.onlyApprover, approver));
+            return refuseAsOther(words, naming(words.onlyApprover, approver));
         if (!asked(QStringLiteral("您确实需要取消核准吗？")))
             return;
         m_approver->clear();
@@ -733,6 +742,13 @@ void DocumentWindow::rightsStep()
     for (auto [command, flag] : flags)
         if (m_document.signOff || command < Command::Tabulation)
             applyRightFlag(*m_bar, command, flag);
+    if (m_document.signOff && m_document.signOff->transferLocks && m_transferred &&
+        m_mode == WindowMode::Viewing) {
+        for (Command command : {Command::Update, Command::Delete, Command::Query, Command::Audit,
+                                Command::Approved})
+            m_bar->setRight(command, QStringLiteral("0"));
+        m_bar->setRight(Command::Print, QStringLiteral("1"));
+    }
 }
 
 void DocumentWindow::PrintClick()

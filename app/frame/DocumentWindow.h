@@ -108,6 +108,8 @@ struct SignOffWording {
     QString notChecked = QStringLiteral("还没有审核，不能进行核准操作！");
     QString onlyChecker = QStringLiteral("只有 %1 才能取消");
     QString onlyApprover = QStringLiteral("只有 %1 才能取消");
+    // The two "only the signer" refusals show the stop icon; false: the information icon.
+    bool onlySignerStops = true;
     // 核准 of a document without lines; empty: such a document may be approved.
     QString noLinesToApprove;
     // Each step asks OK/Cancel before it stores.
@@ -132,6 +134,9 @@ struct SignOffDeclaration {
     std::function<void(const QString &userId, double number)> writeCheck;
     std::function<void(const QString &userId, double number)> writeApproval;
     std::optional<TransferDeclaration> transfer;
+    // A passed-on document is past changing: while it is shown only Add follows its right and
+    // Print is on whatever the print right; Modify, Delete, Query, 审核 and 核准 are off.
+    bool transferLocks = false;
     SignOffWording wording;
 };
 

@@ -130,8 +130,11 @@ bool BatchShowing::showBatchNode(const QString &batch)
 // The active row's batch shown in the target window's tree; the locator closes.
 void BatchLocator::choose()
 {
-    if (m_grid->maxRows() == 0 || m_grid->activeRow() < 1)
+    if (m_grid->maxRows() == 0 || m_grid->activeRow() < 1) {
+        if (m_locator.closesWithoutRow)
+            close();
         return;
+    }
     const QString batch = m_grid->text(m_grid->activeRow(), 1);
     if (auto *caller = dynamic_cast<BatchShowing *>(m_caller.data()))
         caller->showBatchNode(batch);
@@ -217,6 +220,7 @@ frmPOrderQuery::frmPOrderQuery(QWidget *parent)
                     .okCaption = u"确定"_s,
                     .cancelButton = u"cmdCancel"_s,
                     .cancelCaption = u"取消"_s,
+                    .closesWithoutRow = true,
                     .queryErrorBox = shell::ErrorBox::critical()},
                    parent)
 {

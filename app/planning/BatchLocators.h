@@ -36,6 +36,7 @@ struct LocatorDeclaration {
     QList<qe::widgets::GridColumn> columns;
     QString queryButton, queryCaption, okButton, okCaption, cancelButton, cancelCaption;
     bool centredAfterQuery = false; // the window stands in the middle of the screen after a query
+    bool closesWithoutRow = false;  // choosing with no row active closes the window too
     shell::ErrorBox queryErrorBox;  // where the query shows an error (empty title: the caption)
 };
 

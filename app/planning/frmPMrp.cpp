@@ -403,8 +403,18 @@ void frmPMrp::ShowMaterialLines(const QString &mode)
     m_next = 0;
     m_linesComplete = false;
     button(u"cmdStop"_s).show();
+    showProgress();
     m_busy->show();
     m_timer.start();
+}
+
+// A refresh from the bill says so; a shown batch's saved lines are being read.
+void frmPMrp::showProgress()
+{
+    m_busy->setText((m_mode == u"1"_s ? u"正在刷新数据，请稍等... %1/%2"_s
+                                      : u"正在读取数据，请稍等... %1/%2"_s)
+                        .arg(m_next)
+                        .arg(m_items.size()));
 }
 
 // Works out the lines for a moment of each timer turn, so the window keeps answering and a
@@ -462,7 +472,7 @@ void frmPMrp::runNextLine()
             m_grid->setText(row, RequestCol, fourDecimals(numberIn(line.Remark)));
         }
     }
-    m_busy->setText(u"正在刷新数据，请稍等... %1/%2"_s.arg(m_next).arg(m_items.size()));
+    showProgress();
     if (m_next >= m_items.size())
         endRun(false);
 }

@@ -69,6 +69,7 @@ private:
     void ShowBatchHeader();
     void ShowBatchFigures();
     void ShowMaterialLines(const QString &mode);
+    void showProgress();
     void runNextLine();
     void endRun(bool stopped);
     void ApplyToolbarRights();

@@ -394,9 +394,12 @@ void frmListByProdNo::Form_Load()
     for (int c = 0; c < d.headers.size(); ++c)
         grid.setColumn(c + 1, frame::listColumn(d.headers[c].toUtf8().constData(), 14));
     // Without a batch shown nothing is looked for: the lines that carry no batch belong to
-    // none.
-    if (text.trimmed().isEmpty())
+    // none. The stock, shipping and return lists still fit their columns to the headings.
+    if (text.trimmed().isEmpty()) {
+        if (list <= 3)
+            grid.fitColumnsToContent();
         return;
+    }
     qe::db::Params params;
     for (qsizetype mark = 0; mark < d.sql.count(u'?'); ++mark)
         params << batch;

@@ -215,7 +215,7 @@ frmPOrderChk::frmPOrderChk(QWidget *parent)
     auto *left = new QWidget(this);
     auto *leftColumn = new QVBoxLayout(left);
     leftColumn->setContentsMargins(0, 0, 0, 0);
-    auto *title = new QPushButton(u"订单审核"_s, left);
+    auto *title = new QPushButton(u"订单审核                     X"_s, left);
     title->setObjectName(u"Command1"_s);
     title->setFlat(true);
     leftColumn->addWidget(title);
@@ -605,6 +605,11 @@ void frmPOrderChk::signOff(const QString &name)
     signer.setText(me);
     control<QLabel>(s.timeLabel).setText(timeText(now));
     applyButtonRules();
+    // With no batch shown (a month or the root chosen) there is no number to sign under.
+    if (!frame::isNumeric(box(u"txtOrderItem"_s).text().trimmed())) {
+        say(u"类型不匹配"_s);
+        return;
+    }
     // The shown batch's record takes the section's values, so that a withdrawal in the same
     // display writes back the dates this sign-off stored.
     core::clsPOrderChk &review = m_shown;

@@ -34,7 +34,8 @@ QString noticeDate(const QString &column, const QString &empty)
 }
 
 // The full notices with their item's name, the tabulating user's name and the company's; the
-// empty date shows as emptyDate. A notice whose tabulating user is gone is left out.
+// empty date shows as emptyDate. A notice whose item or tabulating user is gone is left out,
+// and every one before the company is entered.
 QString noticeRows(const QString &emptyDate, const QString &customers)
 {
     return u"SELECT G.F_ProdNo, G.F_CustNo, G.F_UpNo, G.F_ItemNo, E.F_ItemName, "_s +
@@ -48,11 +49,10 @@ QString noticeRows(const QString &emptyDate, const QString &customers)
            kindBox(u"G.F_DateUp"_s, u"交期变更"_s) + u" C, "_s +
            kindBox(u"G.F_ItemUp"_s, u"规格变更"_s) + u" D, "_s +
            kindBox(u"G.F_Other"_s, u"其它"_s) +
-           u" E, Ltd.* FROM T_BOrdChange G LEFT JOIN T_EItem E ON G.F_ItemNo = E.F_ItemNo "
+           u" E, Ltd.* FROM T_BOrdChange G JOIN T_EItem E ON G.F_ItemNo = E.F_ItemNo "
            "JOIN T_SUser SR ON G.F_Tabler = SR.F_UserID "_s +
            customers +
-           u"LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd "
-           "ON true"_s;
+           u"CROSS JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd"_s;
 }
 
 } // namespace

@@ -5,9 +5,9 @@ namespace salesapp {
 namespace {
 
 // One row per line of each order: the header, the customer and salesman, the line's item, the
-// order's total (quantity times price over its lines) and the company's names. A salesman or
-// an item that is gone, or no company entered yet, still leaves its rows, empty where it
-// misses.
+// order's total (quantity times price over the lines it prints) and the company's names. A
+// line whose customer, salesman or item the masters lack is not printed, and nothing is before
+// the company is entered.
 const char *const orderRows = R"(SELECT O1.F_ItemNo,
     concat(ifnull(E.F_ItemName, ''), '/', ifnull(E.F_ItemDesc, '')) F_ItemNameDesc,
     E.F_CitemNo, E.F_Unit, O1.F_Currency, O1.F_BkQty, O1.F_OrdQty, O1.F_Price,
@@ -16,12 +16,18 @@ const char *const orderRows = R"(SELECT O1.F_ItemNo,
     concat(O.F_CustNo, '  ', ifnull(C.F_CustName, '')) F_Cust, Ma.A, Ltd.*
   FROM T_BOrderh O
   JOIN T_BOrderi O1 ON O.F_OrderNo = O1.F_OrderNo
-  JOIN (select F_OrderNo, sum(F_OrdQty * F_Price) A from T_BOrderi group by F_OrderNo) Ma
+  JOIN (select O.F_OrderNo, sum(O1.F_OrdQty * O1.F_Price) A
+          from T_BOrderh O
+          JOIN T_BOrderi O1 ON O.F_OrderNo = O1.F_OrderNo
+          JOIN T_BCustom C ON O.F_CustNo = C.F_CustNo
+          JOIN T_BSaler S ON O.F_SalerID = S.F_SalerID
+          JOIN T_EItem E ON O1.F_ItemNo = E.F_ItemNo
+          group by O.F_OrderNo) Ma
     ON Ma.F_OrderNo = O.F_OrderNo
-  LEFT JOIN T_BCustom C ON O.F_CustNo = C.F_CustNo
-  LEFT JOIN T_BSaler S ON O.F_SalerID = S.F_SalerID
-  LEFT JOIN T_EItem E ON O1.F_ItemNo = E.F_ItemNo
-  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON true)";
+  JOIN T_BCustom C ON O.F_CustNo = C.F_CustNo
+  JOIN T_BSaler S ON O.F_SalerID = S.F_SalerID
+  JOIN T_EItem E ON O1.F_ItemNo = E.F_ItemNo
+  CROSS JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
 
 } // namespace
 
@@ -33,6 +39,7 @@ FrmQueryBOrder1::FrmQueryBOrder1(QWidget *parent)
                             .query = QString::fromUtf8(orderRows),
                             .numberColumn = QStringLiteral("O.F_OrderNo"),
                             .order = QStringLiteral("O.F_OrderNo, O1.F_ItemNo"),
+                            .previewMode = 2,
                             .shownDocumentWindow = QStringLiteral("frmBOrder")},
                            parent)
 {

@@ -13,8 +13,9 @@ using Kind = frame::PrintCriterion::Kind;
 namespace {
 
 // One row per order line with its order, customer, salesman, item and currency and the
-// company's names; a line whose salesman, item or currency is gone, or no company entered yet,
-// still prints, empty where it misses. A line not yet in an order batch shows a blank batch.
+// company's names; a line whose customer, salesman, item or currency the masters lack is not
+// printed, and nothing is before the company is entered. A line not yet in an order batch
+// shows a blank batch.
 const char *const orderLines = R"(SELECT O1.F_ItemNo, E.F_CitemNo, E.F_Unit, O1.F_OrdQty,
     O1.F_Price, O1.F_OrdQty * O1.F_Price QtyPrice, O.F_CorderNo, S.F_Saler_1st, O.F_OrderNo,
     O.F_OrderDate, C.F_CustName, if(O1.F_ProdNo = 0, ' ', O1.F_ProdNo) F_ProdNo,
@@ -24,11 +25,11 @@ const char *const orderLines = R"(SELECT O1.F_ItemNo, E.F_CitemNo, E.F_Unit, O1.
     O1.F_Currency, Ltd.*
   FROM T_BOrderh O
   JOIN T_BOrderi O1 ON O.F_OrderNo = O1.F_OrderNo
-  LEFT JOIN T_BCustom C ON O.F_CustNo = C.F_CustNo
-  LEFT JOIN T_BSaler S ON O.F_SalerID = S.F_SalerID
-  LEFT JOIN T_EItem E ON O1.F_ItemNo = E.F_ItemNo
-  LEFT JOIN T_SCurrency Cu ON O1.F_Currency = Cu.F_CurrencyID
-  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON true)";
+  JOIN T_BCustom C ON O.F_CustNo = C.F_CustNo
+  JOIN T_BSaler S ON O.F_SalerID = S.F_SalerID
+  JOIN T_EItem E ON O1.F_ItemNo = E.F_ItemNo
+  JOIN T_SCurrency Cu ON O1.F_Currency = Cu.F_CurrencyID
+  CROSS JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
 
 const QString Separator = u"   "_s;
 

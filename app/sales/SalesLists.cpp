@@ -167,24 +167,35 @@ double taxGroupRate(const QString &code)
     return tax.Rate;
 }
 
-std::optional<CustomerPrice> customerPrice(const QString &itemNo, const QString &custNo,
-                                           const QString &priceList)
+std::optional<CustomerPrice> specialPrice(const QString &itemNo, const QString &custNo)
 {
     QString card = custNo;
     QString type = QStringLiteral("C");
     // A look-up that finds nothing still hands back an empty record: only a found one counts.
     QList<suite::clsOspp> special;
-    const bool specialFound =
-        suiterules::clsBusOspp().QueryPrice(special, itemNo, card, type) == 1 && !special.isEmpty();
-    if (specialFound && special.first().Price != 0)
-        return CustomerPrice{special.first().Price, special.first().Currencys};
+    if (suiterules::clsBusOspp().QueryPrice(special, itemNo, card, type) != 1 || special.isEmpty())
+        return std::nullopt;
+    return CustomerPrice{special.first().Price, special.first().Currencys};
+}
+
+std::optional<CustomerPrice> listPrice(const QString &itemNo, const QString &priceList)
+{
     QString list = priceList;
     QList<suite::clsItm1> listed;
-    if (suiterules::clsBusItm1().QueryItm1price(listed, itemNo, list) == 1 && !listed.isEmpty())
-        return CustomerPrice{listed.first().Price, listed.first().Currencys};
-    if (specialFound)
-        return CustomerPrice{special.first().Price, special.first().Currencys};
-    return std::nullopt;
+    if (suiterules::clsBusItm1().QueryItm1price(listed, itemNo, list) != 1 || listed.isEmpty())
+        return std::nullopt;
+    return CustomerPrice{listed.first().Price, listed.first().Currencys};
+}
+
+std::optional<CustomerPrice> customerPrice(const QString &itemNo, const QString &custNo,
+                                           const QString &priceList)
+{
+    const std::optional<CustomerPrice> special = specialPrice(itemNo, custNo);
+    if (special && special->price != 0)
+        return special;
+    if (std::optional<CustomerPrice> listed = listPrice(itemNo, priceList))
+        return listed;
+    return special;
 }
 
 void captureStockCost(suitestore::CostedLines lines, double number, const QStringList &items)

@@ -44,6 +44,10 @@ struct CustomerPrice {
 };
 std::optional<CustomerPrice> customerPrice(const QString &itemNo, const QString &custNo,
                                            const QString &priceList);
+// The two sources of that price on their own: the customer's special price (0 included) and
+// the price list's price, each none when its table holds none.
+std::optional<CustomerPrice> specialPrice(const QString &itemNo, const QString &custNo);
+std::optional<CustomerPrice> listPrice(const QString &itemNo, const QString &priceList);
 
 // A stored line of a document by its line number (F_No), with the item it holds.
 struct CostedLine {

@@ -156,7 +156,14 @@ frmBOrdChange::frmBOrdChange(QWidget *parent)
     frame::onLostFocus(field<QLineEdit>(u"txtNewDate"_s), [this] { leaveNewDate(); });
     for (auto [kind, value] : NewValues)
         handle(&field<QCheckBox>(QString::fromUtf16(kind)), &QCheckBox::clicked,
-               [this](bool) { lockEntries(); });
+               [this, kind, value](bool on) {
+                   // The date and the other change open their box in every mode, the
+                   // quantities only while a notice is entered.
+                   const QString name = QString::fromUtf16(kind);
+                   if (windowMode() != WindowMode::Viewing || name == u"chkDateUp"_s ||
+                       name == u"chkOther"_s)
+                       setOpen(QString::fromUtf16(value), on);
+               });
     handle(&field<QCheckBox>(u"chkCancel"_s), &QCheckBox::clicked, [this](bool on) {
         if (on)
             cancelTicked();
@@ -169,6 +176,9 @@ frmBOrdChange::frmBOrdChange(QWidget *parent)
 void frmBOrdChange::rightsStep()
 {
     ApplyToolbarRightsWithPrint(bar(), true);
+    // Taking a notice into effect follows the approve right as it stands at each toolbar
+    // change.
+    m_approveRight = readRightsRow().ApprovedRight == 1;
 }
 
 QString frmBOrdChange::shownDocumentNumber() const
@@ -183,7 +193,6 @@ void frmBOrdChange::Form_Load()
     setMode(WindowMode::Viewing);
     lockEntries();
     LoadMonthTree();
-    m_approveRight = readRightsRow().ApprovedRight == 1;
     showFirst();
 }
 
@@ -214,15 +223,29 @@ void frmBOrdChange::lockEntries()
     for (const QString &name : Shown)
         field<QLineEdit>(name).setReadOnly(true);
     const bool editing = windowMode() != WindowMode::Viewing;
-    for (auto [kind, value] : NewValues) {
-        QWidget &box = field(QString::fromUtf16(value));
-        const bool open = editing && ticked(QString::fromUtf16(kind));
-        if (auto *line = qobject_cast<QLineEdit *>(&box))
-            line->setReadOnly(!open);
-        else
-            static_cast<QPlainTextEdit &>(box).setReadOnly(!open);
-    }
+    for (auto [kind, value] : NewValues)
+        setOpen(QString::fromUtf16(value), editing && ticked(QString::fromUtf16(kind)));
     field(u"chkCancel"_s).setEnabled(editing);
+}
+
+void frmBOrdChange::setOpen(const QString &name, bool open)
+{
+    QWidget &box = field(name);
+    if (auto *line = qobject_cast<QLineEdit *>(&box))
+        line->setReadOnly(!open);
+    else
+        static_cast<QPlainTextEdit &>(box).setReadOnly(!open);
+}
+
+// The change kinds of the last notice go with it: all but the spare quantity's, and the
+// batch's stored values.
+void frmBOrdChange::ClearChangeKinds()
+{
+    for (const QString &name : {u"chkQtyUp"_s, u"chkDateUp"_s, u"chkOther"_s, u"chkCancel"_s})
+        field<QCheckBox>(name).setChecked(false);
+    for (const QString &name :
+         {u"lblItemNo"_s, u"lblOldQty"_s, u"lblOldDate"_s, u"lblOldCorderNo"_s, u"lblCustNo"_s})
+        setText(name, {});
 }
 
 void frmBOrdChange::LoadMonthTree()
@@ -274,8 +297,8 @@ void frmBOrdChange::ShowNotice()
     fields().show(notice);
     setText(u"lblUpNo"_s, node->text(0));
     setText(u"txtProdNo"_s, QString::number(notice.ProdNo, 'f', 0));
-    setText(u"lblOldQty"_s, quantityText(notice.OldQty));
-    setText(u"lblBackQty"_s, quantityText(notice.OldBkQty));
+    setText(u"lblOldQty"_s, qe::numberText(notice.OldQty));
+    setText(u"lblBackQty"_s, qe::numberText(notice.OldBkQty));
     field<QCheckBox>(u"ChkBackQty"_s).setChecked(notice.NewBkQty != 0);
     field<QCheckBox>(u"chkOther"_s).setChecked(!notice.Other.trimmed().isEmpty());
     cmdBOrdChange->setEnabled(notice.Flags != 1);
@@ -292,6 +315,15 @@ void frmBOrdChange::batchChanged()
                                     u"lblBackQty"_s, u"lblOldCorderNo"_s})
             setText(name, {});
     };
+    // A new notice without a number only loses the old values when the batch has no
+    // requirement row.
+    if (text(u"lblUpNo"_s).isEmpty()) {
+        core::clsPOrder order;
+        order.ProdNo = batch;
+        if (planrules::clsBusPOrder().QueryItem(order) == 0)
+            clear();
+        return;
+    }
     core::clsPOrderChk review;
     review.ProdNo = batch;
     if (planrules::clsBusPOrderChk().QueryProdNoView(review) == 2)
@@ -371,8 +403,8 @@ void frmBOrdChange::leaveNewDate()
 void frmBOrdChange::AddClick()
 {
     shell::ClearForm(form());
-    for (QCheckBox *box : form().findChildren<QCheckBox *>())
-        box->setChecked(false);
+    ClearChangeKinds();
+    field<QCheckBox>(u"ChkBackQty"_s).setChecked(false);
     setMode(WindowMode::Adding);
     salesrules::clsBusBOrdChange notices;
     core::clsSItemNo counter;
@@ -397,11 +429,14 @@ void frmBOrdChange::UpdateClick()
     setMode(WindowMode::Modifying);
     tvwBOrdChange->setEnabled(false);
     lockEntries();
+    // The new spare quantity opens only by its box's click.
+    setOpen(u"txtBackQty"_s, false);
 }
 
 void frmBOrdChange::NullClick()
 {
     shell::ClearForm(form());
+    ClearChangeKinds();
     setMode(WindowMode::Viewing);
     tvwBOrdChange->setEnabled(true);
     tvwBOrdChange->setFocus();
@@ -493,6 +528,7 @@ void frmBOrdChange::DeleteClick()
     if (salesrules::clsBusBOrdChange().DeleteRecord(notice) != 1)
         return;
     shell::ClearForm(form());
+    ClearChangeKinds();
     LoadMonthTree();
     if (tvwBOrdChange->nodeCount() > 1) {
         tvwBOrdChange->selectNode(tvwBOrdChange->node(tvwBOrdChange->nodeCount()));

@@ -47,6 +47,8 @@ private:
     void leaveNewDate();
     void cancelTicked();
     void lockEntries();
+    void setOpen(const QString &name, bool open);
+    void ClearChangeKinds();
     bool CheckNoticeEntry();
     void apply();
     bool ticked(const QString &name) const;

@@ -37,6 +37,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -110,6 +111,14 @@ frame::ColumnBinding text(const QString &property, const QString &header, double
 frame::ColumnBinding shown(const QString &property, const QString &header, double width = 10.5)
 {
     return column(property, header, width).locked();
+}
+
+// The item master's description and unit, which no one types, in light green.
+frame::ColumnBinding fromMaster(const QString &header, double width)
+{
+    frame::ColumnBinding c = shown({}, header, width);
+    c.design.looks.backColor = QColor(192, 255, 192);
+    return c;
 }
 
 frame::ColumnBinding hidden(const QString &property, const QString &header)
@@ -208,12 +217,14 @@ frame::DocumentDeclaration orderWindow()
              field(u"txtComments"_s, u"备注"_s, 7, 0, u"Comments"_s).on(Other)},
         .columns = {text(u"ItemNo"_s, u"产品编号"_s, 13.37),
                     frame::buttonColumn(1.75),
-                    text(u"ItemName"_s, u"品名"_s, 12),
-                    shown({}, u"规格"_s, 18),
-                    shown({}, u"单位"_s, 4.25),
+                    text(u"ItemName"_s, u"品名"_s, 12)
+                        .check(Check::required(u"不能为空，请填写完整才可以输入下一行记录"_s)
+                                   .when(Check::OnEnterAtEnd)),
+                    fromMaster(u"规格"_s, 18),
+                    fromMaster(u"单位"_s, 4.25),
                     text(u"CustItemNo"_s, u"客户料号"_s),
                     number(u"OrdQty"_s, u"订单数量"_s, 12),
-                    text(u"BkQty"_s, u"备品数量"_s, 8.75),
+                    text(u"BkQty"_s, u"备品数量"_s, 7.37),
                     number(u"Price"_s, u"单价"_s, 9.62),
                     frame::buttonColumn(2.25),
                     list(u"F_Currency"_s, u"币别"_s, 5.37),
@@ -247,6 +258,7 @@ frame::DocumentDeclaration orderWindow()
                         {u"cmddelete"_s, u"删除明细（&K）"_s, frame::LineButton::Action::Remove}},
         .commands = locating(frame::documentCommands(frame::DocumentCommands::Full)),
         .enterMovesFields = false,
+        .enterAddsLine = true,
         .rereadsRights = true,
         .printPanel = {{u"Command2"_s, u"销售订单（依单号）"_s, u"FrmQueryBOrder1"_s, {}},
                        {u"Command3"_s, u"销售订单（依其它）"_s, u"FrmQueryBOrder2"_s, {}}},
@@ -678,7 +690,9 @@ void frmBOrder::itemRule(int row)
         say(u"该物料已经取消，不能下单"_s);
         return clear();
     }
-    if (entry)
+    // Until the first Add or Modify a shown order takes its names from the item master; after
+    // a cancel or a save it shows the names it stored.
+    if (entry || !m_entered)
         g.setText(row, Name, item.ItemName);
     g.setText(row, Desc, item.ItemDesc);
     g.setText(row, Unit, item.Unit);
@@ -731,13 +745,18 @@ void frmBOrder::FillLinePrice(int row)
     customer.CustNo = fieldText(CustNoField);
     if (salesrules::clsBusBCustom().queryBCuctom(customer) == 1)
         m_priceList = customer.PriceList;
-    const std::optional<CustomerPrice> price =
-        customerPrice(g.text(row, Item).trimmed(), fieldText(CustNoField), m_priceList);
-    // A special price of 0 leaves a price already typed.
-    if (price && (price->price != 0 || frame::numericValue(g.text(row, Price)) == 0)) {
-        g.setText(row, Price, plain(price->price));
-        g.setText(row, Currency, price->currency);
-    }
+    const QString itemNo = g.text(row, Item).trimmed();
+    const auto take = [&](const CustomerPrice &price) {
+        g.setText(row, Price, plain(price.price));
+        g.setText(row, Currency, price.currency);
+    };
+    // The special price goes in as it is, 0 too; the price list serves only a line that then
+    // still has no price, so a price typed before the item stays when neither source has one.
+    if (const std::optional<CustomerPrice> special = specialPrice(itemNo, fieldText(CustNoField)))
+        take(*special);
+    if (frame::numericValue(g.text(row, Price)) == 0)
+        if (const std::optional<CustomerPrice> listed = listPrice(itemNo, m_priceList))
+            take(*listed);
     if (!g.text(row, Currency).trimmed().isEmpty())
         if (const std::optional<double> rate = exchangeRate(g.text(row, Currency).trimmed()))
             g.setText(row, Rate, plain(*rate));
@@ -962,6 +981,8 @@ void frmBOrder::addLine()
 
 void frmBOrder::setOrderMode(WindowMode mode)
 {
+    if (mode != WindowMode::Viewing)
+        m_entered = true;
     setMode(mode);
     cmdBSaler->setEnabled(mode != WindowMode::Viewing);
     m_dueCalendar->setEnabled(mode != WindowMode::Viewing);
@@ -1182,8 +1203,7 @@ void frmBOrder::SaveClick()
         return;
     setOrderMode(WindowMode::Viewing);
     LoadMonthTree();
-    if (!selectDocumentNode(digits(order.header.OrderNo)))
-        tree().selectNode(tree().node(3));
+    tree().selectNode(tree().node(3));
     tree().setFocus();
     tvwView();
     refreshCommands(true);

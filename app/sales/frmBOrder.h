@@ -88,6 +88,8 @@ private:
     double m_custTaxRate = 0;
     QString m_custPrjCode;
     QString m_priceList;
+    // Whether the window has added or modified an order since it opened.
+    bool m_entered = false;
     QString m_selSource;
     QString m_serverNow;
     // The values shared with the quoted-price lookup, kept from one lookup to the next.

@@ -257,10 +257,12 @@ frame::DocumentDeclaration outsourcingWindow()
                                            .noNumber = u"已无记录可转入订单需求表"_s,
                                            .noRight = u"你没有权限！"_s,
                                            .notSigned = u"必须通过“核准”后才能转入订单需求表！"_s},
+            .transferLocks = true,
             .wording = {.approvedBeforeUncheck = u"必须先“取消核准”后才能取消审核"_s,
                         .notChecked = u"必须先“审核”后才能核准！"_s,
                         .onlyChecker = u"必须“本人”才可以取消审核"_s,
                         .onlyApprover = u"必须“本人”才可以取消核准"_s,
+                        .onlySignerStops = false,
                         .noLinesToApprove = u"无外发单供核准"_s,
                         .asks = false}},
     };
@@ -301,6 +303,8 @@ frmBOutMake::frmBOutMake(QWidget *parent) : DocumentWindow(outsourcingWindow(), 
            [this](int) { currencyChosen(); });
     handle(qobject_cast<QComboBox *>(field(u"cboPayMode"_s)), &QComboBox::activated,
            [this](int) { termsChosen(); });
+    // The months of the terms are followed by their days, however the clerk leaves them.
+    frame::onLostFocus(*field(u"cboPayMonth"_s), [this] { field(u"txtPayDay"_s)->setFocus(); });
     for (const QString &name : {u"txtDisCount"_s, u"txtgreight"_s})
         handle(qobject_cast<QLineEdit *>(field(name)), &QLineEdit::textEdited,
                [this](const QString &) { recalcTotal(); });
@@ -393,10 +397,17 @@ void frmBOutMake::showNewest()
         return;
     }
     selectDocumentNode(digitsOf(newest));
-    treeClick();
+    showChosenOrder(true);
 }
 
 void frmBOutMake::treeClick()
+{
+    showChosenOrder(false);
+}
+
+// The order of the chosen node; its processor's name from the master when asked, else only
+// when the order stored none.
+void frmBOutMake::showChosenOrder(bool supplierFromMaster)
 {
     m_workFocus = 1;
     const QTreeWidgetItem *node = tree().currentItem();
@@ -406,7 +417,7 @@ void frmBOutMake::treeClick()
     order.OrderOutNo = valueOf(node->text(0));
     if (salesrules::clsBusBOutMakeh().QueryChkItem(order) != 1)
         return;
-    showOrder(order, order.ProviderName.trimmed().isEmpty());
+    showOrder(order, supplierFromMaster || order.ProviderName.trimmed().isEmpty());
     refreshCommands(true);
 }
 
@@ -451,6 +462,9 @@ void frmBOutMake::showLines()
         showItem(row, line.ItemName.isEmpty() ? Name : 0, Desc, g.text(row, Item));
         g.setText(row, Supplied, line.SupportPart == 0 ? u"1"_s : u"0"_s);
         g.setText(row, Status, line.Status == 0 ? u"跟进"_s : u"结案"_s);
+        // A currency the currency table no longer holds shows as none.
+        if (!exchangeRate(line.CurrencyID))
+            g.setText(row, Currency, {});
     }
 }
 
@@ -528,7 +542,7 @@ void frmBOutMake::clearProcessorFields()
 void frmBOutMake::leaveProcessor()
 {
     const QString number = fieldText(ProcessorField);
-    if (number.isEmpty() || windowMode() == WindowMode::Viewing)
+    if (number.isEmpty())
         return;
     core::clsCProvider processor;
     processor.ProviderNo = number;
@@ -1010,15 +1024,14 @@ bool frmBOutMake::CheckOrderHeader()
 }
 
 // Every line complete, its cells readable, and its product with an approved bill of
-// materials; while modifying, every line already names its batch.
+// materials; then, while the lines of an order being modified are written, every line names
+// its batch.
 bool frmBOutMake::checkLines()
 {
     qe::widgets::Grid &g = grid();
-    const bool modifying = windowMode() == WindowMode::Modifying;
     for (int row = 1; row <= g.maxRows(); ++row) {
         const QList<std::pair<int, QString>> required = {
-            modifying ? std::pair{int(Batch), u"订单批号不能为空，请填写!"_s}
-                      : std::pair{int(Item), u"产品编号不能为空，请选择"_s},
+            {Item, u"产品编号不能为空，请选择"_s},
             {Currency, u"币别不能为空，请选择"_s},
             {Price, u"加工单价不能为空，请填写！"_s},
             {Qty, u"外发数量不能为空，请填写！"_s},
@@ -1048,7 +1061,20 @@ bool frmBOutMake::checkLines()
             return false;
         }
     }
+    if (windowMode() == WindowMode::Modifying && !headerOnly())
+        for (int row = 1; row <= g.maxRows(); ++row)
+            if (g.text(row, Batch).isEmpty()) {
+                say(u"订单批号不能为空，请填写!"_s);
+                ClearLineCell(row, Batch);
+                return false;
+            }
     return true;
+}
+
+// A modified order whose lines were not worked on stores its header alone.
+bool frmBOutMake::headerOnly() const
+{
+    return windowMode() == WindowMode::Modifying && m_workFocus == 1;
 }
 
 void frmBOutMake::readHeader(core::clsBOutMakeh &h) const
@@ -1154,10 +1180,10 @@ void frmBOutMake::SaveClick()
     RecalcLineAmounts();
     if (!CheckOrderHeader())
         return;
-    if (grid().maxRows() == 0)
-        return say(u"该外发单没有具体明细存在，不能保存，请添加明细"_s);
     if (!checkLines())
         return;
+    if (!headerOnly() && grid().maxRows() == 0)
+        return say(u"该外发单没有具体明细存在，不能保存，请添加明细"_s);
     const bool adding = windowMode() == WindowMode::Adding;
     // The batches made for lines without one are due on the order's delivery date, so an
     // order that makes any needs one before anything is written.
@@ -1246,8 +1272,7 @@ void frmBOutMake::deleteOrder()
     const QString number = fieldText(NumberField);
     if (number.isEmpty())
         return say(u"已无记录可删除！！！"_s);
-    if (grid().maxRows() > 0 &&
-        !ask(
+    if (!ask(
             u"注意！你正在执行报价单号为"_s + number +
                 u"的删除操作,执行该操作将删除本报价单号所对应的所有明细！！！，是否真的执行该命令？"_s,
             u"报价单分类"_s))

@@ -52,6 +52,7 @@ protected:
 private:
     void loadTree();
     void showNewest();
+    void showChosenOrder(bool supplierFromMaster);
     void showOrder(core::clsBOutMakeh &order, bool supplierFromMaster);
     void showLines();
     void browse();
@@ -85,6 +86,7 @@ private:
     // The save and the delete.
     bool CheckOrderHeader();
     bool checkLines();
+    bool headerOnly() const;
     void readHeader(core::clsBOutMakeh &header) const;
     void readLine(int row, core::clsBOutMakei &line) const;
     qint16 createOrderBatch(int row, const QDate &due, double &batch);

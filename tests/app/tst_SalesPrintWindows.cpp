@@ -125,12 +125,12 @@ TEST_F(SalesPrints, OrderPreviewShowsEachOrderWithItsLinesAndTotal)
     for (const char16_t *part :
          {u"泉尼克电子有限公司", u"销售订单", u"订单号码：20241201001", u"接单日期：2024-12-01",
           u"客户：C1东方电器", u"客户单号：PO-88", u"业务员：王丽",
-          u"P1液晶模组/7寸K-7PCS10085.50RMB855.00", u"P9/2", u"订单合计：875.00"})
+          u"P1液晶模组/7寸K-7PCS10085.50RMB855.00", u"订单合计：855.00"})
         EXPECT_TRUE(first.contains(QStringView(part)))
             << qPrintable(QString::fromUtf16(part)) << qPrintable(first);
     EXPECT_FALSE(first.contains(u"20241202001"_s)) << "one order asked for";
-    // An order whose salesman is gone still prints.
-    EXPECT_TRUE(preview({}, {}).contains(u"订单号码：20241202001"_s));
+    EXPECT_FALSE(first.contains(u"P9"_s)) << "a line whose item is gone, nor in the total";
+    EXPECT_FALSE(preview({}, {}).contains(u"20241202001"_s)) << "an order whose salesman is gone";
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
@@ -152,6 +152,9 @@ TEST_F(SalesPrints, OrderLinesAreChosenByTheirOtherFields)
 {
     execute(u"update T_BOrderi set F_SendMode = 'AIR', F_ProdNo = 2024120001 where F_ItemNo = 'P9'"_s);
     execute(u"update T_BOrderi set F_Flags = 1 where F_OrderNo = 20241202001"_s);
+    // Every line here has its item and its salesman: only the fields choose.
+    execute(u"insert into T_EItem (F_ItemNo) values ('P9')"_s);
+    execute(u"insert into T_BSaler (F_SalerID, F_Saler_1st) values ('GONE', '')"_s);
     frame::PrintParameterWindow &w = open<salesapp::FrmQueryBOrder2>();
     auto *customer = static_cast<QComboBox *>(w.criterion(u"txtCustNo"_s));
     auto *send = static_cast<QComboBox *>(w.criterion(u"txtsend"_s));
@@ -184,6 +187,41 @@ TEST_F(SalesPrints, OrderLinesAreChosenByTheirOtherFields)
         EXPECT_TRUE(text.contains(QString::fromUtf16(c.shows))) << qPrintable(text);
     }
     EXPECT_TRUE(messages.messages().isEmpty());
+    execute(u"delete from T_EItem where F_ItemNo = 'P9'"_s);
+    execute(u"delete from T_BSaler where F_SalerID = 'GONE'"_s);
+}
+
+// Every row of the order, change notice and outsourcing reports carries the company's names:
+// before the company is entered they print no row.
+TEST_F(SalesPrints, WithoutTheCompanyTheReportsPrintNoRow)
+{
+    struct Case {
+        const char *name;
+        std::function<frame::PrintParameterWindow &()> open;
+        const char16_t *number;
+    };
+    const Case cases[] = {
+        {"orders by number", [this]() -> auto & { return open<salesapp::FrmQueryBOrder1>(); },
+         u"20241201001"},
+        {"orders by other fields",
+         [this]() -> auto & { return open<salesapp::FrmQueryBOrder2>(); }, u"20241201001"},
+        {"change notices", [this]() -> auto & { return open<salesapp::FrmQueryBOrdChange1>(); },
+         u"20241203001"},
+        {"outsourced orders", [this]() -> auto & { return open<salesapp::FrmQueryBOutMake>(); },
+         u"20241208001"},
+    };
+    for (bool company : {true, false}) {
+        if (!company)
+            execute(u"delete from T_SCompany"_s);
+        for (const Case &c : cases) {
+            c.open();
+            EXPECT_EQ(printedText().contains(QString::fromUtf16(c.number)), company)
+                << c.name << " " << company;
+            delete window;
+        }
+    }
+    execute(u"insert into T_SCompany (F_CompanyID, F_CompanyName, F_CompanyEnglishName) values "
+            "('1', '泉尼克电子有限公司', 'Quennick Electronics Ltd')"_s);
 }
 
 // A notice prints with its change kinds ticked as stored and its tabulating user's name; a

@@ -115,4 +115,106 @@ TEST_F(ChangeNoticeWindow, ABatchWithoutReviewRowIsRefused)
     EXPECT_EQ(box("txtProdNo").text(), QString());
 }
 
+TEST_F(ChangeNoticeWindow, EachChangeKindOpensItsEntryInTheModesItActsIn)
+{
+    open();
+    click(Command::Add);
+    box("txtProdNo").setText(QStringLiteral("2026120001"));
+    kind("chkQtyUp").click();
+    kind("ChkBackQty").click();
+    box("txtNewQty").setText(QStringLiteral("4"));
+    box("txtBackQty").setText(QStringLiteral("2"));
+    click(Command::Save);
+    ASSERT_EQ(said(), QString());
+    ASSERT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(box("lblOldQty").text(), QStringLiteral("10"));
+
+    // While browsing only the date and the other change open their box.
+    const struct {
+        const char *kind;
+        const char *entry;
+        bool open;
+    } viewing[] = {{"chkDateUp", "txtNewDate", true},
+                   {"chkQtyUp", "txtNewQty", false},
+                   {"chkQtyUp", "txtNewQty", false},
+                   {"chkDateUp", "txtNewDate", false}};
+    for (const auto &c : viewing) {
+        SCOPED_TRACE(c.kind);
+        kind(c.kind).click();
+        EXPECT_EQ(!box(c.entry).isReadOnly(), c.open);
+    }
+    // Modify opens the ticked quantity at once, the spare quantity only by its box's click.
+    click(Command::Update);
+    ASSERT_EQ(window->windowMode(), WindowMode::Modifying);
+    ASSERT_TRUE(kind("ChkBackQty").isChecked());
+    EXPECT_FALSE(box("txtNewQty").isReadOnly());
+    EXPECT_TRUE(box("txtBackQty").isReadOnly());
+    kind("ChkBackQty").click();
+    kind("ChkBackQty").click();
+    EXPECT_FALSE(box("txtBackQty").isReadOnly());
+}
+
+TEST_F(ChangeNoticeWindow, CancelAndDeleteLeaveNoChangeKindTicked)
+{
+    open();
+    for (bool stored : {false, true}) {
+        SCOPED_TRACE(stored);
+        click(Command::Add);
+        box("txtProdNo").setText(QStringLiteral("2026120001"));
+        kind("chkQtyUp").click();
+        kind("chkDateUp").click();
+        box("txtNewQty").setText(QStringLiteral("4"));
+        box("txtNewDate").setText(QStringLiteral("2026-12-28"));
+        if (stored) {
+            click(Command::Save);
+            ASSERT_EQ(said(), QString());
+            click(Command::Delete);
+            ASSERT_EQ(said(), QStringLiteral("警告！您确实需要删除变更单号为 %1的记录吗？")
+                                  .arg(firstOfToday()));
+            ASSERT_EQ(scalarText(QStringLiteral("select count(*) from T_BOrdChange")),
+                      QStringLiteral("0"));
+        } else {
+            click(Command::Null);
+        }
+        EXPECT_FALSE(kind("chkQtyUp").isChecked());
+        EXPECT_FALSE(kind("chkDateUp").isChecked());
+        EXPECT_EQ(box("lblItemNo").text() + box("lblOldQty").text(), QString());
+    }
+}
+
+// Taking a notice into effect follows the approve right as it stands after the last save or
+// cancel, not as it stood when the window opened.
+TEST_F(ChangeNoticeWindow, TheApproveRightIsReadAgainAtEachToolbarChange)
+{
+    open();
+    click(Command::Add);
+    box("txtProdNo").setText(QStringLiteral("2026120001"));
+    kind("chkDateUp").click();
+    box("txtNewDate").setText(QStringLiteral("2026-12-28"));
+    execute(QStringLiteral("update T_SRight set F_ApprovedRight = 0"));
+    click(Command::Save);
+    ASSERT_EQ(said(), QString());
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdBOrdChange")),
+                      Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("您没有权限生效变更！"));
+}
+
+// A new notice that got no number looks its batch up among the requirements: a batch without
+// one empties the old values, any other leaves them.
+TEST_F(ChangeNoticeWindow, ANoticeWithoutNumberKeepsTheOldValuesOfABatchWithRequirement)
+{
+    execute(QStringLiteral("insert into T_POrder (F_ProdNo, F_OrderNo, F_ItemNo, F_OrdQty) "
+                           "values (2026120002, 20261201001, 'P1', 3)"));
+    open();
+    click(Command::Add);
+    box("txtProdNo").setText(QStringLiteral("2026120001"));
+    ASSERT_EQ(box("lblItemNo").text(), QStringLiteral("P1"));
+    box("lblUpNo").clear();
+    const std::pair<const char *, const char *> cases[] = {{"2026120002", "P1"}, {"999", ""}};
+    for (auto [batch, item] : cases) {
+        box("txtProdNo").setText(QString::fromLatin1(batch));
+        EXPECT_EQ(box("lblItemNo").text(), QString::fromLatin1(item)) << batch;
+    }
+}
+
 } // namespace

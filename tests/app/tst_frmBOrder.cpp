@@ -50,7 +50,7 @@ protected:
         SalesWindowTest::SetUp();
         qe::test::clearTables({"T_SUser", "T_SModule", "T_SRight", "T_SLog", "T_BOrderh",
                                "T_BOrderi", "T_SItemNo", "T_BCustom", "T_EItem", "T_SCurrency",
-                               "T_BSaler", "T_Octg", "T_Ovtg", "T_Opln", "T_Itm1", "T_WStockQtyi",
+                               "T_BSaler", "T_Octg", "T_Ovtg", "T_Opln", "T_Itm1", "T_Ospp", "T_WStockQtyi",
                                "T_POrderChk", "t_wouti", "t_mreqbuyi"});
         qe::test::signInAsZhang();
         execute(QStringLiteral("update T_SUser set F_UserName = '张三' where F_UserID = 'U1'"));
@@ -459,6 +459,96 @@ TEST_F(OrderWindow, AModifiedOrderWritesEachLineOverItsOwnNumber)
               QStringLiteral("1|2 / 3|7"));
 }
 
+// A line's price: the customer's special price as it stands, 0 included; the price list only
+// for a line that then still has no price, so a price typed first stays when neither has one.
+TEST_F(OrderWindow, ALinesPriceComesFromTheSpecialPriceThenThePriceListOnlyWhenStillNone)
+{
+    const struct {
+        const char *special; // none when empty
+        bool listed;         // the price list holds P1 at 100
+        const char *typed;
+        const char *price;
+    } cases[] = {{"", true, "", "100"},  {"", true, "80", "80"},  {"0", false, "80", "0"},
+                 {"0", true, "80", "100"}, {"55", true, "80", "55"}, {"", false, "80", "80"}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.special) + "/" + c.typed);
+        execute(QStringLiteral("delete from T_Ospp"));
+        if (*c.special)
+            execute(QStringLiteral("insert into T_Ospp (F_ItemCode, F_CardCode, F_CardType, "
+                                   "F_Price, F_Currencys) values ('P1', 'C1', 'C', %1, 'RMB')")
+                        .arg(QString::fromLatin1(c.special)));
+        execute(c.listed ? QStringLiteral("update T_Itm1 set F_ListCode = 'PL1'")
+                         : QStringLiteral("update T_Itm1 set F_ListCode = 'PL9'"));
+        click(Command::Add);
+        box("txtCustNo").setText(QStringLiteral("C1"));
+        box("txtDueDate").setText(QDate::currentDate().addDays(10).toString(Qt::ISODate));
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        qe::widgets::Grid &g = window->grid();
+        if (*c.typed)
+            qe::test::typeIntoCell(g, 1, 9, QString::fromLatin1(c.typed));
+        qe::test::typeIntoCell(g, 1, 1, QStringLiteral("P1"));
+        EXPECT_EQ(g.text(1, 9).toDouble(), QString::fromLatin1(c.price).toDouble());
+        click(Command::Null);
+    }
+}
+
+// Enter in the last cell of the last line opens an empty line when the line has its name, and
+// says what is missing when it has none.
+TEST_F(OrderWindow, EnterAtTheEndOfTheLinesOpensAnEmptyLineOnlyAfterANamedOne)
+{
+    open();
+    typeOrder();
+    qe::widgets::Grid &g = window->grid();
+    const struct {
+        int rowsBefore;
+        const char *message;
+        int rowsAfter;
+    } cases[] = {{1, "", 2}, {2, "不能为空，请填写完整才可以输入下一行记录", 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rowsBefore);
+        ASSERT_EQ(g.maxRows(), c.rowsBefore);
+        said();
+        g.setActiveCell(g.maxRows(), g.maxCols());
+        QTest::keyClick(&g, Qt::Key_Return);
+        EXPECT_EQ(said(), QString::fromUtf8(c.message));
+        EXPECT_EQ(g.maxRows(), c.rowsAfter);
+    }
+    // The new line takes no defaults: the clerk fills it.
+    EXPECT_EQ(g.text(2, 11) + g.text(2, 7) + g.text(2, 24), QString());
+}
+
+// A shown order takes its names from the item master until the window first adds or modifies;
+// after a cancel or a save it shows the names it stored. Whatever order was saved, the newest
+// one is shown after the save.
+TEST_F(OrderWindow, NamesComeFromTheItemMasterUntilTheFirstEntryAndASaveShowsTheNewestOrder)
+{
+    const qint64 number = firstOfToday();
+    for (qint64 n : {number, number + 1}) {
+        storeOrder(n);
+        execute(QStringLiteral("update T_BOrderh set F_SalerID = 'S01', F_IncoMode = 'P30', "
+                               "F_DueDate = curdate() + interval 9 day"));
+    }
+    execute(QStringLiteral("update T_BOrderi set F_ItemName = '旧名', F_DeliverDate = curdate() "
+                           "+ interval 5 day, F_Price = 100, F_Currency = 'RMB', F_Rate = 1"));
+    open();
+    qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtOrderNo")), QString::number(number + 1));
+    EXPECT_EQ(g.text(1, 3), QStringLiteral("模组"));
+    click(Command::Update);
+    click(Command::Null);
+    EXPECT_EQ(g.text(1, 3), QStringLiteral("旧名"));
+
+    window->tree().selectNode(window->tree().findText(QString::number(number)));
+    Q_EMIT window->tree().nodeClick(window->tree().currentItem());
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtOrderNo")), QString::number(number));
+    click(Command::Update);
+    said();
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderNo")), QString::number(number + 1));
+}
+
 // Print shows the panel of the two order prints and hides it again; a print the user may not
 // run is refused under the order window's caption, one he may opens at the shown order.
 TEST_F(OrderWindow, ThePrintPanelOpensTheOrderPrintsTheUserMayRun)
@@ -588,12 +678,13 @@ TEST_F(OrderWindow, TheGrossProfitTakesTheRecordedCostOrTheStockPriceNow)
             cells << view.grid().text(1, col);
         return cells.join(u'|');
     };
-    EXPECT_EQ(show(), QStringLiteral("P1|||RMB|40|90|2|100.|55.56"));
+    // Shown before any entry, the line takes its name from the item master.
+    EXPECT_EQ(show(), QStringLiteral("P1|模组||RMB|40|90|2|100.|55.56"));
     view.onCost().click();
     EXPECT_EQ(view.grid().text(1, 9), QStringLiteral("125."));
     click(Command::Update);
     view.onSalePrice().click();
-    EXPECT_EQ(show(), QStringLiteral("P1||||42.5|90|2|95.|52.78")) << "the stock price now";
+    EXPECT_EQ(show(), QStringLiteral("P1|模组|||42.5|90|2|95.|52.78")) << "the stock price now";
     view.close();
 }
 

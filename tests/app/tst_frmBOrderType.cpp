@@ -63,4 +63,16 @@ TEST_F(OrderTypeWindow, TypesAreOnlyAddedEachWrittenByEnter)
     EXPECT_EQ(messages.texts(), QStringList());
 }
 
+// The list keeps its design: a double-click on its headings opens no heading editor, also on
+// an empty list.
+TEST_F(OrderTypeWindow, TheHeadingsAreNotEdited)
+{
+    qe::test::execute(QStringLiteral("delete from T_BOrderType"));
+    open();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 0);
+    Q_EMIT g.cellDoubleClicked(1, 0);
+    EXPECT_EQ(messages.texts(), QStringList());
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "tests/support/GridTyping.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTreeWidgetItem>
 
@@ -465,6 +466,8 @@ TEST_F(OutsourcingWindow, AnApprovedOrderIsTransferredOntoItsBatchesRequirementR
     EXPECT_EQ(said(), QStringLiteral("必须先“取消核准”后才能取消审核"));
     shell::Session::current().userName = QStringLiteral("李四");
     approve();
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_EQ(messages.messages().last().icon, qe::ui::Icon::Information);
     EXPECT_EQ(said(), QStringLiteral("必须“本人”才可以取消核准"));
     shell::Session::current().userName = QStringLiteral("张三");
     click(Command::Update);
@@ -510,6 +513,130 @@ TEST_F(OutsourcingWindow, DeleteTakesTheWholeOrderOrTheLineClicked)
                   QStringLiteral("0"))
             << table;
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无外发加工单记录"));
+}
+
+// An order whose lines are gone is still an order: a Modify that leaves the lines alone
+// stores its header without asking for lines, and Delete asks before it takes the order.
+TEST_F(OutsourcingWindow, AnOrderWithoutLinesStoresItsHeaderAndIsDeletedOnlyWhenConfirmed)
+{
+    const qint64 number = firstOfToday();
+    storeOrder(number, {});
+    open();
+    ASSERT_EQ(grid().maxRows(), 0);
+    click(Command::Update);
+    window->setFieldText(QStringLiteral("cboDeliveraddr"), QStringLiteral("深圳"));
+    said();
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select F_DeliverAddr from T_BOutMakeh")),
+              QStringLiteral("深圳"));
+
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Delete);
+    EXPECT_EQ(said(),
+              QStringLiteral("注意！你正在执行报价单号为%1的删除操作,执行该操作将删除本报价单"
+                             "号所对应的所有明细！！！，是否真的执行该命令？")
+                  .arg(number));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOutMakeh")), QStringLiteral("1"));
+}
+
+// While the lines of a modified order are worked on, each line is checked for its product
+// before the save asks for its batch.
+TEST_F(OutsourcingWindow, AModifiedLineIsCheckedForItsProductBeforeItsBatch)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    storeOrder(number, {b});
+    const struct {
+        const char *item;
+        const char *message;
+        int col;
+    } cases[] = {{"", "产品编号不能为空，请选择", Item}, {"P1", "订单批号不能为空，请填写!", Batch}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        click(Command::Update);
+        window->setFieldText(QStringLiteral("cboDeliveraddr"), QStringLiteral("深圳"));
+        grid().setText(1, 12, QDate::currentDate().addDays(10).toString(Qt::ISODate));
+        Q_EMIT grid().cellClicked(Item, 1);
+        grid().setText(1, Item, QString::fromLatin1(c.item));
+        grid().setText(1, Batch, {});
+        said();
+        click(Command::Save);
+        EXPECT_EQ(said(), QString::fromUtf8(c.message));
+        EXPECT_EQ(grid().activeCol(), c.col);
+        click(Command::Null);
+    }
+}
+
+// A transferred order is past changing: it offers Add by the user's right and Print whatever
+// the print right, and nothing that would change or sign it.
+TEST_F(OutsourcingWindow, ATransferredOrderOffersOnlyAddAndPrint)
+{
+    const qint64 number = firstOfToday();
+    storeOrder(number, {firstBatchOfMonth()});
+    execute(QStringLiteral("update T_SRight set F_PrintRight = 0"));
+    const struct {
+        int flags;
+        bool add, print, update, remove, audit, approve;
+    } cases[] = {{0, true, false, true, true, true, true}, {1, true, true, false, false, false, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.flags);
+        execute(QStringLiteral("update T_BOutMakeh set F_Checker = 'U1', F_Approve = 'U1', "
+                               "F_Flags = %1")
+                    .arg(c.flags));
+        open();
+        const auto on = [&](Command command) { return window->bar().button(command)->isEnabled(); };
+        EXPECT_EQ(on(Command::Add), c.add);
+        EXPECT_EQ(on(Command::Print), c.print);
+        EXPECT_EQ(on(Command::Update), c.update);
+        EXPECT_EQ(on(Command::Delete), c.remove);
+        EXPECT_EQ(on(Command::Audit), c.audit);
+        EXPECT_EQ(on(Command::Approved), c.approve);
+        close();
+    }
+}
+
+// The processor is checked as the clerk leaves its box in every mode, a stored order's too;
+// the terms' months lead on to their days whichever control the clerk goes to.
+TEST_F(OutsourcingWindow, LeavingTheProcessorChecksItAndTheMonthsLeadToTheDays)
+{
+    storeOrder(firstOfToday(), {});
+    execute(QStringLiteral("update T_BOutMakeh set F_ProviderNo = 'S1'"));
+    open();
+    ASSERT_EQ(box("txtProviderNo").text(), QStringLiteral("S1"));
+    said();
+    qe::test::leave(box("txtProviderNo"));
+    EXPECT_EQ(said(), QStringLiteral("输入厂商类型不为外发厂商，请重新输入"));
+    EXPECT_EQ(box("txtProviderNo").text(), QString());
+
+    startOrder();
+    QWidget *months = window->field(QStringLiteral("cboPayMonth"));
+    months->setFocus(Qt::TabFocusReason);
+    box("txtAttn").setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), window->field(QStringLiteral("txtPayDay")));
+}
+
+// Opening and Cancel name the processor as the master names it now, a click in the tree as
+// the order stored it; a line whose currency the table no longer holds shows none.
+TEST_F(OutsourcingWindow, TheProcessorsNameAndTheLinesCurrencyAsTheirTablesHoldThem)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    storeOrder(number, {b, b + 1});
+    execute(QStringLiteral("update T_BOutMakeh set F_ProviderName = '精工旧名'"));
+    execute(QStringLiteral("update T_BOutMakei set F_CurrencyID = 'XXX' where F_ProdNo = %1")
+                .arg(b + 1));
+    open();
+    const auto name = [&] { return window->fieldText(QStringLiteral("lblProviderName")); };
+    EXPECT_EQ(name(), QStringLiteral("精工"));
+    window->TreeviewClick();
+    EXPECT_EQ(name(), QStringLiteral("精工旧名"));
+    click(Command::Update);
+    click(Command::Null);
+    EXPECT_EQ(name(), QStringLiteral("精工"));
+    EXPECT_EQ(grid().text(1, Currency) + u'|' + grid().text(2, Currency), QStringLiteral("RMB|"));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using planapp::frmGetNeedPurItem;
@@ -115,6 +117,31 @@ TEST_F(NeedToBuy, OpeningRepairsTheStockTotalsBeforeListing)
     auto &list = picker->list();
     ASSERT_EQ(list.maxRows(), 3);
     EXPECT_EQ(list.text(1, 9), QStringLiteral("20"));
+}
+
+// A double-click on a listed item neither writes nor closes: the clerk's ticks stay for 确定.
+TEST_F(NeedToBuy, ADoubleClickOnARowLeavesThePickerAndItsTicks)
+{
+    const std::function<frame::PickerWindow *()> pickers[] = {
+        [] { return new frmGetNeedPurItem; }, [] { return new planapp::frmOrderNeedPurItem; }};
+    for (const auto &make : pickers) {
+        QPointer<frame::PickerWindow> p = make();
+        ASSERT_TRUE(p->open());
+        p->setTarget(frame::LineGridTarget{&lines, {1}, {}});
+        auto &list = p->list();
+        list.setMaxRows(1);
+        list.setText(1, 1, QStringLiteral("1"));
+        list.setText(1, 3, QStringLiteral("M7"));
+        p->showFor(caller);
+        Q_EMIT list.cellDoubleClicked(3, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_EQ(list.text(1, 1), QStringLiteral("1"));
+        EXPECT_EQ(lines.maxRows(), 1);
+        p->close();
+        delete p;
+    }
 }
 
 } // namespace

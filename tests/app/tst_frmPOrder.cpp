@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -158,6 +159,21 @@ TEST_F(OrderRequirements, TheLocatorLooksForTypedTextsWithTheirWildcardsAndShows
     locator->grid().setActiveCell(1, 1);
     locator->choose();
     EXPECT_EQ(window->box(QStringLiteral("txtProdNo")).text(), m_older);
+}
+
+// Choosing with nothing found closes the locator and leaves the shown batch as it was.
+TEST_F(OrderRequirements, ChoosingWithAnEmptyLocatorClosesIt)
+{
+    QPointer<planapp::frmPOrderQuery> locator = openLocator();
+    ASSERT_NE(locator, nullptr);
+    const QString shown = window->box(QStringLiteral("txtProdNo")).text();
+    locator->box(QStringLiteral("txtCustNo")).setText(QStringLiteral("NOBODY"));
+    locator->query();
+    ASSERT_EQ(locator->grid().maxRows(), 0);
+    locator->choose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!locator || !locator->isVisible());
+    EXPECT_EQ(window->box(QStringLiteral("txtProdNo")).text(), shown);
 }
 
 // The locator's order date takes a day from its month view; the customer and item boxes have

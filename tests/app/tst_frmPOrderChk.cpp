@@ -177,6 +177,28 @@ TEST_F(OrderReview, SignOffsFollowOneProtocolAndOnlyTheSignerWithdraws)
     EXPECT_EQ(label("lblBSChecker"), QString());
 }
 
+// With the root or a month chosen no batch is shown: a sign-off says the number does not
+// convert and stores nothing.
+TEST_F(OrderReview, ASignOffWithoutABatchShownStoresNothing)
+{
+    open();
+    auto &tree = window->tvwPOrderChk();
+    for (QTreeWidgetItem *node : {tree.node(1), tree.node(2)}) {
+        SCOPED_TRACE(node->text(0).toStdString());
+        tree.selectNode(node);
+        window->TreeviewClick();
+        ASSERT_EQ(window->box(QStringLiteral("txtOrderItem")).text(), QString());
+        messages.clear();
+        choose("optBStradConOk");
+        window->signOff(QStringLiteral("业务"));
+        EXPECT_EQ(messages.texts(),
+                  (QStringList{QStringLiteral("您确实需要审核吗？"), QStringLiteral("类型不匹配")}));
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_POrderChk where "
+                                            "F_BSChecker <> ''")),
+                  QStringLiteral("0"));
+    }
+}
+
 // A warehouse clerk, who may not open the final review, withdraws his own sign-off while the
 // final review is unsigned; the withdrawal in the same display keeps the completion dates
 // his sign-off stored.
