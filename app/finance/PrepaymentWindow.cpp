@@ -53,8 +53,9 @@ PrepaymentWindow::PrepaymentWindow(PrepaymentDeclaration declaration, QWidget *p
     m_grid->setObjectName(m_prepayment.gridName);
     m_grid->setMaxCols(int(m_prepayment.columns.size()));
     for (int c = 0; c < m_prepayment.columns.size(); ++c)
-        m_grid->setColumn(c + 1, {.header = m_prepayment.columns[c].first,
-                                  .width = m_prepayment.columns[c].second});
+        m_grid->setColumn(c + 1, {.header = m_prepayment.columns[c].header,
+                                  .width = m_prepayment.columns[c].width,
+                                  .format = {.maxLength = m_prepayment.columns[c].maxLength}});
     m_grid->setMaxRows(0);
     editsHeaderOnDoubleClick(*m_grid);
     auto *tabs = new QTabWidget(this);

@@ -32,7 +32,13 @@ struct PrepaymentDeclaration {
     QString tabsName;
     QString tabCaption;
     QString gridName;
-    QList<std::pair<QString, double>> columns;
+    // A grid column: its heading, its width and how many characters a cell takes (0: any).
+    struct Column {
+        QString header;
+        double width = 9.0;
+        int maxLength = 60;
+    };
+    QList<Column> columns;
     QList<std::pair<QString, QString>> lineButtons; // name and caption
     QString report;                                 // the window Print opens
 };

@@ -56,8 +56,8 @@ frame::FormDeclaration formOf(const SettlementSetDeclaration &set)
                    box(u"txtBank"_s, {}, u"开户银行"_s, 3, 0, 2),
                    box(u"txtBankID1"_s, {}, u"银行帐号1"_s, 4, 0),
                    box(u"txtBankID2"_s, {}, u"银行帐号2"_s, 4, 1),
-                   box(u"txtSettleAccDay"_s, u"SettleAccDay"_s, u"结帐日"_s, 5, 0).length(2),
-                   box(u"txtPayDay"_s, u"PayDay"_s, u"付款日"_s, 5, 1).length(2),
+                   box(u"txtSettleAccDay"_s, u"SettleAccDay"_s, u"结帐日"_s, 5, 0),
+                   box(u"txtPayDay"_s, u"PayDay"_s, u"付款日"_s, 5, 1),
                    box(u"txtFContacter"_s, u"FContacter"_s, u"财务联系人"_s, 6, 0, 2),
                    box(u"txtTel"_s, u"Tel"_s, u"联系电话"_s, 7, 0, 2).as(FieldKind::Lines),
                    box(u"txtRemark"_s, u"Remark"_s, u"备注"_s, 8, 0, 2).as(FieldKind::Lines)},
@@ -99,6 +99,9 @@ SettlementSetWindow::SettlementSetWindow(SettlementSetDeclaration declaration,
     auto *finder = new QPushButton(u"..."_s, this);
     finder->setObjectName(m_set.finderButton);
     frame::placeBeside(box(m_set.numberField), finder);
+    // Tab goes from the number to its finder, then on to the days.
+    QWidget::setTabOrder(&box(m_set.numberField), finder);
+    QWidget::setTabOrder(finder, &box(u"txtSettleAccDay"_s));
     auto *grid = static_cast<QGridLayout *>(form().layout());
     m_name->setParent(&form());
     grid->addWidget(new QLabel(m_set.nameLabel, &form()), 0, 2);

@@ -281,8 +281,23 @@ void StatementWindow::showFirstStatement()
 void StatementWindow::TreeviewClick()
 {
     QTreeWidgetItem *node = m_tree->currentItem();
-    // Only a statement's node shows one: a root or a partner keeps what is shown.
-    if (m_current.isEmpty() || !node || !node->parent() || !node->parent()->parent())
+    if (m_current.isEmpty() || !node)
+        return;
+    // A root keeps the shown header, and where declared reads the shown statement's lines
+    // again; a partner keeps what is shown.
+    if (!node->parent()) {
+        if (!m_statement.rootReloadsLines)
+            return;
+        if (label(u"lblAccNo"_s).text().isEmpty()) {
+            for (Grid *g : m_grids)
+                g->setMaxRows(0);
+        } else {
+            showLines();
+        }
+        refreshCommands();
+        return;
+    }
+    if (!node->parent()->parent())
         return;
     m_current = QString::number(frame::numericValue(node->text(0)), 'f', 0);
     showStatement();

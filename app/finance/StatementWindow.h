@@ -112,6 +112,9 @@ struct StatementDeclaration {
     // The second column's header of the goods and return grids by the partner group; empty:
     // as designed.
     QStringList secondColumnByGroup;
+    // A click on the root reads the shown statement's lines again (its header stays); false:
+    // a root keeps what is shown.
+    bool rootReloadsLines = false;
 };
 
 // The statement window of receivables and of payables: the statements in a tree by partner,

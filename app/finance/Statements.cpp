@@ -278,6 +278,7 @@ StatementDeclaration receivables()
         .reportTitle = u"应收帐款"_s + QString(23, u' ') + u"X"_s,
         .reports = {u"FrmQueryFShouldReceive1"_s, u"FrmQueryFShouldReceive2"_s},
         .reportCaptions = {u"应收帐款1"_s, u"应收帐款2"_s},
+        .rootReloadsLines = true,
     };
 }
 

@@ -158,10 +158,15 @@ void frmFCostYMSet::saveModifiedMonths()
         core::clsFCostYMSet changed;
         changed.CostYMSet = months[row - 1];
         const int result = source().update(changed, *kept);
+        // 2: the new month is stored already; otherwise the kept month could not be replaced.
+        if (result == 2) {
+            qe::ui::msgBox(u"修改失败！请核对您输入的是合法日期，且数据库中不存在！"_s,
+                           qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+            return;
+        }
         if (result != 1) {
-            qe::ui::msgBox(result == 0 ? u"修改失败！请核对您输入的是合法日期，且数据库中不存在！"_s
-                                       : u"修改失败，请联系系统管理员！"_s,
-                           qe::ui::Buttons::Ok, qe::ui::Icon::Information, Caption);
+            qe::ui::msgBox(u"修改失败，请联系系统管理员！"_s, qe::ui::Buttons::Ok,
+                           qe::ui::Icon::Information, Caption);
             return;
         }
         grid().setText(row, 1, monthText(changed.CostYMSet));

@@ -51,7 +51,8 @@ PrepaymentDeclaration customerPrepayments()
         .tabsName = u"STabFCustPreMoney"_s,
         .tabCaption = u"预付款明细"_s,
         .gridName = u"vasFCustPreMoney"_s,
-        .columns = {{u"客户订单号"_s, 20},
+        // The order cell has no limit of its own: the save refuses more than 99 characters.
+        .columns = {{u"客户订单号"_s, 20, 0},
                     {u"币别"_s, 10},
                     {u"预付款金额"_s, 14},
                     {u"预付款日期"_s, 14}},
@@ -175,7 +176,7 @@ std::optional<QList<core::clsFCustPreMoney>> frmFCustPreMoney::checkedRows()
         row.COrderNo = grid().text(r, Order);
         if (row.COrderNo.size() > 99) {
             qe::ui::msgBox(u"客户订单号最多允许99个字符！"_s, qe::ui::Buttons::Ok,
-                           qe::ui::Icon::Information, QString());
+                           qe::ui::Icon::None, QString());
             return std::nullopt;
         }
         core::clsBOrderh order;

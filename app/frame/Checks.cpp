@@ -86,6 +86,11 @@ Check Check::with(const QList<int> &columns) const
     return changed(*this, [&](Check &c) { c.m_columns = columns; });
 }
 
+Check Check::onEveryCellOfRow() const
+{
+    return changed(*this, [&](Check &c) { c.m_wholeRow = true; });
+}
+
 Check Check::resetTo(const QString &text) const
 {
     return changed(*this, [&](Check &c) { c.m_reset = text; });

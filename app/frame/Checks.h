@@ -64,6 +64,9 @@ public:
 
     // A unique check over a combination: the text of these columns must match too.
     Check with(const QList<int> &columns) const;
+    // A unique check that runs first on a change of any cell of its row, not only of its own
+    // columns (a line's item is compared again whichever of its cells is typed into).
+    Check onEveryCellOfRow() const;
     // The text the cell or field shows after the message.
     Check resetTo(const QString &text) const;
     // The text stays as typed after the message (a look-up then empties nothing either).
@@ -89,6 +92,7 @@ public:
     int length() const { return m_length; }
     const Rule &rule() const { return m_rule; }
     bool goesOn() const { return m_goesOn; }
+    bool watchesWholeRow() const { return m_wholeRow; }
 
     // Whether the text passes the checks that need nothing but the text and the window's rule
     // (not Unique, not LookUp); columnLength is the bound column's length for a MaxLength of 0.
@@ -122,6 +126,7 @@ private:
     std::optional<QString> m_reset;
     bool m_keep = false;
     bool m_goesOn = false;
+    bool m_wholeRow = false;
 };
 
 // Says a failed check's message: the information box of the windows' rules.

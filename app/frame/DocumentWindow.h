@@ -376,6 +376,8 @@ protected:
     void setMode(WindowMode mode, bool showsDocument = true);
     // Reads the user's rights row for the window, kept for the toolbar.
     void readRights();
+    // The rights row read last.
+    const core::clsSRight &rights() const { return m_rights; }
 
     // The row of the line buttons under the grid, for a window's own buttons beside them.
     QBoxLayout &lineButtonRow() const { return *m_lineButtonRow; }

@@ -98,6 +98,16 @@ GridBinding::Outcome GridBinding::runChecks(int row, int col, Check::When time)
         outcome = failed(row, col, check, resetCol, time);
         return outcome == Outcome::Refused;
     };
+    // A unique check that watches its whole row runs before the changed cell's own checks.
+    if (time == Check::OnChange && mode != WindowMode::Viewing) {
+        for (int c = 1; c <= m_columns.size(); ++c) {
+            for (const Check &check : m_columns[c - 1].checks) {
+                if (c != col && check.kind() == Check::Kind::Unique && check.watchesWholeRow() &&
+                    check.runsIn(mode) && isDuplicate(row, c, check) && refuse(check, c))
+                    return outcome;
+            }
+        }
+    }
     for (const Check &check : b.checks) {
         if (!check.runsOn(time) || !check.runsIn(mode))
             continue;
@@ -119,8 +129,8 @@ GridBinding::Outcome GridBinding::runChecks(int row, int col, Check::When time)
         for (int c = 1; c <= m_columns.size(); ++c) {
             for (const Check &check : m_columns[c - 1].checks) {
                 if (c != col && check.kind() == Check::Kind::Unique &&
-                    check.columns().contains(col) && isDuplicate(row, c, check) &&
-                    refuse(check, c))
+                    !check.watchesWholeRow() && check.columns().contains(col) &&
+                    isDuplicate(row, c, check) && refuse(check, c))
                     return outcome;
             }
         }

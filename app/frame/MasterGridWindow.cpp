@@ -330,7 +330,8 @@ bool MasterGridWindow::saveModifiedRows()
             if (!m_binding->checkRow(row, Check::OnSave))
                 return false;
     for (int row = 1; row <= m_grid->maxRows(); ++row) {
-        if (!m_master.writesChangedRows && !m_binding->checkRow(row, Check::OnSave))
+        const bool checked = !m_master.modifyChecksLastRow || row == m_grid->maxRows();
+        if (!m_master.writesChangedRows && checked && !m_binding->checkRow(row, Check::OnSave))
             return false;
         // A row appended while modifying was written then, and has no record to rewrite.
         const qe::Record *former = shown(row);

@@ -145,6 +145,9 @@ struct MasterGridDeclaration {
     // The modifying save checks every row before it writes any, and rewrites only the rows
     // that differ from the record they show.
     bool writesChangedRows = false;
+    // The modifying save checks the last row only; the rows above it are written as they
+    // stand.
+    bool modifyChecksLastRow = false;
     // An activation while adding or modifying turns Add, Modify and Delete on as the user's
     // rights allow (and the window's own command states then decide), the mode staying, until
     // the edit ends; otherwise they stay off until the edit ends.

@@ -127,8 +127,8 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
     }
     fields->setRowStretch(row, 1);
 
-    m_print = button(QStringLiteral("cmdPrint"), m_printDeclaration.printCaption, this);
-    m_quit = button(QStringLiteral("cmdQuit"), m_printDeclaration.quitCaption, this);
+    m_print = button(m_printDeclaration.printName, m_printDeclaration.printCaption, this);
+    m_quit = button(m_printDeclaration.quitName, m_printDeclaration.quitCaption, this);
     layOutParameterPage(*this, page,
                         m_printDeclaration.tabCaption.isEmpty() ? m_printDeclaration.caption
                                                                 : m_printDeclaration.tabCaption,

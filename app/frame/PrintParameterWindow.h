@@ -81,9 +81,11 @@ struct PrintDeclaration {
     QList<PrintCriterion> criteria;
     // The caption of the tab the fields stand on; empty: the window's caption.
     QString tabCaption;
-    // The captions of the two buttons.
+    // The captions of the two buttons, and their object names.
     QString printCaption = QStringLiteral("预览报表");
     QString quitCaption = QStringLiteral("关闭(&C)");
+    QString printName = QStringLiteral("cmdPrint");
+    QString quitName = QStringLiteral("cmdQuit");
     // One note number only: the second field and its label are not shown.
     bool singleNumber = false;
     // The refusal of a print without a number (exclamation icon, the caption as title);

@@ -16,14 +16,17 @@ namespace {
 constexpr int Slots = 52;
 
 // One row per material line of the notice (one with empty material columns for a notice
-// without), with the company's names.
+// without), with the company's names. Every column of the notice, its lines and their items
+// follows the named ones, so a template can show any of them; a field takes the first column
+// of its name, so the empty-date spaces and the header's own item and remark stand.
 const char *const noticeRows = R"(SELECT MH.F_WoNo, MH.F_WoDate, MH.F_ProdNo, MH.F_CustNo,
     MH.F_ItemNo, MH.F_DepartmentID, MH.F_OrdQty, MH.F_PrdCan, MH.F_ProdQty,
     if(MH.F_ProdDate = '1899-12-30', ' ', date_format(MH.F_ProdDate, '%Y-%m-%d')) F_ProdDate,
     MH.F_OutQty,
     if(MH.F_OutDate = '1899-12-30', ' ', date_format(MH.F_OutDate, '%Y-%m-%d')) F_OutDate,
     MH.F_Remark, MH.F_Decide, MI.F_ItemNo F_ItemNoi, MI.F_Dosage, MI.F_Waste, MI.F_NeedQty,
-    MI.F_Remark f_rremark, EM.F_ItemName, EM.F_ItemDesc, EM.F_Unit, Ltd.CA, Ltd.CB
+    MI.F_Remark f_rremark, EM.F_ItemName, EM.F_ItemDesc, EM.F_Unit, Ltd.CA, Ltd.CB,
+    MH.*, MI.*, EM.*
   FROM T_MMakePlanh MH
   LEFT JOIN T_MMakePlani MI ON MH.F_WoNo = MI.F_WoNo
   LEFT JOIN T_EItem EM ON MI.F_ItemNo = EM.F_ItemNo
@@ -55,6 +58,8 @@ FrmQueryMMakePlan::FrmQueryMMakePlan(QWidget *parent)
                             .numberColumn = u"MH.F_WoNo"_s,
                             .checkedByOpener = true,
                             .shownDocumentWindow = u"frmMMakePlan"_s,
+                            .printName = u"cmdprint"_s,
+                            .quitName = u"cmdquit"_s,
                             .singleNumber = true,
                             .numberRequired = u"必需输入想要查看的单号 !"_s},
                            parent)

@@ -7,7 +7,9 @@
 #include "platform/db/Cursor.h"
 #include "platform/report/FrmReports.h"
 #include "platform/report/Report.h"
-#include "platform/report/ReportSteps.h"
+#include "platform/report/ReportError.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/StepFailed.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -21,12 +23,15 @@ namespace {
 
 // One row per inspection item of the notice, with its product, customer, the batch's sales
 // order when there is one, and the company's names. A notice without inspection items, or
-// whose product or customer is gone, has no rows.
+// whose product or customer is gone, has no rows. Every column of the tables follows the named
+// ones, so a template can show any of them; a field takes the first column of its name, so the
+// empty delivery date's blank and the header's own columns stand.
 const char *const instructionRows = R"(SELECT MH.F_WoNo, MH.F_WoDate, MH.F_ItemNo, MH.F_ProdNo,
     MH.F_ProdQty, MH.F_CustNo, MH.F_DepartmentID, MH.F_Remark,
     if(MH.F_OutDate = '1899-12-30', ' ', date_format(MH.F_OutDate, '%Y-%m-%d')) F_OutDate,
     EM.F_ItemName, EM.F_ItemDesc, BH.F_COrderNo, BM.F_CustName, MS.F_No, MS.F_ProjItem,
-    MS.F_ProjDesc, MS.F_StdValue, MS.F_Decide, Ltd.CA, Ltd.CB
+    MS.F_ProjDesc, MS.F_StdValue, MS.F_Decide, Ltd.CA, Ltd.CB,
+    MH.*, MS.*, BI.*, BH.*, EM.*, BM.*
   FROM T_MMakePlanh MH
   JOIN T_MMakePlans MS ON MH.F_WoNo = MS.F_WoNo
   JOIN T_EItem EM ON MH.F_ItemNo = EM.F_ItemNo
@@ -87,17 +92,20 @@ void FrmQueryMMakePlan2::cmdprint_Click()
                        qe::ui::Icon::Exclamation, declaration().caption);
         return;
     }
-    qe::report::reportSteps([&] {
-        qe::db::Cursor product = qe::db::Connection::ofThread().exec(
-            {u"select F_ItemNo from T_MMakePlanh where F_WoNo = ?"_s, {number}});
-        if (product.next())
-            pictures().write(product.value(0).toString());
-        qe::report::Report report;
+    // A failure of these steps is told in its own words, in the window's box.
+    qe::db::Cursor product = qe::db::Connection::ofThread().exec(
+        {u"select F_ItemNo from T_MMakePlanh where F_WoNo = ?"_s, {number}});
+    if (product.next())
+        pictures().write(product.value(0).toString());
+    qe::report::Report report;
+    try {
         report.load(shell::Session::current().reportsPath +
                     uR"(\Make\MMakePlan\RptMMakePlan2.dnr)"_s);
         report.setStatement({QString::fromUtf8(instructionRows), {number}});
         (new qe::report::FrmReports)->Preview(std::move(report), 1);
-    });
+    } catch (const qe::report::ReportError &e) {
+        throw qe::ui::StepFailed(e.text());
+    }
 }
 
 } // namespace prodapp

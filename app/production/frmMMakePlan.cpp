@@ -431,14 +431,20 @@ void frmMMakePlan::setEntryState(bool editing)
 
 void frmMMakePlan::applyTypeRule()
 {
-    if (!isAdding())
-        return;
     // A general notice takes its product and customer from its batch; the others are typed
-    // and get a batch of their own at the save.
-    const bool general = prdType() == 1;
+    // and get a batch of their own at the save. A shown notice opens the same boxes, where
+    // a batch typed only reloads the batch's data; Modify keeps all three locked.
+    const int type = prdType();
+    if (type < 1 || m_mode == WindowMode::Modifying)
+        return;
+    const bool general = type == 1;
     shell::SetFieldLocked(*field(u"txtItemNo"_s), general);
     shell::SetFieldLocked(*field(u"txtCustNo"_s), general);
     shell::SetFieldLocked(*field(u"TxtProdNo"_s), !general);
+    if (general)
+        field(u"TxtProdNo"_s)->setEnabled(true);
+    if (!isAdding())
+        return;
     field(u"TxtProdNo"_s)->setEnabled(general);
     setFieldText(u"TxtProdNo"_s, {});
 }
@@ -461,6 +467,8 @@ void frmMMakePlan::treeClick()
     }
     setMode(WindowMode::Viewing, notice);
     setEntryState(false);
+    if (notice)
+        applyTypeRule();
 }
 
 void frmMMakePlan::showNotice(const core::clsMMakePlanh &notice)
@@ -753,6 +761,8 @@ void frmMMakePlan::refreshSpecs()
 void frmMMakePlan::fillKit(double woNo)
 {
     trapped([&] {
+        // One empty row, nothing left of the notice shown before.
+        m_kit->setMaxRows(0);
         m_kit->setMaxRows(1);
         const QList<QVariantList> rows = kitTracking(woNo);
         for (int r = 1; r <= rows.size(); ++r) {

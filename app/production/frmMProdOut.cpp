@@ -8,6 +8,7 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/planning/clsBusPOrder.h"
@@ -164,7 +165,7 @@ bool frmMProdOut::signedByWarehouse() const
 void frmMProdOut::Form_Load()
 {
     loadTree();
-    TreeviewClick();
+    showSelectedNode();
     // Delete waits for a click into the tree or the grid.
     m_target = DeleteTarget::None;
 }
@@ -191,20 +192,35 @@ void frmMProdOut::loadTree()
 
 void frmMProdOut::treeClick()
 {
+    // The root and the month nodes show nothing of their own: the shown note stays.
     const QTreeWidgetItem *node = tree().currentItem();
-    const bool note = node && !node->text(0).endsWith(u"单号"_s);
-    setMode(WindowMode::Viewing, note);
+    if (!node || node->text(0).endsWith(u"单号"_s))
+        return;
+    if (windowMode() != WindowMode::Viewing) {
+        m_target = DeleteTarget::None;
+        return;
+    }
+    setMode(WindowMode::Viewing, true);
     m_disassembly->setEnabled(false);
     m_providerFinder->setEnabled(false);
     shell::SetFieldLocked(*m_provider, true);
-    if (!note) {
-        shell::ClearForm(*this);
-        grid().setMaxRows(0);
-        return;
-    }
     m_target = DeleteTarget::Note;
     grid().setMaxRows(0);
     showNote(node->text(0).toDouble());
+}
+
+void frmMProdOut::showSelectedNode()
+{
+    const QTreeWidgetItem *node = tree().currentItem();
+    if (node && !node->text(0).endsWith(u"单号"_s))
+        return TreeviewClick();
+    // No note to show: an empty window, Modify and Delete off.
+    setMode(WindowMode::Viewing, false);
+    m_disassembly->setEnabled(false);
+    m_providerFinder->setEnabled(false);
+    shell::SetFieldLocked(*m_provider, true);
+    shell::ClearForm(*this);
+    grid().setMaxRows(0);
 }
 
 void frmMProdOut::showNote(double number)
@@ -216,6 +232,12 @@ void frmMProdOut::showNote(double number)
     shell::ClearForm(*this);
     m_kind->setCurrentIndex(header.Sort == 1 ? 0 : header.Sort == 2 ? 1 : -1);
     kindChosen();
+    if (header.Sort != 1 && header.Sort != 2) {
+        m_departments->hide();
+        m_provider->hide();
+        m_providerFinder->hide();
+        m_finderGone = true;
+    }
     if (header.Sort == 1) {
         // The entry "code-name" whose code it is.
         m_departments->setCurrentIndex(-1);
@@ -257,7 +279,7 @@ void frmMProdOut::kindChosen()
     const QString kind = m_kind->currentText();
     const bool outsourcing = kind == Outsourcing;
     m_provider->setVisible(outsourcing);
-    m_providerFinder->setVisible(outsourcing);
+    m_providerFinder->setVisible(outsourcing && !m_finderGone);
     m_departments->setVisible(!outsourcing);
     m_depLabel->setText(outsourcing ? u"厂商编号"_s : u"部门编号"_s);
     if (kind == Production)
@@ -335,6 +357,9 @@ void frmMProdOut::checkLineBatch(int row)
     const QString batchText = grid().text(row, BatchCol).trimmed();
     if (batchText.isEmpty())
         return say(u"批号为空，请检查"_s);
+    // A batch that is no number is told as the failed conversion it is; the cell keeps it.
+    if (!frame::isNumeric(batchText))
+        throw qe::ui::StepFailed(u"类型不匹配"_s);
     const double batch = frame::numericValue(batchText);
     const auto refuse = [&](const QString &message) {
         say(message);
@@ -446,9 +471,12 @@ void frmMProdOut::UpdateClick()
 
 void frmMProdOut::NullClick()
 {
+    setMode(WindowMode::Viewing, false);
     tree().setEnabled(true);
     tree().setFocus();
-    TreeviewClick();
+    // Back at the newest note, whichever was shown before.
+    tree().selectNode(tree().node(tree().nodeCount() > 2 ? 3 : 1));
+    showSelectedNode();
 }
 
 bool frmMProdOut::checkReturnNote()
@@ -549,13 +577,14 @@ void frmMProdOut::SaveClick()
         say(u"仓库已经签收，不能保存修改"_s);
     if (stored != 1)
         return;
+    setMode(WindowMode::Viewing, true);
     tree().setEnabled(true);
     if (adding)
         loadTree();
     else
         selectDocumentNode(digits(header.RetNo));
     tree().setFocus();
-    TreeviewClick();
+    showSelectedNode();
 }
 
 void frmMProdOut::DeleteClick()
@@ -589,7 +618,7 @@ void frmMProdOut::DeleteClick()
     if (deleted != 1)
         return;
     loadTree();
-    TreeviewClick();
+    showSelectedNode();
 }
 
 void frmMProdOut::deleteLine()

@@ -46,6 +46,7 @@ private:
     enum class DeleteTarget { None, Note, Line };
 
     void loadTree();
+    void showSelectedNode();
     void showNote(double number);
     void kindChosen();
     void loadDepartments();
@@ -66,6 +67,8 @@ private:
     QLabel *m_depLabel = nullptr;
     DeleteTarget m_target = DeleteTarget::None;
     int m_storedLines = 0;
+    // A note of no kind hides the outsourcer finder until the window is opened again.
+    bool m_finderGone = false;
 };
 
 } // namespace prodapp

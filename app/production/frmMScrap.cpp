@@ -180,19 +180,20 @@ bool frmMScrap::FillHeader(core::clsMScraph &record)
     bool filled = false;
     trapped(
         [&] {
-            if (!header().check(Check::OnSave))
-                return;
-            header().read(record);
+            // A number taken meanwhile moves on before the date and department are checked.
             double highest = 0;
-            if (isAdding() &&
+            const QString number = fieldText(NumberField).trimmed();
+            if (!number.isEmpty() && isAdding() &&
                 prodrules::clsBusMScraph().QueryMaxScrapNo(shell::GetServerDate(), highest) == 1 &&
-                highest + 1 != record.ScrapNo) {
-                record.ScrapNo = highest + 1;
-                setFieldText(NumberField, digits(record.ScrapNo));
+                highest + 1 != frame::numericValue(number)) {
+                setFieldText(NumberField, digits(highest + 1));
                 qe::ui::msgBox(u"该报废单号已被占用，系统将自动修改，请留意！"_s,
                                qe::ui::Buttons::Ok, qe::ui::Icon::Information,
                                declaration().caption);
             }
+            if (!header().check(Check::OnSave))
+                return;
+            header().read(record);
             record.Tabler = shell::Session::current().userId;
             record.TableTime = shell::GetServerTime();
             record.ProdNo = storedNumber(record.ProdNo);
@@ -270,10 +271,11 @@ void frmMScrap::DeleteClick()
             return 0;
         return prodrules::clsBusMScrapi().DeleteByScrapNo(header) == 0 ? 0 : 1;
     });
-    // The tree is built again, as after a save: the leaf goes, with its month when the month
-    // has no other note, and the newest note is shown.
-    if (deleted == 1)
-        LoadMonthTree();
+    // Only the note's leaf goes; its month stays, even when empty, until the tree is built
+    // again. The node the tree then selects is shown.
+    if (QTreeWidgetItem *node = tree().currentItem();
+        deleted == 1 && node && node->parent() && node->parent()->parent())
+        tree().removeNode(node);
     showSelected();
 }
 

@@ -125,15 +125,19 @@ std::optional<core::clsPOrder> batchOf(double prodNo)
     return batch;
 }
 
-// The outsourcing order of a batch: its first or last order line's order, as asked.
-std::optional<core::clsBOutMakeh> outsourcingOrder(double prodNo, bool last)
+// The outsourcing order of a batch: its first or last order line's order, as asked; headerRead
+// tells whether the order's header was found (otherwise the order carries only its number).
+std::optional<core::clsBOutMakeh> outsourcingOrder(double prodNo, bool last,
+                                                   bool *headerRead = nullptr)
 {
     QList<core::clsBOutMakei> lines;
     if (salesrules::clsBusBOutMakei().QueryByProdNo(lines, prodNo) != 1 || lines.isEmpty())
         return std::nullopt;
     core::clsBOutMakeh order;
     order.OrderOutNo = last ? lines.last().OrderOutNo : lines.first().OrderOutNo;
-    salesrules::clsBusBOutMakeh().QueryChkItem(order);
+    const bool read = salesrules::clsBusBOutMakeh().QueryChkItem(order) == 1;
+    if (headerRead)
+        *headerRead = read;
     return order;
 }
 
@@ -665,9 +669,12 @@ bool frmMTake::checkTakeHeader(core::clsWTakeh &header)
                        qe::ui::Icon::Information, Caption);
         return false;
     }
+    // An order whose outsourcer is empty refuses every outsourcer but none.
+    bool orderRead = false;
     if (header.Source == 2)
-        if (const std::optional<core::clsBOutMakeh> order = outsourcingOrder(header.ProdNo, false);
-            order && !order->ProviderNo.isEmpty() && order->ProviderNo != header.DepartNo)
+        if (const std::optional<core::clsBOutMakeh> order =
+                outsourcingOrder(header.ProdNo, false, &orderRead);
+            order && orderRead && order->ProviderNo != header.DepartNo)
             return say(u"选择的外发厂商与外发单上不一致！"_s), false;
     header.F_Property = fieldText(u"txtProperty"_s);
     header.Remark = fieldText(u"txtRemark"_s);
@@ -678,6 +685,8 @@ bool frmMTake::checkTakeHeader(core::clsWTakeh &header)
 bool frmMTake::collectTakeLines(QList<core::clsWTakei> &lines)
 {
     for (int r = 1; r <= grid().maxRows(); ++r) {
+        if (fieldText(u"txtTakeNo"_s).isEmpty())
+            return say(u"领料单号不允许为空！"_s), false;
         core::clsWTakei line;
         line.TakeNo = frame::numericValue(fieldText(u"txtTakeNo"_s));
         line.No = qint16(r);

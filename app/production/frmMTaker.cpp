@@ -31,6 +31,7 @@ frame::MasterGridDeclaration takerWindow()
         .addRefused = frame::AddRefused::Said,
         .updateWritten = 1,
         .referencedBy = {u"T_WTakeh"_s, u"F_Receiver"_s},
+        .modifyChecksLastRow = true,
         .addMovesCursor = false,
     };
 }

@@ -64,10 +64,10 @@ void frmCItemPrice::fillTree()
             t.addNode(kinds[k], item.ItemNo);
 }
 
-// The last item placed in the tree.
+// The last node placed in the tree: the last item, or the last kind while no item has prices.
 QTreeWidgetItem *frmCItemPrice::firstNode() const
 {
-    return tree().nodeCount() > 4 ? tree().node(tree().nodeCount()) : nullptr;
+    return tree().nodeCount() > 3 ? tree().node(tree().nodeCount()) : nullptr;
 }
 
 void frmCItemPrice::showNode(const QString &text)

@@ -254,6 +254,16 @@ void frmCChange::Form_Load()
     for (const suite::clsOctg &t : std::as_const(payTerms))
         payModes.append(t.GroupCode);
     gridCChanges->setColumnList(NewPayMode, payModes);
+    FillTaxCodeList();
+    ApplyRights();
+    setNoticeMode(WindowMode::Viewing);
+    showFirstNotice();
+}
+
+// The new tax group column offers the input-tax groups as they stand now: read at load and
+// again for every line a notice shows, so groups added meanwhile are offered.
+void frmCChange::FillTaxCodeList()
+{
     QList<suite::clsOvtg> taxGroups;
     suiterules::clsBusOvtg().QueryAll(taxGroups);
     QStringList taxCodes;
@@ -261,10 +271,16 @@ void frmCChange::Form_Load()
         if (g.Category == u"I"_s)
             taxCodes.append(g.Code);
     grid().setColumnList(NewTaxSort, taxCodes);
+}
+
+// The user's rights as they stand now: read at load and again by Cancel and Save, so a right
+// granted or withdrawn meanwhile counts from then on. A flag other than 1 or 0 leaves the
+// approve right as it was.
+void frmCChange::ApplyRights()
+{
     readRights();
-    m_approveRight = readRightsRow().ApprovedRight == 1;
-    setNoticeMode(WindowMode::Viewing);
-    showFirstNotice();
+    if (const qint16 approve = rights().ApprovedRight; approve == 1 || approve == 0)
+        m_approveRight = approve == 1;
 }
 
 bool frmCChange::eventFilter(QObject *watched, QEvent *event)
@@ -377,6 +393,7 @@ void frmCChange::LoadChangeNotice()
         trapped([&] { FillCurrencyList(row); }, captionedStop());
         g.setText(row, NewCurrency, currencyName(l.NewCurrID));
         g.setText(row, OldTaxSort, l.OldPriceType);
+        trapped([&] { FillTaxCodeList(); }, captionedStop());
         g.setText(row, NewTaxSort, l.NewPriceType);
         g.setText(row, OldTax, plain(l.OldTax));
         g.setText(row, NewTax, plain(l.NewTax));
@@ -489,6 +506,7 @@ void frmCChange::NullClick()
     m_deleteTarget = DeleteTarget::Notice;
     for (const QString &name : {NumberField, DateField, ApproverField, TimeField, ProviderField})
         setFieldText(name, {});
+    ApplyRights();
     setNoticeMode(WindowMode::Viewing);
     SSTab1->setCurrentIndex(0);
     tree().setFocus();
@@ -891,6 +909,7 @@ void frmCChange::SaveClick()
     tree().setEnabled(true);
     m_deleteTarget = DeleteTarget::Notice;
     LoadMonthTree();
+    ApplyRights();
     setNoticeMode(WindowMode::Viewing);
     selectDocumentNode(m_selectedNoticeNo);
     tree().setFocus();
@@ -982,11 +1001,12 @@ void frmCChange::deleteNotice()
                    u" 的记录吗？本单号下的所有明细也将全部删除"_s))
         return;
     const double number = valueOf(fieldText(NumberField));
+    // A notice already deleted at another workstation is no failure: its rows still go, and
+    // the window is cleared all the same. A database error undoes the whole delete.
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         core::clsCChangeh header;
         header.UpNo = number;
-        if (purchrules::clsBusCChangeh().DeleteRecord(header) != 1)
-            return 0;
+        purchrules::clsBusCChangeh().DeleteRecord(header);
         core::clsCChangei line;
         line.UpNo = number;
         purchrules::clsBusCChangei().DeleteRecord(line);

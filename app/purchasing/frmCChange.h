@@ -55,6 +55,8 @@ private:
     void LoadChangeNotice();
     void showFirstNotice();
     void setNoticeMode(frame::WindowMode mode);
+    void ApplyRights();
+    void FillTaxCodeList();
     void FillCurrencyList(int row);
     void providerChanged();
     void pickProvider();

@@ -144,7 +144,8 @@ frame::DocumentDeclaration quotation()
                    textField(u"lblChecker"_s, u"审核人"_s, 9, 1).fixed(),
                    textField(u"lblApprove"_s, u"核准人"_s, 9, 2).fixed()},
         .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12)
-                        .check(Check::unique(u"物料编号已经存在，不能重复！"_s)),
+                        .check(Check::unique(u"物料编号已经存在，不能重复！"_s)
+                                   .onEveryCellOfRow()),
                     frame::buttonColumn(2),
                     // Enter in the last cell opens a new line only after a named item.
                     column(u"ItemName"_s, u"品名"_s, 14)
@@ -188,11 +189,16 @@ frmCPrice::frmCPrice(QWidget *parent) : DocumentWindow(quotation(), parent)
     auto *row = new QWidget(this);
     auto *buttons = new QHBoxLayout(row);
     buttons->setContentsMargins(0, 0, 0, 0);
+    // The tabulator's button, the journal, freight and content-tip buttons take no action.
     const QList<std::pair<QString, QString>> named = {{u"cmdCProviderNo"_s, u"选择厂商"_s},
                                                       {u"cmdQueryMo"_s, u"依生产单"_s},
+                                                      {u"Command1"_s, u"制表人"_s},
                                                       {u"cmdChecker"_s, u"审核人"_s},
                                                       {u"cmdApprove"_s, u"核准人"_s},
-                                                      {u"cmdFlags"_s, u"转特殊价格（&O）"_s}};
+                                                      {u"cmdFlags"_s, u"转特殊价格（&O）"_s},
+                                                      {u"cmdjrnl"_s, u"日记账"_s},
+                                                      {u"cmdFreight"_s, u"...."_s},
+                                                      {u"cmdTip"_s, u"打开内容提示窗口"_s}};
     for (const auto &[name, caption] : named) {
         auto *b = new QPushButton(caption, row);
         b->setObjectName(name);
@@ -388,11 +394,15 @@ void frmCPrice::fillLists()
 void frmCPrice::ApplyRights()
 {
     readRights();
-    const core::clsSRight right = readRightsRow(u"Cap003"_s);
+    const core::clsSRight &right = rights();
     const auto flag = [](qint16 f) { return f == 1 ? u"1"_s : f == 0 ? u"0"_s : QString(); };
     m_approveFlag = flag(right.ApprovedRight);
-    button(u"cmdChecker"_s).setEnabled(right.AuditRight == 1);
-    button(u"cmdApprove"_s).setEnabled(right.ApprovedRight == 1);
+    // A sign-off button follows a right of 1 or 0; any other value leaves it as it was.
+    for (const auto &[name, f] : {std::pair{u"Command1"_s, right.TabulationRight},
+                                  std::pair{u"cmdChecker"_s, right.AuditRight},
+                                  std::pair{u"cmdApprove"_s, right.ApprovedRight}})
+        if (f == 1 || f == 0)
+            button(name).setEnabled(f == 1);
     refreshCommands(!m_selPriceNo.isEmpty());
     // Nothing to modify or delete while no quotation is shown.
     if (m_selPriceNo.isEmpty())
@@ -504,22 +514,32 @@ void frmCPrice::ShowPrice()
 void frmCPrice::supplierChanged()
 {
     grid().setMaxRows(0);
-    const QString number = fieldText(u"txtProviderNo"_s).trimmed();
-    if (number.isEmpty()) {
+    if (fieldText(u"txtProviderNo"_s).trimmed().isEmpty()) {
         setFieldText(u"lblFullName"_s, {});
         return;
     }
+    fillFromSupplier();
+}
+
+// The header takes the terms of the supplier the number names, or loses them when it names
+// none. False when the currency table is empty: the rate and the tax rate are then left as
+// they were, and the caller goes no further either.
+bool frmCPrice::fillFromSupplier()
+{
     core::clsCProvider s;
-    s.ProviderNo = number;
+    s.ProviderNo = fieldText(u"txtProviderNo"_s).trimmed();
+    auto *address = qobject_cast<QComboBox *>(field(u"txtDeliverAddr"_s));
     if (purchrules::clsBusCProvider().QueryProviderNoRecord(s) != 1) {
         for (const char *name :
-             {"lblFullName", "txtAttn", "cboRemark", "txtPayDay", "txtDeliverAddr", "cboCurrency",
-              "cboPackage", "cmdIncoMode", "cboCBuyerID"})
+             {"lblFullName", "txtAttn", "cboRemark", "txtPayDay", "cboCurrency", "cboPackage",
+              "cmdIncoMode", "cboCBuyerID"})
             setFieldText(QString::fromLatin1(name), {});
+        address->clear();
+        address->setEditText({});
         m_currencyRate = 0;
         m_vats.clear();
         m_vatl = 0;
-        return;
+        return true;
     }
     setFieldText(u"lblFullName"_s, s.F_Name.trimmed());
     setFieldText(u"cboCurrency"_s, s.CurrencyID);
@@ -529,7 +549,6 @@ void frmCPrice::supplierChanged()
     setFieldText(u"cboRemark"_s, QString::number(s.PayMonth));
     setFieldText(u"txtPayDay"_s, QString::number(s.PayDay));
     setFieldText(u"cboCBuyerID"_s, s.BuYerID);
-    auto *address = qobject_cast<QComboBox *>(field(u"txtDeliverAddr"_s));
     address->clear();
     address->addItems({s.GoodsAddr1, s.GoodsAddr2});
     address->setEditText(s.GoodsAddr1);
@@ -537,6 +556,8 @@ void frmCPrice::supplierChanged()
     m_priceList = s.PriceList;
     QList<core::clsSCurrency> currencies;
     sysrules::clsBusSCurrency().QueryALL(currencies);
+    if (currencies.isEmpty())
+        return false;
     for (const core::clsSCurrency &c : currencies)
         if (c.CurrencyID.trimmed() == fieldText(u"cboCurrency"_s)) {
             m_currencyRate = c.CurrencyExchangeRate;
@@ -546,15 +567,23 @@ void frmCPrice::supplierChanged()
     tax.Code = m_vats;
     suiterules::clsBusOvtg().QueryByID(tax);
     m_vatl = tax.Rate;
+    return true;
 }
 
-// Leaving the supplier number while editing refuses a number that names no supplier.
+// Leaving the supplier number while editing takes the supplier's terms again (over what was
+// typed into them meanwhile) and refuses a number that names no supplier with a short name.
+// The lines stay.
 void frmCPrice::supplierLeft()
 {
     if (windowMode() == WindowMode::Viewing)
         return;
-    if (!fieldText(u"txtProviderNo"_s).trimmed().isEmpty() &&
-        fieldText(u"lblFullName"_s).isEmpty()) {
+    if (fieldText(u"txtProviderNo"_s).trimmed().isEmpty()) {
+        setFieldText(u"lblFullName"_s, {});
+        return;
+    }
+    if (!fillFromSupplier())
+        return;
+    if (fieldText(u"lblFullName"_s).isEmpty()) {
         setFieldText(u"txtProviderNo"_s, {});
         say(u"你输入的厂商编号不正确或者为空，请检查"_s);
     }
@@ -951,24 +980,26 @@ void frmCPrice::SaveClick()
     });
     if (saved != 1)
         return;
-    backToViewing();
+    backToViewing(TreeAfterwards::Rebuilt);
 }
 
-void frmCPrice::backToViewing()
+void frmCPrice::backToViewing(TreeAfterwards afterwards)
 {
     tree().setEnabled(true);
     tree().setFocus();
     m_deleteScope = u"1"_s;
     m_editMode = u"0"_s;
     setQuotationMode(WindowMode::Viewing);
-    LoadQuotationTree();
+    if (afterwards == TreeAfterwards::Rebuilt)
+        LoadQuotationTree();
     showFirstQuotation();
     ApplyRights();
 }
 
+// What was typed is dropped; the tree stays as it was, nothing is read into it again.
 void frmCPrice::NullClick()
 {
-    backToViewing();
+    backToViewing(TreeAfterwards::Kept);
 }
 
 void frmCPrice::DeleteClick()

@@ -53,6 +53,7 @@ private:
     void ShowPrice();
     void supplierChanged();
     void supplierLeft();
+    bool fillFromSupplier();
     void FillLineFromItem(int row);
     void SuggestLinePrice(int row);
     void CalcLine(int row);
@@ -63,7 +64,9 @@ private:
     core::clsCPricei LineToRecord(int row) const;
     core::clsCPriceh headerRecord();
     bool IsSavedQuotation() const;
-    void backToViewing();
+    // A save reads the month tree again (its quotation may be new); a Cancel keeps it.
+    enum class TreeAfterwards { Rebuilt, Kept };
+    void backToViewing(TreeAfterwards tree);
     QString userName(const QString &userId) const;
 
     QString m_editMode;

@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -257,6 +258,7 @@ frmCProvider::frmCProvider(QWidget *parent)
     handle(&combo(u"cboCountry"_s), chosen, [this](int) { countryChosen(); });
     handle(&combo(u"cboSProvince"_s), chosen, [this](int) { provinceChosen(); });
     handle(&combo(u"txtPayMode"_s), chosen, [this](int) { payModeChosen(); });
+    box(u"txtPayDay"_s).setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     handle(&box(u"txtPayDay"_s), &QLineEdit::textChanged,
            [this](const QString &) { payDayChanged(); });
     // The zip's own check swallows its errors.
@@ -472,7 +474,12 @@ void frmCProvider::ShowProvider()
         optStatus(status).setChecked(s.Status == status);
     for (QRadioButton *option : m_status)
         option->setAutoExclusive(true);
-    m_endDate->setText(s.Status == 3 ? dateText(s.EndDate) : QString());
+    // A stopped supplier's stop date in the workstation's short form; the window keeps the
+    // date itself, so the save stores it whatever form the label shows it in.
+    m_stopDate = s.Status == 3 ? s.EndDate : qe::OleDate();
+    m_endDate->setText(m_stopDate.isZero()
+                           ? QString()
+                           : QLocale().toString(m_stopDate.toDate(), QLocale::ShortFormat));
 
     // The country and province by the supplier's number; choosing each refills the next list.
     QString number = box(u"txtProviderNo"_s).text().trimmed();
@@ -567,7 +574,7 @@ core::clsCProvider frmCProvider::ReadProviderFields() const
     for (int status = 1; status <= 3; ++status)
         if (optStatus(status).isChecked())
             s.Status = qint16(status);
-    s.EndDate = labelDate(*m_endDate);
+    s.EndDate = m_stopDate;
     s.EditDate = m_editMode == u"2"_s ? shell::GetServerTime() : qe::OleDate();
     return s;
 }
@@ -786,7 +793,8 @@ void frmCProvider::zipChanged()
 
 void frmCProvider::statusChosen()
 {
-    m_endDate->setText(optStatus(3).isChecked() ? today() : QString());
+    m_stopDate = optStatus(3).isChecked() ? shell::GetServerDate() : qe::OleDate();
+    m_endDate->setText(dateText(m_stopDate));
 }
 
 // 新增活动: a new activity with the shown supplier as its partner, the user attending it.

@@ -80,6 +80,7 @@ private:
     QLabel *m_createDate;
     QLabel *m_editDate;
     QLabel *m_endDate;
+    qe::OleDate m_stopDate; // the date the stop-date label shows
     QPushButton *m_action;
     QPushButton *m_actions;
     QPushButton *m_callServer;

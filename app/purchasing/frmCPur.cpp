@@ -93,10 +93,12 @@ frame::DocumentDeclaration purchaseOrderWindow()
                    .caption = Caption,
                    .logCode = u"Cap007"_s,
                    .loadsGridLayouts = true,
+                   .centred = true,
                    .wheelToArrowKeys = true,
                    .errorBox = shell::ErrorBox::critical(),
                    .closesWith = {u"frmCommTip"_s}},
         .documentKind = u"采购单"_s,
+        .heading = u"采购单                             X"_s,
         .linesPage = u"采购明细"_s,
         .treeName = u"treCPur"_s,
         .gridName = u"vasCPur"_s,
@@ -249,9 +251,10 @@ frmCPur::frmCPur(QWidget *parent) : DocumentWindow(purchaseOrderWindow(), parent
         }
         CalcTotals();
     });
-    handle(&grid(), &qe::widgets::Grid::cellClicked, [this](int, int) {
-        m_copy->setEnabled(QApplication::mouseButtons() & Qt::RightButton);
-    });
+    // The right button readies the copy of a line's item number; any other button takes it off.
+    handle(&grid(), &qe::widgets::Grid::mouseDown,
+           [this](Qt::MouseButton pressed) { m_copy->setEnabled(pressed == Qt::RightButton); },
+           captionedStop());
 }
 
 void frmCPur::buildOwnControls()
@@ -1026,6 +1029,8 @@ void frmCPur::AddClick()
     UnlockPurEntry(true);
     m_verModes[0]->setChecked(true);
     field(ProviderField)->setFocus();
+    // A new order is no node of the tree: the chosen node is marked no more.
+    tree().unmarkNodes();
 }
 
 // The shown order as stored, when it may still be changed ("修改", "删除"): a closed,

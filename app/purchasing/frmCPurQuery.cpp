@@ -4,6 +4,7 @@
 #include "app/shell/WindowRegistry.h"
 #include "frmCPur.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -137,6 +138,10 @@ void frmCPurQuery::QueryOrders()
         for (const core::clsCPuri &line : std::as_const(lines)) {
             if (!item.isEmpty() && line.ItemNo != item)
                 continue;
+            // Lines are held against both bounds as numbers: a bound that is none stops the
+            // query there, with the rows listed so far.
+            if (bothBounds && !(frame::isNumeric(from) && frame::isNumeric(to)))
+                throw qe::ui::StepFailed(u"类型不匹配"_s);
             if (bothBounds && (line.ProdNo < *filter.ProdNoFrom || line.ProdNo > *filter.ProdNoTo))
                 continue;
             core::clsEItem found;

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSplitter>
 
@@ -76,9 +77,10 @@ QString numberText(double number)
     return QString::number(qlonglong(number));
 }
 
+// The evaluation date as the workstation writes a date in short.
 QString dateText(const qe::OleDate &date)
 {
-    return date.isZero() ? QString() : date.toDateTime().toString(u"yyyy-MM-dd"_s);
+    return date.isZero() ? QString() : QLocale().toString(date.toDate(), QLocale::ShortFormat);
 }
 
 QString kindText(qint16 sort)
@@ -97,7 +99,7 @@ frmCScore::frmCScore(QWidget *parent)
     m_tree->setFocusColours(true);
     m_pick->setObjectName(u"cmdDrogProvider"_s);
     m_pick->setFixedWidth(28);
-    auto *title = new QPushButton(u"供应商评估表"_s, this);
+    auto *title = new QPushButton(u"供应商评估表                    X"_s, this);
     title->setObjectName(u"cmdMain"_s);
     title->setFlat(true);
 
@@ -243,6 +245,7 @@ void frmCScore::ShowScore(const core::clsCScore &s)
     box(u"txtPriceScore"_s).setText(qe::numberText(s.PriceScore));
     box(u"txtProviderNo"_s).setText(s.ProviderNo);
     box(u"txtQScore"_s).setText(qe::numberText(s.QScore));
+    m_scoreDate = s.ScoreDate;
     box(u"txtScoreDate"_s).setText(dateText(s.ScoreDate));
     box(u"txtScoreNo"_s).setText(numberText(s.ScoreNo));
     box(u"txtSendScore"_s).setText(qe::numberText(s.SendScore));
@@ -312,6 +315,7 @@ void frmCScore::AddClick()
     box(u"txtProviderNo"_s).setFocus();
     purchrules::clsBusCScore evaluations;
     const qe::OleDate today = evaluations.QueryDate();
+    m_scoreDate = today;
     box(u"txtScoreDate"_s).setText(dateText(today));
     core::clsSItemNo counter;
     if (evaluations.QueryCondition(today, CounterTable, counter) == 1) {
@@ -381,10 +385,8 @@ core::clsCScore frmCScore::FillScoreRecord()
     s.PriceScore = value(u"txtPriceScore"_s);
     s.ProviderNo = box(u"txtProviderNo"_s).text().trimmed();
     s.QScore = value(u"txtQScore"_s);
-    qe::OleDate date;
-    if (!qe::OleDate::fromText(box(u"txtScoreDate"_s).text().trimmed(), &date))
-        throw std::runtime_error("the evaluation date is no date");
-    s.ScoreDate = date;
+    // The date box is never typed into: the date it shows is kept, whatever form it takes.
+    s.ScoreDate = m_scoreDate;
     s.ScoreNo = value(u"txtScoreNo"_s);
     s.SendScore = value(u"txtSendScore"_s);
     s.ServiceScore = value(u"txtServiceScore"_s);

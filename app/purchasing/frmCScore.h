@@ -62,6 +62,7 @@ private:
     QPushButton *m_pick;
     int m_mode = 0;
     qint16 m_counterFound = 0;
+    qe::OleDate m_scoreDate; // the date the evaluation date box shows
 };
 
 } // namespace purchapp

@@ -168,7 +168,7 @@ AdviceWindow::AdviceWindow(const AdviceDeclaration &advice, QWidget *parent)
     frame::onLostFocus(field(DateField), [this] {
         m_calendar->hide();
         const QString date = text(DateField);
-        if (windowMode() == frame::WindowMode::Viewing || date.isEmpty() || dateOf(date))
+        if (date.isEmpty() || dateOf(date))
             return;
         say(u"输入日期类型不正确"_s);
         setText(DateField, {});
@@ -201,7 +201,8 @@ std::optional<QString> AdviceWindow::partnerName(const QString &number) const
 void AdviceWindow::partnerLeft()
 {
     const QString number = text(PartnerField);
-    if (windowMode() == frame::WindowMode::Viewing || number.isEmpty())
+    // Also on a complaint on view: a partner gone from the master is told and emptied.
+    if (number.isEmpty())
         return;
     if (const std::optional<QString> name = partnerName(number.trimmed())) {
         setText(PartnerName, *name);
@@ -216,7 +217,7 @@ void AdviceWindow::partnerLeft()
 void AdviceWindow::itemChanged(bool left)
 {
     const QString number = text(ItemField);
-    if (number.isEmpty() || (left && windowMode() == frame::WindowMode::Viewing))
+    if (number.isEmpty())
         return;
     if (const std::optional<core::clsEItem> item = engapp::findItem(number)) {
         const QStringList values = {item->ItemName, item->ItemDesc, item->Unit};

@@ -167,11 +167,9 @@ frmQItemCheck::frmQItemCheck(QWidget *parent) : DocumentWindow(inspectionWindow(
         if (text.trimmed().isEmpty())
             setFieldText(SupplierName, {});
     });
-    // Leaving the box checks the supplier typed; a note on view keeps its supplier and lines.
-    frame::onLostFocus(supplierBox(), [this] {
-        if (m_mode != WindowMode::Viewing)
-            checkSupplier();
-    });
+    // Leaving the box checks the supplier in every state: a note on view whose supplier is
+    // gone, or of the other kind, loses the box and its lines on screen.
+    frame::onLostFocus(supplierBox(), [this] { checkSupplier(); });
     handle(&grid(), &Grid::changed, [this](int col, int row) { cellChanged(col, row); });
     handle(&grid(), &Grid::buttonClicked, [this](int, int row) { pickPending(row); });
     handle(&grid(), &Grid::cellClicked, [this](int, int) { m_fromTree = false; });
@@ -609,8 +607,9 @@ void frmQItemCheck::UpdateClick()
         return;
     setMode(WindowMode::Modifying);
     m_firstNewRow = grid().maxRows();
-    // Number, date and type stay as stored.
-    typeBox().setEnabled(false);
+    // Number, date and type stay as stored; the type locked, not disabled, so the next Add
+    // unlocks it with the rest of the form.
+    shell::SetFieldLocked(typeBox(), true);
 }
 
 bool frmQItemCheck::isStockedIn()

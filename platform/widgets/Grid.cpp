@@ -382,6 +382,7 @@ void Grid::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = indexAt(event->position().toPoint());
     QTableView::mousePressEvent(event);
+    Q_EMIT mouseDown(event->button());
 }
 
 void Grid::mouseReleaseEvent(QMouseEvent *event)

@@ -110,6 +110,8 @@ Q_SIGNALS:
     void cellClicked(int col, int row);
     void cellDoubleClicked(int col, int row);
     void buttonClicked(int col, int row);
+    // A mouse button pressed anywhere on the grid's cells, with the button.
+    void mouseDown(Qt::MouseButton button);
     // Raised before the active cell moves; setting cancel keeps it where it was.
     void leaveCell(int col, int row, int newCol, int newRow, bool &cancel);
     void keyDown(int key, Qt::KeyboardModifiers shift);

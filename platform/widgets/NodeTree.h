@@ -48,6 +48,9 @@ public:
     // the focus every node has the window background; without it the selected node has the
     // background of an inactive title bar.
     void setFocusColours(bool on) { m_focusColours = on; }
+    // Every node takes the window background, the selected one too (it no longer stands out
+    // while the window works on something else than the tree's choice).
+    void unmarkNodes() { paintBackgrounds(true); }
     static QColor inactiveTitleColour() { return QColor(191, 205, 219); }
 
 Q_SIGNALS:

@@ -81,7 +81,11 @@ TEST_F(PrepaymentWindows, ACustomerSaveChecksEveryRowInOrder)
 {
     struct Case {
         QString order, currency, amount, date, message;
+        qe::ui::Icon icon = qe::ui::Icon::Information;
+        QString title = u"Quennick软件"_s;
     } cases[] = {
+        {QString(100, u'X'), u"RMB"_s, u"1"_s, u"2026-01-05"_s, u"客户订单号最多允许99个字符！"_s,
+         qe::ui::Icon::None, QString()},
         {u"PO-9"_s, u"RMB"_s, u"1"_s, u"2026-01-05"_s, u"客户代号或订单号不存在，请重新输入！"_s},
         {u""_s, u"RMB"_s, u"1"_s, u"2026-01-05"_s, u"客户代号或订单号不存在，请重新输入！"_s},
         {u"PO-2"_s, u""_s, u"1"_s, u"2026-01-05"_s, u"币别不允许为空，请重新输入！"_s},
@@ -103,6 +107,10 @@ TEST_F(PrepaymentWindows, ACustomerSaveChecksEveryRowInOrder)
         messages.clear();
         click(Command::Save);
         EXPECT_EQ(messages.texts(), QStringList{c.message});
+        if (!messages.messages().isEmpty()) {
+            EXPECT_EQ(messages.messages()[0].icon, c.icon) << c.message.toStdString();
+            EXPECT_EQ(messages.messages()[0].title, c.title) << c.message.toStdString();
+        }
         EXPECT_EQ(window->windowMode(), WindowMode::Adding) << c.message.toStdString();
         click(Command::Null);
     }

@@ -75,6 +75,18 @@ TEST_F(ItemHistory, ItemsStandUnderTheirKindsAndShowEveryPrice)
     EXPECT_EQ(usable(), QStringLiteral("P"));
 }
 
+TEST_F(ItemHistory, WithoutPricesTheLastKindIsChosenAndNothingShows)
+{
+    qe::test::clearTables({"T_CItemPrice"});
+    open();
+    auto &t = window->tree();
+    ASSERT_EQ(t.nodeCount(), 4);
+    ASSERT_NE(t.currentItem(), nullptr);
+    EXPECT_EQ(t.currentItem()->text(0), QStringLiteral("半成品"));
+    EXPECT_EQ(window->label(QStringLiteral("lblItemNo")).text(), QString());
+    EXPECT_EQ(window->grid().maxRows(), 0);
+}
+
 TEST_F(SupplierHistory, SuppliersShowTheirPricesWithTheItemsNames)
 {
     open();

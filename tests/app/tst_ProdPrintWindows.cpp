@@ -1,4 +1,5 @@
 #include "app/production/FrmQueryMMakePlan.h"
+#include "app/production/FrmQueryMMakePlan2.h"
 #include "app/production/FrmQueryMProdOut.h"
 #include "app/production/FrmQueryMRepair.h"
 #include "app/production/FrmQueryMReqBuy.h"
@@ -10,6 +11,8 @@
 #include "controls/toolbar/BandBar2.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/app/PrintWindowTesting.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -243,6 +246,83 @@ TEST_F(ProductionPrints, NoticePrintFillsTheInspectionSlots)
         execute(u"insert into T_MMakePlans (F_WoNo, F_No, F_ProjItem) values (20240410001, %1, "
                 "'x')"_s.arg(no));
     expectFailedPrint(preview(u"20240410001"_s, {}), "53 inspection items");
+}
+
+// Each window's two buttons under the names its panel gives them.
+TEST_F(ProductionPrints, ThePrintButtonsCarryTheirWindowsNames)
+{
+    const std::tuple<std::function<PrintParameterWindow &()>, QString, QString> cases[] = {
+        {[&]() -> PrintParameterWindow & { return open<prodapp::FrmQueryMMakePlan>(); },
+         u"cmdprint"_s, u"cmdquit"_s},
+        {[&]() -> PrintParameterWindow & { return open<prodapp::FrmQueryMTake>(); },
+         u"cmdPrint"_s, u"cmdQuit"_s},
+        {[&]() -> PrintParameterWindow & { return open<prodapp::FrmQueryMProdOut>(); },
+         u"cmdPrint"_s, u"cmdQuit"_s},
+        {[&]() -> PrintParameterWindow & { return open<prodapp::FrmQueryMReqBuy>(); },
+         u"cmdPrint"_s, u"cmdQuit"_s}};
+    for (const auto &[openIt, print, quit] : cases) {
+        PrintParameterWindow &w = openIt();
+        EXPECT_EQ(w.cmdPrint().objectName(), print) << qPrintable(w.windowTitle());
+        EXPECT_EQ(w.cmdQuit().objectName(), quit) << qPrintable(w.windowTitle());
+        w.close();
+        delete window;
+    }
+    prodapp::FrmQueryMMakePlan2 sheet;
+    EXPECT_NE(sheet.findChild<QPushButton *>(u"cmdprint"_s), nullptr);
+    EXPECT_NE(sheet.findChild<QPushButton *>(u"cmdquit"_s), nullptr);
+}
+
+// The notice print's rows carry every column of the notice, its lines and their items, the
+// named ones first: an empty production date is the blank the template shows.
+TEST_F(ProductionPrints, NoticePrintRowsCarryEveryColumnAndTheNamedOnesFirst)
+{
+    qe::test::clearTables({"T_MMakePlanh", "T_MMakePlani"});
+    execute(u"insert into T_MMakePlanh (F_WoNo, F_ItemNo, F_Remark, F_HeadFree3) values "
+            "(20240410001, 'M002', '头备注', '自由三')"_s);
+    execute(u"insert into T_MMakePlani (F_WoNo, F_ItemNo, F_Remark, F_RowFree2) values "
+            "(20240410001, 'M001', '行备注', '行自由二')"_s);
+    open<prodapp::FrmQueryMMakePlan>();
+    window->txtProdStat().setText(u"20240410001"_s);
+    qe::db::Cursor rows = qe::db::Connection::ofThread().exec(window->reportStatement());
+    ASSERT_TRUE(rows.next());
+    const std::pair<const char *, QVariant> columns[] = {
+        {"F_HeadFree3", u"自由三"_s}, {"F_RowFree2", u"行自由二"_s}, {"F_ProdDate", u" "_s},
+        {"F_MustDate", QVariant()},    {"F_Remark", u"头备注"_s},    {"f_rremark", u"行备注"_s},
+        {"F_ItemNo", u"M002"_s},       {"F_ItemNoi", u"M001"_s},     {"F_Type", u""_s}};
+    for (const auto &[column, value] : columns) {
+        const int index = rows.indexOf(QString::fromUtf8(column));
+        ASSERT_GE(index, 0) << column;
+        if (value.isValid())
+            EXPECT_EQ(rows.value(index).toString(), value.toString()) << column;
+    }
+}
+
+// The instruction sheet: an empty number is refused in the window's box; any other failure of
+// the print is told in its own words under the program's title, the window kept.
+TEST_F(ProductionPrints, InstructionSheetTellsAFailureInItsOwnWords)
+{
+    prodapp::FrmQueryMMakePlan2 sheet;
+    ASSERT_TRUE(sheet.open());
+    sheet.show();
+    auto *print = sheet.findChild<QPushButton *>(u"cmdprint"_s);
+    QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].text, u"必需输入想要查看的单号 !"_s);
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Exclamation);
+    EXPECT_EQ(messages.messages()[0].title, u"生产指令单"_s);
+
+    messages.clear();
+    shell::Session::current().reportsPath = u"/nonexistent/Reports"_s;
+    sheet.txtProdStat().setText(u"20240410001"_s);
+    QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages()[0].text.contains(u"RptMMakePlan2.dnr"))
+        << qPrintable(messages.messages()[0].text);
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+    EXPECT_EQ(messages.messages()[0].title, u"Quennick软件"_s);
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_TRUE(qe::test::openPreviews().isEmpty());
+    sheet.close();
 }
 
 // The take print: a note of a known department prints it; one whose code names neither a

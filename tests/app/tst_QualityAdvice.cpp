@@ -1,6 +1,7 @@
 #include "app/quality/AdviceWindows.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 
 #include <QLineEdit>
 #include <QTreeWidgetItem>
@@ -109,6 +110,35 @@ TEST_F(Complaints, DeletingTheDaysOnlyComplaintTakesItsCustomerAndCounterWithIt)
     EXPECT_EQ(usable(), QStringLiteral("AP"));
 }
 
+// Leaving the partner or the item box of a record on view checks it as while editing: one
+// whose partner or item is gone from the master is told so and emptied.
+template <class Window>
+void expectGonePartnerAndItemTold(Window &window, qe::test::MessageRecorder &messages,
+                                  const QString &partnerGone)
+{
+    ASSERT_EQ(window.windowMode(), WindowMode::Viewing);
+    auto &partner = window.template field<QLineEdit>(QStringLiteral("txtCustNo"));
+    auto &item = window.template field<QLineEdit>(QStringLiteral("txtItemNo"));
+    ASSERT_EQ(partner.text(), QStringLiteral("X9"));
+    messages.clear();
+    qe::test::leave(partner);
+    EXPECT_EQ(messages.texts(), QStringList{partnerGone});
+    EXPECT_EQ(partner.text(), QString());
+    messages.clear();
+    qe::test::leave(item);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("输入产品编号不正确，请重新输入")});
+    EXPECT_EQ(item.text(), QString());
+}
+
+TEST_F(Complaints, LeavingTheBoxesOfAComplaintOnViewTellsAGonePartnerOrItem)
+{
+    execute(QStringLiteral("insert into t_qcustadvice (F_CompNo, F_CompTime, F_Custno, F_ItemNo) "
+                           "values (%1, now(), 'X9', 'Z9')")
+                .arg(firstOfToday()));
+    open();
+    expectGonePartnerAndItemTold(*window, messages, QStringLiteral("输入客户代号不正确"));
+}
+
 class SupplierNotices : public qe::test::SalesWindowTest<frmQProviderAdvice> {
 protected:
     void SetUp() override
@@ -117,6 +147,15 @@ protected:
         seed("Qap007", "frmQProviderAdvice");
     }
 };
+
+TEST_F(SupplierNotices, LeavingTheBoxesOfANoticeOnViewTellsAGonePartnerOrItem)
+{
+    execute(QStringLiteral("insert into t_qprovideradvice (F_CompNo, F_CompTime, F_ProviderNo, "
+                           "F_ItemNo) values (%1, now(), 'X9', 'Z9')")
+                .arg(firstOfToday()));
+    open();
+    expectGonePartnerAndItemTold(*window, messages, QStringLiteral("输入厂商代号不正确"));
+}
 
 TEST_F(SupplierNotices, ANoticeIsNumberedByItsOwnCounterApartFromTheComplaints)
 {

@@ -68,6 +68,21 @@ TEST_F(SettlementWindows, WithNoSettingOnlyTheFixedNodesStandAndModifyAndDeleteA
     }
 }
 
+// Tab runs from the partner's number to its finder and on to the closing day.
+TEST_F(SettlementWindows, TabGoesFromTheNumberToItsFinderAndOnToTheDays)
+{
+    const std::tuple<QString, QString, QString> windows[] = {
+        {u"frmFCustSet"_s, u"txtCustNo"_s, u"cmdBCust"_s},
+        {u"frmFSuppSet"_s, u"txtProviderNo"_s, u"cmdCProviderNo"_s}};
+    for (const auto &[name, number, finder] : windows) {
+        open(name);
+        QWidget *next = box(number).nextInFocusChain();
+        EXPECT_EQ(next->objectName(), finder) << name.toStdString();
+        EXPECT_EQ(next->nextInFocusChain(), &box(u"txtSettleAccDay"_s)) << name.toStdString();
+        close();
+    }
+}
+
 TEST_F(SettlementWindows, DayBoxesRefuseTextAndNoughtWhileTyping)
 {
     open(u"frmFCustSet"_s);
@@ -139,6 +154,7 @@ TEST_F(SettlementWindows, AnAddIsStoredListedAndShownWithTheMasterData)
     EXPECT_EQ(box(u"txtFullName"_s).text(), u"乙公司"_s);
     box(u"txtSettleAccDay"_s).setText(u"31"_s);
     box(u"txtPayDay"_s).setText(u"2.5"_s);
+    ASSERT_EQ(box(u"txtPayDay"_s).text(), u"2.5"_s) << "a day takes its fraction as typed";
     window->field<QPlainTextEdit>(u"txtRemark"_s).setPlainText(u" 备 "_s);
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{u"成功增加！"_s});

@@ -66,6 +66,36 @@ protected:
     QString stored(const QString &sql) { return qe::test::scalar(sql).toString(); }
 };
 
+// The receivables' root reads the shown statement's lines again, its header staying; a
+// partner, and the payables' roots, keep what is shown.
+TEST_F(StatementWindows, ARootClickReadsTheShownStatementsLinesAgainWhereDeclared)
+{
+    const std::tuple<QString, QString, QString> windows[] = {
+        {u"frmFShouldReceive"_s, u"20260105001"_s,
+         u"delete from T_FShouldReceivei where F_OutNo = 20260105002"_s},
+        {u"frmFShouldPay"_s, QString(), u"delete from T_FShouldPayi"_s}};
+    for (const auto &[name, shown, removeLine] : windows) {
+        open(name);
+        const QString number = text(u"lblAccNo"_s);
+        const int before = window->grid(0).maxRows();
+        qe::test::execute(removeLine);
+        const bool reloads = !shown.isEmpty();
+        for (QTreeWidgetItem *node : {window->tree().node(2), window->tree().node(1)}) {
+            window->tree().selectNode(node);
+            window->TreeviewClick();
+        }
+        EXPECT_EQ(text(u"lblAccNo"_s), number) << name.toStdString();
+        if (reloads) {
+            EXPECT_EQ(number, shown);
+            EXPECT_EQ(window->grid(0).maxRows(), before - 1) << name.toStdString();
+            EXPECT_EQ(text(u"lblCustName"_s), u"(丙)"_s);
+        } else {
+            EXPECT_EQ(window->grid(0).maxRows(), before) << name.toStdString();
+        }
+        close();
+    }
+}
+
 TEST_F(StatementWindows, TheTreeListsStatementsByPartnerAndShowsTheFirst)
 {
     open(u"frmFShouldReceive"_s);

@@ -524,4 +524,76 @@ TEST_F(ChangeNoticeWindow, ModifyingStoresExactlyTheLinesTheGridShows)
               QStringLiteral("20261201002:60"));
 }
 
+TEST_F(ChangeNoticeWindow, CancelAndSaveTakeTheRightsAsTheyStandNow)
+{
+    const qint64 number = firstOfToday();
+    storeNotice(number, "(%1, '1', 20261201001, 2026120001, 'M1', 1, 30, '30', 2, 2, 'RMB', "
+                        "'RMB', '', '', 17, 17, '2026-12-20')");
+    open();
+    // Each step changes the stored rights, then leaves an entry by Cancel or Save: the toolbar
+    // and the approve right follow the row as it stands then; a flag other than 1 or 0 leaves
+    // the approve right as it was.
+    struct Case {
+        const char *rights;
+        Command leave;
+        const char *usable, *flagsSay;
+    };
+    const std::vector<Case> cases = {
+        {"F_ApprovedRight = 0, F_DeleteRight = 0", Command::Null, "AMP",
+         "您没有核准权限 生效变更单"},
+        {"F_ApprovedRight = 3", Command::Null, "AMP", "您没有核准权限 生效变更单"},
+        {"F_ApprovedRight = 1, F_DeleteRight = 1, F_ModifyRight = 0", Command::Save, "ADP",
+         "您确实需要生效此变更单吗？"},
+    };
+    for (const Case &c : cases) {
+        execute(QStringLiteral("update T_SRight set %1").arg(QString::fromLatin1(c.rights)));
+        click(Command::Update);
+        click(c.leave);
+        messages.clear();
+        EXPECT_EQ(usable(), QString::fromLatin1(c.usable)) << c.rights;
+        messages.answerNext(qe::ui::Answer::Cancel);
+        press("cmdFlags");
+        EXPECT_EQ(said(), QString::fromUtf8(c.flagsSay)) << c.rights;
+    }
+}
+
+TEST_F(ChangeNoticeWindow, ANoticeDeletedMeanwhileElsewhereStillLeavesTheWindowAndItsRows)
+{
+    const qint64 number = firstOfToday();
+    storeNotice(number, "(%1, '1', 20261201001, 2026120001, 'M1', 1, 30, '30', 2, 2, 'RMB', "
+                        "'RMB', '', '', 17, 17, '2026-12-20')",
+                "(%1, 20261201002, 2, 'P30', '', 30, 0)");
+    open();
+    ASSERT_EQ(box("lblUpNo").text(), QString::number(number));
+    // Another workstation took the header away; its rows are still stored.
+    execute(QStringLiteral("delete from T_CChangeh"));
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    said();
+    EXPECT_EQ(scalarText(QStringLiteral("select (select count(*) from T_CChangei) + (select "
+                                        "count(*) from T_CChanges)")),
+              QStringLiteral("0"));
+    EXPECT_EQ(box("lblUpNo").text(), QString());
+    EXPECT_EQ(window->grid().maxRows(), 0);
+    EXPECT_EQ(window->tree().nodeCount(), 1) << "the month tree read again";
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+}
+
+TEST_F(ChangeNoticeWindow, ANoticeShownOffersTheInputTaxGroupsAsTheyStandNow)
+{
+    const qint64 number = firstOfToday();
+    storeNotice(number, "(%1, '1', 20261201001, 2026120001, 'M1', 1, 30, '30', 2, 2, 'RMB', "
+                        "'RMB', '', '', 17, 17, '2026-12-20')");
+    open();
+    const auto offered = [&] {
+        return window->grid().column(frmCChange::NewTaxSort).format.items.join(u',');
+    };
+    EXPECT_EQ(offered(), QStringLiteral("I13,I17"));
+    execute(QStringLiteral("insert into T_Ovtg (F_Code, F_Name, F_Rate, F_Category) values "
+                           "('I09', '进项', 9, 'I'), ('O13', '销项', 13, 'O')"));
+    window->tree().setFocus();
+    window->TreeviewClick();
+    EXPECT_EQ(offered(), QStringLiteral("I09,I13,I17")) << "an input group added meanwhile";
+}
+
 } // namespace

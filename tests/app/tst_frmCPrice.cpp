@@ -7,10 +7,13 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -308,6 +311,139 @@ TEST_F(QuotationWindow, AProductionOrdersNeedsBecomeTheQuotationsItems)
     EXPECT_EQ(g.text(1, 15), QStringLiteral("I17"));
     EXPECT_EQ(g.text(1, 16), QStringLiteral("17"));
     EXPECT_EQ(g.text(1, 7), QString()) << "no quantity is carried over";
+}
+
+TEST_F(QuotationWindow, CancelKeepsTheTreeAsItStoodAndShowsItsFirstQuotationAgain)
+{
+    const QString day = QString::fromStdString(today());
+    qe::test::execute(QStringLiteral("insert into T_CPriceh (F_PriceNo, F_PriceDate, "
+                                     "F_ProviderNo) values (%1, curdate(), 'S1')")
+                          .arg(day + QStringLiteral("001")));
+    open();
+    auto &t = window->tree();
+    ASSERT_EQ(t.nodeCount(), 3);
+    // Stored meanwhile at another workstation: a Cancel does not read it into the tree.
+    qe::test::execute(QStringLiteral("insert into T_CPriceh (F_PriceNo, F_PriceDate, "
+                                     "F_ProviderNo) values (%1, curdate(), 'S1')")
+                          .arg(day + QStringLiteral("002")));
+    click(Command::Add);
+    window->setFieldText(QStringLiteral("txtProviderNo"), QStringLiteral("S1"));
+    click(Command::Null);
+    EXPECT_EQ(t.nodeCount(), 3);
+    EXPECT_EQ(t.currentItem(), t.node(3));
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblPriceNo")), day + QStringLiteral("001"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
+TEST_F(QuotationWindow, TheSupplierNumberFillsTheHeaderAndLeavingItTakesTheTermsAgain)
+{
+    qe::test::execute(QStringLiteral(
+        "update T_CProvider set F_Linkman_1st = '王工', F_GoodsAddr1 = '一号仓', "
+        "F_GoodsAddr2 = '二号仓'"));
+    qe::test::execute(QStringLiteral("insert into T_CProvider (F_ProviderNo, F_Name, "
+                                     "F_FullName, F_Sort) values ('S2', '', '无简称', 1)"));
+    open();
+    click(Command::Add);
+    auto &number = *qobject_cast<QLineEdit *>(window->field(QStringLiteral("txtProviderNo")));
+    auto &address = *qobject_cast<QComboBox *>(window->field(QStringLiteral("txtDeliverAddr")));
+    number.setFocus();
+    number.setText(QStringLiteral("S1"));
+    EXPECT_EQ(address.count(), 2);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtDeliverAddr")), QStringLiteral("一号仓"));
+    // What was typed over the supplier's terms while the number still had the focus goes.
+    window->setFieldText(QStringLiteral("txtAttn"), QStringLiteral("别人"));
+    qe::test::leave(number);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtAttn")), QStringLiteral("王工"));
+    EXPECT_TRUE(messages.texts().isEmpty());
+
+    // A number that names no supplier takes the addresses with it; one whose supplier has no
+    // short name is refused on leaving, unless no currency is kept at all, which ends the
+    // look-up before the refusal.
+    struct Case {
+        const char *number;
+        bool currencies;
+        int addresses;
+        const char *shown, *message;
+    };
+    const std::vector<Case> cases = {
+        {"S9", true, 0, "", "你输入的厂商编号不正确或者为空，请检查"},
+        {"S2", true, 2, "", "你输入的厂商编号不正确或者为空，请检查"},
+        {"S2", false, 2, "S2", ""},
+    };
+    for (const Case &c : cases) {
+        if (!c.currencies)
+            qe::test::clearTables({"T_SCurrency"});
+        messages.clear();
+        number.setFocus();
+        number.setText(QString::fromLatin1(c.number));
+        EXPECT_EQ(address.count(), c.addresses) << c.number;
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtDeliverAddr")), QString()) << c.number;
+        qe::test::leave(number);
+        EXPECT_EQ(number.text(), QString::fromLatin1(c.shown)) << c.number;
+        const QString message = QString::fromUtf8(c.message);
+        EXPECT_EQ(messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message})
+            << c.number;
+    }
+}
+
+TEST_F(QuotationWindow, EveryCellOfALineComparesItsItemWithTheOtherLinesFirst)
+{
+    open();
+    startQuotation();
+    auto &g = window->grid();
+    g.setMaxRows(3);
+    // Cells typed in order into the lines below M1: the item of the line typed into is
+    // compared first, also an empty one with the other empty line; a refused cell leaves the
+    // figures as they were, an accepted one works out every line again.
+    struct Case {
+        int row, col;
+        const char *typed, *message;
+        const char *item, *fcTotal;
+    };
+    const std::vector<Case> cases = {
+        {2, 7, "5", "物料编号已经存在，不能重复！", "", ""},
+        {2, 1, "M1", "物料编号已经存在，不能重复！", "", ""},
+        {2, 1, "M2", "", "M2", "0"},
+        {3, 7, "4", "", "", "0"},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        qe::test::typeIntoCell(g, c.row, c.col, QString::fromLatin1(c.typed));
+        const QString message = QString::fromUtf8(c.message);
+        EXPECT_EQ(messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message})
+            << c.row << "," << c.col;
+        EXPECT_EQ(g.text(c.row, 1), QString::fromLatin1(c.item)) << c.row << "," << c.col;
+        EXPECT_EQ(g.text(c.row, 13), QString::fromLatin1(c.fcTotal)) << c.row << "," << c.col;
+    }
+}
+
+TEST_F(QuotationWindow, TheSignOffButtonsFollowRightsOfOneOrNoughtAndKeepTheirStateOtherwise)
+{
+    open();
+    struct Case {
+        int tabulation, audit, approve;
+        bool tabler, checker, approver;
+    };
+    const std::vector<Case> cases = {
+        {1, 1, 1, true, true, true},    {0, 0, 0, false, false, false},
+        {5, 5, 5, false, false, false}, {1, 0, 1, true, false, true},
+        {2, 2, 2, true, false, true},
+    };
+    for (const Case &c : cases) {
+        qe::test::execute(QStringLiteral("update T_SRight set F_TabulationRight = %1, "
+                                         "F_AuditRight = %2, F_ApprovedRight = %3")
+                              .arg(c.tabulation)
+                              .arg(c.audit)
+                              .arg(c.approve));
+        click(Command::Add);
+        click(Command::Null);
+        const auto on = [&](const char *name) {
+            return window->findChild<QPushButton *>(QString::fromLatin1(name))->isEnabled();
+        };
+        EXPECT_EQ(on("Command1"), c.tabler) << c.tabulation;
+        EXPECT_EQ(on("cmdChecker"), c.checker) << c.audit;
+        EXPECT_EQ(on("cmdApprove"), c.approver) << c.approve;
+    }
 }
 
 } // namespace

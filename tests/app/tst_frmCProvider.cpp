@@ -12,7 +12,9 @@
 #include "tests/support/WindowTest.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -101,8 +103,33 @@ TEST_F(SupplierWindow, ShowsTheFirstSupplierOfTheTreeByItsStoredValues)
     EXPECT_EQ(window->combo(QStringLiteral("cboBuyerID")).currentText(), QStringLiteral("B1-张三"));
     EXPECT_EQ(window->box(QStringLiteral("txtZip")).text(), QString());
     EXPECT_TRUE(window->optStatus(3).isChecked());
-    EXPECT_EQ(window->dtpEndDate().text(), QStringLiteral("2026-01-05"));
+    EXPECT_EQ(window->dtpEndDate().text(),
+              QLocale().toString(QDate(2026, 1, 5), QLocale::ShortFormat));
     EXPECT_EQ(usable(), QStringLiteral("AMDQP"));
+}
+
+TEST_F(SupplierWindow, TheStopDateShowsInTheWorkstationsShortFormAndIsStoredAsItWas)
+{
+    const QLocale before;
+    for (const QLocale &workstation :
+         {QLocale(QLocale::Chinese, QLocale::China), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(workstation);
+        open();
+        EXPECT_EQ(window->dtpEndDate().text(),
+                  workstation.toString(QDate(2026, 1, 5), QLocale::ShortFormat))
+            << workstation.name().toStdString();
+        EXPECT_NE(window->dtpEndDate().text(), QStringLiteral("2026-01-05"));
+        click(Command::Update);
+        window->combo(QStringLiteral("cboovtg")).setCurrentIndex(0);
+        click(Command::Save);
+        EXPECT_TRUE(messages.messages().isEmpty());
+        EXPECT_EQ(scalarText(QStringLiteral("select date(F_EndDate) from T_CProvider "
+                                            "where F_ProviderNo = 'T1'")),
+                  QStringLiteral("2026-01-05"))
+            << workstation.name().toStdString();
+        close();
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(SupplierWindow, SaveChecksTheFieldsInOrderAndStoresNothingUntilTheyPass)

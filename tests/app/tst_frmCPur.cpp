@@ -705,3 +705,71 @@ TEST_F(PurchaseOrderWindow, ThePrintPanelOpensItsPrintWindowsUnchecked)
     EXPECT_TRUE(followUp->isVisible());
     followUp->close();
 }
+
+TEST_F(PurchaseOrderWindow, TheRightButtonOnTheLinesReadiesTheItemNumbersCopy)
+{
+    open();
+    typeOrder();
+    auto &g = window->grid();
+    const QPoint cell = g.visualRect(g.model()->index(0, frmCPur::Item - 1)).center();
+    EXPECT_FALSE(button("Command4").isEnabled());
+    for (auto [pressed, enabled] : {std::pair{Qt::RightButton, true},
+                                    std::pair{Qt::LeftButton, false},
+                                    std::pair{Qt::RightButton, true},
+                                    std::pair{Qt::MiddleButton, false}}) {
+        QTest::mouseClick(g.viewport(), pressed, {}, cell);
+        EXPECT_EQ(button("Command4").isEnabled(), enabled) << int(pressed);
+    }
+}
+
+TEST_F(PurchaseOrderWindow, TheFindersBatchBoundsHoldLinesAsNumbers)
+{
+    storeOrder(firstOfToday());
+    open();
+    click(Command::Query);
+    auto *finder = qobject_cast<purchapp::frmCPurQuery *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmCPurQuery")));
+    ASSERT_TRUE(finder);
+    struct Case {
+        const char *from, *to;
+        int rows;
+        const char *message;
+    };
+    // Batch 700 against the bounds; a bound that is no number stops the query only where both
+    // are given and an order's lines are held against them (an upper bound read as 7 finds
+    // no order to hold).
+    const std::vector<Case> cases = {
+        {"700", "700", 1, ""}, {"701", "800", 0, ""},           {"600", "699", 0, ""},
+        {"abc", "800", 0, "类型不匹配"}, {"700", "7x", 0, ""}, {"abc", "", 1, ""},
+    };
+    for (const Case &c : cases) {
+        finder->findChild<QLineEdit *>(QStringLiteral("txtProdNo"))->setText(QString::fromLatin1(c.from));
+        finder->findChild<QLineEdit *>(QStringLiteral("txtProdNo2"))->setText(QString::fromLatin1(c.to));
+        messages.clear();
+        QTest::mouseClick(finder->findChild<QAbstractButton *>(QStringLiteral("cmdQuery")),
+                          Qt::LeftButton);
+        EXPECT_EQ(finder->list().maxRows(), c.rows) << c.from << "-" << c.to;
+        const QString message = QString::fromUtf8(c.message);
+        ASSERT_EQ(messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message})
+            << c.from << "-" << c.to;
+        if (!message.isEmpty()) {
+            EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Critical);
+            EXPECT_EQ(messages.messages().first().title, QStringLiteral("采购-采购单-查询"));
+        }
+    }
+}
+
+TEST_F(PurchaseOrderWindow, AddTakesTheMarkOffTheChosenOrdersNode)
+{
+    storeOrder(firstOfToday());
+    open();
+    auto &t = window->tree();
+    QTreeWidgetItem *chosen = t.currentItem();
+    ASSERT_TRUE(chosen);
+    t.setFocus();
+    window->grid().setFocus();
+    ASSERT_EQ(chosen->background(0).color(), qe::widgets::NodeTree::inactiveTitleColour())
+        << "the chosen order stays marked while the clerk works elsewhere";
+    click(Command::Add);
+    EXPECT_EQ(chosen->background(0), t.palette().brush(QPalette::Base));
+}

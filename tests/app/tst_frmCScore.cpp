@@ -6,6 +6,9 @@
 
 #include <QTest>
 
+#include <QDate>
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 using frame::WindowMode;
@@ -176,6 +179,33 @@ TEST_F(EvaluationWindow, PrintNeedsTheReportRight)
     open();
     click(Command::Print);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本报表的权限！")});
+}
+
+TEST_F(EvaluationWindow, TheEvaluationDateShowsInTheWorkstationsShortFormAndIsStoredAsTheDay)
+{
+    const QLocale before;
+    const QDate day = qe::test::scalar(QStringLiteral("select curdate()")).toDate();
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(workstation);
+        qe::test::clearTables({"t_cscore", "T_SItemNo"});
+        open();
+        click(Command::Add);
+        EXPECT_EQ(window->box(QStringLiteral("txtScoreDate")).text(),
+                  workstation.toString(day, QLocale::ShortFormat));
+        window->box(QStringLiteral("txtProviderNo")).setText(QStringLiteral("S1"));
+        click(Command::Save);
+        click(Command::Update);
+        click(Command::Save);
+        EXPECT_TRUE(messages.messages().isEmpty()) << workstation.name().toStdString();
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(date(F_ScoreDate)) from "
+                                                  "t_cscore"))
+                      .toString(),
+                  day.toString(Qt::ISODate))
+            << workstation.name().toStdString();
+        close();
+    }
+    QLocale::setDefault(before);
 }
 
 } // namespace

@@ -75,6 +75,40 @@ TEST_F(CostMonthWindow, AnAddedMonthIsCheckedAndStoredAsItsFirstDay)
     EXPECT_EQ(usable(), u"MD"_s) << "one start month: no second Add";
 }
 
+// A change that cannot be stored keeps the kept month and says why: the new month stored
+// already, or the kept month gone so it cannot be replaced (under the window's caption).
+TEST_F(CostMonthWindow, AFailedModificationSaysWhyItFailed)
+{
+    struct Case {
+        const char *what;
+        QString typed, arrange, message, title;
+    } cases[] = {
+        {"new month stored already", u"2010-2"_s,
+         u"insert into T_FCostYMSet (F_CostYMSet) values ('2010-02-01')"_s,
+         u"修改失败！请核对您输入的是合法日期，且数据库中不存在！"_s, u"Quennick软件"_s},
+        {"kept month gone", u"2010-3"_s, u"delete from T_FCostYMSet"_s,
+         u"修改失败，请联系系统管理员！"_s, QString()},
+    };
+    for (const Case &c : cases) {
+        qe::test::execute(u"delete from T_FCostYMSet"_s);
+        qe::test::execute(u"insert into T_FCostYMSet (F_CostYMSet) values ('2009-08-01')"_s);
+        open();
+        click(Command::Update);
+        qe::test::execute(c.arrange);
+        const int row = grid().text(1, 1) == u"2009-8"_s ? 1 : 2;
+        grid().setText(row, 1, c.typed);
+        messages.clear();
+        click(Command::Save);
+        ASSERT_FALSE(messages.messages().isEmpty()) << c.what;
+        EXPECT_EQ(messages.messages().last().text, c.message) << c.what;
+        EXPECT_EQ(messages.messages().last().title,
+                  c.title.isEmpty() ? window->windowTitle() : c.title)
+            << c.what;
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying) << c.what;
+        close();
+    }
+}
+
 TEST_F(CostMonthWindow, WithoutAnyStocktakingEveryMonthIsTooEarly)
 {
     qe::test::execute(u"delete from T_WCheckh"_s);

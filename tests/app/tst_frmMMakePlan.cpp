@@ -5,9 +5,11 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
 
+#include <QBrush>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidgetItem>
@@ -75,6 +77,13 @@ protected:
         click(Command::Add);
         window->setFieldText(QStringLiteral("TxtProdNo"), batch);
         window->setFieldText(QStringLiteral("txtDepartmentID"), QStringLiteral("D1"));
+    }
+    // A clerk's click on the notice's node: it becomes the current one, then the tree tells.
+    void clickNode(const QString &text)
+    {
+        QTreeWidgetItem *node = window->tree().findText(text);
+        window->tree().selectNode(node);
+        Q_EMIT window->tree().itemClicked(node, 0);
     }
     static QString batchRow(int batch)
     {
@@ -330,6 +339,44 @@ TEST_F(NoticeWindow, ReworkNoticeMakesItsOwnBatchWhole)
               batch + QStringLiteral(":2"));
 }
 
+// A shown notice opens the boxes its kind types (a general notice its batch, the others
+// product and customer); Modify keeps all three locked.
+TEST_F(NoticeWindow, AShownNoticeOpensTheBoxesOfItsKind)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, "
+                           "F_ItemNo, F_DepartmentID, F_ProdQty, F_PrdType) values "
+                           "(%1, curdate(), 501, 'C1', 'P1', 'D1', 10, 1), "
+                           "(%2, curdate(), 503, 'C1', 'P1', 'D1', 10, 2)")
+                .arg(number)
+                .arg(number + 1));
+    open();
+    const auto locked = [this](const char *name) {
+        return qobject_cast<QLineEdit *>(window->field(QString::fromLatin1(name)))->isReadOnly();
+    };
+    // Cancelling a rework notice leaves its batch box disabled; a general notice opens it.
+    click(Command::Add);
+    type(2).click();
+    click(Command::Null);
+    const std::tuple<qint64, bool, bool> cases[] = {{number, false, true},
+                                                    {number + 1, true, false},
+                                                    {number, false, true}};
+    for (const auto &[shown, batchLocked, partnerLocked] : cases) {
+        clickNode(QString::number(shown));
+        EXPECT_EQ(locked("TxtProdNo"), batchLocked) << shown;
+        if (!batchLocked) {
+            EXPECT_TRUE(window->field(QStringLiteral("TxtProdNo"))->isEnabled()) << shown;
+        }
+        EXPECT_EQ(locked("txtItemNo"), partnerLocked) << shown;
+        EXPECT_EQ(locked("txtCustNo"), partnerLocked) << shown;
+        EXPECT_TRUE(locked("TxtProdQty")) << shown;
+    }
+    click(Command::Update);
+    for (const char *name : {"TxtProdNo", "txtItemNo", "txtCustNo"})
+        EXPECT_TRUE(locked(name)) << name;
+    EXPECT_FALSE(locked("TxtProdQty"));
+}
+
 TEST_F(NoticeWindow, DeleteTakesTheNoticeOffItsBatchUnlessProductionBegan)
 {
     const qint64 number = firstOfToday();
@@ -417,6 +464,37 @@ TEST_F(NoticeWindow, KitTrackingShowsWhatIsStillShortOnRed)
     EXPECT_EQ(kit.text(1, 9), QStringLiteral("30"));
     EXPECT_EQ(kit.text(1, 11), QStringLiteral("-20"));
     EXPECT_EQ(kit.text(2, 11), QString());
+}
+
+// A notice without material lines shows one empty row, nothing of the notice shown before,
+// neither its texts nor its red.
+TEST_F(NoticeWindow, KitTrackingOfANoticeWithoutLinesIsOneEmptyRow)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, "
+                           "F_ItemNo, F_DepartmentID, F_ProdQty, F_PrdType) values "
+                           "(%1, curdate(), 501, 'C1', 'P1', 'D1', 100, 1), "
+                           "(%2, curdate(), 503, 'C1', 'P1', 'D1', 10, 1)")
+                .arg(number)
+                .arg(number + 1));
+    execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo, F_NeedQty) values "
+                           "(%1, 'M1', 100)")
+                .arg(number));
+    open();
+    qe::widgets::Grid &kit = window->kitGrid();
+    const auto red = [&kit] {
+        return kit.model()->index(0, 10).data(Qt::BackgroundRole).value<QBrush>().color() ==
+               QColor(255, 0, 0);
+    };
+    clickNode(QString::number(number));
+    ASSERT_EQ(kit.maxRows(), 2);
+    ASSERT_EQ(kit.text(1, 3), QStringLiteral("M1"));
+    ASSERT_TRUE(red());
+    clickNode(QString::number(number + 1));
+    ASSERT_EQ(kit.maxRows(), 1);
+    for (int col = 1; col <= 15; ++col)
+        EXPECT_EQ(kit.text(1, col), QString()) << col;
+    EXPECT_FALSE(red());
 }
 
 TEST_F(NoticeWindow, TheFinderSelectsTheChosenNoticeInTheTree)

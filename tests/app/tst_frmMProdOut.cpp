@@ -106,6 +106,51 @@ TEST_F(ReturnWindow, SavesAProductionReturnWithItsLinesAndCounter)
     EXPECT_EQ(storedLines(), QStringLiteral("1:M2/0=2,2:M1/0=1"));
 }
 
+// A click on the root or a month keeps the shown note; Cancel goes back to the newest note
+// whichever was shown; a note of no kind hides both partner boxes and, until the window is
+// opened again, the outsourcer finder.
+TEST_F(ReturnWindow, TheTreeKeepsTheShownNoteAndCancelShowsTheNewest)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, F_DepartNo) "
+                           "values (%1, curdate(), 1, 'D1'), (%2, curdate(), 0, ''), "
+                           "(%3, curdate(), 2, 'S1')")
+                .arg(number)
+                .arg(number + 1)
+                .arg(number + 2));
+    open();
+    // A clerk's click: the node becomes the current one, then the tree tells of the click.
+    const auto show = [this](QTreeWidgetItem *node) {
+        window->tree().selectNode(node);
+        Q_EMIT window->tree().itemClicked(node, 0);
+    };
+    const auto shown = [this] { return window->fieldText(QStringLiteral("lblRetNo")); };
+    auto *finder = window->findChild<QPushButton *>(QStringLiteral("cmdCProviderNo"));
+    ASSERT_EQ(shown(), QString::number(number + 2));
+    EXPECT_FALSE(finder->isHidden());
+    show(window->tree().findText(QString::number(number)));
+    ASSERT_EQ(shown(), QString::number(number));
+    for (QTreeWidgetItem *node : {window->tree().node(1), window->tree().node(2)}) {
+        show(node);
+        EXPECT_EQ(shown(), QString::number(number)) << qPrintable(node->text(0));
+        EXPECT_EQ(window->departments().currentText(), QStringLiteral("D1-装配部"));
+        EXPECT_EQ(usable(), QStringLiteral("AMDP")) << qPrintable(node->text(0));
+    }
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(shown(), QString::number(number + 2));
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number + 2));
+
+    show(window->tree().findText(QString::number(number + 1)));
+    EXPECT_TRUE(window->departments().isHidden());
+    EXPECT_TRUE(window->provider().isHidden());
+    EXPECT_TRUE(finder->isHidden());
+    show(window->tree().findText(QString::number(number + 2)));
+    EXPECT_FALSE(window->provider().isHidden());
+    EXPECT_EQ(window->provider().text(), QStringLiteral("S1"));
+    EXPECT_TRUE(finder->isHidden());
+}
+
 // A change of kind while modifying empties the grid; the note then keeps only the lines
 // entered again.
 TEST_F(ReturnWindow, AModifiedNoteKeepsOnlyTheLinesItsGridHolds)
@@ -144,6 +189,16 @@ TEST_F(ReturnWindow, CellsAndSaveRefuseWhatTheReturnCannotHold)
         qe::test::typeIntoCell(window->grid(), 1, cell.first, QString::fromLatin1(cell.second));
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(message)}) << cell.second;
         EXPECT_EQ(window->grid().text(1, cell.first), QString()) << cell.second;
+    }
+    // A batch that is no number: the failed conversion told in the program's box, the text
+    // kept.
+    qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("M1"));
+    for (const char *batch : {"abc", "12abc"}) {
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 1, 3, QString::fromLatin1(batch));
+        ASSERT_EQ(messages.texts(), QStringList{QStringLiteral("类型不匹配")}) << batch;
+        EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Quennick软件")) << batch;
+        EXPECT_EQ(window->grid().text(1, 3), QString::fromLatin1(batch));
     }
     // A second line of the same item and batch.
     qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("M1"));

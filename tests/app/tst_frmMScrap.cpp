@@ -183,6 +183,23 @@ TEST_F(ScrapWindow, ModifyRewritesTheLinesAndANumberTakenMeanwhileMovesOn)
               QString::number(number + 1));
 }
 
+// A number taken meanwhile moves on before the date and department are checked, so a note
+// without its department hears of both.
+TEST_F(ScrapWindow, ANumberTakenMeanwhileMovesOnBeforeTheDepartmentIsChecked)
+{
+    const qint64 number = firstOfToday();
+    open();
+    addWithLines({{QStringLiteral("A1"), QStringLiteral("1")}});
+    window->setFieldText(QStringLiteral("cboDepartmentID"), QString());
+    store(number, {{"A2", 1}});
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("该报废单号已被占用，系统将自动修改，请留意！"),
+                                             QStringLiteral("部门代号不能为空！")}));
+    EXPECT_EQ(lineEdit("txtScrapNo"), QString::number(number + 1));
+    EXPECT_TRUE(window->isAdding());
+}
+
 TEST_F(ScrapWindow, ARefusedLineLeavesNoHalfWrittenNote)
 {
     store(20260105001, {{"A1", 4}});
@@ -259,11 +276,15 @@ TEST_F(ScrapWindow, TheBatchProposesItsOrderNumber)
     }
 }
 
-TEST_F(ScrapWindow, DeleteRemovesTheNoteWithItsLinesAndShowsTheNewest)
+// Delete takes the note's leaf out of the tree, its month staying even when empty, and
+// shows what the tree then selects.
+TEST_F(ScrapWindow, DeleteRemovesTheNoteWithItsLinesAndLeavesItsMonth)
 {
-    store(20260305001, {{"A1", 1}});
-    store(20260405001, {{"A1", 4}, {"A2", 1}});
+    const qint64 today = firstOfToday();
+    store(today, {{"A1", 1}});
+    store(today + 1, {{"A1", 4}, {"A2", 1}});
     open();
+    ASSERT_EQ(lineEdit("txtScrapNo"), QString::number(today + 1));
     messages.answerNext(qe::ui::Answer::No);
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确定要删除这张报废单吗？")});
@@ -272,9 +293,20 @@ TEST_F(ScrapWindow, DeleteRemovesTheNoteWithItsLinesAndShowsTheNewest)
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_MScraph")).toInt(), 1);
     EXPECT_EQ(storedLines(), QStringLiteral("A1=1"));
     EXPECT_EQ(window->tree().nodeCount(), 3);
-    EXPECT_EQ(window->tree().node(2)->text(0), QStringLiteral("2026年03月报废单"));
-    EXPECT_EQ(lineEdit("txtScrapNo"), QStringLiteral("20260305001"));
-    EXPECT_EQ(usable(), QStringLiteral("AMDP"));
+    EXPECT_EQ(window->tree().findText(QString::number(today + 1)), nullptr);
+    // The month's last note: the month node stays, with nothing under it.
+    QTreeWidgetItem *remaining = window->tree().findText(QString::number(today));
+    ASSERT_NE(remaining, nullptr);
+    QTreeWidgetItem *month = remaining->parent();
+    window->tree().selectNode(remaining);
+    Q_EMIT window->tree().itemClicked(remaining, 0);
+    ASSERT_EQ(lineEdit("txtScrapNo"), QString::number(today));
+    click(Command::Delete);
+    EXPECT_EQ(window->tree().nodeCount(), 2);
+    EXPECT_EQ(window->tree().node(2), month);
+    EXPECT_EQ(month->childCount(), 0);
+    EXPECT_EQ(lineEdit("txtScrapNo"), QString());
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
 }
 
 TEST_F(ScrapWindow, MissingRightsTurnButtonsOffAfterEveryTreeClick)

@@ -114,6 +114,7 @@ TEST_F(TakeWindow, SaveRefusesAnIncompleteNoteAndWritesNothing)
         const char *item;
         const char *asked;
         QStringList messages;
+        const char *number = nullptr; // the take number, when not the proposed one
     };
     const Case cases[] = {
         {"asked empty", "", 1, "D1", "M1", "", {QStringLiteral("申领数不能为空！")}},
@@ -134,10 +135,31 @@ TEST_F(TakeWindow, SaveRefusesAnIncompleteNoteAndWritesNothing)
          "",
          "1",
          {QStringLiteral("请选择部门编号或者外发厂商！"), QStringLiteral("物料编号不允许为空！")}},
+        {"an outsourcer where the order names none",
+         "502",
+         2,
+         "S1",
+         "M1",
+         "1",
+         {QStringLiteral("选择的外发厂商与外发单上不一致！")}},
+        {"no number: told by both checks",
+         "",
+         1,
+         "D1",
+         "M1",
+         "1",
+         {QStringLiteral("领料单号不允许为空！"), QStringLiteral("领料单号不允许为空！")},
+         ""},
     };
+    // Batch 502's outsourcing order, not yet approved, names no outsourcer.
+    execute(QStringLiteral("insert into T_BOutMakeh (F_OrderOutNo, F_ProviderNo) values (77, '')"));
+    execute(QStringLiteral("insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo) values "
+                           "(77, 502, 'M1')"));
     open();
     for (const Case &c : cases) {
         click(Command::Add);
+        if (c.number)
+            window->setFieldText(QStringLiteral("txtTakeNo"), QString::fromLatin1(c.number));
         window->setFieldText(QStringLiteral("TxtProdNo"), QString::fromLatin1(c.batch));
         window->setSource(c.source);
         window->setFieldText(QStringLiteral("txtDepartNo"), QString::fromLatin1(c.department));
@@ -373,16 +395,54 @@ TEST_F(TakeWindow, TheFinderBringsThisWindowToTheChosenNote)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number));
 }
 
-class ReceiverWindow : public qe::test::DocumentWindowTest<prodapp::frmMTaker> {};
+class ReceiverWindow : public qe::test::DocumentWindowTest<prodapp::frmMTaker> {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        qe::test::clearTables(
+            {"T_MTaker", "T_WTakeh", "T_SModule", "T_SRight", "T_SLog", "T_SUser"});
+        qe::test::grantWindow(QStringLiteral("Map001"), QStringLiteral("领料人设定"),
+                              QStringLiteral("frmMTaker"),
+                              {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
+                               QStringLiteral("F_DeleteRight")});
+        qe::test::signInAsZhang();
+    }
+};
+
+// A modifying save checks the last row only: a name emptied above it is stored empty, one
+// emptied in the last row stops the save with the mode kept.
+TEST_F(ReceiverWindow, AModifyingSaveChecksTheLastRowOnly)
+{
+    execute(QStringLiteral("insert into T_MTaker values ('T1', '张三'), ('T2', '李四')"));
+    open();
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    const int first = window->grid().text(1, 1) == QStringLiteral("T1") ? 1 : 2;
+    const int last = 3 - first;
+    const auto name = [](const char *code) {
+        return scalarText(QStringLiteral("select F_TakerName_1st from T_MTaker where "
+                                         "F_TakerID = '%1'")
+                              .arg(QString::fromLatin1(code)));
+    };
+    click(Command::Update);
+    window->grid().setText(last, 2, QString());
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("领料员姓名不能为空！")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+
+    window->grid().setText(last, 2, QStringLiteral("王五"));
+    window->grid().setText(first, 2, QString());
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(name(first == 1 ? "T1" : "T2"), QString());
+    EXPECT_EQ(name(first == 1 ? "T2" : "T1"), QStringLiteral("王五"));
+}
 
 TEST_F(ReceiverWindow, AReceiverNamedOnATakeNoteIsNotDeleted)
 {
-    qe::test::clearTables({"T_MTaker", "T_WTakeh", "T_SModule", "T_SRight", "T_SLog", "T_SUser"});
-    qe::test::grantWindow(QStringLiteral("Map001"), QStringLiteral("领料人设定"),
-                          QStringLiteral("frmMTaker"),
-                          {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
-                           QStringLiteral("F_DeleteRight")});
-    qe::test::signInAsZhang();
     execute(QStringLiteral("insert into T_MTaker values ('T1', '张三')"));
     execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_Receiver) values (1, 'T1')"));
     open();

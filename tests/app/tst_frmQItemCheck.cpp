@@ -5,6 +5,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 
 #include <QApplication>
@@ -252,7 +253,9 @@ TEST_F(InspectionNote, ModifyRewritesTheStoredLinesAndAddsTheNewOnesWithTheirSum
     ASSERT_EQ(pendingSums(), QStringLiteral("A1:60/60/0:合格,A2:0/0/0:"));
 
     click(Command::Update);
-    EXPECT_FALSE(window->findChild<QComboBox *>(QStringLiteral("cboQType"))->isEnabled());
+    auto *type = window->findChild<QComboBox *>(QStringLiteral("cboQType"));
+    EXPECT_TRUE(type->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(type->focusPolicy(), Qt::NoFocus);
     // A stored line is not removed by the line button, only rows added since.
     grid().setActiveCell(1, Item);
     QTest::mouseClick(window->lineButton(QStringLiteral("cmddelete")), Qt::LeftButton);
@@ -266,6 +269,49 @@ TEST_F(InspectionNote, ModifyRewritesTheStoredLinesAndAddsTheNewOnesWithTheirSum
     EXPECT_EQ(storedLines(), QStringLiteral("1=A1:60/50/10:B1:C1,2=A2:40/40/0::C2"));
     EXPECT_EQ(pendingSums(), QStringLiteral("A1:60/50/10:合格,A2:40/40/0:合格"));
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
+// Leaving the supplier box checks the supplier also on a note on view: one gone from the
+// supplier master empties the box and the lines on screen, the stored note staying.
+TEST_F(InspectionNote, LeavingTheSupplierBoxOfANoteOnViewChecksItsSupplier)
+{
+    open();
+    addForP1();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
+    click(Command::Save);
+    auto *supplier = window->findChild<QLineEdit *>(QStringLiteral("txtProviderNo"));
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    qe::test::leave(*supplier);
+    EXPECT_EQ(supplier->text(), QStringLiteral("P1"));
+    EXPECT_EQ(grid().maxRows(), 1);
+    execute(QStringLiteral("delete from T_CProvider where F_ProviderNo = 'P1'"));
+    qe::test::leave(*supplier);
+    EXPECT_EQ(supplier->text(), QString());
+    EXPECT_EQ(grid().maxRows(), 0);
+    EXPECT_EQ(storedLines(), QStringLiteral("1=A1:60/60/0::C1"));
+}
+
+// The type stays as stored only while a note is modified: the next Add, after a save or a
+// Cancel of the change, lets the clerk choose it again.
+TEST_F(InspectionNote, AddAfterAModifyLetsTheTypeBeChosenAgain)
+{
+    open();
+    addForP1();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
+    click(Command::Save);
+    auto *type = window->findChild<QComboBox *>(QStringLiteral("cboQType"));
+    for (const Command end : {Command::Save, Command::Null}) {
+        click(Command::Update);
+        click(end);
+        click(Command::Add);
+        EXPECT_TRUE(type->isEnabled());
+        EXPECT_FALSE(type->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_EQ(type->focusPolicy(), Qt::StrongFocus);
+        EXPECT_EQ(type->currentText(), QStringLiteral("采购入库"));
+        click(Command::Null);
+    }
 }
 
 // The pending line a stored line was inspected against is gone when the note is changed:
