@@ -25,7 +25,8 @@ frmAQueryBank1::frmAQueryBank1(QWidget *parent)
                "'', '', '', '', F_CurrencyID, '', if(F_Sort = 2, -F_Value, F_Value), '', F_Remark "
                "from T_FShouldReceivev) l on l.F_AccNo = h.F_AccNo"),
            .dataRightKind = QStringLiteral("C"),
-           .dataRightColumn = QStringLiteral("h.F_CustNo")},
+           .dataRightColumn = QStringLiteral("h.F_CustNo"),
+           .tabOrder = frame::TabOrder::StatementBoxFirst},
           parent)
 {
 }

@@ -68,7 +68,8 @@ frmAQuerybank2::frmAQuerybank2(QWidget *parent)
                      orderOf(QStringLiteral("s")),
                  .dateColumn = QStringLiteral("h.F_OutBkDate"),
                  .rangeColumns = narrowedBy,
-                 .dataRightColumn = QStringLiteral("h.F_CustNo")}}},
+                 .dataRightColumn = QStringLiteral("h.F_CustNo")}},
+           .tabOrder = frame::TabOrder::QueryFirst},
           parent)
 {
 }

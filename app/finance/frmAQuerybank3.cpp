@@ -24,7 +24,8 @@ frmAQuerybank3::frmAQuerybank3(QWidget *parent)
                "'', '', F_CurrencyID, '', if(F_Sort = 2, -F_Value, F_Value), F_Remark, '', '', '', "
                "'', '' from T_FShouldPayv) l on l.F_AccNo = h.F_AccNo"),
            .dataRightKind = QStringLiteral("S"),
-           .dataRightColumn = QStringLiteral("h.F_ProviderNo")},
+           .dataRightColumn = QStringLiteral("h.F_ProviderNo"),
+           .tabOrder = frame::TabOrder::QueryFirst},
           parent)
 {
 }

@@ -66,7 +66,9 @@ frmAQuerybank4::frmAQuerybank4(QWidget *parent)
                                   {QStringLiteral("产品从"), {}},
                                   {QStringLiteral("采购员"), {}}},
                        .dataRightKind = QStringLiteral("S"),
-                       .columnHeadings = {{QStringLiteral("F_DepartNo"), QStringLiteral("供应商")}},
+                       // The supplier column reads the same under either name.
+                       .columnHeadings = {{QStringLiteral("F_DepartNo"), QStringLiteral("供应商")},
+                                          {QStringLiteral("F_ProviderNo"), QStringLiteral("供应商")}},
                        .parts = {{.select = receipts(QStringLiteral("h.F_DepartNo")),
                                   .dateColumn = QStringLiteral("h.F_ItemIDate"),
                                   .rangeColumns = narrowedBy,
@@ -76,7 +78,8 @@ frmAQuerybank4::frmAQuerybank4(QWidget *parent)
                                   .dateColumn = QStringLiteral("h.F_BackDate"),
                                   .rangeColumns = narrowedBy,
                                   .dataRightColumn = QStringLiteral("h.F_ProviderNo"),
-                                  .limitedSelect = returns(QStringLiteral("ph.F_ProviderNo"))}}},
+                                  .limitedSelect = returns(QStringLiteral("ph.F_ProviderNo"))}},
+                       .tabOrder = frame::TabOrder::StatementBoxFirst},
                       parent)
 {
 }

@@ -63,7 +63,8 @@ frmAQuerybank5::frmAQuerybank5(QWidget *parent)
                      processingOrder,
                  .dateColumn = QStringLiteral("h.F_ItemODate"),
                  .rangeColumns = narrowedBy,
-                 .dataRightColumn = QStringLiteral("mh.F_ProviderNo")}}},
+                 .dataRightColumn = QStringLiteral("mh.F_ProviderNo")}},
+           .tabOrder = frame::TabOrder::QueryFirst},
           parent)
 {
 }

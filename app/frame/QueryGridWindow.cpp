@@ -147,6 +147,7 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     m_stop->hide();
     m_sqlBox->setGeometry(px(12240), px(120), px(495), px(375));
     m_sqlBox->lower(); // the statement box lies behind the grid
+    m_sqlBox->setTabChangesFocus(true);
     m_grid->setWordWrap(false);
 
     // A report of one select is one part, narrowed on the declaration's own columns.
@@ -210,6 +211,7 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     exit->setGeometry(px(layout.exitLeft), px(buttonsTop), px(1215), px(315));
     if (!layout.size.isEmpty())
         m_panel->resize(px(layout.size.width()), px(layout.size.height()));
+    orderTabs(exit);
 
     handle(m_execute, &QPushButton::clicked, [this](bool) { cmdok_Click(); });
     handle(exit, &QPushButton::clicked, [this](bool) { close(); });
@@ -247,6 +249,32 @@ void QueryGridWindow::addRangeRow(int row, const QString &caption, QWidget *from
     const int height = px(row == 0 ? labelHeight : boxHeight);
     from->setGeometry(px(layout.fromLeft), top, px(layout.fromWidth), height);
     to->setGeometry(px(layout.toLeft), top, px(layout.toWidth), height);
+}
+
+void QueryGridWindow::orderTabs(QWidget *exit)
+{
+    QList<QWidget *> order{m_grid};
+    switch (m_report.tabOrder) {
+    case TabOrder::AsMade:
+        return;
+    case TabOrder::StatementBoxFirst:
+        order << m_sqlBox;
+        for (auto row = m_rangeBoxes.crbegin(); row != m_rangeBoxes.crend(); ++row)
+            order << row->second << row->first;
+        order << m_execute << exit;
+        for (QCheckBox *box : std::as_const(m_groupingBoxes))
+            order << box;
+        order << m_dateTo << m_dateFrom << m_query;
+        break;
+    case TabOrder::QueryFirst:
+        order << m_query << exit << m_execute;
+        for (const auto &[from, to] : std::as_const(m_rangeBoxes))
+            order << from << to;
+        order << m_dateTo << m_dateFrom << m_sqlBox;
+        break;
+    }
+    for (int k = 1; k < order.size(); ++k)
+        setTabOrder(order[k - 1], order[k]);
 }
 
 void QueryGridWindow::Form_Load()

@@ -86,6 +86,18 @@ struct PanelLayout {
 // The panel of the reports whose boxes stand wider: at 840 and 2760, 1335 wide, "到" at 2400.
 PanelLayout widePanel(QSize size = {});
 
+// The order Tab takes through a report window: the order its controls are made in (grid, date
+// row, "查询", statement box, panel rows, "执行", "取消"), or one of two designed orders.
+enum class TabOrder {
+    AsMade,
+    // Grid, statement box, the panel's text boxes from the last to the first, "执行", "取消",
+    // the grouping boxes, the date row from its end, "查询".
+    StatementBoxFirst,
+    // Grid, "查询", "取消", "执行", the panel's text boxes from the first, the date row from its
+    // end, the statement box.
+    QueryFirst,
+};
+
 // What a report query window declares of itself.
 struct QueryGridDeclaration {
     QString formName;
@@ -145,6 +157,7 @@ struct QueryGridDeclaration {
     // own columns, and select, dateColumn, the ranges' columns and dataRightColumn go unread.
     QList<QueryPart> parts;
     PanelLayout panel;
+    TabOrder tabOrder = TabOrder::AsMade;
 };
 
 // The report query window: a criteria panel over a read-only result grid. "执行" composes the
@@ -216,6 +229,7 @@ private:
     // Writes the figures of the two-decimal columns of rows first to last through "#.##".
     void showTwoDecimals(int first, int last);
     void addRangeRow(int row, const QString &caption, QWidget *from, QWidget *to);
+    void orderTabs(QWidget *exit);
 
     QueryGridDeclaration m_report;
     qe::db::Statement m_statement;

@@ -227,21 +227,26 @@ const char *const captions[][2] = {
     {"F_WoNo", "制造单号"},
 };
 
-// The columns whose name holds another value in some tables: a document header's F_Tax is its
-// tax, a line's the tax rate; an A/P invoice line's F_SOrderNo is the purchase order it bills,
-// its header's the supplier's reference number.
+// The columns whose name holds another value in some tables, captioned as the windows of those
+// documents caption them: a document header's F_Tax is its tax, a line's the tax rate; the
+// supplier's or partner's reference on a header, an order number on a line.
 const char *const tableCaptions[][2] = {
-    {"t_bpriceh.F_Tax", "税额"},
-    {"t_borderh.F_Tax", "税额"},
-    {"t_boutmakeh.F_Tax", "税额"},
-    {"t_cpriceh.F_Tax", "税额"},
-    {"t_cpurh.F_Tax", "税额"},
-    {"t_oinv.F_Tax", "税额"},
-    {"t_opch.F_SOrderNo", "供应商参考编号"},
-    {"t_opch.F_Tax", "税额"},
+    {"t_boutmakeh.F_Tax", "税收"},
+    {"t_borderh.F_Tax", "税收"},
+    {"t_bpriceh.F_Tax", "税收"},
+    {"t_cpriceh.F_SOrderNo", "供应商单号"},
+    {"t_cpriceh.F_Tax", "税收"},
+    {"t_cpricei.F_SOrderNo", "订单号"},
+    {"t_cpurh.F_SOrderNo", "供应商参考编号"},
+    {"t_cpurh.F_Tax", "税收"},
+    {"t_cpuri.F_SOrderNo", "订单号"},
+    {"t_oinv.F_COrderNo", "参考编号"},
+    {"t_oinv.F_Tax", "税收"},
+    {"t_opch.F_SOrderNo", "参考编号"},
+    {"t_opch.F_Tax", "税收"},
     {"t_pch1.F_SOrderNo", "采购单号"},
-    {"t_winstockh.F_Tax", "税额"},
-    {"t_wpurouth.F_Tax", "税额"},
+    {"t_winstockh.F_Tax", "税收"},
+    {"t_wpurouth.F_Tax", "税收"},
 };
 
 QHash<QString, QString> byName(const auto &table)

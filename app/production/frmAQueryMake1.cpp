@@ -13,7 +13,8 @@ frmAQueryMake1::frmAQueryMake1(QWidget *parent)
                        .select = QStringLiteral("select h.*, i.* from T_MMakePlanh h "
                                                 "join T_MMakePlani i on i.F_WoNo = h.F_WoNo"),
                        .dataRightKind = QStringLiteral("C"),
-                       .dataRightColumn = QStringLiteral("h.F_CustNo")},
+                       .dataRightColumn = QStringLiteral("h.F_CustNo"),
+                       .tabOrder = frame::TabOrder::StatementBoxFirst},
                       parent)
 {
 }

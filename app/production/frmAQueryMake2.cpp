@@ -14,7 +14,8 @@ frmAQueryMake2::frmAQueryMake2(QWidget *parent)
            .select = QStringLiteral("select h.*, i.* from T_BOutMakeh h "
                                     "join T_BOutMakei i on i.F_OrderOutNo = h.F_OrderOutNo"),
            .dataRightKind = QStringLiteral("S"),
-           .dataRightColumn = QStringLiteral("h.F_ProviderNo")},
+           .dataRightColumn = QStringLiteral("h.F_ProviderNo"),
+           .tabOrder = frame::TabOrder::QueryFirst},
           parent)
 {
 }

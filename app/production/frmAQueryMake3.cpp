@@ -12,7 +12,8 @@ frmAQueryMake3::frmAQueryMake3(QWidget *parent)
                       {QStringLiteral("物料从"), QStringLiteral("i.F_ItemNo")},
                       {QStringLiteral("制表人"), QStringLiteral("h.F_Tabler")}},
            .select = QStringLiteral("select h.*, i.* from t_mrepairh h "
-                                    "join t_mrepairi i on i.F_RepairNo = h.F_RepairNo")},
+                                    "join t_mrepairi i on i.F_RepairNo = h.F_RepairNo"),
+           .tabOrder = frame::TabOrder::QueryFirst},
           parent)
 {
 }

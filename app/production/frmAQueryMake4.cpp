@@ -11,7 +11,8 @@ frmAQueryMake4::frmAQueryMake4(QWidget *parent)
                                   {QStringLiteral("物料从"), QStringLiteral("i.F_ItemNo")},
                                   {QStringLiteral("制表人"), QStringLiteral("h.F_Tabler")}},
                        .select = QStringLiteral("select h.*, i.* from T_MScraph h "
-                                                "join T_MScrapi i on i.F_ScrapNo = h.F_ScrapNo")},
+                                                "join T_MScrapi i on i.F_ScrapNo = h.F_ScrapNo"),
+                       .tabOrder = frame::TabOrder::StatementBoxFirst},
                       parent)
 {
 }

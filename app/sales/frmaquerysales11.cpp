@@ -28,7 +28,8 @@ frmaquerysales11::frmaquerysales11(QWidget *parent)
                "join T_BOrderi o on o.F_OrderNo = i.F_BaseCode and o.F_No = i.F_BaseLine"),
            .dataRightKind = QStringLiteral("C"),
            .dataRightColumn = QStringLiteral("h.F_CustNo"),
-           .panel = frame::widePanel({4215, 2295})},
+           .panel = frame::widePanel({4215, 2295}),
+           .tabOrder = frame::TabOrder::QueryFirst},
           parent)
 {
 }

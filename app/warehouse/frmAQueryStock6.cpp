@@ -14,7 +14,8 @@ frmAQueryStock6::frmAQueryStock6(QWidget *parent)
            .select = QStringLiteral("select h.*, i.* from t_wprodouth h "
                                     "join t_wprodouti i on i.F_RetNo = h.F_RetNo"),
            .columnHeadings = {{QStringLiteral("F_DepartNo"), QStringLiteral("部门/厂商编号")},
-                              {QStringLiteral("F_Sort"), QStringLiteral("厂商类别")}}},
+                              // a production (1) or an outsourcing (2) return
+                              {QStringLiteral("F_Sort"), QStringLiteral("退料类型")}}},
           parent)
 {
 }

@@ -249,13 +249,13 @@ TEST_F(FinanceReports, PurchaseReceiptsShowEachNotesSupplierUnlessDataRightsLimi
         EXPECT_EQ(shown(*driver, "F_DepartNo"), "采购收货:1:SX:10:1:3 采购退货:1:SY:-5::3");
     }
     // A limited user: receipts by the order's supplier, returns by the return note's; a fresh
-    // window heads the supplier column by the limited form's name.
+    // window heads the supplier column, under the limited form's name, as the unlimited one.
     const auto driver = open();
     execute(QStringLiteral("insert into t_dataright values ('U1', 'S', 'SY')"));
     driver->setCriteria("", "");
     driver->run();
     EXPECT_EQ(driver->columns().value(5), QStringLiteral("F_ProviderNo"));
-    EXPECT_EQ(driver->headers().value(5), QStringLiteral("供应商代码"));
+    EXPECT_EQ(driver->headers().value(5), QStringLiteral("供应商"));
     EXPECT_EQ(shown(*driver, "F_ProviderNo"), "采购退货:1:S1:-5::3");
     execute(QStringLiteral("insert into t_dataright values ('U1', 'S', 'S1')"));
     driver->run();

@@ -26,13 +26,18 @@ namespace {
 // dated today.
 class TestReport : public frame::QueryGridWindow {
 public:
-    explicit TestReport(const QString &select, int cutOffDays = 0)
+    explicit TestReport(const QString &select, int cutOffDays = 0,
+                        frame::TabOrder tabs = frame::TabOrder::AsMade)
         : QueryGridWindow({.formName = u"frmTestReport"_s,
                            .caption = u"测试报表"_s,
                            .runRight = u"Tst001"_s,
                            .dateColumn = u"curdate()"_s,
+                           .ranges = {{u"部门编码"_s, u"F_No"_s},
+                                      {u"物料从"_s, u"F_No"_s},
+                                      {u"制表人"_s, u"F_No"_s}},
                            .select = select,
-                           .cutOffDays = cutOffDays})
+                           .cutOffDays = cutOffDays,
+                           .tabOrder = tabs})
     {
     }
 };
@@ -191,6 +196,33 @@ TEST_F(QueryGridWindowTest, TheDatePickersCannotBeEmptiedAndAlwaysBoundTheRun)
         EXPECT_EQ(window->grid().maxRows(), 0) << "nothing of today lies on or before 1899-12-31";
     }
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
+// Tab goes through a report window in the order it declares.
+TEST_F(QueryGridWindowTest, TabFollowsTheDeclaredOrder)
+{
+    const std::pair<frame::TabOrder, QStringList> cases[] = {
+        {frame::TabOrder::StatementBoxFirst,
+         {u"spdsql"_s, u"txtSql"_s, u"txtCgyE"_s, u"txtCgyS"_s, u"txtWlE"_s, u"txtWlS"_s,
+          u"txtGysE"_s, u"txtGysS"_s, u"cmdok"_s, u"cmdexit"_s, u"txtRqE"_s, u"txtRqS"_s,
+          u"cmdquery"_s}},
+        {frame::TabOrder::QueryFirst,
+         {u"spdsql"_s, u"cmdquery"_s, u"cmdexit"_s, u"cmdok"_s, u"txtGysS"_s, u"txtGysE"_s,
+          u"txtWlS"_s, u"txtWlE"_s, u"txtCgyS"_s, u"txtCgyE"_s, u"txtRqE"_s, u"txtRqS"_s,
+          u"txtSql"_s}},
+    };
+    for (const auto &[tabs, names] : cases) {
+        delete window.data();
+        window = new TestReport(u"select 1 as F_No"_s, 0, tabs);
+        QStringList chain;
+        QWidget *at = &window->grid();
+        do {
+            if (names.contains(at->objectName()) && !chain.contains(at->objectName()))
+                chain << at->objectName();
+            at = at->nextInFocusChain();
+        } while (at != &window->grid());
+        EXPECT_EQ(chain, names);
+    }
 }
 
 // A statement grid's rows stay until the next statement has opened: a refused statement keeps
