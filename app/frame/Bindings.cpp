@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -208,6 +209,11 @@ FieldBinding FieldBinding::noDateTakesToday() const
     return changed(*this, [](FieldBinding &f) { f.noDateToday = true; });
 }
 
+FieldBinding FieldBinding::labelledAfter() const
+{
+    return changed(*this, [](FieldBinding &f) { f.labelAfter = true; });
+}
+
 FieldBinding FieldBinding::shownAs(const Words &words) const
 {
     return changed(as(FieldKind::List), [&](FieldBinding &f) { f.words = words; });
@@ -280,6 +286,14 @@ void buildFields(QWidget &form, const QList<FieldBinding> &fields)
         QWidget &parent = *grid->parentWidget();
         QWidget *w = makeField(f, parent);
         w->setObjectName(f.name);
+        if (f.labelAfter && !f.label.isEmpty()) {
+            auto *cell = new QHBoxLayout;
+            cell->setContentsMargins(0, 0, 0, 0);
+            cell->addWidget(w, 1);
+            cell->addWidget(new QLabel(f.label, &parent));
+            grid->addLayout(cell, f.row, 2 * f.column + 1, 1, 2 * f.span - 1);
+            continue;
+        }
         if (!f.label.isEmpty() && f.kind != FieldKind::Tick)
             grid->addWidget(new QLabel(f.label, &parent), f.row, 2 * f.column);
         grid->addWidget(w, f.row, 2 * f.column + 1, 1, 2 * f.span - 1);

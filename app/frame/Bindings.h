@@ -134,6 +134,7 @@ struct FieldBinding {
     ListEntries entries = ListEntries::Trimmed;
     bool showsEmptyDate = false;
     bool noDateToday = false;
+    bool labelAfter = false;
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
@@ -156,6 +157,8 @@ struct FieldBinding {
     // A date field given a typed text that is no date takes today's date instead of bringing
     // its date back.
     FieldBinding noDateTakesToday() const;
+    // Its label stands after the field, as a unit behind a figure does ("月", "（天）").
+    FieldBinding labelledAfter() const;
 };
 FieldBinding field(const QString &name, const QString &property, const QString &label = {});
 
