@@ -317,6 +317,7 @@ void frmCPur::buildOwnControls()
             auto *button = new QPushButton(caption);
             button->setObjectName(name);
             button->setEnabled(false);
+            button->setMaximumWidth(button->fontMetrics().horizontalAdvance(caption) + 16);
             cell->addWidget(field, 1);
             cell->addWidget(button);
             page->addLayout(cell, row, col, rows, cols);
