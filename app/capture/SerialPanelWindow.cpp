@@ -1,6 +1,6 @@
 #include "SerialPanelWindow.h"
 
-#include "app/frame/ItemPicker.h"
+#include "app/engineering/frmQueryEItem.h"
 #include "app/frame/PickerWindow.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
@@ -28,22 +28,23 @@ namespace {
 
 // The panel's fields: codes and numbers on the left, dates and attributes on the right, the
 // location and remark across the foot.
-QList<frame::FieldBinding> panelFields()
+QList<frame::FieldBinding> panelFields(PanelUse use)
 {
     QList<frame::FieldBinding> fields = {
         field(u"txtitemcode"_s, {}, u"物料号"_s).at(0, 0),
         field(u"txtQuantity"_s, {}, u"数量"_s).at(2, 0),
         field(u"txtBatchnum"_s, {}, u"批次编号"_s).at(3, 0),
         field(u"txtIntrSerial"_s, {}, u"序列号"_s).at(4, 0),
-        field(u"txtISBZ"_s, {}).at(4, 1),
         field(u"txtBatchId"_s, {}, u"批号"_s).at(5, 0),
         field(u"txtSuppSerial"_s, {}, u"制造商序列号"_s).at(6, 0),
-        field(u"txtSSBZ"_s, {}).at(6, 1),
         field(u"txtWhscode"_s, {}, u"仓库代码"_s).at(7, 0),
         field(u"txtCardCode"_s, {}, u"伙伴代码"_s).at(9, 0),
         field(u"txtLocated"_s, {}, u"地点"_s).as(FieldKind::Lines).at(17, 0, 3),
         field(u"txtRemark"_s, {}, u"备注"_s).as(FieldKind::Lines).at(18, 0, 3),
     };
+    // The suffixes that follow each serial a run creates.
+    if (use == PanelUse::Creates)
+        fields << field(u"txtISBZ"_s, {}).at(4, 1) << field(u"txtSSBZ"_s, {}).at(6, 1);
     const QStringList dateLabels = {
         u"制造商保修开始日期"_s, u"制造商保修结束日期"_s, u"创建日期"_s, u"制造日期"_s,
         u"准入日期"_s,           u"过期日期"_s,           u"过帐日期"_s};
@@ -66,13 +67,14 @@ const QStringList &panelDates()
     return dates;
 }
 
-SerialPanelWindow::SerialPanelWindow(frame::WindowDeclaration declaration, const QString &action,
+SerialPanelWindow::SerialPanelWindow(frame::WindowDeclaration declaration, PanelUse use,
+                                     const QString &action,
                                      const QList<frame::FieldBinding> &extra, QWidget *parent)
     : FunctionWindow(std::move(declaration), parent)
 {
     setWindowTitle(this->declaration().caption);
     setWindowFlag(Qt::Dialog);
-    frame::buildFields(*this, panelFields() + extra);
+    frame::buildFields(*this, panelFields(use) + extra);
     auto *grid = static_cast<QGridLayout *>(layout());
     for (const auto &[name, row] :
          {std::pair{"lblitemname", 1}, std::pair{"lblWhsname", 8}, std::pair{"lblcardname", 10}}) {
@@ -102,9 +104,13 @@ SerialPanelWindow::SerialPanelWindow(frame::WindowDeclaration declaration, const
            [this](const QString &) { lookUpPlace(); });
     handle(&box(u"txtCardCode"_s), &QLineEdit::textChanged,
            [this](const QString &) { lookUpPartner(); });
-    handle(finder, &QPushButton::clicked, [this](bool) {
-        frame::ItemPicker::pick(*this, frame::TextBoxTarget{&box(u"txtitemcode"_s)},
-                                frame::ItemPicker::Offer::AllItems, {});
+    // The engineering item finder; a run creates serials of items on file only.
+    handle(finder, &QPushButton::clicked, [this, use](bool) {
+        frame::openPicker<engapp::frmQueryEItem>(
+            *this, u"frmQueryEItem"_s, [this, use](engapp::frmQueryEItem &items) {
+                items.setTextBox(box(u"txtitemcode"_s));
+                items.newButton().setEnabled(use != PanelUse::Creates);
+            });
     });
     handle(partners, &QPushButton::clicked, [this](bool) {
         frame::openPicker<frame::PickerWindow>(
@@ -113,7 +119,12 @@ SerialPanelWindow::SerialPanelWindow(frame::WindowDeclaration declaration, const
             });
     });
     handle(act, &QPushButton::clicked, [this](bool) { actionClicked(); });
-    handle(exit, &QPushButton::clicked, [this](bool) { close(); });
+    handle(exit, &QPushButton::clicked, [this](bool) { cmdexitClick(); });
+}
+
+void SerialPanelWindow::cmdexitClick()
+{
+    close();
 }
 
 void SerialPanelWindow::setSpdBarCode(qe::widgets::Grid &grid)

@@ -14,6 +14,10 @@ class Grid;
 
 namespace captureapp {
 
+// What the panel serves: creating serial rows (with the serials' suffixes, and the item finder
+// offering no new item) or updating rows already in the grid.
+enum class PanelUse { Creates, Updates };
+
 // The serial attribute panel of the windows that create or change serial rows in a caller's
 // serial grid: item, quantity, batch and serial numbers with their suffixes, place, partner,
 // location, remark, seven dates and ten free attributes, each code looked up as it changes
@@ -32,10 +36,12 @@ public:
     QLabel &nameLabel(const QString &name) const;
     // The action button's click ("创建", "更新").
     virtual void actionClicked() = 0;
+    // "取消": the window closes.
+    virtual void cmdexitClick();
 
 protected:
     // extra: the window's own fields, on the rows below the panel.
-    SerialPanelWindow(frame::WindowDeclaration declaration, const QString &action,
+    SerialPanelWindow(frame::WindowDeclaration declaration, PanelUse use, const QString &action,
                       const QList<frame::FieldBinding> &extra, QWidget *parent);
 
     // The load: every box empty.

@@ -61,7 +61,7 @@ QStringList countedSerials(const QString &first, const QString &suffix, int coun
 }
 
 frmABCCreate::frmABCCreate(QWidget *parent)
-    : SerialPanelWindow(createWindow(), u"创建"_s, {}, parent)
+    : SerialPanelWindow(createWindow(), PanelUse::Creates, u"创建"_s, {}, parent)
 {
 }
 

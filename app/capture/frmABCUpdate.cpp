@@ -5,6 +5,7 @@
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -59,7 +60,7 @@ frmABCUpdate *frmABCUpdate::frmABCUpdate1()
 }
 
 frmABCUpdate::frmABCUpdate(bool oneRow, QWidget *parent)
-    : SerialPanelWindow(updateWindow(oneRow), u"更新"_s, updateFields(oneRow), parent),
+    : SerialPanelWindow(updateWindow(oneRow), PanelUse::Updates, u"更新"_s, updateFields(oneRow), parent),
       m_oneRow(oneRow)
 {
     statusList().addItems({u"open"_s, u"close"_s});
@@ -169,8 +170,30 @@ void frmABCUpdate::actionClicked()
             if (const QString free = text(qPrintable(u"txtRowFree%1"_s.arg(i))); !free.isEmpty())
                 g.setText(row, 29 + i, free);
     }
-    Q_EMIT rowsUpdated(from, to);
+    // The one row goes back from here; a range goes back as the window closes.
+    if (m_oneRow)
+        Q_EMIT rowsUpdated(from, to);
     close();
+}
+
+void frmABCUpdate::cmdexitClick()
+{
+    if (!m_oneRow) {
+        box(u"txtLineFrom"_s).setText(u"0"_s);
+        box(u"txtLineTo"_s).setText(u"0"_s);
+    }
+    SerialPanelWindow::cmdexitClick();
+}
+
+void frmABCUpdate::closeEvent(QCloseEvent *event)
+{
+    if (!m_oneRow) {
+        const int from = int(frame::numericValue(box(u"txtLineFrom"_s).text()));
+        const int to = int(frame::numericValue(box(u"txtLineTo"_s).text()));
+        if (from >= 1 && to >= 1)
+            Q_EMIT rowsUpdated(from, to);
+    }
+    SerialPanelWindow::closeEvent(event);
 }
 
 } // namespace captureapp

@@ -9,7 +9,9 @@ namespace captureapp {
 // "序列号(批次)更新": writes one set of serial attributes into a range of rows of the caller's
 // serial grid (a blank box leaves its cells as they are; the manufacturer's serial counts up
 // from row 1's value) and hands the range back; the caller stores the rows. It writes nothing
-// to the database itself.
+// to the database itself. However it closes, it hands back the range its line boxes hold:
+// the rows written after "更新", none after "取消" (which empties the range first), and
+// after its close button whatever the boxes say.
 class frmABCUpdate : public SerialPanelWindow {
     Q_OBJECT
 public:
@@ -24,6 +26,7 @@ public:
     QComboBox &statusList() const;
     // "更新": the checks, then the rows written and handed back.
     void actionClicked() override;
+    void cmdexitClick() override;
 
 Q_SIGNALS:
     // The rows written, first to last, for the caller to store.
@@ -31,6 +34,7 @@ Q_SIGNALS:
 
 protected:
     void gridHandedOver() override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     frmABCUpdate(bool oneRow, QWidget *parent);

@@ -107,8 +107,13 @@ std::optional<QDate> typedDate(const QString &text)
 
 frmABarCode::frmABarCode(QWidget *parent)
     : FunctionWindow(barCodeWindow(), parent), m_bar(new toolbar::BandBar3(this)),
-      m_commands(new frame::CommandTable(*m_bar, frame::masterDataCommands(),
-                                         [this] { ApplyToolbarRights(*m_bar); })),
+      // Print (which prints nothing itself) follows the user's print right while browsing.
+      m_commands(new frame::CommandTable(
+          *m_bar,
+          frame::withRow(frame::masterDataCommands(),
+                         {toolbar::Command::Print, frame::CommandState::Right,
+                          frame::CommandState::Off, frame::CommandState::Off}),
+          [this] { ApplyToolbarRightsWithPrint(*m_bar); })),
       m_tree(new qe::widgets::NodeTree(this)), m_segments(new qe::widgets::Grid(this)),
       m_serials(new qe::widgets::Grid(this)),
       m_serialColumns(new frame::GridBinding(*m_serials, serialGridColumns(),
@@ -446,21 +451,26 @@ void frmABarCode::segmentKey(int key)
     }
     if (row != m_segments->maxRows())
         return;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (m_segments->activeCol() != m_segments->maxCols() &&
-            m_segments->activeCol() != RemarkCol)
-            return;
-        const QStringList messages = {u"名称不能为空，请填写!"_s, u"类型不能为空，请填写!"_s,
-                                      u"操作不能为空，请填写!"_s};
-        for (int col = NameCol; col <= OperationCol; ++col)
-            if (m_segments->text(row, col).isEmpty()) {
-                say(messages[col - NameCol]);
-                clearAndFocusCell(row, col);
-                return;
-            }
-        m_segments->setMaxRows(row + 1);
-        m_segments->setActiveCell(row + 1, NameCol);
+    // Typing into the last row opens the next entry row below it once the row above is whole,
+    // the cursor on the row being typed in (or on the cell the row above lacks).
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+        const int missing = appendEntryRow();
+        m_segments->setActiveCell(m_segments->maxRows() - 1, missing ? missing : NameCol);
+        m_segments->setFocus();
+        return;
     }
+    if (m_segments->activeCol() != m_segments->maxCols() && m_segments->activeCol() != RemarkCol)
+        return;
+    const QStringList messages = {u"名称不能为空，请填写!"_s, u"类型不能为空，请填写!"_s,
+                                  u"操作不能为空，请填写!"_s};
+    for (int col = NameCol; col <= OperationCol; ++col)
+        if (m_segments->text(row, col).isEmpty()) {
+            say(messages[col - NameCol]);
+            clearAndFocusCell(row, col);
+            return;
+        }
+    m_segments->setMaxRows(row + 1);
+    m_segments->setActiveCell(row + 1, NameCol);
 }
 
 void frmABarCode::segmentChanged(int col, int row)
@@ -821,9 +831,11 @@ void frmABarCode::cmdChangeClick()
     if (!update)
         return;
     update->setSpdBarCode(*m_serials);
-    // The rows written there are stored here, one by one, as an edit of each would be.
+    // The rows handed back are stored here, one by one, as an edit of each would be; the
+    // window may be the one shown before, whose range is stored once.
+    QObject::disconnect(update, &frmABCUpdate::rowsUpdated, this, nullptr);
     handle(update, &frmABCUpdate::rowsUpdated, [this](int first, int last) {
-        for (int row = first; row <= last; ++row)
+        for (int row = first; row <= std::min(last, m_serials->maxRows()); ++row)
             trapped([&] { storeSerialRow(row); });
     });
     update->showModalFor(*this);

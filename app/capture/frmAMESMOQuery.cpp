@@ -41,9 +41,10 @@ QString columnName(SerialColumn column)
     }
 }
 
-QList<frame::ColumnBinding> unitColumns()
+// The unit grid's seven dates are date cells, the components' plain text.
+QList<frame::ColumnBinding> unitColumns(frame::SerialDates dates)
 {
-    QList<frame::ColumnBinding> columns = frame::serialColumns();
+    QList<frame::ColumnBinding> columns = frame::serialColumns(dates);
     columns[33].design.header = u"属性5"_s;
     for (frame::ColumnBinding &c : columns)
         c.design.locked = true;
@@ -100,8 +101,8 @@ frmAMESMOQuery::frmAMESMOQuery(QWidget *parent)
     auto *mo = new QLineEdit(this);
     mo->setObjectName(u"txtMo"_s);
     const std::pair<const char *, QList<frame::ColumnBinding>> grids[] = {
-        {"gridBcprint", unitColumns()},
-        {"gridMoList", unitColumns()},
+        {"gridBcprint", unitColumns(frame::SerialDates::DateCells)},
+        {"gridMoList", unitColumns(frame::SerialDates::Text)},
         {"gridGXlist", stepColumns()},
         {"gridQcList", qc::defectColumns()},
         {"gridMrlist", replacementColumns()}};
@@ -170,6 +171,11 @@ void frmAMESMOQuery::QueryTrace()
             }
             if (index == Replacements)
                 g.setText(row, 0, qe::getProperty(record, u"LineNum"_s).toString());
+            // A document's time shows as the date with its time of day.
+            if (index == Steps)
+                g.setValue(row, 7,
+                           qvariant_cast<qe::OleDate>(qe::getProperty(record, u"CreateDate"_s))
+                               .toDateTime());
         }
     };
 
@@ -256,13 +262,18 @@ void frmAMESMOQuery::QueryTrace()
     }
     if (!deciding)
         return;
+    // The product lines that hold the component, one for each of their component lines that
+    // carries the code.
     QList<suite::clsBcOitm> products;
     for (size_t i = *deciding; i < std::size(CodeColumns) && products.isEmpty(); ++i) {
-        qe::db::Conditions holding;
-        holding.add(u"(F_Bco, F_No) in (select F_Bco, F_No from t_Bcitm1 where %1 = ?)"_s.arg(
-                        columnName(CodeColumns[i])),
-                    {code});
-        suiterules::clsBusBcOitm().QueryForSql(products, holding);
+        QList<suite::clsBcitm1> holding;
+        suiterules::clsBusBcitm1().QueryForSql(
+            holding, {SerialKey::code(CodeColumns[i], code), CaptureFilter::Sought::InRow});
+        for (const suite::clsBcitm1 &line : std::as_const(holding)) {
+            qe::db::Conditions product;
+            product.add(u"F_Bco = ? and F_No = ?"_s, {line.Bco, line.No});
+            suiterules::clsBusBcOitm().QueryForSql(products, product);
+        }
     }
     show(Unit, products);
     const double n = products.isEmpty() ? 0 : products.front().SysSerial;

@@ -7,15 +7,23 @@
 
 namespace commonapp {
 
-QWidget *showBeside(const QString &className, QWidget &caller)
+QWidget *showBeside(const QString &className, QWidget &caller, bool placesOpen)
 {
     shell::WindowRegistry &registry = shell::WindowRegistry::instance();
-    if (QWidget *open = registry.openWindow(className))
+    QWidget *callerFrame = caller.parentWidget() ? caller.parentWidget() : &caller;
+    if (QWidget *open = registry.openWindow(className)) {
+        if (placesOpen) {
+            QWidget *frame = qobject_cast<QMdiSubWindow *>(open->parentWidget())
+                                 ? open->parentWidget()
+                                 : open;
+            frame->move(callerFrame->x(), 0);
+            frame->raise();
+        }
         return open;
+    }
     QWidget *window = registry.window(className);
     if (!window)
         return nullptr;
-    QWidget *callerFrame = caller.parentWidget() ? caller.parentWidget() : &caller;
     QWidget *frame = window;
     if (shell::MDIMain *main = shell::MDIMain::current())
         frame = main->adopt(window);

@@ -8,7 +8,8 @@ namespace commonapp {
 
 // The window of that class a window hands its result to: its one instance, opened now in the
 // main window at the top with its left edge at the caller's, or, when it is open already,
-// left where it is. nullptr when it cannot be opened (its refusal shown).
-QWidget *showBeside(const QString &className, QWidget &caller);
+// left where it is (placed again, and brought to the front, with placesOpen). nullptr when it
+// cannot be opened (its refusal shown).
+QWidget *showBeside(const QString &className, QWidget &caller, bool placesOpen = false);
 
 } // namespace commonapp

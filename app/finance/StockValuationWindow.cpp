@@ -41,8 +41,10 @@ const QString Valuation = uR"(select e.F_ItemNo, e.F_ItemName, e.F_ItemDesc, s.F
   join T_EItem e on e.F_ItemNo = s.F_ItemNo%3
   left join (select F_ItemNo, F_PlaceID,
       sum(case when F_DocDate < ? then F_InQty - F_OutQty end) as opening,
-      sum(case when F_DocDate >= ? and F_DocDate < ? then nullif(F_InQty, 0) end) as receipts,
-      sum(case when F_DocDate >= ? and F_DocDate < ? then nullif(F_OutQty, 0) end) as issues
+      sum(case when F_DocDate >= ? and F_DocDate < ? and F_Inward = 1 then F_InQty end)
+        as receipts,
+      sum(case when F_DocDate >= ? and F_DocDate < ? and F_Inward = 0 then F_OutQty end)
+        as issues
     from (%4) mv where 1 = 1%5 group by F_ItemNo, F_PlaceID) m
     on m.F_ItemNo = s.F_ItemNo and m.F_PlaceID = s.F_PlaceID
   where 1 = 1%6)"_s;
@@ -195,7 +197,7 @@ void StockValuationWindow::cmdPrint_Click()
     qe::report::reportSteps([this] {
         const Statement built = statement();
         auto *result = qobject_cast<commonapp::StockGridWindow *>(
-            commonapp::showBeside(u"FrmAItemCost"_s, *this));
+            commonapp::showBeside(u"FrmAItemCost"_s, *this, true));
         if (!result)
             return;
         result->setWindowTitle(m_valuation.caption);

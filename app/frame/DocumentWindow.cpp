@@ -361,7 +361,14 @@ void DocumentWindow::showSignOff(const QString &tabler, const QString &checker,
     m_checker->setText(userName(checker));
     m_transferred = transferred;
     if (m_transferButton)
-        m_transferButton->setEnabled(!transferred);
+        m_transferButton->setEnabled(!transferred && (!m_document.signOff->transfer->followsApproval ||
+                                                      m_rights.ApprovedRight == 1));
+}
+
+void DocumentWindow::enableTransfer(bool approved)
+{
+    if (m_transferButton && m_document.signOff->transfer->followsApproval)
+        m_transferButton->setEnabled(approved);
 }
 
 QString DocumentWindow::tablerName() const
@@ -453,12 +460,14 @@ void DocumentWindow::ApprovedClick()
             return;
         m_approver->clear();
         signOff.writeApproval({}, shownNumber());
+        enableTransfer(false);
         return;
     }
     if (!asked(QStringLiteral("您确实需要核准吗？")))
         return;
     m_approver->setText(userName(session.userId));
     signOff.writeApproval(session.userId, shownNumber());
+    enableTransfer(true);
 }
 
 void DocumentWindow::TransferClick()

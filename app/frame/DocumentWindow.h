@@ -98,6 +98,10 @@ struct TransferDeclaration {
     QString noRight;   // the user may not approve this kind of document
     QString notSigned; // not checked or not approved
     QString question;  // OK to go on; empty: the step runs without asking
+    // The button is on for a user with the approve right as a document not passed on is
+    // shown, on again by 核准 and off by taking the approval back; false: on whenever the
+    // shown document was not passed on.
+    bool followsApproval = false;
 };
 
 // What the sign-off says where a document kind words it otherwise; the defaults are the
@@ -457,6 +461,7 @@ private:
     void completeRow(int row);
     // Enter in the last cell of the last line while the lines are edited.
     void lastCellEnter(int key);
+    void enableTransfer(bool approved);
     void buildSignOff(QBoxLayout &below);
     // The number of the shown document, read from its declared field (0 for none).
     double shownNumber() const;

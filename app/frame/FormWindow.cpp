@@ -43,6 +43,7 @@ FormWindow::FormWindow(FormDeclaration declaration, std::unique_ptr<RecordSource
         m_tree->setFocusColours(true);
         m_tree->setFixedWidth(170);
         m_treeHeading = declaration.treeHeading;
+        m_treeHeadingName = declaration.treeHeadingName;
     }
     m_commands->onEditing(*this);
     if (!declaration.printPanel.isEmpty()) {
@@ -68,7 +69,7 @@ void FormWindow::addBody(QWidget *widget)
 void FormWindow::addTreeBody(QWidget *right)
 {
     auto *heading = new QPushButton(m_treeHeading);
-    heading->setObjectName(QStringLiteral("Command1"));
+    heading->setObjectName(m_treeHeadingName);
     heading->setFixedWidth(m_tree->width());
     addTreeBody(heading, m_tree, right);
 }

@@ -32,6 +32,7 @@ struct FormDeclaration {
     // the designs write it, without an action); empty: no tree.
     QString treeName;
     QString treeHeading;
+    QString treeHeadingName = QStringLiteral("Command1"); // the heading button's name
     // A record printed in several forms: Print shows the panel Picture1 of these buttons below
     // the toolbar, or hides it again.
     QList<PrintButton> printPanel;
@@ -110,6 +111,7 @@ private:
     CommandTable *m_commands;
     qe::widgets::NodeTree *m_tree = nullptr;
     QString m_treeHeading;
+    QString m_treeHeadingName;
     bool m_rightsWithQuery = false;
     WindowMode m_mode = WindowMode::Viewing;
 };

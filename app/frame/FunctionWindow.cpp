@@ -154,9 +154,10 @@ void FunctionWindow::ApplyToolbarRightsWithQuery(toolbar::BandBar &bar)
     applyRights(bar, {}, true);
 }
 
-void FunctionWindow::ApplyToolbarRightsWithPrint(toolbar::BandBar &bar, bool withQuery)
+void FunctionWindow::ApplyToolbarRightsWithPrint(toolbar::BandBar &bar, bool withQuery,
+                                                 const QString &rightCode)
 {
-    applyRights(bar, {}, withQuery, true);
+    applyRights(bar, rightCode, withQuery, true);
 }
 
 void FunctionWindow::applyRights(toolbar::BandBar &bar, const QString &rightCode, bool withQuery,

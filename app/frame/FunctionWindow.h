@@ -157,7 +157,8 @@ protected:
     void ApplyToolbarRightsWithQuery(toolbar::BandBar &bar);
     // The same step where Print follows the user's print right too (and Query its query
     // right, when asked).
-    void ApplyToolbarRightsWithPrint(toolbar::BandBar &bar, bool withQuery = false);
+    void ApplyToolbarRightsWithPrint(toolbar::BandBar &bar, bool withQuery = false,
+                                     const QString &rightCode = {});
     // The user's rights row for the right code the function catalogue gives the window's
     // name (remembered as moduleId()), or for rightCode when given; its flags are noughts
     // when the user has no row. A window the catalogue does not name gets a row without a

@@ -12,6 +12,7 @@
 #include "platform/ui/StepFailed.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -41,13 +42,6 @@ const char *const instructionRows = R"(SELECT MH.F_WoNo, MH.F_WoDate, MH.F_ItemN
   JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd
   WHERE MH.F_WoNo = ?)";
 
-const engapp::PictureFiles &pictures()
-{
-    static const engapp::PictureFiles files(
-        {{1, FrmQueryMMakePlan2::pictureFile(1)}, {2, FrmQueryMMakePlan2::pictureFile(2)}});
-    return files;
-}
-
 } // namespace
 
 FrmQueryMMakePlan2::FrmQueryMMakePlan2(QWidget *parent)
@@ -65,9 +59,14 @@ FrmQueryMMakePlan2::FrmQueryMMakePlan2(QWidget *parent)
     handle(quit, &QPushButton::clicked, [this](bool) { close(); });
 }
 
-QString FrmQueryMMakePlan2::pictureFile(int number)
+QString FrmQueryMMakePlan2::pictureFile(int number) const
 {
-    return u"/tmp/pic%1.bmp"_s.arg(number + 2);
+    return m_folder.filePath(u"pic%1.bmp"_s.arg(number + 2));
+}
+
+engapp::PictureFiles FrmQueryMMakePlan2::pictures() const
+{
+    return engapp::PictureFiles({{1, pictureFile(1)}, {2, pictureFile(2)}});
 }
 
 void FrmQueryMMakePlan2::Form_Load()
@@ -102,6 +101,9 @@ void FrmQueryMMakePlan2::cmdprint_Click()
         report.load(shell::Session::current().reportsPath +
                     uR"(\Make\MMakePlan\RptMMakePlan2.dnr)"_s);
         report.setStatement({QString::fromUtf8(instructionRows), {number}});
+        // The template names the pictures by their file names alone.
+        for (int picture : {1, 2})
+            report.setImageFile(QFileInfo(pictureFile(picture)).fileName(), pictureFile(picture));
         (new qe::report::FrmReports)->Preview(std::move(report), 1);
     } catch (const qe::report::ReportError &e) {
         throw qe::ui::StepFailed(e.text());

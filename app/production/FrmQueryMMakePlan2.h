@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/engineering/FrmQueryEProject.h"
 #include "app/frame/FunctionWindow.h"
+
+#include <QTemporaryDir>
 
 class QLineEdit;
 
@@ -8,7 +11,8 @@ namespace prodapp {
 
 // "生产指令单": previews one manufacturing notice as the shop floor's instruction sheet: the
 // notice with its product, customer, sales order and inspection items, and the product's two
-// pictures, which the template reads from the files of pictureFile.
+// pictures, left for the template in two files of the window's own folder (pictureFile), so
+// two users printing on one machine never show each other's pictures.
 class FrmQueryMMakePlan2 : public frame::FunctionWindow {
     Q_OBJECT
 public:
@@ -16,15 +20,19 @@ public:
 
     QLineEdit &txtProdStat() const { return *m_number; }
     void cmdprint_Click();
-    // Where the print leaves the product's picture 1 or 2 for the template.
-    static QString pictureFile(int number);
+    // Where the print leaves the product's picture 1 or 2 for the template; the files live
+    // from the window's load to its close.
+    QString pictureFile(int number) const;
 
 protected:
     void Form_Load() override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    engapp::PictureFiles pictures() const;
+
     QLineEdit *m_number;
+    QTemporaryDir m_folder; // readable by this user alone
 };
 
 } // namespace prodapp

@@ -81,6 +81,7 @@ frame::FormDeclaration adviceForm(const AdviceDeclaration &a)
                      {Command::Refresh, S::Off, S::Off, S::Off}},
         .treeName = u"tvwQCustAdvice"_s,
         .treeHeading = a.headingButton,
+        .treeHeadingName = u"cmdMain"_s,
     };
 }
 
@@ -95,7 +96,8 @@ salesapp::CustomerNoteDeclaration adviceNotes(const AdviceDeclaration &a)
             .dateField = TimeField,
             .renumbered = a.renumbered,
             .deleteQuestion = a.deleteQuestion,
-            .deleteTitle = a.deleteTitle};
+            .deleteTitle = a.deleteTitle,
+            .deletesAboveHighest = true};
 }
 
 std::optional<qe::OleDate> dateOf(const QString &text)
@@ -115,7 +117,8 @@ AdviceWindow::AdviceWindow(const AdviceDeclaration &advice, QWidget *parent)
     for (const QString &name : Answers + QStringList{u"txtCompDesc"_s, u"txtAskDesc"_s})
         field<QPlainTextEdit>(name).setFixedHeight(44);
     addTreeBody(&form());
-    field<QLineEdit>(PartnerName).setPlaceholderText(advice.partnerNameHint);
+    // The partner's name is shown, never typed into or tabbed through.
+    field<QLineEdit>(PartnerName).setFocusPolicy(Qt::NoFocus);
 
     // The finders and the date button, usable only while a case is edited.
     QLineEdit &partner = field<QLineEdit>(PartnerField);
@@ -150,6 +153,17 @@ AdviceWindow::AdviceWindow(const AdviceDeclaration &advice, QWidget *parent)
     });
     m_calendar->setObjectName(u"mtvDate"_s);
     m_calendar->hide();
+    // Tab runs the partner, the number and time, the product, the date, what the product
+    // looks up, the answers and the texts of the case.
+    QWidget *previous = nullptr;
+    for (const QString &name :
+         {PartnerField, NumberField, TimeField, ItemField, DateField, u"txtItemName"_s,
+          u"txtItemdesc"_s, u"txtUnit"_s, u"txtqcad"_s, u"txtengad"_s, u"txtpurad"_s,
+          u"txtstockad"_s, u"txtCompDesc"_s, u"txtAskDesc"_s, u"txtRemark"_s}) {
+        if (previous)
+            setTabOrder(previous, &field(name));
+        previous = &field(name);
+    }
     handle(m_calendar, &QCalendarWidget::clicked, [this](QDate day) {
         setText(DateField, day.toString(u"yyyy-MM-dd"_s));
         m_calendar->hide();
@@ -327,9 +341,17 @@ void AdviceWindow::setEditing(bool editing)
         m_calendar->hide();
 }
 
+void AdviceWindow::Form_Load()
+{
+    CustomerNoteWindow::Form_Load();
+    // Until a case's partner is looked up, the name's place says what it will show.
+    if (text(PartnerName).isEmpty())
+        setText(PartnerName, m_advice.partnerNameHint);
+}
+
 void AdviceWindow::rightsStep()
 {
-    ApplyToolbarRightsWithPrint(bar());
+    ApplyToolbarRightsWithPrint(bar(), false, m_advice.rightCode);
 }
 
 double AdviceWindow::highestOf(const qe::OleDate &)

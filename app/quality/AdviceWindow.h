@@ -34,6 +34,8 @@ struct AdviceDeclaration {
     QString dateNotDate;
     QString dateTooLate;
     bool supplier = false; // the partner is a supplier (else a customer)
+    // The rights row the toolbar reads; empty: the function catalogue's code for the window.
+    QString rightCode;
 };
 
 // A register of quality cases with a partner, one case at a time beside the tree of cases by
@@ -58,6 +60,7 @@ protected:
     // The partner's name for a number; none when there is no such partner.
     std::optional<QString> partnerName(const QString &number) const;
 
+    void Form_Load() override;
     bool checkFields() override;
     void presetNew() override;
     void setEditing(bool editing) override;

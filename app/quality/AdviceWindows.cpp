@@ -54,7 +54,8 @@ AdviceDeclaration supplierNotices()
             .dateMissing = u"问题联络日期不能为空"_s,
             .dateNotDate = u"问题联络日期必须是日期型"_s,
             .dateTooLate = u"问题联络日期必须小于记录日期"_s,
-            .supplier = true};
+            .supplier = true,
+            .rightCode = u"Qap007"_s};
 }
 
 } // namespace

@@ -172,7 +172,7 @@ void CustomerNoteWindow::DeleteClick()
     qe::OleDate entered;
     qe::OleDate::fromText(text(m_note.dateField).trimmed(), &entered);
     const double highest = highestOf(entered);
-    if (shownNumber() > highest)
+    if (shownNumber() > highest && !m_note.deletesAboveHighest)
         return;
     const qint16 deleted = deleteNote(shownNumber() == highest);
     if (deleted != 1 && deleted != 2)

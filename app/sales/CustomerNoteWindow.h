@@ -19,6 +19,9 @@ struct CustomerNoteDeclaration {
     QString renumbered;     // the save's message when another workstation took the number
     QString deleteQuestion; // %1 the number
     QString deleteTitle;
+    // Delete hands a number above the day's highest (a note gone meanwhile) to the store all
+    // the same and shows the tree again; false: such a Delete ends without a word.
+    bool deletesAboveHighest = false;
 };
 
 // The notes of a customer kept one at a time (samples, satisfaction surveys): listed by

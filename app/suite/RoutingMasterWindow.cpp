@@ -65,7 +65,7 @@ RoutingMasterWindow *RoutingMasterWindow::frmAEquipment()
     frame::WindowDeclaration window{u"frmAEquipment"_s, u"设备管理"_s, u"Aap024"_s};
     window.loadsGridLayouts = true;
     QList<frame::ColumnBinding> columns =
-        codeAndName(u"AotoCode"_s, u"AotoName"_s, 9.5, 16, u"此设备管理编号 已经存在，不能重复！"_s);
+        codeAndName(u"AotoCode"_s, u"AotoName"_s, 9.5, 9, u"此设备管理编号 已经存在，不能重复！"_s);
     columns << column(u"AotoDesc"_s, u"规格"_s, 9).length(60)
             << column(u"Aototype"_s, u"类型"_s, 9).length(60)
             << column(u"AotoStatus"_s, u"状态"_s, 9).length(60)

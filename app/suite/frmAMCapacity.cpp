@@ -53,10 +53,8 @@ frmAMCapacity::frmAMCapacity(QWidget *parent)
     layout->addWidget(m_grid, 1);
     resize(960, 560);
     handle(m_bar, &toolbar::BandBar::ExitClick, [this] { close(); });
-    handle(m_tabs, &QTabBar::tabBarClicked, [this](int index) {
-        m_tabs->setCurrentIndex(index);
-        tabChosen();
-    });
+    // A tab chosen in any way (a click, the arrow keys, the wheel over the strip) shows its list.
+    handle(m_tabs, &QTabBar::currentChanged, [this](int) { tabChosen(); });
 }
 
 void frmAMCapacity::Form_Load()

@@ -8,6 +8,7 @@
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -17,6 +18,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,13 +66,19 @@ frame::ColumnBinding quantity(const QString &property, const QString &header, do
 
 frame::ColumnBinding date(const QString &property, const QString &header, double width)
 {
-    return column(property, header, width).type(GridCellType::Date);
+    return column(property, header, width).dates(QDate(1990, 1, 1), QDate(2100, 12, 31));
 }
 
 // A column the window writes and reads itself.
 frame::ColumnBinding own(const QString &header, double width)
 {
     return column({}, header, width);
+}
+
+// A time of day the window writes and reads itself.
+frame::ColumnBinding time(const QString &header, double width)
+{
+    return own(header, width).type(GridCellType::Time);
 }
 
 frame::MasterGridDeclaration circulation()
@@ -80,6 +88,8 @@ frame::MasterGridDeclaration circulation()
     frame::ColumnBinding status = column(u"Status"_s, u"状态"_s, 9).type(GridCellType::ComboBox);
     status.design.format.items = {u"计划"_s, Start, Finish};
     status.design.format.listEditable = true;
+    // Each start or finish typed stamps the line again, also over the same word.
+    status.design.format.retypingChanges = true;
     frame::ColumnBinding outsourced =
         column(u"WX"_s, u"是否外协"_s, 9).type(GridCellType::CheckBox);
     outsourced.design.format.buttonText = u"外协"_s;
@@ -100,9 +110,9 @@ frame::MasterGridDeclaration circulation()
                     quantity(u"PlanQty"_s, u"计划生产数"_s, 9.75),
                     column(u"MPhour"_s, u"标准工时"_s, 9),
                     // The start date shows always, the empty date as 1899-12-30.
-                    date(u"PlanStartTime"_s, u"实际开工日期"_s, 14).emptyDateShown(),
-                    own(u"实际开工时间"_s, 12.5),
-                    own(u"实际完工时间"_s, 12.5),
+                    date(u"PlanStartTime"_s, u"实际开工日期"_s, 11.12).emptyDateShown(),
+                    time(u"实际开工时间"_s, 11.12),
+                    time(u"实际完工时间"_s, 11),
                     quantity(u"MakeQty"_s, u"实作数量"_s, 8.5),
                     column(u"Chkcode"_s, u"检验"_s, 7.87).read(frame::ReadAs::Typed),
                     quantity(u"OkQty"_s, u"合格数据"_s, 9),
@@ -115,7 +125,7 @@ frame::MasterGridDeclaration circulation()
                     own(u"品名"_s, 9),
                     own(u"规格"_s, 9),
                     column(u"Tabler"_s, u"制表人"_s, 9).read(frame::ReadAs::Typed),
-                    date(u"TabDate"_s, u"实际完工日期"_s, 14),
+                    date(u"TabDate"_s, u"实际完工日期"_s, 11),
                     column(u"Remark"_s, u"备注"_s, 9).read(frame::ReadAs::Typed)},
         .keyFirst = u"不能为空，请填写完整才可以输入下一行记录"_s,
         .deleteQuestion = u"您确实需要删除%1的记录吗？"_s,
@@ -131,12 +141,15 @@ QString timeText(const qe::OleDate &time)
     return time.isZero() ? QString() : time.toDateTime().time().toString(u"HH:mm:ss"_s);
 }
 
-// A time typed as "HH:MM:SS" on the day the empty date stands for, as times are kept.
+// A time of day as its cell shows it (hours and minutes, seconds where there are any) on the
+// day the empty date stands for, as times are kept.
 qe::OleDate timeValue(const QString &text)
 {
-    const QTime time = QTime::fromString(text.trimmed(), u"H:mm:ss"_s);
     if (text.trimmed().isEmpty())
         return {};
+    QTime time = QTime::fromString(text.trimmed(), u"H:m:s"_s);
+    if (!time.isValid())
+        time = QTime::fromString(text.trimmed(), u"H:m"_s);
     if (!time.isValid())
         throw qe::ui::StepFailed(QStringLiteral("时间 %1 不正确").arg(text));
     return qe::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 30), time));
@@ -183,9 +196,19 @@ frmAMCirculation::frmAMCirculation(QWidget *parent)
     place(new QLineEdit(header), u"TxtOrdQty"_s, u"销售数量"_s, 2, 0);
     place(new QLineEdit(header), u"TxtProdQty"_s, u"生产数量"_s, 2, 1);
 
+    // The caption button beside the toolbar; a click on it does nothing.
+    auto *top = new QHBoxLayout;
+    auto *caption = new QPushButton(u"生产单流转"_s, this);
+    caption->setObjectName(u"Command1"_s);
+    caption->setFocusPolicy(Qt::NoFocus);
+    auto *layout = static_cast<QVBoxLayout *>(this->layout());
+    layout->removeWidget(&bar());
+    top->addWidget(caption);
+    top->addWidget(&bar(), 1);
+    layout->insertLayout(0, top);
+
     auto *tabs = new QTabWidget(this);
     tabs->setObjectName(u"SSTab1"_s);
-    auto *layout = static_cast<QVBoxLayout *>(this->layout());
     layout->removeWidget(&grid());
     tabs->addTab(&grid(), u"明细资料"_s);
     layout->addWidget(header);
@@ -246,7 +269,10 @@ void frmAMCirculation::workOrderChanged()
     for (int i = 0; i < boxes.size(); ++i)
         headerBox(boxes[i]).setText(values[i]);
     loadList();
-    refreshCommands();
+    // Lines turn Modify and Delete on as the rights allow; a work order without lines leaves
+    // them as they were.
+    if (grid().maxRows() > 0)
+        refreshCommands();
 }
 
 void frmAMCirculation::loadList()
@@ -341,8 +367,17 @@ void frmAMCirculation::UpdateNoticeDepartment(int row)
 
 bool frmAMCirculation::WorkOrderExists() const
 {
-    return run(u"select F_WoNo from T_MMakePlanh where F_WoNo = ?"_s, {m_woNo->text().trimmed()})
-        .next();
+    // A lookup that fails says why and finds no notice, so the save then says it has none.
+    try {
+        return run(u"select F_WoNo from T_MMakePlanh where F_WoNo = ?"_s,
+                   {m_woNo->text().trimmed()})
+            .next();
+    } catch (const qe::db::DbError &e) {
+        if (e.isServerLost())
+            throw;
+        say(e.text());
+        return false;
+    }
 }
 
 clsMCircul frmAMCirculation::lineOf(int row) const
@@ -482,7 +517,7 @@ void frmAMCirculation::DeleteClick()
     columns().setEditing(false);
     auto &g = grid();
     const int row = g.activeRow();
-    if (g.maxRows() < 1 || g.text(1, NoCol).isEmpty() || row < 1) {
+    if (row < 1 || row > g.maxRows()) {
         say(u"请选择需要删除的记录"_s);
         return;
     }

@@ -1,7 +1,6 @@
 #include "frmAMGoodsStep.h"
 
 #include "app/frame/CommandTable.h"
-#include "app/frame/ItemPicker.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/QueryBy.h"
@@ -123,9 +122,15 @@ frmAMGoodsStep::frmAMGoodsStep(QWidget *parent)
         box(QString::fromLatin1(name)).setEnabled(false);
     frame::onLostFocus(box(u"txtItemCode"_s), [this] { checkProduct(); });
 
+    // The engineering item finder, its filters as it was last left; the product is checked
+    // as it closes, whether or not it wrote an item.
     handle(finderButton(u"cmdItemNo"_s, 0, 2 * Left + 2), &QPushButton::clicked, [this](bool) {
-        frame::ItemPicker::pick(*this, frame::TextBoxTarget{&box(u"txtItemCode"_s)},
-                                frame::ItemPicker::Offer::AllItems, [this] { checkProduct(); });
+        frame::openPicker<frame::PickerWindow>(
+            *this, u"frmQueryEItem"_s,
+            [this](frame::PickerWindow &finder) {
+                finder.setTarget(frame::TextBoxTarget{&box(u"txtItemCode"_s)});
+            },
+            [this] { checkProduct(); });
     });
     handle(finderButton(u"cmdQueryStepcode"_s, 0, 2 * Right + 2), &QPushButton::clicked,
            [this](bool) { pickInto(u"frmQueryStepCode"_s, box(u"txtStepCode"_s)); });
@@ -433,6 +438,8 @@ void frmAMGoodsStep::SaveClick()
     else
         Routing().UpdateRecord(row);
     m_tree->setEnabled(true);
+    // The saved row stays shown: Modify and Delete as the rights give them.
+    m_shows = true;
     setMode(WindowMode::Viewing);
     LoadRoutingTree();
     // The last node of the saved step is chosen, under whichever product it stands.

@@ -29,6 +29,17 @@ using suite::clsOibt;
 
 namespace {
 
+constexpr int SerialStatusCol = 19;
+
+// A serial record on its row of the serial grid, its state in words.
+void showSerial(frame::GridBinding &binding, qe::widgets::Grid &serials, int row,
+                const qe::Record &record)
+{
+    binding.showRow(row, record);
+    serials.setText(row, SerialStatusCol,
+                    frame::serialStatusText(qe::getProperty(record, u"Status"_s).toInt()));
+}
+
 // The columns of the line grid.
 enum LineCol : int {
     Line = 1,
@@ -213,7 +224,7 @@ void FrmABatchInput::ShowLineSerials(int line)
             record.Status = 1;
             record.Direction = 1;
             m_serials->setMaxRows(m_serials->maxRows() + 1);
-            binding->showRow(m_serials->maxRows(), record);
+            showSerial(*binding, *m_serials, m_serials->maxRows(), record);
             created += record.Quantity;
             ++count;
         }
@@ -252,7 +263,7 @@ void FrmABatchInput::ShowStoredSerials(int line)
         record.Direction = 1;
         const int row = m_serials->maxRows() + 1;
         m_serials->setMaxRows(row);
-        binding->showRow(row, record);
+        showSerial(*binding, *m_serials, row, record);
         if (row == 1)
             m_lines->setText(line, Kind, record.IntrSerial.trimmed().isEmpty() ? u"2"_s : u"1"_s);
     }
@@ -439,7 +450,7 @@ void FrmABatchInput::ProcessScan(const QString &code)
     for (const QString &column : {u"F_IntrSerial"_s, u"F_Batchnum"_s}) {
         const QList<suite::clsbcprint> candidates = serialMaster(column, code);
         for (auto c = candidates.crbegin(); c != candidates.crend(); ++c) {
-            const int kind = c->IntrSerial.isEmpty() ? 2 : 1;
+            const int kind = c->IntrSerial.trimmed().isEmpty() ? 2 : 1;
             for (int line = 1; line <= m_lines->maxRows(); ++line)
                 if (kindOf(line) == kind &&
                     m_lines->text(line, Item).trimmed().compare(c->ItemCode,
@@ -465,7 +476,7 @@ void FrmABatchInput::ProcessScan(const QString &code)
 
 bool FrmABatchInput::matchSerialToLine(const suite::clsbcprint &serial)
 {
-    const int kind = serial.IntrSerial.isEmpty() ? 2 : 1;
+    const int kind = serial.IntrSerial.trimmed().isEmpty() ? 2 : 1;
     const auto fits = [&](int line) {
         return m_lines->text(line, Item).compare(serial.ItemCode, Qt::CaseInsensitive) == 0 &&
                kindOf(line) == kind;

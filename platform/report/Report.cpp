@@ -19,6 +19,7 @@ namespace qe::report {
 struct Report::Data {
     std::optional<Template> report;
     std::optional<db::Statement> statement;
+    QHash<QString, QString> imageFiles; // a template's image file -> the one it shows
     bool ran = false;
     ReportRows rows;
     ReportPages pages;
@@ -44,6 +45,12 @@ Report &Report::operator=(Report &&) noexcept = default;
 void Report::load(const QString &path)
 {
     d->report = readTemplate(path);
+    d->ran = false;
+}
+
+void Report::setImageFile(const QString &named, const QString &file)
+{
+    d->imageFiles.insert(named, file);
     d->ran = false;
 }
 
@@ -99,7 +106,8 @@ void Report::run()
                 e.kind == Element::Kind::Barcode)
                 e.slot = slotFor(e.name);
             else if (e.kind == Element::Kind::Image)
-                e.image = QImage(e.name); // a missing or unreadable picture shows nothing
+                // a missing or unreadable picture shows nothing
+                e.image = QImage(d->imageFiles.value(e.name, e.name));
         }
     });
 

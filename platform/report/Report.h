@@ -38,6 +38,9 @@ public:
     // template's own statement runs; without that, the report has no rows and its fields
     // show empty (the bare form).
     void setStatement(db::Statement statement);
+    // The file an image of the template shows in place of the one it names: a picture the
+    // print left for this report alone.
+    void setImageFile(const QString &named, const QString &file);
 
     // Runs the statement on the thread's connection and lays its rows out on pages. Throws
     // ReportError when a field, sum or group of the template names a column that the result

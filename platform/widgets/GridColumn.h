@@ -32,6 +32,9 @@ struct GridCellFormat {
     // The dates a date cell takes, from the first to the last; none given: any date.
     QDate firstDate;
     QDate lastDate;
+    // The same text typed over again is a change too (a status word that stamps each time it
+    // is typed); otherwise only a different text is.
+    bool retypingChanges = false;
 
     bool operator==(const GridCellFormat &) const = default;
 };

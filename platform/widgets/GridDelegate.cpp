@@ -93,10 +93,14 @@ void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
 void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                 const QModelIndex &index) const
 {
+    // A text the clerk typed (not only took over from the cell) tells the model so.
+    const auto role = [](const QLineEdit *line) {
+        return line && line->isModified() ? GridModel::RetypedRole : int(Qt::EditRole);
+    };
     if (auto *combo = qobject_cast<QComboBox *>(editor))
-        model->setData(index, combo->currentText(), Qt::EditRole);
+        model->setData(index, combo->currentText(), role(combo->lineEdit()));
     else if (auto *line = qobject_cast<QLineEdit *>(editor))
-        model->setData(index, line->text(), Qt::EditRole);
+        model->setData(index, line->text(), role(line));
 }
 
 bool GridDelegate::eventFilter(QObject *object, QEvent *event)

@@ -65,6 +65,8 @@ QJsonObject formatObject(const GridCellFormat &f)
         o.insert(u"buttonText", f.buttonText);
     if (f.emptyDateShown)
         o.insert(u"emptyDateShown", true);
+    if (f.retypingChanges)
+        o.insert(u"retypingChanges", true);
     if (f.firstDate.isValid())
         o.insert(u"firstDate", f.firstDate.toString(Qt::ISODate));
     if (f.lastDate.isValid())
@@ -91,6 +93,7 @@ GridCellFormat formatFrom(const QJsonValue &value)
     f.listEditable = o.value(u"listEditable").toBool();
     f.buttonText = o.value(u"buttonText").toString();
     f.emptyDateShown = o.value(u"emptyDateShown").toBool();
+    f.retypingChanges = o.value(u"retypingChanges").toBool();
     f.firstDate = QDate::fromString(o.value(u"firstDate").toString(), Qt::ISODate);
     f.lastDate = QDate::fromString(o.value(u"lastDate").toString(), Qt::ISODate);
     return f;

@@ -174,17 +174,21 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
     QString typed;
     if (role == Qt::CheckStateRole)
         typed = value.toInt() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
-    else if (role == Qt::EditRole)
+    else if (role == Qt::EditRole || role == RetypedRole)
         typed = value.toString();
     else
         return false;
-    const std::optional<QString> accepted = acceptedText(formatAt(row, col), typed);
+    const GridCellFormat format = formatAt(row, col);
+    const std::optional<QString> accepted = acceptedText(format, typed);
     if (!accepted)
         return false;
     GridRow &texts = m_rows[index.row()];
     const QStringView before = texts.at(index.column());
-    if (before == *accepted || (accepted->isEmpty() && isEmptyDate(before)))
+    if (before == *accepted || (accepted->isEmpty() && isEmptyDate(before))) {
+        if (role == RetypedRole && format.retypingChanges)
+            Q_EMIT userChanged(col, row);
         return true;
+    }
     texts.set(index.column(), *accepted);
     Q_EMIT dataChanged(index, index);
     Q_EMIT userChanged(col, row);

@@ -13,10 +13,14 @@ namespace qe::widgets {
 // 1 to the column count, row 0 the header row, column 0 the row header (the row's number until
 // a text is written there). Writes through the model's own functions are
 // the program's and raise nothing; an edit committed by the view (setData) is the user's and
-// raises userChanged when it changes the text.
+// raises userChanged when it changes the text (or, in a cell whose format says so, when the
+// user typed its text over again: RetypedRole).
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // The edit role of a text the user typed into the editor, not only took over from the cell.
+    static constexpr int RetypedRole = Qt::UserRole + 1;
+
     using QAbstractTableModel::QAbstractTableModel;
 
     int rowCount(const QModelIndex &parent = {}) const override;

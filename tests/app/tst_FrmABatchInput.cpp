@@ -151,6 +151,21 @@ TEST_F(StockInSerialPicker, TheScanBoxDropsStrayCharactersAroundACode)
     }
 }
 
+// A master row whose serial number is blanks is a batch: it goes to the batch line, and the
+// rows it shows tell their state in words.
+TEST_F(StockInSerialPicker, ABlankSerialNumberIsABatchAndTheRowsShowTheirStateInWords)
+{
+    execute(u"insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_Batchnum, F_ItemCode, "
+            "F_WhsCode, F_Quantity, F_Status) values (81, 1, '  ', 'BT1', 'B1', '', 5, 1)"_s);
+    FrmABatchInput &p = picker();
+    QTest::keyClicks(&p.txtBarCode(), u"BT1"_s);
+    QTest::keyClick(&p.txtBarCode(), Qt::Key_Return);
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken[0].BaseLinNum, 2);
+    ASSERT_EQ(p.gridIbt1().maxRows(), 1);
+    EXPECT_EQ(p.gridIbt1().text(1, 19), u"open"_s);
+}
+
 // The stock record takes the line's place and the partner trimmed, a matched serial's dates as
 // days without their time, and a new serial's document number as a number.
 TEST_F(StockInSerialPicker, TheStockRecordTakesItsTextsTrimmedAndItsDatesAsDays)

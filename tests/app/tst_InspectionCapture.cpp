@@ -205,11 +205,11 @@ TEST_F(IncomingInspection, AGlobalUpdateStoresItsRowsInOrderShowingEachRowsNumbe
             shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCUpdate")));
     };
     PaintedTexts painted(window->messageText());
-    // Given up in the update window: nothing is stored and the panel never shows.
+    // Given up in the update window (取消): nothing is stored and the panel never shows.
     captureapp::frmABCUpdate &cancelled = update();
     cancelled.box(QStringLiteral("txtLineFrom")).setText(QStringLiteral("1"));
     cancelled.box(QStringLiteral("txtLineTo")).setText(QStringLiteral("5"));
-    cancelled.close();
+    cancelled.findChild<QPushButton *>(QStringLiteral("cmdexit"))->click();
     EXPECT_TRUE(painted.texts.isEmpty());
     captureapp::frmABCUpdate &confirmed = update();
     confirmed.box(QStringLiteral("txtLineFrom")).setText(QStringLiteral("3"));

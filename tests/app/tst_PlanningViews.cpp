@@ -6,7 +6,13 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QApplication>
 #include <QTabBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +78,37 @@ TEST_F(CapacityWindow, HoursOfOpenNoticesByDepartmentStepAndStoredQuery)
     EXPECT_EQ(window->grid().column(1).header, QStringLiteral("生产单号 "));
     EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("1001"))
         << "the closed batch's notice is not listed";
+}
+
+TEST_F(CapacityWindow, ATabChosenByKeyOrWheelShowsItsOwnList)
+{
+    open();
+    struct Case {
+        const char *how;
+        std::function<void(QTabBar &)> choose;
+        int tab;
+    };
+    const std::vector<Case> cases = {
+        {"arrow key", [](QTabBar &tabs) { QTest::keyClick(&tabs, Qt::Key_Right); }, 1},
+        {"click", [](QTabBar &tabs) {
+             QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(0).center());
+         }, 0},
+        {"wheel", [](QTabBar &tabs) {
+             QWheelEvent wheel(QPointF(tabs.tabRect(0).center()), tabs.mapToGlobal(tabs.tabRect(0).center()),
+                               {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(&tabs, &wheel);
+         }, 1},
+    };
+    for (const Case &c : cases) {
+        c.choose(window->tabs());
+        ASSERT_EQ(window->tabs().currentIndex(), c.tab) << c.how;
+        auto &g = window->grid();
+        QStringList headers;
+        for (int col = 1; col <= g.maxCols(); ++col)
+            headers << g.column(col).header;
+        EXPECT_TRUE(headers.contains(QString::fromUtf8(c.tab == 1 ? "S1 " : "D1 ")))
+            << c.how << ": " << qPrintable(headers.join(u','));
+    }
 }
 
 class SchedulingWindow : public qe::test::WindowTest<suiteapp::frmAMscheduling> {

@@ -15,6 +15,9 @@
 #include "platform/db/Cursor.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 using frame::PrintParameterWindow;
@@ -323,6 +326,42 @@ TEST_F(ProductionPrints, InstructionSheetTellsAFailureInItsOwnWords)
     EXPECT_TRUE(sheet.isVisible());
     EXPECT_TRUE(qe::test::openPreviews().isEmpty());
     sheet.close();
+}
+
+// Each instruction sheet keeps the product's pictures in files of its own, readable by its
+// user alone, from its load to its close: two sheets open at once never share a picture.
+TEST_F(ProductionPrints, EachInstructionSheetKeepsThePicturesInItsOwnFiles)
+{
+    qe::test::clearTables({"T_MMakePlanh", "T_MMakePlans"});
+    execute(u"insert into T_MMakePlanh (F_WoNo, F_ItemNo, F_CustNo) values "
+            "(20240410001, 'M001', 'C1')"_s);
+    execute(u"delete from %1_pic.T_EPicture"_s.arg(qe::test::databaseName()));
+    execute(u"insert into %1_pic.T_EPicture (F_ItemNo, F_No, F_Picture) values "
+            "('M001', 1, 'first picture')"_s.arg(qe::test::databaseName()));
+    auto first = std::make_unique<prodapp::FrmQueryMMakePlan2>();
+    prodapp::FrmQueryMMakePlan2 second;
+    ASSERT_TRUE(first->open());
+    ASSERT_TRUE(second.open());
+    const QString picture = first->pictureFile(1);
+    EXPECT_NE(picture, second.pictureFile(1));
+    EXPECT_FALSE(picture.startsWith(u"/tmp/pic"_s)) << qPrintable(picture);
+    EXPECT_TRUE(QFileInfo::exists(picture));
+    EXPECT_EQ(QFileInfo(QFileInfo(picture).path()).permissions() &
+                  (QFile::ReadOther | QFile::ReadGroup),
+              QFile::Permissions());
+    first->show();
+    first->txtProdStat().setText(u"20240410001"_s);
+    QTest::mouseClick(first->findChild<QPushButton *>(u"cmdprint"_s), Qt::LeftButton);
+    QFile written(picture);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("first picture"));
+    written.close();
+    QFile other(second.pictureFile(1));
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), QByteArray(2, '\0'));
+    first->close();
+    first.reset();
+    EXPECT_FALSE(QFileInfo::exists(picture));
 }
 
 // The take print: a note of a known department prints it; one whose code names neither a

@@ -4,6 +4,7 @@
 #include "tests/support/FocusMoves.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ using qe::test::scalarText;
 using qualityapp::frmQCustAdvice;
 using qualityapp::frmQProviderAdvice;
 using toolbar::Command;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -147,6 +149,78 @@ protected:
         seed("Qap007", "frmQProviderAdvice");
     }
 };
+
+// The face both registers share: the heading button, the partner name's hint until a case
+// is shown, and the tab order of the fields.
+template <class Window> void expectTheRegistersFace(Window &window, const QString &hint)
+{
+    EXPECT_NE(window.template findChild<QPushButton *>(QStringLiteral("cmdMain")), nullptr);
+    auto &name = window.template field<QLineEdit>(QStringLiteral("lblCustName"));
+    EXPECT_EQ(name.text(), hint);
+    EXPECT_EQ(name.focusPolicy(), Qt::NoFocus);
+    const QStringList order = {u"txtCustNo"_s,   u"txtCompNo"_s,  u"txtCompTime"_s,
+                               u"txtItemNo"_s,   u"txtReplayDate"_s, u"txtItemName"_s,
+                               u"txtItemdesc"_s, u"txtUnit"_s,    u"txtqcad"_s};
+    // The control Tab moves to: the next one in the chain that takes the focus by Tab.
+    const auto tabFrom = [](QWidget *from) {
+        QWidget *next = from->nextInFocusChain();
+        while (next != from && (!(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled()))
+            next = next->nextInFocusChain();
+        return next;
+    };
+    for (qsizetype i = 1; i < order.size(); ++i)
+        EXPECT_EQ(tabFrom(&window.template field<QWidget>(order[i - 1])),
+                  &window.template field<QWidget>(order[i]))
+            << qPrintable(order[i - 1]);
+}
+
+TEST_F(Complaints, TheRegisterShowsItsHeadingHintAndTabOrder)
+{
+    open();
+    expectTheRegistersFace(*window, QStringLiteral("客户全称"));
+    click(Command::Add);
+    EXPECT_EQ(box("lblCustName").text(), QString());
+}
+
+TEST_F(SupplierNotices, TheRegisterShowsItsHeadingHintAndTabOrder)
+{
+    open();
+    expectTheRegistersFace(*window, QStringLiteral("厂商全称"));
+}
+
+// The notices' toolbar reads the rights row of Qap007 itself, whatever code the function
+// catalogue gives the window.
+TEST_F(SupplierNotices, TheToolbarTakesTheRightsOfItsOwnCode)
+{
+    execute(QStringLiteral("insert into t_qprovideradvice (F_CompNo, F_CompTime, F_ProviderNo) "
+                           "values (%1, now(), 'P1')")
+                .arg(firstOfToday()));
+    execute(QStringLiteral("update T_SModule set F_ModuleID = 'Qap099' where F_Forms = "
+                           "'frmQProviderAdvice'"));
+    execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
+                           "F_ModifyRight, F_DeleteRight, F_PrintRight) select F_UserID, "
+                           "'Qap099', 1, 1, 1, 1, 1 from T_SRight where F_ModuleID = 'Qap007'"));
+    execute(QStringLiteral("update T_SRight set F_ModifyRight = 0 where F_ModuleID = 'Qap007'"));
+    open();
+    EXPECT_EQ(usable(), QStringLiteral("ADP"));
+}
+
+// A notice another workstation deleted meanwhile is handed to the delete all the same, and
+// the tree shows what is left.
+TEST_F(SupplierNotices, DeletingANoticeGoneMeanwhileShowsWhatIsLeft)
+{
+    execute(QStringLiteral("insert into t_qprovideradvice (F_CompNo, F_CompTime, F_ProviderNo) "
+                           "values (%1, now(), 'P1')")
+                .arg(firstOfToday()));
+    open();
+    ASSERT_EQ(window->field<QLineEdit>(QStringLiteral("txtCompNo")).text(),
+              QString::number(firstOfToday()));
+    execute(QStringLiteral("delete from t_qprovideradvice"));
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(window->recordTree()->node(1)->text(0), QStringLiteral("无问题联络单记录存在"));
+    EXPECT_EQ(window->field<QLineEdit>(QStringLiteral("txtCompNo")).text(), QString());
+}
 
 TEST_F(SupplierNotices, LeavingTheBoxesOfANoticeOnViewTellsAGonePartnerOrItem)
 {

@@ -158,4 +158,25 @@ TEST_F(StockValuation, EachStockRowIsValuedAtTheChosenPrice)
     EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
 }
 
+// A line moved in with quantity 0 in the period is a movement of 0, not none; a result window
+// already open is placed again beside the window that refills it.
+TEST_F(StockValuation, AZeroLineInThePeriodCountsAndTheOpenResultIsPlacedAgain)
+{
+    execute(u"insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc) values ('I2', '垫片', 'M4')"_s);
+    execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, F_StockPrice, "
+            "F_CurrencyID) values ('I2', 'P1', 1, 3, 'RMB')"_s);
+    execute(u"insert into T_WInStocki (F_ItemINo, F_No, F_ItemNo, F_PlaceID, F_InQty, F_BkQty) "
+            "values (2, 2, 'I2', 'P1', 0, 0)"_s);
+    StockValuationWindow &items = open(u"FrmQueryFItemCost"_s);
+    EXPECT_EQ(text(run(items, u"系统成本"_s, u"I2"_s, u"I2"_s)),
+              text({u"I2|垫片|M4|P1|3|RMB|1|3|||0|0|||0|0"_s}));
+    QWidget *result = shell::WindowRegistry::instance().openWindow(u"FrmAItemCost"_s);
+    ASSERT_NE(result, nullptr);
+    QWidget *frame = result->parentWidget() ? result->parentWidget() : result;
+    QWidget *callerFrame = items.parentWidget() ? items.parentWidget() : &items;
+    frame->move(callerFrame->x() + 40, 60);
+    run(items, u"系统成本"_s, u"I2"_s, u"I2"_s);
+    EXPECT_EQ(frame->pos(), QPoint(callerFrame->x(), 0));
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 #include "app/capture/frmABCList.h"
 #include "app/capture/frmABCUpdate.h"
 #include "app/capture/frmABarCode.h"
+#include "app/engineering/EngWindows.h"
+#include "app/engineering/frmQueryEItem.h"
 #include "app/frame/PickerWindow.h"
 #include "app/navigator/FunctionCatalogue.h"
 #include "app/suite/ledger/JournalWindows.h"
@@ -149,6 +151,18 @@ TEST_F(BarCodeWindow, OpensOnTheFirstCategoryAndComposesTheSample)
     EXPECT_EQ(window->box(QStringLiteral("txtTMBZ")).text(), QStringLiteral("Z"));
 }
 
+TEST_F(BarCodeWindow, PrintFollowsThePrintRightWhileBrowsing)
+{
+    for (const auto &[print, shown] : {std::pair{0, "AMD"}, std::pair{1, "AMDP"}}) {
+        qe::test::execute(QStringLiteral("update T_SRight set F_PrintRight = %1").arg(print));
+        open();
+        EXPECT_EQ(usable(), QString::fromLatin1(shown)) << print;
+        click(Command::Add);
+        EXPECT_EQ(usable(), QStringLiteral("SC")) << print;
+        close();
+    }
+}
+
 TEST_F(BarCodeWindow, ARunCreatesCountedSerialsAndSkipsOnesStoredAlready)
 {
     qe::test::execute(QStringLiteral("insert into t_bcprint (F_SysSerial, F_LineNum, "
@@ -224,6 +238,39 @@ TEST_F(BarCodeWindow, ThePartnerButtonTakesTheCodeFromThePartnerPicker)
     create->close();
 }
 
+TEST_F(BarCodeWindow, ThePanelsFindItemsInTheEngineeringFinderAndOnlyTheCreationHasSuffixes)
+{
+    engapp::registerWindows(shell::WindowRegistry::instance());
+    open();
+    chooseCodes();
+    struct Case {
+        const char *window;
+        bool suffixes;
+        bool newItem; // the finder's 新增 is on
+    };
+    for (const Case &c : {Case{"frmABCCreate", true, false}, Case{"frmABCUpdate", false, true}}) {
+        if (c.suffixes)
+            window->cmdCreateClick();
+        else
+            window->cmdChangeClick();
+        auto *panel = qobject_cast<captureapp::SerialPanelWindow *>(
+            shell::WindowRegistry::instance().openWindow(QString::fromLatin1(c.window)));
+        ASSERT_NE(panel, nullptr) << c.window;
+        EXPECT_EQ(panel->findChild<QLineEdit *>(QStringLiteral("txtISBZ")) != nullptr, c.suffixes)
+            << c.window;
+        EXPECT_EQ(panel->findChild<QLineEdit *>(QStringLiteral("txtSSBZ")) != nullptr, c.suffixes)
+            << c.window;
+        panel->findChild<QPushButton *>(QStringLiteral("cmdDragItem"))->click();
+        auto *finder = qobject_cast<engapp::frmQueryEItem *>(
+            shell::WindowRegistry::instance().window(QStringLiteral("frmQueryEItem")));
+        ASSERT_TRUE(finder && finder->isVisible()) << c.window;
+        EXPECT_EQ(finder->windowTitle(), QStringLiteral("工程-物料-查询"));
+        EXPECT_EQ(finder->newButton().isEnabled(), c.newItem) << c.window;
+        finder->close();
+        panel->close();
+    }
+}
+
 TEST_F(BarCodeWindow, ABulkUpdateWritesARangeOfRowsWhichAreThenStored)
 {
     open();
@@ -258,6 +305,43 @@ TEST_F(BarCodeWindow, ABulkUpdateWritesARangeOfRowsWhichAreThenStored)
                                               "F_SysSerial separator ' ') from t_bcprint"))
                   .toString(),
               QStringLiteral("XY0001K|||1 XY0002K|B7|M0100|2 XY0003K|B7|M0101|2"));
+}
+
+TEST_F(BarCodeWindow, TheBulkUpdateHandsBackItsRangeHoweverItClosesButAfterCancel)
+{
+    open();
+    chooseCodes();
+    createRun(3);
+    struct Case {
+        const char *how;
+        std::function<void(captureapp::frmABCUpdate &)> leave;
+        const char *stored; // the batch ids the serial master holds afterwards
+    };
+    const std::vector<Case> cases = {
+        {"取消",
+         [](captureapp::frmABCUpdate &update) {
+             update.findChild<QPushButton *>(QStringLiteral("cmdexit"))->click();
+         },
+         "||"},
+        {"close button", [](captureapp::frmABCUpdate &update) { update.close(); }, "|T2|T3"},
+    };
+    for (const Case &c : cases) {
+        window->cmdChangeClick();
+        auto *update = qobject_cast<captureapp::frmABCUpdate *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCUpdate")));
+        ASSERT_NE(update, nullptr) << c.how;
+        for (int row = 1; row <= 3; ++row)
+            window->serials().setText(row, 5, QStringLiteral("T%1").arg(row));
+        update->box(QStringLiteral("txtLineFrom")).setText(QStringLiteral("2"));
+        update->box(QStringLiteral("txtLineTo")).setText(QStringLiteral("3"));
+        c.leave(*update);
+        QApplication::processEvents();
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(F_BatchId order by "
+                                                  "F_SysSerial separator '|') from t_bcprint"))
+                      .toString(),
+                  QString::fromUtf8(c.stored))
+            << c.how;
+    }
 }
 
 TEST_F(BarCodeWindow, PrintedLabelsScanBackToTheirSerials)
@@ -329,6 +413,40 @@ TEST_F(BarCodeWindow, QueryCriteriaAndTheirMessages)
         EXPECT_EQ(g.text(1, col), shown) << col;
         qe::test::typeIntoCell(g, 1, col, QStringLiteral("2024/3/5"));
         EXPECT_EQ(g.text(1, col), QStringLiteral("2024-03-05")) << col;
+    }
+}
+
+TEST_F(BarCodeWindow, TypingIntoTheLastSegmentRowOpensTheNextOnceTheRowAboveIsWhole)
+{
+    open();
+    click(Command::Add);
+    window->box(QStringLiteral("txtBcModule")).setText(QStringLiteral("箱标签"));
+    auto &g = window->segments();
+    ASSERT_EQ(g.maxRows(), 1);
+    struct Case {
+        int row, col;
+        const char *message;
+        int rows, activeRow, activeCol;
+    };
+    const Case cases[] = {
+        {1, 4, nullptr, 2, 1, 3},                        // under the header: opens row 2
+        {2, 3, "上一行类型不能为空，请输入完整！", 2, 1, 4}, // row 1 has its name only
+        {1, 4, nullptr, 2, 1, 4},                        // an earlier row: nothing
+    };
+    g.setText(1, 3, QStringLiteral("箱号"));
+    for (const Case &c : cases) {
+        messages.clear();
+        g.setActiveCell(c.row, c.col);
+        g.setFocus();
+        QTest::keyClick(&g, Qt::Key_A);
+        if (QWidget *editor = g.indexWidget(g.currentIndex()))
+            QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_EQ(messages.texts(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList())
+            << c.row << "," << c.col;
+        EXPECT_EQ(g.maxRows(), c.rows) << c.row << "," << c.col;
+        EXPECT_EQ(g.activeRow(), c.activeRow) << c.row << "," << c.col;
+        EXPECT_EQ(g.activeCol(), c.activeCol) << c.row << "," << c.col;
     }
 }
 

@@ -221,4 +221,102 @@ TEST_F(CirculationWindow, EnterStoresALineAndDeleteTakesOneAway)
     EXPECT_EQ(g.maxRows(), 2);
 }
 
+TEST_F(CirculationWindow, DateAndTimeCellsTakeWhatTheirDesignTakes)
+{
+    openOrder();
+    click(Command::Update);
+    auto &g = window->grid();
+    struct Case {
+        int col;
+        const char *typed;
+        const char *shown; // what the cell holds afterwards; the refused ones keep "stays"
+    };
+    const Case cases[] = {
+        {9, "8:5", "08:05"},           {9, "13:45:10", "13:45:10"}, {9, "late", "stays"},
+        {10, "25:00", "stays"},        {8, "2024-03-05", "2024-03-05"},
+        {8, "1989-12-31", "stays"},    {23, "2100-12-31", "2100-12-31"},
+        {23, "2101-01-01", "stays"},
+    };
+    for (const Case &c : cases) {
+        g.setText(2, c.col, QStringLiteral("stays"));
+        qe::test::typeIntoCell(g, 2, c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(g.text(2, c.col), QString::fromUtf8(c.shown)) << c.col << " " << c.typed;
+    }
+    g.setText(2, 8, QString());
+    g.setText(2, 23, QString());
+    qe::test::typeIntoCell(g, 2, 9, QStringLiteral("8:5"));
+    g.setText(2, 10, QString());
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select time(F_MakeStarttime) from T_Mcircul "
+                                              "where F_No = '2'"))
+                  .toString(),
+              QStringLiteral("08:05:00"));
+}
+
+TEST_F(CirculationWindow, TypingTheStartAgainStampsAgain)
+{
+    openOrder();
+    click(Command::Update);
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 2, 16, QStringLiteral("生产"));
+    g.setText(2, 9, QStringLiteral("01:00:00"));
+    g.setText(2, 22, QString());
+    qe::test::execute(QStringLiteral("update T_MMakePlanh set F_DepartmentID = 'D0'"));
+    qe::test::typeIntoCell(g, 2, 16, QStringLiteral("生产"));
+    EXPECT_NE(g.text(2, 9), QStringLiteral("01:00:00"));
+    EXPECT_EQ(g.text(2, 22), QStringLiteral("U1"));
+    EXPECT_EQ(
+        qe::test::scalar(QStringLiteral("select F_DepartmentID from T_MMakePlanh")).toString(),
+        QStringLiteral("D2"));
+}
+
+TEST_F(CirculationWindow, AWorkOrderWithoutLinesLeavesModifyAndDeleteAsTheyWere)
+{
+    qe::test::execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_ProdNo, F_ItemNo) "
+                                     "values (20240301002, 20240302, 'P1')"));
+    open();
+    struct Case {
+        const char *workOrder;
+        const char *usable;
+        int rows;
+    };
+    const Case cases[] = {
+        {"20240301002", "A", 0},   // none were on
+        {"20240301001", "AMD", 2}, // lines
+        {"20240301002", "AMD", 0}, // found without lines: as before
+        {"99", "A", 0},            // not found
+    };
+    for (const Case &c : cases) {
+        window->workOrderBox().setText(QString::fromLatin1(c.workOrder));
+        EXPECT_EQ(usable(), QString::fromLatin1(c.usable)) << c.workOrder;
+        EXPECT_EQ(window->grid().maxRows(), c.rows) << c.workOrder;
+    }
+}
+
+TEST_F(CirculationWindow, AWorkOrderLookUpThatFailsSaysSoAndThenThatTheNoticeIsMissing)
+{
+    openOrder();
+    click(Command::Update);
+    qe::test::execute(QStringLiteral("rename table T_MMakePlanh to T_MMakePlanh_away"));
+    click(Command::Save);
+    qe::test::execute(QStringLiteral("rename table T_MMakePlanh_away to T_MMakePlanh"));
+    const QStringList texts = messages.texts();
+    ASSERT_EQ(texts.size(), 2) << qPrintable(texts.join(u'|'));
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("T_MMakePlanh"), Qt::CaseInsensitive)) << qPrintable(texts[0]);
+    EXPECT_EQ(texts[1], QStringLiteral("你的生产单号不存在，请检查"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+}
+
+TEST_F(CirculationWindow, DeleteAsksForAnyActiveRowEvenUnderAFirstRowWithoutNumber)
+{
+    openOrder();
+    auto &g = window->grid();
+    g.setText(1, 1, QString());
+    g.setActiveCell(2, 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除2的记录吗？")});
+    EXPECT_EQ(lines(), QStringLiteral("1|S1|D1|1.5|计划||0"));
+}
+
 } // namespace

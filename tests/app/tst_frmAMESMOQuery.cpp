@@ -1,5 +1,6 @@
 #include "app/capture/frmAMESMOQuery.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
@@ -77,6 +78,41 @@ TEST_F(Traceability, ACodeTracesItsUnitWhateverPartOfItItNames)
         EXPECT_EQ(shown("gridMrlist"), QString::fromUtf8(c.replacements)) << c.code;
     }
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
+TEST_F(Traceability, AProductIsListedOnceForEachOfItsComponentLinesThatCarryTheCode)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_Bcitm1 (F_Bco, F_No, F_LineNum, F_SysSerial, F_Batchnum) values "
+        "(20240301001, 1, 2, 611, 'B-7'), (20240301001, 1, 3, 612, 'B-7')"));
+    window->barCode().setText(QStringLiteral("B-7"));
+    QTest::keyClick(&window->barCode(), Qt::Key_Return);
+    EXPECT_EQ(shown("gridBcprint"), QStringLiteral("501 501"));
+}
+
+TEST_F(Traceability, TheGridsShowTimesLineNumbersAndDatesAsDesigned)
+{
+    qe::test::execute(QStringLiteral("update t_BcMr3 set F_LineNum = 7"));
+    window->barCode().setText(QStringLiteral("P-001"));
+    QTest::keyClick(&window->barCode(), Qt::Key_Return);
+    auto &steps = window->grid(QStringLiteral("gridGXlist"));
+    ASSERT_GE(steps.maxRows(), 1);
+    EXPECT_EQ(steps.text(1, 7), QStringLiteral("2024-03-01 08:00:00"));
+    auto &parts = window->grid(QStringLiteral("gridMrlist"));
+    ASSERT_EQ(parts.maxRows(), 1);
+    EXPECT_EQ(parts.cells().headerData(0, Qt::Vertical, Qt::DisplayRole).toString(),
+              QStringLiteral("7"));
+    struct Case {
+        const char *grid;
+        qe::widgets::GridCellType type;
+    };
+    for (const Case &c : {Case{"gridBcprint", qe::widgets::GridCellType::Date},
+                          Case{"gridMoList", qe::widgets::GridCellType::Edit}}) {
+        const auto &format = window->grid(QString::fromLatin1(c.grid)).column(17).format;
+        EXPECT_EQ(format.type, c.type) << c.grid;
+        if (c.type == qe::widgets::GridCellType::Date)
+            EXPECT_EQ(format.firstDate, QDate(1990, 1, 1)) << c.grid;
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app/engineering/EngWindows.h"
 #include "app/suite/SuiteWindows.h"
 #include "app/suite/frmAMGoodsStep.h"
 #include "controls/toolbar/BandBar2.h"
@@ -5,9 +6,11 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -25,6 +28,7 @@ protected:
     {
         WindowTest::SetUp();
         suiteapp::registerWindows(shell::WindowRegistry::instance());
+        engapp::registerWindows(shell::WindowRegistry::instance());
         qe::test::clearTables({"T_EItem", "T_MakeStep", "T_Equipment", "T_SDepartment",
                                "t_MGoodsStep", "T_SModule", "T_SRight", "T_SLog"});
         for (const char *sql :
@@ -107,7 +111,7 @@ TEST_F(RoutingWindow, AddedRowIsStoredWithItsFiguresAndChosenInTheTree)
     EXPECT_EQ(nodes(), (QStringList{QStringLiteral("产品工艺工时"), QStringLiteral("P1"),
                                     QStringLiteral("S2")}));
     EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("S2"));
-    EXPECT_EQ(usable(), QStringLiteral("AQ")) << "Modify and Delete wait for a row shown";
+    EXPECT_EQ(usable(), QStringLiteral("AMDQ")) << "the saved row stays shown";
 }
 
 TEST_F(RoutingWindow, ProductAndStepChecksAndTheirMessages)
@@ -243,6 +247,23 @@ TEST_F(RoutingWindow, CancelShowsTheFirstStepOrRenamesAnEmptyTree)
     EXPECT_EQ(box("txtStepName").text(), QStringLiteral("切割"));
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
     EXPECT_EQ(stored(), QStringLiteral("P1|S1||||0|0|0|0")) << "nothing typed was written";
+}
+
+TEST_F(RoutingWindow, TheProductFinderIsTheEngineeringItemFinderAndTheProductIsCheckedAsItCloses)
+{
+    open();
+    click(Command::Add);
+    box("txtItemCode").setText(QStringLiteral("M1"));
+    window->findChild<QPushButton *>(QStringLiteral("cmdItemNo"))->click();
+    QWidget *finder = QApplication::activeModalWidget();
+    ASSERT_TRUE(finder);
+    EXPECT_STREQ(finder->metaObject()->className(), "engapp::frmQueryEItem");
+    EXPECT_EQ(finder->windowTitle(), QStringLiteral("工程-物料-查询"));
+    finder->close();
+    QApplication::processEvents();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("材料不能设置工艺路线")})
+        << "the product check runs though nothing was chosen";
+    EXPECT_EQ(box("txtItemCode").text(), QString());
 }
 
 } // namespace

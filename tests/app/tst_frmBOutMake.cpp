@@ -447,6 +447,8 @@ TEST_F(OutsourcingWindow, AnApprovedOrderIsTransferredOntoItsBatchesRequirementR
         QStringLiteral("select concat_ws('|', F_Checker, F_Approve, F_Flags) from T_BOutMakeh");
     open();
     ASSERT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(number));
+    const QAbstractButton &transfer =
+        *window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags"));
     press("cmdFlags");
     EXPECT_EQ(said(), QStringLiteral("必须通过“核准”后才能转入订单需求表！"));
     const auto audit = [&] {
@@ -462,6 +464,11 @@ TEST_F(OutsourcingWindow, AnApprovedOrderIsTransferredOntoItsBatchesRequirementR
     approve();
     EXPECT_EQ(said(), QString());
     EXPECT_EQ(scalarText(signs), QStringLiteral("U1|U1|0"));
+    // Taking the approval back takes the transfer away until the next approval.
+    approve();
+    EXPECT_FALSE(transfer.isEnabled());
+    approve();
+    EXPECT_TRUE(transfer.isEnabled());
     audit();
     EXPECT_EQ(said(), QStringLiteral("必须先“取消核准”后才能取消审核"));
     shell::Session::current().userName = QStringLiteral("李四");
@@ -571,22 +578,28 @@ TEST_F(OutsourcingWindow, AModifiedLineIsCheckedForItsProductBeforeItsBatch)
 }
 
 // A transferred order is past changing: it offers Add by the user's right and Print whatever
-// the print right, and nothing that would change or sign it.
+// the print right, and nothing that would change, sign or transfer it. Any other order offers
+// its transfer to a user who may approve.
 TEST_F(OutsourcingWindow, ATransferredOrderOffersOnlyAddAndPrint)
 {
     const qint64 number = firstOfToday();
     storeOrder(number, {firstBatchOfMonth()});
     execute(QStringLiteral("update T_SRight set F_PrintRight = 0"));
     const struct {
-        int flags;
-        bool add, print, update, remove, audit, approve;
-    } cases[] = {{0, true, false, true, true, true, true}, {1, true, true, false, false, false, false}};
+        int flags, approveRight;
+        bool add, print, update, remove, audit, approve, transfer;
+    } cases[] = {{0, 1, true, false, true, true, true, true, true},
+                 {0, 0, true, false, true, true, true, false, false},
+                 {1, 1, true, true, false, false, false, false, false}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.flags);
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.flags).arg(c.approveRight).toStdString());
         execute(QStringLiteral("update T_BOutMakeh set F_Checker = 'U1', F_Approve = 'U1', "
                                "F_Flags = %1")
                     .arg(c.flags));
+        execute(QStringLiteral("update T_SRight set F_ApprovedRight = %1").arg(c.approveRight));
         open();
+        EXPECT_EQ(window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags"))->isEnabled(),
+                  c.transfer);
         const auto on = [&](Command command) { return window->bar().button(command)->isEnabled(); };
         EXPECT_EQ(on(Command::Add), c.add);
         EXPECT_EQ(on(Command::Print), c.print);

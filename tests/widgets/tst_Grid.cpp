@@ -84,6 +84,39 @@ TEST_F(GridTest, ChangeIsRaisedByTheUsersEditsOnly)
     EXPECT_EQ(changes.at(1), (QVariantList{3, 1}));
 }
 
+TEST_F(GridTest, ACellWhoseRetypingChangesRaisesChangeForTheSameTextTypedAgain)
+{
+    GridCellFormat list = format(GridCellType::ComboBox);
+    list.items = {QStringLiteral("计划"), QStringLiteral("生产")};
+    list.listEditable = true;
+    GridCellFormat stamping = list;
+    stamping.retypingChanges = true;
+    grid.setColumnFormat(1, list);
+    grid.setColumnFormat(2, stamping);
+    grid.setColumnFormat(3, format(GridCellType::Edit));
+    grid.setText(1, 1, QStringLiteral("生产"));
+    grid.setText(1, 2, QStringLiteral("生产"));
+    QSignalSpy changes(&grid, &Grid::changed);
+    struct Case {
+        int col;
+        bool typed; // keys into the editor, else the editor left as it opened
+        int raised;
+    };
+    const Case cases[] = {{1, true, 0}, {2, true, 1}, {2, false, 0}};
+    for (const Case &c : cases) {
+        changes.clear();
+        if (c.typed) {
+            type(1, c.col, QStringLiteral("生产"));
+        } else {
+            grid.setActiveCell(1, c.col);
+            grid.edit(grid.currentIndex());
+            QTest::keyClick(grid.indexWidget(grid.currentIndex()), Qt::Key_Return);
+        }
+        EXPECT_EQ(changes.count(), c.raised) << c.col << " " << c.typed;
+        EXPECT_EQ(grid.text(1, c.col), QStringLiteral("生产"));
+    }
+}
+
 TEST_F(GridTest, TypingReplacesTheTextAndEnterMovesToTheNextShownCell)
 {
     grid.setText(1, 1, QStringLiteral("旧"));

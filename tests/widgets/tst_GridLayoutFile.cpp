@@ -84,6 +84,9 @@ TEST_F(GridLayoutFileTest, RowsAndCellTypesAreSavedUnlessTheLayoutAlone)
     saved.setText(2, 2, u"4.000"_s);
     saved.setCellList(2, 3, {u"C区"_s});
     saved.setCellLocked(2, 1, true);
+    GridCellFormat stamping = saved.column(4).format;
+    stamping.retypingChanges = true;
+    saved.setColumnFormat(4, stamping);
     ASSERT_TRUE(saved.SaveToFile(path));
 
     Grid loaded;
@@ -93,6 +96,8 @@ TEST_F(GridLayoutFileTest, RowsAndCellTypesAreSavedUnlessTheLayoutAlone)
     EXPECT_EQ(loaded.text(2, 2), u"4.000"_s);
     EXPECT_EQ(loaded.cells().formatAt(2, 3).items, QStringList{u"C区"_s});
     EXPECT_TRUE(loaded.isCellLocked(2, 1));
+    EXPECT_TRUE(loaded.column(4).format.retypingChanges);
+    EXPECT_FALSE(loaded.column(3).format.retypingChanges);
 
     // Data only: the rows come back into the layout the grid already has.
     ASSERT_TRUE(saved.SaveToFile(path, true));

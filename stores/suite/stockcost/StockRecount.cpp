@@ -110,7 +110,7 @@ const QString &stockMovementLines()
                 where = QLatin1StringView(s.condition);
             parts << QStringLiteral(
                          "select i.F_ItemNo, '%1' as F_DocType, h.%2 as F_DocNo, h.%3 as F_DocDate, "
-                         "i.%4 as F_PlaceID, %5 as F_InQty, %6 as F_OutQty "
+                         "i.%4 as F_PlaceID, %5 as F_InQty, %6 as F_OutQty, %10 as F_Inward "
                          "from %7 h join %8 i on i.%2 = h.%2 where %9")
                          .arg(QString::fromUtf8(s.label), QLatin1StringView(s.joinColumn),
                               QLatin1StringView(s.dateColumn), QLatin1StringView(s.place),
@@ -118,7 +118,8 @@ const QString &stockMovementLines()
                                  : QStringLiteral("0"),
                               in ? QStringLiteral("0")
                                  : QStringLiteral("(%1)").arg(QLatin1StringView(s.quantity)),
-                              QLatin1StringView(s.header), QLatin1StringView(s.lines), where);
+                              QLatin1StringView(s.header), QLatin1StringView(s.lines), where,
+                              in ? QStringLiteral("1") : QStringLiteral("0"));
         }
         return parts.join(QStringLiteral(" union all "));
     }();

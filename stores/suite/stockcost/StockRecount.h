@@ -16,7 +16,8 @@ const qe::db::Statement &stockMovementTotals();
 // Every line of every movement source as one row, for the stock lists: F_ItemNo, F_DocType
 // (the source's name: "盘盈", "仓库入库" ... "成品退货"), F_DocNo, F_DocDate, F_PlaceID (the
 // receiving place of a transfer-in), F_InQty and F_OutQty (the one the source moves, the
-// other 0). A "union all" to select from.
+// other 0) and F_Inward (1 for a source that moves in, 0 for one that moves out). A "union
+// all" to select from.
 const QString &stockMovementLines();
 
 } // namespace suitestore

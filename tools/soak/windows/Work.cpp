@@ -48,7 +48,13 @@ constexpr int outBatch = stockapp::frmWOut::ProdNo, outQty = stockapp::frmWOut::
 struct Figures {
     std::map<QString, int> saved, refused, deleted, edited, checked;
     std::map<MessageKind, int> messages;
+    // The number the sales order window said it took instead of the one it proposed, since
+    // the save began.
+    QString renumberedTo;
 };
+
+// The sales order window's word that another workstation stored its proposed number first.
+const QString orderRenumbered = QStringLiteral("系统生成的订单号码已经存在，系统重新生成为");
 
 // One clerk at the three windows, each opened once through the window registry in the main
 // window, as the navigator opens them.
@@ -109,9 +115,10 @@ private:
         qe::widgets::keyIntoCell(w.grid(), row, col, text);
     }
     // Saves what the window holds, journalled with the lines as they stand at Save: begun
-    // before the click, acknowledged when the window shows the document stored.
-    bool save(DocumentWindow &w, const QString &kind, const QString &numberField,
-              const QList<int> &lineCols)
+    // before the click, acknowledged when the window is back to browsing with no refusal.
+    // Gives the number stored under, empty when the save was refused.
+    QString save(DocumentWindow &w, const QString &kind, const QString &numberField,
+                 const QList<int> &lineCols)
     {
         QStringList held;
         for (int row = 1; row <= w.grid().maxRows(); ++row) {
@@ -130,20 +137,27 @@ private:
         const QStringList begun{kind, before, held.join(QLatin1Char(','))};
         m_journal.begun(begun);
         const int lostBefore = m_figures.messages[MessageKind::Connection];
+        m_figures.renumberedTo.clear();
         if (!click(w, Command::Save)) {
             m_journal.result(begun, 0);
             leaveEdit(w);
-            return false;
+            return {};
         }
-        // The number the window stored under: the one it shows once saved (it may have taken
-        // the next one when another workstation stored the shown one first).
-        const QString after = w.fieldText(numberField);
+        // The number the window stored under. The note windows show the note they stored (it
+        // may have taken the next number when another workstation stored the shown one
+        // first). The sales order window shows the newest order, perhaps another
+        // workstation's: its order is stored under the number it held, or the one its
+        // message named instead.
+        const bool order = kind == QStringLiteral("order");
+        const QString after = !order                             ? w.fieldText(numberField)
+                              : m_figures.renumberedTo.isEmpty() ? before
+                                                                 : m_figures.renumberedTo;
         if (w.windowMode() == WindowMode::Viewing && !after.isEmpty()) {
             m_journal.acknowledged({kind, after, held.join(QLatin1Char(','))});
             ++m_figures.saved[kind];
             if (after.toLongLong() % 1000 >= 900)
                 m_dayNearlyUsed.insert(kind);
-            return true;
+            return after;
         }
         // A save that failed as the server went away may have been stored or not (2); any
         // other was refused with nothing stored (0).
@@ -151,7 +165,7 @@ private:
         m_journal.result(begun, lost ? 2 : 0);
         ++m_figures.refused[kind];
         leaveEdit(w);
-        return false;
+        return {};
     }
     // Types a cell; a value the window refused (the cell emptied again) makes the clerk
     // cancel the document, as one who starts over.
@@ -220,16 +234,17 @@ private:
                  QStringLiteral("SK%1").arg((c + row) % A::items, 2, 10, QLatin1Char('0')));
             type(*w, row, cols::orderQty, QString::number(1 + m_rng.bounded(50)));
         }
-        if (!saveOrder(*w))
+        const QString number = saveOrder(*w);
+        if (number.isEmpty())
             return;
         ++m_ordersAdded;
-        m_orders.push_back(w->fieldText(QStringLiteral("txtOrderNo")));
-        // Now and then the clerk checks the order at once; the window then refuses to change
-        // or delete it.
-        if (m_rng.bounded(5) == 0)
+        m_orders.push_back(number);
+        // Now and then the clerk picks the order just saved and checks it; the window then
+        // refuses to change or delete it.
+        if (m_rng.bounded(5) == 0 && showOrder(*w, number))
             checkShown(*w);
     }
-    bool saveOrder(DocumentWindow &w)
+    QString saveOrder(DocumentWindow &w)
     {
         return save(w, QStringLiteral("order"), QStringLiteral("txtOrderNo"),
                     {cols::orderItem, cols::orderQty, cols::orderPrice});
@@ -372,7 +387,7 @@ private:
                 return leaveEdit(w);
         }
         }
-        if (saveOrder(w))
+        if (!saveOrder(w).isEmpty())
             ++m_figures.edited[QStringLiteral("order")];
     }
 
@@ -422,10 +437,10 @@ private:
             !typed(*w, 1, cols::inItem, Desk::purchasedItem(k)) ||
             !typed(*w, 1, cols::inQty, QString::number(1 + m_rng.bounded(40))))
             return;
-        if (save(*w, QStringLiteral("stockin"), QStringLiteral("txtItemINo"),
-                 {cols::inSource, cols::inItem, cols::inQty}))
-            maybeDelete(*w, QStringLiteral("stockin"), QStringLiteral("txtItemINo"),
-                        w->fieldText(QStringLiteral("txtItemINo")));
+        if (const QString saved = save(*w, QStringLiteral("stockin"), QStringLiteral("txtItemINo"),
+                                       {cols::inSource, cols::inItem, cols::inQty});
+            !saved.isEmpty())
+            maybeDelete(*w, QStringLiteral("stockin"), QStringLiteral("txtItemINo"), saved);
     }
 
     void shippingNote()
@@ -445,15 +460,16 @@ private:
                        QString::number(1 + m_rng.bounded(line == 1 ? 12 : 30))))
                 return;
         }
-        if (!save(*w, QStringLiteral("ship"), QStringLiteral("txtOutNo"),
-                  {cols::outBatch, cols::outQty}))
+        const QString saved = save(*w, QStringLiteral("ship"), QStringLiteral("txtOutNo"),
+                                   {cols::outBatch, cols::outQty});
+        if (saved.isEmpty())
             return;
-        const QString saved = w->fieldText(QStringLiteral("txtOutNo"));
         // Now and then the clerk changes the first line's quantity and saves again.
         if (m_rng.bounded(4) == 0 && click(*w, Command::Update) && w->grid().maxRows() > 0) {
             if (typed(*w, 1, cols::outQty, QString::number(1 + m_rng.bounded(6))) &&
-                save(*w, QStringLiteral("ship"), QStringLiteral("txtOutNo"),
-                     {cols::outBatch, cols::outQty}))
+                !save(*w, QStringLiteral("ship"), QStringLiteral("txtOutNo"),
+                      {cols::outBatch, cols::outQty})
+                     .isEmpty())
                 ++m_figures.edited[QStringLiteral("ship")];
         }
         maybeDelete(*w, QStringLiteral("ship"), QStringLiteral("txtOutNo"), saved);
@@ -500,6 +516,8 @@ int work(const Options &o)
             kind = MessageKind::Connection;
         journal.message(kind, m.text);
         ++figures.messages[kind];
+        if (m.text.startsWith(orderRenumbered))
+            figures.renumberedTo = m.text.mid(orderRenumbered.size()).trimmed();
         return qe::ui::firstAnswer(m.buttons);
     });
     program::registerClassesAndWindows(shell::WindowRegistry::instance());
