@@ -3,6 +3,7 @@
 #include "app/shell/MDIMain.h"
 #include "app/shell/WindowRegistry.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace commonapp {
@@ -22,15 +23,26 @@ QWidget *showBeside(const QString &className, QWidget &caller, bool placesOpen)
         return open;
     }
     QWidget *window = registry.window(className);
-    if (!window)
-        return nullptr;
-    QWidget *frame = window;
-    if (shell::MDIMain *main = shell::MDIMain::current())
-        frame = main->adopt(window);
-    frame->move(callerFrame->x(), 0);
-    frame->show();
-    frame->raise();
+    if (window)
+        placeBeside(*window, caller);
     return window;
+}
+
+void placeBeside(QWidget &window, QWidget &caller)
+{
+    QWidget *frame = &window;
+    shell::MDIMain *main = shell::MDIMain::current();
+    if (main)
+        frame = main->adopt(&window);
+    if (!window.isVisible()) {
+        const QWidget *callerFrame = caller.parentWidget() ? caller.parentWidget() : &caller;
+        frame->move(callerFrame->x(), 0);
+    }
+    frame->show();
+    window.show();
+    frame->raise();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(frame); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
 }
 
 } // namespace commonapp

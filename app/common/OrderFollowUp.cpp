@@ -94,10 +94,11 @@ FrmGridPorder3::FrmGridPorder3(QWidget *parent)
     handle(m_grid, &qe::widgets::Grid::cellDoubleClicked,
            [this](int col, int row) { shell::frmAEditGrid::editHeader(*m_grid, col, row); });
     connect(m_results, &frame::StatementGrid::ended, this, [this](const QString &error) {
-        if (!error.isEmpty()) {
+        if (!error.isEmpty())
             qe::ui::msgBox(QStringLiteral("数据量太大，请缩小查询范围"), qe::ui::Buttons::Ok,
                            qe::ui::Icon::Information);
-        }
+        else if (m_caller)
+            placeBeside(*this, *m_caller);
         for (int row = 2; row <= m_grid->maxRows(); row += 2)
             for (int col = 1; col <= m_grid->maxCols(); ++col)
                 m_grid->setBackColor(row, col, QColor(192, 255, 192));
@@ -105,9 +106,10 @@ FrmGridPorder3::FrmGridPorder3(QWidget *parent)
     });
 }
 
-void FrmGridPorder3::GridView(const FollowUpFilter &filter)
+void FrmGridPorder3::GridView(const FollowUpFilter &filter, QWidget &caller)
 {
     m_filter = filter;
+    m_caller = &caller;
     m_results->run(
         {QString::fromUtf8(followUpColumns) + QString::fromUtf8(followUpRows) + filter.conditions,
          filter.values});
@@ -208,11 +210,9 @@ FollowUpFilter FrmQueryPorder3::filter() const
 
 void FrmQueryPorder3::cmdprint_Click()
 {
-    if (auto *grid =
-            qobject_cast<FrmGridPorder3 *>(showBeside(QStringLiteral("FrmGridPorder3"), *this))) {
-        grid->GridView(filter());
-        grid->raise();
-    }
+    if (auto *grid = qobject_cast<FrmGridPorder3 *>(
+            shell::WindowRegistry::instance().window(QStringLiteral("FrmGridPorder3"))))
+        grid->GridView(filter(), *this);
 }
 
 } // namespace commonapp

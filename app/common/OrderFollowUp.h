@@ -3,6 +3,8 @@
 #include "app/frame/FunctionWindow.h"
 #include "platform/db/Statement.h"
 
+#include <QPointer>
+
 class QComboBox;
 class QLineEdit;
 
@@ -27,8 +29,10 @@ class FrmGridPorder3 : public frame::FunctionWindow {
 public:
     explicit FrmGridPorder3(QWidget *parent = nullptr);
 
-    // Runs the follow-up for the filter, fills the grid and shows the window.
-    void GridView(const FollowUpFilter &filter);
+    // Runs the follow-up for the filter and fills the grid; filled, the window comes up beside
+    // the caller (in front of it and active, also when it was open already); after an error it
+    // is not shown by this run.
+    void GridView(const FollowUpFilter &filter, QWidget &caller);
     void cmdok_Click();
     void cmdprint_Click();
     qe::widgets::Grid &DBG() const { return *m_grid; }
@@ -39,6 +43,7 @@ Q_SIGNALS:
 
 private:
     FollowUpFilter m_filter;
+    QPointer<QWidget> m_caller;
     qe::widgets::Grid *m_grid;
     frame::StatementGrid *m_results;
 };

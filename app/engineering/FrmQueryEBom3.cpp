@@ -227,8 +227,9 @@ void FrmQueryEBom3::listNoticeLines()
     } catch (const qe::db::DbError &) {
         return;
     }
-    // The list ends with one empty row, as it always has.
-    spdsql->setMaxRows(spdsql->maxRows() + 1);
+    // A list of lines ends with one empty row, as it always has; no line leaves it empty.
+    if (spdsql->maxRows() > 0)
+        spdsql->setMaxRows(spdsql->maxRows() + 1);
 }
 
 void FrmQueryEBom3::openRowFile(int row)

@@ -5,6 +5,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/report/FrmReports.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportError.h"
 #include "platform/report/ReportSteps.h"
 #include "platform/ui/StepFailed.h"
 #include "rules/engineering/EngineeringSheets.h"
@@ -196,7 +197,7 @@ void FrmQueryEProject::cmdPrint_Click()
             descriptions.append(orBlank(items.value(1)));
         }
         if (labels.size() > 53)
-            throw std::out_of_range("more specification items than the sheet holds");
+            throw qe::report::ReportError(u"规格项目超过工程单可容纳的 53 项"_s);
         QStringList numbers, changes, dates;
         qe::db::Cursor revisions = db.exec(
             {u"select V.F_No, V.F_MoDesc, V.F_MoDate from T_EProjectv V join T_EProjecth H on "
@@ -209,7 +210,7 @@ void FrmQueryEProject::cmdPrint_Click()
             dates.append(date == QDate(1899, 12, 30) ? u" "_s : date.toString(Qt::ISODate));
         }
         if (numbers.size() > 11)
-            throw std::out_of_range("more revision lines than the sheet holds");
+            throw qe::report::ReportError(u"修改记录超过工程单可容纳的 11 行"_s);
         sheetPictures().write(product);
         qe::report::Report report;
         report.load(shell::Session::current().reportsPath +
@@ -226,7 +227,7 @@ void FrmQueryEProject::cmdPrint_Click()
         }
         report.setStatement({QString::fromUtf8(materialRows), {product}});
         (new qe::report::FrmReports)->Preview(std::move(report), 1);
-    });
+    }, qe::report::ReportFailure::Described);
 }
 
 } // namespace engapp

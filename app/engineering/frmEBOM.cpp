@@ -214,6 +214,7 @@ frmEBOM::frmEBOM(QWidget *parent)
     handle(cmdResize, &QPushButton::clicked, [this](bool) {
         treBOM->setVisible(!treBOM->isVisible());
         cmdResize->setText(treBOM->isVisible() ? u"<"_s : u">"_s);
+        m_fields->widget(u"txtProNo"_s).setFocus();
     });
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
+#include "app/shell/MDIMain.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar3.h"
@@ -384,11 +385,10 @@ void frmEItem::connectHandlers()
                 openIdFinder(target, kind);
         });
     }
+    // The identifiers of many items are kept in a child window of the main window, in front.
     handle(cmdID, &QPushButton::clicked, [](bool) {
-        if (QWidget *w = shell::WindowRegistry::instance().window(u"frmEItemID"_s)) {
-            w->show();
-            w->raise();
-        }
+        if (shell::MDIMain *main = shell::MDIMain::current())
+            main->openBesideNavigator(u"frmEItemID"_s, {.besideNavigator = false});
     });
 }
 
@@ -588,7 +588,8 @@ void frmEItem::nodeSelected()
         engrules::clsBusEItem().QueryByItemNo(item);
         shell::ClearForm(form());
         pic4->clearPicture();
-        objToForm(item);
+        // A display that fails part-way says so and leaves the rest of the selection to run.
+        trapped([&] { objToForm(item); });
     } else {
         shell::ClearForm(form());
         field<qe::widgets::DateEdit>(u"txtAsseDate"_s).setValue({});

@@ -41,7 +41,8 @@ bool frmEItemQuery::handBack(const QString &itemNo)
     core::clsEItem item;
     item.ItemNo = itemNo;
     engrules::clsBusEItem().QueryByItemNo(item);
-    master->objToForm(item);
+    // A display that fails part-way says so; the item's node is still selected.
+    trapped([&] { master->objToForm(item); });
     if (!master->selectItemNode(itemNo)) {
         say(u"物料树中没有物料编号 "_s + itemNo);
         return false;

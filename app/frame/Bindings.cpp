@@ -10,6 +10,7 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/GridColumn.h"
 #include "platform/widgets/ListChoice.h"
+#include "platform/widgets/StarMask.h"
 #include "platform/ui/StepFailed.h"
 
 #include <QCheckBox>
@@ -230,7 +231,7 @@ QWidget *makeField(const FieldBinding &f, QWidget &parent)
     case FieldKind::Password: {
         auto *line = new QLineEdit(&parent);
         if (f.kind == FieldKind::Password)
-            line->setEchoMode(QLineEdit::Password);
+            qe::widgets::maskWithStars(*line);
         if (f.most > 0)
             line->setMaxLength(f.most);
         w = line;

@@ -50,11 +50,13 @@ QList<FieldBinding> headerBindings(const QList<HeaderField> &fields)
     return bound;
 }
 
-// A signed document's table also carries its three sign-off buttons, each as the user's
-// rights say in every mode: the steps themselves refuse what the mode does not allow.
+// A document signed off on the toolbar has its table also carry the three sign-off buttons,
+// each as the user's rights say in every mode: the steps themselves refuse what the mode does
+// not allow.
 DocumentDeclaration withSignOffCommands(DocumentDeclaration declaration)
 {
-    if (declaration.signOff)
+    if (declaration.signOff &&
+        declaration.signOff->controls == SignOffDeclaration::Controls::Toolbar)
         for (Command c : {Command::Tabulation, Command::Audit, Command::Approved})
             declaration.commands.append(
                 {c, CommandState::Right, CommandState::Right, CommandState::Right});
@@ -180,7 +182,10 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
     m_commands->on(Command::Null, [this] { NullClick(); });
     m_commands->on(Command::Exit, [this] { close(); });
     m_commands->on(Command::Print, [this] { PrintClick(); });
-    if (m_document.signOff) {
+    if (m_checkButton) {
+        handle(m_checkButton, &QAbstractButton::clicked, [this](bool) { AuditClick(); });
+        handle(m_approveButton, &QAbstractButton::clicked, [this](bool) { ApprovedClick(); });
+    } else if (m_document.signOff) {
         m_commands->on(Command::Audit, [this] { AuditClick(); });
         m_commands->on(Command::Approved, [this] { ApprovedClick(); });
     }
@@ -335,8 +340,17 @@ void DocumentWindow::showPage(const QString &title)
 void DocumentWindow::buildSignOff(QBoxLayout &below)
 {
     auto *row = new QHBoxLayout;
-    const auto nameLabel = [row](const QString &caption, const QString &name) {
-        row->addWidget(new QLabel(caption));
+    const bool buttons = m_document.signOff->controls == SignOffDeclaration::Controls::Buttons;
+    QAbstractButton *lastButton = nullptr;
+    const auto nameLabel = [&](const QString &caption, const QString &buttonName,
+                               const QString &name) {
+        if (buttons) {
+            lastButton = new QPushButton(caption);
+            lastButton->setObjectName(buttonName);
+            row->addWidget(lastButton);
+        } else {
+            row->addWidget(new QLabel(caption));
+        }
         auto *label = new QLabel;
         label->setObjectName(name);
         label->setFrameShape(QFrame::Panel);
@@ -346,9 +360,14 @@ void DocumentWindow::buildSignOff(QBoxLayout &below)
         row->addSpacing(24);
         return label;
     };
-    m_tabler = nameLabel(QStringLiteral("制表"), QStringLiteral("txtTabler"));
-    m_checker = nameLabel(QStringLiteral("审核"), QStringLiteral("txtChecker"));
-    m_approver = nameLabel(QStringLiteral("核准"), QStringLiteral("txtApprove"));
+    m_tabler = nameLabel(QStringLiteral("制表"), QStringLiteral("cmdtabler"),
+                         QStringLiteral("txtTabler"));
+    m_checker = nameLabel(QStringLiteral("审核"), QStringLiteral("cmdChecker"),
+                          QStringLiteral("txtChecker"));
+    m_checkButton = lastButton;
+    m_approver = nameLabel(QStringLiteral("核准"), QStringLiteral("cmdApprove"),
+                           QStringLiteral("txtApprove"));
+    m_approveButton = lastButton;
     row->addStretch(1);
     below.addLayout(row);
 }
@@ -369,6 +388,11 @@ void DocumentWindow::enableTransfer(bool approved)
 {
     if (m_transferButton && m_document.signOff->transfer->followsApproval)
         m_transferButton->setEnabled(approved);
+}
+
+void DocumentWindow::setTablerName(const QString &text)
+{
+    m_tabler->setText(text);
 }
 
 QString DocumentWindow::tablerName() const
@@ -479,7 +503,8 @@ void DocumentWindow::TransferClick()
         return tell(step.noLines);
     if (fieldText(m_document.signOff->numberField).isEmpty())
         return tell(step.noNumber);
-    if (m_bar->right(Command::Approved) != QStringLiteral("1"))
+    if (m_approveButton ? !m_approveButton->isEnabled()
+                        : m_bar->right(Command::Approved) != QStringLiteral("1"))
         return tell(step.noRight);
     if (approverName().isEmpty() || checkerName().isEmpty())
         return tell(step.notSigned);
@@ -747,10 +772,16 @@ void DocumentWindow::rightsStep()
         {Command::Delete, m_rights.DeleteRight}, {Command::Query, m_rights.QueryRight},
         {Command::Print, m_rights.PrintRight},   {Command::Tabulation, m_rights.TabulationRight},
         {Command::Audit, m_rights.AuditRight},   {Command::Approved, m_rights.ApprovedRight}};
-    // Only a signed document's sign-off buttons follow the rights; others' stay off.
+    // Only a signed document's sign-off buttons follow the rights; others' stay off, as the
+    // toolbar's do where the window signs off on its own buttons.
+    const bool onToolbar = m_document.signOff && !m_checkButton;
     for (auto [command, flag] : flags)
-        if (m_document.signOff || command < Command::Tabulation)
+        if (onToolbar || command < Command::Tabulation)
             applyRightFlag(*m_bar, command, flag);
+    if (m_checkButton) {
+        m_checkButton->setEnabled(m_rights.AuditRight == 1);
+        m_approveButton->setEnabled(m_rights.ApprovedRight == 1);
+    }
     if (m_document.signOff && m_document.signOff->transferLocks && m_transferred &&
         m_mode == WindowMode::Viewing) {
         for (Command command : {Command::Update, Command::Delete, Command::Query, Command::Audit,

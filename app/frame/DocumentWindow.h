@@ -126,6 +126,12 @@ struct SignOffWording {
 // button follows the user's tabulation, audit and approval rights for the window. A checked,
 // approved or passed-on document refuses Modify and Delete with its declared messages.
 struct SignOffDeclaration {
+    // Where the document is checked and approved: on the toolbar's 制表, 审核 and 核准, or on
+    // buttons of the window's own in front of the names (cmdtabler, a caption without an
+    // action; cmdChecker and cmdApprove, enabled by the audit and approval rights), the
+    // toolbar's three then staying off.
+    enum class Controls { Toolbar, Buttons };
+    Controls controls = Controls::Toolbar;
     QString numberField; // the field that shows the document's number
     // 审核 of a document without lines; empty: a document without lines may be checked.
     QString noLinesToCheck;
@@ -261,7 +267,8 @@ public:
     // panel, shows the panel or hides it.
     virtual void PrintClick();
     QWidget *printPanel() const { return m_printPanel; }
-    // The sign-off steps of BandBar2's 审核 and 核准, and the declared transfer button.
+    // The sign-off steps of 审核 and 核准 (on the toolbar or the window's own buttons), and the
+    // declared transfer button.
     void AuditClick();
     void ApprovedClick();
     void TransferClick();
@@ -310,6 +317,8 @@ protected:
     // empty for none) and whether it was passed on, which also decides its transfer button.
     void showSignOff(const QString &tabler, const QString &checker, const QString &approver,
                      bool transferred);
+    // The name shown beside 制表, as it stands.
+    void setTablerName(const QString &text);
     // A signed document refuses the change (after its message, the focus on the tree).
     bool refusesSignedChange(const SignedRefusals &refusals);
 
@@ -484,6 +493,9 @@ private:
     QLabel *m_tabler = nullptr;
     QLabel *m_checker = nullptr;
     QLabel *m_approver = nullptr;
+    // The window's own 审核 and 核准 (declared Buttons), else none.
+    QAbstractButton *m_checkButton = nullptr;
+    QAbstractButton *m_approveButton = nullptr;
     QAbstractButton *m_transferButton = nullptr;
     QWidget *m_printPanel = nullptr;
     bool m_transferred = false;

@@ -360,7 +360,8 @@ void PickerWindow::fillList(int count, const std::function<void(int)> &writeRow,
     m_list->setMaxRows(count);
     for (int row = 1; row <= count; ++row) {
         writeRow(row);
-        greyEverySecondRow(*m_list, row, firstDataCol, m_extras.firstGreyRow);
+        if (m_extras.greyRows)
+            greyEverySecondRow(*m_list, row, firstDataCol, m_extras.firstGreyRow);
     }
     // As a list's cursor stands, the first row is the active one until the user clicks
     // another: a confirm without a click takes that row, never an empty key. Nothing is

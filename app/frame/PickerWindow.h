@@ -141,6 +141,8 @@ protected:
         bool modeless = false;
         // The first row of the list's grey rows, every second one from it on (1 or 2).
         int firstGreyRow = 1;
+        // Every second row takes the finders' grey; false: the list keeps the grid's colour.
+        bool greyRows = true;
     };
     // columns: the list as the window is designed, no rows.
     PickerWindow(const QString &formName, const QString &caption, const QString &listName,

@@ -21,7 +21,6 @@
 #include "rules/system/clsBusSCompany.h"
 #include "rules/system/clsBusSSpecRight.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -151,9 +150,13 @@ FrmMainMenu::FrmMainMenu(QWidget *parent) : QWidget(parent)
                           [this](QTreeWidgetItem *node) { ReportView_NodeClick(node); });
     shell::connectTrapped(m_prints, &NodeTree::nodeClick, this,
                           [this](QTreeWidgetItem *node) { PrintView_NodeClick(node); });
+    // Every change of tab rebuilds its tree, chosen with the mouse or from the keyboard; a click
+    // on the tab already shown rebuilds it too.
+    shell::connectTrapped(m_tabs, &QTabWidget::currentChanged, this,
+                          [this](int) { MainMenuTab_Click(); });
     shell::connectTrapped(m_tabs, &QTabWidget::tabBarClicked, this, [this](int index) {
-        m_tabs->setCurrentIndex(index);
-        MainMenuTab_Click();
+        if (index == m_tabs->currentIndex())
+            MainMenuTab_Click();
     });
 
     resize(designedSize());
@@ -416,9 +419,6 @@ void FrmMainMenu::closeEvent(QCloseEvent *event)
     if (parentWidget())
         parentWidget()->hide();
     hide();
-    if (shell::MDIMain *main = shell::MDIMain::current())
-        if (auto *item = main->findChild<QAction *>(QStringLiteral("mnuMainMenu")))
-            item->setChecked(false);
 }
 
 // The size of the child window that holds the navigator, in twips under "Settings".

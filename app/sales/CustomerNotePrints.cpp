@@ -12,12 +12,12 @@ using Kind = frame::PrintCriterion::Kind;
 namespace {
 
 // The purpose of a sample as four tick boxes on two lines, the stored one ticked (any other
-// purpose ticks "其它").
+// purpose ticks "其它", and its first line has no blank at the end).
 const char *const purposeBoxes = R"(case T.F_Useful
     when '客户承认用' then concat('■ 1.客户承认用', space(19), '□ 2.开发新品用 ', '\r\n', '□ 3.样品改良用', space(19), '□ 4.其它')
     when '开发新品用' then concat('□ 1.客户承认用', space(19), '■ 2.开发新品用 ', '\r\n', '□ 3.样品改良用', space(19), '□ 4.其它')
     when '样品改良用' then concat('□ 1.客户承认用', space(19), '□ 2.开发新品用 ', '\r\n', '■ 3.样品改良用', space(19), '□ 4.其它')
-    else concat('□ 1.客户承认用', space(19), '□ 2.开发新品用 ', '\r\n', '□ 3.样品改良用', space(19), '■ 4.其它') end)";
+    else concat('□ 1.客户承认用', space(19), '□ 2.开发新品用', '\r\n', '□ 3.样品改良用', space(19), '■ 4.其它') end)";
 
 // With or without a mould as two tick boxes; nothing for another value.
 const char *const mouldBoxes = R"(case T.F_Modoption
@@ -168,7 +168,7 @@ FrmQueryBCustom2::FrmQueryBCustom2(QWidget *parent)
                          .listStatement = u"select distinct if(F_CountryName is null, ' ', "
                                           "F_CountryName) n from T_SCountry order by n"_s},
                         {.name = u"txtProvince"_s,
-                         .label = u"省份"_s,
+                         .label = u"省名"_s,
                          .kind = Kind::EditableList,
                          .condition = u"C2.F_ProvinceName = ?"_s},
                         {.name = u"txtCity"_s,

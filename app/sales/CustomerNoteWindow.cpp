@@ -46,6 +46,11 @@ double CustomerNoteWindow::shownNumber() const
     return frame::numericValue(text(m_note.numberField));
 }
 
+void CustomerNoteWindow::rightsStep()
+{
+    ApplyToolbarRightsWithPrint(bar());
+}
+
 void CustomerNoteWindow::Form_Load()
 {
     shell::ClearForm(form());

@@ -47,6 +47,8 @@ protected:
 
     void Form_Load() override;
     bool showsRecord() const override;
+    // The toolbar follows the user's rights, the print right among them.
+    void rightsStep() override;
 
     // The store's steps.
     virtual QStringList customersWithNotes() = 0;

@@ -3,8 +3,10 @@
 #include "SalesFields.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
+#include "platform/widgets/EnterMovesFocus.h"
 #include "rules/sales/clsBusBCStudy.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -56,8 +58,9 @@ frame::FormDeclaration surveyWindow()
                      {Command::Save, S::Off, S::On, S::On},
                      {Command::Null, S::Off, S::On, S::On},
                      {Command::Query, S::Off, S::Off, S::Off},
-                     {Command::Print, S::On, S::Off, S::Off},
+                     {Command::Print, S::Right, S::Off, S::Off},
                      {Command::Refresh, S::Off, S::Off, S::Off}},
+        .enterMovesFocus = true,
         .treeName = u"tvwBCStudy"_s,
         .treeHeading = u"客户满意度调查         x"_s,
         .printPanel = {{u"Command1"_s, u"客户满意度（依单号）"_s, u"FrmQueryBCstudy1"_s, u"Brp014"_s},
@@ -136,6 +139,28 @@ frmBCStudy::frmBCStudy(QWidget *parent)
         if (g < 3)
             handle(group, &QButtonGroup::idClicked, [this](int) { ComputeResult(); });
     }
+    // The panel's tab order, which Enter follows from every text box and option: number, date,
+    // director, each rating with its remark, the suggestion, the result; then the toolbar and
+    // the customer.
+    QList<QWidget *> order{&field(NumberField), &field(u"txtInvestDate"_s),
+                           &field(u"txtDirector"_s)};
+    const QString remarks[] = {u"txtSendQcDesc"_s, u"txtSendDateDesc"_s, u"txtSendServiceDesc"_s,
+                               u"txtSuggestion"_s};
+    auto *enter = qe::widgets::EnterMovesFocus::install({&field(NumberField)});
+    for (int g = 0; g < 4; ++g) {
+        if (g == 3)
+            order.append(&field(remarks[3]));
+        for (QAbstractButton *option : m_groups[g]->buttons()) {
+            order.append(option);
+            enter->watch(option);
+            // Any key in a score option proposes the result first.
+            if (g < 3)
+                option->installEventFilter(this);
+        }
+        if (g < 3)
+            order.append(&field(remarks[g]));
+    }
+    order.append(&bar());
     for (QPlainTextEdit *text : form().findChildren<QPlainTextEdit *>())
         text->setFixedHeight(text->fontMetrics().lineSpacing() * 3 + 12);
     addTreeBody(&form());
@@ -143,6 +168,16 @@ frmBCStudy::frmBCStudy(QWidget *parent)
     QLineEdit &customer = customerBoxWithFinder();
     handle(&customer, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
     frame::onLostFocus(customer, [this] { leaveCustomer(); });
+    order.append(&customer);
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+bool frmBCStudy::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress)
+        trapped([this] { ComputeResult(); });
+    return CustomerNoteWindow::eventFilter(watched, event);
 }
 
 void frmBCStudy::Form_Load()

@@ -32,6 +32,8 @@ protected:
     bool checkFields() override;
     void presetNew() override;
     void setEditing(bool editing) override;
+    // A key in a score option proposes the result before the key does its work.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     core::clsBCStudy shownSurvey() const;

@@ -174,6 +174,7 @@ frame::DocumentDeclaration quotationWindow()
         // other row's line with it.
         .lineKey = u"ItemNo"_s,
         .signOff = frame::SignOffDeclaration{
+            .controls = frame::SignOffDeclaration::Controls::Buttons,
             .numberField = NumberField,
             .approveTransferred = u"已经转入特殊价格，不能操作了"_s,
             .modify = {Refused, Refused, Refused},
@@ -282,6 +283,19 @@ void frmBPrice::Form_Load()
     setMode(WindowMode::Viewing);
     FillQuotationTree();
     showLatest();
+    if (showFirstListed())
+        selectDocumentNode(fieldText(NumberField));
+}
+
+// The first quotation of the first customer, selected and shown as a click on it shows it;
+// false when the tree lists none.
+bool frmBPrice::showFirstListed()
+{
+    if (treeIsEmpty())
+        return false;
+    tree().selectNode(tree().node(3));
+    treeClick();
+    return true;
 }
 
 void frmBPrice::FillQuotationTree()
@@ -304,9 +318,9 @@ void frmBPrice::FillQuotationTree()
         });
 }
 
-// The newest quotation the user may see, its node selected; an empty tree offers Add only,
-// its root reading emptyText.
-void frmBPrice::showLatest(const QString &emptyText)
+// The newest quotation the user may see, its node selected unless the selection is kept; an
+// empty tree offers Add only, its root reading emptyText.
+void frmBPrice::showLatest(const QString &emptyText, bool keepsSelection)
 {
     if (treeIsEmpty()) {
         tree().node(1)->setText(0, emptyText);
@@ -320,7 +334,8 @@ void frmBPrice::showLatest(const QString &emptyText)
     for (int i = 1; i <= tree().nodeCount(); ++i)
         if (isDocumentNode(tree().node(i)))
             newest = std::max(newest, tree().node(i)->text(0).toDouble());
-    selectDocumentNode(digits(newest));
+    if (!keepsSelection)
+        selectDocumentNode(digits(newest));
     showQuotation(newest);
     refreshCommands(true);
 }
@@ -793,6 +808,7 @@ void frmBPrice::AddClick()
     const double highest = shell::GetTodayMaxNo(u"t_bpriceh"_s, u"F_QuotNo"_s);
     setFieldText(NumberField,
                  highest > 0 ? digits(highest + 1) : today.toText().remove(u'-') + u"001"_s);
+    m_numberedToday = highest > 0 ? 1 : 0;
     field(CustNoField)->setFocus();
 }
 
@@ -800,6 +816,8 @@ void frmBPrice::UpdateClick()
 {
     m_lineLeft = false;
     setMode(WindowMode::Modifying);
+    if (tablerName().isEmpty())
+        setTablerName(shell::Session::current().userId);
 }
 
 void frmBPrice::NullClick()
@@ -816,7 +834,11 @@ void frmBPrice::NullClick()
     showSignOff({}, {}, {}, false);
     setMode(WindowMode::Viewing);
     tree().setFocus();
-    showLatest();
+    // The first listed quotation is selected and shown, then the newest is shown over it.
+    if (showFirstListed())
+        showLatest({}, true);
+    else
+        showLatest();
 }
 
 bool frmBPrice::CheckRequiredFields()
@@ -916,7 +938,7 @@ void frmBPrice::SaveClick()
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         salesrules::clsBusBPricei lineRules;
         if (adding) {
-            if (salesrules::clsBusBPriceh().AddRecord(h, u"t_bpriceh"_s, 0) != 1)
+            if (salesrules::clsBusBPriceh().AddRecord(h, u"t_bpriceh"_s, m_numberedToday) != 1)
                 return 0;
         } else if (salesrules::clsBusBPriceh().UpdateRecord(h, digits(h.QuotNo)) != 1) {
             return 0;

@@ -37,7 +37,9 @@ protected:
 private:
     void FillQuotationTree();
     void showQuotation(double number);
-    void showLatest(const QString &emptyText = QStringLiteral("无报价单记录存在"));
+    void showLatest(const QString &emptyText = QStringLiteral("无报价单记录存在"),
+                    bool keepsSelection = false);
+    bool showFirstListed();
     void ShowQuotationLines();
 
     void customerChanged();
@@ -71,6 +73,8 @@ private:
     double m_taxRate = 0;
     QString m_priceList;
     bool m_lineLeft = false;
+    // How Add proposed the number: 1 today's highest plus one, 0 the day's first.
+    qint16 m_numberedToday = 0;
 };
 
 } // namespace salesapp

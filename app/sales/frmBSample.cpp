@@ -170,12 +170,6 @@ frmBSample::frmBSample(QWidget *parent)
     });
 }
 
-// The toolbar follows the user's rights, the print right among them.
-void frmBSample::rightsStep()
-{
-    ApplyToolbarRightsWithPrint(bar());
-}
-
 void frmBSample::Form_Load()
 {
     fields().limitToTable(u"T_BSample"_s, &core::clsBSample::staticType());

@@ -28,7 +28,6 @@ protected:
     bool checkFields() override;
     void presetNew() override;
     bool refusesDelete() override;
-    void rightsStep() override;
 
 private:
     core::clsBSample shownSample() const;

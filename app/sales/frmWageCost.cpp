@@ -74,8 +74,8 @@ void frmWageCost::Form_Load()
         for (const core::clsEHalfGType &h : std::as_const(halves))
             cboGoodType->addItem(h.HalfGtype);
     cboGoodType->setCurrentIndex(-1);
-    // Opened from an estimate: at its product's type.
-    const auto *estimate = openerOr<const frmBCost>(u"frmBCost"_s);
+    // Opened from an estimate: at its product's type; from the navigator no type is chosen.
+    const auto *estimate = dynamic_cast<const frmBCost *>(opener());
     if (!estimate || cboGoodType->count() == 0)
         return;
     const int at = cboGoodType->findText(estimate->fieldText(u"txtGoodType"_s), Qt::MatchExactly);

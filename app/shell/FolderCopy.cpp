@@ -1,5 +1,7 @@
 #include "FolderCopy.h"
 
+#include "platform/ui/MessageBox.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -7,16 +9,39 @@
 
 namespace shell {
 
+namespace {
+
+// A folder that cannot be walked or made ends the copy of the folder it belongs to, after
+// saying so; the folders beside it are still copied.
+bool madeOrSaid(const QString &folder)
+{
+    if (QDir().mkpath(folder))
+        return true;
+    qe::ui::msgBox(QStringLiteral("无法建立文件夹 %1").arg(QDir::toNativeSeparators(folder)),
+                   qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+    return false;
+}
+
+} // namespace
+
 void CopyFolderTree(const QString &source, const QString &destination)
 {
     const QDir from(source);
+    if (!from.isReadable()) {
+        qe::ui::msgBox(QStringLiteral("无法读取文件夹 %1").arg(QDir::toNativeSeparators(source)),
+                       qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+        return;
+    }
     for (const QFileInfo &sub : from.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString target = destination + QLatin1Char('/') + sub.fileName();
-        QDir().mkpath(target);
+        if (!madeOrSaid(target))
+            return;
         CopyFolderTree(sub.filePath(), target);
     }
-    for (const QFileInfo &file : from.entryInfoList(QDir::Files)) {
-        QDir().mkpath(destination);
+    const QFileInfoList files = from.entryInfoList(QDir::Files);
+    if (!files.isEmpty() && !madeOrSaid(destination))
+        return;
+    for (const QFileInfo &file : files) {
         const QFileInfo there(destination + QLatin1Char('/') + file.fileName());
         const auto seconds = [](const QFileInfo &f) {
             return f.lastModified().toSecsSinceEpoch();

@@ -36,11 +36,14 @@ void grossProfitRows(const GrossProfitSource &document, QList<GrossProfitRow> &r
                                 "F_No = ?")
                      .arg(document.lineTable(), document.numberColumn()),
                  {document.documentNumber().trimmed(), QString::number(i + 1)}});
-            if (!stored.next())
+            // A row without its stored line stays with what it has so far, and the fill ends.
+            if (!stored.next()) {
+                rows.append(row);
                 throw qe::db::DbError(qe::db::DbError::NoCurrentRow,
                                       QStringLiteral("单据 %1 没有第 %2 行的保存记录，读不到这一行的成本。")
                                           .arg(document.documentNumber().trimmed())
                                           .arg(i + 1));
+            }
             if (!stored.value(0).isNull())
                 row.cost = qe::numberText(stored.value(0).toDouble());
             row.costCurrency = stored.value(1).toString();

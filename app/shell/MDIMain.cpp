@@ -274,7 +274,6 @@ void MDIMain::buildMenus()
         // The marks never change: choosing the item does nothing.
         connect(a, &QAction::triggered, a, [a] { a->setChecked(true); });
     }
-    findChild<QAction *>(QStringLiteral("mnuMainMenu"))->setCheckable(true);
 
     QMenu *reports = findChild<QMenu *>(QStringLiteral("mnuReport"));
     for (const ReportEntry &entry : reportEntries) {
@@ -626,9 +625,11 @@ QWidget *MDIMain::openBesideNavigator(const QString &className, const OpeningSet
     sub->show();
     if (setUp.afterShow)
         setUp.afterShow(*window);
-    sub->move(sub->x(), 0);
-    sub->move(navigatorWidth(), 0);
-    fitInArea(*sub);
+    if (setUp.besideNavigator) {
+        sub->move(sub->x(), 0);
+        sub->move(navigatorWidth(), 0);
+        fitInArea(*sub);
+    }
     if (setUp.afterLeft)
         setUp.afterLeft(*window);
     sub->raise();
@@ -698,13 +699,15 @@ void MDIMain::mnuMainMenu_Click()
 
 void MDIMain::mnuMessages_Click()
 {
-    openBesideNavigator(QStringLiteral("FrmAlog"));
+    openBesideNavigator(QStringLiteral("FrmAlog"), {.besideNavigator = false});
 }
 
 void MDIMain::openFromTools(const QString &rightCode, const QString &className)
 {
     if (!CheckRunRight(rightCode, WindowKind))
         return;
+    // The navigator is loaded when it is not, unshown, so the window opens at its right edge.
+    WindowRegistry::instance().window(QStringLiteral("FrmMainMenu"));
     openBesideNavigator(className);
 }
 

@@ -22,6 +22,9 @@ struct OpeningSetUp {
     std::function<void(QWidget &)> beforeShow;
     std::function<void(QWidget &)> afterShow;
     std::function<void(QWidget &)> afterLeft;
+    // The window goes to the top of the working area at the navigator's right edge; false: it
+    // keeps its place, only shown normal and in front.
+    bool besideNavigator = true;
 };
 
 // The main window: the frame in which the working windows open as child windows, with its

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/settings/PasswordHash.h"
+#include "platform/widgets/StarMask.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -43,7 +44,7 @@ FrmSUserPassword::FrmSUserPassword(QWidget *parent)
                          {txtAginpassword, "txtAginpassword", "确   认："}};
     for (const auto &p : passwordBoxes) {
         p.box->setObjectName(QString::fromLatin1(p.name));
-        p.box->setEchoMode(QLineEdit::Password);
+        qe::widgets::maskWithStars(*p.box);
         form->addRow(QString::fromUtf8(p.label), p.box);
     }
     auto *CmdSave = new QPushButton(QStringLiteral("Save"), this);

@@ -23,9 +23,10 @@ frmSDataRestore::frmSDataRestore(QWidget *parent)
     pgbRestore->setObjectName(QStringLiteral("pgbRestore"));
     pgbRestore->setRange(1, 100);
     pgbRestore->setValue(1);
+    // The advice for a load refused on the dump's table locks holds for the staged restore too.
     auto *lblTip = new QLabel(QStringLiteral(
-        "提示：使用本功能前，建议先用数据备份功能再做两个备份！备份文件先恢复到新的数据库中，"
-        "全部恢复成功后才替换当前数据库；恢复失败时当前数据库保持不变。"));
+        "提示：使用本功能前，建议先用数据备份功能再做两个备份！注意：如果恢复失败； 打开备份文件，"
+        "LOCK TABLES  替换为 -- LOCK TABLES  ;UNLOCK TABLES 替换为 -- UNLOCK TABLES"));
     lblTip->setObjectName(QStringLiteral("lblTip"));
     lblTip->setWordWrap(true);
     auto *layout = new QGridLayout(this);

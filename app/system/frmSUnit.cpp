@@ -122,12 +122,13 @@ frmSUnit::frmSUnit(QWidget *parent)
     handle(tvwSUnit, &QTreeWidget::itemClicked,
            [this](QTreeWidgetItem *node, int) { NodeClick(node); });
     handle(&grid(), &Grid::changed, [this](int col, int) { ownChecks(col); });
-    // Leaving the grid (for the toolbar, say) checks the active cell as if it had changed.
+    // Leaving the grid for another control of the window (the toolbar, say) checks the active
+    // cell as if it had changed; a message box taking the focus is no leaving.
     handle(qApp, &QApplication::focusChanged, [this](QWidget *old, QWidget *now) {
         const auto inGrid = [this](QWidget *w) {
             return w && (w == &grid() || grid().isAncestorOf(w));
         };
-        if (inGrid(old) && !inGrid(now))
+        if (inGrid(old) && !inGrid(now) && now && now->window() == window())
             CellChecks(grid().activeCol());
     });
 }

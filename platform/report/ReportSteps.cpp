@@ -33,16 +33,19 @@ QString failureText()
 
 } // namespace
 
-bool reportSteps(const std::function<void()> &steps)
+bool reportSteps(const std::function<void()> &steps, ReportFailure told)
 {
+    QString failure;
     try {
         steps();
         return true;
     } catch (...) {
-        qWarning().noquote() << "report failed:" << failureText();
+        failure = failureText();
+        qWarning().noquote() << "report failed:" << failure;
     }
-    ui::msgBox(QStringLiteral("数据量太大，请缩小查询范围"), ui::Buttons::Ok,
-               ui::Icon::Information);
+    ui::msgBox(told == ReportFailure::Described ? failure
+                                                : QStringLiteral("数据量太大，请缩小查询范围"),
+               ui::Buttons::Ok, ui::Icon::Information);
     return false;
 }
 

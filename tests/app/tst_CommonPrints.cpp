@@ -242,4 +242,39 @@ TEST_F(SalesReports, TheFollowUpListsTheLinesFoundAndPrintsThem)
     EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
 }
 
+// Each run of the follow-up brings its grid window up again once it is filled; a run whose
+// query fails says so and does not show the window.
+TEST_F(SalesReports, TheFollowUpComesUpOnlyOnceFilled)
+{
+    commonapp::registerWindows(shell::WindowRegistry::instance());
+    auto *parameters = qobject_cast<commonapp::FrmQueryPorder3 *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("FrmQueryPorder3")));
+    ASSERT_NE(parameters, nullptr);
+    struct Case {
+        bool fails;
+        bool shown;
+        const char16_t *message;
+    } const cases[] = {{true, false, u"数据量太大，请缩小查询范围"}, {false, true, u""},
+                       {false, true, u""}};
+    for (const Case &c : cases) {
+        messages.clear();
+        if (c.fails)
+            execute(QStringLiteral("rename table T_POrder to T_POrderGone"));
+        parameters->cmdprint_Click();
+        auto *grid = qobject_cast<commonapp::FrmGridPorder3 *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmGridPorder3")));
+        ASSERT_NE(grid, nullptr);
+        if (grid->results().isRunning()) {
+            QSignalSpy filled(grid, &commonapp::FrmGridPorder3::filled);
+            EXPECT_TRUE(filled.wait(30000));
+        }
+        if (c.fails)
+            execute(QStringLiteral("rename table T_POrderGone to T_POrder"));
+        EXPECT_EQ(grid->isVisible(), c.shown) << c.fails;
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf16(c.message));
+        // Hidden behind the parameters, it comes up again with the next run.
+        grid->hide();
+    }
+}
+
 } // namespace

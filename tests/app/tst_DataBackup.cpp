@@ -149,6 +149,10 @@ TEST_F(DataBackup, ARestoreAsksFirstAndAMissingFileIsSaidSo)
 {
     frmSDataRestore window;
     ASSERT_TRUE(window.open());
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblTip"))->text(),
+              QStringLiteral("提示：使用本功能前，建议先用数据备份功能再做两个备份！注意：如果恢复失败； "
+                             "打开备份文件，LOCK TABLES  替换为 -- LOCK TABLES  ;UNLOCK TABLES "
+                             "替换为 -- UNLOCK TABLES"));
     answers = {folder.filePath(QStringLiteral("none.bak"))};
     window.cmdRestore_Click();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("文件不存在！")});

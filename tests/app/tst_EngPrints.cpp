@@ -4,6 +4,7 @@
 #include "app/engineering/FrmQueryEBom3.h"
 #include "app/engineering/FrmQueryEProject.h"
 #include "app/engineering/WhereUsed.h"
+#include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/TestDatabase.h"
 
@@ -113,6 +114,39 @@ TEST_F(EngPrint, TheSheetPrintFillsItsNamedFieldsAndMaterialRows)
     EXPECT_FALSE(QFile::exists(FrmQueryEProject::pictureFile(1))) << "closing removes them";
 }
 
+// A sheet print that fails says what failed: more specification items or revision lines than
+// the sheet holds, or a template that cannot be read.
+TEST_F(EngPrint, AFailedSheetPrintSaysWhatFailed)
+{
+    qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo) values ('P1'), ('P2'), "
+                                     "('P3')"));
+    for (int n = 1; n <= 54; ++n)
+        qe::test::execute(QStringLiteral("insert into T_EProjects (F_ItemNo, F_No, F_ProjItem) "
+                                         "values ('P1', %1, '项')")
+                              .arg(n));
+    for (int n = 1; n <= 12; ++n)
+        qe::test::execute(QStringLiteral("insert into T_EProjectv (F_ItemNo, F_No, F_MoDesc) "
+                                         "values ('P2', %1, '改')")
+                              .arg(n));
+    FrmQueryEProject print;
+    ASSERT_TRUE(print.open());
+    for (const auto &[product, told] :
+         {std::pair{"P1", u"规格项目超过工程单可容纳的 53 项"},
+          {"P2", u"修改记录超过工程单可容纳的 11 行"}}) {
+        messages.clear();
+        print.txtProdStat().setText(QString::fromLatin1(product));
+        print.cmdPrint_Click();
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf16(told)}) << product;
+    }
+    shell::Session::current().reportsPath = folder.filePath(QStringLiteral("none"));
+    messages.clear();
+    print.txtProdStat().setText(QStringLiteral("P3"));
+    print.cmdPrint_Click();
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_NE(messages.texts().first(), QStringLiteral("数据量太大，请缩小查询范围"));
+    print.close();
+}
+
 QStringList column(const qe::widgets::Grid &grid, int col)
 {
     QStringList texts;
@@ -151,6 +185,24 @@ TEST_F(EngPrint, TheMaterialListUnfoldsEachComponentBeforeItsNextSibling)
         EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("深度值只能是大于0 小于10")});
         EXPECT_EQ(list.grid().maxRows(), 0);
     }
+    list.close();
+}
+
+// A notice listing that finds no line leaves the grid empty.
+TEST_F(EngPrint, ANoticeListingWithoutLinesLeavesTheGridEmpty)
+{
+    qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                                     "values ('Eap003', 'BOM物料清单', 'FrmQueryEBom3')"));
+    qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) "
+                                     "values ('U1', 'Eap003', 1)"));
+    FrmQueryEBom3 list;
+    ASSERT_TRUE(list.open());
+    list.source().setCurrentIndex(1);
+    list.product().setText(QStringLiteral("P1"));
+    list.batch().setText(QStringLiteral("20261299"));
+    list.cmdOk_Click();
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(list.grid().maxRows(), 0);
     list.close();
 }
 

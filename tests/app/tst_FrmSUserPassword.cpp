@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -161,6 +162,18 @@ TEST_F(PasswordWindow, ExitStoresNothing)
     EXPECT_TRUE(closed());
     EXPECT_EQ(stored(), before);
     EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// Each of the three boxes shows a "*" for every character typed.
+TEST_F(PasswordWindow, TheBoxesShowAStarForEveryCharacter)
+{
+    open();
+    for (const char *name : {"txtOldpassword", "txtNewpassword", "txtAginpassword"}) {
+        QLineEdit *b = box(name);
+        EXPECT_EQ(b->echoMode(), QLineEdit::Password) << name;
+        EXPECT_EQ(b->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, b), '*')
+            << name;
+    }
 }
 
 } // namespace

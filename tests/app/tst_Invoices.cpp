@@ -4,6 +4,7 @@
 #include "app/suite/invoices/InvoiceWindows.h"
 #include "app/suite/invoices/frmAOinv.h"
 #include "app/suite/invoices/frmAOpch.h"
+#include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
@@ -492,6 +493,20 @@ TEST_F(SalesInvoiceWindow, GrossProfitReadsTheStoredCostWhileViewingAndTheStockP
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].cost + u" "_s + rows[0].costCurrency, u"90 RMB"_s);
     EXPECT_DOUBLE_EQ(rows[0].salePrice, 100);
+}
+
+// A shown invoice's row whose stored line is not found ends the fill; the rows before it and
+// that row with its item stay for the view.
+TEST_F(SalesInvoiceWindow, AGrossProfitRowWithoutItsStoredLineStaysWithItsItem)
+{
+    open();
+    enter(u"C1"_s, {{u"A1"_s, u"10"_s, u"100"_s}});
+    save();
+    execute(u"update "_s + window->lineTable() + u" set F_No = 9"_s);
+    QList<shell::GrossProfitRow> rows;
+    EXPECT_THROW(shell::grossProfitRows(*window, rows), qe::db::DbError);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].itemNo + u"|"_s + rows[0].cost, u"A1|"_s);
 }
 
 TEST_F(PurchaseInvoiceWindow, ASupplierInvoiceIsSavedAndMakesItsFourLineVoucher)

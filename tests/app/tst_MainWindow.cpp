@@ -7,6 +7,7 @@
 #include "app/shell/StartUp.h"
 #include "app/shell/frmAEditGrid.h"
 #include "app/shell/frmSUser.h"
+#include "app/shell/WindowRegistry.h"
 #include "platform/report/FrmReports.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
@@ -74,6 +75,44 @@ TEST_F(MainWindow, ItemsWithoutACommandDoNothing)
         main->findChild<QAction *>(QString::fromLatin1(name))->trigger();
     EXPECT_TRUE(messages.texts().isEmpty());
     EXPECT_TRUE(main->findChild<QAction *>(QStringLiteral("mnuViewToolbar"))->isChecked());
+}
+
+// 主菜单 sets no check mark; 消息警报 shows the alerts window normal and in front where it
+// stands; the print designer opens at the navigator's right edge, the navigator loaded for
+// that when close all had unloaded it.
+TEST_F(MainWindow, TheWindowMenuShowsItsWindowsWhereTheyBelong)
+{
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    for (const char *name : {"FrmAlog", "FrmAReportDesc"})
+        registry.add(QString::fromLatin1(name), [] { return new QWidget; });
+    const auto item = [this](const char *name) {
+        return main->findChild<QAction *>(QString::fromLatin1(name));
+    };
+    const auto holder = [&](const char *name) {
+        return qobject_cast<QMdiSubWindow *>(
+            registry.openWindow(QString::fromLatin1(name))->parentWidget());
+    };
+    item("mnuMainMenu")->trigger();
+    EXPECT_FALSE(item("mnuMainMenu")->isChecked());
+
+    item("mnuMessages")->trigger();
+    holder("FrmAlog")->move(40, 50);
+    holder("FrmAlog")->showMinimized();
+    item("mnuMessages")->trigger();
+    EXPECT_FALSE(holder("FrmAlog")->isMinimized());
+    EXPECT_EQ(holder("FrmAlog")->pos(), QPoint(40, 50));
+    EXPECT_EQ(main->findChild<QMdiArea *>()->activeSubWindow(), holder("FrmAlog"));
+
+    grant(QStringLiteral("u1"), {QStringLiteral("Aap029")});
+    item("mnuCloseAll")->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    item("mnuPrintDesigner")->trigger();
+    ASSERT_NE(registry.openWindow(QStringLiteral("FrmMainMenu")), nullptr);
+    EXPECT_EQ(holder("FrmAReportDesc")->x(), main->navigatorWidth());
+    EXPECT_GT(main->navigatorWidth(), 0);
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    for (const char *name : {"FrmAlog", "FrmAReportDesc"})
+        registry.remove(QString::fromLatin1(name));
 }
 
 // The stored position comes back as it was, run after run, and a minimised window stores none.
@@ -459,6 +498,29 @@ TEST(TemplateUpdate, ACopyKeepsTheServerFilesTimeAndTakesALaterChange)
     EXPECT_EQ(read(copied), QByteArray("second")) << "later than the copy, earlier than now";
     shell::CopyFolderTree(server.path(), local.path());
     EXPECT_EQ(read(copied), QByteArray("second"));
+}
+
+// A folder of the templates that cannot be made ends the copy of the folder it stands in,
+// after saying so; the folders beside that one are still copied.
+TEST_F(MainWindow, ATemplateFolderThatCannotBeMadeEndsItsOwnFolderOnly)
+{
+    QTemporaryDir server, local;
+    for (const char *path : {"Sales/Sub/s.dnr", "Sales/a.dnr", "Stock/b.dnr"}) {
+        const QString file = server.filePath(QString::fromLatin1(path));
+        QDir().mkpath(QFileInfo(file).path());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // A file stands where the copy's sub-folder should go.
+    QDir().mkpath(local.filePath(QStringLiteral("Sales")));
+    QFile blocking(local.filePath(QStringLiteral("Sales/Sub")));
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    shell::CopyFolderTree(server.path(), local.path());
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("无法建立文件夹")));
+    EXPECT_FALSE(QFileInfo::exists(local.filePath(QStringLiteral("Sales/a.dnr"))));
+    EXPECT_TRUE(QFileInfo::exists(local.filePath(QStringLiteral("Stock/b.dnr"))));
 }
 
 TEST_F(MainWindow, TodaysHighestNumberComesFromTheServersDay)

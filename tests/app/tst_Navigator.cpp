@@ -16,7 +16,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QSet>
@@ -277,6 +279,22 @@ TEST_F(Navigator, ThePrintTreeListsTheProgramsTemplatesAndAClickPreviewsOne)
     EXPECT_TRUE(previews.first()->screen()->availableGeometry().contains(previews.first()->geometry()))
         << previews.first()->geometry().x() << "," << previews.first()->geometry().y();
     delete previews.first();
+}
+
+// A tab chosen from the keyboard builds its tree as a click on it does.
+TEST_F(Navigator, ATabChosenFromTheKeyboardBuildsItsTree)
+{
+    qe::test::execute(QStringLiteral("insert into T_SSpecModule values ('Report', 'G1', '销售组')"));
+    qe::test::execute(QStringLiteral("insert into t_sqlreport (f_Name, f_Type) values ('月报', '销售组')"));
+    navigator::FrmMainMenu &nav = open();
+    auto *tabs = nav.findChild<QTabWidget *>(QStringLiteral("MainMenuTab"));
+    QTabBar *bar = tabs->tabBar();
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Reports"));
+    EXPECT_NE(nav.reportView().findText(QStringLiteral("月报")), nullptr);
+    // The next tests of the report tree start from their own entries.
+    qe::test::clearTables({"T_SSpecModule", "t_sqlreport"});
 }
 
 TEST_F(Navigator, ReportEntriesNeedTheirGroupRight)

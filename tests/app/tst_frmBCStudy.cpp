@@ -3,8 +3,10 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,55 @@ protected:
         return *window->findChild<QRadioButton *>(name);
     }
 };
+
+// Enter moves on from every text box and option of the panel along its tab order: number,
+// date, director, each rating with its remark, the suggestion, the result.
+TEST_F(SurveyWindow, EnterFollowsThePanelsTabOrder)
+{
+    open();
+    click(Command::Add);
+    const auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                           : QString();
+    };
+    const char *const order[] = {"txtInvestNo",   "txtInvestDate",      "txtDirector",
+                                 "optSendQc1",    "txtSendQcDesc",      "optSendDate1",
+                                 "txtSendDateDesc", "optService1",      "txtSendServiceDesc",
+                                 "txtSuggestion", "optResult1"};
+    for (int i = 0; i + 1 < int(std::size(order)); ++i) {
+        QWidget *from = window->findChild<QWidget *>(QString::fromLatin1(order[i]));
+        ASSERT_NE(from, nullptr) << order[i];
+        if (auto *option = qobject_cast<QRadioButton *>(from))
+            option->setChecked(true);
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Return);
+        EXPECT_EQ(focused(), QString::fromLatin1(order[i + 1])) << order[i];
+    }
+}
+
+// A key in a score option proposes the result, over one chosen by hand.
+TEST_F(SurveyWindow, AKeyInAScoreOptionProposesTheResult)
+{
+    open();
+    click(Command::Add);
+    for (const char *name : {"optSendQc1", "optSendDate1", "optService1"})
+        option(QString::fromLatin1(name)).setChecked(true);
+    option(QStringLiteral("optResult3")).setChecked(true);
+    option(QStringLiteral("optSendQc1")).setFocus();
+    QTest::keyClick(&option(QStringLiteral("optSendQc1")), Qt::Key_A);
+    EXPECT_TRUE(option(QStringLiteral("optResult1")).isChecked());
+}
+
+// Print follows the user's print right while surveys are viewed.
+TEST_F(SurveyWindow, PrintFollowsThePrintRight)
+{
+    for (int right : {0, 1}) {
+        execute(QStringLiteral("update T_SRight set F_PrintRight = %1").arg(right));
+        open();
+        EXPECT_EQ(window->bar().button(Command::Print)->isEnabled(), right == 1) << right;
+        close();
+    }
+}
 
 TEST_F(SurveyWindow, TheRatingsProposeTheResultAndASurveyIsStored)
 {

@@ -282,6 +282,18 @@ TEST_F(CostEstimateWindow, ADeletedEstimateTakesItsLinesWithIt)
             << table;
 }
 
+// Opened from the navigator while an estimate is open, the wage items start with no type
+// chosen and an empty grid.
+TEST_F(CostEstimateWindow, WageItemsFromTheNavigatorStartWithNoTypeChosen)
+{
+    open();
+    salesapp::frmWageCost items;
+    ASSERT_TRUE(items.open());
+    ASSERT_GT(items.types().count(), 0);
+    EXPECT_EQ(items.types().currentIndex(), -1);
+    EXPECT_EQ(items.grid().maxRows(), 0);
+}
+
 // The wage items of a type are added under the goods type's id and deleted by their row; a
 // name taken for the type, or one too long, is refused.
 TEST_F(CostEstimateWindow, WageItemsAreAddedAndDeletedPerType)

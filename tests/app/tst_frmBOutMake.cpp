@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBrush>
+#include <QColor>
 #include <QLineEdit>
 #include <QTreeWidgetItem>
 
@@ -650,6 +652,31 @@ TEST_F(OutsourcingWindow, TheProcessorsNameAndTheLinesCurrencyAsTheirTablesHoldT
     click(Command::Null);
     EXPECT_EQ(name(), QStringLiteral("精工"));
     EXPECT_EQ(grid().text(1, Currency) + u'|' + grid().text(2, Currency), QStringLiteral("RMB|"));
+}
+
+// The approved batches' list keeps the grid's colour on every row.
+TEST_F(OutsourcingWindow, TheBatchPickersRowsAreNotShaded)
+{
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    storeBatch(b + 1, 50);
+    shell::WindowRegistry::instance().add(QStringLiteral("frmBoutMakeChk"),
+                                          [] { return new salesapp::frmBoutMakeChk; });
+    open();
+    startOrder();
+    press("cmdCatchOrdList");
+    auto *picker = qobject_cast<frame::PickerWindow *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmBoutMakeChk")));
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(picker->list().maxRows(), 2);
+    for (int row : {1, 2})
+        for (int col = 1; col <= picker->list().maxCols(); ++col) {
+            const QVariant back =
+                picker->list().model()->index(row - 1, col - 1).data(Qt::BackgroundRole);
+            EXPECT_FALSE(back.isValid() && back.value<QBrush>().color() == QColor(224, 224, 224))
+                << row << "/" << col;
+        }
+    picker->close();
 }
 
 } // namespace

@@ -60,6 +60,12 @@ protected:
               "'PL1', 100, 'RMB')"})
             execute(QString::fromUtf8(sql));
     }
+    // Presses one of the window's own sign-off buttons.
+    void signOff(const char *name)
+    {
+        QTest::mouseClick(window->findChild<QAbstractButton *>(QString::fromLatin1(name)),
+                          Qt::LeftButton);
+    }
     QLineEdit &box(const char *name) const
     {
         return *qobject_cast<QLineEdit *>(window->field(QString::fromLatin1(name)));
@@ -234,8 +240,8 @@ TEST_F(QuotationWindow, AnApprovedQuotationPassesItsPricesToTheCustomer)
     click(Command::Update);
     EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
     click(Command::Null);
-    QTest::mouseClick(window->bar().button(Command::Audit), Qt::LeftButton);
-    QTest::mouseClick(window->bar().button(Command::Approved), Qt::LeftButton);
+    signOff("cmdChecker");
+    signOff("cmdApprove");
     said();
     click(Command::Update);
     EXPECT_EQ(said(), QStringLiteral("单据已经审核，不能修改"));
@@ -428,6 +434,106 @@ TEST_F(QuotationWindow, ARenumberedQuotationTakesItsAttachmentsAlong)
                          table),
               QStringLiteral("%1|P1|a.pdf|drawing").arg(number + 1));
     EXPECT_EQ(window->grid().text(1, 19), QStringLiteral("a.pdf"));
+}
+
+// The quotation is checked and approved on its own buttons beside the names, enabled by the
+// audit and approval rights in every mode; the toolbar's 制表, 审核 and 核准 stay off.
+TEST_F(QuotationWindow, ChecksAndApprovalsRunOnTheWindowsOwnButtonsAsTheRightsSay)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, F_Tabler) "
+                           "values (%1, curdate(), 'C1', 'U1')")
+                .arg(number));
+    struct Case {
+        int audit, approve;
+    } const cases[] = {{1, 1}, {1, 0}, {0, 1}, {0, 0}};
+    for (const Case &c : cases) {
+        execute(QStringLiteral("update T_SRight set F_AuditRight = %1, F_ApprovedRight = %2, "
+                               "F_TabulationRight = 1")
+                    .arg(c.audit)
+                    .arg(c.approve));
+        open();
+        // Viewing, adding, viewing again, modifying.
+        for (Command step : {Command::Add, Command::Null, Command::Update, Command::Null}) {
+            for (Command bar : {Command::Tabulation, Command::Audit, Command::Approved})
+                EXPECT_FALSE(window->bar().button(bar)->isEnabled()) << c.audit << c.approve;
+            for (auto [name, right] : {std::pair{"cmdChecker", c.audit}, {"cmdApprove", c.approve}})
+                EXPECT_EQ(window->findChild<QAbstractButton *>(QString::fromLatin1(name))
+                              ->isEnabled(),
+                          right == 1)
+                    << name << " " << c.audit << c.approve;
+            click(step);
+        }
+        close();
+    }
+    execute(QStringLiteral("update T_SRight set F_AuditRight = 1, F_ApprovedRight = 1"));
+    open();
+    signOff("cmdApprove");
+    EXPECT_EQ(said(), QStringLiteral("还没有审核，不能进行核准操作！"));
+    signOff("cmdChecker");
+    signOff("cmdApprove");
+    EXPECT_EQ(said(), QStringLiteral("您确实需要审核吗？/您确实需要核准吗？"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_Checker, F_Approve) from "
+                                        "T_BPriceh")),
+              QStringLiteral("U1|U1"));
+    EXPECT_EQ(window->checkerName(), QStringLiteral("张三"));
+}
+
+// The window opens on the first quotation of the first customer listed, that node selected;
+// Cancel selects and shows that one and then shows the newest over it, the selection staying.
+// Modify shows the user's id as the tabler when the quotation names none.
+TEST_F(QuotationWindow, OpeningShowsTheFirstListedQuotationAndCancelTheNewest)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName, F_Status) values "
+                           "('C2', '西方', 1)"));
+    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, F_Tabler) "
+                           "values (%1, curdate(), 'C1', ''), (%2, curdate(), 'C2', 'U1')")
+                .arg(number)
+                .arg(number + 1));
+    open();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtQuotNo")), QString::number(number));
+    EXPECT_EQ(window->tree().currentItem(), window->tree().node(3));
+    EXPECT_EQ(window->tablerName(), QString());
+    click(Command::Update);
+    EXPECT_EQ(window->tablerName(), QStringLiteral("U1"));
+    click(Command::Null);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtQuotNo")), QString::number(number + 1));
+    EXPECT_EQ(window->tree().currentItem(), window->tree().node(3));
+}
+
+// The add of a new quotation names its failing step as the number proposal made it: a value
+// too long for its column is told after "1" for the day's first number, bare after a later one.
+TEST_F(QuotationWindow, ARefusedAddNamesItsStepAsTheNumberWasProposed)
+{
+    struct Case {
+        int earlier;
+        const char16_t *message;
+    } const cases[] = {{0, u"1你输入的内容超过了允许长度，请检查"},
+                       {1, u"你输入的内容超过了允许长度，请检查"}};
+    for (const Case &c : cases) {
+        execute(QStringLiteral("delete from T_BPriceh"));
+        execute(QStringLiteral("alter table T_BPriceh modify F_Attn varchar(49) not null "
+                               "default ''"));
+        if (c.earlier)
+            execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo) "
+                                   "values (%1, curdate(), 'C1')")
+                        .arg(firstOfToday()));
+        open();
+        typeQuotation();
+        qe::test::typeIntoCell(window->grid(), 2, 9, QStringLiteral("50"));
+        // The column narrows after the window limited its box to the wider one.
+        execute(QStringLiteral("alter table T_BPriceh modify F_Attn varchar(2) not null "
+                               "default ''"));
+        box("txtAttn").setText(QStringLiteral("abc"));
+        said();
+        click(Command::Save);
+        EXPECT_EQ(said(), QString::fromUtf16(c.message)) << c.earlier;
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BPriceh")),
+                  QString::number(c.earlier));
+        click(Command::Null);
+        close();
+    }
 }
 
 // Shows the tab page a control stands on, so it can take the focus.

@@ -453,6 +453,24 @@ TEST_F(BillOfMaterials, ACopyStopsAtACellThatIsNoNumberOrDate)
 // The shown product's name and specification show whole while the pointer rests on their box:
 // the name's tip left of the window's middle, the specification's right of it, a sixth of the
 // window down; leaving the box hides and empties the tip.
+// "<" hides the product tree and ">" shows it again; either way the product number has the
+// focus.
+TEST_F(BillOfMaterials, TheTreeToggleLeavesTheFocusOnTheProductNumber)
+{
+    open();
+    auto *tree = window->findChild<QWidget *>(QStringLiteral("treBOM"));
+    ASSERT_NE(tree, nullptr);
+    for (const auto &[shown, caption] : {std::pair{false, ">"}, {true, "<"}}) {
+        window->findChild<QWidget *>(QStringLiteral("treBOM"))->setFocus();
+        press("cmdResize");
+        EXPECT_EQ(tree->isVisible(), shown);
+        EXPECT_EQ(window->findChild<QPushButton *>(QStringLiteral("cmdResize"))->text(),
+                  QString::fromLatin1(caption));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtProNo"));
+    }
+}
+
 TEST_F(BillOfMaterials, TheProductNameAndSpecificationShowWholeUnderThePointer)
 {
     open();

@@ -1,4 +1,6 @@
 #include "app/engineering/frmEItem.h"
+#include "app/engineering/frmEItemID.h"
+#include "app/shell/WindowRegistry.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -12,6 +14,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -205,6 +209,46 @@ TEST_F(ItemMaster, AStoredItemIsModifiedAndDeletedWithItsNode)
     click(Command::Delete);
     EXPECT_EQ(count(QStringLiteral("select count(*) from T_EItem")), 0);
     EXPECT_EQ(window->tree().findText(QStringLiteral("M1-A")), nullptr);
+}
+
+// An item whose display fails part-way (a photo that cannot be read, a batch management
+// outside its list) says so, and the selection still ends in viewing with Save off.
+TEST_F(ItemMaster, AnItemShownOnlyInPartStillLeavesTheWindowViewing)
+{
+    seedItems(4);
+    const char *const faults[] = {"update T_EItem set F_Picture = '/nowhere/p.png' where F_ItemNo = 'M2'",
+                                  "update T_EItem set F_ItemBtch = 5 where F_ItemNo = 'M2'"};
+    for (const char *fault : faults) {
+        qe::test::execute(QStringLiteral("update T_EItem set F_Picture = '', F_ItemBtch = 0"));
+        qe::test::execute(QString::fromLatin1(fault));
+        open();
+        click(Command::Add);
+        messages.clear();
+        showItem(QStringLiteral("M2"));
+        EXPECT_EQ(messages.texts().size(), 1) << fault;
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << fault;
+        EXPECT_FALSE(window->bar().button(Command::Save)->isEnabled()) << fault;
+        EXPECT_EQ(box("txtItemName").text(), QStringLiteral("料2")) << fault;
+        close();
+    }
+}
+
+// The identifier window opens as a child window of the main window, in front.
+TEST_F(ItemMaster, TheIdentifierWindowOpensInTheWorkArea)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("frmEItemID"),
+                                          [] { return new engapp::frmEItemID; });
+    seedItems(4);
+    open();
+    showItem(QStringLiteral("M2"));
+    click(Command::Update);
+    press("cmdID");
+    QWidget *ids = shell::WindowRegistry::instance().openWindow(QStringLiteral("frmEItemID"));
+    ASSERT_NE(ids, nullptr);
+    auto *holder = qobject_cast<QMdiSubWindow *>(ids->parentWidget());
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->mdiArea()->activeSubWindow(), holder);
+    EXPECT_TRUE(ids->isVisible());
 }
 
 TEST_F(ItemMaster, TheRootNodeEmptiesTheTextsAndLeavesTheListsChoices)

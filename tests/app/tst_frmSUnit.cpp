@@ -8,6 +8,8 @@
 #include "tests/support/WindowTest.h"
 
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -203,6 +205,42 @@ TEST_F(UnitWindow, CellChecksKeepOneStandardAndUniqueNamesPerGroup)
         EXPECT_EQ(grid().text(row, Standard),
                   c.standardKept ? QStringLiteral("1") : QStringLiteral("0"))
             << c.group << c.name;
+    }
+}
+
+// The focus leaving the grid for another control of the window checks the active cell; a box of another window
+// taking it (a message box of the cell's own check) does not check the cell a second time.
+TEST_F(UnitWindow, OnlyLeavingTheGridWithinTheWindowChecksTheCell)
+{
+    seed();
+    open();
+    click(Command::Add);
+    const int row = grid().maxRows();
+    QWidget other;
+    struct Case {
+        QWidget *to;
+        QStringList messages;
+    } const cases[] = {
+        {&other, {}},
+        {window->findChild<QPushButton *>(QStringLiteral("Command1")),
+         {QStringLiteral("此单位名称 在本组中已经存在，不能重复！")}},
+    };
+    for (const Case &c : cases) {
+        grid().setText(row, Group, QStringLiteral("数量"));
+        grid().setText(row, Name, QStringLiteral("打"));
+        grid().setActiveCell(row, Name);
+        window->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window->window()));
+        grid().setFocus();
+        messages.clear();
+        if (c.to == &other) {
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        }
+        c.to->setFocus();
+        EXPECT_EQ(messages.texts(), c.messages);
+        other.hide();
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
 #include <QPointer>
 #include <QTest>
 
@@ -98,6 +99,15 @@ protected:
             .toString();
     }
 };
+
+// The password box shows a "*" for every character typed.
+TEST_F(UserRights, ThePasswordBoxShowsAStarForEveryCharacter)
+{
+    open();
+    QLineEdit *box = field("txtUserPassword");
+    EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(box->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, box), '*');
+}
 
 TEST_F(UserRights, OpensOnTheFirstAccountWithoutItsPassword)
 {
