@@ -142,6 +142,7 @@ struct FieldBinding {
     bool showsEmptyDate = false;
     bool noDateToday = false;
     bool emptyKeeps = false;
+    bool labelAfter = false;
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
@@ -169,6 +170,8 @@ struct FieldBinding {
     // A record shown with an empty value here leaves the field as it was (the record shown
     // before keeps its choice there).
     FieldBinding emptyKeepsShown() const;
+    // Its label stands after the field, as a unit behind a figure does ("月", "（天）").
+    FieldBinding labelledAfter() const;
 };
 FieldBinding field(const QString &name, const QString &property, const QString &label = {});
 

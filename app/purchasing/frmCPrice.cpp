@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 #include <cmath>
@@ -486,6 +487,15 @@ void frmCPrice::ShowPrice()
     m_showing = true;
     header().show(h);
     m_showing = false;
+    // The due and posting dates in the workstation's short form; the dates are kept, so a box
+    // left as shown stores its date whatever that form is.
+    m_shownDates.clear();
+    for (auto [name, date] : {std::pair{u"txtDueDate"_s, h.DueDate}, {u"txtTaxDate"_s, h.TaxDate}}) {
+        const QString text =
+            date.isZero() ? QString() : QLocale().toString(date.toDate(), QLocale::ShortFormat);
+        setFieldText(name, text);
+        m_shownDates.insert(name, {text, date});
+    }
     setFieldText(u"lblTabler"_s, userName(h.Tabler));
     setFieldText(u"lblChecker"_s, userName(h.Checker));
     setFieldText(u"lblApprove"_s, userName(h.Approve));
@@ -894,10 +904,15 @@ core::clsCPriceh frmCPrice::headerRecord()
     h.PayMode = fieldText(u"cmdIncoMode"_s).trimmed();
     h.PayMonth = qint16(std::nearbyint(value(fieldText(u"cboRemark"_s))));
     h.PayDay = qint16(std::nearbyint(value(fieldText(u"txtPayDay"_s))));
-    for (auto [text, date] :
-         {std::pair{u"txtDueDate"_s, &h.DueDate}, {u"txtTaxDate"_s, &h.TaxDate}})
-        if (!qe::OleDate::fromText(fieldText(text).trimmed(), date))
+    for (auto [name, date] :
+         {std::pair{u"txtDueDate"_s, &h.DueDate}, {u"txtTaxDate"_s, &h.TaxDate}}) {
+        const QString text = fieldText(name).trimmed();
+        if (const auto shown = m_shownDates.constFind(name);
+            shown != m_shownDates.cend() && !text.isEmpty() && text == shown->first)
+            *date = shown->second;
+        else if (!qe::OleDate::fromText(text, date))
             *date = {};
+    }
     h.Tabler = m_editMode == u"1"_s ? shell::Session::current().userId : h.Tabler;
     h.TablerTime = shell::GetServerTime();
     h.Checker.clear();

@@ -3,6 +3,8 @@
 #include "app/frame/DocumentWindow.h"
 #include "records/core/PurchRecords.h"
 
+#include <QHash>
+
 class QPushButton;
 
 namespace purchapp {
@@ -71,6 +73,8 @@ private:
 
     QString m_editMode;
     QString m_selPriceNo;
+    // The dates the due and posting boxes were given by the display, with their shown texts.
+    QHash<QString, std::pair<QString, qe::OleDate>> m_shownDates;
     QString m_deleteScope = QStringLiteral("1");
     double m_currencyRate = 0;
     QString m_priceList;

@@ -301,6 +301,27 @@ void frmCPur::buildOwnControls()
         m_buyerFinder->setEnabled(false);
         m_buyerFinder->setMaximumWidth(32);
         page->addWidget(m_buyerFinder, 0, 6);
+        // The journal and freight buttons behind their boxes take no action, and stay off.
+        for (const auto &[box, name, caption] :
+             {std::tuple{u"txtjrnlmemo"_s, u"cmdjrnl"_s, u"日记账"_s},
+              std::tuple{u"txtgreight"_s, u"cmdFreight"_s, u"...."_s}}) {
+            QWidget *field = this->field(box);
+            const int at = page->indexOf(field);
+            if (at < 0)
+                continue;
+            int row = 0, col = 0, rows = 0, cols = 0;
+            page->getItemPosition(at, &row, &col, &rows, &cols);
+            page->removeWidget(field);
+            auto *cell = new QHBoxLayout;
+            cell->setContentsMargins(0, 0, 0, 0);
+            auto *button = new QPushButton(caption);
+            button->setObjectName(name);
+            button->setEnabled(false);
+            button->setMaximumWidth(button->fontMetrics().horizontalAdvance(caption) + 16);
+            cell->addWidget(field, 1);
+            cell->addWidget(button);
+            page->addLayout(cell, row, col, rows, cols);
+        }
         handle(m_buyerFinder, &QAbstractButton::clicked, [this](bool) {
             if (QWidget *buyers = shell::WindowRegistry::instance().window(u"frmQueryBuyerID"_s)) {
                 buyers->show();
@@ -897,10 +918,19 @@ void frmCPur::CalcTotals()
         if (valueOf(g.text(row, Rate)) == 0)
             g.setText(row, Rate, u"1"_s);
         const double r = valueOf(g.text(row, Rate));
-        g.setText(row, FcTotal, plain(round2(q * p * d)));
-        g.setText(row, LcTotal, plain(round2(q * p * d * (1 + t) * r)));
+        const double fc = round2(q * p * d);
+        const double lc = round2(q * p * d * (1 + t) * r);
         before += round2(q * p * d * r);
         tax += round2(q * p * d * r * t);
+        // Figures past what a number holds stop the sums: the lines before keep their new
+        // amounts, the header its old totals.
+        if (!std::isfinite(fc) || !std::isfinite(lc) || !std::isfinite(before) ||
+            !std::isfinite(tax)) {
+            qe::ui::msgBox(u"溢出"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+            return;
+        }
+        g.setText(row, FcTotal, plain(fc));
+        g.setText(row, LcTotal, plain(lc));
     }
     setFieldText(u"txtTotalBefore"_s, plain(before));
     setFieldText(u"txtTax"_s, plain(tax));

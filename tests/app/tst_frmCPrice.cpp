@@ -13,7 +13,9 @@
 #include "tests/support/WindowTest.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -444,6 +446,33 @@ TEST_F(QuotationWindow, TheSignOffButtonsFollowRightsOfOneOrNoughtAndKeepTheirSt
         EXPECT_EQ(on("cmdChecker"), c.checker) << c.audit;
         EXPECT_EQ(on("cmdApprove"), c.approver) << c.approve;
     }
+}
+
+TEST_F(QuotationWindow, TheDueAndPostingDatesShowInTheWorkstationsShortFormAndKeepTheirDay)
+{
+    const QLocale before;
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(workstation);
+        qe::test::clearTables({"T_CPriceh", "T_CPricei", "T_SItemNo"});
+        open();
+        startQuotation();
+        window->setFieldText(QStringLiteral("txtDueDate"), QStringLiteral("2026-03-07"));
+        click(Command::Save);
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtDueDate")),
+                  workstation.toString(QDate(2026, 3, 7), QLocale::ShortFormat));
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtTaxDate")), QString());
+        // Saved again as shown: the day stays, the empty posting date stays empty.
+        click(Command::Update);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(scalar(QStringLiteral("select concat(date(F_DueDate), ' ', date(F_TaxDate)) "
+                                        "from T_CPriceh")),
+                  "2026-03-07 1899-12-30")
+            << workstation.name().toStdString();
+        close();
+    }
+    QLocale::setDefault(before);
 }
 
 } // namespace

@@ -773,3 +773,22 @@ TEST_F(PurchaseOrderWindow, AddTakesTheMarkOffTheChosenOrdersNode)
     click(Command::Add);
     EXPECT_EQ(chosen->background(0), t.palette().brush(QPalette::Base));
 }
+
+TEST_F(PurchaseOrderWindow, FiguresPastWhatANumberHoldsStopTheTotalsWithTheOverflowMessage)
+{
+    open();
+    typeOrder();
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 1, frmCPur::Qty, QStringLiteral("1e300"));
+    const QString amount = g.text(1, frmCPur::FcTotal);
+    const QString before = window->fieldText(QStringLiteral("txtTotalBefore"));
+    const QString tax = window->fieldText(QStringLiteral("txtTax"));
+    messages.clear();
+    qe::test::typeIntoCell(g, 1, frmCPur::Price, QStringLiteral("1e300"));
+    ASSERT_EQ(messages.texts(), QStringList{QStringLiteral("溢出")});
+    EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Information);
+    EXPECT_EQ(messages.messages().first().title, qe::ui::appTitle());
+    EXPECT_EQ(g.text(1, frmCPur::FcTotal), amount);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTotalBefore")), before);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTax")), tax);
+}
