@@ -530,7 +530,8 @@ void frmBOrdChange::DeleteClick()
     if (number.isEmpty())
         return say(u"请选择需要删除的记录"_s);
     if (qe::ui::msgBox(u"警告！您确实需要删除变更单号为 "_s + number + u"的记录吗？"_s,
-                       qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+                       qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
+                       u"QuennickERP"_s) != qe::ui::Answer::Ok) // the program's own title
         return;
     core::clsBOrdChange notice;
     notice.UpNo = frame::numericValue(number.trimmed());

@@ -170,6 +170,10 @@ TEST_F(ChangeNoticeWindow, CancelAndDeleteLeaveNoChangeKindTicked)
             click(Command::Save);
             ASSERT_EQ(said(), QString());
             click(Command::Delete);
+            // The question stands under the program's own title, without an icon.
+            ASSERT_FALSE(messages.messages().isEmpty());
+            EXPECT_EQ(messages.messages().first().title, QStringLiteral("QuennickERP"));
+            EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::None);
             ASSERT_EQ(said(), QStringLiteral("警告！您确实需要删除变更单号为 %1的记录吗？")
                                   .arg(firstOfToday()));
             ASSERT_EQ(scalarText(QStringLiteral("select count(*) from T_BOrdChange")),
