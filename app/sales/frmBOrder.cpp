@@ -257,6 +257,7 @@ frame::DocumentDeclaration orderWindow()
         .lineButtons = {{u"cmdAdd"_s, u"增加明细(&W)"_s},
                         {u"cmddelete"_s, u"删除明细（&K）"_s, frame::LineButton::Action::Remove}},
         .commands = locating(frame::documentCommands(frame::DocumentCommands::Full)),
+        .toolbarKind = frame::ToolbarKind::BandBar1,
         .enterMovesFields = false,
         .enterAddsLine = true,
         .rereadsRights = true,
@@ -266,7 +267,12 @@ frame::DocumentDeclaration orderWindow()
         // while browsing, and the line button says so.
         .lineKey = u"No"_s,
         .keepsStoredLines = u"修改状态，不能删除以前的记录，以前的记录只能在预览状态下，选择需要删除的记录，再通过表头的删除按钮删除"_s,
+        // Signed off on its own 制表, 审核 and 核准 beside the names, each following its right;
+        // a flag stored as anything but 1 or 0 leaves its button as it was.
         .signOff = frame::SignOffDeclaration{
+            .controls = frame::SignOffDeclaration::Controls::Buttons,
+            .buttons = {.otherFlagsLeaveButtons = true,
+                        .tablerRight = frame::SignOffButtons::TablerRight::Tabulation},
             .numberField = OrderNoField,
             .noLinesToCheck = u"没有明细，还不能审核"_s,
             .approveTransferred = u"已经转入订单审核表，不能取消"_s,

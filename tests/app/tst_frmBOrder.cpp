@@ -103,8 +103,12 @@ protected:
                                "values (%1, '1', 'P1', 2)")
                     .arg(number));
     }
-    void audit() { QTest::mouseClick(window->bar().button(Command::Audit), Qt::LeftButton); }
-    void approve() { QTest::mouseClick(window->bar().button(Command::Approved), Qt::LeftButton); }
+    QAbstractButton &button(const char *name) const
+    {
+        return *window->findChild<QAbstractButton *>(QString::fromLatin1(name));
+    }
+    void audit() { QTest::mouseClick(&button("cmdChecker"), Qt::LeftButton); }
+    void approve() { QTest::mouseClick(&button("cmdApprove"), Qt::LeftButton); }
 };
 
 TEST_F(OrderWindow, ASavedOrderIsStoredWholeWithItsCounterAndStockCost)
@@ -408,6 +412,46 @@ TEST_F(OrderWindow, CheckApproveAndTransferFollowTheSignOffRules)
     approve();
     EXPECT_EQ(said(), QStringLiteral("已经转入订单审核表，不能取消"));
     EXPECT_EQ(scalarText(signs), QStringLiteral("U1|U1|1"));
+}
+
+// The order is signed off on its own buttons beside the names, the toolbar having none: each
+// button on with its right at 1, off at 0, and left as it was for any other flag.
+TEST_F(OrderWindow, TheSignOffButtonsFollowTheirRightsFlagByFlag)
+{
+    storeOrder(firstOfToday());
+    const struct {
+        int flag;
+        bool on;
+    } cases[] = {{1, true}, {0, false}, {5, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.flag);
+        execute(QStringLiteral("update T_SRight set F_TabulationRight = %1, F_AuditRight = %1, "
+                               "F_ApprovedRight = %1")
+                    .arg(c.flag));
+        open();
+        EXPECT_EQ(window->bar().button(Command::Audit), nullptr);
+        EXPECT_EQ(window->bar().button(Command::Approved), nullptr);
+        for (const char *name : {"cmdtabler", "cmdChecker", "cmdApprove"})
+            EXPECT_EQ(button(name).isEnabled(), c.on) << name;
+        click(Command::Add);
+        for (const char *name : {"cmdtabler", "cmdChecker", "cmdApprove"})
+            EXPECT_EQ(button(name).isEnabled(), c.on) << name << " while adding";
+        close();
+    }
+}
+
+// The transfer asks for the approve right itself after the signatures: a flag that left 核准 on
+// lets no one without the right pass an order on.
+TEST_F(OrderWindow, TheTransferNeedsTheApproveRightItselfAfterTheSignatures)
+{
+    storeOrder(firstOfToday());
+    execute(QStringLiteral("update T_BOrderh set F_Checker = 'U1', F_Approve = 'U1'"));
+    execute(QStringLiteral("update T_SRight set F_ApprovedRight = 5"));
+    open();
+    ASSERT_TRUE(button("cmdApprove").isEnabled());
+    QTest::mouseClick(&button("cmdFlags"), Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("您没有将此销售订单转入订单审核表的权限！"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Flags from T_BOrderh")), QStringLiteral("0"));
 }
 
 TEST_F(OrderWindow, CheckingIsRefusedWhileAddingAndForAnOrderWithoutLines)
