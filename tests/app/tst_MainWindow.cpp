@@ -96,6 +96,11 @@ TEST_F(MainWindow, TheWindowMenuShowsItsWindowsWhereTheyBelong)
     EXPECT_FALSE(item("mnuMainMenu")->isChecked());
 
     item("mnuMessages")->trigger();
+    // Loaded, the alerts stand at the top right: 200 twips short of the right edge.
+    const int areaWidth = main->findChild<QMdiArea *>()->viewport()->width();
+    EXPECT_EQ(holder("FrmAlog")->pos(),
+              QPoint(std::max(areaWidth - holder("FrmAlog")->width() - 200 / 15, 0), 0));
+    EXPECT_GT(holder("FrmAlog")->x(), 0);
     holder("FrmAlog")->move(40, 50);
     holder("FrmAlog")->showMinimized();
     item("mnuMessages")->trigger();
