@@ -238,6 +238,15 @@ TEST_F(SalesPrints, ChangeNoticesPrintByNumberWithTheirKinds)
     EXPECT_TRUE(preview({}, {}).contains(u"20241204001"_s));
 }
 
+// Opened while the notice window is closed, the notices by number start at the notice that
+// window shows first when it opens: the highest of the newest month.
+TEST_F(SalesPrints, ChangeNoticesByNumberStartAtTheNoticeTheirWindowShowsFirst)
+{
+    open<salesapp::FrmQueryBOrdChange1>();
+    EXPECT_EQ(window->txtProdStat().text() + u'|' + window->txtProdEnd().text(),
+              u"20241204001|20241204001"_s);
+}
+
 // The other fields choose the notices the grid view lists; its print prints the full notices
 // of that choice.
 TEST_F(SalesPrints, TheGridViewListsAndPrintsTheChosenNotices)
@@ -394,6 +403,8 @@ TEST_F(SalesPrints, CustomersPrintByRegionAndAPickedCountryListsItsProvinces)
 TEST_F(SalesPrints, OutsourcedOrdersPrintTheirLinesWithProcessorItemAndCustomer)
 {
     open<salesapp::FrmQueryBOutMake>();
+    EXPECT_EQ(window->txtProdStat().objectName() + u'|' + window->txtProdEnd().objectName(),
+              u"Orderoutstat|OrderoutEnd"_s);
     const QString text = preview({}, {});
     for (const char16_t *part : {u"20241208001", u"精工外发厂", u"2024120001", u"液晶模组/7寸",
                                  u"东方电器有限公司", u"10.00"})
