@@ -632,7 +632,7 @@ void frmBOutMake::NullClick()
     showNewest();
     // An order left without lines does not stay.
     if (!fieldText(NumberField).isEmpty() && grid().maxRows() == 0)
-        deleteOrder();
+        DeleteOrderHeader();
 }
 
 void frmBOutMake::browse()
@@ -1273,7 +1273,7 @@ void frmBOutMake::DeleteClick()
     m_workFocus = 1;
 }
 
-// The shown order with its lines; its date's counter follows when it was the date's newest.
+// The shown order with its lines, after the clerk confirms.
 void frmBOutMake::deleteOrder()
 {
     const QString number = fieldText(NumberField);
@@ -1294,18 +1294,37 @@ void frmBOutMake::deleteOrder()
             if (lineRules.DeleteRecord(order.OrderOutNo, line) != 1)
                 return 0;
         }
-        salesrules::clsBusBOutMakeh headers;
-        core::clsBOutMakeh newest;
-        headers.QueryMaxItemDelete(newest, order.OrderOutDate);
-        if (order.OrderOutNo > newest.OrderOutNo)
-            return 1;
-        return headers.DeleteRecord(order, order.OrderOutNo == newest.OrderOutNo ? 1 : 0,
-                                    CounterTable) != 0
-                   ? 1
-                   : 0;
+        return deleteHeaderRow(order);
     });
     loadTree();
     showNewest();
+}
+
+// The shown order's header, its lines being gone: no question, as the last line's delete or a
+// cancel leaves it.
+void frmBOutMake::DeleteOrderHeader()
+{
+    core::clsBOutMakeh order;
+    readHeader(order);
+    qe::db::atomically(qe::db::Trap::error(), 0, [&] { return deleteHeaderRow(order); });
+    loadTree();
+    showNewest();
+}
+
+// Deletes the header row; its date's counter follows when it was the date's newest, and a
+// number above every stored one of its date is no stored order.
+qint16 frmBOutMake::deleteHeaderRow(const core::clsBOutMakeh &order)
+{
+    salesrules::clsBusBOutMakeh headers;
+    core::clsBOutMakeh newest;
+    headers.QueryMaxItemDelete(newest, order.OrderOutDate);
+    if (order.OrderOutNo > newest.OrderOutNo)
+        return 1;
+    core::clsBOutMakeh deleted = order;
+    return headers.DeleteRecord(deleted, order.OrderOutNo == newest.OrderOutNo ? 1 : 0,
+                                CounterTable) != 0
+               ? 1
+               : 0;
 }
 
 // The active line at once; an order left without lines goes with it.
@@ -1323,7 +1342,7 @@ void frmBOutMake::deleteLine()
     salesrules::clsBusBOutMakei().DeleteRecord(valueOf(fieldText(NumberField)), line);
     showLines();
     if (grid().maxRows() == 0)
-        deleteOrder();
+        DeleteOrderHeader();
 }
 
 // ---- the transfer

@@ -568,6 +568,43 @@ TEST_F(OutsourcingWindow, DeleteTakesTheWholeOrderOrTheLineClicked)
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无外发加工单记录"));
 }
 
+// An order whose last line goes, by Delete on that line or found so by a cancel, goes with
+// it without a second question.
+TEST_F(OutsourcingWindow, AnOrderLeftWithoutLinesGoesWithoutAnotherQuestion)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    const struct {
+        const char *path;
+        QList<qint64> batches;
+        QString asked;
+    } cases[] = {
+        {"the last line deleted", {b},
+         QStringLiteral("注意！你正在执行明细中订单批号为%1的删除操作！！！").arg(b)},
+        {"a cancel", {}, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        execute(QStringLiteral("delete from T_BOutMakeh"));
+        execute(QStringLiteral("delete from T_BOutMakei"));
+        storeOrder(number, c.batches);
+        open();
+        if (c.batches.isEmpty()) {
+            click(Command::Add);
+            said();
+            click(Command::Null);
+        } else {
+            grid().setActiveCell(1, Batch);
+            Q_EMIT grid().cellClicked(Batch, 1);
+            click(Command::Delete);
+        }
+        EXPECT_EQ(said(), c.asked);
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOutMakeh")),
+                  QStringLiteral("0"));
+        close();
+    }
+}
+
 // An order whose lines are gone is still an order: a Modify that leaves the lines alone
 // stores its header without asking for lines, and Delete asks before it takes the order.
 TEST_F(OutsourcingWindow, AnOrderWithoutLinesStoresItsHeaderAndIsDeletedOnlyWhenConfirmed)
