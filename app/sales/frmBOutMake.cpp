@@ -181,8 +181,8 @@ frame::DocumentDeclaration outsourcingWindow()
              choice(u"cboCurrency"_s, u"币别"_s, 3, 2, u"F_Currency"_s),
              choice(u"cboDeliverMode"_s, u"送货方式"_s, 4, 0, u"DeliverMode"_s),
              choice(u"cboPayMode"_s, u"付款方式"_s, 4, 1, u"PayMode"_s),
-             field(u"cboPayMonth"_s, u"月"_s, 4, 2).on(Other),
-             field(u"txtPayDay"_s, u"天"_s, 5, 2).on(Other),
+             field(u"cboPayMonth"_s, u"月"_s, 4, 2).labelledAfter().on(Other),
+             field(u"txtPayDay"_s, u"天"_s, 5, 2).labelledAfter().on(Other),
              field(u"cboDeliveraddr"_s, u"送货地址"_s, 5, 0, u"DeliverAddr"_s).on(Other)},
         .columns =
             {text(u"ProdNo"_s, u"订单批号"_s, 15).check(atEnd(u"订单批号不能为空，请填写!"_s)),
