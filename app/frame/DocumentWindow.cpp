@@ -46,6 +46,7 @@ QList<FieldBinding> headerBindings(const QList<HeaderField> &fields)
             continue;
         FieldBinding b = field(f.name, f.property);
         b.checks = f.checks;
+        b.entries = f.entries;
         bound.append(b);
     }
     return bound;
@@ -142,6 +143,11 @@ HeaderField HeaderField::labelled(const QString &labelName) const
 HeaderField HeaderField::labelledAfter() const
 {
     return changed(*this, [](HeaderField &f) { f.labelAfter = true; });
+}
+
+HeaderField HeaderField::entriesAfterUnderscore() const
+{
+    return changed(*this, [](HeaderField &f) { f.entries = ListEntries::AfterUnderscore; });
 }
 
 ColumnBinding buttonColumn(double width)
@@ -271,6 +277,9 @@ void DocumentWindow::buildForm()
         }
         box->setObjectName(f.name);
         box->setEnabled(!f.disabled);
+        FieldBinding showing;
+        showing.entries = f.entries;
+        declareShowing(*box, showing);
         QGridLayout *grid = fields;
         if (!f.page.isEmpty()) {
             grid = pages.value(f.page);

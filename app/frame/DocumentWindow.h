@@ -45,6 +45,7 @@ struct HeaderField {
     QString page;        // a page of the tab strip beside the lines; empty: above them
     QString labelName;   // the label's object name, for a window that rewords it
     bool labelAfter = false; // the label stands behind the field
+    ListEntries entries = ListEntries::Trimmed; // how a list finds a stored text's entry
 
     // Filled by the window only, in every state.
     HeaderField fixed() const;
@@ -57,6 +58,8 @@ struct HeaderField {
     HeaderField labelled(const QString &labelName) const;
     // The label stands after the field, as a unit behind a figure does ("月", "（天）").
     HeaderField labelledAfter() const;
+    // A list finds a stored text's entry by the entries' texts after their first "_".
+    HeaderField entriesAfterUnderscore() const;
 };
 HeaderField textField(const QString &name, const QString &label, int row, int column,
                       const QString &property = {});

@@ -131,7 +131,10 @@ frame::DocumentDeclaration outsourcingWindow()
     };
     const auto choice = [&](const QString &name, const QString &label, int row, int col,
                             const QString &property) {
-        return field(name, label, row, col, property).as(HeaderField::Kind::Choice).on(Other);
+        return field(name, label, row, col, property)
+            .as(HeaderField::Kind::Choice)
+            .entriesAfterUnderscore()
+            .on(Other);
     };
     // Enter at the end of the last line asks these before it opens the next.
     const auto atEnd = [](const QString &message) {
@@ -165,7 +168,8 @@ frame::DocumentDeclaration outsourcingWindow()
              field(u"lblProviderName"_s, u"厂商简称"_s, 0, 3, u"ProviderName"_s),
              field(u"txtcorderno"_s, u"厂商单号"_s, 1, 0, u"SOrderNo"_s),
              field(u"CboOrderType"_s, u"订单类型"_s, 1, 1, u"OrderType"_s)
-                 .as(HeaderField::Kind::Choice),
+                 .as(HeaderField::Kind::Choice)
+                 .entriesAfterUnderscore(),
              field(u"txtDueDate"_s, u"交货日期"_s, 1, 2),
              field(u"txtTaxDate"_s, u"过帐日期"_s, 1, 3),
              field(u"txtjrnlmemo"_s, u"日记账"_s, 0, 0, u"jrnlMemo"_s).on(Other),

@@ -10,6 +10,7 @@
 #include "tests/support/GridTyping.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QBrush>
 #include <QColor>
@@ -737,6 +738,31 @@ TEST_F(OutsourcingWindow, TheProcessorsNameAndTheLinesCurrencyAsTheirTablesHoldT
     click(Command::Null);
     EXPECT_EQ(name(), QStringLiteral("精工"));
     EXPECT_EQ(grid().text(1, Currency) + u'|' + grid().text(2, Currency), QStringLiteral("RMB|"));
+}
+
+// A stored code selects the list entry that is the code, or whose text after its first "_" is
+// the code; a code no entry holds selects none.
+TEST_F(OutsourcingWindow, AStoredCodeSelectsTheEntryThatEndsInItAfterAnUnderscore)
+{
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyName) values "
+                           "('HK_HKD', '港币')"));
+    const qint64 number = firstOfToday();
+    storeOrder(number, {});
+    const struct {
+        const char *stored;
+        const char *shown;
+    } cases[] = {{"HKD", "HK_HKD"}, {"RMB", "RMB"}, {"EUR", ""}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        execute(QStringLiteral("update T_BOutMakeh set F_Currency = '%1'")
+                    .arg(QLatin1String(c.stored)));
+        window->tree().setCurrentItem(window->tree().node(3));
+        window->TreeviewClick();
+        EXPECT_EQ(qobject_cast<QComboBox *>(window->field(QStringLiteral("cboCurrency")))
+                      ->currentText(),
+                  QString::fromLatin1(c.shown));
+    }
 }
 
 // The approved batches' list keeps the grid's colour on every row.
