@@ -607,7 +607,9 @@ void frmBOutMake::AddClick()
     m_defaults = {};
     m_changed.clear();
     m_workFocus = 1;
-    showSignOff(shell::Session::current().userId, {}, {}, false);
+    showSignOff({}, {}, {}, false);
+    // A new order names its tabler by the login name as typed at login.
+    setTablerName(shell::Session::current().loginName);
     // The number the day's counter proposes; nothing is reserved until the save.
     salesrules::clsBusBCStudy days;
     core::clsSItemNo counter;

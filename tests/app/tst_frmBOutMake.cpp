@@ -143,6 +143,7 @@ TEST_F(OutsourcingWindow, AddTakesTheProcessorsDefaultsAndProposesTheDaysNumber)
     open();
     startOrder();
     EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(firstOfToday()));
+    EXPECT_EQ(window->tablerName(), QStringLiteral("zhang")) << "the login name while adding";
     EXPECT_EQ(window->fieldText(QStringLiteral("lblProviderName")), QStringLiteral("精工"));
     EXPECT_EQ(window->fieldText(QStringLiteral("cboPayMode")), QStringLiteral("P30"));
     EXPECT_EQ(window->fieldText(QStringLiteral("cboCurrency")), QStringLiteral("RMB"));
