@@ -205,8 +205,9 @@ TEST_F(SalesPrints, WithoutTheCompanyTheReportsPrintNoRow)
          u"20241201001"},
         {"orders by other fields",
          [this]() -> auto & { return open<salesapp::FrmQueryBOrder2>(); }, u"20241201001"},
+        // Opened without the notice window, the notices start at the newest month's highest.
         {"change notices", [this]() -> auto & { return open<salesapp::FrmQueryBOrdChange1>(); },
-         u"20241203001"},
+         u"20241204001"},
         {"outsourced orders", [this]() -> auto & { return open<salesapp::FrmQueryBOutMake>(); },
          u"20241208001"},
     };
