@@ -497,7 +497,6 @@ TEST_F(SpecialPrices, ARepeatedItemIsLookedUpBeforeItIsRefused)
     EXPECT_EQ(cells.join(u'|'), QStringLiteral("|||B|12|0||USD"));
 }
 
-
 // Partner item numbers of customer K1 (two) and supplier S1 (one), over the two items.
 class PartnerItems : public qe::test::WindowTest<frmAOscn> {
 protected:
