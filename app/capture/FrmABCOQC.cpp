@@ -36,12 +36,6 @@ FrmABCOQC::FrmABCOQC(QWidget *parent)
         {{20, 28, 29},
          {{6, 12.75}, {17, 9}, {22, 9}, {23, 8.75}, {24, 8.5}, {25, 8.5}, {27, 11}, {33, 8}}});
     resize(13485 / 15, 6330 / 15);
-    // A click on the header row makes serial line 1 the current one, while the defect grid
-    // keeps the lines it shows: a defect scanned next is filed under line 1.
-    handle(&upperGrid(), &qe::widgets::Grid::cellClicked, [this](int, int row) {
-        if (row == 0)
-            m_currentRow = 1;
-    });
 }
 
 // The product as a closed serial line of this inspection, and its serial master row consumed

@@ -16,6 +16,9 @@ public:
 
 protected:
     void addSerialLine(const suite::clsBcOitm &product) override;
+    // A click on the header row makes line 1 the current one: a defect scanned next is filed
+    // under it.
+    bool headerClickTakesLineOne() const override { return true; }
 };
 
 } // namespace captureapp

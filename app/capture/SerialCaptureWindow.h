@@ -42,6 +42,8 @@ protected:
         this->handle(&this->upperGrid(), &Grid::cellClicked, [this](int, int row) {
             if (row >= 1)
                 serialLineClicked(row);
+            else if (row == 0 && headerClickTakesLineOne())
+                this->m_currentRow = 1;
         });
         // A click on a row's header chooses that line as a click on its cells does.
         this->handle(this->upperGrid().verticalHeader(), &QHeaderView::sectionClicked,
@@ -61,6 +63,10 @@ protected:
         this->loadLowerLines(row);
     }
 
+    // Whether a click on the header row makes line 1 the current one, the lower grid keeping
+    // the lines it shows (a lower line is still filed under the row it was shown for); by
+    // default such a click does nothing.
+    virtual bool headerClickTakesLineOne() const { return false; }
     // The genealogy head a serial row of the document stands for; none where the row's line
     // is itself the head (the component lists).
     virtual std::optional<suite::clsBcOitm> genealogyHead(int row, double serial) = 0;

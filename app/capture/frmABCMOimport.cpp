@@ -78,7 +78,8 @@ frmABCMOimport::frmABCMOimport(QWidget *parent)
                            .loadsGridLayouts = true,
                            .wheelToArrowKeys = true},
                           {u"gridMoList"_s, 0.8, true, true, u"Aap065"_s, u"t_BcMo"_s, placements(),
-                           captureLookups()},
+                           captureLookups(), {}, false, frame::SerialLocks::Designed,
+                           {frame::SerialColumns}},
                           parent),
       m_chk3(new QCheckBox(u"子件自动添加"_s, this))
 {
@@ -144,7 +145,9 @@ void frmABCMOimport::ProcessScanKey(const QString &code)
             ShowScanMessage(u"不能识别自动放弃"_s);
         return;
     }
+    // The product row the scan is judged against is the grid's current cell from here on.
     const int reference = m_currentRow != 0 ? m_currentRow : upperGrid().maxRows();
+    upperGrid().setActiveCell(reference, ItemCodeCol);
     if (upperGrid().maxRows() == 0 ||
         upperGrid().text(reference, ItemCodeCol).trimmed() == serials.front().ItemCode)
         ScanProduct(serials.front());

@@ -50,9 +50,13 @@ QString CaptureWindow::serialProperty(int col)
     return frame::serialProperty(col);
 }
 
-QList<ColumnBinding> CaptureWindow::serialColumns(SerialDates dates, SerialLocks locks)
+QList<ColumnBinding> CaptureWindow::serialColumns(SerialDates dates, SerialLocks locks,
+                                                 const QList<int> &hidden)
 {
-    return frame::serialColumns(dates, locks);
+    QList<ColumnBinding> columns = frame::serialColumns(dates, locks);
+    for (const int col : hidden)
+        columns[col - 1].design.hidden = true;
+    return columns;
 }
 
 int CaptureWindow::growByOne(qe::widgets::Grid &grid)
@@ -184,12 +188,14 @@ CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration c
       // The serial lines' dates are date cells; a lower grid of serial lines takes its dates
       // as text.
       m_upperLines(
-          new GridBinding(*m_upper, serialColumns(SerialDates::DateCells, m_capture.serialLocks),
+          new GridBinding(*m_upper,
+                          serialColumns(SerialDates::DateCells, m_capture.serialLocks,
+                                        m_capture.upperHiddenColumns),
                           [] { return WindowMode::Modifying; })),
       m_lowerLines(new GridBinding(
           *m_lower,
           m_capture.lowerColumns.isEmpty()
-              ? serialColumns(SerialDates::Text, m_capture.serialLocks)
+              ? serialColumns(SerialDates::Text, m_capture.serialLocks, {})
               : m_capture.lowerColumns,
           [] { return WindowMode::Modifying; }))
 {
@@ -439,6 +445,10 @@ void CaptureWindow::storeRowsShowingProgress(int first, int last,
 
 void CaptureWindow::showInPanel(const QString &text)
 {
+    // Scanning locks every other control, the panel included; a locked message would draw
+    // grey.
+    m_picErrstr->setEnabled(true);
+    m_lblErrstr->setEnabled(true);
     m_lblErrstr->setText(text);
     m_lblErrstr->adjustSize();
     m_lblErrstr->move(0, 0);

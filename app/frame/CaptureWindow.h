@@ -61,6 +61,8 @@ struct CaptureDeclaration {
     bool pendingNote = false; // the header has the pending-inspection note box "待检单号"
     // Which columns of the serial grids the window's design locks and hides.
     SerialLocks serialLocks = SerialLocks::Designed;
+    // Columns the design gives no width in the upper grid alone, beyond the serial grids' own.
+    QList<int> upperHiddenColumns = {};
 };
 
 // The capture window: a month tree of scan documents on the left, the header of step,
@@ -216,7 +218,8 @@ protected:
 private:
     // Each header list selects the entry of its code, or none; the name labels follow.
     void showHeaderCodes(const QString &step, const QString &department, const QString &equipment);
-    static QList<ColumnBinding> serialColumns(SerialDates dates, SerialLocks locks);
+    static QList<ColumnBinding> serialColumns(SerialDates dates, SerialLocks locks,
+                                              const QList<int> &hidden);
     static int growByOne(qe::widgets::Grid &grid);
     void LoadMonthTree();
     void FillHeaderCombos();

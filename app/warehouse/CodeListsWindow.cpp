@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace stockapp {
 
 using namespace Qt::StringLiterals;
@@ -49,6 +51,16 @@ CodeListsWindow::CodeListsWindow(CodeListsDeclaration declaration, QWidget *pare
         list.source = list.declaration.source();
         list.grid = new Grid(frame);
         list.grid->setObjectName(list.declaration.gridName);
+        // Seen before the checks, which empty a refused name.
+        if (list.declaration.keyUnsaidAfterRepeatedName)
+            handle(list.grid, &Grid::changed, [this, i](int col, int row) {
+                const Grid &g = *m_lists[i].grid;
+                const QString name = g.text(row, 2).trimmed();
+                bool repeated = false;
+                for (int other = 1; col == 2 && !name.isEmpty() && other <= g.maxRows(); ++other)
+                    repeated = repeated || (other != row && g.text(other, 2).trimmed() == name);
+                m_lists[i].nameRepeated = repeated;
+            });
         list.binding = new frame::GridBinding(*list.grid, list.declaration.columns,
                                               [this] { return m_mode; });
         list.binding->setParent(this);
@@ -193,6 +205,8 @@ void CodeListsWindow::SaveClick()
 void CodeListsWindow::enterAtEnd(int index, int key)
 {
     List &list = m_lists[index];
+    // Any key in the grid ends what the last change left to say.
+    const bool nameRepeated = std::exchange(list.nameRepeated, false);
     Grid &g = *list.grid;
     const int row = g.activeRow();
     if ((key != Qt::Key_Return && key != Qt::Key_Enter) || m_mode != WindowMode::Adding ||
@@ -201,7 +215,8 @@ void CodeListsWindow::enterAtEnd(int index, int key)
     const frame::EnterWritesRow &enter = *list.declaration.enterWritesRow;
     for (const auto &[col, missing] : {std::pair{1, enter.keyMissing}, {2, enter.nameMissing}})
         if (g.text(row, col).isEmpty()) {
-            say(missing);
+            if (col != 1 || !nameRepeated)
+                say(missing);
             return frame::returnToCell(g, row, col);
         }
     if (!list.binding->checkRow(row, frame::Check::OnChange))

@@ -55,6 +55,9 @@ struct ListDeclaration {
     // Enter in the last cell of the last row while adding stores that row at once and opens
     // the next: the key's and the name's messages when empty, then the columns' own checks.
     std::optional<frame::EnterWritesRow> enterWritesRow;
+    // Enter leaves the missing key unsaid (the cursor still goes to it) when the edit it ended
+    // was refused as a name another row holds: that refusal has spoken for the row.
+    bool keyUnsaidAfterRepeatedName = false;
 };
 
 // What a code-lists window declares beyond the function window's declaration: its lists, in
@@ -119,6 +122,7 @@ private:
         QRadioButton *option = nullptr;
         std::vector<std::unique_ptr<qe::Record>> loaded; // what each loaded row was read as
         QSet<int> changed;
+        bool nameRepeated = false; // the last change typed a name another row holds
     };
     void load(List &list);
     void enterAtEnd(int list, int key);

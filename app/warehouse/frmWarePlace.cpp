@@ -149,7 +149,8 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .deleteReloads = true,
               .enterWritesRow = frame::EnterWritesRow{.keyMissing = u"储位ID不能为空，请填写！"_s,
                                                       .nameMissing = u"储位名称不能为空，请填写！"_s,
-                                                      .writes = false}},
+                                                      .writes = false},
+              .keyUnsaidAfterRepeatedName = true},
              {.optionName = u"optWarehouses"_s,
               .gridName = u"grdWareName"_s,
               .columns = {column(u"WareNameID"_s, u"仓库ID"_s, 22.5)
@@ -202,6 +203,7 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .deleteTitle = u"储位维护"_s,
               .referencedTable = u"t_wareplace"_s,
               .referencedColumn = u"F_PlaceID"_s,
+              .referencedMessage = u"已经引用,不能删除"_s,
               .keyLockedOnModify = true,
               .nothingToDelete = NothingToDelete,
               // The places' update answers alike whatever happened.
@@ -354,14 +356,21 @@ void frmWarePlace::deleted(int list, const qe::Record &record, int result)
         m_tree->removeNode(node);
 }
 
-void frmWarePlace::saved()
+void frmWarePlace::SaveClick()
 {
-    m_freePlaces->setEnabled(false);
-    m_tree->setEnabled(true);
+    CodeListsWindow::SaveClick();
+    // Each warehouse added or renamed stands in the tree at once, also when the save stopped
+    // at a later row: a Cancel then keeps what was written.
     const QString chosen = m_tree->currentItem() ? m_tree->currentItem()->text(0) : QString();
     LoadWarePlaceTree();
     if (QTreeWidgetItem *node = m_tree->findText(chosen))
         m_tree->selectNode(node);
+}
+
+void frmWarePlace::saved()
+{
+    m_freePlaces->setEnabled(false);
+    m_tree->setEnabled(true);
 }
 
 // The free places the user ticks join the warehouse's new rows.

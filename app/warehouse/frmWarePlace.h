@@ -28,6 +28,7 @@ public:
     // enable it again.
     void AddClick() override;
     void UpdateClick() override;
+    void SaveClick() override;
     void NullClick() override;
     // The warehouse whose places the relation list shows ("" for none).
     const QString &warehouse() const { return *m_warehouse; }

@@ -909,6 +909,90 @@ TEST_F(RelationWindow, AddSavesARenamedStoredWarehouseAndKeepsItsId)
               u"A01"_s);
 }
 
+// Each list refuses to delete a row still in use in the same words: a place holding stock from
+// its warehouse, a warehouse with places, a place assigned to a warehouse.
+TEST_F(RelationWindow, EachListRefusesARowInUseInTheSameWords)
+{
+    execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID) values ('I1', 'P1')"_s);
+    const struct {
+        QString view;
+        int list;
+        QString key;
+    } cases[] = {{u"A01_成品仓"_s, 0, u"P1"_s}, {u"仓库管理"_s, 1, u"A01"_s},
+                 {u"储位管理"_s, 2, u"P3"_s}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.view.toStdString());
+        clickNode(c.view);
+        auto &g = window->grid(c.list);
+        for (int row = 1; row <= g.maxRows(); ++row)
+            if (g.text(row, 1) == c.key)
+                g.setActiveCell(row, 1);
+        ASSERT_EQ(g.text(g.activeRow(), 1), c.key);
+        messages.clear();
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{u"已经引用,不能删除"_s});
+    }
+    EXPECT_EQ(scalar(u"select count(*) from t_wareplace"_s).toInt(), 2);
+    EXPECT_EQ(warehouses(), u"A01=成品仓,B01=原料仓"_s);
+    EXPECT_EQ(scalar(u"select count(*) from T_WPlace"_s).toInt(), 3);
+}
+
+// Enter on a new row whose typed name another row holds: the relation list says only the
+// repeat; the warehouse list also asks for the ID. Neither opens a row.
+TEST_F(RelationWindow, EnterAfterARepeatedNameSaysTheMissingIdOnlyInTheWarehouseList)
+{
+    const struct {
+        QString view;
+        int list;
+        QString name;
+        QStringList said;
+    } cases[] = {
+        {u"A01_成品仓"_s, 0, u"一号位"_s, {u"储位名称重复，请重填"_s}},
+        {u"仓库管理"_s, 1, u"成品仓"_s, {u"库名名称重复，请重填"_s, u"库名ID不能为空，请填写！"_s}},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.view.toStdString());
+        clickNode(c.view);
+        auto &g = window->grid(c.list);
+        click(Command::Add);
+        const int row = g.maxRows();
+        messages.clear();
+        qe::test::typeIntoCell(g, row, 2, c.name);
+        EXPECT_EQ(messages.texts(), c.said);
+        EXPECT_EQ(g.maxRows(), row);
+        EXPECT_EQ(g.activeRow(), row);
+        click(Command::Null);
+    }
+}
+
+// A warehouse added or renamed stands in the tree as soon as it is written, also when the save
+// stops at a later row, and a Cancel then keeps it there.
+TEST_F(RelationWindow, AWarehouseWrittenBeforeTheSaveStopsStandsInTheTree)
+{
+    open();
+    clickNode(u"仓库管理"_s);
+    auto &g = window->grid(1);
+    const int a01 = g.text(1, 1) == u"A01"_s ? 1 : 2;
+    click(Command::Add);
+    qe::test::typeIntoCell(g, a01, 2, u"总仓"_s);
+    enterRow(g, u"C01"_s, u"半成品仓"_s);
+    g.setText(4, 1, u"D01"_s); // its name still missing
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"仓库名称不能为空，请填写!"_s});
+    EXPECT_EQ(warehouses(), u"A01=总仓,B01=原料仓,C01=半成品仓"_s);
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled);
+        if (cancelled)
+            click(Command::Null);
+        EXPECT_NE(window->tree().findText(u"C01_半成品仓"_s), nullptr);
+        EXPECT_NE(window->tree().findText(u"A01_总仓"_s), nullptr);
+        EXPECT_EQ(window->tree().findText(u"A01_成品仓"_s), nullptr);
+    }
+}
+
 // The free-place picker's header editor opens on its empty list for a user with the run right
 // of Cxj333, the right the picker names for it, and for no other.
 TEST_F(RelationWindow, ThePickersHeaderEditorTakesItsOwnRight)

@@ -395,3 +395,44 @@ TEST_F(ProductionCapture, AnEmptiedDateKeepsTheLinesDateAndEmptiesTheGenealogyAn
 }
 
 } // namespace
+
+namespace {
+
+// The product grid's design gives no width to the direction, the base document and the last
+// free property; the component grid shows that property.
+TEST_F(ProductionCapture, TheProductGridAloneHidesItsLastPropertyColumn)
+{
+    struct Case {
+        qe::widgets::Grid *grid;
+        QList<int> hidden;
+    };
+    const Case cases[] = {{&window->upperGrid(), {20, 28, 29, 39}},
+                          {&window->lowerGrid(), {20, 28, 29}}};
+    for (const Case &c : cases) {
+        QList<int> hidden;
+        for (int col = 1; col <= 39; ++col)
+            if (c.grid->isColumnHidden(col - 1))
+                hidden.append(col);
+        EXPECT_EQ(hidden, c.hidden) << c.grid->objectName().toStdString();
+    }
+}
+
+// A scan is judged against the item code of the current product row, which becomes the
+// product grid's current cell; a message shown while scanning locks everything else is drawn
+// enabled, in its own colour.
+TEST_F(ProductionCapture, AScanIsJudgedAtTheCurrentProductsItemCellAndItsMessageIsEnabled)
+{
+    scan(QStringLiteral("P-001"));
+    scan(QStringLiteral("P-002"));
+    EXPECT_EQ(scan(QStringLiteral("P-001")), QStringLiteral("记录重复\r\n自动放弃"));
+    EXPECT_TRUE(window->scanning());
+    EXPECT_TRUE(window->messageText().isEnabled());
+    EXPECT_TRUE(window->messagePanel().isEnabled());
+    scan(QStringLiteral("C-002"));
+    EXPECT_EQ(window->upperGrid().activeRow(), 1);
+    EXPECT_EQ(window->upperGrid().activeCol(), 7);
+    EXPECT_EQ(rows("select group_concat(concat(F_No, ':', F_SysSerial)) from t_BcMo2"),
+              QStringLiteral("1:602"));
+}
+
+} // namespace

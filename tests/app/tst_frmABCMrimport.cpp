@@ -402,3 +402,29 @@ TEST_F(RepairCapture, TheSerialGridLocksOnlyTheNumbersThatAddressTheLine)
 }
 
 } // namespace
+
+namespace {
+
+// A click on the serial grid's header row makes line 1 the current one, while both panes keep
+// what they show; a click on a line shows its panes with an empty defect row below.
+TEST_F(RepairCapture, AClickOnTheHeaderRowMakesLineOneCurrentAndKeepsThePanes)
+{
+    scan(QStringLiteral("P-001"));
+    window->productRepeats().setChecked(true);
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click();
+    ASSERT_EQ(window->upperGrid().maxRows(), 2);
+    const struct {
+        int row;
+        int current;
+        int defectRows;
+    } clicks[] = {{2, 2, 3}, {0, 1, 3}, {1, 1, 3}};
+    for (const auto &c : clicks) {
+        Q_EMIT window->upperGrid().cellClicked(3, c.row);
+        EXPECT_EQ(window->currentRow(), c.current) << c.row;
+        EXPECT_EQ(window->lowerGrid().maxRows(), c.defectRows) << c.row;
+        EXPECT_EQ(window->lowerLinesRow(), c.row == 0 ? 2 : c.row) << c.row;
+    }
+}
+
+} // namespace
