@@ -309,7 +309,7 @@ void DocumentWindow::buildForm()
     right->addWidget(header);
     if (m_document.signOff && m_document.signOff->transfer) {
         auto *button = new QPushButton(m_document.signOff->transfer->caption);
-        button->setObjectName(QStringLiteral("cmdFlags"));
+        button->setObjectName(m_document.signOff->transfer->name);
         m_transferButton = button;
         auto *row = new QHBoxLayout;
         row->addStretch(1);
@@ -369,8 +369,9 @@ void DocumentWindow::buildSignOff(QBoxLayout &below)
         row->addSpacing(24);
         return label;
     };
-    m_tabler = nameLabel(QStringLiteral("制表"), QStringLiteral("cmdtabler"),
+    m_tabler = nameLabel(m_document.signOff->tablerCaption, QStringLiteral("cmdtabler"),
                          QStringLiteral("txtTabler"));
+    m_tablerButton = lastButton;
     m_checker = nameLabel(QStringLiteral("审核"), QStringLiteral("cmdChecker"),
                           QStringLiteral("txtChecker"));
     m_checkButton = lastButton;
@@ -391,6 +392,48 @@ void DocumentWindow::showSignOff(const QString &tabler, const QString &checker,
     if (m_transferButton)
         m_transferButton->setEnabled(!transferred && (!m_document.signOff->transfer->followsApproval ||
                                                       m_rights.ApprovedRight == 1));
+    showSignOffButtons();
+}
+
+void DocumentWindow::showSignOffButtons()
+{
+    if (!m_checkButton)
+        return;
+    const SignOffButtons &rules = m_document.signOff->buttons;
+    const auto follow = [&](QAbstractButton *button, qint16 flag) {
+        if (flag == 1 || flag == 0 || !rules.otherFlagsLeaveButtons)
+            button->setEnabled(flag == 1);
+    };
+    follow(m_checkButton, m_rights.AuditRight);
+    follow(m_approveButton, m_rights.ApprovedRight);
+    if (rules.tablerRight == SignOffButtons::TablerRight::Tabulation)
+        follow(m_tablerButton, m_rights.TabulationRight);
+    else if (rules.tablerRight == SignOffButtons::TablerRight::Approval &&
+             m_rights.ApprovedRight == 1)
+        m_tablerButton->setEnabled(true);
+    if (rules.onlyOnABrowsedDocument) {
+        const bool none = fieldText(m_document.signOff->numberField).isEmpty();
+        if (m_mode != WindowMode::Viewing || none || m_transferred) {
+            m_checkButton->setEnabled(false);
+            m_approveButton->setEnabled(false);
+        }
+        if (m_mode == WindowMode::Viewing && none) {
+            m_tablerButton->setEnabled(false);
+            if (m_transferButton)
+                m_transferButton->setEnabled(false);
+        }
+    }
+    showSignOffCaptions();
+}
+
+void DocumentWindow::showSignOffCaptions()
+{
+    if (!m_checkButton || !m_document.signOff->buttons.undoCaptions)
+        return;
+    m_checkButton->setText(checkerName().isEmpty() ? QStringLiteral("审核")
+                                                   : QStringLiteral("取消审核"));
+    m_approveButton->setText(approverName().isEmpty() ? QStringLiteral("核准")
+                                                      : QStringLiteral("取消核准"));
 }
 
 void DocumentWindow::enableTransfer(bool approved)
@@ -448,12 +491,17 @@ void DocumentWindow::AuditClick()
     const SignOffDeclaration &signOff = *m_document.signOff;
     const SignOffWording &words = signOff.wording;
     const auto asked = [&](const QString &question) { return !words.asks || confirmed(question); };
+    if (!words.noRight.isEmpty() && m_rights.AuditRight != 1)
+        return stop(words.noRight);
     if (m_mode != WindowMode::Viewing || !shownNumberListed())
         return tell(QStringLiteral("还不能审核"));
     if (!approverName().isEmpty())
         return tell(words.approvedBeforeUncheck);
-    if (!signOff.noLinesToCheck.isEmpty() && lineCount() == 0)
+    if (!signOff.noLinesToCheck.isEmpty() && lineCount() == 0) {
+        if (words.noLinesTurnsOff && m_checkButton)
+            m_checkButton->setEnabled(false);
         return tell(signOff.noLinesToCheck);
+    }
     const shell::Session &session = shell::Session::current();
     if (const QString checker = checkerName(); !checker.isEmpty()) {
         if (checker != session.userName)
@@ -461,12 +509,14 @@ void DocumentWindow::AuditClick()
         if (!asked(QStringLiteral("您确实需要取消审核吗？")))
             return;
         m_checker->clear();
+        showSignOffCaptions();
         signOff.writeCheck({}, shownNumber());
         return;
     }
     if (!asked(QStringLiteral("您确实需要审核吗？")))
         return;
     m_checker->setText(userName(session.userId));
+    showSignOffCaptions();
     signOff.writeCheck(session.userId, shownNumber());
 }
 
@@ -475,14 +525,19 @@ void DocumentWindow::ApprovedClick()
     const SignOffDeclaration &signOff = *m_document.signOff;
     const SignOffWording &words = signOff.wording;
     const auto asked = [&](const QString &question) { return !words.asks || confirmed(question); };
-    if (m_transferred)
+    if (!words.noRight.isEmpty() && m_rights.ApprovedRight != 1)
+        return stop(words.noRight);
+    if (m_transferred && !signOff.approveTransferred.isEmpty())
         return stop(signOff.approveTransferred);
     if (refusesApproval())
         return;
     if (!shownNumberListed() || (!signOff.approvesWhileEditing && m_mode != WindowMode::Viewing))
         return tell(QStringLiteral("还不能操作核准"));
-    if (!words.noLinesToApprove.isEmpty() && lineCount() == 0)
+    if (!words.noLinesToApprove.isEmpty() && lineCount() == 0) {
+        if (words.noLinesTurnsOff && m_approveButton)
+            m_approveButton->setEnabled(false);
         return tell(words.noLinesToApprove);
+    }
     if (checkerName().isEmpty())
         return tell(words.notChecked);
     const shell::Session &session = shell::Session::current();
@@ -492,6 +547,7 @@ void DocumentWindow::ApprovedClick()
         if (!asked(QStringLiteral("您确实需要取消核准吗？")))
             return;
         m_approver->clear();
+        showSignOffCaptions();
         signOff.writeApproval({}, shownNumber());
         enableTransfer(false);
         return;
@@ -499,6 +555,7 @@ void DocumentWindow::ApprovedClick()
     if (!asked(QStringLiteral("您确实需要核准吗？")))
         return;
     m_approver->setText(userName(session.userId));
+    showSignOffCaptions();
     signOff.writeApproval(session.userId, shownNumber());
     enableTransfer(true);
 }
@@ -508,16 +565,22 @@ void DocumentWindow::TransferClick()
     const TransferDeclaration &step = *m_document.signOff->transfer;
     if (refusesTransfer())
         return;
-    if (lineCount() == 0)
-        return tell(step.noLines);
-    if (fieldText(m_document.signOff->numberField).isEmpty())
-        return tell(step.noNumber);
-    if (m_approveButton ? !m_approveButton->isEnabled()
-                        : m_bar->right(Command::Approved) != QStringLiteral("1"))
-        return tell(step.noRight);
-    if (approverName().isEmpty() || checkerName().isEmpty())
-        return tell(step.notSigned);
-    if (tablerName().isEmpty() || (!step.question.isEmpty() && !confirmed(step.question)))
+    const auto refuses = [](const QString &message, bool refused) {
+        if (refused && !message.isEmpty())
+            tell(message);
+        return refused && !message.isEmpty();
+    };
+    const bool approveOn = m_approveButton ? m_approveButton->isEnabled()
+                                           : m_bar->right(Command::Approved) == QStringLiteral("1");
+    if (refuses(step.noLines, lineCount() == 0) ||
+        refuses(step.noNumber, fieldText(m_document.signOff->numberField).isEmpty()) ||
+        refuses(step.noRight, !approveOn) ||
+        refuses(step.notSigned, approverName().isEmpty() || checkerName().isEmpty()) ||
+        refuses(step.noRight, m_rights.ApprovedRight != 1))
+        return;
+    if (step.needsTabler && tablerName().isEmpty())
+        return;
+    if (!step.question.isEmpty() && !confirmed(step.question))
         return;
     transfer();
 }
@@ -755,6 +818,7 @@ void DocumentWindow::setEditing(bool editing)
 void DocumentWindow::refreshCommands(bool showsDocument)
 {
     m_commands->apply(m_mode, showsDocument);
+    showSignOffButtons();
 }
 
 void DocumentWindow::setMode(WindowMode mode, bool showsDocument)
@@ -787,10 +851,6 @@ void DocumentWindow::rightsStep()
     for (auto [command, flag] : flags)
         if (onToolbar || command < Command::Tabulation)
             applyRightFlag(*m_bar, command, flag);
-    if (m_checkButton) {
-        m_checkButton->setEnabled(m_rights.AuditRight == 1);
-        m_approveButton->setEnabled(m_rights.ApprovedRight == 1);
-    }
     if (m_document.signOff && m_document.signOff->transferLocks && m_transferred &&
         m_mode == WindowMode::Viewing) {
         for (Command command : {Command::Update, Command::Delete, Command::Query, Command::Audit,

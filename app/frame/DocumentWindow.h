@@ -94,17 +94,23 @@ struct SignedRefusals {
 // The step that passes an approved document on (into the order review sheet, into special
 // prices): its button under the header, enabled while the shown document was not passed on,
 // and the messages of the refusals every such step makes before the window's own work.
+// Each refusal is made only where its message is given, in the order below.
 struct TransferDeclaration {
     QString caption;
+    QString name = QStringLiteral("cmdFlags"); // the button's object name
     QString noLines;   // the document has no lines
     QString noNumber;  // no document is shown
-    QString noRight;   // the user may not approve this kind of document
+    // The user may not approve this kind of document: said when 核准 is off, and again after
+    // the signatures' check when the approve right itself is not 1 (a flag that left 核准 on).
+    QString noRight;
     QString notSigned; // not checked or not approved
     QString question;  // OK to go on; empty: the step runs without asking
     // The button is on for a user with the approve right as a document not passed on is
     // shown, on again by 核准 and off by taking the approval back; false: on whenever the
     // shown document was not passed on.
     bool followsApproval = false;
+    // A document that names no tabler ends the step without a word, before the question.
+    bool needsTabler = true;
 };
 
 // What the sign-off says where a document kind words it otherwise; the defaults are the
@@ -119,8 +125,31 @@ struct SignOffWording {
     bool onlySignerStops = true;
     // 核准 of a document without lines; empty: such a document may be approved.
     QString noLinesToApprove;
+    // A refused 审核 or 核准 of a document without lines turns that button off.
+    bool noLinesTurnsOff = false;
+    // 审核 or 核准 by a user whose audit or approve right is not 1, said first with the stop
+    // icon; empty: the rights that switch the steps on keep such a user out alone.
+    QString noRight;
     // Each step asks OK/Cancel before it stores.
     bool asks = true;
+};
+
+// How the window's own 制表, 审核 and 核准 (SignOffDeclaration::Controls::Buttons) follow the
+// user's rights and the shown document.
+struct SignOffButtons {
+    // A rights flag other than 1 and 0 leaves its button as it was; false: anything but 1
+    // turns it off.
+    bool otherFlagsLeaveButtons = false;
+    // The right 制表 follows (it has no step of its own): none, it stays on as built; the
+    // tabulation right, on and off as 审核 and 核准 follow theirs; the approve right, which only
+    // ever turns it on.
+    enum class TablerRight { None, Tabulation, Approval };
+    TablerRight tablerRight = TablerRight::None;
+    // 审核 and 核准 are on only while a document not passed on is browsed: off while one is
+    // entered or modified, and off while none is shown, 制表 and the transfer with them.
+    bool onlyOnABrowsedDocument = false;
+    // 审核 and 核准 read "取消审核" and "取消核准" while the document is checked or approved.
+    bool undoCaptions = false;
 };
 
 // The sign-off of a document on BandBar2: who entered (制表), checked (审核) and approved (核准)
@@ -135,10 +164,14 @@ struct SignOffDeclaration {
     // toolbar's three then staying off.
     enum class Controls { Toolbar, Buttons };
     Controls controls = Controls::Toolbar;
+    SignOffButtons buttons;
+    QString tablerCaption = QStringLiteral("制表"); // the caption in front of the tabler's name
     QString numberField; // the field that shows the document's number
     // 审核 of a document without lines; empty: a document without lines may be checked.
     QString noLinesToCheck;
-    QString approveTransferred; // 核准 of a passed-on document (the stop icon)
+    // 核准 of a passed-on document (the stop icon); empty: no such refusal (the buttons are
+    // off while such a document is shown).
+    QString approveTransferred;
     // 核准 also while the document is being modified (the check never is).
     bool approvesWhileEditing = false;
     SignedRefusals modify;
@@ -478,6 +511,10 @@ private:
     void lastCellEnter(int key);
     void enableTransfer(bool approved);
     void buildSignOff(QBoxLayout &below);
+    // The window's own sign-off buttons as the rights, the mode and the shown document say.
+    void showSignOffButtons();
+    // Their captions as the shown signatures say, where they change with them.
+    void showSignOffCaptions();
     // The number of the shown document, read from its declared field (0 for none).
     double shownNumber() const;
     // The shown document is a document of the tree (saved, listed) and viewed.
@@ -499,7 +536,8 @@ private:
     QLabel *m_tabler = nullptr;
     QLabel *m_checker = nullptr;
     QLabel *m_approver = nullptr;
-    // The window's own 审核 and 核准 (declared Buttons), else none.
+    // The window's own 制表, 审核 and 核准 (declared Buttons), else none.
+    QAbstractButton *m_tablerButton = nullptr;
     QAbstractButton *m_checkButton = nullptr;
     QAbstractButton *m_approveButton = nullptr;
     QAbstractButton *m_transferButton = nullptr;

@@ -232,10 +232,16 @@ frame::DocumentDeclaration outsourcingWindow()
         // since the order was shown, and a stored one goes by Delete.
         .lineKey = u"ProdNo"_s,
         .keepsStoredLines = QString(),
+        // Signed off on its own buttons beside the names, which say what a click does (审核 or
+        // 取消审核, 核准 or 取消核准) and are on only while an order not transferred is browsed.
         .signOff = frame::SignOffDeclaration{
+            .controls = frame::SignOffDeclaration::Controls::Buttons,
+            .buttons = {.tablerRight = frame::SignOffButtons::TablerRight::Approval,
+                        .onlyOnABrowsedDocument = true,
+                        .undoCaptions = true},
+            .tablerCaption = u"制单"_s,
             .numberField = NumberField,
             .noLinesToCheck = u"无外发单供审核"_s,
-            .approveTransferred = u"已转入订单需求表的外发单不能取消核准"_s,
             .modify = modify,
             .remove = remove,
             .writeCheck =
@@ -252,12 +258,10 @@ frame::DocumentDeclaration outsourcingWindow()
                 },
             .transfer =
                 frame::TransferDeclaration{.caption = u"转入订单需求表"_s,
-                                           .noLines =
-                                               u"该外发单没有具体明细存在，不能转入订单需求表"_s,
-                                           .noNumber = u"已无记录可转入订单需求表"_s,
-                                           .noRight = u"你没有权限！"_s,
+                                           .name = u"cmdToOrderCHK"_s,
                                            .notSigned = u"必须通过“核准”后才能转入订单需求表！"_s,
-                                           .followsApproval = true},
+                                           .followsApproval = true,
+                                           .needsTabler = false},
             .transferLocks = true,
             .wording = {.approvedBeforeUncheck = u"必须先“取消核准”后才能取消审核"_s,
                         .notChecked = u"必须先“审核”后才能核准！"_s,
@@ -265,6 +269,8 @@ frame::DocumentDeclaration outsourcingWindow()
                         .onlyApprover = u"必须“本人”才可以取消核准"_s,
                         .onlySignerStops = false,
                         .noLinesToApprove = u"无外发单供核准"_s,
+                        .noLinesTurnsOff = true,
+                        .noRight = u"你没有权限！"_s,
                         .asks = false}},
     };
 }
@@ -1321,14 +1327,6 @@ void frmBOutMake::deleteLine()
 }
 
 // ---- the transfer
-
-bool frmBOutMake::refusesTransfer()
-{
-    if (!approverName().isEmpty())
-        return false;
-    say(u"必须通过“核准”后才能转入订单需求表！"_s);
-    return true;
-}
 
 // Books the order on the requirement row of each line's batch (its quantity with the spares)
 // and marks it transferred, whole or not at all.

@@ -46,7 +46,6 @@ protected:
     void treeClick() override;
     void addLine() override;
     void lineAppended(int row) override;
-    bool refusesTransfer() override;
     void transfer() override;
 
 private:

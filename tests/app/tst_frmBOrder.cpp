@@ -6,6 +6,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 
 #include <QAbstractButton>
@@ -102,8 +103,12 @@ protected:
                                "values (%1, '1', 'P1', 2)")
                     .arg(number));
     }
-    void audit() { QTest::mouseClick(window->bar().button(Command::Audit), Qt::LeftButton); }
-    void approve() { QTest::mouseClick(window->bar().button(Command::Approved), Qt::LeftButton); }
+    QAbstractButton &button(const char *name) const
+    {
+        return *window->findChild<QAbstractButton *>(QString::fromLatin1(name));
+    }
+    void audit() { QTest::mouseClick(&button("cmdChecker"), Qt::LeftButton); }
+    void approve() { QTest::mouseClick(&button("cmdApprove"), Qt::LeftButton); }
 };
 
 TEST_F(OrderWindow, ASavedOrderIsStoredWholeWithItsCounterAndStockCost)
@@ -256,6 +261,43 @@ TEST_F(OrderWindow, ALineAddedToAShownOrderTakesTheOrdersCurrency)
     EXPECT_EQ(grid.text(2, 11) + u'|' + grid.text(2, 14), QStringLiteral("USD|7"));
 }
 
+// A new line takes the currency the header shows and that currency's rate, however the
+// currency came there: from a customer with payment terms, from one without, or chosen.
+TEST_F(OrderWindow, ANewLineTakesTheCurrencyTheHeaderShows)
+{
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                           "F_CurrencyExchangeRate) values ('USD', '美元', 7), ('HKD', '港币', 0.9)"));
+    execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName, F_Status, F_CurrencyID, "
+                           "F_PayMode) values ('C2', '西方', 1, 'USD', ''), ('C3', '南方', 1, "
+                           "'USD', 'P30')"));
+    struct Case {
+        const char *customer;
+        const char *chosen; // a currency the clerk then picks, or none
+        const char *line;
+    };
+    const Case cases[] = {{"C3", "", "USD|7"}, {"C2", "", "USD|7"}, {"C2", "HKD", "HKD|0.9"}};
+    open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.customer + std::string(" ") + c.chosen);
+        click(Command::Add);
+        said();
+        box("txtCustNo").setText(QString::fromLatin1(c.customer));
+        box("txtDueDate").setText(QDate::currentDate().addDays(10).toString(Qt::ISODate));
+        qe::test::leave(box("txtCustNo"));
+        if (*c.chosen) {
+            auto *currencies = qobject_cast<QComboBox *>(window->field(QStringLiteral("cboCurrency")));
+            currencies->setCurrentIndex(currencies->findText(QString::fromLatin1(c.chosen)));
+        }
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        EXPECT_EQ(said(), QString());
+        qe::widgets::Grid &grid = window->grid();
+        ASSERT_EQ(grid.maxRows(), 1);
+        EXPECT_EQ(grid.text(1, 11) + u'|' + grid.text(1, 14), QString::fromLatin1(c.line));
+        click(Command::Null);
+        said();
+    }
+}
+
 // A save takes each line's stock cost onto the line it was written to, by the line's own
 // number: here the order's lines are numbered 3 and 7 and shown in item order.
 TEST_F(OrderWindow, EachLinesStockCostGoesOntoItsOwnLine)
@@ -370,6 +412,46 @@ TEST_F(OrderWindow, CheckApproveAndTransferFollowTheSignOffRules)
     approve();
     EXPECT_EQ(said(), QStringLiteral("已经转入订单审核表，不能取消"));
     EXPECT_EQ(scalarText(signs), QStringLiteral("U1|U1|1"));
+}
+
+// The order is signed off on its own buttons beside the names, the toolbar having none: each
+// button on with its right at 1, off at 0, and left as it was for any other flag.
+TEST_F(OrderWindow, TheSignOffButtonsFollowTheirRightsFlagByFlag)
+{
+    storeOrder(firstOfToday());
+    const struct {
+        int flag;
+        bool on;
+    } cases[] = {{1, true}, {0, false}, {5, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.flag);
+        execute(QStringLiteral("update T_SRight set F_TabulationRight = %1, F_AuditRight = %1, "
+                               "F_ApprovedRight = %1")
+                    .arg(c.flag));
+        open();
+        EXPECT_EQ(window->bar().button(Command::Audit), nullptr);
+        EXPECT_EQ(window->bar().button(Command::Approved), nullptr);
+        for (const char *name : {"cmdtabler", "cmdChecker", "cmdApprove"})
+            EXPECT_EQ(button(name).isEnabled(), c.on) << name;
+        click(Command::Add);
+        for (const char *name : {"cmdtabler", "cmdChecker", "cmdApprove"})
+            EXPECT_EQ(button(name).isEnabled(), c.on) << name << " while adding";
+        close();
+    }
+}
+
+// The transfer asks for the approve right itself after the signatures: a flag that left 核准 on
+// lets no one without the right pass an order on.
+TEST_F(OrderWindow, TheTransferNeedsTheApproveRightItselfAfterTheSignatures)
+{
+    storeOrder(firstOfToday());
+    execute(QStringLiteral("update T_BOrderh set F_Checker = 'U1', F_Approve = 'U1'"));
+    execute(QStringLiteral("update T_SRight set F_ApprovedRight = 5"));
+    open();
+    ASSERT_TRUE(button("cmdApprove").isEnabled());
+    QTest::mouseClick(&button("cmdFlags"), Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("您没有将此销售订单转入订单审核表的权限！"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Flags from T_BOrderh")), QStringLiteral("0"));
 }
 
 TEST_F(OrderWindow, CheckingIsRefusedWhileAddingAndForAnOrderWithoutLines)

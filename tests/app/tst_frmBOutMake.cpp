@@ -24,6 +24,7 @@ using qe::test::firstOfToday;
 using qe::test::scalarText;
 using salesapp::frmBOutMake;
 using toolbar::Command;
+using namespace Qt::StringLiterals;
 
 QT_BEGIN_NAMESPACE
 // Texts as a person reads them in a failure.
@@ -450,25 +451,28 @@ TEST_F(OutsourcingWindow, AnApprovedOrderIsTransferredOntoItsBatchesRequirementR
     open();
     ASSERT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(number));
     const QAbstractButton &transfer =
-        *window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags"));
-    press("cmdFlags");
+        *window->findChild<QAbstractButton *>(QStringLiteral("cmdToOrderCHK"));
+    press("cmdToOrderCHK");
     EXPECT_EQ(said(), QStringLiteral("必须通过“核准”后才能转入订单需求表！"));
-    const auto audit = [&] {
-        QTest::mouseClick(window->bar().button(Command::Audit), Qt::LeftButton);
-    };
-    const auto approve = [&] {
-        QTest::mouseClick(window->bar().button(Command::Approved), Qt::LeftButton);
-    };
+    const QAbstractButton &checker = *window->findChild<QAbstractButton *>(u"cmdChecker"_s);
+    const QAbstractButton &approver = *window->findChild<QAbstractButton *>(u"cmdApprove"_s);
+    const auto audit = [&] { press("cmdChecker"); };
+    const auto approve = [&] { press("cmdApprove"); };
+    EXPECT_EQ(checker.text(), u"审核"_s);
+    EXPECT_EQ(approver.text(), u"核准"_s);
     // Each step as this order's sign-off words it, none of them asking first.
     approve();
     EXPECT_EQ(said(), QStringLiteral("必须先“审核”后才能核准！"));
     audit();
+    EXPECT_EQ(checker.text(), u"取消审核"_s) << "the caption says what the next click does";
     approve();
+    EXPECT_EQ(approver.text(), u"取消核准"_s);
     EXPECT_EQ(said(), QString());
     EXPECT_EQ(scalarText(signs), QStringLiteral("U1|U1|0"));
     // Taking the approval back takes the transfer away until the next approval.
     approve();
     EXPECT_FALSE(transfer.isEnabled());
+    EXPECT_EQ(approver.text(), u"核准"_s);
     approve();
     EXPECT_TRUE(transfer.isEnabled());
     audit();
@@ -483,7 +487,7 @@ TEST_F(OutsourcingWindow, AnApprovedOrderIsTransferredOntoItsBatchesRequirementR
     EXPECT_EQ(said(), QStringLiteral("已审核或核准的单不能修改！！！"));
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 
-    press("cmdFlags");
+    press("cmdToOrderCHK");
     EXPECT_EQ(said(), QString()) << "the transfer asks nothing";
     EXPECT_EQ(scalarText(signs), QStringLiteral("U1|U1|1"));
     EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_OrderOutNo, F_ProdQty, "
@@ -491,6 +495,46 @@ TEST_F(OutsourcingWindow, AnApprovedOrderIsTransferredOntoItsBatchesRequirementR
               QStringLiteral("%1|25|1").arg(number))
         << "20 given out and 5 spare";
     EXPECT_TRUE(window->isTransferred());
+    for (const QAbstractButton *b : {&checker, &approver, &transfer})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+}
+
+// 审核 and 核准 beside the names, never the toolbar's: on by their rights while an order is
+// browsed, off while none is shown and while one is entered or modified; an order without
+// lines is refused and the refused button goes off.
+TEST_F(OutsourcingWindow, TheSignOffButtonsAreOnOnlyWhileAnOrderIsBrowsed)
+{
+    const auto on = [&](const char *name) {
+        return window->findChild<QAbstractButton *>(QString::fromLatin1(name))->isEnabled();
+    };
+    open();
+    ASSERT_EQ(window->fieldText(u"txtOrderoutNo"_s), QString());
+    for (const char *name : {"cmdtabler", "cmdChecker", "cmdApprove", "cmdToOrderCHK"})
+        EXPECT_FALSE(on(name)) << name << " without an order";
+    close();
+
+    storeOrder(firstOfToday(), {});
+    open();
+    EXPECT_FALSE(window->bar().button(Command::Audit)->isEnabled());
+    EXPECT_FALSE(window->bar().button(Command::Approved)->isEnabled());
+    for (const char *name : {"cmdtabler", "cmdChecker", "cmdApprove", "cmdToOrderCHK"})
+        EXPECT_TRUE(on(name)) << name << " with an order shown";
+    press("cmdChecker");
+    EXPECT_EQ(said(), u"无外发单供审核"_s);
+    EXPECT_FALSE(on("cmdChecker"));
+    press("cmdApprove");
+    EXPECT_EQ(said(), u"无外发单供核准"_s);
+    EXPECT_FALSE(on("cmdApprove"));
+    EXPECT_EQ(scalarText(u"select concat_ws('|', F_Checker, F_Approve) from T_BOutMakeh"_s),
+              u"|"_s);
+    // Cancel after the modify removes the order left without lines; Add follows.
+    for (Command mode : {Command::Update, Command::Add}) {
+        click(mode);
+        ASSERT_NE(window->windowMode(), WindowMode::Viewing);
+        EXPECT_FALSE(on("cmdChecker"));
+        EXPECT_FALSE(on("cmdApprove"));
+        click(Command::Null);
+    }
 }
 
 TEST_F(OutsourcingWindow, DeleteTakesTheWholeOrderOrTheLineClicked)
@@ -600,15 +644,19 @@ TEST_F(OutsourcingWindow, ATransferredOrderOffersOnlyAddAndPrint)
                     .arg(c.flags));
         execute(QStringLiteral("update T_SRight set F_ApprovedRight = %1").arg(c.approveRight));
         open();
-        EXPECT_EQ(window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags"))->isEnabled(),
-                  c.transfer);
+        const auto button = [&](const char *name) {
+            return window->findChild<QAbstractButton *>(QString::fromLatin1(name))->isEnabled();
+        };
+        EXPECT_EQ(button("cmdToOrderCHK"), c.transfer);
         const auto on = [&](Command command) { return window->bar().button(command)->isEnabled(); };
         EXPECT_EQ(on(Command::Add), c.add);
         EXPECT_EQ(on(Command::Print), c.print);
         EXPECT_EQ(on(Command::Update), c.update);
         EXPECT_EQ(on(Command::Delete), c.remove);
-        EXPECT_EQ(on(Command::Audit), c.audit);
-        EXPECT_EQ(on(Command::Approved), c.approve);
+        EXPECT_FALSE(on(Command::Audit));
+        EXPECT_FALSE(on(Command::Approved));
+        EXPECT_EQ(button("cmdChecker"), c.audit);
+        EXPECT_EQ(button("cmdApprove"), c.approve);
         close();
     }
 }

@@ -257,8 +257,10 @@ private:
                                w.fieldText(QStringLiteral("txtOrderNo"))};
         m_journal.begun(step);
         const int lostBefore = m_figures.messages[MessageKind::Connection];
-        if (!click(w, Command::Audit))
+        auto *checker = w.findChild<QAbstractButton *>(QStringLiteral("cmdChecker"));
+        if (!checker || !checker->isEnabled())
             return m_journal.result(step, 0);
+        QTest::mouseClick(checker, Qt::LeftButton);
         if (!w.checkerName().isEmpty() &&
             m_figures.messages[MessageKind::Connection] == lostBefore) {
             m_journal.acknowledged(step);
