@@ -13,6 +13,8 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QHeaderView>
+#include <QTest>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -90,6 +92,26 @@ TEST_F(ReportRunner, AReportWithoutMarkersRunsAtOnceWithItsNamesAsHeadings)
     v.results().sortByColumn(1);
     EXPECT_EQ(shown().mid(1), (QStringList{QStringLiteral("D3|U7"), QStringLiteral("D2|U7"),
                                            QStringLiteral("D1|U7"), QStringLiteral("|")}));
+}
+
+// "查询" runs the report as a runner opened anew does: the stored definition read again, the
+// report's name as caption, and the first sort ascending.
+TEST_F(ReportRunner, QueryAgainRunsTheStoredReportAsANewRunnerDoes)
+{
+    store(QStringLiteral("部门"), QStringLiteral("select F_DepartmentID from T_SDepartment order by 1"));
+    FrmAReportView &v = open(QStringLiteral("部门"));
+    shown();
+    v.results().sortByColumn(1);
+    v.setWindowTitle(QStringLiteral("别的"));
+    execute(QStringLiteral("update t_sqlreport set f_SqlText = 'select F_DepartmentID from "
+                           "T_SDepartment where F_DepartmentID <> ''D2'' order by 1 desc'"));
+    v.findChild<QPushButton *>(QStringLiteral("cmdquery"))->click();
+    EXPECT_EQ(shown().mid(1),
+              (QStringList{QStringLiteral("D3"), QStringLiteral("D1"), QStringLiteral("")}));
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("部门"));
+    v.results().sortByColumn(1);
+    EXPECT_EQ(shown().mid(1),
+              (QStringList{QStringLiteral("D1"), QStringLiteral("D3"), QStringLiteral("")}));
 }
 
 TEST_F(ReportRunner, EachMarkerAsksOnceAndItsValueGoesInAsData)
@@ -342,6 +364,39 @@ TEST_F(TemplateRegister, ADeleteAsksAndTheListIsReadAgainEitherWay)
     click(Command::Delete);
     EXPECT_EQ(stored(), 0);
     EXPECT_EQ(usable(), QStringLiteral("AP"));
+}
+
+} // namespace
+
+namespace {
+
+// A double-click on a column heading of the empty list asks for the header editor's right,
+// here missing; on a list with rows it does nothing.
+void expectHeaderEditorGuarded(qe::widgets::Grid &list, qe::test::MessageRecorder &messages)
+{
+    for (const bool withRow : {false, true}) {
+        messages.clear();
+        list.setMaxRows(withRow ? 1 : 0);
+        QHeaderView &headings = *list.horizontalHeader();
+        QTest::mouseDClick(headings.viewport(), Qt::LeftButton, {},
+                           QPoint(headings.sectionViewportPosition(0) + 5, 5));
+        EXPECT_EQ(messages.texts(),
+                  withRow ? QStringList{} : QStringList{QStringLiteral("对不起，您没有查看本表单的权限！")})
+            << list.objectName().toStdString() << withRow;
+    }
+}
+
+TEST_F(ReportEditor, AHeadingOfTheEmptyListOpensTheHeaderEditorForItsRight)
+{
+    open();
+    expectHeaderEditorGuarded(*window->findChild<qe::widgets::Grid *>(QStringLiteral("SpdReport")),
+                              messages);
+}
+
+TEST_F(TemplateRegister, AHeadingOfTheEmptyListOpensTheHeaderEditorForItsRight)
+{
+    open();
+    expectHeaderEditorGuarded(grid(), messages);
 }
 
 } // namespace
