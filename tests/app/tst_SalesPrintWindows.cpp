@@ -191,8 +191,9 @@ TEST_F(SalesPrints, OrderLinesAreChosenByTheirOtherFields)
     execute(u"delete from T_BSaler where F_SalerID = 'GONE'"_s);
 }
 
-// Every row of the order, change notice and outsourcing reports carries the company's names:
-// before the company is entered they print no row.
+// Every row of the order, change notice, outsourcing, customer, sample, survey, quotation and
+// estimate reports carries the company's names: before the company is entered they print no
+// row.
 TEST_F(SalesPrints, WithoutTheCompanyTheReportsPrintNoRow)
 {
     struct Case {
@@ -210,6 +211,21 @@ TEST_F(SalesPrints, WithoutTheCompanyTheReportsPrintNoRow)
          u"20241204001"},
         {"outsourced orders", [this]() -> auto & { return open<salesapp::FrmQueryBOutMake>(); },
          u"20241208001"},
+        {"customers by number", [this]() -> auto & { return open<salesapp::FrmQueryBCustom1>(); },
+         u"C10"},
+        {"customers by region", [this]() -> auto & { return open<salesapp::FrmQueryBCustom2>(); },
+         u"C10"},
+        {"sample notices", [this]() -> auto & { return open<salesapp::FrmQueryBSample1>(); },
+         u"样品甲"},
+        {"sample list", [this]() -> auto & { return open<salesapp::FrmQueryBSample2>(); },
+         u"样品甲"},
+        {"surveys", [this]() -> auto & { return open<salesapp::FrmQueryBCstudy1>(); }, u"请准时"},
+        {"quotations by number", [this]() -> auto & { return open<salesapp::FrmQueryBPrice1>(); },
+         u"20241205001"},
+        {"quotations by other fields",
+         [this]() -> auto & { return open<salesapp::FrmQueryBPrice2>(); }, u"20241205001"},
+        {"estimates by other fields",
+         [this]() -> auto & { return open<salesapp::FrmQueryBCost2>(); }, u"20241206001"},
     };
     for (bool company : {true, false}) {
         if (!company)
