@@ -163,14 +163,15 @@ void frmEBasicSet::AddClick()
     setEditing(true);
     tabRule();
     qe::widgets::Grid &g = *current().grid;
-    // The stored rows take no typing while a new one is added: only the last row is saved.
-    current().binding->holdStoredRows(g.maxRows(), false);
     if (g.maxRows() > 0 && g.text(g.maxRows(), 1).isEmpty()) {
         say(u"不能为空，请填写完整才可以输入下一行记录"_s);
-        return;
+    } else {
+        // The new row is appended where the cursor does not go; a click in the grid takes it
+        // there.
+        g.setMaxRows(g.maxRows() + 1);
     }
-    // The new row is appended where the cursor does not go; a click in the grid takes it there.
-    g.setMaxRows(g.maxRows() + 1);
+    // Save writes only the last row, so the rows above it take no typing while adding.
+    current().binding->holdStoredRows(g.maxRows() - 1, false);
 }
 
 void frmEBasicSet::UpdateClick()

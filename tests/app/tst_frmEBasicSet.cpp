@@ -96,6 +96,26 @@ TEST_F(TypeTables, AddAppendsARowTheCursorReachesByAClick)
     EXPECT_FALSE(g.isCellLocked(2, 2)) << "modifying takes the names again";
 }
 
+// An Add refused for a last row stored with an empty key adds no row: that last row, the one
+// Save writes, still takes typing, and Save stores it under the key typed there.
+TEST_F(TypeTables, ARefusedAddLeavesTheLastRowOpenForTheSave)
+{
+    qe::test::execute(
+        QStringLiteral("insert into T_EPartType (F_ID, F_PartType) values ('', '旧料')"));
+    open();
+    auto &g = window->grid(0);
+    click(Command::Add);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能为空，请填写完整才可以输入下一行记录")});
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_FALSE(g.isCellLocked(1, 1));
+    EXPECT_FALSE(g.isCellLocked(1, 2));
+    g.setText(1, 1, QStringLiteral("N1"));
+    click(Command::Save);
+    EXPECT_EQ(rows("T_EPartType", "F_PartType"), QStringLiteral(":旧料 N1:旧料"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
 TEST_F(TypeTables, ATakenKeyIsRefusedWithItsTabsMessage)
 {
     seedMaterials();
