@@ -390,6 +390,34 @@ TEST_F(JournalWindows, EveryLineIsReadWholeOrTheSaveWritesNothing)
     EXPECT_EQ(stored(u"select count(*) from t_btd1"_s), u"2"_s);
 }
 
+// A cell holding only blanks counts as filled: a line whose currency is blanks is written, the
+// currency as typed, in the voucher and the entry window alike.
+TEST_F(JournalWindows, ALineWhoseCurrencyIsBlanksIsWrittenAsTyped)
+{
+    const struct {
+        QString form, lines;
+    } cases[] = {{u"FrmAObtd"_s, u"t_btd1"_s}, {u"FrmAOjdt"_s, u"t_jdt1"_s}};
+    for (const auto &c : cases) {
+        open(c.form);
+        click(Command::Add);
+        typeLine(u"1001"_s, u"10"_s, {});
+        typeLine(u"6001"_s, {}, u"10"_s);
+        grid().setText(1, 7, u"  "_s);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().value(messages.texts().size() - 1),
+                  u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s)
+            << c.form.toStdString();
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << c.form.toStdString();
+        EXPECT_EQ(stored(u"select group_concat(concat(F_No, '[', F_Currency, ']') order by F_No) "
+                         "from %1"_s.arg(c.lines)),
+                  u"1[  ],2[RMB]"_s)
+            << c.form.toStdString();
+        close();
+    }
+}
+
 // The entry window's new line takes its account only from the account or partner, and a line
 // whose name is missing is refused at its account or partner, which is emptied.
 TEST_F(JournalWindows, AnEntrysLineWithoutItsNameIsRefusedAtItsAccountOrPartner)
