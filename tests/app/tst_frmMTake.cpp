@@ -198,6 +198,28 @@ TEST_F(TakeWindow, ANumberStoredMeanwhileMovesTheNoteToTheNext)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number + 1));
 }
 
+// The receiver shows its name wherever it comes from: a shown note's, the clerk's own on Add, a
+// note shown again on Cancel; the tree's root shows none.
+TEST_F(TakeWindow, TheReceiverShowsItsNameOnAShownNoteAndOnAdd)
+{
+    execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_TakeDate, F_Source, F_DepartNo, "
+                           "F_Receiver) values (%1, curdate(), 1, 'D1', 'T2')")
+                .arg(firstOfToday()));
+    open();
+    const auto receiver = [this] {
+        return QStringList{window->fieldText(QStringLiteral("txtReceiver")),
+                           window->fieldText(QStringLiteral("lblReceiverName"))};
+    };
+    EXPECT_EQ(receiver(), (QStringList{QStringLiteral("T2"), QStringLiteral("李四")}));
+    click(Command::Add);
+    EXPECT_EQ(receiver(), (QStringList{QStringLiteral("U1"), QStringLiteral("张三")}));
+    click(Command::Null);
+    EXPECT_EQ(receiver(), (QStringList{QStringLiteral("T2"), QStringLiteral("李四")}));
+    window->tree().selectNode(window->tree().node(1));
+    window->TreeviewClick();
+    EXPECT_EQ(receiver(), (QStringList{QString(), QString()}));
+}
+
 // The shown note stays marked while the clerk works elsewhere; Add takes the mark off, so no
 // note looks chosen while the new one is entered.
 TEST_F(TakeWindow, AddTakesTheMarkOffTheChosenNotesNode)
