@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -1606,6 +1608,35 @@ TEST_F(Statements, TheBalanceSheetComputesItsLayoutAtTheDateAndTheYearStart)
     EXPECT_EQ(QList<bool>({grid.borders(4, 1) == all, grid.borders(6, 6) == all,
                            grid.borders(3, 1) == all, grid.borders(7, 1) == all}),
               QList<bool>({true, true, false, false}));
+}
+
+// The printout lets a text run on into the empty cells to its right, up to the next cell that
+// holds a text; amounts keep their own cells. Each printed row as the spans of its cells.
+TEST_F(Statements, APrintedTextRunsOnIntoTheEmptyCellsBesideIt)
+{
+    layout(u"资产负债表"_s, {{1, 1, u"现金及银行存款"_s}, {1, 2, u"=1001"_s}, {1, 4, u"收入"_s}});
+    post(1, u"1001"_s, 100, 0, u"2026-01-01"_s);
+    auto *sheet = ShellFixture::open<ledgerapp::FinancialStatementWindow>(u"FrmABalance"_s);
+    ASSERT_TRUE(sheet);
+    compute(*sheet, {}, QDate(2026, 3, 15));
+    QTextDocument printed;
+    printed.setHtml(sheet->printedTable());
+    QTextTable *table = nullptr;
+    for (QTextFrame *outer : printed.rootFrame()->childFrames())
+        for (QTextFrame *inner : outer->childFrames())
+            table = qobject_cast<QTextTable *>(inner);
+    ASSERT_TRUE(table);
+    QStringList rows;
+    for (int r = 0; r < table->rows(); ++r) {
+        QStringList spans;
+        for (int c = 0; c < table->columns(); c += table->cellAt(r, c).columnSpan())
+            spans << QString::number(table->cellAt(r, c).columnSpan());
+        rows << spans.join(u',');
+    }
+    // Over the five columns the texts fill: the title's second half, the company before its
+    // period, a name before an empty cell, the signatures of the footer.
+    EXPECT_EQ(rows, QStringList({u"1,1,1,2"_s, u"1,1,1,1,1"_s, u"2,2,1"_s, u"1,1,1,2"_s,
+                                 u"3,2"_s}));
 }
 
 TEST_F(Statements, TheProfitStatementLeavesOutOtherAccountsTheClosingAndOtherPeriods)

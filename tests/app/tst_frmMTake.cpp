@@ -507,6 +507,22 @@ TEST_F(ReceiverWindow, AModifyingSaveChecksTheLastRowOnly)
     EXPECT_EQ(name(first == 1 ? "T2" : "T1"), QStringLiteral("王五"));
 }
 
+// Delete without a chosen row goes on with an empty code: the in-use check finds no take note,
+// the question names no code, and the business class tells it holds no such receiver.
+TEST_F(ReceiverWindow, DeleteWithoutAChosenRowAsksForAnEmptyCode)
+{
+    execute(QStringLiteral("insert into T_MTaker values ('T1', '张三')"));
+    open();
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    window->grid().setCurrentIndex({});
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("您确实需要删除领料员代号  的记录吗？"),
+                                             QStringLiteral("没有您所需要删除的记录，删除失败")}));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_MTaker")), QStringLiteral("1"));
+}
+
 TEST_F(ReceiverWindow, AReceiverNamedOnATakeNoteIsNotDeleted)
 {
     execute(QStringLiteral("insert into T_MTaker values ('T1', '张三')"));
