@@ -205,8 +205,9 @@ TEST_F(SalesPrints, WithoutTheCompanyTheReportsPrintNoRow)
          u"20241201001"},
         {"orders by other fields",
          [this]() -> auto & { return open<salesapp::FrmQueryBOrder2>(); }, u"20241201001"},
+        // Opened without the notice window, the notices start at the newest month's highest.
         {"change notices", [this]() -> auto & { return open<salesapp::FrmQueryBOrdChange1>(); },
-         u"20241203001"},
+         u"20241204001"},
         {"outsourced orders", [this]() -> auto & { return open<salesapp::FrmQueryBOutMake>(); },
          u"20241208001"},
     };
@@ -236,6 +237,15 @@ TEST_F(SalesPrints, ChangeNoticesPrintByNumberWithTheirKinds)
                                                       << qPrintable(text);
     EXPECT_FALSE(preview(u"20241203002"_s, {}).contains(u"20241203002"_s));
     EXPECT_TRUE(preview({}, {}).contains(u"20241204001"_s));
+}
+
+// Opened while the notice window is closed, the notices by number start at the notice that
+// window shows first when it opens: the highest of the newest month.
+TEST_F(SalesPrints, ChangeNoticesByNumberStartAtTheNoticeTheirWindowShowsFirst)
+{
+    open<salesapp::FrmQueryBOrdChange1>();
+    EXPECT_EQ(window->txtProdStat().text() + u'|' + window->txtProdEnd().text(),
+              u"20241204001|20241204001"_s);
 }
 
 // The other fields choose the notices the grid view lists; its print prints the full notices
@@ -394,6 +404,8 @@ TEST_F(SalesPrints, CustomersPrintByRegionAndAPickedCountryListsItsProvinces)
 TEST_F(SalesPrints, OutsourcedOrdersPrintTheirLinesWithProcessorItemAndCustomer)
 {
     open<salesapp::FrmQueryBOutMake>();
+    EXPECT_EQ(window->txtProdStat().objectName() + u'|' + window->txtProdEnd().objectName(),
+              u"Orderoutstat|OrderoutEnd"_s);
     const QString text = preview({}, {});
     for (const char16_t *part : {u"20241208001", u"精工外发厂", u"2024120001", u"液晶模组/7寸",
                                  u"东方电器有限公司", u"10.00"})
