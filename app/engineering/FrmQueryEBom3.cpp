@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,7 +46,7 @@ FrmQueryEBom3::FrmQueryEBom3(QWidget *parent)
                       .wheelToArrowKeys = true,
                       .designSize = {12700, 7000}},
                      parent),
-      Picture1(new QWidget(this)), sourcy(new QComboBox), goodsno(new QLineEdit),
+      Picture1(new QFrame(this)), sourcy(new QComboBox), goodsno(new QLineEdit),
       childtype(new QComboBox), lblDepth(new QLabel(u"深度"_s)), txtSd(new QLineEdit),
       lblBatch(new QLabel(u"项目编号"_s)), prodno(new QLineEdit), spdsql(new Grid(this))
 {
@@ -75,6 +76,8 @@ FrmQueryEBom3::FrmQueryEBom3(QWidget *parent)
     cmdexit->setObjectName(u"cmdexit"_s);
     panel->addWidget(cmdok, 2, 2);
     panel->addWidget(cmdexit, 2, 3);
+    // The query panel lies over the middle of the window, in front of the grid.
+    Picture1->setFrameShape(QFrame::Box);
     Picture1->setAutoFillBackground(true);
     lblBatch->hide();
     prodno->hide();
@@ -102,7 +105,6 @@ FrmQueryEBom3::FrmQueryEBom3(QWidget *parent)
     cmdexe->setObjectName(u"cmdexe"_s);
     cmdquit->setObjectName(u"cmdquit"_s);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Picture1);
     layout->addWidget(spdsql, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdexe);
@@ -115,12 +117,26 @@ FrmQueryEBom3::FrmQueryEBom3(QWidget *parent)
     handle(cmdexit, &QPushButton::clicked, [this](bool) { Picture1->hide(); });
     handle(cmdexe, &QPushButton::clicked, [this](bool) {
         Picture1->show();
-        Picture1->raise();
+        centrePanel();
     });
     handle(cmdquit, &QPushButton::clicked, [this](bool) { close(); });
     handle(spdsql, &Grid::buttonClicked, [this](int, int row) { openRowFile(row); });
     handle(spdsql, &Grid::cellDoubleClicked,
            [this](int col, int row) { shell::frmAEditGrid::editHeader(*spdsql, col, row); });
+}
+
+void FrmQueryEBom3::centrePanel()
+{
+    const QSize size = Picture1->sizeHint();
+    Picture1->setGeometry((width() - size.width()) / 2, (height() - size.height()) / 2,
+                          size.width(), size.height());
+    Picture1->raise();
+}
+
+void FrmQueryEBom3::resizeEvent(QResizeEvent *event)
+{
+    FunctionWindow::resizeEvent(event);
+    centrePanel();
 }
 
 void FrmQueryEBom3::Form_Load()

@@ -3,6 +3,7 @@
 #include "app/frame/FunctionWindow.h"
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -23,12 +24,16 @@ public:
     QLineEdit &product() const { return *goodsno; }
     QLineEdit &depth() const { return *txtSd; }
     QLineEdit &batch() const { return *prodno; }
-    QWidget &panel() const { return *Picture1; }
+    QFrame &panel() const { return *Picture1; }
 
     void cmdOk_Click();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void Form_Load() override;
+    void centrePanel();
     void sourceChosen();
     // Lists the components of an assembly at the level below it, each with its own below it.
     void explode(const QString &assembly, int level);
@@ -36,7 +41,7 @@ private:
     void appendRow(const QVariantList &values, const QString &level);
     void openRowFile(int row);
 
-    QWidget *Picture1;
+    QFrame *Picture1;
     QComboBox *sourcy;
     QLineEdit *goodsno;
     QComboBox *childtype;

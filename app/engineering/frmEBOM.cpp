@@ -82,9 +82,9 @@ QList<frame::FieldBinding> headerFields()
             box(u"txtUnit"_s, u"Unit"_s, u"单位"_s, 1, 2),
             box(u"txtWaste"_s, u"Waste"_s, u"损耗率"_s, 2, 0),
             box(u"txtTimber"_s, u"Timber"_s, u"材质"_s, 2, 1),
-            box(u"txtLeadDay"_s, u"LeadDay"_s, u"前置时间（天）"_s, 2, 2),
+            box(u"txtLeadDay"_s, u"LeadDay"_s, u"前置时间"_s, 2, 2).followedBy(u"（天）"_s),
             box(u"txtVerNo"_s, u"VerNo"_s, u"版次"_s, 3, 0),
-            box(u"txtUntWeight"_s, u"UntWeight"_s, u"单重"_s, 3, 1),
+            box(u"txtUntWeight"_s, u"UntWeight"_s, u"单重"_s, 3, 1).followedBy(u"单位"_s),
             box(u"txtLayers"_s, u"Layers"_s, u"层数"_s, 3, 2),
             box(u"txtDeForm"_s, u"Deform"_s, u"变位"_s, 4, 0),
             box(u"txtCItemNo"_s, u"CItemNo"_s, u"客户料号"_s, 4, 1),
@@ -118,16 +118,34 @@ bool isNumber(const QString &text)
     return frame::isNumeric(text);
 }
 
-// A date typed or shown in a cell: yyyy-MM-dd, or the short yy/MM/dd form.
+// The lines show their dates in the short yy/MM/dd form, the empty date as an empty cell.
+QString shortDate(const qe::OleDate &date)
+{
+    return date.isZero() ? QString() : date.toDate().toString(u"yy/MM/dd"_s);
+}
+
+// A date typed or shown in a cell: yyyy-MM-dd, or the short yy/MM/dd form, whose year is taken
+// in the hundred years from fifty before this year, so that a shown date reads back as itself.
 std::optional<qe::OleDate> cellDate(const QString &text)
 {
     qe::OleDate date;
     if (qe::OleDate::fromText(text.trimmed(), &date))
         return date;
-    const QDate shortForm = QDate::fromString(text.trimmed(), u"yy/MM/dd"_s);
-    if (shortForm.isValid())
-        return qe::OleDate::fromDate(shortForm.addYears(100));
-    return std::nullopt;
+    const QStringList parts = text.trimmed().split(u'/');
+    if (parts.size() != 3 || parts[0].size() != 2)
+        return std::nullopt;
+    bool ok[3] = {};
+    const int yy = parts[0].toInt(&ok[0]);
+    const int month = parts[1].toInt(&ok[1]);
+    const int day = parts[2].toInt(&ok[2]);
+    if (!ok[0] || !ok[1] || !ok[2])
+        return std::nullopt;
+    const int first = shell::GetServerDate().toDate().year() - 50;
+    const int year = first + ((yy - first) % 100 + 100) % 100;
+    const QDate shortForm(year, month, day);
+    if (!shortForm.isValid())
+        return std::nullopt;
+    return qe::OleDate::fromDate(shortForm);
 }
 
 // The grid's rows within its selected blocks, each once, in the order the blocks name them.
@@ -148,6 +166,7 @@ frmEBOM::frmEBOM(QWidget *parent)
                       .caption = caption,
                       .logCode = rightCode,
                       .loadsGridLayouts = true,
+                      .centred = true,
                       .wheelToArrowKeys = true,
                       .designSize = {15000, 9000},
                       .closesWith = {u"frmCommTip"_s}},
@@ -197,8 +216,7 @@ frmEBOM::frmEBOM(QWidget *parent)
         [this](int row, int col) {
             if (col == PartNo)
                 partNoChanged(row);
-        },
-        critical);
+        });
     handle(vaSpreadBOM, &qe::widgets::Grid::keyDown,
            [this](int key, Qt::KeyboardModifiers) { gridKeyDown(key); });
     handle(vaSpreadBOM, &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
@@ -287,6 +305,11 @@ void frmEBOM::buildLayout()
     Picture1->hide();
 
     QVBoxLayout &right = layOutTreeSheet(*this, *tlbBOM, *treBOM, cmdResize);
+    // A flat button across the top that reads as the window's title; it does nothing.
+    auto *title = new QPushButton(caption, this);
+    title->setObjectName(u"Command1"_s);
+    title->setFlat(true);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, title);
     right.addWidget(m_header);
     right.addWidget(Picture1);
     right.addWidget(frame1, 1);
@@ -399,6 +422,7 @@ void frmEBOM::showLines(const QList<core::clsEBom> &lines)
     vaSpreadBOM->setMaxRows(int(lines.size()));
     for (int row = 1; row <= lines.size(); ++row) {
         m_lines->showRow(row, lines[row - 1]);
+        showDates(row, lines[row - 1]);
         // The stored line a row shows: the modify save rewrites that line, whatever another
         // workstation added to or removed from the product meanwhile.
         vaSpreadBOM->setRowKey(row, lines[row - 1].PartNo);
@@ -410,6 +434,12 @@ void frmEBOM::showLines(const QList<core::clsEBom> &lines)
             vaSpreadBOM->setText(row, Unit, part.Unit);
         }
     }
+}
+
+void frmEBOM::showDates(int row, const core::clsEBom &line)
+{
+    vaSpreadBOM->setText(row, StartDate, shortDate(line.StartDate));
+    vaSpreadBOM->setText(row, EndDate, shortDate(line.EndDate));
 }
 
 void frmEBOM::showSignOff()
@@ -455,7 +485,7 @@ void frmEBOM::AddClick()
     setMode(WindowMode::Adding, m_hasLines);
     const int row = vaSpreadBOM->maxRows() + 1;
     vaSpreadBOM->setMaxRows(row);
-    vaSpreadBOM->setValue(row, StartDate, QVariant::fromValue(shell::GetServerDate()));
+    vaSpreadBOM->setText(row, StartDate, shortDate(shell::GetServerDate()));
     vaSpreadBOM->setActiveCell(row, PartNo);
     vaSpreadBOM->setFocus();
     intAddCount = 1;
@@ -902,6 +932,7 @@ void frmEBOM::cmdPaste_Click()
             vaSpreadBOM->setText(row, Unit, item.Unit);
         }
         m_lines->showRow(row, line);
+        showDates(row, line);
     }
     intAddCount += int(m_copied.size());
     m_pasted = true;

@@ -73,6 +73,7 @@ private:
     void rightsStep();
     void FillTree();
     void showLines(const QList<core::clsEBom> &lines);
+    void showDates(int row, const core::clsEBom &line);
     void showSignOff();
     bool signedOff(const QString &refusal);
     struct SignOff;

@@ -22,6 +22,7 @@
 #include "platform/ui/StepFailed.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EnterMovesFocus.h"
+#include "platform/widgets/ListOpening.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "platform/widgets/PictureBox.h"
@@ -46,6 +47,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <QVBoxLayout>
 #include <QTabWidget>
 #include <QUrl>
 
@@ -95,6 +97,7 @@ frame::FormDeclaration item()
                    .caption = caption,
                    .logCode = u"Eap002"_s,
                    .loadsGridLayouts = true,
+                   .centred = true,
                    .designSize = {15000, 9000}},
         .toolbarName = u"tlbToolBar"_s,
         .fields =
@@ -319,8 +322,16 @@ void frmEItem::buildLayout()
     list("cboType").addItems(itemTypes);
     list("cboType").setCurrentIndex(-1);
 
+    // The caption strip above the tree has no action of its own.
+    auto *left = new QWidget(this);
+    auto *leftRows = new QVBoxLayout(left);
+    leftRows->setContentsMargins(0, 0, 0, 0);
+    auto *Command1 = new QPushButton(caption.leftJustified(24) + u'X', left);
+    Command1->setObjectName(u"Command1"_s);
+    leftRows->addWidget(Command1);
+    leftRows->addWidget(treEItem, 1);
     auto *split = new QSplitter(this);
-    split->addWidget(treEItem);
+    split->addWidget(left);
     split->addWidget(&form());
     split->setStretchFactor(1, 1);
     split->setSizes({220, 780});
@@ -365,6 +376,21 @@ void frmEItem::connectHandlers()
     handle(&box("txtCustNo"), &QLineEdit::textChanged,
            [this](const QString &) { custNoChanged(); });
     handle(&list("cboType"), &QComboBox::activated, [this](int) { LoadChildTypes(); });
+    // Opening the type list takes the sub-type's choice away; opening the sub-type list reads
+    // the chosen type's sub-types afresh (those added meanwhile in the type tables too), the
+    // one chosen staying chosen while its type still has it.
+    qe::widgets::onListOpening(list("cboType"), [this] {
+        trapped([this] { list("cboChildType").setCurrentIndex(-1); });
+    });
+    qe::widgets::onListOpening(list("cboChildType"), [this] {
+        trapped([this] {
+            QComboBox &childTypes = list("cboChildType");
+            const QString chosen = childTypes.currentIndex() > 0 ? childTypes.currentText() : QString();
+            LoadChildTypes();
+            if (!chosen.isEmpty())
+                childTypes.setCurrentIndex(childTypes.findText(chosen));
+        });
+    });
     for (QCheckBox *tick : std::as_const(m_ticks))
         handle(tick, &QCheckBox::clicked, [this, tick](bool) { tickClicked(tick); });
     handle(cmdAdd1, &QPushButton::clicked, [this](bool) { cmdAdd1_Click(); });

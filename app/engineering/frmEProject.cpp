@@ -74,6 +74,7 @@ frmEProject::frmEProject(QWidget *parent)
                       .caption = caption,
                       .logCode = rightCode,
                       .loadsGridLayouts = true,
+                      .centred = true,
                       .wheelToArrowKeys = true,
                       .designSize = {15000, 9000}},
                      parent),
@@ -97,14 +98,13 @@ frmEProject::frmEProject(QWidget *parent)
     m_commands->onEditing(*this);
     m_commands->on(Command::Query, [this] { QureyClick(); });
     m_commands->on(Command::Print, [this] { PrintClick(); });
-    // The save, the tree, the product's leaving and the refresh of the materials show their
-    // errors under the caption with the critical icon; the others in the program's box.
+    // The save, the product's leaving and the refresh of the materials show their errors under
+    // the caption with the critical icon; the others, the tree's click among them, in the
+    // program's box.
     const ErrorBox critical = ErrorBox::critical();
     m_commands->showErrorsIn({Command::Save}, critical);
-    handle(
-        treEProject, &QTreeWidget::itemClicked, [this] { nodeSelected(); }, critical);
-    handle(
-        treEProject, &qe::widgets::NodeTree::nodeClick, [this] { nodeSelected(); }, critical);
+    handle(treEProject, &QTreeWidget::itemClicked, [this] { nodeSelected(); });
+    handle(treEProject, &qe::widgets::NodeTree::nodeClick, [this] { nodeSelected(); });
     frame::onLostFocus(*txtItemNo, [this, critical] {
         trapped([this] { txtItemNo_LostFocus(); }, resolvedBox(critical));
     });
@@ -276,7 +276,8 @@ void frmEProject::Form_Activate()
         return;
     blnRet = false;
     treEProject->setFocus();
-    trapped([this] { nodeSelected(); });
+    // The finder's product is shown as far as it goes; a failure here says nothing.
+    trapped([this] { nodeSelected(); }, ErrorBox::ignoring());
 }
 
 bool frmEProject::selectProductNode(const QString &itemNo)
@@ -465,10 +466,10 @@ bool frmEProject::approved(const QString &itemNo) const
 
 void frmEProject::txtItemNo_LostFocus()
 {
-    // Only a new sheet's number is typed; a number already taken is not checked again, so
-    // leaving the box once more keeps what was typed into the sheet since.
-    if (m_mode != WindowMode::Adding ||
-        (!m_acceptedNo.isEmpty() && txtItemNo->text() == m_acceptedNo))
+    // The number is checked whenever the box is left, whatever the mode; only a new sheet's
+    // number already taken is not checked again, so leaving the box once more keeps what was
+    // typed into the sheet since.
+    if (m_mode == WindowMode::Adding && !m_acceptedNo.isEmpty() && txtItemNo->text() == m_acceptedNo)
         return;
     core::clsEProjecth sheet;
     sheet.ItemNo = txtItemNo->text();
@@ -587,8 +588,9 @@ void frmEProject::SaveClick()
             sayIn(u"物料编号不能为空，请输入"_s);
             return;
         }
-        line.Dosage = frame::numericValue(vasEProjecti->text(row, Dosage));
-        line.Waste = frame::numericValue(vasEProjecti->text(row, Waste));
+        // A figure that is no number stops the save with the conversion's message.
+        line.Dosage = frame::strictValue(vasEProjecti->text(row, Dosage));
+        line.Waste = frame::strictValue(vasEProjecti->text(row, Waste));
         line.Remark = vasEProjecti->text(row, MatRemark);
         QString *free[] = {&line.RowFree1, &line.RowFree2, &line.RowFree3, &line.RowFree4,
                            &line.RowFree5};
@@ -600,7 +602,7 @@ void frmEProject::SaveClick()
     for (int row = 1; row <= vasEProjects->maxRows(); ++row) {
         core::clsEProjects item;
         item.ItemNo = itemNo;
-        item.No = qint16(frame::numericValue(vasEProjects->text(row, 1)));
+        item.No = frame::int16Value(frame::strictValue(vasEProjects->text(row, 1)));
         item.ProjItem = vasEProjects->text(row, 2);
         item.ProjDesc = vasEProjects->text(row, 3);
         items.append(item);
@@ -609,7 +611,7 @@ void frmEProject::SaveClick()
     for (int row = 1; row <= vasEProjectv->maxRows(); ++row) {
         core::clsEProjectv revision;
         revision.ItemNo = itemNo;
-        revision.No = qint16(frame::numericValue(vasEProjectv->text(row, 1)));
+        revision.No = frame::int16Value(frame::strictValue(vasEProjectv->text(row, 1)));
         revision.MoDesc = vasEProjectv->text(row, 2);
         revision.MoDifer = vasEProjectv->text(row, 4);
         const QString date = vasEProjectv->text(row, 3).trimmed();

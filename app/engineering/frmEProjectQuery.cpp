@@ -54,6 +54,10 @@ frmEProjectQuery::frmEProjectQuery(QWidget *parent)
     buttons->addWidget(cmdCancel);
     form->addLayout(buttons, 3, 0, 1, 6);
     resize(760, 460);
+    QWidget *const tabOrder[] = {&list(),     txtItemNo, txtChildType, txtItemName, txtItemdesc,
+                                 txtCustName, cmdCancel, cmdok,        cmdquery};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
     handle(cmdquery, &QPushButton::clicked, [this](bool) { cmdquery_Click(); });
     handle(cmdok, &QPushButton::clicked, [this](bool) { cmdok_Click(); });
     handle(cmdCancel, &QPushButton::clicked, [this](bool) { cancel(); });

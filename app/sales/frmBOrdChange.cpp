@@ -218,13 +218,17 @@ bool frmBOrdChange::ticked(const QString &name) const
 
 // Labels are never typed into; a new value only while its change kind is ticked; the cancel
 // box only while a notice is entered.
-void frmBOrdChange::lockEntries()
+void frmBOrdChange::lockEntries(bool keepsQuantities)
 {
     for (const QString &name : Shown)
         field<QLineEdit>(name).setReadOnly(true);
     const bool editing = windowMode() != WindowMode::Viewing;
-    for (auto [kind, value] : NewValues)
-        setOpen(QString::fromUtf16(value), editing && ticked(QString::fromUtf16(kind)));
+    for (auto [kind, value] : NewValues) {
+        const QString box = QString::fromUtf16(value);
+        if (keepsQuantities && !editing && (box == u"txtNewQty"_s || box == u"txtBackQty"_s))
+            continue;
+        setOpen(box, editing && ticked(QString::fromUtf16(kind)));
+    }
     field(u"chkCancel"_s).setEnabled(editing);
 }
 
@@ -302,7 +306,7 @@ void frmBOrdChange::ShowNotice()
     field<QCheckBox>(u"ChkBackQty"_s).setChecked(notice.NewBkQty != 0);
     field<QCheckBox>(u"chkOther"_s).setChecked(!notice.Other.trimmed().isEmpty());
     cmdBOrdChange->setEnabled(notice.Flags != 1);
-    lockEntries();
+    lockEntries(true);
 }
 
 void frmBOrdChange::batchChanged()
@@ -435,12 +439,17 @@ void frmBOrdChange::UpdateClick()
 
 void frmBOrdChange::NullClick()
 {
+    // The new quantities stay as the entry left them: their boxes act only while entering.
+    const bool quantityOpen = !field<QLineEdit>(u"txtNewQty"_s).isReadOnly();
+    const bool spareOpen = !field<QLineEdit>(u"txtBackQty"_s).isReadOnly();
     shell::ClearForm(form());
     ClearChangeKinds();
     setMode(WindowMode::Viewing);
+    setOpen(u"txtNewQty"_s, quantityOpen);
+    setOpen(u"txtBackQty"_s, spareOpen);
     tvwBOrdChange->setEnabled(true);
     tvwBOrdChange->setFocus();
-    lockEntries();
+    lockEntries(true);
     showFirst();
 }
 
@@ -521,7 +530,8 @@ void frmBOrdChange::DeleteClick()
     if (number.isEmpty())
         return say(u"请选择需要删除的记录"_s);
     if (qe::ui::msgBox(u"警告！您确实需要删除变更单号为 "_s + number + u"的记录吗？"_s,
-                       qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+                       qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
+                       u"QuennickERP"_s) != qe::ui::Answer::Ok) // the program's own title
         return;
     core::clsBOrdChange notice;
     notice.UpNo = frame::numericValue(number.trimmed());

@@ -46,7 +46,9 @@ private:
     void leaveNewQty();
     void leaveNewDate();
     void cancelTicked();
-    void lockEntries();
+    // Sets which boxes take typing in the current mode. While browsing, keepsQuantities leaves
+    // the new quantities as the entry left them, since their boxes act only while entering.
+    void lockEntries(bool keepsQuantities = false);
     void setOpen(const QString &name, bool open);
     void ClearChangeKinds();
     bool CheckNoticeEntry();

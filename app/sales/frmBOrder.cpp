@@ -347,7 +347,9 @@ frmBOrder::frmBOrder(QWidget *parent) : SalesDocumentWindow(orderWindow(), paren
     cmdBSaler = addSalesmenButton();
     m_dueCalendar = frame::addCalendar(*qobject_cast<QLineEdit *>(field(u"txtDueDate"_s)),
                                        u"cmdDate1"_s, u"mtvDate1"_s);
-    handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::activated,
+    // Whoever chooses the currency, the clerk or the customer's defaults, makes it and its rate
+    // the defaults of the lines added next.
+    handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::currentIndexChanged,
            [this](int) { currencyChosen(); });
     handle(qobject_cast<QComboBox *>(field(u"cmdIncoMode"_s)), &QComboBox::activated,
            [this](int) { termsChosen(); });
@@ -731,15 +733,18 @@ bool frmBOrder::dateRule(int row, int col)
         g.setText(row, col, {});
         passed = false;
     };
-    const auto written = [&] {
-        const std::optional<QDate> date = typedDate(g.text(row, col).trimmed());
-        return date ? date->toString(u"yyyy-MM-dd"_s) : QString();
+    // A cell's date as yyyy-mm-dd, so that two ways of writing one day compare equal; a text
+    // that is no date compares as it stands.
+    const auto written = [&](int at) {
+        const QString typed = g.text(row, at).trimmed();
+        const std::optional<QDate> date = typedDate(typed);
+        return date ? date->toString(u"yyyy-MM-dd"_s) : typed;
     };
     if (!typedDate(g.text(row, col).trimmed()))
         refuse(u"输入日期的格式错误，请检查"_s);
-    if (!orderDate.isEmpty() && written() < orderDate)
+    if (!orderDate.isEmpty() && written(col) < orderDate)
         refuse(col == Deliver ? u"预交日期不能小于接单日期"_s : u"最后出货日期不能小于接单日期"_s);
-    if (col == OutDate && written() < g.text(row, Deliver).trimmed())
+    if (col == OutDate && written(col) < written(Deliver))
         refuse(u"最后出货日期不能小于预交日期"_s);
     return passed;
 }

@@ -15,7 +15,8 @@ Q_LOGGING_CATEGORY(handlers, "qe.handlers")
 void tellProgramFault(const ErrorBox &box, const char *what)
 {
     qCCritical(handlers).noquote() << "a command handler failed:" << QString::fromUtf8(what);
-    qe::ui::msgBox(programFaultText(), qe::ui::Buttons::Ok, box.icon, box.title);
+    if (!box.ignored)
+        qe::ui::msgBox(programFaultText(), qe::ui::Buttons::Ok, box.icon, box.title);
 }
 
 } // namespace
@@ -38,12 +39,15 @@ void runTrapped(const std::function<void()> &handler, const ErrorBox &shownIn)
         if (e.reported() || qe::db::toldServerLost(e))
             return;
         qCInfo(handlers).noquote() << "database error" << e.number() << e.text();
+        if (box.ignored)
+            return;
         if (e.isValueTooLong())
             qe::ui::msgBox(box.valueTooLong, qe::ui::Buttons::Ok, box.icon, box.title);
         else
             qe::db::report(qe::db::Trap{false, box.icon, box.title}, e);
     } catch (const qe::ui::StepFailed &e) {
-        qe::ui::msgBox(e.text(), qe::ui::Buttons::Ok, box.icon, box.title);
+        if (!box.ignored)
+            qe::ui::msgBox(e.text(), qe::ui::Buttons::Ok, box.icon, box.title);
     } catch (const std::exception &e) {
         tellProgramFault(box, e.what());
     } catch (...) {

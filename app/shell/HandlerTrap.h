@@ -17,8 +17,18 @@ struct ErrorBox {
     QString title = qe::ui::appTitle();
     QString valueTooLong = QStringLiteral("你输入的内容超过了允许长度，请检查");
 
+    // The step's failures end it without a word (a fault of the program is still logged), for
+    // a step whose errors its rules ignore.
+    bool ignored = false;
+
     // The critical icon under the window's caption, or under the title given.
     static ErrorBox critical(const QString &title = {}) { return {qe::ui::Icon::Critical, title}; }
+    static ErrorBox ignoring()
+    {
+        ErrorBox box;
+        box.ignored = true;
+        return box;
+    }
 };
 
 // The message a clerk gets for a failure that is no database error (a fault of the program):

@@ -172,6 +172,12 @@ void BackupRun::start(const QString &content, const QString &file)
     }
 }
 
+void BackupRun::waitForEnd()
+{
+    if (m_process)
+        m_process->waitForFinished(-1);
+}
+
 RestoreRun::RestoreRun(QObject *parent) : QObject(parent) {}
 
 RestoreRun::~RestoreRun()

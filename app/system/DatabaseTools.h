@@ -60,6 +60,8 @@ public:
     // cannot be started.
     void start(const QString &content, const QString &file);
     bool isRunning() const { return m_process != nullptr; }
+    // Waits until a running dump has ended; finished has been emitted when this returns.
+    void waitForEnd();
 
 Q_SIGNALS:
     // error: empty when the dump succeeded, else what the tool said.

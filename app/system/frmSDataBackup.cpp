@@ -8,6 +8,7 @@
 #include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -195,6 +196,15 @@ bool frmSDataBackup::isBackingUp() const
 void frmSDataBackup::sayHere(const QString &text) const
 {
     qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information, windowTitle());
+}
+
+// A backup once begun runs to its end, as 立即备份 waits for it: closing the window (also by
+// 关闭所有 or 退出) waits for the dump and its message before the window goes.
+void frmSDataBackup::closeEvent(QCloseEvent *event)
+{
+    if (isBackingUp())
+        m_backup->waitForEnd();
+    FunctionWindow::closeEvent(event);
 }
 
 void frmSDataBackup::Form_Load()

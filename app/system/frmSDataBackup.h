@@ -39,6 +39,9 @@ Q_SIGNALS:
     // The manual backup has ended, well or not.
     void backupEnded();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void Form_Load() override;
     void LoadScheduleLists();

@@ -287,6 +287,9 @@ void frmSUserRight::refuseTakenId()
 
 void frmSUserRight::SaveClick()
 {
+    // The tree is usable again from the moment Save is pressed, also when a check then keeps
+    // the window adding or modifying.
+    treUserRight->setEnabled(true);
     clsSUser user;
     if (!CollectUserAndRights(user))
         return;

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using qe::test::execute;
 using qe::test::scalar;
 using namespace sysapp;
@@ -176,6 +178,26 @@ TEST_F(DataBackup, ADumpThatFailsSaysSoAndLeavesNoFile)
     EXPECT_TRUE(backUp(QStringLiteral("T_NoSuchTable")).isEmpty());
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("备份失败：")));
+}
+
+// Closing the window while its dump runs lets the dump end and say so: the file is whole.
+TEST_F(DataBackup, ClosingTheWindowLetsARunningBackupEnd)
+{
+    auto window = std::make_unique<frmSDataBackup>();
+    ASSERT_TRUE(window->open());
+    window->findChild<QComboBox *>(QStringLiteral("cboSelBak"))->setCurrentText(
+        QStringLiteral("T_SDepartment"));
+    answers = {folder.filePath(QStringLiteral("mine.bak"))};
+    window->cmdBackup_Click();
+    ASSERT_TRUE(window->isBackingUp());
+    window->close();
+    EXPECT_FALSE(window->isBackingUp());
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("备份成功！")});
+    const QStringList made = QDir(folder.path()).entryList({QStringLiteral("*.bak")});
+    ASSERT_EQ(made.size(), 1);
+    QFile dump(folder.filePath(made.first()));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(dump.readAll().toLower().contains("insert into `t_sdepartment`"));
 }
 
 TEST_F(DataBackup, AFolderOnAnotherMachineIsRefused)

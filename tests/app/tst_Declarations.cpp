@@ -409,6 +409,31 @@ TEST(PutText, AFigureForAWholeNumberRoundsHalvesToEvenAndStopsWhenItDoesNotFit)
     }
 }
 
+// A step whose errors its rules ignore ends at the failure without a box; any other box shows
+// the failure's text under its icon and title.
+TEST(HandlerTrap, AnIgnoringBoxEndsTheStepWithoutAWord)
+{
+    qe::test::MessageRecorder messages;
+    const std::function<void()> failures[] = {
+        [] { throw qe::ui::StepFailed("类型不匹配"); },
+        [] { throw std::runtime_error("a fault of the program"); },
+    };
+    for (const auto &fail : failures) {
+        for (const bool ignored : {false, true}) {
+            messages.clear();
+            bool wentOn = false;
+            shell::runTrapped(
+                [&] {
+                    fail();
+                    wentOn = true;
+                },
+                ignored ? shell::ErrorBox::ignoring() : shell::ErrorBox::critical(u"工程-BOM工单"_s));
+            EXPECT_FALSE(wentOn);
+            EXPECT_EQ(messages.texts().size(), ignored ? 0 : 1) << ignored;
+        }
+    }
+}
+
 TEST(Commands, EachModeSetsEachCommandAndItsAction)
 {
     toolbar::BandBar3 bar;

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace engapp;
 
@@ -185,6 +186,37 @@ TEST_F(EngPrint, TheMaterialListUnfoldsEachComponentBeforeItsNextSibling)
         EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("深度值只能是大于0 小于10")});
         EXPECT_EQ(list.grid().maxRows(), 0);
     }
+    list.close();
+}
+
+// The query panel lies over the middle of the window, in front of the grid, also after a
+// resize and when "查询" shows it again after a run.
+TEST_F(EngPrint, TheMaterialListsQueryPanelLiesOverTheMiddleOfTheWindow)
+{
+    qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                                     "values ('Eap003', 'BOM物料清单', 'FrmQueryEBom3')"));
+    qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) "
+                                     "values ('U1', 'Eap003', 1)"));
+    FrmQueryEBom3 list;
+    ASSERT_TRUE(list.open());
+    const auto centred = [&list] {
+        const QRect panel = list.panel().geometry();
+        EXPECT_TRUE(list.panel().isVisible());
+        EXPECT_LE(std::abs(panel.center().x() - list.rect().center().x()), 1);
+        EXPECT_LE(std::abs(panel.center().y() - list.rect().center().y()), 1);
+        EXPECT_TRUE(panel.intersects(list.grid().geometry())) << "over the grid";
+    };
+    list.show();
+    list.resize(1000, 600);
+    centred();
+    list.source().setCurrentIndex(0);
+    list.product().setText(QStringLiteral("P1"));
+    list.depth().setText(QStringLiteral("1"));
+    list.cmdOk_Click();
+    EXPECT_FALSE(list.panel().isVisible());
+    list.resize(800, 500);
+    list.findChild<QPushButton *>(QStringLiteral("cmdexe"))->click();
+    centred();
     list.close();
 }
 

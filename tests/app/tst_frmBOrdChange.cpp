@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -169,6 +170,10 @@ TEST_F(ChangeNoticeWindow, CancelAndDeleteLeaveNoChangeKindTicked)
             click(Command::Save);
             ASSERT_EQ(said(), QString());
             click(Command::Delete);
+            // The question stands under the program's own title, without an icon.
+            ASSERT_FALSE(messages.messages().isEmpty());
+            EXPECT_EQ(messages.messages().first().title, QStringLiteral("QuennickERP"));
+            EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::None);
             ASSERT_EQ(said(), QStringLiteral("警告！您确实需要删除变更单号为 %1的记录吗？")
                                   .arg(firstOfToday()));
             ASSERT_EQ(scalarText(QStringLiteral("select count(*) from T_BOrdChange")),
@@ -180,6 +185,47 @@ TEST_F(ChangeNoticeWindow, CancelAndDeleteLeaveNoChangeKindTicked)
         EXPECT_FALSE(kind("chkDateUp").isChecked());
         EXPECT_EQ(box("lblItemNo").text() + box("lblOldQty").text(), QString());
     }
+}
+
+// A cancel locks the batch, the remarks, the new date and the other change, while the new
+// quantities keep the state the entry left them in: their boxes act only while entering.
+TEST_F(ChangeNoticeWindow, ACancelLeavesTheNewQuantitiesAsTheEntryLeftThem)
+{
+    open();
+    click(Command::Add);
+    box("txtProdNo").setText(QStringLiteral("2026120001"));
+    kind("chkOther").click();
+    window->field<QPlainTextEdit>(QStringLiteral("txtOther")).setPlainText(QStringLiteral("包装"));
+    click(Command::Save);
+    ASSERT_EQ(said(), QString());
+    const struct {
+        bool quantity;
+        bool spare;
+    } cases[] = {{true, false}, {false, true}, {false, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.quantity) + std::to_string(c.spare));
+        click(Command::Add);
+        box("txtProdNo").setText(QStringLiteral("2026120001"));
+        kind("chkDateUp").click();
+        if (c.quantity)
+            kind("chkQtyUp").click();
+        if (c.spare)
+            kind("ChkBackQty").click();
+        click(Command::Null);
+        ASSERT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(!box("txtNewQty").isReadOnly(), c.quantity);
+        EXPECT_EQ(!box("txtBackQty").isReadOnly(), c.spare);
+        EXPECT_TRUE(box("txtNewDate").isReadOnly());
+        EXPECT_TRUE(box("txtProdNo").isReadOnly());
+    }
+    // A save locks every box again.
+    click(Command::Add);
+    box("txtProdNo").setText(QStringLiteral("2026120001"));
+    kind("chkQtyUp").click();
+    box("txtNewQty").setText(QStringLiteral("4"));
+    click(Command::Save);
+    ASSERT_EQ(said(), QString());
+    EXPECT_TRUE(box("txtNewQty").isReadOnly());
 }
 
 // Taking a notice into effect follows the approve right as it stands after the last save or

@@ -6,6 +6,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 
 #include <QAbstractButton>
@@ -258,6 +259,43 @@ TEST_F(OrderWindow, ALineAddedToAShownOrderTakesTheOrdersCurrency)
     qe::widgets::Grid &grid = window->grid();
     ASSERT_EQ(grid.maxRows(), 2);
     EXPECT_EQ(grid.text(2, 11) + u'|' + grid.text(2, 14), QStringLiteral("USD|7"));
+}
+
+// A new line takes the currency the header shows and that currency's rate, however the
+// currency came there: from a customer with payment terms, from one without, or chosen.
+TEST_F(OrderWindow, ANewLineTakesTheCurrencyTheHeaderShows)
+{
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                           "F_CurrencyExchangeRate) values ('USD', '美元', 7), ('HKD', '港币', 0.9)"));
+    execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName, F_Status, F_CurrencyID, "
+                           "F_PayMode) values ('C2', '西方', 1, 'USD', ''), ('C3', '南方', 1, "
+                           "'USD', 'P30')"));
+    struct Case {
+        const char *customer;
+        const char *chosen; // a currency the clerk then picks, or none
+        const char *line;
+    };
+    const Case cases[] = {{"C3", "", "USD|7"}, {"C2", "", "USD|7"}, {"C2", "HKD", "HKD|0.9"}};
+    open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.customer + std::string(" ") + c.chosen);
+        click(Command::Add);
+        said();
+        box("txtCustNo").setText(QString::fromLatin1(c.customer));
+        box("txtDueDate").setText(QDate::currentDate().addDays(10).toString(Qt::ISODate));
+        qe::test::leave(box("txtCustNo"));
+        if (*c.chosen) {
+            auto *currencies = qobject_cast<QComboBox *>(window->field(QStringLiteral("cboCurrency")));
+            currencies->setCurrentIndex(currencies->findText(QString::fromLatin1(c.chosen)));
+        }
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        EXPECT_EQ(said(), QString());
+        qe::widgets::Grid &grid = window->grid();
+        ASSERT_EQ(grid.maxRows(), 1);
+        EXPECT_EQ(grid.text(1, 11) + u'|' + grid.text(1, 14), QString::fromLatin1(c.line));
+        click(Command::Null);
+        said();
+    }
 }
 
 // A save takes each line's stock cost onto the line it was written to, by the line's own

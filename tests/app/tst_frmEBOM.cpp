@@ -188,6 +188,49 @@ TEST_F(BillOfMaterials, AModifySaveRewritesTheLineEachRowShows)
     }
 }
 
+// The lines' dates show as yy/MM/dd (the empty date as an empty cell) and a modify save stores
+// each shown date as it was, whatever its century.
+TEST_F(BillOfMaterials, DatesShowInTheShortFormAndReadBackAsThemselves)
+{
+    const struct {
+        const char *start;
+        const char *end;
+        const char *startShown;
+        const char *endShown;
+    } cases[] = {
+        {"1999-05-01", "2024-03-15", "99/05/01", "24/03/15"},
+        {"2000-02-29", "1899-12-30", "00/02/29", ""},
+        {"1899-12-30", "2060-12-31", "", "60/12/31"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.start);
+        qe::test::clearTables({"T_EBom", "T_EBOMCheck"});
+        qe::test::execute(QStringLiteral("insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage, "
+                                         "F_StartDate, F_EndDate) values ('P1', 'M1', 2, '%1', "
+                                         "'%2')")
+                              .arg(QLatin1String(c.start), QLatin1String(c.end)));
+        open();
+        auto &g = window->grid();
+        EXPECT_EQ(g.text(1, StartDate), QString::fromLatin1(c.startShown));
+        EXPECT_EQ(g.text(1, StartDate + 1), QString::fromLatin1(c.endShown));
+        click(Command::Update);
+        g.setText(1, Dosage, QStringLiteral("3"));
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat(date(F_StartDate), ' ', "
+                                                  "date(F_EndDate), ' ', F_Dosage) from T_EBom"))
+                      .toString(),
+                  QStringLiteral("%1 %2 3").arg(QLatin1String(c.start), QLatin1String(c.end)));
+        close();
+    }
+    // A new line starts on the server's day, in the same short form.
+    open();
+    click(Command::Add);
+    EXPECT_EQ(window->grid().text(window->grid().maxRows(), StartDate),
+              qe::test::scalar(QStringLiteral("select date_format(curdate(), '%y/%m/%d')"))
+                  .toString());
+}
+
 // A component number typed in another letter case is stored as the item master spells it.
 TEST_F(BillOfMaterials, ATypedComponentIsWrittenBackAsStored)
 {

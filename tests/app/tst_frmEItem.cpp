@@ -18,8 +18,11 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using engapp::frmEItem;
 using frame::WindowMode;
@@ -264,6 +267,47 @@ TEST_F(ItemMaster, TheRootNodeEmptiesTheTextsAndLeavesTheListsChoices)
     EXPECT_EQ(list("cboItemBtch").currentText(), QStringLiteral("批次号"));
     EXPECT_EQ(list("cboPrcrmntMtd").currentText(), QStringLiteral("生产计划"));
     EXPECT_EQ(list("cboUnit").currentIndex(), -1) << "the units lose theirs";
+}
+
+// Opening the type list takes the sub-type's choice away; opening the sub-type list offers the
+// chosen type's sub-types as the table holds them now, from the mouse and the keyboard alike.
+TEST_F(ItemMaster, OpeningTheListsReadsTheSubTypesAfresh)
+{
+    open();
+    const auto *strip = window->findChild<QPushButton *>(QStringLiteral("Command1"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->text(), QStringLiteral("工程-物料").leftJustified(24) + u'X');
+    click(Command::Add);
+    QComboBox &type = list("cboType");
+    QComboBox &subType = list("cboChildType");
+    type.setCurrentIndex(0);
+    const struct {
+        const char *gesture;
+        std::function<void(QComboBox &)> open;
+    } gestures[] = {
+        {"F4", [](QComboBox &l) { QTest::keyClick(&l, Qt::Key_F4); }},
+        {"Alt+Down", [](QComboBox &l) { QTest::keyClick(&l, Qt::Key_Down, Qt::AltModifier); }},
+        {"a click", [](QComboBox &l) { QTest::mouseClick(&l, Qt::LeftButton); }},
+    };
+    int added = 0;
+    for (const auto &g : gestures) {
+        SCOPED_TRACE(g.gesture);
+        qe::test::execute(QStringLiteral("insert into T_EPartType (F_ID, F_PartType) values "
+                                         "('1%1', '新类%1')")
+                              .arg(++added));
+        g.open(subType);
+        subType.hidePopup();
+        ASSERT_EQ(subType.count(), 2 + added) << "the empty entry, 电子料 and those added since";
+        EXPECT_EQ(subType.itemText(1 + added), QStringLiteral("新类%1").arg(added));
+        subType.setCurrentIndex(1);
+        g.open(subType);
+        subType.hidePopup();
+        EXPECT_EQ(subType.currentText(), QStringLiteral("电子料")) << "the choice stays";
+        g.open(type);
+        type.hidePopup();
+        EXPECT_EQ(subType.currentIndex(), -1);
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
 }
 
 struct InputCase {

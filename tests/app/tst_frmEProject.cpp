@@ -118,6 +118,28 @@ TEST_F(EngineeringSheet, TheTypedProductNumberIsAnsweredByTheTip)
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
+// Leaving the number box checks the number in every mode: a shown or modified sheet's number
+// is answered by the tip and nothing else changes.
+TEST_F(EngineeringSheet, LeavingTheNumberBoxChecksItInEveryMode)
+{
+    qe::test::execute(
+        QStringLiteral("insert into T_EProjecth (F_ItemNo, F_Remark) values ('P1', 'r')"));
+    qe::test::execute(QStringLiteral("insert into T_EProjecti (F_GoodsNo, F_PartNo, F_Dosage) "
+                                     "values ('P1', 'M1', 2)"));
+    open();
+    for (const bool modifying : {false, true}) {
+        SCOPED_TRACE(modifying);
+        if (modifying)
+            click(Command::Update);
+        window->materials().setText(1, 5, QStringLiteral("3"));
+        window->txtItemNo_LostFocus();
+        EXPECT_EQ(tip(), QStringLiteral("记录重复"));
+        EXPECT_EQ(window->materials().text(1, 5), QStringLiteral("3"));
+        EXPECT_EQ(window->windowMode(), modifying ? WindowMode::Modifying : WindowMode::Viewing);
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
 // A part number typed in another letter case is written back and stored as the item master
 // spells it.
 TEST_F(EngineeringSheet, ATypedPartNumberIsStoredAsTheItemMasterSpellsIt)
@@ -168,6 +190,48 @@ TEST_F(EngineeringSheet, AModifyKeepsUnchangedMaterialsAndRefusesALongRevision)
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList());
     EXPECT_EQ(sheet(), QStringLiteral("r / M1:2 / 1:") + QString(19, u'v'));
+}
+
+// A dosage, waste rate or line number that is no number stops the save with the conversion's
+// message under the caption, and nothing of the sheet is rewritten.
+TEST_F(EngineeringSheet, AFigureThatIsNoNumberStopsTheSave)
+{
+    qe::test::execute(
+        QStringLiteral("insert into T_EProjecth (F_ItemNo, F_Remark) values ('P1', 'r')"));
+    qe::test::execute(QStringLiteral("insert into T_EProjecti (F_GoodsNo, F_PartNo, F_Dosage) "
+                                     "values ('P1', 'M1', 2)"));
+    qe::test::execute(QStringLiteral("insert into T_EProjects (F_ItemNo, F_No, F_ProjItem) values "
+                                     "('P1', 1, '尺寸')"));
+    qe::test::execute(QStringLiteral("insert into T_EProjectv (F_ItemNo, F_No, F_MoDesc) values "
+                                     "('P1', 1, 'A版')"));
+    const struct {
+        qe::widgets::Grid &(frmEProject::*grid)() const;
+        int col;
+        const char *text;
+        const char *said;
+    } cases[] = {
+        {&frmEProject::materials, 5, "两个", "类型不匹配"},
+        {&frmEProject::materials, 6, "0.1x", "类型不匹配"},
+        {&frmEProject::specItems, 1, "一", "类型不匹配"},
+        {&frmEProject::revisions, 1, "1a", "类型不匹配"},
+        {&frmEProject::revisions, 1, "40000", "溢出"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        open();
+        click(Command::Update);
+        window->materials().setText(1, 6, QStringLiteral("0.5")); // the materials changed
+        ((*window).*c.grid)().setText(1, c.col, QString::fromUtf8(c.text));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.said)});
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].title, QStringLiteral("工程-BOM工单"));
+        EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Critical);
+        EXPECT_EQ(sheet(), QStringLiteral("r / M1:2 / 1:尺寸= / 1:A版"));
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+        close();
+    }
 }
 
 TEST_F(EngineeringSheet, ADeletedSheetTakesItsLinesAndPicturesWithIt)
@@ -251,6 +315,13 @@ TEST_F(EngineeringSheet, TheSheetFinderSelectsTheChosenProduct)
     // The sheet's Query brings the finder in front and stands the sheet aside meanwhile.
     click(Command::Query);
     EXPECT_FALSE(window->isVisible());
+    // Tab goes from the list through the five boxes to 取消, 确定 and 查找.
+    QStringList order;
+    for (QWidget *w = &finder->list(); order.size() < 9; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            order.append(w->objectName());
+    EXPECT_EQ(order.join(u' '), QStringLiteral("vasEProjectQuery txtItemNo txtChildType txtItemName "
+                                               "txtItemdesc txtCustName cmdCancel cmdok cmdquery"));
     finder->findChild<QLineEdit *>(QStringLiteral("txtCustName"))->setText(QStringLiteral("华星"));
     finder->cmdquery_Click();
     ASSERT_EQ(finder->list().maxRows(), 1);

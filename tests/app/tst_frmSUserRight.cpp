@@ -143,8 +143,11 @@ TEST_F(UserRights, TheUsersOwnRightsNarrowTheToolbar)
     EXPECT_EQ(usable(), QStringLiteral("MD"));
 }
 
+// A refused save keeps the window adding, with the tree usable again from the press of Save.
 TEST_F(UserRights, TheChecksOfASaveComeInTheirOrder)
 {
+    const QByteArray hundred(100, 'n');
+    const char *long100 = hundred.constData();
     const struct {
         const char *id, *user, *password, *name, *date;
         const char *message;
@@ -153,10 +156,12 @@ TEST_F(UserRights, TheChecksOfASaveComeInTheirOrder)
         {"", "", "", "", "", "用户ID不能为空，请重新输入！", "txtUserID"},
         {"12345678901234567890", "x", "p", "", "", "用户ID最长不能超过19个字符", "txtUserID"},
         {"U3", "", "p", "", "", "用户名不能为空，请重新输入！", "txtUser"},
+        {"U3", long100, "p", "", "", "用户名最长不能超过99个字符", "txtUser"},
         {"U3", "li", "p", "", "", "用户名重复，请重新输入！", "txtUser"},
         {"U3", "wang", "", "", "", "用户密码不能为空，请重新输入！", "txtUserPassword"},
         {"U3", "wang", "12345678901234567890123456789012345678901234567890", "", "",
          "用户密码最长不能超过49个字符", "txtUserPassword"},
+        {"U3", "wang", "p", long100, "", "用户姓名最长不能超过99个字符", "txtUserName"},
         {"U3", "wang", "p", "", "2020-13-01", "创建日期必须是日期，请重新输入！",
          "txtEmploymentDate"},
         {"admin", "wang", "p", "", "", "用户ID重复，请重新输入！", "txtUserID"},
@@ -174,6 +179,7 @@ TEST_F(UserRights, TheChecksOfASaveComeInTheirOrder)
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
         EXPECT_TRUE(field(c.focused)->hasFocus()) << c.message;
         EXPECT_EQ(usable(), QStringLiteral("SC")) << c.message;
+        EXPECT_TRUE(window->tree().isEnabled()) << c.message;
     }
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SUser")).toInt(), 2);
 }

@@ -1,7 +1,9 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EnterMovesFocus.h"
+#include "platform/widgets/ListOpening.h"
 #include "platform/widgets/WheelToArrowKeys.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -9,6 +11,8 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 using qe::widgets::EnterMovesFocus;
@@ -108,6 +112,54 @@ TEST_F(KeyHelpersTest, EnterInAWatchedControlMovesToTheNextControlAndOtherKeysPa
     QTest::keyClick(combo, Qt::Key_Return);
     EXPECT_EQ(combo->count(), 0); // the typed text is not taken into the list
     EXPECT_EQ(combo->currentText(), u"x1"_s);
+}
+
+} // namespace
+
+namespace {
+
+// The presses that open a drop-down list run the window's step first; the others do not.
+TEST(ListOpening, TheStepRunsBeforeTheListOpensFromTheMouseOrTheKeyboard)
+{
+    QWidget window;
+    auto *list = new QComboBox(&window);
+    list->addItems({u"甲"_s, u"乙"_s});
+    window.show();
+    int steps = 0;
+    qsizetype entriesWhenShown = 0;
+    qe::widgets::onListOpening(*list, [&] {
+        ++steps;
+        list->addItem(u"新"_s); // what a step reads afresh is there when the list shows
+    });
+    const struct {
+        const char *name;
+        std::function<void()> press;
+        bool opens;
+    } cases[] = {
+        {"F4", [&] { QTest::keyClick(list, Qt::Key_F4); }, true},
+        {"Alt+Down", [&] { QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier); }, true},
+        {"Alt+Up", [&] { QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier); }, true},
+        {"Space", [&] { QTest::keyClick(list, Qt::Key_Space); }, true},
+        {"a left click", [&] { QTest::mouseClick(list, Qt::LeftButton); }, true},
+        {"Down alone", [&] { QTest::keyClick(list, Qt::Key_Down); }, false},
+        {"a right click", [&] { QTest::mouseClick(list, Qt::RightButton); }, false},
+        {"Ctrl+F4", [&] { QTest::keyClick(list, Qt::Key_F4, Qt::ControlModifier); }, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        steps = 0;
+        const int before = list->count();
+        c.press();
+        entriesWhenShown = list->view()->model()->rowCount();
+        list->hidePopup();
+        EXPECT_EQ(steps, c.opens ? 1 : 0);
+        if (c.opens)
+            EXPECT_EQ(entriesWhenShown, before + 1);
+    }
+    list->setEnabled(false);
+    steps = 0;
+    QTest::keyClick(list, Qt::Key_F4);
+    EXPECT_EQ(steps, 0) << "a disabled list opens nothing";
 }
 
 } // namespace
