@@ -67,7 +67,6 @@ QString fillVoucherLists(frame::DocumentWindow &window, int projectCol, int curr
     return local;
 }
 
-// A header date the clerk picks or types while the document is edited.
 void onDatePicked(frame::DocumentWindow &window, qe::widgets::DateEdit *box,
                   std::function<void()> changed)
 {
