@@ -80,6 +80,7 @@ FrmAReportEdit::FrmAReportEdit(QWidget *parent)
     addBody(&form());
     resize(760, 520);
     handle(cmdexe, &QPushButton::clicked, [this](bool) { cmdexe_Click(); });
+    editsHeaderOnDoubleClick(*m_list);
     handle(m_list, &qe::widgets::Grid::cellClicked, [this](int, int row) {
         if (row < 1)
             return;

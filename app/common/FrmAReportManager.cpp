@@ -81,6 +81,7 @@ FrmAReportManager::FrmAReportManager(QWidget *parent)
     m_commands->onEditing(*this);
     m_commands->on(Command::Print, [this] { PrintClick(); });
     handle(m_grid, &Grid::buttonClicked, [this](int, int row) { chooseFile(row); });
+    editsHeaderOnDoubleClick(*m_grid);
     handle(m_grid, &Grid::changed, [this](int col, int row) {
         if (col == NameCol && row == m_editRow && m_mode != WindowMode::Viewing)
             CheckDuplicateName();

@@ -79,8 +79,9 @@ FrmAlog::FrmAlog(QWidget *parent)
 
 void FrmAlog::Form_Load()
 {
-    refresh();
+    // The minute's passes run also when the first one fails at a broken alert.
     m_timer.start();
+    refresh();
 }
 
 void FrmAlog::refresh()
@@ -127,6 +128,10 @@ void FrmAlog::showRecords()
     for (qe::db::Cursor c =
              qe::db::Connection::ofThread().exec({forUser(m_alerts->text(alert, QueryCol))});
          c.next();) {
+        // A detail query lists a record by its first three columns.
+        if (const int columns = c.record().count(); columns < 3)
+            throw qe::db::DbError(
+                0, QStringLiteral("明细查询只返回 %1 列，至少需要 3 列").arg(columns));
         const int row = m_records->maxRows() + 1;
         m_records->setMaxRows(row);
         for (int col = 1; col <= 3; ++col)
@@ -142,6 +147,8 @@ void FrmAlog::openRecord(int row)
         return;
     const QString className = m_alerts->text(alert, FormsCol).trimmed();
     const QString code = m_records->text(row, 1);
+    if (!shell::WindowRegistry::instance().has(className))
+        return;
     shell::MDIMain *main = shell::MDIMain::current();
     QWidget *window = main ? main->openBesideNavigator(className)
                            : shell::WindowRegistry::instance().window(className);

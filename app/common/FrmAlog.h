@@ -22,6 +22,8 @@ public:
     void showRecords();
     // Opens the active alert's window at the record of that row.
     void openRecord(int row);
+    // Whether the alerts are evaluated again every minute.
+    bool evaluatesEveryMinute() const { return m_timer.isActive(); }
 
 private:
     void Form_Load() override;

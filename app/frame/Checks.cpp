@@ -106,6 +106,11 @@ Check Check::keep() const
     return changed(*this, [&](Check &c) { c.m_keep = true; });
 }
 
+Check Check::asTyped() const
+{
+    return changed(*this, [&](Check &c) { c.m_typed = true; });
+}
+
 std::optional<QString> Check::resetText(bool emptied) const
 {
     if (m_keep || (!m_reset && !emptied))

@@ -73,6 +73,9 @@ public:
     Check resetTo(const QString &text) const;
     // The text stays as typed after the message (a look-up then empties nothing either).
     Check keep() const;
+    // Judges the text as typed, whatever the binding reads into the record: a text of blanks
+    // is not empty (the record then gets what the binding reads, an empty trimmed value).
+    Check asTyped() const;
     // The property names whose bound cells or fields a look-up fills.
     Check fills(const QStringList &properties) const;
     // Runs at these times instead of the kind's own.
@@ -97,6 +100,7 @@ public:
     int length() const { return m_length; }
     const Rule &rule() const { return m_rule; }
     bool goesOn() const { return m_goesOn; }
+    bool readsTyped() const { return m_typed; }
     int column() const { return m_column; }
     Qt::CaseSensitivity caseSensitivity() const { return m_caseSensitivity; }
     bool watchesWholeRow() const { return m_wholeRow; }
@@ -133,6 +137,7 @@ private:
     std::optional<QString> m_reset;
     bool m_keep = false;
     bool m_goesOn = false;
+    bool m_typed = false;
     int m_column = 0; // 0: the checked cell
     Qt::CaseSensitivity m_caseSensitivity = Qt::CaseSensitive;
     bool m_wholeRow = false;

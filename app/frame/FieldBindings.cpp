@@ -120,8 +120,9 @@ bool FieldBindings::checkField(const FieldBinding &f, Check::When time)
     for (const Check &check : f.checks) {
         if (!check.runsOn(time) || !check.runsIn(m_mode()))
             continue;
+        const QString judged = check.readsTyped() ? fieldText(widget(f.name)) : value;
         if (check.kind() == Check::Kind::LookUp ? lookUp(f, check, value.trimmed())
-                                                : check.passes(value, m_tableWidths.value(f.name)))
+                                                : check.passes(judged, m_tableWidths.value(f.name)))
             continue;
         sayCheck(check.message());
         QWidget &w = widget(f.name);

@@ -111,7 +111,8 @@ GridBinding::Outcome GridBinding::runChecks(int row, int col, Check::When time)
     for (const Check &check : b.checks) {
         if (!check.runsOn(time) || !check.runsIn(mode))
             continue;
-        const QString text = readText(m_grid.text(row, col), b.readAs, mode);
+        const QString text = check.readsTyped() ? m_grid.text(row, col)
+                                                : readText(m_grid.text(row, col), b.readAs, mode);
         bool passed = true;
         if (check.kind() == Check::Kind::Unique)
             passed = mode == WindowMode::Viewing || !isDuplicate(row, col, check);

@@ -2,6 +2,7 @@
 
 #include "app/frame/CardWindow.h"
 #include "app/frame/ItemPicker.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
@@ -535,44 +536,60 @@ void frmMProdOut::SaveClick()
     if (!checkReturnNote())
         return;
     const bool adding = isAdding();
+    // The number of a new note is taken again as the save begins, and once more when another
+    // workstation stores it while this save writes.
+    const auto next = [] { return shell::GetTodayMaxNo(u"t_wprodouth"_s, u"F_RetNo"_s) + 1; };
+    const auto renumbered = [this](double number) {
+        setFieldText(u"lblRetNo"_s, digits(number));
+        qe::ui::msgBox(u"系统生成的退料单号已经存在，系统重新生成为"_s + digits(number),
+                       qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
+    };
+    double number = frame::numericValue(fieldText(u"lblRetNo"_s).trimmed());
     if (adding) {
-        const double highest = shell::GetTodayMaxNo(u"t_wprodouth"_s, u"F_RetNo"_s);
-        if (frame::numericValue(fieldText(u"lblRetNo"_s).trimmed()) <= highest) {
-            setFieldText(u"lblRetNo"_s, digits(highest + 1));
-            qe::ui::msgBox(u"系统生成的退料单号已经存在，系统重新生成为"_s + digits(highest + 1),
-                           qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
-        }
+        if (const double first = next(); number < first)
+            renumbered(number = first);
     }
     core::clsWProdOuth header;
     QList<core::clsWProdOuti> lines;
-    readNote(header, lines);
     // The header, its counter and every line are stored whole or not at all; a note the
     // warehouse signed meanwhile is left as it was signed.
     bool signedMeanwhile = false;
-    const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        stockrules::clsBusWProdOuth headers;
-        stockrules::clsBusWProdOuti lineRules;
-        signedMeanwhile = !adding && headers.signedNow(header.RetNo);
-        if (signedMeanwhile)
-            return 0;
-        if ((adding ? headers.AddRecord(header) : headers.UpdateRecord(header)) != 1)
-            return 0;
-        for (int r = 0; r < lines.size(); ++r) {
-            const bool stored = !adding && r < m_storedLines;
-            if ((stored ? lineRules.UpdateRecord(lines[r]) : lineRules.AddRecord(lines[r])) != 1)
+    const auto write = [&] {
+        header = {};
+        lines.clear();
+        readNote(header, lines);
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            stockrules::clsBusWProdOuth headers;
+            stockrules::clsBusWProdOuti lineRules;
+            signedMeanwhile = !adding && headers.signedNow(header.RetNo);
+            if (signedMeanwhile)
                 return 0;
-        }
-        // Stored lines beyond the grid's rows (emptied by a change of kind or outsourcer and
-        // fewer entered again) go, so the note keeps the lines the clerk sees.
-        for (int r = int(lines.size()) + 1; !adding && r <= m_storedLines; ++r) {
-            core::clsWProdOuti gone;
-            gone.RetNo = header.RetNo;
-            gone.No = QString::number(r);
-            if (lineRules.DeleteWProdOuti(gone) != 1)
+            const qint16 written =
+                adding ? headers.AddRecord(header) : headers.UpdateRecord(header);
+            if (adding && written == 0)
+                return frame::NumberTakenMeanwhile;
+            if (written != 1)
                 return 0;
-        }
-        return 1;
-    });
+            for (int r = 0; r < lines.size(); ++r) {
+                const bool stored = !adding && r < m_storedLines;
+                if ((stored ? lineRules.UpdateRecord(lines[r]) : lineRules.AddRecord(lines[r])) !=
+                    1)
+                    return 0;
+            }
+            // Stored lines beyond the grid's rows (emptied by a change of kind or outsourcer
+            // and fewer entered again) go, so the note keeps the lines the clerk sees.
+            for (int r = int(lines.size()) + 1; !adding && r <= m_storedLines; ++r) {
+                core::clsWProdOuti gone;
+                gone.RetNo = header.RetNo;
+                gone.No = QString::number(r);
+                if (lineRules.DeleteWProdOuti(gone) != 1)
+                    return 0;
+            }
+            return 1;
+        });
+    };
+    const qint16 stored =
+        adding ? frame::saveRenumbering(number, next, renumbered, write) : write();
     if (signedMeanwhile)
         say(u"仓库已经签收，不能保存修改"_s);
     if (stored != 1)

@@ -4,6 +4,7 @@
 #include "app/frame/DocumentFinder.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/LostFocus.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -154,8 +155,10 @@ frmMTake::frmMTake(QWidget *parent) : DocumentWindow(takeWindow(), parent), m_ti
         row->addWidget(option);
         m_sources.append(option);
     }
-    for (int s = 0; s < m_sources.size(); ++s)
-        handle(m_sources[s], &QRadioButton::clicked, [this, s](bool) { sourceChosen(s + 1); });
+    // The own-production option tells its errors under the caption with no icon.
+    handle(m_sources[0], &QRadioButton::clicked, [this](bool) { sourceChosen(1); },
+           ErrorBox{qe::ui::Icon::None, Caption});
+    handle(m_sources[1], &QRadioButton::clicked, [this](bool) { sourceChosen(2); });
     m_tip->setObjectName(u"lblProdNoTip"_s);
     m_tip->setStyleSheet(u"color: red"_s);
     auto *above = new QHBoxLayout;
@@ -573,6 +576,8 @@ void frmMTake::AddClick()
     setFieldText(u"txtTakeDate"_s, day.toText());
     auto *receivers = qobject_cast<QComboBox *>(field(u"txtReceiver"_s));
     receivers->setCurrentIndex(frame::FindListIndex(*receivers, shell::Session::current().userId));
+    // No note looks chosen while the new one is entered.
+    tree().unmarkNodes();
 }
 
 void frmMTake::UpdateClick()
@@ -727,25 +732,48 @@ qint16 frmMTake::writeNote(core::clsWTakeh &header, QList<core::clsWTakei> &line
     // The header and its lines are written whole or not at all; a note the warehouse issued
     // meanwhile stays as it was issued.
     bool issued = false;
-    const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        stockrules::clsBusWTakeh headers;
-        stockrules::clsBusWTakei lineRules;
-        if (isAdding()) {
-            if (headers.AddRecord(header) != 1)
-                return 0;
-        } else if ((issued = headers.processedNow(header.TakeNo)) ||
-                   headers.UpdateRecord(header) != 1 ||
-                   lineRules.DeleteByTakeNo(header).toInt() == 2) {
-            return 0;
-        }
+    const auto write = [&] {
         for (core::clsWTakei &line : lines)
-            if (lineRules.AddRecord(line) != 1)
+            line.TakeNo = header.TakeNo;
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            stockrules::clsBusWTakeh headers;
+            stockrules::clsBusWTakei lineRules;
+            if (isAdding()) {
+                const qint16 added = headers.AddRecord(header);
+                if (added == 2)
+                    return frame::NumberTakenMeanwhile;
+                if (added != 1)
+                    return 0;
+            } else if ((issued = headers.processedNow(header.TakeNo)) ||
+                       headers.UpdateRecord(header) != 1 ||
+                       lineRules.DeleteByTakeNo(header).toInt() == 2) {
                 return 0;
-        return 1;
-    });
-    if (issued)
-        say(u"该领料单已处理，不能再修改！"_s);
-    return written;
+            }
+            for (core::clsWTakei &line : lines)
+                if (lineRules.AddRecord(line) != 1)
+                    return 0;
+            return 1;
+        });
+    };
+    if (!isAdding()) {
+        const qint16 written = write();
+        if (issued)
+            say(u"该领料单已处理，不能再修改！"_s);
+        return written;
+    }
+    // A number another workstation stored since the check: the note takes the day's next.
+    const auto next = [&header] {
+        double highest = 0;
+        qe::OleDate today = shell::GetServerDate();
+        stockrules::clsBusWTakeh().QueryMaxTakeNo(today, highest);
+        return std::max(highest, header.TakeNo) + 1;
+    };
+    const auto renumbered = [this](double number) {
+        setFieldText(u"txtTakeNo"_s, digits(number));
+        qe::ui::msgBox(u"该领料单号已被占用，系统将自动修改，请留意！"_s, qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Information, Caption);
+    };
+    return frame::saveRenumbering(header.TakeNo, next, renumbered, write);
 }
 
 void frmMTake::SaveClick()

@@ -4,6 +4,7 @@
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
@@ -630,15 +631,24 @@ bool frmQItemCheck::stockedIn(double note, const QString &lock)
         .next();
 }
 
+double frmQItemCheck::nextNumber()
+{
+    return shell::GetTodayMaxNo(u"t_qitemh"_s, u"F_ChkItemINo"_s) + 1;
+}
+
+void frmQItemCheck::renumber(double number)
+{
+    setFieldText(NumberField, digits(number));
+    qe::ui::msgBox(u"系统生成的验收单号已经存在，系统重新生成为"_s + digits(number),
+                   qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
+}
+
 bool frmQItemCheck::checksPass()
 {
     if (m_mode == WindowMode::Adding) {
-        const double highest = shell::GetTodayMaxNo(u"t_qitemh"_s, u"F_ChkItemINo"_s);
-        if (frame::numericValue(fieldText(NumberField).trimmed()) <= highest) {
-            setFieldText(NumberField, digits(highest + 1));
-            qe::ui::msgBox(u"系统生成的验收单号已经存在，系统重新生成为"_s + digits(highest + 1),
-                           qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
-        }
+        const double next = nextNumber();
+        if (frame::numericValue(fieldText(NumberField).trimmed()) < next)
+            renumber(next);
     }
     const auto refuse = [this](const QString &message, QWidget &focus) {
         say(message);
@@ -759,26 +769,38 @@ qint16 frmQItemCheck::writeNote(core::clsQItemh &header)
     const bool adding = m_mode == WindowMode::Adding;
     // A note a stock-in took meanwhile stays as it was taken.
     bool taken = false;
-    const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        qualityrules::clsBusQItemh headers;
-        qualityrules::clsBusQItemi lines;
-        taken = !adding && stockedIn(header.Chkitemino, LockShared);
-        if (taken)
-            return 0;
-        if ((adding ? headers.AddRecord(header) : headers.UpdateRecord(header)) != 1)
-            return 0;
-        for (int row = 1; row <= grid().maxRows(); ++row) {
-            core::clsQItemi line = lineOf(row);
-            if (adding || row > m_loadedLines) {
-                if (lines.AddQitemiQitems(line).toInt() != 1)
-                    return 0;
-            } else {
-                lines.UpdateRecord(line);
+    const auto write = [&] {
+        header.Chkitemino = frame::numericValue(fieldText(NumberField).trimmed());
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            qualityrules::clsBusQItemh headers;
+            qualityrules::clsBusQItemi lines;
+            taken = !adding && stockedIn(header.Chkitemino, LockShared);
+            if (taken)
+                return 0;
+            const qint16 stored = adding ? headers.AddRecord(header) : headers.UpdateRecord(header);
+            if (adding && stored == 2)
+                return frame::NumberTakenMeanwhile;
+            if (stored != 1)
+                return 0;
+            for (int row = 1; row <= grid().maxRows(); ++row) {
+                core::clsQItemi line = lineOf(row);
+                if (adding || row > m_loadedLines) {
+                    if (lines.AddQitemiQitems(line).toInt() != 1)
+                        return 0;
+                } else {
+                    lines.UpdateRecord(line);
+                }
+                lines.UpdateWItemiQty(line, type);
             }
-            lines.UpdateWItemiQty(line, type);
-        }
-        return 1;
-    });
+            return 1;
+        });
+    };
+    // A number another workstation stored while this save wrote: the note takes the next.
+    double number = header.Chkitemino;
+    const qint16 written = adding ? frame::saveRenumbering(
+                                        number, [this] { return nextNumber(); },
+                                        [this](double next) { renumber(next); }, write)
+                                  : write();
     if (taken)
         say(Referenced);
     return written;

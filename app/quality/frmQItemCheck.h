@@ -67,6 +67,10 @@ private:
     void pickPending(int row);
     void pickSupplier();
     void openReport(int report);
+    // The number after today's highest stored note.
+    static double nextNumber();
+    // Shows a new note's number moved on to the given one, and tells the clerk.
+    void renumber(double number);
     // The save's checks in their order; false after the first failure's message.
     bool checksPass();
     bool rowPasses(int row);

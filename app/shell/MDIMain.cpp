@@ -699,7 +699,21 @@ void MDIMain::mnuMainMenu_Click()
 
 void MDIMain::mnuMessages_Click()
 {
-    openBesideNavigator(QStringLiteral("FrmAlog"), {.besideNavigator = false});
+    // Loaded anew, the alerts stand at the top right of the working area; shown again, they
+    // keep their place.
+    const QString alerts = QStringLiteral("FrmAlog");
+    const bool loaded = WindowRegistry::instance().openWindow(alerts) != nullptr;
+    openBesideNavigator(alerts, {.afterShow =
+                                     [this, loaded](QWidget &window) {
+                                         auto *sub = qobject_cast<QMdiSubWindow *>(
+                                             window.parentWidget());
+                                         if (loaded || !sub)
+                                             return;
+                                         const int right = m_area->viewport()->width() -
+                                                           sub->width() - 200 / TwipsPerPixel;
+                                         sub->move(std::max(right, 0), 0);
+                                     },
+                                 .besideNavigator = false});
 }
 
 void MDIMain::openFromTools(const QString &rightCode, const QString &className)

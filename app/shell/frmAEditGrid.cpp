@@ -62,6 +62,10 @@ frmAEditGrid::frmAEditGrid()
     update->setObjectName(QStringLiteral("cmdUpdate"));
     auto *exit = new QPushButton(QStringLiteral("取消"));
     exit->setObjectName(QStringLiteral("cmdexit"));
+    // Enter in a box clicks no button: a column is taken by leaving its box, an edit applied
+    // only by "更新" itself.
+    for (QPushButton *button : {update, exit})
+        button->setAutoDefault(false);
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("格式化行"), m_column);

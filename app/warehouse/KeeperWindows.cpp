@@ -3,6 +3,8 @@
 #include "rules/warehouse/KeeperPlaceRules.h"
 #include "rules/warehouse/clsBusWSendOuter.h"
 
+#include <utility>
+
 namespace stockapp {
 
 using namespace Qt::StringLiterals;
@@ -19,36 +21,40 @@ struct CodeNameTexts {
 };
 
 // A code and a name column: the code unique in the list and required, the name required
-// (and unique where the texts name its repeat), each with its list's messages.
+// (and unique where the texts name its repeat), each with its list's messages. Save judges
+// the cells as typed: one of blanks passes and gives an empty value.
 QList<frame::ColumnBinding> codeAndName(const QString &property, const QString &header,
                                         const QString &nameProperty, const QString &nameHeader,
-                                        const CodeNameTexts &texts)
+                                        const CodeNameTexts &texts,
+                                        std::pair<double, double> widths = {18, 28})
 {
-    frame::ColumnBinding name = column(nameProperty, nameHeader, 28)
+    frame::ColumnBinding name = column(nameProperty, nameHeader, widths.second)
                                     .read(frame::ReadAs::Trimmed)
                                     .check(Check::required(texts.nameTyped).when(Check::OnChange))
-                                    .check(Check::required(texts.nameSaved));
+                                    .check(Check::required(texts.nameSaved).asTyped());
     if (!texts.nameTwice.isEmpty())
         name = name.check(Check::unique(texts.nameTwice));
-    return {column(property, header, 18)
+    return {column(property, header, widths.first)
                 .asKey()
                 .read(frame::ReadAs::Trimmed)
                 .check(Check::required(texts.codeTyped).when(Check::OnChange))
                 .check(Check::unique(texts.codeTwice))
-                .check(Check::required(texts.codeSaved)),
+                .check(Check::required(texts.codeSaved).asTyped()),
             name};
 }
 
 // The keeper list, kept by both windows under their own code header and messages.
 ListDeclaration keepers(const QString &codeHeader, const CodeNameTexts &texts,
                         const QString &question, const QString &title,
-                        const QString &numberMissing)
+                        const QString &numberMissing,
+                        std::pair<double, double> widths = {18, 28})
 {
     return {
         .optionName = u"optWarEmp"_s,
         .optionCaption = u"仓管员表"_s,
         .gridName = u"grdWareEmp"_s,
-        .columns = codeAndName(u"WempID"_s, codeHeader, u"Wempname_1st"_s, u"仓管员"_s, texts),
+        .columns = codeAndName(u"WempID"_s, codeHeader, u"Wempname_1st"_s, u"仓管员"_s, texts,
+                               widths),
         .source = [] {
             return frame::recordSource<stockrules::clsBusWareEmp, core::clsWareEmp>(
                 u"T_WareEmp"_s, u"WempID"_s);
@@ -121,7 +127,8 @@ frmWPlaceSet::frmWPlaceSet(QWidget *parent)
                                            .nameTyped = u"储位储位不能为空，请填写！"_s,
                                            .nameTwice = u"储位名称重复，请重填"_s,
                                            .codeSaved = u"储位ID不能为空，请填写!"_s,
-                                           .nameSaved = u"储位不能为空，请填写!"_s}),
+                                           .nameSaved = u"储位不能为空，请填写!"_s},
+                                          {19.5, 32.6}),
                    .source =
                        [] {
                            return frame::recordSource<stockrules::clsBusWPlace, core::clsWPlace>(
@@ -146,7 +153,7 @@ frmWPlaceSet::frmWPlaceSet(QWidget *parent)
                         .codeSaved = u"仓管员ID代号不能为空，请填写!"_s,
                         .nameSaved = u"仓管员不能为空，请填写!"_s},
                        u"注意！你正在执行储位员代号为 %1 删除操作！！！，是否真的执行该命令？"_s,
-                       u"储位维护"_s, u"仓管员代号不能为空，请填写！"_s)},
+                       u"储位维护"_s, u"仓管员代号不能为空，请填写！"_s, {19.25, 33})},
            .renamesStockPlaces = true},
           parent)
 {

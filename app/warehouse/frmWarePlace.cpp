@@ -101,6 +101,7 @@ bool assigned(const QString &text, qint16 by)
     return stockrules::clsBusWarePlace().QueryWPlaceNameAndWPlaceID(place, text, by) == 4;
 }
 
+// Save's row checks judge each cell as typed: a cell of blanks passes and stores an empty value.
 CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_ptr<QString> name)
 {
     const auto taken = [](qint16 by) {
@@ -129,7 +130,7 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
                           column(u"PlaceName"_s, u"储位名称"_s, 28.75)
                               .check(Check::required(u"储位名称不能为空，请填写！"_s)
                                          .when(Check::OnChange))
-                              .check(Check::required(u"储位名称不能为空，请填写!"_s))
+                              .check(Check::required(u"储位名称不能为空，请填写!"_s).asTyped())
                               .check(Check::unique(u"储位名称重复，请重填"_s))
                               .check(taken(2))
                               .check(Check::lookUp(freePlace(2),
@@ -157,13 +158,14 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
                               .asKey()
                               .read(frame::ReadAs::Trimmed)
                               .check(Check::required(u"库名ID不能为空，请填写!"_s)
-                                         .when(Check::OnChange | Check::OnSave))
+                                         .when(Check::OnChange | Check::OnSave)
+                                         .asTyped())
                               .check(Check::unique(u"库名ID重复，请重填"_s)),
                           column(u"WareName"_s, u"仓库名称"_s, 28.75)
                               .read(frame::ReadAs::Trimmed)
                               .check(Check::required(u"仓库名称不能为空，请填写！"_s)
                                          .when(Check::OnChange))
-                              .check(Check::required(u"仓库名称不能为空，请填写!"_s))
+                              .check(Check::required(u"仓库名称不能为空，请填写!"_s).asTyped())
                               .check(Check::unique(u"库名名称重复，请重填"_s))},
               .source = [] {
                   return frame::recordSource<stockrules::clsBusWareName, core::clsWareName>(
@@ -187,13 +189,14 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
                               .asKey()
                               .read(frame::ReadAs::Trimmed)
                               .check(Check::required(u"储位ID不能为空，请填写!"_s)
-                                         .when(Check::OnChange | Check::OnSave))
+                                         .when(Check::OnChange | Check::OnSave)
+                                         .asTyped())
                               .check(Check::unique(u"储位ID重复，请核对"_s)),
                           column(u"PlaceName"_s, u"储位名称"_s, 28.75)
                               .read(frame::ReadAs::Trimmed)
                               .check(Check::required(u"储位储位不能为空，请填写！"_s)
                                          .when(Check::OnChange))
-                              .check(Check::required(u"储位不能为空，请填写!"_s))
+                              .check(Check::required(u"储位不能为空，请填写!"_s).asTyped())
                               .check(Check::unique(u"储位名称重复，请重填"_s))},
               .source = [] {
                   return frame::recordSource<stockrules::clsBusWPlace, core::clsWPlace>(

@@ -96,6 +96,11 @@ TEST_F(MainWindow, TheWindowMenuShowsItsWindowsWhereTheyBelong)
     EXPECT_FALSE(item("mnuMainMenu")->isChecked());
 
     item("mnuMessages")->trigger();
+    // Loaded, the alerts stand at the top right: 200 twips short of the right edge.
+    const int areaWidth = main->findChild<QMdiArea *>()->viewport()->width();
+    EXPECT_EQ(holder("FrmAlog")->pos(),
+              QPoint(std::max(areaWidth - holder("FrmAlog")->width() - 200 / 15, 0), 0));
+    EXPECT_GT(holder("FrmAlog")->x(), 0);
     holder("FrmAlog")->move(40, 50);
     holder("FrmAlog")->showMinimized();
     item("mnuMessages")->trigger();
@@ -417,6 +422,27 @@ TEST_F(HeaderEditor, UpdateRenamesStylesAndMasks)
     again.cmdUpdate_Click();
     EXPECT_EQ(grid.text(0, 2), QStringLiteral("物料名称"));
     EXPECT_FALSE(grid.column(2).hidden);
+}
+
+// Enter in a box of the editor clicks no button: a column is taken by leaving its box, and
+// only "更新" applies.
+TEST_F(HeaderEditor, EnterInABoxAppliesNothingAndKeepsTheEditorOpen)
+{
+    editor.show();
+    for (const char *box : {"txtline", "txtxdms"}) {
+        auto *edit = editor.findChild<QLineEdit *>(QString::fromLatin1(box));
+        edit->setFocus();
+        if (QStringView(u"txtxdms") == QString::fromLatin1(box))
+            edit->setText(QStringLiteral("物料名称"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(editor.isVisible()) << box;
+        EXPECT_EQ(editor.result(), 0) << box;
+        EXPECT_EQ(grid.text(0, 2), QStringLiteral("品名")) << box;
+    }
+    for (QPushButton *button : editor.findChildren<QPushButton *>())
+        EXPECT_FALSE(button->isDefault() || button->autoDefault())
+            << button->objectName().toStdString();
+    editor.hide();
 }
 
 TEST_F(HeaderEditor, OpensOnlyOnTheHeaderOfAnEmptyGridForTheRight)

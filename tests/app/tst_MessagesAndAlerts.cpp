@@ -240,6 +240,37 @@ TEST_F(Alerts, ABrokenAlertSaysItsErrorAndHidesTheAlertsAfterIt)
     auto *alerts = qobject_cast<commonapp::FrmAlog *>(openWindow(QStringLiteral("FrmAlog")));
     ASSERT_NE(alerts, nullptr);
     EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(alerts->evaluatesEveryMinute()) << "the next minute's pass tries again";
+}
+
+// A record opens its window without a word, also when the program has no window of that
+// name; a detail query of fewer than three columns fails as a broken query does.
+TEST_F(Alerts, ARecordOfAnUnknownWindowOpensNothingAndADetailNeedsThreeColumns)
+{
+    execute(QStringLiteral("update t_alert set F_Type = 'select ''消息'' as f_modulename, "
+                           "''frmNoSuchWindow'' as f_forms' where F_Name = '新消息'"));
+    execute(QStringLiteral("update t_alert set F_Name = '两列', F_SqlText = 'select 1, 2', "
+                           "F_Type = 'select 1 as f_modulename, 2 as f_forms' "
+                           "where F_Name = '无标题'"));
+    auto *alerts = qobject_cast<commonapp::FrmAlog *>(openWindow(QStringLiteral("FrmAlog")));
+    ASSERT_NE(alerts, nullptr);
+    ASSERT_EQ(alerts->spdzb().maxRows(), 2);
+    const struct {
+        const char *alert;
+        int records;
+        int messages;
+    } cases[] = {{"新消息", 1, 0}, {"两列", 0, 1}};
+    for (const auto &c : cases) {
+        messages.clear();
+        const int row = alerts->spdzb().text(1, 1) == QString::fromUtf8(c.alert) ? 1 : 2;
+        alerts->spdzb().setActiveCell(row, 1);
+        Q_EMIT alerts->spdzb().cellClicked(1, row);
+        EXPECT_EQ(alerts->spdmx().maxRows(), c.records) << c.alert;
+        if (c.records > 0)
+            alerts->openRecord(1);
+        EXPECT_EQ(messages.texts().size(), c.messages)
+            << c.alert << qPrintable(messages.texts().join(u'|'));
+    }
 }
 
 } // namespace

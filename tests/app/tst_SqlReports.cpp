@@ -13,6 +13,8 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QHeaderView>
+#include <QTest>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -344,6 +346,39 @@ TEST_F(TemplateRegister, ADeleteAsksAndTheListIsReadAgainEitherWay)
     click(Command::Delete);
     EXPECT_EQ(stored(), 0);
     EXPECT_EQ(usable(), QStringLiteral("AP"));
+}
+
+} // namespace
+
+namespace {
+
+// A double-click on a column heading of the empty list asks for the header editor's right,
+// here missing; on a list with rows it does nothing.
+void expectHeaderEditorGuarded(qe::widgets::Grid &list, qe::test::MessageRecorder &messages)
+{
+    for (const bool withRow : {false, true}) {
+        messages.clear();
+        list.setMaxRows(withRow ? 1 : 0);
+        QHeaderView &headings = *list.horizontalHeader();
+        QTest::mouseDClick(headings.viewport(), Qt::LeftButton, {},
+                           QPoint(headings.sectionViewportPosition(0) + 5, 5));
+        EXPECT_EQ(messages.texts(),
+                  withRow ? QStringList{} : QStringList{QStringLiteral("对不起，您没有查看本表单的权限！")})
+            << list.objectName().toStdString() << withRow;
+    }
+}
+
+TEST_F(ReportEditor, AHeadingOfTheEmptyListOpensTheHeaderEditorForItsRight)
+{
+    open();
+    expectHeaderEditorGuarded(*window->findChild<qe::widgets::Grid *>(QStringLiteral("SpdReport")),
+                              messages);
+}
+
+TEST_F(TemplateRegister, AHeadingOfTheEmptyListOpensTheHeaderEditorForItsRight)
+{
+    open();
+    expectHeaderEditorGuarded(grid(), messages);
 }
 
 } // namespace

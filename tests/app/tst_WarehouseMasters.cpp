@@ -419,6 +419,38 @@ TEST_F(PlaceAndKeeperWindow, PlacesAndKeepersAreKeptInTheirOwnLists)
               u"K1王五"_s);
 }
 
+// Save judges each cell as typed: a place or keeper cell of blanks passes and stores an empty
+// value.
+TEST_F(PlaceAndKeeperWindow, SaveTakesACellOfBlanksAsAnEmptyValue)
+{
+    const struct {
+        int list;
+        QString key, name;
+        const char *stored;
+    } cases[] = {
+        {0, u"P7"_s, u"  "_s, "select count(*) from T_WPlace where F_PlaceID = 'P7' and F_PlaceName = ''"},
+        {0, u"  "_s, u"空位"_s, "select count(*) from T_WPlace where F_PlaceID = '' and F_PlaceName = '空位'"},
+        {1, u"K7"_s, u" "_s, "select count(*) from T_WareEmp where F_WempID = 'K7' and F_WempName_1st = ''"},
+        {1, u"  "_s, u"赵六"_s, "select count(*) from T_WareEmp where F_WempID = '' and F_WempName_1st = '赵六'"},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE((QString::number(c.list) + u'/' + c.key + u'/' + c.name).toStdString());
+        QTest::mouseClick(&window->option(c.list), Qt::LeftButton);
+        auto &g = window->grid(c.list);
+        click(Command::Add);
+        const int row = g.maxRows();
+        g.setText(row, 1, c.key);
+        g.setText(row, 2, c.name);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{});
+        EXPECT_EQ(scalar(QString::fromUtf8(c.stored)).toInt(), 1);
+        if (window->mode() != frame::WindowMode::Viewing)
+            click(Command::Null);
+    }
+}
+
 // Both lists keep their stored keys while adding, and their stored rows take typing only with
 // the modify right.
 TEST_F(PlaceAndKeeperWindow, AddLocksStoredKeysAndWithoutTheModifyRightTheStoredRows)
@@ -964,6 +996,40 @@ TEST_F(RelationWindow, EnterAfterARepeatedNameSaysTheMissingIdOnlyInTheWarehouse
         EXPECT_EQ(g.maxRows(), row);
         EXPECT_EQ(g.activeRow(), row);
         click(Command::Null);
+    }
+}
+
+// Save judges each cell as typed: a cell of blanks is not empty and stores an empty value.
+TEST_F(RelationWindow, SaveTakesACellOfBlanksAsAnEmptyValue)
+{
+    const struct {
+        QString view;
+        int list;
+        QString key, name;
+        const char *stored;
+    } cases[] = {
+        {u"仓库管理"_s, 1, u"C01"_s, u"   "_s, "select count(*) from t_warename where F_WareNameID = 'C01' and F_WareName = ''"},
+        {u"仓库管理"_s, 1, u"  "_s, u"空仓"_s, "select count(*) from t_warename where F_WareNameID = '' and F_WareName = '空仓'"},
+        {u"储位管理"_s, 2, u"P7"_s, u"  "_s, "select count(*) from T_WPlace where F_PlaceID = 'P7' and F_PlaceName = ''"},
+        {u"储位管理"_s, 2, u" "_s, u"空位"_s, "select count(*) from T_WPlace where F_PlaceID = '' and F_PlaceName = '空位'"},
+        {u"A01_成品仓"_s, 0, u"P2"_s, u"  "_s, "select count(*) from t_wareplace where F_WareNameID = 'A01' and F_PlaceID = 'P2'"},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE((c.view + u'/' + c.key + u'/' + c.name).toStdString());
+        clickNode(c.view);
+        auto &g = window->grid(c.list);
+        click(Command::Add);
+        const int row = g.maxRows();
+        g.setText(row, 1, c.key);
+        g.setText(row, 2, c.name);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{});
+        EXPECT_EQ(window->mode(), frame::WindowMode::Viewing);
+        EXPECT_EQ(scalar(QString::fromUtf8(c.stored)).toInt(), 1);
+        if (window->mode() != frame::WindowMode::Viewing)
+            click(Command::Null);
     }
 }
 

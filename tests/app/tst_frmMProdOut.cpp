@@ -106,6 +106,32 @@ TEST_F(ReturnWindow, SavesAProductionReturnWithItsLinesAndCounter)
     EXPECT_EQ(storedLines(), QStringLiteral("1:M2/0=2,2:M1/0=1"));
 }
 
+// Another workstation stores the number while this save writes: the note and its lines go
+// under the day's next number, with the renumbering notice.
+TEST_F(ReturnWindow, ANumberStoredMeanwhileMovesTheNoteToTheNext)
+{
+    const qint64 number = firstOfToday();
+    open();
+    addProduction({{QStringLiteral("M1"), QStringLiteral("501"), QStringLiteral("4")}});
+    ASSERT_EQ(window->fieldText(QStringLiteral("lblRetNo")), QString::number(number));
+    messages.clear();
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, F_DepartNo) "
+                        "values (%1, curdate(), 1, 'D1')")
+             .arg(number)},
+        [&] { click(Command::Save); });
+    EXPECT_EQ(messages.texts(),
+              QStringList{
+                  QStringLiteral("系统生成的退料单号已经存在，系统重新生成为%1").arg(number + 1)});
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_RetNo order by F_RetNo) "
+                                        "from T_WProdOuth")),
+              QStringLiteral("%1,%2").arg(number).arg(number + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_RetNo, ':', F_ItemNo) "
+                                        "from T_WProdOuti")),
+              QStringLiteral("%1:M1").arg(number + 1));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
 // A click on the root or a month keeps the shown note; Cancel goes back to the newest note
 // whichever was shown; a note of no kind hides both partner boxes and, until the window is
 // opened again, the outsourcer finder.

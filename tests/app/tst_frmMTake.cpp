@@ -172,6 +172,50 @@ TEST_F(TakeWindow, SaveRefusesAnIncompleteNoteAndWritesNothing)
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WTakeh")), QStringLiteral("0"));
 }
 
+// Another workstation stores the proposed number while this save runs: the note and its lines
+// go under the day's next number, and the clerk is told.
+TEST_F(TakeWindow, ANumberStoredMeanwhileMovesTheNoteToTheNext)
+{
+    const qint64 number = firstOfToday();
+    open();
+    click(Command::Add);
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number));
+    window->setFieldText(QStringLiteral("txtDepartNo"), QStringLiteral("D1"));
+    typeLine(1, QStringLiteral("M1"), QStringLiteral("4"));
+    messages.clear();
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("insert into T_WTakeh (F_TakeNo, F_TakeDate, F_Source, F_DepartNo) "
+                        "values (%1, curdate(), 1, 'D1')")
+             .arg(number)},
+        [&] { click(Command::Save); });
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("该领料单号已被占用，系统将自动修改，请留意！")});
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_TakeNo order by F_TakeNo) "
+                                        "from T_WTakeh")),
+              QStringLiteral("%1,%2").arg(number).arg(number + 1));
+    EXPECT_EQ(storedLines(), QStringLiteral("%1/1:M1=4").arg(number + 1));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number + 1));
+}
+
+// The shown note stays marked while the clerk works elsewhere; Add takes the mark off, so no
+// note looks chosen while the new one is entered.
+TEST_F(TakeWindow, AddTakesTheMarkOffTheChosenNotesNode)
+{
+    execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_TakeDate, F_Source, F_DepartNo) "
+                           "values (%1, curdate(), 1, 'D1')")
+                .arg(firstOfToday()));
+    open();
+    auto &t = window->tree();
+    QTreeWidgetItem *chosen = t.currentItem();
+    ASSERT_TRUE(chosen);
+    t.setFocus();
+    window->grid().setFocus();
+    ASSERT_EQ(chosen->background(0).color(), qe::widgets::NodeTree::inactiveTitleColour());
+    click(Command::Add);
+    EXPECT_EQ(chosen->background(0), t.palette().brush(QPalette::Base));
+}
+
 TEST_F(TakeWindow, AProcessedNoteIsNeitherChangedNorDeletedAndAnOpenOneGoesWhole)
 {
     const qint64 number = firstOfToday();

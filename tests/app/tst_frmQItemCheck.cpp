@@ -150,6 +150,35 @@ TEST_F(InspectionNote, AddNumbersTheDayAndSavesLinesAndPendingSumsTogether)
     EXPECT_EQ(usable(), QStringLiteral("AMDQP"));
 }
 
+// Another workstation stores the note's number while this save writes: the note, its lines and
+// the pending sums go under the day's next number, with the renumbering notice.
+TEST_F(InspectionNote, ANumberStoredMeanwhileMovesTheNoteToTheNext)
+{
+    const qint64 number = firstOfToday();
+    open();
+    addForP1();
+    ASSERT_EQ(text("txtChkItemINo"), QString::number(number));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(1, QStringLiteral("A1"), QStringLiteral("100"), QStringLiteral("100"));
+    messages.clear();
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("insert into T_QItemh (F_ChkItemINo, F_ChkItemIDate, F_QType, "
+                        "F_DepartNo) values (%1, curdate(), 3, 'P1')")
+             .arg(number)},
+        [&] { click(Command::Save); });
+    EXPECT_EQ(messages.texts(),
+              QStringList{
+                  QStringLiteral("系统生成的验收单号已经存在，系统重新生成为%1").arg(number + 1)});
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ChkItemINo order by "
+                                        "F_ChkItemINo) from T_QItemh")),
+              QStringLiteral("%1,%2").arg(number).arg(number + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ChkItemINo, ':', F_ItemNo) "
+                                        "from T_QItemi")),
+              QStringLiteral("%1:A1").arg(number + 1));
+    EXPECT_EQ(pendingSums(), QStringLiteral("A1:100/100/0:合格,A2:0/0/0:"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
 TEST_F(InspectionNote, SaveRefusesALineThatFailsItsCheckAndWritesNothing)
 {
     struct Case {
