@@ -1,5 +1,7 @@
 #include "ChangeNoticePrints.h"
 
+#include "frmBOrdChange.h"
+
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/shell/frmAEditGrid.h"
@@ -65,6 +67,7 @@ FrmQueryBOrdChange1::FrmQueryBOrdChange1(QWidget *parent)
                             .query = noticeRows(u" "_s, {}),
                             .numberColumn = u"G.F_UpNo"_s,
                             .shownDocumentWindow = u"frmBOrdChange"_s,
+                            .firstShownNumber = &frmBOrdChange::firstNoticeNumber,
                             .printName = u"cmdprint"_s,
                             .quitName = u"cmdquit"_s},
                            parent)

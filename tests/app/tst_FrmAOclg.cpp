@@ -432,6 +432,29 @@ TEST_F(ActivityWindow, APickersNewHidesItUntilTheCallerIsActiveAgain)
 
 namespace {
 
+// A time box takes a time, a date or a date and time as the clerk types them and shows the
+// time of day it stands for, seconds included; anything else empties it.
+TEST_F(ActivityWindow, ATimeBoxShowsTheTimeOfDayOfWhatWasTyped)
+{
+    open();
+    click(toolbar::Command::Add);
+    QLineEdit &time = window->box("endtime");
+    const std::pair<const char *, const char *> cases[] = {{"8:3", "08:03:00"},
+                                                           {"23:59:59", "23:59:59"},
+                                                           {"2024-03-05 10:30", "10:30:00"},
+                                                           {"2024/3/5 7:05:09", "07:05:09"},
+                                                           {"2024-03-05", "00:00:00"},
+                                                           {"abc", ""},
+                                                           {"25:00", ""},
+                                                           {"8", ""}};
+    for (const auto &[typed, shown] : cases) {
+        time.setFocus(Qt::TabFocusReason);
+        time.setText(QString::fromLatin1(typed));
+        qe::test::leave(time);
+        EXPECT_EQ(time.text(), QString::fromLatin1(shown)) << typed;
+    }
+}
+
 // A time half typed when the clerk switches to another window stays as typed: it is read and
 // rewritten once the focus moves on within the activity window.
 TEST_F(ActivityWindow, ATimeBoxIsReadWhenLeftForTheNextBoxNotForAnotherWindow)

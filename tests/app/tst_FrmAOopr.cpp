@@ -297,6 +297,27 @@ TEST_F(OpportunityWindow, SaveAndDeleteAreWholeOrAbsent)
         << "its activities stay";
 }
 
+// A competitor line that does not fit its table stops the save in the list's own words, and
+// nothing of the opportunity is stored.
+TEST_F(OpportunityWindow, ACompetitorLineThatDoesNotFitItsTableIsToldInItsListsWords)
+{
+    open();
+    fillNew();
+    auto &competitors = window->competitors();
+    competitors.addButton().click();
+    qe::test::typeIntoCell(competitors.grid(), 1, 1, QStringLiteral("对手一"));
+    const QString note(21, u'注');
+    qe::test::typeIntoCell(competitors.grid(), 1, 3, note);
+    ASSERT_EQ(competitors.grid().text(1, 3), note);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你的对手名称含有非法字符")});
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(scalarText(QStringLiteral("select (select count(*) from t_oopr) + (select "
+                                        "count(*) from t_opr1) + (select count(*) from t_opr3)")),
+              QStringLiteral("0"));
+}
+
 TEST_F(OpportunityWindow, ADeletedStoredLineTakesItsPlaceInTheTableWithIt)
 {
     qe::test::execute(QStringLiteral("insert into t_oopr (f_opprid, F_Name, f_cardcode, "

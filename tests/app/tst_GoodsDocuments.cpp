@@ -13,6 +13,7 @@
 #include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include <QApplication>
 #include <QLineEdit>
@@ -572,6 +573,164 @@ TEST_F(TransferWindow, ATransferIsHeldAgainstThePlaceItLeavesAsItStandsWhenSaved
 }
 
 // The counting cycles, opened by name as the navigator opens them.
+
+// What typing into a transfer's grid does, cell by cell, as the clerk meets it: each case starts
+// from one line of A1 out of 一号位 and a second, empty line, types into the second line (or
+// empties a cell), and leaves its message and the row's cells as listed.
+TEST_F(TransferWindow, TypedCellsOfATransferAreCheckedAsTheyChange)
+{
+    open();
+    struct Case {
+        const char *what;
+        QList<std::pair<int, QString>> typed; // (column, text); an empty text empties the cell
+        QStringList messages;
+        QList<std::pair<int, QString>> cells; // what the second row's cells hold then
+    };
+    const Case cases[] = {
+        {"an item another row holds",
+         {{ItemCol, u"A1"_s}},
+         {u"该物料编号已存在，请重新添加！"_s},
+         {{ItemCol, u""_s}}},
+        {"an item the master does not know empties what its look-up fills",
+         {{ItemCol, u"A2"_s}, {ItemCol, u"ZZ"_s}},
+         {u"物料编号不正确，请重新填写!"_s},
+         {{ItemCol, u""_s}, {NameCol, u""_s}, {4, u""_s}, {5, u""_s}, {15, u""_s}, {16, u""_s}}},
+        {"a known item fills name, specification, unit and both item numbers",
+         {{ItemCol, u"A2"_s}},
+         {},
+         {{NameCol, u"垫片"_s}, {4, u"M4"_s}, {5, u"片"_s}}},
+        {"an emptied quantity",
+         {{QtyCol, u"2"_s}, {QtyCol, u""_s}},
+         {u"数量不能为空"_s},
+         {{QtyCol, u""_s}}},
+        {"the to-place the from-place already is",
+         {{PlaceCol, u"一号位"_s}, {18, u"一号位"_s}},
+         {u"出库和入库的储位不能相同，请修改"_s},
+         {{18, u""_s}}},
+        {"a from-place chosen equal to the to-place is accepted",
+         {{18, u"二号位"_s}, {PlaceCol, u"二号位"_s}},
+         {},
+         {{PlaceCol, u"二号位"_s}, {18, u"二号位"_s}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        enter({{u"A1"_s, u"1"_s, u"一号位"_s}});
+        window->grid().setMaxRows(2);
+        messages.clear();
+        for (const auto &[col, text] : c.typed) {
+            if (text.isEmpty())
+                qe::test::emptyCell(window->grid(), 2, col);
+            else
+                qe::test::typeIntoCell(window->grid(), 2, col, text);
+        }
+        EXPECT_EQ(messages.texts(), c.messages);
+        for (const auto &[col, text] : c.cells)
+            EXPECT_EQ(window->grid().text(2, col), text) << col;
+        click(Command::Null);
+    }
+}
+
+// Enter in the last cell of the last line and the line button each ask for what a new line
+// needs, in their own order and words; with it present a line is added.
+TEST_F(TransferWindow, ANewLineNeedsItsItemQuantityAndPlaces)
+{
+    open();
+    struct Case {
+        const char *what;
+        bool byEnter;
+        QStringList line; // item, quantity, from-place, to-place
+        QString message;  // empty: a line is added
+    };
+    const Case cases[] = {
+        {"Enter without the to-place",
+         true,
+         {u"A1"_s, u"1"_s, u"一号位"_s, u""_s},
+         u"到储位不能为空，请填写!"_s},
+        {"Enter without the from-place",
+         true,
+         {u"A1"_s, u"1"_s, u""_s, u"二号位"_s},
+         u"从储位不能为空，请填写!"_s},
+        {"Enter without the quantity",
+         true,
+         {u"A1"_s, u""_s, u""_s, u""_s},
+         u"数量不能为空，请填写!"_s},
+        {"Enter with all four", true, {u"A1"_s, u"1"_s, u"一号位"_s, u"二号位"_s}, {}},
+        {"the button without the to-place", false, {u"A1"_s, u"1"_s, u"一号位"_s, u""_s}, {}},
+        {"the button without the quantity",
+         false,
+         {u"A1"_s, u""_s, u"一号位"_s, u""_s},
+         u"数量不能为空，请输入完整的记录后才可以新增！"_s},
+        {"the button without the from-place",
+         false,
+         {u"A1"_s, u"1"_s, u""_s, u""_s},
+         u"储位不能为空，请输入完整的记录后才可以新增！"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        click(Command::Add);
+        qe::widgets::Grid &g = window->grid();
+        g.setMaxRows(1);
+        const int cols[] = {ItemCol, QtyCol, PlaceCol, 18};
+        for (int i = 0; i < 4; ++i)
+            g.setText(1, cols[i], c.line[i]);
+        messages.clear();
+        if (c.byEnter) {
+            g.setActiveCell(1, 19);
+            QTest::keyClick(&g, Qt::Key_Return);
+        } else {
+            window->lineButton(u"cmdAddDetail"_s)->click();
+        }
+        EXPECT_EQ(messages.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(g.maxRows(), c.message.isEmpty() ? 2 : 1);
+        click(Command::Null);
+    }
+    // On an empty grid the button adds the first line at once.
+    click(Command::Add);
+    messages.clear();
+    window->lineButton(u"cmdAddDetail"_s)->click();
+    EXPECT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(messages.texts(), QStringList());
+}
+
+// The partner's code looks up its name, contact, address and salesman each time the box is
+// left, also while a stored transfer is shown; a code the customers do not know empties them.
+TEST_F(TransferWindow, ThePartnerCodeFillsItsNameContactAddressAndSalesman)
+{
+    execute(u"insert into T_BCustom (F_CustNo, F_CustName, F_Linkman_1st, F_GoodsAddr1, "
+            "F_SalerID) values ('CU01', '华东机械', '王经理', '上海路1号', 'S07')"_s);
+    open();
+    const QStringList boxes = {u"txtUserName"_s, u"txtAttn"_s, u"txtDeliverAddr"_s,
+                               u"txtSalesId"_s};
+    const auto shown = [&] {
+        QStringList texts;
+        for (const QString &box : boxes)
+            texts << window->fieldText(box);
+        return texts;
+    };
+    click(Command::Add);
+    for (const auto &[code, expected] :
+         {std::pair{u"CU01"_s, QStringList{u"华东机械"_s, u"王经理"_s, u"上海路1号"_s, u"S07"_s}},
+          std::pair{u"CU99"_s, QStringList{u""_s, u""_s, u""_s, u""_s}}}) {
+        window->setFieldText(u"txtUser"_s, code);
+        qe::test::leave(*window->field(u"txtUser"_s));
+        EXPECT_EQ(shown(), expected) << code.toStdString();
+    }
+}
+
+// A stored line's own name wins over the item master's when the transfer is shown again.
+TEST_F(TransferWindow, AStoredLineShowsTheNameItWasStoredWith)
+{
+    open();
+    enter({{u"A1"_s, u"2"_s, u"一号位"_s}});
+    window->grid().setText(1, NameCol, u"特制螺丝"_s);
+    window->grid().setText(1, 18, u"二号位"_s);
+    save();
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Viewing)
+        << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(window->grid().text(1, NameCol), u"特制螺丝"_s);
+    EXPECT_EQ(window->grid().text(1, 18), u"二号位"_s);
+}
+
 class CycleWindow : public qe::test::WindowTest<setupapp::SetupGridWindow> {
 protected:
     void SetUp() override

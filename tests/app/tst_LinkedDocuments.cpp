@@ -8,6 +8,7 @@
 #include "platform/db/Cursor.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QLineEdit>
 #include <QMdiSubWindow>
 
 // The documents an activity, an opportunity or a service call links to: each kind lists its
@@ -92,6 +93,46 @@ TEST_F(LinkedDocuments, EveryKindListsItsDocumentsAndOpensItsWindow)
         EXPECT_EQ(shown->declaration().formName.toStdString(), window.toStdString())
             << qPrintable(kind);
         messages.clear();
+    }
+}
+
+// A master-data window opened for a number is brought to it through its tree, whichever
+// record it would show first; a kind whose window the program lacks opens nothing and says
+// nothing.
+TEST_F(LinkedDocuments, AnOpenedWindowIsBroughtToTheNumberThroughItsTree)
+{
+    qe::test::clearTables({"t_bcustom", "t_cprovider"});
+    qe::test::execute(QStringLiteral(
+        "insert into t_bcustom (F_CustNo, F_CustName) values ('K7', '客户七'), ('K8', '客户八')"));
+    qe::test::execute(QStringLiteral("insert into t_cprovider (F_ProviderNo, F_Name, F_Sort) "
+                                     "values ('P7', '供应商七', 1), ('P8', '供应商八', 2)"));
+    qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                                     "values ('Xap098', '无此窗口', 'frmNoSuchWindow')"));
+    struct Case {
+        const char *kind;
+        const char *number;
+        const char *box; // the box that shows the record's number; none: nothing opens
+    };
+    const Case cases[] = {{"客户主数据", "K7", "txtCustNo"},
+                          {"客户主数据", "K8", "txtCustNo"},
+                          {"供应商主数据", "P7", "txtProviderNo"},
+                          {"供应商主数据", "P8", "txtProviderNo"},
+                          {"无此窗口", "1", nullptr}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.number);
+        messages.clear();
+        const qsizetype before = subWindows().size();
+        crmapp::openDocument(QString::fromUtf8(c.kind), QString::fromLatin1(c.number));
+        EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+        if (!c.box) {
+            EXPECT_EQ(subWindows().size(), before);
+            continue;
+        }
+        ASSERT_EQ(subWindows().size(), before + 1);
+        auto *number =
+            subWindows().last()->widget()->findChild<QLineEdit *>(QString::fromLatin1(c.box));
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->text(), QString::fromLatin1(c.number));
     }
 }
 

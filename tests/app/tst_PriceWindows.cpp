@@ -472,6 +472,31 @@ TEST_F(SpecialPrices, EnterWritesTheCompletedRowAsSaveDoes)
               QStringLiteral("[M1|B|3]"));
 }
 
+// An item is looked up before it is compared with the other rows: a repeated item leaves its
+// own list price and currency, and only its number, name and description are emptied.
+TEST_F(SpecialPrices, ARepeatedItemIsLookedUpBeforeItIsRefused)
+{
+    qe::test::execute(QStringLiteral("insert into T_itm1 (F_ItemCode, F_ListCode, F_Price, "
+                                     "F_Currencys) values ('M2', 'B', 12, 'USD')"));
+    open();
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K2"));
+    frmAOspp1 *list = priceList();
+    ASSERT_NE(list, nullptr);
+    list->cboPriceList().setCurrentText(QStringLiteral("B"));
+    qe::test::clickCommand(list->bar(), Command::Add);
+    auto &g = list->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    qe::test::typeIntoCell(g, 2, 1, QStringLiteral("M1"));
+    messages.clear();
+    qe::test::typeIntoCell(g, 2, 1, QStringLiteral("M2"));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("此特殊价格清单编号 已经存在，不能重复！")});
+    QStringList cells;
+    for (int col = 1; col <= 8; ++col)
+        cells << g.text(2, col);
+    EXPECT_EQ(cells.join(u'|'), QStringLiteral("|||B|12|0||USD"));
+}
+
 // Partner item numbers of customer K1 (two) and supplier S1 (one), over the two items.
 class PartnerItems : public qe::test::WindowTest<frmAOscn> {
 protected:

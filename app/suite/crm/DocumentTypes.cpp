@@ -8,10 +8,12 @@
 
 #include "FrmAQueryNo.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
 
 #include <QEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 namespace crmapp {
 
@@ -180,25 +182,66 @@ QString documentWindow(const QString &kind)
     return row.next() ? row.value(0).toString().trimmed() : QString();
 }
 
+namespace {
+
+// One step of opening a linked document: what fails in it is passed over without a word, and
+// the steps after it run all the same.
+void passingOver(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+// Brings a window opened for a number to its document through its trees: every node that
+// holds the number is chosen in turn, as a click on it would (a document window's own month
+// tree through its lookup).
+void chooseInTrees(QWidget &window, const QString &number)
+{
+    if (auto *document = qobject_cast<frame::DocumentWindow *>(&window)) {
+        passingOver([&] { document->openDocument(number); });
+        return;
+    }
+    for (qe::widgets::NodeTree *tree : window.findChildren<qe::widgets::NodeTree *>()) {
+        for (int position = 1; position <= tree->nodeCount(); ++position) {
+            QTreeWidgetItem *node = tree->node(position);
+            if (node->text(0) != number)
+                continue;
+            passingOver([&] {
+                tree->selectNode(node);
+                Q_EMIT tree->nodeClick(node);
+            });
+        }
+    }
+}
+
+} // namespace
+
 void openDocument(const QString &kind, const QString &number)
 {
-    const QString name = kind.trimmed().isEmpty() ? QString() : documentWindow(kind);
+    QString name;
+    passingOver([&] { name = kind.trimmed().isEmpty() ? QString() : documentWindow(kind); });
     shell::MDIMain *main = shell::MDIMain::current();
     if (name.isEmpty() || !main)
         return;
-    QWidget *window = shell::WindowRegistry::instance().newWindow(name);
+    QWidget *window = nullptr;
+    passingOver([&] { window = shell::WindowRegistry::instance().newWindow(name); });
     if (!window)
         return;
-    QMdiSubWindow *sub = main->adopt(window);
-    sub->showNormal();
-    main->placeBesideNavigator(*window);
-    // A document window finds the number in its tree, a card in its find box.
-    if (auto *document = qobject_cast<frame::DocumentWindow *>(window)) {
-        document->openDocument(number);
-    } else if (auto *card = qobject_cast<frame::CardWindow *>(window)) {
-        card->findBox().setText(number);
-        card->Command1Click();
-    }
+    QPointer<QWidget> opened = window;
+    passingOver([&] {
+        main->adopt(window)->showNormal();
+        main->placeBesideNavigator(*window);
+    });
+    // The tree hand-over first, then a card's find box.
+    if (opened)
+        chooseInTrees(*window, number);
+    if (auto *card = qobject_cast<frame::CardWindow *>(opened.data()))
+        passingOver([&] {
+            card->findBox().setText(number);
+            card->Command1Click();
+        });
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "FrmAQueryNo.h"
 #include "Partners.h"
 #include "app/frame/LostFocus.h"
+#include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/MDIMain.h"
@@ -396,11 +397,10 @@ void FrmAOclg::lookUpPartner()
 
 void FrmAOclg::timeLeft(QLineEdit &box)
 {
-    QTime time;
-    for (const QString &format : {u"H:m:s"_s, u"H:m"_s, u"H"_s})
-        if (!time.isValid())
-            time = QTime::fromString(box.text().trimmed(), format);
-    box.setText(time.isValid() ? timeText(time) : QString());
+    // A time, a date or a date with a time: the box keeps the time of day it stands for, the
+    // part the activity stores.
+    const std::optional<QTime> time = frame::timeValue(box.text());
+    box.setText(time ? timeText(*time) : QString());
 }
 
 void FrmAOclg::stampEmptyTimes()

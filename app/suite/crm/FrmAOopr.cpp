@@ -213,6 +213,7 @@ LineListDeclaration stageLines()
                       {StageCol, u"阶段不能为空"_s},
                       {PercentCol, u"比率不能为空"_s},
                       {AmountCol, u"潜在金额不能为空"_s}},
+        .valueTooLong = u"名称含有非法字符"_s,
     };
 }
 
@@ -231,6 +232,7 @@ LineListDeclaration partnerLines()
                     lineColumn("注释", 24.62, "f_relatcard", LC::Text, 200)},
         .addChecks = {{1, u"不能为空"_s}},
         .stopsAtEmptyFirst = true,
+        .valueTooLong = u"名称含有非法字符"_s,
     };
 }
 
@@ -249,6 +251,7 @@ LineListDeclaration competitorLines()
                     lineColumn("赢取", 9, "f_won", LC::Number)},
         .addChecks = {{1, u"不能为空"_s}},
         .stopsAtEmptyFirst = true,
+        .valueTooLong = u"你的对手名称含有非法字符"_s,
     };
 }
 

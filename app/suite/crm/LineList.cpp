@@ -4,7 +4,9 @@
 #include "app/frame/NumericText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 
 #include <QDate>
@@ -190,7 +192,13 @@ void LineList::save()
             }
             }
         }
-        run(upsert, values);
+        try {
+            run(upsert, values);
+        } catch (const qe::db::DbError &e) {
+            if (!e.isValueTooLong() || m_list.valueTooLong.isEmpty())
+                throw;
+            throw qe::ui::StepFailed(m_list.valueTooLong);
+        }
     }
 }
 

@@ -53,6 +53,9 @@ struct LineListDeclaration {
     bool stopsAtEmptyFirst = false;
     // "删除" only takes the line from the list, unasked; the save replaces the stored lines.
     bool replacedOnSave = false;
+    // What the save says when a line's value does not fit its column; empty: the document's
+    // own words for it.
+    QString valueTooLong;
 };
 
 // A document's lines in a grid with "添加" and "删除": stored one row per line, numbered by its

@@ -34,12 +34,21 @@ constexpr int DiscountCol = 6;
 constexpr int PriceCol = 7;
 constexpr int CurrencyCol = 8;
 
-setupapp::SetupGridDeclaration specialPriceList()
+// lookUpItem writes a typed item's name, description, list price and currency into its row;
+// it runs before the item is compared with the other rows, so a repeated item is refused with
+// its own list price shown.
+setupapp::SetupGridDeclaration specialPriceList(const std::function<void(int row)> &lookUpItem)
 {
     frame::MasterGridDeclaration master = setupapp::setupGrid(
         u"frmAOspp1"_s, u"特殊价格清单"_s, u"Aap017"_s, u"SpdOspp"_s, u"tlbOspp"_s,
         {column(u"ItemCode"_s, u"产品编号"_s, 14)
              .asKey()
+             .check(frame::Check::rule(
+                 [lookUpItem](int row, const QString &) {
+                     lookUpItem(row);
+                     return true;
+                 },
+                 {}))
              .check(frame::Check::unique(u"此特殊价格清单编号 已经存在，不能重复！"_s)),
          column(u"ItemName"_s, u"产品名称"_s, 12), column(u"ItemDesc"_s, u"产品规格"_s, 12),
          column(u"ListCode"_s, u"价格清单"_s, 9).list({}, true),
@@ -71,7 +80,7 @@ QString numberText(double value)
 } // namespace
 
 frmAOspp1::frmAOspp1(QWidget *parent)
-    : SetupGridWindow(specialPriceList(),
+    : SetupGridWindow(specialPriceList([this](int row) { itemTyped(row); }),
                       std::make_unique<SpecialPrices>(
                           u"T_Ospp"_s, u"ItemCode"_s,
                           // A row is found by its item and partner as they were.
@@ -121,9 +130,7 @@ frmAOspp1::frmAOspp1(QWidget *parent)
     handle(m_type, &QComboBox::activated, [this](int) { typeChosen(); });
     handle(m_code, &QLineEdit::textChanged, [this](const QString &) { lookUpPartner(); });
     handle(&columns(), &frame::GridBinding::changeAccepted, [this](int row, int col) {
-        if (col == ItemCol)
-            itemTyped(row);
-        else if (col == DiscountCol || col == PriceCol)
+        if (col == DiscountCol || col == PriceCol)
             priceOrDiscountTyped(row, col);
     });
     // An item refused as typed twice takes its name and description with it.
