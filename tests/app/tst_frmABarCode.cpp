@@ -475,6 +475,20 @@ TEST_F(BarCodeWindow, TypingIntoTheLastSegmentRowOpensTheNextOnceTheRowAboveIsWh
     }
 }
 
+// Enter in the category box and in the print path box moves on to the next control.
+TEST_F(BarCodeWindow, EnterMovesOnFromTheCategoryAndThePrintPath)
+{
+    open();
+    click(Command::Add);
+    for (const char *name : {"txtBcModule", "txtBcPrintPath"}) {
+        QLineEdit *box = &window->box(QString::fromLatin1(name));
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), box) << name;
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_NE(QApplication::focusWidget(), box) << name;
+    }
+}
+
 TEST_F(BarCodeWindow, ACategoryIsSavedWithItsLinesAndASegmentDeletedWithItsList)
 {
     open();
