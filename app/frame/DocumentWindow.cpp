@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -45,6 +46,7 @@ QList<FieldBinding> headerBindings(const QList<HeaderField> &fields)
             continue;
         FieldBinding b = field(f.name, f.property);
         b.checks = f.checks;
+        b.entries = f.entries;
         bound.append(b);
     }
     return bound;
@@ -136,6 +138,16 @@ HeaderField HeaderField::on(const QString &page) const
 HeaderField HeaderField::labelled(const QString &labelName) const
 {
     return changed(*this, [&](HeaderField &f) { f.labelName = labelName; });
+}
+
+HeaderField HeaderField::labelledAfter() const
+{
+    return changed(*this, [](HeaderField &f) { f.labelAfter = true; });
+}
+
+HeaderField HeaderField::entriesAfterUnderscore() const
+{
+    return changed(*this, [](HeaderField &f) { f.entries = ListEntries::AfterUnderscore; });
 }
 
 ColumnBinding buttonColumn(double width)
@@ -265,6 +277,9 @@ void DocumentWindow::buildForm()
         }
         box->setObjectName(f.name);
         box->setEnabled(!f.disabled);
+        FieldBinding showing;
+        showing.entries = f.entries;
+        declareShowing(*box, showing);
         QGridLayout *grid = fields;
         if (!f.page.isEmpty()) {
             grid = pages.value(f.page);
@@ -276,14 +291,24 @@ void DocumentWindow::buildForm()
                 pages.insert(f.page, grid);
             }
         }
+        QLabel *label = nullptr;
         if (!f.label.isEmpty()) {
-            auto *label = new QLabel(f.label);
+            label = new QLabel(f.label);
             label->setBuddy(box);
             label->setObjectName(f.labelName);
             m_labels.insert(f.name, label);
-            grid->addWidget(label, f.row, f.column * 2);
         }
-        grid->addWidget(box, f.row, f.column * 2 + 1);
+        if (label && f.labelAfter) {
+            auto *cell = new QHBoxLayout;
+            cell->setContentsMargins(0, 0, 0, 0);
+            cell->addWidget(box, 1);
+            cell->addWidget(label);
+            grid->addLayout(cell, f.row, f.column * 2 + 1);
+        } else {
+            if (label)
+                grid->addWidget(label, f.row, f.column * 2);
+            grid->addWidget(box, f.row, f.column * 2 + 1);
+        }
         m_fields.insert(f.name, box);
         if (!m_document.enterMovesFields || (!m_document.enterMovesOnlyFrom.isEmpty() &&
                                              !m_document.enterMovesOnlyFrom.contains(f.name)))

@@ -44,6 +44,8 @@ struct HeaderField {
     QList<Check> checks; // run when the field is left
     QString page;        // a page of the tab strip beside the lines; empty: above them
     QString labelName;   // the label's object name, for a window that rewords it
+    bool labelAfter = false; // the label stands behind the field
+    ListEntries entries = ListEntries::Trimmed; // how a list finds a stored text's entry
 
     // Filled by the window only, in every state.
     HeaderField fixed() const;
@@ -54,6 +56,10 @@ struct HeaderField {
     HeaderField on(const QString &page) const;
     // The label is known by this name (its text changes with what the field holds).
     HeaderField labelled(const QString &labelName) const;
+    // The label stands after the field, as a unit behind a figure does ("月", "（天）").
+    HeaderField labelledAfter() const;
+    // A list finds a stored text's entry by the entries' texts after their first "_".
+    HeaderField entriesAfterUnderscore() const;
 };
 HeaderField textField(const QString &name, const QString &label, int row, int column,
                       const QString &property = {});

@@ -174,7 +174,9 @@ void PrintParameterWindow::startAtShownDocument()
     if (m_printDeclaration.shownDocumentWindow.isEmpty())
         return;
     const auto *shown = openerOr<const ShownDocument>(m_printDeclaration.shownDocumentWindow);
-    const QString number = shown ? shown->shownDocumentNumber() : QString();
+    const QString number = shown                                ? shown->shownDocumentNumber()
+                           : m_printDeclaration.firstShownNumber ? m_printDeclaration.firstShownNumber()
+                                                                 : QString();
     m_first->setText(number);
     if (!m_printDeclaration.singleNumber)
         m_last->setText(number);

@@ -11,6 +11,7 @@ class DateEdit;
 #include <QHash>
 #include <QMap>
 
+#include <functional>
 #include <optional>
 
 class QLineEdit;
@@ -74,6 +75,9 @@ struct PrintDeclaration {
     // opener shows one; once, at load: opened again while open, the window keeps its fields.
     // Empty: the fields start empty, whoever opens the window.
     QString shownDocumentWindow;
+    // The number that document window shows first when it opens, for the fields of a print
+    // window opened while that window is not open; none: the fields then start empty.
+    std::function<QString()> firstShownNumber;
     // The names of the range's two boxes, when not txtProdStat and txtProdEnd.
     QString firstName = QStringLiteral("txtProdStat");
     QString lastName = QStringLiteral("txtProdEnd");

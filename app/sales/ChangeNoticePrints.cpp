@@ -1,5 +1,7 @@
 #include "ChangeNoticePrints.h"
 
+#include "frmBOrdChange.h"
+
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/shell/frmAEditGrid.h"
@@ -64,7 +66,8 @@ FrmQueryBOrdChange1::FrmQueryBOrdChange1(QWidget *parent)
                             .templatePath = uR"(\Business\BOrdChange\RptBOrdChange1.dnr)"_s,
                             .query = noticeRows(u" "_s, {}),
                             .numberColumn = u"G.F_UpNo"_s,
-                            .shownDocumentWindow = u"frmBOrdChange"_s},
+                            .shownDocumentWindow = u"frmBOrdChange"_s,
+                            .firstShownNumber = &frmBOrdChange::firstNoticeNumber},
                            parent)
 {
 }

@@ -29,7 +29,9 @@ FrmQueryBOutMake::FrmQueryBOutMake(QWidget *parent)
                             .query = QString::fromUtf8(orderLines),
                             .numberColumn = QStringLiteral("H.F_OrderOutNo"),
                             .previewMode = 2,
-                            .shownDocumentWindow = QStringLiteral("frmBOutMake")},
+                            .shownDocumentWindow = QStringLiteral("frmBOutMake"),
+                            .firstName = QStringLiteral("Orderoutstat"),
+                            .lastName = QStringLiteral("OrderoutEnd")},
                            parent)
 {
 }

@@ -132,6 +132,27 @@ std::optional<QDate> dateOf(const QString &text)
     return std::nullopt;
 }
 
+// The notices of the twelve newest months that have any, newest month first: each month as
+// "yyyy-MM" with its notice numbers, highest first.
+QList<std::pair<QString, QStringList>> noticesByMonth()
+{
+    salesrules::clsBusBOrdChange notices;
+    QList<core::clsBOrdChange> months;
+    QList<core::clsBOrdChange> all;
+    notices.QueryMonthDate(months);
+    notices.QueryUpNo(all);
+    QList<std::pair<QString, QStringList>> grouped;
+    for (const core::clsBOrdChange &m : std::as_const(months)) {
+        const QString month = m.Update.toText().left(7);
+        QStringList numbers;
+        for (const core::clsBOrdChange &n : std::as_const(all))
+            if (n.Update.toText().left(7) == month)
+                numbers.append(QString::number(n.UpNo, 'f', 0));
+        grouped.append({month, numbers});
+    }
+    return grouped;
+}
+
 } // namespace
 
 frmBOrdChange::frmBOrdChange(QWidget *parent)
@@ -260,18 +281,17 @@ void frmBOrdChange::LoadMonthTree()
     tvwBOrdChange->removeAll();
     QTreeWidgetItem *root = tvwBOrdChange->addNode(nullptr, RootText);
     root->setExpanded(true);
-    salesrules::clsBusBOrdChange notices;
-    QList<core::clsBOrdChange> months;
-    QList<core::clsBOrdChange> all;
-    notices.QueryMonthDate(months);
-    notices.QueryUpNo(all);
-    for (const core::clsBOrdChange &m : std::as_const(months)) {
-        const QString month = m.Update.toText().left(7);
+    for (const auto &[month, numbers] : noticesByMonth()) {
         QTreeWidgetItem *node = tvwBOrdChange->addNode(root, month + u"月份变更单号"_s);
-        for (const core::clsBOrdChange &n : std::as_const(all))
-            if (n.Update.toText().left(7) == month)
-                tvwBOrdChange->addNode(node, QString::number(n.UpNo, 'f', 0));
+        for (const QString &number : numbers)
+            tvwBOrdChange->addNode(node, number);
     }
+}
+
+QString frmBOrdChange::firstNoticeNumber()
+{
+    const QList<std::pair<QString, QStringList>> months = noticesByMonth();
+    return months.isEmpty() ? QString() : months.first().second.value(0);
 }
 
 void frmBOrdChange::showFirst()

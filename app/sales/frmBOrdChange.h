@@ -31,6 +31,9 @@ public:
     void DeleteClick() override;
 
     QString shownDocumentNumber() const override;
+    // The notice the window shows first when it opens: the highest of the newest month's;
+    // empty when there is none.
+    static QString firstNoticeNumber();
 
 protected:
     void rightsStep() override;

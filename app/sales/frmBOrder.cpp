@@ -205,9 +205,9 @@ frame::DocumentDeclaration orderWindow()
              field(u"cmdIncoMode"_s, u"收款方式"_s, 2, 1, u"IncoMode"_s)
                  .as(HeaderField::Kind::Choice)
                  .on(Other),
-             field(u"txtPayMonth"_s, u"月"_s, 2, 2, u"PayMonth"_s).on(Other),
+             field(u"txtPayMonth"_s, u"月"_s, 2, 2, u"PayMonth"_s).labelledAfter().on(Other),
              field(u"txtgreight"_s, u"运费"_s, 3, 0, u"Greight"_s).on(Other),
-             field(u"txtPayDay"_s, u"（天）"_s, 3, 2, u"PayDay"_s).on(Other),
+             field(u"txtPayDay"_s, u"（天）"_s, 3, 2, u"PayDay"_s).labelledAfter().on(Other),
              field(u"txtTax"_s, u"税收"_s, 4, 0, u"Tax"_s).fixed().on(Other),
              field(u"txtjrnlmemo"_s, u"日记账"_s, 4, 1, u"jrnlMemo"_s).on(Other),
              field(u"txtTotal"_s, u"折扣后总计"_s, 5, 0, u"Total"_s).fixed().on(Other),

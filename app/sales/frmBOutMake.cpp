@@ -131,7 +131,10 @@ frame::DocumentDeclaration outsourcingWindow()
     };
     const auto choice = [&](const QString &name, const QString &label, int row, int col,
                             const QString &property) {
-        return field(name, label, row, col, property).as(HeaderField::Kind::Choice).on(Other);
+        return field(name, label, row, col, property)
+            .as(HeaderField::Kind::Choice)
+            .entriesAfterUnderscore()
+            .on(Other);
     };
     // Enter at the end of the last line asks these before it opens the next.
     const auto atEnd = [](const QString &message) {
@@ -165,7 +168,8 @@ frame::DocumentDeclaration outsourcingWindow()
              field(u"lblProviderName"_s, u"厂商简称"_s, 0, 3, u"ProviderName"_s),
              field(u"txtcorderno"_s, u"厂商单号"_s, 1, 0, u"SOrderNo"_s),
              field(u"CboOrderType"_s, u"订单类型"_s, 1, 1, u"OrderType"_s)
-                 .as(HeaderField::Kind::Choice),
+                 .as(HeaderField::Kind::Choice)
+                 .entriesAfterUnderscore(),
              field(u"txtDueDate"_s, u"交货日期"_s, 1, 2),
              field(u"txtTaxDate"_s, u"过帐日期"_s, 1, 3),
              field(u"txtjrnlmemo"_s, u"日记账"_s, 0, 0, u"jrnlMemo"_s).on(Other),
@@ -181,8 +185,8 @@ frame::DocumentDeclaration outsourcingWindow()
              choice(u"cboCurrency"_s, u"币别"_s, 3, 2, u"F_Currency"_s),
              choice(u"cboDeliverMode"_s, u"送货方式"_s, 4, 0, u"DeliverMode"_s),
              choice(u"cboPayMode"_s, u"付款方式"_s, 4, 1, u"PayMode"_s),
-             field(u"cboPayMonth"_s, u"月"_s, 4, 2).on(Other),
-             field(u"txtPayDay"_s, u"天"_s, 5, 2).on(Other),
+             field(u"cboPayMonth"_s, u"月"_s, 4, 2).labelledAfter().on(Other),
+             field(u"txtPayDay"_s, u"天"_s, 5, 2).labelledAfter().on(Other),
              field(u"cboDeliveraddr"_s, u"送货地址"_s, 5, 0, u"DeliverAddr"_s).on(Other)},
         .columns =
             {text(u"ProdNo"_s, u"订单批号"_s, 15).check(atEnd(u"订单批号不能为空，请填写!"_s)),
@@ -603,7 +607,9 @@ void frmBOutMake::AddClick()
     m_defaults = {};
     m_changed.clear();
     m_workFocus = 1;
-    showSignOff(shell::Session::current().userId, {}, {}, false);
+    showSignOff({}, {}, {}, false);
+    // A new order names its tabler by the login name as typed at login.
+    setTablerName(shell::Session::current().loginName);
     // The number the day's counter proposes; nothing is reserved until the save.
     salesrules::clsBusBCStudy days;
     core::clsSItemNo counter;
@@ -632,7 +638,7 @@ void frmBOutMake::NullClick()
     showNewest();
     // An order left without lines does not stay.
     if (!fieldText(NumberField).isEmpty() && grid().maxRows() == 0)
-        deleteOrder();
+        DeleteOrderHeader();
 }
 
 void frmBOutMake::browse()
@@ -1273,7 +1279,7 @@ void frmBOutMake::DeleteClick()
     m_workFocus = 1;
 }
 
-// The shown order with its lines; its date's counter follows when it was the date's newest.
+// The shown order with its lines, after the clerk confirms.
 void frmBOutMake::deleteOrder()
 {
     const QString number = fieldText(NumberField);
@@ -1294,18 +1300,37 @@ void frmBOutMake::deleteOrder()
             if (lineRules.DeleteRecord(order.OrderOutNo, line) != 1)
                 return 0;
         }
-        salesrules::clsBusBOutMakeh headers;
-        core::clsBOutMakeh newest;
-        headers.QueryMaxItemDelete(newest, order.OrderOutDate);
-        if (order.OrderOutNo > newest.OrderOutNo)
-            return 1;
-        return headers.DeleteRecord(order, order.OrderOutNo == newest.OrderOutNo ? 1 : 0,
-                                    CounterTable) != 0
-                   ? 1
-                   : 0;
+        return deleteHeaderRow(order);
     });
     loadTree();
     showNewest();
+}
+
+// The shown order's header, its lines being gone: no question, as the last line's delete or a
+// cancel leaves it.
+void frmBOutMake::DeleteOrderHeader()
+{
+    core::clsBOutMakeh order;
+    readHeader(order);
+    qe::db::atomically(qe::db::Trap::error(), 0, [&] { return deleteHeaderRow(order); });
+    loadTree();
+    showNewest();
+}
+
+// Deletes the header row; its date's counter follows when it was the date's newest, and a
+// number above every stored one of its date is no stored order.
+qint16 frmBOutMake::deleteHeaderRow(const core::clsBOutMakeh &order)
+{
+    salesrules::clsBusBOutMakeh headers;
+    core::clsBOutMakeh newest;
+    headers.QueryMaxItemDelete(newest, order.OrderOutDate);
+    if (order.OrderOutNo > newest.OrderOutNo)
+        return 1;
+    core::clsBOutMakeh deleted = order;
+    return headers.DeleteRecord(deleted, order.OrderOutNo == newest.OrderOutNo ? 1 : 0,
+                                CounterTable) != 0
+               ? 1
+               : 0;
 }
 
 // The active line at once; an order left without lines goes with it.
@@ -1323,7 +1348,7 @@ void frmBOutMake::deleteLine()
     salesrules::clsBusBOutMakei().DeleteRecord(valueOf(fieldText(NumberField)), line);
     showLines();
     if (grid().maxRows() == 0)
-        deleteOrder();
+        DeleteOrderHeader();
 }
 
 // ---- the transfer

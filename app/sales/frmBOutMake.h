@@ -92,6 +92,8 @@ private:
     bool writesLine(int row) const;
     QString overOutsourced(double orderOutNo, bool adding);
     void deleteOrder();
+    void DeleteOrderHeader();
+    qint16 deleteHeaderRow(const core::clsBOutMakeh &order);
     void deleteLine();
 
     LineDefaults m_defaults;

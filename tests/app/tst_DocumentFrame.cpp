@@ -10,6 +10,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 
 // What the document window frame does for every document window: its rights step, its
 // sign-off, its line buttons by mode and its renumbering, on a document of its own; and the
@@ -67,7 +68,8 @@ private:
             .window = {.formName = u"frmSignedNote"_s, .caption = u"单据"_s},
             .documentKind = u"单据"_s,
             .treeClickBox = std::move(treeClickBox),
-            .fields = {frame::textField(u"txtNo"_s, u"单号"_s, 0, 0)},
+            .fields = {frame::textField(u"txtNo"_s, u"单号"_s, 0, 0),
+                       frame::textField(u"txtDays"_s, u"（天）"_s, 0, 1).labelledAfter()},
             .lineButtons = {{u"cmdAdd"_s, u"增加明细"_s},
                             {.name = u"cmdDel"_s,
                              .caption = u"删除明细"_s,
@@ -155,6 +157,25 @@ TEST_F(DocumentFrame, ModifyTurnsOnOnlyTheLineButtonsDeclaredForIt)
     EXPECT_EQ(on(), u"00"_s) << "viewing";
     Q_EMIT note.bar().UpdateClick();
     EXPECT_EQ(on(), u"10"_s) << "modifying";
+}
+
+// A field's label stands before it, or behind it where the field declares so.
+TEST_F(DocumentFrame, ALabelStandsBeforeItsFieldOrBehindItWhereDeclared)
+{
+    SignedNote note;
+    note.resize(900, 600);
+    note.show();
+    const auto x = [&](const QWidget *w) { return w->mapTo(&note, QPoint()).x(); };
+    const struct {
+        const char *field;
+        bool behind;
+    } cases[] = {{"txtNo", false}, {"txtDays", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        const QString name = QString::fromLatin1(c.field);
+        ASSERT_NE(note.fieldLabel(name), nullptr);
+        EXPECT_EQ(x(note.fieldLabel(name)) > x(note.field(name)), c.behind);
+    }
 }
 
 // A click on the tree that fails shows its error in the box the window declares for the tree,

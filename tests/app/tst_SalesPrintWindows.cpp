@@ -191,8 +191,9 @@ TEST_F(SalesPrints, OrderLinesAreChosenByTheirOtherFields)
     execute(u"delete from T_BSaler where F_SalerID = 'GONE'"_s);
 }
 
-// Every row of the order, change notice and outsourcing reports carries the company's names:
-// before the company is entered they print no row.
+// Every row of the order, change notice, outsourcing, customer, sample, survey, quotation and
+// estimate reports carries the company's names: before the company is entered they print no
+// row.
 TEST_F(SalesPrints, WithoutTheCompanyTheReportsPrintNoRow)
 {
     struct Case {
@@ -205,10 +206,26 @@ TEST_F(SalesPrints, WithoutTheCompanyTheReportsPrintNoRow)
          u"20241201001"},
         {"orders by other fields",
          [this]() -> auto & { return open<salesapp::FrmQueryBOrder2>(); }, u"20241201001"},
+        // Opened without the notice window, the notices start at the newest month's highest.
         {"change notices", [this]() -> auto & { return open<salesapp::FrmQueryBOrdChange1>(); },
-         u"20241203001"},
+         u"20241204001"},
         {"outsourced orders", [this]() -> auto & { return open<salesapp::FrmQueryBOutMake>(); },
          u"20241208001"},
+        {"customers by number", [this]() -> auto & { return open<salesapp::FrmQueryBCustom1>(); },
+         u"C10"},
+        {"customers by region", [this]() -> auto & { return open<salesapp::FrmQueryBCustom2>(); },
+         u"C10"},
+        {"sample notices", [this]() -> auto & { return open<salesapp::FrmQueryBSample1>(); },
+         u"样品甲"},
+        {"sample list", [this]() -> auto & { return open<salesapp::FrmQueryBSample2>(); },
+         u"样品甲"},
+        {"surveys", [this]() -> auto & { return open<salesapp::FrmQueryBCstudy1>(); }, u"请准时"},
+        {"quotations by number", [this]() -> auto & { return open<salesapp::FrmQueryBPrice1>(); },
+         u"20241205001"},
+        {"quotations by other fields",
+         [this]() -> auto & { return open<salesapp::FrmQueryBPrice2>(); }, u"20241205001"},
+        {"estimates by other fields",
+         [this]() -> auto & { return open<salesapp::FrmQueryBCost2>(); }, u"20241206001"},
     };
     for (bool company : {true, false}) {
         if (!company)
@@ -236,6 +253,15 @@ TEST_F(SalesPrints, ChangeNoticesPrintByNumberWithTheirKinds)
                                                       << qPrintable(text);
     EXPECT_FALSE(preview(u"20241203002"_s, {}).contains(u"20241203002"_s));
     EXPECT_TRUE(preview({}, {}).contains(u"20241204001"_s));
+}
+
+// Opened while the notice window is closed, the notices by number start at the notice that
+// window shows first when it opens: the highest of the newest month.
+TEST_F(SalesPrints, ChangeNoticesByNumberStartAtTheNoticeTheirWindowShowsFirst)
+{
+    open<salesapp::FrmQueryBOrdChange1>();
+    EXPECT_EQ(window->txtProdStat().text() + u'|' + window->txtProdEnd().text(),
+              u"20241204001|20241204001"_s);
 }
 
 // The other fields choose the notices the grid view lists; its print prints the full notices
@@ -394,6 +420,8 @@ TEST_F(SalesPrints, CustomersPrintByRegionAndAPickedCountryListsItsProvinces)
 TEST_F(SalesPrints, OutsourcedOrdersPrintTheirLinesWithProcessorItemAndCustomer)
 {
     open<salesapp::FrmQueryBOutMake>();
+    EXPECT_EQ(window->txtProdStat().objectName() + u'|' + window->txtProdEnd().objectName(),
+              u"Orderoutstat|OrderoutEnd"_s);
     const QString text = preview({}, {});
     for (const char16_t *part : {u"20241208001", u"精工外发厂", u"2024120001", u"液晶模组/7寸",
                                  u"东方电器有限公司", u"10.00"})

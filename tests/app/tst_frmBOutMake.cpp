@@ -10,6 +10,7 @@
 #include "tests/support/GridTyping.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QBrush>
 #include <QColor>
@@ -142,6 +143,7 @@ TEST_F(OutsourcingWindow, AddTakesTheProcessorsDefaultsAndProposesTheDaysNumber)
     open();
     startOrder();
     EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(firstOfToday()));
+    EXPECT_EQ(window->tablerName(), QStringLiteral("zhang")) << "the login name while adding";
     EXPECT_EQ(window->fieldText(QStringLiteral("lblProviderName")), QStringLiteral("精工"));
     EXPECT_EQ(window->fieldText(QStringLiteral("cboPayMode")), QStringLiteral("P30"));
     EXPECT_EQ(window->fieldText(QStringLiteral("cboCurrency")), QStringLiteral("RMB"));
@@ -568,6 +570,43 @@ TEST_F(OutsourcingWindow, DeleteTakesTheWholeOrderOrTheLineClicked)
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无外发加工单记录"));
 }
 
+// An order whose last line goes, by Delete on that line or found so by a cancel, goes with
+// it without a second question.
+TEST_F(OutsourcingWindow, AnOrderLeftWithoutLinesGoesWithoutAnotherQuestion)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    const struct {
+        const char *path;
+        QList<qint64> batches;
+        QString asked;
+    } cases[] = {
+        {"the last line deleted", {b},
+         QStringLiteral("注意！你正在执行明细中订单批号为%1的删除操作！！！").arg(b)},
+        {"a cancel", {}, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        execute(QStringLiteral("delete from T_BOutMakeh"));
+        execute(QStringLiteral("delete from T_BOutMakei"));
+        storeOrder(number, c.batches);
+        open();
+        if (c.batches.isEmpty()) {
+            click(Command::Add);
+            said();
+            click(Command::Null);
+        } else {
+            grid().setActiveCell(1, Batch);
+            Q_EMIT grid().cellClicked(Batch, 1);
+            click(Command::Delete);
+        }
+        EXPECT_EQ(said(), c.asked);
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOutMakeh")),
+                  QStringLiteral("0"));
+        close();
+    }
+}
+
 // An order whose lines are gone is still an order: a Modify that leaves the lines alone
 // stores its header without asking for lines, and Delete asks before it takes the order.
 TEST_F(OutsourcingWindow, AnOrderWithoutLinesStoresItsHeaderAndIsDeletedOnlyWhenConfirmed)
@@ -700,6 +739,31 @@ TEST_F(OutsourcingWindow, TheProcessorsNameAndTheLinesCurrencyAsTheirTablesHoldT
     click(Command::Null);
     EXPECT_EQ(name(), QStringLiteral("精工"));
     EXPECT_EQ(grid().text(1, Currency) + u'|' + grid().text(2, Currency), QStringLiteral("RMB|"));
+}
+
+// A stored code selects the list entry that is the code, or whose text after its first "_" is
+// the code; a code no entry holds selects none.
+TEST_F(OutsourcingWindow, AStoredCodeSelectsTheEntryThatEndsInItAfterAnUnderscore)
+{
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyName) values "
+                           "('HK_HKD', '港币')"));
+    const qint64 number = firstOfToday();
+    storeOrder(number, {});
+    const struct {
+        const char *stored;
+        const char *shown;
+    } cases[] = {{"HKD", "HK_HKD"}, {"RMB", "RMB"}, {"EUR", ""}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        execute(QStringLiteral("update T_BOutMakeh set F_Currency = '%1'")
+                    .arg(QLatin1String(c.stored)));
+        window->tree().setCurrentItem(window->tree().node(3));
+        window->TreeviewClick();
+        EXPECT_EQ(qobject_cast<QComboBox *>(window->field(QStringLiteral("cboCurrency")))
+                      ->currentText(),
+                  QString::fromLatin1(c.shown));
+    }
 }
 
 // The approved batches' list keeps the grid's colour on every row.
