@@ -726,6 +726,38 @@ TEST_F(JournalWindows, ATemplateLineDeleteRenumbersAndEveryAnswerClearsTheWindow
               u"00"_s);
 }
 
+// The three header dates are date pickers in every journal window; a date the clerk picks goes
+// into its column of every line.
+TEST_F(JournalWindows, TheHeaderDatesArePickersThatFillTheirLineColumns)
+{
+    const struct {
+        QString form;
+        int firstLineCell;
+    } windows[] = {{u"FrmAOtrt"_s, 1}, {u"FrmAOjdt"_s, 2}, {u"FrmAObtd"_s, 2}};
+    const std::pair<QString, int> dates[] = {
+        {u"txtRefDate"_s, 13}, {u"txtDueDate"_s, 14}, {u"txtTaxDate"_s, 15}};
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.form.toStdString());
+        open(w.form);
+        click(Command::Add);
+        typeLine(u"1001"_s, u"10"_s, {}, w.firstLineCell);
+        typeLine(u"6001"_s, {}, u"10"_s, w.firstLineCell);
+        for (const auto &[name, col] : dates) {
+            auto *picker = qobject_cast<qe::widgets::DateEdit *>(window->field(name));
+            ASSERT_TRUE(picker) << name.toStdString();
+            picker->setFocus();
+            picker->selectAll();
+            QTest::keyClicks(picker, u"2026-02-0"_s + QString::number(col - 12));
+            QTest::keyClick(picker, Qt::Key_Return);
+            for (int row = 1; row <= 2; ++row)
+                EXPECT_EQ(grid().text(row, col), u"2026-02-0"_s + QString::number(col - 12))
+                    << name.toStdString() << " row " << row;
+        }
+        click(Command::Null);
+        close();
+    }
+}
+
 TEST_F(JournalWindows, ANewPostingDateNumbersTheDocumentInThatDaysSequence)
 {
     qe::test::execute(u"insert into t_obtd (F_TransId, F_Number, F_RefDate) values "
@@ -734,7 +766,8 @@ TEST_F(JournalWindows, ANewPostingDateNumbersTheDocumentInThatDaysSequence)
     click(Command::Add);
     typeLine(u"1001"_s, u"10"_s, {});
     const auto typeDate = [this](const QString &text) {
-        auto *box = qobject_cast<QLineEdit *>(window->field(u"txtRefDate"_s));
+        auto *box = qobject_cast<qe::widgets::DateEdit *>(window->field(u"txtRefDate"_s));
+        ASSERT_TRUE(box) << "a date picker";
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, text);
