@@ -139,6 +139,13 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
         column(u"DueDate"_s, u"到期日"_s, 13),
         column(u"TaxDate"_s, u"单据日期"_s, 13),
         column(u"ProJect"_s, u"项目"_s, 9)};
+    // A line's texts are read as they stand: a cell of blanks counts as filled in the save's
+    // tests (a blank currency passes) and is stored as typed.
+    const QStringList texts = {u"LineMemo"_s,   u"ContraAct"_s, u"ShortName"_s, u"Account"_s,
+                               u"F_Currency"_s, u"Ref1"_s,      u"Ref2"_s,      u"ProJect"_s};
+    for (frame::ColumnBinding &c : columns)
+        if (texts.contains(c.property))
+            c = c.read(frame::ReadAs::Typed);
     // A template's memo follows its amounts.
     if (templates)
         columns.move(0, 9);
