@@ -397,8 +397,8 @@ TEST_F(FirstDay, ACompanysDayRunsThroughTheWindows)
         click(w.bar(), Command::Save);
         quiet("sales order");
         order = w.fieldText(QStringLiteral("txtOrderNo"));
-        press(w.bar().button(Command::Audit), "audit");
-        press(w.bar().button(Command::Approved), "approve");
+        press(w.findChild<QAbstractButton *>(QStringLiteral("cmdChecker")), "cmdChecker");
+        press(w.findChild<QAbstractButton *>(QStringLiteral("cmdApprove")), "cmdApprove");
         QTest::mouseClick(w.findChild<QAbstractButton *>(QStringLiteral("cmdFlags")),
                           Qt::LeftButton);
         EXPECT_EQ(messages.texts().value(messages.texts().size() - 1),
