@@ -1,6 +1,7 @@
 #include "FrmAReportView.h"
 
 #include "app/frame/StatementGrid.h"
+#include "app/shell/MDIMain.h"
 #include "app/shell/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -10,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -181,6 +183,13 @@ void FrmAReportView::cmdok_Click()
 
 void FrmAReportView::cmdquery_Click()
 {
+    // As the runner closed and loaded again for its report: the definition read anew, the
+    // sort ascending first, the report's name as caption, at the top beside the navigator.
+    m_results->resetSortOrder();
+    setWindowTitle(m_name);
+    if (shell::MDIMain *main = shell::MDIMain::current())
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            frame->move(main->navigatorWidth(), 0);
     loadReport();
 }
 

@@ -15,6 +15,7 @@ struct ItemSearch {
     QString leftOutType;        // items of this type are left out of the list
     bool noFixedAssets = false; // fixed assets are never queried
     QString numberCaption = QStringLiteral("物料编号");
+    QStringList closesWith = {}; // shared windows that close with the search window
 };
 
 // The item searches of the item master: three filter boxes (number, name, specification, each

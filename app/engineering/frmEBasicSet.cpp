@@ -163,13 +163,14 @@ void frmEBasicSet::AddClick()
     setEditing(true);
     tabRule();
     qe::widgets::Grid &g = *current().grid;
+    // The stored rows take no typing while a new one is added: only the last row is saved.
+    current().binding->holdStoredRows(g.maxRows(), false);
     if (g.maxRows() > 0 && g.text(g.maxRows(), 1).isEmpty()) {
         say(u"不能为空，请填写完整才可以输入下一行记录"_s);
         return;
     }
+    // The new row is appended where the cursor does not go; a click in the grid takes it there.
     g.setMaxRows(g.maxRows() + 1);
-    g.setActiveCell(g.maxRows(), 1);
-    g.setFocus();
 }
 
 void frmEBasicSet::UpdateClick()
@@ -256,6 +257,8 @@ void frmEBasicSet::NullClick()
 // Save and Cancel end browsing on the first tab.
 void frmEBasicSet::endEdit()
 {
+    for (const auto &tab : m_tabs)
+        tab->binding->releaseStoredRows();
     m_mode = WindowMode::Viewing;
     setEditing(false);
     if (stbType->currentIndex() != 0)

@@ -38,8 +38,7 @@ QString receipts(const QString &supplier)
            purchaseOrder;
 }
 
-// The returns after stock-in; `supplier` is the supplier column the rows show. A return line
-// carries no order batch.
+// The returns after stock-in; `supplier` is the supplier column the rows show.
 QString returns(const QString &supplier)
 {
     return QStringLiteral("select '采购退货', h.F_BackNo, h.F_BackDate, h.F_DueDate, h.F_TaxDate, "
@@ -47,7 +46,7 @@ QString returns(const QString &supplier)
                           "h.F_Currency, h.F_Greight, h.F_jrnlMemo, h.F_DeliverAddr, h.F_Tabler, "
                           "h.F_TableTime, h.F_Comments, ")
                .arg(supplier) +
-           orderTerms.arg(QStringLiteral("''")) + QStringLiteral("-i.F_BackQty, '', ") +
+           orderTerms.arg(QStringLiteral("i.F_ProdNo")) + QStringLiteral("-i.F_BackQty, '', ") +
            priceTerms +
            QStringLiteral("from T_WPurOuth h join T_WPurOuti i on i.F_BackNo = h.F_BackNo "
                           "and i.F_BackType = 2") +

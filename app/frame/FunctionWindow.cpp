@@ -362,6 +362,11 @@ QWidget *FunctionWindow::makePrintPanel(const QList<PrintButton> &buttons)
         auto *button = new QPushButton(b.caption, panel);
         button->setObjectName(b.name);
         column->addWidget(button);
+        // A button that names no print window is the panel's title, flat and without action.
+        if (b.window.isEmpty()) {
+            button->setFlat(true);
+            continue;
+        }
         handle(button, &QAbstractButton::clicked, [this, panel, b](bool) {
             panel->hide();
             openPrintWindow(b.window, b.right, b.checked);

@@ -147,7 +147,8 @@ PickerWindow::PickerWindow(const QString &formName, const QString &caption, cons
                       .loadsGridLayouts = extras.savedLayout,
                       .centred = true,
                       .wheelToArrowKeys = extras.wheelSteps,
-                      .headerEditRight = extras.headerEditRight},
+                      .headerEditRight = extras.headerEditRight,
+                      .closesWith = extras.closesWith},
                      parent),
       m_list(new Grid(this)), m_extras(std::move(extras))
 {

@@ -149,6 +149,8 @@ protected:
         int firstGreyRow = 1;
         // Every second row takes the finders' grey; false: the list keeps the grid's colour.
         bool greyRows = true;
+        // Shared windows that close as the picker closes (the content tip).
+        QStringList closesWith = {};
     };
     // columns: the list as the window is designed, no rows.
     PickerWindow(const QString &formName, const QString &caption, const QString &listName,

@@ -49,6 +49,8 @@ public:
     // The result rows (all but the empty last) ordered by a column, ascending and descending
     // in turn, one order for the whole grid: the first sort is ascending.
     void sortByColumn(int col);
+    // The next sort ascending again, as in a grid newly made.
+    void resetSortOrder() { m_ascendingNext = true; }
     // Writes into the last row, in the active cell's column, the total of the numbers the
     // cells above begin with; only while the active cell is in the last row.
     void totalActiveColumn();

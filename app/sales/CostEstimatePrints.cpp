@@ -23,7 +23,8 @@ namespace {
 
 // One row per part line of the estimate with the part's data, the product's name, the
 // estimate's part total, the tabulating user's name and the company's names. An estimate whose
-// tabulator is no user gives no rows.
+// tabulator is no user gives no rows, nor one whose product the item master lacks; a part line
+// whose item it lacks is left out.
 const char *const estimateRows = R"(SELECT DISTINCT
     concat(ifnull(P.F_ItemName, ''), '/', ifnull(P.F_ItemDesc, '')) f_itemnamedesc, H.F_ProFit_1,
     concat('No: ', H.F_EstNo) F_EstNo, H.F_EstDate, H.F_ItemNo, H.F_CustNo, H.F_Remark,
@@ -34,11 +35,11 @@ const char *const estimateRows = R"(SELECT DISTINCT
   FROM T_BCosth H
   JOIN T_BCosti I ON I.F_EstNo = H.F_EstNo
   JOIN T_SUser U ON U.F_UserID = H.F_Tabler
-  LEFT JOIN T_EItem E ON E.F_ItemNo = I.F_ItemNo
-  LEFT JOIN T_EItem P ON P.F_ItemNo = H.F_ItemNo
+  JOIN T_EItem E ON E.F_ItemNo = I.F_ItemNo
+  JOIN T_EItem P ON P.F_ItemNo = H.F_ItemNo
   JOIN (select F_EstNo, sum(F_Dosage * F_CostPrice) SumPrice from T_BCosti group by F_EstNo) Su
     ON Su.F_EstNo = H.F_EstNo
-  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON true)";
+  CROSS JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
 
 // One row per estimate with its product's name, its customer's where there is one, and the
 // company's names.
@@ -48,7 +49,7 @@ const char *const estimateList = R"(SELECT DISTINCT H.F_EstNo, H.F_ItemNo, H.F_E
   FROM T_BCosth H
   JOIN T_EItem E ON E.F_ItemNo = H.F_ItemNo
   LEFT JOIN T_BCustom C ON C.F_CustNo = H.F_CustNo
-  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON true)";
+  CROSS JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
 
 } // namespace
 

@@ -29,9 +29,9 @@ QString sampleDate(const QString &column)
     return u"if(date(T.%1) = '1899-12-30', ' ', date(T.%1)) %1"_s.arg(column);
 }
 
-// The company's names beside every row; no company entered yet still prints.
+// The company's names beside every row; nothing prints before the company is entered.
 const QString Company =
-    u" LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON true"_s;
+    u" CROSS JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd"_s;
 
 QList<frame::PrintCriterion> sampleCriteria()
 {

@@ -34,7 +34,10 @@ void CustomerNoteWindow::setText(const QString &name, const QString &text)
 QLineEdit &CustomerNoteWindow::customerBoxWithFinder()
 {
     auto &customer = field<QLineEdit>(QStringLiteral("txtCustNo"));
-    handle(frmQueryBCust::addButton(customer), &QAction::triggered, [this, &customer](bool) {
+    m_finder = frmQueryBCust::addButton(customer);
+    // The finder's button is on only while a note is edited.
+    m_finder->setEnabled(windowMode() != frame::WindowMode::Viewing);
+    handle(m_finder, &QAction::triggered, [this, &customer](bool) {
         if (windowMode() != frame::WindowMode::Viewing)
             frmQueryBCust::pickInto(customer, *this);
     });
@@ -55,7 +58,7 @@ void CustomerNoteWindow::Form_Load()
 {
     shell::ClearForm(form());
     setMode(frame::WindowMode::Viewing);
-    setEditing(false);
+    edit(false);
     FillTree();
     showNote(0);
     selectShownNode();
@@ -91,13 +94,22 @@ void CustomerNoteWindow::selectShownNode()
 
 void CustomerNoteWindow::TreeviewClick()
 {
-    trapped(
-        [this] {
-            const QTreeWidgetItem *node = recordTree()->currentItem();
-            if (node && frame::isNumeric(node->text(0)))
-                showNote(node->text(0).toDouble());
-        },
-        {.icon = qe::ui::Icon::Critical, .title = declaration().caption});
+    trapped([this] { showSelectedNode(); },
+            {.icon = qe::ui::Icon::Critical, .title = declaration().caption});
+}
+
+void CustomerNoteWindow::showSelectedNode()
+{
+    const QTreeWidgetItem *node = recordTree()->currentItem();
+    if (node && frame::isNumeric(node->text(0)))
+        showNote(node->text(0).toDouble());
+}
+
+void CustomerNoteWindow::edit(bool editing)
+{
+    if (m_finder)
+        m_finder->setEnabled(editing);
+    setEditing(editing);
 }
 
 void CustomerNoteWindow::lockNumber()
@@ -110,7 +122,7 @@ void CustomerNoteWindow::AddClick()
 {
     setMode(frame::WindowMode::Adding);
     shell::ClearForm(form());
-    setEditing(true);
+    edit(true);
     recordTree()->setEnabled(false);
     m_entryDate = shell::GetServerDate();
     setText(m_note.dateField, m_entryDate.toText());
@@ -125,7 +137,7 @@ void CustomerNoteWindow::AddClick()
 void CustomerNoteWindow::UpdateClick()
 {
     setMode(frame::WindowMode::Modifying);
-    setEditing(true);
+    edit(true);
     lockNumber();
 }
 
@@ -147,10 +159,14 @@ void CustomerNoteWindow::SaveClick()
         return;
     recordTree()->setEnabled(true);
     setMode(frame::WindowMode::Viewing);
-    setEditing(false);
+    edit(false);
     FillTree();
     recordTree()->setFocus();
     selectShownNode();
+    if (m_note.showsSavedAgain) {
+        shell::ClearForm(form());
+        showSelectedNode();
+    }
     refreshCommands();
 }
 
@@ -159,7 +175,7 @@ void CustomerNoteWindow::NullClick()
     shell::ClearForm(form());
     recordTree()->setEnabled(true);
     setMode(frame::WindowMode::Viewing);
-    setEditing(false);
+    edit(false);
     showNote(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/frame/FormWindow.h"
 
+class QAction;
 class QLineEdit;
 
 namespace salesapp {
@@ -24,6 +25,9 @@ struct CustomerNoteDeclaration {
     // Delete hands a number above the day's highest (a note gone meanwhile) to the store all
     // the same and shows the tree again; false: such a Delete ends without a word.
     bool deletesAboveHighest = false;
+    // A save ends by emptying the form and showing the saved note again as the store holds it;
+    // false: the fields keep what was typed.
+    bool showsSavedAgain = false;
 };
 
 // The notes of a customer kept one at a time (samples, satisfaction surveys): listed by
@@ -84,11 +88,15 @@ protected:
 private:
     void FillTree();
     void selectShownNode();
+    void showSelectedNode();
     void lockNumber();
+    // Editing on or off: the window's own steps and the customer finder's button.
+    void edit(bool editing);
 
     CustomerNoteDeclaration m_note;
     qe::OleDate m_entryDate;
     bool m_counterFound = false;
+    QAction *m_finder = nullptr;
 };
 
 } // namespace salesapp

@@ -5,12 +5,13 @@ namespace salesapp {
 namespace {
 
 // Every column of the customer with its country's and province's names and the company's;
-// a customer without country or province, or no company entered yet, still prints.
+// a customer without country or province still prints, and nothing does before the company is
+// entered.
 const char *const customerRows = R"(SELECT DISTINCT C.*, C1.F_CountryName, C2.F_ProvinceName, Ltd.*
   FROM T_BCustom C
   LEFT JOIN T_SCountry C1 ON C1.F_CountryID = C.F_CountryID
   LEFT JOIN T_SProvince C2 ON C.F_ProvinceID = C2.F_ProvinceID
-  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON true)";
+  CROSS JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
 
 } // namespace
 

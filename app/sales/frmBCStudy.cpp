@@ -81,7 +81,8 @@ CustomerNoteDeclaration surveyNotes()
             .renumbered = u"生成的调查单号已存在，系统自动处理调查单号为"_s,
             .deleteQuestion =
                 u"注意！你正在执行编号为%1的客户满意度调查单的删除操作，是否真的执行该命令？"_s,
-            .deleteTitle = u"客户满意度调查"_s};
+            .deleteTitle = u"客户满意度调查"_s,
+            .showsSavedAgain = true};
 }
 
 // A rating group: its caption on the form and its options with their scores.
@@ -270,7 +271,8 @@ bool frmBCStudy::showNote(double number)
     if (found != 1)
         return false;
     fields().show(survey);
-    setText(NumberField, QString::number(survey.InvestNo, 'f', 0));
+    // A survey of the tree shows the number its node names; the newest its own.
+    setText(NumberField, QString::number(number == 0 ? survey.InvestNo : number, 'f', 0));
     const qint16 codes[] = {survey.SendQc, survey.SendDate, survey.Service, survey.Result};
     for (int g = 0; g < 4; ++g)
         if (QAbstractButton *option = m_groups[g]->button(codes[g]))

@@ -15,13 +15,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTreeWidgetItem>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -128,6 +129,19 @@ qint32 wholeNumber(const QString &text)
     return frame::int32Value(frame::numericValue(text));
 }
 
+// The layer count is read as the workstation reads a number, a thousands separator taken
+// ("1,000" is a thousand); none for a text that is no number.
+std::optional<double> groupedNumber(const QString &text)
+{
+    bool read = false;
+    const double value = QLocale(QLocale::Chinese, QLocale::China).toDouble(text.trimmed(), &read);
+    if (read)
+        return value;
+    if (frame::isNumeric(text))
+        return frame::numericValue(text);
+    return std::nullopt;
+}
+
 bool isDate(const QString &text)
 {
     qe::OleDate date;
@@ -144,11 +158,16 @@ frmBSample::frmBSample(QWidget *parent)
     lblCustName->setObjectName(u"lblCustName"_s);
     optmodoption1->setObjectName(u"optmodoption1"_s);
     optmodoption2->setObjectName(u"optmodoption2"_s);
-    auto *mould = new QGroupBox(u"模具有无"_s);
-    auto *options = new QHBoxLayout(mould);
+    // The mould options stand in a frame without caption, 有 above 无, right of their label
+    // at the end of the row of 层数, 储位ID and 材质.
+    auto *mould = new QFrame;
+    auto *options = new QVBoxLayout(mould);
+    options->setContentsMargins(0, 0, 0, 0);
     options->addWidget(optmodoption1);
     options->addWidget(optmodoption2);
-    static_cast<QGridLayout *>(form().layout())->addWidget(mould, 6, 2, 1, 3);
+    auto *grid = static_cast<QGridLayout *>(form().layout());
+    grid->addWidget(new QLabel(u"模具有无"_s), 3, 6);
+    grid->addWidget(mould, 3, 7);
     form().findChild<QPlainTextEdit *>(u"txtRemark"_s)->setFixedHeight(60);
     addTreeBody(&form());
 
@@ -170,17 +189,39 @@ frmBSample::frmBSample(QWidget *parent)
         calendar->setVisible(false);
         m_dateButtons.append(calendar);
     }
+    // Leaving the customer box checks its number in every mode.
     frame::onLostFocus(customer, [this, &customer] {
-        if (windowMode() == WindowMode::Viewing || customer.text().isEmpty())
+        if (customer.text().isEmpty())
             return;
         core::clsBCustom found;
         found.CustNo = customer.text().trimmed();
-        if (salesrules::clsBusBCustom().queryBCuctom(found) == 1)
+        if (salesrules::clsBusBCustom().queryBCuctom(found) == 1) {
+            lblCustName->setText(found.CustName);
             return;
+        }
         say(u"输入客户代号不正确"_s);
+        lblCustName->clear();
         customer.clear();
         customer.setFocus();
     });
+    // The fields take the focus in the notice's order, the customer and the four dates last.
+    const char16_t *const tabOrder[] = {
+        u"txtOrderNo", u"txtNumNo",    u"txtCItemNo",   u"txtItemName",   u"txtItemdesc",
+        u"txtModeDesc", u"txtTimbernumber", u"txtDeForm", u"cboPlaceID",  u"txtTimber",
+        u"optmodoption1", u"optmodoption2", u"txtQty",  u"txtSendQty",    u"txtModeINo",
+        u"cboSampleType", u"cboUseful", u"txtSamask",   u"txtAppgist",    u"txtAskEMP",
+        u"txtTabler",   u"txtTableTime", u"txtRemark",  u"txtCustNo",     u"txtCreaDate",
+        u"txtReqDate",  u"txtSenDate",  u"txtOkDate"};
+    const auto widget = [this](const char16_t *name) -> QWidget * {
+        const QString n = QString::fromUtf16(name);
+        if (n == u"optmodoption1"_s)
+            return optmodoption1;
+        if (n == u"optmodoption2"_s)
+            return optmodoption2;
+        return &field(n);
+    };
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(widget(tabOrder[i - 1]), widget(tabOrder[i]));
 }
 
 void frmBSample::Form_Load()
@@ -259,7 +300,9 @@ core::clsBSample frmBSample::shownSample() const
     core::clsBSample sample;
     fields().read(sample);
     sample.NumNo = shownNumber();
-    sample.Deform = wholeNumber(text(u"txtDeForm"_s));
+    sample.Deform = text(u"txtDeForm"_s).isEmpty()
+                        ? 0
+                        : frame::int32Value(groupedNumber(text(u"txtDeForm"_s)).value_or(0));
     sample.Qty = wholeNumber(text(u"txtQty"_s));
     sample.SendQty = wholeNumber(text(u"txtSendQty"_s));
     if (optmodoption1->isChecked())
@@ -322,7 +365,7 @@ bool frmBSample::checkFields()
         return false;
     };
     const auto notNumeric = [this](const QString &name) {
-        return !text(name).isEmpty() && !frame::isNumeric(text(name));
+        return !text(name).isEmpty() && !groupedNumber(text(name));
     };
     const auto notDate = [this](const QString &name) {
         return !text(name).isEmpty() && !isDate(text(name));

@@ -248,6 +248,9 @@ CREATE TABLE T_WPurOuti (
     F_Remark        VARCHAR(255) NOT NULL DEFAULT '',
     F_StockPrice    DOUBLE NULL DEFAULT NULL,
     F_StockCurrency VARCHAR(100) NULL DEFAULT NULL,
+    -- The order batch of the returned goods, as on a stock-in line; the return line's own
+    -- class leaves it alone, the purchase detail report reads it.
+    F_ProdNo        BIGINT NULL DEFAULT NULL,
     PRIMARY KEY (F_BackNo, F_No),
     KEY ix_wpurouti_pur (F_PurNo, F_ItemNo)
 ) ENGINE=InnoDB;

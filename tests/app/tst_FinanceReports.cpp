@@ -262,6 +262,23 @@ TEST_F(FinanceReports, PurchaseReceiptsShowEachNotesSupplierUnlessDataRightsLimi
     EXPECT_EQ(shown(*driver, "F_ProviderNo"), "采购收货:1:S1:10:1:3 采购退货:1:S1:-5::3");
 }
 
+// A receipt and a return line each show the order batch stored on the line; a return line
+// without one shows none.
+TEST_F(FinanceReports, PurchaseReceiptsAndReturnsShowTheirLinesOrderBatch)
+{
+    seedReceipts();
+    execute(QStringLiteral("update T_WInStocki set F_ProdNo = 66 where F_ItemINo = 1"));
+    execute(QStringLiteral(
+        "insert into T_WPurOuti (F_BackNo, F_No, F_PurNo, F_ItemNo, F_BackQty, F_BackType, "
+        "F_ProdNo) values (1, 3, 1, 'A', 2, 2, 77)"));
+    qe::test::ReportWindowDriver driver([] { return new finapp::frmAQuerybank4; }, {"Fap007"});
+    driver.setCriteria("2024-03-01", "2024-03-31");
+    driver.run();
+    EXPECT_EQ(driver.rows({QStringLiteral("sort"), QStringLiteral("F_No"),
+                           QStringLiteral("F_ProdNO")}),
+              "采购收货:1:66 采购退货:1: 采购退货:3:77");
+}
+
 TEST_F(FinanceReports, OutsourcedReceiptsAndReturnsGoByTheProcessingOrder)
 {
     seedReceipts();

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -234,6 +235,29 @@ TEST_F(ItemMasterQuery, AChosenItemIsShownInTheItemMasterWithItsNodeAndTheFilter
               QStringLiteral("模组"));
     EXPECT_EQ(window->strQItemDesc, QStringLiteral("7寸"));
     EXPECT_TRUE(window->isVisible()) << "the item master is back once its query closes";
+}
+
+// However the query window closes, the content tip goes with it and the item master comes back.
+TEST_F(ItemMasterQuery, ClosingTheQueryClosesTheContentTip)
+{
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    if (!registry.has(QStringLiteral("frmCommTip")))
+        registry.add(QStringLiteral("frmCommTip"), [] { return new QWidget; });
+    open();
+    for (const char *button : {"cmdCancel", "cmdok"}) {
+        SCOPED_TRACE(button);
+        click(toolbar::Command::Query);
+        auto *query = qobject_cast<frmEItemQuery *>(
+            registry.openWindow(QStringLiteral("frmEItemQuery")));
+        ASSERT_NE(query, nullptr);
+        registry.open(QStringLiteral("frmCommTip"), {});
+        QPointer<QWidget> tip = registry.openWindow(QStringLiteral("frmCommTip"));
+        ASSERT_TRUE(tip && tip->isVisible());
+        query->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(tip && tip->isVisible());
+        EXPECT_TRUE(window->isVisible());
+    }
 }
 
 } // namespace

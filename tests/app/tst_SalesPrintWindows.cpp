@@ -191,8 +191,9 @@ TEST_F(SalesPrints, OrderLinesAreChosenByTheirOtherFields)
     execute(u"delete from T_BSaler where F_SalerID = 'GONE'"_s);
 }
 
-// Every row of the order, change notice and outsourcing reports carries the company's names:
-// before the company is entered they print no row.
+// Every row of the order, change notice, outsourcing, customer, sample, survey, quotation and
+// estimate reports carries the company's names: before the company is entered they print no
+// row.
 TEST_F(SalesPrints, WithoutTheCompanyTheReportsPrintNoRow)
 {
     struct Case {
@@ -210,6 +211,21 @@ TEST_F(SalesPrints, WithoutTheCompanyTheReportsPrintNoRow)
          u"20241204001"},
         {"outsourced orders", [this]() -> auto & { return open<salesapp::FrmQueryBOutMake>(); },
          u"20241208001"},
+        {"customers by number", [this]() -> auto & { return open<salesapp::FrmQueryBCustom1>(); },
+         u"C10"},
+        {"customers by region", [this]() -> auto & { return open<salesapp::FrmQueryBCustom2>(); },
+         u"C10"},
+        {"sample notices", [this]() -> auto & { return open<salesapp::FrmQueryBSample1>(); },
+         u"样品甲"},
+        {"sample list", [this]() -> auto & { return open<salesapp::FrmQueryBSample2>(); },
+         u"样品甲"},
+        {"surveys", [this]() -> auto & { return open<salesapp::FrmQueryBCstudy1>(); }, u"请准时"},
+        {"quotations by number", [this]() -> auto & { return open<salesapp::FrmQueryBPrice1>(); },
+         u"20241205001"},
+        {"quotations by other fields",
+         [this]() -> auto & { return open<salesapp::FrmQueryBPrice2>(); }, u"20241205001"},
+        {"estimates by other fields",
+         [this]() -> auto & { return open<salesapp::FrmQueryBCost2>(); }, u"20241206001"},
     };
     for (bool company : {true, false}) {
         if (!company)
@@ -309,21 +325,27 @@ TEST_F(SalesPrints, QuotationsPrintByNumberAndByCustomerTypeAndSpecification)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-// One estimate prints with its part lines and wage places; more than eight wage items cannot
-// be printed; no number says so.
+// One estimate prints with its part lines and wage places, a part line whose item the master
+// lacks left out; more than eight wage items cannot be printed; no number says so.
 TEST_F(SalesPrints, AnEstimatePrintsWithItsWagePlaces)
 {
+    execute(u"insert into T_EItem (F_ItemNo, F_ItemName) values ('P9', '螺丝')"_s);
+    execute(u"insert into T_BCosti (F_EstNo, F_ItemNo, F_Dosage, F_CostPrice) values "
+            "(20241206001, 'GONE', 1, 1)"_s);
     frame::PrintParameterWindow &w = open<salesapp::FrmQueryBCost1>();
     const QString text = preview(u"20241206001"_s, {});
     for (const char16_t *part : {u"No:20241206001", u"P9", u"组装1.5", u"工资合计：1.5", u"张三"})
         EXPECT_TRUE(text.contains(QStringView(part)))
             << qPrintable(QString::fromUtf16(part)) << qPrintable(text);
+    EXPECT_FALSE(text.contains(u"GONE"_s)) << "a part line whose item is gone";
     EXPECT_TRUE(preview(u"20241206002"_s, {}).isEmpty());
     EXPECT_EQ(messages.texts(), QStringList{u"数据量太大，请缩小查询范围"_s});
     messages.clear();
     EXPECT_TRUE(preview(u"  "_s, {}).isEmpty());
     EXPECT_EQ(messages.texts(), QStringList{u"必需输入想要查看的单号 !"_s});
     EXPECT_EQ(messages.messages().value(0).title, w.windowTitle());
+    execute(u"delete from T_EItem where F_ItemNo = 'P9'"_s);
+    execute(u"delete from T_BCosti where F_ItemNo = 'GONE'"_s);
 }
 
 TEST_F(SalesPrints, EstimatesAreListedByCustomerProductAndType)

@@ -94,6 +94,26 @@ TEST_F(ReportRunner, AReportWithoutMarkersRunsAtOnceWithItsNamesAsHeadings)
                                            QStringLiteral("D1|U7"), QStringLiteral("|")}));
 }
 
+// "查询" runs the report as a runner opened anew does: the stored definition read again, the
+// report's name as caption, and the first sort ascending.
+TEST_F(ReportRunner, QueryAgainRunsTheStoredReportAsANewRunnerDoes)
+{
+    store(QStringLiteral("部门"), QStringLiteral("select F_DepartmentID from T_SDepartment order by 1"));
+    FrmAReportView &v = open(QStringLiteral("部门"));
+    shown();
+    v.results().sortByColumn(1);
+    v.setWindowTitle(QStringLiteral("别的"));
+    execute(QStringLiteral("update t_sqlreport set f_SqlText = 'select F_DepartmentID from "
+                           "T_SDepartment where F_DepartmentID <> ''D2'' order by 1 desc'"));
+    v.findChild<QPushButton *>(QStringLiteral("cmdquery"))->click();
+    EXPECT_EQ(shown().mid(1),
+              (QStringList{QStringLiteral("D3"), QStringLiteral("D1"), QStringLiteral("")}));
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("部门"));
+    v.results().sortByColumn(1);
+    EXPECT_EQ(shown().mid(1),
+              (QStringList{QStringLiteral("D1"), QStringLiteral("D3"), QStringLiteral("")}));
+}
+
 TEST_F(ReportRunner, EachMarkerAsksOnceAndItsValueGoesInAsData)
 {
     store(

@@ -136,6 +136,33 @@ TEST_F(SurveyWindow, TheRatingsProposeTheResultAndASurveyIsStored)
     EXPECT_EQ(window->recordTree()->nodeCount(), 3);
 }
 
+// A save ends by showing the saved survey again as stored: a director typed with blanks
+// around it shows trimmed.
+TEST_F(SurveyWindow, ASavedSurveyIsShownAgainAsStored)
+{
+    open();
+    click(Command::Add);
+    window->field<QLineEdit>(QStringLiteral("txtCustNo")).setText(QStringLiteral("C1"));
+    window->field<QLineEdit>(QStringLiteral("txtDirector")).setText(QStringLiteral("  李四  "));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(window->field<QLineEdit>(QStringLiteral("txtDirector")).text(),
+              QStringLiteral("李四"));
+    EXPECT_EQ(window->field<QLineEdit>(QStringLiteral("txtInvestNo")).text(),
+              QString::number(firstOfToday()));
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblCustName"))->text(),
+              QStringLiteral("东方"));
+    EXPECT_EQ(window->recordTree()->currentItem()->text(0), QString::number(firstOfToday()));
+    // The survey shown from its node is the one a modify save rewrites.
+    click(Command::Update);
+    window->field<QLineEdit>(QStringLiteral("txtDirector")).setText(QStringLiteral("王五"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_InvestNo, '|', F_Director) from "
+                                        "T_BCStudy")),
+              QStringLiteral("%1|王五").arg(firstOfToday()));
+}
+
 TEST_F(SurveyWindow, DeletingTheDaysLatestSurveyStepsItsCounterBack)
 {
     const qint64 first = firstOfToday();

@@ -478,6 +478,25 @@ TEST_F(CostEstimateWindow, APartLineWhoseNumbersDoNotConvertIsNotSaved)
 
 // The whole product name shows while the pointer rests on its box, below it and to the
 // right; it is hidden and emptied when the pointer leaves.
+// The print panel carries its title button above the two print buttons; the title does
+// nothing and leaves the panel shown.
+TEST_F(CostEstimateWindow, ThePrintPanelsTitleButtonDoesNothing)
+{
+    open();
+    click(Command::Print);
+    auto *panel = window->findChild<QWidget *>(QStringLiteral("Picture1"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    auto *title = panel->findChild<QPushButton *>(QStringLiteral("Command1"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("产品估价单") + QString(22, u' ') + QStringLiteral("x"));
+    title->click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmQueryBCost1")),
+              nullptr);
+    EXPECT_EQ(said(), QString());
+}
+
 TEST_F(CostEstimateWindow, TheProductNameShowsWholeUnderThePointer)
 {
     open();

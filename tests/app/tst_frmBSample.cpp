@@ -2,6 +2,7 @@
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 
 #include <QAction>
 #include <QApplication>
@@ -150,14 +151,89 @@ TEST_F(SampleWindow, PrintFollowsThePrintRight)
     }
 }
 
-// Enter in a field moves on to the next, as Tab does.
+// Enter in a field moves on to the next, as Tab does, in the notice's order: the customer and
+// the four dates come after the other fields.
 TEST_F(SampleWindow, EnterMovesToTheNextField)
 {
     open();
     click(Command::Add);
-    box("txtCustNo").setFocus();
-    QTest::keyClick(&box("txtCustNo"), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), &box("txtOrderNo"));
+    const std::pair<const char *, const char *> moves[] = {{"txtCustNo", "txtCreaDate"},
+                                                           {"txtOrderNo", "txtNumNo"},
+                                                           {"txtTimbernumber", "txtDeForm"},
+                                                           {"txtAskEMP", "txtTabler"},
+                                                           {"txtReqDate", "txtSenDate"}};
+    for (auto [from, to] : moves) {
+        box(from).setFocus();
+        QTest::keyClick(&box(from), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), &window->field(QString::fromLatin1(to))) << from;
+    }
+    box("txtTimber").setFocus();
+    QTest::keyClick(&box("txtTimber"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("optmodoption1"));
+}
+
+// Leaving the customer box checks its number in every mode: one that names no customer is
+// refused with the name and the number emptied; one that does shows its name. The finder's
+// button is on only while a notice is entered.
+TEST_F(SampleWindow, LeavingTheCustomerBoxChecksItsNumberInEveryMode)
+{
+    execute(QStringLiteral("insert into T_BSample (F_NumNo, F_CustNo, F_TableTime) values (%1, "
+                           "'C9', curdate())")
+                .arg(firstOfToday()));
+    open();
+    auto *finder = box("txtCustNo").findChild<QAction *>(QStringLiteral("cmdQueryBCust"));
+    ASSERT_NE(finder, nullptr);
+    EXPECT_FALSE(finder->isEnabled());
+    const auto name = [this] {
+        return window->findChild<QLabel *>(QStringLiteral("lblCustName"));
+    };
+    name()->setText(QStringLiteral("旧名"));
+    qe::test::leave(box("txtCustNo"));
+    EXPECT_EQ(said(), QStringLiteral("输入客户代号不正确"));
+    EXPECT_EQ(box("txtCustNo").text(), QString());
+    EXPECT_EQ(name()->text(), QString());
+    click(Command::Add);
+    EXPECT_TRUE(finder->isEnabled());
+    box("txtCustNo").setText(QStringLiteral("C1"));
+    qe::test::leave(box("txtCustNo"));
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(name()->text(), QStringLiteral("东方"));
+    click(Command::Null);
+    EXPECT_FALSE(finder->isEnabled());
+}
+
+// The layer count is read as the workstation reads a number, a thousands separator taken; a
+// quantity by its leading number, so a separator ends it.
+TEST_F(SampleWindow, ALayerCountTakesAThousandsSeparatorAndAQuantityStopsAtIt)
+{
+    const struct {
+        const char *layers;
+        const char *qty;
+        const char *said;
+        const char *stored; // layers|quantity; empty: nothing stored
+    } cases[] = {
+        {"1,000", "1,000", "", "1000|1"},
+        {"2.5", "3.5", "", "2|4"},
+        {"1,0x", "1", "层数必须是数值型", ""},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.layers);
+        execute(QStringLiteral("delete from T_BSample"));
+        click(Command::Add);
+        box("txtCustNo").setText(QStringLiteral("C1"));
+        box("txtCItemNo").setText(QStringLiteral("K-1"));
+        box("txtItemName").setText(QStringLiteral("样品"));
+        box("txtCreaDate").setText(QStringLiteral("2026-12-01"));
+        box("txtDeForm").setText(QString::fromLatin1(c.layers));
+        box("txtQty").setText(QString::fromLatin1(c.qty));
+        click(Command::Save);
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat(F_Deform, '|', F_Qty) from T_BSample")),
+                  QString::fromLatin1(c.stored));
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+    }
 }
 
 TEST_F(SampleWindow, ASentSampleStaysAndAnotherIsDeleted)

@@ -72,6 +72,30 @@ TEST_F(TypeTables, EnterOnTheLastCellStoresTheRowAndCancelDropsOnlyTheEmptyOne)
     EXPECT_EQ(usable(), QStringLiteral("AMD"));
 }
 
+// Add appends the new row without moving the cursor; the stored rows take no typing, and a
+// click anywhere in the grid puts the cursor into the new row, in the clicked column.
+TEST_F(TypeTables, AddAppendsARowTheCursorReachesByAClick)
+{
+    seedMaterials();
+    open();
+    auto &g = window->grid(0);
+    g.setActiveCell(2, 2);
+    click(Command::Add);
+    ASSERT_EQ(g.maxRows(), 4);
+    EXPECT_EQ(g.activeRow(), 2);
+    EXPECT_EQ(g.activeCol(), 2);
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_TRUE(g.isCellLocked(row, 2)) << "stored row " << row;
+    EXPECT_FALSE(g.isCellLocked(4, 1));
+    Q_EMIT g.cellClicked(2, 1);
+    EXPECT_EQ(g.activeRow(), 4);
+    EXPECT_EQ(g.activeCol(), 2);
+    click(Command::Null);
+    EXPECT_EQ(g.maxRows(), 3);
+    click(Command::Update);
+    EXPECT_FALSE(g.isCellLocked(2, 2)) << "modifying takes the names again";
+}
+
 TEST_F(TypeTables, ATakenKeyIsRefusedWithItsTabsMessage)
 {
     seedMaterials();
