@@ -12,6 +12,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -500,6 +501,28 @@ TEST_F(SalesPrints, TheTabCarriesTheCaptionItsWindowGives)
         const auto *tabs = w->findChild<QTabWidget *>(u"SSTab1"_s);
         ASSERT_NE(tabs, nullptr);
         EXPECT_EQ(tabs->tabText(0), QString::fromUtf16(c.tab)) << qPrintable(w->windowTitle());
+    }
+}
+
+// The quotation, estimate, order and change-notice prints name their two buttons cmdprint and
+// cmdquit.
+TEST_F(SalesPrints, TheTwoButtonsCarryTheirPrintWindowsNames)
+{
+    const std::function<frame::PrintParameterWindow *()> windows[] = {
+        [] { return new salesapp::FrmQueryBPrice1; },
+        [] { return new salesapp::FrmQueryBPrice2; },
+        [] { return new salesapp::FrmQueryBCost1; },
+        [] { return new salesapp::FrmQueryBCost2; },
+        [] { return new salesapp::FrmQueryBOrder1; },
+        [] { return new salesapp::FrmQueryBOrder2; },
+        [] { return new salesapp::FrmQueryBOrdChange1; },
+        [] { return new salesapp::FrmQueryBOrdChange2; },
+    };
+    for (const auto &make : windows) {
+        std::unique_ptr<frame::PrintParameterWindow> w(make());
+        for (const QString &name : {u"cmdprint"_s, u"cmdquit"_s})
+            EXPECT_NE(w->findChild<QPushButton *>(name), nullptr)
+                << qPrintable(w->windowTitle()) << " " << qPrintable(name);
     }
 }
 
