@@ -12,6 +12,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -500,6 +501,22 @@ TEST_F(SalesPrints, TheTabCarriesTheCaptionItsWindowGives)
         const auto *tabs = w->findChild<QTabWidget *>(u"SSTab1"_s);
         ASSERT_NE(tabs, nullptr);
         EXPECT_EQ(tabs->tabText(0), QString::fromUtf16(c.tab)) << qPrintable(w->windowTitle());
+    }
+}
+
+// The quotation prints name their buttons cmdprint and cmdquit.
+TEST_F(SalesPrints, TheQuotationPrintsNameTheirButtonsCmdprintAndCmdquit)
+{
+    const std::function<frame::PrintParameterWindow *()> makes[] = {
+        [] { return new salesapp::FrmQueryBPrice1; },
+        [] { return new salesapp::FrmQueryBPrice2; },
+    };
+    for (const auto &make : makes) {
+        std::unique_ptr<frame::PrintParameterWindow> w(make());
+        EXPECT_NE(w->findChild<QPushButton *>(u"cmdprint"_s), nullptr)
+            << qPrintable(w->windowTitle());
+        EXPECT_NE(w->findChild<QPushButton *>(u"cmdquit"_s), nullptr)
+            << qPrintable(w->windowTitle());
     }
 }
 
