@@ -62,7 +62,9 @@ FrmQueryBCost1::FrmQueryBCost1(QWidget *parent)
                             .numberColumn = u"H.F_EstNo"_s,
                             .order = u"H.F_EstNo, I.F_ItemNo"_s,
                             .shownDocumentWindow = u"frmBCost"_s,
-                            .tabCaption = u"产品估价单"_s},
+                            .tabCaption = u"产品估价单"_s,
+                            .printName = u"cmdprint"_s,
+                            .quitName = u"cmdquit"_s},
                            parent)
 {
     // One estimate at a time: its wage items go into the report's eight wage places.
@@ -128,7 +130,9 @@ FrmQueryBCost2::FrmQueryBCost2(QWidget *parent)
                          .condition = u"E.F_ChildType = ?"_s,
                          .listStatement = u"select distinct if(F_GoodsType = '', ' ', F_GoodsType) "
                                           "t from T_EGoodsType order by t"_s}},
-           .tabCaption = u"估价单"_s},
+           .tabCaption = u"估价单"_s,
+           .printName = u"cmdprint"_s,
+           .quitName = u"cmdquit"_s},
           parent)
 {
 }

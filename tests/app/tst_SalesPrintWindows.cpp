@@ -504,19 +504,25 @@ TEST_F(SalesPrints, TheTabCarriesTheCaptionItsWindowGives)
     }
 }
 
-// The quotation prints name their buttons cmdprint and cmdquit.
-TEST_F(SalesPrints, TheQuotationPrintsNameTheirButtonsCmdprintAndCmdquit)
+// The quotation, estimate, order and change-notice prints name their two buttons cmdprint and
+// cmdquit.
+TEST_F(SalesPrints, TheTwoButtonsCarryTheirPrintWindowsNames)
 {
-    const std::function<frame::PrintParameterWindow *()> makes[] = {
+    const std::function<frame::PrintParameterWindow *()> windows[] = {
         [] { return new salesapp::FrmQueryBPrice1; },
         [] { return new salesapp::FrmQueryBPrice2; },
+        [] { return new salesapp::FrmQueryBCost1; },
+        [] { return new salesapp::FrmQueryBCost2; },
+        [] { return new salesapp::FrmQueryBOrder1; },
+        [] { return new salesapp::FrmQueryBOrder2; },
+        [] { return new salesapp::FrmQueryBOrdChange1; },
+        [] { return new salesapp::FrmQueryBOrdChange2; },
     };
-    for (const auto &make : makes) {
+    for (const auto &make : windows) {
         std::unique_ptr<frame::PrintParameterWindow> w(make());
-        EXPECT_NE(w->findChild<QPushButton *>(u"cmdprint"_s), nullptr)
-            << qPrintable(w->windowTitle());
-        EXPECT_NE(w->findChild<QPushButton *>(u"cmdquit"_s), nullptr)
-            << qPrintable(w->windowTitle());
+        for (const QString &name : {u"cmdprint"_s, u"cmdquit"_s})
+            EXPECT_NE(w->findChild<QPushButton *>(name), nullptr)
+                << qPrintable(w->windowTitle()) << " " << qPrintable(name);
     }
 }
 
