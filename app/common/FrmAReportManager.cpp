@@ -210,8 +210,10 @@ void FrmAReportManager::DeleteClick()
         return;
     }
     const QString name = m_grid->text(row, NameCol);
+    // No icon, under the program's own title.
     if (qe::ui::msgBox(QStringLiteral("您确实需要删除%1的记录吗？").arg(name),
-                       qe::ui::Buttons::OkCancel) == qe::ui::Answer::Ok)
+                       qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
+                       QStringLiteral("QuennickERP")) == qe::ui::Answer::Ok)
         qe::db::Connection::ofThread().exec(
             {QStringLiteral("delete from t_PrintReport where f_name = ?"), {name.trimmed()}});
     LoadTemplateList();

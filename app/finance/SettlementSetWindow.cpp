@@ -113,12 +113,10 @@ SettlementSetWindow::SettlementSetWindow(SettlementSetDeclaration declaration,
     m_name->setParent(&form());
     grid->addWidget(new QLabel(m_set.nameLabel, &form()), 0, 2);
     grid->addWidget(m_name, 0, 3);
-    // The partner's master data is shown on a grey ground and takes no typing or focus: it is
-    // never stored here, so Tab goes from the number straight to the days.
-    for (const QString &name : DetailFields) {
+    // The partner's master data is shown on a grey ground; it opens with the other boxes while
+    // editing, but what is typed there is never stored.
+    for (const QString &name : DetailFields)
         box(name).setStyleSheet(u"background: palette(button)"_s);
-        box(name).setFocusPolicy(Qt::NoFocus);
-    }
     finder->setFixedWidth(28);
     m_name->setMinimumWidth(160);
     for (auto *lines : form().findChildren<QPlainTextEdit *>())
@@ -148,8 +146,10 @@ SettlementSetWindow::SettlementSetWindow(SettlementSetDeclaration declaration,
     addBody(split);
     resize(720, 470);
 
-    handle(m_tree, &qe::widgets::NodeTree::nodeClick,
-           [this](QTreeWidgetItem *) { nodeChosen(); });
+    // A click's errors are passed over; TreeviewClick tells them.
+    handle(
+        m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { nodeChosen(); },
+        ErrorBox::ignoring());
     handle(finder, &QPushButton::clicked, [this](bool) { pickPartner(); });
     handle(&box(m_set.numberField), &QLineEdit::textChanged,
            [this](const QString &) { numberChanged(); });

@@ -229,11 +229,6 @@ FieldBinding FieldBinding::emptyKeepsShown() const
     return changed(*this, [](FieldBinding &f) { f.emptyKeeps = true; });
 }
 
-FieldBinding FieldBinding::labelledAfter() const
-{
-    return changed(*this, [](FieldBinding &f) { f.labelAfter = true; });
-}
-
 FieldBinding FieldBinding::shownAs(const Words &words) const
 {
     return changed(as(FieldKind::List), [&](FieldBinding &f) { f.words = words; });
@@ -356,14 +351,6 @@ void buildFields(QWidget &form, const QList<FieldBinding> &fields)
         QWidget &parent = *grid->parentWidget();
         QWidget *w = makeField(f, parent);
         w->setObjectName(f.name);
-        if (f.labelAfter && !f.label.isEmpty()) {
-            auto *cell = new QHBoxLayout;
-            cell->setContentsMargins(0, 0, 0, 0);
-            cell->addWidget(w, 1);
-            cell->addWidget(new QLabel(f.label, &parent));
-            grid->addLayout(cell, f.row, 2 * f.column + 1, 1, 2 * f.span - 1);
-            continue;
-        }
         if (!f.label.isEmpty() && f.kind != FieldKind::Tick)
             grid->addWidget(new QLabel(f.label, &parent), f.row, 2 * f.column);
         if (f.caption.isEmpty()) {
@@ -371,6 +358,7 @@ void buildFields(QWidget &form, const QList<FieldBinding> &fields)
             continue;
         }
         auto *cell = new QHBoxLayout;
+        cell->setContentsMargins(0, 0, 0, 0);
         cell->addWidget(w, 1);
         cell->addWidget(new QLabel(f.caption, &parent));
         grid->addLayout(cell, f.row, 2 * f.column + 1, 1, 2 * f.span - 1);

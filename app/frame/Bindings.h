@@ -133,7 +133,7 @@ struct FieldBinding {
     // The titled group it stands in: the fields of one group stand one after another in a frame
     // at the first one's place, over the form columns its span gives; empty: none.
     QString group;
-    QString caption; // a caption after the field in its cell ("个月" after a count of months)
+    QString caption; // a caption after the field in its cell (followedBy)
     std::optional<Words> words;
     bool number = false;
     bool nullWhenEmpty = false;
@@ -142,7 +142,6 @@ struct FieldBinding {
     bool showsEmptyDate = false;
     bool noDateToday = false;
     bool emptyKeeps = false;
-    bool labelAfter = false;
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
@@ -151,6 +150,8 @@ struct FieldBinding {
     FieldBinding at(int row, int column, int span = 1) const;
     FieldBinding on(const QString &page) const;
     FieldBinding inGroup(const QString &title) const;
+    // A caption after the field in its cell, behind its label if it has one: a unit behind a
+    // figure ("个月"), or the field's only caption ("月", "（天）").
     FieldBinding followedBy(const QString &caption) const;
     // A list of the words of the codes the property stores, shown and read back through them.
     FieldBinding shownAs(const Words &words) const;
@@ -170,8 +171,6 @@ struct FieldBinding {
     // A record shown with an empty value here leaves the field as it was (the record shown
     // before keeps its choice there).
     FieldBinding emptyKeepsShown() const;
-    // Its label stands after the field, as a unit behind a figure does ("月", "（天）").
-    FieldBinding labelledAfter() const;
 };
 FieldBinding field(const QString &name, const QString &property, const QString &label = {});
 

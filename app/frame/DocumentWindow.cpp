@@ -12,6 +12,7 @@
 #include "controls/toolbar/BandBar2.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/CodeNameCombo.h"
+#include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -270,6 +271,9 @@ void DocumentWindow::buildForm()
         }
         case HeaderField::Kind::CodeList:
             box = new qe::widgets::CodeNameCombo;
+            break;
+        case HeaderField::Kind::Date:
+            box = new qe::widgets::DateEdit;
             break;
         case HeaderField::Kind::Text:
             box = new QLineEdit;

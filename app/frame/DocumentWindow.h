@@ -31,8 +31,8 @@ namespace frame {
 // record lacks names a field the window fills itself).
 struct HeaderField {
     // A text box; a list that also takes typed text; a list only chosen from; a list of
-    // code-name entries that shows and reads a code.
-    enum class Kind { Text, List, Choice, CodeList };
+    // code-name entries that shows and reads a code; a date picker.
+    enum class Kind { Text, List, Choice, CodeList, Date };
     QString name; // the field's object name
     QString label;
     Kind kind = Kind::Text;

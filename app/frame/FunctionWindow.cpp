@@ -205,6 +205,8 @@ void FunctionWindow::applyRights(toolbar::BandBar &bar, const QString &rightCode
     using toolbar::Command;
     bar.setRightStr(QStringLiteral("00000000"));
     const core::clsSRight right = readRightsRow(rightCode);
+    if (right.ModuleID.isEmpty() && m_catalogueEmpty && m_declaration.emptyCatalogueKeepsToolbar)
+        return;
     if (right.ModuleID.isEmpty()) {
         // No right of its own: never the rights another window found before.
         for (Command c : {Command::Add, Command::Update, Command::Delete})
@@ -230,6 +232,7 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
 {
     QList<core::clsSModule> catalogue;
     sysrules::clsBusSModule().QueryALL(catalogue);
+    m_catalogueEmpty = catalogue.isEmpty();
     m_moduleId.clear();
     const QString name = m_declaration.formName.trimmed();
     for (const core::clsSModule &entry : catalogue) {

@@ -54,6 +54,9 @@ struct WindowDeclaration {
     shell::ErrorBox errorBox;
     // Shared windows the window closes as it closes (the content tip its documents share).
     QStringList closesWith;
+    // A function catalogue without rows ends the toolbar's rights step with the buttons as they
+    // stood; false: they go off, as for a window the catalogue does not name.
+    bool emptyCatalogueKeepsToolbar = false;
 };
 
 // A button of a window's print panel: the print window it opens, after the report right when
@@ -240,6 +243,7 @@ private:
 
     WindowDeclaration m_declaration;
     QString m_moduleId;
+    bool m_catalogueEmpty = false; // the function catalogue had no rows at the last rights step
     QPointer<QWidget> m_opener;
     core::clsSLog m_log;
     bool m_logStarted = false;

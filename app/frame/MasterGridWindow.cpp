@@ -508,9 +508,11 @@ void MasterGridWindow::enterSaves(int key)
 void MasterGridWindow::DeleteClick()
 {
     const int keyCol = m_binding->keyColumn();
-    const int row = m_grid->activeRow();
-    if (row < 1 || row > m_grid->maxRows() ||
-        (m_master.deleteNeedsFirstKey && m_grid->text(1, keyCol).isEmpty())) {
+    int row = m_grid->activeRow();
+    const bool noRow = row < 1 || row > m_grid->maxRows();
+    if (noRow && m_master.deletesWithoutRow)
+        row = 0;
+    else if (noRow || (m_master.deleteNeedsFirstKey && m_grid->text(1, keyCol).isEmpty())) {
         say(m_master.nothingToDelete);
         return;
     }
@@ -535,16 +537,21 @@ QString MasterGridWindow::deleteQuestionOf(int row) const
 {
     if (!m_master.deleteQuestion.contains(u"%1"))
         return m_master.deleteQuestion;
-    return m_master.deleteQuestion.arg(m_master.deleteNamesRowNumber
-                                           ? QString::number(row)
-                                           : m_grid->text(row, m_binding->keyColumn()));
+    return m_master.deleteQuestion.arg(m_master.deleteNamesRowNumber ? QString::number(row)
+                                                                     : keyOf(row));
 }
 
 std::unique_ptr<qe::Record> MasterGridWindow::deletedRecordOf(int row) const
 {
     std::unique_ptr<qe::Record> record = m_source->blank();
-    putText(*record, m_source->keyProperty(), m_grid->text(row, m_binding->keyColumn()));
+    putText(*record, m_source->keyProperty(), keyOf(row));
     return record;
+}
+
+QString MasterGridWindow::keyOf(int row) const
+{
+    return row >= 1 && row <= m_grid->maxRows() ? m_grid->text(row, m_binding->keyColumn())
+                                                : QString();
 }
 
 bool MasterGridWindow::isReferenced(int row) const
@@ -554,7 +561,7 @@ bool MasterGridWindow::isReferenced(int row) const
         return false;
     const QString sql =
         QStringLiteral("select 1 from %1 where %2 = ? limit 1").arg(ref.table, ref.column);
-    const QString key = m_grid->text(row, m_binding->keyColumn()).trimmed();
+    const QString key = keyOf(row).trimmed();
     // A number bound against a text column makes the server compare the two as numbers; a
     // key that begins with no number is looked for as its text (as a number it would be 0,
     // which every code without a number is).

@@ -92,7 +92,6 @@ enum class StoredWhileAdding {
     Undone    // it is undone at once: the row shows its stored record again
 };
 
-
 // What a master-data window declares beyond the function window's declaration: its grid and
 // toolbar, its columns bound to the table's record, and the texts of its Add and Delete.
 struct MasterGridDeclaration {
@@ -108,6 +107,10 @@ struct MasterGridDeclaration {
     // Said by Delete over a list without rows or without an active row, and, where
     // deleteNeedsFirstKey, while the first row's key is empty.
     QString nothingToDelete = QStringLiteral("请选择需要删除的记录");
+    // Delete without an active row goes on as for a row whose key is empty (the reference
+    // check, the question and the business class's delete of no key) instead of saying
+    // nothingToDelete.
+    bool deletesWithoutRow = false;
     bool deleteNeedsFirstKey = false;
     // The delete question, %1 the active row's key as shown (or its row number).
     QString deleteQuestion;
@@ -273,6 +276,8 @@ private:
     // An update refused at a row: the declared message, the cursor there.
     void updateRefusedAt(int row);
     bool isReferenced(int row) const;
+    // The key a row shows; empty for no row.
+    QString keyOf(int row) const;
     // Whether a row read from the grid holds the values of its record in every bound column.
     bool sameBoundValues(const qe::Record &record, const qe::Record &former) const;
 

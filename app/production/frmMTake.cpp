@@ -265,7 +265,8 @@ void frmMTake::loadTakeTree()
 
 void frmMTake::treeClick()
 {
-    shell::ClearForm(*this);
+    // The receiver list loses its choice too, so the receiver shown next names its taker.
+    shell::ClearForm(*this, shell::ListSelections::Emptied);
     setSource(0);
     grid().setMaxRows(0);
     m_tip->clear();
@@ -559,7 +560,7 @@ void frmMTake::AddClick()
 {
     setMode(WindowMode::Adding);
     field(u"txtProperty"_s)->setFocus();
-    shell::ClearForm(*this);
+    shell::ClearForm(*this, shell::ListSelections::Emptied);
     grid().setMaxRows(0);
     setEditingControls(true);
     m_sources[0]->setChecked(true);

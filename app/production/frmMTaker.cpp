@@ -25,6 +25,9 @@ frame::MasterGridDeclaration takerWindow()
                     column(u"TakerName_1st"_s, u"领料员"_s, 24)
                         .read(frame::ReadAs::Trimmed)
                         .check(Check::required(u"领料员姓名不能为空！"_s).when(Check::OnSave))},
+        // Without a chosen row the delete asks for an empty code, which the business class
+        // tells it does not hold.
+        .deletesWithoutRow = true,
         .deleteQuestion = u"您确实需要删除领料员代号 %1 的记录吗？"_s,
         .deleteBox = {.title = qe::ui::appTitle()},
         // A refused receiver stays as typed; the business class said why.

@@ -147,9 +147,9 @@ frame::FormDeclaration supplier()
              text(u"txtBankID1"_s, u"BankID1"_s, u"银行帐号1"_s).at(1, 0).on(AccountsPage),
              text(u"txtBankID2"_s, u"BankID2"_s, u"银行帐号2"_s).at(1, 1).on(AccountsPage),
              list(u"txtPayMode"_s, u"付款方式"_s).at(2, 0).on(AccountsPage),
-             frame::field(u"txtPayMonth"_s, {}, u"月"_s).labelledAfter().at(2, 1).on(AccountsPage),
-             frame::field(u"txtPayDay"_s, {}, u"（天）"_s)
-                 .labelledAfter()
+             frame::field(u"txtPayMonth"_s, {}).followedBy(u"月"_s).at(2, 1).on(AccountsPage),
+             frame::field(u"txtPayDay"_s, {})
+                 .followedBy(u"（天）"_s)
                  .length(3)
                  .at(2, 2)
                  .on(AccountsPage),

@@ -67,7 +67,9 @@ FrmQueryBOrdChange1::FrmQueryBOrdChange1(QWidget *parent)
                             .query = noticeRows(u" "_s, {}),
                             .numberColumn = u"G.F_UpNo"_s,
                             .shownDocumentWindow = u"frmBOrdChange"_s,
-                            .firstShownNumber = &frmBOrdChange::firstNoticeNumber},
+                            .firstShownNumber = &frmBOrdChange::firstNoticeNumber,
+                            .printName = u"cmdprint"_s,
+                            .quitName = u"cmdquit"_s},
                            parent)
 {
 }
@@ -83,7 +85,9 @@ FrmQueryBOrdChange2::FrmQueryBOrdChange2(QWidget *parent)
                 {.name = u"txtname"_s, .label = u"品名"_s, .condition = u"E.F_ItemName = ?"_s},
                 {.name = u"txtDesc"_s, .label = u"产品规格"_s, .condition = u"E.F_ItemDesc = ?"_s}},
            .printCaption = u"确定(&S)"_s,
-           .quitCaption = u"取消(&C)"_s},
+           .quitCaption = u"取消(&C)"_s,
+           .printName = u"cmdprint"_s,
+           .quitName = u"cmdquit"_s},
           parent)
 {
 }

@@ -23,7 +23,8 @@ namespace {
 
 // One row per part line of the estimate with the part's data, the product's name, the
 // estimate's part total, the tabulating user's name and the company's names. An estimate whose
-// tabulator is no user gives no rows.
+// tabulator is no user gives no rows, nor one whose product the item master lacks; a part line
+// whose item it lacks is left out.
 const char *const estimateRows = R"(SELECT DISTINCT
     concat(ifnull(P.F_ItemName, ''), '/', ifnull(P.F_ItemDesc, '')) f_itemnamedesc, H.F_ProFit_1,
     concat('No: ', H.F_EstNo) F_EstNo, H.F_EstDate, H.F_ItemNo, H.F_CustNo, H.F_Remark,
@@ -34,8 +35,8 @@ const char *const estimateRows = R"(SELECT DISTINCT
   FROM T_BCosth H
   JOIN T_BCosti I ON I.F_EstNo = H.F_EstNo
   JOIN T_SUser U ON U.F_UserID = H.F_Tabler
-  LEFT JOIN T_EItem E ON E.F_ItemNo = I.F_ItemNo
-  LEFT JOIN T_EItem P ON P.F_ItemNo = H.F_ItemNo
+  JOIN T_EItem E ON E.F_ItemNo = I.F_ItemNo
+  JOIN T_EItem P ON P.F_ItemNo = H.F_ItemNo
   JOIN (select F_EstNo, sum(F_Dosage * F_CostPrice) SumPrice from T_BCosti group by F_EstNo) Su
     ON Su.F_EstNo = H.F_EstNo
   CROSS JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
@@ -61,7 +62,9 @@ FrmQueryBCost1::FrmQueryBCost1(QWidget *parent)
                             .numberColumn = u"H.F_EstNo"_s,
                             .order = u"H.F_EstNo, I.F_ItemNo"_s,
                             .shownDocumentWindow = u"frmBCost"_s,
-                            .tabCaption = u"产品估价单"_s},
+                            .tabCaption = u"产品估价单"_s,
+                            .printName = u"cmdprint"_s,
+                            .quitName = u"cmdquit"_s},
                            parent)
 {
     // One estimate at a time: its wage items go into the report's eight wage places.
@@ -127,7 +130,9 @@ FrmQueryBCost2::FrmQueryBCost2(QWidget *parent)
                          .condition = u"E.F_ChildType = ?"_s,
                          .listStatement = u"select distinct if(F_GoodsType = '', ' ', F_GoodsType) "
                                           "t from T_EGoodsType order by t"_s}},
-           .tabCaption = u"估价单"_s},
+           .tabCaption = u"估价单"_s,
+           .printName = u"cmdprint"_s,
+           .quitName = u"cmdquit"_s},
           parent)
 {
 }

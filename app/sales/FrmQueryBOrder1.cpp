@@ -40,7 +40,9 @@ FrmQueryBOrder1::FrmQueryBOrder1(QWidget *parent)
                             .numberColumn = QStringLiteral("O.F_OrderNo"),
                             .order = QStringLiteral("O.F_OrderNo, O1.F_ItemNo"),
                             .previewMode = 2,
-                            .shownDocumentWindow = QStringLiteral("frmBOrder")},
+                            .shownDocumentWindow = QStringLiteral("frmBOrder"),
+                            .printName = QStringLiteral("cmdprint"),
+                            .quitName = QStringLiteral("cmdquit")},
                            parent)
 {
 }

@@ -60,7 +60,9 @@ FrmQueryBOrder2::FrmQueryBOrder2(QWidget *parent)
                  .label = u"是否变更"_s,
                  .kind = Kind::FixedList,
                  .items = {u"未变更"_s, u"已变更"_s},
-                 .itemConditions = {u"O1.F_Flags = 0"_s, u"O1.F_Flags = 1"_s}}}},
+                 .itemConditions = {u"O1.F_Flags = 0"_s, u"O1.F_Flags = 1"_s}}},
+           .printName = u"cmdprint"_s,
+           .quitName = u"cmdquit"_s},
           parent)
 {
 }

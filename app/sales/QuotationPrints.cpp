@@ -47,7 +47,9 @@ FrmQueryBPrice1::FrmQueryBPrice1(QWidget *parent)
                             .numberColumn = u"H.F_QuotNo"_s,
                             .order = u"H.F_QuotNo"_s,
                             .shownDocumentWindow = u"frmBPrice"_s,
-                            .tabCaption = u"报价单"_s},
+                            .tabCaption = u"报价单"_s,
+                            .printName = u"cmdprint"_s,
+                            .quitName = u"cmdquit"_s},
                            parent)
 {
 }
@@ -70,7 +72,9 @@ FrmQueryBPrice2::FrmQueryBPrice2(QWidget *parent)
                  .listStatement = u"select distinct if(F_ChildType = '', ' ', F_ChildType) t "
                                   "from T_EItem order by t"_s},
                 {.name = u"txtDesc"_s, .label = u"产品规格"_s, .condition = u"E.F_ItemDesc = ?"_s}},
-           .tabCaption = u"报价单"_s},
+           .tabCaption = u"报价单"_s,
+           .printName = u"cmdprint"_s,
+           .quitName = u"cmdquit"_s},
           parent)
 {
 }

@@ -83,6 +83,15 @@ double valueOf(const QString &text)
     return text.trimmed().isEmpty() ? 0 : text.trimmed().toDouble();
 }
 
+// A box's number in the cost and price chains: blanks alone or nothing count 0; any other
+// text that is no number stops the step with the conversion's message, so the box it would
+// have written keeps its text.
+double boxValue(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? 0 : frame::strictValue(trimmed);
+}
+
 // Empty (exactly) or a whole number text.
 bool emptyOrNumeric(const QString &text)
 {
@@ -725,7 +734,9 @@ void frmBCost::refreshWageItems()
     }
     m_wageItemsRebuilt = true;
     setFieldText(u"txtWageCost"_s, general(std::nearbyint(sum * 100) / 100));
-    ComputeTotalCost();
+    // The new cost runs through the totals and prices as a write of the box does, its own
+    // failure told in the program's box.
+    trapped([this] { ComputeTotalCost(); });
 }
 
 void frmBCost::wageCellChanged()
@@ -739,7 +750,7 @@ void frmBCost::wageCellChanged()
             say(u"必须输入数字"_s);
     }
     setFieldText(u"txtWageCost"_s, general(sum));
-    ComputeTotalCost();
+    trapped([this] { ComputeTotalCost(); });
 }
 
 void frmBCost::addLine()
@@ -810,7 +821,7 @@ void frmBCost::sumPartCost()
         sum += (value(Dosage) + value(Waste)) * value(CostPrice);
     }
     setFieldText(u"txtPartCost"_s, general(sum));
-    ComputeTotalCost();
+    trapped([this] { ComputeTotalCost(); });
 }
 
 // A box of the overhead share, a profit rate or the tax rate holding no number says so and is
@@ -828,7 +839,7 @@ bool frmBCost::numericBox(const QString &name, const QString &message)
 // then every sale price from its quote price and the tax rate.
 void frmBCost::ComputeTotalCost()
 {
-    const auto value = [this](const QString &name) { return valueOf(fieldText(name)); };
+    const auto value = [this](const QString &name) { return boxValue(fieldText(name)); };
     setFieldText(u"txtTotCost"_s, general(value(u"txtPartCost"_s) + value(u"txtWageCost"_s) +
                                           value(u"txtManageCost"_s)));
     computeQuotePrices();
@@ -843,9 +854,9 @@ void frmBCost::computeQuotePrices()
 // A level's quote price from the total and its profit rate, then its sale price.
 void frmBCost::computeQuoteLevel(int i)
 {
-    const double total = valueOf(fieldText(u"txtTotCost"_s));
+    const double total = boxValue(fieldText(u"txtTotCost"_s));
     setFieldText(level(u"txtQuotPrice"_s, i),
-                 general((valueOf(fieldText(level(u"txtProFit"_s, i))) / 100 + 1) * total));
+                 general((boxValue(fieldText(level(u"txtProFit"_s, i))) / 100 + 1) * total));
     computeSaleLevel(i);
 }
 
@@ -857,9 +868,9 @@ void frmBCost::computeSalePrices()
 
 void frmBCost::computeSaleLevel(int i)
 {
-    const double tax = valueOf(fieldText(u"txtTaxPrice"_s));
+    const double tax = boxValue(fieldText(u"txtTaxPrice"_s));
     setFieldText(level(u"txtSalePrice"_s, i),
-                 general((tax / 100 + 1) * valueOf(fieldText(level(u"txtQuotPrice"_s, i)))));
+                 general((tax / 100 + 1) * boxValue(fieldText(level(u"txtQuotPrice"_s, i)))));
 }
 
 void frmBCost::setEditingState(WindowMode mode)
@@ -971,7 +982,7 @@ bool frmBCost::CollectWageLines(QList<core::clsBCosts> &lines)
         lines.append(line);
     }
     setFieldText(u"txtWageCost"_s, general(sum));
-    ComputeTotalCost();
+    trapped([this] { ComputeTotalCost(); });
     return true;
 }
 

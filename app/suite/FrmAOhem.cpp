@@ -141,7 +141,11 @@ frame::CardDeclaration employees()
     // The birth date is written only when the picker holds one; the entry date always.
     stored.insert(u"dtpBdate"_s, Stored::DateIfValid);
     return {
-        .form = {.window = {u"FrmAOhem"_s, u"员工主数据"_s, u"Aap049"_s, true},
+        .form = {.window = {.formName = u"FrmAOhem"_s,
+                             .caption = u"员工主数据"_s,
+                             .logCode = u"Aap049"_s,
+                             .loadsGridLayouts = true,
+                             .emptyCatalogueKeepsToolbar = true},
                  .toolbarName = u"tlbAOhem"_s,
                  .toolbarKind = frame::ToolbarKind::BandBar2,
                  .fields = fields,

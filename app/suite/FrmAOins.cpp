@@ -34,7 +34,11 @@ frame::CardDeclaration cards()
 {
     const QString general = u"常规"_s;
     return {
-        .form = {.window = {u"FrmAOins"_s, u"服务跟踪卡"_s, u"Aap044"_s, true},
+        .form = {.window = {.formName = u"FrmAOins"_s,
+                             .caption = u"服务跟踪卡"_s,
+                             .logCode = u"Aap044"_s,
+                             .loadsGridLayouts = true,
+                             .emptyCatalogueKeepsToolbar = true},
                  .toolbarName = u"tlbAoins"_s,
                  .fields =
                      {field(u"insid"_s, u"F_insid"_s).at(0, 2),

@@ -46,7 +46,11 @@ std::optional<QVariantMap> item(const QString &number)
 frame::CardDeclaration solutions()
 {
     return {
-        .form = {.window = {u"FrmAOslt"_s, u"知识库解决方案"_s, u"Aap042"_s, true},
+        .form = {.window = {.formName = u"FrmAOslt"_s,
+                             .caption = u"知识库解决方案"_s,
+                             .logCode = u"Aap042"_s,
+                             .loadsGridLayouts = true,
+                             .emptyCatalogueKeepsToolbar = true},
                  .toolbarName = u"tlbAoslt"_s,
                  // The fields in the table's column order, each bound to its column.
                  .fields =

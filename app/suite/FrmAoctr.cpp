@@ -74,7 +74,11 @@ frame::CardDeclaration contracts()
     QHash<QString, Stored> stored = coverage::stored();
     stored.insert(u"termdate"_s, Stored::DateIfValid);
     return {
-        .form = {.window = {u"FrmAoctr"_s, u"服务合同"_s, u"Aap043"_s, true},
+        .form = {.window = {.formName = u"FrmAoctr"_s,
+                             .caption = u"服务合同"_s,
+                             .logCode = u"Aap043"_s,
+                             .loadsGridLayouts = true,
+                             .emptyCatalogueKeepsToolbar = true},
                  .toolbarName = u"tlbAoctr"_s,
                  .fields = fields,
                  .commands = frame::cardCommands()},
@@ -155,10 +159,11 @@ FrmAoctr::FrmAoctr(QWidget *parent) : CardWindow(contracts(), parent)
     frame::onLostFocus(field(u"cntrctmplt"_s), [this] { fillFromTemplate(); });
     frame::onLostFocus(field(u"status"_s), [this] { statusLeft(); });
     // While a file waits for its server path the lines and the customer stay as they are.
-    connect(&attachments(), &frame::AttachmentList::waitingChanged, this, [=](bool waiting) {
-        for (QPushButton *b : {finder, add, remove})
-            b->setEnabled(!waiting && windowMode() != frame::WindowMode::Viewing);
-    });
+    connect(&attachments(), &frame::AttachmentList::waitingChanged, this,
+            [this, finder, add, remove](bool waiting) {
+                for (QPushButton *b : {finder, add, remove})
+                    b->setEnabled(!waiting && windowMode() != frame::WindowMode::Viewing);
+            });
 }
 
 void FrmAoctr::loadOwnSteps()

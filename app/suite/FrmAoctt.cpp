@@ -35,7 +35,11 @@ frame::CardDeclaration templates()
     QHash<QString, Stored> stored = coverage::stored();
     stored.insert(u"duration"_s, Stored::Number);
     return {
-        .form = {.window = {u"FrmAoctt"_s, u"合同模板"_s, u"Aap046"_s, true},
+        .form = {.window = {.formName = u"FrmAoctt"_s,
+                             .caption = u"合同模板"_s,
+                             .logCode = u"Aap046"_s,
+                             .loadsGridLayouts = true,
+                             .emptyCatalogueKeepsToolbar = true},
                  .toolbarName = u"tlbAoctt"_s,
                  .fields = fields,
                  .commands = frame::cardCommands()},

@@ -194,6 +194,12 @@ RestoreRun::~RestoreRun()
     }
 }
 
+void RestoreRun::waitForEnd()
+{
+    if (m_process)
+        m_process->waitForFinished(-1);
+}
+
 void RestoreRun::start(const QString &file)
 {
     m_options = std::make_unique<ClientOptions>();

@@ -85,6 +85,8 @@ public:
     // cannot begin (nothing of the company's databases changed then).
     void start(const QString &file);
     bool isRunning() const { return m_process != nullptr; }
+    // Waits until a running load has ended; finished has been emitted when this returns.
+    void waitForEnd();
 
 Q_SIGNALS:
     // error: empty when the backup now stands in the company's databases.

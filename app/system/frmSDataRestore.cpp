@@ -3,6 +3,7 @@
 #include "DatabaseTools.h"
 #include "platform/ui/FileDialogs.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -39,6 +40,15 @@ frmSDataRestore::frmSDataRestore(QWidget *parent)
     // The restore's unforeseen errors show with the critical icon under the program's title.
     handle(cmdRestore, &QPushButton::clicked, [this](bool) { cmdRestore_Click(); },
            ErrorBox::critical(qe::ui::appTitle()));
+}
+
+// A restore once begun runs to its end, as 立即恢复 waits for it: closing the window (also by
+// 关闭所有 or 退出) waits for the load and its switch before the window goes.
+void frmSDataRestore::closeEvent(QCloseEvent *event)
+{
+    if (isRestoring())
+        m_restore->waitForEnd();
+    FunctionWindow::closeEvent(event);
 }
 
 bool frmSDataRestore::isRestoring() const

@@ -23,6 +23,9 @@ public:
 Q_SIGNALS:
     void restoreEnded();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     QPushButton *cmdRestore;
     QProgressBar *pgbRestore;

@@ -58,13 +58,14 @@ FrmQueryWarePlace::FrmQueryWarePlace(QWidget *parent)
 FrmQueryWItem::FrmQueryWItem(QWidget *parent)
     : PrintParameterWindow({.formName = u"FrmQueryWItem"_s,
                             .caption = u"待检明细表"_s,
-                            .rangeLabel = u"待检单号"_s,
                             .templatePath = uR"(\Warehouse\WItem\RptWitem.dnr)"_s,
                             .query = QString::fromUtf8(pendingRows),
-                            .numberColumn = u"H.F_WaitTestNo"_s,
+                            // The period alone chooses the notes.
                             .dateLabel = u"送检日期"_s,
                             .dateColumn = u"H.F_WaitTestDate"_s,
-                            .datePickers = {u"StarDate"_s, u"enddate"_s}},
+                            .datePickers = {u"StarDate"_s, u"enddate"_s},
+                            .printName = u"cmdprint"_s,
+                            .quitName = u"cmdquit"_s},
                            parent)
 {
 }

@@ -191,12 +191,13 @@ frmWInStock::frmWInStock(QWidget *parent)
     handle(m_findDeliverer, &QPushButton::clicked, [this](bool) { pickDeliverer(); });
     handle(m_fromInspection, &QPushButton::clicked, [this](bool) { fromInspection(); });
     handle(serials, &QPushButton::clicked, [this](bool) { openSerials(); });
-    // The cell change, the save and the modify show their unforeseen errors under the caption
-    // with the critical icon.
+    // The cell change, the save, the modify and the delete show their unforeseen errors under
+    // the caption with the critical icon.
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { cellChanged(row, col); }, ErrorBox::critical());
-    commands().showErrorsIn({toolbar::Command::Save, toolbar::Command::Update},
-                            ErrorBox::critical());
+    commands().showErrorsIn(
+        {toolbar::Command::Save, toolbar::Command::Update, toolbar::Command::Delete},
+        ErrorBox::critical());
     commands().on(toolbar::Command::Query,
                   [] { shell::WindowRegistry::instance().open(u"frmWInStockQuery"_s, {}); });
 }

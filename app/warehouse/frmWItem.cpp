@@ -63,6 +63,7 @@ frame::DocumentDeclaration pendingWindow(const frame::Rule &keyFilled)
                    .loadsGridLayouts = true,
                    .headerEditRight = u"Cxj333"_s},
         .documentKind = u"待检单"_s,
+        .heading = u"待检单"_s + QString(27, u' ') + u'X',
         .linesPage = u"待检明细"_s,
         .treeName = u"tvwWItem"_s,
         .gridName = u"gridWitem"_s,

@@ -200,6 +200,26 @@ TEST_F(DataBackup, ClosingTheWindowLetsARunningBackupEnd)
     EXPECT_TRUE(dump.readAll().toLower().contains("insert into `t_sdepartment`"));
 }
 
+// Closing the window while its load runs lets the restore end: the backup's rows are back.
+TEST_F(DataBackup, ClosingTheWindowLetsARunningRestoreEnd)
+{
+    const QString file = backUp(QStringLiteral("T_SDepartment"));
+    ASSERT_FALSE(file.isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    execute(QStringLiteral("delete from T_SDepartment where F_DepartmentID = 'D1'"));
+    messages.clear();
+    auto window = std::make_unique<frmSDataRestore>();
+    ASSERT_TRUE(window->open());
+    answers = {file};
+    messages.answerNext(qe::ui::Answer::Yes);
+    window->cmdRestore_Click();
+    ASSERT_TRUE(window->isRestoring());
+    window->close();
+    EXPECT_FALSE(window->isRestoring());
+    EXPECT_EQ(departments(), QStringLiteral("D1=生产部,D2=品保部"));
+    EXPECT_EQ(workDatabases(), 0);
+    EXPECT_EQ(messages.texts().size(), 1) << qPrintable(messages.texts().join(u'|'));
+}
+
 TEST_F(DataBackup, AFolderOnAnotherMachineIsRefused)
 {
     frmSDataBackup window;

@@ -22,6 +22,7 @@ using frame::WindowMode;
 using qe::test::MessageRecorder;
 using suiteapp::FrmAOslt;
 using toolbar::Command;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -166,6 +167,31 @@ TEST_F(SolutionWindow, RightsDecideTheViewingButtons)
     qe::test::execute(QStringLiteral("delete from T_SRight"));
     open();
     EXPECT_EQ(usable(), QString()) << "no rights row: only Exit";
+}
+
+// A function catalogue without rows ends the rights step there: the buttons keep what the last
+// rights step gave them, where a catalogue that does not name the window turns them off.
+TEST_F(SolutionWindow, AnEmptyCatalogueLeavesTheButtonsAsTheyStood)
+{
+    const struct {
+        const char *catalogue;
+        const char *buttons;
+    } cases[] = {{"delete from T_SModule", "AMDQ"},
+                 {"update T_SModule set F_Forms = 'FrmOther'", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.catalogue);
+        qe::test::execute(QStringLiteral("delete from T_SModule"));
+        qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, "
+                                         "F_Forms) values ('Aap042', '知识库解决方案', "
+                                         "'FrmAOslt')"));
+        open();
+        ASSERT_EQ(usable(), u"AMDQ"_s);
+        qe::test::execute(QString::fromUtf8(c.catalogue));
+        activate();
+        EXPECT_EQ(usable(), QString::fromLatin1(c.buttons));
+        window->close();
+        delete window;
+    }
 }
 
 TEST_F(SolutionWindow, FindPanelFindsByTheTrimmedCode)

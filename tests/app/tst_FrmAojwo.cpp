@@ -1,5 +1,6 @@
 #include "app/suite/ledger/FrmAojwo.h"
 #include "app/suite/ledger/JournalWindows.h"
+#include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/GridTyping.h"
@@ -61,6 +62,29 @@ protected:
         return window->findChild<QPushButton *>(QString::fromLatin1(name));
     }
 };
+
+// The filled-in, claim and posting dates are date pickers; a date the clerk picks goes into its
+// column of every line.
+TEST_F(ExpenseClaims, TheHeaderDatesArePickersThatFillTheirLineColumns)
+{
+    open();
+    click(Command::Add);
+    typeLine(u"差旅"_s, u"10"_s, u"出差"_s);
+    typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
+    const std::pair<QString, int> dates[] = {
+        {u"txtRefDate"_s, 12}, {u"txtDueDate"_s, 13}, {u"txtTaxDate"_s, 14}};
+    for (const auto &[name, col] : dates) {
+        auto *picker = qobject_cast<qe::widgets::DateEdit *>(window->field(name));
+        ASSERT_TRUE(picker) << name.toStdString();
+        const QString day = u"2026-03-0"_s + QString::number(col - 10);
+        picker->setFocus();
+        picker->selectAll();
+        QTest::keyClicks(picker, day);
+        QTest::keyClick(picker, Qt::Key_Return);
+        for (int row = 1; row <= 2; ++row)
+            EXPECT_EQ(grid().text(row, col), day) << name.toStdString() << " row " << row;
+    }
+}
 
 TEST_F(ExpenseClaims, AClaimIsNumberedByItsDaySavedWithItsLinesAndListed)
 {

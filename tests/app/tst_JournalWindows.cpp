@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -390,6 +392,34 @@ TEST_F(JournalWindows, EveryLineIsReadWholeOrTheSaveWritesNothing)
     EXPECT_EQ(stored(u"select count(*) from t_btd1"_s), u"2"_s);
 }
 
+// A cell holding only blanks counts as filled: a line whose currency is blanks is written, the
+// currency as typed, in the voucher and the entry window alike.
+TEST_F(JournalWindows, ALineWhoseCurrencyIsBlanksIsWrittenAsTyped)
+{
+    const struct {
+        QString form, lines;
+    } cases[] = {{u"FrmAObtd"_s, u"t_btd1"_s}, {u"FrmAOjdt"_s, u"t_jdt1"_s}};
+    for (const auto &c : cases) {
+        open(c.form);
+        click(Command::Add);
+        typeLine(u"1001"_s, u"10"_s, {});
+        typeLine(u"6001"_s, {}, u"10"_s);
+        grid().setText(1, 7, u"  "_s);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().value(messages.texts().size() - 1),
+                  u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s)
+            << c.form.toStdString();
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << c.form.toStdString();
+        EXPECT_EQ(stored(u"select group_concat(concat(F_No, '[', F_Currency, ']') order by F_No) "
+                         "from %1"_s.arg(c.lines)),
+                  u"1[  ],2[RMB]"_s)
+            << c.form.toStdString();
+        close();
+    }
+}
+
 // The entry window's new line takes its account only from the account or partner, and a line
 // whose name is missing is refused at its account or partner, which is emptied.
 TEST_F(JournalWindows, AnEntrysLineWithoutItsNameIsRefusedAtItsAccountOrPartner)
@@ -726,6 +756,38 @@ TEST_F(JournalWindows, ATemplateLineDeleteRenumbersAndEveryAnswerClearsTheWindow
               u"00"_s);
 }
 
+// The three header dates are date pickers in every journal window; a date the clerk picks goes
+// into its column of every line.
+TEST_F(JournalWindows, TheHeaderDatesArePickersThatFillTheirLineColumns)
+{
+    const struct {
+        QString form;
+        int firstLineCell;
+    } windows[] = {{u"FrmAOtrt"_s, 1}, {u"FrmAOjdt"_s, 2}, {u"FrmAObtd"_s, 2}};
+    const std::pair<QString, int> dates[] = {
+        {u"txtRefDate"_s, 13}, {u"txtDueDate"_s, 14}, {u"txtTaxDate"_s, 15}};
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.form.toStdString());
+        open(w.form);
+        click(Command::Add);
+        typeLine(u"1001"_s, u"10"_s, {}, w.firstLineCell);
+        typeLine(u"6001"_s, {}, u"10"_s, w.firstLineCell);
+        for (const auto &[name, col] : dates) {
+            auto *picker = qobject_cast<qe::widgets::DateEdit *>(window->field(name));
+            ASSERT_TRUE(picker) << name.toStdString();
+            picker->setFocus();
+            picker->selectAll();
+            QTest::keyClicks(picker, u"2026-02-0"_s + QString::number(col - 12));
+            QTest::keyClick(picker, Qt::Key_Return);
+            for (int row = 1; row <= 2; ++row)
+                EXPECT_EQ(grid().text(row, col), u"2026-02-0"_s + QString::number(col - 12))
+                    << name.toStdString() << " row " << row;
+        }
+        click(Command::Null);
+        close();
+    }
+}
+
 TEST_F(JournalWindows, ANewPostingDateNumbersTheDocumentInThatDaysSequence)
 {
     qe::test::execute(u"insert into t_obtd (F_TransId, F_Number, F_RefDate) values "
@@ -734,7 +796,8 @@ TEST_F(JournalWindows, ANewPostingDateNumbersTheDocumentInThatDaysSequence)
     click(Command::Add);
     typeLine(u"1001"_s, u"10"_s, {});
     const auto typeDate = [this](const QString &text) {
-        auto *box = qobject_cast<QLineEdit *>(window->field(u"txtRefDate"_s));
+        auto *box = qobject_cast<qe::widgets::DateEdit *>(window->field(u"txtRefDate"_s));
+        ASSERT_TRUE(box) << "a date picker";
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, text);
@@ -1578,6 +1641,35 @@ TEST_F(Statements, TheBalanceSheetComputesItsLayoutAtTheDateAndTheYearStart)
     EXPECT_EQ(QList<bool>({grid.borders(4, 1) == all, grid.borders(6, 6) == all,
                            grid.borders(3, 1) == all, grid.borders(7, 1) == all}),
               QList<bool>({true, true, false, false}));
+}
+
+// The printout lets a text run on into the empty cells to its right, up to the next cell that
+// holds a text; amounts keep their own cells. Each printed row as the spans of its cells.
+TEST_F(Statements, APrintedTextRunsOnIntoTheEmptyCellsBesideIt)
+{
+    layout(u"资产负债表"_s, {{1, 1, u"现金及银行存款"_s}, {1, 2, u"=1001"_s}, {1, 4, u"收入"_s}});
+    post(1, u"1001"_s, 100, 0, u"2026-01-01"_s);
+    auto *sheet = ShellFixture::open<ledgerapp::FinancialStatementWindow>(u"FrmABalance"_s);
+    ASSERT_TRUE(sheet);
+    compute(*sheet, {}, QDate(2026, 3, 15));
+    QTextDocument printed;
+    printed.setHtml(sheet->printedTable());
+    QTextTable *table = nullptr;
+    for (QTextFrame *outer : printed.rootFrame()->childFrames())
+        for (QTextFrame *inner : outer->childFrames())
+            table = qobject_cast<QTextTable *>(inner);
+    ASSERT_TRUE(table);
+    QStringList rows;
+    for (int r = 0; r < table->rows(); ++r) {
+        QStringList spans;
+        for (int c = 0; c < table->columns(); c += table->cellAt(r, c).columnSpan())
+            spans << QString::number(table->cellAt(r, c).columnSpan());
+        rows << spans.join(u',');
+    }
+    // Over the five columns the texts fill: the title's second half, the company before its
+    // period, a name before an empty cell, the signatures of the footer.
+    EXPECT_EQ(rows, QStringList({u"1,1,1,2"_s, u"1,1,1,1,1"_s, u"2,2,1"_s, u"1,1,1,2"_s,
+                                 u"3,2"_s}));
 }
 
 TEST_F(Statements, TheProfitStatementLeavesOutOtherAccountsTheClosingAndOtherPeriods)

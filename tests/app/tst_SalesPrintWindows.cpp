@@ -12,6 +12,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -325,21 +326,27 @@ TEST_F(SalesPrints, QuotationsPrintByNumberAndByCustomerTypeAndSpecification)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-// One estimate prints with its part lines and wage places; more than eight wage items cannot
-// be printed; no number says so.
+// One estimate prints with its part lines and wage places, a part line whose item the master
+// lacks left out; more than eight wage items cannot be printed; no number says so.
 TEST_F(SalesPrints, AnEstimatePrintsWithItsWagePlaces)
 {
+    execute(u"insert into T_EItem (F_ItemNo, F_ItemName) values ('P9', '螺丝')"_s);
+    execute(u"insert into T_BCosti (F_EstNo, F_ItemNo, F_Dosage, F_CostPrice) values "
+            "(20241206001, 'GONE', 1, 1)"_s);
     frame::PrintParameterWindow &w = open<salesapp::FrmQueryBCost1>();
     const QString text = preview(u"20241206001"_s, {});
     for (const char16_t *part : {u"No:20241206001", u"P9", u"组装1.5", u"工资合计：1.5", u"张三"})
         EXPECT_TRUE(text.contains(QStringView(part)))
             << qPrintable(QString::fromUtf16(part)) << qPrintable(text);
+    EXPECT_FALSE(text.contains(u"GONE"_s)) << "a part line whose item is gone";
     EXPECT_TRUE(preview(u"20241206002"_s, {}).isEmpty());
     EXPECT_EQ(messages.texts(), QStringList{u"数据量太大，请缩小查询范围"_s});
     messages.clear();
     EXPECT_TRUE(preview(u"  "_s, {}).isEmpty());
     EXPECT_EQ(messages.texts(), QStringList{u"必需输入想要查看的单号 !"_s});
     EXPECT_EQ(messages.messages().value(0).title, w.windowTitle());
+    execute(u"delete from T_EItem where F_ItemNo = 'P9'"_s);
+    execute(u"delete from T_BCosti where F_ItemNo = 'GONE'"_s);
 }
 
 TEST_F(SalesPrints, EstimatesAreListedByCustomerProductAndType)
@@ -494,6 +501,28 @@ TEST_F(SalesPrints, TheTabCarriesTheCaptionItsWindowGives)
         const auto *tabs = w->findChild<QTabWidget *>(u"SSTab1"_s);
         ASSERT_NE(tabs, nullptr);
         EXPECT_EQ(tabs->tabText(0), QString::fromUtf16(c.tab)) << qPrintable(w->windowTitle());
+    }
+}
+
+// The quotation, estimate, order and change-notice prints name their two buttons cmdprint and
+// cmdquit.
+TEST_F(SalesPrints, TheTwoButtonsCarryTheirPrintWindowsNames)
+{
+    const std::function<frame::PrintParameterWindow *()> windows[] = {
+        [] { return new salesapp::FrmQueryBPrice1; },
+        [] { return new salesapp::FrmQueryBPrice2; },
+        [] { return new salesapp::FrmQueryBCost1; },
+        [] { return new salesapp::FrmQueryBCost2; },
+        [] { return new salesapp::FrmQueryBOrder1; },
+        [] { return new salesapp::FrmQueryBOrder2; },
+        [] { return new salesapp::FrmQueryBOrdChange1; },
+        [] { return new salesapp::FrmQueryBOrdChange2; },
+    };
+    for (const auto &make : windows) {
+        std::unique_ptr<frame::PrintParameterWindow> w(make());
+        for (const QString &name : {u"cmdprint"_s, u"cmdquit"_s})
+            EXPECT_NE(w->findChild<QPushButton *>(name), nullptr)
+                << qPrintable(w->windowTitle()) << " " << qPrintable(name);
     }
 }
 

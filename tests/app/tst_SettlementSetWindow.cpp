@@ -176,6 +176,30 @@ TEST_F(SettlementWindows, AnAddIsStoredListedAndShownWithTheMasterData)
     EXPECT_EQ(stored(u"T_FSuppSet"_s), u"S02|31|2|| 备 "_s);
 }
 
+// The partner's master-data boxes open with the others while editing and take typing, which is
+// never stored; while viewing they are locked again.
+TEST_F(SettlementWindows, TheMasterDataBoxesTakeTypingThatIsNeverStored)
+{
+    open(u"frmFCustSet"_s);
+    click(Command::Add);
+    box(u"txtCustNo"_s).setText(u"C02"_s);
+    QLineEdit &full = box(u"txtFullName"_s);
+    ASSERT_EQ(full.text(), u"丁公司"_s);
+    EXPECT_FALSE(full.isReadOnly());
+    EXPECT_TRUE(full.focusPolicy() & Qt::ClickFocus);
+    full.setFocus();
+    QTest::keyClicks(&full, u"X"_s);
+    EXPECT_EQ(full.text(), u"丁公司X"_s);
+    box(u"txtSettleAccDay"_s).setText(u"25"_s);
+    box(u"txtPayDay"_s).setText(u"10"_s);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"成功增加！"_s});
+    EXPECT_EQ(qe::test::scalar(u"select F_CustFullName from T_BCustom where F_CustNo = 'C02'"_s)
+                  .toString(),
+              u"丁公司"_s);
+    EXPECT_TRUE(full.isReadOnly());
+}
+
 // The suppliers' boxes take at most the lengths of their fields, the multi-line ones too, and
 // Tab reaches the finder straight after the number.
 TEST_F(SettlementWindows, TheSuppliersBoxesTakeTheirLengthsAndTheFinderFollowsTheNumber)

@@ -362,6 +362,8 @@ TEST_F(TemplateRegister, ADeleteAsksAndTheListIsReadAgainEitherWay)
     messages.answerNext(qe::ui::Answer::Cancel);
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除甲的记录吗？")});
+    EXPECT_EQ(messages.messages().last().title, QStringLiteral("QuennickERP"))
+        << "the program's own title";
     EXPECT_EQ(stored(), 1);
     grid().setActiveCell(1, 1);
     messages.answerNext(qe::ui::Answer::Ok);

@@ -172,7 +172,9 @@ TEST_F(CostEstimateWindow, ASaveRefusesAnIncompleteHeader)
         const char16_t *message;
     } const cases[] = {
         {"C9", "", true, true, u"客户代号不存在，请重新输入！"},
-        {"C1", "1a", true, true, u"适度利润必须是数字"},
+        // A rate that is no number stops the recalculation the line totals start, which says
+        // so, and the header step refuses it.
+        {"C1", "1a", true, true, u"类型不匹配/适度利润必须是数字"},
         {"C1", "", false, true, u"总金额不能小于等于零"},
         // Each of the three steps says what it refuses.
         {"C1", "", true, false,
@@ -262,6 +264,45 @@ TEST_F(CostEstimateWindow, TotalsQuotePricesAndSalePricesFollowTheirFields)
                                 window->fieldText(QStringLiteral("txtSalePrice3"))};
     EXPECT_EQ(prices, (QStringList{QStringLiteral("168.135"), QStringLiteral("500"),
                                    QStringLiteral("550")}));
+}
+
+// A cost or price box holding no number stops its chain with the conversion's message in the
+// program's box: the box the chain would have written keeps its text, the levels written
+// before it keep theirs.
+TEST_F(CostEstimateWindow, ABoxThatHoldsNoNumberStopsItsChain)
+{
+    open();
+    typeEstimate();
+    const struct {
+        const char *spoilt; // a box given a text that is no number
+        const char *edited;
+        const char *kept;   // the box the chain would have written, unchanged
+        const char *written; // a box written before the stop; empty: none
+    } cases[] = {
+        {"txtPartCost", "txtManageCost", "txtTotCost", ""},
+        {"txtQuotPrice3", "txtTaxPrice", "txtSalePrice3", "txtSalePrice2"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.spoilt);
+        box("txtManageCost").setText(QStringLiteral("1"));
+        Q_EMIT box("txtManageCost").textEdited(QStringLiteral("1"));
+        box("txtTaxPrice").setText(QStringLiteral("0"));
+        Q_EMIT box("txtTaxPrice").textEdited(QStringLiteral("0"));
+        const QString kept = window->fieldText(QString::fromLatin1(c.kept));
+        const QString written =
+            *c.written ? window->fieldText(QString::fromLatin1(c.written)) : QString();
+        messages.clear();
+        box(c.spoilt).setText(QStringLiteral("x1"));
+        box(c.edited).setText(QStringLiteral("10"));
+        Q_EMIT box(c.edited).textEdited(QStringLiteral("10"));
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].text, QStringLiteral("类型不匹配"));
+        EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Quennick软件"));
+        EXPECT_EQ(window->fieldText(QString::fromLatin1(c.kept)), kept);
+        if (*c.written)
+            EXPECT_NE(window->fieldText(QString::fromLatin1(c.written)), written);
+        box(c.spoilt).setText(QString());
+    }
 }
 
 TEST_F(CostEstimateWindow, ADeletedEstimateTakesItsLinesWithIt)

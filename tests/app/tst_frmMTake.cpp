@@ -198,6 +198,28 @@ TEST_F(TakeWindow, ANumberStoredMeanwhileMovesTheNoteToTheNext)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number + 1));
 }
 
+// The receiver shows its name wherever it comes from: a shown note's, the clerk's own on Add, a
+// note shown again on Cancel; the tree's root shows none.
+TEST_F(TakeWindow, TheReceiverShowsItsNameOnAShownNoteAndOnAdd)
+{
+    execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_TakeDate, F_Source, F_DepartNo, "
+                           "F_Receiver) values (%1, curdate(), 1, 'D1', 'T2')")
+                .arg(firstOfToday()));
+    open();
+    const auto receiver = [this] {
+        return QStringList{window->fieldText(QStringLiteral("txtReceiver")),
+                           window->fieldText(QStringLiteral("lblReceiverName"))};
+    };
+    EXPECT_EQ(receiver(), (QStringList{QStringLiteral("T2"), QStringLiteral("李四")}));
+    click(Command::Add);
+    EXPECT_EQ(receiver(), (QStringList{QStringLiteral("U1"), QStringLiteral("张三")}));
+    click(Command::Null);
+    EXPECT_EQ(receiver(), (QStringList{QStringLiteral("T2"), QStringLiteral("李四")}));
+    window->tree().selectNode(window->tree().node(1));
+    window->TreeviewClick();
+    EXPECT_EQ(receiver(), (QStringList{QString(), QString()}));
+}
+
 // The shown note stays marked while the clerk works elsewhere; Add takes the mark off, so no
 // note looks chosen while the new one is entered.
 TEST_F(TakeWindow, AddTakesTheMarkOffTheChosenNotesNode)
@@ -483,6 +505,22 @@ TEST_F(ReceiverWindow, AModifyingSaveChecksTheLastRowOnly)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
     EXPECT_EQ(name(first == 1 ? "T1" : "T2"), QString());
     EXPECT_EQ(name(first == 1 ? "T2" : "T1"), QStringLiteral("王五"));
+}
+
+// Delete without a chosen row goes on with an empty code: the in-use check finds no take note,
+// the question names no code, and the business class tells it holds no such receiver.
+TEST_F(ReceiverWindow, DeleteWithoutAChosenRowAsksForAnEmptyCode)
+{
+    execute(QStringLiteral("insert into T_MTaker values ('T1', '张三')"));
+    open();
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    window->grid().setCurrentIndex({});
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("您确实需要删除领料员代号  的记录吗？"),
+                                             QStringLiteral("没有您所需要删除的记录，删除失败")}));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_MTaker")), QStringLiteral("1"));
 }
 
 TEST_F(ReceiverWindow, AReceiverNamedOnATakeNoteIsNotDeleted)

@@ -579,6 +579,26 @@ TEST_F(StockInWindow, ModifyRefusesANoteThatGoodsWentBackFrom)
     }
 }
 
+// A delete the database fails shows the failure under the window's caption with the critical
+// icon, as the save and the modify do, and leaves the note.
+TEST_F(StockInWindow, ADeleteTheDatabaseFailsIsShownUnderTheCaption)
+{
+    const QString note = QString::number(firstOfToday());
+    execute(u"insert into T_WInStockh (F_ItemINo, F_ItemIDate, F_InIType, F_DepartNo) values "
+            "(%1, now(), 3, 'S1')"_s.arg(note));
+    open();
+    window->showFoundNote(note);
+    ASSERT_EQ(window->fieldText(u"txtItemINo"_s), note);
+    execute(u"rename table t_ibt1 to t_ibt1_away"_s);
+    messages.clear();
+    click(Command::Delete);
+    execute(u"rename table t_ibt1_away to t_ibt1"_s);
+    ASSERT_EQ(messages.messages().size(), 1) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Critical);
+    EXPECT_EQ(messages.messages()[0].title, u"仓库-入库单"_s);
+    EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"1"_s);
+}
+
 // Modify locks the kind and the deliverer for the stored note; the next Add, after a cancel or
 // a save, offers both again.
 TEST_F(StockInWindow, AfterAModifyTheNextNoteChoosesItsKindAgain)

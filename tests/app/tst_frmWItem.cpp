@@ -257,6 +257,25 @@ TEST_F(PendingInspectionWindow, TheLineReportShowsEachLineWithItsSourceAndOrdere
     EXPECT_EQ(printed, QStringList{u"采购入库 甲厂 900 10 4"_s});
 }
 
+// The line report is chosen by its period alone: no note-number range stands on its page, and
+// a number left in a box of one changes nothing.
+TEST_F(PendingInspectionWindow, TheLineReportTakesOnlyItsPeriod)
+{
+    stockapp::FrmQueryWItem print;
+    print.show();
+    for (const char *box : {"txtProdStat", "txtProdEnd"}) {
+        auto *field = print.findChild<QLineEdit *>(QString::fromLatin1(box));
+        if (!field)
+            continue;
+        EXPECT_FALSE(field->isVisible()) << box;
+        field->setText(u"20240305001"_s);
+    }
+    for (const char *button : {"cmdprint", "cmdquit"})
+        EXPECT_NE(print.findChild<QPushButton *>(QString::fromLatin1(button)), nullptr) << button;
+    EXPECT_FALSE(print.reportStatement().sql.contains(u"F_WaitTestNo BETWEEN"_s, Qt::CaseInsensitive))
+        << print.reportStatement().sql.toStdString();
+}
+
 // Enter in the last cell of the last row opens the next row once the row's key is filled: the
 // item of a purchase line, the batch of a line of own production.
 TEST_F(PendingInspectionWindow, EnterInTheLastCellAppendsARowOnlyAfterTheKey)

@@ -283,7 +283,7 @@ QString FinancialStatementWindow::jobName() const
            (m_grid->maxRows() >= 3 ? m_grid->text(3, m_statement.periodColumn) : QString());
 }
 
-void FinancialStatementWindow::cmdprint_Click()
+QString FinancialStatementWindow::printedTable() const
 {
     // The data area of the grid, without grid lines or headers, framed by a border.
     int lastRow = 0, lastCol = 0;
@@ -293,22 +293,33 @@ void FinancialStatementWindow::cmdprint_Click()
                 lastRow = row;
                 lastCol = std::max(lastCol, col);
             }
-    // One framed cell holds the grid's table, whose cells draw no lines of their own.
+    // One framed cell holds the grid's table, whose cells draw no lines of their own. A text
+    // runs on into the empty cells to its right, up to the next that holds one.
     QString html = u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"0\" "
                    "style=\"border-style: solid\"><tr><td>"
                    "<table border=\"0\" cellspacing=\"0\" cellpadding=\"3\">"_s;
     for (int row = 1; row <= lastRow; ++row) {
         html += u"<tr>"_s;
         for (int col = 1; col <= lastCol; ++col) {
+            const QString text = m_grid->text(row, col);
             const bool amount = m_values.contains({row - m_top, col}) && row > m_top;
-            html += (amount ? u"<td align=\"right\">"_s : u"<td>"_s) +
-                    m_grid->text(row, col).toHtmlEscaped() + u"</td>"_s;
+            int span = 1;
+            if (!amount && !text.isEmpty())
+                while (col + span <= lastCol && m_grid->text(row, col + span).isEmpty())
+                    ++span;
+            html += u"<td nowrap"_s + (span > 1 ? u" colspan=\"%1\""_s.arg(span) : QString()) +
+                    (amount ? u" align=\"right\">"_s : u">"_s) + text.toHtmlEscaped() + u"</td>"_s;
+            col += span - 1;
         }
         html += u"</tr>"_s;
     }
-    html += u"</table></td></tr></table>"_s;
+    return html + u"</table></td></tr></table>"_s;
+}
+
+void FinancialStatementWindow::cmdprint_Click()
+{
     QTextDocument document;
-    document.setHtml(html);
+    document.setHtml(printedTable());
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(jobName());
     printer.setColorMode(QPrinter::Color);

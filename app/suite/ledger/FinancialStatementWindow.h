@@ -67,6 +67,9 @@ public:
     void cmdprint_Click();
     // The printer job name: the title followed by the period cell.
     QString jobName() const;
+    // The statement as it prints: its data area as one framed table, each text running on
+    // into the empty cells to its right.
+    QString printedTable() const;
 
 private:
     void Form_Load() override;

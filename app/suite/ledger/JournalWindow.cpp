@@ -5,7 +5,6 @@
 #include "app/frame/CardWindow.h"
 #include "app/frame/Checks.h"
 #include "app/frame/GridBinding.h"
-#include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -15,6 +14,7 @@
 #include "platform/report/FrmReports.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportSteps.h"
+#include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/sales/clsBusBOrderType.h"
@@ -67,13 +67,14 @@ QString fillVoucherLists(frame::DocumentWindow &window, int projectCol, int curr
     return local;
 }
 
-void onDateEdited(frame::DocumentWindow &window, QLineEdit *box, std::function<void()> changed)
+void onDatePicked(frame::DocumentWindow &window, qe::widgets::DateEdit *box,
+                  std::function<void()> changed)
 {
-    frame::onLostFocus(*box, [&window, box, changed] {
-        if (window.windowMode() == WindowMode::Viewing || !box->isModified())
-            return;
-        box->setModified(false);
-        changed();
+    QObject::connect(box, &qe::widgets::DateEdit::changed, &window, [&window, changed] {
+        frame::FunctionWindow::trappedIn(window, [&] {
+            if (window.windowMode() != WindowMode::Viewing)
+                changed();
+        });
     });
 }
 
@@ -156,7 +157,7 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
                                                   {"txtTaxDate", m_col.taxDate}};
     for (const auto &[name, col] : dates) {
         const QString box = QString::fromLatin1(name);
-        onDateEdited(*this, qobject_cast<QLineEdit *>(field(box)),
+        onDatePicked(*this, qobject_cast<qe::widgets::DateEdit *>(field(box)),
                      [this, box, col] { dateEdited(box, col); });
     }
     handle(&lines(), &frame::GridBinding::changeAccepted,

@@ -5,8 +5,11 @@
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
+
+namespace qe::widgets {
+class DateEdit;
+}
 
 namespace ledgerapp {
 
@@ -19,9 +22,10 @@ QString nextNumber(double highest, const QDate &day);
 // column currencyCol. Returns the local currency.
 QString fillVoucherLists(frame::DocumentWindow &window, int projectCol, int currencyCol);
 
-// Runs `changed` when the user has changed a header date box of a document being edited and
-// leaves it for another control of the window (the program's own writes into it run nothing).
-void onDateEdited(frame::DocumentWindow &window, QLineEdit *box, std::function<void()> changed);
+// Runs `changed`, in the window's trap, when the user picks or types a header date of a
+// document being edited (the program's own writes into the picker run nothing).
+void onDatePicked(frame::DocumentWindow &window, qe::widgets::DateEdit *box,
+                  std::function<void()> changed);
 
 // Deletes one stored line of a document, the one at that grid row, in one transaction: the
 // lines below it move up a number in lineTable, so the stored numbers stay the grid's rows,

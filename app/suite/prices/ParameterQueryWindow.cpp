@@ -193,6 +193,16 @@ void TwoListQueryWindow::cmdquery_Click()
     m_panel->placeCentred();
 }
 
+void TwoListQueryWindow::fillRows(qe::widgets::Grid &grid, int count,
+                                  const std::function<void(int row)> &show)
+{
+    grid.setMaxRows(count);
+    for (int row = 1; row <= count; ++row)
+        show(row);
+    if (&grid == m_upper ? m_upperFits : m_lowerFits)
+        grid.fitColumnsToContent(0, 30);
+}
+
 void TwoListQueryWindow::resizeEvent(QResizeEvent *event)
 {
     FunctionWindow::resizeEvent(event);

@@ -136,12 +136,11 @@ protected:
     template <class R>
     void fill(qe::widgets::Grid &grid, frame::GridBinding &columns, const QList<R> &rows)
     {
-        grid.setMaxRows(int(rows.size()));
-        for (int i = 0; i < rows.size(); ++i)
-            columns.showRow(i + 1, rows[i]);
-        if (&grid == m_upper ? m_upperFits : m_lowerFits)
-            grid.fitColumnsToContent(0, 30);
+        fillRows(grid, int(rows.size()), [&](int row) { columns.showRow(row, rows[row - 1]); });
     }
+    // The list takes that many rows, each shown by `show`, its columns then widened to them
+    // where it declares so.
+    void fillRows(qe::widgets::Grid &grid, int count, const std::function<void(int row)> &show);
 
 private:
     qe::widgets::Grid *m_upper;
