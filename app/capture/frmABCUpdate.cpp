@@ -151,8 +151,10 @@ void frmABCUpdate::actionClicked()
         for (const auto &[col, value] : plain)
             if (!value.isEmpty())
                 g.setText(row, col, value);
+        // Counted on from row 1 over a range; the one row named by its caller takes the
+        // number as typed.
         if (!text("txtSuppSerial").isEmpty())
-            g.setText(row, 6, *countedOn(text("txtSuppSerial"), row - 1));
+            g.setText(row, 6, *countedOn(text("txtSuppSerial"), m_oneRow ? 0 : row - 1));
         if (!text("txtitemcode").isEmpty()) {
             core::clsEItem item;
             item.ItemNo = text("txtitemcode");

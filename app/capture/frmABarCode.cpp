@@ -18,6 +18,7 @@
 #include "platform/report/FrmReports.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportSteps.h"
+#include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -159,6 +160,7 @@ frmABarCode::frmABarCode(QWidget *parent)
     auto *title = named(new QPushButton(Caption, this), u"Command1"_s);
     auto *module = named(new QLineEdit(this), u"txtBcModule"_s);
     auto *path = named(new QLineEdit(this), u"txtBcPrintPath"_s);
+    qe::widgets::EnterMovesFocus::install({module, path});
     m_cmdpath->setObjectName(u"Cmdpath"_s);
     auto *print = named(new QPushButton(u"附件打印"_s, this), u"cmdprint"_s);
     auto *prefix = named(new QLineEdit(this), u"lblbarcode"_s);

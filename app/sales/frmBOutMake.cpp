@@ -393,7 +393,7 @@ void frmBOutMake::loadTree()
 }
 
 // The newest order the tree lists (the user's supplier rights kept), or none.
-void frmBOutMake::showNewest()
+void frmBOutMake::showNewest(KeepsSelection keepsSelection)
 {
     double newest = 0;
     for (int n = 1; n <= tree().nodeCount(); ++n)
@@ -407,8 +407,12 @@ void frmBOutMake::showNewest()
         tree().node(1)->setText(0, NoOrders);
         return;
     }
+    QTreeWidgetItem *chosen = tree().currentItem();
     selectDocumentNode(digitsOf(newest));
     showChosenOrder(true);
+    // A cancel shows the newest order but leaves the tree as the clerk left it.
+    if (keepsSelection == KeepsSelection::Yes && chosen)
+        tree().selectNode(chosen);
 }
 
 void frmBOutMake::treeClick()
@@ -635,7 +639,7 @@ void frmBOutMake::NullClick()
 {
     m_workFocus = 1;
     browse();
-    showNewest();
+    showNewest(KeepsSelection::Yes);
     // An order left without lines does not stay.
     if (!fieldText(NumberField).isEmpty() && grid().maxRows() == 0)
         DeleteOrderHeader();

@@ -50,7 +50,10 @@ protected:
 
 private:
     void loadTree();
-    void showNewest();
+    // Shows the newest order the user may see, selecting its node unless the tree keeps the
+    // node the clerk chose.
+    enum class KeepsSelection { No, Yes };
+    void showNewest(KeepsSelection keepsSelection = KeepsSelection::No);
     void showChosenOrder(bool supplierFromMaster);
     void showOrder(core::clsBOutMakeh &order, bool supplierFromMaster);
     void showLines();

@@ -332,6 +332,25 @@ TEST_F(BarCodeWindow, ABulkUpdateWritesARangeOfRowsWhichAreThenStored)
               QStringLiteral("XY0001K|||1 XY0002K|B7|M0100|2 XY0003K|B7|M0101|2"));
 }
 
+// The one row a capture document names takes the manufacturer serial as typed, where a range
+// counts it on from row 1.
+TEST_F(BarCodeWindow, TheOneRowUpdateTakesTheManufacturerSerialAsTyped)
+{
+    open();
+    chooseCodes();
+    createRun(3);
+    auto *update = qobject_cast<captureapp::frmABCUpdate *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("frmABCUpdate1")));
+    ASSERT_NE(update, nullptr);
+    update->setSpdBarCode(window->serials());
+    update->setRow(3);
+    update->box(QStringLiteral("txtSuppSerial")).setText(QStringLiteral("M0099"));
+    update->actionClicked();
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(window->serials().text(3, 6), QStringLiteral("M0099"));
+    update->close();
+}
+
 TEST_F(BarCodeWindow, TheBulkUpdateHandsBackItsRangeHoweverItClosesButAfterCancel)
 {
     open();
@@ -472,6 +491,20 @@ TEST_F(BarCodeWindow, TypingIntoTheLastSegmentRowOpensTheNextOnceTheRowAboveIsWh
         EXPECT_EQ(g.maxRows(), c.rows) << c.row << "," << c.col;
         EXPECT_EQ(g.activeRow(), c.activeRow) << c.row << "," << c.col;
         EXPECT_EQ(g.activeCol(), c.activeCol) << c.row << "," << c.col;
+    }
+}
+
+// Enter in the category box and in the print path box moves on to the next control.
+TEST_F(BarCodeWindow, EnterMovesOnFromTheCategoryAndThePrintPath)
+{
+    open();
+    click(Command::Add);
+    for (const char *name : {"txtBcModule", "txtBcPrintPath"}) {
+        QLineEdit *box = &window->box(QString::fromLatin1(name));
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), box) << name;
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_NE(QApplication::focusWidget(), box) << name;
     }
 }
 

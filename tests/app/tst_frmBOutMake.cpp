@@ -741,6 +741,24 @@ TEST_F(OutsourcingWindow, TheProcessorsNameAndTheLinesCurrencyAsTheirTablesHoldT
     EXPECT_EQ(grid().text(1, Currency) + u'|' + grid().text(2, Currency), QStringLiteral("RMB|"));
 }
 
+// Cancel shows the newest order and leaves the tree's choice where the clerk made it.
+TEST_F(OutsourcingWindow, CancelShowsTheNewestOrderAndLeavesTheTreeAsChosen)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    storeOrder(number, {b});
+    storeOrder(number + 1, {b + 1});
+    open();
+    ASSERT_EQ(window->tree().node(4)->text(0), QString::number(number));
+    window->tree().setCurrentItem(window->tree().node(4));
+    window->TreeviewClick();
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(number));
+    click(Command::Update);
+    click(Command::Null);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(number + 1));
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
+}
+
 // A stored code selects the list entry that is the code, or whose text after its first "_" is
 // the code; a code no entry holds selects none.
 TEST_F(OutsourcingWindow, AStoredCodeSelectsTheEntryThatEndsInItAfterAnUnderscore)
