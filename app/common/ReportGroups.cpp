@@ -71,11 +71,14 @@ bool mayOpenEntry(const qe::widgets::NodeTree &tree, QTreeWidgetItem *node, cons
 
 void openReportViewer(const QString &name, QWidget &caller)
 {
-    QWidget *viewer = shell::WindowRegistry::instance().newWindow(QStringLiteral("FrmAReportView"));
+    // The runner is given its report before it loads, so it reads that definition only.
+    QWidget *viewer = shell::WindowRegistry::instance().newWindow(
+        QStringLiteral("FrmAReportView"), [&name](QWidget &opened) {
+            opened.setProperty("StrSql", name);
+            opened.setWindowTitle(name);
+        });
     if (!viewer)
         return;
-    viewer->setProperty("StrSql", name);
-    viewer->setWindowTitle(name);
     QWidget *frame = viewer;
     if (shell::MDIMain *main = shell::MDIMain::current())
         frame = main->adopt(viewer);

@@ -249,7 +249,9 @@ frmBCost::frmBCost(QWidget *parent)
                                     frame::ItemPicker::Offer::SalesItems, {});
     });
     auto *customer = qobject_cast<QLineEdit *>(field(u"txtCustNo"_s));
-    handle(frmQueryBCust::addButton(*customer), &QAction::triggered, [this, customer](bool) {
+    QAction *customerFinder = frmQueryBCust::addButton(*customer);
+    customerFinder->setObjectName(u"cmdQueryProviderNo"_s);
+    handle(customerFinder, &QAction::triggered, [this, customer](bool) {
         if (windowMode() != WindowMode::Viewing)
             frmQueryBCust::pickInto(*customer, *this);
     });

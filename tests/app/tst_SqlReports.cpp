@@ -4,6 +4,9 @@
 #include "app/common/FrmAReportView.h"
 #include "app/frame/StatementGrid.h"
 #include "app/shell/Session.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/report/FrmReports.h"
 #include "platform/widgets/Grid.h"
@@ -11,6 +14,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -399,6 +403,46 @@ TEST_F(TemplateRegister, AHeadingOfTheEmptyListOpensTheHeaderEditorForItsRight)
 {
     open();
     expectHeaderEditorGuarded(grid(), messages);
+}
+
+} // namespace
+
+namespace {
+
+// 执行 hands the runner the report's name before it loads: opening it reads no more than a
+// runner given its report when it is made, so the definition is read once, under that name.
+TEST_F(ReportEditor, RunOpensARunnerThatReadsTheNamedDefinitionOnce)
+{
+    execute(QStringLiteral("insert into t_sqlreport (f_Name, f_Type, f_SqlText) values "
+                           "('月报', '销售', 'select 1')"));
+    open();
+    name().setText(QStringLiteral("月报"));
+    // The selects this thread's connection has run so far.
+    const auto selects = [] {
+        qe::db::Cursor c = qe::db::Connection::ofThread().exec(
+            {QStringLiteral("show session status like 'Com_select'")});
+        return c.next() ? c.value(1).toInt() : -1;
+    };
+    int before = selects();
+    std::unique_ptr<QWidget> given(shell::WindowRegistry::instance().newWindow(
+        QStringLiteral("FrmAReportView"),
+        [](QWidget &w) { w.setProperty("StrSql", QStringLiteral("月报")); }));
+    ASSERT_NE(given, nullptr);
+    const int givenReads = selects() - before;
+    before = selects();
+    window->findChild<QPushButton *>(QStringLiteral("cmdexe"))->click();
+    const int runReads = selects() - before;
+    FrmAReportView *runner = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        for (FrmAReportView *view : top->findChildren<FrmAReportView *>())
+            runner = view;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *view = qobject_cast<FrmAReportView *>(top); view && view != given.get())
+            runner = view;
+    ASSERT_NE(runner, nullptr);
+    EXPECT_EQ(runner->windowTitle(), QStringLiteral("月报"));
+    EXPECT_EQ(runReads, givenReads);
+    delete runner;
 }
 
 } // namespace

@@ -521,6 +521,18 @@ TEST_F(CostEstimateWindow, APartLineWhoseNumbersDoNotConvertIsNotSaved)
 // right; it is hidden and emptied when the pointer leaves.
 // The print panel carries its title button above the two print buttons; the title does
 // nothing and leaves the panel shown.
+// The product's and the customer's finders beside their boxes carry their own names.
+TEST_F(CostEstimateWindow, TheHeaderFindersCarryTheirOwnNames)
+{
+    open();
+    const struct {
+        const char *box, *finder;
+    } cases[] = {{"txtItemNo", "cmdItemNo"}, {"txtCustNo", "cmdQueryProviderNo"}};
+    for (const auto &c : cases)
+        EXPECT_NE(box(c.box).findChild<QAction *>(QString::fromLatin1(c.finder)), nullptr)
+            << c.finder;
+}
+
 TEST_F(CostEstimateWindow, ThePrintPanelsTitleButtonDoesNothing)
 {
     open();
