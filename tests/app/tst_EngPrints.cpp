@@ -49,6 +49,16 @@ protected:
         PrintWindowTest::SetUp();
         seed();
     }
+
+    // The material list opens only for a user granted its module.
+    static void grantMaterialList()
+    {
+        qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, "
+                                         "F_Forms) values ('Eap003', 'BOM物料清单', "
+                                         "'FrmQueryEBom3')"));
+        qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) "
+                                         "values ('U1', 'Eap003', 1)"));
+    }
 };
 
 TEST_F(EngPrint, TheProductBillPrintsTheRangeOfProductNumbersAsTyped)
@@ -162,10 +172,7 @@ TEST_F(EngPrint, TheMaterialListUnfoldsEachComponentBeforeItsNextSibling)
                                      "('S1', '半成品', '模组')"));
     qe::test::execute(QStringLiteral("insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage) values "
                                      "('P1', 'S1', 1), ('S1', 'M2', 3)"));
-    qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
-                                     "values ('Eap003', 'BOM物料清单', 'FrmQueryEBom3')"));
-    qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) "
-                                     "values ('U1', 'Eap003', 1)"));
+    grantMaterialList();
     FrmQueryEBom3 list;
     ASSERT_TRUE(list.open());
     list.source().setCurrentIndex(0);
@@ -193,10 +200,7 @@ TEST_F(EngPrint, TheMaterialListUnfoldsEachComponentBeforeItsNextSibling)
 // resize and when "查询" shows it again after a run.
 TEST_F(EngPrint, TheMaterialListsQueryPanelLiesOverTheMiddleOfTheWindow)
 {
-    qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
-                                     "values ('Eap003', 'BOM物料清单', 'FrmQueryEBom3')"));
-    qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) "
-                                     "values ('U1', 'Eap003', 1)"));
+    grantMaterialList();
     FrmQueryEBom3 list;
     ASSERT_TRUE(list.open());
     const auto centred = [&list] {
@@ -223,10 +227,7 @@ TEST_F(EngPrint, TheMaterialListsQueryPanelLiesOverTheMiddleOfTheWindow)
 // A notice listing that finds no line leaves the grid empty.
 TEST_F(EngPrint, ANoticeListingWithoutLinesLeavesTheGridEmpty)
 {
-    qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
-                                     "values ('Eap003', 'BOM物料清单', 'FrmQueryEBom3')"));
-    qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) "
-                                     "values ('U1', 'Eap003', 1)"));
+    grantMaterialList();
     FrmQueryEBom3 list;
     ASSERT_TRUE(list.open());
     list.source().setCurrentIndex(1);
