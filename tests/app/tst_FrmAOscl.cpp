@@ -107,6 +107,22 @@ protected:
                                    closed ? QStringLiteral("'%1'").arg(QLatin1StringView(closed))
                                           : QStringLiteral("null")));
     }
+    // Call 5, open, with no expense claim yet and the given currencies stored.
+    void seedCallWithCurrencies(const char *currencies)
+    {
+        qe::test::clearTables({"t_ojwo", "t_jwo1", "T_SCurrency"});
+        qe::test::execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, "
+                                         "F_CurrencyExchangeRate, F_CurrencyWhetherNational) "
+                                         "values %1")
+                              .arg(QString::fromUtf8(currencies)));
+        seedCall(5, "未清");
+    }
+    // The expense claim of call 5, without lines.
+    static void storeClaimOfCall5()
+    {
+        qe::test::execute(QStringLiteral("insert into t_ojwo (F_TransId, F_Number, F_TransType, "
+                                         "F_BaseRef) values (1, 20261218001, 'oscl', 5)"));
+    }
 };
 
 TEST_F(ServiceCallWindow, ANewCallIsSavedWithItsFirstProcessRecordAndShownAgain)
@@ -517,12 +533,8 @@ TEST_F(ServiceCallWindow, SparePartsMadeForTheCallAreListedAndKeepIt)
 // line's local amount the exact product of its amount and rate.
 TEST_F(ServiceCallWindow, ExpensesAreSavedAsTheCallsExpenseClaim)
 {
-    qe::test::clearTables({"t_ojwo", "t_jwo1", "T_SCurrency"});
-    qe::test::execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, "
-                                     "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
-                                     "('RMB', 1, 1), ('USD', 7.125, 0)"));
     const qe::test::ServerClockAt server;
-    seedCall(5, "未清");
+    seedCallWithCurrencies("('RMB', 1, 1), ('USD', 7.125, 0)");
     open();
     find(QStringLiteral("5"));
     click(Command::Update);
@@ -565,11 +577,7 @@ TEST_F(ServiceCallWindow, ExpensesAreSavedAsTheCallsExpenseClaim)
 // and blanks counting.
 TEST_F(ServiceCallWindow, AnExpenseCurrencyGivesTheRateOfItsExactCode)
 {
-    qe::test::clearTables({"t_ojwo", "t_jwo1", "T_SCurrency"});
-    qe::test::execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, "
-                                     "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
-                                     "('RMB', 1, 1), ('USD', 7.125, 0)"));
-    seedCall(5, "未清");
+    seedCallWithCurrencies("('RMB', 1, 1), ('USD', 7.125, 0)");
     open();
     find(QStringLiteral("5"));
     click(Command::Update);
@@ -594,8 +602,7 @@ TEST_F(ServiceCallWindow, DeletingExpenseLinesTakesTheStoredLineEachRowShows)
 {
     qe::test::clearTables({"t_ojwo", "t_jwo1"});
     seedCall(5, "未清");
-    qe::test::execute(QStringLiteral("insert into t_ojwo (F_TransId, F_Number, F_TransType, "
-                                     "F_BaseRef) values (1, 20261218001, 'oscl', 5)"));
+    storeClaimOfCall5();
     qe::test::execute(QStringLiteral("insert into t_jwo1 (F_TransId, F_No, F_ContraAct, "
                                      "F_FCDebit, F_ShortName, F_Currency, F_Rate) values "
                                      "(1, '1', '差旅', 9, '出差', 'RMB', 1), "
@@ -623,13 +630,8 @@ TEST_F(ServiceCallWindow, DeletingExpenseLinesTakesTheStoredLineEachRowShows)
 // claim's highest, and counts as stored from that save on.
 TEST_F(ServiceCallWindow, ExpenseLinesAreRewrittenOnlyWhenChangedAndKeepTheirAccount)
 {
-    qe::test::clearTables({"t_ojwo", "t_jwo1", "T_SCurrency"});
-    qe::test::execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, "
-                                     "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
-                                     "('RMB', 1, 1)"));
-    seedCall(5, "未清");
-    qe::test::execute(QStringLiteral("insert into t_ojwo (F_TransId, F_Number, F_TransType, "
-                                     "F_BaseRef) values (1, 20261218001, 'oscl', 5)"));
+    seedCallWithCurrencies("('RMB', 1, 1)");
+    storeClaimOfCall5();
     qe::test::execute(QStringLiteral("insert into t_jwo1 (F_TransId, F_No, F_Account, "
                                      "F_ContraAct, F_FCDebit, F_ShortName, F_Currency, F_Rate) "
                                      "values (1, '1', 'A1', '差旅', 9, '出差', 'RMB', 1), "
@@ -674,11 +676,7 @@ TEST_F(ServiceCallWindow, ExpenseLinesAreRewrittenOnlyWhenChangedAndKeepTheirAcc
 // it and stored without.
 TEST_F(ServiceCallWindow, TheFirstProcessRecordStandsOrFallsWithTheSave)
 {
-    qe::test::clearTables({"t_ojwo", "t_jwo1", "T_SCurrency"});
-    qe::test::execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, "
-                                     "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
-                                     "('RMB', 1, 1)"));
-    seedCall(5, "未清");
+    seedCallWithCurrencies("('RMB', 1, 1)");
     open();
     find(QStringLiteral("5"));
     click(Command::Update);
@@ -926,13 +924,8 @@ TEST_F(ServiceCallWindow, ACreatorNoLongerListedIsKeptAndAnEmptyExpiryShowsAsThe
 // other is adding and files its own after it, never under the same number.
 TEST_F(ServiceCallWindow, AnExpenseLineAddedElsewhereMeanwhileIsNotNumberedAgain)
 {
-    qe::test::clearTables({"t_ojwo", "t_jwo1", "T_SCurrency"});
-    qe::test::execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, "
-                                     "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
-                                     "('RMB', 1, 1)"));
-    seedCall(5, "未清");
-    qe::test::execute(QStringLiteral("insert into t_ojwo (F_TransId, F_Number, F_TransType, "
-                                     "F_BaseRef) values (1, 20261218001, 'oscl', 5)"));
+    seedCallWithCurrencies("('RMB', 1, 1)");
+    storeClaimOfCall5();
     qe::test::execute(QStringLiteral("insert into t_jwo1 (F_TransId, F_No, F_ContraAct, "
                                      "F_FCDebit, F_ShortName, F_Currency, F_Rate) values "
                                      "(1, '1', '差旅', 9, '出差', 'RMB', 1), "
