@@ -84,8 +84,10 @@ void FrmAQueryNo::showDocuments(const QString &kind, const qe::db::Statement &qu
 
 void FrmAQueryNo::Form_Activate()
 {
-    // The list is read again each time the picker becomes the active window.
-    listDocuments();
+    // The list is read again each time the picker becomes the active window, once a caller
+    // has given it one.
+    if (!m_query.sql.isEmpty())
+        listDocuments();
 }
 
 void FrmAQueryNo::listDocuments()
