@@ -293,11 +293,27 @@ QString FinancialStatementWindow::printedTable() const
                 lastRow = row;
                 lastCol = std::max(lastCol, col);
             }
-    // One framed cell holds the grid's table, whose cells draw no lines of their own. A text
-    // runs on into the empty cells to its right, up to the next that holds one.
+    // One framed cell holds the grid's table, whose cells draw no grid lines, only the outlines
+    // and the type sizes they carry on screen. A text runs on into the empty cells to its
+    // right, up to the next that holds one.
     QString html = u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"0\" "
                    "style=\"border-style: solid\"><tr><td>"
                    "<table border=\"0\" cellspacing=\"0\" cellpadding=\"3\">"_s;
+    const auto looks = [this](int row, int first, int last) {
+        const std::pair<Qt::Edge, const char *> edges[] = {{Qt::LeftEdge, "left"},
+                                                           {Qt::RightEdge, "right"},
+                                                           {Qt::TopEdge, "top"},
+                                                           {Qt::BottomEdge, "bottom"}};
+        QString style;
+        for (const auto &[edge, side] : edges) {
+            const int col = edge == Qt::RightEdge ? last : first;
+            if (m_grid->borders(row, col).testFlag(edge))
+                style += u"border-%1: 1px solid black; "_s.arg(QLatin1StringView(side));
+        }
+        if (const int points = m_grid->fontSize(row, first))
+            style += u"font-size: %1pt; "_s.arg(points);
+        return style.isEmpty() ? QString() : u" style=\"%1\""_s.arg(style.trimmed());
+    };
     for (int row = 1; row <= lastRow; ++row) {
         html += u"<tr>"_s;
         for (int col = 1; col <= lastCol; ++col) {
@@ -308,6 +324,7 @@ QString FinancialStatementWindow::printedTable() const
                 while (col + span <= lastCol && m_grid->text(row, col + span).isEmpty())
                     ++span;
             html += u"<td nowrap"_s + (span > 1 ? u" colspan=\"%1\""_s.arg(span) : QString()) +
+                    looks(row, col, col + span - 1) +
                     (amount ? u" align=\"right\">"_s : u">"_s) + text.toHtmlEscaped() + u"</td>"_s;
             col += span - 1;
         }
