@@ -267,11 +267,6 @@ void Grid::setFontSize(int row, int col, int points)
     changeCell(row, col, [&](GridCell &cell) { cell.looks.pointSize = points; });
 }
 
-int Grid::fontSize(int row, int col) const
-{
-    return m_model->looksAt(row, col).pointSize.value_or(0);
-}
-
 void Grid::setBorders(int row, int col, Qt::Edges edges)
 {
     changeCell(row, col, [&](GridCell &cell) { cell.looks.borders = int(edges); });

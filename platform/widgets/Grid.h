@@ -78,8 +78,6 @@ public:
     void setBold(int row, int col, bool bold);
     void setItalic(int row, int col, bool italic);
     void setFontSize(int row, int col, int points);
-    // The cell's own point size; 0 when it takes the grid's.
-    int fontSize(int row, int col) const;
     // Solid lines on these edges of the cell, in the button-text colour.
     void setBorders(int row, int col, Qt::Edges edges);
     Qt::Edges borders(int row, int col) const;

@@ -1219,6 +1219,23 @@ TEST_F(ChartOfAccounts, AnAccountsBalanceShowsToTheCentWithoutAnExponent)
 
 namespace {
 
+// The account picker shows a balance in all its digits, to the cent.
+TEST_F(JournalWindows, TheAccountPickerShowsBalancesInAllTheirDigits)
+{
+    qe::test::execute(u"update t_oact set F_CurrTotal = 2000000 where F_AcctCode = '1001'"_s);
+    qe::test::execute(u"update t_oact set F_CurrTotal = -1234567.5 where F_AcctCode = '6001'"_s);
+    auto *accounts = qobject_cast<ledgerapp::LedgerPicker *>(
+        shell::WindowRegistry::instance().window(u"FrmAGetAcct"_s));
+    ASSERT_NE(accounts, nullptr);
+    const std::pair<QString, QString> cases[] = {{u"1001"_s, u"2000000"_s},
+                                                 {u"6001"_s, u"-1234567.5"_s}};
+    for (const auto &[code, balance] : cases) {
+        accounts->txtFind().setText(code);
+        ASSERT_EQ(accounts->list().maxRows(), 1) << code.toStdString();
+        EXPECT_EQ(accounts->list().text(1, 3), balance) << code.toStdString();
+    }
+}
+
 TEST_F(JournalWindows, ThePickersListByTheCodesBeginningAndWriteTheLine)
 {
     qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable, F_CurrTotal) "

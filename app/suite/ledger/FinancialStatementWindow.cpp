@@ -9,6 +9,7 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -310,8 +311,9 @@ QString FinancialStatementWindow::printedTable() const
             if (m_grid->borders(row, col).testFlag(edge))
                 style += u"border-%1: 1px solid black; "_s.arg(QLatin1StringView(side));
         }
-        if (const int points = m_grid->fontSize(row, first))
-            style += u"font-size: %1pt; "_s.arg(points);
+        const QVariant font = m_grid->model()->index(row - 1, first - 1).data(Qt::FontRole);
+        if (font.isValid())
+            style += u"font-size: %1pt; "_s.arg(font.value<QFont>().pointSize());
         return style.isEmpty() ? QString() : u" style=\"%1\""_s.arg(style.trimmed());
     };
     for (int row = 1; row <= lastRow; ++row) {
