@@ -1000,6 +1000,10 @@ TEST_F(MovementBrowser, LinesAreFoundByTheCriteriaAndShowTheirSerials)
     auto &serials = window->gridIbt1();
     ASSERT_EQ(serials.maxRows(), 2);
     EXPECT_EQ(serials.text(1, 4) + serials.text(2, 4), QStringLiteral("S1S2"));
+    // A row shows its own status and direction, and a date it never got as the empty date.
+    EXPECT_EQ(QStringList({serials.text(1, 19), serials.text(1, 20), serials.text(1, 21)}),
+              QStringList({QStringLiteral("0"), QStringLiteral("-1"),
+                           QStringLiteral("1899-12-30")}));
 }
 
 // A service call's "添加" opens a new goods issue made out to its customer and named by the
