@@ -471,6 +471,29 @@ TEST_F(ShippingInspection, ARowHeaderChoosesItsLineAndTheHeaderRowFilesTheNextDe
     expectHeadersReadable();
 }
 
+// Each serial row is headed by its line's number in the document, not by the product's line
+// number in its component list, as scanned and as opened again.
+TEST_F(ShippingInspection, EachSerialRowIsHeadedByItsLineNumber)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, "
+        "F_Quantity, F_Direction, F_Status) values (20240301001, 4, 503, 7, 'P-001', 'FG1', 1, "
+        "0, 1)"));
+    window->productRepeats().setChecked(true);
+    scanAll({{"P-001", ""}, {"P-001", ""}});
+    window->chkBC_Click();
+    qe::widgets::Grid &serials = window->upperGrid();
+    const auto headings = [&serials] {
+        QStringList texts;
+        for (int row = 1; row <= serials.maxRows(); ++row)
+            texts << serials.text(row, 0) + u'/' + serials.text(row, 2);
+        return texts.join(u' ');
+    };
+    EXPECT_EQ(headings(), QStringLiteral("1/7 2/7"));
+    Q_EMIT window->tree().itemClicked(window->tree().topLevelItem(0)->child(0)->child(0), 0);
+    EXPECT_EQ(headings(), QStringLiteral("1/7 2/7"));
+}
+
 TEST_F(ShippingInspection, AProductWhoseMasterRowIsMissingIsNotRecordedAtAll)
 {
     qe::test::execute(QStringLiteral(
