@@ -82,7 +82,9 @@ bool frmFCustPreMoney::showsRecord() const
 
 void frmFCustPreMoney::rightsStep()
 {
-    ApplyToolbarRightsWithPrint(bar());
+    // The prepayments take the rights of their own code, Fap004, whichever code the
+    // function catalogue gives the window.
+    ApplyToolbarRightsWithPrint(bar(), false, u"Fap004"_s);
 }
 
 void frmFCustPreMoney::Form_Load()

@@ -68,7 +68,7 @@ AttachmentList::AttachmentList(AttachmentDesign design, QWidget *parent)
         const char16_t *header;
         double width;
         int maxLength;
-    } columns[] = {{u"名称或描述", 15.87, 200}, {u"添加日期", 10.5, 60}, {u"附加人", 7.87, 60},
+    } columns[] = {{u"名称或描述", 15.87, 200}, {u"添加日期", 9, 60}, {u"附加人", 7.87, 60},
                    {u"本地路径", 17.37, 200},   {u"服务器路径", 26, 200}, {u"Row", 0, 60}};
     m_grid->setMaxCols(6);
     for (int col = 1; col <= 6; ++col) {

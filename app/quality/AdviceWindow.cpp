@@ -344,8 +344,9 @@ void AdviceWindow::setEditing(bool editing)
 void AdviceWindow::Form_Load()
 {
     CustomerNoteWindow::Form_Load();
-    // Until a case's partner is looked up, the name's place says what it will show.
-    if (text(PartnerName).isEmpty())
+    // Until a case's partner is looked up, the name's place says what it will show; a case on
+    // view has looked its partner up, and one gone from the master leaves the place empty.
+    if (text(NumberField).isEmpty())
         setText(PartnerName, m_advice.partnerNameHint);
 }
 

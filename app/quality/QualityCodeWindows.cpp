@@ -99,6 +99,7 @@ frame::MasterGridDeclaration testModes()
         // add, and a modification writes only the rows it changed, all rows checked first.
         .readOnce = true,
         .writesChangedRows = true,
+        .modifyStartsAtFirstCell = true,
         // Enter in the last row saves, with the save's checks; a name stored opens the next row.
         .enterSaves = true,
     };

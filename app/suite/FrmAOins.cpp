@@ -50,8 +50,11 @@ frame::CardDeclaration cards()
                           .read(ReadAs::Trimmed)
                           .check(Check::required(u"序列号不能为空，请填写"_s))
                           .at(0, 1),
+                      // Stored as typed, but blanks alone are no item number.
                       field(u"itemcode"_s, u"F_itemcode"_s, u"物料编码"_s)
-                          .check(Check::required(u"物料编码不能为空，请填写"_s))
+                          .check(Check::satisfies(
+                              [](const QString &text) { return !text.trimmed().isEmpty(); },
+                              u"物料编码不能为空，请填写"_s))
                           .at(2, 1),
                       field(u"cstmrname"_s, u"F_cstmrname"_s, u"客户名称"_s)
                           .read(ReadAs::Trimmed)

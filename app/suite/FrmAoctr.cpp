@@ -338,11 +338,14 @@ void FrmAoctr::fillFromTemplate()
     end.setValue(qe::OleDate::fromDate(start.addMonths(months)));
     field<QLineEdit>(u"txtdescriptio"_s)
         .setText(row.value(row.indexOf(u"f_descriptio"_s)).toString());
-    field<QLineEdit>(u"remarks1"_s).setText(row.value(row.indexOf(u"f_remark"_s)).toString());
-    QStringList terms;
+    // The terms, then the remark, then the service hours: a stored text a list lacks stops the
+    // fill there with what came before it filled.
+    QStringList terms, hours;
     for (const frame::FieldBinding &f : coverage::fields({}, 0))
-        terms.append(f.property);
+        (f.page.isEmpty() ? terms : hours).append(f.property);
     showRow(row, terms);
+    field<QLineEdit>(u"remarks1"_s).setText(row.value(row.indexOf(u"f_remark"_s)).toString());
+    showRow(row, hours);
 }
 
 void FrmAoctr::statusLeft()

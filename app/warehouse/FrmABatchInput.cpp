@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace stockapp {
 
@@ -481,25 +482,49 @@ bool FrmABatchInput::matchSerialToLine(const suite::clsbcprint &serial)
         return m_lines->text(line, Item).compare(serial.ItemCode, Qt::CaseInsensitive) == 0 &&
                kindOf(line) == kind;
     };
+    const auto full = [&](int line) {
+        if (frame::numericValue(m_lines->text(line, Open)) > 0)
+            return false;
+        m_scan->showMessage(u"需求不足"_s);
+        return true;
+    };
     if (m_current < 1)
         m_current = 1;
-    int line = fits(m_current) ? m_current : 0;
-    for (int l = 1; !line && l <= m_lines->maxRows(); ++l)
-        if (fits(l))
-            line = l;
-    if (!line) {
-        m_scan->showMessage(u"匹配失败"_s);
-        return false;
-    }
-    if (line != m_current || m_lines->text(line, Demand) == m_lines->text(line, Open))
+    int line = 0;
+    if (fits(m_current)) {
+        // The current line is refused full before anything is recounted; an untouched one
+        // shows its serials first.
+        line = m_current;
+        if (full(line))
+            return false;
+        if (m_lines->text(line, Demand) == m_lines->text(line, Open))
+            ShowLineSerials(line);
+    } else {
+        // The walk leaves the current line where it stops: the first line that fits, else the
+        // last; a full one is refused there with the serials shown before.
+        for (int l = 1; !line && l <= m_lines->maxRows(); ++l) {
+            m_current = l;
+            if (fits(l))
+                line = l;
+        }
+        if (!line) {
+            m_scan->showMessage(u"匹配失败"_s);
+            return false;
+        }
+        if (full(line))
+            return false;
         ShowLineSerials(line);
-    const double open = frame::numericValue(m_lines->text(line, Open));
-    if (open <= 0) {
-        m_scan->showMessage(u"需求不足"_s);
-        return false;
     }
+    // The line as recounted.
+    if (full(line))
+        return false;
+    const double open = frame::numericValue(m_lines->text(line, Open));
     for (int row = 1; row <= m_serials->maxRows(); ++row)
         if (m_serials->text(row, 1).trimmed() == number(serial.SysSerial)) {
+            // The serial taken before comes to the top left of the list.
+            m_serials->scrollTo(m_serials->model()->index(row - 1, 0),
+                                QAbstractItemView::PositionAtTop);
+            m_serials->horizontalScrollBar()->setValue(m_serials->horizontalScrollBar()->minimum());
             m_scan->showMessage(u"记录重复自动放弃"_s);
             return false;
         }

@@ -205,6 +205,30 @@ TEST_F(StockInSerialPicker, TheStockRecordTakesItsTextsTrimmedAndItsDatesAsDays)
               u"P1|一号仓|K1|20240305001"_s);
 }
 
+// A scan for a full line that is not the current one is refused there: the current line moves
+// to it, but the list goes on showing the serials of the line shown before.
+TEST_F(StockInSerialPicker, AFullLineFoundByTheWalkIsRefusedWithoutRecountingIt)
+{
+    execute(u"insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_Batchnum, F_ItemCode, "
+            "F_Quantity, F_Status) values (61, 1, 'SN1', '', 'A1', 1, 1), "
+            "(62, 1, 'SN2', '', 'A1', 1, 1), (63, 1, 'SN3', '', 'A1', 1, 1), "
+            "(64, 1, 'SN4', '', 'A1', 1, 1), (65, 1, '', 'BT1', 'B1', 50, 1)"_s);
+    FrmABatchInput &p = picker();
+    const auto scan = [&](const QString &code) {
+        p.txtBarCode().setText(code);
+        QTest::keyClick(&p.txtBarCode(), Qt::Key_Return);
+    };
+    // Three serials fill the serial line; the batch line then becomes current.
+    for (const QString &code : {u"SN1"_s, u"SN2"_s, u"SN3"_s, u"BT1"_s})
+        scan(code);
+    ASSERT_EQ(taken.size(), 4);
+    ASSERT_EQ(p.gridIbt1().maxRows(), 1);
+    scan(u"SN4"_s);
+    EXPECT_EQ(taken.size(), 4) << "nothing is taken for a full line";
+    ASSERT_EQ(p.gridIbt1().maxRows(), 1) << "the list still shows the batch line";
+    EXPECT_EQ(p.gridIbt1().text(1, 3), u"BT1"_s);
+}
+
 // A stored note's serials are only shown: the line clicked shows its movements.
 TEST_F(StockInSerialPicker, AStoredNoteShowsTheSerialsOfTheLineClicked)
 {

@@ -46,7 +46,8 @@ TEST_F(EquipmentCards, TheSaveChecksTheCustomerTheSerialAndTheItemInThatOrder)
     } cases[] = {{"", "", "", "客户不能为空，请填写"},
                  {" ", "S1", "M1", "客户不能为空，请填写"},
                  {"C1", "  ", "M1", "序列号不能为空，请填写"},
-                 {"C1", "S1", "", "物料编码不能为空，请填写"}};
+                 {"C1", "S1", "", "物料编码不能为空，请填写"},
+                 {"C1", "S1", "   ", "物料编码不能为空，请填写"}};
     for (const auto &c : cases) {
         messages.clear();
         field("cstmrcode").setText(QString::fromUtf8(c.customer));

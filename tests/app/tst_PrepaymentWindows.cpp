@@ -77,6 +77,22 @@ TEST_F(PrepaymentWindows, ACustomerShowsItsPrepaymentsAndTheRootNone)
     EXPECT_EQ(usable(), u"AMDP"_s);
 }
 
+// The customers' prepayments read the rights row of Fap004 itself, whatever code the function
+// catalogue gives the window; the suppliers' follow the catalogue's code.
+TEST_F(PrepaymentWindows, TheCustomersToolbarTakesTheRightsOfItsOwnCode)
+{
+    qe::test::execute(u"update T_SModule set F_ModuleID = concat(F_ModuleID, 'X')"_s);
+    qe::test::execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
+                      "F_ModifyRight, F_DeleteRight, F_PrintRight) values "
+                      "('U1', 'Fap004X', 1, 0, 0, 0, 0), ('U1', 'Fap005X', 1, 0, 0, 0, 0)"_s);
+    open(u"frmFCustPreMoney"_s);
+    choose(u"C01"_s);
+    EXPECT_EQ(usable(), u"AMDP"_s);
+    close();
+    open(u"frmFSuppPreMoney"_s);
+    EXPECT_EQ(usable(), QString());
+}
+
 TEST_F(PrepaymentWindows, ACustomerSaveChecksEveryRowInOrder)
 {
     struct Case {

@@ -122,6 +122,8 @@ void expectGonePartnerAndItemTold(Window &window, qe::test::MessageRecorder &mes
     auto &partner = window.template field<QLineEdit>(QStringLiteral("txtCustNo"));
     auto &item = window.template field<QLineEdit>(QStringLiteral("txtItemNo"));
     ASSERT_EQ(partner.text(), QStringLiteral("X9"));
+    // The gone partner was looked up: its name's place is empty, not the hint.
+    EXPECT_EQ(window.template field<QLineEdit>(QStringLiteral("lblCustName")).text(), QString());
     messages.clear();
     qe::test::leave(partner);
     EXPECT_EQ(messages.texts(), QStringList{partnerGone});

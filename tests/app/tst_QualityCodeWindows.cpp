@@ -228,6 +228,53 @@ TEST_F(TestModes, EnterInTheLastRowWhileModifyingSavesAndARefusedRenameWritesNoR
               QStringLiteral("C,X,Y"));
 }
 
+// Delete asks for a chosen row, asks its question with Yes and No, takes the row out of the
+// list without reading it again, and with the last row gone turns Modify and Delete off.
+TEST_F(TestModes, DeleteNeedsAChosenRowAndTheLastRowGoneTurnsModifyAndDeleteOff)
+{
+    execute(QStringLiteral("insert into T_QTestMode values ('A')"));
+    open();
+    qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(usable(), QStringLiteral("AMD"));
+    g.setCurrentIndex({});
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请选择一条记录！")});
+    messages.clear();
+    g.setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确定要删除所选择的记录吗？")});
+    EXPECT_EQ(g.maxRows(), 1);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(g.maxRows(), 0);
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QTestMode")), QStringLiteral("0"));
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+}
+
+// Modify starts at the first row; its save checks row by row, each row's name first for
+// emptiness, then for length; Cancel stores nothing and shows the stored names again.
+TEST_F(TestModes, ModifyStartsAtTheFirstRowAndItsSaveChecksRowByRow)
+{
+    execute(QStringLiteral("insert into T_QTestMode values ('A'), ('B')"));
+    open();
+    qe::widgets::Grid &g = window->grid();
+    g.setActiveCell(2, 1);
+    click(Command::Update);
+    EXPECT_EQ(g.activeRow(), 1);
+    g.setText(1, 1, QString(20, u'验'));
+    g.setText(2, 1, QString());
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("验收方式最长19个字符！")});
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+    click(Command::Null);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("A"));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_TestMode order by F_TestMode) "
+                                        "from T_QTestMode")),
+              QStringLiteral("A,B"));
+}
+
 // A modification writes only the rows it changed: a row left as it was is not written again,
 // so a refusal the table would give its rewrite never stops the save.
 TEST_F(TestModes, AModificationWritesOnlyTheRowsItChanged)
