@@ -10,7 +10,9 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -512,6 +514,31 @@ TEST_F(SalesInvoiceWindow, AGrossProfitRowWithoutItsStoredLineStaysWithItsItem)
     EXPECT_THROW(shell::grossProfitRows(*window, rows), qe::db::DbError);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].itemNo + u"|"_s + rows[0].cost, u"A1|"_s);
+}
+
+// Enter moves on from the partner number and the order type; the other header fields keep
+// Enter to themselves.
+TEST_F(SalesInvoiceWindow, EnterMovesOnFromThePartnerAndTheOrderTypeOnly)
+{
+    const struct {
+        const char *field, *next; // next null: the focus stays
+    } cases[] = {{"txtCustNo", "lblCustName"},
+                 {"CboOrderType", "txtDueDate"},
+                 {"txtcorderno", nullptr},
+                 {"lblCustName", nullptr},
+                 {"txtTaxDate", nullptr}};
+    open();
+    click(Command::Add);
+    for (const auto &c : cases) {
+        QWidget *box = window->field(QString::fromLatin1(c.field));
+        ASSERT_TRUE(box) << c.field;
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), box) << c.field;
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(),
+                  QString::fromLatin1(c.next ? c.next : c.field))
+            << c.field;
+    }
 }
 
 TEST_F(PurchaseInvoiceWindow, ASupplierInvoiceIsSavedAndMakesItsFourLineVoucher)

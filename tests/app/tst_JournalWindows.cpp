@@ -420,6 +420,45 @@ TEST_F(JournalWindows, ALineWhoseCurrencyIsBlanksIsWrittenAsTyped)
     }
 }
 
+// 添加明细 refuses while the last line is incomplete, in the order of its tests: the cell named
+// is emptied and active and the grid has the focus, and no line is added.
+TEST_F(JournalWindows, AddingALineRefusesWhileTheLastLineIsIncomplete)
+{
+    const struct {
+        QList<int> emptied;
+        QString message;
+        QList<int> cleared;
+        int active;
+    } cases[] = {
+        {{2, 4, 7}, u"科目不能为空，请输入完整的记录后才可以新增！"_s, {2}, 2},
+        {{4, 7}, u"科目不能为空，请输入完整的记录后才可以新增！"_s, {4}, 4},
+        {{9, 10, 7}, u"借贷方不能同时为空"_s, {5, 6}, 6},
+        {{7, 8}, u"币别不能为空，请输入完整的记录后才可以新增！"_s, {7}, 7},
+        {{8}, u"汇率不能为空，请输入完整的记录后才可以新增！"_s, {8}, 8},
+    };
+    for (const QString &form : {u"FrmAOjdt"_s, u"FrmAObtd"_s}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(form.toStdString() + " " + c.message.toStdString());
+            open(form);
+            click(Command::Add);
+            typeLine(u"1001"_s, u"10"_s, {});
+            for (int col : c.emptied)
+                grid().setText(1, col, {});
+            window->field(u"txtMemo"_s)->setFocus();
+            messages.clear();
+            window->lineButton(u"cmdAddDetail"_s)->click();
+            EXPECT_EQ(messages.texts(), QStringList{c.message});
+            EXPECT_EQ(grid().maxRows(), 1);
+            for (int col : c.cleared)
+                EXPECT_EQ(grid().text(1, col), QString()) << col;
+            EXPECT_EQ(grid().activeCol(), c.active);
+            EXPECT_EQ(QApplication::focusWidget(), &grid());
+            click(Command::Null);
+            close();
+        }
+    }
+}
+
 // The entry window's new line takes its account only from the account or partner, and a line
 // whose name is missing is refused at its account or partner, which is emptied.
 TEST_F(JournalWindows, AnEntrysLineWithoutItsNameIsRefusedAtItsAccountOrPartner)
@@ -788,6 +827,30 @@ TEST_F(JournalWindows, TheHeaderDatesArePickersThatFillTheirLineColumns)
     }
 }
 
+// A line's three dates are date cells: a typed day is written out in full, and a day before
+// 1990 or after 2100 or no day at all is refused, leaving the cell as it was.
+TEST_F(JournalWindows, ALinesDateCellsTakeADayFrom1990To2100)
+{
+    const struct {
+        int col;
+        const char *typed, *shown;
+    } cases[] = {{13, "2024/3/4", "2024-03-04"},   {13, "1989-12-31", "2024-03-04"},
+                 {14, "2100-12-31", "2100-12-31"}, {14, "2101-01-01", "2100-12-31"},
+                 {15, "2024-3-5", "2024-03-05"},   {15, "明天", "2024-03-05"}};
+    for (const QString &form : {u"FrmAOtrt"_s, u"FrmAOjdt"_s, u"FrmAObtd"_s}) {
+        SCOPED_TRACE(form.toStdString());
+        open(form);
+        click(Command::Add);
+        typeLine(u"1001"_s, u"10"_s, {}, form == u"FrmAOtrt"_s ? 1 : 2);
+        for (const auto &c : cases) {
+            qe::test::typeIntoCell(grid(), 1, c.col, QString::fromUtf8(c.typed));
+            EXPECT_EQ(grid().text(1, c.col), QString::fromUtf8(c.shown)) << c.typed;
+        }
+        click(Command::Null);
+        close();
+    }
+}
+
 TEST_F(JournalWindows, ANewPostingDateNumbersTheDocumentInThatDaysSequence)
 {
     qe::test::execute(u"insert into t_obtd (F_TransId, F_Number, F_RefDate) values "
@@ -907,6 +970,25 @@ TEST_F(JournalWindows, ThePostingListPostsTheTickedDocumentsAndAClosingStopsTheU
     unposting->process();
     EXPECT_EQ(messages.texts(), QStringList{u"有后期结帐凭证，请先反结帐"_s});
     EXPECT_EQ(stored(u"select count(*) from t_ojdt where F_BaseRef = 2"_s), u"1"_s);
+}
+
+// The list shows a line's amounts in all their digits.
+TEST_F(JournalWindows, ThePostingListShowsAmountsInAllTheirDigits)
+{
+    qe::test::execute(u"insert into t_obtd (F_TransId, F_Number, F_RefDate, F_DueDate, F_Tabler, "
+                      "F_Approver) values (1, 20260301001, '2026-03-01', '2026-03-10', 'U1', '')"_s);
+    qe::test::execute(u"insert into t_btd1 (F_TransId, F_No, F_Account, F_Debit, F_Credit) values "
+                      "(1, '1', '1001', 2000000, 0), (1, '2', '6001', 0, 1234567.25)"_s);
+    auto *list = ShellFixture::open<ledgerapp::PostingListWindow>(u"FrmAotoGZ"_s);
+    ASSERT_NE(list, nullptr);
+    list->dateBox(false).setDate(QDate(2026, 3, 1));
+    list->dateBox(true).setDate(QDate(2026, 3, 31));
+    list->query();
+    ASSERT_EQ(list->spdgrid().maxRows(), 2);
+    QStringList amounts;
+    for (int row = 1; row <= 2; ++row)
+        amounts << list->spdgrid().text(row, 8) + u'/' + list->spdgrid().text(row, 9);
+    EXPECT_EQ(amounts, (QStringList{u"2000000/0"_s, u"0/1234567.25"_s}));
 }
 
 TEST_F(JournalWindows, ThePostingListTakesAVoucherWithoutApproverAsUnposted)
@@ -1136,6 +1218,23 @@ TEST_F(ChartOfAccounts, AnAccountsBalanceShowsToTheCentWithoutAnExponent)
 } // namespace
 
 namespace {
+
+// The account picker shows a balance in all its digits, to the cent.
+TEST_F(JournalWindows, TheAccountPickerShowsBalancesInAllTheirDigits)
+{
+    qe::test::execute(u"update t_oact set F_CurrTotal = 2000000 where F_AcctCode = '1001'"_s);
+    qe::test::execute(u"update t_oact set F_CurrTotal = -1234567.5 where F_AcctCode = '6001'"_s);
+    auto *accounts = qobject_cast<ledgerapp::LedgerPicker *>(
+        shell::WindowRegistry::instance().window(u"FrmAGetAcct"_s));
+    ASSERT_NE(accounts, nullptr);
+    const std::pair<QString, QString> cases[] = {{u"1001"_s, u"2000000"_s},
+                                                 {u"6001"_s, u"-1234567.5"_s}};
+    for (const auto &[code, balance] : cases) {
+        accounts->txtFind().setText(code);
+        ASSERT_EQ(accounts->list().maxRows(), 1) << code.toStdString();
+        EXPECT_EQ(accounts->list().text(1, 3), balance) << code.toStdString();
+    }
+}
 
 TEST_F(JournalWindows, ThePickersListByTheCodesBeginningAndWriteTheLine)
 {
@@ -1670,6 +1769,35 @@ TEST_F(Statements, APrintedTextRunsOnIntoTheEmptyCellsBesideIt)
     // period, a name before an empty cell, the signatures of the footer.
     EXPECT_EQ(rows, QStringList({u"1,1,1,2"_s, u"1,1,1,1,1"_s, u"2,2,1"_s, u"1,1,1,2"_s,
                                  u"3,2"_s}));
+}
+
+// The printout keeps the statement's looks: the layout rows outlined, the frame rows not, and
+// the title in its large type.
+TEST_F(Statements, ThePrintoutKeepsTheOutlinesAndTheLargeTitle)
+{
+    layout(u"资产负债表"_s, {{1, 1, u"现金及银行存款"_s}, {1, 2, u"=1001"_s}, {1, 4, u"收入"_s}});
+    auto *sheet = ShellFixture::open<ledgerapp::FinancialStatementWindow>(u"FrmABalance"_s);
+    ASSERT_TRUE(sheet);
+    compute(*sheet, {}, QDate(2026, 3, 15));
+    QTextDocument printed;
+    printed.setHtml(sheet->printedTable());
+    QTextTable *table = nullptr;
+    for (QTextFrame *outer : printed.rootFrame()->childFrames())
+        for (QTextFrame *inner : outer->childFrames())
+            table = qobject_cast<QTextTable *>(inner);
+    ASSERT_TRUE(table);
+    const auto outlined = [table](int row, int col) {
+        const QTextTableCellFormat f = table->cellAt(row, col).format().toTableCellFormat();
+        return f.leftBorder() > 0 && f.rightBorder() > 0 && f.topBorder() > 0 &&
+               f.bottomBorder() > 0;
+    };
+    // Grid row 4 is the layout's first row; rows 1 to 3 are the frame's.
+    EXPECT_TRUE(outlined(3, 0));
+    EXPECT_TRUE(outlined(3, 1));
+    EXPECT_FALSE(outlined(2, 0));
+    const QTextCharFormat title = table->cellAt(0, 2).firstCursorPosition().charFormat();
+    EXPECT_EQ(table->cellAt(0, 2).firstCursorPosition().block().text(), u"资产"_s);
+    EXPECT_EQ(title.fontPointSize(), 24);
 }
 
 TEST_F(Statements, TheProfitStatementLeavesOutOtherAccountsTheClosingAndOtherPeriods)

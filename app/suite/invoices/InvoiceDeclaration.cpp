@@ -164,6 +164,8 @@ frame::DocumentDeclaration documentOf(const InvoiceDeclaration &d)
                         {u"cmdbydn"_s, d.pickerCaption, frame::LineButton::Action::Own}},
         .commands = invoiceCommands(),
         .headerEditorKind = 2,
+        // Enter moves on from the partner, the order type and the remarks only.
+        .enterMovesOnlyFrom = {d.partnerField, OrderTypeField, u"txtComments"_s},
         .enterAddsLine = true,
     };
 }

@@ -9,6 +9,7 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -293,11 +294,28 @@ QString FinancialStatementWindow::printedTable() const
                 lastRow = row;
                 lastCol = std::max(lastCol, col);
             }
-    // One framed cell holds the grid's table, whose cells draw no lines of their own. A text
-    // runs on into the empty cells to its right, up to the next that holds one.
+    // One framed cell holds the grid's table, whose cells draw no grid lines, only the outlines
+    // and the type sizes they carry on screen. A text runs on into the empty cells to its
+    // right, up to the next that holds one.
     QString html = u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"0\" "
                    "style=\"border-style: solid\"><tr><td>"
                    "<table border=\"0\" cellspacing=\"0\" cellpadding=\"3\">"_s;
+    const auto looks = [this](int row, int first, int last) {
+        const std::pair<Qt::Edge, const char *> edges[] = {{Qt::LeftEdge, "left"},
+                                                           {Qt::RightEdge, "right"},
+                                                           {Qt::TopEdge, "top"},
+                                                           {Qt::BottomEdge, "bottom"}};
+        QString style;
+        for (const auto &[edge, side] : edges) {
+            const int col = edge == Qt::RightEdge ? last : first;
+            if (m_grid->borders(row, col).testFlag(edge))
+                style += u"border-%1: 1px solid black; "_s.arg(QLatin1StringView(side));
+        }
+        const QVariant font = m_grid->model()->index(row - 1, first - 1).data(Qt::FontRole);
+        if (font.isValid())
+            style += u"font-size: %1pt; "_s.arg(font.value<QFont>().pointSize());
+        return style.isEmpty() ? QString() : u" style=\"%1\""_s.arg(style.trimmed());
+    };
     for (int row = 1; row <= lastRow; ++row) {
         html += u"<tr>"_s;
         for (int col = 1; col <= lastCol; ++col) {
@@ -308,6 +326,7 @@ QString FinancialStatementWindow::printedTable() const
                 while (col + span <= lastCol && m_grid->text(row, col + span).isEmpty())
                     ++span;
             html += u"<td nowrap"_s + (span > 1 ? u" colspan=\"%1\""_s.arg(span) : QString()) +
+                    looks(row, col, col + span - 1) +
                     (amount ? u" align=\"right\">"_s : u">"_s) + text.toHtmlEscaped() + u"</td>"_s;
             col += span - 1;
         }

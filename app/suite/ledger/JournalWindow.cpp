@@ -591,6 +591,7 @@ void JournalWindow::addLine()
             grid().setText(last, m_col.fcDebit, {});
             grid().setText(last, m_col.fcCredit, {});
             grid().setActiveCell(last, m_col.fcCredit);
+            grid().setFocus();
             return;
         }
         if (grid().text(last, m_col.currency).isEmpty())

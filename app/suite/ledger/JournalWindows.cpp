@@ -113,6 +113,8 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
     frame::ColumnBinding shortName = column(u"ShortName"_s, u"科目名称"_s, 16.25).locked();
     if (entries)
         shortName = shortName.check(noContra.inColumn(2));
+    // The line dates take a day from 1990 to 2100.
+    const QDate FirstDay(1990, 1, 1), LastDay(2100, 12, 31);
     // Wide enough for the partner heading and a whole yyyy-MM-dd date.
     QList<frame::ColumnBinding> columns = {
         column(u"LineMemo"_s, u"摘要"_s, 13.75),
@@ -135,9 +137,9 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
         column(u"Credit"_s, u"本币贷方"_s, 10).locked(),
         column(u"Ref1"_s, u"参考1"_s, 9),
         column(u"Ref2"_s, u"参考2"_s, 9),
-        column(u"RefDate"_s, u"过帐日期"_s, 13),
-        column(u"DueDate"_s, u"到期日"_s, 13),
-        column(u"TaxDate"_s, u"单据日期"_s, 13),
+        column(u"RefDate"_s, u"过帐日期"_s, 13).dates(FirstDay, LastDay),
+        column(u"DueDate"_s, u"到期日"_s, 13).dates(FirstDay, LastDay),
+        column(u"TaxDate"_s, u"单据日期"_s, 13).dates(FirstDay, LastDay),
         column(u"ProJect"_s, u"项目"_s, 9)};
     // A line's texts are read as they stand: a cell of blanks counts as filled in the save's
     // tests (a blank currency passes) and is stored as typed.

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/TypedText.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/widgets/Grid.h"
 
 #include <QVBoxLayout>
@@ -80,9 +81,12 @@ void LedgerPicker::refresh()
         qe::db::Connection::ofThread().exec({m_kind == Kind::Accounts ? AccountsSql : PartnersSql,
                                              {qe::db::likeStartsWith(m_find->text().trimmed())}});
     QList<QStringList> found;
+    // An account's balance in all its digits, never in an exponent form.
     while (rows.next())
-        found.append(
-            {rows.value(0).toString(), rows.value(1).toString(), rows.value(2).toString()});
+        found.append({rows.value(0).toString(), rows.value(1).toString(),
+                      m_kind == Kind::Accounts && !rows.value(2).isNull()
+                          ? qe::numberText(rows.value(2).toDouble())
+                          : rows.value(2).toString()});
     fillList(
         int(found.size()),
         [&](int row) {

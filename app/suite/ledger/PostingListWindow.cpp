@@ -154,8 +154,13 @@ void PostingListWindow::query()
         m_grid->setMaxRows(row);
         m_grid->setText(row, 2, rows.value(0).toDate().toString(u"yyyy-MM-dd"_s));
         m_grid->setText(row, 3, QString::number(rows.value(1).toDouble(), 'f', 0));
-        for (int col = 4; col <= 10; ++col)
-            m_grid->setText(row, col, rows.value(col - 2).toString());
+        // Amounts in all their digits, never in an exponent form.
+        for (int col = 4; col <= 10; ++col) {
+            const QVariant value = rows.value(col - 2);
+            m_grid->setText(row, col,
+                            col == 8 || col == 9 ? qe::numberText(value.toDouble())
+                                                 : value.toString());
+        }
     }
 }
 
