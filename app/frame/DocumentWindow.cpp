@@ -429,17 +429,7 @@ void DocumentWindow::showSignOffButtons()
     if (!m_checkButton)
         return;
     const SignOffButtons &rules = m_document.signOff->buttons;
-    const auto follow = [&](QAbstractButton *button, qint16 flag) {
-        if (flag == 1 || flag == 0 || !rules.otherFlagsLeaveButtons)
-            button->setEnabled(flag == 1);
-    };
-    follow(m_checkButton, m_rights.AuditRight);
-    follow(m_approveButton, m_rights.ApprovedRight);
-    if (rules.tablerRight == SignOffButtons::TablerRight::Tabulation)
-        follow(m_tablerButton, m_rights.TabulationRight);
-    else if (rules.tablerRight == SignOffButtons::TablerRight::Approval &&
-             m_rights.ApprovedRight == 1)
-        m_tablerButton->setEnabled(true);
+    followSignOffRights();
     if (rules.onlyOnABrowsedDocument) {
         const bool none = fieldText(m_document.signOff->numberField).isEmpty();
         if (m_mode != WindowMode::Viewing || none || m_transferred) {
@@ -453,6 +443,37 @@ void DocumentWindow::showSignOffButtons()
         }
     }
     showSignOffCaptions();
+}
+
+void DocumentWindow::followSignOffRights()
+{
+    const SignOffButtons &rules = m_document.signOff->buttons;
+    const auto follow = [&](QAbstractButton *button, qint16 flag) {
+        if (flag == 1 || flag == 0 || !rules.otherFlagsLeaveButtons)
+            button->setEnabled(flag == 1);
+    };
+    follow(m_checkButton, m_rights.AuditRight);
+    follow(m_approveButton, m_rights.ApprovedRight);
+    if (rules.tablerRight == SignOffButtons::TablerRight::Tabulation)
+        follow(m_tablerButton, m_rights.TabulationRight);
+    else if (rules.tablerRight == SignOffButtons::TablerRight::Approval &&
+             m_rights.ApprovedRight == 1)
+        m_tablerButton->setEnabled(true);
+}
+
+void DocumentWindow::showSignOffAfterCancel()
+{
+    if (!m_checkButton || !m_document.signOff->buttons.cancelShowsLast)
+        return;
+    const bool approveRight = m_rights.ApprovedRight == 1;
+    if (fieldText(m_document.signOff->numberField).isEmpty()) {
+        followSignOffRights();
+        if (m_transferButton)
+            m_transferButton->setEnabled(approveRight);
+    } else if (m_transferButton && !m_transferred &&
+               m_document.signOff->transfer->followsApproval) {
+        m_transferButton->setEnabled(approveRight && !approverName().isEmpty());
+    }
 }
 
 void DocumentWindow::showSignOffCaptions()

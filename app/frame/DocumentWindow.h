@@ -156,6 +156,11 @@ struct SignOffButtons {
     bool onlyOnABrowsedDocument = false;
     // 审核 and 核准 read "取消审核" and "取消核准" while the document is checked or approved.
     bool undoCaptions = false;
+    // A cancel shows the document after it has set the browse state, so the display has the
+    // last word: the transfer (followsApproval) is on only for an approved document, and with
+    // none shown 制表, 审核, 核准 and the transfer follow the rights as while one is browsed.
+    // false: a cancel leaves them as the browse state sets them.
+    bool cancelShowsLast = false;
 };
 
 // The sign-off of a document on BandBar2: who entered (制表), checked (审核) and approved (核准)
@@ -362,6 +367,9 @@ protected:
     // empty for none) and whether it was passed on, which also decides its transfer button.
     void showSignOff(const QString &tabler, const QString &checker, const QString &approver,
                      bool transferred);
+    // The window's own sign-off buttons once its cancel has shown the document again, as
+    // SignOffButtons::cancelShowsLast says; nothing without that declaration.
+    void showSignOffAfterCancel();
     // The name shown beside 制表, as it stands.
     void setTablerName(const QString &text);
     // A signed document refuses the change (after its message, the focus on the tree).
@@ -519,6 +527,8 @@ private:
     void buildSignOff(QBoxLayout &below);
     // The window's own sign-off buttons as the rights, the mode and the shown document say.
     void showSignOffButtons();
+    // 制表, 审核 and 核准 as the user's rights say, whatever is shown.
+    void followSignOffRights();
     // Their captions as the shown signatures say, where they change with them.
     void showSignOffCaptions();
     // The number of the shown document, read from its declared field (0 for none).

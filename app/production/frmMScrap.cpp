@@ -2,6 +2,7 @@
 
 #include "ProdLookups.h"
 #include "app/engineering/ItemLookup.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -213,8 +214,6 @@ void frmMScrap::SaveClick()
     QList<core::clsMScrapi> lines;
     if (!readLines(lines))
         return;
-    for (core::clsMScrapi &line : lines)
-        line.ScrapNo = header.ScrapNo;
     if (lines.isEmpty()) {
         say(u"至少要有一条明细!"_s);
         return;
@@ -230,20 +229,42 @@ qint16 frmMScrap::writeNote(core::clsMScraph &header, QList<core::clsMScrapi> &l
 {
     // The header and all its lines are written together or not at all, so a refused line
     // leaves neither a note without its lines nor, when modifying, a note that lost them.
-    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        prodrules::clsBusMScraph headers;
-        prodrules::clsBusMScrapi lineRules;
-        if (isAdding()) {
-            if (headers.AddRecord(header) != 1)
-                return 0;
-        } else if (headers.UpdateRecord(header) != 1 || lineRules.DeleteByScrapNo(header) == 0) {
-            return 0;
-        }
+    const auto write = [&] {
         for (core::clsMScrapi &line : lines)
-            if (lineRules.AddRecord(line) != 1)
+            line.ScrapNo = header.ScrapNo;
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            prodrules::clsBusMScraph headers;
+            prodrules::clsBusMScrapi lineRules;
+            if (isAdding()) {
+                const qint16 added = headers.AddRecord(header);
+                if (added == 2)
+                    return frame::NumberTakenMeanwhile;
+                if (added != 1)
+                    return 0;
+            } else if (headers.UpdateRecord(header) != 1 ||
+                       lineRules.DeleteByScrapNo(header) == 0) {
                 return 0;
-        return 1;
-    });
+            }
+            for (core::clsMScrapi &line : lines)
+                if (lineRules.AddRecord(line) != 1)
+                    return 0;
+            return 1;
+        });
+    };
+    if (!isAdding())
+        return write();
+    // A number another workstation stored since the check: the note takes the day's next.
+    const auto next = [&header] {
+        double highest = 0;
+        prodrules::clsBusMScraph().QueryMaxScrapNo(shell::GetServerDate(), highest);
+        return std::max(highest, header.ScrapNo) + 1;
+    };
+    const auto renumbered = [this](double number) {
+        setFieldText(NumberField, digits(number));
+        qe::ui::msgBox(u"该报废单号已被占用，系统将自动修改，请留意！"_s, qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Information, declaration().caption);
+    };
+    return frame::saveRenumbering(header.ScrapNo, next, renumbered, write);
 }
 
 void frmMScrap::showSelected()

@@ -242,7 +242,8 @@ frame::DocumentDeclaration outsourcingWindow()
             .controls = frame::SignOffDeclaration::Controls::Buttons,
             .buttons = {.tablerRight = frame::SignOffButtons::TablerRight::Approval,
                         .onlyOnABrowsedDocument = true,
-                        .undoCaptions = true},
+                        .undoCaptions = true,
+                        .cancelShowsLast = true},
             .tablerCaption = u"制单"_s,
             .numberField = NumberField,
             .noLinesToCheck = u"无外发单供审核"_s,
@@ -640,9 +641,14 @@ void frmBOutMake::NullClick()
     m_workFocus = 1;
     browse();
     showNewest(KeepsSelection::Yes);
-    // An order left without lines does not stay.
-    if (!fieldText(NumberField).isEmpty() && grid().maxRows() == 0)
+    // An order left without lines does not stay. Its delete shows the next newest order and
+    // sets the browse state after it, which then stands.
+    if (!fieldText(NumberField).isEmpty() && grid().maxRows() == 0) {
         DeleteOrderHeader();
+        if (!fieldText(NumberField).isEmpty())
+            return;
+    }
+    showSignOffAfterCancel();
 }
 
 void frmBOutMake::browse()

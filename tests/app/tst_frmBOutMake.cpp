@@ -759,6 +759,40 @@ TEST_F(OutsourcingWindow, CancelShowsTheNewestOrderAndLeavesTheTreeAsChosen)
     EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
 }
 
+// A cancel shows the newest order after it has set the browse state, so that order's
+// approval decides the transfer; with no order at all the signature buttons follow the rights
+// as while one is browsed (loading such a window leaves them off).
+TEST_F(OutsourcingWindow, AfterACancelTheShownOrdersApprovalDecidesTheTransfer)
+{
+    const struct {
+        const char *order; // none, or how the newest order stands
+        bool transfer;     // the transfer after the cancel
+    } cases[] = {{"none", true}, {"entered", false}, {"approved", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.order);
+        execute(QStringLiteral("delete from T_BOutMakeh"));
+        execute(QStringLiteral("delete from T_BOutMakei"));
+        if (std::string(c.order) != "none")
+            storeOrder(firstOfToday(), {firstBatchOfMonth()});
+        if (std::string(c.order) == "approved")
+            execute(QStringLiteral("update T_BOutMakeh set F_Checker = 'U1', F_Approve = 'U1'"));
+        open();
+        const auto on = [&](const char *name) {
+            return window->findChild<QAbstractButton *>(QString::fromLatin1(name))->isEnabled();
+        };
+        EXPECT_TRUE(on("cmdToOrderCHK") || std::string(c.order) == "none")
+            << "a tree click offers the transfer to a user who may approve";
+        click(Command::Add);
+        said();
+        click(Command::Null);
+        EXPECT_EQ(said(), QString());
+        EXPECT_EQ(on("cmdToOrderCHK"), c.transfer);
+        for (const char *name : {"cmdtabler", "cmdChecker", "cmdApprove"})
+            EXPECT_TRUE(on(name)) << name;
+        close();
+    }
+}
+
 // A stored code selects the list entry that is the code, or whose text after its first "_" is
 // the code; a code no entry holds selects none.
 TEST_F(OutsourcingWindow, AStoredCodeSelectsTheEntryThatEndsInItAfterAnUnderscore)

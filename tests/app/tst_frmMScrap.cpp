@@ -200,6 +200,32 @@ TEST_F(ScrapWindow, ANumberTakenMeanwhileMovesOnBeforeTheDepartmentIsChecked)
     EXPECT_TRUE(window->isAdding());
 }
 
+// Another workstation stores the number while this save writes: the note and its lines go
+// under the day's next number, and the clerk is told.
+TEST_F(ScrapWindow, ANumberStoredWhileTheSaveWritesMovesTheNoteToTheNext)
+{
+    const qint64 number = firstOfToday();
+    open();
+    addWithLines({{QStringLiteral("A1"), QStringLiteral("2")}});
+    ASSERT_EQ(lineEdit("txtScrapNo"), QString::number(number));
+    messages.clear();
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("insert into T_MScraph (F_ScrapNo, F_ScrapDate, F_DepartmentId) "
+                        "values (%1, curdate(), 'D2')")
+             .arg(number)},
+        [&] { click(Command::Save); });
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("该报废单号已被占用，系统将自动修改，请留意！")});
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ScrapNo, ':', F_DepartmentId "
+                                        "order by F_ScrapNo) from T_MScraph")),
+              QStringLiteral("%1:D2,%2:D1").arg(number).arg(number + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ScrapNo, ':', F_ItemNo) "
+                                        "from T_MScrapi")),
+              QStringLiteral("%1:A1").arg(number + 1));
+    EXPECT_FALSE(window->isAdding());
+    EXPECT_EQ(lineEdit("txtScrapNo"), QString::number(number + 1));
+}
+
 TEST_F(ScrapWindow, ARefusedLineLeavesNoHalfWrittenNote)
 {
     store(20260105001, {{"A1", 4}});
@@ -274,6 +300,19 @@ TEST_F(ScrapWindow, TheBatchProposesItsOrderNumber)
                   c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{})
             << c.batch;
     }
+}
+
+// The batch is looked up whenever it is left, a shown note's too: a note saved without a
+// batch holds "0", which no batch is.
+TEST_F(ScrapWindow, LeavingTheBatchOfAShownNoteLooksItUp)
+{
+    store(firstOfToday(), {{"A1", 1}});
+    open();
+    ASSERT_EQ(lineEdit("TxtProdNo"), QStringLiteral("0"));
+    qe::test::leave(*window->field(QStringLiteral("TxtProdNo")));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("订单批号不存在")});
+    EXPECT_EQ(lineEdit("TxtProdNo"), QString());
+    EXPECT_EQ(lineEdit("txtWoNo"), QString());
 }
 
 // Delete takes the note's leaf out of the tree, its month staying even when empty, and
