@@ -1,6 +1,7 @@
 #include "app/capture/CaptureWindows.h"
 #include "app/capture/frmABCCreate.h"
 #include "app/engineering/EngWindows.h"
+#include "app/frame/AttachmentList.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/FrmAFindoslt.h"
 #include "app/suite/FrmAOslt.h"
