@@ -41,9 +41,9 @@ void showSerial(frame::GridBinding &binding, qe::widgets::Grid &serials, int row
                     frame::serialStatusText(qe::getProperty(record, u"Status"_s).toInt()));
 }
 
-// The columns of the line grid.
+// The columns of the line grid; the row header names the document line.
 enum LineCol : int {
-    Line = 1,
+    Line = 0,
     Doc,
     Item,
     Desc,
@@ -58,9 +58,9 @@ enum LineCol : int {
     LineCols = Kind
 };
 
-const char *const LineHeaders[] = {"行号",     "单据编号", "物料编号", "物料描述",
-                                   "仓库代码", "仓库名称", "总需求",   "已创建汇总",
-                                   "未清数量", "总批次",   "备注",     "序列号/批次"};
+const char *const LineHeaders[] = {"单据编号", "物料编号", "物料描述", "仓库代码",
+                                   "仓库名称", "总需求",   "已创建汇总", "未清数量",
+                                   "总批次",   "备注",     "序列号/批次"};
 
 QPushButton *button(const QString &name, const QString &text, QWidget *parent)
 {
@@ -191,7 +191,7 @@ void FrmABatchInput::setLines(const QList<clsOibt> &lines)
                                  u"0"_s, number(l.Quantity), u"0"_s, l.Remark,
                                  QString::number(l.Status)};
         for (int col = Line; col <= LineCols; ++col)
-            m_lines->setText(row, col, texts[col - 1]);
+            m_lines->setText(row, col, texts[col]);
     }
     // Each line's totals over what the collection holds for it; the last line is the current.
     for (int row = 1; row <= m_lines->maxRows(); ++row)

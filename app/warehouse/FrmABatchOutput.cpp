@@ -270,6 +270,8 @@ void FrmABatchOutput::setDocument(const frame::SerialPickDocument &document,
             {Remark, d.remark},   {Kind, d.itemBtch}};
         for (const auto &[col, text] : cells)
             grid.setText(row, col, text);
+        // The row header names the document line.
+        grid.setText(row, 0, QString::number(d.line));
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(StockInSerialPicker, ARunCreatedForABatchLineTakesItsOpenQuantity)
     EXPECT_EQ(taken[0].Batchnum, u"LOT-7"_s);
     EXPECT_EQ(taken[0].BaseLinNum, 2);
     EXPECT_EQ(taken[0].BaseEntry, u"frmWInStock"_s);
-    EXPECT_EQ(p.gridOibt().text(2, 9), u"0"_s); // nothing left open on the line
+    EXPECT_EQ(p.gridOibt().text(2, 8), u"0"_s); // nothing left open on the line
     EXPECT_EQ(scalarText(u"select count(*) from t_bcprint where F_Batchnum = 'LOT-7'"_s), u"1"_s);
 
     // A line with nothing open needs no run.
@@ -240,13 +240,19 @@ TEST_F(StockInSerialPicker, AStoredNoteShowsTheSerialsOfTheLineClicked)
     FrmABatchInput &p = picker(false);
     for (const char *name : {"cmdCreate", "cmdChange", "cmdDel", "cmdok"})
         EXPECT_FALSE(p.findChild<QPushButton *>(QString::fromLatin1(name))->isEnabled()) << name;
+    // The row header names the document line; the document number is the first column.
+    ASSERT_EQ(p.gridOibt().maxCols(), 11);
+    EXPECT_EQ(p.gridOibt().text(2, 0) + u'|' + p.gridOibt().text(2, 1) + u'|' +
+                  p.gridOibt().text(2, 2) + u'|' + p.gridOibt().text(2, 6),
+              u"2|20240305001|B1|50"_s);
+    EXPECT_EQ(p.gridOibt().text(0, 1), u"单据编号"_s);
     p.gridOibt().cellClicked(2, 1);
     EXPECT_EQ(p.gridIbt1().maxRows(), 2);
     EXPECT_EQ(p.gridIbt1().text(2, 4), u"SN2"_s);
-    EXPECT_EQ(p.gridOibt().text(1, 12), u"1"_s);
+    EXPECT_EQ(p.gridOibt().text(1, 11), u"1"_s);
     p.gridOibt().cellClicked(2, 2);
     EXPECT_EQ(p.gridIbt1().maxRows(), 1);
-    EXPECT_EQ(p.gridOibt().text(2, 12), u"2"_s);
+    EXPECT_EQ(p.gridOibt().text(2, 11), u"2"_s);
     EXPECT_TRUE(taken.isEmpty());
 }
 

@@ -260,6 +260,17 @@ TEST_F(StockOutPicker, ChosenSerialsAreOpenOutgoingMovementsAndAStoredLineShowsI
     EXPECT_EQ(picker->gridIbt1().text(1, 20), u"1"_s);
 }
 
+// Each line's row header is its document line number, whatever row it stands in.
+TEST_F(StockOutPicker, TheLinesRowHeadersNameTheDocumentLines)
+{
+    QList<frame::SerialDemandLine> lines;
+    for (int line : {3, 7})
+        lines.append({line, u"20260101001"_s, u"A1"_s, u"螺丝"_s, u"P1"_s, u"成品仓"_s, u"1"_s,
+                      {}, u"1"_s, {}, {}, u"1"_s});
+    picker->setDocument({u"C01"_s, u"客户甲"_s, {}, u"出货单"_s, u"frmWOut"_s, 1}, lines, &picks);
+    EXPECT_EQ(picker->gridOibt().text(1, 0) + u'|' + picker->gridOibt().text(2, 0), u"3|7"_s);
+}
+
 // A stored transfer's line moves out of one warehouse and into another: each row of the line
 // shows the movements of its own warehouse, however often the rows are clicked.
 TEST_F(StockOutPicker, AStoredTransferShowsEachRowsWarehouseAtEveryClick)

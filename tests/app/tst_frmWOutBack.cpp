@@ -443,7 +443,7 @@ TEST_F(SalesReturnWindow, SerialsThatCameBackGoIntoStockWithTheNote)
     stockapp::FrmABatchInput *picker = openPicker();
     ASSERT_TRUE(picker && picker->isVisible());
     ASSERT_EQ(picker->gridOibt().maxRows(), 1);
-    EXPECT_EQ(picker->gridOibt().text(1, 5) + u'|' + picker->gridOibt().text(1, 7),
+    EXPECT_EQ(picker->gridOibt().text(1, 4) + u'|' + picker->gridOibt().text(1, 6),
               QStringLiteral("P1|2"));
     picker->ProcessScan(QStringLiteral("SN1"));
     picker->ProcessScan(QStringLiteral("SN2"));
@@ -465,7 +465,7 @@ TEST_F(SalesReturnWindow, SerialsThatCameBackGoIntoStockWithTheNote)
     picker = openPicker();
     ASSERT_TRUE(picker && picker->isVisible());
     ASSERT_EQ(picker->gridOibt().maxRows(), 1);
-    EXPECT_EQ(picker->gridOibt().text(1, 8) + u'|' + picker->gridOibt().text(1, 9),
+    EXPECT_EQ(picker->gridOibt().text(1, 7) + u'|' + picker->gridOibt().text(1, 8),
               QStringLiteral("2|0"));
     picker->close();
     messages.clear();
