@@ -24,7 +24,8 @@ FrmABCOQC::FrmABCOQC(QWidget *parent)
                        u"出货检验(出货备货)"_s,
                        {},
                        true},
-                      u"Aap071"_s, u"t_BcOqc"_s, u"t_BcOqc2"_s, parent, shippingPlacements())
+                      u"Aap071"_s, u"t_BcOqc"_s, u"t_BcOqc2"_s, parent, shippingPlacements(),
+                      frame::SerialLocks::SystemNumber)
 {
     findChild<QLabel *>(u"Label2"_s)->setText(u"出货单号"_s);
     qc::setTabOrder(*this,

@@ -19,6 +19,10 @@ protected:
     // A click on the header row makes line 1 the current one: a defect scanned next is filed
     // under it.
     bool headerClickTakesLineOne() const override { return true; }
+    // An emptied date cell gives the serial master the empty date; the product's row in its
+    // component list keeps its stored date, as the serial line does.
+    BlankDate blankDate() const override { return BlankDate::Emptied; }
+    BlankDate headBlankDate() const override { return BlankDate::Kept; }
 };
 
 } // namespace captureapp

@@ -59,14 +59,16 @@ class QcCaptureWindow
 
 protected:
     // treeRight: the rights row that widens the tree; the tables of the headers and defects;
-    // where the controls stand (a design that places "txtQo" has the pending-note box).
+    // where the controls stand (a design that places "txtQo" has the pending-note box); which
+    // serial columns the design locks.
     QcCaptureWindow(frame::WindowDeclaration window, const QString &treeRight,
                     const QString &headerTable, QString defectTable, QWidget *parent,
-                    QHash<QString, QRect> placements = qc::placements())
+                    QHash<QString, QRect> placements = qc::placements(),
+                    frame::SerialLocks locks = frame::SerialLocks::Designed)
         : QcCaptureWindow(std::move(window),
                           {QStringLiteral("gridQcList"), 0.9, false, false, treeRight, headerTable,
                            placements, captureLookups(), qc::defectColumns(),
-                           placements.contains(QStringLiteral("txtQo"))},
+                           placements.contains(QStringLiteral("txtQo")), locks},
                           std::move(defectTable), parent)
     {
     }

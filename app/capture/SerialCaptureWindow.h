@@ -77,6 +77,9 @@ protected:
     // a row is stored: by default their stored date stays; a window may give them the empty
     // date instead. The row's own line keeps its stored date either way.
     virtual BlankDate blankDate() const { return BlankDate::Kept; }
+    // What such a cell gives the genealogy head alone: by default what it gives the serial
+    // master.
+    virtual BlankDate headBlankDate() const { return blankDate(); }
 
     // How many lower lines product line `no` of the shown document has.
     qint16 lowerLineCount(int no) const
@@ -120,7 +123,7 @@ protected:
         serials.QueryByID(master);
         readSerialRow(g, row, line, true);
         if (product)
-            readSerialRow(g, row, *product, true, blankDate());
+            readSerialRow(g, row, *product, true, headBlankDate());
         readSerialRow(g, row, master, true, blankDate());
         master.LineNum = 0;
         this->markFailed(g, row, line.Direction == 1);

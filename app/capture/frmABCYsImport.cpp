@@ -11,7 +11,9 @@ frmABCYsImport::frmABCYsImport(QWidget *parent)
                              u"品质管理扫描(外购屏检测)"_s,
                              {},
                              true},
-                            u"Aap062"_s, u"t_bcys"_s, u"t_bcys2"_s, u"品质管理扫描"_s, parent)
+                            u"Aap062"_s, u"t_bcys"_s, u"t_bcys2"_s, u"品质管理扫描"_s, parent,
+                            qc::incomingPlacements(), {13380, 6255},
+                            frame::SerialLocks::SystemNumber)
 {
     qc::setTabOrder(*this, {u"gridQcList"_s, u"cbogx"_s, u"txtMo"_s, u"txtBarCode"_s, u"txtBCo"_s,
                             u"txtQo"_s, u"cmdChange"_s, u"cbosb"_s, u"cbobm"_s, u"tvwBcView"_s,

@@ -24,7 +24,8 @@ frmABCYsWimport::frmABCYsWimport(QWidget *parent)
                              {},
                              true},
                             u"Aap063"_s, u"t_Bcwl"_s, u"t_bcwl2"_s, u"外来条码扫描"_s, parent,
-                            externalPlacements(), {13410, 6240})
+                            externalPlacements(), {13410, 6240},
+                            frame::SerialLocks::SystemNumber)
 {
     qc::setTabOrder(*this,
                     {u"gridBcprint"_s, u"gridQcList"_s, u"Command1"_s, u"tvwBcView"_s, u"cbobm"_s,

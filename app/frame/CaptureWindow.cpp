@@ -72,7 +72,14 @@ void CaptureWindow::writeLineRow(qe::widgets::Grid &grid, int row, const qe::Rec
         return;
     grid.setText(row, StatusCol,
                  serialStatusText(qe::getProperty(record, serialProperty(StatusCol)).toInt()));
-    grid.setText(row, 0, grid.text(row, LineNumCol));
+    // An upper row is headed by its line's number in the document (a row shown again from the
+    // serial master, which has none, keeps its heading); a lower row by the line's number
+    // under its upper line.
+    if (&grid != m_upper)
+        grid.setText(row, 0, grid.text(row, LineNumCol));
+    else if (const qe::Property *no = record.recordType().property("No");
+             no && no->get(record).toInt() > 0)
+        grid.setText(row, 0, no->get(record).toString());
     markFailed(grid, row, qe::getProperty(record, serialProperty(DirectionCol)).toInt() == 1);
 }
 

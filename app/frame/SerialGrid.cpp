@@ -66,11 +66,13 @@ QString serialProperty(int col)
 QList<ColumnBinding> serialColumns(SerialDates dates, SerialLocks locks)
 {
     const bool designed = locks == SerialLocks::Designed;
+    // The leading columns that address a stored row stay locked in every design.
+    const int keyColumns = locks == SerialLocks::SystemNumber ? 1 : LineNumCol;
     QList<ColumnBinding> columns;
     for (const SerialColumnSpec &spec : SerialColumnTable) {
         ColumnBinding c =
             column(QString::fromLatin1(spec.property), QString::fromUtf8(spec.header), 9);
-        c.design.locked = spec.locked && (designed || columns.size() < LineNumCol);
+        c.design.locked = spec.locked && (designed || columns.size() < keyColumns);
         c.design.hidden = spec.zeroWidth && designed;
         columns.append(c);
     }

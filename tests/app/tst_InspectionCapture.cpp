@@ -356,7 +356,66 @@ TYPED_TEST(InspectionWindows, TheWheelStepsThroughListsAndGrids)
     EXPECT_EQ(this->window->template findChildren<qe::widgets::WheelToArrowKeys *>().size(), 1);
 }
 
+// The serial grid locks only the system number, which addresses the serial master: the line
+// number, the names and the base texts are typed in like any other cell.
+TYPED_TEST(InspectionWindows, TheSerialGridLocksOnlyTheSystemNumber)
+{
+    const qe::widgets::Grid &grid = this->window->upperGrid();
+    for (int col = 1; col <= 39; ++col)
+        EXPECT_EQ(grid.column(col).locked, col == 1) << col;
+}
+
+// A line number and an item name typed into a serial row reach the serial line as typed; the
+// serial master keeps its line 0 and its own item name.
+TEST_F(IncomingInspection, ALineNumberAndANameTypedInAreStoredInTheLine)
+{
+    scan("S-001");
+    window->chkBC_Click();
+    qe::test::typeIntoCell(window->upperGrid(), 1, 2, QStringLiteral("3"));
+    qe::test::typeIntoCell(window->upperGrid(), 1, 8, QStringLiteral(" 外购屏 "));
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(rows("select concat_ws('|', F_LineNum, F_ItemName) from t_bcys1"),
+              QStringLiteral("3|外购屏"));
+    EXPECT_EQ(rows("select concat_ws('|', count(*), max(F_ItemName)) from t_bcprint "
+                   "where F_SysSerial = 502 and F_LineNum = 0"),
+              QStringLiteral("1|"));
+}
+
 using ShippingInspection = InspectionTest<captureapp::FrmABCOQC>;
+
+// A date cell the inspector empties leaves the serial line and the product's component-list
+// row with their stored dates and gives the serial master the empty date; a date typed there
+// reaches all three.
+TEST_F(ShippingInspection, AnEmptiedDateCellEmptiesOnlyTheMastersDate)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, "
+        "F_Quantity, F_Direction, F_Status) values (20240301001, 1, 503, 1, 'P-001', 'FG1', 1, "
+        "0, 1)"));
+    scan("P-001");
+    window->chkBC_Click();
+    for (const char *table : {"t_BcOqc1", "t_BcOitm", "t_bcprint"})
+        qe::test::execute(QStringLiteral("update %1 set F_GrntStart = '2024-01-02' "
+                                         "where F_SysSerial = 503")
+                              .arg(QString::fromLatin1(table)));
+    Q_EMIT window->tree().itemClicked(window->tree().topLevelItem(0)->child(0)->child(0), 0);
+    ASSERT_EQ(window->upperGrid().text(1, 17), QStringLiteral("2024-01-02"));
+    const struct {
+        const char *typed;
+        const char *stored; // the line's date, the component-list row's and the master's
+    } cases[] = {{" ", "2024-01-02|2024-01-02|1899-12-30"},
+                 {"2024-05-06", "2024-05-06|2024-05-06|2024-05-06"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        qe::test::typeIntoCell(window->upperGrid(), 1, 17, QString::fromUtf8(c.typed));
+        EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+        EXPECT_EQ(rows("select concat_ws('|', (select date(F_GrntStart) from t_BcOqc1), "
+                       "(select date(F_GrntStart) from t_BcOitm), "
+                       "(select date(F_GrntStart) from t_bcprint where F_SysSerial = 503))"),
+                  QString::fromUtf8(c.stored));
+    }
+}
 
 TEST_F(ShippingInspection, OnlyProductsAreShippedAndEachIsConsumedInTheMaster)
 {
@@ -410,6 +469,29 @@ TEST_F(ShippingInspection, ARowHeaderChoosesItsLineAndTheHeaderRowFilesTheNextDe
               QStringLiteral("1:B02,2:B01"));
     EXPECT_EQ(window->lowerGrid().text(1, 2), QStringLiteral("B02"));
     expectHeadersReadable();
+}
+
+// Each serial row is headed by its line's number in the document, not by the product's line
+// number in its component list, as scanned and as opened again.
+TEST_F(ShippingInspection, EachSerialRowIsHeadedByItsLineNumber)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, "
+        "F_Quantity, F_Direction, F_Status) values (20240301001, 4, 503, 7, 'P-001', 'FG1', 1, "
+        "0, 1)"));
+    window->productRepeats().setChecked(true);
+    scanAll({{"P-001", ""}, {"P-001", ""}});
+    window->chkBC_Click();
+    qe::widgets::Grid &serials = window->upperGrid();
+    const auto headings = [&serials] {
+        QStringList texts;
+        for (int row = 1; row <= serials.maxRows(); ++row)
+            texts << serials.text(row, 0) + u'/' + serials.text(row, 2);
+        return texts.join(u' ');
+    };
+    EXPECT_EQ(headings(), QStringLiteral("1/7 2/7"));
+    Q_EMIT window->tree().itemClicked(window->tree().topLevelItem(0)->child(0)->child(0), 0);
+    EXPECT_EQ(headings(), QStringLiteral("1/7 2/7"));
 }
 
 TEST_F(ShippingInspection, AProductWhoseMasterRowIsMissingIsNotRecordedAtAll)
