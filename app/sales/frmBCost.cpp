@@ -375,7 +375,7 @@ void frmBCost::Form_Load()
     limitToTables(u"T_BCosth"_s, core::clsBCosth::staticType(), u"T_BCosti"_s,
                   core::clsBCosti::staticType());
     qobject_cast<QComboBox *>(field(u"cboCurrencyID"_s))->addItems(currencyCodes());
-    shell::ClearForm(*this);
+    shell::ClearForm(*this, shell::ListSelections::Emptied);
     FillEstimateTree();
     treeClick();
 }
@@ -419,7 +419,7 @@ void frmBCost::treeClick()
         if (salesrules::clsBusBCosth().QueryByEstNo(found) == 1)
             showEstimate(found);
     } else {
-        shell::ClearForm(*this);
+        shell::ClearForm(*this, shell::ListSelections::Emptied);
         grid().setMaxRows(0);
         vasWageCost->setMaxRows(0);
     }
@@ -910,12 +910,11 @@ QAction *frmBCost::itemFinder() const
 
 void frmBCost::AddClick()
 {
-    shell::ClearForm(*this);
+    shell::ClearForm(*this, shell::ListSelections::Emptied);
     grid().setMaxRows(0);
     vasWageCost->setMaxRows(0);
     setEditingState(WindowMode::Adding);
     m_options.first()->setChecked(true);
-    qobject_cast<QComboBox *>(field(u"cboCurrencyID"_s))->setCurrentIndex(-1);
     lblItemNoTip->setText(u"无此产品编号"_s);
     field(ItemField)->setFocus();
 }
@@ -1186,7 +1185,7 @@ void frmBCost::DeleteClick()
     });
     if (deleted != 1)
         return;
-    shell::ClearForm(*this);
+    shell::ClearForm(*this, shell::ListSelections::Emptied);
     grid().setMaxRows(0);
     vasWageCost->setMaxRows(0);
     tree().removeNode(tree().currentItem());
