@@ -58,8 +58,9 @@ frame::FormDeclaration formOf(const SettlementSetDeclaration &set)
                    box(u"txtBank"_s, {}, u"开户银行"_s, 3, 0, 2),
                    box(u"txtBankID1"_s, {}, u"银行帐号1"_s, 4, 0),
                    box(u"txtBankID2"_s, {}, u"银行帐号2"_s, 4, 1),
-                   box(u"txtSettleAccDay"_s, u"SettleAccDay"_s, u"结帐日"_s, 5, 0),
-                   box(u"txtPayDay"_s, u"PayDay"_s, u"付款日"_s, 5, 1),
+                   box(u"txtSettleAccDay"_s, u"SettleAccDay"_s, u"结帐日"_s, 5, 0)
+                       .length(set.lengths.day),
+                   box(u"txtPayDay"_s, u"PayDay"_s, u"付款日"_s, 5, 1).length(set.lengths.day),
                    box(u"txtFContacter"_s, u"FContacter"_s, u"财务联系人"_s, 6, 0, 2)
                        .length(set.lengths.contact),
                    box(u"txtTel"_s, u"Tel"_s, u"联系电话"_s, 7, 0, 2)

@@ -77,10 +77,11 @@ struct SettlementSetDeclaration {
     // After a save the boxes keep what was saved and no node is chosen, the saved partner
     // staying the current one (the suppliers' window), rather than choosing its node again.
     bool keepsSavedUnchosen = false;
-    // The longest partner number, contact, phone and remark the boxes take; 0 leaves the
-    // length to the table.
+    // The longest partner number, day, contact, phone and remark the boxes take; 0 leaves the
+    // length to the table (a day then takes a fraction, which the save rounds).
     struct {
         int number = 0;
+        int day = 0;
         int contact = 0;
         int tel = 0;
         int remark = 0;

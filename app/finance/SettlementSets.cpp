@@ -172,7 +172,7 @@ QWidget *makeSupplierSettlementWindow()
          .unknownNumber = u"没有您输入的供应商代号，请重新输入！"_s,
          .emptiesTooLatePayDay = false,
          .keepsSavedUnchosen = true,
-         .lengths = {.number = 20, .contact = 60, .tel = 60, .remark = 100}},
+         .lengths = {.number = 20, .day = 2, .contact = 60, .tel = 60, .remark = 100}},
         std::make_unique<SupplierSettings>());
 }
 

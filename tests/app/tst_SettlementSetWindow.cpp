@@ -6,6 +6,7 @@
 #include "tests/support/WindowTest.h"
 
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -153,12 +154,11 @@ TEST_F(SettlementWindows, AnAddIsStoredListedAndShownWithTheMasterData)
     EXPECT_EQ(window->shownName(), u"乙"_s);
     EXPECT_EQ(box(u"txtFullName"_s).text(), u"乙公司"_s);
     box(u"txtSettleAccDay"_s).setText(u"31"_s);
-    box(u"txtPayDay"_s).setText(u"2.5"_s);
-    ASSERT_EQ(box(u"txtPayDay"_s).text(), u"2.5"_s) << "a day takes its fraction as typed";
+    box(u"txtPayDay"_s).setText(u"2."_s);
     window->field<QPlainTextEdit>(u"txtRemark"_s).setPlainText(u" 备 "_s);
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{u"成功增加！"_s});
-    EXPECT_EQ(stored(u"T_FSuppSet"_s), u"S02|31|2|| 备 "_s) << "2.5 rounds to the even 2";
+    EXPECT_EQ(stored(u"T_FSuppSet"_s), u"S02|31|2|| 备 "_s);
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
     ASSERT_EQ(window->tree().nodeCount(), 4);
     EXPECT_EQ(window->tree().node(4)->text(0), u"S02 (乙)"_s);
@@ -191,12 +191,15 @@ TEST_F(SettlementWindows, TheMasterDataBoxesTakeTypingThatIsNeverStored)
     QTest::keyClicks(&full, u"X"_s);
     EXPECT_EQ(full.text(), u"丁公司X"_s);
     box(u"txtSettleAccDay"_s).setText(u"25"_s);
-    box(u"txtPayDay"_s).setText(u"10"_s);
+    // A customer's day takes its fraction as typed, which the save rounds half to even.
+    box(u"txtPayDay"_s).setText(u"10.5"_s);
+    ASSERT_EQ(box(u"txtPayDay"_s).text(), u"10.5"_s);
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{u"成功增加！"_s});
     EXPECT_EQ(qe::test::scalar(u"select F_CustFullName from T_BCustom where F_CustNo = 'C02'"_s)
                   .toString(),
               u"丁公司"_s);
+    EXPECT_EQ(stored(u"T_FCustSet"_s).section(u" / "_s, -1), u"C02|25|10||"_s);
     EXPECT_TRUE(full.isReadOnly());
 }
 
@@ -208,6 +211,11 @@ TEST_F(SettlementWindows, TheSuppliersBoxesTakeTheirLengthsAndTheFinderFollowsTh
     click(Command::Add);
     EXPECT_EQ(box(u"txtProviderNo"_s).maxLength(), 20);
     EXPECT_EQ(box(u"txtFContacter"_s).maxLength(), 60);
+    for (const QString &day : {u"txtSettleAccDay"_s, u"txtPayDay"_s}) {
+        box(day).setFocus();
+        QTest::keyClicks(&box(day), u"312"_s);
+        EXPECT_EQ(box(day).text(), u"31"_s) << day.toStdString();
+    }
     for (const auto &[name, most] : {std::pair{u"txtTel"_s, 60}, {u"txtRemark"_s, 100}}) {
         auto &lines = window->field<QPlainTextEdit>(name);
         lines.setPlainText(QString(most, u'9'));
