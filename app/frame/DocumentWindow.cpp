@@ -123,7 +123,7 @@ HeaderField HeaderField::off() const
 
 HeaderField HeaderField::offWhileViewing() const
 {
-    return changed(*this, [&](HeaderField &f) { f.offWhileViewing = true; });
+    return changed(*this, [&](HeaderField &f) { f.offInViewing = true; });
 }
 
 HeaderField HeaderField::check(const Check &check) const
@@ -863,7 +863,7 @@ void DocumentWindow::setEditing(bool editing)
     for (const HeaderField &f : std::as_const(m_document.fields)) {
         if (auto *box = qobject_cast<QLineEdit *>(m_fields.value(f.name)); box && f.locked)
             box->setReadOnly(true);
-        if (f.offWhileViewing)
+        if (f.offInViewing)
             m_fields.value(f.name)->setEnabled(editing);
     }
     m_lines->setEditing(editing);

@@ -41,7 +41,7 @@ struct HeaderField {
     QString property;
     bool locked = false; // filled by the window only, never typed into
     bool disabled = false; // greyed out in every state as well
-    bool offWhileViewing = false; // greyed out while a document is only shown
+    bool offInViewing = false; // greyed out while a document is only shown
     QList<Check> checks; // run when the field is left
     QString page;        // a page of the tab strip beside the lines; empty: above them
     QString labelName;   // the label's object name, for a window that rewords it
