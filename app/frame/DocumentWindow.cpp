@@ -548,15 +548,17 @@ void DocumentWindow::AuditClick()
     const auto asked = [&](const QString &question) { return !words.asks || confirmed(question); };
     if (!words.noRight.isEmpty() && m_rights.AuditRight != 1)
         return stop(words.noRight);
-    if (m_mode != WindowMode::Viewing || !shownNumberListed())
+    if (words.refusesUnlisted && (m_mode != WindowMode::Viewing || !shownNumberListed()))
         return tell(QStringLiteral("还不能审核"));
-    if (!approverName().isEmpty())
+    if (words.refusesUnlisted && !approverName().isEmpty())
         return tell(words.approvedBeforeUncheck);
     if (!signOff.noLinesToCheck.isEmpty() && lineCount() == 0) {
         if (words.noLinesTurnsOff && m_checkButton)
             m_checkButton->setEnabled(false);
         return tell(signOff.noLinesToCheck);
     }
+    if (!approverName().isEmpty())
+        return tell(words.approvedBeforeUncheck);
     const shell::Session &session = shell::Session::current();
     if (const QString checker = checkerName(); !checker.isEmpty()) {
         if (checker != session.userName)
@@ -586,7 +588,8 @@ void DocumentWindow::ApprovedClick()
         return stop(signOff.approveTransferred);
     if (refusesApproval())
         return;
-    if (!shownNumberListed() || (!signOff.approvesWhileEditing && m_mode != WindowMode::Viewing))
+    if (words.refusesUnlisted &&
+        (!shownNumberListed() || (!signOff.approvesWhileEditing && m_mode != WindowMode::Viewing)))
         return tell(QStringLiteral("还不能操作核准"));
     if (!words.noLinesToApprove.isEmpty() && lineCount() == 0) {
         if (words.noLinesTurnsOff && m_approveButton)

@@ -141,6 +141,11 @@ struct SignOffWording {
     QString noRight;
     // Each step asks OK/Cancel before it stores.
     bool asks = true;
+    // 审核 and 核准 refuse a document that is not a listed one being browsed ("还不能审核",
+    // "还不能操作核准"), and 审核 refuses to take back the check of an approved document before
+    // it looks at the lines. false: no such refusal (the buttons' states keep those clicks out),
+    // and a document without lines is refused first.
+    bool refusesUnlisted = true;
 };
 
 // How the window's own 制表, 审核 and 核准 (SignOffDeclaration::Controls::Buttons) follow the
