@@ -23,11 +23,13 @@ FrmQueryAllOjdt::FrmQueryAllOjdt(QWidget *parent)
                             .templatePath = QStringLiteral(R"(\Finance\Fojdt\RptFOjdt.dnr)"),
                             .query = QString::fromUtf8(journalEntryLines),
                             .numberColumn = QStringLiteral("h.F_Number"),
-                            .order = QStringLiteral("h.F_Number, cast(l.F_No as unsigned)")},
+                            .order = QStringLiteral("h.F_Number, cast(l.F_No as unsigned)"),
+                            .firstName = QStringLiteral("txtDocStat"),
+                            .lastName = QStringLiteral("txtDocEnd"),
+                            .printName = QStringLiteral("cmdprint"),
+                            .quitName = QStringLiteral("cmdquit")},
                            parent)
 {
-    txtProdStat().setObjectName(QStringLiteral("txtDocStat"));
-    txtProdEnd().setObjectName(QStringLiteral("txtDocEnd"));
 }
 
 } // namespace commonapp

@@ -164,7 +164,21 @@ void frmEProSort::cmdDel_Click()
         return;
     }
     const QString type = cboType->currentText();
-    // The line goes and the lines behind it move up a number, all together or not at all.
+    // The lines that stay, in their order, each numbered by its place; a line whose number is
+    // not its place takes it. The line goes and the others take their places all together or
+    // not at all.
+    QList<core::clsEProSort> staying;
+    QStringList numbers;
+    for (int row = 1; row <= vasEProSort->maxRows(); ++row) {
+        if (row == active)
+            continue;
+        core::clsEProSort line;
+        line.GoodsType = type;
+        line.No = qint16(staying.size() + 1);
+        line.ProjItem = vasEProSort->text(row, 2);
+        staying.append(line);
+        numbers.append(vasEProSort->text(row, 1));
+    }
     const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         engrules::clsBusEProSort templates;
         core::clsEProSort gone;
@@ -173,14 +187,10 @@ void frmEProSort::cmdDel_Click()
         gone.ProjItem = vasEProSort->text(active, 2);
         if (templates.DeleteRecord(gone) != 1)
             return 0;
-        for (int row = active + 1; row <= vasEProSort->maxRows(); ++row) {
-            core::clsEProSort moved;
-            moved.GoodsType = type;
-            moved.No = qint16(row - 1);
-            moved.ProjItem = vasEProSort->text(row, 2);
-            if (templates.UpdateRecord(moved, vasEProSort->text(row, 1)) != 1)
+        for (qsizetype i = 0; i < staying.size(); ++i)
+            if (numbers[i] != QString::number(staying[i].No) &&
+                templates.UpdateRecord(staying[i], numbers[i]) != 1)
                 return 0;
-        }
         return 1;
     });
     if (done != 1)

@@ -219,6 +219,11 @@ FieldBinding FieldBinding::emptyDateShown() const
     return changed(*this, [](FieldBinding &f) { f.showsEmptyDate = true; });
 }
 
+FieldBinding FieldBinding::timeOfDayShown() const
+{
+    return changed(*this, [](FieldBinding &f) { f.showsTimeOfDay = true; });
+}
+
 FieldBinding FieldBinding::noDateTakesToday() const
 {
     return changed(*this, [](FieldBinding &f) { f.noDateToday = true; });
@@ -486,7 +491,10 @@ QString valueText(const qe::widgets::GridCellFormat &format, const QVariant &val
 {
     if (value.metaType() == QMetaType::fromType<qe::OleDate>()) {
         const qe::OleDate date = value.value<qe::OleDate>();
-        return date.isZero() && !format.emptyDateShown ? QString() : date.toText();
+        if (date.isZero() && !format.emptyDateShown)
+            return QString();
+        const bool timed = format.timeOfDayShown && date.toDateTime().time() != QTime(0, 0);
+        return timed ? date.toTextTime() : date.toText();
     }
     if (format.type == GridCellType::CheckBox)
         return value.toInt() == 1 ? QStringLiteral("1") : QStringLiteral("0");

@@ -140,6 +140,7 @@ struct FieldBinding {
     Unlisted unlisted = Unlisted::Kept;
     ListEntries entries = ListEntries::Trimmed;
     bool showsEmptyDate = false;
+    bool showsTimeOfDay = false;
     bool noDateToday = false;
     bool emptyKeeps = false;
 
@@ -165,6 +166,9 @@ struct FieldBinding {
     FieldBinding entriesAfterUnderscore() const;
     // A date field shows the empty date as 1899-12-30 rather than blank.
     FieldBinding emptyDateShown() const;
+    // A date shown in a text box keeps its time of day, when it has one, after the date, so
+    // that a record saved as shown stores the time it was read with.
+    FieldBinding timeOfDayShown() const;
     // A date field given a typed text that is no date takes today's date instead of bringing
     // its date back.
     FieldBinding noDateTakesToday() const;

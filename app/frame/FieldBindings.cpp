@@ -70,8 +70,13 @@ void FieldBindings::show(const std::function<QVariant(const QString &)> &value)
         if (f.property.isEmpty())
             continue;
         const QVariant v = value(f.property);
-        setFieldText(widget(f.name), f.words ? f.words->wordOf(v.toString()) : valueText({}, v));
+        setFieldText(widget(f.name), f.words ? f.words->wordOf(v.toString()) : shownValue(f, v));
     }
+}
+
+QString FieldBindings::shownValue(const FieldBinding &field, const QVariant &value)
+{
+    return valueText({.timeOfDayShown = field.showsTimeOfDay}, value);
 }
 
 QString FieldBindings::shownText(const FieldBinding &field) const
@@ -144,7 +149,7 @@ bool FieldBindings::lookUp(const FieldBinding &f, const Check &check, const QStr
         key, f.property, [this](const QString &property, const std::optional<QVariant> &value) {
             for (const FieldBinding &other : std::as_const(m_fields))
                 if (other.property == property)
-                    setFieldText(widget(other.name), value ? valueText({}, *value) : QString());
+                    setFieldText(widget(other.name), value ? shownValue(other, *value) : QString());
         });
 }
 

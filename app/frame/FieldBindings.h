@@ -36,6 +36,8 @@ private:
     // The field's text as its binding reads it, and the value that gives (a word's code).
     QString shownText(const FieldBinding &field) const;
     QString text(const FieldBinding &field) const;
+    // The text a property value shows in the field.
+    static QString shownValue(const FieldBinding &field, const QVariant &value);
     bool checkField(const FieldBinding &field, Check::When time);
     bool lookUp(const FieldBinding &field, const Check &check, const QString &key);
 

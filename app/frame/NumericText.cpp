@@ -1,5 +1,7 @@
 #include "NumericText.h"
 
+#include <QLocale>
+
 #include "platform/runtime/Kinds.h"
 #include "platform/ui/StepFailed.h"
 
@@ -67,15 +69,24 @@ bool isNumeric(const QString &text)
     return ok;
 }
 
+std::optional<double> convertedValue(const QString &text)
+{
+    bool read = false;
+    const double value = QLocale(QLocale::Chinese, QLocale::China).toDouble(text.trimmed(), &read);
+    if (read)
+        return value;
+    const double plain = text.trimmed().toDouble(&read);
+    return read ? std::optional<double>(plain) : std::nullopt;
+}
+
 double strictValue(const QString &text)
 {
     if (text.isEmpty())
         return 0;
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok)
+    const std::optional<double> value = convertedValue(text);
+    if (!value)
         refuseUnlessTaken(qe::DispatchError::TypeMismatch);
-    return value;
+    return value.value_or(0);
 }
 
 void refuseUnlessTaken(qe::DispatchError error)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // A figure shown in a box or a cell is written with qe::numberText (platform/runtime), so that
 // what the window reads back is what it wrote.
 
@@ -22,8 +24,15 @@ double numericValue(QStringView text);
 // a quantity.
 bool isNumeric(const QString &text);
 
-// The number a whole text holds, as a number conversion reads it: an empty text is 0; any
-// other text that is not a number as a whole stops the step with the type-mismatch message.
+// The number a whole text holds, as a number conversion reads it in the workstation's number
+// format: blanks around it aside, a thousands separator taken ("1,000" is a thousand); none for
+// a text that is no number, the empty text included. isNumeric stays without the separator: a
+// check that lets a text on to the leading-number reading must not pass "1,000" as 1.
+std::optional<double> convertedValue(const QString &text);
+
+// The number a whole text holds, as a number conversion reads it (convertedValue): an empty
+// text is 0; any other text that is not a number as a whole stops the step with the
+// type-mismatch message.
 double strictValue(const QString &text);
 
 // A figure as a whole-number property takes it: rounded to the nearest whole number, a half to

@@ -10,7 +10,6 @@
 #include "platform/report/ReportSteps.h"
 #include "platform/runtime/NumberText.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 #include <stdexcept>
@@ -62,14 +61,16 @@ FrmQueryBCost1::FrmQueryBCost1(QWidget *parent)
                             .numberColumn = u"H.F_EstNo"_s,
                             .order = u"H.F_EstNo, I.F_ItemNo"_s,
                             .shownDocumentWindow = u"frmBCost"_s,
+                            .firstName = u"txtCustStat"_s,
+                            .lastName = u"txtCustEnd"_s,
                             .tabCaption = u"产品估价单"_s,
                             .printName = u"cmdprint"_s,
-                            .quitName = u"cmdquit"_s},
+                            .quitName = u"cmdquit"_s,
+                            // One estimate at a time: its wage items go into the report's
+                            // eight wage places.
+                            .singleNumber = true},
                            parent)
 {
-    // One estimate at a time: its wage items go into the report's eight wage places.
-    txtProdEnd().hide();
-    findChild<QLabel *>(u"Label5"_s)->hide();
 }
 
 void FrmQueryBCost1::cmdPrint_Click()
@@ -119,6 +120,8 @@ FrmQueryBCost2::FrmQueryBCost2(QWidget *parent)
            .query = QString::fromUtf8(estimateList),
            .numberColumn = u"H.F_CustNo"_s,
            .order = u"H.F_EstNo, H.F_ItemNo"_s,
+           .firstName = u"txtCustStat"_s,
+           .lastName = u"txtCustEnd"_s,
            .criteria = {{.name = u"ItemNoStart"_s,
                          .label = u"产品编号"_s,
                          .endName = u"ItemNoEnd"_s,

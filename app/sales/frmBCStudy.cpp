@@ -268,7 +268,9 @@ bool frmBCStudy::showNote(double number)
     salesrules::clsBusBCStudy surveys;
     const qint16 found = number == 0 ? surveys.QueryMaxItem(survey)
                                      : surveys.BackEntity(survey, QString::number(number, 'f', 0));
-    if (found != 1)
+    // The newest survey shows only when there is one; a survey of the tree that another
+    // workstation deleted meanwhile shows as an empty survey under its node's number.
+    if (found != 1 && number == 0)
         return false;
     fields().show(survey);
     // A survey of the tree shows the number its node names; the newest its own.

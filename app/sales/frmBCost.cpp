@@ -59,7 +59,6 @@ const QString Root = u"所有产品编号"_s;
 const QString Caption = u"销售-产品估价单"_s;
 const QString PartsPage = u"材料成本"_s;
 const QString WagesPage = u"工资成本"_s;
-const QString Prices = u"价格"_s;
 // The boxes the user types into while an estimate is edited (the product only while adding).
 const QStringList Typed = {u"txtCustNo"_s,   u"txtRemark"_s,   u"cboCurrencyID"_s,
                            u"txtManageCost"_s, u"txtTaxPrice"_s, u"txtProFit"_s,
@@ -115,24 +114,23 @@ frame::DocumentDeclaration costWindow()
         frame::listField(u"cboCurrencyID"_s, u"币别"_s, 3, 1, u"CurrencyID"_s)
             .as(frame::HeaderField::Kind::Choice),
         field(u"txtRemark"_s, u"备注"_s, 4, 0, u"Remark"_s),
-        field(u"txtPartCost"_s, u"材料成本"_s, 0, 0, u"PartCost"_s).fixed().on(Prices),
-        field(u"txtWageCost"_s, u"工资成本"_s, 0, 1, u"WageCost"_s).fixed().on(Prices),
-        field(u"txtManageCost"_s, u"费用分摊"_s, 0, 2, u"ManageCost"_s).on(Prices),
-        field(u"txtTotCost"_s, u"总成本"_s, 1, 0, u"TotCost"_s).fixed().on(Prices),
-        field(u"txtTaxPrice"_s, u"利税率（%）"_s, 1, 1, u"TaxPrice"_s).on(Prices)};
+        // The costs, rates and prices stand in the header beside the estimate's own fields,
+        // whichever page of lines is shown.
+        field(u"txtPartCost"_s, u"材料成本"_s, 0, 2, u"PartCost"_s).fixed(),
+        field(u"txtWageCost"_s, u"工资成本"_s, 0, 3, u"WageCost"_s).fixed(),
+        field(u"txtManageCost"_s, u"费用分摊"_s, 0, 4, u"ManageCost"_s),
+        field(u"txtTotCost"_s, u"总成本"_s, 1, 2, u"TotCost"_s).fixed(),
+        field(u"txtTaxPrice"_s, u"利税率"_s, 1, 3, u"TaxPrice"_s).followedBy(u"（%）"_s)};
     for (int i = 1; i <= 5; ++i) {
         const QString n = QString::number(i);
-        fields << field(level(u"txtProFit"_s, i), u"适度利润"_s + n + u"（%）"_s, 1 + i, 0,
-                        u"ProFit_"_s + n)
-                      .on(Prices)
-               << field(level(u"txtQuotPrice"_s, i), u"报价金额"_s + n, 1 + i, 1,
+        fields << field(level(u"txtProFit"_s, i), u"适度利润"_s + n, 1 + i, 2, u"ProFit_"_s + n)
+                      .followedBy(u"（%）"_s)
+               << field(level(u"txtQuotPrice"_s, i), u"报价金额"_s + n, 1 + i, 3,
                         u"QuotPrice_"_s + n)
                       .fixed()
-                      .on(Prices)
-               << field(level(u"txtSalePrice"_s, i), u"售价调整"_s + n, 1 + i, 2,
+               << field(level(u"txtSalePrice"_s, i), u"售价调整"_s + n, 1 + i, 4,
                         u"SalePrice_"_s + n)
-                      .fixed()
-                      .on(Prices);
+                      .fixed();
     }
     const auto number = [](const QString &property, const QString &header, double width) {
         return column(property, header, width);
@@ -377,7 +375,7 @@ void frmBCost::Form_Load()
     limitToTables(u"T_BCosth"_s, core::clsBCosth::staticType(), u"T_BCosti"_s,
                   core::clsBCosti::staticType());
     qobject_cast<QComboBox *>(field(u"cboCurrencyID"_s))->addItems(currencyCodes());
-    shell::ClearForm(*this);
+    shell::ClearForm(*this, shell::ListSelections::Emptied);
     FillEstimateTree();
     treeClick();
 }
@@ -421,7 +419,7 @@ void frmBCost::treeClick()
         if (salesrules::clsBusBCosth().QueryByEstNo(found) == 1)
             showEstimate(found);
     } else {
-        shell::ClearForm(*this);
+        shell::ClearForm(*this, shell::ListSelections::Emptied);
         grid().setMaxRows(0);
         vasWageCost->setMaxRows(0);
     }
@@ -432,21 +430,26 @@ void frmBCost::treeClick()
 void frmBCost::showEstimate(const core::clsBCosth &estimate)
 {
     const QSignalBlocker quiet(field(ItemField));
-    header().show(estimate);
-    setFieldText(NumberField, digits(estimate.EstNo));
+    setFieldText(ItemField, estimate.ItemNo);
     core::clsEItem item;
     item.ItemNo = estimate.ItemNo;
-    if (engrules::clsBusEItem().QueryByItemNo(item) == 1) {
-        if (item.SellItem != 1) {
-            for (const QString &name : {u"txtItemName"_s, u"txtItemdesc"_s, NumberField,
-                                        u"txtGoodType"_s})
-                setFieldText(name, {});
-            grid().setMaxRows(0);
-        } else {
+    const bool known = engrules::clsBusEItem().QueryByItemNo(item) == 1;
+    if (known && item.SellItem != 1) {
+        // A product that is no longer sold shows no estimate: its own boxes and the part lines
+        // are emptied, every other box keeps what it showed.
+        for (const QString &name :
+             {u"txtItemName"_s, u"txtItemdesc"_s, NumberField, u"txtGoodType"_s})
+            setFieldText(name, {});
+        grid().setMaxRows(0);
+    } else {
+        // A product the item master lacks keeps the name, specification and type shown.
+        if (known) {
             setFieldText(u"txtGoodType"_s, item.ChildType);
             setFieldText(u"txtItemName"_s, item.ItemName);
             setFieldText(u"txtItemdesc"_s, item.ItemDesc);
         }
+        header().show(estimate);
+        setFieldText(NumberField, digits(estimate.EstNo));
     }
     lblItemNoTip->clear();
     LoadPartCost(estimate);
@@ -761,6 +764,12 @@ void frmBCost::addLine()
     if (g.maxRows() > 0 && g.text(g.maxRows(), Item).isEmpty())
         return say(u"物料编码不能为空"_s);
     g.setMaxRows(g.maxRows() + 1);
+    // The item and dosage cells of a row added by hand are plain edit cells on the window's
+    // background, whatever the layout gives the column.
+    for (int col : {Item, Dosage}) {
+        g.setCellFormat(g.maxRows(), col, {});
+        g.setBackColor(g.maxRows(), col, g.palette().color(QPalette::Base));
+    }
     g.setActiveCell(g.maxRows(), Item);
     g.setFocus();
 }
@@ -774,6 +783,7 @@ void frmBCost::partCellChanged(int col, int row)
             if (other != row && g.text(other, Item) == typed) {
                 say(u"料号重复，请重新输入"_s);
                 g.setText(row, Item, {});
+                g.setFocus();
                 return;
             }
         if (typed.compare(fieldText(ItemField).trimmed(), Qt::CaseInsensitive) == 0) {
@@ -900,12 +910,11 @@ QAction *frmBCost::itemFinder() const
 
 void frmBCost::AddClick()
 {
-    shell::ClearForm(*this);
+    shell::ClearForm(*this, shell::ListSelections::Emptied);
     grid().setMaxRows(0);
     vasWageCost->setMaxRows(0);
     setEditingState(WindowMode::Adding);
     m_options.first()->setChecked(true);
-    qobject_cast<QComboBox *>(field(u"cboCurrencyID"_s))->setCurrentIndex(-1);
     lblItemNoTip->setText(u"无此产品编号"_s);
     field(ItemField)->setFocus();
 }
@@ -1176,7 +1185,7 @@ void frmBCost::DeleteClick()
     });
     if (deleted != 1)
         return;
-    shell::ClearForm(*this);
+    shell::ClearForm(*this, shell::ListSelections::Emptied);
     grid().setMaxRows(0);
     vasWageCost->setMaxRows(0);
     tree().removeNode(tree().currentItem());

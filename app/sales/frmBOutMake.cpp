@@ -276,7 +276,8 @@ frame::DocumentDeclaration outsourcingWindow()
                         .noLinesToApprove = u"无外发单供核准"_s,
                         .noLinesTurnsOff = true,
                         .noRight = u"你没有权限！"_s,
-                        .asks = false}},
+                        .asks = false,
+                        .refusesUnlisted = false}},
     };
 }
 

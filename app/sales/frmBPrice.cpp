@@ -128,14 +128,20 @@ frame::DocumentDeclaration quotationWindow()
              field(u"txtAttn"_s, u"联系人"_s, 1, 2, u"Attn"_s).on(Other),
              choice(u"cboDelivery"_s, u"交货条件"_s, 2, 0, u"Delivery"_s),
              choice(u"cboPayMode"_s, u"付款方式"_s, 2, 1, u"PayMode"_s),
-             field(u"txtPayMonth"_s, u"月"_s, 2, 2, u"PayMonth"_s).on(Other),
-             field(u"txtPayDay"_s, u"天"_s, 3, 2, u"PayDay"_s).on(Other),
+             // The months take a figure typed or chosen; both units stand behind their boxes.
+             field(u"txtPayMonth"_s, u"月"_s, 2, 2, u"PayMonth"_s)
+                 .as(HeaderField::Kind::List)
+                 .labelledAfter()
+                 .on(Other),
+             field(u"txtPayDay"_s, u"天"_s, 3, 2, u"PayDay"_s).labelledAfter().on(Other),
              field(u"txtTotalBefore"_s, u"折扣前总计"_s, 3, 0, u"TotalBefore"_s).fixed().on(Other),
              field(u"txtDisCount"_s, u"折扣"_s, 4, 0, u"DisCount"_s).on(Other),
              field(u"txtgreight"_s, u"运费"_s, 5, 0, u"Greight"_s).on(Other),
              field(u"txtTax"_s, u"税收"_s, 6, 0, u"Tax"_s).fixed().on(Other),
              field(u"txtTotal"_s, u"折扣后总计"_s, 7, 0, u"Total"_s).fixed().on(Other),
-             field(u"txtjrnlmemo"_s, u"日记账"_s, 4, 1, u"jrnlMemo"_s).on(Other),
+             field(u"txtjrnlmemo"_s, u"日记账"_s, 4, 1, u"jrnlMemo"_s)
+                 .labelledOnButton(u"cmdjrnl"_s)
+                 .on(Other),
              field(u"txtComments"_s, u"备注"_s, 5, 1, u"Comments"_s).on(Other)},
         // Enter in the last cell appends a line once the last line has its item and its price.
         .columns = {column(u"ItemNo"_s, u"产品编号"_s, 13)
@@ -619,8 +625,9 @@ void frmBPrice::AddLineAttachment(int row)
     if (item.isEmpty())
         return say(u"请先填写产品编号！"_s);
     const QString path = qe::ui::chooseFile(
-        this, {.kind = qe::ui::FileDialog::Open,
-               .filter = u"允许的文件格式 (*.* *.doc *.xls *.pdf *.jpg)"_s});
+        this,
+        {.kind = qe::ui::FileDialog::Open,
+         .filter = u"允许的文件格式(*.*;*.doc;*.xls;*.pdf;*.jpg) (*.* *.doc *.xls *.pdf *.jpg)"_s});
     if (path.isEmpty())
         return say(u"未选择附件，请选择！"_s);
     const QString name = QFileInfo(path).fileName();

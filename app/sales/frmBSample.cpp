@@ -18,7 +18,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTreeWidgetItem>
@@ -80,17 +79,18 @@ frame::FormDeclaration sampleWindow()
                    box(u"txtQty"_s, u"制作数量"_s, {}, 4, 0),
                    box(u"txtSendQty"_s, u"送出数量"_s, {}, 4, 1),
                    box(u"txtModeINo"_s, u"模号"_s, u"ModeINo"_s, 4, 2),
-                   box(u"txtCreaDate"_s, u"开单日"_s, u"CreaDate"_s, 5, 0),
-                   box(u"txtReqDate"_s, u"需求日"_s, u"ReqDate"_s, 5, 1),
-                   box(u"txtSenDate"_s, u"送样日"_s, u"SenDate"_s, 5, 2),
-                   box(u"txtOkDate"_s, u"确认日"_s, u"OkDate"_s, 6, 0),
+                   box(u"txtCreaDate"_s, u"开单日"_s, u"CreaDate"_s, 5, 0).timeOfDayShown(),
+                   box(u"txtReqDate"_s, u"需求日"_s, u"ReqDate"_s, 5, 1).timeOfDayShown(),
+                   box(u"txtSenDate"_s, u"送样日"_s, u"SenDate"_s, 5, 2).timeOfDayShown(),
+                   box(u"txtOkDate"_s, u"确认日"_s, u"OkDate"_s, 6, 0).timeOfDayShown(),
                    list(u"cboSampleType"_s, u"样品类型"_s, u"SampleType"_s, 7, 0),
                    list(u"cboUseful"_s, u"用途"_s, u"Useful"_s, 7, 1),
                    wide(u"txtSamask"_s, u"样品要求"_s, u"Samask"_s, 8),
                    wide(u"txtAppgist"_s, u"申请依据"_s, u"Appgist"_s, 9),
                    box(u"txtAskEMP"_s, u"需求人"_s, u"AskEmp"_s, 10, 0),
                    box(u"txtTabler"_s, u"制表人"_s, u"Tabler"_s, 10, 1),
-                   box(u"txtTableTime"_s, u"制表时间"_s, u"TableTime"_s, 10, 2),
+                   box(u"txtTableTime"_s, u"制表时间"_s, u"TableTime"_s, 10, 2)
+                       .timeOfDayShown(),
                    wide(u"txtRemark"_s, u"备注"_s, u"Remark"_s, 11).as(FieldKind::Lines)},
         .commands = {{Command::Add, S::Right, S::Off, S::Off},
                      {Command::Update, S::RightIfAny, S::Off, S::Off},
@@ -127,19 +127,6 @@ CustomerNoteDeclaration sampleNotes()
 qint32 wholeNumber(const QString &text)
 {
     return frame::int32Value(frame::numericValue(text));
-}
-
-// The layer count is read as the workstation reads a number, a thousands separator taken
-// ("1,000" is a thousand); none for a text that is no number.
-std::optional<double> groupedNumber(const QString &text)
-{
-    bool read = false;
-    const double value = QLocale(QLocale::Chinese, QLocale::China).toDouble(text.trimmed(), &read);
-    if (read)
-        return value;
-    if (frame::isNumeric(text))
-        return frame::numericValue(text);
-    return std::nullopt;
 }
 
 bool isDate(const QString &text)
@@ -300,9 +287,9 @@ core::clsBSample frmBSample::shownSample() const
     core::clsBSample sample;
     fields().read(sample);
     sample.NumNo = shownNumber();
-    sample.Deform = text(u"txtDeForm"_s).isEmpty()
-                        ? 0
-                        : frame::int32Value(groupedNumber(text(u"txtDeForm"_s)).value_or(0));
+    const QString layers = text(u"txtDeForm"_s);
+    sample.Deform =
+        layers.isEmpty() ? 0 : frame::int32Value(frame::convertedValue(layers).value_or(0));
     sample.Qty = wholeNumber(text(u"txtQty"_s));
     sample.SendQty = wholeNumber(text(u"txtSendQty"_s));
     if (optmodoption1->isChecked())
@@ -365,7 +352,7 @@ bool frmBSample::checkFields()
         return false;
     };
     const auto notNumeric = [this](const QString &name) {
-        return !text(name).isEmpty() && !groupedNumber(text(name));
+        return !text(name).isEmpty() && !frame::convertedValue(text(name));
     };
     const auto notDate = [this](const QString &name) {
         return !text(name).isEmpty() && !isDate(text(name));

@@ -15,9 +15,11 @@ namespace {
 
 // The messages of a code and name list: what a cell emptied while typing says, what a
 // repeated code (and name, where names are unique) says, and what Save says of a row whose
-// code or name is missing.
+// code or name is missing; and whether Save's refusal of a missing name puts the cursor on
+// the row's code rather than on the empty name.
 struct CodeNameTexts {
     QString codeTyped, codeTwice, nameTyped, nameTwice, codeSaved, nameSaved;
+    bool nameSavedAtCode = false;
 };
 
 // A code and a name column: the code unique in the list and required, the name required
@@ -28,10 +30,13 @@ QList<frame::ColumnBinding> codeAndName(const QString &property, const QString &
                                         const CodeNameTexts &texts,
                                         std::pair<double, double> widths = {18, 28})
 {
+    Check nameSaved = Check::required(texts.nameSaved).asTyped();
+    if (texts.nameSavedAtCode)
+        nameSaved = nameSaved.inColumn(1).keep();
     frame::ColumnBinding name = column(nameProperty, nameHeader, widths.second)
                                     .read(frame::ReadAs::Trimmed)
                                     .check(Check::required(texts.nameTyped).when(Check::OnChange))
-                                    .check(Check::required(texts.nameSaved).asTyped());
+                                    .check(nameSaved);
     if (!texts.nameTwice.isEmpty())
         name = name.check(Check::unique(texts.nameTwice));
     return {column(property, header, widths.first)
@@ -79,7 +84,8 @@ frmWWareEmp::frmWWareEmp(QWidget *parent)
                               .codeTwice = u"仓管员编号重复，请核对"_s,
                               .nameTyped = u"仓管员不能为空，请填写！"_s,
                               .codeSaved = u"仓管员编号不能为空，请填写!"_s,
-                              .nameSaved = u"仓管员不能为空，请填写!"_s},
+                              .nameSaved = u"仓管员不能为空，请填写!"_s,
+                              .nameSavedAtCode = true},
                              u"注意！你正在执行仓库员代号为%1删除操作！！！，是否真的执行该命令？"_s,
                              u"仓库维护"_s, u"仓管员编号不能为空，请填写！"_s),
                {
@@ -92,7 +98,8 @@ frmWWareEmp::frmWWareEmp(QWidget *parent)
                                            .codeTwice = u"发料人编号重复，请核对"_s,
                                            .nameTyped = u"发料人不能为空，请填写！"_s,
                                            .codeSaved = u"发料人编号不能为空，请填写!"_s,
-                                           .nameSaved = u"发料人不能为空，请填写!"_s}),
+                                           .nameSaved = u"发料人不能为空，请填写!"_s,
+                                           .nameSavedAtCode = true}),
                    .source =
                        [] {
                            return frame::recordSource<stockrules::clsBusWSendOuter,

@@ -1,5 +1,6 @@
 #include "frmQureyOrderProdNo.h"
 
+#include "app/frame/NumericText.h"
 #include "app/engineering/ItemLookup.h"
 #include "frmQueryWaitTestNo.h"
 #include "frmWItem.h"
@@ -120,7 +121,7 @@ void frmQureyOrderProdNo::cmdQueryBCust_Click()
 {
     m_list->setMaxRows(0);
     core::clsBOutMakei filter;
-    filter.OrderOutNo = box(u"txtNo"_s).text().trimmed().toDouble();
+    filter.OrderOutNo = frame::numericValue(box(u"txtNo"_s).text().trimmed());
     filter.ItemNo = box(u"txtItemNo"_s).text().trimmed();
     filter.CustNo = m_partner;
     QList<core::clsBOutMakei> sources;

@@ -407,8 +407,12 @@ void frmWItem::UpdateClick()
 
 void frmWItem::addLine()
 {
-    if (sourceType() == 0)
-        return say(u"待检来由不能为空，请输入"_s);
+    if (sourceType() == 0) {
+        // This one refusal of the line button carries no title.
+        qe::ui::msgBox(u"待检来由不能为空，请输入"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information,
+                       QString());
+        return;
+    }
     if (sourceType() != 1 && fieldText(SupplierField).trimmed().isEmpty())
         return say(u"厂商编号不能为空，请输入"_s);
     if (sourceType() == 1 && partner().isEmpty())

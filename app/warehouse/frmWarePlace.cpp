@@ -368,6 +368,17 @@ void frmWarePlace::SaveClick()
     LoadWarePlaceTree();
     if (QTreeWidgetItem *node = m_tree->findText(chosen))
         m_tree->selectNode(node);
+    // The relation list reads the chosen warehouse's places by its name: a rename of that
+    // warehouse is followed, and the list read again under the new name.
+    if (shown() != Warehouses)
+        return;
+    const QTreeWidgetItem *relations = m_tree->findText(RelationRoot);
+    for (int i = 0; relations && !m_warehouse->isEmpty() && i < relations->childCount(); ++i)
+        if (const QString node = relations->child(i)->text(0);
+            node.section(u'_', 0, 0) == *m_warehouse && node.section(u'_', 1) != *m_warehouseName) {
+            *m_warehouseName = node.section(u'_', 1);
+            reload(Relations);
+        }
 }
 
 void frmWarePlace::saved()

@@ -4,6 +4,7 @@
 #include "GridLayoutFile.h"
 #include "GridModel.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -381,9 +382,14 @@ void Grid::keyPressEvent(QKeyEvent *event)
                 QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         }
         const QModelIndex before = currentIndex();
+        QWidget *const focus = QApplication::focusWidget();
         Q_EMIT keyDown(event->key(), event->modifiers());
-        // A window that moved the cursor itself (to a row it appended) keeps it there.
-        if (currentIndex() == before)
+        // A window that moved the cursor itself (to a row it appended) keeps it there; one
+        // that took the focus out of the grid (Enter on the last line leading on to a field)
+        // keeps the focus there, the next cell's editor taking none of it.
+        QWidget *const now = QApplication::focusWidget();
+        const bool focusTaken = now != focus && now != this && !isAncestorOf(now);
+        if (currentIndex() == before && !focusTaken)
             moveToNextCell();
         return;
     }

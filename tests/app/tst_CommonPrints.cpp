@@ -52,6 +52,9 @@ protected:
 TEST_F(JournalPrint, ARangeOrOneNumberPrintsItsEntriesWithTheirLinesAndAccounts)
 {
     open<commonapp::FrmQueryAllOjdt>();
+    // The two number boxes and the two buttons under their own names.
+    for (const char *name : {"txtDocStat", "txtDocEnd", "cmdprint", "cmdquit"})
+        EXPECT_NE(window->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("Label2"))->text(),
               QStringLiteral("编号从"));
     EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("Label5"))->text(),

@@ -108,6 +108,10 @@ TEST_F(AlertWindow, TheClickedAlertIsModifiedOrDeleted)
     messages.clear();
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除逾期的记录吗？")});
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().title, QStringLiteral("QuennickERP"));
+    EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::None);
+    EXPECT_EQ(messages.messages().first().buttons, qe::ui::Buttons::OkCancel);
     EXPECT_EQ(alerts(), QString());
     EXPECT_EQ(window->list().maxRows(), 0);
     EXPECT_EQ(usable(), QStringLiteral("A"));

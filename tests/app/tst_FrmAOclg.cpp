@@ -383,6 +383,43 @@ TEST_F(ActivityWindow, TheDocumentPickerStandsBesideItsCallerAndReadsItsListQuie
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
 }
 
+// A picking made while the picker is open adds its kind to the caption the picker stands with,
+// until the picker closes; its list is read again each time it becomes the active window.
+TEST_F(ActivityWindow, APickerRetargetedWhileOpenNamesEachKindAndRereadsItsListWhenActivated)
+{
+    open();
+    fillNew();
+    auto &kind = window->box<QComboBox>("doctype");
+    auto *pick = window->findChild<QPushButton *>(QStringLiteral("cmdQueryNo"));
+    ASSERT_NE(pick, nullptr);
+    const auto picker = [] {
+        return qobject_cast<crmapp::FrmAQueryNo *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
+    };
+    kind.setCurrentText(QStringLiteral("客户主数据"));
+    pick->click();
+    QPointer<crmapp::FrmAQueryNo> open = picker();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->windowTitle(), QStringLiteral("清单 客户主数据"));
+    kind.setCurrentText(QStringLiteral("供应商主数据"));
+    pick->click();
+    ASSERT_EQ(picker(), open.data());
+    EXPECT_EQ(open->windowTitle(), QStringLiteral("清单 客户主数据 供应商主数据"));
+    ASSERT_EQ(open->list().maxRows(), 1);
+
+    qe::test::execute(QStringLiteral("insert into T_CProvider (F_ProviderNo, F_Name) values "
+                                     "('K2', '供应商二')"));
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(open, &activation);
+    EXPECT_EQ(open->list().maxRows(), 2);
+
+    open->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pick->click();
+    ASSERT_NE(picker(), nullptr);
+    EXPECT_EQ(picker()->windowTitle(), QStringLiteral("清单 供应商主数据"));
+}
+
 // 新建 in the document picker opens the chosen document and only hides the picker: nothing is
 // written into the caller, and the picker comes back, its list read again, once the caller is
 // the active window again.

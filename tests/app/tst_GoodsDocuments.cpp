@@ -168,6 +168,22 @@ protected:
         return qobject_cast<stockapp::FrmABatchOutput *>(
             shell::WindowRegistry::instance().window(QStringLiteral("FrmABatchOutput")));
     }
+    // Enter in each header field while adding moves the focus to the field named beside it,
+    // the next in the window's Tab order.
+    void expectEnterPath(const QList<std::pair<const char *, const char *>> &steps)
+    {
+        this->open();
+        this->click(Command::Add);
+        for (const auto &[field, next] : steps) {
+            QWidget *box = this->window->field(QString::fromLatin1(field));
+            ASSERT_TRUE(box) << field;
+            box->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), box) << field;
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(next))
+                << field;
+        }
+    }
     const qint64 first = qe::test::firstOfToday();
 };
 
@@ -388,6 +404,27 @@ TEST_F(IssueWindow, EnterMovesOnFromItsHeaderFieldsButNotTheReference)
     EXPECT_FALSE(journal->isEnabled());
     for (const char *box : {"txtDocNo", "txtDocDate", "txtjrnlmemo"})
         EXPECT_FALSE(window->field(QString::fromLatin1(box))->isEnabled()) << box;
+}
+
+TEST_F(IssueWindow, EnterFollowsTheIssuesTabOrder)
+{
+    expectEnterPath({{"CboOrderType", "txtUser"}, {"txtUser", "txtComments"}});
+}
+
+TEST_F(TransferWindow, EnterFollowsTheTransfersTabOrder)
+{
+    expectEnterPath(
+        {{"txtComments", "txtUser"}, {"txtUser", "CboOrderType"}, {"CboOrderType", "txtPartNo"}});
+}
+
+// The revaluation's Tab runs from the remark over the posting date to the order type.
+TEST_F(RevaluationWindow, EnterAndTabFollowTheRevaluationsTabOrder)
+{
+    expectEnterPath({{"txtComments", "txtDueDate"}, {"CboOrderType", "txtRef1"}});
+    QWidget *posting = window->field(QStringLiteral("txtDueDate"));
+    posting->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(posting, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("CboOrderType"));
 }
 
 TEST_F(IssueWindow, ANumberTakenMeanwhileMovesToTheNextOfTheDay)
@@ -922,6 +959,8 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
+        // The browser opens under the administrator, whoever an earlier test logged in.
+        logInAsAdministrator();
         qe::test::clearTables({"t_ibt1"});
         // Line 1 of issue 20261218001 moved serials S1 and S2 out of P1; line 2 and a
         // receipt moved others.
@@ -961,6 +1000,10 @@ TEST_F(MovementBrowser, LinesAreFoundByTheCriteriaAndShowTheirSerials)
     auto &serials = window->gridIbt1();
     ASSERT_EQ(serials.maxRows(), 2);
     EXPECT_EQ(serials.text(1, 4) + serials.text(2, 4), QStringLiteral("S1S2"));
+    // A row shows its own status and direction, and a date it never got as the empty date.
+    EXPECT_EQ(QStringList({serials.text(1, 19), serials.text(1, 20), serials.text(1, 21)}),
+              QStringList({QStringLiteral("0"), QStringLiteral("-1"),
+                           QStringLiteral("1899-12-30")}));
 }
 
 // A service call's "添加" opens a new goods issue made out to its customer and named by the

@@ -334,6 +334,8 @@ TEST_F(SalesPrints, AnEstimatePrintsWithItsWagePlaces)
     execute(u"insert into T_BCosti (F_EstNo, F_ItemNo, F_Dosage, F_CostPrice) values "
             "(20241206001, 'GONE', 1, 1)"_s);
     frame::PrintParameterWindow &w = open<salesapp::FrmQueryBCost1>();
+    EXPECT_EQ(w.txtProdStat().objectName(), u"txtCustStat"_s);
+    EXPECT_TRUE(w.txtProdEnd().isHidden()) << "one estimate at a time";
     const QString text = preview(u"20241206001"_s, {});
     for (const char16_t *part : {u"No:20241206001", u"P9", u"组装1.5", u"工资合计：1.5", u"张三"})
         EXPECT_TRUE(text.contains(QStringView(part)))
@@ -352,6 +354,8 @@ TEST_F(SalesPrints, AnEstimatePrintsWithItsWagePlaces)
 TEST_F(SalesPrints, EstimatesAreListedByCustomerProductAndType)
 {
     frame::PrintParameterWindow &w = open<salesapp::FrmQueryBCost2>();
+    EXPECT_EQ(w.txtProdStat().objectName() + u'|' + w.txtProdEnd().objectName(),
+              u"txtCustStat|txtCustEnd"_s);
     EXPECT_EQ(static_cast<QComboBox *>(w.criterion(u"cboType"_s))->itemText(0), u"模组"_s);
     const QString all = preview({}, {});
     EXPECT_TRUE(all.contains(u"20241206001"_s) && all.contains(u"20241206002"_s)) << qPrintable(all);

@@ -583,6 +583,51 @@ TEST_F(PlaceAndKeeperWindow, EachListChecksItsCellsAndRowsWithItsOwnMessages)
               0);
 }
 
+class KeeperAndIssuerWindow : public qe::test::WindowTest<stockapp::frmWWareEmp> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        qe::test::clearTables({"T_WareEmp", "T_WSendOuter", "T_SModule", "T_SRight", "T_SLog"});
+        grantAll(u"Wap002"_s, u"frmWWareEmp"_s);
+        logIn(u"U1"_s, u"用户"_s);
+    }
+};
+
+// Save's row check of either list puts the cursor on the row's number whichever cell is
+// missing, and writes nothing of the row.
+TEST_F(KeeperAndIssuerWindow, SaveOfAnIncompleteRowPutsTheCursorOnItsNumber)
+{
+    const struct {
+        int list;
+        QString key, name, message;
+        const char *count;
+    } cases[] = {
+        {0, u"K1"_s, u""_s, u"仓管员不能为空，请填写!"_s, "select count(*) from T_WareEmp"},
+        {0, u""_s, u"王五"_s, u"仓管员编号不能为空，请填写!"_s, "select count(*) from T_WareEmp"},
+        {1, u"F1"_s, u""_s, u"发料人不能为空，请填写!"_s, "select count(*) from T_WSendOuter"},
+        {1, u""_s, u"李四"_s, u"发料人编号不能为空，请填写!"_s, "select count(*) from T_WSendOuter"},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        QTest::mouseClick(&window->option(c.list), Qt::LeftButton);
+        auto &g = window->grid(c.list);
+        click(Command::Add);
+        const int row = g.maxRows();
+        g.setText(row, 1, c.key);
+        g.setText(row, 2, c.name);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
+        EXPECT_EQ(g.activeRow(), row);
+        EXPECT_EQ(g.activeCol(), 1);
+        EXPECT_EQ(g.text(row, 1), c.key); // the number stays as typed
+        EXPECT_EQ(scalar(QString::fromUtf8(c.count)).toInt(), 0);
+        click(Command::Null);
+    }
+}
+
 class RelationWindow : public qe::test::WindowTest<stockapp::frmWarePlace> {
 protected:
     void SetUp() override
@@ -939,6 +984,35 @@ TEST_F(RelationWindow, AddSavesARenamedStoredWarehouseAndKeepsItsId)
     EXPECT_EQ(warehouses(), u"A01=总仓,B01=原料仓,C01=半成品仓"_s);
     EXPECT_EQ(scalar(u"select F_WareNameID from t_wareplace where F_PlaceID = 'P1'"_s).toString(),
               u"A01"_s);
+}
+
+// The chosen warehouse renamed in the warehouse list still shows its places: the relation list
+// read again after a refused delete, a cancelled edit or a save finds them under the new name.
+TEST_F(RelationWindow, TheChosenWarehouseRenamedKeepsItsPlacesInTheRelationList)
+{
+    open();
+    clickNode(u"A01_成品仓"_s);
+    ASSERT_EQ(window->warehouse(), u"A01"_s);
+    clickNode(u"仓库管理"_s);
+    auto &names = window->grid(1);
+    const int a01 = names.text(1, 1) == u"A01"_s ? 1 : 2;
+    click(Command::Update);
+    qe::test::typeIntoCell(names, a01, 2, u"总仓"_s);
+    click(Command::Save);
+    ASSERT_EQ(warehouses(), u"A01=总仓,B01=原料仓"_s);
+    clickNode(u"仓库储位关系表"_s);
+    auto &g = window->grid(0);
+    for (const Command command : {Command::Delete, Command::Update}) {
+        SCOPED_TRACE(int(command));
+        if (command == Command::Delete)
+            messages.answerNext(qe::ui::Answer::No);
+        g.setActiveCell(1, 1);
+        click(command);
+        if (command == Command::Update)
+            click(Command::Null);
+        EXPECT_EQ(g.maxRows(), 1);
+        EXPECT_EQ(g.text(1, 1), u"P1"_s);
+    }
 }
 
 // Each list refuses to delete a row still in use in the same words: a place holding stock from

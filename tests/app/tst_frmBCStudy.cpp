@@ -93,6 +93,31 @@ TEST_F(SurveyWindow, TheShownSurveysCustomerNameAndTheRootAfterTheLastDelete)
     EXPECT_EQ(window->recordTree()->node(1)->text(0), QStringLiteral("无客户调查单存在！"));
 }
 
+// A survey of the tree deleted meanwhile at another workstation shows as an empty survey under
+// its node's number, the ratings left as they were.
+TEST_F(SurveyWindow, ASurveyDeletedMeanwhileShowsEmptyUnderItsNumber)
+{
+    execute(QStringLiteral("insert into T_BCStudy (F_InvestNo, F_InvestDate, F_CustNo, "
+                           "F_Director, F_SendQc) values (%1, curdate(), 'C1', '李四', 2), "
+                           "(%2, curdate(), 'C1', '王五', 1)")
+                .arg(firstOfToday())
+                .arg(firstOfToday() + 1));
+    open();
+    execute(QStringLiteral("delete from T_BCStudy where F_InvestNo = %1").arg(firstOfToday()));
+    window->recordTree()->selectNode(
+        window->recordTree()->findText(QString::number(firstOfToday())));
+    window->TreeviewClick();
+    EXPECT_EQ(said(), QString());
+    const std::pair<const char *, QString> shown[] = {
+        {"txtInvestNo", QString::number(firstOfToday())},
+        {"txtCustNo", QString()},
+        {"txtDirector", QString()}};
+    for (const auto &[name, text] : shown)
+        EXPECT_EQ(window->field<QLineEdit>(QString::fromLatin1(name)).text(), text) << name;
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblCustName"))->text(), QString());
+    EXPECT_TRUE(option(QStringLiteral("optSendQc1")).isChecked()) << "as the newest left it";
+}
+
 // Print follows the user's print right while surveys are viewed.
 TEST_F(SurveyWindow, PrintFollowsThePrintRight)
 {

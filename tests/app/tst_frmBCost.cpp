@@ -305,6 +305,32 @@ TEST_F(CostEstimateWindow, ABoxThatHoldsNoNumberStopsItsChain)
     }
 }
 
+// An estimate whose product is no longer sold shows its product alone: the product's boxes,
+// the number and the part lines emptied, every other box as the estimate shown before left it.
+TEST_F(CostEstimateWindow, AnEstimateOfAProductNoLongerSoldWritesNoneOfItsOtherValues)
+{
+    const qint64 first = firstOfToday();
+    execute(QStringLiteral("insert into T_BCosth (F_EstNo, F_EstDate, F_ItemNo, F_CustNo, "
+                           "F_Remark, F_TotCost, F_ProFit_1) values (%1, curdate(), 'P1', 'C1', "
+                           "'样品', 10, 20), (%2, curdate(), 'M1', 'C9', '另一', 30, 40)")
+                .arg(first)
+                .arg(first + 1));
+    open();
+    const auto show = [this](qint64 number) {
+        window->tree().selectNode(window->tree().findText(QString::number(number)));
+        window->TreeviewClick();
+    };
+    show(first);
+    show(first + 1);
+    const std::pair<const char *, const char *> shown[] = {
+        {"txtItemNo", "M1"},   {"txtEstNo", ""},       {"txtItemName", ""},
+        {"txtGoodType", ""},   {"txtCustNo", "C1"},    {"txtRemark", "样品"},
+        {"txtTotCost", "10"},  {"txtProFit", "20"}};
+    for (auto [name, text] : shown)
+        EXPECT_EQ(box(name).text(), QString::fromUtf8(text)) << name;
+    EXPECT_EQ(said(), QString());
+}
+
 TEST_F(CostEstimateWindow, ADeletedEstimateTakesItsLinesWithIt)
 {
     open();
@@ -393,8 +419,6 @@ QString focused(const QWidget &window)
     return {};
 }
 
-// Enter follows the estimate's own order, not the layout's; the remark leads into the part
-// lines' unit cost only while the estimate is edited.
 // The estimate stands aside while its wage items are kept, and comes back in front as that
 // window closes.
 TEST_F(CostEstimateWindow, TheEstimateStandsAsideWhileItsWageItemsAreKept)
@@ -416,6 +440,49 @@ TEST_F(CostEstimateWindow, TheEstimateStandsAsideWhileItsWageItemsAreKept)
     EXPECT_EQ(said(), QString());
 }
 
+// The tab strip holds the part lines and the wage lines; the costs, rates and prices stand
+// beside the header, shown whichever page is current.
+TEST_F(CostEstimateWindow, TheCostsAndPricesStandInTheHeaderBesideTheTwoPagesOfLines)
+{
+    open();
+    QTabWidget &strip = pages(*window);
+    ASSERT_EQ(strip.count(), 2);
+    EXPECT_EQ(strip.tabText(0), QStringLiteral("材料成本"));
+    EXPECT_EQ(strip.tabText(1), QStringLiteral("工资成本"));
+    QStringList boxes = {QStringLiteral("txtPartCost"), QStringLiteral("txtWageCost"),
+                         QStringLiteral("txtManageCost"), QStringLiteral("txtTotCost"),
+                         QStringLiteral("txtTaxPrice")};
+    for (const QString &level : {QString(), QStringLiteral("2"), QStringLiteral("3"),
+                                 QStringLiteral("4"), QStringLiteral("5")})
+        for (const char *name : {"txtProFit", "txtQuotPrice", "txtSalePrice"})
+            boxes << QString::fromLatin1(name) + level;
+    for (int page : {0, 1}) {
+        strip.setCurrentIndex(page);
+        for (const QString &name : boxes)
+            EXPECT_TRUE(window->field(name)->isVisible()) << name.toStdString() << page;
+    }
+}
+
+// Emptying the window empties the currency list's choice too: opened on the root, and at a
+// product's node.
+TEST_F(CostEstimateWindow, AnEmptiedWindowShowsNoCurrency)
+{
+    const auto currency = [this] {
+        return qobject_cast<QComboBox *>(window->field(QStringLiteral("cboCurrencyID")));
+    };
+    open();
+    EXPECT_EQ(currency()->currentIndex(), -1) << "opened without estimates";
+    typeEstimate();
+    click(Command::Save);
+    ASSERT_EQ(said(), QString());
+    ASSERT_EQ(currency()->currentText(), QStringLiteral("RMB"));
+    window->tree().selectNode(window->tree().findText(QStringLiteral("P1")));
+    window->TreeviewClick();
+    EXPECT_EQ(currency()->currentIndex(), -1) << "a product's node";
+}
+
+// Enter follows the estimate's own order, not the layout's; the remark leads into the part
+// lines' unit cost only while the estimate is edited.
 TEST_F(CostEstimateWindow, EnterFollowsTheEstimatesOwnOrder)
 {
     open();

@@ -793,6 +793,43 @@ TEST_F(OutsourcingWindow, AfterACancelTheShownOrdersApprovalDecidesTheTransfer)
     }
 }
 
+// Without lines to sign, 审核 and 核准 say so first, whether no order is shown (after a cancel
+// that found none) or an approved order has lost its lines, and the clicked button goes off;
+// the transfer asks for the approval.
+TEST_F(OutsourcingWindow, WithoutLinesTheSignOffSaysSoFirst)
+{
+    const struct {
+        const char *order;
+        const char *button;
+        QString said;
+        bool stillOn;
+    } cases[] = {
+        {"none", "cmdChecker", u"无外发单供审核"_s, false},
+        {"none", "cmdApprove", u"无外发单供核准"_s, false},
+        {"none", "cmdToOrderCHK", u"必须通过“核准”后才能转入订单需求表！"_s, true},
+        {"approved", "cmdChecker", u"无外发单供审核"_s, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.order) + " " + c.button);
+        execute(QStringLiteral("delete from T_BOutMakeh"));
+        if (std::string(c.order) == "approved") {
+            storeOrder(firstOfToday(), {});
+            execute(QStringLiteral("update T_BOutMakeh set F_Checker = 'U1', F_Approve = 'U1'"));
+        }
+        open();
+        if (std::string(c.order) == "none") {
+            click(Command::Add);
+            said();
+            click(Command::Null);
+        }
+        press(c.button);
+        EXPECT_EQ(said(), c.said);
+        EXPECT_EQ(window->findChild<QAbstractButton *>(QString::fromLatin1(c.button))->isEnabled(),
+                  c.stillOn);
+        close();
+    }
+}
+
 // A stored code selects the list entry that is the code, or whose text after its first "_" is
 // the code; a code no entry holds selects none.
 TEST_F(OutsourcingWindow, AStoredCodeSelectsTheEntryThatEndsInItAfterAnUnderscore)

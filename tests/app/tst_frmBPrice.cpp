@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QTabWidget>
 #include <QFile>
 #include <QLineEdit>
@@ -534,6 +535,24 @@ TEST_F(QuotationWindow, ARefusedAddNamesItsStepAsTheNumberWasProposed)
         click(Command::Null);
         close();
     }
+}
+
+// The pay months are a list that takes a typed figure, stored as typed.
+TEST_F(QuotationWindow, ThePayMonthsTakeATypedFigure)
+{
+    open();
+    typeQuotation();
+    qe::test::typeIntoCell(window->grid(), 2, 9, QStringLiteral("50"));
+    auto *months = qobject_cast<QComboBox *>(window->field(QStringLiteral("txtPayMonth")));
+    ASSERT_NE(months, nullptr);
+    ASSERT_TRUE(months->isEditable());
+    months->setEditText(QStringLiteral("2"));
+    said();
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_PayMonth, F_PayDay) from "
+                                        "T_BPriceh")),
+              QStringLiteral("2|30"));
 }
 
 // Shows the tab page a control stands on, so it can take the focus.

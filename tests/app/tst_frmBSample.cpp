@@ -236,6 +236,29 @@ TEST_F(SampleWindow, ALayerCountTakesAThousandsSeparatorAndAQuantityStopsAtIt)
     }
 }
 
+// A stored date with a time of day shows the time after the date, and the notice saved as shown
+// stores it again; a date without one shows the date alone.
+TEST_F(SampleWindow, ADateWithATimeOfDayIsShownAndSavedWithIt)
+{
+    execute(QStringLiteral("insert into T_BSample (F_NumNo, F_CustNo, F_CItemNo, F_ItemName, "
+                           "F_Qty, F_CreaDate, F_ReqDate, F_TableTime) values (%1, 'C1', 'K-1', "
+                           "'样品', 5, '2026-11-02 08:30:15', '2026-11-09', '2026-11-01')")
+                .arg(firstOfToday()));
+    open();
+    const std::pair<const char *, const char *> shown[] = {{"txtCreaDate", "2026-11-02 08:30:15"},
+                                                           {"txtReqDate", "2026-11-09"},
+                                                           {"txtTableTime", "2026-11-01"},
+                                                           {"txtSenDate", ""}};
+    for (auto [name, text] : shown)
+        EXPECT_EQ(box(name).text(), QString::fromLatin1(text)) << name;
+    click(Command::Update);
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_CreaDate, F_ReqDate, "
+                                        "F_TableTime) from T_BSample")),
+              QStringLiteral("2026-11-02 08:30:15|2026-11-09 00:00:00|2026-11-01"));
+}
+
 TEST_F(SampleWindow, ASentSampleStaysAndAnotherIsDeleted)
 {
     const qint64 first = firstOfToday();

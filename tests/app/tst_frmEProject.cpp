@@ -234,6 +234,22 @@ TEST_F(EngineeringSheet, AFigureThatIsNoNumberStopsTheSave)
     }
 }
 
+// A figure is converted as the workstation writes numbers: "1,000" is a thousand.
+TEST_F(EngineeringSheet, AFigureWithAThousandsSeparatorIsTakenWhole)
+{
+    qe::test::execute(
+        QStringLiteral("insert into T_EProjecth (F_ItemNo, F_Remark) values ('P1', 'r')"));
+    qe::test::execute(QStringLiteral("insert into T_EProjecti (F_GoodsNo, F_PartNo, F_Dosage) "
+                                     "values ('P1', 'M1', 2)"));
+    open();
+    click(Command::Update);
+    qe::test::typeIntoCell(window->materials(), 1, 5, QStringLiteral("1,000"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(sheet(), QStringLiteral("r / M1:1000"));
+}
+
 TEST_F(EngineeringSheet, ADeletedSheetTakesItsLinesAndPicturesWithIt)
 {
     QTemporaryDir files;
@@ -300,6 +316,29 @@ TEST_F(EngineeringSheet, TemplateLinesAreAddedAtTheEndAndRenumberedOnDeletion)
     templates->cmdDel_Click();
     EXPECT_EQ(templateLines(), QStringLiteral("1:尺寸,2:色温,3:对比度"));
     EXPECT_EQ(templates->grid().text(3, 1), QStringLiteral("3"));
+    templates->close();
+}
+
+// A template whose numbers have gaps is numbered by place again when a line goes: every line
+// whose number is not its place takes it, before the deleted line as well as after it.
+TEST_F(EngineeringSheet, ADeletionNumbersEveryTemplateLineByItsPlace)
+{
+    qe::test::clearTables({"T_EGoodsType", "T_EProSort"});
+    qe::test::execute(QStringLiteral("insert into T_EGoodsType (F_ID, F_GoodsType) values "
+                                     "('01', '显示屏')"));
+    qe::test::execute(QStringLiteral("insert into T_EProSort (F_GoodsType, F_No, F_ProjItem) "
+                                     "values ('显示屏', 1, '尺寸'), ('显示屏', 3, '亮度'), "
+                                     "('显示屏', 4, '色温')"));
+    auto *templates = companion<engapp::frmEProSort>("frmEProSort");
+    ASSERT_NE(templates, nullptr);
+    templates->typeList().setCurrentIndex(0);
+    templates->cboType_Click();
+    ASSERT_EQ(templates->grid().maxRows(), 3);
+    templates->grid().setActiveCell(3, 1);
+    templates->cmdDel_Click();
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(templateLines(), QStringLiteral("1:尺寸,2:亮度"));
+    EXPECT_EQ(templates->grid().text(2, 1), QStringLiteral("2"));
     templates->close();
 }
 

@@ -314,6 +314,68 @@ TEST_F(PendingInspectionWindow, EnterInTheLastCellAppendsARowOnlyAfterTheKey)
     }
 }
 
+// The line button refuses a line before its source is named, each refusal under its own title:
+// the missing type's alone has none.
+TEST_F(PendingInspectionWindow, TheLineButtonRefusesALineWithoutItsSource)
+{
+    const struct {
+        int type; // index in the source list, -1 none
+        QString message, title;
+    } cases[] = {
+        {-1, u"待检来由不能为空，请输入"_s, u""_s},
+        {2, u"厂商编号不能为空，请输入"_s, qe::ui::appTitle()},
+        {0, u"部门编号不能为空，请输入"_s, qe::ui::appTitle()},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        click(Command::Add);
+        qobject_cast<QComboBox *>(window->field(u"cboQType"_s))->setCurrentIndex(c.type);
+        messages.clear();
+        QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages().front().text, c.message);
+        EXPECT_EQ(messages.messages().front().title, c.title);
+        EXPECT_EQ(messages.messages().front().icon, qe::ui::Icon::Information);
+        EXPECT_EQ(window->grid().maxRows(), 0);
+        click(Command::Null);
+    }
+}
+
+// The number filter is read as the number its text begins with, matched within the source's
+// number; an empty or wordy filter reads 0, which only numbers holding a 0 contain.
+TEST_F(PendingInspectionWindow, TheSourcePickerReadsTheNumberFilterAsItsLeadingNumber)
+{
+    execute(u"insert into T_CPurh (F_PurNo, F_ProviderNo, F_Status, F_Approve) "
+            "values (912, 'S1', 2, 'U1')"_s);
+    execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_Status) "
+            "values (912, '1', 'A1', 5, 2)"_s);
+    const struct {
+        QString filter, listed;
+    } cases[] = {
+        {u"912abc"_s, u"912"_s},
+        {u" 91"_s, u"912"_s},
+        {u"9"_s, u"900,912"_s},
+        {u""_s, u"900"_s},
+        {u"abc"_s, u"900"_s},
+    };
+    open();
+    startNoteForS1();
+    stockapp::frmQureyOrderProdNo picker;
+    picker.open();
+    picker.getStypeAndGridName(*window, 3, u"S1"_s);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.filter.toStdString());
+        picker.findChild<QLineEdit *>(u"txtNo"_s)->setText(c.filter);
+        picker.cmdQueryBCust_Click();
+        QStringList listed;
+        for (int row = 1; row <= picker.gridProdNo().maxRows(); ++row)
+            listed.append(picker.gridProdNo().text(row, 2));
+        listed.sort();
+        EXPECT_EQ(listed.join(u','), c.listed);
+    }
+}
+
 TEST_F(PendingInspectionWindow, AStoredLineIsDeletedAtOnceAndTheRestNumberedAgain)
 {
     execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "

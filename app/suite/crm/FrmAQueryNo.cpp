@@ -76,9 +76,18 @@ void FrmAQueryNo::showDocuments(const QString &kind, const qe::db::Statement &qu
     m_kind = kind.trimmed();
     m_query = query;
     m_window = windowName;
-    // The kind as the caller's list spells it, blanks and all.
-    setWindowTitle(u"清单 "_s + kind);
+    // Each picking adds its kind, as the caller's list spells it (blanks and all), to the
+    // caption the picker stands with: one re-targeted while open names every kind it served.
+    setWindowTitle(windowTitle() + u' ' + kind);
     listDocuments();
+}
+
+void FrmAQueryNo::Form_Activate()
+{
+    // The list is read again each time the picker becomes the active window, once a caller
+    // has given it one.
+    if (!m_query.sql.isEmpty())
+        listDocuments();
 }
 
 void FrmAQueryNo::listDocuments()

@@ -31,6 +31,7 @@ public:
 
 protected:
     frame::Pick chosenRow() const override;
+    void Form_Activate() override;
 
 private:
     void listDocuments();

@@ -208,8 +208,9 @@ void FrmAOalr::DeleteClick()
         say(u"请选择需要删除的记录"_s);
         return;
     }
+    // Asked under the program's own title, with no icon, as the setup lists ask.
     if (qe::ui::msgBox(u"您确实需要删除%1的记录吗？"_s.arg(shown), qe::ui::Buttons::OkCancel,
-                       qe::ui::Icon::None) == qe::ui::Answer::Ok)
+                       qe::ui::Icon::None, u"QuennickERP"_s) == qe::ui::Answer::Ok)
         run(u"delete from t_alert where F_Name = ?"_s, {shown.trimmed()});
     fillAlerts();
     refreshCommands();

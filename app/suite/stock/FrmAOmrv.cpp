@@ -38,7 +38,8 @@ GoodsDocumentDeclaration revaluationWindow()
             .headerTable = u"t_Omrv"_s,
             .lineTable = u"t_mrv1"_s,
             .revaluation = true,
-            .asksBeforeLineChecks = true};
+            .asksBeforeLineChecks = true,
+            .tabOrder = {u"txtComments"_s, u"txtDueDate"_s, u"CboOrderType"_s, u"txtRef1"_s}};
 }
 
 QString numberText(double value)

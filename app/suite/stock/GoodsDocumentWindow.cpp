@@ -249,6 +249,7 @@ frame::DocumentDeclaration documentOf(const GoodsDocumentDeclaration &g)
         .headerEditorKind = 2,
         .enterMovesOnlyFrom = {DateField, NumberField, u"txtComments"_s,
                                g.revaluation ? u"txtRef1"_s : UserField, OrderTypeField},
+        .tabOrder = g.tabOrder,
         .enterAddsLine = true,
     };
 }

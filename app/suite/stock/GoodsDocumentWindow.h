@@ -33,6 +33,9 @@ struct GoodsDocumentDeclaration {
     // checked first and No keeps the edit.
     bool asksBeforeLineChecks = false;
     frame::ItemPicker::Offer offer = frame::ItemPicker::Offer::StockItems;
+    // The header fields in the window's Tab order, which Enter follows where it moves on;
+    // empty: the order they are laid out in.
+    QStringList tabOrder;
 };
 
 // The goods document window: the month tree, the header (unit code, order type, reference,

@@ -22,7 +22,8 @@ GoodsDocumentDeclaration issueWindow()
             .toolbarName = u"tbarOIGE"_s,
             .headerTable = u"t_Oige"_s,
             .lineTable = u"t_ige1"_s,
-            .direction = -1};
+            .direction = -1,
+            .tabOrder = {u"txtPartNo"_s, u"CboOrderType"_s, u"txtUser"_s, u"txtComments"_s}};
 }
 
 } // namespace

@@ -25,7 +25,10 @@ GoodsDocumentDeclaration transferWindow()
             .lineTable = u"t_wtr1"_s,
             .direction = -1,
             .transfer = true,
-            .offer = frame::ItemPicker::Offer::PurchaseItems};
+            .offer = frame::ItemPicker::Offer::PurchaseItems,
+            .tabOrder = {u"txtComments"_s, u"txtUser"_s, u"CboOrderType"_s, u"txtPartNo"_s,
+                         u"txtUserName"_s, u"txtAttn"_s, u"txtDeliverAddr"_s, u"txtSalesId"_s,
+                         u"txtgreight"_s}};
 }
 
 } // namespace
