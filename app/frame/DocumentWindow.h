@@ -41,16 +41,21 @@ struct HeaderField {
     QString property;
     bool locked = false; // filled by the window only, never typed into
     bool disabled = false; // greyed out in every state as well
+    bool offInViewing = false; // greyed out while a document is only shown
     QList<Check> checks; // run when the field is left
     QString page;        // a page of the tab strip beside the lines; empty: above them
     QString labelName;   // the label's object name, for a window that rewords it
     bool labelAfter = false; // the label stands behind the field
+    QString caption;         // a caption behind the field, its label before it (followedBy)
+    QString labelButton;     // the button the label stands on (labelledOnButton)
     ListEntries entries = ListEntries::Trimmed; // how a list finds a stored text's entry
 
     // Filled by the window only, in every state.
     HeaderField fixed() const;
     // Filled by the window only and disabled in every state, as designed.
     HeaderField off() const;
+    // Disabled while a document is shown, enabled while one is added or modified.
+    HeaderField offWhileViewing() const;
     HeaderField check(const Check &check) const;
     HeaderField as(Kind kind) const;
     HeaderField on(const QString &page) const;
@@ -58,6 +63,10 @@ struct HeaderField {
     HeaderField labelled(const QString &labelName) const;
     // The label stands after the field, as a unit behind a figure does ("月", "（天）").
     HeaderField labelledAfter() const;
+    // A caption behind the field while its label stands before it ("适度利润1" … "（%）").
+    HeaderField followedBy(const QString &caption) const;
+    // The label stands on a button of that name, which does nothing.
+    HeaderField labelledOnButton(const QString &buttonName) const;
     // A list finds a stored text's entry by the entries' texts after their first "_".
     HeaderField entriesAfterUnderscore() const;
 };

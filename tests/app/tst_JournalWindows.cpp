@@ -851,6 +851,39 @@ TEST_F(JournalWindows, ALinesDateCellsTakeADayFrom1990To2100)
     }
 }
 
+// The three date pickers are greyed out while a document is only shown and open while one is
+// added or modified, in the entry and the voucher window alike.
+TEST_F(JournalWindows, TheDatePickersAreOnOnlyWhileADocumentIsEdited)
+{
+    const QStringList pickers = {u"txtRefDate"_s, u"txtDueDate"_s, u"txtTaxDate"_s};
+    const auto enabled = [&] {
+        QString on;
+        for (const QString &name : pickers)
+            on += window->field(name)->isEnabled() ? u'1' : u'0';
+        return on;
+    };
+    for (const QString &form : {u"FrmAOjdt"_s, u"FrmAObtd"_s}) {
+        SCOPED_TRACE(form.toStdString());
+        open(form);
+        EXPECT_EQ(enabled(), u"000"_s);
+        click(Command::Add);
+        EXPECT_EQ(enabled(), u"111"_s);
+        typeLine(u"1001"_s, u"10"_s, {});
+        typeLine(u"6001"_s, {}, u"10"_s);
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        ASSERT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(enabled(), u"000"_s);
+        if (form == u"FrmAObtd"_s) {
+            click(Command::Update);
+            EXPECT_EQ(enabled(), u"111"_s);
+            click(Command::Null);
+            EXPECT_EQ(enabled(), u"000"_s);
+        }
+        close();
+    }
+}
+
 TEST_F(JournalWindows, ANewPostingDateNumbersTheDocumentInThatDaysSequence)
 {
     qe::test::execute(u"insert into t_obtd (F_TransId, F_Number, F_RefDate) values "
@@ -1549,7 +1582,7 @@ TEST_F(JournalWindows, TheRevaluationPostsEachMarkedDifferenceOntoTheGainAndLoss
                       "('1122', '应收账款', 'Y'), ('6603', '财务费用', 'Y')"_s);
     qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_ContraAct, F_ShortName, "
                       "F_Currency, F_FCDebit, F_Debit, F_RefDate) values "
-                      "(100, '1', '1122', 'C01', 'C_丙', 'USD', 100, 700, '2026-03-01'), "
+                      "(100, '1', '1122', 'C01', 'C_丙', 'USD', 1000000, 7499950, '2026-03-01'), "
                       "(100, '2', '1122', 'C01', 'C_丙', 'USD', 10, 70, '2026-05-01'), "
                       "(100, '3', '1001', '1001', '现金', 'RMB', 0, 50, '2026-03-01')"_s);
     auto *revaluation = ShellFixture::open<ledgerapp::FrmAOrtm>(u"FrmAOrtm"_s);
@@ -1557,7 +1590,11 @@ TEST_F(JournalWindows, TheRevaluationPostsEachMarkedDifferenceOntoTheGainAndLoss
     revaluation->edate().setDate(QDate(2026, 3, 31));
     revaluation->cmdok_Click();
     ASSERT_EQ(revaluation->spdsql().maxRows(), 1); // the later line and the local one left out
-    EXPECT_EQ(revaluation->spdsql().text(1, 9), u"-50."_s);
+    // The balances and the rate as their plain figures, the difference in its own format.
+    QStringList shown;
+    for (int column = 6; column <= 9; ++column)
+        shown.append(revaluation->spdsql().text(1, column));
+    EXPECT_EQ(shown, (QStringList{u"7499950"_s, u"1000000"_s, u"7.5"_s, u"-50."_s}));
     revaluation->TxtAcct().setText(u"6603"_s);
     revaluation->spdsql().setText(1, 1, u"√"_s);
     revaluation->cmdGz_Click();
