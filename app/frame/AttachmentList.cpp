@@ -194,10 +194,9 @@ void AttachmentList::cmddelete_Click()
         m_grid->deleteRow(row);
         return;
     }
+    // Asked with no icon under the program's own title, as by every window with attachments.
     if (qe::ui::msgBox(u"您确实需要删除%1的记录吗？"_s.arg(m_grid->text(row, FileName)),
-                       qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
-                       m_design.deleteTitle.isEmpty() ? qe::ui::appTitle()
-                                                      : m_design.deleteTitle) !=
+                       qe::ui::Buttons::OkCancel, qe::ui::Icon::None, u"QuennickERP"_s) !=
         qe::ui::Answer::Ok)
         return;
     run(u"delete from t_atc1 where F_DocType = ? and F_AbsEntry = ? and F_Line = ?"_s,

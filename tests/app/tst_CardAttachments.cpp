@@ -117,6 +117,11 @@ TEST_F(Attachments, RemovedLinesGoAtOnceAndTheRestAreNumberedAgainAtTheSave)
     EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("您确实需要删除b.txt的记录吗？"),
                                              QStringLiteral("您确实需要删除b.txt的记录吗？"),
                                              QStringLiteral("您确实需要删除a.txt的记录吗？")}));
+    // Each asked with no icon under the program's own title.
+    for (const qe::ui::Message &asked : messages.messages()) {
+        EXPECT_EQ(asked.title, QStringLiteral("QuennickERP"));
+        EXPECT_EQ(asked.icon, qe::ui::Icon::None);
+    }
     EXPECT_EQ(stored(), QStringLiteral("octr:2:1:other.txt oslt:2:3:c.txt"));
 
     // A file added now, whose local file has gone by the save, is written without a copy.

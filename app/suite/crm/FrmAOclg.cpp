@@ -143,7 +143,6 @@ frame::CardDeclaration activities()
         .keyColumn = u"f_clgcode"_s,
         .attachmentType = u"oclg"_s,
         // The delete question of an attachment stands under the program's own title.
-        .attachmentDeleteTitle = u"QuennickERP"_s,
         .pages = {general, content, links, u"知会"_s, u"附件"_s},
     };
 }
