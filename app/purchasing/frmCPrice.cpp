@@ -674,7 +674,8 @@ void frmCPrice::SuggestLinePrice(int row)
 void frmCPrice::CalcLine(int row)
 {
     auto &g = grid();
-    if (value(g.text(row, RateCol)) == 0)
+    // A line without a rate is taken in the local currency; a typed rate stands, 0 as well.
+    if (g.text(row, RateCol).trimmed().isEmpty())
         g.setText(row, RateCol, u"1"_s);
     const double q = value(g.text(row, LowCol));
     const double p = value(g.text(row, PriceCol));
@@ -709,8 +710,7 @@ void frmCPrice::gridCPrice_Change(int col, int row)
     auto &g = grid();
     if (col == ItemCol) {
         FillLineFromItem(row);
-        if (!g.text(row, ItemCol).isEmpty())
-            SuggestLinePrice(row);
+        SuggestLinePrice(row);
     } else if (col == SupplierItemCol) {
         suite::clsOscn part;
         part.CardCode = fieldText(u"txtProviderNo"_s).trimmed();

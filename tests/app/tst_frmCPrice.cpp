@@ -102,6 +102,41 @@ TEST_F(QuotationWindow, ALineComputesItsAmountsAndTheQuotationItsTotals)
     EXPECT_EQ(g.text(2, 1), QString());
 }
 
+// Only an empty exchange rate is taken as 1 when a line is computed; a rate typed as 0 stays
+// and leaves the line without a local amount.
+TEST_F(QuotationWindow, OnlyAnEmptyExchangeRateIsTakenAsOne)
+{
+    open();
+    startQuotation();
+    auto &g = window->grid();
+    const struct {
+        const char *rate;
+        const char *computed; // the rate cell afterwards
+        const char *local;    // the line's local total
+    } cases[] = {{"", "1", "263.25"}, {" ", "1", "263.25"}, {"0", "0", "0"}, {"2", "2", "526.5"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rate);
+        qe::test::typeIntoCell(g, 1, 14, QString::fromLatin1(c.rate));
+        EXPECT_EQ(g.text(1, 14), QString::fromLatin1(c.computed));
+        EXPECT_EQ(g.text(1, 18), QString::fromLatin1(c.local));
+    }
+}
+
+// An item number that names no item is emptied, and the line's rate and tax still follow its
+// currency and tax group as after any item typed.
+TEST_F(QuotationWindow, AnUnknownItemLeavesTheLineAtItsCurrencysRate)
+{
+    open();
+    startQuotation();
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 1, 14, QStringLiteral("7"));
+    qe::test::typeIntoCell(g, 1, 16, QStringLiteral("5"));
+    qe::test::typeIntoCell(g, 1, 1, QStringLiteral("NOPE"));
+    EXPECT_EQ(g.text(1, 1), QString());
+    EXPECT_EQ(g.text(1, 14), QStringLiteral("1")) << "RMB's rate";
+    EXPECT_EQ(g.text(1, 16), QStringLiteral("17")) << "I17's rate";
+}
+
 TEST_F(QuotationWindow, TheSaveRetakesATakenNumberAndWritesHeaderAndLinesTogether)
 {
     open();
