@@ -33,6 +33,7 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace purchapp {
@@ -1154,6 +1155,9 @@ void frmCPrice::cmdApprove_Click()
 
 void frmCPrice::cmdFlags_Click()
 {
+    // The transfer starts from the quotation's last line.
+    if (grid().maxRows() > 0)
+        grid().setActiveCell(grid().maxRows(), std::max(grid().activeCol(), 1));
     if (grid().maxRows() == 0) {
         say(u"此采购报价没有明细，不能转入采购报价！"_s);
         return;

@@ -216,6 +216,79 @@ TEST_F(QuotationWindow, ApprovalNeedsTheCheckAndWritesThePriceHistoryOnce)
     EXPECT_FALSE(window->button(QStringLiteral("cmdFlags")).isEnabled());
 }
 
+// The special prices of a transfer take the group the supplier's special prices use, else the
+// user's price-list right, else any supplier's group, else the first price list; an item that
+// has a special price already keeps its group and takes the quoted terms.
+TEST_F(QuotationWindow, TheTransferChoosesOneGroupAndAnExistingSpecialPriceKeepsItsOwn)
+{
+    const struct {
+        const char *name;
+        const char *specials; // rows of T_Ospp before the transfer
+        const char *right;    // the user's special right, if any
+        const char *stored;   // M1's special price afterwards
+    } cases[] = {
+        {"the supplier's group", "('S1', 'S', 'M2', 'G', 3, 'RMB')", nullptr, "S1|M1|2.25|G"},
+        {"the price-list right", nullptr, "('U1', 'opln', 'R')", "S1|M1|2.25|R"},
+        {"a right of another module", nullptr, "('U1', 'oxyz', 'R')", "S1|M1|2.25|PriceList1"},
+        {"another supplier's group", "('S2', 'S', 'M2', 'H', 3, 'RMB')", nullptr, "S1|M1|2.25|H"},
+        {"an existing special price", "('S1', 'S', 'M1', '', 3, 'RMB')", "('U1', 'opln', 'R')",
+         "S1|M1|2.25|"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"T_CPriceh", "T_CPricei", "T_CItemPrice", "T_Ospp", "T_SItemNo",
+                               "T_SSpecRight"});
+        if (c.specials)
+            qe::test::execute(QStringLiteral("insert into T_Ospp (F_CardCode, F_CardType, "
+                                             "F_ItemCode, F_GroupCode, F_Price, F_Currencys) values ") +
+                              QString::fromLatin1(c.specials));
+        if (c.right)
+            qe::test::execute(QStringLiteral("insert into T_SSpecRight (F_UserID, F_ModuleID, "
+                                             "F_RightID) values ") +
+                              QString::fromLatin1(c.right));
+        open();
+        startQuotation();
+        click(Command::Save);
+        window->cmdChecker_Click();
+        window->cmdApprove_Click();
+        messages.clear();
+        window->cmdFlags_Click();
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("您确实需要将本采购报价转入特殊价格吗？")});
+        EXPECT_EQ(scalar(QStringLiteral("select concat_ws('|', F_CardCode, F_ItemCode, F_Price, "
+                                        "F_GroupCode) from T_Ospp where F_ItemCode = 'M1'")),
+                  c.stored);
+        EXPECT_EQ(scalar(QStringLiteral("select F_Flags from T_CPriceh")), "1");
+        close();
+    }
+}
+
+// A quotation that is checked but not approved is refused, and a transfer the user cancels at
+// the question writes nothing.
+TEST_F(QuotationWindow, TheTransferWantsBothSignaturesAndTheUsersYes)
+{
+    open();
+    startQuotation();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 2, 1, QStringLiteral("M2"));
+    qe::test::typeIntoCell(g, 2, 10, QStringLiteral("3"));
+    click(Command::Save);
+    window->cmdChecker_Click();
+    g.setActiveCell(1, 3);
+    messages.clear();
+    window->cmdFlags_Click();
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("此订单还没有经过审核或核准，不可以转入特殊价格！")});
+    EXPECT_EQ(g.activeRow(), 2) << "the current line is the last one";
+    window->cmdApprove_Click();
+    messages.answerNext(qe::ui::Answer::Cancel);
+    window->cmdFlags_Click();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_Ospp")), "0");
+    EXPECT_EQ(scalar(QStringLiteral("select F_Flags from T_CPriceh")), "0");
+    EXPECT_TRUE(window->button(QStringLiteral("cmdFlags")).isEnabled());
+}
+
 TEST_F(QuotationWindow, DeleteTakesTheQuotationWithItsLinesAndRefusesACheckedOne)
 {
     open();
