@@ -1056,6 +1056,8 @@ void frmCPrice::DeleteClick()
     const int row = g.activeRow();
     if (m_deleteScope != u"2"_s || g.maxRows() == 0 || row < 1)
         return;
+    // The line is known by its item number, where the cursor goes.
+    g.setActiveCell(row, ItemCol);
     const QString item = g.text(row, ItemCol).trimmed();
     if (item.isEmpty())
         return;

@@ -337,6 +337,13 @@ TEST_F(QuotationWindow, StoredLinesGoByDeleteAndTheSaveWritesWhatTheGridShows)
     EXPECT_EQ(messages.texts().value(0), QStringLiteral("您确实需要删除物料编号为 M2的记录吗？"));
     EXPECT_EQ(stored(), "M1:2.5");
     EXPECT_EQ(g.maxRows(), 1);
+    // The question stands on the line's item number; a Cancel keeps the line.
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                      g.visualRect(g.cells().index(0, 2)).center());
+    messages.answerNext(qe::ui::Answer::Cancel);
+    click(Command::Delete);
+    EXPECT_EQ(g.activeCol(), 1);
+    EXPECT_EQ(stored(), "M1:2.5");
 
     click(Command::Update);
     auto *remove = window->lineButton(QStringLiteral("cmddelete"));
