@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
 using frame::WindowMode;
 using purchapp::frmCPrice;
 using toolbar::Command;
@@ -308,6 +309,58 @@ TEST_F(QuotationWindow, DeleteTakesTheQuotationWithItsLinesAndRefusesACheckedOne
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_CPriceh")), "0");
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_CPricei")), "0");
     EXPECT_EQ(window->tree().nodeCount(), 1);
+}
+
+// The tree lists the twelve newest months that have quotations, each with its quotations newest
+// first, and a user limited to some suppliers sees only their months and quotations.
+TEST_F(QuotationWindow, TheTreeListsTheTwelveNewestMonthsOfTheSuppliersTheUserMaySee)
+{
+    qe::test::clearTables({"t_dataright"});
+    // One quotation of S1 in each month from January 2024 to January 2025, a second one in
+    // January 2025, and one of S2 in February 2025.
+    for (int m = 0; m < 13; ++m) {
+        const QDate day = QDate(2024, 1, 15).addMonths(m);
+        qe::test::execute(QStringLiteral("insert into T_CPriceh (F_PriceNo, F_PriceDate, "
+                                         "F_ProviderNo) values (%1, '%2', 'S1')")
+                              .arg(day.toString(u"yyyyMMdd") + u"001"_s,
+                                   day.toString(Qt::ISODate)));
+    }
+    qe::test::execute(QStringLiteral(
+        "insert into T_CPriceh (F_PriceNo, F_PriceDate, F_ProviderNo) values "
+        "(20250115002, '2025-01-15', 'S1'), (20250203001, '2025-02-03', 'S2')"));
+    const struct {
+        const char *seen; // the suppliers the user may see, none for all
+        const char *first, *last; // the newest and the oldest month listed
+        QStringList newestNumbers;
+    } cases[] = {
+        {nullptr, "2025-02", "2024-03", {u"20250203001"_s}},
+        {"S1", "2025-01", "2024-02", {u"20250115002"_s, u"20250115001"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.seen ? c.seen : "all");
+        qe::test::execute(QStringLiteral("delete from t_dataright"));
+        if (c.seen)
+            qe::test::execute(QStringLiteral("insert into t_dataright (F_UserID, F_ModuleID, "
+                                             "F_RightID) values ('U1', 'S', '%1')")
+                                  .arg(QString::fromLatin1(c.seen)));
+        open();
+        auto &t = window->tree();
+        QTreeWidgetItem *root = t.node(1);
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->text(0), u"最近12个月所有供应商报价单号"_s);
+        EXPECT_TRUE(root->isExpanded());
+        ASSERT_EQ(root->childCount(), 12);
+        EXPECT_EQ(root->child(0)->text(0), QString::fromLatin1(c.first) + u"月份报价单号"_s);
+        EXPECT_EQ(root->child(11)->text(0), QString::fromLatin1(c.last) + u"月份报价单号"_s);
+        EXPECT_FALSE(root->child(1)->isExpanded());
+        QStringList numbers;
+        for (int i = 0; i < root->child(0)->childCount(); ++i)
+            numbers << root->child(0)->child(i)->text(0);
+        EXPECT_EQ(numbers, c.newestNumbers);
+        EXPECT_EQ(window->fieldText(u"lblPriceNo"_s), c.newestNumbers.first())
+            << "the first quotation of the newest month is shown";
+        close();
+    }
 }
 
 // A click on a stored line while browsing chooses it for Delete, which takes that line alone; while
