@@ -231,8 +231,10 @@ void FrmAMessage::DeleteClick()
         say(QStringLiteral("请选择需要删除的记录"));
         return;
     }
+    // No icon, under the program's own title.
     if (qe::ui::msgBox(QStringLiteral("您确实需要删除%1的记录吗？").arg(name),
-                       qe::ui::Buttons::OkCancel) == qe::ui::Answer::Ok)
+                       qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
+                       QStringLiteral("QuennickERP")) == qe::ui::Answer::Ok)
         qe::db::Connection::ofThread().exec(
             {QStringLiteral("delete from t_message where f_code = ?"),
              {code->text().trimmed().toLongLong()}});

@@ -121,6 +121,11 @@ HeaderField HeaderField::off() const
     return changed(fixed(), [&](HeaderField &f) { f.disabled = true; });
 }
 
+HeaderField HeaderField::offWhileViewing() const
+{
+    return changed(*this, [&](HeaderField &f) { f.offInViewing = true; });
+}
+
 HeaderField HeaderField::check(const Check &check) const
 {
     return changed(*this, [&](HeaderField &f) { f.checks.append(check); });
@@ -858,9 +863,12 @@ bool DocumentWindow::isDocumentNode(const QTreeWidgetItem *node)
 void DocumentWindow::setEditing(bool editing)
 {
     shell::SetFormLocked(*this, !editing);
-    for (const HeaderField &f : std::as_const(m_document.fields))
+    for (const HeaderField &f : std::as_const(m_document.fields)) {
         if (auto *box = qobject_cast<QLineEdit *>(m_fields.value(f.name)); box && f.locked)
             box->setReadOnly(true);
+        if (f.offInViewing)
+            m_fields.value(f.name)->setEnabled(editing);
+    }
     m_lines->setEditing(editing);
     for (const LineButton &b : std::as_const(m_document.lineButtons))
         m_lineButtons.value(b.name)->setEnabled(

@@ -41,6 +41,7 @@ struct HeaderField {
     QString property;
     bool locked = false; // filled by the window only, never typed into
     bool disabled = false; // greyed out in every state as well
+    bool offInViewing = false; // greyed out while a document is only shown
     QList<Check> checks; // run when the field is left
     QString page;        // a page of the tab strip beside the lines; empty: above them
     QString labelName;   // the label's object name, for a window that rewords it
@@ -51,6 +52,8 @@ struct HeaderField {
     HeaderField fixed() const;
     // Filled by the window only and disabled in every state, as designed.
     HeaderField off() const;
+    // Disabled while a document is shown, enabled while one is added or modified.
+    HeaderField offWhileViewing() const;
     HeaderField check(const Check &check) const;
     HeaderField as(Kind kind) const;
     HeaderField on(const QString &page) const;

@@ -229,7 +229,8 @@ const char *const captions[][2] = {
 
 // The columns whose name holds another value in some tables, captioned as the windows of those
 // documents caption them: a document header's F_Tax is its tax, a line's the tax rate; the
-// supplier's or partner's reference on a header, an order number on a line.
+// supplier's or partner's reference on a header, an order number on a line; a stock note's
+// F_DueDate its document date, an order's the delivery date.
 const char *const tableCaptions[][2] = {
     {"t_boutmakeh.F_Tax", "税收"},
     {"t_borderh.F_Tax", "税收"},
@@ -252,7 +253,11 @@ const char *const tableCaptions[][2] = {
     {"t_opch.F_SOrderNo", "参考编号"},
     {"t_opch.F_Tax", "税收"},
     {"t_pch1.F_SOrderNo", "采购单号"},
+    {"t_winstockh.F_DueDate", "单据日期"},
     {"t_winstockh.F_Tax", "税收"},
+    {"t_woutbackh.F_DueDate", "单据日期"},
+    {"t_wouth.F_DueDate", "单据日期"},
+    {"t_wpurouth.F_DueDate", "单据日期"},
     {"t_wpurouth.F_Tax", "税收"},
 };
 

@@ -851,6 +851,39 @@ TEST_F(JournalWindows, ALinesDateCellsTakeADayFrom1990To2100)
     }
 }
 
+// The three date pickers are greyed out while a document is only shown and open while one is
+// added or modified, in the entry and the voucher window alike.
+TEST_F(JournalWindows, TheDatePickersAreOnOnlyWhileADocumentIsEdited)
+{
+    const QStringList pickers = {u"txtRefDate"_s, u"txtDueDate"_s, u"txtTaxDate"_s};
+    const auto enabled = [&] {
+        QString on;
+        for (const QString &name : pickers)
+            on += window->field(name)->isEnabled() ? u'1' : u'0';
+        return on;
+    };
+    for (const QString &form : {u"FrmAOjdt"_s, u"FrmAObtd"_s}) {
+        SCOPED_TRACE(form.toStdString());
+        open(form);
+        EXPECT_EQ(enabled(), u"000"_s);
+        click(Command::Add);
+        EXPECT_EQ(enabled(), u"111"_s);
+        typeLine(u"1001"_s, u"10"_s, {});
+        typeLine(u"6001"_s, {}, u"10"_s);
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        ASSERT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(enabled(), u"000"_s);
+        if (form == u"FrmAObtd"_s) {
+            click(Command::Update);
+            EXPECT_EQ(enabled(), u"111"_s);
+            click(Command::Null);
+            EXPECT_EQ(enabled(), u"000"_s);
+        }
+        close();
+    }
+}
+
 TEST_F(JournalWindows, ANewPostingDateNumbersTheDocumentInThatDaysSequence)
 {
     qe::test::execute(u"insert into t_obtd (F_TransId, F_Number, F_RefDate) values "

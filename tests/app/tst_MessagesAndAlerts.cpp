@@ -148,6 +148,9 @@ TEST_F(Messages, ADeleteAsksAndEmptiesTheFieldsEitherWay)
     messages.answerNext(qe::ui::Answer::Cancel);
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除乙的记录吗？")});
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().front().title, QStringLiteral("QuennickERP"));
+    EXPECT_EQ(messages.messages().front().icon, qe::ui::Icon::None);
     EXPECT_TRUE(box("txtname").text().isEmpty());
     window->tremessage().selectNode(node("乙"));
     window->TreeviewClick();

@@ -114,7 +114,8 @@ TEST_F(PurchReports, DetailReportsShowOnlyTheUsersSuppliers)
 
 // A column name that a header and its line table share is headed by what it holds in each: a
 // header's F_Tax is its tax, a line's the tax rate; an A/P invoice's F_SOrderNo is a reference
-// number on the header and the purchase order it bills on the line.
+// number on the header and the purchase order it bills on the line; a stock note's F_DueDate
+// is its document date.
 TEST_F(PurchReports, SharedColumnNamesAreHeadedByWhatEachTableHolds)
 {
     struct Case {
@@ -125,7 +126,9 @@ TEST_F(PurchReports, SharedColumnNamesAreHeadedByWhatEachTableHolds)
     const Case cases[] = {
         {0, "F_Tax", {QStringLiteral("税收"), QStringLiteral("税率")}},
         {0, "F_SOrderNo", {QStringLiteral("供应商参考编号"), QStringLiteral("订单号")}},
+        {1, "F_DueDate", {QStringLiteral("单据日期")}},
         {2, "F_Tax", {QStringLiteral("税收")}},
+        {2, "F_DueDate", {QStringLiteral("单据日期")}},
         {3, "F_Tax", {QStringLiteral("税收"), QStringLiteral("税率")}},
         {3, "F_SOrderNo", {QStringLiteral("参考编号"), QStringLiteral("采购单号")}},
         {3, "F_PchNo", {QStringLiteral("发票号码"), QStringLiteral("发票号码")}},

@@ -106,8 +106,12 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
                                      const QString &property) {
         return frame::textField(field, labels.value(field, label), row, col, property);
     };
-    // The three dates are picked (or typed whole) in date pickers.
-    constexpr auto Date = frame::HeaderField::Kind::Date;
+    // The three dates are picked (or typed whole) in date pickers; an entry's and a voucher's
+    // are greyed out while the document is only shown.
+    const auto Date = [templates](frame::HeaderField f) {
+        f = f.as(frame::HeaderField::Kind::Date);
+        return templates ? f : f.offWhileViewing();
+    };
     // What a save asks of every line before it is written.
     const Check noContra = Check::required(u"总帐科目/业务伙伴不能为空，请填写!"_s);
     frame::ColumnBinding shortName = column(u"ShortName"_s, u"科目名称"_s, 16.25).locked();
@@ -175,9 +179,9 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
                 frame::listField(u"cboSeries"_s, u"类型"_s, 0, 0, u"Series"_s)
                     .as(frame::HeaderField::Kind::Choice),
                 textField(u"txtNumber"_s, u"编号"_s, 0, 1, u"Number"_s),
-                textField(u"txtRefDate"_s, u"过帐日期"_s, 1, 0, u"RefDate"_s).as(Date),
-                textField(u"txtDueDate"_s, u"到期日"_s, 1, 1, u"DueDate"_s).as(Date),
-                textField(u"txtTaxDate"_s, u"单据日期"_s, 1, 2, u"TaxDate"_s).as(Date),
+                Date(textField(u"txtRefDate"_s, u"过帐日期"_s, 1, 0, u"RefDate"_s)),
+                Date(textField(u"txtDueDate"_s, u"到期日"_s, 1, 1, u"DueDate"_s)),
+                Date(textField(u"txtTaxDate"_s, u"单据日期"_s, 1, 2, u"TaxDate"_s)),
                 textField(u"txtRef1"_s, u"参考1"_s, 2, 0, u"Ref1"_s),
                 textField(u"txtRef2"_s, u"参考2"_s, 2, 1, u"Ref2"_s),
                 textField(u"txtTransType"_s, u"源"_s, 2, 2, u"TransType"_s),
