@@ -151,6 +151,16 @@ HeaderField HeaderField::labelledAfter() const
     return changed(*this, [](HeaderField &f) { f.labelAfter = true; });
 }
 
+HeaderField HeaderField::followedBy(const QString &caption) const
+{
+    return changed(*this, [&](HeaderField &f) { f.caption = caption; });
+}
+
+HeaderField HeaderField::labelledOnButton(const QString &buttonName) const
+{
+    return changed(*this, [&](HeaderField &f) { f.labelButton = buttonName; });
+}
+
 HeaderField HeaderField::entriesAfterUnderscore() const
 {
     return changed(*this, [](HeaderField &f) { f.entries = ListEntries::AfterUnderscore; });
@@ -300,18 +310,28 @@ void DocumentWindow::buildForm()
                 pages.insert(f.page, grid);
             }
         }
-        QLabel *label = nullptr;
-        if (!f.label.isEmpty()) {
-            label = new QLabel(f.label);
-            label->setBuddy(box);
-            label->setObjectName(f.labelName);
-            m_labels.insert(f.name, label);
+        QWidget *label = nullptr;
+        if (!f.labelButton.isEmpty()) {
+            auto *button = new QPushButton(f.label);
+            button->setObjectName(f.labelButton);
+            label = button;
+        } else if (!f.label.isEmpty()) {
+            auto *text = new QLabel(f.label);
+            text->setBuddy(box);
+            text->setObjectName(f.labelName);
+            m_labels.insert(f.name, text);
+            label = text;
         }
-        if (label && f.labelAfter) {
+        if ((label && f.labelAfter) || !f.caption.isEmpty()) {
             auto *cell = new QHBoxLayout;
             cell->setContentsMargins(0, 0, 0, 0);
             cell->addWidget(box, 1);
-            cell->addWidget(label);
+            if (label && f.labelAfter)
+                cell->addWidget(label);
+            else if (label)
+                grid->addWidget(label, f.row, f.column * 2);
+            if (!f.caption.isEmpty())
+                cell->addWidget(new QLabel(f.caption));
             grid->addLayout(cell, f.row, f.column * 2 + 1);
         } else {
             if (label)

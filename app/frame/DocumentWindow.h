@@ -46,6 +46,8 @@ struct HeaderField {
     QString page;        // a page of the tab strip beside the lines; empty: above them
     QString labelName;   // the label's object name, for a window that rewords it
     bool labelAfter = false; // the label stands behind the field
+    QString caption;         // a caption behind the field, its label before it (followedBy)
+    QString labelButton;     // the button the label stands on (labelledOnButton)
     ListEntries entries = ListEntries::Trimmed; // how a list finds a stored text's entry
 
     // Filled by the window only, in every state.
@@ -61,6 +63,10 @@ struct HeaderField {
     HeaderField labelled(const QString &labelName) const;
     // The label stands after the field, as a unit behind a figure does ("月", "（天）").
     HeaderField labelledAfter() const;
+    // A caption behind the field while its label stands before it ("适度利润1" … "（%）").
+    HeaderField followedBy(const QString &caption) const;
+    // The label stands on a button of that name, which does nothing.
+    HeaderField labelledOnButton(const QString &buttonName) const;
     // A list finds a stored text's entry by the entries' texts after their first "_".
     HeaderField entriesAfterUnderscore() const;
 };

@@ -361,16 +361,14 @@ void frmCPur::buildOwnControls()
 
     // The supplier finder at the end of the supplier box.
     auto *provider = qobject_cast<QLineEdit *>(field(ProviderField));
-    QAction *finder = provider->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                          QLineEdit::TrailingPosition);
-    finder->setObjectName(u"cmdQueryProviderNo"_s);
+    m_providerFinder = provider->addAction(
+        style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    m_providerFinder->setObjectName(u"cmdQueryProviderNo"_s);
+    m_providerFinder->setEnabled(false);
     m_calendar = frame::addCalendar(*qobject_cast<QLineEdit *>(field(u"txtDueDate"_s)),
                                     u"cmdDate1"_s, u"mtvDate1"_s);
     m_calendar->setEnabled(false);
-    handle(finder, &QAction::triggered, [this](bool) {
-        if (windowMode() == WindowMode::Adding)
-            pickProvider();
-    });
+    handle(m_providerFinder, &QAction::triggered, [this](bool) { pickProvider(); });
 }
 
 QString frmCPur::shownDocumentNumber() const
@@ -578,6 +576,8 @@ void frmCPur::UnlockPurEntry(bool editing)
         button->setEnabled(editing);
     m_buyerFinder->setEnabled(editing);
     m_calendar->setEnabled(editing);
+    // A stored order keeps its supplier.
+    m_providerFinder->setEnabled(editing && windowMode() == WindowMode::Adding);
 }
 
 void frmCPur::takeItem(int row, const core::clsEItem &item)

@@ -152,6 +152,7 @@ private:
     QAbstractButton *m_copy = nullptr;
     QAbstractButton *m_buyerFinder = nullptr;
     QAction *m_calendar = nullptr;
+    QAction *m_providerFinder = nullptr; // the supplier finder, only while adding
 };
 
 } // namespace purchapp

@@ -120,11 +120,11 @@ frame::DocumentDeclaration costWindow()
         field(u"txtWageCost"_s, u"工资成本"_s, 0, 3, u"WageCost"_s).fixed(),
         field(u"txtManageCost"_s, u"费用分摊"_s, 0, 4, u"ManageCost"_s),
         field(u"txtTotCost"_s, u"总成本"_s, 1, 2, u"TotCost"_s).fixed(),
-        field(u"txtTaxPrice"_s, u"利税率（%）"_s, 1, 3, u"TaxPrice"_s)};
+        field(u"txtTaxPrice"_s, u"利税率"_s, 1, 3, u"TaxPrice"_s).followedBy(u"（%）"_s)};
     for (int i = 1; i <= 5; ++i) {
         const QString n = QString::number(i);
-        fields << field(level(u"txtProFit"_s, i), u"适度利润"_s + n + u"（%）"_s, 1 + i, 2,
-                        u"ProFit_"_s + n)
+        fields << field(level(u"txtProFit"_s, i), u"适度利润"_s + n, 1 + i, 2, u"ProFit_"_s + n)
+                      .followedBy(u"（%）"_s)
                << field(level(u"txtQuotPrice"_s, i), u"报价金额"_s + n, 1 + i, 3,
                         u"QuotPrice_"_s + n)
                       .fixed()
@@ -375,7 +375,7 @@ void frmBCost::Form_Load()
     limitToTables(u"T_BCosth"_s, core::clsBCosth::staticType(), u"T_BCosti"_s,
                   core::clsBCosti::staticType());
     qobject_cast<QComboBox *>(field(u"cboCurrencyID"_s))->addItems(currencyCodes());
-    shell::ClearForm(*this);
+    shell::ClearForm(*this, shell::ListSelections::Emptied);
     FillEstimateTree();
     treeClick();
 }
@@ -419,7 +419,7 @@ void frmBCost::treeClick()
         if (salesrules::clsBusBCosth().QueryByEstNo(found) == 1)
             showEstimate(found);
     } else {
-        shell::ClearForm(*this);
+        shell::ClearForm(*this, shell::ListSelections::Emptied);
         grid().setMaxRows(0);
         vasWageCost->setMaxRows(0);
     }
@@ -910,12 +910,11 @@ QAction *frmBCost::itemFinder() const
 
 void frmBCost::AddClick()
 {
-    shell::ClearForm(*this);
+    shell::ClearForm(*this, shell::ListSelections::Emptied);
     grid().setMaxRows(0);
     vasWageCost->setMaxRows(0);
     setEditingState(WindowMode::Adding);
     m_options.first()->setChecked(true);
-    qobject_cast<QComboBox *>(field(u"cboCurrencyID"_s))->setCurrentIndex(-1);
     lblItemNoTip->setText(u"无此产品编号"_s);
     field(ItemField)->setFocus();
 }
@@ -1186,7 +1185,7 @@ void frmBCost::DeleteClick()
     });
     if (deleted != 1)
         return;
-    shell::ClearForm(*this);
+    shell::ClearForm(*this, shell::ListSelections::Emptied);
     grid().setMaxRows(0);
     vasWageCost->setMaxRows(0);
     tree().removeNode(tree().currentItem());

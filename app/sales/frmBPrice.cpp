@@ -139,7 +139,9 @@ frame::DocumentDeclaration quotationWindow()
              field(u"txtgreight"_s, u"运费"_s, 5, 0, u"Greight"_s).on(Other),
              field(u"txtTax"_s, u"税收"_s, 6, 0, u"Tax"_s).fixed().on(Other),
              field(u"txtTotal"_s, u"折扣后总计"_s, 7, 0, u"Total"_s).fixed().on(Other),
-             field(u"txtjrnlmemo"_s, u"日记账"_s, 4, 1, u"jrnlMemo"_s).on(Other),
+             field(u"txtjrnlmemo"_s, u"日记账"_s, 4, 1, u"jrnlMemo"_s)
+                 .labelledOnButton(u"cmdjrnl"_s)
+                 .on(Other),
              field(u"txtComments"_s, u"备注"_s, 5, 1, u"Comments"_s).on(Other)},
         // Enter in the last cell appends a line once the last line has its item and its price.
         .columns = {column(u"ItemNo"_s, u"产品编号"_s, 13)

@@ -11,6 +11,9 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
 
 // What the document window frame does for every document window: its rights step, its
 // sign-off, its line buttons by mode and its renumbering, on a document of its own; and the
@@ -69,7 +72,10 @@ private:
             .documentKind = u"单据"_s,
             .treeClickBox = std::move(treeClickBox),
             .fields = {frame::textField(u"txtNo"_s, u"单号"_s, 0, 0),
-                       frame::textField(u"txtDays"_s, u"（天）"_s, 0, 1).labelledAfter()},
+                       frame::textField(u"txtDays"_s, u"（天）"_s, 0, 1).labelledAfter(),
+                       frame::textField(u"txtRate"_s, u"利率"_s, 0, 2).followedBy(u"（%）"_s),
+                       frame::textField(u"txtMemo"_s, u"日记账"_s, 1, 0)
+                           .labelledOnButton(u"cmdMemo"_s)},
             .lineButtons = {{u"cmdAdd"_s, u"增加明细"_s},
                             {.name = u"cmdDel"_s,
                              .caption = u"删除明细"_s,
@@ -176,6 +182,19 @@ TEST_F(DocumentFrame, ALabelStandsBeforeItsFieldOrBehindItWhereDeclared)
         ASSERT_NE(note.fieldLabel(name), nullptr);
         EXPECT_EQ(x(note.fieldLabel(name)) > x(note.field(name)), c.behind);
     }
+    // A caption behind a field whose label stands before it; a label on a button.
+    const QWidget *rate = note.field(QStringLiteral("txtRate"));
+    ASSERT_NE(note.fieldLabel(QStringLiteral("txtRate")), nullptr);
+    EXPECT_LT(x(note.fieldLabel(QStringLiteral("txtRate"))), x(rate));
+    const auto captions = note.findChildren<QLabel *>();
+    const auto percent = std::find_if(captions.begin(), captions.end(),
+                                      [](const QLabel *l) { return l->text() == u"（%）"_s; });
+    ASSERT_NE(percent, captions.end());
+    EXPECT_GT(x(*percent), x(rate));
+    const auto *memo = note.findChild<QPushButton *>(QStringLiteral("cmdMemo"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->text(), u"日记账"_s);
+    EXPECT_LT(x(memo), x(note.field(QStringLiteral("txtMemo"))));
 }
 
 // A click on the tree that fails shows its error in the box the window declares for the tree,

@@ -463,6 +463,24 @@ TEST_F(CostEstimateWindow, TheCostsAndPricesStandInTheHeaderBesideTheTwoPagesOfL
     }
 }
 
+// Emptying the window empties the currency list's choice too: opened on the root, and at a
+// product's node.
+TEST_F(CostEstimateWindow, AnEmptiedWindowShowsNoCurrency)
+{
+    const auto currency = [this] {
+        return qobject_cast<QComboBox *>(window->field(QStringLiteral("cboCurrencyID")));
+    };
+    open();
+    EXPECT_EQ(currency()->currentIndex(), -1) << "opened without estimates";
+    typeEstimate();
+    click(Command::Save);
+    ASSERT_EQ(said(), QString());
+    ASSERT_EQ(currency()->currentText(), QStringLiteral("RMB"));
+    window->tree().selectNode(window->tree().findText(QStringLiteral("P1")));
+    window->TreeviewClick();
+    EXPECT_EQ(currency()->currentIndex(), -1) << "a product's node";
+}
+
 // Enter follows the estimate's own order, not the layout's; the remark leads into the part
 // lines' unit cost only while the estimate is edited.
 TEST_F(CostEstimateWindow, EnterFollowsTheEstimatesOwnOrder)

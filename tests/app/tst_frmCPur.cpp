@@ -661,6 +661,29 @@ TEST_F(PurchaseOrderWindow, TheItemQueryFillsTheLineAndRemembersItsFilter)
     EXPECT_EQ(query->list().maxRows(), 1) << "the remembered filter runs at once";
 }
 
+// The supplier finder and the calendar take part in a new order only: a stored order keeps
+// its supplier, and its delivery date is typed.
+TEST_F(PurchaseOrderWindow, TheSupplierFinderAndCalendarServeANewOrderOnly)
+{
+    storeOrder(firstOfToday());
+    open();
+    const auto on = [&](const char *name) {
+        return window->findChild<QAction *>(QString::fromLatin1(name))->isEnabled();
+    };
+    const struct {
+        Command step;
+        bool on;
+    } steps[] = {{Command::Add, true}, {Command::Null, false}, {Command::Update, false}};
+    EXPECT_FALSE(on("cmdQueryProviderNo"));
+    for (const auto &s : steps) {
+        SCOPED_TRACE(int(s.step));
+        click(s.step);
+        said();
+        EXPECT_EQ(on("cmdQueryProviderNo"), s.on);
+        EXPECT_EQ(on("cmdDate1"), s.on);
+    }
+}
+
 TEST_F(PurchaseOrderWindow, TheCalendarWritesTheChosenDeliveryDateWhileAdding)
 {
     open();
