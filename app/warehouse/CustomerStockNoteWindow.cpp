@@ -43,8 +43,6 @@ CustomerStockNoteWindow::CustomerStockNoteWindow(frame::DocumentDeclaration decl
                                                  CustomerNoteNames names, QWidget *parent)
     : DocumentWindow(std::move(declaration), parent), m_names(std::move(names))
 {
-    bar().setCommandShown(toolbar::Command::Refresh, false);
-    bar().setCommandShown(toolbar::Command::Query, false);
     auto *customer = qobject_cast<QLineEdit *>(field(CustNoField));
     QAction *finder = salesapp::frmQueryBCust::addButton(*customer);
     handle(finder, &QAction::triggered, [this, customer](bool) {

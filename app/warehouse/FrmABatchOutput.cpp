@@ -486,8 +486,14 @@ void FrmABatchOutput::take()
             pick.BaseEntry = m_document.baseEntry;
             pick.BaseNum = plain(frame::numericValue(d.number));
             pick.BaseLinNum = qint16(d.line);
-            m_chosen->setMaxRows(m_chosen->maxRows() + 1);
-            writeSerialRow(*m_chosen, m_chosen->maxRows(), pick, false);
+            const int chosen = m_chosen->maxRows() + 1;
+            m_chosen->setMaxRows(chosen);
+            writeSerialRow(*m_chosen, chosen, pick, false);
+            // Until the line is shown again the new row shows the stock row's state and
+            // direction and the line's document number as they stand; the record holds its own.
+            for (int col : {19, 20})
+                m_chosen->setText(chosen, col, a.text(row, availableCol(col)));
+            m_chosen->setText(chosen, 28, lines.text(line, Number));
             lines.setText(line, Batches, qe::numberText(number(lines, line, Batches) + 1));
             m_picks->append(pick);
         }

@@ -112,6 +112,7 @@ frame::DocumentDeclaration returnWindow()
         .headerEditorKind = 2,
         // A line's quantity is checked before its place.
         .rowCheckOrder = {frmWOutBack::ProdNo, frmWOutBack::OutNo, frmWOutBack::Qty},
+        .enterMovesOnlyFrom = {CustNoField, DateField, NumberField},
         .enterAddsLine = true,
         // The stored lines are written back over the rows they were shown in, so the line
         // button takes only rows added since; a stored line goes by Delete.

@@ -271,6 +271,31 @@ TEST_F(StockOutPicker, TheLinesRowHeadersNameTheDocumentLines)
     EXPECT_EQ(picker->gridOibt().text(1, 0) + u'|' + picker->gridOibt().text(2, 0), u"3|7"_s);
 }
 
+// A serial taken by hand shows the stock row's state and direction and the line's document
+// number as the line shows it, until the line is shown again from the records.
+TEST_F(StockOutPicker, ASerialTakenByHandShowsTheStockRowAndTheLinesNumber)
+{
+    execute(u"insert into t_oibt (F_SysSerial, F_IntrSerial, F_Batchnum, F_ItemCode, F_WhsCode, "
+            "F_WhsName, F_Quantity, F_Status, F_Direction) values "
+            "(1, 'S1', '', 'A1', 'P1', '成品仓', 1, 1, 0)"_s);
+    const QList<frame::SerialDemandLine> lines = {{1, u"020260101001"_s, u"A1"_s, u"螺丝"_s, u"P1"_s,
+                                                   u"成品仓"_s, u"1"_s, {}, u"1"_s, {}, {}, u"1"_s}};
+    picker->setDocument({u"C01"_s, u"客户甲"_s, {}, u"出货单"_s, u"frmWOut"_s, 1}, lines, &picks);
+    picker->lineClicked(1);
+    ASSERT_EQ(picker->gridBcprint().maxRows(), 1);
+    picker->gridBcprint().setText(1, 13, u"1"_s);
+    picker->take();
+    ASSERT_EQ(picker->gridIbt1().maxRows(), 1);
+    const qe::widgets::Grid &chosen = picker->gridIbt1();
+    EXPECT_EQ(chosen.text(1, 19) + u'|' + chosen.text(1, 20) + u'|' + chosen.text(1, 28),
+              u"open|0|020260101001"_s);
+    ASSERT_EQ(picks.size(), 1);
+    EXPECT_EQ(u"%1|%2|%3"_s.arg(picks[0].Status).arg(picks[0].Direction).arg(picks[0].BaseNum),
+              u"1|-1|20260101001"_s);
+    picker->lineClicked(1);
+    EXPECT_EQ(chosen.text(1, 20) + u'|' + chosen.text(1, 28), u"1|20260101001"_s);
+}
+
 // A stored transfer's line moves out of one warehouse and into another: each row of the line
 // shows the movements of its own warehouse, however often the rows are clicked.
 TEST_F(StockOutPicker, AStoredTransferShowsEachRowsWarehouseAtEveryClick)

@@ -10,6 +10,7 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/PdfText.h"
 
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -158,6 +159,22 @@ TEST_F(ShippingWindow, EnterMovesOnOnlyFromTheFiveFieldsThatTakeIt)
         QTest::keyClick(focused, Qt::Key_Return);
         QWidget *after = QApplication::focusWidget();
         EXPECT_EQ(after == box || box->isAncestorOf(after), !c.movesOn) << c.field;
+    }
+}
+
+// Query and Refresh stand on the toolbar and stay off, while viewing and while a note is entered.
+TEST_F(ShippingWindow, QueryAndRefreshStayOff)
+{
+    open();
+    for (const bool adding : {false, true}) {
+        if (adding)
+            click(Command::Add);
+        for (const Command command : {Command::Query, Command::Refresh}) {
+            QAbstractButton *button = window->bar().button(command);
+            ASSERT_TRUE(button) << int(command);
+            EXPECT_TRUE(button->isVisible()) << int(command) << adding;
+            EXPECT_FALSE(button->isEnabled()) << int(command) << adding;
+        }
     }
 }
 

@@ -273,6 +273,30 @@ TEST_F(SalesReturnWindow, TheHeadingAndTheColumnWidthsAreAsDesigned)
               QStringLiteral("13.25/7.62"));
 }
 
+// Enter moves on as Tab would from the customer, the date and the number only; the other
+// header fields keep Enter to themselves.
+TEST_F(SalesReturnWindow, EnterMovesOnOnlyFromTheThreeFieldsThatTakeIt)
+{
+    open();
+    click(Command::Add);
+    const struct {
+        const char *field;
+        bool movesOn;
+    } cases[] = {{"txtCustNo", true},     {"txtOutbkDate", true}, {"txtOutbkno", true},
+                 {"txtDueDate", false},   {"txtTaxDate", false},  {"cboOrderType", false},
+                 {"cboSendmode", false}};
+    for (const auto &c : cases) {
+        QWidget *box = window->field(QString::fromLatin1(c.field));
+        ASSERT_TRUE(box) << c.field;
+        box->setFocus(Qt::TabFocusReason);
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused == box || box->isAncestorOf(focused)) << c.field;
+        QTest::keyClick(focused, Qt::Key_Return);
+        QWidget *after = QApplication::focusWidget();
+        EXPECT_EQ(after == box || box->isAncestorOf(after), !c.movesOn) << c.field;
+    }
+}
+
 TEST_F(SalesReturnWindow, LineChecksSayTheirMessage)
 {
     struct Case {
