@@ -195,7 +195,10 @@ void AttachmentList::cmddelete_Click()
         return;
     }
     if (qe::ui::msgBox(u"您确实需要删除%1的记录吗？"_s.arg(m_grid->text(row, FileName)),
-                       qe::ui::Buttons::OkCancel, qe::ui::Icon::None) != qe::ui::Answer::Ok)
+                       qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
+                       m_design.deleteTitle.isEmpty() ? qe::ui::appTitle()
+                                                      : m_design.deleteTitle) !=
+        qe::ui::Answer::Ok)
         return;
     run(u"delete from t_atc1 where F_DocType = ? and F_AbsEntry = ? and F_Line = ?"_s,
         {m_design.docType, number(), qlonglong(numericValue(m_grid->text(row, StoredLine)))});

@@ -19,6 +19,9 @@ struct AttachmentDesign {
     QString docType;
     std::function<QString()> number;
     std::function<QString()> storedName;
+    // The title of the question "删除" asks before it removes a stored line; empty: the
+    // system's own title.
+    QString deleteTitle;
 };
 
 // The attachment list of a card: the grid grdatc1 (file, date, user, local path, server

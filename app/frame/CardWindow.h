@@ -47,6 +47,8 @@ struct CardDeclaration {
     QString numberField; // the box of the record's number; empty: the key box
     QString findColumn;  // the column the key box's text is found by; empty: keyColumn
     QString attachmentType;
+    // The title of the attachment list's delete question; empty: the system's own title.
+    QString attachmentDeleteTitle;
     // The pages of the tab strip in their order: the fields' pages, the window's own and the
     // attachment list's "附件", which the card adds.
     QStringList pages;

@@ -216,6 +216,55 @@ TEST_F(ActivityWindow, DeleteTakesTheActivityWithItsListsAndANewOneTakesItsNumbe
     EXPECT_EQ(window->clgcode().text(), QStringLiteral("2")) << "the largest number plus one";
 }
 
+// Every question that removes something of a stored activity asks with OK and Cancel, no
+// icon, under the program's own title; answered with Cancel, nothing goes.
+TEST_F(ActivityWindow, TheRemovingQuestionsStandUnderTheProgramsOwnTitle)
+{
+    qe::test::execute(QStringLiteral("insert into t_oclg (f_clgcode, f_notes) values (2, 'b')"));
+    qe::test::execute(QStringLiteral("insert into t_clg1 (f_clgcode, f_userid) values (2, 'U1')"));
+    qe::test::execute(QStringLiteral("insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, "
+                                     "F_FileName) values ('oclg', 2, 1, '报价.txt')"));
+    open();
+    find(QStringLiteral("2"));
+    click(Command::Update);
+    struct Case {
+        const char *question;
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        {"您确实需要删除U1的记录吗？",
+         [&] {
+             window->notified().setActiveCell(1, 1);
+             window->notifyDeleteButton().click();
+         }},
+        {"您确实需要删除报价.txt的记录吗？",
+         [&] {
+             window->attachments().grid().setActiveCell(1, 1);
+             window->attachments().removeButton().click();
+         }},
+        {"您确实需要删除2的记录吗？",
+         [&] {
+             click(Command::Null);
+             click(Command::Delete);
+         }},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Cancel);
+        c.ask();
+        ASSERT_EQ(messages.messages().size(), 1) << c.question;
+        const qe::ui::Message &asked = messages.messages().first();
+        EXPECT_EQ(asked.text, QString::fromUtf8(c.question));
+        EXPECT_EQ(asked.title, QStringLiteral("QuennickERP")) << c.question;
+        EXPECT_EQ(asked.icon, qe::ui::Icon::None) << c.question;
+        EXPECT_EQ(asked.buttons, qe::ui::Buttons::OkCancel) << c.question;
+    }
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from t_oclg), "
+                                        "(select count(*) from t_clg1), "
+                                        "(select count(*) from t_atc1))")),
+              QStringLiteral("111"));
+}
+
 TEST_F(ActivityWindow, AFollowUpContinuesTheActivityInAWindowOfItsOwn)
 {
     open();

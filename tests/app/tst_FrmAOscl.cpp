@@ -1,6 +1,7 @@
 #include "app/capture/CaptureWindows.h"
 #include "app/capture/frmABCCreate.h"
 #include "app/engineering/EngWindows.h"
+#include "app/frame/AttachmentList.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/FrmAFindoslt.h"
 #include "app/suite/FrmAOslt.h"
@@ -214,6 +215,32 @@ TEST_F(ServiceCallWindow, AClosedOrFollowedUpCallIsNeitherModifiedNorDeleted)
         EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << c.number;
     }
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_oscl")), QStringLiteral("3"));
+}
+
+// Removing a stored attachment of a call asks first, with no icon under the program's own
+// title; answered with Cancel, the attachment stays.
+TEST_F(ServiceCallWindow, AStoredAttachmentGoesOnlyAfterTheProgramsQuestion)
+{
+    seedCall(5, "未清");
+    qe::test::execute(QStringLiteral("insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, "
+                                     "F_FileName) values ('oscl', 5, 1, '照片.jpg')"));
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    auto &list = window->attachments();
+    ASSERT_EQ(list.grid().maxRows(), 1);
+    list.grid().setActiveCell(1, 1);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Cancel);
+    list.removeButton().click();
+    ASSERT_EQ(messages.messages().size(), 1);
+    const qe::ui::Message &asked = messages.messages().first();
+    EXPECT_EQ(asked.text, QStringLiteral("您确实需要删除照片.jpg的记录吗？"));
+    EXPECT_EQ(asked.title, QStringLiteral("QuennickERP"));
+    EXPECT_EQ(asked.icon, qe::ui::Icon::None);
+    EXPECT_EQ(asked.buttons, qe::ui::Buttons::OkCancel);
+    EXPECT_EQ(list.grid().maxRows(), 1);
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_atc1")), QStringLiteral("1"));
 }
 
 TEST_F(ServiceCallWindow, ChoosingClosedDatesTheCall)

@@ -514,6 +514,28 @@ TEST_F(TransferWindow, ATransferMovesStockAtThePriceOfThePlaceItLeft)
     EXPECT_EQ(window->grid().text(1, 18), QStringLiteral("二号位"));
 }
 
+// A receiving place whose stock is kept in another currency than the national one cannot take
+// the transfer's cost: the transfer is refused whole with that message alone, and nothing of it
+// (stock moved, lines, costs) stays.
+TEST_F(TransferWindow, AReceivingPlaceInAnotherCurrencyRefusesTheWholeTransfer)
+{
+    execute(QStringLiteral("update T_WStockQtyi set F_CurrencyID = 'USD' where F_PlaceID = 'P2'"));
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")}});
+    window->grid().setText(1, 18, QStringLiteral("二号位"));
+    save();
+    EXPECT_EQ(messages.texts(),
+              (QStringList{QStringLiteral("在保存之前是否检测数据，保存后数据将无法更改，是否保存?"),
+                           QStringLiteral("币别不一致错误，成本更新失败")}));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from t_Owtr), '/', "
+                                        "(select count(*) from t_wtr1), '/', group_concat("
+                                        "concat(F_PlaceID, '=', F_StockQty, '@', F_StockPrice, "
+                                        "F_CurrencyID) order by F_PlaceID)) from T_WStockQtyi "
+                                        "where F_ItemNo = 'A1'")),
+              QStringLiteral("0/0/P1=5@2RMB,P2=5@4USD"));
+}
+
 // A serial-managed line's serials leave the place the line names and arrive at its receiving
 // place, each serial's arrival the movement line after its departure; a receiving place that
 // does not exist refuses the save once the picks add up, and the stored transfer shows the

@@ -1582,7 +1582,7 @@ TEST_F(JournalWindows, TheRevaluationPostsEachMarkedDifferenceOntoTheGainAndLoss
                       "('1122', '应收账款', 'Y'), ('6603', '财务费用', 'Y')"_s);
     qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_ContraAct, F_ShortName, "
                       "F_Currency, F_FCDebit, F_Debit, F_RefDate) values "
-                      "(100, '1', '1122', 'C01', 'C_丙', 'USD', 100, 700, '2026-03-01'), "
+                      "(100, '1', '1122', 'C01', 'C_丙', 'USD', 1000000, 7499950, '2026-03-01'), "
                       "(100, '2', '1122', 'C01', 'C_丙', 'USD', 10, 70, '2026-05-01'), "
                       "(100, '3', '1001', '1001', '现金', 'RMB', 0, 50, '2026-03-01')"_s);
     auto *revaluation = ShellFixture::open<ledgerapp::FrmAOrtm>(u"FrmAOrtm"_s);
@@ -1590,7 +1590,11 @@ TEST_F(JournalWindows, TheRevaluationPostsEachMarkedDifferenceOntoTheGainAndLoss
     revaluation->edate().setDate(QDate(2026, 3, 31));
     revaluation->cmdok_Click();
     ASSERT_EQ(revaluation->spdsql().maxRows(), 1); // the later line and the local one left out
-    EXPECT_EQ(revaluation->spdsql().text(1, 9), u"-50."_s);
+    // The balances and the rate as their plain figures, the difference in its own format.
+    QStringList shown;
+    for (int column = 6; column <= 9; ++column)
+        shown.append(revaluation->spdsql().text(1, column));
+    EXPECT_EQ(shown, (QStringList{u"7499950"_s, u"1000000"_s, u"7.5"_s, u"-50."_s}));
     revaluation->TxtAcct().setText(u"6603"_s);
     revaluation->spdsql().setText(1, 1, u"√"_s);
     revaluation->cmdGz_Click();

@@ -142,6 +142,8 @@ frame::CardDeclaration activities()
         .table = u"t_oclg"_s,
         .keyColumn = u"f_clgcode"_s,
         .attachmentType = u"oclg"_s,
+        // The delete question of an attachment stands under the program's own title.
+        .attachmentDeleteTitle = u"QuennickERP"_s,
         .pages = {general, content, links, u"知会"_s, u"附件"_s},
     };
 }
@@ -490,8 +492,9 @@ void FrmAOclg::deleteNotifiedUser()
     const QString key = clgcode().text().trimmed();
     if (!key.isEmpty()) {
         const QString user = m_notified->text(row, UserCol);
+        // Asked under the program's own title, with no icon.
         if (qe::ui::msgBox(u"您确实需要删除%1的记录吗？"_s.arg(user), qe::ui::Buttons::OkCancel,
-                           qe::ui::Icon::None) != qe::ui::Answer::Ok)
+                           qe::ui::Icon::None, u"QuennickERP"_s) != qe::ui::Answer::Ok)
             return;
         run(u"delete from t_clg1 where f_clgcode = ? and f_userid = ?"_s, {key, user});
     }

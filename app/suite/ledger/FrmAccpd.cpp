@@ -195,9 +195,13 @@ bool FrmAOrtm::listRows()
         const double difference = rows.value(7).toDouble();
         if (difference == 0)
             continue;
+        // The codes and names as read; the two balances and the rate as their plain figures,
+        // so a million shows its digits rather than an exponent.
         QStringList texts;
-        for (int c = 0; c < 7; ++c)
+        for (int c = 0; c < 4; ++c)
             texts.append(rows.value(c).toString());
+        for (int c = 4; c < 7; ++c)
+            texts.append(qe::numberText(rows.value(c).toDouble()));
         texts.append(frame::twoDecimals(difference));
         appendRow(texts);
     }

@@ -88,7 +88,9 @@ qint16 frmAOwtr::writeCosts(double number)
         receiving.PlaceId = stockapp::placeIdOf(g.text(row, ToCol).trimmed());
         receiving.Price = issuing.Price;
         receiving.CurrencyID = base;
-        if (costs.SetStockPrice(receiving) == 2 ||
+        // A receiving place whose stock is kept in another currency refuses the line's cost
+        // (its message said so), and with it the whole transfer.
+        if (costs.SetStockPrice(receiving) != 1 ||
             costs.UpdateLineCost(suitestore::CostedLines::Transfer, number, row, receiving.Price,
                                  base) == 2)
             return 2;
