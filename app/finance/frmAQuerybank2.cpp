@@ -34,6 +34,10 @@ frmAQuerybank2::frmAQuerybank2(QWidget *parent)
                       {QStringLiteral("产品从"), {}},
                       {QStringLiteral("业务员"), {}}},
            .dataRightKind = QStringLiteral("C"),
+           // Stacked rows carry no table of their own, so the columns whose caption differs by
+           // table are headed here: a note's document date, a delivery line's spares.
+           .columnHeadings = {{QStringLiteral("F_Duedate"), QStringLiteral("单据日期")},
+                              {QStringLiteral("F_OutBkQty"), QStringLiteral("备品数量")}},
            .parts =
                {{.select =
                      QStringLiteral(

@@ -65,9 +65,11 @@ frmAQuerybank4::frmAQuerybank4(QWidget *parent)
                                   {QStringLiteral("产品从"), {}},
                                   {QStringLiteral("采购员"), {}}},
                        .dataRightKind = QStringLiteral("S"),
-                       // The supplier column reads the same under either name.
+                       // The supplier column reads the same under either name; stacked rows
+                       // carry no table, so a note's document date is headed here.
                        .columnHeadings = {{QStringLiteral("F_DepartNo"), QStringLiteral("供应商")},
-                                          {QStringLiteral("F_ProviderNo"), QStringLiteral("供应商")}},
+                                          {QStringLiteral("F_ProviderNo"), QStringLiteral("供应商")},
+                                          {QStringLiteral("F_Duedate"), QStringLiteral("单据日期")}},
                        .parts = {{.select = receipts(QStringLiteral("h.F_DepartNo")),
                                   .dateColumn = QStringLiteral("h.F_ItemIDate"),
                                   .rangeColumns = narrowedBy,

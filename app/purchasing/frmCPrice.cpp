@@ -33,6 +33,7 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace purchapp {
@@ -674,7 +675,8 @@ void frmCPrice::SuggestLinePrice(int row)
 void frmCPrice::CalcLine(int row)
 {
     auto &g = grid();
-    if (value(g.text(row, RateCol)) == 0)
+    // A line without a rate is taken in the local currency; a typed rate stands, 0 as well.
+    if (g.text(row, RateCol).trimmed().isEmpty())
         g.setText(row, RateCol, u"1"_s);
     const double q = value(g.text(row, LowCol));
     const double p = value(g.text(row, PriceCol));
@@ -709,8 +711,7 @@ void frmCPrice::gridCPrice_Change(int col, int row)
     auto &g = grid();
     if (col == ItemCol) {
         FillLineFromItem(row);
-        if (!g.text(row, ItemCol).isEmpty())
-            SuggestLinePrice(row);
+        SuggestLinePrice(row);
     } else if (col == SupplierItemCol) {
         suite::clsOscn part;
         part.CardCode = fieldText(u"txtProviderNo"_s).trimmed();
@@ -1055,6 +1056,8 @@ void frmCPrice::DeleteClick()
     const int row = g.activeRow();
     if (m_deleteScope != u"2"_s || g.maxRows() == 0 || row < 1)
         return;
+    // The line is known by its item number, where the cursor goes.
+    g.setActiveCell(row, ItemCol);
     const QString item = g.text(row, ItemCol).trimmed();
     if (item.isEmpty())
         return;
@@ -1154,6 +1157,9 @@ void frmCPrice::cmdApprove_Click()
 
 void frmCPrice::cmdFlags_Click()
 {
+    // The transfer starts from the quotation's last line.
+    if (grid().maxRows() > 0)
+        grid().setActiveCell(grid().maxRows(), std::max(grid().activeCol(), 1));
     if (grid().maxRows() == 0) {
         say(u"此采购报价没有明细，不能转入采购报价！"_s);
         return;

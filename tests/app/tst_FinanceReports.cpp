@@ -164,6 +164,11 @@ TEST_F(FinanceReports, DeliveriesAndReturnsEachByTheirOwnDate)
     const QStringList headers = driver.headers();
     EXPECT_EQ(headers.size(), 40);
     EXPECT_EQ(driver.columns().count(QStringLiteral("F_Currency")), 2);
+    const auto headingOf = [&](const char *column) {
+        return headers.value(driver.columns().indexOf(QLatin1String(column)));
+    };
+    EXPECT_EQ(headingOf("F_OutBkQty"), QStringLiteral("备品数量")) << "a delivery line's spares";
+    EXPECT_EQ(headingOf("F_Duedate"), QStringLiteral("单据日期")) << "the note's document date";
 
     const std::tuple<const char *, const char *, const char *> cases[] = {
         {"txtCgyE", "E1", "销售交货:1 销售退货:1"}, // the order's salesman
@@ -242,6 +247,8 @@ TEST_F(FinanceReports, PurchaseReceiptsShowEachNotesSupplierUnlessDataRightsLimi
         driver->setCriteria("2024-03-01", "2024-03-31");
         driver->run();
         EXPECT_EQ(driver->headers().size(), 40);
+        EXPECT_EQ(driver->headers().value(3), QStringLiteral("单据日期"))
+            << "the note's document date";
         EXPECT_EQ(shown(*driver, "F_DepartNo"), "采购收货:1:SX:10:1:3 采购退货:1:SY:-5::3");
         driver->type("txtGysE", QStringLiteral("S1")); // the order's supplier
         driver->type("txtCgyS", QStringLiteral("B1"));

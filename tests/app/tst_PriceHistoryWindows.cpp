@@ -102,4 +102,60 @@ TEST_F(SupplierHistory, SuppliersShowTheirPricesWithTheItemsNames)
     EXPECT_EQ(usable(), QString()) << "no print right";
 }
 
+// A price whose item left the master shows its own columns and blank item cells, also after a
+// supplier whose rows had names there; an empty start date shows blank; the root changes nothing.
+TEST_F(SupplierHistory, AnItemGoneFromTheMasterAndAnEmptyDateShowBlank)
+{
+    qe::test::execute(QStringLiteral("delete from T_EItem where F_ItemNo = 'X1'"));
+    qe::test::execute(QStringLiteral(
+        "insert into T_CItemPrice (F_PriceNo, F_ItemNo, F_ProviderNo, F_CurrencyID, F_Price, "
+        "F_StartDate) values (20260105001, 'M1', 'A0', 'RMB', 1, '2026-01-05'), "
+        "(20260106001, 'F1', 'A0', 'RMB', 1, '2026-01-06'), "
+        "(20260107001, 'M1', 'A0', 'RMB', 1, '2026-01-07')"));
+    open();
+    auto &t = window->tree();
+    auto &g = window->grid();
+    ASSERT_EQ(t.node(2)->text(0), QStringLiteral("A0")) << "the lowest supplier number first";
+    ASSERT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.text(3, 3), QStringLiteral("电阻"));
+    t.selectNode(t.findText(QStringLiteral("S1")));
+    window->TreeviewClick();
+    ASSERT_EQ(g.maxRows(), 3);
+    int gone = 0;
+    for (int row = 1; row <= 3; ++row) {
+        if (g.text(row, 1) == QStringLiteral("M1"))
+            EXPECT_EQ(g.text(row, 10), QString()) << "the empty start date";
+        if (g.text(row, 1) != QStringLiteral("X1"))
+            continue;
+        gone = row;
+        EXPECT_EQ(g.text(row, 2), QStringLiteral("20260104001"));
+        EXPECT_EQ(g.text(row, 9), QStringLiteral("9"));
+        for (int col : {3, 4, 5})
+            EXPECT_EQ(g.text(row, col), QString()) << col;
+    }
+    EXPECT_NE(gone, 0);
+    t.selectNode(t.node(1));
+    window->TreeviewClick();
+    EXPECT_EQ(window->label(QStringLiteral("lblItemNo")).text(), QStringLiteral("S1"));
+    EXPECT_EQ(g.maxRows(), 3);
+}
+
+// Print needs the run right of the report window; without it the refusal stands under the
+// window's own caption.
+TEST_F(SupplierHistory, PrintWantsTheReportWindowsRunRight)
+{
+    qe::test::execute(QStringLiteral("update T_SRight set F_PrintRight = 1 where F_ModuleID = "
+                                     "'Cap005'"));
+    qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                                     "values ('Crp005', '供应商历史报价表', 'FrmQueryCProPrice')"));
+    open();
+    EXPECT_EQ(usable(), QStringLiteral("P"));
+    messages.clear();
+    click(toolbar::Command::Print);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("对不起，您没有查看本表单的权限！"));
+    EXPECT_EQ(messages.messages()[0].title, QStringLiteral("采购—供应商历史报价"));
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+}
+
 } // namespace

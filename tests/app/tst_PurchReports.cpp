@@ -115,7 +115,8 @@ TEST_F(PurchReports, DetailReportsShowOnlyTheUsersSuppliers)
 // A column name that a header and its line table share is headed by what it holds in each: a
 // header's F_Tax is its tax, a line's the tax rate; an A/P invoice's F_SOrderNo is a reference
 // number on the header and the purchase order it bills on the line; a stock note's F_DueDate
-// is its document date.
+// is its document date; a return note's remark is the reason for the return, and a stock line's
+// F_Type the item's type.
 TEST_F(PurchReports, SharedColumnNamesAreHeadedByWhatEachTableHolds)
 {
     struct Case {
@@ -128,7 +129,10 @@ TEST_F(PurchReports, SharedColumnNamesAreHeadedByWhatEachTableHolds)
         {0, "F_SOrderNo", {QStringLiteral("供应商参考编号"), QStringLiteral("订单号")}},
         {1, "F_DueDate", {QStringLiteral("单据日期")}},
         {2, "F_Tax", {QStringLiteral("税收")}},
+        {1, "F_Type", {QStringLiteral("物料类型")}},
         {2, "F_DueDate", {QStringLiteral("单据日期")}},
+        {2, "F_Remark", {QStringLiteral("退料原因"), QStringLiteral("备注")}},
+        {2, "F_Type", {QStringLiteral("物料类型")}},
         {3, "F_Tax", {QStringLiteral("税收"), QStringLiteral("税率")}},
         {3, "F_SOrderNo", {QStringLiteral("参考编号"), QStringLiteral("采购单号")}},
         {3, "F_PchNo", {QStringLiteral("发票号码"), QStringLiteral("发票号码")}},

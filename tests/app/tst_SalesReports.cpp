@@ -299,6 +299,57 @@ TEST_F(SalesReports, TheOrderDetailIsHeadedInWordsWithEmptyDatesBlankAndNumbersA
               grid.horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("预交日期")));
 }
 
+// A column name that several documents share is headed by what it holds in each table: a
+// quotation line's F_OrdQty is the quoted quantity, an order line's the ordered one; a shipping
+// line's F_OutbkQty the spares shipped with it, a return line's the quantity returned.
+TEST_F(SalesReports, SharedColumnNamesAreHeadedByWhatEachTableHolds)
+{
+    struct Case {
+        DetailReport report;
+        const char *column;
+        QStringList headings; // the header's, then the line's
+    };
+    const Case cases[] = {
+        {{[] { return new frmAQuerySales1; }, "t_bpriceh", "t_bpricei", "F_QuotNo", "F_QuotDate"},
+         "F_OrdQty",
+         {QStringLiteral("数量")}},
+        {{[] { return new frmAQuerySales2; }, "t_borderh", "t_borderi", "F_OrderNo",
+          "F_OrderDate"},
+         "F_OrdQty",
+         {QStringLiteral("订单数量")}},
+        {{[] { return new frmAQuerySales2; }, "t_borderh", "t_borderi", "F_OrderNo",
+          "F_OrderDate"},
+         "F_Tax",
+         {QStringLiteral("税收"), QStringLiteral("税率")}},
+        {{[] { return new frmAQuerySales3; }, "t_wouth", "t_wouti", "F_OutNo", "F_OutDate"},
+         "F_OutbkQty",
+         {QStringLiteral("备品数量")}},
+        {{[] { return new frmAQuerySales4; }, "t_woutbackh", "t_woutbacki", "F_OutbkNo",
+          "F_OutbkDate"},
+         "F_OutbkQty",
+         {QStringLiteral("退货数量")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.report.lines) + " " + c.column);
+        seedDocuments(c.report);
+        ReportWindowDriver report = open(c.report.make);
+        report.setDates("2024-03-01", "2024-03-31");
+        report.run();
+        QStringList headings;
+        for (int k = 0; k < report.columns().size(); ++k)
+            if (report.columns()[k].compare(QLatin1String(c.column), Qt::CaseInsensitive) == 0)
+                headings << report.headers().value(k);
+        EXPECT_EQ(headings, c.headings);
+    }
+    // The structure analysis groups by the item master's type, the item type.
+    seedOrders();
+    ReportWindowDriver structure = open([] { return new frmAQuerySales9; });
+    structure.setDates("2024-03-01", "2024-03-31");
+    structure.tick("chkImType");
+    structure.run();
+    EXPECT_EQ(structure.headers().value(0), QStringLiteral("物料类型"));
+}
+
 TEST_F(SalesReports, AnAnalysisWithoutAGroupingOnlySaysSo)
 {
     for (const auto &make : std::vector<std::function<frame::QueryGridWindow *()>>{
@@ -542,6 +593,7 @@ TEST_F(ShipmentReports, GrossProfitDetailShowsEachShippingLinesProfitAndRate)
     EXPECT_EQ(names.mid(19, 2),
               (QStringList{QStringLiteral("F_Outqty"), QStringLiteral("F_OutBkQty")}));
     EXPECT_EQ(headers.mid(26), (QStringList{QStringLiteral("销售毛利"), QStringLiteral("毛利率")}));
+    EXPECT_EQ(headers[20], QStringLiteral("备品数量")) << "the spares shipped with the line";
     // Spares neither earn nor cost; a line sold for nothing has no rate.
     EXPECT_EQ(driver.rows({QStringLiteral("F_OutNO"), QStringLiteral("F_No"),
                            QStringLiteral("销售毛利"), QStringLiteral("毛利率")}),

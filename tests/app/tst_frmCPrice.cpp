@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
 using frame::WindowMode;
 using purchapp::frmCPrice;
 using toolbar::Command;
@@ -102,6 +103,41 @@ TEST_F(QuotationWindow, ALineComputesItsAmountsAndTheQuotationItsTotals)
     EXPECT_EQ(g.text(2, 1), QString());
 }
 
+// Only an empty exchange rate is taken as 1 when a line is computed; a rate typed as 0 stays
+// and leaves the line without a local amount.
+TEST_F(QuotationWindow, OnlyAnEmptyExchangeRateIsTakenAsOne)
+{
+    open();
+    startQuotation();
+    auto &g = window->grid();
+    const struct {
+        const char *rate;
+        const char *computed; // the rate cell afterwards
+        const char *local;    // the line's local total
+    } cases[] = {{"", "1", "263.25"}, {" ", "1", "263.25"}, {"0", "0", "0"}, {"2", "2", "526.5"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rate);
+        qe::test::typeIntoCell(g, 1, 14, QString::fromLatin1(c.rate));
+        EXPECT_EQ(g.text(1, 14), QString::fromLatin1(c.computed));
+        EXPECT_EQ(g.text(1, 18), QString::fromLatin1(c.local));
+    }
+}
+
+// An item number that names no item is emptied, and the line's rate and tax still follow its
+// currency and tax group as after any item typed.
+TEST_F(QuotationWindow, AnUnknownItemLeavesTheLineAtItsCurrencysRate)
+{
+    open();
+    startQuotation();
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 1, 14, QStringLiteral("7"));
+    qe::test::typeIntoCell(g, 1, 16, QStringLiteral("5"));
+    qe::test::typeIntoCell(g, 1, 1, QStringLiteral("NOPE"));
+    EXPECT_EQ(g.text(1, 1), QString());
+    EXPECT_EQ(g.text(1, 14), QStringLiteral("1")) << "RMB's rate";
+    EXPECT_EQ(g.text(1, 16), QStringLiteral("17")) << "I17's rate";
+}
+
 TEST_F(QuotationWindow, TheSaveRetakesATakenNumberAndWritesHeaderAndLinesTogether)
 {
     open();
@@ -181,6 +217,79 @@ TEST_F(QuotationWindow, ApprovalNeedsTheCheckAndWritesThePriceHistoryOnce)
     EXPECT_FALSE(window->button(QStringLiteral("cmdFlags")).isEnabled());
 }
 
+// The special prices of a transfer take the group the supplier's special prices use, else the
+// user's price-list right, else any supplier's group, else the first price list; an item that
+// has a special price already keeps its group and takes the quoted terms.
+TEST_F(QuotationWindow, TheTransferChoosesOneGroupAndAnExistingSpecialPriceKeepsItsOwn)
+{
+    const struct {
+        const char *name;
+        const char *specials; // rows of T_Ospp before the transfer
+        const char *right;    // the user's special right, if any
+        const char *stored;   // M1's special price afterwards
+    } cases[] = {
+        {"the supplier's group", "('S1', 'S', 'M2', 'G', 3, 'RMB')", nullptr, "S1|M1|2.25|G"},
+        {"the price-list right", nullptr, "('U1', 'opln', 'R')", "S1|M1|2.25|R"},
+        {"a right of another module", nullptr, "('U1', 'oxyz', 'R')", "S1|M1|2.25|PriceList1"},
+        {"another supplier's group", "('S2', 'S', 'M2', 'H', 3, 'RMB')", nullptr, "S1|M1|2.25|H"},
+        {"an existing special price", "('S1', 'S', 'M1', '', 3, 'RMB')", "('U1', 'opln', 'R')",
+         "S1|M1|2.25|"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"T_CPriceh", "T_CPricei", "T_CItemPrice", "T_Ospp", "T_SItemNo",
+                               "T_SSpecRight"});
+        if (c.specials)
+            qe::test::execute(QStringLiteral("insert into T_Ospp (F_CardCode, F_CardType, "
+                                             "F_ItemCode, F_GroupCode, F_Price, F_Currencys) values ") +
+                              QString::fromLatin1(c.specials));
+        if (c.right)
+            qe::test::execute(QStringLiteral("insert into T_SSpecRight (F_UserID, F_ModuleID, "
+                                             "F_RightID) values ") +
+                              QString::fromLatin1(c.right));
+        open();
+        startQuotation();
+        click(Command::Save);
+        window->cmdChecker_Click();
+        window->cmdApprove_Click();
+        messages.clear();
+        window->cmdFlags_Click();
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("您确实需要将本采购报价转入特殊价格吗？")});
+        EXPECT_EQ(scalar(QStringLiteral("select concat_ws('|', F_CardCode, F_ItemCode, F_Price, "
+                                        "F_GroupCode) from T_Ospp where F_ItemCode = 'M1'")),
+                  c.stored);
+        EXPECT_EQ(scalar(QStringLiteral("select F_Flags from T_CPriceh")), "1");
+        close();
+    }
+}
+
+// A quotation that is checked but not approved is refused, and a transfer the user cancels at
+// the question writes nothing.
+TEST_F(QuotationWindow, TheTransferWantsBothSignaturesAndTheUsersYes)
+{
+    open();
+    startQuotation();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 2, 1, QStringLiteral("M2"));
+    qe::test::typeIntoCell(g, 2, 10, QStringLiteral("3"));
+    click(Command::Save);
+    window->cmdChecker_Click();
+    g.setActiveCell(1, 3);
+    messages.clear();
+    window->cmdFlags_Click();
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("此订单还没有经过审核或核准，不可以转入特殊价格！")});
+    EXPECT_EQ(g.activeRow(), 2) << "the current line is the last one";
+    window->cmdApprove_Click();
+    messages.answerNext(qe::ui::Answer::Cancel);
+    window->cmdFlags_Click();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_Ospp")), "0");
+    EXPECT_EQ(scalar(QStringLiteral("select F_Flags from T_CPriceh")), "0");
+    EXPECT_TRUE(window->button(QStringLiteral("cmdFlags")).isEnabled());
+}
+
 TEST_F(QuotationWindow, DeleteTakesTheQuotationWithItsLinesAndRefusesACheckedOne)
 {
     open();
@@ -200,6 +309,58 @@ TEST_F(QuotationWindow, DeleteTakesTheQuotationWithItsLinesAndRefusesACheckedOne
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_CPriceh")), "0");
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_CPricei")), "0");
     EXPECT_EQ(window->tree().nodeCount(), 1);
+}
+
+// The tree lists the twelve newest months that have quotations, each with its quotations newest
+// first, and a user limited to some suppliers sees only their months and quotations.
+TEST_F(QuotationWindow, TheTreeListsTheTwelveNewestMonthsOfTheSuppliersTheUserMaySee)
+{
+    qe::test::clearTables({"t_dataright"});
+    // One quotation of S1 in each month from January 2024 to January 2025, a second one in
+    // January 2025, and one of S2 in February 2025.
+    for (int m = 0; m < 13; ++m) {
+        const QDate day = QDate(2024, 1, 15).addMonths(m);
+        qe::test::execute(QStringLiteral("insert into T_CPriceh (F_PriceNo, F_PriceDate, "
+                                         "F_ProviderNo) values (%1, '%2', 'S1')")
+                              .arg(day.toString(u"yyyyMMdd") + u"001"_s,
+                                   day.toString(Qt::ISODate)));
+    }
+    qe::test::execute(QStringLiteral(
+        "insert into T_CPriceh (F_PriceNo, F_PriceDate, F_ProviderNo) values "
+        "(20250115002, '2025-01-15', 'S1'), (20250203001, '2025-02-03', 'S2')"));
+    const struct {
+        const char *seen; // the suppliers the user may see, none for all
+        const char *first, *last; // the newest and the oldest month listed
+        QStringList newestNumbers;
+    } cases[] = {
+        {nullptr, "2025-02", "2024-03", {u"20250203001"_s}},
+        {"S1", "2025-01", "2024-02", {u"20250115002"_s, u"20250115001"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.seen ? c.seen : "all");
+        qe::test::execute(QStringLiteral("delete from t_dataright"));
+        if (c.seen)
+            qe::test::execute(QStringLiteral("insert into t_dataright (F_UserID, F_ModuleID, "
+                                             "F_RightID) values ('U1', 'S', '%1')")
+                                  .arg(QString::fromLatin1(c.seen)));
+        open();
+        auto &t = window->tree();
+        QTreeWidgetItem *root = t.node(1);
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->text(0), u"最近12个月所有供应商报价单号"_s);
+        EXPECT_TRUE(root->isExpanded());
+        ASSERT_EQ(root->childCount(), 12);
+        EXPECT_EQ(root->child(0)->text(0), QString::fromLatin1(c.first) + u"月份报价单号"_s);
+        EXPECT_EQ(root->child(11)->text(0), QString::fromLatin1(c.last) + u"月份报价单号"_s);
+        EXPECT_FALSE(root->child(1)->isExpanded());
+        QStringList numbers;
+        for (int i = 0; i < root->child(0)->childCount(); ++i)
+            numbers << root->child(0)->child(i)->text(0);
+        EXPECT_EQ(numbers, c.newestNumbers);
+        EXPECT_EQ(window->fieldText(u"lblPriceNo"_s), c.newestNumbers.first())
+            << "the first quotation of the newest month is shown";
+        close();
+    }
 }
 
 // A click on a stored line while browsing chooses it for Delete, which takes that line alone; while
@@ -229,6 +390,13 @@ TEST_F(QuotationWindow, StoredLinesGoByDeleteAndTheSaveWritesWhatTheGridShows)
     EXPECT_EQ(messages.texts().value(0), QStringLiteral("您确实需要删除物料编号为 M2的记录吗？"));
     EXPECT_EQ(stored(), "M1:2.5");
     EXPECT_EQ(g.maxRows(), 1);
+    // The question stands on the line's item number; a Cancel keeps the line.
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                      g.visualRect(g.cells().index(0, 2)).center());
+    messages.answerNext(qe::ui::Answer::Cancel);
+    click(Command::Delete);
+    EXPECT_EQ(g.activeCol(), 1);
+    EXPECT_EQ(stored(), "M1:2.5");
 
     click(Command::Update);
     auto *remove = window->lineButton(QStringLiteral("cmddelete"));
