@@ -386,9 +386,11 @@ void Grid::keyPressEvent(QKeyEvent *event)
         Q_EMIT keyDown(event->key(), event->modifiers());
         // A window that moved the cursor itself (to a row it appended) keeps it there; one
         // that took the focus out of the grid (Enter on the last line leading on to a field)
-        // keeps the focus there, the next cell's editor taking none of it.
+        // keeps the focus there, the next cell's editor taking none of it. A message box that
+        // came and went leaves the focus nowhere or in its own window: the cursor moves on.
         QWidget *const now = QApplication::focusWidget();
-        const bool focusTaken = now != focus && now != this && !isAncestorOf(now);
+        const bool focusTaken = now && now != focus && now->window() == window() &&
+                                now != this && !isAncestorOf(now);
         if (currentIndex() == before && !focusTaken)
             moveToNextCell();
         return;

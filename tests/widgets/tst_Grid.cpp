@@ -3,6 +3,7 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/QtWarnings.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QHeaderView>
@@ -154,6 +155,69 @@ TEST_F(GridTest, EnterClosesTheEditorOnceWhateverTheChangeHandlerDoes)
         EXPECT_EQ(grid.text(1, 1), QStringLiteral("A01"));
         QObject::disconnect(taking);
         grid.setText(1, 1, QString());
+    }
+}
+
+// Enter moves on unless the window's key handler put the focus on a field of the grid's own
+// window; a message box that came and went leaves the focus nowhere or in the box's window, and
+// the cursor still moves on.
+TEST(GridEnter, MovesOnUnlessTheFocusWentToAFieldOfTheGridsWindow)
+{
+    QWidget window;
+    auto *grid = new Grid(&window);
+    auto *field = new QLineEdit(&window);
+    grid->setMaxCols(4);
+    grid->setMaxRows(3);
+    grid->setGeometry(0, 0, 600, 300);
+    field->setGeometry(0, 310, 200, 24);
+    window.resize(620, 360);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget box;
+    auto *boxButton = new QLineEdit(&box);
+    enum class Focus { Kept, Nowhere, OtherWindow, FieldBeside };
+    struct Case {
+        Focus focus;
+        const char *what;
+        bool moves;
+    };
+    const Case cases[] = {
+        {Focus::Kept, "the focus kept", true},
+        {Focus::Nowhere, "the focus nowhere", true},
+        {Focus::OtherWindow, "the focus in another window", true},
+        {Focus::FieldBeside, "the focus on a field of the window", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        grid->setFocus();
+        grid->setActiveCell(1, 1);
+        const auto taking = QObject::connect(grid, &Grid::keyDown, [&] {
+            switch (c.focus) {
+            case Focus::Kept:
+                break;
+            case Focus::Nowhere:
+                if (QWidget *w = QApplication::focusWidget())
+                    w->clearFocus();
+                break;
+            case Focus::OtherWindow:
+                box.show();
+                box.activateWindow();
+                QTest::qWaitForWindowActive(&box);
+                boxButton->setFocus();
+                break;
+            case Focus::FieldBeside:
+                field->setFocus();
+                break;
+            }
+        });
+        QTest::keyClick(grid, Qt::Key_Return);
+        QObject::disconnect(taking);
+        box.hide();
+        const std::pair<int, int> expected = c.moves ? std::pair(1, 2) : std::pair(1, 1);
+        EXPECT_EQ(std::pair(grid->activeRow(), grid->activeCol()), expected);
     }
 }
 
