@@ -115,6 +115,8 @@ void MasterGridWindow::Form_Load()
 void MasterGridWindow::loadList()
 {
     m_source->read();
+    if (m_source->count() == 0 && m_master.keepsGridOnEmptyReading)
+        return;
     // An empty reading empties the grid: no row shows a record the table no longer holds.
     m_grid->setMaxRows(m_source->count());
     m_shown.clear();

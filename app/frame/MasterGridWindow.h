@@ -145,6 +145,9 @@ struct MasterGridDeclaration {
     // what was typed and saved here, and Cancel of a modification shows each row's record
     // again.
     bool readOnce = false;
+    // A reading that finds no record leaves the grid, its rows and the records they show as
+    // they were; otherwise it empties the grid.
+    bool keepsGridOnEmptyReading = false;
     // The modifying save checks every row before it writes any, and rewrites only the rows
     // that differ from the record they show.
     bool writesChangedRows = false;
