@@ -36,6 +36,12 @@ QLabel *label(const QString &name, const QString &text, QWidget *parent)
     return l;
 }
 
+QString labelNameOf(const PrintCriterion &criterion)
+{
+    return criterion.labelName.isEmpty() ? criterion.name + QStringLiteral("Label")
+                                         : criterion.labelName;
+}
+
 QLineEdit *textBox(const QString &name, QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
@@ -102,7 +108,7 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
         QWidget *field = nullptr;
         if (c.kind == PrintCriterion::Kind::Range) {
             QLineEdit *end = textBox(c.endName, page);
-            fields->addWidget(label(c.name + QStringLiteral("Label"), c.label, page), row, 0);
+            fields->addWidget(label(labelNameOf(c), c.label, page), row, 0);
             fields->addWidget(m_criteria.emplace_back(textBox(c.name, page)), row, 1);
             fields->addWidget(
                 label(c.endName + QStringLiteral("Label"), m_printDeclaration.toLabel, page), row,
@@ -121,7 +127,7 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
             list->setCurrentIndex(-1);
             field = list;
         }
-        fields->addWidget(label(c.name + QStringLiteral("Label"), c.label, page), row, 0);
+        fields->addWidget(label(labelNameOf(c), c.label, page), row, 0);
         fields->addWidget(field, row++, 1, 1, 3);
         m_criteria.append(field);
     }

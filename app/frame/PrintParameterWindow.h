@@ -28,6 +28,7 @@ struct PrintCriterion {
     enum class Kind { Text, EditableList, FixedList, Range };
     QString name;    // the field's object name ("txtItemNo"), a range's first box
     QString label;   // the label before it
+    QString labelName; // the label's object name; empty: the field's name and "Label"
     QString endName; // a range's last box
     Kind kind = Kind::Text;
     QString condition;          // a text's or editable list's ("E.F_ItemNo = ?")

@@ -124,11 +124,13 @@ FrmQueryBCost2::FrmQueryBCost2(QWidget *parent)
            .lastName = u"txtCustEnd"_s,
            .criteria = {{.name = u"ItemNoStart"_s,
                          .label = u"产品编号"_s,
+                         .labelName = u"Label7"_s,
                          .endName = u"ItemNoEnd"_s,
                          .kind = frame::PrintCriterion::Kind::Range,
                          .condition = u"H.F_ItemNo"_s},
                         {.name = u"cboType"_s,
                          .label = u"产品类型"_s,
+                         .labelName = u"Label3"_s,
                          .kind = frame::PrintCriterion::Kind::EditableList,
                          .condition = u"E.F_ChildType = ?"_s,
                          .listStatement = u"select distinct if(F_GoodsType = '', ' ', F_GoodsType) "

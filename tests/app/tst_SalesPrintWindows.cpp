@@ -12,6 +12,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -357,6 +358,12 @@ TEST_F(SalesPrints, EstimatesAreListedByCustomerProductAndType)
     EXPECT_EQ(w.txtProdStat().objectName() + u'|' + w.txtProdEnd().objectName(),
               u"txtCustStat|txtCustEnd"_s);
     EXPECT_EQ(static_cast<QComboBox *>(w.criterion(u"cboType"_s))->itemText(0), u"模组"_s);
+    for (const auto &[name, caption] : {std::pair{"Label2", "客户编号"},
+                                        {"Label7", "产品编号"}, {"Label3", "产品类型"}}) {
+        const auto *label = w.findChild<QLabel *>(QString::fromLatin1(name));
+        ASSERT_TRUE(label) << name;
+        EXPECT_EQ(label->text(), QString::fromUtf8(caption)) << name;
+    }
     const QString all = preview({}, {});
     EXPECT_TRUE(all.contains(u"20241206001"_s) && all.contains(u"20241206002"_s)) << qPrintable(all);
     const QString onlyLast = preview({}, u"C2"_s);
