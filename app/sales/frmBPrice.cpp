@@ -627,7 +627,8 @@ void frmBPrice::AddLineAttachment(int row)
     const QString path = qe::ui::chooseFile(
         this,
         {.kind = qe::ui::FileDialog::Open,
-         .filter = u"允许的文件格式(*.*;*.doc;*.xls;*.pdf;*.jpg) (*.* *.doc *.xls *.pdf *.jpg)"_s});
+         .filter = u"允许的文件格式(*.*;*.doc;*.xls;*.pdf;*.jpg) (*.* *.doc *.xls *.pdf *.jpg)"_s,
+         .hideFilterDetails = true});
     if (path.isEmpty())
         return say(u"未选择附件，请选择！"_s);
     const QString name = QFileInfo(path).fileName();

@@ -38,16 +38,19 @@ QString showDialog(QWidget *parent, const FileRequest &request)
 {
     QString &last = lastFolder(request.kind);
     const QString folder = startFolder(request);
+    const QFileDialog::Options options =
+        request.hideFilterDetails ? QFileDialog::HideNameFilterDetails : QFileDialog::Options();
     QString chosen;
     switch (request.kind) {
     case FileDialog::Open:
-        chosen = QFileDialog::getOpenFileName(parent, request.caption, folder, request.filter);
+        chosen = QFileDialog::getOpenFileName(parent, request.caption, folder, request.filter,
+                                              nullptr, options);
         break;
     case FileDialog::Save:
         chosen = QFileDialog::getSaveFileName(
             parent, request.caption,
             folder.isEmpty() ? request.fileName : QDir(folder).filePath(request.fileName),
-            request.filter);
+            request.filter, nullptr, options);
         break;
     case FileDialog::Folder:
         chosen = QFileDialog::getExistingDirectory(parent, request.caption, folder);

@@ -20,6 +20,8 @@ struct FileRequest {
     QString directory; // where the dialog starts; empty: see startFolder
     QString fileName;  // the name a save dialog proposes
     QString filter;    // "dnr文件 (*.dnr)"; empty: every file
+    // The filter is shown by its caption alone, without the patterns after it.
+    bool hideFilterDetails = false;
 };
 
 // The full path the user chose, or an empty text when the dialog was cancelled.

@@ -371,6 +371,12 @@ TEST_F(QuotationWindow, ALinesAttachmentIsStoredOpenedAndTakenOff)
     EXPECT_EQ(said(), QStringLiteral("请先填写产品编号！"));
     Q_EMIT window->grid().buttonClicked(20, 1);
     EXPECT_EQ(said(), QStringLiteral("未选择附件，请选择！"));
+    ASSERT_EQ(answers.requests.size(), 1);
+    EXPECT_EQ(answers.requests.first().filter,
+              QStringLiteral("允许的文件格式(*.*;*.doc;*.xls;*.pdf;*.jpg) (*.* *.doc *.xls *.pdf "
+                             "*.jpg)"));
+    EXPECT_TRUE(answers.requests.first().hideFilterDetails)
+        << "the filter shows its caption alone";
     answers.answers = {file(QStringLiteral("a.pdf"), "first"), file(QStringLiteral("b.xls"), "second")};
     Q_EMIT window->grid().buttonClicked(20, 1);
     Q_EMIT window->grid().buttonClicked(20, 1);
