@@ -3,6 +3,7 @@
 #include "app/sales/frmWageCost.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
 #include "tests/support/GridTyping.h"
@@ -566,6 +567,54 @@ TEST_F(CostEstimateWindow, EnterOnALastLineLeavesItsGrid)
     window->grid().setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(focused(*window), QStringLiteral("vasPartCost"));
+}
+
+// A line added by hand takes its item and dosage as plain text on the window's background; an
+// item number another line holds, or the product's own, is refused and the cell emptied, and a
+// repeated one brings the focus back to the grid from wherever the clerk went.
+TEST_F(CostEstimateWindow, ALineAddedByHandRefusesARepeatedItemOrTheProductItself)
+{
+    open();
+    typeEstimate();
+    said();
+    qe::widgets::Grid &g = window->grid();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    ASSERT_EQ(g.maxRows(), 3);
+    for (const int col : {1, 5}) {
+        EXPECT_EQ(g.cells().formatAt(3, col).type, qe::widgets::GridCellType::Edit) << col;
+        EXPECT_EQ(g.model()->index(2, col - 1).data(Qt::BackgroundRole).value<QBrush>().color(),
+                  g.palette().color(QPalette::Base))
+            << col;
+    }
+    struct Case {
+        const char *typed;
+        bool leftForAField; // the clerk typed and went on to the customer box
+        const char *message;
+        const char *focus; // empty: not looked at
+    } const cases[] = {
+        // Enter on the last line goes on to the wage page after the message.
+        {"M1", false, "料号重复，请重新输入", ""},
+        {"M2", true, "料号重复，请重新输入", "vasPartCost"},
+        {"p1", false, "物料编号不能跟产品料号一致，请修改", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        g.setFocus();
+        g.setActiveCell(3, 1);
+        if (c.leftForAField) {
+            g.edit(g.currentIndex());
+            auto *editor = qobject_cast<QLineEdit *>(g.indexWidget(g.currentIndex()));
+            ASSERT_TRUE(editor);
+            editor->setText(QString::fromLatin1(c.typed));
+            box("txtCustNo").setFocus(Qt::MouseFocusReason);
+        } else {
+            qe::test::typeIntoCell(g, 3, 1, QString::fromLatin1(c.typed));
+        }
+        EXPECT_EQ(said(), QString::fromUtf8(c.message));
+        EXPECT_EQ(g.text(3, 1), QString());
+        if (*c.focus)
+            EXPECT_EQ(focused(*window), QString::fromLatin1(c.focus));
+    }
 }
 
 // A dosage, waste or source price that is no number refuses the save; none is stored as 0.
