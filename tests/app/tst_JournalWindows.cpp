@@ -1693,6 +1693,17 @@ protected:
         }
         return rows;
     }
+    // The statement's printout laid into the document; the table it holds, null without one.
+    static QTextTable *printedTable(ledgerapp::FinancialStatementWindow &statement,
+                                    QTextDocument &printed)
+    {
+        printed.setHtml(statement.printedTable());
+        QTextTable *table = nullptr;
+        for (QTextFrame *outer : printed.rootFrame()->childFrames())
+            for (QTextFrame *inner : outer->childFrames())
+                table = qobject_cast<QTextTable *>(inner);
+        return table;
+    }
 };
 
 // The balance sheet steps through its rows with the wheel and edits no headers; the profit
@@ -1789,11 +1800,7 @@ TEST_F(Statements, APrintedTextRunsOnIntoTheEmptyCellsBesideIt)
     ASSERT_TRUE(sheet);
     compute(*sheet, {}, QDate(2026, 3, 15));
     QTextDocument printed;
-    printed.setHtml(sheet->printedTable());
-    QTextTable *table = nullptr;
-    for (QTextFrame *outer : printed.rootFrame()->childFrames())
-        for (QTextFrame *inner : outer->childFrames())
-            table = qobject_cast<QTextTable *>(inner);
+    QTextTable *table = printedTable(*sheet, printed);
     ASSERT_TRUE(table);
     QStringList rows;
     for (int r = 0; r < table->rows(); ++r) {
@@ -1817,11 +1824,7 @@ TEST_F(Statements, ThePrintoutKeepsTheOutlinesAndTheLargeTitle)
     ASSERT_TRUE(sheet);
     compute(*sheet, {}, QDate(2026, 3, 15));
     QTextDocument printed;
-    printed.setHtml(sheet->printedTable());
-    QTextTable *table = nullptr;
-    for (QTextFrame *outer : printed.rootFrame()->childFrames())
-        for (QTextFrame *inner : outer->childFrames())
-            table = qobject_cast<QTextTable *>(inner);
+    QTextTable *table = printedTable(*sheet, printed);
     ASSERT_TRUE(table);
     const auto outlined = [table](int row, int col) {
         const QTextTableCellFormat f = table->cellAt(row, col).format().toTableCellFormat();
