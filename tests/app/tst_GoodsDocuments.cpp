@@ -394,10 +394,9 @@ TEST_F(IssueWindow, EnterMovesOnFromItsHeaderFieldsButNotTheReference)
     for (const auto &c : cases) {
         QWidget *box = window->field(QString::fromLatin1(c.field));
         ASSERT_TRUE(box) << c.field;
-        box->setFocus(Qt::TabFocusReason);
-        ASSERT_EQ(QApplication::focusWidget(), box) << c.field;
-        QTest::keyClick(box, Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget() != box, c.movesOn) << c.field;
+        const std::optional<bool> movedOn = qe::test::enterMovesOn(*box);
+        ASSERT_TRUE(movedOn) << c.field;
+        EXPECT_EQ(*movedOn, c.movesOn) << c.field;
     }
     auto *journal = window->findChild<QPushButton *>(QStringLiteral("cmdjrnl"));
     ASSERT_NE(journal, nullptr);

@@ -7,6 +7,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/PdfText.h"
 
@@ -153,12 +154,9 @@ TEST_F(ShippingWindow, EnterMovesOnOnlyFromTheFiveFieldsThatTakeIt)
     for (const auto &c : cases) {
         QWidget *box = window->field(QString::fromLatin1(c.field));
         ASSERT_TRUE(box) << c.field;
-        box->setFocus(Qt::TabFocusReason);
-        QWidget *focused = QApplication::focusWidget();
-        ASSERT_TRUE(focused == box || box->isAncestorOf(focused)) << c.field;
-        QTest::keyClick(focused, Qt::Key_Return);
-        QWidget *after = QApplication::focusWidget();
-        EXPECT_EQ(after == box || box->isAncestorOf(after), !c.movesOn) << c.field;
+        const std::optional<bool> movedOn = qe::test::enterMovesOn(*box);
+        ASSERT_TRUE(movedOn) << c.field;
+        EXPECT_EQ(*movedOn, c.movesOn) << c.field;
     }
 }
 

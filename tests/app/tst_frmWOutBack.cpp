@@ -288,12 +288,9 @@ TEST_F(SalesReturnWindow, EnterMovesOnOnlyFromTheThreeFieldsThatTakeIt)
     for (const auto &c : cases) {
         QWidget *box = window->field(QString::fromLatin1(c.field));
         ASSERT_TRUE(box) << c.field;
-        box->setFocus(Qt::TabFocusReason);
-        QWidget *focused = QApplication::focusWidget();
-        ASSERT_TRUE(focused == box || box->isAncestorOf(focused)) << c.field;
-        QTest::keyClick(focused, Qt::Key_Return);
-        QWidget *after = QApplication::focusWidget();
-        EXPECT_EQ(after == box || box->isAncestorOf(after), !c.movesOn) << c.field;
+        const std::optional<bool> movedOn = qe::test::enterMovesOn(*box);
+        ASSERT_TRUE(movedOn) << c.field;
+        EXPECT_EQ(*movedOn, c.movesOn) << c.field;
     }
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
+
+#include <optional>
 
 namespace qe::test {
 
@@ -16,6 +20,20 @@ inline void leave(QWidget &box)
             box.isAncestorOf(next) || next->window() != box.window()))
         next = next->nextInFocusChain();
     next->setFocus(Qt::TabFocusReason);
+}
+
+// Whether Enter moves the focus on out of the box: the box takes the focus as a clerk's Tab
+// gives it, Enter is pressed where the focus landed (the box or its editor) and the focus is
+// asked where it went. Empty when the box would not take the focus.
+inline std::optional<bool> enterMovesOn(QWidget &box)
+{
+    box.setFocus(Qt::TabFocusReason);
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused || !(focused == &box || box.isAncestorOf(focused)))
+        return std::nullopt;
+    QTest::keyClick(focused, Qt::Key_Return);
+    QWidget *after = QApplication::focusWidget();
+    return !(after == &box || box.isAncestorOf(after));
 }
 
 } // namespace qe::test
