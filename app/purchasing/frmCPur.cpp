@@ -186,6 +186,13 @@ double valueOf(const QString &text)
     return frame::numericValue(text.trimmed());
 }
 
+// A figure the line handlers take: empty is 0, a text that is no number stops the handler with
+// the type-mismatch message (and the totals stay as they were).
+double figureOf(const QString &text)
+{
+    return frame::strictValue(text.trimmed());
+}
+
 // The list entry whose trimmed text is the value; -1 for none (the value itself untrimmed).
 int findComboIndex(const QComboBox &box, const QString &text)
 {
@@ -242,7 +249,7 @@ frmCPur::frmCPur(QWidget *parent) : DocumentWindow(purchaseOrderWindow(), parent
                 });
         }
         if (col == PriceButton && row >= 1 && windowMode() != WindowMode::Viewing) {
-            if (valueOf(grid().text(row, Qty)) <= 0)
+            if (figureOf(grid().text(row, Qty)) <= 0)
                 say(u"请输入采购数量，才可以查询价格,本价格与采购报价单的最低数量，最高数量，启用日期，终止日期有关"_s);
             grid().setActiveCell(row, Price);
             frame::openPicker<frmCPurPrice>(
@@ -737,7 +744,7 @@ void frmCPur::vasCPur_Change(int col, int row)
                 say(u"订单批号或者请购单号只允许输入其中的一个，请重新输入！"_s);
             } else if (!req.isEmpty()) {
                 core::clsMReqBuyi line;
-                line.ReqNo = valueOf(req);
+                line.ReqNo = figureOf(req);
                 line.ItemNo = g.text(row, Item);
                 if (prodrules::clsBusMReqBuyi().QueryByID(line) == 1) {
                     g.setText(row, NeedQty, plain(line.ReqQty - line.PurQtySum));
@@ -745,14 +752,14 @@ void frmCPur::vasCPur_Change(int col, int row)
                 }
             } else if (!batch.isEmpty()) {
                 core::clsPMrph product;
-                product.ProdNo = valueOf(batch);
+                product.ProdNo = figureOf(batch);
                 product.ItemNo = g.text(row, Item);
                 if (planrules::clsBusPMrph().QueryByItemNo(product) == 1) {
                     g.setText(row, NeedQty, plain(product.PlanPurQty));
                     g.setText(row, Qty, plain(product.PlanPurQty));
                 }
                 core::clsPMrpi component;
-                component.ProdNo = valueOf(batch);
+                component.ProdNo = figureOf(batch);
                 component.ItemNo = g.text(row, Item);
                 if (planrules::clsBusPMrpi().QueryByID(component) == 1) {
                     g.setText(row, NeedQty, plain(component.RequestQty));
@@ -784,7 +791,7 @@ void frmCPur::vasCPur_Change(int col, int row)
                 for (int c : {int(Item), int(Name), int(Desc), int(Unit), int(Qty)})
                     g.setText(row, c, {});
             }
-            if (valueOf(g.text(row, Qty)) == 0)
+            if (figureOf(g.text(row, Qty)) == 0)
                 g.setText(row, Qty, u"1"_s);
             g.setText(row, Price, {});
             GetPrice(row);
@@ -802,11 +809,17 @@ void frmCPur::vasCPur_Change(int col, int row)
         if (!othersHaveOne)
             for (int r = 1; r <= g.maxRows(); ++r)
                 g.setText(r, Currency, g.text(row, Currency));
-    } else if (col == TaxSort) {
-        suite::clsOvtg group;
-        group.Code = g.text(row, TaxSort);
-        suiterules::clsBusOvtg().QueryByID(group);
-        g.setText(row, Tax, plain(group.Rate));
+    } else if (col == Qty || col == Rate || col == Price || col == TaxSort || col == Tax ||
+               col == Discount) {
+        if (col == TaxSort) {
+            suite::clsOvtg group;
+            group.Code = g.text(row, TaxSort);
+            suiterules::clsBusOvtg().QueryByID(group);
+            g.setText(row, Tax, plain(group.Rate));
+        }
+        // The line's figures must be numbers; CalcTotals then writes its amounts.
+        for (int c : {int(Qty), int(Rate), int(Price), int(Tax), int(Discount)})
+            figureOf(g.text(row, c));
     } else if (col == SItemNo) {
         suite::clsOscn own;
         own.CardCode = supplier;

@@ -252,6 +252,50 @@ TEST_F(PurchaseOrderWindow, LineAmountsAndTotalsFollowTheGrid)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTotal")), QStringLiteral("694.1"));
 }
 
+// A figure of a line that is no number stops the line's handling with the type-mismatch error
+// under the window's caption: the amounts and totals stay as they were.
+TEST_F(PurchaseOrderWindow, AFigureThatIsNoNumberStopsTheLineWithTheTypeMismatchError)
+{
+    struct Case {
+        int col;
+        const char *text;
+        int then; // the cell typed next, whose handling reads the figure; 0: none
+    };
+    const Case cases[] = {{frmCPur::Qty, "3x", 0},      {frmCPur::Rate, "x7", 0},
+                          {frmCPur::Price, "abc", 0},   {frmCPur::Tax, "17%", 0},
+                          {frmCPur::Discount, "d", 0},  {frmCPur::ProdNo, "70a", frmCPur::Item},
+                          {frmCPur::ReqNo, "9o0", frmCPur::Item}};
+    open();
+    auto &g = window->grid();
+    for (const Case &c : cases) {
+        const QString name = QString::fromUtf8(c.text);
+        typeOrder();
+        if (c.col == frmCPur::ReqNo)
+            g.setText(1, frmCPur::ProdNo, {});
+        const QString amount = g.text(1, frmCPur::FcTotal);
+        const QString before = window->fieldText(QStringLiteral("txtTotalBefore"));
+        messages.clear();
+        qe::test::typeIntoCell(g, 1, c.col, name);
+        if (c.then) {
+            g.setText(1, c.then, {});
+            qe::test::typeIntoCell(g, 1, c.then, QStringLiteral("M1"));
+        }
+        ASSERT_EQ(messages.texts(), QStringList{QStringLiteral("类型不匹配")}) << c.text;
+        EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Critical) << c.text;
+        EXPECT_EQ(messages.messages().first().title, QStringLiteral("采购-采购单")) << c.text;
+        EXPECT_EQ(g.text(1, frmCPur::FcTotal), amount) << c.text;
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtTotalBefore")), before) << c.text;
+        click(Command::Null);
+    }
+    // The price button reads the quantity first: no number, no price list.
+    typeOrder();
+    g.setText(1, frmCPur::Qty, QStringLiteral("many"));
+    messages.clear();
+    Q_EMIT g.buttonClicked(frmCPur::PriceButton, 1);
+    EXPECT_EQ(said(), QStringLiteral("类型不匹配"));
+    EXPECT_FALSE(shell::WindowRegistry::instance().openWindow(QStringLiteral("frmCPurPrice")));
+}
+
 TEST_F(PurchaseOrderWindow, ASupplierNotInTradeIsRefusedOnANewOrder)
 {
     open();
