@@ -672,10 +672,20 @@ void frmCPur::fillFromProvider(bool)
     setFieldText(u"txtPayDay"_s, QString::number(provider.PayDay));
     m_vats = provider.VatGroupCode;
     m_priceList = provider.PriceList;
+    // Without any currency the rate and the tax rate stay as they were.
+    if (currencyTableEmpty())
+        return;
     suite::clsOvtg group;
     group.Code = m_vats;
     suiterules::clsBusOvtg().QueryByID(group);
     m_vatl = group.Rate;
+}
+
+bool frmCPur::currencyTableEmpty() const
+{
+    QList<core::clsSCurrency> currencies;
+    sysrules::clsBusSCurrency().QueryALL(currencies);
+    return currencies.isEmpty();
 }
 
 void frmCPur::providerLeft()
@@ -685,6 +695,8 @@ void frmCPur::providerLeft()
     m_refilling = true;
     fillFromProvider(false);
     m_refilling = false;
+    if (currencyTableEmpty())
+        return;
     if (!fieldText(ProviderField).isEmpty() && fieldText(ProviderName).trimmed().isEmpty()) {
         setFieldText(ProviderField, {});
         say(u"你输入的厂商错误或者为空，请检查"_s);

@@ -11,6 +11,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 
 #include <QAbstractButton>
@@ -307,6 +308,37 @@ TEST_F(PurchaseOrderWindow, ASupplierNotInTradeIsRefusedOnANewOrder)
     box("txtProviderNo").setText(QStringLiteral("S9"));
     EXPECT_EQ(said(), QStringLiteral("该供应商不在交易状态，请检查"));
     EXPECT_EQ(window->fieldText(QStringLiteral("txtProviderNo")), QString());
+}
+
+// Without any currency on record the supplier leaves the rate and tax rate new lines take as
+// they were, and leaving the box keeps a number that names no purchase supplier.
+TEST_F(PurchaseOrderWindow, WithoutCurrenciesTheSupplierKeepsTheTaxRateAndTheLeaveCheckRests)
+{
+    execute(QStringLiteral("insert into T_CProvider (F_ProviderNo, F_Name, F_Sort, F_Status) "
+                           "values ('W1', '外协厂', 2, 2)"));
+    const struct {
+        bool currencies;
+        const char *tax;   // the tax rate a hand-typed line of S1 takes
+        const char *left;  // the message on leaving the box with W1
+        const char *kept;  // the supplier number then
+    } cases[] = {{true, "17", "你输入的厂商错误或者为空，请检查", ""}, {false, "0", "", "W1"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.currencies);
+        if (!c.currencies)
+            qe::test::clearTables({"T_SCurrency"});
+        open();
+        click(Command::Add);
+        box("txtProviderNo").setText(QStringLiteral("S1"));
+        box("txtDueDate").setText(QDate::currentDate().toString(Qt::ISODate));
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
+        EXPECT_EQ(window->grid().text(1, frmCPur::Tax), QString::fromUtf8(c.tax));
+        box("txtProviderNo").setText(QStringLiteral("W1"));
+        messages.clear();
+        qe::test::leave(box("txtProviderNo"));
+        EXPECT_EQ(said(), QString::fromUtf8(c.left));
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtProviderNo")), QString::fromUtf8(c.kept));
+        close();
+    }
 }
 
 TEST_F(PurchaseOrderWindow, ADeletedOrderGivesItsQuantitiesBack)
