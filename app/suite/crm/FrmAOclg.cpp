@@ -142,7 +142,6 @@ frame::CardDeclaration activities()
         .table = u"t_oclg"_s,
         .keyColumn = u"f_clgcode"_s,
         .attachmentType = u"oclg"_s,
-        // The delete question of an attachment stands under the program's own title.
         .pages = {general, content, links, u"知会"_s, u"附件"_s},
     };
 }

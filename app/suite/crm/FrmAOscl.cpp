@@ -170,7 +170,6 @@ frame::CardDeclaration calls()
         .table = u"t_oscl"_s,
         .keyColumn = u"f_callid"_s,
         .attachmentType = u"oscl"_s,
-        // The delete question of an attachment stands under the program's own title.
         .pages = {general, u"作业活动"_s, u"解决方案"_s, u"单据与费用"_s, u"处理流程"_s,
                   u"入库管理"_s, u"出库管理"_s, u"费用管理"_s, u"回访管理"_s, other, u"附件"_s},
         .editedGrids = {u"grdatc1"_s, u"grdscl4"_s, u"spdCLGC"_s, u"grdInput"_s, u"GrdOutPut"_s,

@@ -194,8 +194,11 @@ void frmAOspp::DeleteClick()
         say(u"请选择需要删除的记录"_s);
         return;
     }
-    if (windowMode() != WindowMode::Viewing)
+    // A delete that an activation let into a modification ends it, and lets its rows go.
+    if (windowMode() != WindowMode::Viewing) {
+        holdToRow(0, false);
         setMode(WindowMode::Viewing);
+    }
     if (!confirm(deleteQuestionOf(row)))
         return;
     // Every special price of the partner, of every group: its other rows stay listed until
