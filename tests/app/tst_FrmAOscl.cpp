@@ -444,6 +444,30 @@ TEST_F(ServiceCallWindow, SuggestedSolutionsComeFromTheFinderEvenWhenListedAlrea
               QStringLiteral("1|7|换电源|公布 2|7|换电源|公布"));
 }
 
+// "建议" brings the finder to the call's left edge; its top stays where it stood.
+TEST_F(ServiceCallWindow, TheFinderComesToTheCallsLeftEdgeAndKeepsItsTop)
+{
+    suiteapp::registerWindows(shell::WindowRegistry::instance());
+    seedCall(5, "未清");
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    auto *call = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    ASSERT_NE(call, nullptr);
+    auto *suggest = window->findChild<QPushButton *>(QStringLiteral("Command4"));
+    suggest->click();
+    QWidget *finder = shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAFindoslt"));
+    ASSERT_NE(finder, nullptr);
+    auto *holder = qobject_cast<QMdiSubWindow *>(finder->parentWidget());
+    ASSERT_NE(holder, nullptr);
+    holder->move(300, 150);
+    call->move(120, 40);
+    suggest->click();
+    EXPECT_EQ(holder->pos(), QPoint(120, 150));
+    EXPECT_TRUE(holder->isVisible());
+    click(Command::Null);
+}
+
 // A call opened beside the shared one (from a report list, a card) takes the solutions it
 // asked for; the shared call takes none of them.
 TEST_F(ServiceCallWindow, SuggestedSolutionsGoToTheCallThatAskedForThem)

@@ -18,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTime>
 #include <QVBoxLayout>
@@ -153,16 +152,10 @@ FrmAOclg *anotherWindow(QWidget &caller)
         qobject_cast<FrmAOclg *>(shell::WindowRegistry::instance().newWindow(u"FrmAOclg"_s));
     if (!made)
         return nullptr;
-    if (shell::MDIMain *main = shell::MDIMain::current()) {
-        QWidget *sub = main->adopt(made);
+    if (shell::MDIMain *main = shell::MDIMain::current())
+        main->placeAtLeftOf(*made, caller);
+    else
         made->show();
-        sub->show();
-        const QWidget *callerFrame = caller.parentWidget() ? caller.parentWidget() : &caller;
-        sub->move(callerFrame->x(), sub->y());
-        sub->raise();
-    } else {
-        made->show();
-    }
     return made;
 }
 

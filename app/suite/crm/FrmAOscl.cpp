@@ -30,7 +30,6 @@
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -647,10 +646,7 @@ frame::CardWindow *FrmAOscl::solutionWindow()
     shell::MDIMain *main = shell::MDIMain::current();
     if (!window || !main)
         return nullptr;
-    QMdiSubWindow *sub = main->adopt(window);
-    sub->showNormal();
-    const QWidget *frame = parentWidget() ? parentWidget() : this;
-    sub->move(frame->x(), sub->y());
+    main->placeAtLeftOf(*window, *this);
     return window;
 }
 
@@ -683,7 +679,7 @@ void FrmAOscl::suggestSolutions()
     if (auto *solutions = dynamic_cast<suiteapp::OffersSolutions *>(finder))
         solutions->handTo(*this);
     if (shell::MDIMain *main = shell::MDIMain::current())
-        main->placeOver(*finder, *this);
+        main->placeAtLeftOf(*finder, *this);
 }
 
 void FrmAOscl::createSerial()

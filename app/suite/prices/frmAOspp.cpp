@@ -8,7 +8,6 @@
 #include "frmAOspp1.h"
 #include "platform/widgets/Grid.h"
 
-#include <QMdiSubWindow>
 #include "rules/suite/PriceRoutingRules.h"
 
 namespace priceapp {
@@ -90,10 +89,7 @@ void frmAOspp::openPriceList(std::optional<QPoint> offset, const QString &code,
                 return;
             }
             // A new partner's list takes this window's left edge and keeps its own top.
-            QMdiSubWindow *sub = main->adopt(&list);
-            const QWidget *frame = parentWidget() ? parentWidget() : this;
-            sub->move(frame->x(), sub->y());
-            shell::WindowRegistry::showInFront(list);
+            main->placeAtLeftOf(list, *this);
         });
 }
 
