@@ -102,7 +102,8 @@ void CustomerStockNoteWindow::showNewestNote(const QString &emptyText)
     }
     shell::ClearForm(*this);
     grid().setMaxRows(0);
-    tree().node(1)->setText(0, emptyText);
+    if (!emptyText.isEmpty())
+        tree().node(1)->setText(0, emptyText);
     setMode(WindowMode::Viewing, false);
     // No note to modify or delete.
     commands().set(toolbar::Command::Update, frame::CommandState::Off);

@@ -281,6 +281,18 @@ TEST_F(ShippingWindow, DeletingTheOnlyLineTakesTheHeaderAndCounterAlong)
     EXPECT_EQ(count("T_WOuth") + count("t_wouti") + count("T_SItemNo"), 0);
     EXPECT_EQ(stock(), QStringLiteral("100"));
     EXPECT_EQ(window->grid().maxRows(), 0);
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无出货单存在！"));
+}
+
+// Cancel rebuilds the tree; with no note to show its root keeps the text it was built with.
+TEST_F(ShippingWindow, CancelWithNoNoteLeavesTheRebuiltRootAsItReads)
+{
+    open();
+    ASSERT_EQ(window->tree().node(1)->text(0), QStringLiteral("无出货单记录"));
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Null);
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("最近12个月的出货单"));
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
 }
 
 // The text of the preview a print window's button opens, blanks taken out.
