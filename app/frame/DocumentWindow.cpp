@@ -126,6 +126,11 @@ HeaderField HeaderField::offWhileViewing() const
     return changed(*this, [&](HeaderField &f) { f.offInViewing = true; });
 }
 
+HeaderField HeaderField::alwaysADay() const
+{
+    return changed(*this, [&](HeaderField &f) { f.holdsADay = true; });
+}
+
 HeaderField HeaderField::check(const Check &check) const
 {
     return changed(*this, [&](HeaderField &f) { f.checks.append(check); });
@@ -298,6 +303,7 @@ void DocumentWindow::buildForm()
         box->setEnabled(!f.disabled);
         FieldBinding showing;
         showing.entries = f.entries;
+        showing.holdsADay = f.holdsADay;
         declareShowing(*box, showing);
         QGridLayout *grid = fields;
         if (!f.page.isEmpty()) {

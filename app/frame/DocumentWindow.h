@@ -42,6 +42,7 @@ struct HeaderField {
     bool locked = false; // filled by the window only, never typed into
     bool disabled = false; // greyed out in every state as well
     bool offInViewing = false; // greyed out while a document is only shown
+    bool holdsADay = false;    // a date picker the user cannot empty
     QList<Check> checks; // run when the field is left
     QString page;        // a page of the tab strip beside the lines; empty: above them
     QString labelName;   // the label's object name, for a window that rewords it
@@ -56,6 +57,8 @@ struct HeaderField {
     HeaderField off() const;
     // Disabled while a document is shown, enabled while one is added or modified.
     HeaderField offWhileViewing() const;
+    // A date picker that always holds a day: neither stepped nor cleared to no date.
+    HeaderField alwaysADay() const;
     HeaderField check(const Check &check) const;
     HeaderField as(Kind kind) const;
     HeaderField on(const QString &page) const;
