@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -144,6 +145,11 @@ HeaderField HeaderField::as(Kind kind) const
 HeaderField HeaderField::on(const QString &page) const
 {
     return changed(*this, [&](HeaderField &f) { f.page = page; });
+}
+
+HeaderField HeaderField::across(int columns) const
+{
+    return changed(*this, [&](HeaderField &f) { f.span = columns; });
 }
 
 HeaderField HeaderField::labelled(const QString &labelName) const
@@ -298,6 +304,15 @@ void DocumentWindow::buildForm()
         case HeaderField::Kind::Text:
             box = new QLineEdit;
             break;
+        case HeaderField::Kind::Lines: {
+            auto *lines = new QPlainTextEdit;
+            lines->setTabChangesFocus(true);
+            // Three lines high, as a remark's box is drawn, not as high as a page.
+            lines->setMaximumHeight(lines->fontMetrics().lineSpacing() * 3 +
+                                    2 * lines->frameWidth() + 8);
+            box = lines;
+            break;
+        }
         }
         box->setObjectName(f.name);
         box->setEnabled(!f.disabled);
@@ -342,7 +357,7 @@ void DocumentWindow::buildForm()
         } else {
             if (label)
                 grid->addWidget(label, f.row, f.column * 2);
-            grid->addWidget(box, f.row, f.column * 2 + 1);
+            grid->addWidget(box, f.row, f.column * 2 + 1, 1, f.span * 2 - 1);
         }
         m_fields.insert(f.name, box);
         if (!m_document.enterMovesFields || (!m_document.enterMovesOnlyFrom.isEmpty() &&
