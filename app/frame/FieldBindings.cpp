@@ -8,7 +8,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include <algorithm>
 
@@ -54,8 +53,6 @@ void FieldBindings::limitToTable(const QString &table, const qe::RecordType *typ
         m_tableWidths.insert(f.name, longest);
         if (auto *line = qobject_cast<QLineEdit *>(&widget(f.name)))
             line->setMaxLength(longest);
-        else if (auto *lines = qobject_cast<QPlainTextEdit *>(&widget(f.name)))
-            limitLength(*lines, longest);
     }
 }
 
