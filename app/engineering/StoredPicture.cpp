@@ -27,9 +27,14 @@ void StoredPicture::show(const QString &itemNo)
 
 void StoredPicture::reset()
 {
+    dropChange();
+    m_box.clearPicture();
+}
+
+void StoredPicture::dropChange()
+{
     m_file.clear();
     m_changed = false;
-    m_box.clearPicture();
 }
 
 bool StoredPicture::choose(const QString &path, const QString &title)

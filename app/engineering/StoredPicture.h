@@ -19,6 +19,8 @@ public:
     void show(const QString &itemNo);
     // Nothing pending and an empty box.
     void reset();
+    // Nothing pending; the box keeps what it shows.
+    void dropChange();
     // A chosen file, shown and pending; refused (after the message, under the title) when
     // there is no such file or it is larger than 200K, leaving everything as it was.
     bool choose(const QString &path, const QString &title);

@@ -193,10 +193,13 @@ double whole(const QString &text)
     return std::nearbyint(frame::numericValue(text));
 }
 
+// The folder part of a photo's path; a path without one has none to take.
 QString folderOf(const QString &path)
 {
     const int slash = path.lastIndexOf(u'/');
-    return slash < 0 ? QString() : path.left(slash);
+    if (slash < 0)
+        throw qe::ui::StepFailed(u"照片路径 %1 中没有文件夹"_s.arg(path));
+    return path.left(slash);
 }
 
 // The entry whose text, without blanks around it, is the text; -1 when none.
@@ -603,7 +606,9 @@ void frmEItem::setTypeFromText(const QString &type)
 
 void frmEItem::nodeSelected()
 {
-    m_picture->reset();
+    // A root or type node leaves the pictures of the item shown before; only a pending
+    // change of the engineering picture goes.
+    m_picture->dropChange();
     list("cboUnit").setCurrentIndex(-1);
     list("cboUWUnit").setCurrentIndex(-1);
     setMediaButtons(false);
@@ -613,6 +618,7 @@ void frmEItem::nodeSelected()
         item.ItemNo = node->text(0);
         engrules::clsBusEItem().QueryByItemNo(item);
         shell::ClearForm(form());
+        m_picture->reset();
         pic4->clearPicture();
         // A display that fails part-way says so and leaves the rest of the selection to run.
         trapped([&] { objToForm(item); });

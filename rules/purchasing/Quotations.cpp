@@ -6,9 +6,7 @@ qint16 clsBusCPriceh::AddRecord(core::clsCPriceh &Entity)
 {
     return mapped(addCounted([&] { return data().AddRecord(Entity); },
                                   [&] { data().UpdateAddSitemNo(); }),
-                  {{1, 1,
-                    {QStringLiteral("添加成功"), QStringLiteral("提示"), qe::ui::Icon::Information,
-                     true}},
+                  {{1, 1, done(QStringLiteral("添加成功"))},
                    {0, 0, {QStringLiteral("添加记录失败,数据不符合规范，请重新输入！")}}});
 }
 

@@ -30,7 +30,8 @@ public:
     qint16 AddRecord(core::clsCPriceh &Entity);
     qint16 UpdateRecord(core::clsCPriceh &Entity)
     {
-        return mapped(data().UpdateRecord(Entity), {{1, 1, {QStringLiteral("成功更新")}},
+        // Said of the whole save: not shown when its lines cannot be written after it.
+        return mapped(data().UpdateRecord(Entity), {{1, 1, done(QStringLiteral("成功更新"))},
                                                     {2, 2, {QStringLiteral("更新失败")}}});
     }
     qint16 UpdateChecke(double PriceNo, const QString &Checker)
@@ -44,11 +45,20 @@ public:
     qint16 UpdateFlags(double OrderNo) { return data().UpdateFlags(OrderNo); }
     qint16 DeleteRecord(core::clsCPriceh &Entity)
     {
-        return mapped(data().DeleteRecord(Entity), {{1, 1, {QStringLiteral("成功删除")}}});
+        // Said of the whole delete: not shown when the lines cannot go after the header.
+        return mapped(data().DeleteRecord(Entity), {{1, 1, done(QStringLiteral("成功删除"))}});
     }
     qint16 AddCItemPrice(core::clsCPricei &Entity, double PriceNo, const QString &ProviderNo)
     {
         return data().AddCItemPrice(Entity, PriceNo, ProviderNo);
+    }
+
+private:
+    // A report of work done under "提示": it stands only when the transaction it was said in
+    // is kept.
+    static Say done(const QString &text)
+    {
+        return {text, QStringLiteral("提示"), qe::ui::Icon::Information, true};
     }
 };
 

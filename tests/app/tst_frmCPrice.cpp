@@ -311,6 +311,49 @@ TEST_F(QuotationWindow, DeleteTakesTheQuotationWithItsLinesAndRefusesACheckedOne
     EXPECT_EQ(window->tree().nodeCount(), 1);
 }
 
+// A delete or a modifying save reports its success ("成功删除", "成功更新") only once the
+// header and its lines are written together; when the lines cannot be written, the header stays
+// as it was and no success is reported.
+TEST_F(QuotationWindow, SuccessIsReportedOnlyWhenHeaderAndLinesAreWrittenTogether)
+{
+    const struct {
+        const char *name;
+        bool deletes; // a delete of the whole quotation, else a modifying save
+        bool linesAway; // the line table taken away while the operation runs
+        const char *headers, *price; // the stored header count and price afterwards
+        bool reported;
+    } cases[] = {{"delete", true, false, "0", "", true},
+                 {"delete, lines refused", true, true, "1", "2.5", false},
+                 {"modify", false, false, "1", "3", true},
+                 {"modify, lines refused", false, true, "1", "2.5", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::execute(QStringLiteral("delete from T_CPriceh"));
+        qe::test::execute(QStringLiteral("delete from T_CPricei"));
+        open();
+        startQuotation();
+        click(Command::Save);
+        if (!c.deletes) {
+            click(Command::Update);
+            qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("3"));
+        }
+        messages.clear();
+        if (c.linesAway)
+            qe::test::execute(QStringLiteral("rename table T_CPricei to w_away"));
+        messages.answerNext(qe::ui::Answer::Ok);
+        click(c.deletes ? Command::Delete : Command::Save);
+        if (c.linesAway)
+            qe::test::execute(QStringLiteral("rename table w_away to T_CPricei"));
+        const QString success = QString::fromUtf8(c.deletes ? "成功删除" : "成功更新");
+        EXPECT_EQ(messages.texts().contains(success), c.reported)
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_CPriceh")), c.headers);
+        EXPECT_EQ(scalar(QStringLiteral("select coalesce(max(F_Price + 0), '') from T_CPricei")),
+                  c.price);
+        close();
+    }
+}
+
 // The tree lists the twelve newest months that have quotations, each with its quotations newest
 // first, and a user limited to some suppliers sees only their months and quotations.
 TEST_F(QuotationWindow, TheTreeListsTheTwelveNewestMonthsOfTheSuppliersTheUserMaySee)

@@ -4,6 +4,7 @@
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "platform/widgets/PictureBox.h"
 #include "tests/support/FileAnswers.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -267,6 +268,67 @@ TEST_F(ItemMaster, TheRootNodeEmptiesTheTextsAndLeavesTheListsChoices)
     EXPECT_EQ(list("cboItemBtch").currentText(), QStringLiteral("批次号"));
     EXPECT_EQ(list("cboPrcrmntMtd").currentText(), QStringLiteral("生产计划"));
     EXPECT_EQ(list("cboUnit").currentIndex(), -1) << "the units lose theirs";
+}
+
+// A type node empties the texts but leaves the engineering picture and the photo of the item
+// shown before; the next item shows its own, or none.
+TEST_F(ItemMaster, ATypeNodeKeepsThePicturesOfTheItemShownBefore)
+{
+    seedItems(2);
+    QFile png(picture(QStringLiteral("drawing.png")));
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    qe::test::execute(QStringLiteral("insert into %1.T_EPicture (F_ItemNo, F_No, F_Picture) "
+                                     "values ('M1', 3, 0x%2)")
+                          .arg(picDb(), QString::fromLatin1(png.readAll().toHex())));
+    qe::test::execute(QStringLiteral("update T_EItem set F_Picture = '%1' where F_ItemNo = 'M1'")
+                          .arg(picture(QStringLiteral("photo.png"))));
+    open();
+    const auto shown = [this] {
+        QString s;
+        for (const char *name : {"pic3", "pic4"})
+            s += window->findChild<qe::widgets::PictureBox *>(QString::fromLatin1(name))
+                         ->hasPicture()
+                     ? u'1'
+                     : u'0';
+        return s;
+    };
+    showItem(QStringLiteral("M1"));
+    ASSERT_EQ(shown(), QStringLiteral("11"));
+    window->tree().selectNode(window->tree().findText(QStringLiteral("材料")));
+    window->TreeviewClick();
+    EXPECT_TRUE(box("txtItemName").text().isEmpty());
+    EXPECT_EQ(shown(), QStringLiteral("11")) << "the type node keeps both pictures";
+    showItem(QStringLiteral("M2"));
+    EXPECT_EQ(shown(), QStringLiteral("00"));
+    EXPECT_EQ(messages.texts(), QStringList());
+}
+
+// The photo folder beside its button is the folder of a stored photo path; a path of more than
+// one character without a folder stops the reading with a message and leaves the caption as
+// it was.
+TEST_F(ItemMaster, APhotoPathWithoutAFolderStopsTheFolderCaption)
+{
+    struct Case {
+        const char *path;
+        const char *caption;
+        bool said;
+    } const cases[] = {
+        {"/photos/items/m1.png", "/photos/items", false},
+        {"m1.png", "", true},
+        {"m", "", false},
+    };
+    seedItems(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        qe::test::execute(QStringLiteral("update T_EItem set F_Picture = '%1'")
+                              .arg(QString::fromLatin1(c.path)));
+        messages.clear();
+        open();
+        EXPECT_EQ(label("TemstrPic"), QString::fromLatin1(c.caption));
+        EXPECT_EQ(messages.texts(),
+                  c.said ? QStringList{QStringLiteral("照片路径 m1.png 中没有文件夹")} : QStringList());
+        close();
+    }
 }
 
 // Opening the type list takes the sub-type's choice away; opening the sub-type list offers the
