@@ -11,6 +11,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 
 #include <QAbstractButton>
@@ -252,6 +253,50 @@ TEST_F(PurchaseOrderWindow, LineAmountsAndTotalsFollowTheGrid)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTotal")), QStringLiteral("694.1"));
 }
 
+// A figure of a line that is no number stops the line's handling with the type-mismatch error
+// under the window's caption: the amounts and totals stay as they were.
+TEST_F(PurchaseOrderWindow, AFigureThatIsNoNumberStopsTheLineWithTheTypeMismatchError)
+{
+    struct Case {
+        int col;
+        const char *text;
+        int then; // the cell typed next, whose handling reads the figure; 0: none
+    };
+    const Case cases[] = {{frmCPur::Qty, "3x", 0},      {frmCPur::Rate, "x7", 0},
+                          {frmCPur::Price, "abc", 0},   {frmCPur::Tax, "17%", 0},
+                          {frmCPur::Discount, "d", 0},  {frmCPur::ProdNo, "70a", frmCPur::Item},
+                          {frmCPur::ReqNo, "9o0", frmCPur::Item}};
+    open();
+    auto &g = window->grid();
+    for (const Case &c : cases) {
+        const QString name = QString::fromUtf8(c.text);
+        typeOrder();
+        if (c.col == frmCPur::ReqNo)
+            g.setText(1, frmCPur::ProdNo, {});
+        const QString amount = g.text(1, frmCPur::FcTotal);
+        const QString before = window->fieldText(QStringLiteral("txtTotalBefore"));
+        messages.clear();
+        qe::test::typeIntoCell(g, 1, c.col, name);
+        if (c.then) {
+            g.setText(1, c.then, {});
+            qe::test::typeIntoCell(g, 1, c.then, QStringLiteral("M1"));
+        }
+        ASSERT_EQ(messages.texts(), QStringList{QStringLiteral("类型不匹配")}) << c.text;
+        EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Critical) << c.text;
+        EXPECT_EQ(messages.messages().first().title, QStringLiteral("采购-采购单")) << c.text;
+        EXPECT_EQ(g.text(1, frmCPur::FcTotal), amount) << c.text;
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtTotalBefore")), before) << c.text;
+        click(Command::Null);
+    }
+    // The price button reads the quantity first: no number, no price list.
+    typeOrder();
+    g.setText(1, frmCPur::Qty, QStringLiteral("many"));
+    messages.clear();
+    Q_EMIT g.buttonClicked(frmCPur::PriceButton, 1);
+    EXPECT_EQ(said(), QStringLiteral("类型不匹配"));
+    EXPECT_FALSE(shell::WindowRegistry::instance().openWindow(QStringLiteral("frmCPurPrice")));
+}
+
 TEST_F(PurchaseOrderWindow, ASupplierNotInTradeIsRefusedOnANewOrder)
 {
     open();
@@ -263,6 +308,37 @@ TEST_F(PurchaseOrderWindow, ASupplierNotInTradeIsRefusedOnANewOrder)
     box("txtProviderNo").setText(QStringLiteral("S9"));
     EXPECT_EQ(said(), QStringLiteral("该供应商不在交易状态，请检查"));
     EXPECT_EQ(window->fieldText(QStringLiteral("txtProviderNo")), QString());
+}
+
+// Without any currency on record the supplier leaves the rate and tax rate new lines take as
+// they were, and leaving the box keeps a number that names no purchase supplier.
+TEST_F(PurchaseOrderWindow, WithoutCurrenciesTheSupplierKeepsTheTaxRateAndTheLeaveCheckRests)
+{
+    execute(QStringLiteral("insert into T_CProvider (F_ProviderNo, F_Name, F_Sort, F_Status) "
+                           "values ('W1', '外协厂', 2, 2)"));
+    const struct {
+        bool currencies;
+        const char *tax;   // the tax rate a hand-typed line of S1 takes
+        const char *left;  // the message on leaving the box with W1
+        const char *kept;  // the supplier number then
+    } cases[] = {{true, "17", "你输入的厂商错误或者为空，请检查", ""}, {false, "0", "", "W1"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.currencies);
+        if (!c.currencies)
+            qe::test::clearTables({"T_SCurrency"});
+        open();
+        click(Command::Add);
+        box("txtProviderNo").setText(QStringLiteral("S1"));
+        box("txtDueDate").setText(QDate::currentDate().toString(Qt::ISODate));
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
+        EXPECT_EQ(window->grid().text(1, frmCPur::Tax), QString::fromUtf8(c.tax));
+        box("txtProviderNo").setText(QStringLiteral("W1"));
+        messages.clear();
+        qe::test::leave(box("txtProviderNo"));
+        EXPECT_EQ(said(), QString::fromUtf8(c.left));
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtProviderNo")), QString::fromUtf8(c.kept));
+        close();
+    }
 }
 
 TEST_F(PurchaseOrderWindow, ADeletedOrderGivesItsQuantitiesBack)
