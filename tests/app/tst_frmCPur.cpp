@@ -500,6 +500,41 @@ TEST_F(PurchaseOrderWindow, AddProposesTheDaysNextNumber)
     EXPECT_TRUE(window->findChild<QAbstractButton *>(QStringLiteral("optVerMode1"))->isChecked());
 }
 
+// The tree lists the orders of the last twelve months by month, highest number first, and the
+// window opens on node 3, the newest month's highest order; the first day of the month eleven
+// months back is no longer listed.
+TEST_F(PurchaseOrderWindow, TheTreeListsTheMonthsNewestFirstAndOpensOnTheHighestOrder)
+{
+    const qint64 first = firstOfToday();
+    storeOrder(first);
+    storeOrder(first + 1);
+    for (const char *day : {"curdate() - interval 1 month",
+                            "date_format(curdate() - interval 11 month, '%Y-%m-01')"})
+        execute(QStringLiteral("insert into T_CPurh (F_PurNo, F_PurDate, F_ProviderNo, F_Status) "
+                               "select date_format(d, '%Y%m%d') * 1000 + 1, d, 'S1', 2 from "
+                               "(select date(%1) d) t")
+                    .arg(QLatin1StringView(day)));
+    const QString lastMonth = scalarText(QStringLiteral(
+        "select date_format(curdate() - interval 1 month, '%Y%m%d001')"));
+    open();
+    auto &t = window->tree();
+    QTreeWidgetItem *root = t.node(1);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->text(0), QStringLiteral("最近12个月的采购单"));
+    EXPECT_TRUE(root->isExpanded());
+    ASSERT_EQ(root->childCount(), 2);
+    const QString month = QString::number(first);
+    EXPECT_EQ(root->child(0)->text(0),
+              month.left(4) + QStringLiteral("年") + month.mid(4, 2) + QStringLiteral("月采购单"));
+    ASSERT_EQ(root->child(0)->childCount(), 2);
+    EXPECT_EQ(root->child(0)->child(0)->text(0), QString::number(first + 1));
+    EXPECT_EQ(root->child(0)->child(1)->text(0), QString::number(first));
+    ASSERT_EQ(root->child(1)->childCount(), 1);
+    EXPECT_EQ(root->child(1)->child(0)->text(0), lastMonth);
+    EXPECT_EQ(t.currentItem(), t.node(3));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtPurNo")), QString::number(first + 1));
+}
+
 TEST_F(PurchaseOrderWindow, TheFinderBringsTheChosenOrderIntoTheWindow)
 {
     const qint64 first = firstOfToday();
