@@ -237,6 +237,40 @@ TEST_F(PurchaseOrderWindow, AnItemNotBoughtAnyMoreEmptiesTheLine)
     EXPECT_EQ(window->grid().text(1, frmCPur::Qty), QString());
 }
 
+// A line typed by hand takes its quantity from the requisition or the batch it names; naming
+// both is said, and the item is still looked up and priced.
+TEST_F(PurchaseOrderWindow, AHandTypedLineTakesItsQuantityFromItsRequisitionOrBatch)
+{
+    const struct {
+        const char *req;
+        const char *batch;
+        const char *said;
+        const char *need;
+        const char *qty;
+    } cases[] = {{"900", "", "", "70", "70"},
+                 {"", "700", "", "100", "100"},
+                 {"900", "700", "订单批号或者请购单号只允许输入其中的一个，请重新输入！", "", "1"}};
+    open();
+    click(Command::Add);
+    box("txtProviderNo").setText(QStringLiteral("S1"));
+    box("txtDueDate").setText(QDate::currentDate().toString(Qt::ISODate));
+    auto &g = window->grid();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.qty);
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
+        const int row = g.maxRows();
+        g.setText(row, frmCPur::ReqNo, QString::fromUtf8(c.req));
+        g.setText(row, frmCPur::ProdNo, QString::fromUtf8(c.batch));
+        messages.clear();
+        qe::test::typeIntoCell(g, row, frmCPur::Item, QStringLiteral("M1"));
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(g.text(row, frmCPur::NeedQty), QString::fromUtf8(c.need));
+        EXPECT_EQ(g.text(row, frmCPur::Qty), QString::fromUtf8(c.qty));
+        EXPECT_EQ(g.text(row, frmCPur::Name), QStringLiteral("电阻"));
+        EXPECT_EQ(g.text(row, frmCPur::Currency), QStringLiteral("RMB"));
+    }
+}
+
 TEST_F(PurchaseOrderWindow, LineAmountsAndTotalsFollowTheGrid)
 {
     open();
