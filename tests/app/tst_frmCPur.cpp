@@ -851,22 +851,34 @@ TEST_F(PurchaseOrderWindow, TheCalendarWritesTheChosenDeliveryDateWhileAdding)
 
 } // namespace
 
-// Print shows the panel of the two prints; each opens its window for whoever may print here,
-// though neither is an entry of the function catalogue.
-TEST_F(PurchaseOrderWindow, ThePrintPanelOpensItsPrintWindowsUnchecked)
+// Print shows the panel of the two prints; each opens its window for whoever may run it, and
+// one the user may not run is refused under the order window's caption.
+TEST_F(PurchaseOrderWindow, ThePrintPanelOpensThePrintsTheUserMayRun)
 {
     shell::WindowRegistry::instance().add(QStringLiteral("FrmQueryCPur2"),
                                           [] { return new purchapp::FrmQueryCPur2; });
+    execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                           "('Crp006', '采购订单', 'FrmQueryCPur'), "
+                           "('Crp007', '采购来料跟进', 'FrmQueryCPur2')"));
+    execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values "
+                           "('U1', 'Crp007', 1)"));
     open();
     QWidget *panel = window->printPanel();
     ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->isVisible());
     click(Command::Print);
     EXPECT_TRUE(panel->isVisible());
+    QTest::mouseClick(panel->findChild<QAbstractButton *>(QStringLiteral("Command2")),
+                      Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(said(), QStringLiteral("对不起，您没有查看本表单的权限！"));
+    EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmQueryCPur")),
+              nullptr);
+    click(Command::Print);
     QTest::mouseClick(panel->findChild<QAbstractButton *>(QStringLiteral("Command3")),
                       Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(said(), QString());
     QWidget *followUp =
         shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmQueryCPur2"));
     ASSERT_TRUE(followUp);
