@@ -267,8 +267,11 @@ void frmABCMrimport::cmdAddZJ_Click()
                 continue;
             if (documentNumber().text().trimmed().isEmpty())
                 say(u"没有扫描单号，没有主件错误"_s);
-            else
+            else {
                 m_parts->addMadePart(parts.front(), row);
+                // The serial grid's cursor goes back to the line the part was added to.
+                upperGrid().setActiveCell(m_currentRow, SysSerialCol);
+            }
             return;
         }
     });

@@ -230,7 +230,8 @@ const char *const captions[][2] = {
 // The columns whose name holds another value in some tables, captioned as the windows of those
 // documents caption them: a document header's F_Tax is its tax, a line's the tax rate; the
 // supplier's or partner's reference on a header, an order number on a line; a stock note's
-// F_DueDate its document date, an order's the delivery date; a return or scrap note's remark the
+// F_DueDate its document date, an order's the delivery date; a stock note's F_Delivery its
+// delivery mode, a quotation's or order's the delivery terms; a return or scrap note's remark the
 // reason it gives; a stock line's F_Type the item's type; a finished-goods return line's
 // quantity, batch and category what it returns; a material return note's issuer and issue date
 // the warehouse's receipt of it; a transfer line's place the one the goods leave.
@@ -241,6 +242,7 @@ const char *const tableCaptions[][2] = {
     {"t_bpricei.F_OrdQty", "数量"},
     {"t_cpriceh.F_SOrderNo", "供应商单号"},
     {"t_cpriceh.F_Tax", "税收"},
+    {"t_cpricei.F_OrdQty", "数量"},
     {"t_cpricei.F_SOrderNo", "订单号"},
     {"t_cpurh.F_SOrderNo", "供应商参考编号"},
     {"t_cpurh.F_Tax", "税收"},
@@ -257,6 +259,7 @@ const char *const tableCaptions[][2] = {
     {"t_opch.F_Tax", "税收"},
     {"t_pch1.F_SOrderNo", "采购单号"},
     {"t_wchecki.F_Type", "物料类型"},
+    {"t_winstockh.F_Delivery", "送货方式"},
     {"t_winstockh.F_DueDate", "单据日期"},
     {"t_winstockh.F_Tax", "税收"},
     {"t_winstocki.F_Type", "物料类型"},
@@ -264,12 +267,14 @@ const char *const tableCaptions[][2] = {
     {"t_witemchkouti.F_BackType", "退货类别"},
     {"t_witemchkouti.F_OutQty", "退货数量"},
     {"t_witemchkouti.F_ProdQty", "批量"},
+    {"t_woutbackh.F_Delivery", "送货方式"},
     {"t_woutbackh.F_DueDate", "单据日期"},
     {"t_wouth.F_DueDate", "单据日期"},
     {"t_wprodouth.F_IssueDate", "收料日期"},
     {"t_wprodouth.F_Issuer", "收料人"},
     {"t_wprodouth.F_Remark", "退料原因"},
     {"t_wprodouti.F_InQty", "实退数量"},
+    {"t_wpurouth.F_Delivery", "送货方式"},
     {"t_wpurouth.F_DueDate", "单据日期"},
     {"t_wpurouth.F_Remark", "退料原因"},
     {"t_wpurouth.F_Tax", "税收"},

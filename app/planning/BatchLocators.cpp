@@ -90,7 +90,7 @@ BatchLocator::BatchLocator(LocatorDeclaration declaration, QWidget *parent)
     handle(m_grid, &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
         if (row == 0)
             shell::frmAEditGrid::editHeader(*m_grid, col, row);
-        else
+        else if (m_locator.rowDoubleClickChooses)
             choose();
     });
 }
@@ -137,7 +137,8 @@ void BatchLocator::choose()
     }
     const QString batch = m_grid->text(m_grid->activeRow(), 1);
     if (auto *caller = dynamic_cast<BatchShowing *>(m_caller.data()))
-        caller->showBatchNode(batch);
+        if (!caller->showBatchNode(batch) && m_locator.unlistedShowsOwnAgain)
+            caller->TreeviewClick();
     close();
 }
 
@@ -168,7 +169,9 @@ frmLocaltionPMrp::frmLocaltionPMrp(QWidget *parent)
            .okCaption = u"确定（&O）"_s,
            .cancelButton = u"cmdexit"_s,
            .cancelCaption = u"取消（&C）"_s,
-           .centredAfterQuery = true},
+           .centredAfterQuery = true,
+           .rowDoubleClickChooses = false,
+           .unlistedShowsOwnAgain = true},
           parent)
 {
 }

@@ -37,6 +37,9 @@ struct LocatorDeclaration {
     QString queryButton, queryCaption, okButton, okCaption, cancelButton, cancelCaption;
     bool centredAfterQuery = false; // the window stands in the middle of the screen after a query
     bool closesWithoutRow = false;  // choosing with no row active closes the window too
+    bool rowDoubleClickChooses = true; // a double-click on a result row chooses it
+    // A batch that the caller's tree does not list shows the caller's own selection again.
+    bool unlistedShowsOwnAgain = false;
     shell::ErrorBox queryErrorBox;  // where the query shows an error (empty title: the caption)
 };
 

@@ -52,7 +52,9 @@ FrmQueryCPur::FrmQueryCPur(QWidget *parent)
                             .numberColumn = QStringLiteral("PH.F_PurNo"),
                             .order = QStringLiteral("PI.F_ItemNo"),
                             .checkedByOpener = true,
-                            .shownDocumentWindow = QStringLiteral("frmCPur")},
+                            .shownDocumentWindow = QStringLiteral("frmCPur"),
+                            .printName = QStringLiteral("cmdprint"),
+                            .quitName = QStringLiteral("cmdquit")},
                            parent)
 {
 }

@@ -272,8 +272,7 @@ void frmCPrice::pickItems(int col, int row)
         frame::ItemPicker::Offer::PurchaseItems, [this, row] {
             for (int r = row; r <= grid().maxRows(); ++r) {
                 FillLineFromItem(r);
-                if (!grid().text(r, ItemCol).isEmpty())
-                    SuggestLinePrice(r);
+                SuggestLinePrice(r);
             }
             RecalcTotals();
         });
@@ -405,8 +404,13 @@ void frmCPrice::ApplyRights()
                                   std::pair{u"cmdApprove"_s, right.ApprovedRight}})
         if (f == 1 || f == 0)
             button(name).setEnabled(f == 1);
+    refreshQuotationCommands();
+}
+
+// The commands of the viewing state; nothing to modify or delete while no quotation is shown.
+void frmCPrice::refreshQuotationCommands()
+{
     refreshCommands(!m_selPriceNo.isEmpty());
-    // Nothing to modify or delete while no quotation is shown.
     if (m_selPriceNo.isEmpty())
         for (Command c : {Command::Update, Command::Delete})
             commands().set(c, frame::CommandState::Off);
@@ -449,7 +453,7 @@ void frmCPrice::showFirstQuotation()
         t.selectNode(t.node(1));
         m_selPriceNo.clear();
         shell::ClearForm(*this);
-        refreshCommands(false);
+        refreshQuotationCommands();
     }
 }
 
@@ -762,19 +766,24 @@ void frmCPrice::gridCPrice_Change(int col, int row)
     RecalcTotals();
 }
 
-// Every line's amounts again, then the quotation's totals.
+// Every line's amounts again, then the quotation's totals. Here a line without a rate, or
+// with a rate of 0, is taken in the local currency.
 void frmCPrice::RecalcTotals()
 {
     auto &g = grid();
     double before = 0;
     double tax = 0;
     for (int row = 1; row <= g.maxRows(); ++row) {
-        CalcLine(row);
         const double q = value(g.text(row, LowCol));
         const double p = value(g.text(row, PriceCol));
         const double f = 1 - value(g.text(row, DiscountCol)) / 100;
-        const double r = value(g.text(row, RateCol));
         const double t = value(g.text(row, TaxCol)) / 100;
+        if (value(g.text(row, RateCol)) == 0)
+            g.setText(row, RateCol, u"1"_s);
+        const double r = value(g.text(row, RateCol));
+        g.setText(row, FcCol, numberText(q * p * f));
+        g.setText(row, UnitTaxedCol, numberText(rounded(f * p * r * (1 + t), 6)));
+        g.setText(row, LcCol, numberText(rounded(q * p * f * (1 + t) * r, 2)));
         before += rounded(q * p * f * r, 2);
         tax += rounded(q * p * f * r * t, 2);
     }

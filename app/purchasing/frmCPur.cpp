@@ -162,9 +162,9 @@ frame::DocumentDeclaration purchaseOrderWindow()
         .toolbarKind = frame::ToolbarKind::BandBar3,
         .enterMovesFields = false,
         .rereadsRights = true,
-        // The order form and the incoming-goods follow-up, open to whoever may print here.
-        .printPanel = {{u"Command2"_s, u"采购单"_s, u"FrmQueryCPur"_s, {}, false},
-                       {u"Command3"_s, u"采购来料查询"_s, u"FrmQueryCPur2"_s, {}, false}},
+        // The order form and the incoming-goods follow-up, each for whoever may run it.
+        .printPanel = {{u"Command2"_s, u"采购单"_s, u"FrmQueryCPur"_s, {}},
+                       {u"Command3"_s, u"采购来料查询"_s, u"FrmQueryCPur2"_s, {}}},
         .noLineChosen = u"请选中一行记录！"_s,
     };
 }
@@ -184,6 +184,13 @@ double round2(double value)
 double valueOf(const QString &text)
 {
     return frame::numericValue(text.trimmed());
+}
+
+// A figure the line handlers take: empty is 0, a text that is no number stops the handler with
+// the type-mismatch message (and the totals stay as they were).
+double figureOf(const QString &text)
+{
+    return frame::strictValue(text.trimmed());
 }
 
 // The list entry whose trimmed text is the value; -1 for none (the value itself untrimmed).
@@ -242,7 +249,7 @@ frmCPur::frmCPur(QWidget *parent) : DocumentWindow(purchaseOrderWindow(), parent
                 });
         }
         if (col == PriceButton && row >= 1 && windowMode() != WindowMode::Viewing) {
-            if (valueOf(grid().text(row, Qty)) <= 0)
+            if (figureOf(grid().text(row, Qty)) <= 0)
                 say(u"请输入采购数量，才可以查询价格,本价格与采购报价单的最低数量，最高数量，启用日期，终止日期有关"_s);
             grid().setActiveCell(row, Price);
             frame::openPicker<frmCPurPrice>(
@@ -665,10 +672,20 @@ void frmCPur::fillFromProvider(bool)
     setFieldText(u"txtPayDay"_s, QString::number(provider.PayDay));
     m_vats = provider.VatGroupCode;
     m_priceList = provider.PriceList;
+    // Without any currency the rate and the tax rate stay as they were.
+    if (currencyTableEmpty())
+        return;
     suite::clsOvtg group;
     group.Code = m_vats;
     suiterules::clsBusOvtg().QueryByID(group);
     m_vatl = group.Rate;
+}
+
+bool frmCPur::currencyTableEmpty() const
+{
+    QList<core::clsSCurrency> currencies;
+    sysrules::clsBusSCurrency().QueryALL(currencies);
+    return currencies.isEmpty();
 }
 
 void frmCPur::providerLeft()
@@ -678,6 +695,8 @@ void frmCPur::providerLeft()
     m_refilling = true;
     fillFromProvider(false);
     m_refilling = false;
+    if (currencyTableEmpty())
+        return;
     if (!fieldText(ProviderField).isEmpty() && fieldText(ProviderName).trimmed().isEmpty()) {
         setFieldText(ProviderField, {});
         say(u"你输入的厂商错误或者为空，请检查"_s);
@@ -737,7 +756,7 @@ void frmCPur::vasCPur_Change(int col, int row)
                 say(u"订单批号或者请购单号只允许输入其中的一个，请重新输入！"_s);
             } else if (!req.isEmpty()) {
                 core::clsMReqBuyi line;
-                line.ReqNo = valueOf(req);
+                line.ReqNo = figureOf(req);
                 line.ItemNo = g.text(row, Item);
                 if (prodrules::clsBusMReqBuyi().QueryByID(line) == 1) {
                     g.setText(row, NeedQty, plain(line.ReqQty - line.PurQtySum));
@@ -745,14 +764,14 @@ void frmCPur::vasCPur_Change(int col, int row)
                 }
             } else if (!batch.isEmpty()) {
                 core::clsPMrph product;
-                product.ProdNo = valueOf(batch);
+                product.ProdNo = figureOf(batch);
                 product.ItemNo = g.text(row, Item);
                 if (planrules::clsBusPMrph().QueryByItemNo(product) == 1) {
                     g.setText(row, NeedQty, plain(product.PlanPurQty));
                     g.setText(row, Qty, plain(product.PlanPurQty));
                 }
                 core::clsPMrpi component;
-                component.ProdNo = valueOf(batch);
+                component.ProdNo = figureOf(batch);
                 component.ItemNo = g.text(row, Item);
                 if (planrules::clsBusPMrpi().QueryByID(component) == 1) {
                     g.setText(row, NeedQty, plain(component.RequestQty));
@@ -784,7 +803,7 @@ void frmCPur::vasCPur_Change(int col, int row)
                 for (int c : {int(Item), int(Name), int(Desc), int(Unit), int(Qty)})
                     g.setText(row, c, {});
             }
-            if (valueOf(g.text(row, Qty)) == 0)
+            if (figureOf(g.text(row, Qty)) == 0)
                 g.setText(row, Qty, u"1"_s);
             g.setText(row, Price, {});
             GetPrice(row);
@@ -802,11 +821,17 @@ void frmCPur::vasCPur_Change(int col, int row)
         if (!othersHaveOne)
             for (int r = 1; r <= g.maxRows(); ++r)
                 g.setText(r, Currency, g.text(row, Currency));
-    } else if (col == TaxSort) {
-        suite::clsOvtg group;
-        group.Code = g.text(row, TaxSort);
-        suiterules::clsBusOvtg().QueryByID(group);
-        g.setText(row, Tax, plain(group.Rate));
+    } else if (col == Qty || col == Rate || col == Price || col == TaxSort || col == Tax ||
+               col == Discount) {
+        if (col == TaxSort) {
+            suite::clsOvtg group;
+            group.Code = g.text(row, TaxSort);
+            suiterules::clsBusOvtg().QueryByID(group);
+            g.setText(row, Tax, plain(group.Rate));
+        }
+        // The line's figures must be numbers; CalcTotals then writes its amounts.
+        for (int c : {int(Qty), int(Rate), int(Price), int(Tax), int(Discount)})
+            figureOf(g.text(row, c));
     } else if (col == SItemNo) {
         suite::clsOscn own;
         own.CardCode = supplier;

@@ -123,6 +123,7 @@ private:
     void providerLeft();
     void fillFromProvider(bool emptyGrid);
     void currencyChosen();
+    bool currencyTableEmpty() const;
     void payModeChosen();
     void recalcTotal();
     void pickProvider();

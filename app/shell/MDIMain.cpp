@@ -585,6 +585,15 @@ void MDIMain::placeOver(QWidget &window, const QWidget &opener, QPoint offset)
     m_area->setActiveSubWindow(sub);
 }
 
+void MDIMain::placeAtLeftOf(QWidget &window, const QWidget &opener)
+{
+    QMdiSubWindow *sub = adopt(&window);
+    sub->show();
+    const QWidget *frame = opener.parentWidget() ? opener.parentWidget() : &opener;
+    sub->move(frame->x(), sub->y());
+    m_area->setActiveSubWindow(sub);
+}
+
 void MDIMain::placeBesideNavigator(QWidget &window)
 {
     QMdiSubWindow *sub = adopt(&window);

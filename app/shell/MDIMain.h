@@ -65,6 +65,9 @@ public:
     // Places a window that another opens for it at the opener's place plus offset, shown in
     // front of the others and active.
     void placeOver(QWidget &window, const QWidget &opener, QPoint offset = {});
+    // Places a window that another opens for it at the opener's left edge, its top where it
+    // stands, shown in front of the others and active.
+    void placeAtLeftOf(QWidget &window, const QWidget &opener);
     // The navigator's current width; 0 when it is not loaded.
     int navigatorWidth() const;
     // The user's settings of the program (section "Settings": the main window's and the

@@ -182,11 +182,15 @@ void CodeListsWindow::SaveClick()
         const int answer = added ? list.source->add(*record)
                                  : list.source->update(*record, *list.loaded[row - 1]);
         // Refused (the tiers said why): the save stops at the row, the rows before it stay
-        // written.
+        // written; or it passes the row by and goes on.
         const std::optional<int> &written = added ? list.declaration.addWritten
                                                   : list.declaration.updateWritten;
-        if (written && answer != *written)
-            return frame::returnToCell(*list.grid, row, 1);
+        if (written && answer != *written) {
+            if (list.declaration.refusedRowStopsSave)
+                return frame::returnToCell(*list.grid, row, 1);
+            list.changed.remove(row);
+            continue;
+        }
         // Written rows are stored rows from now on: a save stopped further on leaves them be.
         if (added)
             list.loaded.push_back(frame::copyOf(*record));

@@ -52,6 +52,10 @@ struct ListDeclaration {
     // (a table whose update always answers alike) and the save goes on.
     std::optional<int> addWritten = 1;
     std::optional<int> updateWritten = 1;
+    // Whether a row the table refuses stops the save there, the cursor on it; otherwise the
+    // save goes on with the next row (a refused new row stays new, to be offered again) and
+    // the list is read again at its end.
+    bool refusedRowStopsSave = true;
     // Enter in the last cell of the last row while adding stores that row at once and opens
     // the next: the key's and the name's messages when empty, then the columns' own checks.
     std::optional<frame::EnterWritesRow> enterWritesRow;

@@ -150,7 +150,7 @@ protected:
     }
 
     // Shows the first note of the newest month, or the empty window whose root reads
-    // emptyText, with nothing to modify or delete.
+    // emptyText (empty: the text the tree was built with), with nothing to modify or delete.
     void showNewestNote(const QString &emptyText);
     // A new note's date (the server's) and number: the day counter's next, else the day's
     // first. True when the counter had a row for the day.

@@ -767,6 +767,10 @@ void frmWItem::DeleteClick()
     if (deleted != 1)
         return;
     FillNoteTree();
+    // A note that showed no lines leaves its fields and empty grid on screen when no note is
+    // left to show; the whole note's delete empties them.
+    if (!wholeNote && tree().nodeCount() <= 4)
+        return TreeviewClick();
     showNewest();
 }
 

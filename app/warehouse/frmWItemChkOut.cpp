@@ -132,8 +132,6 @@ frmWItemChkOut::frmWItemChkOut(QWidget *parent)
                          },
                          .placeOnlyWherePicked = true})
 {
-    bar().setCommandShown(toolbar::Command::Refresh, false);
-    bar().setCommandShown(toolbar::Command::Query, false);
     m_sourceFrame->setObjectName(u"frameBackType"_s);
     m_ownBack->setObjectName(u"optOwnback"_s);
     m_providerBack->setObjectName(u"optProviderback"_s);

@@ -207,7 +207,7 @@ void frmWOut::Form_Load()
     fillHeaderLists();
     shell::ClearForm(*this);
     LoadTree();
-    showNewest();
+    showNewest(u"无出货单记录"_s);
 }
 
 // ---- the tree and the shown note
@@ -217,9 +217,9 @@ void frmWOut::LoadTree()
     loadNoteTree<stockrules::clsBusWOuth, core::clsWOuth>(&core::clsWOuth::OutNo);
 }
 
-void frmWOut::showNewest()
+void frmWOut::showNewest(const QString &emptyText)
 {
-    showNewestNote(u"无出货单记录"_s);
+    showNewestNote(emptyText);
     m_byOrder->setEnabled(false);
     m_lineDelete = false;
 }
@@ -388,7 +388,8 @@ void frmWOut::NullClick()
     shell::ClearForm(*this);
     LoadTree();
     setMode(WindowMode::Viewing);
-    showNewest();
+    // The rebuilt tree keeps its root's own text when no note is left to show.
+    showNewest({});
 }
 
 void frmWOut::addLine()
@@ -674,10 +675,13 @@ void frmWOut::deleteNote()
     if (!deleteWholeNote<stockrules::clsBusWOuti, stockrules::clsBusWOuth>(
             rows, frame::numericValue(number), &core::clsWOuth::OutNo, &core::clsWOuth::OutDate))
         return;
+    showAfterDeletedNote();
+}
+
+void frmWOut::showAfterDeletedNote()
+{
     LoadTree();
-    showNewest();
-    if (treeIsEmpty())
-        tree().node(1)->setText(0, u"无出货单存在！"_s);
+    showNewest(u"无出货单存在！"_s);
 }
 
 void frmWOut::deleteCurrentLine()
@@ -707,8 +711,7 @@ void frmWOut::deleteCurrentLine()
     }
     // The note's last line took its header along.
     grid().setMaxRows(0);
-    LoadTree();
-    showNewest();
+    showAfterDeletedNote();
 }
 
 // ---- the prints

@@ -89,7 +89,10 @@ protected:
 
 private:
     void LoadTree();
-    void showNewest();
+    // The newest note, or the empty window whose root reads emptyText (see showNewestNote).
+    void showNewest(const QString &emptyText);
+    // After a note's header went with its last line.
+    void showAfterDeletedNote();
     void showNote(double number);
     void ShowWOuth(const core::clsWOuth &note);
     void ShowWOuti();

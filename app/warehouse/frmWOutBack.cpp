@@ -631,7 +631,8 @@ void frmWOutBack::NullClick()
     shell::ClearForm(*this);
     LoadTree();
     setMode(WindowMode::Viewing);
-    showNewestNote(u"无退货单记录存在"_s);
+    // Cancel's own words for an empty tree.
+    showNewestNote(u"无出货单存在"_s);
     m_byOut->setEnabled(false);
 }
 

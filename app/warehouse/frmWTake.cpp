@@ -57,8 +57,11 @@ enum Col {
 
 frame::DocumentDeclaration takeWindow()
 {
+    frame::WindowDeclaration window =
+        materialnote::window(u"frmWTake"_s, Caption, u"Wap016"_s, true, u"Cxj333"_s);
+    window.closesWith = {u"frmCommTip"_s};
     return {
-        .window = materialnote::window(u"frmWTake"_s, Caption, u"Wap016"_s, true, u"Cxj333"_s),
+        .window = window,
         .documentKind = u"领料单"_s,
         .linesPage = u"领料明细"_s,
         .treeName = u"treTake"_s,

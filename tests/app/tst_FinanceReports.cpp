@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using qe::test::execute;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -316,6 +318,55 @@ TEST_F(FinanceReports, OutsourcedReceiptsAndReturnsGoByTheProcessingOrder)
     execute(QStringLiteral("insert into t_dataright values ('U1', 'S', 'P1')"));
     driver.run();
     EXPECT_EQ(driver.rows(columns.mid(0, 2)), "外发收货:2 外发退货:1");
+}
+
+// A stacked report's column holds one kind of row's value on one row and another's on the next,
+// and carries no table of its own: it is headed by what it holds on every kind of row.
+TEST_F(FinanceReports, StackedColumnsAreHeadedByWhatEveryKindOfRowHolds)
+{
+    struct Case {
+        std::function<frame::QueryGridWindow *()> create;
+        const char *right;
+        std::function<void()> seed;
+        const char *column;
+        QStringList headings; // of every column of that name, left to right
+    };
+    const auto bank1 = [] { return new finapp::frmAQueryBank1; };
+    const auto bank2 = [] { return new finapp::frmAQuerybank2; };
+    const auto bank3 = [] { return new finapp::frmAQuerybank3; };
+    const auto bank4 = [] { return new finapp::frmAQuerybank4; };
+    const auto bank5 = [] { return new finapp::frmAQuerybank5; };
+    const Case cases[] = {
+        {bank1, "Fap006", seedStatements, "F_OutNo", {u"出货/退货单号/费用序号"_s}},
+        {bank1, "Fap006", seedStatements, "F_ProdNo", {u"订单批号/费用名称"_s}},
+        {bank2, "Fap006", seedDeliveries, "F_OutNO", {u"出货/退货单号"_s}},
+        {bank2, "Fap006", seedDeliveries, "F_OutDate", {u"出货/退货日期"_s}},
+        {bank2, "Fap006", seedDeliveries, "F_Outqty", {u"数量"_s}},
+        {bank3, "Fap007", seedStatements, "F_ItemINo", {u"入库/退货单号/费用序号"_s}},
+        {bank3, "Fap007", seedStatements, "F_PurNo", {u"采购单号/费用名称"_s}},
+        {bank4, "Fap007", seedReceipts, "F_ItemiNO", {u"入库/退货单号"_s}},
+        {bank4, "Fap007", seedReceipts, "F_ItemiDate", {u"入库/退货日期"_s}},
+        {bank4, "Fap007", seedReceipts, "F_Delivery", {u"送货方式"_s}},
+        {bank4, "Fap007", seedReceipts, "F_Inqty", {u"数量"_s}},
+        {bank5, "Fap007", seedReceipts, "F_ItemiNO", {u"入库/退货单号"_s}},
+        {bank5, "Fap007", seedReceipts, "F_ItemiDate", {u"入库/退货日期"_s}},
+        {bank5, "Fap007", seedReceipts, "F_Duedate", {u"单据日期/交货日期"_s}},
+        {bank5, "Fap007", seedReceipts, "F_Delivery", {u"送货方式"_s}},
+        {bank5, "Fap007", seedReceipts, "F_Inqty", {u"数量"_s}},
+        {bank5, "Fap007", seedReceipts, "F_Remark", {u"备注/退货原因"_s}},
+    };
+    for (const Case &c : cases) {
+        c.seed();
+        qe::test::ReportWindowDriver driver(c.create, {c.right});
+        SCOPED_TRACE(driver.window().windowTitle().toStdString() + " " + c.column);
+        driver.setCriteria("2024-03-01", "2024-03-31");
+        driver.run();
+        QStringList headings;
+        for (int k = 0; k < driver.columns().size(); ++k)
+            if (driver.columns()[k] == QLatin1String(c.column))
+                headings << driver.headers().value(k);
+        EXPECT_EQ(headings, c.headings);
+    }
 }
 
 } // namespace

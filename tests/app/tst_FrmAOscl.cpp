@@ -444,6 +444,30 @@ TEST_F(ServiceCallWindow, SuggestedSolutionsComeFromTheFinderEvenWhenListedAlrea
               QStringLiteral("1|7|换电源|公布 2|7|换电源|公布"));
 }
 
+// "建议" brings the finder to the call's left edge; its top stays where it stood.
+TEST_F(ServiceCallWindow, TheFinderComesToTheCallsLeftEdgeAndKeepsItsTop)
+{
+    suiteapp::registerWindows(shell::WindowRegistry::instance());
+    seedCall(5, "未清");
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    auto *call = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    ASSERT_NE(call, nullptr);
+    auto *suggest = window->findChild<QPushButton *>(QStringLiteral("Command4"));
+    suggest->click();
+    QWidget *finder = shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAFindoslt"));
+    ASSERT_NE(finder, nullptr);
+    auto *holder = qobject_cast<QMdiSubWindow *>(finder->parentWidget());
+    ASSERT_NE(holder, nullptr);
+    holder->move(300, 150);
+    call->move(120, 40);
+    suggest->click();
+    EXPECT_EQ(holder->pos(), QPoint(120, 150));
+    EXPECT_TRUE(holder->isVisible());
+    click(Command::Null);
+}
+
 // A call opened beside the shared one (from a report list, a card) takes the solutions it
 // asked for; the shared call takes none of them.
 TEST_F(ServiceCallWindow, SuggestedSolutionsGoToTheCallThatAskedForThem)
@@ -696,6 +720,51 @@ TEST_F(ServiceCallWindow, ExpenseLinesAreRewrittenOnlyWhenChangedAndKeepTheirAcc
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(stored("t_jwo1", "F_No, F_Account, F_ContraAct, F_FCDebit"),
               QStringLiteral("2|A2|餐费|9 3||住宿|40"));
+}
+
+// A stored expense line without a currency or a rate (as the expense-claim window may leave
+// it) holds up the call's save only when the save writes it: untouched it is passed over,
+// changed it is refused with its message and the cursor on the cell.
+TEST_F(ServiceCallWindow, OnlyTheExpenseLinesASaveWritesMustHoldACurrencyAndARate)
+{
+    const struct {
+        const char *currency, *rate;
+        int col;
+        const char *message;
+    } cases[] = {
+        {"", "1", 6, "币别不能为空，请填写！"},
+        {"RMB", "0", 7, "汇率不能为空，请填写！"},
+    };
+    open();
+    for (const auto &c : cases) {
+        qe::test::clearTables({"t_oscl"});
+        seedCallWithCurrencies("('RMB', 1, 1)");
+        storeClaimOfCall5();
+        qe::test::execute(QStringLiteral("insert into t_jwo1 (F_TransId, F_No, F_ContraAct, "
+                                         "F_FCDebit, F_ShortName, F_Currency, F_Rate) values "
+                                         "(1, '1', '差旅', 9, '出差', '%1', %2)")
+                              .arg(QString::fromUtf8(c.currency), QString::fromUtf8(c.rate)));
+        find(QStringLiteral("5"));
+        auto &g = window->expenses().grid();
+        ASSERT_EQ(g.maxRows(), 1) << c.message;
+        messages.clear();
+        click(Command::Update);
+        window->box<QPlainTextEdit>("subject").setPlainText(QStringLiteral("换屏"));
+        click(Command::Save);
+        EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << c.message;
+        EXPECT_EQ(scalarText(QStringLiteral("select f_subject from t_oscl where f_callid = 5")),
+                  QStringLiteral("换屏"));
+
+        click(Command::Update);
+        qe::test::typeIntoCell(g, 1, 5, QStringLiteral("会议"));
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying) << c.message;
+        EXPECT_EQ(g.activeRow() * 100 + g.activeCol(), 100 + c.col) << c.message;
+        EXPECT_EQ(stored("t_jwo1", "F_No, F_ShortName"), QStringLiteral("1|出差"));
+        click(Command::Null);
+    }
 }
 
 // The first process record is stored by the call's save and shown once the save has

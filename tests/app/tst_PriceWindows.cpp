@@ -373,6 +373,32 @@ TEST_F(SpecialPrices, DeletingAPartnerDeletesItsPricesOfEveryGroup)
     EXPECT_EQ(window->grid().maxRows(), 2);
 }
 
+// An activation in the middle of a modification turns Delete on again; a delete then ends the
+// modification, and the rows it held are let go, so the next Modify types into its own row.
+TEST_F(SpecialPrices, ADeleteThatEndsAModificationLetsItsRowsGo)
+{
+    open();
+    auto &g = window->grid();
+    g.setActiveCell(rowOf("K1"), 1);
+    click(Command::Update);
+    auto *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    ASSERT_NE(holder, nullptr);
+    Q_EMIT holder->aboutToActivate();
+    ASSERT_TRUE(usable().contains(u'D')) << qPrintable(usable());
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    ASSERT_EQ(g.maxRows(), 2);
+
+    const int row = rowOf("K2");
+    g.setActiveCell(row, 1);
+    click(Command::Update);
+    for (int col = 1; col <= 6; ++col) {
+        EXPECT_FALSE(g.isCellLocked(row, col)) << "column " << col;
+        EXPECT_TRUE(g.isCellLocked(row == 1 ? 2 : 1, col)) << "column " << col;
+    }
+}
+
 TEST_F(SpecialPrices, APartnersListOpensForItsGroupAndTakesNewItemsPricedOffItsList)
 {
     open();

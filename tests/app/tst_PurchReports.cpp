@@ -115,8 +115,8 @@ TEST_F(PurchReports, DetailReportsShowOnlyTheUsersSuppliers)
 // A column name that a header and its line table share is headed by what it holds in each: a
 // header's F_Tax is its tax, a line's the tax rate; an A/P invoice's F_SOrderNo is a reference
 // number on the header and the purchase order it bills on the line; a stock note's F_DueDate
-// is its document date; a return note's remark is the reason for the return, and a stock line's
-// F_Type the item's type.
+// is its document date and its F_Delivery the delivery mode; a return note's remark is the
+// reason for the return, and a stock line's F_Type the item's type.
 TEST_F(PurchReports, SharedColumnNamesAreHeadedByWhatEachTableHolds)
 {
     struct Case {
@@ -136,6 +136,8 @@ TEST_F(PurchReports, SharedColumnNamesAreHeadedByWhatEachTableHolds)
         {3, "F_Tax", {QStringLiteral("税收"), QStringLiteral("税率")}},
         {3, "F_SOrderNo", {QStringLiteral("参考编号"), QStringLiteral("采购单号")}},
         {3, "F_PchNo", {QStringLiteral("发票号码"), QStringLiteral("发票号码")}},
+        {1, "F_Delivery", {QStringLiteral("送货方式")}},
+        {2, "F_Delivery", {QStringLiteral("送货方式")}},
     };
     for (const Case &c : cases) {
         const qe::test::DocumentReport &report = detailReports[c.report];

@@ -301,7 +301,8 @@ TEST_F(SalesReports, TheOrderDetailIsHeadedInWordsWithEmptyDatesBlankAndNumbersA
 
 // A column name that several documents share is headed by what it holds in each table: a
 // quotation line's F_OrdQty is the quoted quantity, an order line's the ordered one; a shipping
-// line's F_OutbkQty the spares shipped with it, a return line's the quantity returned.
+// line's F_OutbkQty the spares shipped with it, a return line's the quantity returned; an order's
+// F_Delivery its delivery terms, a return note's the delivery mode.
 TEST_F(SalesReports, SharedColumnNamesAreHeadedByWhatEachTableHolds)
 {
     struct Case {
@@ -328,6 +329,14 @@ TEST_F(SalesReports, SharedColumnNamesAreHeadedByWhatEachTableHolds)
           "F_OutbkDate"},
          "F_OutbkQty",
          {QStringLiteral("退货数量")}},
+        {{[] { return new frmAQuerySales2; }, "t_borderh", "t_borderi", "F_OrderNo",
+          "F_OrderDate"},
+         "F_Delivery",
+         {QStringLiteral("交货条件")}},
+        {{[] { return new frmAQuerySales4; }, "t_woutbackh", "t_woutbacki", "F_OutbkNo",
+          "F_OutbkDate"},
+         "F_Delivery",
+         {QStringLiteral("送货方式")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.report.lines) + " " + c.column);

@@ -936,7 +936,7 @@ TEST_F(RelationWindow, EnterOpensTheNextRowAndStoresOnlyAPlace)
 
 // A stored row's change that a check refused while modifying is checked again by Save, which
 // stops there; a row the table refuses stops the save too, the rows before it written.
-TEST_F(RelationWindow, SaveStopsAtARefusedRow)
+TEST_F(RelationWindow, SaveStopsAtAnIncompleteRow)
 {
     open();
     clickNode(u"仓库管理"_s);
@@ -948,23 +948,50 @@ TEST_F(RelationWindow, SaveStopsAtARefusedRow)
     EXPECT_EQ(messages.texts(),
               (QStringList{u"仓库名称不能为空，请填写！"_s, u"仓库名称不能为空，请填写!"_s}));
     EXPECT_EQ(window->mode(), frame::WindowMode::Modifying);
-    click(Command::Null);
+}
 
-    click(Command::Add);
-    enterRow(g, u"C01"_s, u"半成品仓"_s);
-    g.setText(4, 1, u"D01"_s);
-    g.setText(4, 2, u"废品仓"_s);
-    execute(u"insert into t_warename values ('C01', '别处的仓')"_s); // stored elsewhere meanwhile
-    messages.clear();
-    click(Command::Save);
-    EXPECT_EQ(messages.texts(), QStringList{u"添加失败！"_s});
-    EXPECT_EQ(window->mode(), frame::WindowMode::Adding);
-    EXPECT_EQ(g.activeRow(), 3);
-    g.setText(3, 1, u"E01"_s);
-    messages.clear();
-    click(Command::Save);
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
-    EXPECT_EQ(warehouses(), u"A01=成品仓,B01=原料仓,C01=别处的仓,D01=废品仓,E01=半成品仓"_s);
+// A new row the table refuses (its key stored elsewhere meanwhile) is passed by: the save goes
+// on with the next row and reads the list again; the warehouse table says why, the place
+// table says nothing.
+TEST_F(RelationWindow, SaveGoesOnPastARowTheTableRefuses)
+{
+    const struct {
+        const char *view;
+        int list;
+        QString refused, next, meanwhile, said;
+        const char *stored;
+        QString expected;
+    } cases[] = {
+        {"仓库管理", 1, u"半成品仓"_s, u"废品仓"_s,
+         u"insert into t_warename values ('C01', '别处的仓')"_s, u"添加失败！"_s,
+         "select group_concat(F_WareNameID, '=', F_WareName order by F_WareNameID) "
+         "from t_warename",
+         u"A01=成品仓,B01=原料仓,C01=别处的仓,D01=废品仓"_s},
+        {"储位管理", 2, u"半成品位"_s, u"废品位"_s,
+         u"insert into T_WPlace values ('C01', '别处的位')"_s, {},
+         "select group_concat(F_PlaceID, '=', F_PlaceName order by F_PlaceID) from T_WPlace",
+         u"C01=别处的位,D01=废品位,P1=一号位,P2=二号位,P3=三号位"_s},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.view);
+        clickNode(QString::fromUtf8(c.view));
+        auto &g = window->grid(c.list);
+        click(Command::Add);
+        const int row = g.maxRows();
+        g.setText(row, 1, u"C01"_s);
+        g.setText(row, 2, c.refused);
+        g.setMaxRows(row + 1);
+        g.setText(row + 1, 1, u"D01"_s);
+        g.setText(row + 1, 2, c.next);
+        execute(c.meanwhile);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().join(u'|'), c.said);
+        EXPECT_EQ(window->mode(), frame::WindowMode::Viewing);
+        EXPECT_EQ(scalar(QString::fromUtf8(c.stored)).toString(), c.expected);
+        EXPECT_EQ(g.maxRows(), row + 1); // read again: the stored rows with C01 and D01
+    }
 }
 
 // With the modify right a warehouse renamed while others are added is saved as an update;

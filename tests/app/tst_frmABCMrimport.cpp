@@ -271,6 +271,9 @@ TEST_F(RepairCapture, AProductAddedByHandInAfterSalesRepairIsANewLine)
               QStringLiteral("1|1|704|K-001|C1|0|右侧"));
     EXPECT_EQ(status(704), QStringLiteral("2"));
     EXPECT_EQ(window->replacementGrid().maxRows(), 1);
+    // The serial grid's cursor goes back to the line the part was added to.
+    EXPECT_EQ(std::pair(window->upperGrid().activeRow(), window->upperGrid().activeCol()),
+              std::pair(1, 1));
 
     // A part scanned into it fills the line, but the product has no component list to name it.
     EXPECT_EQ(scan(QStringLiteral("S-701")), QStringLiteral("替换失败"));

@@ -233,6 +233,17 @@ TEST_F(QuotationReport, AFirstRunHeadsTheColumnsAndLaterRunsKeepTheHeaders)
     EXPECT_EQ(grid.maxRows(), 6);
 }
 
+// A quotation line's F_OrdQty is the quantity quoted, not an ordered one.
+TEST_F(QuotationReport, AQuotationLinesQuantityIsHeadedAsTheQuantityQuoted)
+{
+    open();
+    setDates("2024-03-01", "2024-03-31");
+    run();
+    const int col = int(window->resultColumns().indexOf(QStringLiteral("F_OrdQty"))) + 1;
+    ASSERT_GT(col, 0);
+    EXPECT_EQ(window->grid().text(0, col), QStringLiteral("数量"));
+}
+
 TEST_F(QuotationReport, HeaderDoubleClicksSortInTurnAndKeepTheTotalsRowLast)
 {
     open();

@@ -1,5 +1,6 @@
 #include "app/engineering/frmQueryAllItemNo.h"
 #include "app/frame/ItemPicker.h"
+#include "app/frame/PickerWindow.h"
 #include "app/purchasing/frmCPrice.h"
 #include "app/purchasing/frmQueryBywo.h"
 #include "app/shell/WindowRegistry.h"
@@ -103,9 +104,9 @@ TEST_F(QuotationWindow, ALineComputesItsAmountsAndTheQuotationItsTotals)
     EXPECT_EQ(g.text(2, 1), QString());
 }
 
-// Only an empty exchange rate is taken as 1 when a line is computed; a rate typed as 0 stays
-// and leaves the line without a local amount.
-TEST_F(QuotationWindow, OnlyAnEmptyExchangeRateIsTakenAsOne)
+// An empty exchange rate, and after the recomputation that follows every change a rate of 0
+// as well, is taken as 1; any other typed rate stands.
+TEST_F(QuotationWindow, AnEmptyOrNoughtExchangeRateIsTakenAsOne)
 {
     open();
     startQuotation();
@@ -114,7 +115,7 @@ TEST_F(QuotationWindow, OnlyAnEmptyExchangeRateIsTakenAsOne)
         const char *rate;
         const char *computed; // the rate cell afterwards
         const char *local;    // the line's local total
-    } cases[] = {{"", "1", "263.25"}, {" ", "1", "263.25"}, {"0", "0", "0"}, {"2", "2", "526.5"}};
+    } cases[] = {{"", "1", "263.25"}, {" ", "1", "263.25"}, {"0", "1", "263.25"}, {"abc", "1", "263.25"}, {"2", "2", "526.5"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.rate);
         qe::test::typeIntoCell(g, 1, 14, QString::fromLatin1(c.rate));
@@ -484,6 +485,51 @@ TEST_F(QuotationWindow, TheButtonCellOpensTheItemFinderForPurchaseItems)
     EXPECT_FALSE(finder());
 }
 
+// An item chosen in the finder completes and prices every line from the clicked one down, also
+// a line below without an item, whose rate and tax follow its currency and tax group again.
+TEST_F(QuotationWindow, TheFinderCompletesAndPricesEveryLineFromTheClickedOneDown)
+{
+    auto &registry = shell::WindowRegistry::instance();
+    registry.add(frame::ItemPicker::windowName, [] { return new engapp::frmQueryAllItemNo; });
+    qe::test::execute(QStringLiteral("update T_EItem set F_Type = '材料'"));
+    open();
+    click(Command::Add);
+    window->setFieldText(QStringLiteral("txtProviderNo"), QStringLiteral("S1"));
+    auto &g = window->grid();
+    for (int row = 1; row <= 2; ++row) {
+        g.setActiveCell(row, 1);
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    }
+    ASSERT_EQ(g.maxRows(), 1) << "the first line wants its item before a second";
+    qe::test::typeIntoCell(g, 1, 1, QStringLiteral("M2"));
+    qe::test::typeIntoCell(g, 1, 10, QStringLiteral("1"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    ASSERT_EQ(g.maxRows(), 2);
+    qe::test::typeIntoCell(g, 2, 14, QStringLiteral("7"));
+    g.setActiveCell(1, 2);
+    Q_EMIT g.buttonClicked(2, 1);
+    auto *finder = qobject_cast<frame::PickerWindow *>(
+        registry.openWindow(frame::ItemPicker::windowName));
+    ASSERT_NE(finder, nullptr);
+    auto *types = finder->findChild<QComboBox *>(QStringLiteral("cboItem"));
+    types->setCurrentIndex(types->findText(QStringLiteral("所有类型")));
+    Q_EMIT types->activated(types->currentIndex());
+    int picked = 0;
+    for (int row = 1; row <= finder->list().maxRows(); ++row)
+        if (finder->list().text(row, 1) == QStringLiteral("M1"))
+            picked = row;
+    ASSERT_NE(picked, 0);
+    finder->list().selectRow(picked - 1);
+    QTest::mouseClick(finder->findChild<QPushButton *>(QStringLiteral("cmdok")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !registry.openWindow(frame::ItemPicker::windowName); }));
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("M1"));
+    EXPECT_EQ(g.text(1, 3), QStringLiteral("电阻"));
+    EXPECT_EQ(g.text(2, 1), QString());
+    EXPECT_EQ(g.text(2, 14), QStringLiteral("1")) << "RMB's rate";
+    EXPECT_EQ(g.text(2, 16), QStringLiteral("17")) << "I17's rate";
+}
+
 TEST_F(QuotationWindow, AProductionOrdersNeedsBecomeTheQuotationsItems)
 {
     shell::WindowRegistry::instance().add(QStringLiteral("frmQueryBywo"),
@@ -546,6 +592,46 @@ TEST_F(QuotationWindow, CancelKeepsTheTreeAsItStoodAndShowsItsFirstQuotationAgai
     EXPECT_EQ(t.currentItem(), t.node(3));
     EXPECT_EQ(window->fieldText(QStringLiteral("lblPriceNo")), day + QStringLiteral("001"));
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
+// A Cancel while no quotation is stored selects the root, leaves the entry empty and turns
+// Modify and Delete off; Add alone is offered again.
+TEST_F(QuotationWindow, CancelOnAnEmptyTreeLeavesTheEntryEmpty)
+{
+    open();
+    click(Command::Add);
+    ASSERT_FALSE(window->fieldText(QStringLiteral("lblPriceNo")).isEmpty());
+    window->setFieldText(QStringLiteral("txtProviderNo"), QStringLiteral("S1"));
+    click(Command::Null);
+    auto &t = window->tree();
+    EXPECT_EQ(t.currentItem(), t.node(1));
+    for (const char *name : {"lblPriceNo", "lblPriceDate", "lblTabler", "txtProviderNo",
+                             "lblFullName", "cboCurrency"})
+        EXPECT_EQ(window->fieldText(QString::fromLatin1(name)), QString()) << name;
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+    EXPECT_FALSE(window->lineButton(QStringLiteral("cmdAdd"))->isEnabled());
+}
+
+// With no quotation left to show, at opening or after the last one is deleted, the root is
+// selected and Modify and Delete are off.
+TEST_F(QuotationWindow, WithNoQuotationLeftModifyAndDeleteAreOff)
+{
+    for (const bool deletesLast : {false, true}) {
+        SCOPED_TRACE(deletesLast ? "after deleting the last" : "at opening");
+        qe::test::execute(QStringLiteral("delete from T_CPriceh"));
+        qe::test::execute(QStringLiteral("delete from T_CPricei"));
+        open();
+        if (deletesLast) {
+            startQuotation();
+            click(Command::Save);
+            ASSERT_EQ(usable(), QStringLiteral("AMDP"));
+            messages.answerNext(qe::ui::Answer::Ok);
+            click(Command::Delete);
+        }
+        EXPECT_EQ(window->tree().currentItem(), window->tree().node(1));
+        EXPECT_EQ(usable(), QStringLiteral("AP"));
+        close();
+    }
 }
 
 TEST_F(QuotationWindow, TheSupplierNumberFillsTheHeaderAndLeavingItTakesTheTermsAgain)

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidgetItem>
@@ -542,3 +543,18 @@ TEST_F(ReceiverWindow, AReceiverNamedOnATakeNoteIsNotDeleted)
 }
 
 } // namespace
+
+// The content tip the documents share closes with the production take window.
+TEST_F(TakeWindow, ClosingTheWindowClosesTheContentTip)
+{
+    if (!shell::WindowRegistry::instance().has(QStringLiteral("frmCommTip")))
+        shell::WindowRegistry::instance().add(QStringLiteral("frmCommTip"),
+                                              [] { return new QWidget; });
+    open();
+    shell::WindowRegistry::instance().open(QStringLiteral("frmCommTip"), {});
+    QPointer<QWidget> tip =
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmCommTip"));
+    ASSERT_TRUE(tip && tip->isVisible());
+    close();
+    EXPECT_FALSE(tip && tip->isVisible());
+}

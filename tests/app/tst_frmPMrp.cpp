@@ -7,6 +7,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -206,6 +207,41 @@ TEST_F(MaterialPlan, TheLocatorFindsPlansByRangeAndShowsTheChosenBatch)
     locator->choose();
     waitForLines();
     EXPECT_EQ(text("lblProdNo"), chosen);
+}
+
+// A batch that the MRP window's tree does not list (planned after the window opened) closes the
+// locator and shows the window's own batch again, as stored now; a double-click on a found row
+// chooses nothing.
+TEST_F(MaterialPlan, ABatchTheTreeLacksShowsTheWindowsOwnBatchAgain)
+{
+    auto &registry = shell::WindowRegistry::instance();
+    registry.add(QStringLiteral("frmLocaltionPMrp"), [] { return new planapp::frmLocaltionPMrp; });
+    open();
+    const QString shown = text("lblProdNo");
+    const QString name = text("lblitemname");
+    qe::test::execute(QStringLiteral("insert into T_PMrph (F_ProdNo, F_ItemNo, F_OrderQty, "
+                                     "F_Status) values (202601009, 'FG1', 5, 1)"));
+    window->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+    auto *locator = qobject_cast<planapp::frmLocaltionPMrp *>(
+        registry.openWindow(QStringLiteral("frmLocaltionPMrp")));
+    ASSERT_NE(locator, nullptr);
+    qe::test::execute(QStringLiteral("update T_EItem set F_ItemName = '改名' where F_ItemNo = "
+                                     "'%1'")
+                          .arg(text("lblItemNo")));
+    locator->box(QStringLiteral("txtProdNoFr")).setText(QStringLiteral("202601009"));
+    locator->box(QStringLiteral("txtProdNoTo")).setText(QStringLiteral("202601009"));
+    locator->query();
+    ASSERT_EQ(locator->grid().maxRows(), 1);
+    locator->grid().setActiveCell(1, 1);
+    Q_EMIT locator->grid().cellDoubleClicked(1, 1);
+    ASSERT_TRUE(locator->isVisible());
+    EXPECT_EQ(text("lblitemname"), name) << "nothing chosen yet";
+    const QPointer<planapp::frmLocaltionPMrp> chosen = locator;
+    locator->choose();
+    waitForLines();
+    EXPECT_TRUE(!chosen || !chosen->isVisible());
+    EXPECT_EQ(text("lblProdNo"), shown);
+    EXPECT_EQ(text("lblitemname"), QStringLiteral("改名")) << "the own batch shown again";
 }
 
 } // namespace

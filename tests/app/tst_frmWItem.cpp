@@ -414,6 +414,12 @@ TEST_F(PendingInspectionWindow, AStoredLineIsDeletedAtOnceAndTheRestNumberedAgai
     click(Command::Delete);
     EXPECT_EQ(messages.texts().value(0), u"警告! 您确实需要删除单号为 20240305001 的记录吗？"_s);
     EXPECT_EQ(stored(), u"0|"_s);
+    // No note left to show: the deleted note's fields stay, with nothing to modify or delete.
+    EXPECT_EQ(qobject_cast<QLineEdit *>(window->field(u"txtChkItemINo"_s))->text(),
+              u"20240305001"_s);
+    EXPECT_EQ(window->tree().currentItem(), window->tree().node(1));
+    for (const Command command : {Command::Update, Command::Delete})
+        EXPECT_FALSE(window->bar().button(command)->isEnabled()) << int(command);
 }
 
 // While a note is modified the line button removes only rows added since it was shown, and the

@@ -7,6 +7,7 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -132,6 +133,23 @@ TEST_F(ProductReturnWindow, AReturnAfterStockInMovesStockOrdersAndPayablesWhole)
                                         "(select count(*) from t_witemchkouti), "
                                         "(select count(*) from T_FShouldPays))")),
               QStringLiteral("000"));
+}
+
+// Query and Refresh stand on the toolbar and stay off, while browsing and while a note is
+// entered.
+TEST_F(ProductReturnWindow, QueryAndRefreshStayOff)
+{
+    open();
+    for (const bool adding : {false, true}) {
+        if (adding)
+            click(Command::Add);
+        for (const Command command : {Command::Query, Command::Refresh}) {
+            QAbstractButton *button = window->bar().button(command);
+            ASSERT_TRUE(button) << int(command);
+            EXPECT_TRUE(button->isVisible()) << int(command) << adding;
+            EXPECT_FALSE(button->isEnabled()) << int(command) << adding;
+        }
+    }
 }
 
 // Add and Modify start in the note number, and Enter goes through the header's boxes in

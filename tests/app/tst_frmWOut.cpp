@@ -12,6 +12,7 @@
 #include "tests/support/PdfText.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -176,6 +177,26 @@ TEST_F(ShippingWindow, QueryAndRefreshStayOff)
     }
 }
 
+// The customer finder is on only while a new note's customer is chosen: off while a note is
+// shown, modified, after its save and after a cancel.
+TEST_F(ShippingWindow, TheCustomerFinderIsOnOnlyWhileANoteIsAdded)
+{
+    open();
+    const auto finderOn = [this] {
+        const QAction *finder = window->findChild<QAction *>(QStringLiteral("cmdQueryBCust"));
+        return finder && finder->isEnabled();
+    };
+    EXPECT_FALSE(finderOn()) << "empty window";
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    EXPECT_TRUE(finderOn()) << "adding";
+    click(Command::Save);
+    EXPECT_FALSE(finderOn()) << "saved note shown";
+    click(Command::Update);
+    EXPECT_FALSE(finderOn()) << "modifying";
+    click(Command::Null);
+    EXPECT_FALSE(finderOn()) << "cancelled";
+}
+
 TEST_F(ShippingWindow, ALineRefusedAtTheSaveLeavesNoPartOfTheNote)
 {
     // The second line's posting fails in the database, after the header and the first line.
@@ -281,6 +302,18 @@ TEST_F(ShippingWindow, DeletingTheOnlyLineTakesTheHeaderAndCounterAlong)
     EXPECT_EQ(count("T_WOuth") + count("t_wouti") + count("T_SItemNo"), 0);
     EXPECT_EQ(stock(), QStringLiteral("100"));
     EXPECT_EQ(window->grid().maxRows(), 0);
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无出货单存在！"));
+}
+
+// Cancel rebuilds the tree; with no note to show its root keeps the text it was built with.
+TEST_F(ShippingWindow, CancelWithNoNoteLeavesTheRebuiltRootAsItReads)
+{
+    open();
+    ASSERT_EQ(window->tree().node(1)->text(0), QStringLiteral("无出货单记录"));
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Null);
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("最近12个月的出货单"));
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
 }
 
 // The text of the preview a print window's button opens, blanks taken out.

@@ -101,6 +101,18 @@ protected:
     }
 };
 
+// Cancel with no note to show names the empty tree in its own words, not the load's.
+TEST_F(SalesReturnWindow, CancelWithNoNoteSaysSoInItsOwnWords)
+{
+    open();
+    ASSERT_EQ(window->tree().node(1)->text(0), QStringLiteral("无退货单记录存在"));
+    addReturn(QStringLiteral("3"));
+    click(Command::Null);
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无出货单存在"));
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+    EXPECT_EQ(window->grid().maxRows(), 0);
+}
+
 TEST_F(SalesReturnWindow, AReturnIsStoredWholeWithItsStockCounterAndCost)
 {
     open();

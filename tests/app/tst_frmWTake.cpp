@@ -1,5 +1,6 @@
 #include "app/engineering/frmQueryEItem.h"
 #include "app/warehouse/frmWTake.h"
+#include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -324,3 +326,18 @@ TEST_F(IssueWindow, TheFinderBringsTheWindowToTheChosenNote)
 }
 
 } // namespace
+
+// The content tip the documents share closes with the stock issue window.
+TEST_F(IssueWindow, ClosingTheWindowClosesTheContentTip)
+{
+    if (!shell::WindowRegistry::instance().has(QStringLiteral("frmCommTip")))
+        shell::WindowRegistry::instance().add(QStringLiteral("frmCommTip"),
+                                              [] { return new QWidget; });
+    open();
+    shell::WindowRegistry::instance().open(QStringLiteral("frmCommTip"), {});
+    QPointer<QWidget> tip =
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmCommTip"));
+    ASSERT_TRUE(tip && tip->isVisible());
+    close();
+    EXPECT_FALSE(tip && tip->isVisible());
+}

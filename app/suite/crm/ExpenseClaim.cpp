@@ -322,9 +322,18 @@ void ExpenseClaim::showTotal()
     m_total->setText(m_grid->maxRows() > 0 ? numberText(sum) : QString());
 }
 
+bool ExpenseClaim::writes(int row) const
+{
+    const QVariant stored = m_grid->rowKey(row);
+    return !stored.isValid() || m_changed.contains(stored.toString());
+}
+
 bool ExpenseClaim::linesComplete()
 {
+    // A stored line the save leaves as it is need not be complete.
     for (int row = 1; row <= m_grid->maxRows(); ++row) {
+        if (!writes(row))
+            continue;
         if (m_grid->text(row, CurrencyCol).isEmpty()) {
             refuse(row, CurrencyCol, u"币别不能为空，请填写！"_s);
             return false;
@@ -384,12 +393,12 @@ void ExpenseClaim::save()
     qint64 next = (highest.next() ? highest.value(0).toLongLong() : 0) + 1;
     suiterules::clsBusJwo1 lines;
     for (int row = 1; row <= m_grid->maxRows(); ++row) {
+        if (!writes(row))
+            continue;
         const QVariant stored = m_grid->rowKey(row);
         suite::clsJwo1 line;
         line.TransId = header.TransId;
         if (stored.isValid()) {
-            if (!m_changed.contains(stored.toString()))
-                continue;
             line.No = stored.toString();
             lines.QueryByID(line);
         } else {

@@ -37,8 +37,9 @@ public:
     void fillLists();
     void load();
     void setEditing(bool editing);
-    // Whether every line can be written: a currency and a rate above nought (else it says
-    // which and puts the cursor there).
+    // Whether every line the save writes (a new one, or a stored one changed) can be
+    // written: a currency and a rate above nought (else it says which and puts the cursor
+    // there).
     bool linesComplete();
     // Writes the claim of the call; part of the call's save, in its transaction: its header,
     // the lines changed since they were read or written and the lines added.
@@ -53,6 +54,9 @@ private:
     void cellChanged(int col, int row);
     void refuse(int row, int col, const QString &message);
     void showTotal();
+    // Whether the save writes the row: a line added since the claim was read, or a stored
+    // line changed since it was read or written.
+    bool writes(int row) const;
     // The stored claim's identifier, 0 when the call has none.
     double claimId() const;
 

@@ -18,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTime>
 #include <QVBoxLayout>
@@ -142,7 +141,6 @@ frame::CardDeclaration activities()
         .table = u"t_oclg"_s,
         .keyColumn = u"f_clgcode"_s,
         .attachmentType = u"oclg"_s,
-        // The delete question of an attachment stands under the program's own title.
         .pages = {general, content, links, u"知会"_s, u"附件"_s},
     };
 }
@@ -154,16 +152,10 @@ FrmAOclg *anotherWindow(QWidget &caller)
         qobject_cast<FrmAOclg *>(shell::WindowRegistry::instance().newWindow(u"FrmAOclg"_s));
     if (!made)
         return nullptr;
-    if (shell::MDIMain *main = shell::MDIMain::current()) {
-        QWidget *sub = main->adopt(made);
+    if (shell::MDIMain *main = shell::MDIMain::current())
+        main->placeAtLeftOf(*made, caller);
+    else
         made->show();
-        sub->show();
-        const QWidget *callerFrame = caller.parentWidget() ? caller.parentWidget() : &caller;
-        sub->move(callerFrame->x(), sub->y());
-        sub->raise();
-    } else {
-        made->show();
-    }
     return made;
 }
 

@@ -176,7 +176,6 @@ frame::CardDeclaration opportunities()
         .table = u"t_oopr"_s,
         .keyColumn = u"f_opprid"_s,
         .attachmentType = u"Oopr"_s,
-        // The delete question of an attachment stands under the program's own title.
         .pages = {potential, general, summary, u"阶段"_s, u"合作伙伴"_s, u"竞争对手"_s, u"作业"_s,
                   u"附件"_s},
         // A close date is written only where the box holds one: a modified opportunity

@@ -30,7 +30,6 @@
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -170,7 +169,6 @@ frame::CardDeclaration calls()
         .table = u"t_oscl"_s,
         .keyColumn = u"f_callid"_s,
         .attachmentType = u"oscl"_s,
-        // The delete question of an attachment stands under the program's own title.
         .pages = {general, u"作业活动"_s, u"解决方案"_s, u"单据与费用"_s, u"处理流程"_s,
                   u"入库管理"_s, u"出库管理"_s, u"费用管理"_s, u"回访管理"_s, other, u"附件"_s},
         .editedGrids = {u"grdatc1"_s, u"grdscl4"_s, u"spdCLGC"_s, u"grdInput"_s, u"GrdOutPut"_s,
@@ -648,10 +646,7 @@ frame::CardWindow *FrmAOscl::solutionWindow()
     shell::MDIMain *main = shell::MDIMain::current();
     if (!window || !main)
         return nullptr;
-    QMdiSubWindow *sub = main->adopt(window);
-    sub->showNormal();
-    const QWidget *frame = parentWidget() ? parentWidget() : this;
-    sub->move(frame->x(), sub->y());
+    main->placeAtLeftOf(*window, *this);
     return window;
 }
 
@@ -684,7 +679,7 @@ void FrmAOscl::suggestSolutions()
     if (auto *solutions = dynamic_cast<suiteapp::OffersSolutions *>(finder))
         solutions->handTo(*this);
     if (shell::MDIMain *main = shell::MDIMain::current())
-        main->placeOver(*finder, *this);
+        main->placeAtLeftOf(*finder, *this);
 }
 
 void FrmAOscl::createSerial()

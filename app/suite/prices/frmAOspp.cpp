@@ -8,7 +8,6 @@
 #include "frmAOspp1.h"
 #include "platform/widgets/Grid.h"
 
-#include <QMdiSubWindow>
 #include "rules/suite/PriceRoutingRules.h"
 
 namespace priceapp {
@@ -90,10 +89,7 @@ void frmAOspp::openPriceList(std::optional<QPoint> offset, const QString &code,
                 return;
             }
             // A new partner's list takes this window's left edge and keeps its own top.
-            QMdiSubWindow *sub = main->adopt(&list);
-            const QWidget *frame = parentWidget() ? parentWidget() : this;
-            sub->move(frame->x(), sub->y());
-            shell::WindowRegistry::showInFront(list);
+            main->placeAtLeftOf(list, *this);
         });
 }
 
@@ -194,8 +190,11 @@ void frmAOspp::DeleteClick()
         say(u"请选择需要删除的记录"_s);
         return;
     }
-    if (windowMode() != WindowMode::Viewing)
+    // A delete that an activation let into a modification ends it, and lets its rows go.
+    if (windowMode() != WindowMode::Viewing) {
+        holdToRow(0, false);
         setMode(WindowMode::Viewing);
+    }
     if (!confirm(deleteQuestionOf(row)))
         return;
     // Every special price of the partner, of every group: its other rows stay listed until
