@@ -229,6 +229,11 @@ FieldBinding FieldBinding::noDateTakesToday() const
     return changed(*this, [](FieldBinding &f) { f.noDateToday = true; });
 }
 
+FieldBinding FieldBinding::alwaysADay() const
+{
+    return changed(*this, [](FieldBinding &f) { f.holdsADay = true; });
+}
+
 FieldBinding FieldBinding::emptyKeepsShown() const
 {
     return changed(*this, [](FieldBinding &f) { f.emptyKeeps = true; });
@@ -442,6 +447,8 @@ void declareShowing(QWidget &field, const FieldBinding &binding)
     } else if (auto *date = qobject_cast<qe::widgets::DateEdit *>(&field)) {
         date->setEmptyDateShown(binding.showsEmptyDate);
         date->setNoDateTakesToday(binding.noDateToday);
+        if (binding.holdsADay)
+            date->setEmptyAllowed(false);
     }
 }
 

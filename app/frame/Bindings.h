@@ -142,6 +142,7 @@ struct FieldBinding {
     bool showsEmptyDate = false;
     bool showsTimeOfDay = false;
     bool noDateToday = false;
+    bool holdsADay = false;
     bool emptyKeeps = false;
 
     FieldBinding read(ReadAs how) const;
@@ -172,6 +173,8 @@ struct FieldBinding {
     // A date field given a typed text that is no date takes today's date instead of bringing
     // its date back.
     FieldBinding noDateTakesToday() const;
+    // A date field always holds a day: the user can neither step nor clear it to no date.
+    FieldBinding alwaysADay() const;
     // A record shown with an empty value here leaves the field as it was (the record shown
     // before keeps its choice there).
     FieldBinding emptyKeepsShown() const;

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -126,6 +127,11 @@ HeaderField HeaderField::offWhileViewing() const
     return changed(*this, [&](HeaderField &f) { f.offInViewing = true; });
 }
 
+HeaderField HeaderField::alwaysADay() const
+{
+    return changed(*this, [&](HeaderField &f) { f.holdsADay = true; });
+}
+
 HeaderField HeaderField::check(const Check &check) const
 {
     return changed(*this, [&](HeaderField &f) { f.checks.append(check); });
@@ -139,6 +145,11 @@ HeaderField HeaderField::as(Kind kind) const
 HeaderField HeaderField::on(const QString &page) const
 {
     return changed(*this, [&](HeaderField &f) { f.page = page; });
+}
+
+HeaderField HeaderField::across(int columns) const
+{
+    return changed(*this, [&](HeaderField &f) { f.span = columns; });
 }
 
 HeaderField HeaderField::labelled(const QString &labelName) const
@@ -293,11 +304,21 @@ void DocumentWindow::buildForm()
         case HeaderField::Kind::Text:
             box = new QLineEdit;
             break;
+        case HeaderField::Kind::Lines: {
+            auto *lines = new QPlainTextEdit;
+            lines->setTabChangesFocus(true);
+            // Three lines high, as a remark's box is drawn, not as high as a page.
+            lines->setMaximumHeight(lines->fontMetrics().lineSpacing() * 3 +
+                                    2 * lines->frameWidth() + 8);
+            box = lines;
+            break;
+        }
         }
         box->setObjectName(f.name);
         box->setEnabled(!f.disabled);
         FieldBinding showing;
         showing.entries = f.entries;
+        showing.holdsADay = f.holdsADay;
         declareShowing(*box, showing);
         QGridLayout *grid = fields;
         if (!f.page.isEmpty()) {
@@ -336,7 +357,7 @@ void DocumentWindow::buildForm()
         } else {
             if (label)
                 grid->addWidget(label, f.row, f.column * 2);
-            grid->addWidget(box, f.row, f.column * 2 + 1);
+            grid->addWidget(box, f.row, f.column * 2 + 1, 1, f.span * 2 - 1);
         }
         m_fields.insert(f.name, box);
         if (!m_document.enterMovesFields || (!m_document.enterMovesOnlyFrom.isEmpty() &&

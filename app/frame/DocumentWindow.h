@@ -31,8 +31,9 @@ namespace frame {
 // record lacks names a field the window fills itself).
 struct HeaderField {
     // A text box; a list that also takes typed text; a list only chosen from; a list of
-    // code-name entries that shows and reads a code; a date picker.
-    enum class Kind { Text, List, Choice, CodeList, Date };
+    // code-name entries that shows and reads a code; a date picker; a text box of several
+    // lines (Tab moves on from it).
+    enum class Kind { Text, List, Choice, CodeList, Date, Lines };
     QString name; // the field's object name
     QString label;
     Kind kind = Kind::Text;
@@ -42,6 +43,7 @@ struct HeaderField {
     bool locked = false; // filled by the window only, never typed into
     bool disabled = false; // greyed out in every state as well
     bool offInViewing = false; // greyed out while a document is only shown
+    bool holdsADay = false;    // a date picker the user cannot empty
     QList<Check> checks; // run when the field is left
     QString page;        // a page of the tab strip beside the lines; empty: above them
     QString labelName;   // the label's object name, for a window that rewords it
@@ -49,6 +51,7 @@ struct HeaderField {
     QString caption;         // a caption behind the field, its label before it (followedBy)
     QString labelButton;     // the button the label stands on (labelledOnButton)
     ListEntries entries = ListEntries::Trimmed; // how a list finds a stored text's entry
+    int span = 1; // the header columns it stands across, its label's and theirs
 
     // Filled by the window only, in every state.
     HeaderField fixed() const;
@@ -56,9 +59,13 @@ struct HeaderField {
     HeaderField off() const;
     // Disabled while a document is shown, enabled while one is added or modified.
     HeaderField offWhileViewing() const;
+    // A date picker that always holds a day: neither stepped nor cleared to no date.
+    HeaderField alwaysADay() const;
     HeaderField check(const Check &check) const;
     HeaderField as(Kind kind) const;
     HeaderField on(const QString &page) const;
+    // The field stands across that many header columns, its label's and theirs.
+    HeaderField across(int columns) const;
     // The label is known by this name (its text changes with what the field holds).
     HeaderField labelled(const QString &labelName) const;
     // The label stands after the field, as a unit behind a figure does ("月", "（天）").

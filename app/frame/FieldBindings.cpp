@@ -126,7 +126,9 @@ bool FieldBindings::checkField(const FieldBinding &f, Check::When time)
         if (!check.runsOn(time) || !check.runsIn(m_mode()))
             continue;
         const QString judged = check.readsTyped() ? fieldText(widget(f.name)) : value;
-        if (check.kind() == Check::Kind::LookUp ? lookUp(f, check, value.trimmed())
+        // A look-up searches with the key trimmed, or as typed where the check judges it so.
+        const QString key = check.readsTyped() ? judged : value.trimmed();
+        if (check.kind() == Check::Kind::LookUp ? lookUp(f, check, key)
                                                 : check.passes(judged, m_tableWidths.value(f.name)))
             continue;
         sayCheck(check.message());

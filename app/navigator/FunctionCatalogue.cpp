@@ -695,6 +695,11 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryCProPrice")});
     rows.append({QStringLiteral("Crp005"), QStringLiteral("采购变更通知单打印"),
                  QStringLiteral("FrmQueryCChange")});
+    // The purchase order's two prints, opened from its print panel by their window names.
+    rows.append({QStringLiteral("Crp006"), QStringLiteral("采购订单"),
+                 QStringLiteral("FrmQueryCPur")});
+    rows.append({QStringLiteral("Crp007"), QStringLiteral("采购来料跟进"),
+                 QStringLiteral("FrmQueryCPur2")});
     rows.append({QStringLiteral("Crp008"), QStringLiteral("供应商评估表打印"),
                  QStringLiteral("FrmQueryCScore")});
     rows.append({QStringLiteral("Prp001"), QStringLiteral("订单审核表打印"),

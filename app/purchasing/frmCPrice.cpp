@@ -404,8 +404,13 @@ void frmCPrice::ApplyRights()
                                   std::pair{u"cmdApprove"_s, right.ApprovedRight}})
         if (f == 1 || f == 0)
             button(name).setEnabled(f == 1);
+    refreshQuotationCommands();
+}
+
+// The commands of the viewing state; nothing to modify or delete while no quotation is shown.
+void frmCPrice::refreshQuotationCommands()
+{
     refreshCommands(!m_selPriceNo.isEmpty());
-    // Nothing to modify or delete while no quotation is shown.
     if (m_selPriceNo.isEmpty())
         for (Command c : {Command::Update, Command::Delete})
             commands().set(c, frame::CommandState::Off);
@@ -448,7 +453,7 @@ void frmCPrice::showFirstQuotation()
         t.selectNode(t.node(1));
         m_selPriceNo.clear();
         shell::ClearForm(*this);
-        refreshCommands(false);
+        refreshQuotationCommands();
     }
 }
 

@@ -50,6 +50,7 @@ private:
     void queryProductionOrder();
     void pickItems(int col, int row);
     void ApplyRights();
+    void refreshQuotationCommands();
     void LoadQuotationTree();
     void showFirstQuotation();
     void ShowPrice();

@@ -162,9 +162,9 @@ frame::DocumentDeclaration purchaseOrderWindow()
         .toolbarKind = frame::ToolbarKind::BandBar3,
         .enterMovesFields = false,
         .rereadsRights = true,
-        // The order form and the incoming-goods follow-up, open to whoever may print here.
-        .printPanel = {{u"Command2"_s, u"采购单"_s, u"FrmQueryCPur"_s, {}, false},
-                       {u"Command3"_s, u"采购来料查询"_s, u"FrmQueryCPur2"_s, {}, false}},
+        // The order form and the incoming-goods follow-up, each for whoever may run it.
+        .printPanel = {{u"Command2"_s, u"采购单"_s, u"FrmQueryCPur"_s, {}},
+                       {u"Command3"_s, u"采购来料查询"_s, u"FrmQueryCPur2"_s, {}}},
         .noLineChosen = u"请选中一行记录！"_s,
     };
 }

@@ -60,7 +60,7 @@ frame::CardDeclaration solutions()
                           .read(ReadAs::Trimmed)
                           .at(0, 0),
                       field(u"itemcode"_s, u"f_itemcode"_s, u"物料代码"_s)
-                          .check(Check::lookUp(item, {}).fills({u"f_itemname"_s}))
+                          .check(Check::lookUp(item, {}).fills({u"f_itemname"_s}).asTyped())
                           .at(1, 1),
                       field(u"itemname"_s, u"f_itemname"_s).at(1, 2),
                       field(u"createdby"_s, u"f_createdby"_s, u"更新人"_s)

@@ -19,6 +19,7 @@
 #include "rules/warehouse/clsBusWStockQtyi.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +38,26 @@ namespace {
 const QString CustNoField = u"txtCustNo"_s;
 const QString CustNameField = u"lblCustName"_s;
 
+// Keeps the customer finder on only while its box takes typing: a new note's customer is
+// chosen, a shown or modified note's stays.
+class FinderFollowsBox : public QObject {
+public:
+    FinderFollowsBox(QLineEdit &box, QAction &finder) : QObject(&box), m_finder(finder)
+    {
+        box.installEventFilter(this);
+        m_finder.setEnabled(!box.isReadOnly());
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ReadOnlyChange)
+            m_finder.setEnabled(!static_cast<QLineEdit *>(watched)->isReadOnly());
+        return false;
+    }
+
+private:
+    QAction &m_finder;
+};
+
 } // namespace
 
 CustomerStockNoteWindow::CustomerStockNoteWindow(frame::DocumentDeclaration declaration,
@@ -45,6 +66,7 @@ CustomerStockNoteWindow::CustomerStockNoteWindow(frame::DocumentDeclaration decl
 {
     auto *customer = qobject_cast<QLineEdit *>(field(CustNoField));
     QAction *finder = salesapp::frmQueryBCust::addButton(*customer);
+    new FinderFollowsBox(*customer, *finder);
     handle(finder, &QAction::triggered, [this, customer](bool) {
         if (windowMode() == WindowMode::Adding)
             salesapp::frmQueryBCust::pickInto(*customer, *this);

@@ -39,7 +39,7 @@ Grid::Grid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
                 if (m_applyingColumns || size == 0)
                     return;
                 GridColumn column = m_model->column(section + 1);
-                column.width = double(size) / charWidth();
+                column.width = widthOf(size);
                 m_applyingColumns = true;
                 m_model->setColumn(section + 1, column);
                 m_applyingColumns = false;
@@ -326,7 +326,7 @@ void Grid::fitColumnsToContent(int lastRow, double maxWidth)
         const int widest = std::max(header, metrics.horizontalAdvance(widestText.toString()));
         if (widest == 0)
             continue;
-        double needed = double(widest + padding) / charWidth();
+        double needed = double(widest) / charWidth();
         if (maxWidth > 0)
             needed = std::min(needed, maxWidth);
         if (needed > column(col).width)
@@ -490,6 +490,18 @@ int Grid::charWidth() const
     return std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('0')));
 }
 
+// The characters of a width are the cell's room for text: the cell's margins come on top, so
+// a date column nine wide shows a whole date and an eleven-digit number fits eleven.
+int Grid::pixelsOf(double width) const
+{
+    return int(std::lround(width * charWidth())) + cellPadding();
+}
+
+double Grid::widthOf(int pixels) const
+{
+    return std::max(0.0, double(pixels - cellPadding()) / charWidth());
+}
+
 void Grid::applyColumns()
 {
     if (m_applyingColumns)
@@ -500,7 +512,7 @@ void Grid::applyColumns()
         const bool hidden = c.hidden || c.width == 0;
         setColumnHidden(col - 1, hidden);
         if (!hidden)
-            setColumnWidth(col - 1, int(std::lround(c.width * charWidth())));
+            setColumnWidth(col - 1, pixelsOf(c.width));
     }
     m_applyingColumns = false;
 }

@@ -135,6 +135,9 @@ private:
     int charWidth() const;
     // The room a cell's text takes beside the text itself: the delegate's margins.
     int cellPadding() const;
+    // A column's width in pixels from its width in characters, and back.
+    int pixelsOf(double width) const;
+    double widthOf(int pixels) const;
     template <typename Change> void changeCell(int row, int col, Change change);
 
     GridModel *m_model = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QStyle>
 #include <QTemporaryDir>
 
 using frame::WindowMode;
@@ -281,6 +282,33 @@ TEST_F(Attachments, ASaveOfARecordDeletedMeanwhileFilesNoAttachment)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("更新的记录不存在，更新失败")});
     EXPECT_EQ(stored(), QString());
     EXPECT_FALSE(QFile::exists(server.filePath(QStringLiteral("a.txt"))));
+}
+
+// The list's columns as designed: names and paths take 200 characters, the other cells 60, and
+// the date of a file just picked shows whole in its column at the designed width, before the
+// list has fitted anything to its texts.
+TEST_F(Attachments, TheColumnsTakeTheirDesignedWidthsAndLengthsAndShowAPickedDateWhole)
+{
+    open();
+    click(Command::Add);
+    qe::widgets::Grid &g = window->attachments().grid();
+    const struct {
+        int col;
+        double width;
+        int most;
+    } cases[] = {{1, 15.87, 200}, {2, 9, 60},    {3, 7.87, 60},
+                 {4, 17.37, 200}, {5, 26, 200}, {6, 0, 60}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(g.column(c.col).width, c.width) << c.col;
+        EXPECT_EQ(g.column(c.col).format.maxLength, c.most) << c.col;
+    }
+    answers.append(file(QStringLiteral("a.txt"), "a"));
+    window->attachments().cmdAdd_Click();
+    ASSERT_EQ(g.colWidth(2), 9) << "not fitted yet";
+    // The delegate's text margins on both sides, and the grid line.
+    const int margins = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1;
+    EXPECT_GE(g.columnWidth(1), g.fontMetrics().horizontalAdvance(cell(1, 2)) + margins)
+        << cell(1, 2).toStdString();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 // What every start of the program files in a company's database: the function catalogue, the
 // special rights, the administrator's rights, also over a database an earlier build made.
@@ -168,28 +169,40 @@ TEST_F(CompanySetUp, EveryFunctionWindowIsFiledInTheCatalogue)
     EXPECT_TRUE(unfiled.isEmpty()) << qPrintable(unfiled.join(u' '));
 }
 
-// The payables' reports, which the supplier statement and prepayment windows open by window
+// The reports the supplier statement, prepayment and purchase-order windows open by window
 // name: a new company's catalogue files them, so its administrator opens them there.
-TEST_F(CompanySetUp, ItsAdministratorOpensThePayablesReportsFromTheirWindows)
+TEST_F(CompanySetUp, ItsAdministratorOpensTheReportsTheirWindowsOpenByName)
 {
     ASSERT_EQ(prepare(QStringLiteral("secret")), navigator::SetUpResult::Ready);
     program::registerClassesAndWindows(shell::WindowRegistry::instance());
     logIn(QStringLiteral("admin"), QStringLiteral("系统管理员"));
     auto &registry = shell::WindowRegistry::instance();
-    QWidget *statements = openWindow(QStringLiteral("frmFShouldPay"));
-    ASSERT_NE(statements, nullptr);
-    for (const char *button : {"Command2", "Command3"}) {
-        qe::test::clickCommand(*statements->findChild<toolbar::BandBar *>(), Command::Print);
-        auto *open = statements->findChild<QPushButton *>(QString::fromLatin1(button));
-        ASSERT_NE(open, nullptr) << button;
-        QTest::mouseClick(open, Qt::LeftButton);
+    // Each opener's Print, and where it shows a panel, each panel button after it.
+    const struct {
+        const char *opener;
+        std::vector<const char *> panelButtons;
+    } openers[] = {
+        {"frmFShouldPay", {"Command2", "Command3"}},
+        {"frmFSuppPreMoney", {nullptr}},
+        {"frmCPur", {"Command2", "Command3"}},
+    };
+    for (const auto &o : openers) {
+        QWidget *opener = openWindow(QString::fromLatin1(o.opener));
+        ASSERT_NE(opener, nullptr) << o.opener;
+        auto *toolbar = opener->findChild<toolbar::BandBar *>();
+        ASSERT_NE(toolbar, nullptr) << o.opener;
+        for (const char *button : o.panelButtons) {
+            qe::test::clickCommand(*toolbar, Command::Print);
+            if (!button)
+                continue;
+            auto *open = opener->findChild<QPushButton *>(QString::fromLatin1(button));
+            ASSERT_NE(open, nullptr) << o.opener << ' ' << button;
+            QTest::mouseClick(open, Qt::LeftButton);
+        }
     }
-    QWidget *prepayments = openWindow(QStringLiteral("frmFSuppPreMoney"));
-    ASSERT_NE(prepayments, nullptr);
-    qe::test::clickCommand(*prepayments->findChild<toolbar::BandBar *>(), Command::Print);
     EXPECT_EQ(messages.texts(), QStringList());
-    for (const char *report :
-         {"FrmQueryFShouldPay1", "FrmQueryFShouldPay2", "FrmQueryFSuppPreMoney"})
+    for (const char *report : {"FrmQueryFShouldPay1", "FrmQueryFShouldPay2",
+                               "FrmQueryFSuppPreMoney", "FrmQueryCPur", "FrmQueryCPur2"})
         EXPECT_NE(registry.openWindow(QString::fromLatin1(report)), nullptr) << report;
 }
 

@@ -289,6 +289,8 @@ TEST_F(SolutionWindow, AddSaveModifyAndDelete)
         << "only the deleted solution's own attachment rows go";
 }
 
+// The item number is searched as it was entered: a leading blank finds no item, and blanks
+// alone are searched too (they find none and empty both boxes).
 TEST_F(SolutionWindow, ItemLookupFillsOrEmptiesTheItem)
 {
     qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName) values "
@@ -299,7 +301,7 @@ TEST_F(SolutionWindow, ItemLookupFillsOrEmptiesTheItem)
         const char *typed;
         const char *code;
         const char *name;
-    } cases[] = {{"A1", "A1", "电机"}, {"ZZ", "", ""}};
+    } cases[] = {{"A1", "A1", "电机"}, {"ZZ", "", ""}, {" A1", "", ""}, {"   ", "", ""}};
     // The code is left for the next box as a clerk leaves it, in the window in front.
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));

@@ -3,6 +3,7 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "tests/support/DateClearing.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -84,6 +85,25 @@ TEST_F(ExpenseClaims, TheHeaderDatesArePickersThatFillTheirLineColumns)
         for (int row = 1; row <= 2; ++row)
             EXPECT_EQ(grid().text(row, col), day) << name.toStdString() << " row " << row;
     }
+}
+
+// The three date pickers always hold a day: stepped below their lowest day or cleared, they
+// keep it.
+TEST_F(ExpenseClaims, TheDatePickersAlwaysHoldADay)
+{
+    open();
+    click(Command::Add);
+    for (const QString &name : {u"txtRefDate"_s, u"txtDueDate"_s, u"txtTaxDate"_s}) {
+        auto *picker = qobject_cast<qe::widgets::DateEdit *>(window->field(name));
+        ASSERT_TRUE(picker) << name.toStdString();
+        for (const qe::test::DateClearing &way : qe::test::dateClearings()) {
+            SCOPED_TRACE(name.toStdString() + " " + way.name);
+            way.clear(*picker);
+            EXPECT_FALSE(picker->isEmpty());
+            EXPECT_EQ(window->fieldText(name), u"1899-12-31"_s);
+        }
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
 TEST_F(ExpenseClaims, AClaimIsNumberedByItsDaySavedWithItsLinesAndListed)

@@ -17,6 +17,7 @@
 #include "tests/support/GridTyping.h"
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -403,6 +404,29 @@ TEST_F(IssueWindow, EnterMovesOnFromItsHeaderFieldsButNotTheReference)
     EXPECT_FALSE(journal->isEnabled());
     for (const char *box : {"txtDocNo", "txtDocDate", "txtjrnlmemo"})
         EXPECT_FALSE(window->field(QString::fromLatin1(box))->isEnabled()) << box;
+}
+
+// The remark is a box of several lines, open only while a document is entered: a remark of two
+// lines is stored and shown again as it was typed, and Tab moves on from it as from any box.
+TEST_F(IssueWindow, TheRemarkIsABoxOfSeveralLines)
+{
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")}});
+    auto *remark = qobject_cast<QPlainTextEdit *>(window->field(QStringLiteral("txtComments")));
+    ASSERT_NE(remark, nullptr);
+    EXPECT_FALSE(remark->isReadOnly());
+    remark->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(remark, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), remark);
+    EXPECT_EQ(remark->toPlainText(), QString());
+    remark->setPlainText(QStringLiteral("第一行\n第二行"));
+    save();
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Comments from t_Oige")),
+              QStringLiteral("第一行\n第二行"));
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtComments")), QStringLiteral("第一行\n第二行"));
+    EXPECT_TRUE(remark->isReadOnly());
 }
 
 TEST_F(IssueWindow, EnterFollowsTheIssuesTabOrder)

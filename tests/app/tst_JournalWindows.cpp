@@ -13,6 +13,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "platform/widgets/WheelToArrowKeys.h"
+#include "tests/support/DateClearing.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -849,6 +850,29 @@ TEST_F(JournalWindows, ALinesDateCellsTakeADayFrom1990To2100)
         click(Command::Null);
         close();
     }
+}
+
+// The three date pickers always hold a day: stepped below their lowest day or cleared, they
+// keep it, in the template, the entry and the voucher window alike.
+TEST_F(JournalWindows, TheDatePickersAlwaysHoldADay)
+{
+    for (const QString &form : {u"FrmAOtrt"_s, u"FrmAOjdt"_s, u"FrmAObtd"_s}) {
+        open(form);
+        click(Command::Add);
+        for (const QString &name : {u"txtRefDate"_s, u"txtDueDate"_s, u"txtTaxDate"_s}) {
+            auto *picker = qobject_cast<qe::widgets::DateEdit *>(window->field(name));
+            ASSERT_TRUE(picker) << name.toStdString();
+            for (const qe::test::DateClearing &way : qe::test::dateClearings()) {
+                SCOPED_TRACE(form.toStdString() + " " + name.toStdString() + " " + way.name);
+                way.clear(*picker);
+                EXPECT_FALSE(picker->isEmpty());
+                EXPECT_EQ(window->fieldText(name), u"1899-12-31"_s);
+            }
+        }
+        click(Command::Null);
+        close();
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
 // The three date pickers are greyed out while a document is only shown and open while one is

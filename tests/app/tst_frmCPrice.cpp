@@ -612,6 +612,28 @@ TEST_F(QuotationWindow, CancelOnAnEmptyTreeLeavesTheEntryEmpty)
     EXPECT_FALSE(window->lineButton(QStringLiteral("cmdAdd"))->isEnabled());
 }
 
+// With no quotation left to show, at opening or after the last one is deleted, the root is
+// selected and Modify and Delete are off.
+TEST_F(QuotationWindow, WithNoQuotationLeftModifyAndDeleteAreOff)
+{
+    for (const bool deletesLast : {false, true}) {
+        SCOPED_TRACE(deletesLast ? "after deleting the last" : "at opening");
+        qe::test::execute(QStringLiteral("delete from T_CPriceh"));
+        qe::test::execute(QStringLiteral("delete from T_CPricei"));
+        open();
+        if (deletesLast) {
+            startQuotation();
+            click(Command::Save);
+            ASSERT_EQ(usable(), QStringLiteral("AMDP"));
+            messages.answerNext(qe::ui::Answer::Ok);
+            click(Command::Delete);
+        }
+        EXPECT_EQ(window->tree().currentItem(), window->tree().node(1));
+        EXPECT_EQ(usable(), QStringLiteral("AP"));
+        close();
+    }
+}
+
 TEST_F(QuotationWindow, TheSupplierNumberFillsTheHeaderAndLeavingItTakesTheTermsAgain)
 {
     qe::test::execute(QStringLiteral(

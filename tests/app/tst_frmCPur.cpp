@@ -237,6 +237,40 @@ TEST_F(PurchaseOrderWindow, AnItemNotBoughtAnyMoreEmptiesTheLine)
     EXPECT_EQ(window->grid().text(1, frmCPur::Qty), QString());
 }
 
+// A line typed by hand takes its quantity from the requisition or the batch it names; naming
+// both is said, and the item is still looked up and priced.
+TEST_F(PurchaseOrderWindow, AHandTypedLineTakesItsQuantityFromItsRequisitionOrBatch)
+{
+    const struct {
+        const char *req;
+        const char *batch;
+        const char *said;
+        const char *need;
+        const char *qty;
+    } cases[] = {{"900", "", "", "70", "70"},
+                 {"", "700", "", "100", "100"},
+                 {"900", "700", "订单批号或者请购单号只允许输入其中的一个，请重新输入！", "", "1"}};
+    open();
+    click(Command::Add);
+    box("txtProviderNo").setText(QStringLiteral("S1"));
+    box("txtDueDate").setText(QDate::currentDate().toString(Qt::ISODate));
+    auto &g = window->grid();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.qty);
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
+        const int row = g.maxRows();
+        g.setText(row, frmCPur::ReqNo, QString::fromUtf8(c.req));
+        g.setText(row, frmCPur::ProdNo, QString::fromUtf8(c.batch));
+        messages.clear();
+        qe::test::typeIntoCell(g, row, frmCPur::Item, QStringLiteral("M1"));
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(g.text(row, frmCPur::NeedQty), QString::fromUtf8(c.need));
+        EXPECT_EQ(g.text(row, frmCPur::Qty), QString::fromUtf8(c.qty));
+        EXPECT_EQ(g.text(row, frmCPur::Name), QStringLiteral("电阻"));
+        EXPECT_EQ(g.text(row, frmCPur::Currency), QStringLiteral("RMB"));
+    }
+}
+
 TEST_F(PurchaseOrderWindow, LineAmountsAndTotalsFollowTheGrid)
 {
     open();
@@ -464,6 +498,41 @@ TEST_F(PurchaseOrderWindow, AddProposesTheDaysNextNumber)
     click(Command::Add);
     EXPECT_EQ(window->fieldText(QStringLiteral("txtPurNo")), QString::number(first + 5));
     EXPECT_TRUE(window->findChild<QAbstractButton *>(QStringLiteral("optVerMode1"))->isChecked());
+}
+
+// The tree lists the orders of the last twelve months by month, highest number first, and the
+// window opens on node 3, the newest month's highest order; the first day of the month eleven
+// months back is no longer listed.
+TEST_F(PurchaseOrderWindow, TheTreeListsTheMonthsNewestFirstAndOpensOnTheHighestOrder)
+{
+    const qint64 first = firstOfToday();
+    storeOrder(first);
+    storeOrder(first + 1);
+    for (const char *day : {"curdate() - interval 1 month",
+                            "date_format(curdate() - interval 11 month, '%Y-%m-01')"})
+        execute(QStringLiteral("insert into T_CPurh (F_PurNo, F_PurDate, F_ProviderNo, F_Status) "
+                               "select date_format(d, '%Y%m%d') * 1000 + 1, d, 'S1', 2 from "
+                               "(select date(%1) d) t")
+                    .arg(QLatin1StringView(day)));
+    const QString lastMonth = scalarText(QStringLiteral(
+        "select date_format(curdate() - interval 1 month, '%Y%m%d001')"));
+    open();
+    auto &t = window->tree();
+    QTreeWidgetItem *root = t.node(1);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->text(0), QStringLiteral("最近12个月的采购单"));
+    EXPECT_TRUE(root->isExpanded());
+    ASSERT_EQ(root->childCount(), 2);
+    const QString month = QString::number(first);
+    EXPECT_EQ(root->child(0)->text(0),
+              month.left(4) + QStringLiteral("年") + month.mid(4, 2) + QStringLiteral("月采购单"));
+    ASSERT_EQ(root->child(0)->childCount(), 2);
+    EXPECT_EQ(root->child(0)->child(0)->text(0), QString::number(first + 1));
+    EXPECT_EQ(root->child(0)->child(1)->text(0), QString::number(first));
+    ASSERT_EQ(root->child(1)->childCount(), 1);
+    EXPECT_EQ(root->child(1)->child(0)->text(0), lastMonth);
+    EXPECT_EQ(t.currentItem(), t.node(3));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtPurNo")), QString::number(first + 1));
 }
 
 TEST_F(PurchaseOrderWindow, TheFinderBringsTheChosenOrderIntoTheWindow)
@@ -782,22 +851,34 @@ TEST_F(PurchaseOrderWindow, TheCalendarWritesTheChosenDeliveryDateWhileAdding)
 
 } // namespace
 
-// Print shows the panel of the two prints; each opens its window for whoever may print here,
-// though neither is an entry of the function catalogue.
-TEST_F(PurchaseOrderWindow, ThePrintPanelOpensItsPrintWindowsUnchecked)
+// Print shows the panel of the two prints; each opens its window for whoever may run it, and
+// one the user may not run is refused under the order window's caption.
+TEST_F(PurchaseOrderWindow, ThePrintPanelOpensThePrintsTheUserMayRun)
 {
     shell::WindowRegistry::instance().add(QStringLiteral("FrmQueryCPur2"),
                                           [] { return new purchapp::FrmQueryCPur2; });
+    execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                           "('Crp006', '采购订单', 'FrmQueryCPur'), "
+                           "('Crp007', '采购来料跟进', 'FrmQueryCPur2')"));
+    execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values "
+                           "('U1', 'Crp007', 1)"));
     open();
     QWidget *panel = window->printPanel();
     ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->isVisible());
     click(Command::Print);
     EXPECT_TRUE(panel->isVisible());
+    QTest::mouseClick(panel->findChild<QAbstractButton *>(QStringLiteral("Command2")),
+                      Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(said(), QStringLiteral("对不起，您没有查看本表单的权限！"));
+    EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmQueryCPur")),
+              nullptr);
+    click(Command::Print);
     QTest::mouseClick(panel->findChild<QAbstractButton *>(QStringLiteral("Command3")),
                       Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(said(), QString());
     QWidget *followUp =
         shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmQueryCPur2"));
     ASSERT_TRUE(followUp);

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,16 @@ protected:
     {
         Grid &g = finder->list();
         return g.visualRect(g.model()->index(row - 1, col - 1)).center();
+    }
+    // Where a tick cell draws its box: at the cell's left, beside the cell's margin, however
+    // wide the column is.
+    QPoint tickBox(int row, int col) const
+    {
+        Grid &g = finder->list();
+        const QRect cell = g.visualRect(g.model()->index(row - 1, col - 1));
+        const int margin = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+        const int box = g.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &g);
+        return {cell.left() + margin + box / 2, cell.center().y()};
     }
     // The list comes in the database's order, so cases name the item they click.
     int rowOf(const QString &number, int col = 1) const
@@ -262,7 +273,7 @@ TEST_F(ItemFinder, TickedItemsFillDownSkippingHeldOnesAndGrowTheGridOnlyAsNeeded
         const QString number = finder->list().text(row, 2);
         if (number == u"I2")
             continue;
-        QTest::mouseClick(finder->list().viewport(), Qt::LeftButton, {}, cellCentre(row, 1));
+        QTest::mouseClick(finder->list().viewport(), Qt::LeftButton, {}, tickBox(row, 1));
         ASSERT_EQ(finder->list().text(row, 1), QStringLiteral("1")) << number.toStdString();
         if (number != u"I5")
             expected << number;

@@ -12,6 +12,7 @@
 #include "tests/support/PdfText.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -174,6 +175,26 @@ TEST_F(ShippingWindow, QueryAndRefreshStayOff)
             EXPECT_FALSE(button->isEnabled()) << int(command) << adding;
         }
     }
+}
+
+// The customer finder is on only while a new note's customer is chosen: off while a note is
+// shown, modified, after its save and after a cancel.
+TEST_F(ShippingWindow, TheCustomerFinderIsOnOnlyWhileANoteIsAdded)
+{
+    open();
+    const auto finderOn = [this] {
+        const QAction *finder = window->findChild<QAction *>(QStringLiteral("cmdQueryBCust"));
+        return finder && finder->isEnabled();
+    };
+    EXPECT_FALSE(finderOn()) << "empty window";
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    EXPECT_TRUE(finderOn()) << "adding";
+    click(Command::Save);
+    EXPECT_FALSE(finderOn()) << "saved note shown";
+    click(Command::Update);
+    EXPECT_FALSE(finderOn()) << "modifying";
+    click(Command::Null);
+    EXPECT_FALSE(finderOn()) << "cancelled";
 }
 
 TEST_F(ShippingWindow, ALineRefusedAtTheSaveLeavesNoPartOfTheNote)

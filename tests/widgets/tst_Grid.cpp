@@ -567,6 +567,27 @@ TEST_F(GridTest, ColumnsFitWhatTheyShowOnceTheWritesAreDone)
     EXPECT_EQ(grid.colWidth(4), 20);
 }
 
+// A column's designed width is room for that many digits beside the cell's margins, so the
+// longest value a design gives a column shows whole before any fitting has run: a date in a
+// column nine wide, eleven digits in eleven, a three-digit line number in 3.87.
+TEST_F(GridTest, AColumnOfItsDesignedWidthShowsItsLongestValueWhole)
+{
+    const struct {
+        double width;
+        const char *text;
+    } cases[] = {{9, "2026-12-20"}, {11, "20261218001"}, {3.87, "999"}, {8, "12:30:59"}};
+    // The delegate's text margins on both sides, and the grid line.
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        grid.setColWidth(1, c.width);
+        grid.setText(1, 1, QString::fromLatin1(c.text));
+        EXPECT_GE(grid.columnWidth(0),
+                  grid.fontMetrics().horizontalAdvance(QString::fromLatin1(c.text)) + margins);
+        EXPECT_EQ(grid.colWidth(1), c.width);
+    }
+}
+
 // Moving to a cell scrolls the grid sideways only where the cell's start is out of view or
 // the part that shows has no room for its text: a wide empty cell next to the key leaves the
 // key in sight, a long text or a cell beyond the right edge is brought into view.

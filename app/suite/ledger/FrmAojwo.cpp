@@ -85,8 +85,13 @@ frame::DocumentDeclaration claimDeclaration()
                            const QString &property) {
         return frame::listField(name, label, row, col, property).as(HeaderField::Kind::Choice);
     };
-    // The three dates are picked (or typed whole) in date pickers.
-    constexpr auto Date = HeaderField::Kind::Date;
+    // The three dates are picked (or typed whole) in date pickers that always hold a day.
+    const auto date = [](const QString &name, const QString &label, int col,
+                         const QString &property) {
+        return frame::textField(name, label, 1, col, property)
+            .as(HeaderField::Kind::Date)
+            .alwaysADay();
+    };
     return {
         .window = {.formName = u"FrmAojwo"_s,
                    .caption = u"费用报销"_s,
@@ -103,9 +108,9 @@ frame::DocumentDeclaration claimDeclaration()
         .fields = {choice(u"cboSeries"_s, u"类型"_s, 0, 0, u"Series"_s),
                    frame::textField(u"txtNumber"_s, u"单据编号"_s, 0, 1, u"Number"_s),
                    frame::textField(u"txtTransId"_s, u"交易号"_s, 0, 2, u"TransId"_s),
-                   frame::textField(u"txtRefDate"_s, u"填写日期"_s, 1, 0, u"RefDate"_s).as(Date),
-                   frame::textField(u"txtDueDate"_s, u"报销日期"_s, 1, 1, u"DueDate"_s).as(Date),
-                   frame::textField(u"txtTaxDate"_s, u"记帐日期"_s, 1, 2, u"TaxDate"_s).as(Date),
+                   date(u"txtRefDate"_s, u"填写日期"_s, 0, u"RefDate"_s),
+                   date(u"txtDueDate"_s, u"报销日期"_s, 1, u"DueDate"_s),
+                   date(u"txtTaxDate"_s, u"记帐日期"_s, 2, u"TaxDate"_s),
                    frame::textField(u"txtRef1"_s, u"参考1"_s, 2, 0, u"Ref1"_s),
                    frame::textField(u"txtRef2"_s, u"参考2"_s, 2, 1, u"Ref2"_s),
                    frame::textField(u"txtTransType"_s, u"交易类型"_s, 2, 2, u"TransType"_s),

@@ -767,12 +767,8 @@ void JournalWindow::dateEdited(const QString &field, int col)
 
 bool JournalWindow::readHeader(qe::Record &header)
 {
-    const std::optional<QDate> day = frame::dateValue(fieldText(u"txtRefDate"_s));
-    if (!day) {
-        say(u"过帐日期不正确，请检查"_s);
-        field(u"txtRefDate"_s)->setFocus();
-        return false;
-    }
+    // The posting date's picker always holds a day.
+    const qe::OleDate day = qobject_cast<qe::widgets::DateEdit *>(field(u"txtRefDate"_s))->value();
     if (m_mode == WindowMode::Adding) {
         // Another workstation may have taken the id or the number meanwhile.
         const double maxId = highestTransId();
@@ -780,7 +776,7 @@ bool JournalWindow::readHeader(qe::Record &header)
             say(u"生成的交易号已存在，系统自动处理交易号为"_s + digits(maxId + 1));
             setFieldText(u"txtTransId"_s, digits(maxId + 1));
         }
-        const double maxNumber = highestNumber(qe::OleDate::fromDate(*day));
+        const double maxNumber = highestNumber(day);
         if (frame::numericValue(fieldText(u"txtNumber"_s)) <= maxNumber) {
             say(u"生成的编号已存在，系统自动处理编号为"_s + digits(maxNumber + 1));
             setFieldText(u"txtNumber"_s, digits(maxNumber + 1));

@@ -106,10 +106,10 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
                                      const QString &property) {
         return frame::textField(field, labels.value(field, label), row, col, property);
     };
-    // The three dates are picked (or typed whole) in date pickers; an entry's and a voucher's
-    // are greyed out while the document is only shown.
+    // The three dates are picked (or typed whole) in date pickers that always hold a day; an
+    // entry's and a voucher's are greyed out while the document is only shown.
     const auto Date = [templates](frame::HeaderField f) {
-        f = f.as(frame::HeaderField::Kind::Date);
+        f = f.as(frame::HeaderField::Kind::Date).alwaysADay();
         return templates ? f : f.offWhileViewing();
     };
     // What a save asks of every line before it is written.

@@ -90,6 +90,14 @@ std::optional<QVariantMap> itemOf(const QString &itemNo)
                        {u"SItemNo"_s, item->SuppCardNum}};
 }
 
+// The remark is a box of several lines across the header's width.
+frame::HeaderField remarks()
+{
+    return frame::textField(u"txtComments"_s, u"备注"_s, 3, 0, u"Comments"_s)
+        .as(frame::HeaderField::Kind::Lines)
+        .across(2);
+}
+
 // A revaluation names no partner: a reference and the posting date instead.
 QList<frame::HeaderField> revaluationFields()
 {
@@ -97,7 +105,7 @@ QList<frame::HeaderField> revaluationFields()
                 .as(frame::HeaderField::Kind::Choice),
             frame::textField(u"txtRef1"_s, u"参考1"_s, 1, 0, u"Ref1"_s),
             frame::textField(u"txtjrnlmemo"_s, {}, 2, 0, u"jrnlMemo"_s).off(),
-            frame::textField(u"txtComments"_s, u"备注"_s, 3, 0, u"Comments"_s),
+            remarks(),
             frame::textField(NumberField, u"单据编号"_s, 0, 1, u"DocNo"_s).off(),
             frame::textField(DateField, u"单据日期"_s, 1, 1, u"DocDate"_s).off(),
             frame::textField(u"txtDueDate"_s, u"过帐日期"_s, 2, 1, u"DueDate"_s)};
@@ -157,7 +165,7 @@ QList<frame::HeaderField> fieldsOf(const GoodsDocumentDeclaration &g)
         frame::listField(OrderTypeField, u"订单类型"_s, 1, 0, u"OrderType"_s)
             .as(frame::HeaderField::Kind::Choice),
         frame::textField(u"txtPartNo"_s, u"参考编号"_s, 2, 0, u"PartNo"_s),
-        frame::textField(u"txtComments"_s, u"备注"_s, 3, 0, u"Comments"_s),
+        remarks(),
         frame::textField(NumberField, u"单据编号"_s, 0, 1, u"DocNo"_s).off(),
         frame::textField(DateField, u"单据日期"_s, 1, 1, u"DocDate"_s).off(),
         frame::textField(u"txtjrnlmemo"_s, {}, 2, 1, u"jrnlMemo"_s).off()};
