@@ -16,9 +16,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A note number as the plain number it is; an order or batch number of nought shows empty.
+QString plain(double value)
+{
+    return QString::number(value, 'f', 0);
+}
+
 QString whole(double value)
 {
-    return value == 0 ? QString() : QString::number(value, 'f', 0);
+    return value == 0 ? QString() : plain(value);
 }
 
 // What both kinds of statement read and write alike: currencies, rates, the charge lines
@@ -144,7 +150,7 @@ public:
             QList<core::clsFShouldReceivei> lines;
             if (finrules::clsBusFShouldReceivei().QueryAll(lines, number) == 1)
                 for (const auto &l : lines)
-                    rows.append({whole(l.OutNo), whole(l.ProdNo), l.COrderNo, l.CItemNo, l.ItemNo,
+                    rows.append({plain(l.OutNo), whole(l.ProdNo), l.COrderNo, l.CItemNo, l.ItemNo,
                                  figure(l.Qty, 6, {}), l.CurrencyID, figure(l.Price, 4, {}),
                                  figure(l.Value, 2), figure(l.PaySumPrice, 2), l.Remark});
             return rows;
@@ -152,7 +158,7 @@ public:
         QList<core::clsFShouldReceives> lines;
         if (finrules::clsBusFShouldReceives().QueryAll(lines, number) == 1)
             for (const auto &l : lines)
-                rows.append({whole(l.Outbkno), whole(l.ProdNo), l.COrderNo, l.CItemNo, l.ItemNo,
+                rows.append({plain(l.Outbkno), whole(l.ProdNo), l.COrderNo, l.CItemNo, l.ItemNo,
                              figure(l.Qty, 6, {}), l.CurrencyID, figure(l.Price, 4, {}),
                              figure(l.Value, 2), l.Remark});
         return rows;
@@ -214,7 +220,7 @@ public:
             QList<core::clsFShouldPayi> lines;
             if (finrules::clsBusFShouldPayi().QueryAll(lines, number) == 1)
                 for (const auto &l : lines)
-                    rows.append({whole(l.ItemINo), whole(l.PurNo), l.ItemNo, figure(l.Qty, 4, {}),
+                    rows.append({plain(l.ItemINo), whole(l.PurNo), l.ItemNo, figure(l.Qty, 4, {}),
                                  l.CurrencyID, figure(l.Price, 4, {}), figure(l.Value, 2),
                                  figure(l.PaySumPrice, 2), l.Remark});
             return rows;
@@ -222,7 +228,7 @@ public:
         QList<core::clsFShouldPays> lines;
         if (finrules::clsBusFShouldPays().QueryAll(lines, number) == 1)
             for (const auto &l : lines)
-                rows.append({whole(l.BackNo), whole(l.PurNo), l.ItemNo, figure(l.BackQty, 4, {}),
+                rows.append({plain(l.BackNo), whole(l.PurNo), l.ItemNo, figure(l.BackQty, 4, {}),
                              l.CurrencyID, figure(l.Price, 4, {}), figure(l.Value, 2), l.Remark});
         return rows;
     }

@@ -129,6 +129,32 @@ TEST_F(StatementWindows, TheTreeListsStatementsByPartnerAndShowsTheFirst)
     close();
 }
 
+// A line's note number is shown as the plain number it is, nought too; its order or batch
+// number of nought shows empty. In both windows, on their goods and their return lines.
+TEST_F(StatementWindows, ANoteNumberShowsPlainAndABatchOfNoughtEmpty)
+{
+    qe::test::execute(u"insert into T_FShouldReceivei (F_AccNo, F_OutNo, F_ProdNo, F_ItemNo) "
+                      "values (20260105001, 0, 0, 'I9')"_s);
+    qe::test::execute(u"insert into T_FShouldReceives (F_AccNo, F_OutbkNo, F_ProdNo, F_ItemNo) "
+                      "values (20260105001, 0, 0, 'I9')"_s);
+    qe::test::execute(u"insert into T_FShouldPayi (F_AccNo, F_ItemINo, F_PurNo, F_ItemNo) "
+                      "values (20260110001, 0, 0, 'I9')"_s);
+    qe::test::execute(u"insert into T_FShouldPays (F_AccNo, F_BackNo, F_PurNo, F_ItemNo) "
+                      "values (20260110001, 0, 0, 'I9')"_s);
+    for (const QString &name : {u"frmFShouldReceive"_s, u"frmFShouldPay"_s}) {
+        open(name);
+        for (int kind : {0, 1}) {
+            QStringList shown;
+            const auto &lines = window->grid(kind);
+            for (int row = 1; row <= lines.maxRows(); ++row)
+                shown.append(lines.text(row, 1) + u'|' + lines.text(row, 2));
+            EXPECT_TRUE(shown.contains(u"0|"_s))
+                << name.toStdString() << " " << kind << " " << shown.join(u' ').toStdString();
+        }
+        close();
+    }
+}
+
 // Every statement shown is settled in the national currency: one picked in the tree after
 // the activation is given it too, in both statement windows.
 TEST_F(StatementWindows, AStatementPickedInTheTreeTakesTheNationalCurrency)
