@@ -128,18 +128,15 @@ frmLowStoreItem::frmLowStoreItem(QWidget *parent)
     layout->addWidget(label);
     layout->addWidget(list, 1);
     resize(220, 360);
-    handle(list, &QListWidget::itemDoubleClicked, [this](QListWidgetItem *) { List1_DblClick(); });
-}
-
-void frmLowStoreItem::List1_DblClick()
-{
-    const QListWidgetItem *item = findChild<QListWidget *>(u"List1"_s)->currentItem();
-    auto *low = qobject_cast<frmWItemLowWarn *>(
-        shell::WindowRegistry::instance().window(u"frmWItemLowWarn"_s));
-    if (!item || !low)
-        return;
-    shell::WindowRegistry::showInFront(*low);
-    low->showItem(item->text());
+    handle(list, &QListWidget::itemDoubleClicked, [](QListWidgetItem *item) {
+        auto *low = qobject_cast<frmWItemLowWarn *>(
+            shell::WindowRegistry::instance().window(u"frmWItemLowWarn"_s));
+        if (!low)
+            return;
+        low->show();
+        low->raise();
+        low->showItem(item->text());
+    });
 }
 
 void frmLowStoreItem::Form_Load()

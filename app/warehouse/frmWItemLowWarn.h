@@ -44,9 +44,6 @@ class frmLowStoreItem : public frame::FunctionWindow {
 public:
     explicit frmLowStoreItem(QWidget *parent = nullptr);
 
-    // Brings the low-stock list forward on the item chosen in the list.
-    void List1_DblClick();
-
 protected:
     void Form_Load() override;
 };

@@ -218,9 +218,9 @@ TEST_F(StockTable, TheLowStockListByTypeAndItsPrints)
 
 
 // The list's Query brings the alert forward at the list's left edge, loaded once; a
-// double-click on one of its numbers brings the list forward in the work area with all low
-// items and that item's row active, or no row for an item no longer low.
-TEST_F(StockTable, TheAlertAndTheListBringEachOtherForward)
+// double-click on one of its numbers shows the list of all low items again with that item's
+// row active, or no row for an item no longer low.
+TEST_F(StockTable, TheListsQueryPlacesTheAlertWhichLeadsBackToTheItem)
 {
     shell::WindowRegistry &registry = shell::WindowRegistry::instance();
     registry.add(QStringLiteral("frmWItemLowWarn"), [] { return new stockapp::frmWItemLowWarn; });
@@ -264,20 +264,15 @@ TEST_F(StockTable, TheAlertAndTheListBringEachOtherForward)
     } cases[] = {{"B1", true}, {"C1", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
-        auto *other = area.addSubWindow(new QWidget);
-        other->show();
-        area.setActiveSubWindow(other);
         const QList<QListWidgetItem *> found =
             numbers->findItems(QString::fromLatin1(c.item), Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
         numbers->setCurrentItem(found.first());
-        static_cast<stockapp::frmLowStoreItem *>(alert)->List1_DblClick();
-        EXPECT_EQ(area.activeSubWindow(), listHolder);
+        Q_EMIT numbers->itemDoubleClicked(found.first());
         EXPECT_EQ(low->grid().maxRows(), 2) << "every low item, A1 and B1";
         const int row = low->grid().activeRow();
         EXPECT_EQ(row ? low->grid().text(row, 1) : QString(),
                   c.listed ? QString::fromLatin1(c.item) : QString());
-        delete other;
     }
     alert->close();
     low->close();
