@@ -407,11 +407,13 @@ void frmWItemChkOut::UpdateOrderInQty(const core::clsWItemChkOuti &line, double 
     db.exec({u"update T_BOrderi set F_InQty = F_InQty - ? where F_ProdNo = ?"_s, {qty, batch}});
     if (source() != 2)
         return;
-    // The outsourcing line is open again once less than ordered is in.
-    db.exec({u"update T_BOutMakei set F_InQty = F_InQty - ?, "
-             "F_Status = if(F_InQty >= F_OrdoutQty, 1, 0) "
+    db.exec({u"update T_BOutMakei set F_InQty = F_InQty - ? "
              "where F_OrderOutNo = ? and F_ProdNo = ?"_s,
              {qty, qe::db::exactNumber(line.OrderOutNo), batch}});
+    // Every outsourcing line's status follows what is in of it: closed once all it ordered is
+    // in, open while less is.
+    db.exec({u"update T_BOutMakei set F_Status = 1 where F_InQty >= F_OrdoutQty"_s, {}});
+    db.exec({u"update T_BOutMakei set F_Status = 0 where F_InQty < F_OrdoutQty"_s, {}});
 }
 
 qe::OleDate frmWItemChkOut::GetPayDate(qe::OleDate date, int days, int payDay, int months)

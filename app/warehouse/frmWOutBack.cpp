@@ -542,6 +542,9 @@ void frmWOutBack::FillHeaderRecord(core::clsWOutBackh &note, double number)
 
 void frmWOutBack::SaveClick()
 {
+    // The lines' keys open again first, whatever the save then finds.
+    for (int col : {int(ProdNo), int(OutNo), int(Place)})
+        grid().setColumnLocked(col, false);
     if (!m_capture.checkPicks(fieldText(NumberField)))
         return;
     const bool adding = windowMode() == WindowMode::Adding;
@@ -569,8 +572,6 @@ void frmWOutBack::SaveClick()
     };
     if ((adding ? saveNewNote(note.Outbkno, write) : write()) != 1)
         return;
-    for (int col : {int(ProdNo), int(OutNo), int(Place)})
-        grid().setColumnLocked(col, false);
     LoadTree();
     tree().setEnabled(true);
     selectDocumentNode(digits(note.Outbkno));

@@ -308,6 +308,25 @@ TEST_F(ProductReturnWindow, ADeductionLeavesAnotherSuppliersLineOfTheSameKeys)
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_FShouldPays")), QStringLiteral("1"));
 }
 
+// A return to an outsourcer sets the status of every outsourcing line after what is in of it,
+// also of lines of other orders whose status was set otherwise.
+TEST_F(ProductReturnWindow, AnOutsourcerReturnSetsEveryOutsourcingLinesStatusAfterItsQuantity)
+{
+    execute(QStringLiteral("insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo, "
+                           "F_OrdoutQty, F_InQty, F_Status) values "
+                           "(600, 200, 'A1', 5, 5, 2), (700, 300, 'A1', 5, 3, 1)"));
+    const auto statuses = [] {
+        return scalarText(QStringLiteral("select group_concat(F_OrderOutNo, '=', F_Status "
+                                         "order by F_OrderOutNo) from T_BOutMakei"));
+    };
+    open();
+    addReturn();
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("4"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(statuses(), QStringLiteral("500=0,600=1,700=0"));
+}
+
 TEST_F(ProductReturnWindow, AModifiedLineKeepsTheCostItWasStampedWith)
 {
     execute(QStringLiteral("update T_WStockQtyi set F_StockPrice = 7, F_CurrencyID = 'RMB'"));

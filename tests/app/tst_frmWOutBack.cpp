@@ -167,6 +167,27 @@ TEST_F(SalesReturnWindow, AModifiedLineKeepsTheCostItWasStampedWith)
 
 // A place added while the window is open is offered with the next note shown and the next
 // line added.
+// Modify locks a stored line's batch, shipping note and place; Save opens them again before
+// it checks anything, so a refused save leaves them open while the note is still modified.
+TEST_F(SalesReturnWindow, ASaveOpensTheLinesKeysAgainAlsoWhenItIsRefused)
+{
+    open();
+    addReturn(QStringLiteral("3"));
+    click(Command::Save);
+    click(Command::Update);
+    qe::widgets::Grid &g = window->grid();
+    const int keys[] = {frmWOutBack::ProdNo, frmWOutBack::OutNo, frmWOutBack::Place};
+    for (const int col : keys)
+        EXPECT_TRUE(g.isCellLocked(1, col)) << col;
+    g.setText(1, frmWOutBack::Qty, {});
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("退货数量不能为空")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+    for (const int col : keys)
+        EXPECT_FALSE(g.isCellLocked(1, col)) << col;
+}
+
 TEST_F(SalesReturnWindow, APlaceAddedMeanwhileIsOfferedToTheNextLine)
 {
     open();
