@@ -735,6 +735,7 @@ void frmWPurOut::SaveClick()
         FillMonthTree();
     selectDocumentNode(digits(note.BackNo));
     tree().setEnabled(true);
+    tree().setFocus();
     TreeviewClick();
 }
 
@@ -861,6 +862,7 @@ void frmWPurOut::NullClick()
 {
     lockKeptColumns(false);
     tree().setEnabled(true);
+    tree().setFocus();
     showFirstNote();
 }
 
@@ -895,6 +897,9 @@ void frmWPurOut::DeleteClick()
     if (deleted != 1)
         return;
     FillMonthTree();
+    // The cursor goes back to the tree while it still lists a note to go on with.
+    if (tree().node(3))
+        tree().setFocus();
     showFirstNote();
 }
 

@@ -414,7 +414,7 @@ void frmWStockQty::QureyClick()
 {
     m_low->hide();
     shell::WindowRegistry::instance().open<frmWStockStatus>(
-        u"frmWStockStatus"_s, [](frmWStockStatus &finder) { finder.setTypes(Types); });
+        u"frmWStockStatus"_s, [](frmWStockStatus &finder) { finder.addTypes(Types); });
 }
 
 } // namespace stockapp

@@ -93,10 +93,9 @@ QLineEdit *frmWStockStatus::box(const char *name) const
     return findChild<QLineEdit *>(QString::fromLatin1(name));
 }
 
-void frmWStockStatus::setTypes(const QStringList &types)
+void frmWStockStatus::addTypes(const QStringList &types)
 {
-    if (cboType->count() == 0)
-        cboType->addItems(types);
+    cboType->addItems(types);
     cboType->setCurrentIndex(-1);
 }
 

@@ -19,8 +19,9 @@ public:
     explicit frmWStockStatus(QWidget *parent = nullptr);
 
     qe::widgets::Grid &grid() const { return *m_grid; }
-    // The types the type list offers, as the stock table gives them (once).
-    void setTypes(const QStringList &types);
+    // Appends the types the stock table hands over to the type list, with nothing chosen. The
+    // list keeps what earlier hand-overs put there, so a second Query lists each type twice.
+    void addTypes(const QStringList &types);
     void cmdquery_Click();
     // Shows the active row's item in the stock table window.
     void cmdok_Click();

@@ -70,8 +70,10 @@ void frmWTakeCustName::cmdQuery_Click()
 {
     trapped(
         [this] {
-            // Each box matches anywhere in its column, with '%' and '_' as wildcards.
+            // Each box matches anywhere in its column, with '%' and '_' as wildcards; a user
+            // with customer rights finds only those of his customers that match.
             BCustomFilter filter;
+            filter.narrowsRightsToo = true;
             if (!txtCustNo->text().isEmpty())
                 filter.texts.append({BCustomFilter::Field::CustNo, txtCustNo->text()});
             if (!txtCustName->text().isEmpty())

@@ -37,14 +37,21 @@ QString columnOf(BCustomFilter::Field field)
 }
 
 // The customers a list shows: those the user's customer rights name, each once per rights
-// row naming it, or, for a user without such rights, those the conditions select.
-Statement visibleCustomers(bool limited, const QString &UserId, const qe::db::Conditions &narrowing)
+// row naming it and narrowed by the conditions where the caller asks it, or, for a user
+// without such rights, those the conditions select.
+Statement visibleCustomers(bool limited, bool narrowsRightsToo, const QString &UserId,
+                           const qe::db::Conditions &narrowing)
 {
-    if (limited)
-        return qe::db::selectWithinDataRights(true, QStringLiteral("C"),
-                                              QStringLiteral("T_BCustom"),
-                                              QStringLiteral("F_CustNo"), UserId);
-    return narrowing.appliedTo(QStringLiteral("select * from T_BCustom c"));
+    if (!limited)
+        return narrowing.appliedTo(QStringLiteral("select * from T_BCustom c"));
+    const Statement rights =
+        qe::db::joinDataRights(QStringLiteral("C"), QStringLiteral("c.F_CustNo"), UserId);
+    const QString select = QStringLiteral("select c.* from T_BCustom c") + rights.sql;
+    if (!narrowsRightsToo)
+        return {select, rights.params};
+    Statement narrowed = narrowing.appliedTo(select);
+    narrowed.params = rights.params + narrowed.params;
+    return narrowed;
 }
 
 qe::db::Conditions conditionsOf(const BCustomFilter &filter)
@@ -62,8 +69,8 @@ QVariant clsDataBCustom::QueryByStrSql(const BCustomFilter &strSql, QList<clsBCu
 {
     const qint16 result = trapped(Trap::plain(), -1, [&]() -> qint16 {
         return readList<clsBCustom>(
-            visibleCustomers(limitedByDataRights(QStringLiteral("C"), UserId), UserId,
-                             conditionsOf(strSql)),
+            visibleCustomers(limitedByDataRights(QStringLiteral("C"), UserId),
+                             strSql.narrowsRightsToo, UserId, conditionsOf(strSql)),
             objCollSql,
             [](const Row &row, clsBCustom &e) {
                 row.fill(e, {"CustNo", "Linkman_1st", "CustName", "CustFullName"});
@@ -114,7 +121,8 @@ QVariant clsDataBCustom::QueryAll(QList<clsBCustom> &colBCustom, const QString &
 {
     trapped(Trap::critical(), 0, [&]() -> qint16 {
         return readList<clsBCustom>(
-            visibleCustomers(limitedByDataRights(QStringLiteral("C"), UserId), UserId, {}),
+            visibleCustomers(limitedByDataRights(QStringLiteral("C"), UserId), false, UserId,
+                             {}),
             colBCustom, [](const Row &row, clsBCustom &e) { row.fill(e); }, 0, Trap::critical());
     });
     return {};

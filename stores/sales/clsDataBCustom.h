@@ -15,6 +15,9 @@ struct BCustomFilter {
         QString text;
     };
     QList<Contains> texts;
+    // Whether the texts also narrow the list of a user with customer data rights; by default
+    // such a user gets the customers of his rights whatever the texts say.
+    bool narrowsRightsToo = false;
 };
 
 // The customer master T_BCustom. The lists honour the user's customer data rights; a look-up
@@ -22,7 +25,8 @@ struct BCustomFilter {
 class clsDataBCustom : public qe::db::Store {
 public:
     // The customers the filter selects, number, contact, name and full name only. A user with
-    // customer rights gets the customers of those rights whatever the filter says.
+    // customer rights gets the customers of those rights, narrowed by the filter only where
+    // it says so.
     // 1 some appended, empty none, 0 error.
     QVariant QueryByStrSql(const BCustomFilter &strSql, QList<core::clsBCustom> &objCollSql,
                            const QString &UserId);

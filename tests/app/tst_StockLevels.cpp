@@ -11,6 +11,7 @@
 #include "tests/support/GridLooks.h"
 #include "tests/support/GridTyping.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -152,6 +153,28 @@ TEST_F(StockTable, TheFinderShowsTheTakenItem)
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("未找到符合条件的记录，请重新输入查询条件！")});
     finder->close();
+}
+
+// Each Query hands the finder the three types again; the finder's list keeps the earlier ones.
+TEST_F(StockTable, EachQueryAppendsTheTypesToTheOpenFinder)
+{
+    open();
+    QStringList expected;
+    for (int query = 1; query <= 2; ++query) {
+        click(Command::Query);
+        auto *finder = qobject_cast<stockapp::frmWStockStatus *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWStockStatus")));
+        ASSERT_TRUE(finder);
+        auto *types = finder->findChild<QComboBox *>(QStringLiteral("cboType"));
+        ASSERT_TRUE(types);
+        expected << QStringLiteral("材料") << QStringLiteral("成品") << QStringLiteral("半成品");
+        QStringList listed;
+        for (int i = 0; i < types->count(); ++i)
+            listed << types->itemText(i);
+        EXPECT_EQ(listed, expected) << query;
+        EXPECT_EQ(types->currentIndex(), -1) << query;
+    }
+    shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWStockStatus"))->close();
 }
 
 TEST_F(StockTable, TheLowStockListByTypeAndItsPrints)

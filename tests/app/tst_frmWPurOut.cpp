@@ -223,6 +223,32 @@ TEST_F(PurchaseReturnWindow, LineCellsRefuseAndEmptyAsTheyAreTyped)
     EXPECT_EQ((g.text(2, 1) + u'|' + g.text(2, 2) + u'|' + g.text(2, 9)).toStdString(), "||");
 }
 
+// A save, a cancel and a whole-note delete each leave the cursor on the tree, where the user
+// goes on to the next note.
+TEST_F(PurchaseReturnWindow, BackToViewingTheCursorIsOnTheTree)
+{
+    execute(u"insert into T_WPurOuth (F_BackNo, F_BackDate, F_ProviderNo) values "
+            "(20240305001, '2024-03-05', 'S1')"_s);
+    open();
+    const auto fromTheGrid = [this](Command command) {
+        window->grid().setFocus();
+        click(command);
+        return window->tree().hasFocus();
+    };
+    auto &g = startNoteForS1();
+    typeLine(1, u"900"_s, u"入库前"_s, u"1"_s);
+    EXPECT_TRUE(fromTheGrid(Command::Save)) << "save";
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    startNoteForS1();
+    typeLine(1, u"900"_s, u"入库前"_s, u"1"_s);
+    EXPECT_TRUE(fromTheGrid(Command::Null)) << "cancel";
+    ASSERT_EQ(window->tree().currentItem()->text(0), QString::number(qe::test::firstOfToday()));
+    window->TreeviewClick();
+    messages.answerNext(qe::ui::Answer::Ok);
+    EXPECT_TRUE(fromTheGrid(Command::Delete)) << "delete";
+    EXPECT_EQ(g.maxRows(), 0);
+}
+
 TEST_F(PurchaseReturnWindow, SaveRefusesIncompleteLines)
 {
     open();

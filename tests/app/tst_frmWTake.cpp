@@ -1,5 +1,6 @@
 #include "app/engineering/frmQueryEItem.h"
 #include "app/warehouse/frmWTake.h"
+#include "app/warehouse/frmWTakeCustName.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -340,4 +341,40 @@ TEST_F(IssueWindow, ClosingTheWindowClosesTheContentTip)
     ASSERT_TRUE(tip && tip->isVisible());
     close();
     EXPECT_FALSE(tip && tip->isVisible());
+}
+
+// The customer short-name finder of the take-note finder: what is typed narrows the list also
+// for a user whose customer data rights limit it to his own customers.
+TEST_F(IssueWindow, TheCustomerFinderNarrowsAUsersOwnCustomersByWhatIsTyped)
+{
+    qe::test::clearTables({"T_BCustom", "t_dataright"});
+    execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName) values "
+                           "('C1', '华强'), ('C2', '华美'), ('K1', '开元')"));
+    const struct {
+        const char *rights; // the user's customers, empty for none
+        const char *typed;
+        const char *listed;
+    } cases[] = {{"", "", "C1,C2,K1"},
+                 {"", "C", "C1,C2"},
+                 {"C1,K1", "", "C1,K1"},
+                 {"C1,K1", "C", "C1"},
+                 {"C1,K1", "Z", ""}};
+    for (const auto &c : cases) {
+        execute(QStringLiteral("delete from t_dataright"));
+        for (const QString &customer :
+             QString::fromLatin1(c.rights).split(u',', Qt::SkipEmptyParts))
+            execute(QStringLiteral("insert into t_dataright (F_UserID, F_ModuleID, F_RightID) "
+                                   "values ('U1', 'C', '%1')")
+                        .arg(customer));
+        stockapp::frmWTakeCustName finder;
+        ASSERT_TRUE(finder.open());
+        finder.findChild<QLineEdit *>(QStringLiteral("txtCustNo"))
+            ->setText(QString::fromLatin1(c.typed));
+        finder.cmdQuery_Click();
+        QStringList listed;
+        for (int row = 1; row <= finder.list().maxRows(); ++row)
+            listed << finder.list().text(row, 1);
+        listed.sort();
+        EXPECT_EQ(listed.join(u','), QString::fromLatin1(c.listed)) << c.rights << '/' << c.typed;
+    }
 }
