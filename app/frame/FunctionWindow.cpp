@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 namespace frame {
 
 namespace {
@@ -358,6 +360,8 @@ QWidget *FunctionWindow::makePrintPanel(const QList<PrintButton> &buttons)
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Picture1"));
     panel->setFrameShape(QFrame::Box);
+    // Lying over the window, it hides what it covers.
+    panel->setAutoFillBackground(true);
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(1, 1, 1, 1);
     column->setSpacing(0);
@@ -377,6 +381,19 @@ QWidget *FunctionWindow::makePrintPanel(const QList<PrintButton> &buttons)
     }
     panel->hide();
     return panel;
+}
+
+void FunctionWindow::togglePrintPanel(QWidget &panel, const QWidget &toolbar)
+{
+    if (panel.isVisible()) {
+        panel.hide();
+        return;
+    }
+    panel.adjustSize();
+    const int top = toolbar.mapTo(this, QPoint(0, toolbar.height())).y();
+    panel.move(std::max(0, width() - panel.width()), top);
+    panel.show();
+    panel.raise();
 }
 
 } // namespace frame

@@ -47,9 +47,13 @@ QString showDialog(QWidget *parent, const FileRequest &request)
                                               nullptr, options);
         break;
     case FileDialog::Save:
+        // Without a proposed name the dialog opens in the folder with an empty name, never
+        // with the folder's own name proposed (as it does where the folder does not exist).
         chosen = QFileDialog::getSaveFileName(
             parent, request.caption,
-            folder.isEmpty() ? request.fileName : QDir(folder).filePath(request.fileName),
+            folder.isEmpty()               ? request.fileName
+            : request.fileName.isEmpty()   ? folder + QLatin1Char('/')
+                                           : QDir(folder).filePath(request.fileName),
             request.filter, nullptr, options);
         break;
     case FileDialog::Folder:
@@ -71,8 +75,10 @@ QString startFolder(const FileRequest &request)
         return request.directory;
     if (const QString &last = lastFolder(request.kind); !last.isEmpty())
         return last;
-    // Never the program's folder, where a dialog would start otherwise.
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Never the program's folder, where a dialog would start otherwise: the user's documents,
+    // or the home folder where there is no documents folder.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 QString chooseFile(QWidget *parent, const FileRequest &request)
