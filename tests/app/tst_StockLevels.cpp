@@ -12,12 +12,16 @@
 #include "tests/app/PrintWindowTesting.h"
 #include "tests/support/GridLooks.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/ShellFixture.h"
 
 #include <QComboBox>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <gtest/gtest.h>
 
@@ -279,3 +283,28 @@ TEST_F(StockTable, TheListsQueryPlacesTheAlertWhichLeadsBackToTheItem)
 }
 
 } // namespace
+
+// The alert lists the low items; a double-click on one brings the list window in front of the
+// other windows of the work area, on that item's row.
+class LowStockAlert : public qe::test::ShellFixture {};
+
+TEST_F(LowStockAlert, ADoubleClickBringsTheListForwardOnTheItem)
+{
+    logInAsAdministrator();
+    qe::test::clearTables({"T_EItem", "T_WStockQtyh", "T_WStockQtyi"});
+    execute(QStringLiteral("insert into T_WStockQtyh values ('B1', 10, 4, 3), ('D1', 5, 1, 0)"));
+    auto *list = open<stockapp::frmWItemLowWarn>();
+    auto *alert = open<stockapp::frmLowStoreItem>();
+    ASSERT_TRUE(list && alert);
+    auto *items = alert->findChild<QListWidget *>(QStringLiteral("List1"));
+    ASSERT_EQ(items->count(), 2);
+    QListWidgetItem *second = items->item(1);
+    items->setCurrentItem(second);
+    Q_EMIT items->itemDoubleClicked(second);
+    QMdiSubWindow *active = main->findChild<QMdiArea *>()->activeSubWindow();
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->widget(), list);
+    EXPECT_EQ(list->grid().activeRow(), 2);
+    EXPECT_EQ(list->grid().text(2, 1), second->text());
+}
+
