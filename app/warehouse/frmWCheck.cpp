@@ -95,7 +95,9 @@ frame::DocumentDeclaration checkWindow()
         .toolbarKind = frame::ToolbarKind::BandBar1,
         .enterMovesFields = false,
         .rereadsRights = true,
-        .printWindow = u"FrmQueryWCheck1"_s,
+        // The two stocktaking prints, each opened for whoever may run its window.
+        .printPanel = {{u"Command3"_s, u"物料盘点1"_s, u"FrmQueryWCheck1"_s},
+                       {u"Command4"_s, u"物料盘点2"_s, u"FrmQueryWCheck2"_s}},
     };
 }
 
@@ -120,7 +122,6 @@ QString stateOf(double difference)
 frmWCheck::frmWCheck(QWidget *parent)
     : DocumentWindow(checkWindow(), parent), m_modes(new QGroupBox),
       m_post(new QPushButton(u"期初数转入库存"_s)), m_fetch(new QPushButton(u"抓取盘点物料"_s)),
-      m_printPanel(new QWidget),
       m_gains(grid(), {.windowName = u"frmWCheck"_s,
                        .caption = Caption,
                        .itemColumn = ItemCol,
@@ -161,24 +162,6 @@ frmWCheck::frmWCheck(QWidget *parent)
     buttons->addWidget(m_post);
     buttons->addWidget(m_fetch);
     fields->addLayout(buttons, 2, 2, 1, 2);
-
-    m_printPanel->setObjectName(u"Picture1"_s);
-    auto *prints = new QHBoxLayout(m_printPanel);
-    const std::pair<const char *, QString> printButtons[] = {
-        {"Command3", u"物料盘点1"_s}, {"Command4", u"物料盘点2"_s}};
-    for (const auto &[name, caption] : printButtons) {
-        auto *button = new QPushButton(caption);
-        button->setObjectName(QString::fromLatin1(name));
-        prints->addWidget(button);
-        const QString window = name == std::string("Command3") ? u"FrmQueryWCheck1"_s
-                                                                : u"FrmQueryWCheck2"_s;
-        handle(button, &QAbstractButton::clicked, [this, window](bool) {
-            openPrintWindow(window);
-            m_printPanel->hide();
-        });
-    }
-    m_printPanel->hide();
-    fields->addWidget(m_printPanel, 3, 4, 1, 2);
 
     auto *gains = new QPushButton(u"盘盈批次(序列号)"_s);
     gains->setObjectName(u"cmdBarCode1"_s);
@@ -692,11 +675,6 @@ void frmWCheck::DeleteClick()
         grid().deleteRow(row);
         m_loadedLines.removeAt(row - 1);
     }
-}
-
-void frmWCheck::PrintClick()
-{
-    m_printPanel->setVisible(!m_printPanel->isVisible());
 }
 
 frame::SerialPickDocument frmWCheck::pickDocument() const

@@ -24,7 +24,6 @@ public:
     void SaveClick() override;
     void NullClick() override;
     void DeleteClick() override;
-    void PrintClick() override;
     // "期初数转入库存": posts the shown note into stock.
     void cmdFlags_Click();
 
@@ -62,7 +61,6 @@ private:
     QList<QRadioButton *> m_modeButtons;
     QAbstractButton *m_post;
     QAbstractButton *m_fetch;
-    QWidget *m_printPanel;
     // "1" the whole note, "2" the clicked line, "0" nothing.
     QString m_deleteTarget = QStringLiteral("1");
     int m_oldRowCount = 0;

@@ -72,7 +72,7 @@ frmWStockQty::frmWStockQty(QWidget *parent)
                       .wheelToArrowKeys = true},
                      parent),
       m_tree(new qe::widgets::NodeTree(this)), m_bar(new toolbar::BandBar2(this)),
-      m_tabs(new QTabWidget), m_printPanel(new QWidget)
+      m_tabs(new QTabWidget)
 {
     m_tree->setObjectName(u"tvwWStockQtyh"_s);
     m_tree->setFocusColours(true);
@@ -104,22 +104,10 @@ frmWStockQty::frmWStockQty(QWidget *parent)
         fields->addWidget(box, i / 3, (i % 3) * 2 + 1);
         ++i;
     }
-    m_printPanel->setObjectName(u"Picture1"_s);
-    auto *prints = new QHBoxLayout(m_printPanel);
-    const std::tuple<const char *, QString, QString, QString> printButtons[] = {
-        {"Command1", u"仓库库存"_s, u"Wrp004"_s, u"FrmQueryWStockQty"_s},
-        {"Command2", u"低于安全库存物料"_s, u"Wrp016"_s, u"FrmQueryWItemLowWarn"_s}};
-    for (const auto &[name, caption, right, window] : printButtons) {
-        auto *button = new QPushButton(caption);
-        button->setObjectName(QString::fromLatin1(name));
-        prints->addWidget(button);
-        handle(button, &QPushButton::clicked, [this, right, window](bool) {
-            openPrintWindow(window, right);
-            m_printPanel->hide();
-        });
-    }
-    m_printPanel->hide();
-    fields->addWidget(m_printPanel, 3, 0, 1, 6);
+    // The two prints, each after its report right, on a panel over the window.
+    m_printPanel = makePrintPanel(
+        {{u"Command1"_s, u"仓库库存"_s, u"FrmQueryWStockQty"_s, u"Wrp004"_s},
+         {u"Command2"_s, u"低于安全库存物料"_s, u"FrmQueryWItemLowWarn"_s, u"Wrp016"_s}});
 
     auto *placePage = new QWidget;
     auto *placeLayout = new QVBoxLayout(placePage);
@@ -151,7 +139,7 @@ frmWStockQty::frmWStockQty(QWidget *parent)
     handle(m_bar, &BandBar::SaveClick, [this] { SaveClick(); });
     handle(m_bar, &BandBar::NullClick, [this] { NullClick(); });
     handle(m_bar, &BandBar::QureyClick, [this] { QureyClick(); });
-    handle(m_bar, &BandBar::PrintClick, [this] { m_printPanel->setVisible(!m_printPanel->isVisible()); });
+    handle(m_bar, &BandBar::PrintClick, [this] { togglePrintPanel(*m_printPanel, *m_bar); });
     handle(m_bar, &BandBar::ExitClick, [this] { close(); });
     handle(m_batches, &qe::widgets::Grid::changed, [this](int col, int row) { batchChange(col, row); });
     for (qe::widgets::Grid *grid : {m_places, m_batches})

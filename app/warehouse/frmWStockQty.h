@@ -62,7 +62,7 @@ private:
     qe::widgets::Grid *m_places;
     qe::widgets::Grid *m_batches;
     qe::widgets::Grid *m_low;
-    QWidget *m_printPanel;
+    QWidget *m_printPanel = nullptr;
     core::clsSRight m_rights;
     bool m_editing = false;
     bool m_headerChanged = false;

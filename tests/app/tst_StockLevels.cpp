@@ -15,6 +15,9 @@
 #include "tests/support/ShellFixture.h"
 
 #include <QComboBox>
+#include <QTabWidget>
+#include <QPushButton>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -220,6 +223,29 @@ TEST_F(StockTable, TheLowStockListByTypeAndItsPrints)
         preview->close();
 }
 
+
+// Print shows the panel of the two prints over the window, moving nothing; a print button
+// without its report right says so and hides the panel all the same.
+TEST_F(StockTable, ThePrintPanelLiesOverTheWindow)
+{
+    open();
+    window->resize(1100, 600);
+    window->show();
+    QCoreApplication::processEvents();
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("stabWStockQtyh"));
+    ASSERT_TRUE(tabs);
+    const QRect before = tabs->geometry();
+    click(Command::Print);
+    QCoreApplication::processEvents();
+    auto *panel = window->findChild<QWidget *>(QStringLiteral("Picture1"));
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(tabs->geometry(), before);
+    messages.clear();
+    panel->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本报表的权限！")});
+    EXPECT_FALSE(panel->isVisible());
+}
 
 // The list's Query brings the alert forward at the list's left edge, loaded once; a
 // double-click on one of its numbers shows the list of all low items again with that item's

@@ -7,6 +7,7 @@
 #include "tests/support/GridTyping.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -446,6 +447,29 @@ TEST_F(CheckWindow, ThePickerAppendsTheTickedItemsNotYetCounted)
     EXPECT_EQ(window->grid().text(2, 1), QStringLiteral("A2"));
     EXPECT_EQ(window->grid().text(2, 3), QStringLiteral("材料"));
     EXPECT_EQ(window->grid().text(2, 6), QStringLiteral("片"));
+}
+
+// Print shows the panel of the two prints over the header, moving none of its controls; a
+// second Print hides it again.
+TEST_F(CheckWindow, ThePrintPanelLiesOverTheHeader)
+{
+    open();
+    window->resize(1000, 600);
+    window->show();
+    QCoreApplication::processEvents();
+    auto *post = window->findChild<QPushButton *>(QStringLiteral("cmdFlags"));
+    ASSERT_TRUE(post);
+    const QRect before = post->geometry();
+    click(Command::Print);
+    QCoreApplication::processEvents();
+    QWidget *panel = window->printPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isVisible());
+    for (const char *button : {"Command3", "Command4"})
+        EXPECT_TRUE(panel->findChild<QPushButton *>(QString::fromLatin1(button))) << button;
+    EXPECT_EQ(post->geometry(), before);
+    click(Command::Print);
+    EXPECT_FALSE(panel->isVisible());
 }
 
 } // namespace
