@@ -195,11 +195,14 @@ void frmWProdOut::showReturnNote(double number)
         m_provider->setVisible(false);
     }
     setFieldText(NumberField, digits(header.RetNo));
-    setFieldText(u"lblRetDate"_s, header.RetDate.toText());
+    setFieldText(u"lblRetDate"_s,
+                 header.RetDate.isZero() ? QString() : header.RetDate.toText());
     setFieldText(u"txtRemark"_s, header.Remark);
     setFieldText(u"txtRetMan"_s, header.RetMan);
     setFieldText(IssuerField, header.Issuer);
-    setFieldText(u"lblIssueDate"_s, header.IssueDate.toText());
+    // An unsigned note has no receive date: it shows blank.
+    setFieldText(u"lblIssueDate"_s,
+                 header.IssueDate.isZero() ? QString() : header.IssueDate.toText());
 
     QList<core::clsWProdOuti> lines;
     grid().setMaxRows(0);

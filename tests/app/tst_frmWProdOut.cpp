@@ -221,7 +221,8 @@ TEST_F(ReturnWindow, PrintStartsTheRangeAtTheNoteShownHere)
 } // namespace
 
 // The department list and the supplier box take turns under one label that names the one
-// shown: a production note shows its department, an outsourcing note its supplier.
+// shown: a production note shows its department, an outsourcing note its supplier; an unsigned
+// note shows no receive date.
 TEST_F(ReturnWindow, OneLabelNamesTheDepartmentOrTheSupplierShown)
 {
     execute(QStringLiteral("insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, F_DepartNo, "
@@ -247,5 +248,7 @@ TEST_F(ReturnWindow, OneLabelNamesTheDepartmentOrTheSupplierShown)
             EXPECT_EQ(window->field(QString::fromLatin1(box))->isVisible(),
                       QString::fromLatin1(box) == shown)
                 << c.note << box;
+        // Neither note is signed yet: no receive date.
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblIssueDate")), QString()) << c.note;
     }
 }
