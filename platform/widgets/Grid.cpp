@@ -40,6 +40,11 @@ Grid::Grid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
     m_corner = findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
     if (m_corner)
         m_corner->installEventFilter(this);
+    // The row headers keep their width without rows, so an empty grid's corner is there too.
+    for (const auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, rowsChanged, this, &Grid::keepRowHeaderWidth);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &Grid::keepRowHeaderWidth);
+    keepRowHeaderWidth();
     // A width the user drags is the column's width, so a saved layout keeps it.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int section, int, int size) {
@@ -547,6 +552,24 @@ bool Grid::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QTableView::eventFilter(watched, event);
+}
+
+void Grid::keepRowHeaderWidth()
+{
+    int width = 0;
+    if (maxRows() == 0) {
+        // About as wide as with one row, its number 1.
+        QStyleOptionHeader option;
+        option.initFrom(verticalHeader());
+        option.text = QStringLiteral("1");
+        option.orientation = Qt::Vertical;
+        width = style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), verticalHeader())
+                    .width();
+    }
+    if (verticalHeader()->minimumWidth() == width)
+        return;
+    verticalHeader()->setMinimumWidth(width);
+    updateGeometries();
 }
 
 void Grid::paintCorner()

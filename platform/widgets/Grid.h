@@ -146,6 +146,7 @@ private:
     template <typename Change> void changeCell(int row, int col, Change change);
     // The top-left corner with the text and looks written to cell (0, 0).
     void paintCorner();
+    void keepRowHeaderWidth();
 
     GridModel *m_model = nullptr;
     OperationMode m_mode = OperationMode::Normal;

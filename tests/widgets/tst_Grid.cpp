@@ -369,10 +369,17 @@ TEST_F(GridTest, TheTopLeftCornerIsCellNoughtOfRowNought)
 {
     auto *corner = grid.findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(corner, nullptr);
+    const int withRows = corner->width();
+    // Without rows the corner stands about as wide as with a row.
+    grid.setMaxRows(0);
+    QCoreApplication::processEvents();
+    EXPECT_GE(corner->width(), withRows - 2);
+    ASSERT_TRUE(corner->isVisible());
     QSignalSpy doubles(&grid, &Grid::cellDoubleClicked);
     QTest::mouseDClick(corner, Qt::LeftButton, {}, corner->rect().center());
     ASSERT_EQ(doubles.count(), 1);
     EXPECT_EQ(doubles.at(0), (QVariantList{0, 0}));
+    grid.setMaxRows(3);
 
     grid.setText(0, 0, QStringLiteral("行"));
     grid.setBold(0, 0, true);
