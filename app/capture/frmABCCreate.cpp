@@ -77,8 +77,9 @@ void frmABCCreate::Form_Load()
     findChild<qe::widgets::DateEdit *>(u"txtCreateDate"_s)->setValue(shell::GetServerDate());
 }
 
-// The first check of the panel that fails, told as its message; empty when all pass.
-QString frmABCCreate::check() const
+// The first check of the panel that fails, told as its message with the box the clerk is
+// sent back to (none for the code and digit checks); no message when all pass.
+frmABCCreate::Fault frmABCCreate::check() const
 {
     const double quantity = frame::numericValue(box(u"txtQuantity"_s).text());
     // The digits the run counts on: 0 to 9.
@@ -86,26 +87,28 @@ QString frmABCCreate::check() const
         return !s.isEmpty() && s.back() >= u'0' && s.back() <= u'9';
     };
     if (const QString fault = codeFault(); !fault.isEmpty())
-        return fault;
+        return {fault, {}};
     if (nameLabel(u"lblitemname"_s).text().trimmed().isEmpty())
-        return u"物料编号不能为空"_s;
+        return {u"物料编号不能为空"_s, u"txtitemcode"_s};
     if (text("txtBatchnum").isEmpty() && text("txtIntrSerial").isEmpty())
-        return u"批次编号和序列号不能同时为空"_s;
+        return {u"批次编号和序列号不能同时为空"_s, u"txtIntrSerial"_s};
     if (quantity < 1 || quantity != std::floor(quantity))
-        return u"数量错误或者为空,请输入大于等于1的整数"_s;
+        return {u"数量错误或者为空,请输入大于等于1的整数"_s, u"txtQuantity"_s};
     if (!text("txtBatchnum").isEmpty() && !text("txtIntrSerial").isEmpty())
-        return u"批次编号和序列号只能输入一项"_s;
+        return {u"批次编号和序列号只能输入一项"_s, u"txtIntrSerial"_s};
     if (!text("txtIntrSerial").isEmpty() && !endsInDigit(text("txtIntrSerial")))
-        return u"序列号后面不是数字"_s;
+        return {u"序列号后面不是数字"_s, {}};
     if (!text("txtSuppSerial").isEmpty() && !endsInDigit(text("txtSuppSerial")))
-        return u"制造商序列号后面不是数字"_s;
+        return {u"制造商序列号后面不是数字"_s, {}};
     return {};
 }
 
 void frmABCCreate::actionClicked()
 {
-    if (const QString fault = check(); !fault.isEmpty()) {
-        say(fault);
+    if (const Fault fault = check(); !fault.message.isEmpty()) {
+        say(fault.message);
+        if (!fault.box.isEmpty())
+            box(fault.box).setFocus();
         return;
     }
     if (!m_grid)
@@ -129,7 +132,7 @@ void frmABCCreate::actionClicked()
         serial.SuppSerial = supplier[i].trimmed();
         serial.ItemCode = text(u"txtitemcode"_s);
         serial.ItemName = nameLabel(u"lblitemname"_s).text().trimmed();
-        serial.ItemType = item.ItemName.isEmpty() ? QString() : item.ChildType.trimmed();
+        serial.ItemType = item.ChildType.trimmed();
         serial.WhsCode = text(u"txtWhscode"_s);
         serial.WhsName = nameLabel(u"lblWhsname"_s).text().trimmed();
         serial.Quantity = 1;
@@ -154,6 +157,14 @@ void frmABCCreate::actionClicked()
         int row = g.maxRows();
         if (row == 0 || !g.text(row, 1).trimmed().isEmpty())
             g.setMaxRows(++row);
+        // A row taken over keeps its line number, direction and source document; its item
+        // type too where the item has gone from the item master.
+        const QList<int> keptCols = {2, 20, 28, 29};
+        QStringList kept;
+        for (int col : keptCols)
+            kept << g.text(row, col);
+        if (item.ItemName.isEmpty())
+            serial.ItemType = g.text(row, 9).trimmed();
         const auto giveUp = [&](const QString &message) {
             if (!message.isEmpty())
                 qe::ui::msgBox(message, qe::ui::Buttons::Ok, qe::ui::Icon::None);
@@ -183,10 +194,8 @@ void frmABCCreate::actionClicked()
             if (qe::getProperty(serial, frame::serialProperty(col)).value<qe::OleDate>().isZero())
                 g.setText(row, col, QString());
         g.setText(row, 19, frame::serialStatusText(1));
-        g.setText(row, 2, QString());
-        g.setText(row, 20, QString());
-        g.setText(row, 28, QString());
-        g.setText(row, 29, QString());
+        for (int i = 0; i < keptCols.size(); ++i)
+            g.setText(row, keptCols[i], kept[i]);
     }
     close();
 }

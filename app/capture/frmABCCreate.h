@@ -22,7 +22,11 @@ protected:
     void Form_Load() override;
 
 private:
-    QString check() const;
+    struct Fault {
+        QString message;
+        QString box; // the box the focus goes back to; empty: it stays where it is
+    };
+    Fault check() const;
 };
 
 // The numbers a run counts through: the digits a text ends in (five at most) count up from

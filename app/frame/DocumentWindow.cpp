@@ -371,16 +371,9 @@ void DocumentWindow::buildForm()
 
     auto *right = new QVBoxLayout;
     m_right = right;
-    if (m_document.printPanel.isEmpty()) {
-        right->addWidget(m_bar);
-    } else {
-        auto *top = new QHBoxLayout;
-        top->addWidget(m_bar, 1);
-        QWidget *panel = makePrintPanel(m_document.printPanel);
-        m_printPanel = panel;
-        top->addWidget(panel, 0, Qt::AlignTop);
-        right->addLayout(top);
-    }
+    right->addWidget(m_bar);
+    if (!m_document.printPanel.isEmpty())
+        m_printPanel = makePrintPanel(m_document.printPanel);
     right->addWidget(header);
     if (m_document.signOff && m_document.signOff->transfer) {
         auto *button = new QPushButton(m_document.signOff->transfer->caption);
@@ -965,7 +958,7 @@ void DocumentWindow::rightsStep()
 void DocumentWindow::PrintClick()
 {
     if (m_printPanel)
-        m_printPanel->setVisible(!m_printPanel->isVisible());
+        togglePrintPanel(*m_printPanel, *m_bar);
     else
         openPrintWindow(m_document.printWindow, m_document.printRight);
 }

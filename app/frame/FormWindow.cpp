@@ -48,8 +48,7 @@ FormWindow::FormWindow(FormDeclaration declaration, std::unique_ptr<RecordSource
     m_commands->onEditing(*this);
     if (!declaration.printPanel.isEmpty()) {
         QWidget *panel = makePrintPanel(declaration.printPanel);
-        m_layout->addWidget(panel, 0, Qt::AlignRight);
-        m_commands->on(Command::Print, [panel] { panel->setVisible(!panel->isVisible()); });
+        m_commands->on(Command::Print, [this, panel] { togglePrintPanel(*panel, *m_bar); });
     }
 }
 

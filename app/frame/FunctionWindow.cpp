@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 namespace frame {
 
 namespace {
@@ -377,6 +379,19 @@ QWidget *FunctionWindow::makePrintPanel(const QList<PrintButton> &buttons)
     }
     panel->hide();
     return panel;
+}
+
+void FunctionWindow::togglePrintPanel(QWidget &panel, const QWidget &toolbar)
+{
+    if (panel.isVisible()) {
+        panel.hide();
+        return;
+    }
+    panel.adjustSize();
+    const int top = toolbar.mapTo(this, QPoint(0, toolbar.height())).y();
+    panel.move(std::max(0, width() - panel.width()), top);
+    panel.show();
+    panel.raise();
 }
 
 } // namespace frame

@@ -200,8 +200,12 @@ protected:
     // unchecked when the window's own Print right is all it takes.
     void openPrintWindow(const QString &window, const QString &right = {}, bool checked = true);
     // The print panel Picture1 of a window that prints in several forms, hidden: each button
-    // hides it and opens its print window. The window's Print shows and hides it.
+    // hides it and opens its print window. The window's Print shows and hides it
+    // (togglePrintPanel); it lies over the window, in no layout, so showing it moves nothing.
     QWidget *makePrintPanel(const QList<PrintButton> &buttons);
+    // Shows the print panel at the window's top right corner, just under the toolbar, when it
+    // is hidden; hides it when it is shown.
+    void togglePrintPanel(QWidget &panel, const QWidget &toolbar);
 
     // A message of the window's rules: information icon, OK, the program's title.
     static void say(const QString &text);

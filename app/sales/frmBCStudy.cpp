@@ -4,6 +4,7 @@
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "platform/widgets/EnterMovesFocus.h"
+#include "platform/widgets/NodeTree.h"
 #include "rules/sales/clsBusBCStudy.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -63,6 +65,7 @@ frame::FormDeclaration surveyWindow()
         .enterMovesFocus = true,
         .treeName = u"tvwBCStudy"_s,
         .treeHeading = u"客户满意度调查         x"_s,
+        .treeHeadingName = u"cmd1"_s,
         .printPanel = {{u"Command1"_s, u"客户满意度（依单号）"_s, u"FrmQueryBCstudy1"_s, u"Brp014"_s},
                        {u"Command2"_s, u"客户满意度（空白）"_s, u"FrmQueryBCstudy2"_s, u"Brp015"_s}},
     };
@@ -141,10 +144,11 @@ frmBCStudy::frmBCStudy(QWidget *parent)
         if (g < 3)
             handle(group, &QButtonGroup::idClicked, [this](int) { ComputeResult(); });
     }
-    // The panel's tab order, which Enter follows from every text box and option: number, date,
-    // director, each rating with its remark, the suggestion, the result; then the toolbar and
-    // the customer.
-    QList<QWidget *> order{&field(NumberField), &field(u"txtInvestDate"_s),
+    // The window's tab order, which Enter follows from every text box and option: the tree,
+    // then number, date, director, each rating with its remark, the suggestion, the result;
+    // then the title button, the toolbar, the customer and the print buttons, and round to the
+    // tree again.
+    QList<QWidget *> order{recordTree(), &field(NumberField), &field(u"txtInvestDate"_s),
                            &field(u"txtDirector"_s)};
     const QString remarks[] = {u"txtSendQcDesc"_s, u"txtSendDateDesc"_s, u"txtSendServiceDesc"_s,
                                u"txtSuggestion"_s};
@@ -162,17 +166,23 @@ frmBCStudy::frmBCStudy(QWidget *parent)
         if (g < 3)
             order.append(&field(remarks[g]));
     }
-    order.append(&bar());
     for (QPlainTextEdit *text : form().findChildren<QPlainTextEdit *>())
         text->setFixedHeight(text->fontMetrics().lineSpacing() * 3 + 12);
     addTreeBody(&form());
+    order.append(findChild<QPushButton *>(u"cmd1"_s));
+    order.append(&bar());
 
     QLineEdit &customer = customerBoxWithFinder();
     handle(&customer, &QLineEdit::textChanged, [this](const QString &) { customerChanged(); });
     frame::onLostFocus(customer, [this] { leaveCustomer(); });
     order.append(&customer);
+    for (const char16_t *print : {u"Command1", u"Command2"})
+        order.append(findChild<QPushButton *>(QString::fromUtf16(print)));
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
+    // The name beside the customer keeps the room of its design text, so the boxes stand still
+    // whatever name it shows.
+    lblCustName->setMinimumWidth(lblCustName->sizeHint().width());
 }
 
 bool frmBCStudy::eventFilter(QObject *watched, QEvent *event)

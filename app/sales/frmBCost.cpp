@@ -180,6 +180,11 @@ frmBCost::frmBCost(QWidget *parent)
       cmdByMo(new QPushButton(u"依生产单"_s))
 {
     tree().setMinimumWidth(174);
+    // The header's boxes hold an estimate number, a date or a price whole; the window is wide
+    // enough for them rather than cutting what they show.
+    for (QLineEdit *box : findChildren<QLineEdit *>())
+        if (field(box->objectName()) == box)
+            box->setMinimumWidth(box->fontMetrics().horizontalAdvance(u"20261220001"_s) + 12);
     bar().setCommandShown(Command::Query, false);
     bar().setCommandShown(Command::Refresh, false);
     lblItemNoTip->setObjectName(u"lblItemNoTip"_s);

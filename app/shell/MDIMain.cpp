@@ -590,7 +590,10 @@ void MDIMain::placeAtLeftOf(QWidget &window, const QWidget &opener)
     QMdiSubWindow *sub = adopt(&window);
     sub->show();
     const QWidget *frame = opener.parentWidget() ? opener.parentWidget() : &opener;
-    sub->move(frame->x(), sub->y());
+    // Its top stays, unless the area's own placement of a new window left its foot below the
+    // working area.
+    const int lowest = std::max(0, m_area->viewport()->height() - sub->height());
+    sub->move(frame->x(), std::min(sub->y(), lowest));
     m_area->setActiveSubWindow(sub);
 }
 

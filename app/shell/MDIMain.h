@@ -66,7 +66,8 @@ public:
     // front of the others and active.
     void placeOver(QWidget &window, const QWidget &opener, QPoint offset = {});
     // Places a window that another opens for it at the opener's left edge, its top where it
-    // stands, shown in front of the others and active.
+    // stands (raised as far as its foot needs to stay in the working area), shown in front of
+    // the others and active.
     void placeAtLeftOf(QWidget &window, const QWidget &opener);
     // The navigator's current width; 0 when it is not loaded.
     int navigatorWidth() const;

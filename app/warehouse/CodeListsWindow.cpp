@@ -181,13 +181,11 @@ void CodeListsWindow::SaveClick()
         list.binding->readRow(row, *record);
         const int answer = added ? list.source->add(*record)
                                  : list.source->update(*record, *list.loaded[row - 1]);
-        // Refused (the tiers said why): the save stops at the row, the rows before it stay
-        // written; or it passes the row by and goes on.
+        // Refused: the save passes the row by and goes on with the next; the list is read
+        // again at its end.
         const std::optional<int> &written = added ? list.declaration.addWritten
                                                   : list.declaration.updateWritten;
         if (written && answer != *written) {
-            if (list.declaration.refusedRowStopsSave)
-                return frame::returnToCell(*list.grid, row, 1);
             list.changed.remove(row);
             continue;
         }

@@ -47,15 +47,12 @@ struct ListDeclaration {
     QString nothingToDelete;
     // Delete reads the list again after its question, answered either way.
     bool deleteReloads = false;
-    // The table's answers for a row added and a row updated: a save stops at a row answered
-    // otherwise (refused, the tiers said why), the cursor on it. Empty: the answer says nothing
-    // (a table whose update always answers alike) and the save goes on.
+    // The table's answers for a row added and a row updated: a row answered otherwise was
+    // refused (the tiers said why, where they say anything) and is passed by, a new one staying
+    // new to be offered again. Empty: the answer says nothing (a table whose update always
+    // answers alike) and the row counts as written.
     std::optional<int> addWritten = 1;
     std::optional<int> updateWritten = 1;
-    // Whether a row the table refuses stops the save there, the cursor on it; otherwise the
-    // save goes on with the next row (a refused new row stays new, to be offered again) and
-    // the list is read again at its end.
-    bool refusedRowStopsSave = true;
     // Enter in the last cell of the last row while adding stores that row at once and opens
     // the next: the key's and the name's messages when empty, then the columns' own checks.
     std::optional<frame::EnterWritesRow> enterWritesRow;
@@ -83,7 +80,8 @@ struct CodeListsDeclaration {
 // rows at the end (an empty last row takes the entry) under the stored rows, whose keys stay
 // locked and which take typing only with the user's modify right; Save writes the changed rows
 // over their loaded records and adds the new ones (stored from then on), the first row a check
-// or the table refuses stopping it with the cursor there; Delete asks, refuses a key in use and
+// refuses stopping it with the cursor there, a row the table refuses passed by; Delete asks,
+// refuses a key in use and
 // removes the row; an empty list shows one empty row.
 class CodeListsWindow : public frame::FunctionWindow {
     Q_OBJECT

@@ -77,12 +77,13 @@ frame::DocumentDeclaration takeWindow()
                    frame::textField(u"txtProperty"_s, u"领料原因"_s, 3, 0, u"F_Property"_s),
                    frame::textField(u"txtRemark"_s, u"备注"_s, 3, 1, u"Remark"_s),
                    frame::textField(u"txtStatus"_s, u"状态"_s, 3, 2).fixed()},
-        // The take note's items and asked quantities are production's: the warehouse writes
-        // the issued quantity, the place, the issuer and the remark.
-        .columns = QList<frame::ColumnBinding>{column(u"ItemNo"_s, u"物料编号"_s, 12).locked()} +
+        // The warehouse writes the issued quantity, the place, the issuer and the remark;
+        // what production entered (item, needed and asked quantity) stays open too and is
+        // written back as shown.
+        .columns = QList<frame::ColumnBinding>{column(u"ItemNo"_s, u"物料编号"_s, 12)} +
                    materialnote::itemColumns(14, 14, 6) +
-                   QList<frame::ColumnBinding>{column(u"NeedQty"_s, u"需求数"_s, 9).locked(),
-                                               column(u"AskQty"_s, u"申领数"_s, 9).locked(),
+                   QList<frame::ColumnBinding>{column(u"NeedQty"_s, u"需求数"_s, 9),
+                                               column(u"AskQty"_s, u"申领数"_s, 9),
                                                column(u"AllowQty"_s, u"实发数"_s, 9),
                                                column(u"OverQty"_s, u"超领量"_s, 9).locked(),
                                                column(u"PlaceName"_s, u"储位"_s, 12).list({}),

@@ -148,8 +148,6 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .refusedChangeMarks = true,
               .nothingToDelete = NothingToDelete,
               .deleteReloads = true,
-              // Each list passes a refused row by and goes on: the tiers have said why.
-              .refusedRowStopsSave = false,
               .enterWritesRow = frame::EnterWritesRow{.keyMissing = u"储位ID不能为空，请填写！"_s,
                                                       .nameMissing = u"储位名称不能为空，请填写！"_s,
                                                       .writes = false},
@@ -182,7 +180,6 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .refusedChangeMarks = true,
               .nothingToDelete = NothingToDelete,
               .deleteReloads = true,
-              .refusedRowStopsSave = false,
               .enterWritesRow = frame::EnterWritesRow{.keyMissing = u"库名ID不能为空，请填写！"_s,
                                                       .nameMissing = u"仓库名称不能为空，请填写！"_s,
                                                       .writes = false}},
@@ -214,7 +211,6 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .nothingToDelete = NothingToDelete,
               // The places' update answers alike whatever happened.
               .updateWritten = std::nullopt,
-              .refusedRowStopsSave = false,
               // A finished place is stored as Enter leaves it.
               .enterWritesRow = frame::EnterWritesRow{.keyMissing = u"储位ID不能为空，请填写！"_s,
                                                       .nameMissing = u"仓库储位不能为空，请填写！"_s}}},

@@ -47,9 +47,13 @@ QString showDialog(QWidget *parent, const FileRequest &request)
                                               nullptr, options);
         break;
     case FileDialog::Save:
+        // Without a proposed name the dialog opens in the folder with an empty name, never
+        // with the folder's own name proposed (as it does where the folder does not exist).
         chosen = QFileDialog::getSaveFileName(
             parent, request.caption,
-            folder.isEmpty() ? request.fileName : QDir(folder).filePath(request.fileName),
+            folder.isEmpty()               ? request.fileName
+            : request.fileName.isEmpty()   ? folder + QLatin1Char('/')
+                                           : QDir(folder).filePath(request.fileName),
             request.filter, nullptr, options);
         break;
     case FileDialog::Folder:

@@ -104,15 +104,18 @@ qint16 clsDataWTakei::IssueRecord(clsWTakei &Entity, bool freeStock)
     const Statement key = byKey(Entity);
     return trapped(Trap::error(), 0, [&]() -> qint16 {
         qe::db::Transaction tx(database());
-        Cursor stored = exec({QStringLiteral("select F_AllowQty, F_PlaceID from T_WTakei where ") +
+        Cursor stored = exec({QStringLiteral("select F_AllowQty, F_PlaceID, F_ItemNo from "
+                                             "T_WTakei where ") +
                                   key.sql + QStringLiteral(" for update"),
                               key.params});
         const bool isStored = stored.next();
         const double before = isStored ? Row(stored).number(u"F_AllowQty") : 0;
         const QString formerPlace = isStored ? Row(stored).text(u"F_PlaceID") : QString();
-        const bool samePlace = isStored && formerPlace == Entity.PlaceID;
+        const QString formerItem = isStored ? Row(stored).text(u"F_ItemNo") : QString();
+        const bool sameItem = isStored && formerItem == Entity.ItemNo;
+        const bool sameStock = sameItem && formerPlace == Entity.PlaceID;
         // What leaves the place now: the change of a line issued there, else all of it.
-        const double taken = samePlace ? Entity.AllowQty - before : Entity.AllowQty;
+        const double taken = sameStock ? Entity.AllowQty - before : Entity.AllowQty;
         Cursor stock = exec({QStringLiteral("select F_StockQty from T_WStockQtyi "
                                             "where F_ItemNo = ? and F_PlaceID = ? for update"),
                              {Entity.ItemNo, Entity.PlaceID}});
@@ -131,15 +134,23 @@ qint16 clsDataWTakei::IssueRecord(clsWTakei &Entity, bool freeStock)
                                  "F_LastDay) values (?, ?, ?, curdate()) on duplicate key "
                                  "update F_StockQty = F_StockQty + values(F_StockQty)"),
                   {Entity.ItemNo, Entity.PlaceID, -taken}});
-        if (isStored && !samePlace && before != 0)
+        // A line moved to another place or item gives what it took back where it took it.
+        if (isStored && !sameStock && before != 0)
             exec({QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, "
                                  "F_LastDay) values (?, ?, ?, curdate()) on duplicate key "
                                  "update F_StockQty = F_StockQty + values(F_StockQty)"),
-                  {Entity.ItemNo, formerPlace, before}});
-        if (freeStock && isStored)
+                  {formerItem, formerPlace, before}});
+        const auto lowerFreeStock = [&](const QString &item, double by) {
             exec({QStringLiteral("update T_WStockQtyh set F_NoPoStockQty = "
                                  "greatest(coalesce(F_NoPoStockQty, 0) - ?, 0) where F_ItemNo = ?"),
-                  {Entity.AllowQty - before, Entity.ItemNo}});
+                  {by, item}});
+        };
+        if (freeStock && sameItem) {
+            lowerFreeStock(Entity.ItemNo, Entity.AllowQty - before);
+        } else if (freeStock && isStored) {
+            lowerFreeStock(formerItem, -before);
+            lowerFreeStock(Entity.ItemNo, Entity.AllowQty);
+        }
         if (isStored)
             exec(updateOf(lines, Entity, key));
         else

@@ -29,12 +29,13 @@ public:
     qint16 AddRecord(core::clsWTakei &Entity);
     // Books the warehouse's issue of the line, all or nothing: the line is rewritten (added
     // when not stored) and the place's stock falls by what the issue adds to the stored line
-    // (the whole quantity for a new line or a line moved to another place, whose former place
-    // gets its stored quantity back); with freeStock, the item's free stock falls by the change of
-    // a stored line, never below 0. With the line and the stock row
-    // locked, the place must hold that increase, unless it holds the whole quantity: 1 booked,
-    // 3 the place holds too little, 4 the place has no stock of the item (nothing written,
-    // no message), 0 error.
+    // (the whole quantity for a new line or a line moved to another place or item, whose
+    // former item and place get the stored quantity back); with freeStock, the item's free
+    // stock falls by the change of a stored line (a line of another item gives the former
+    // item its quantity back and takes the whole from the new one), never below 0. With the
+    // line and the stock row locked, the place must hold that increase, unless it holds the
+    // whole quantity: 1 booked, 3 the place holds too little, 4 the place has no stock of the
+    // item (nothing written, no message), 0 error.
     qint16 IssueRecord(core::clsWTakei &Entity, bool freeStock);
 
 private:

@@ -177,6 +177,27 @@ TEST_F(OpportunityWindow, SaveRefusesAnIncompleteCard)
     }
 }
 
+// A name of blanks and an amount that is no number pass the checks: the name is stored empty,
+// the amount as the number its text begins with.
+TEST_F(OpportunityWindow, ABlankNameAndAWordyAmountAreStoredAsTheyRead)
+{
+    open();
+    const struct {
+        const char *amount, *stored;
+    } cases[] = {{"abc", "|0"}, {"12.5元", "|12.5"}};
+    for (const auto &c : cases) {
+        qe::test::clearTables({"t_oopr", "t_opr1"});
+        fillNew();
+        messages.clear();
+        window->box<QComboBox>("cboname").setEditText(QStringLiteral("   "));
+        window->box("maxsumsys").setText(QString::fromUtf8(c.amount));
+        click(Command::Save);
+        EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+        EXPECT_EQ(stored("t_oopr", "F_Name, f_maxsumsys"), QString::fromUtf8(c.stored))
+            << c.amount;
+    }
+}
+
 TEST_F(OpportunityWindow, StageAmountsFollowTheirRules)
 {
     open();

@@ -22,6 +22,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,6 +32,8 @@
 #include <future>
 #include <memory>
 #include <thread>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -444,7 +447,8 @@ TEST_F(ServiceCallWindow, SuggestedSolutionsComeFromTheFinderEvenWhenListedAlrea
               QStringLiteral("1|7|换电源|公布 2|7|换电源|公布"));
 }
 
-// "建议" brings the finder to the call's left edge; its top stays where it stood.
+// "建议" brings the finder to the call's left edge; its top stays where it stood, as far as
+// the working area lets it show whole.
 TEST_F(ServiceCallWindow, TheFinderComesToTheCallsLeftEdgeAndKeepsItsTop)
 {
     suiteapp::registerWindows(shell::WindowRegistry::instance());
@@ -465,6 +469,11 @@ TEST_F(ServiceCallWindow, TheFinderComesToTheCallsLeftEdgeAndKeepsItsTop)
     suggest->click();
     EXPECT_EQ(holder->pos(), QPoint(120, 150));
     EXPECT_TRUE(holder->isVisible());
+    // One that stood with its foot below the working area is raised until it shows whole.
+    const int room = holder->mdiArea()->viewport()->height();
+    holder->move(300, room);
+    suggest->click();
+    EXPECT_EQ(holder->pos(), QPoint(120, std::max(0, room - holder->height())));
     click(Command::Null);
 }
 

@@ -364,8 +364,11 @@ TEST_F(SalesPrints, EstimatesAreListedByCustomerProductAndType)
         ASSERT_TRUE(label) << name;
         EXPECT_EQ(label->text(), QString::fromUtf8(caption)) << name;
     }
+    execute(u"update T_BCosth set F_WageCost = 0.375 where F_EstNo = 20241206001"_s);
     const QString all = preview({}, {});
     EXPECT_TRUE(all.contains(u"20241206001"_s) && all.contains(u"20241206002"_s)) << qPrintable(all);
+    EXPECT_TRUE(all.contains(u"0.375"_s)) << "a cost prints every digit it has: " << qPrintable(all);
+    execute(u"update T_BCosth set F_WageCost = 0 where F_EstNo = 20241206001"_s);
     const QString onlyLast = preview({}, u"C2"_s);
     EXPECT_TRUE(!onlyLast.contains(u"20241206001"_s) && onlyLast.contains(u"20241206002"_s));
     qobject_cast<QLineEdit *>(w.criterion(u"ItemNoStart"_s))->setText(u"P'1"_s);

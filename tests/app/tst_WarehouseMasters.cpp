@@ -628,6 +628,43 @@ TEST_F(KeeperAndIssuerWindow, SaveOfAnIncompleteRowPutsTheCursorOnItsNumber)
     }
 }
 
+// A new keeper or issuer the table refuses (its number stored elsewhere meanwhile) is passed
+// by without a word: the save goes on with the next row and reads the lists again.
+TEST_F(KeeperAndIssuerWindow, SaveGoesOnPastANumberStoredMeanwhile)
+{
+    const struct {
+        int list;
+        QString meanwhile;
+        const char *stored;
+    } cases[] = {
+        {0, u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '别人')"_s,
+         "select group_concat(F_WempID, '=', F_WempName_1st order by F_WempID) from T_WareEmp"},
+        {1, u"insert into T_WSendOuter (F_WSendOuterID, F_WSendOuter_1st) values ('K1', '别人')"_s,
+         "select group_concat(F_WSendOuterID, '=', F_WSendOuter_1st order by F_WSendOuterID) "
+         "from T_WSendOuter"},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        QTest::mouseClick(&window->option(c.list), Qt::LeftButton);
+        auto &g = window->grid(c.list);
+        click(Command::Add);
+        const int row = g.maxRows();
+        g.setText(row, 1, u"K1"_s);
+        g.setText(row, 2, u"王五"_s);
+        g.setMaxRows(row + 1);
+        g.setText(row + 1, 1, u"K2"_s);
+        g.setText(row + 1, 2, u"赵六"_s);
+        execute(c.meanwhile);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(window->mode(), frame::WindowMode::Viewing);
+        EXPECT_EQ(scalar(QString::fromUtf8(c.stored)).toString(), u"K1=别人,K2=赵六"_s);
+        EXPECT_EQ(g.maxRows(), 2);
+    }
+}
+
 class RelationWindow : public qe::test::WindowTest<stockapp::frmWarePlace> {
 protected:
     void SetUp() override

@@ -201,18 +201,19 @@ TEST_F(BarCodeWindow, TheCreationChecksItsPanelFirst)
     auto *create = qobject_cast<frmABCCreate *>(
         shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")));
     ASSERT_NE(create, nullptr);
+    // Where the focus is sent back to: the code and digit checks leave it where it was.
     struct Case {
-        const char *item, *quantity, *batch, *serial, *message;
+        const char *item, *quantity, *batch, *serial, *message, *focus;
     };
     const Case cases[] = {
-        {"X9", "1", "", "S1", "物料编号输入错误"},
-        {"", "1", "", "S1", "物料编号不能为空"},
-        {"P1", "1", "", "", "批次编号和序列号不能同时为空"},
-        {"P1", "1.5", "", "S1", "数量错误或者为空,请输入大于等于1的整数"},
-        {"P1", "2", "B1", "S1", "批次编号和序列号只能输入一项"},
-        {"P1", "2", "", "S1A", "序列号后面不是数字"},
+        {"X9", "1", "", "S1", "物料编号输入错误", "txtBatchId"},
+        {"", "1", "", "S1", "物料编号不能为空", "txtitemcode"},
+        {"P1", "1", "", "", "批次编号和序列号不能同时为空", "txtIntrSerial"},
+        {"P1", "1.5", "", "S1", "数量错误或者为空,请输入大于等于1的整数", "txtQuantity"},
+        {"P1", "2", "B1", "S1", "批次编号和序列号只能输入一项", "txtIntrSerial"},
+        {"P1", "2", "", "S1A", "序列号后面不是数字", "txtBatchId"},
         // A full-width digit is no digit the run can count on.
-        {"P1", "2", "", "S１", "序列号后面不是数字"},
+        {"P1", "2", "", "S１", "序列号后面不是数字", "txtBatchId"},
     };
     for (const Case &c : cases) {
         messages.clear();
@@ -220,11 +221,45 @@ TEST_F(BarCodeWindow, TheCreationChecksItsPanelFirst)
         create->box(QStringLiteral("txtQuantity")).setText(QString::fromUtf8(c.quantity));
         create->box(QStringLiteral("txtBatchnum")).setText(QString::fromUtf8(c.batch));
         create->box(QStringLiteral("txtIntrSerial")).setText(QString::fromUtf8(c.serial));
+        create->box(QStringLiteral("txtBatchId")).setFocus();
         create->actionClicked();
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.message;
+        ASSERT_NE(create->focusWidget(), nullptr) << c.message;
+        EXPECT_EQ(create->focusWidget()->objectName(), QString::fromLatin1(c.focus)) << c.message;
     }
     EXPECT_EQ(serials(), QString());
     create->close();
+}
+
+TEST_F(BarCodeWindow, ARunTakingOverAnEmptyLastRowKeepsWhatTheRunDoesNotWrite)
+{
+    open();
+    chooseCodes();
+    auto &g = window->serials();
+    g.setMaxRows(1);
+    const std::pair<int, const char *> before[] = {{2, "5"},   {9, "旧类型"}, {20, "1"},
+                                                   {28, "B-9"}, {29, "3"}};
+    for (const auto &[col, text] : before)
+        g.setText(1, col, QString::fromUtf8(text));
+    window->cmdCreateClick();
+    auto *create = qobject_cast<frmABCCreate *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")));
+    ASSERT_NE(create, nullptr);
+    // An item that has left the item master since its name was shown gives no item type.
+    create->box(QStringLiteral("txtitemcode")).setText(QStringLiteral("X9"));
+    create->nameLabel(QStringLiteral("lblitemname")).setText(QStringLiteral("旧面板"));
+    create->box(QStringLiteral("txtQuantity")).setText(QStringLiteral("1"));
+    create->actionClicked();
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 4), QStringLiteral("XY0001K"));
+    for (const auto &[col, text] : before)
+        EXPECT_EQ(g.text(1, col), QString::fromUtf8(text)) << col;
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat_ws('|', F_LineNum, F_ItemType, "
+                                              "F_Direction, F_BaseNum, F_BaseLinNum) from "
+                                              "t_bcprint"))
+                  .toString(),
+              QStringLiteral("0|旧类型|0||0"));
 }
 
 TEST_F(BarCodeWindow, ThePartnerButtonTakesTheCodeFromThePartnerPicker)

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -64,6 +66,69 @@ TEST_F(SurveyWindow, EnterFollowsThePanelsTabOrder)
         QTest::keyClick(from, Qt::Key_Return);
         EXPECT_EQ(focused(), QString::fromLatin1(order[i + 1])) << order[i];
     }
+}
+
+// Tab goes on from the customer, past the print buttons while they are hidden, round to the
+// tree, and to the survey number where the tree is off while adding; the title button and the
+// toolbar come after the result.
+TEST_F(SurveyWindow, TabFromTheCustomerGoesRoundToTheTree)
+{
+    open();
+    const auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                           : QString();
+    };
+    auto &customer = *window->findChild<QLineEdit *>(QStringLiteral("txtCustNo"));
+    for (const bool adding : {false, true}) {
+        SCOPED_TRACE(adding ? "adding" : "viewing");
+        if (adding)
+            click(Command::Add);
+        customer.setFocus();
+        QTest::keyClick(&customer, Qt::Key_Tab);
+        EXPECT_EQ(focused(), adding ? QStringLiteral("txtInvestNo") : QStringLiteral("tvwBCStudy"));
+    }
+    EXPECT_EQ(window->findChild<QPushButton *>(QStringLiteral("cmd1"))->text(),
+              QStringLiteral("客户满意度调查         x"));
+}
+
+// The print panel lies over the window: showing it moves neither the fields nor the tree, and
+// it stands at the top right under the toolbar.
+TEST_F(SurveyWindow, ThePrintPanelLiesOverTheWindow)
+{
+    execute(QStringLiteral("update T_SRight set F_PrintRight = 1"));
+    open();
+    QWidget *panel = window->findChild<QWidget *>(QStringLiteral("Picture1"));
+    ASSERT_TRUE(panel);
+    const auto places = [this] {
+        QList<QRect> at;
+        for (const char *name : {"txtInvestNo", "txtCustNo", "tvwBCStudy", "cmd1"})
+            at << window->findChild<QWidget *>(QString::fromLatin1(name))->geometry();
+        return at;
+    };
+    const QList<QRect> before = places();
+    click(Command::Print);
+    QApplication::sendPostedEvents();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(places(), before);
+    const QRect bar = window->bar().geometry();
+    EXPECT_EQ(panel->geometry().top(), bar.bottom() + 1);
+    EXPECT_EQ(panel->geometry().right(), window->rect().right());
+    click(Command::Print);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+// The customer's name beside the number keeps the room of its design text, whatever it shows.
+TEST_F(SurveyWindow, TheCustomerNameKeepsItsRoom)
+{
+    open();
+    auto &customer = *window->findChild<QLineEdit *>(QStringLiteral("txtCustNo"));
+    QApplication::sendPostedEvents();
+    const int width = customer.width();
+    click(Command::Add);
+    customer.setText(QStringLiteral("C1"));
+    QApplication::sendPostedEvents();
+    window->layout()->activate();
+    EXPECT_EQ(customer.width(), width);
 }
 
 // A key in a score option proposes the result, over one chosen by hand.

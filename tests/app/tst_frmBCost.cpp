@@ -666,6 +666,34 @@ TEST_F(CostEstimateWindow, ThePrintPanelsTitleButtonDoesNothing)
     EXPECT_EQ(said(), QString());
 }
 
+// The print panel lies over the header at the top right under the toolbar: showing it moves
+// neither the toolbar nor a box. Every box of the header shows an estimate number whole.
+TEST_F(CostEstimateWindow, ThePrintPanelLiesOverTheHeaderWhoseBoxesShowANumberWhole)
+{
+    open();
+    QApplication::sendPostedEvents();
+    const auto places = [this] {
+        QList<QRect> at{window->bar().geometry()};
+        for (const char *name : {"txtEstNo", "txtSalePrice", "txtManageCost"})
+            at << box(name).geometry();
+        return at;
+    };
+    const QList<QRect> before = places();
+    click(Command::Print);
+    QApplication::sendPostedEvents();
+    auto *panel = window->findChild<QWidget *>(QStringLiteral("Picture1"));
+    ASSERT_TRUE(panel && panel->isVisible());
+    EXPECT_EQ(places(), before);
+    EXPECT_EQ(panel->mapTo(window, QPoint()).y(),
+              window->bar().mapTo(window, QPoint(0, window->bar().height())).y());
+    EXPECT_EQ(panel->geometry().right(), window->rect().right());
+    for (const char *name : {"txtEstNo", "txtEstDate", "txtManageCost", "txtSalePrice5"}) {
+        const QLineEdit &b = box(name);
+        EXPECT_GE(b.width(), b.fontMetrics().horizontalAdvance(QStringLiteral("20261220001")))
+            << name;
+    }
+}
+
 TEST_F(CostEstimateWindow, TheProductNameShowsWholeUnderThePointer)
 {
     open();

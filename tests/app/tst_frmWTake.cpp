@@ -140,6 +140,37 @@ TEST_F(IssueWindow, IssuingANoteMovesTheStockAndMarksItProcessed)
                                        "1:10@P1/S1/0,2:4@P1/S1/0|1"));
 }
 
+// What production entered stays open while the warehouse issues: an item changed on a line
+// issued before gives the former item its quantity back, at its place and in its free stock,
+// and the needed and asked quantities are written back as shown.
+TEST_F(IssueWindow, ProductionsColumnsAreWrittenBackAndAnItemChangedMovesItsStockBack)
+{
+    open();
+    click(Command::Update);
+    for (int col : {1, 5, 6})
+        EXPECT_FALSE(window->grid().isCellLocked(1, col)) << col;
+    issueRow(1, QStringLiteral("0"), QStringLiteral("一号位"), QStringLiteral("张三"));
+    issueRow(2, QStringLiteral("3"), QStringLiteral("一号位"), QStringLiteral("张三"));
+    messages.answerNext(qe::ui::Answer::No); // A2: not the rest from another place
+    click(Command::Save);
+    ASSERT_EQ(stored(), std::string("A1@P1=10,A1@P2=4,A2@P1=17,SN@P1=5|A1=6,A2=0|"
+                                       "1:0@P1/S1/0,2:3@P1/S1/0|1"));
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("A1"));
+    qe::test::typeIntoCell(window->grid(), 2, 5, QStringLiteral("8"));
+    qe::test::typeIntoCell(window->grid(), 2, 6, QStringLiteral("6"));
+    for (int i = 0; i < 2; ++i)
+        messages.answerNext(qe::ui::Answer::No); // A1 on both rows: not from another place
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing)
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(), std::string("A1@P1=7,A1@P2=4,A2@P1=20,SN@P1=5|A1=3,A2=3|"
+                                       "1:0@P1/S1/0,2:3@P1/S1/0|1"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_ItemNo, ':', F_NeedQty + 0, '/', "
+                                        "F_AskQty + 0) from T_WTakei where F_No = 2")),
+              QStringLiteral("A1:8/6"));
+}
+
 TEST_F(IssueWindow, ASaveRefusedByItsChecksWritesNothing)
 {
     struct Case {
