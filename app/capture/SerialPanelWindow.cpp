@@ -11,6 +11,7 @@
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/warehouse/KeeperPlaceRules.h"
 
+#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -70,7 +71,7 @@ const QStringList &panelDates()
 SerialPanelWindow::SerialPanelWindow(frame::WindowDeclaration declaration, PanelUse use,
                                      const QString &action,
                                      const QList<frame::FieldBinding> &extra, QWidget *parent)
-    : FunctionWindow(std::move(declaration), parent)
+    : FunctionWindow(std::move(declaration), parent), m_monthView(new QCalendarWidget(this))
 {
     setWindowTitle(this->declaration().caption);
     setWindowFlag(Qt::Dialog);
@@ -121,6 +122,48 @@ SerialPanelWindow::SerialPanelWindow(frame::WindowDeclaration declaration, Panel
     });
     handle(act, &QPushButton::clicked, [this](bool) { actionClicked(); });
     handle(exit, &QPushButton::clicked, [this](bool) { cmdexitClick(); });
+
+    // The date boxes take no typing: a click drops the month view under the box, a date
+    // chosen there fills it, and a click elsewhere closes the view leaving the box as it was.
+    m_monthView->setObjectName(u"MonthView1"_s);
+    m_monthView->setWindowFlags(Qt::Popup);
+    m_monthView->hide();
+    for (const QString &name : panelDates()) {
+        auto *date = findChild<qe::widgets::DateEdit *>(name);
+        date->setReadOnly(true);
+        date->installEventFilter(this);
+        for (QWidget *part : date->findChildren<QWidget *>())
+            part->installEventFilter(this);
+    }
+    const auto chosen = [this](QDate date) {
+        m_monthView->hide();
+        if (m_dateTarget)
+            m_dateTarget->setValue(qe::OleDate::fromDate(date));
+    };
+    handle(m_monthView, &QCalendarWidget::clicked, chosen);
+    handle(m_monthView, &QCalendarWidget::activated, chosen);
+}
+
+bool SerialPanelWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        for (QObject *o = watched; o; o = o->parent())
+            if (auto *date = qobject_cast<qe::widgets::DateEdit *>(o);
+                date && panelDates().contains(date->objectName())) {
+                trapped([&] { openMonthView(*date); });
+                return true;
+            }
+    return FunctionWindow::eventFilter(watched, event);
+}
+
+void SerialPanelWindow::openMonthView(qe::widgets::DateEdit &box)
+{
+    m_dateTarget = &box;
+    m_monthView->adjustSize();
+    m_monthView->move(box.mapToGlobal(QPoint(0, box.height())));
+    m_monthView->show();
+    m_monthView->raise();
+    m_monthView->setFocus();
 }
 
 void SerialPanelWindow::cmdexitClick()
@@ -192,6 +235,8 @@ void SerialPanelWindow::Form_Load()
     shell::ClearForm(*this);
     for (auto *date : findChildren<qe::widgets::DateEdit *>())
         date->clearValue();
+    m_monthView->setSelectedDate(shell::GetServerDate().toDate());
+    m_monthView->hide();
 }
 
 QString SerialPanelWindow::codeFault() const

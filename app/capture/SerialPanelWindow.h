@@ -5,12 +5,14 @@
 
 #include <QPointer>
 
+class QCalendarWidget;
 class QLabel;
 class QLineEdit;
 
 namespace qe::widgets {
+class DateEdit;
 class Grid;
-}
+} // namespace qe::widgets
 
 namespace captureapp {
 
@@ -38,6 +40,8 @@ public:
     virtual void actionClicked() = 0;
     // "取消": the window closes.
     virtual void cmdexitClick();
+    // The month view the date boxes are filled from.
+    QCalendarWidget &monthView() const { return *m_monthView; }
 
 protected:
     // extra: the window's own fields, on the rows below the panel.
@@ -55,6 +59,7 @@ protected:
     qe::OleDate date(const QString &name) const;
     // The fault of a code that names nothing on its file (item, place, partner); empty when none.
     QString codeFault() const;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // The free-attribute labels take the headers of the grid's columns 30 to 39.
     virtual void gridHandedOver() {}
 
@@ -64,9 +69,13 @@ private:
     void lookUpItem();
     void lookUpPlace();
     void lookUpPartner();
+    // The month view under the clicked date box, on the date last chosen in it.
+    void openMonthView(qe::widgets::DateEdit &box);
 
     std::function<void()> m_closed;
     QPointer<QWidget> m_caller;
+    QCalendarWidget *m_monthView;
+    QPointer<qe::widgets::DateEdit> m_dateTarget;
 };
 
 // The date boxes of the panel in the order of the serial grid's date columns (17, 18, 21 to 25).

@@ -4,6 +4,7 @@
 #include "app/frame/FieldBindings.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
+#include "app/frame/ProgressBox.h"
 #include "app/frame/SerialGrid.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Conditions.h"
@@ -61,7 +62,8 @@ QStringList countedSerials(const QString &first, const QString &suffix, int coun
 }
 
 frmABCCreate::frmABCCreate(QWidget *parent)
-    : SerialPanelWindow(createWindow(), PanelUse::Creates, u"创建"_s, {}, parent)
+    : SerialPanelWindow(createWindow(), PanelUse::Creates, u"创建"_s, {}, parent),
+      m_progress(new frame::ProgressBox(*this))
 {
 }
 
@@ -124,7 +126,8 @@ void frmABCCreate::actionClicked()
     item.ItemNo = text(u"txtitemcode"_s);
     engrules::clsBusEItem().QueryByItemNo(item);
     auto &g = *m_grid;
-    for (int i = 0; i < count; ++i) {
+    m_progress->run(1, count, [&](int step) {
+        const int i = step - 1;
         clsbcprint serial;
         serial.Batchnum = text(u"txtBatchnum"_s);
         serial.IntrSerial = serials[i].trimmed();
@@ -174,18 +177,18 @@ void frmABCCreate::actionClicked()
         sameSerial.add(u"F_IntrSerial = ?"_s, {serial.IntrSerial});
         if (!serial.IntrSerial.isEmpty() && serialStored(sameSerial)) {
             giveUp(u"序列号有重复，已经自动放弃"_s);
-            continue;
+            return;
         }
         qe::db::Conditions sameBatch;
         sameBatch.add(u"F_Batchnum = ?"_s, {serial.Batchnum});
         sameBatch.add(u"F_ItemCode = ?"_s, {serial.ItemCode});
         if (!serial.Batchnum.isEmpty() && serialStored(sameBatch)) {
             giveUp(u"批次编码有重复，已经自动放弃"_s);
-            continue;
+            return;
         }
         if (!addNumberedSerial(serial)) {
             giveUp({});
-            continue;
+            return;
         }
         // Shown as the serial master holds it (the grid's own formats).
         for (int col = 1; col <= frame::SerialColumns; ++col)
@@ -194,9 +197,9 @@ void frmABCCreate::actionClicked()
             if (qe::getProperty(serial, frame::serialProperty(col)).value<qe::OleDate>().isZero())
                 g.setText(row, col, QString());
         g.setText(row, 19, frame::serialStatusText(1));
-        for (int i = 0; i < keptCols.size(); ++i)
-            g.setText(row, keptCols[i], kept[i]);
-    }
+        for (int k = 0; k < keptCols.size(); ++k)
+            g.setText(row, keptCols[k], kept[k]);
+    });
     close();
 }
 

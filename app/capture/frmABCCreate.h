@@ -2,6 +2,10 @@
 
 #include "SerialPanelWindow.h"
 
+namespace frame {
+class ProgressBox;
+}
+
 namespace captureapp {
 
 // "序列号(批次)创建": creates a run of serials (or one batch) in the serial master from the
@@ -17,6 +21,8 @@ public:
     void setSerial(const QString &serial, const QString &suffix);
     // "创建": the checks, then the run.
     void actionClicked() override;
+    // The box that counts the rows of a run.
+    frame::ProgressBox &progress() const { return *m_progress; }
 
 protected:
     void Form_Load() override;
@@ -27,6 +33,8 @@ private:
         QString box; // the box the focus goes back to; empty: it stays where it is
     };
     Fault check() const;
+
+    frame::ProgressBox *m_progress;
 };
 
 // The numbers a run counts through: the digits a text ends in (five at most) count up from

@@ -8,6 +8,7 @@
 #include "app/frame/CommandTable.h"
 #include "app/frame/GridBinding.h"
 #include "app/frame/NumericText.h"
+#include "app/frame/ProgressBox.h"
 #include "app/frame/SerialGrid.h"
 #include "app/shell/MDIMain.h"
 #include "app/shell/SharedProcedures.h"
@@ -120,7 +121,7 @@ frmABarCode::frmABarCode(QWidget *parent)
       m_serialColumns(new frame::GridBinding(*m_serials, serialGridColumns(),
                                              [] { return WindowMode::Modifying; })),
       m_panel(new QFrame(this)), m_status(new QComboBox(m_panel)),
-      m_cmdpath(new QPushButton(u"选择"_s, this))
+      m_cmdpath(new QPushButton(u"选择"_s, this)), m_progress(new frame::ProgressBox(*this))
 {
     setWindowTitle(Caption);
     m_bar->setObjectName(u"tbarBarCode"_s);
@@ -838,8 +839,11 @@ void frmABarCode::cmdChangeClick()
     // window may be the one shown before, whose range is stored once.
     QObject::disconnect(update, &frmABCUpdate::rowsUpdated, this, nullptr);
     handle(update, &frmABCUpdate::rowsUpdated, [this](int first, int last) {
-        for (int row = first; row <= std::min(last, m_serials->maxRows()); ++row)
-            trapped([&] { storeSerialRow(row); });
+        if (first < 1 || last < 1)
+            return; // the update was cancelled
+        // A row that fails says why and the next is stored all the same.
+        m_progress->run(first, std::min(last, m_serials->maxRows()),
+                        [this](int row) { trapped([&] { storeSerialRow(row); }); });
     });
     update->showModalFor(*this);
 }

@@ -17,6 +17,7 @@ class BandBar3;
 }
 namespace frame {
 class CommandTable;
+class ProgressBox;
 class GridBinding;
 } // namespace frame
 
@@ -36,6 +37,8 @@ public:
     qe::widgets::NodeTree &tree() const { return *m_tree; }
     qe::widgets::Grid &segments() const { return *m_segments; }
     qe::widgets::Grid &serials() const { return *m_serials; }
+    // The box that counts the rows a bulk update stores.
+    frame::ProgressBox &progress() const { return *m_progress; }
     frame::WindowMode windowMode() const { return m_mode; }
     QLineEdit &box(const QString &name) const;
     QComboBox &statusList() const { return *m_status; }
@@ -99,6 +102,7 @@ private:
     QFrame *m_panel;
     QComboBox *m_status;
     QPushButton *m_cmdpath;
+    frame::ProgressBox *m_progress;
     QList<QPushButton *> m_serialButtons;
     frame::WindowMode m_mode = frame::WindowMode::Viewing;
     int m_keptRows = 0;

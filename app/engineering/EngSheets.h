@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/BesideTree.h"
 #include "app/frame/FunctionWindow.h"
 #include "app/frame/PickerWindow.h"
 #include "app/shell/WindowRegistry.h"
@@ -35,11 +36,7 @@ inline QVBoxLayout &layOutTreeSheet(QWidget &sheet, QWidget &toolbar, QWidget &t
     auto *right = new QWidget(&sheet);
     auto *rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
-    auto *split = new QSplitter(&sheet);
-    split->addWidget(&tree);
-    split->addWidget(right);
-    split->setStretchFactor(1, 1);
-    split->setSizes({200, 800});
+    QSplitter *split = frame::besideTree(tree, *right, 200, &sheet);
     auto *layout = new QVBoxLayout(&sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     if (besideToolbar) {

@@ -3,6 +3,7 @@
 #include "EngSheets.h"
 #include "StoredPicture.h"
 #include "app/frame/AttachmentList.h"
+#include "app/frame/BesideTree.h"
 #include "app/frame/HoverTip.h"
 #include "app/frame/SupplierFinder.h"
 #include "frmEItemQueryID.h"
@@ -46,7 +47,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSplitter>
 #include <QVBoxLayout>
 #include <QTabWidget>
 #include <QUrl>
@@ -333,12 +333,7 @@ void frmEItem::buildLayout()
     Command1->setObjectName(u"Command1"_s);
     leftRows->addWidget(Command1);
     leftRows->addWidget(treEItem, 1);
-    auto *split = new QSplitter(this);
-    split->addWidget(left);
-    split->addWidget(&form());
-    split->setStretchFactor(1, 1);
-    split->setSizes({220, 780});
-    addBody(split);
+    addBody(frame::besideTree(*left, form(), 220, this));
 
     qe::widgets::EnterMovesFocus::install(
         {&box("txtItemNo"), &box("txtItemName"), &box("txtItemdesc"), &list("cboType"),

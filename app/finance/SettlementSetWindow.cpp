@@ -1,5 +1,6 @@
 #include "SettlementSetWindow.h"
 
+#include "app/frame/BesideTree.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -128,23 +128,17 @@ SettlementSetWindow::SettlementSetWindow(SettlementSetDeclaration declaration,
         frame::placeBeside(box(day), new QLabel(u"（号）"_s, row));
     }
 
-    auto *split = new QSplitter(this);
-    if (m_set.treeHeading.isEmpty()) {
-        split->addWidget(m_tree);
-    } else {
-        auto *left = new QWidget(split);
+    QWidget *left = m_tree;
+    if (!m_set.treeHeading.isEmpty()) {
+        left = new QWidget(this);
         auto *column = new QVBoxLayout(left);
         column->setContentsMargins(0, 0, 0, 0);
         auto *heading = new QPushButton(m_set.treeHeading, left);
         heading->setObjectName(u"Command1"_s);
         column->addWidget(heading);
         column->addWidget(m_tree, 1);
-        split->addWidget(left);
     }
-    split->addWidget(&form());
-    split->setStretchFactor(1, 1);
-    split->setSizes({220, 480});
-    addBody(split);
+    addBody(frame::besideTree(*left, form(), 220, this));
     resize(720, 470);
 
     // A click's errors are passed over; TreeviewClick tells them.

@@ -1,5 +1,6 @@
 #include "StatementWindow.h"
 
+#include "app/frame/BesideTree.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/ValueLabel.h"
 #include "app/shell/SharedProcedures.h"
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTabWidget>
 
 namespace finapp {
@@ -174,12 +174,7 @@ StatementWindow::StatementWindow(StatementDeclaration declaration,
     rightLayout->addWidget(&form());
     rightLayout->addWidget(m_panel);
     rightLayout->addWidget(m_tabs, 1);
-    auto *split = new QSplitter(this);
-    split->addWidget(m_tree);
-    split->addWidget(right);
-    split->setStretchFactor(1, 1);
-    split->setSizes({220, 700});
-    addBody(split);
+    addBody(frame::besideTree(*m_tree, *right, 220, this));
     resize(940, 560);
 
     handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this] { TreeviewClick(); },

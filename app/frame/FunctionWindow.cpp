@@ -360,6 +360,8 @@ QWidget *FunctionWindow::makePrintPanel(const QList<PrintButton> &buttons)
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Picture1"));
     panel->setFrameShape(QFrame::Box);
+    // Lying over the window, it hides what it covers.
+    panel->setAutoFillBackground(true);
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(1, 1, 1, 1);
     column->setSpacing(0);

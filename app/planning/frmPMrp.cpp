@@ -3,6 +3,7 @@
 #include "BatchTree.h"
 #include "frmPMrpSpice.h"
 
+#include "app/frame/BesideTree.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/ValueLabel.h"
@@ -25,7 +26,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTabWidget>
 
 #include <cmath>
@@ -136,6 +136,9 @@ frmPMrp::frmPMrp(QWidget *parent)
         fields->addWidget(new QLabel(h.caption, header), h.row, 2 * h.column);
         fields->addWidget(frame::valueLabel(h.name, header), h.row, 2 * h.column + 1);
     }
+    // A batch number shows all its twelve digits.
+    QLabel &batchBox = label(u"lblProdNo"_s);
+    batchBox.setMinimumWidth(batchBox.fontMetrics().horizontalAdvance(u"0000000000000"_s));
     auto *custName = new QLabel(header);
     custName->setObjectName(u"lblCustName"_s);
     auto *status = new QLabel(header);
@@ -192,11 +195,7 @@ frmPMrp::frmPMrp(QWidget *parent)
     rightColumn->addWidget(header);
     rightColumn->addLayout(buttons);
     rightColumn->addWidget(tabs, 1);
-    auto *split = new QSplitter(this);
-    split->addWidget(left);
-    split->addWidget(right);
-    split->setStretchFactor(1, 1);
-    split->setSizes({176, 700});
+    QSplitter *split = frame::besideTree(*left, *right, 176, this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(split);

@@ -2,6 +2,7 @@
 
 #include "BatchTree.h"
 
+#include "app/frame/BesideTree.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/ValueLabel.h"
@@ -18,7 +19,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace planapp {
@@ -91,11 +91,7 @@ frmPMrpSpice::frmPMrpSpice(QWidget *parent)
     column->addWidget(m_bar);
     column->addWidget(header);
     column->addWidget(m_grid, 1);
-    auto *split = new QSplitter(this);
-    split->addWidget(m_tree);
-    split->addWidget(right);
-    split->setStretchFactor(1, 1);
-    split->setSizes({180, 620});
+    QSplitter *split = frame::besideTree(*m_tree, *right, 180, this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(split);

@@ -2,6 +2,7 @@
 
 #include "BatchTree.h"
 
+#include "app/frame/BesideTree.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/shell/Session.h"
@@ -24,7 +25,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace planapp {
@@ -164,11 +164,7 @@ frmPOrder::frmPOrder(QWidget *parent)
     rightColumn->addWidget(m_bar);
     rightColumn->addLayout(panels);
     rightColumn->addWidget(frame, 1);
-    auto *split = new QSplitter(this);
-    split->addWidget(left);
-    split->addWidget(right);
-    split->setStretchFactor(1, 1);
-    split->setSizes({180, 560});
+    QSplitter *split = frame::besideTree(*left, *right, 180, this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(split);

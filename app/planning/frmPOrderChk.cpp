@@ -2,6 +2,7 @@
 
 #include "BatchTree.h"
 
+#include "app/frame/BesideTree.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/ValueLabel.h"
 #include "app/shell/Session.h"
@@ -29,7 +30,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -255,11 +255,7 @@ frmPOrderChk::frmPOrderChk(QWidget *parent)
     rightColumn->setContentsMargins(0, 0, 0, 0);
     rightColumn->addWidget(m_bar);
     rightColumn->addWidget(panel, 1);
-    auto *split = new QSplitter(this);
-    split->addWidget(left);
-    split->addWidget(right);
-    split->setStretchFactor(1, 1);
-    split->setSizes({200, 600});
+    QSplitter *split = frame::besideTree(*left, *right, 200, this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(split);

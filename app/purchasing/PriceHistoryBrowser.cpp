@@ -1,5 +1,6 @@
 #include "PriceHistoryBrowser.h"
 
+#include "app/frame/BesideTree.h"
 #include "app/frame/ValueLabel.h"
 #include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar1.h"
@@ -9,7 +10,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -59,11 +59,7 @@ PriceHistoryBrowser::PriceHistoryBrowser(HistoryBrowserDeclaration declaration, 
     rightColumn->addWidget(m_bar);
     rightColumn->addWidget(frame);
     rightColumn->addWidget(tabs, 1);
-    auto *split = new QSplitter(this);
-    split->addWidget(left);
-    split->addWidget(right);
-    split->setStretchFactor(1, 1);
-    split->setSizes({200, 640});
+    QSplitter *split = frame::besideTree(*left, *right, 200, this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(split);

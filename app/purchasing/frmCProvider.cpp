@@ -1,5 +1,6 @@
 #include "frmCProvider.h"
 
+#include "app/frame/BesideTree.h"
 #include "app/frame/FindsByKey.h"
 #include "app/frame/SupplierFinder.h"
 
@@ -31,7 +32,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSplitter>
 #include <QTabWidget>
 
 #include <stdexcept>
@@ -245,11 +245,7 @@ frmCProvider::frmCProvider(QWidget *parent)
     for (QPushButton *b : {m_action, m_actions, m_callServer})
         crm->addWidget(b);
     rightLayout->addLayout(crm);
-    auto *split = new QSplitter(this);
-    split->addWidget(m_tree);
-    split->addWidget(right);
-    split->setStretchFactor(1, 1);
-    split->setSizes({180, 620});
+    QSplitter *split = frame::besideTree(*m_tree, *right, 180, this);
     addBody(split);
     resize(860, 560);
 

@@ -1,5 +1,6 @@
 #include "frmCScore.h"
 
+#include "app/frame/BesideTree.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/SupplierFinder.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QSplitter>
 
 namespace purchapp {
 
@@ -121,11 +121,7 @@ frmCScore::frmCScore(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(title);
     column->addWidget(&form(), 1);
-    auto *split = new QSplitter(this);
-    split->addWidget(m_tree);
-    split->addWidget(right);
-    split->setStretchFactor(1, 1);
-    split->setSizes({200, 520});
+    QSplitter *split = frame::besideTree(*m_tree, *right, 200, this);
     addBody(split);
     resize(760, 460);
 

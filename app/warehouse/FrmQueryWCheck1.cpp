@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -53,6 +54,12 @@ FrmQueryWCheck1::FrmQueryWCheck1(QWidget *parent)
     for (auto [widget, name] : names)
         widget->setObjectName(QString::fromLatin1(name));
     Cobcheck->setEditable(true);
+    // The note number and the status, off in the blank mode, stand grey there.
+    for (QWidget *w : std::initializer_list<QWidget *>{txtchkStat, Cobcheck}) {
+        QPalette greyWhenOff = w->palette();
+        greyWhenOff.setColor(QPalette::Disabled, QPalette::Base, QColor(192, 192, 192));
+        w->setPalette(greyWhenOff);
+    }
     auto *modes = new QButtonGroup(this);
     modes->addButton(lysj);
     modes->addButton(kbgs);

@@ -133,8 +133,7 @@ frmLowStoreItem::frmLowStoreItem(QWidget *parent)
             shell::WindowRegistry::instance().window(u"frmWItemLowWarn"_s));
         if (!low)
             return;
-        low->show();
-        low->raise();
+        shell::WindowRegistry::showInFront(*low);
         low->showItem(item->text());
     });
 }

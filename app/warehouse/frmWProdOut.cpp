@@ -34,6 +34,7 @@ const QString NumberField = u"lblRetNo"_s;
 const QString SortField = u"cboSort"_s;
 const QString DepartField = u"cboDep"_s;
 const QString ProviderField = u"txtProviderNo"_s;
+const QString DepartLabel = u"部门编号"_s;
 const QString IssuerField = u"lblIssuer"_s;
 const QString Signed = u"仓库已经签收，不能再进行修改"_s;
 
@@ -52,8 +53,12 @@ frame::DocumentDeclaration returnWindow()
         .fields = {frame::textField(NumberField, u"退料单号"_s, 0, 0).fixed(),
                    frame::textField(u"lblRetDate"_s, u"退料日期"_s, 0, 1).fixed(),
                    frame::listField(SortField, u"退料类型"_s, 1, 0).as(frame::HeaderField::Kind::Choice),
-                   frame::listField(DepartField, u"部门编号"_s, 1, 1).as(frame::HeaderField::Kind::Choice),
-                   frame::textField(ProviderField, u"厂商编号"_s, 1, 2).fixed(),
+                   // The department list and the supplier box take turns in one place under
+                   // one label, which names the one shown.
+                   frame::listField(DepartField, DepartLabel, 1, 1)
+                       .as(frame::HeaderField::Kind::Choice)
+                       .labelled(u"lblDep"_s),
+                   frame::textField(ProviderField, {}, 1, 1).fixed(),
                    frame::textField(u"txtRetMan"_s, u"退料人"_s, 2, 0).fixed(),
                    frame::textField(u"txtRemark"_s, u"退料原因"_s, 2, 1).fixed(),
                    frame::textField(IssuerField, u"收料人"_s, 3, 0),
@@ -190,11 +195,14 @@ void frmWProdOut::showReturnNote(double number)
         m_provider->setVisible(false);
     }
     setFieldText(NumberField, digits(header.RetNo));
-    setFieldText(u"lblRetDate"_s, header.RetDate.toText());
+    setFieldText(u"lblRetDate"_s,
+                 header.RetDate.isZero() ? QString() : header.RetDate.toText());
     setFieldText(u"txtRemark"_s, header.Remark);
     setFieldText(u"txtRetMan"_s, header.RetMan);
     setFieldText(IssuerField, header.Issuer);
-    setFieldText(u"lblIssueDate"_s, header.IssueDate.toText());
+    // An unsigned note has no receive date: it shows blank.
+    setFieldText(u"lblIssueDate"_s,
+                 header.IssueDate.isZero() ? QString() : header.IssueDate.toText());
 
     QList<core::clsWProdOuti> lines;
     grid().setMaxRows(0);
@@ -221,6 +229,7 @@ void frmWProdOut::sortChosen()
     const bool outsourced = sort == u"外发"_s;
     m_provider->setVisible(outsourced);
     m_departments->setVisible(!outsourced);
+    fieldLabel(DepartField)->setText(outsourced ? u"厂商编号"_s : DepartLabel);
     auto *departs = qobject_cast<QComboBox *>(m_departments);
     if (outsourced) {
         departs->clear();

@@ -75,8 +75,10 @@ QString startFolder(const FileRequest &request)
         return request.directory;
     if (const QString &last = lastFolder(request.kind); !last.isEmpty())
         return last;
-    // Never the program's folder, where a dialog would start otherwise.
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Never the program's folder, where a dialog would start otherwise: the user's documents,
+    // or the home folder where there is no documents folder.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 QString chooseFile(QWidget *parent, const FileRequest &request)

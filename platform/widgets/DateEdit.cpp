@@ -74,6 +74,11 @@ bool typedDateCharacter(QChar c)
 
 void DateEdit::keyPressEvent(QKeyEvent *event)
 {
+    // A read-only box takes no typing, also while it is empty.
+    if (isReadOnly()) {
+        QDateEdit::keyPressEvent(event);
+        return;
+    }
     const QString typed = event->text();
     const bool dateCharacter = !typed.isEmpty() && typedDateCharacter(typed.at(0));
     if (!m_typing && dateCharacter) {

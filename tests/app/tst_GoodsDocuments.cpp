@@ -429,6 +429,26 @@ TEST_F(IssueWindow, TheRemarkIsABoxOfSeveralLines)
     EXPECT_TRUE(remark->isReadOnly());
 }
 
+// The remark's box takes any length; one longer than its column is refused by the save, which
+// stores nothing of the document and leaves it to be shortened.
+TEST_F(IssueWindow, ARemarkLongerThanItsColumnIsRefusedAtTheSave)
+{
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("2"), QStringLiteral("一号位")}});
+    window->setFieldText(QStringLiteral("txtComments"), QString(256, QLatin1Char('x')));
+    save();
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("你输入的内容超过了允许长度，请检查")))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from t_Oige), '|', "
+                                        "(select count(*) from t_ige1))")),
+              QStringLiteral("0|0"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+    window->setFieldText(QStringLiteral("txtComments"), QString(255, QLatin1Char('x')));
+    save();
+    EXPECT_EQ(scalarText(QStringLiteral("select length(F_Comments) from t_Oige")),
+              QStringLiteral("255"));
+}
+
 TEST_F(IssueWindow, EnterFollowsTheIssuesTabOrder)
 {
     expectEnterPath({{"CboOrderType", "txtUser"}, {"txtUser", "txtComments"}});

@@ -111,6 +111,36 @@ TEST_F(CapacityWindow, ATabChosenByKeyOrWheelShowsItsOwnList)
     }
 }
 
+TEST_F(CapacityWindow, AStoredQueryUnderABuiltInCaptionOrWithoutRows)
+{
+    qe::test::execute(QString::fromUtf8(
+        "insert into t_mcapacity values ('工序计划产能', 'select 1 as `别的`'), "
+        "('空', 'select 7 as `件数` from t_mcapacity where 1 = 0')"));
+    open();
+    ASSERT_EQ(window->tabs().count(), 6);
+    struct Case {
+        const char *caption;
+        const char *firstHeader; // empty: no columns at all
+    };
+    // The built-in caption shows the built-in step view; a query without rows leaves no header.
+    for (const Case &c : {Case{"工序计划产能", "生产单号 "}, Case{"空", ""}}) {
+        int tab = window->tabs().count() - 1;
+        while (tab > 2 && window->tabs().tabText(tab) != QString::fromUtf8(c.caption))
+            --tab;
+        ASSERT_GT(tab, 2) << c.caption;
+        window->tabs().setCurrentIndex(tab);
+        const auto &g = window->grid();
+        if (*c.firstHeader == 0) {
+            EXPECT_EQ(g.maxCols(), 0) << c.caption;
+            EXPECT_EQ(g.maxRows(), 0) << c.caption;
+        } else {
+            ASSERT_GT(g.maxCols(), 0) << c.caption;
+            EXPECT_EQ(g.column(1).header, QString::fromUtf8(c.firstHeader)) << c.caption;
+            EXPECT_EQ(g.column(g.maxCols()).header, QStringLiteral("S2 ")) << c.caption;
+        }
+    }
+}
+
 class SchedulingWindow : public qe::test::WindowTest<suiteapp::frmAMscheduling> {
 protected:
     void SetUp() override

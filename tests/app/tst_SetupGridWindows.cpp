@@ -314,6 +314,38 @@ TEST_F(SetupWindows, AnUnusedRowIsDeletedAfterTheQuestion)
     EXPECT_EQ(window->grid().maxRows(), 1);
 }
 
+// An activation while adding turns Delete on, in the territory windows too; a delete so let
+// into an add leaves no blank row behind, whichever the answer: the new row of an empty list
+// goes and only Add stays on.
+TEST_F(SetupWindows, AnActivationWhileAddingLetsADeleteEndTheAddWithNoBlankRowLeft)
+{
+    for (const qe::ui::Answer answer : {qe::ui::Answer::Cancel, qe::ui::Answer::Ok}) {
+        std::vector<const char *> windows;
+        // The tax groups are never deleted here.
+        for (const Table &t : tables)
+            if (qstrcmp(t.window, "frmAOvtg") != 0)
+                windows.push_back(t.window);
+        windows.push_back("FrmATerritory");
+        for (const char *name : windows) {
+            SCOPED_TRACE(name);
+            arrange();
+            open(name);
+            click(Command::Add);
+            ASSERT_EQ(window->grid().maxRows(), 1);
+            auto *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+            ASSERT_NE(holder, nullptr);
+            Q_EMIT holder->aboutToActivate();
+            ASSERT_TRUE(usable().contains(u'D')) << qPrintable(usable());
+            messages.answerNext(answer);
+            click(Command::Delete);
+            EXPECT_EQ(window->grid().maxRows(), 0);
+            EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+            EXPECT_EQ(usable(), QStringLiteral("A"));
+            close();
+        }
+    }
+}
+
 TEST_F(SetupWindows, ListCellsOfferTheCodesOfOtherTables)
 {
     qe::test::execute(QStringLiteral("insert into T_Ovtg values ('O1', '销', 17, 'O', ''), "

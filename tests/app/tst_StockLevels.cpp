@@ -2,6 +2,8 @@
 #include "app/warehouse/frmWItemLowWarn.h"
 #include "app/warehouse/frmWStockQty.h"
 #include "app/warehouse/frmWStockStatus.h"
+#include "app/frame/FindsByKey.h"
+#include "controls/toolbar/BandBar.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/widgets/Grid.h"
@@ -10,9 +12,16 @@
 #include "tests/app/PrintWindowTesting.h"
 #include "tests/support/GridLooks.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/ShellFixture.h"
 
 #include <QComboBox>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <gtest/gtest.h>
 
@@ -211,4 +220,91 @@ TEST_F(StockTable, TheLowStockListByTypeAndItsPrints)
         preview->close();
 }
 
+
+// The list's Query brings the alert forward at the list's left edge, loaded once; a
+// double-click on one of its numbers shows the list of all low items again with that item's
+// row active, or no row for an item no longer low.
+TEST_F(StockTable, TheListsQueryPlacesTheAlertWhichLeadsBackToTheItem)
+{
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    registry.add(QStringLiteral("frmWItemLowWarn"), [] { return new stockapp::frmWItemLowWarn; });
+    registry.add(QStringLiteral("frmLowStoreItem"), [] { return new stockapp::frmLowStoreItem; });
+    QMdiArea area;
+    area.resize(1200, 900);
+    area.show();
+    auto *low = qobject_cast<stockapp::frmWItemLowWarn *>(
+        registry.window(QStringLiteral("frmWItemLowWarn")));
+    ASSERT_TRUE(low);
+    QMdiSubWindow *listHolder = area.addSubWindow(low);
+    listHolder->move(150, 40);
+    listHolder->show();
+
+    const auto query = [low] {
+        low->findChild<toolbar::BandBar *>(QStringLiteral("tbarItemLowWarn"))
+            ->button(Command::Query)
+            ->click();
+    };
+    query();
+    QWidget *alert = registry.openWindow(QStringLiteral("frmLowStoreItem"));
+    ASSERT_TRUE(alert);
+    auto *numbers = alert->findChild<QListWidget *>(QStringLiteral("List1"));
+    ASSERT_EQ(numbers->count(), 1);
+    EXPECT_EQ(numbers->item(0)->text(), QStringLiteral("B1"));
+    EXPECT_TRUE(alert->isVisible());
+    EXPECT_EQ(frame::placed(*alert).x(), frame::placed(*low).x());
+    EXPECT_EQ(frame::placed(*alert).y(), 0);
+    // A second Query finds it open and loads nothing again.
+    execute(QStringLiteral("update T_WStockQtyh set F_SafeQty = 5 where F_ItemNo = 'A1'"));
+    frame::placed(*alert).move(400, 300);
+    query();
+    EXPECT_EQ(numbers->count(), 1);
+    EXPECT_EQ(frame::placed(*alert).x(), frame::placed(*low).x());
+    EXPECT_EQ(frame::placed(*alert).y(), 0);
+
+    numbers->addItem(QStringLiteral("C1")); // listed before it stopped being low
+    const struct {
+        const char *item;
+        bool listed;
+    } cases[] = {{"B1", true}, {"C1", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        const QList<QListWidgetItem *> found =
+            numbers->findItems(QString::fromLatin1(c.item), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        numbers->setCurrentItem(found.first());
+        Q_EMIT numbers->itemDoubleClicked(found.first());
+        EXPECT_EQ(low->grid().maxRows(), 2) << "every low item, A1 and B1";
+        const int row = low->grid().activeRow();
+        EXPECT_EQ(row ? low->grid().text(row, 1) : QString(),
+                  c.listed ? QString::fromLatin1(c.item) : QString());
+    }
+    alert->close();
+    low->close();
+}
+
 } // namespace
+
+// The alert lists the low items; a double-click on one brings the list window in front of the
+// other windows of the work area, on that item's row.
+class LowStockAlert : public qe::test::ShellFixture {};
+
+TEST_F(LowStockAlert, ADoubleClickBringsTheListForwardOnTheItem)
+{
+    logInAsAdministrator();
+    qe::test::clearTables({"T_EItem", "T_WStockQtyh", "T_WStockQtyi"});
+    execute(QStringLiteral("insert into T_WStockQtyh values ('B1', 10, 4, 3), ('D1', 5, 1, 0)"));
+    auto *list = open<stockapp::frmWItemLowWarn>();
+    auto *alert = open<stockapp::frmLowStoreItem>();
+    ASSERT_TRUE(list && alert);
+    auto *items = alert->findChild<QListWidget *>(QStringLiteral("List1"));
+    ASSERT_EQ(items->count(), 2);
+    QListWidgetItem *second = items->item(1);
+    items->setCurrentItem(second);
+    Q_EMIT items->itemDoubleClicked(second);
+    QMdiSubWindow *active = main->findChild<QMdiArea *>()->activeSubWindow();
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->widget(), list);
+    EXPECT_EQ(list->grid().activeRow(), 2);
+    EXPECT_EQ(list->grid().text(2, 1), second->text());
+}
+

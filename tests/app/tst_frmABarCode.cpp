@@ -4,6 +4,7 @@
 #include "app/capture/frmABCUpdate.h"
 #include "app/capture/frmABarCode.h"
 #include "app/engineering/EngWindows.h"
+#include "app/frame/ProgressBox.h"
 #include "app/engineering/frmQueryEItem.h"
 #include "app/frame/PickerWindow.h"
 #include "app/navigator/FunctionCatalogue.h"
@@ -11,14 +12,18 @@
 #include "controls/toolbar/BandBar3.h"
 #include "platform/db/Connection.h"
 #include "platform/report/FrmReports.h"
+#include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/BarcodeScan.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -118,8 +123,9 @@ protected:
              {std::pair{1, "XY"}, std::pair{2, "0001"}, std::pair{3, "K"}})
             qe::test::typeIntoCell(g, row, 1, QString::fromUtf8(code));
     }
-    // Creates a run of the sample: the creation window filled and its "创建" clicked.
-    void createRun(int quantity)
+    // Creates a run of the sample: the creation window filled and its "创建" clicked; before
+    // the click `watch` may follow the window.
+    void createRun(int quantity, const std::function<void(frmABCCreate &)> &watch = {})
     {
         window->cmdCreateClick();
         auto *create = qobject_cast<frmABCCreate *>(
@@ -128,7 +134,17 @@ protected:
         create->box(QStringLiteral("txtitemcode")).setText(QStringLiteral("P1"));
         create->box(QStringLiteral("txtWhscode")).setText(QStringLiteral("W1"));
         create->box(QStringLiteral("txtQuantity")).setText(QString::number(quantity));
+        if (watch)
+            watch(*create);
         create->actionClicked();
+    }
+    // The steps a progress box counted, each as "number:label", the box hidden after.
+    static void followProgress(frame::ProgressBox &box, QStringList &seen)
+    {
+        QObject::connect(&box, &frame::ProgressBox::stepShown, &box, [&box, &seen](int step) {
+            seen << QStringLiteral("%1:%2%3").arg(step).arg(box.label().text(),
+                                                        box.isHidden() ? u" hidden"_qs : QString());
+        });
     }
 };
 
@@ -183,7 +199,10 @@ TEST_F(BarCodeWindow, ARunCreatesCountedSerialsAndSkipsOnesStoredAlready)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请生成条码数据")});
     messages.clear();
     chooseCodes();
-    createRun(3);
+    QStringList counted;
+    createRun(3, [&](frmABCCreate &create) { followProgress(create.progress(), counted); });
+    // Every row counts, the one given up too.
+    EXPECT_EQ(counted, (QStringList{u"1:1"_qs, u"2:2"_qs, u"3:3"_qs}));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("序列号有重复，已经自动放弃")});
     EXPECT_EQ(serials(), QStringLiteral("7|XY0002K|||0| 8|XY0001K|成品|成品仓|1|frmABarCode "
                                         "9|XY0003K|成品|成品仓|1|frmABarCode"));
@@ -260,6 +279,42 @@ TEST_F(BarCodeWindow, ARunTakingOverAnEmptyLastRowKeepsWhatTheRunDoesNotWrite)
                                               "t_bcprint"))
                   .toString(),
               QStringLiteral("0|旧类型|0||0"));
+}
+
+TEST_F(BarCodeWindow, ThePanelsDatesComeFromTheMonthViewOnly)
+{
+    open();
+    chooseCodes();
+    window->cmdCreateClick();
+    auto *create = qobject_cast<frmABCCreate *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")));
+    ASSERT_NE(create, nullptr);
+    QCalendarWidget &view = create->monthView();
+    const auto date = [&](const char *name) {
+        return create->findChild<qe::widgets::DateEdit *>(QString::fromLatin1(name));
+    };
+    EXPECT_TRUE(view.isHidden());
+    EXPECT_EQ(view.selectedDate(), date("txtCreateDate")->value().toDate()) << "today at load";
+    // Typing and stepping leave an empty box empty.
+    QTest::keyClicks(date("txtPrdDate"), QStringLiteral("2024-03-05"));
+    QTest::keyClick(date("txtPrdDate"), Qt::Key_Up);
+    qe::test::leave(*date("txtPrdDate"));
+    EXPECT_TRUE(date("txtPrdDate")->isEmpty());
+    // A click drops the view; a date chosen there fills the box clicked.
+    QTest::mouseClick(date("txtPrdDate"), Qt::LeftButton);
+    ASSERT_TRUE(view.isVisible());
+    view.setSelectedDate(QDate(2024, 3, 5));
+    QTest::keyClick(view.findChild<QAbstractItemView *>(), Qt::Key_Return);
+    EXPECT_TRUE(view.isHidden());
+    EXPECT_EQ(date("txtPrdDate")->value().toDate(), QDate(2024, 3, 5));
+    // It opens again on the date last chosen; closed without a choice it changes nothing.
+    QTest::mouseClick(date("txtGrntStart"), Qt::LeftButton);
+    ASSERT_TRUE(view.isVisible());
+    EXPECT_EQ(view.selectedDate(), QDate(2024, 3, 5));
+    view.close();
+    EXPECT_TRUE(date("txtGrntStart")->isEmpty());
+    EXPECT_EQ(date("txtPrdDate")->value().toDate(), QDate(2024, 3, 5));
+    create->close();
 }
 
 TEST_F(BarCodeWindow, ThePartnerButtonTakesTheCodeFromThePartnerPicker)
@@ -358,8 +413,12 @@ TEST_F(BarCodeWindow, ABulkUpdateWritesARangeOfRowsWhichAreThenStored)
     update->box(QStringLiteral("txtBatchId")).setText(QStringLiteral(" B7 "));
     update->box(QStringLiteral("txtSuppSerial")).setText(QStringLiteral("M0099"));
     update->statusList().setCurrentText(QStringLiteral("close"));
+    QStringList stored;
+    followProgress(window->progress(), stored);
     update->actionClicked();
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(stored, (QStringList{u"2:2"_qs, u"3:3"_qs}));
+    EXPECT_TRUE(window->progress().isHidden());
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(concat_ws('|', F_IntrSerial, "
                                               "F_BatchId, F_SuppSerial, F_Status) order by "
                                               "F_SysSerial separator ' ') from t_bcprint"))

@@ -91,6 +91,30 @@ TEST_F(SurveyWindow, TabFromTheCustomerGoesRoundToTheTree)
               QStringLiteral("客户满意度调查         x"));
 }
 
+// With the print panel shown, Tab goes on from the customer over both print buttons and round
+// to the tree; from the result it reaches the title button and then the toolbar.
+TEST_F(SurveyWindow, TabPassesTheShownPrintButtonsToTheTree)
+{
+    execute(QStringLiteral("update T_SRight set F_PrintRight = 1"));
+    open();
+    const auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                           : QString();
+    };
+    click(Command::Print);
+    ASSERT_TRUE(window->findChild<QWidget *>(QStringLiteral("Picture1"))->isVisible());
+    window->findChild<QLineEdit *>(QStringLiteral("txtCustNo"))->setFocus();
+    for (const char *next : {"Command1", "Command2", "tvwBCStudy"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(focused(), QString::fromLatin1(next));
+    }
+    click(Command::Add);
+    option(QStringLiteral("optResult1")).setChecked(true);
+    option(QStringLiteral("optResult1")).setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), QStringLiteral("cmd1"));
+}
+
 // The print panel lies over the window: showing it moves neither the fields nor the tree, and
 // it stands at the top right under the toolbar.
 TEST_F(SurveyWindow, ThePrintPanelLiesOverTheWindow)

@@ -8,6 +8,7 @@
 #include "tests/support/GridTyping.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -218,3 +219,36 @@ TEST_F(ReturnWindow, PrintStartsTheRangeAtTheNoteShownHere)
 }
 
 } // namespace
+
+// The department list and the supplier box take turns under one label that names the one
+// shown: a production note shows its department, an outsourcing note its supplier; an unsigned
+// note shows no receive date.
+TEST_F(ReturnWindow, OneLabelNamesTheDepartmentOrTheSupplierShown)
+{
+    execute(QStringLiteral("insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, F_DepartNo, "
+                           "F_RetMan) values (%1, curdate(), 2, 'W1', '钱七')")
+                .arg(number + 1));
+    open();
+    const struct {
+        qint64 note;
+        const char *label;
+        const char *shownBox;
+    } cases[] = {{number + 1, "厂商编号", "txtProviderNo"}, {number, "部门编号", "cboDep"}};
+    for (const auto &c : cases) {
+        ASSERT_TRUE(window->openDocument(QString::number(c.note))) << c.note;
+        QStringList labels;
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            if (label->isVisible() &&
+                (label->text() == QStringLiteral("部门编号") ||
+                 label->text() == QStringLiteral("厂商编号")))
+                labels << label->objectName() + u':' + label->text();
+        EXPECT_EQ(labels, QStringList{QStringLiteral("lblDep:") + QString::fromUtf8(c.label)}) << c.note;
+        const QString shown = QString::fromLatin1(c.shownBox);
+        for (const char *box : {"txtProviderNo", "cboDep"})
+            EXPECT_EQ(window->field(QString::fromLatin1(box))->isVisible(),
+                      QString::fromLatin1(box) == shown)
+                << c.note << box;
+        // Neither note is signed yet: no receive date.
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblIssueDate")), QString()) << c.note;
+    }
+}

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QStandardPaths>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -151,10 +152,28 @@ TEST_F(FrmReportsTest, ExportingAsksForTheFileInTheDocumentsFolder)
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0].kind, ui::FileDialog::Save);
     EXPECT_EQ(asked[0].filter, u"PDF文件 (*.pdf)"_s);
-    EXPECT_EQ(ui::startFolder(asked[0]),
-              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(ui::startFolder(asked[0]), QDir(documents).exists() ? documents : QDir::homePath());
     EXPECT_NE(ui::startFolder(asked[0]), QCoreApplication::applicationDirPath());
     EXPECT_TRUE(test::pdfText(pdf).contains(u"M030六角螺栓M3045.002024-03-28"));
+}
+
+// A dialog with no folder of its own starts in the user's documents, or in the home folder of a
+// user who has no documents folder (never in the program's folder).
+TEST(FileDialogStart, TheDocumentsFolderOrHomeWhereThereIsNone)
+{
+    const QByteArray home = qgetenv("HOME");
+    for (const bool documents : {true, false}) {
+        SCOPED_TRACE(documents ? "with documents" : "without");
+        QTemporaryDir user;
+        if (documents)
+            QDir(user.path()).mkdir(QStringLiteral("Documents"));
+        qputenv("HOME", user.path().toUtf8());
+        const QString expected =
+            documents ? QDir(user.path()).filePath(QStringLiteral("Documents")) : user.path();
+        EXPECT_EQ(ui::startFolder({.kind = ui::FileDialog::Save}), expected);
+    }
+    qputenv("HOME", home);
 }
 
 } // namespace

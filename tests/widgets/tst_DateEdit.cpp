@@ -123,6 +123,22 @@ TEST_F(DateEditTest, AWholeDateTypedOverTheSelectionIsTaken)
     }
 }
 
+TEST_F(DateEditTest, AReadOnlyFieldTakesNoTypingEmptyOrNot)
+{
+    for (const OleDate before : {OleDate(), OleDate::fromDate(QDate(2024, 3, 15))}) {
+        first->setValue(before);
+        first->setReadOnly(true);
+        QSignalSpy changes(first, &DateEdit::changed);
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(first, QStringLiteral("2026-12-18"));
+        QTest::keyClick(first, Qt::Key_Tab);
+        EXPECT_EQ(first->value(), before) << before.days();
+        EXPECT_EQ(changes.count(), 0) << before.days();
+        first->setReadOnly(false);
+    }
+}
+
 TEST_F(DateEditTest, TabLeavesTheFieldInsteadOfSteppingThroughItsParts)
 {
     first->setValue(OleDate::fromDate(QDate(2024, 3, 15)));

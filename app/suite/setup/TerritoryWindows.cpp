@@ -17,7 +17,8 @@ using frame::WindowMode;
 namespace {
 
 
-// The territory windows share the countries' right code and the setup tables' texts.
+// The territory windows share the countries' right code and the setup tables' texts; as in
+// every setup table, an activation mid-edit turns Add, Modify and Delete on as the rights allow.
 frame::MasterGridDeclaration territoryGrid(const QString &name, const QString &caption,
                                            const QString &gridName, const QString &toolbarName,
                                            QList<frame::ColumnBinding> columns)
@@ -35,6 +36,7 @@ frame::MasterGridDeclaration territoryGrid(const QString &name, const QString &c
         .deleteQuestion = u"您确实需要删除%1的记录吗？"_s,
         .addRefused = frame::AddRefused::NotAdded,
         .rightCode = u"Aap001"_s,
+        .editCommandsOnActivation = true,
     };
 }
 

@@ -1,0 +1,43 @@
+#include "ProgressBox.h"
+
+#include <QLabel>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+namespace frame {
+
+ProgressBox::ProgressBox(QWidget &window) : QFrame(&window), m_label(new QLabel(this))
+{
+    setObjectName(QStringLiteral("picErrstr"));
+    m_label->setObjectName(QStringLiteral("lblErrstr"));
+    setFrameStyle(QFrame::Box | QFrame::Raised);
+    setAutoFillBackground(true);
+    m_label->setAlignment(Qt::AlignCenter);
+    QFont font = m_label->font();
+    font.setPointSize(font.pointSize() * 2);
+    m_label->setFont(font);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 12, 24, 12);
+    layout->addWidget(m_label);
+    hide();
+}
+
+void ProgressBox::run(int first, int last, const std::function<void(int step)> &each)
+{
+    m_label->setText(QStringLiteral("已经使用"));
+    adjustSize();
+    const QWidget &window = *parentWidget();
+    move((window.width() - width()) / 2, (window.height() - height()) / 2);
+    raise();
+    show();
+    repaint();
+    const auto hideAtEnd = qScopeGuard([this] { hide(); });
+    for (int step = first; step <= last; ++step) {
+        each(step);
+        m_label->setText(QString::number(step));
+        repaint();
+        Q_EMIT stepShown(step);
+    }
+}
+
+} // namespace frame

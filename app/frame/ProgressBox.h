@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFrame>
+
+#include <functional>
+
+class QLabel;
+
+namespace frame {
+
+// A window's progress box (picErrstr with its label lblErrstr): a framed box in the middle of
+// the window, in front of everything, whose label reads "已经使用" until the first step is done
+// and then the number of the step last done. Each number is painted at once; the window takes
+// no other input while the steps run.
+class ProgressBox : public QFrame {
+    Q_OBJECT
+public:
+    explicit ProgressBox(QWidget &window);
+
+    // Runs `each` for the steps first to last with the box shown, and hides it at the end,
+    // also when a step fails.
+    void run(int first, int last, const std::function<void(int step)> &each);
+    QLabel &label() const { return *m_label; }
+
+Q_SIGNALS:
+    // A step is done and its number shows.
+    void stepShown(int step);
+
+private:
+    QLabel *m_label;
+};
+
+} // namespace frame
