@@ -4,13 +4,16 @@
 #include "GridLayoutFile.h"
 #include "GridModel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 
 #include <cmath>
 
@@ -33,6 +36,15 @@ Grid::Grid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
             [this](int section) { Q_EMIT cellClicked(section + 1, 0); });
     connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
             [this](int section) { Q_EMIT cellDoubleClicked(section + 1, 0); });
+    // The top-left corner is cell (0, 0): a double-click on it is one on that cell.
+    m_corner = findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+    if (m_corner)
+        m_corner->installEventFilter(this);
+    // The row headers keep their width without rows, so an empty grid's corner is there too.
+    for (const auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, rowsChanged, this, &Grid::keepRowHeaderWidth);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &Grid::keepRowHeaderWidth);
+    keepRowHeaderWidth();
     // A width the user drags is the column's width, so a saved layout keeps it.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int section, int, int size) {
@@ -165,7 +177,8 @@ void Grid::setColumnFormat(int col, const GridCellFormat &format)
 
 template <typename Change> void Grid::changeCell(int row, int col, Change change)
 {
-    if (row < 0 || row > maxRows() || col < 1 || col > maxCols())
+    const bool corner = row == 0 && col == 0;
+    if (!corner && (row < 0 || row > maxRows() || col < 1 || col > maxCols()))
         return;
     GridCell cell = m_model->cell(row, col);
     change(cell);
@@ -227,6 +240,12 @@ bool Grid::isCellLocked(int row, int col) const
 
 void Grid::setColHidden(int col, bool hidden)
 {
+    if (col == 0) {
+        GridColumn rowHeaders = m_model->rowHeaderColumn();
+        rowHeaders.hidden = hidden;
+        m_model->setRowHeaderColumn(rowHeaders);
+        return;
+    }
     if (col < 1 || col > maxCols())
         return;
     GridColumn column = m_model->column(col);
@@ -507,6 +526,9 @@ void Grid::applyColumns()
     if (m_applyingColumns)
         return;
     m_applyingColumns = true;
+    verticalHeader()->setHidden(m_model->rowHeaderColumn().hidden);
+    if (m_corner)
+        m_corner->update();
     for (int col = 1; col <= maxCols(); ++col) {
         const GridColumn &c = column(col);
         const bool hidden = c.hidden || c.width == 0;
@@ -515,6 +537,59 @@ void Grid::applyColumns()
             setColumnWidth(col - 1, pixelsOf(c.width));
     }
     m_applyingColumns = false;
+}
+
+bool Grid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_corner && m_corner) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            Q_EMIT cellDoubleClicked(0, 0);
+            return true;
+        }
+        if (event->type() == QEvent::Paint && !text(0, 0).isEmpty()) {
+            paintCorner();
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void Grid::keepRowHeaderWidth()
+{
+    int width = 0;
+    if (maxRows() == 0) {
+        // About as wide as with one row, its number 1.
+        QStyleOptionHeader option;
+        option.initFrom(verticalHeader());
+        option.text = QStringLiteral("1");
+        option.orientation = Qt::Vertical;
+        width = style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), verticalHeader())
+                    .width();
+    }
+    if (verticalHeader()->minimumWidth() == width)
+        return;
+    verticalHeader()->setMinimumWidth(width);
+    updateGeometries();
+}
+
+void Grid::paintCorner()
+{
+    QStyleOptionHeader option;
+    option.initFrom(m_corner);
+    if (m_corner->isDown())
+        option.state |= QStyle::State_Sunken;
+    option.rect = m_corner->rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.text = text(0, 0);
+    option.textAlignment = Qt::AlignCenter;
+    const GridLooks looks = m_model->rowHeaderColumn().looks;
+    QFont font = horizontalHeader()->font();
+    font.setBold(looks.bold.value_or(false));
+    font.setItalic(looks.italic.value_or(false));
+    QPainter painter(m_corner);
+    painter.setFont(font);
+    option.fontMetrics = painter.fontMetrics();
+    style()->drawControl(QStyle::CE_Header, &option, &painter, m_corner);
 }
 
 } // namespace qe::widgets

@@ -4,6 +4,8 @@
 
 #include <QTableView>
 
+class QAbstractButton;
+
 namespace qe::widgets {
 
 class GridModel;
@@ -70,10 +72,11 @@ public:
     void setBlockLocked(int row1, int col1, int row2, int col2, bool locked);
     bool isCellLocked(int row, int col) const;
     // Hidden columns keep their width for when they are shown again; a width of 0 hides too.
+    // Column 0 is the row headers, the top-left corner with them.
     void setColHidden(int col, bool hidden);
     double colWidth(int col) const;
     void setColWidth(int col, double characters);
-    // Looks of a cell; row 0 is the header cell of the column.
+    // Looks of a cell; row 0 is the header cell of the column, (0, 0) the top-left corner.
     void setBackColor(int row, int col, const QColor &color);
     void setBold(int row, int col, bool bold);
     void setItalic(int row, int col, bool italic);
@@ -112,6 +115,7 @@ public:
 Q_SIGNALS:
     void changed(int col, int row);
     void cellClicked(int col, int row);
+    // Row 0 is a column's header; (0, 0) the top-left corner.
     void cellDoubleClicked(int col, int row);
     void buttonClicked(int col, int row);
     // A mouse button pressed anywhere on the grid's cells, with the button.
@@ -126,6 +130,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void applyColumns();
@@ -139,6 +144,9 @@ private:
     int pixelsOf(double width) const;
     double widthOf(int pixels) const;
     template <typename Change> void changeCell(int row, int col, Change change);
+    // The top-left corner with the text and looks written to cell (0, 0).
+    void paintCorner();
+    void keepRowHeaderWidth();
 
     GridModel *m_model = nullptr;
     OperationMode m_mode = OperationMode::Normal;
@@ -146,6 +154,7 @@ private:
     bool m_restoringCell = false;
     bool m_fitPending = false;
     QPersistentModelIndex m_pressed;
+    QAbstractButton *m_corner = nullptr;
 };
 
 } // namespace qe::widgets

@@ -163,6 +163,7 @@ struct CellEntry {
 // Everything a file holds, read before any of it reaches the grid.
 struct Contents {
     bool hasLayout = false;
+    std::optional<GridColumn> rowHeaders;
     QList<GridColumn> columns;
     QList<CellEntry> cells;
     bool hasRows = false;
@@ -179,6 +180,8 @@ Contents contentsOf(const QJsonObject &root)
         contents.hasLayout = true;
         for (const QJsonValue &column : root.value(u"columns").toArray())
             contents.columns << columnFrom(column);
+        if (root.contains(u"rowHeaders"))
+            contents.rowHeaders = columnFrom(root.value(u"rowHeaders"));
         for (const QJsonValue &value : root.value(u"cells").toArray()) {
             const QJsonObject o = value.toObject();
             CellEntry entry{o.value(u"row").toInt(-1), o.value(u"col").toInt(-1), {}};
@@ -233,6 +236,10 @@ bool GridLayoutFile::save(const GridModel &model, const QString &path, bool data
         }
         root.insert(u"columns", columns);
         root.insert(u"cells", cells);
+        // The row headers with the top-left corner, once anything was set on them.
+        const GridColumn &rowHeaders = model.rowHeaderColumn();
+        if (!rowHeaders.header.isEmpty() || rowHeaders.hidden || !rowHeaders.looks.isEmpty())
+            root.insert(u"rowHeaders", columnObject(rowHeaders));
     }
     QJsonArray rows;
     for (int row = 1; row <= model.maxRows(); ++row) {
@@ -269,6 +276,8 @@ bool GridLayoutFile::load(GridModel &model, const QString &path)
         model.setMaxCols(int(contents.columns.size()));
         for (int col = 1; col <= model.maxCols(); ++col)
             model.setColumn(col, contents.columns.at(col - 1));
+        if (contents.rowHeaders)
+            model.setRowHeaderColumn(*contents.rowHeaders);
     }
     if (contents.hasRows) {
         model.setMaxRows(0);

@@ -246,7 +246,7 @@ void GridModel::setMaxCols(int cols)
 QString GridModel::text(int row, int col) const
 {
     if (col == 0)
-        return row >= 1 ? m_rowHeaders.value(row - 1) : QString();
+        return row >= 1 ? m_rowHeaders.value(row - 1) : m_rowHeaderColumn.header;
     if (!inRange(row, col))
         return {};
     if (row == 0)
@@ -264,6 +264,12 @@ QStringView GridModel::shownText(int row, int col) const
 
 void GridModel::setText(int row, int col, const QString &text)
 {
+    if (col == 0 && row == 0) {
+        GridColumn corner = m_rowHeaderColumn;
+        corner.header = text;
+        setRowHeaderColumn(corner);
+        return;
+    }
     if (col == 0) {
         if (row < 1 || row > maxRows())
             return;
@@ -425,8 +431,27 @@ void GridModel::setColumn(int col, const GridColumn &description)
     Q_EMIT columnsChanged();
 }
 
+GridCell GridModel::cell(int row, int col) const
+{
+    if (row == 0 && col == 0)
+        return {.looks = m_rowHeaderColumn.looks};
+    return m_cells.value(key(row, col));
+}
+
+void GridModel::setRowHeaderColumn(const GridColumn &column)
+{
+    m_rowHeaderColumn = column;
+    Q_EMIT columnsChanged();
+}
+
 void GridModel::setCell(int row, int col, const GridCell &description)
 {
+    if (row == 0 && col == 0) {
+        GridColumn corner = m_rowHeaderColumn;
+        corner.looks = description.looks;
+        setRowHeaderColumn(corner);
+        return;
+    }
     if (!inRange(row, col))
         return;
     if (description.isEmpty())

@@ -55,8 +55,13 @@ public:
 
     const GridColumn &column(int col) const { return m_columns.at(col - 1); }
     void setColumn(int col, const GridColumn &column);
-    GridCell cell(int row, int col) const { return m_cells.value(key(row, col)); }
+    // Cell (0, 0), the top-left corner, holds the looks of the row-header column.
+    GridCell cell(int row, int col) const;
     void setCell(int row, int col, const GridCell &cell);
+    // Column 0, the row headers: its header is the top-left corner's text, its looks the
+    // corner's, and it is hidden when the row headers are.
+    const GridColumn &rowHeaderColumn() const { return m_rowHeaderColumn; }
+    void setRowHeaderColumn(const GridColumn &column);
     // The description that holds for a cell: its own where it has one, else its column's.
     GridCellFormat formatAt(int row, int col) const;
     bool isLocked(int row, int col) const;
@@ -85,6 +90,7 @@ private:
     // The row headers written, kept with their rows as the keys are; empty while none is.
     QList<QString> m_rowHeaders;
     QHash<quint64, GridCell> m_cells;
+    GridColumn m_rowHeaderColumn;
     bool m_readOnly = false;
 };
 

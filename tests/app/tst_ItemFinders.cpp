@@ -7,6 +7,7 @@
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "tests/support/ContentTip.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -241,8 +242,6 @@ TEST_F(ItemMasterQuery, AChosenItemIsShownInTheItemMasterWithItsNodeAndTheFilter
 TEST_F(ItemMasterQuery, ClosingTheQueryClosesTheContentTip)
 {
     shell::WindowRegistry &registry = shell::WindowRegistry::instance();
-    if (!registry.has(QStringLiteral("frmCommTip")))
-        registry.add(QStringLiteral("frmCommTip"), [] { return new QWidget; });
     open();
     for (const char *button : {"cmdCancel", "cmdok"}) {
         SCOPED_TRACE(button);
@@ -250,8 +249,7 @@ TEST_F(ItemMasterQuery, ClosingTheQueryClosesTheContentTip)
         auto *query = qobject_cast<frmEItemQuery *>(
             registry.openWindow(QStringLiteral("frmEItemQuery")));
         ASSERT_NE(query, nullptr);
-        registry.open(QStringLiteral("frmCommTip"), {});
-        QPointer<QWidget> tip = registry.openWindow(QStringLiteral("frmCommTip"));
+        const QPointer<QWidget> tip = qe::test::openContentTip();
         ASSERT_TRUE(tip && tip->isVisible());
         query->findChild<QPushButton *>(QString::fromLatin1(button))->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

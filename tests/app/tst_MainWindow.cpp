@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -421,6 +422,31 @@ TEST_F(HeaderEditor, UpdateRenamesStylesAndMasks)
     again.findChild<QLineEdit *>(QStringLiteral("txtxdms"))->setText(QStringLiteral("   "));
     again.cmdUpdate_Click();
     EXPECT_EQ(grid.text(0, 2), QStringLiteral("物料名称"));
+    EXPECT_FALSE(grid.column(2).hidden);
+}
+
+// The top-left corner is column 0: its box shows 0 and is refused as it is left, and "更新"
+// writes the corner and hides or shows the row headers.
+TEST_F(HeaderEditor, TheCornerIsEditedAsColumnNought)
+{
+    grid.setText(0, 0, QStringLiteral("序"));
+    shell::frmAEditGrid corner;
+    corner.setSpdgrid(grid);
+    corner.tmpCol = 0;
+    corner.load();
+    EXPECT_EQ(corner.findChild<QLineEdit *>(QStringLiteral("txtline"))->text(), QStringLiteral("0"));
+    EXPECT_EQ(corner.findChild<QLineEdit *>(QStringLiteral("txtYsms"))->text(), QStringLiteral("序"));
+    corner.txtline_LostFocus();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你输入的数据错误，请输入1至4")});
+    EXPECT_EQ(corner.tmpCol, 0);
+    corner.findChild<QLineEdit *>(QStringLiteral("txtxdms"))->setText(QStringLiteral("行号"));
+    corner.findChild<QCheckBox *>(QStringLiteral("Check1"))->click();
+    corner.findChild<QCheckBox *>(QStringLiteral("Check3"))->click();
+    corner.cmdUpdate_Click();
+    EXPECT_EQ(grid.text(0, 0), QStringLiteral("行号"));
+    EXPECT_TRUE(grid.cells().cell(0, 0).looks.bold.value_or(false));
+    EXPECT_TRUE(grid.verticalHeader()->isHidden());
+    EXPECT_EQ(grid.text(0, 2), QStringLiteral("品名"));
     EXPECT_FALSE(grid.column(2).hidden);
 }
 

@@ -3,6 +3,7 @@
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "tests/support/ContentTip.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -247,13 +248,8 @@ TEST_F(BillOfMaterials, ATypedComponentIsWrittenBackAsStored)
 // The content tip the windows share closes with the bill-of-materials window.
 TEST_F(BillOfMaterials, ClosingTheWindowClosesTheContentTip)
 {
-    if (!shell::WindowRegistry::instance().has(QStringLiteral("frmCommTip")))
-        shell::WindowRegistry::instance().add(QStringLiteral("frmCommTip"),
-                                              [] { return new QWidget; });
     open();
-    shell::WindowRegistry::instance().open(QStringLiteral("frmCommTip"), {});
-    QPointer<QWidget> tip =
-        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmCommTip"));
+    const QPointer<QWidget> tip = qe::test::openContentTip();
     ASSERT_TRUE(tip && tip->isVisible());
     close();
     EXPECT_FALSE(tip && tip->isVisible());

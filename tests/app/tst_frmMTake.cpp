@@ -6,6 +6,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/ContentTip.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TakeNoteFinder.h"
 
@@ -547,13 +548,8 @@ TEST_F(ReceiverWindow, AReceiverNamedOnATakeNoteIsNotDeleted)
 // The content tip the documents share closes with the production take window.
 TEST_F(TakeWindow, ClosingTheWindowClosesTheContentTip)
 {
-    if (!shell::WindowRegistry::instance().has(QStringLiteral("frmCommTip")))
-        shell::WindowRegistry::instance().add(QStringLiteral("frmCommTip"),
-                                              [] { return new QWidget; });
     open();
-    shell::WindowRegistry::instance().open(QStringLiteral("frmCommTip"), {});
-    QPointer<QWidget> tip =
-        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmCommTip"));
+    const QPointer<QWidget> tip = qe::test::openContentTip();
     ASSERT_TRUE(tip && tip->isVisible());
     close();
     EXPECT_FALSE(tip && tip->isVisible());

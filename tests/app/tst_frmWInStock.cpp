@@ -5,13 +5,14 @@
 #include "app/warehouse/FrmQueryStock1.h"
 #include "app/warehouse/StockInPrints.h"
 #include "app/warehouse/frmFromQItem.h"
+#include "app/warehouse/frmWInStock.h"
 #include "app/warehouse/frmWInStockQuery.h"
 #include "app/warehouse/frmWInStockQueryNo.h"
-#include "app/warehouse/frmWInStock.h"
 #include "platform/db/Connection.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/ContentTip.h"
 #include "tests/support/GridTyping.h"
 
 #include <QAction>
@@ -647,13 +648,10 @@ TEST_F(StockInWindow, TheSaveUnlocksTheCellsModifyLocked)
 // The content tip the documents share closes with the stock-in window.
 TEST_F(StockInWindow, ClosingTheWindowClosesTheContentTip)
 {
-    if (!shell::WindowRegistry::instance().has(u"frmCommTip"_s))
-        shell::WindowRegistry::instance().add(u"frmCommTip"_s, [] { return new QWidget; });
     open();
     EXPECT_EQ(window->findChild<QPushButton *>(u"cmdMain"_s)->text(),
               u"仓库入库单              X"_s);
-    shell::WindowRegistry::instance().open(u"frmCommTip"_s, {});
-    QPointer<QWidget> tip = shell::WindowRegistry::instance().openWindow(u"frmCommTip"_s);
+    const QPointer<QWidget> tip = qe::test::openContentTip();
     ASSERT_TRUE(tip && tip->isVisible());
     close();
     EXPECT_FALSE(tip && tip->isVisible());

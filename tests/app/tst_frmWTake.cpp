@@ -1,10 +1,11 @@
 #include "app/engineering/frmQueryEItem.h"
+#include "app/shell/WindowRegistry.h"
 #include "app/warehouse/frmWTake.h"
 #include "app/warehouse/frmWTakeCustName.h"
-#include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/ContentTip.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TakeNoteFinder.h"
 
@@ -362,13 +363,8 @@ TEST_F(IssueWindow, TheFinderBringsTheWindowToTheChosenNote)
 // The content tip the documents share closes with the stock issue window.
 TEST_F(IssueWindow, ClosingTheWindowClosesTheContentTip)
 {
-    if (!shell::WindowRegistry::instance().has(QStringLiteral("frmCommTip")))
-        shell::WindowRegistry::instance().add(QStringLiteral("frmCommTip"),
-                                              [] { return new QWidget; });
     open();
-    shell::WindowRegistry::instance().open(QStringLiteral("frmCommTip"), {});
-    QPointer<QWidget> tip =
-        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmCommTip"));
+    const QPointer<QWidget> tip = qe::test::openContentTip();
     ASSERT_TRUE(tip && tip->isVisible());
     close();
     EXPECT_FALSE(tip && tip->isVisible());

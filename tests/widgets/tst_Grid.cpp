@@ -3,6 +3,7 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/QtWarnings.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
@@ -362,6 +363,38 @@ TEST_F(GridTest, ClicksReportColumnAndRowWithTheHeaderAsRowZero)
     EXPECT_EQ(doubles.at(1), (QVariantList{2, 0}));
 }
 
+// The top-left corner is cell (0, 0): a double-click on it reports that cell, it takes a text
+// and looks of its own, and hiding column 0 hides the row headers with the corner.
+TEST_F(GridTest, TheTopLeftCornerIsCellNoughtOfRowNought)
+{
+    auto *corner = grid.findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(corner, nullptr);
+    const int withRows = corner->width();
+    // Without rows the corner stands about as wide as with a row.
+    grid.setMaxRows(0);
+    QCoreApplication::processEvents();
+    EXPECT_GE(corner->width(), withRows - 2);
+    ASSERT_TRUE(corner->isVisible());
+    QSignalSpy doubles(&grid, &Grid::cellDoubleClicked);
+    QTest::mouseDClick(corner, Qt::LeftButton, {}, corner->rect().center());
+    ASSERT_EQ(doubles.count(), 1);
+    EXPECT_EQ(doubles.at(0), (QVariantList{0, 0}));
+    grid.setMaxRows(3);
+
+    grid.setText(0, 0, QStringLiteral("行"));
+    grid.setBold(0, 0, true);
+    EXPECT_EQ(grid.text(0, 0), QStringLiteral("行"));
+    EXPECT_TRUE(grid.cells().cell(0, 0).looks.bold.value_or(false));
+    EXPECT_EQ(grid.text(1, 0), QString()) << "the rows keep their own headers";
+    corner->repaint();
+
+    grid.setColHidden(0, true);
+    EXPECT_TRUE(grid.verticalHeader()->isHidden());
+    EXPECT_FALSE(grid.isColumnHidden(0)) << "the first column of cells stays";
+    grid.setColHidden(0, false);
+    EXPECT_FALSE(grid.verticalHeader()->isHidden());
+}
+
 TEST_F(GridTest, SortOrdersABlockOfRowsByAColumn)
 {
     struct Case {
@@ -511,7 +544,9 @@ TEST_F(GridTest, TextWrittenToColumnZeroIsTheRowHeaderAndMovesWithItsRow)
     grid.deleteRow(2);
     EXPECT_EQ(header(2), u"2"_s);
     grid.setText(0, 0, u"x"_s);
-    EXPECT_EQ(grid.text(0, 0), QString()) << "the corner takes no text";
+    EXPECT_EQ(grid.text(0, 0), u"x"_s) << "the corner's own text";
+    EXPECT_EQ(header(1), u"1"_s) << "the rows' headers stay theirs";
+    EXPECT_EQ(header(2), u"2"_s);
 }
 
 TEST_F(GridTest, ColumnsWidenToTheirContentAndNeverNarrow)

@@ -2,6 +2,7 @@
 #include "platform/widgets/GridModel.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -143,6 +144,53 @@ TEST_F(GridLayoutFileTest, AMissingOrUnreadableFileLeavesTheBuiltInLayout)
         EXPECT_EQ(grid.text(1, 1), u"M-001"_s) << what;
         EXPECT_DOUBLE_EQ(grid.colWidth(1), 12.5) << what;
     }
+}
+
+// A width the user dragged is kept in the layout and comes back to the pixel, however narrow
+// or wide: the width stored is the text's room and the cell's margins are added on the way back.
+TEST_F(GridLayoutFileTest, AWidthTheUserDraggedComesBackToThePixel)
+{
+    for (const int pixels : {40, 97, 233}) {
+        SCOPED_TRACE(pixels);
+        Grid saved;
+        designLines(saved);
+        // The quantity column, dragged to its new width.
+        saved.horizontalHeader()->resizeSection(1, pixels);
+        ASSERT_EQ(saved.columnWidth(1), pixels);
+        ASSERT_TRUE(saved.SaveToFile(path));
+
+        Grid loaded;
+        ASSERT_TRUE(loaded.LoadFromFile(path));
+        EXPECT_DOUBLE_EQ(loaded.colWidth(2), saved.colWidth(2));
+        EXPECT_EQ(loaded.columnWidth(1), pixels);
+        EXPECT_DOUBLE_EQ(loaded.colWidth(1), 12.5) << "the code keeps its designed width";
+    }
+}
+
+// The corner's text and looks and hidden row headers are kept with the layout; a layout saved
+// without them leaves the grid's own.
+TEST_F(GridLayoutFileTest, TheCornerAndHiddenRowHeadersComeBack)
+{
+    Grid saved;
+    designLines(saved);
+    ASSERT_TRUE(saved.SaveToFile(path));
+    Grid plain;
+    plain.setText(0, 0, u"序"_s);
+    ASSERT_TRUE(plain.LoadFromFile(path));
+    EXPECT_EQ(plain.text(0, 0), u"序"_s);
+    EXPECT_FALSE(plain.cells().rowHeaderColumn().hidden);
+
+    saved.setText(0, 0, u"行号"_s);
+    saved.setItalic(0, 0, true);
+    saved.setColHidden(0, true);
+    ASSERT_TRUE(saved.SaveToFile(path));
+    Grid loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(path));
+    EXPECT_EQ(loaded.text(0, 0), u"行号"_s);
+    EXPECT_TRUE(loaded.cells().cell(0, 0).looks.italic.value_or(false));
+    EXPECT_TRUE(loaded.cells().rowHeaderColumn().hidden);
+    EXPECT_TRUE(loaded.verticalHeader()->isHidden());
+    EXPECT_EQ(loaded.text(0, 1), u"物料编号"_s);
 }
 
 TEST_F(GridLayoutFileTest, TheLayoutPathIsTheWindowAndGridNameUnderSpreadTab)
