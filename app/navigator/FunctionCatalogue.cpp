@@ -628,6 +628,29 @@ QList<ModuleRow> moduleRows()
                  QStringLiteral("FrmQueryWItemChkOut")});
     rows.append({QStringLiteral("Wrp014"), QStringLiteral("出货退货单打印"),
                  QStringLiteral("FrmQueryWoutback")});
+    // Prints the stocktaking, stock table and shipping windows open by their right codes or
+    // window names.
+    rows.append({QStringLiteral("Wrp002"), QStringLiteral("物料盘点1"),
+                 QStringLiteral("FrmQueryWCheck1")});
+    rows.append({QStringLiteral("Wrp003"), QStringLiteral("物料盘点2"),
+                 QStringLiteral("FrmQueryWCheck2")});
+    rows.append({QStringLiteral("Wrp004"), QStringLiteral("仓库库存"),
+                 QStringLiteral("FrmQueryWStockQty")});
+    rows.append({QStringLiteral("Wrp016"), QStringLiteral("低于安全库存物料"),
+                 QStringLiteral("FrmQueryWItemLowWarn")});
+    rows.append({QStringLiteral("Wrp010"), QStringLiteral("出货明细(依批号)"),
+                 QStringLiteral("FrmQueryPorder5")});
+    // The order requirement window's other prints, opened by their window names.
+    rows.append({QStringLiteral("Prp002"), QStringLiteral("销售报表"),
+                 QStringLiteral("FrmQueryPorder1")});
+    rows.append({QStringLiteral("Prp004"), QStringLiteral("销售员业绩表"),
+                 QStringLiteral("FrmQueryPorder2")});
+    rows.append({QStringLiteral("Prp005"), QStringLiteral("客户订单跟进"),
+                 QStringLiteral("FrmQueryPorder3")});
+    rows.append({QStringLiteral("Prp006"), QStringLiteral("订单类型报表"),
+                 QStringLiteral("FrmQueryPorder4")});
+    rows.append({QStringLiteral("Prp007"), QStringLiteral("订单出货明细（依客户）"),
+                 QStringLiteral("FrmQueryPorder6")});
     rows.append({QStringLiteral("Mrp001"), QStringLiteral("制造通知单打印"),
                  QStringLiteral("FrmQueryMMakePlan")});
     rows.append({QStringLiteral("Mrp002"), QStringLiteral("生产指令单打印"),

@@ -169,8 +169,9 @@ TEST_F(CompanySetUp, EveryFunctionWindowIsFiledInTheCatalogue)
     EXPECT_TRUE(unfiled.isEmpty()) << qPrintable(unfiled.join(u' '));
 }
 
-// The reports the supplier statement, prepayment and purchase-order windows open by window
-// name: a new company's catalogue files them, so its administrator opens them there.
+// The reports the statement, prepayment, purchase-order, stocktaking, stock table, shipping and
+// order requirement windows open by right code or window name: a new company's catalogue files
+// them, so its administrator opens them there.
 TEST_F(CompanySetUp, ItsAdministratorOpensTheReportsTheirWindowsOpenByName)
 {
     ASSERT_EQ(prepare(QStringLiteral("secret")), navigator::SetUpResult::Ready);
@@ -185,6 +186,10 @@ TEST_F(CompanySetUp, ItsAdministratorOpensTheReportsTheirWindowsOpenByName)
         {"frmFShouldPay", {"Command2", "Command3"}},
         {"frmFSuppPreMoney", {nullptr}},
         {"frmCPur", {"Command2", "Command3"}},
+        {"frmWCheck", {"Command3", "Command4"}},
+        {"frmWStockQty", {"Command1", "Command2"}},
+        {"frmWOut", {"Command3"}},
+        {"frmPOrder", {"Command3", "Command4", "Command5", "Command6", "Command7"}},
     };
     for (const auto &o : openers) {
         QWidget *opener = openWindow(QString::fromLatin1(o.opener));
@@ -202,7 +207,10 @@ TEST_F(CompanySetUp, ItsAdministratorOpensTheReportsTheirWindowsOpenByName)
     }
     EXPECT_EQ(messages.texts(), QStringList());
     for (const char *report : {"FrmQueryFShouldPay1", "FrmQueryFShouldPay2",
-                               "FrmQueryFSuppPreMoney", "FrmQueryCPur", "FrmQueryCPur2"})
+                               "FrmQueryFSuppPreMoney", "FrmQueryCPur", "FrmQueryCPur2",
+                               "FrmQueryWCheck1", "FrmQueryWCheck2", "FrmQueryWStockQty",
+                               "FrmQueryWItemLowWarn", "FrmQueryPorder1", "FrmQueryPorder2",
+                               "FrmQueryPorder4", "FrmQueryPorder5", "FrmQueryPorder6"})
         EXPECT_NE(registry.openWindow(QString::fromLatin1(report)), nullptr) << report;
 }
 
