@@ -123,13 +123,18 @@ protected:
              {std::pair{1, "XY"}, std::pair{2, "0001"}, std::pair{3, "K"}})
             qe::test::typeIntoCell(g, row, 1, QString::fromUtf8(code));
     }
+    // The creation window, as 创建 on the serial window opens it; null when it did not open.
+    frmABCCreate *openCreation()
+    {
+        window->cmdCreateClick();
+        return qobject_cast<frmABCCreate *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")));
+    }
     // Creates a run of the sample: the creation window filled and its "创建" clicked; before
     // the click `watch` may follow the window.
     void createRun(int quantity, const std::function<void(frmABCCreate &)> &watch = {})
     {
-        window->cmdCreateClick();
-        auto *create = qobject_cast<frmABCCreate *>(
-            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")));
+        frmABCCreate *create = openCreation();
         ASSERT_NE(create, nullptr);
         create->box(QStringLiteral("txtitemcode")).setText(QStringLiteral("P1"));
         create->box(QStringLiteral("txtWhscode")).setText(QStringLiteral("W1"));
@@ -216,9 +221,7 @@ TEST_F(BarCodeWindow, TheCreationChecksItsPanelFirst)
 {
     open();
     chooseCodes();
-    window->cmdCreateClick();
-    auto *create = qobject_cast<frmABCCreate *>(
-        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")));
+    frmABCCreate *create = openCreation();
     ASSERT_NE(create, nullptr);
     // Where the focus is sent back to: the code and digit checks leave it where it was.
     struct Case {
@@ -260,9 +263,7 @@ TEST_F(BarCodeWindow, ARunTakingOverAnEmptyLastRowKeepsWhatTheRunDoesNotWrite)
                                                    {28, "B-9"}, {29, "3"}};
     for (const auto &[col, text] : before)
         g.setText(1, col, QString::fromUtf8(text));
-    window->cmdCreateClick();
-    auto *create = qobject_cast<frmABCCreate *>(
-        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")));
+    frmABCCreate *create = openCreation();
     ASSERT_NE(create, nullptr);
     // An item that has left the item master since its name was shown gives no item type.
     create->box(QStringLiteral("txtitemcode")).setText(QStringLiteral("X9"));
@@ -285,9 +286,7 @@ TEST_F(BarCodeWindow, ThePanelsDatesComeFromTheMonthViewOnly)
 {
     open();
     chooseCodes();
-    window->cmdCreateClick();
-    auto *create = qobject_cast<frmABCCreate *>(
-        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")));
+    frmABCCreate *create = openCreation();
     ASSERT_NE(create, nullptr);
     QCalendarWidget &view = create->monthView();
     const auto date = [&](const char *name) {
@@ -322,9 +321,7 @@ TEST_F(BarCodeWindow, ThePartnerButtonTakesTheCodeFromThePartnerPicker)
     ledgerapp::registerWindows(shell::WindowRegistry::instance());
     open();
     chooseCodes();
-    window->cmdCreateClick();
-    auto *create = qobject_cast<frmABCCreate *>(
-        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")));
+    frmABCCreate *create = openCreation();
     ASSERT_NE(create, nullptr);
     create->findChild<QPushButton *>(QStringLiteral("cmdQueryCard"))->click();
     auto *picker = qobject_cast<frame::PickerWindow *>(

@@ -6,6 +6,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/ToolbarDriving.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -141,14 +142,10 @@ TEST_F(ProductReturnWindow, QueryAndRefreshStayOff)
 {
     open();
     for (const bool adding : {false, true}) {
+        SCOPED_TRACE(adding ? "adding" : "viewing");
         if (adding)
             click(Command::Add);
-        for (const Command command : {Command::Query, Command::Refresh}) {
-            QAbstractButton *button = window->bar().button(command);
-            ASSERT_TRUE(button) << int(command);
-            EXPECT_TRUE(button->isVisible()) << int(command) << adding;
-            EXPECT_FALSE(button->isEnabled()) << int(command) << adding;
-        }
+        qe::test::expectQueryAndRefreshShownOff(window->bar());
     }
 }
 

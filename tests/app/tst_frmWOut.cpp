@@ -10,6 +10,7 @@
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/ToolbarDriving.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -166,14 +167,10 @@ TEST_F(ShippingWindow, QueryAndRefreshStayOff)
 {
     open();
     for (const bool adding : {false, true}) {
+        SCOPED_TRACE(adding ? "adding" : "viewing");
         if (adding)
             click(Command::Add);
-        for (const Command command : {Command::Query, Command::Refresh}) {
-            QAbstractButton *button = window->bar().button(command);
-            ASSERT_TRUE(button) << int(command);
-            EXPECT_TRUE(button->isVisible()) << int(command) << adding;
-            EXPECT_FALSE(button->isEnabled()) << int(command) << adding;
-        }
+        qe::test::expectQueryAndRefreshShownOff(window->bar());
     }
 }
 

@@ -34,4 +34,16 @@ inline QString usableCommands(const toolbar::BandBar &bar)
     return letters;
 }
 
+// Query and Refresh stand on the toolbar and are off, as on the windows that show them but
+// never let them act.
+inline void expectQueryAndRefreshShownOff(const toolbar::BandBar &bar)
+{
+    for (const toolbar::Command command : {toolbar::Command::Query, toolbar::Command::Refresh}) {
+        QAbstractButton *button = bar.button(command);
+        ASSERT_TRUE(button) << int(command);
+        EXPECT_TRUE(button->isVisible()) << int(command);
+        EXPECT_FALSE(button->isEnabled()) << int(command);
+    }
+}
+
 } // namespace qe::test
