@@ -40,7 +40,8 @@ SettingsError writeFailure(const QString &path, int error)
 std::optional<QByteArray> readKey(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A key another program links in between the failed open and the look is opened again.
+    if (!file.open(QIODevice::ReadOnly) && (!file.exists() || !file.open(QIODevice::ReadOnly))) {
         if (!file.exists())
             return std::nullopt;
         throw SettingsError(
