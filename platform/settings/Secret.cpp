@@ -40,12 +40,13 @@ SettingsError writeFailure(const QString &path, int error)
 std::optional<QByteArray> readKey(const QString &path)
 {
     QFile file(path);
-    // A key another program links in between the failed open and the look is opened again.
-    if (!file.open(QIODevice::ReadOnly) && (!file.exists() || !file.open(QIODevice::ReadOnly))) {
+    if (!file.open(QIODevice::ReadOnly)) {
         if (!file.exists())
             return std::nullopt;
-        throw SettingsError(
-            QStringLiteral("无法读取密钥文件 %1：%2").arg(path, file.errorString()));
+        // A key another program linked in after the failed open is opened again.
+        if (!file.open(QIODevice::ReadOnly))
+            throw SettingsError(
+                QStringLiteral("无法读取密钥文件 %1：%2").arg(path, file.errorString()));
     }
     const QByteArray key = file.read(crypto_secretbox_KEYBYTES + 1);
     if (file.error() != QFileDevice::NoError)
