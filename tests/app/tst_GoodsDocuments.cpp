@@ -388,17 +388,8 @@ TEST_F(IssueWindow, EnterMovesOnFromItsHeaderFieldsButNotTheReference)
 {
     open();
     click(Command::Add);
-    const struct {
-        const char *field;
-        bool movesOn;
-    } cases[] = {{"txtUser", true}, {"txtComments", true}, {"txtPartNo", false}};
-    for (const auto &c : cases) {
-        QWidget *box = window->field(QString::fromLatin1(c.field));
-        ASSERT_TRUE(box) << c.field;
-        const std::optional<bool> movedOn = qe::test::enterMovesOn(*box);
-        ASSERT_TRUE(movedOn) << c.field;
-        EXPECT_EQ(*movedOn, c.movesOn) << c.field;
-    }
+    qe::test::expectEnterPath(*window,
+                              {{"txtUser", true}, {"txtComments", true}, {"txtPartNo", false}});
     auto *journal = window->findChild<QPushButton *>(QStringLiteral("cmdjrnl"));
     ASSERT_NE(journal, nullptr);
     EXPECT_FALSE(journal->isEnabled());

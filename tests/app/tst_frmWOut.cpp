@@ -147,19 +147,13 @@ TEST_F(ShippingWindow, EnterMovesOnOnlyFromTheFiveFieldsThatTakeIt)
 {
     open();
     click(Command::Add);
-    const struct {
-        const char *field;
-        bool movesOn;
-    } cases[] = {{"txtCustNo", true},  {"cboSendmode", true}, {"txtOutDate", true},
-                 {"txtOutNo", true},   {"txtDueDate", false}, {"txtTaxDate", false},
-                 {"CboOrderType", false}};
-    for (const auto &c : cases) {
-        QWidget *box = window->field(QString::fromLatin1(c.field));
-        ASSERT_TRUE(box) << c.field;
-        const std::optional<bool> movedOn = qe::test::enterMovesOn(*box);
-        ASSERT_TRUE(movedOn) << c.field;
-        EXPECT_EQ(*movedOn, c.movesOn) << c.field;
-    }
+    qe::test::expectEnterPath(*window, {{"txtCustNo", true},
+                                        {"cboSendmode", true},
+                                        {"txtOutDate", true},
+                                        {"txtOutNo", true},
+                                        {"txtDueDate", false},
+                                        {"txtTaxDate", false},
+                                        {"CboOrderType", false}});
 }
 
 // Query and Refresh stand on the toolbar and stay off, while viewing and while a note is entered.

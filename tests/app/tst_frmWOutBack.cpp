@@ -312,19 +312,13 @@ TEST_F(SalesReturnWindow, EnterMovesOnOnlyFromTheThreeFieldsThatTakeIt)
 {
     open();
     click(Command::Add);
-    const struct {
-        const char *field;
-        bool movesOn;
-    } cases[] = {{"txtCustNo", true},     {"txtOutbkDate", true}, {"txtOutbkno", true},
-                 {"txtDueDate", false},   {"txtTaxDate", false},  {"cboOrderType", false},
-                 {"cboSendmode", false}};
-    for (const auto &c : cases) {
-        QWidget *box = window->field(QString::fromLatin1(c.field));
-        ASSERT_TRUE(box) << c.field;
-        const std::optional<bool> movedOn = qe::test::enterMovesOn(*box);
-        ASSERT_TRUE(movedOn) << c.field;
-        EXPECT_EQ(*movedOn, c.movesOn) << c.field;
-    }
+    qe::test::expectEnterPath(*window, {{"txtCustNo", true},
+                                        {"txtOutbkDate", true},
+                                        {"txtOutbkno", true},
+                                        {"txtDueDate", false},
+                                        {"txtTaxDate", false},
+                                        {"cboOrderType", false},
+                                        {"cboSendmode", false}});
 }
 
 TEST_F(SalesReturnWindow, LineChecksSayTheirMessage)

@@ -4,6 +4,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <optional>
 
 namespace qe::test {
@@ -34,6 +37,25 @@ inline std::optional<bool> enterMovesOn(QWidget &box)
     QTest::keyClick(focused, Qt::Key_Return);
     QWidget *after = QApplication::focusWidget();
     return !(after == &box || box.isAncestorOf(after));
+}
+
+// One field of a window and whether Enter moves on out of it.
+struct EnterCase {
+    const char *field;
+    bool movesOn;
+};
+
+// Asks each field the window names whether Enter moves on out of it, as its case says.
+template <class Window>
+void expectEnterPath(Window &window, std::initializer_list<EnterCase> cases)
+{
+    for (const EnterCase &c : cases) {
+        QWidget *box = window.field(QString::fromLatin1(c.field));
+        ASSERT_TRUE(box) << c.field;
+        const std::optional<bool> movedOn = enterMovesOn(*box);
+        ASSERT_TRUE(movedOn) << c.field;
+        EXPECT_EQ(*movedOn, c.movesOn) << c.field;
+    }
 }
 
 } // namespace qe::test
