@@ -841,9 +841,11 @@ void frmABarCode::cmdChangeClick()
     handle(update, &frmABCUpdate::rowsUpdated, [this](int first, int last) {
         if (first < 1 || last < 1)
             return; // the update was cancelled
-        // A row that fails says why and the next is stored all the same.
-        m_progress->run(first, std::min(last, m_serials->maxRows()),
-                        [this](int row) { trapped([&] { storeSerialRow(row); }); });
+        // A row that fails says why, shows its number and the next is stored all the same.
+        m_progress->run(first, std::min(last, m_serials->maxRows()), [this](int row) {
+            trapped([&] { storeSerialRow(row); });
+            return true;
+        });
     });
     update->showModalFor(*this);
 }

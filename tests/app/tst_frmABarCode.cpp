@@ -206,8 +206,8 @@ TEST_F(BarCodeWindow, ARunCreatesCountedSerialsAndSkipsOnesStoredAlready)
     chooseCodes();
     QStringList counted;
     createRun(3, [&](frmABCCreate &create) { followProgress(create.progress(), counted); });
-    // Every row counts, the one given up too.
-    EXPECT_EQ(counted, (QStringList{u"1:1"_qs, u"2:2"_qs, u"3:3"_qs}));
+    // The box counts the rows done; the one given up leaves the number before it.
+    EXPECT_EQ(counted, (QStringList{u"1:1"_qs, u"3:3"_qs}));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("序列号有重复，已经自动放弃")});
     EXPECT_EQ(serials(), QStringLiteral("7|XY0002K|||0| 8|XY0001K|成品|成品仓|1|frmABarCode "
                                         "9|XY0003K|成品|成品仓|1|frmABarCode"));
