@@ -129,9 +129,10 @@ CREATE TABLE t_opr3 (
     PRIMARY KEY (f_opprid, f_line)
 ) ENGINE=InnoDB;
 
--- Message alerts: the title and detail queries the alert window runs for each user.
+-- Message alerts: the title and detail queries the alert window runs for each user. Names are
+-- told apart by their letters' case, so an alert is found for a change or a delete by its own name.
 CREATE TABLE t_alert (
-    F_Name    VARCHAR(99) NOT NULL,
+    F_Name    VARCHAR(99) COLLATE utf8mb4_bin NOT NULL,
     F_Type    TEXT        NOT NULL DEFAULT '',
     F_SqlText TEXT        NOT NULL DEFAULT '',
     PRIMARY KEY (F_Name)

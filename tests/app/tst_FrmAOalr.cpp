@@ -87,6 +87,39 @@ TEST_F(AlertWindow, AddingChecksTheBoxesAndTheNamesInTheList)
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 }
 
+// Names are told apart by their letters' case: one that differs from a stored name only so is
+// a new alert, and modifying or deleting it leaves the others as they were.
+TEST_F(AlertWindow, ANameDifferingOnlyInCaseIsAnAlertOfItsOwn)
+{
+    qe::test::execute(QStringLiteral("insert into t_alert values ('Stock', 't', 'd')"));
+    open();
+    for (const char *name : {"stock", "STOCK"}) {
+        click(Command::Add);
+        messages.clear();
+        type(QString::fromLatin1(name), QStringLiteral("t"), QStringLiteral("d"));
+        click(Command::Save);
+        EXPECT_TRUE(messages.messages().isEmpty())
+            << name << qPrintable(messages.texts().join(u'|'));
+    }
+    const auto rowOf = [this](const QString &name) {
+        for (int row = 1; row <= window->list().maxRows(); ++row)
+            if (window->list().text(row, 1) == name)
+                return row;
+        return 0;
+    };
+    Q_EMIT window->list().cellClicked(1, rowOf(QStringLiteral("stock")));
+    click(Command::Update);
+    window->detailBox().setPlainText(QStringLiteral("d2"));
+    click(Command::Save);
+    Q_EMIT window->list().cellClicked(1, rowOf(QStringLiteral("STOCK")));
+    click(Command::Delete);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(concat_ws('|', F_Name, "
+                                              "F_SqlText) order by F_Name separator ' ') "
+                                              "from t_alert where F_Name <> '逾期'"))
+                  .toString(),
+              QStringLiteral("Stock|d stock|d2"));
+}
+
 TEST_F(AlertWindow, TheClickedAlertIsModifiedOrDeleted)
 {
     open();

@@ -126,7 +126,7 @@ TEST(SessionComparison, BoundValuesCompareAsStoredCodesDo)
     }
 }
 
-TEST(SchemaCollation, EveryTextColumnOfBothDatabasesComparesAsCodesDo)
+TEST(SchemaCollation, EveryTextColumnOfBothDatabasesButTheAlertNamesComparesAsCodesDo)
 {
     QStringList otherwise;
     int mainText = 0;
@@ -144,7 +144,9 @@ TEST(SchemaCollation, EveryTextColumnOfBothDatabasesComparesAsCodesDo)
     }
     EXPECT_GT(mainText, 0);
     EXPECT_GT(pictureText, 0);
-    EXPECT_TRUE(otherwise.isEmpty()) << qPrintable(otherwise.mid(0, 10).join(QLatin1Char('\n')));
+    // An alert's name alone counts its letters' case: two alerts may differ only so.
+    EXPECT_EQ(otherwise, QStringList{QStringLiteral("t_alert.f_name utf8mb4_bin")})
+        << qPrintable(otherwise.mid(0, 10).join(QLatin1Char('\n')));
 
     // A table added later takes its database's default.
     QSqlQuery q(qe::test::database());
