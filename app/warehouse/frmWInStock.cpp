@@ -78,7 +78,6 @@ frame::DocumentDeclaration stockInWindow()
                    .logCode = u"Wap003"_s,
                    .loadsGridLayouts = true,
                    .centred = true,
-                   .headerEditRight = u"Cxj333"_s,
                    .closesWith = {u"frmCommTip"_s}},
         .documentKind = u"入库单"_s,
         .heading = u"仓库入库单              X"_s,
@@ -421,6 +420,9 @@ void frmWInStock::UpdateClick()
     shell::SetFieldLocked(*field(KindField), true);
     shell::SetFieldLocked(*field(DelivererField), true);
     lockSourceCells(true);
+    // Each line's place cell offers the places, for when a save has unlocked it again.
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        placeListFor(row);
     grid().setActiveCell(1, 1);
     grid().setFocus();
 }

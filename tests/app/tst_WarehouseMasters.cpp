@@ -229,6 +229,20 @@ TEST_F(WarehouseWindow, AddKeepsStoredIdsAndSavesARenameOnlyWithTheModifyRight)
     }
 }
 
+// The list is read again after the delete question, whichever the answer: a warehouse another
+// workstation added meanwhile shows after a No.
+TEST_F(WarehouseWindow, TheListIsReadAgainAfterTheDeleteQuestion)
+{
+    open();
+    auto &g = window->grid();
+    execute(u"insert into t_warename values ('C01', '半成品仓')"_s);
+    g.setActiveCell(g.text(1, 1) == u"B01"_s ? 1 : 2, 1);
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Delete);
+    EXPECT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(stored(), u"A01=成品仓,B01=原料仓,C01=半成品仓"_s);
+}
+
 TEST_F(WarehouseWindow, DeleteInAnEmptyListSaysThereIsNothingToDelete)
 {
     qe::test::clearTables({"t_warename", "t_wareplace"});
@@ -321,6 +335,16 @@ TEST_F(IssuerWindow, SaveRefusesLongOrTakenCodes)
                      "from T_WSendOuter"_s)
                   .toString(),
               u"F01,"_s + QString(19, u'F'));
+}
+
+// Delete with no row chosen says so in the window's words and deletes nothing.
+TEST_F(IssuerWindow, DeleteWithoutAChosenRowSaysSo)
+{
+    open();
+    window->grid().setCurrentIndex({});
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u"请选择一条记录！"_s});
+    EXPECT_EQ(scalar(u"select count(*) from T_WSendOuter"_s).toInt(), 1);
 }
 
 TEST_F(IssuerWindow, EnterSavesTheRowAndOpensTheNextWhileAdding)

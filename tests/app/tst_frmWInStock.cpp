@@ -10,6 +10,7 @@
 #include "app/warehouse/frmWInStockQueryNo.h"
 #include "platform/db/Connection.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/ContentTip.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSqlRecord>
+#include <QTimer>
 #include <QLabel>
 #include <QTreeWidgetItem>
 
@@ -621,10 +623,15 @@ TEST_F(StockInWindow, AfterAModifyTheNextNoteChoosesItsKindAgain)
     click(Command::Update);
     EXPECT_TRUE(locked("cboInIType"));
     EXPECT_TRUE(locked("txtDepartNo"));
+    // A stored note's lines are neither added nor removed while it is modified.
+    for (const QString &button : {u"cmdadditem"_s, u"cmdDelItem"_s})
+        EXPECT_FALSE(window->lineButton(button)->isEnabled()) << button.toStdString();
     click(Command::Null);
     click(Command::Add);
     EXPECT_FALSE(locked("cboInIType"));
     EXPECT_FALSE(locked("txtDepartNo"));
+    for (const QString &button : {u"cmdadditem"_s, u"cmdDelItem"_s})
+        EXPECT_TRUE(window->lineButton(button)->isEnabled()) << button.toStdString();
 }
 
 // Modify locks what a stored line was received against; the save unlocks it before its
@@ -690,6 +697,123 @@ TEST_F(StockInWindow, ABatchFillsTheRowOnlyFromItsOwnItem)
         // Their item comes from the batch; only purchase lines take a typed one.
         EXPECT_TRUE(window->grid().isCellLocked(1, inCol::Item));
         click(Command::Null);
+    }
+}
+
+
+// The header editor of the empty line grid opens for a user with the run right of Aap079, and
+// for no other.
+TEST_F(StockInWindow, TheLineHeaderEditorTakesTheRightAap079)
+{
+    const struct {
+        const char *granted;
+        bool opens;
+    } cases[] = {{nullptr, false}, {"Cxj333", false}, {"Aap079", true}};
+    open();
+    ASSERT_EQ(window->grid().maxRows(), 0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.granted ? c.granted : "none");
+        execute(u"delete from T_SRight where F_ModuleID in ('Aap079', 'Cxj333')"_s);
+        if (c.granted)
+            execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values ('U1', '%1', 1)"_s
+                        .arg(QString::fromLatin1(c.granted)));
+        messages.clear();
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (QWidget *editor = QApplication::activeModalWidget()) {
+                opened = editor->objectName();
+                editor->close();
+            }
+        });
+        Q_EMIT window->grid().cellDoubleClicked(1, 0);
+        EXPECT_EQ(opened, c.opens ? u"frmAEditGrid"_s : QString());
+        EXPECT_EQ(messages.texts(),
+                  c.opens ? QStringList{} : QStringList{u"对不起，您没有查看本表单的权限！"_s});
+    }
+}
+
+// Modify gives every line's place cell the places to choose from, so a save that unlocks the
+// cells and then refuses leaves each place a list.
+TEST_F(StockInWindow, ModifyGivesEveryLineItsPlaceList)
+{
+    const QString note = QString::number(firstOfToday());
+    execute(u"insert into T_WInStockh (F_ItemINo, F_ItemIDate, F_InIType, F_DepartNo) values "
+            "(%1, now(), 3, 'S1')"_s.arg(note));
+    execute(u"insert into T_WInStocki (F_ItemINo, F_No, F_PurNo, F_ItemNo, F_InQty, F_PlaceID) "
+            "values (%1, 1, 900, 'A1', 2, 'P1'), (%1, 2, 900, 'A1', 1, 'P2')"_s.arg(note));
+    open();
+    window->showFoundNote(note);
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    click(Command::Update);
+    for (int row = 1; row <= 2; ++row)
+        EXPECT_EQ(window->grid().cells().formatAt(row, inCol::Place).items,
+                  (QStringList{u"一号仓"_s, u"二号仓"_s}))
+            << row;
+    click(Command::Null);
+}
+
+// A quantity still to come is proposed as the figure it is, so a clerk who keeps it receives
+// exactly that.
+TEST_F(StockInWindow, TheProposedQuantityIsTheWholeFigure)
+{
+    execute(u"update T_CPuri set F_PurQty = 1234567.25"_s);
+    open();
+    addPurchaseLine();
+    EXPECT_EQ(window->grid().text(1, inCol::Qty), u"1234567.25"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select F_InQty + 0 from T_WInStocki"_s), u"1234567.25"_s);
+}
+
+// A line the database will not delete ends the delete in the note's own words and leaves the
+// note with its postings.
+TEST_F(StockInWindow, ALineThatCannotBeDeletedIsToldAndTheNoteStays)
+{
+    open();
+    addPurchaseLine();
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    const QString before = postings();
+    execute(u"create trigger keep_lines before delete on T_WInStocki for each row "
+            "signal sqlstate '45000' set message_text = 'kept'"_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    execute(u"drop trigger keep_lines"_s);
+    EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), u"删除明细失败！"_s)
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(postings(), before);
+}
+
+// A stored note shows its numbers as stored, 0 too; only a purchase line without an order
+// shows its order cell blank.
+TEST_F(StockInWindow, AStoredNoteShowsItsNumbersAsStored)
+{
+    const struct {
+        int kind;
+        const char *line; // F_PurNo, F_OrderOutNo
+        QString source, batch;
+        const char *deliverer;
+    } cases[] = {{3, "0, 0", {}, {}, "S1"}, {2, "0, 700", u"700"_s, u"0"_s, "W1"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        qe::test::clearTables({"T_WInStockh", "T_WInStocki"});
+        const QString note = QString::number(firstOfToday() + c.kind);
+        execute(u"insert into T_WInStockh (F_ItemINo, F_ItemIDate, F_InIType, F_DepartNo) values "
+                "(%1, now(), %2, '%3')"_s.arg(note).arg(c.kind).arg(QString::fromLatin1(c.deliverer)));
+        execute(u"insert into T_WInStocki (F_ItemINo, F_No, F_PurNo, F_OrderOutNo, F_ItemNo, "
+                "F_InQty, F_PlaceID) values (%1, 1, %2, 'A1', 2, 'P1')"_s.arg(
+                    note, QString::fromLatin1(c.line)));
+        open();
+        window->showFoundNote(note);
+        ASSERT_EQ(window->grid().maxRows(), 1);
+        const qe::widgets::Grid &g = window->grid();
+        EXPECT_EQ(g.text(1, inCol::Source), c.source);
+        if (c.kind != 3) {
+            EXPECT_EQ(g.text(1, inCol::Batch), c.batch);
+        }
+        EXPECT_EQ(g.text(1, inCol::Inspection), u"0"_s);
+        EXPECT_EQ(g.text(1, inCol::Statement), u"0"_s);
+        close();
     }
 }
 

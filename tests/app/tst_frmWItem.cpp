@@ -118,6 +118,81 @@ TEST_F(PendingInspectionWindow, ANoteIsStoredUnderTheDateItShows)
     EXPECT_EQ(scalarText(u"select date(F_WaitTestDate) from T_WItemh"_s), u"2024-03-05"_s);
 }
 
+// A stored note's quantities show as "####.####" writes them: whole figures with their point,
+// fractions without their leading nought, a sum of nought as 0.
+TEST_F(PendingInspectionWindow, AStoredNoteShowsItsQuantitiesInTheirFourDecimalForm)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
+            "values (20240305001, '2024-03-05', 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty, "
+            "F_SendQtySum, F_AllowQtySum, F_BadQtySum) values "
+            "(20240305001, '1', 900, 'A1', 100, 0.125, 0, 2.5)"_s);
+    open();
+    const auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(QStringList({g.text(1, 10), g.text(1, 11), g.text(1, 13), g.text(1, 14)}),
+              (QStringList{u"100."_s, u".125"_s, u"0"_s, u"2.5"_s}));
+}
+
+// Each incomplete line refuses the save in its own words, the missing batch under the header
+// its column shows now; nothing is stored.
+TEST_F(PendingInspectionWindow, EachIncompleteLineRefusesTheSaveInItsOwnWords)
+{
+    execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values ('W1', '乙厂', 2)"_s);
+    const struct {
+        int typeIndex;
+        const char *supplier, *batch, *item, *name, *qty, *message;
+    } cases[] = {
+        {1, "W1", "", "A1", "螺丝", "1", "批号X不能为空！"},
+        {2, "S1", "", "", "螺丝", "1", "物料编号不能为空！"},
+        {2, "S1", "", "A1", "", "1", "物料编号不正确或者为空！"},
+        {2, "S1", "", "A1", "螺丝", "0", "待检数量 不能小于等于0"},
+    };
+    open();
+    auto &g = window->grid();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        click(Command::Add);
+        window->findChild<QComboBox *>(u"cboQType"_s)->setCurrentIndex(c.typeIndex);
+        window->setFieldText(u"txtProviderNo"_s, QString::fromUtf8(c.supplier));
+        g.setMaxRows(1);
+        g.setText(0, 4, u"批号X"_s);
+        g.setText(1, 2, u"900"_s);
+        g.setText(1, 4, QString::fromUtf8(c.batch));
+        g.setText(1, 5, QString::fromUtf8(c.item));
+        g.setText(1, 7, QString::fromUtf8(c.name));
+        g.setText(1, 10, QString::fromUtf8(c.qty));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.message));
+        EXPECT_EQ(scalarText(u"select count(*) from T_WItemh"_s), u"0"_s);
+        click(Command::Null);
+    }
+}
+
+// A saved change shows the newest note (the tree's fifth node), not the one just saved.
+TEST_F(PendingInspectionWindow, ASavedChangeShowsTheNewestNote)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo, F_Tabler) "
+            "values (20240305001, '2024-03-05', 3, 'S1', 'zhang'), "
+            "(20240306001, '2024-03-06', 3, 'S1', 'zhang')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '1', 900, 'A1', 3), (20240306001, '1', 900, 'A1', 2)"_s);
+    open();
+    const QString newest = window->tree().node(5)->text(0);
+    ASSERT_EQ(newest, u"20240306001"_s);
+    window->tree().selectNode(window->tree().findText(u"20240305001"_s));
+    window->TreeviewClick();
+    ASSERT_EQ(window->fieldText(u"txtChkItemINo"_s), u"20240305001"_s);
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, 10, u"4"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select F_WaitQty + 0 from T_WItemi where F_WaitTestNo = 20240305001"_s),
+              u"4"_s);
+    EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), newest);
+}
+
 // With no note stored, a cancelled entry leaves an empty window with no type chosen; a type
 // chosen anew drops the department chosen before.
 TEST_F(PendingInspectionWindow, ACancelWithNoNoteLeavesNothingAndATypeDropsTheDepartment)
