@@ -126,6 +126,7 @@ void frmABCCreate::actionClicked()
     item.ItemNo = text(u"txtitemcode"_s);
     engrules::clsBusEItem().QueryByItemNo(item);
     auto &g = *m_grid;
+    // A row given up leaves the number of the row done before it in the box.
     m_progress->run(1, count, [&](int step) {
         const int i = step - 1;
         clsbcprint serial;
@@ -177,18 +178,18 @@ void frmABCCreate::actionClicked()
         sameSerial.add(u"F_IntrSerial = ?"_s, {serial.IntrSerial});
         if (!serial.IntrSerial.isEmpty() && serialStored(sameSerial)) {
             giveUp(u"序列号有重复，已经自动放弃"_s);
-            return;
+            return false;
         }
         qe::db::Conditions sameBatch;
         sameBatch.add(u"F_Batchnum = ?"_s, {serial.Batchnum});
         sameBatch.add(u"F_ItemCode = ?"_s, {serial.ItemCode});
         if (!serial.Batchnum.isEmpty() && serialStored(sameBatch)) {
             giveUp(u"批次编码有重复，已经自动放弃"_s);
-            return;
+            return false;
         }
         if (!addNumberedSerial(serial)) {
             giveUp({});
-            return;
+            return false;
         }
         // Shown as the serial master holds it (the grid's own formats).
         for (int col = 1; col <= frame::SerialColumns; ++col)
@@ -199,6 +200,7 @@ void frmABCCreate::actionClicked()
         g.setText(row, 19, frame::serialStatusText(1));
         for (int k = 0; k < keptCols.size(); ++k)
             g.setText(row, keptCols[k], kept[k]);
+        return true;
     });
     close();
 }

@@ -267,10 +267,13 @@ QString frmABarCode::category() const
 
 void frmABarCode::Form_Load()
 {
-    // The tree fill and the category load each stop at their own error; the opening goes on.
+    // The tree fill, the rights and the category load each stop at their own error; the
+    // opening goes on.
     trapped([this] { FillCategoryTree(); });
     shell::ClearForm(*this);
     lockBoxes(true);
+    m_hasCategory = m_tree->nodeCount() > 1;
+    trapped([this] { restoreRights(); });
     trapped([this] { SelectCategoryNode(); });
     applyLocks();
 }
@@ -286,7 +289,6 @@ void frmABarCode::FillCategoryTree()
 
 void frmABarCode::SelectCategoryNode()
 {
-    m_hasCategory = m_tree->nodeCount() > 1;
     if (m_hasCategory) {
         m_tree->selectNode(m_tree->node(2));
         box(u"txtBcModule"_s).setText(m_tree->node(2)->text(0));
@@ -294,7 +296,6 @@ void frmABarCode::SelectCategoryNode()
     } else {
         m_tree->node(1)->setText(0, NoCategory);
     }
-    restoreRights();
 }
 
 void frmABarCode::LoadCategorySegments()
@@ -841,9 +842,11 @@ void frmABarCode::cmdChangeClick()
     handle(update, &frmABCUpdate::rowsUpdated, [this](int first, int last) {
         if (first < 1 || last < 1)
             return; // the update was cancelled
-        // A row that fails says why and the next is stored all the same.
-        m_progress->run(first, std::min(last, m_serials->maxRows()),
-                        [this](int row) { trapped([&] { storeSerialRow(row); }); });
+        // A row that fails says why, shows its number and the next is stored all the same.
+        m_progress->run(first, std::min(last, m_serials->maxRows()), [this](int row) {
+            trapped([&] { storeSerialRow(row); });
+            return true;
+        });
     });
     update->showModalFor(*this);
 }

@@ -22,7 +22,7 @@ ProgressBox::ProgressBox(QWidget &window) : QFrame(&window), m_label(new QLabel(
     hide();
 }
 
-void ProgressBox::run(int first, int last, const std::function<void(int step)> &each)
+void ProgressBox::run(int first, int last, const std::function<bool(int step)> &each)
 {
     m_label->setText(QStringLiteral("已经使用"));
     adjustSize();
@@ -33,7 +33,8 @@ void ProgressBox::run(int first, int last, const std::function<void(int step)> &
     repaint();
     const auto hideAtEnd = qScopeGuard([this] { hide(); });
     for (int step = first; step <= last; ++step) {
-        each(step);
+        if (!each(step))
+            continue;
         m_label->setText(QString::number(step));
         repaint();
         Q_EMIT stepShown(step);

@@ -18,12 +18,13 @@ public:
     explicit ProgressBox(QWidget &window);
 
     // Runs `each` for the steps first to last with the box shown, and hides it at the end,
-    // also when a step fails.
-    void run(int first, int last, const std::function<void(int step)> &each);
+    // also when a step fails. A step that `each` gives up (returns false) is not shown: the
+    // label keeps the number of the step done before it.
+    void run(int first, int last, const std::function<bool(int step)> &each);
     QLabel &label() const { return *m_label; }
 
 Q_SIGNALS:
-    // A step is done and its number shows.
+    // A step is done and its number shows (a step given up shows nothing).
     void stepShown(int step);
 
 private:

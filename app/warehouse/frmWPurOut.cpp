@@ -184,11 +184,14 @@ frmWPurOut::frmWPurOut(QWidget *parent)
     // Only a new note's supplier is typed: a modified note's stays as stored, and passing
     // through its locked box leaves the lines alone.
     frame::onLostFocus(*supplier, [this] {
-        if (m_mode != WindowMode::Adding || fieldText(SupplierField).trimmed().isEmpty())
+        if (m_mode != WindowMode::Adding)
             return;
-        // A number no supplier has only empties the name; a supplier of another sort, or one
-        // without a name, is refused with its defaults.
-        if (!supplierChanged() || !fieldText(NameField).isEmpty())
+        if (fieldText(SupplierField).trimmed().isEmpty())
+            return setFieldText(NameField, {});
+        // The supplier is looked up again and the lines typed for it stay. A number no
+        // supplier has only empties the name; a supplier of another sort, or one without a
+        // name, is refused with its defaults.
+        if (!showSupplier() || !fieldText(NameField).isEmpty())
             return;
         setFieldText(SupplierField, {});
         setFieldText(u"txtAttn"_s, {});
@@ -319,12 +322,17 @@ void frmWPurOut::ShowNote(double number)
     }
 }
 
-bool frmWPurOut::supplierChanged()
+void frmWPurOut::supplierChanged()
 {
     grid().setMaxRows(0);
     // While modifying, the lines once emptied are no longer the stored ones.
     if (m_mode == WindowMode::Modifying)
         m_keptLines = 0;
+    showSupplier();
+}
+
+bool frmWPurOut::showSupplier()
+{
     const QString number = fieldText(SupplierField).trimmed();
     core::clsCProvider supplier;
     supplier.ProviderNo = number;

@@ -44,8 +44,10 @@ private:
     bool writeKept(core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
     bool stampCost(const core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
     void deleteLine(int row);
+    // A changed supplier number: the lines go, then the supplier is shown.
+    void supplierChanged();
     // The supplier's name and defaults from its number; false when no supplier has it.
-    bool supplierChanged();
+    bool showSupplier();
     // Node 3, the newest note, shown; with none, the window emptied and browsing.
     void showFirstNote();
     void cellChanged(int row, int col);

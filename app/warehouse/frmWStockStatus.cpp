@@ -95,8 +95,14 @@ QLineEdit *frmWStockStatus::box(const char *name) const
 
 void frmWStockStatus::addTypes(const QStringList &types)
 {
+    // The list grows; the type the user chose or typed stays. A list filled from empty would
+    // otherwise choose its first entry.
+    const int chosen = cboType->currentIndex();
+    const QString typed = cboType->currentText();
     cboType->addItems(types);
-    cboType->setCurrentIndex(-1);
+    cboType->setCurrentIndex(chosen);
+    if (chosen < 0)
+        cboType->setEditText(typed);
 }
 
 void frmWStockStatus::cmdquery_Click()

@@ -872,6 +872,34 @@ TEST_F(CycleWindow, FrequenciesShowAsWordsAndAreStoredAsCodes)
               QStringLiteral("1"));
 }
 
+// Delete asks about the active row whatever the first row holds, and without an active row
+// it asks for one.
+TEST_F(CycleWindow, DeleteNamesTheActiveRowOrAsksForOne)
+{
+    execute(QStringLiteral("insert into T_Ocyc (F_Code, F_Name, F_FreQuency) values "
+                           "('', '无编号', '1'), ('C1', '月盘', '4'), ('C2', '年盘', '7')"));
+    WindowTest::open(QStringLiteral("frmAOcyc"));
+    ASSERT_EQ(row(1), QStringLiteral("|无编号|每日|0|0"));
+    struct Case {
+        int active; // 0: no active row
+        QString message;
+    };
+    const Case cases[] = {{0, u"请选择需要删除的记录"_s}, {3, u"您确实需要删除C2的记录吗？"_s}};
+    for (const Case &c : cases) {
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Ok);
+        if (c.active > 0)
+            window->grid().setActiveCell(c.active, 1);
+        else
+            window->grid().setCurrentIndex({});
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{c.message}) << c.active;
+    }
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_Code order by F_Code) from "
+                                        "T_Ocyc")),
+              QStringLiteral(",C1"));
+}
+
 // A cycle typed without its next date is counted from the server's day: from today when
 // Enter writes the row, from tomorrow when Save does; a typed date is kept.
 TEST_F(CycleWindow, AMissingNextDateIsTodayByEnterAndTomorrowBySave)

@@ -185,6 +185,9 @@ TEST_F(StockTable, EachQueryAppendsTheTypesToTheOpenFinder)
             listed << types->itemText(i);
         EXPECT_EQ(listed, expected) << query;
         EXPECT_EQ(types->currentIndex(), -1) << query;
+        // What the user typed as the type stays through the next Query.
+        EXPECT_EQ(types->currentText(), query == 1 ? QString() : QStringLiteral("成")) << query;
+        types->setEditText(QStringLiteral("成"));
     }
     shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWStockStatus"))->close();
 }

@@ -172,15 +172,69 @@ TEST_F(BarCodeWindow, OpensOnTheFirstCategoryAndComposesTheSample)
     EXPECT_EQ(window->box(QStringLiteral("txtTMBZ")).text(), QStringLiteral("Z"));
 }
 
-TEST_F(BarCodeWindow, AFailingTreeFillStillEndsTheOpeningWithTheRightsAndLocks)
+// The tree fill and the category load each stop at their own error; the toolbar's rights and
+// the locked boxes come all the same.
+TEST_F(BarCodeWindow, AFailingTreeFillOrCategoryLoadStillEndsTheOpeningWithTheRightsAndLocks)
 {
-    qe::test::execute(QStringLiteral("rename table t_BcpModule to t_BcpModule_away"));
+    struct Case {
+        const char *table; // the table that cannot be read while the window opens
+        const char *root;  // what the tree's first node reads
+        const char *usable;
+    };
+    const Case cases[] = {
+        {"t_BcpModule", "无条码打印类别存在", "A"},
+        {"t_Bcplist", "所有条码打印类别", "AMD"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        messages.clear();
+        const QString table = QString::fromLatin1(c.table);
+        qe::test::execute(QStringLiteral("rename table %1 to %1_away").arg(table));
+        open();
+        qe::test::execute(QStringLiteral("rename table %1_away to %1").arg(table));
+        EXPECT_EQ(messages.texts().size(), 1);
+        EXPECT_EQ(window->tree().node(1)->text(0), QString::fromUtf8(c.root));
+        EXPECT_EQ(usable(), QString::fromLatin1(c.usable));
+        EXPECT_TRUE(window->box(QStringLiteral("txtBcModule")).isReadOnly());
+        close();
+    }
+}
+
+// A tree click that fails shows the common box; another window's jump through TreeviewClick
+// shows it under the window's caption with the critical icon.
+TEST_F(BarCodeWindow, AFailingTreeClickSaysSoInItsOwnBox)
+{
+    struct Case {
+        const char *how;
+        std::function<void(frmABarCode &)> click;
+        qe::ui::Icon icon;
+        const char *title;
+    };
+    const std::vector<Case> cases = {
+        {"click",
+         [](frmABarCode &w) {
+             QTest::mouseClick(w.tree().viewport(), Qt::LeftButton, {},
+                               w.tree().visualItemRect(w.tree().node(2)).center());
+         },
+         qe::ui::Icon::Information, "Quennick软件"},
+        {"TreeviewClick",
+         [](frmABarCode &w) {
+             w.tree().selectNode(w.tree().node(2));
+             w.TreeviewClick();
+         },
+         qe::ui::Icon::Critical, "序列号(批次)条码打印"},
+    };
     open();
-    qe::test::execute(QStringLiteral("rename table t_BcpModule_away to t_BcpModule"));
-    EXPECT_FALSE(messages.texts().isEmpty());
-    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无条码打印类别存在"));
-    EXPECT_EQ(usable(), QStringLiteral("A"));
-    EXPECT_TRUE(window->box(QStringLiteral("txtBcModule")).isReadOnly());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        messages.clear();
+        qe::test::execute(QStringLiteral("rename table t_BcpModule to t_BcpModule_away"));
+        c.click(*window);
+        qe::test::execute(QStringLiteral("rename table t_BcpModule_away to t_BcpModule"));
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].icon, c.icon);
+        EXPECT_EQ(messages.messages()[0].title, QString::fromUtf8(c.title));
+    }
 }
 
 TEST_F(BarCodeWindow, PrintFollowsThePrintRightWhileBrowsing)
@@ -206,8 +260,8 @@ TEST_F(BarCodeWindow, ARunCreatesCountedSerialsAndSkipsOnesStoredAlready)
     chooseCodes();
     QStringList counted;
     createRun(3, [&](frmABCCreate &create) { followProgress(create.progress(), counted); });
-    // Every row counts, the one given up too.
-    EXPECT_EQ(counted, (QStringList{u"1:1"_qs, u"2:2"_qs, u"3:3"_qs}));
+    // The box counts the rows done; the one given up leaves the number before it.
+    EXPECT_EQ(counted, (QStringList{u"1:1"_qs, u"3:3"_qs}));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("序列号有重复，已经自动放弃")});
     EXPECT_EQ(serials(), QStringLiteral("7|XY0002K|||0| 8|XY0001K|成品|成品仓|1|frmABarCode "
                                         "9|XY0003K|成品|成品仓|1|frmABarCode"));

@@ -183,6 +183,27 @@ TEST_F(PurchaseReturnWindow, LeavingTheSupplierBoxRefusesOnlyASupplierOfAnotherS
     }
 }
 
+// Passing through the supplier box of a new note looks the supplier up again and keeps the lines
+// typed for it; an empty box empties the name.
+TEST_F(PurchaseReturnWindow, PassingThroughTheSupplierBoxKeepsTheNewNotesLines)
+{
+    open();
+    auto &g = startNoteForS1();
+    typeLine(1, u"900"_s, u"入库前"_s, u"1"_s);
+    QWidget &box = *window->field(u"txtProviderNo"_s);
+    window->setFieldText(u"txtAttn"_s, u"某人"_s);
+    qe::test::leave(box);
+    EXPECT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 2), u"A1"_s);
+    EXPECT_EQ(window->fieldText(u"lblFullName"_s), u"甲厂"_s);
+    EXPECT_EQ(window->fieldText(u"txtAttn"_s), QString()) << "the supplier's defaults again";
+    window->setFieldText(u"txtProviderNo"_s, {});
+    window->setFieldText(u"lblFullName"_s, u"手填"_s);
+    qe::test::leave(box);
+    EXPECT_EQ(window->fieldText(u"lblFullName"_s), QString());
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
 // What the line cells take: an item changed starts its place anew, refused or emptied; a
 // repeated line loses its quantity too; a return after stock-in wants its place first.
 TEST_F(PurchaseReturnWindow, LineCellsRefuseAndEmptyAsTheyAreTyped)
