@@ -118,12 +118,13 @@ void CodeListsWindow::load(List &list)
     list.source->read();
     list.loaded.clear();
     list.changed.clear();
-    list.grid->setMaxRows(std::max(list.source->count(), 1));
+    list.grid->setMaxRows(list.declaration.emptyShowsARow ? std::max(list.source->count(), 1)
+                                                          : list.source->count());
     for (int i = 0; i < list.source->count(); ++i) {
         list.binding->showRow(i + 1, list.source->at(i));
         list.loaded.push_back(frame::copyOf(list.source->at(i)));
     }
-    if (list.source->count() == 0)
+    if (list.source->count() == 0 && list.grid->maxRows() > 0)
         for (int col = 1; col <= list.grid->maxCols(); ++col)
             list.grid->setText(1, col, {});
 }

@@ -43,6 +43,9 @@ struct ListDeclaration {
     // While modifying, a stored row whose typed change a check refused counts as changed, so
     // the save checks it again and stops there instead of passing over it.
     bool refusedChangeMarks = false;
+    // A reading that finds no row shows one empty row; false: a grid without rows (Add gives
+    // the first).
+    bool emptyShowsARow = true;
     // Said by Delete over a list without stored rows; empty: the question is asked all the same.
     QString nothingToDelete;
     // Delete reads the list again after its question, answered either way.
@@ -82,7 +85,7 @@ struct CodeListsDeclaration {
 // over their loaded records and adds the new ones (stored from then on), the first row a check
 // refuses stopping it with the cursor there, a row the table refuses passed by; Delete asks,
 // refuses a key in use and
-// removes the row; an empty list shows one empty row.
+// removes the row; an empty list shows one empty row unless its declaration says otherwise.
 class CodeListsWindow : public frame::FunctionWindow {
     Q_OBJECT
 public:

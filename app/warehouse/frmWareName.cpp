@@ -47,10 +47,14 @@ frame::MasterGridDeclaration warehouses()
                                                 .nameMissing = u"仓库名称不能为空，请填写！"_s,
                                                 .whileModifying = false,
                                                 .writes = false},
-        // Delete by the right alone: over an empty list it says there is nothing to delete.
-        .commands = frame::withRow(frame::masterDataCommands(),
-                                   {toolbar::Command::Delete, frame::CommandState::Right,
-                                    frame::CommandState::Off, frame::CommandState::Off}),
+        // Modify and Delete by the right alone: over an empty list Delete says there is
+        // nothing to delete.
+        .commands = frame::withRow(
+            frame::withRow(frame::masterDataCommands(),
+                           {toolbar::Command::Update, frame::CommandState::Right,
+                            frame::CommandState::Off, frame::CommandState::Off}),
+            {toolbar::Command::Delete, frame::CommandState::Right, frame::CommandState::Off,
+             frame::CommandState::Off}),
     };
 }
 

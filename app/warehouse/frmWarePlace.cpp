@@ -146,6 +146,7 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .referencedMessage = u"已经引用,不能删除"_s,
               .keyLockedOnModify = true,
               .refusedChangeMarks = true,
+              .emptyShowsARow = false,
               .nothingToDelete = NothingToDelete,
               .deleteReloads = true,
               .enterWritesRow = frame::EnterWritesRow{.keyMissing = u"储位ID不能为空，请填写！"_s,
@@ -178,6 +179,7 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .referencedMessage = u"已经引用,不能删除"_s,
               .keyLockedOnModify = true,
               .refusedChangeMarks = true,
+              .emptyShowsARow = false,
               .nothingToDelete = NothingToDelete,
               .deleteReloads = true,
               .enterWritesRow = frame::EnterWritesRow{.keyMissing = u"库名ID不能为空，请填写！"_s,
@@ -208,6 +210,7 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .referencedColumn = u"F_PlaceID"_s,
               .referencedMessage = u"已经引用,不能删除"_s,
               .keyLockedOnModify = true,
+              .emptyShowsARow = false,
               .nothingToDelete = NothingToDelete,
               // The places' update answers alike whatever happened.
               .updateWritten = std::nullopt,

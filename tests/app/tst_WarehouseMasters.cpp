@@ -243,10 +243,13 @@ TEST_F(WarehouseWindow, TheListIsReadAgainAfterTheDeleteQuestion)
     EXPECT_EQ(stored(), u"A01=成品仓,B01=原料仓,C01=半成品仓"_s);
 }
 
+// Modify and Delete follow the rights alone, an empty list or not.
 TEST_F(WarehouseWindow, DeleteInAnEmptyListSaysThereIsNothingToDelete)
 {
     qe::test::clearTables({"t_warename", "t_wareplace"});
     open();
+    EXPECT_EQ(window->grid().maxRows(), 0);
+    EXPECT_EQ(usable(), u"AMD"_s);
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{u"已无记录可删除"_s});
 }
@@ -854,7 +857,8 @@ TEST_F(RelationWindow, TheRelationListStandsOnATabCaptionedAfterTheWarehouse)
     }
 }
 
-TEST_F(RelationWindow, DeleteInAnEmptyListSaysThereIsNothingToDelete)
+// An empty table gives its list no row; Add gives it its first, Cancel takes it away again.
+TEST_F(RelationWindow, AnEmptyListHasNoRowAndDeleteSaysThereIsNothingToDelete)
 {
     qe::test::clearTables({"t_warename", "t_wareplace", "T_WPlace"});
     open();
@@ -862,8 +866,17 @@ TEST_F(RelationWindow, DeleteInAnEmptyListSaysThereIsNothingToDelete)
         SCOPED_TRACE(view.toStdString());
         messages.clear();
         clickNode(view);
+        EXPECT_EQ(window->grid(window->shown()).maxRows(), 0);
         click(Command::Delete);
         EXPECT_EQ(messages.texts(), QStringList{u"已无记录可删除"_s});
+    }
+    for (const QString &view : {u"仓库管理"_s, u"储位管理"_s}) {
+        SCOPED_TRACE(view.toStdString());
+        clickNode(view);
+        click(Command::Add);
+        EXPECT_EQ(window->grid(window->shown()).maxRows(), 1);
+        click(Command::Null);
+        EXPECT_EQ(window->grid(window->shown()).maxRows(), 0);
     }
 }
 
