@@ -473,6 +473,9 @@ void frmAMGoodsStep::DeleteClick()
 void frmAMGoodsStep::NullClick()
 {
     m_tree->setEnabled(true);
+    // Modify and Delete as the rights give them, whether or not a row is shown again below;
+    // only a tree without products turns them off.
+    m_shows = true;
     applyRights();
     if (m_tree->nodeCount() <= 1) {
         if (QTreeWidgetItem *only = m_tree->node(1))

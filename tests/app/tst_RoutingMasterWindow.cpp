@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using frame::WindowMode;
@@ -174,6 +176,66 @@ TEST_P(RoutingMasters, ACodeARoutingUsesIsNotDeleted)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除S2的记录吗？")});
     EXPECT_EQ(g.maxRows(), 1);
     EXPECT_EQ(stored(), QStringLiteral("[S1|切割]"));
+}
+
+// The rights are read again whenever the window becomes the active one (in an edit too, which
+// then offers Add, Modify and Delete as they allow), and after a delete question either answer.
+TEST_P(RoutingMasters, TheRightsAreReadAgainOnActivationAndAfterADeleteQuestion)
+{
+    seed(QStringLiteral("S1"), QStringLiteral("切割"));
+    seed(QStringLiteral("S2"), QStringLiteral("焊接"));
+    open();
+    const auto grant = [&](int modify, int remove) {
+        qe::test::execute(QStringLiteral("update T_SRight set F_ModifyRight = %1, F_DeleteRight "
+                                         "= %2")
+                              .arg(modify)
+                              .arg(remove));
+    };
+    struct Case {
+        const char *step;
+        int modify, remove;
+        std::function<void()> act;
+        const char *usable;
+    };
+    auto &g = window->grid();
+    const Case cases[] = {
+        {"activation while viewing", 0, 0, [&] { window->activate(); }, "A"},
+        {"activation while viewing, granted again", 1, 1, [&] { window->activate(); }, "AMD"},
+        {"activation while adding", 1, 0,
+         [&] {
+             click(Command::Add);
+             window->activate();
+         },
+         "AMSC"},
+        // The modify right withdrawn while the question is open.
+        {"a delete question answered Cancel", 1, 1,
+         [&] {
+             click(Command::Null);
+             g.setActiveCell(2, 1);
+             grant(0, 1);
+             messages.answerNext(qe::ui::Answer::Cancel);
+             click(Command::Delete);
+         },
+         "AD"},
+        // The first row's code emptied on screen: Delete still asks about the active row.
+        {"a delete under a first row without code", 1, 1,
+         [&] {
+             g.setText(1, 1, QString());
+             g.setActiveCell(2, 1);
+             messages.answerNext(qe::ui::Answer::Cancel);
+             click(Command::Delete);
+         },
+         "AMD"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.step);
+        grant(c.modify, c.remove);
+        messages.clear();
+        c.act();
+        EXPECT_EQ(usable(), QString::fromLatin1(c.usable));
+    }
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除S2的记录吗？")});
+    EXPECT_EQ(stored(), QStringLiteral("[S1|切割] [S2|焊接]"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RoutingMasters, ::testing::ValuesIn(masters),

@@ -149,7 +149,8 @@ TEST_F(ServerDates, TheUsageLogCarriesTheServersTime)
     const char *const names[] = {"frmSUnit",       "frmSCurrency", "frmSDepartment",
                                  "frmEBasicSet",   "frmCProvider", "FrmAOscl",
                                  "frmMTaker",      "frmQItemCheck", "frmQBadCode",
-                                 "frmQCheck"};
+                                 "frmQCheck",      "frmAMakeStep", "frmAEquipment",
+                                 "frmAMCirculation"};
     for (const char *name : names) {
         QWidget *window = openWindow(QString::fromLatin1(name));
         ASSERT_NE(window, nullptr) << name;

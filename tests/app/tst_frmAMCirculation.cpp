@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using frame::WindowMode;
@@ -292,6 +294,34 @@ TEST_F(CirculationWindow, AWorkOrderWithoutLinesLeavesModifyAndDeleteAsTheyWere)
         EXPECT_EQ(usable(), QString::fromLatin1(c.usable)) << c.workOrder;
         EXPECT_EQ(window->grid().maxRows(), c.rows) << c.workOrder;
     }
+}
+
+// Each activation reads the rights again: without lines Modify and Delete stay off, and in the
+// middle of an add they come on as the rights allow, the add going on.
+TEST_F(CirculationWindow, AnActivationReadsTheRightsAgain)
+{
+    open();
+    struct Case {
+        const char *step;
+        const char *deleteRight;
+        std::function<void()> act;
+        const char *usable;
+    };
+    const Case cases[] = {
+        {"no work order", "1", [] {}, "A"},
+        {"lines, the delete right withdrawn", "0",
+         [&] { window->workOrderBox().setText(WorkOrder); }, "AM"},
+        {"in the middle of an add", "1", [&] { click(Command::Add); }, "AMDSC"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.step);
+        c.act();
+        qe::test::execute(QStringLiteral("update T_SRight set F_DeleteRight = %1")
+                              .arg(QLatin1StringView(c.deleteRight)));
+        window->activate();
+        EXPECT_EQ(usable(), QString::fromLatin1(c.usable));
+    }
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
 }
 
 TEST_F(CirculationWindow, AWorkOrderLookUpThatFailsSaysSoAndThenThatTheNoticeIsMissing)

@@ -94,6 +94,7 @@ TEST_F(Traceability, AProductIsListedOnceForEachOfItsComponentLinesThatCarryTheC
 TEST_F(Traceability, TheGridsShowTimesLineNumbersAndDatesAsDesigned)
 {
     qe::test::execute(QStringLiteral("update t_BcMr3 set F_LineNum = 7"));
+    qe::test::execute(QStringLiteral("update t_Bcitm1 set F_GrntStart = '1899-12-30'"));
     window->barCode().setText(QStringLiteral("P-001"));
     QTest::keyClick(&window->barCode(), Qt::Key_Return);
     auto &steps = window->grid(QStringLiteral("gridGXlist"));
@@ -103,6 +104,13 @@ TEST_F(Traceability, TheGridsShowTimesLineNumbersAndDatesAsDesigned)
     ASSERT_EQ(parts.maxRows(), 1);
     EXPECT_EQ(parts.cells().headerData(0, Qt::Vertical, Qt::DisplayRole).toString(),
               QStringLiteral("7"));
+    // A component's empty date is shown as the empty date, not as a blank cell.
+    auto &components = window->grid(QStringLiteral("gridMoList"));
+    ASSERT_EQ(components.maxRows(), 1);
+    EXPECT_EQ(components.cells()
+                  .data(components.cells().index(0, 16), Qt::DisplayRole)
+                  .toString(),
+              QStringLiteral("1899-12-30"));
     struct Case {
         const char *grid;
         qe::widgets::GridCellType type;

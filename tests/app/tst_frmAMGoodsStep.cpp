@@ -247,6 +247,15 @@ TEST_F(RoutingWindow, CancelShowsTheFirstStepOrRenamesAnEmptyTree)
     EXPECT_EQ(box("txtStepName").text(), QStringLiteral("切割"));
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
     EXPECT_EQ(stored(), QStringLiteral("P1|S1||||0|0|0|0")) << "nothing typed was written";
+    EXPECT_EQ(usable(), QStringLiteral("AMDQ"));
+
+    // The first step deleted meanwhile: no row is shown, Modify and Delete as the rights give.
+    search("");
+    click(Command::Add);
+    qe::test::execute(QStringLiteral("delete from t_MGoodsStep"));
+    click(Command::Null);
+    EXPECT_EQ(box("txtStepCode").text(), QStringLiteral("S1"));
+    EXPECT_EQ(usable(), QStringLiteral("AMDQ"));
 }
 
 TEST_F(RoutingWindow, TheProductFinderIsTheEngineeringItemFinderAndTheProductIsCheckedAsItCloses)
