@@ -229,6 +229,109 @@ TEST_F(StockInSerialPicker, AFullLineFoundByTheWalkIsRefusedWithoutRecountingIt)
     EXPECT_EQ(p.gridIbt1().text(1, 3), u"BT1"_s);
 }
 
+// A serial whose item the walk finds on no line (a line's item with a trailing blank does not
+// fit) is refused there, and the walk leaves the last line current: a run then works on it.
+TEST_F(StockInSerialPicker, AScanThatFitsNoLineLeavesTheLastLineCurrent)
+{
+    execute(u"insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_Batchnum, F_ItemCode, "
+            "F_Quantity, F_Status) values (61, 1, 'SN1', '', 'A1', 1, 1)"_s);
+    FrmABatchInput &p = picker();
+    p.gridOibt().setText(1, 2, u"A1 "_s);
+    p.gridOibt().cellClicked(1, 1);
+    p.ProcessScan(u"SN1"_s);
+    EXPECT_TRUE(taken.isEmpty());
+    EXPECT_EQ(p.findChild<QLabel *>(u"lblErrstr"_s)->text(), u"匹配失败"_s);
+    p.createRun();
+    captureapp::frmABCCreate *create = creation();
+    ASSERT_TRUE(create);
+    EXPECT_EQ(create->box(u"txtitemcode"_s).text() + u'|' + create->box(u"txtQuantity"_s).text(),
+              u"B1|1"_s)
+        << "the run is made for the batch line, the last";
+    create->close();
+}
+
+// A serial scanned again for its line is refused, its row brought to the top of the list.
+TEST_F(StockInSerialPicker, ASerialScannedAgainIsRefusedAndItsRowComesToTheTop)
+{
+    constexpr int Serials = 40;
+    for (int n = 1; n <= Serials; ++n)
+        execute(u"insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_Batchnum, "
+                "F_ItemCode, F_Quantity, F_Status) values (%1, 1, 'SN%1', '', 'A1', 1, 1)"_s.arg(n));
+    FrmABatchInput &p = picker();
+    p.gridOibt().setText(1, 6, QString::number(Serials + 1));
+    p.gridOibt().cellClicked(1, 1);
+    for (int n = 1; n <= Serials; ++n)
+        p.ProcessScan(u"SN%1"_s.arg(n));
+    ASSERT_EQ(taken.size(), Serials);
+    qe::widgets::Grid &g = p.gridIbt1();
+    g.scrollToBottom();
+    ASSERT_NE(g.rowAt(0), 19) << "row 20 is out of sight before the repeat";
+    p.ProcessScan(u"SN20"_s);
+    EXPECT_EQ(taken.size(), Serials);
+    EXPECT_EQ(p.findChild<QLabel *>(u"lblErrstr"_s)->text(), u"记录重复\n自动放弃"_s);
+    EXPECT_EQ(g.rowAt(0), 19) << "row 20 stands at the top";
+}
+
+// With "自动添加" a code that fits no line becomes a serial or batch of the current line, or of
+// the first line still open: a serial known under another item is reused as it stands, a batch
+// the item has already is refused, and with nothing open nothing is made.
+TEST_F(StockInSerialPicker, AutomaticCreationReusesKnownSerialsRefusesKnownBatchesAndNeedsAnOpenLine)
+{
+    struct Case {
+        const char *what;
+        const char *master;   // the serial master before the scan, as values
+        const char *demands;  // the two lines' demands: A1 by serial, B1 by batch
+        int clicked;          // the line clicked before the scan
+        const char *code;
+        const char *serials;  // the serial master afterwards
+        const char *taken;    // line:system number:item:quantity of each record taken
+        const char *box;      // a message box
+        const char *strip;    // the strip's message
+    };
+    const Case cases[] = {
+        {"a serial of another item", "(50, 0, 'SN-X', '', 'Z9', 1, 0)", "3 50", 1, "SN-X",
+         "50|SN-X||Z9|1|0", "1:50:A1:1", "", ""},
+        {"a new serial", "(50, 0, 'SN-X', '', 'Z9', 1, 0)", "3 50", 1, "SN-Y",
+         "50|SN-X||Z9|1|0 51|SN-Y||A1|1|0", "1:51:A1:1", "", ""},
+        {"a batch the item has", "(51, 0, 'S-K', 'BT-K', 'B1', 5, 0)", "3 50", 2, "BT-K",
+         "51|S-K|BT-K|B1|5|0", "", "批次编码有重复，已经自动放弃", ""},
+        {"the current line full, a later one open", "", "0 50", 1, "BT-N", "1||BT-N|B1|50|0",
+         "2:1:B1:50", "", ""},
+        {"no line open", "", "0 0", 1, "SN-Z", "", "", "", "需求不足"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::clearTables({"t_bcprint"});
+        if (*c.master)
+            execute(u"insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_Batchnum, "
+                    "F_ItemCode, F_Quantity, F_Direction) values %1"_s.arg(QString::fromUtf8(c.master)));
+        taken.clear();
+        messages.clear();
+        FrmABatchInput &p = picker();
+        // The strip may still show the case before's message.
+        p.findChild<QLabel *>(u"lblErrstr"_s)->clear();
+        const QStringList demands = QString::fromLatin1(c.demands).split(u' ');
+        for (int line = 1; line <= 2; ++line) {
+            p.gridOibt().setText(line, 6, demands[line - 1]);
+            p.ShowLineSerials(line);
+        }
+        p.gridOibt().cellClicked(1, c.clicked);
+        p.chk3().setChecked(true);
+        p.ProcessScan(QString::fromLatin1(c.code));
+        EXPECT_EQ(scalarText(u"select group_concat(concat_ws('|', F_SysSerial, F_IntrSerial, "
+                             "F_Batchnum, F_ItemCode, F_Quantity, F_Direction) order by "
+                             "F_SysSerial separator ' ') from t_bcprint"_s),
+                  QString::fromUtf8(c.serials));
+        QStringList records;
+        for (const suite::clsOibt &r : std::as_const(taken))
+            records << u"%1:%2:%3:%4"_s.arg(r.BaseLinNum).arg(r.SysSerial).arg(r.ItemCode).arg(
+                r.Quantity);
+        EXPECT_EQ(records.join(u' '), QString::fromUtf8(c.taken));
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.box));
+        EXPECT_EQ(p.findChild<QLabel *>(u"lblErrstr"_s)->text(), QString::fromUtf8(c.strip));
+    }
+}
+
 // A stored note's serials are only shown: the line clicked shows its movements.
 TEST_F(StockInSerialPicker, AStoredNoteShowsTheSerialsOfTheLineClicked)
 {

@@ -296,6 +296,24 @@ TEST_F(StockOutPicker, ASerialTakenByHandShowsTheStockRowAndTheLinesNumber)
     EXPECT_EQ(chosen.text(1, 20) + u'|' + chosen.text(1, 28), u"1|20260101001"_s);
 }
 
+// A date the stock row or the chosen movement leaves empty shows as 1899-12-30 in both lists.
+TEST_F(StockOutPicker, AnEmptyDateShowsAsTheEmptyDayInBothLists)
+{
+    stock({{1, "S1", "", 1}});
+    pickFor(QList<std::pair<QString, QString>>{{u"1"_s, u"1"_s}});
+    picker->lineClicked(1);
+    const auto shown = [](const qe::widgets::Grid &g, int row, int col) {
+        return g.model()->index(row - 1, col - 1).data().toString();
+    };
+    ASSERT_EQ(picker->gridBcprint().maxRows(), 1);
+    EXPECT_EQ(shown(picker->gridBcprint(), 1, 18), u"1899-12-30"_s) << "warranty start, available";
+    picker->gridBcprint().setText(1, 13, u"1"_s);
+    picker->take();
+    picker->lineClicked(1);
+    ASSERT_EQ(picker->gridIbt1().maxRows(), 1);
+    EXPECT_EQ(shown(picker->gridIbt1(), 1, 17), u"1899-12-30"_s) << "warranty start, chosen";
+}
+
 // A stored transfer's line moves out of one warehouse and into another: each row of the line
 // shows the movements of its own warehouse, however often the rows are clicked.
 TEST_F(StockOutPicker, AStoredTransferShowsEachRowsWarehouseAtEveryClick)
