@@ -146,6 +146,10 @@ FrmMainMenu::FrmMainMenu(QWidget *parent) : QWidget(parent)
 
     shell::connectTrapped(m_modules, &NodeTree::nodeClick, this,
                           [this](QTreeWidgetItem *node) { ModulesView_NodeClick(node); });
+    connect(m_modules, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (m_lastOpened)
+            shell::WindowRegistry::showInFront(*m_lastOpened);
+    });
     shell::connectTrapped(m_reports, &NodeTree::nodeClick, this,
                           [this](QTreeWidgetItem *node) { ReportView_NodeClick(node); });
     shell::connectTrapped(m_prints, &NodeTree::nodeClick, this,
@@ -391,7 +395,7 @@ void FrmMainMenu::ModulesView_NodeClick(QTreeWidgetItem *node)
         return;
     }
     if (shell::MDIMain *main = shell::MDIMain::current())
-        main->openBesideNavigator(entry->windowString(), openingOf(entry->setUp));
+        m_lastOpened = main->openBesideNavigator(entry->windowString(), openingOf(entry->setUp));
 }
 
 // Every window of the user closes, the navigator too, and the login comes back with its

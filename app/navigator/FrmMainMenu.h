@@ -2,6 +2,7 @@
 
 #include "app/shell/WindowRegistry.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -69,6 +70,9 @@ private:
     qe::widgets::NodeTree *m_prints = nullptr;
     bool m_opened = false;
     bool m_sizeRestored = false;
+    // The window the last click on a function opened: the second click of a double-click
+    // brings it back in front of the navigator that click activated.
+    QPointer<QWidget> m_lastOpened;
 };
 
 // Registers the navigator with the window registry.

@@ -188,6 +188,31 @@ TEST_F(Navigator, AFunctionHasOneWindowPlacedBesideTheNavigator)
     EXPECT_EQ(CurrencyWindow::made, 2);
 }
 
+// A double-click opens the function as its first click does; the second click, which makes
+// the navigator the active window, leaves the opened window in front.
+TEST_F(Navigator, ADoubleClickLeavesTheOpenedWindowInFront)
+{
+    grant(QStringLiteral("u1"), {QStringLiteral("Sap004")});
+    navigator::FrmMainMenu &nav = open();
+    qe::widgets::NodeTree &tree = nav.modulesView();
+    QTreeWidgetItem *leaf = tree.findText(QStringLiteral("货币设置"));
+    ASSERT_NE(leaf, nullptr);
+    for (QTreeWidgetItem *up = leaf->parent(); up; up = up->parent())
+        up->setExpanded(true);
+    tree.scrollToItem(leaf);
+    const QPoint at = tree.visualItemRect(leaf).center();
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
+    QWidget *currency = shell::WindowRegistry::instance().openWindow(QStringLiteral("frmSCurrency"));
+    ASSERT_NE(currency, nullptr);
+    QMdiArea *area = main->findChild<QMdiArea *>();
+    EXPECT_EQ(area->activeSubWindow(), currency->parentWidget());
+    // The second press of the double-click activates the navigator, as any click on it does.
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(nav.parentWidget()));
+    QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(area->activeSubWindow(), currency->parentWidget());
+    EXPECT_EQ(CurrencyWindow::made, 1);
+}
+
 // A window wider than the room beside the navigator is narrowed to it, and one that cannot
 // be that narrow moves left over the navigator: its right edge stays in sight.
 TEST_F(Navigator, AWindowTooWideForTheRoomBesideTheNavigatorStaysInSight)
