@@ -111,7 +111,8 @@ frmWWareEmp::frmWWareEmp(QWidget *parent)
                    .deleteTitle = u"发料人管理"_s,
                    .enterWritesRow = frame::EnterWritesRow{u"发料人编号不能为空，请填写！"_s,
                                                            u"发料人不能为空，请填写！"_s},
-               }}},
+               }},
+           .cancelKeepsTyping = true},
           parent)
 {
 }
@@ -161,7 +162,8 @@ frmWPlaceSet::frmWPlaceSet(QWidget *parent)
                         .nameSaved = u"仓管员不能为空，请填写!"_s},
                        u"注意！你正在执行储位员代号为 %1 删除操作！！！，是否真的执行该命令？"_s,
                        u"储位维护"_s, u"仓管员代号不能为空，请填写！"_s, {19.25, 33})},
-           .renamesStockPlaces = true},
+           .renamesStockPlaces = true,
+           .cancelKeepsTyping = true},
           parent)
 {
 }
