@@ -71,6 +71,11 @@ ColumnBinding ColumnBinding::locked() const
     return changed(*this, [&](ColumnBinding &c) { c.design.locked = true; });
 }
 
+ColumnBinding ColumnBinding::shaded(const QColor &colour) const
+{
+    return changed(*this, [&](ColumnBinding &c) { c.design.looks.backColor = colour; });
+}
+
 ColumnBinding ColumnBinding::read(ReadAs how) const
 {
     return changed(*this, [&](ColumnBinding &c) { c.readAs = how; });

@@ -66,6 +66,8 @@ struct ColumnBinding {
     ColumnBinding lettersAndDigits() const;
     ColumnBinding asKey() const;
     ColumnBinding locked() const;
+    // Its cells stand on this back colour.
+    ColumnBinding shaded(const QColor &colour) const;
     ColumnBinding read(ReadAs how) const;
     // Shows its property, which another column reads back.
     ColumnBinding shownOnly() const;

@@ -80,6 +80,11 @@ CustomerStockNoteWindow::CustomerStockNoteWindow(frame::DocumentDeclaration decl
     salesmen->setMaximumWidth(32);
     frame::placeBeside(*field(u"cboSalerID"_s), salesmen);
     handle(salesmen, &QPushButton::clicked, [this](bool) { openCheckedWindow(u"frmBSaler"_s); });
+    // The freight's button stands beside its box and does nothing.
+    auto *freight = new QPushButton(u"...."_s);
+    freight->setObjectName(u"cmdFreight"_s);
+    freight->setMaximumWidth(32);
+    frame::placeBeside(*field(u"txtgreight"_s), freight);
 }
 
 void CustomerStockNoteWindow::fillHeaderLists()
@@ -318,7 +323,7 @@ double CustomerStockNoteWindow::round6(double value)
 QString CustomerStockNoteWindow::placeId(const QString &placeName) const
 {
     core::clsWPlace place;
-    place.PlaceName = placeName.trimmed();
+    place.PlaceName = m_names.placeNamesAsTyped ? placeName : placeName.trimmed();
     if (stockrules::clsBusWPlace().GetPlaceIDByPlaceName(place) != 1)
         return {};
     return place.PlaceID;

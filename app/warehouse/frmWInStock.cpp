@@ -459,7 +459,8 @@ void frmWInStock::placeListFor(int row)
     QStringList names;
     for (const core::clsWPlace &p : std::as_const(places))
         names.append(p.PlaceName);
-    grid().setCellList(row, inCol::Place, names, true);
+    // A place is picked from the list, never typed.
+    grid().setCellList(row, inCol::Place, names, false);
 }
 
 void frmWInStock::cellChanged(int row, int col)

@@ -48,9 +48,7 @@ frame::ColumnBinding shown(const QString &property, const QString &header, doubl
 // The columns the order's batch fills, in light green.
 frame::ColumnBinding fromBatch(const QString &property, const QString &header, double width)
 {
-    frame::ColumnBinding c = shown(property, header, width);
-    c.design.looks.backColor = QColor(211, 235, 169);
-    return c;
+    return shown(property, header, width).shaded(QColor(211, 235, 169));
 }
 
 // Enter at the end of the last line and the add-line button ask for a complete last line.
@@ -103,7 +101,9 @@ frame::DocumentDeclaration shippingWindow()
                        .as(HeaderField::Kind::List)
                        .on(Other),
                    field(u"lblAccno"_s, u"帐款单号"_s, 2, 1).fixed().on(Other),
-                   field(u"txtjrnlmemo"_s, u"日记账"_s, 3, 0, u"jrnlMemo"_s).on(Other),
+                   field(u"txtjrnlmemo"_s, u"日记账"_s, 3, 0, u"jrnlMemo"_s)
+                       .labelledOnButton(u"cmdjrnl"_s)
+                       .on(Other),
                    field(u"txtComments"_s, u"备注"_s, 4, 0, u"Comments"_s).on(Other)},
         .columns = {column(u"ProdNo"_s, u"订单批号"_s, 10.5)
                         .check(atEnd(u"订单批号不能为空，请填写!"_s))

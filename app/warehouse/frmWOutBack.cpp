@@ -17,6 +17,7 @@
 #include "rules/warehouse/ShippingRules.h"
 
 #include <QBoxLayout>
+#include <QColor>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTreeWidgetItem>
@@ -56,6 +57,10 @@ frame::DocumentDeclaration returnWindow()
     const auto shown = [](const QString &property, const QString &header, double width) {
         return column(property, header, width).locked();
     };
+    // The columns the batch's item fills, in green.
+    const auto fromItem = [&](const QString &property, const QString &header, double width) {
+        return shown(property, header, width).shaded(QColor(194, 233, 124));
+    };
     return {
         .window = {.formName = u"frmWOutBack"_s,
                    .caption = u"仓库—出货退回单"_s,
@@ -85,7 +90,9 @@ frame::DocumentDeclaration returnWindow()
                    field(u"cboDeliveraddr"_s, u"送货地址"_s, 2, 1, u"DeliverAddr"_s)
                        .as(HeaderField::Kind::List)
                        .on(Other),
-                   field(u"txtjrnlmemo"_s, u"日记账"_s, 3, 0, u"jrnlMemo"_s).on(Other),
+                   field(u"txtjrnlmemo"_s, u"日记账"_s, 3, 0, u"jrnlMemo"_s)
+                       .labelledOnButton(u"cmdjrnl"_s)
+                       .on(Other),
                    field(u"txtComments"_s, u"备注"_s, 3, 1, u"Comments"_s).on(Other)},
         .columns = {column(u"ProdNo"_s, u"订单批号"_s, 11.62)
                         .check(atEnd(u"订单批号不能为空，请填写!"_s))
@@ -94,8 +101,8 @@ frame::DocumentDeclaration returnWindow()
                         .type(GridCellType::ComboBox)
                         .check(atEnd(u"出货单号不能为空，请填写!"_s))
                         .check(beforeNewLine(u"出货单号不能为空，请输入完整的记录后才可以新增"_s)),
-                    shown(u"ItemNo"_s, u"产品编号"_s, 8.5), shown({}, u"品名"_s, 7.37),
-                    shown({}, u"规格"_s, 10.75), shown({}, u"单位"_s, 4.12),
+                    fromItem(u"ItemNo"_s, u"产品编号"_s, 8.5), fromItem({}, u"品名"_s, 7.37),
+                    fromItem({}, u"规格"_s, 10.75), fromItem({}, u"单位"_s, 4.12),
                     column({}, u"储位"_s, 12.25)
                         .type(GridCellType::ComboBox)
                         .check(atEnd(u"储位不能为空，请选择!"_s))
@@ -103,7 +110,7 @@ frame::DocumentDeclaration returnWindow()
                     column(u"Outbkqty"_s, u"退货数量"_s, 7.62)
                         .check(atEnd(u"出货退回数量不能为空"_s))
                         .check(beforeNewLine(u"退货数量不能为空，请输入完整的记录后才可以新增"_s)),
-                    column(u"Remark"_s, u"备注"_s, 12), shown(u"BaseLine"_s, u"行号"_s, 3.87)},
+                    column(u"Remark"_s, u"备注"_s, 9), shown(u"BaseLine"_s, u"行号"_s, 3.87)},
         // Places added meanwhile are offered with the next note shown and the next line.
         .rereadLists = {{frmWOutBack::Place, &placeNames}},
         .lineButtons = {{u"cmdAddDetaile"_s, u"增加明细(&A)"_s},
@@ -130,7 +137,8 @@ frmWOutBack::frmWOutBack(QWidget *parent)
                                .counterTable = u"t_woutbackh"_s,
                                .numberColumn = u"F_OutbkNo"_s,
                                .numberTaken = u"生成的退货单号已存在，系统自动处理退货单号为"_s,
-                               .customerWithinDataRights = true},
+                               .customerWithinDataRights = true,
+                               .placeNamesAsTyped = true},
                               parent),
       m_capture(grid(), {.windowName = u"frmWOutBack"_s,
                          .caption = declaration().caption,

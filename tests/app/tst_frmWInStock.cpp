@@ -487,9 +487,10 @@ TEST_F(StockInWindow, SaveRefusesWhatItsChecksFind)
              qe::test::typeIntoCell(w.grid(), 1, inCol::Qty, u"-1"_s);
          },
          "入库数量必须大于等于0！"},
+        // The place the line shows was renamed since the line was filled.
         {"unknown place",
-         [](frmWInStock &w) {
-             qe::test::typeIntoCell(w.grid(), 1, inCol::Place, u"三号仓"_s);
+         [](frmWInStock &) {
+             execute(u"update T_WPlace set F_PlaceName = '旧一号仓' where F_PlaceID = 'P1'"_s);
          },
          "无效的储位！"},
         {"the same order and item twice",
@@ -514,17 +515,32 @@ TEST_F(StockInWindow, SaveRefusesWhatItsChecksFind)
     }
 }
 
-// On a purchase note the tenth column shown is the inspection note's, so a typed place is not
-// validated at once: the whole line validation runs at the save.
+// On a purchase note the tenth column shown is the inspection note's, so a place chosen is not
+// validated at once: the whole line validation runs at the save. The place was renamed after
+// the line's list was filled, so the list still offers its old name.
 TEST_F(StockInWindow, APurchaseNoteValidatesAnUnknownPlaceOnlyAtTheSave)
 {
     open();
     addPurchaseLine();
+    execute(u"update T_WPlace set F_PlaceName = '旧二号仓' where F_PlaceID = 'P2'"_s);
     messages.clear();
-    qe::test::typeIntoCell(window->grid(), 1, inCol::Place, u"三号仓"_s);
+    qe::test::typeIntoCell(window->grid(), 1, inCol::Place, u"二号仓"_s);
+    ASSERT_EQ(window->grid().text(1, inCol::Place), u"二号仓"_s);
     EXPECT_EQ(messages.texts(), QStringList{});
     click(Command::Save);
     EXPECT_EQ(messages.texts().value(0), u"无效的储位！"_s);
+}
+
+// A line's place is picked from the places the list offers; a name typed there is not taken.
+TEST_F(StockInWindow, APlaceIsPickedFromTheList)
+{
+    open();
+    addPurchaseLine();
+    const qe::widgets::GridCellFormat place = window->grid().cells().formatAt(1, inCol::Place);
+    EXPECT_EQ(place.items, (QStringList{u"一号仓"_s, u"二号仓"_s}));
+    EXPECT_FALSE(place.listEditable);
+    qe::test::typeIntoCell(window->grid(), 1, inCol::Place, u"二号仓"_s);
+    EXPECT_EQ(window->grid().text(1, inCol::Place), u"二号仓"_s);
 }
 
 TEST_F(StockInWindow, LinesWaitForAKindAndAKnownDeliverer)

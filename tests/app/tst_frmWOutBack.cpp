@@ -294,16 +294,26 @@ TEST_F(SalesReturnWindow, TheSalesmanButtonOpensTheSalesmanMaster)
     EXPECT_TRUE(salesmen->isVisible());
 }
 
-// The window as it is designed: the heading above the tree, and the widths of the shipping
-// note and the returned quantity in characters.
+// The window as it is designed: the heading above the tree, the idle buttons of the freight
+// and the journal, the widths of the shipping note, the returned quantity and the remark in
+// characters, and the green of the columns the batch's item fills.
 TEST_F(SalesReturnWindow, TheHeadingAndTheColumnWidthsAreAsDesigned)
 {
     open();
     EXPECT_EQ(window->findChild<QPushButton *>(QStringLiteral("cmdMain"))->text(),
               QStringLiteral("出货退回单                X"));
+    for (const char *idle : {"cmdFreight", "cmdjrnl"})
+        EXPECT_TRUE(window->findChild<QPushButton *>(QString::fromLatin1(idle))) << idle;
     const qe::widgets::Grid &grid = window->grid();
-    EXPECT_EQ(QStringLiteral("%1/%2").arg(grid.colWidth(2)).arg(grid.colWidth(8)),
-              QStringLiteral("13.25/7.62"));
+    EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(grid.colWidth(2)).arg(grid.colWidth(8)).arg(
+                  grid.colWidth(9)),
+              QStringLiteral("13.25/7.62/9"));
+    for (int col = 1; col <= grid.maxCols(); ++col) {
+        const bool green = col >= frmWOutBack::ItemNo && col <= frmWOutBack::Unit;
+        EXPECT_EQ(grid.column(col).looks.backColor.value_or(QColor()),
+                  green ? QColor(194, 233, 124) : QColor())
+            << col;
+    }
 }
 
 // Enter moves on as Tab would from the customer, the date and the number only; the other
@@ -338,13 +348,19 @@ TEST_F(SalesReturnWindow, LineChecksSayTheirMessage)
          "退货数量大于该出货单对应订单批号可退货数量！可退货数为：10"},
         {"quantity 0", frmWOutBack::Qty, "0", "退货数量应大于0！"},
         {"emptied place", frmWOutBack::Place, "", "输入储位不正确，请重新输入"},
+        // The place is looked up by its name as it stands, its leading blank included.
+        {"place named after a blank", frmWOutBack::Place, " 二号仓", ""},
     };
+    execute(QStringLiteral("insert into t_wplace (F_PlaceID, F_PlaceName) values "
+                           "('P2', ' 二号仓')"));
     open();
     for (const Case &c : cases) {
         addReturn(QStringLiteral("1"));
         messages.clear();
         qe::test::typeIntoCell(window->grid(), 1, c.col, QString::fromUtf8(c.text));
-        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.what;
+        EXPECT_EQ(messages.texts(),
+                  *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList())
+            << c.what;
         click(Command::Null);
     }
 }
