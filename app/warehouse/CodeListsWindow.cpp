@@ -31,7 +31,8 @@ CodeListsWindow::CodeListsWindow(CodeListsDeclaration declaration, QWidget *pare
                                              ? frame::masterDataCommands()
                                              : declaration.commands,
                                          [this] { ApplyToolbarRightsWithPrint(*m_bar); })),
-      m_renamesStockPlaces(declaration.renamesStockPlaces)
+      m_renamesStockPlaces(declaration.renamesStockPlaces),
+      m_cancelKeepsTyping(declaration.cancelKeepsTyping)
 {
     m_bar->setObjectName(declaration.toolbarName);
     auto *layout = new QVBoxLayout(this);
@@ -245,7 +246,16 @@ void CodeListsWindow::enterAtEnd(int index, int key)
 
 void CodeListsWindow::NullClick()
 {
-    load(m_lists[shown()]);
+    List &list = m_lists[shown()];
+    if (m_mode == WindowMode::Adding && m_cancelKeepsTyping) {
+        Grid &g = *list.grid;
+        if (g.maxRows() > int(list.loaded.size()))
+            g.setMaxRows(g.maxRows() - 1);
+        if (g.maxRows() == 0 && list.declaration.emptyShowsARow)
+            g.setMaxRows(1);
+    } else {
+        load(list);
+    }
     setMode(WindowMode::Viewing);
 }
 

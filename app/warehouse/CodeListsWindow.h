@@ -76,6 +76,10 @@ struct CodeListsDeclaration {
     // A completed save gives the serial and batch stock rows the current names of their
     // places.
     bool renamesStockPlaces = false;
+    // Cancel of an addition takes away only the list's last row (a list left without rows gets
+    // one empty row): rows Enter stored stay, and stored rows typed into meanwhile keep their
+    // text and their change for the list's next save. False: Cancel reads the list again.
+    bool cancelKeepsTyping = false;
 };
 
 // Small code tables kept in one window under one BandBar3: option buttons (or the window's
@@ -141,6 +145,7 @@ private:
     toolbar::BandBar *m_bar;
     frame::CommandTable *m_commands;
     bool m_renamesStockPlaces;
+    bool m_cancelKeepsTyping;
 };
 
 } // namespace stockapp

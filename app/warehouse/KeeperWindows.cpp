@@ -111,7 +111,8 @@ frmWWareEmp::frmWWareEmp(QWidget *parent)
                    .deleteTitle = u"发料人管理"_s,
                    .enterWritesRow = frame::EnterWritesRow{u"发料人编号不能为空，请填写！"_s,
                                                            u"发料人不能为空，请填写！"_s},
-               }}},
+               }},
+           .cancelKeepsTyping = true},
           parent)
 {
 }
@@ -122,7 +123,7 @@ frmWPlaceSet::frmWPlaceSet(QWidget *parent)
                       .caption = u"仓库储位表"_s,
                       .logCode = u"Wrp011"_s,
                       .centred = true},
-           .toolbarName = u"tbarWPlaceSet"_s,
+           .toolbarName = u"tbarwplace"_s,
            .lists = {{
                    .optionName = u"optWPlace"_s,
                    .optionCaption = u"仓库储位表"_s,
@@ -161,7 +162,8 @@ frmWPlaceSet::frmWPlaceSet(QWidget *parent)
                         .nameSaved = u"仓管员不能为空，请填写!"_s},
                        u"注意！你正在执行储位员代号为 %1 删除操作！！！，是否真的执行该命令？"_s,
                        u"储位维护"_s, u"仓管员代号不能为空，请填写！"_s, {19.25, 33})},
-           .renamesStockPlaces = true},
+           .renamesStockPlaces = true,
+           .cancelKeepsTyping = true},
           parent)
 {
 }

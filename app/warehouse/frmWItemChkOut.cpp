@@ -60,9 +60,7 @@ frame::DocumentDeclaration productReturnWindow()
     // The columns the line's source fills: the item's in one shade, the stock-in's in another.
     const auto shown = [](const QString &property, const QString &header, double width,
                           const QColor &shade) {
-        frame::ColumnBinding c = column(property, header, width).locked();
-        c.design.looks.backColor = shade;
-        return c;
+        return column(property, header, width).locked().shaded(shade);
     };
     const QColor itemShade(244, 253, 202);
     const QColor stockInShade(250, 252, 209);

@@ -128,6 +128,11 @@ frame::DocumentDeclaration shippingWindow()
         .enterMovesOnlyFrom = {CustNoField, u"cboDeliveraddr"_s, u"cboSendmode"_s, OutDateField,
                                OutNoField},
         .enterAddsLine = true,
+        // The four prints, each after its report right.
+        .printPanel = {{u"Command1"_s, u"出货单(依出货单号)"_s, u"FrmQueryWout1"_s, u"Wrp008"_s},
+                       {u"Command2"_s, u"出货单(依送货方式)"_s, u"FrmQueryWout2"_s, u"Wrp009"_s},
+                       {u"Command3"_s, u"出货明细(依批号)"_s, u"FrmQueryPorder5"_s, u"Wrp010"_s},
+                       {u"Command4"_s, u"出货明细(依客户)"_s, u"FrmQueryPorder4"_s, u"Wrp011"_s}},
         // The stored lines are written back over the rows they were shown in, so the line
         // button takes only rows added since; a stored line goes by Delete.
         .keepsStoredLines = QString(),
@@ -172,26 +177,6 @@ frmWOut::frmWOut(QWidget *parent)
     handle(m_barCode, &QPushButton::clicked,
            [this](bool) { m_capture.openPicker(*this, pickDocument(), fieldText(OutNoField)); });
 
-    // The report panel that Print shows and hides.
-    m_reportPanel = new QWidget(this);
-    m_reportPanel->setObjectName(u"Picture1"_s);
-    auto *reports = new QHBoxLayout(m_reportPanel);
-    const struct {
-        const char16_t *name;
-        QString caption, right, window;
-    } buttons[] = {{u"Command1", u"出货单(依出货单号)"_s, u"Wrp008"_s, u"FrmQueryWout1"_s},
-                   {u"Command2", u"出货单(依送货方式)"_s, u"Wrp009"_s, u"FrmQueryWout2"_s},
-                   {u"Command3", u"出货明细(依批号)"_s, u"Wrp010"_s, u"FrmQueryPorder5"_s},
-                   {u"Command4", u"出货明细(依客户)"_s, u"Wrp011"_s, u"FrmQueryPorder4"_s}};
-    for (const auto &b : buttons) {
-        auto *button = new QPushButton(b.caption, m_reportPanel);
-        button->setObjectName(QString::fromUtf16(b.name));
-        reports->addWidget(button);
-        handle(button, &QPushButton::clicked,
-               [this, right = b.right, window = b.window](bool) { openReport(right, window); });
-    }
-    addBelowLines(m_reportPanel);
-    m_reportPanel->hide();
 }
 
 QString frmWOut::shownDocumentNumber() const
@@ -715,17 +700,6 @@ void frmWOut::deleteCurrentLine()
 }
 
 // ---- the prints
-
-void frmWOut::PrintClick()
-{
-    m_reportPanel->setVisible(!m_reportPanel->isVisible());
-}
-
-void frmWOut::openReport(const QString &rightCode, const QString &window)
-{
-    m_reportPanel->hide();
-    openPrintWindow(window, rightCode);
-}
 
 FrmQueryWout1::FrmQueryWout1(QWidget *parent)
     : PrintParameterWindow(

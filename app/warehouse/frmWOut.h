@@ -69,14 +69,11 @@ public:
     void SaveClick() override;
     void NullClick() override;
     void DeleteClick() override;
-    void PrintClick() override;
 
     // The ship-by-order picker's step on the lines of the note being added.
     void appendOrderLine(const OrderLineToShip &line);
     // The serial and batch picks gathered for the lines of the note being added.
     QList<suite::clsIbt1> &picks() { return m_capture.picks(); }
-    // The report panel of the four print buttons (shown and hidden by Print).
-    QWidget &reportPanel() const { return *m_reportPanel; }
 
     // The place list of a row's place cell: the places where its item has a stock row; false
     // (after a message while editing) when it has none.
@@ -121,14 +118,12 @@ private:
     bool returnedLineOf(int row, const QList<core::clsWOutBacki> &returned) const;
     void deleteNote();
     void deleteCurrentLine();
-    void openReport(const QString &rightCode, const QString &window);
 
     qint16 m_istatus = 0;
     int m_storedRows = 0;
     QVector<int> m_changed;
     bool m_lineDelete = false; // Delete takes the current line, not the note
     SerialCapture<suite::clsIbt1> m_capture;
-    QWidget *m_reportPanel = nullptr;
     QPushButton *m_byOrder = nullptr;
     QPushButton *m_barCode = nullptr;
 };

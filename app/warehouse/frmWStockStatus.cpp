@@ -95,14 +95,14 @@ QLineEdit *frmWStockStatus::box(const char *name) const
 
 void frmWStockStatus::addTypes(const QStringList &types)
 {
-    // The list grows; the type the user chose or typed stays. A list filled from empty would
-    // otherwise choose its first entry.
+    // The list grows; the entry chosen and the text in the box stay as they are. A list filled
+    // from empty would otherwise choose its first entry, and choosing an entry again would
+    // write its text over what the user typed since.
     const int chosen = cboType->currentIndex();
     const QString typed = cboType->currentText();
     cboType->addItems(types);
     cboType->setCurrentIndex(chosen);
-    if (chosen < 0)
-        cboType->setEditText(typed);
+    cboType->setEditText(typed);
 }
 
 void frmWStockStatus::cmdquery_Click()

@@ -192,6 +192,32 @@ TEST_F(StockTable, EachQueryAppendsTheTypesToTheOpenFinder)
     shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWStockStatus"))->close();
 }
 
+// The finder's type criterion stays through the next Query: an entry chosen, and the text the
+// user typed over it since.
+TEST_F(StockTable, TheFindersTypeStaysThroughTheNextQuery)
+{
+    open();
+    const struct {
+        int chosen;
+        const char *typed;
+    } cases[] = {{1, "成品"}, {1, "成品X"}, {0, ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        click(Command::Query);
+        QWidget *finder =
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWStockStatus"));
+        ASSERT_TRUE(finder);
+        auto *types = finder->findChild<QComboBox *>(QStringLiteral("cboType"));
+        ASSERT_TRUE(types);
+        types->setCurrentIndex(c.chosen);
+        types->setEditText(QString::fromUtf8(c.typed));
+        click(Command::Query);
+        EXPECT_EQ(types->currentIndex(), c.chosen);
+        EXPECT_EQ(types->currentText(), QString::fromUtf8(c.typed));
+        finder->close();
+    }
+}
+
 TEST_F(StockTable, TheLowStockListByTypeAndItsPrints)
 {
     stockapp::frmWItemLowWarn low;

@@ -67,6 +67,29 @@ void commitCell(qe::widgets::Grid &g, int row, int col, const QString &text)
     g.setActiveCell(row, 3 - col);
 }
 
+// Cancel of an Add takes away only the row Add opened: a stored row typed into meanwhile keeps
+// its text, unsaved, and the list's next save writes it. Run for each list of a window.
+template <class Window>
+void expectCancelOfAnAddKeepsTheTyping(Window &window, const std::function<void(Command)> &click,
+                                       int list, const QString &storedName)
+{
+    SCOPED_TRACE(list);
+    QTest::mouseClick(&window.option(list), Qt::LeftButton);
+    auto &g = window.grid(list);
+    const int rows = g.maxRows();
+    click(Command::Add);
+    ASSERT_EQ(g.maxRows(), rows + 1);
+    qe::test::typeIntoCell(g, 1, 2, u"改名"_s);
+    g.setText(rows + 1, 1, u"N9"_s);
+    click(Command::Null);
+    EXPECT_EQ(g.maxRows(), rows);
+    EXPECT_EQ(g.text(1, 2), u"改名"_s);
+    EXPECT_EQ(scalar(storedName).toString(), u"旧名"_s) << "nothing written by Cancel";
+    click(Command::Update);
+    click(Command::Save);
+    EXPECT_EQ(scalar(storedName).toString(), u"改名"_s);
+}
+
 class WarehouseWindow : public qe::test::WindowTest<stockapp::frmWareName> {
 protected:
     void SetUp() override
@@ -502,6 +525,18 @@ TEST_F(PlaceAndKeeperWindow, AddLocksStoredKeysAndWithoutTheModifyRightTheStored
 
 // Enter in the last cell of a new row stores it at once: the place list checks its key, name
 // and repeats; the keeper list its key and name.
+TEST_F(PlaceAndKeeperWindow, CancelOfAnAddKeepsWhatWasTypedIntoStoredRows)
+{
+    execute(u"update T_WPlace set F_PlaceName = '旧名'"_s);
+    execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '旧名')"_s);
+    open();
+    const auto clicks = [this](Command c) { click(c); };
+    expectCancelOfAnAddKeepsTheTyping(*window, clicks, 0,
+                                      u"select F_PlaceName from T_WPlace where F_PlaceID = 'P1'"_s);
+    expectCancelOfAnAddKeepsTheTyping(
+        *window, clicks, 1, u"select F_WempName_1st from T_WareEmp where F_WempID = 'K1'"_s);
+}
+
 TEST_F(PlaceAndKeeperWindow, EnterStoresAFinishedRowAtOnce)
 {
     const struct {
@@ -653,6 +688,19 @@ TEST_F(KeeperAndIssuerWindow, SaveOfAnIncompleteRowPutsTheCursorOnItsNumber)
         EXPECT_EQ(scalar(QString::fromUtf8(c.count)).toInt(), 0);
         click(Command::Null);
     }
+}
+
+TEST_F(KeeperAndIssuerWindow, CancelOfAnAddKeepsWhatWasTypedIntoStoredRows)
+{
+    execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '旧名')"_s);
+    execute(u"insert into T_WSendOuter (F_WSendOuterID, F_WSendOuter_1st) values ('F1', '旧名')"_s);
+    open();
+    const auto clicks = [this](Command c) { click(c); };
+    expectCancelOfAnAddKeepsTheTyping(
+        *window, clicks, 0, u"select F_WempName_1st from T_WareEmp where F_WempID = 'K1'"_s);
+    expectCancelOfAnAddKeepsTheTyping(
+        *window, clicks, 1,
+        u"select F_WSendOuter_1st from T_WSendOuter where F_WSendOuterID = 'F1'"_s);
 }
 
 // A new keeper or issuer the table refuses (its number stored elsewhere meanwhile) is passed

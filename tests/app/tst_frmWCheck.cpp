@@ -254,8 +254,6 @@ TEST_F(CheckWindow, ANoteUndoneByItsLinesIsNotReportedAdded)
     EXPECT_EQ(stored(), "");
 }
 
-// A stored note without count date, make time or mode shows them empty and leaves the options
-// as they were; the tree shows no other note while one is entered.
 // A whole note whose lines cannot go stays and is not reported deleted; a note deleted whole
 // leaves the cursor on the tree.
 TEST_F(CheckWindow, AWholeDeleteIsReportedOnlyWhenItStandsAndEndsOnTheTree)
@@ -281,6 +279,8 @@ TEST_F(CheckWindow, AWholeDeleteIsReportedOnlyWhenItStandsAndEndsOnTheTree)
     EXPECT_TRUE(window->tree().hasFocus());
 }
 
+// A stored note without count date, make time or mode shows them empty and leaves the options
+// as they were; the tree shows no other note while one is entered.
 TEST_F(CheckWindow, ShowingANoteAndTheTreeWhileOneIsEntered)
 {
     open();

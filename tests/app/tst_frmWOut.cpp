@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTreeWidgetItem>
@@ -186,6 +187,30 @@ TEST_F(ShippingWindow, TheCustomerFinderIsOnOnlyWhileANoteIsAdded)
     EXPECT_FALSE(finderOn()) << "modifying";
     click(Command::Null);
     EXPECT_FALSE(finderOn()) << "cancelled";
+}
+
+// Print shows the panel of the four prints over the window, moving none of the lines'
+// controls; each print without its report right says so and hides the panel.
+TEST_F(ShippingWindow, ThePrintPanelLiesOverTheWindowAndEachPrintAsksItsRight)
+{
+    open();
+    window->resize(1100, 700);
+    window->show();
+    QCoreApplication::processEvents();
+    const QRect lines = window->grid().geometry();
+    for (const char *print : {"Command1", "Command2", "Command3", "Command4"}) {
+        SCOPED_TRACE(print);
+        click(Command::Print);
+        QCoreApplication::processEvents();
+        QWidget *panel = window->printPanel();
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(window->grid().geometry(), lines);
+        messages.clear();
+        panel->findChild<QPushButton *>(QString::fromLatin1(print))->click();
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本报表的权限！")});
+        EXPECT_FALSE(panel->isVisible());
+    }
 }
 
 TEST_F(ShippingWindow, ALineRefusedAtTheSaveLeavesNoPartOfTheNote)

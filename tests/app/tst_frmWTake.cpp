@@ -354,6 +354,16 @@ TEST_F(IssueWindow, TheFinderBringsTheWindowToTheChosenNote)
     ASSERT_TRUE(items);
     EXPECT_TRUE(items->isVisible());
     items->close();
+    // Its customer button shows the short-name finder modeless, in front.
+    shell::WindowRegistry::instance().add(QStringLiteral("frmWTakeCustName"),
+                                          [] { return new stockapp::frmWTakeCustName; });
+    finder->findChild<QAction *>(QStringLiteral("cmdCustName"))->trigger();
+    QWidget *customers =
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWTakeCustName"));
+    ASSERT_TRUE(customers);
+    EXPECT_TRUE(customers->isVisible());
+    EXPECT_EQ(customers->windowModality(), Qt::NonModal);
+    customers->close();
     qe::test::chooseInTakeNoteFinder(QStringLiteral("0"), number);
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number));
 }
