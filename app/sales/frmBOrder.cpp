@@ -116,9 +116,7 @@ frame::ColumnBinding shown(const QString &property, const QString &header, doubl
 // The item master's description and unit, which no one types, in light green.
 frame::ColumnBinding fromMaster(const QString &header, double width)
 {
-    frame::ColumnBinding c = shown({}, header, width);
-    c.design.looks.backColor = QColor(192, 255, 192);
-    return c;
+    return shown({}, header, width).shaded(QColor(192, 255, 192));
 }
 
 frame::ColumnBinding hidden(const QString &property, const QString &header)

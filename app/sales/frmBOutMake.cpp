@@ -113,9 +113,7 @@ frame::ColumnBinding shown(const QString &property, const QString &header, doubl
 // What the batch gives a line, shown light green.
 frame::ColumnBinding fromBatch(const QString &property, const QString &header, double width = 9)
 {
-    frame::ColumnBinding c = shown(property, header, width);
-    c.design.looks.backColor = QColor(202, 235, 163);
-    return c;
+    return shown(property, header, width).shaded(QColor(202, 235, 163));
 }
 
 frame::DocumentDeclaration outsourcingWindow()

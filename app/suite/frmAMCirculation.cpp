@@ -464,22 +464,36 @@ void frmAMCirculation::SaveClick()
             return;
         }
     } else if (windowMode() == WindowMode::Modifying) {
-        // Each row is rewritten over the line it was loaded as; a row without one (typed since)
-        // is none of the stored lines and is left alone.
-        for (int row = 1; row <= grid().maxRows(); ++row) {
-            const QString missing =
-                missingCell(row, {u"不能保存空记录，请填写完整"_s, u"不能保存空记录，请填写完整"_s,
-                                  u"工时不能保存空记录，请填写完整"_s});
-            if (!missing.isEmpty()) {
-                say(missing);
-                return;
-            }
-            clsMCircul line = lineOf(row);
-            if (const qe::Record *former = shown(row); former && !updateRow(line, *former))
-                return frame::returnToCell(grid(), row, NoCol);
-        }
+        // Every row in one transaction, the save finished when all are written.
+        MasterGridWindow::SaveClick();
+        return;
     }
     finishSave();
+}
+
+bool frmAMCirculation::saveModifiedRows()
+{
+    // Each row is rewritten over the line it was loaded as; a row without one (typed since)
+    // is none of the stored lines and is left alone.
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        const QString missing =
+            missingCell(row, {u"不能保存空记录，请填写完整"_s, u"不能保存空记录，请填写完整"_s,
+                              u"工时不能保存空记录，请填写完整"_s});
+        if (!missing.isEmpty()) {
+            say(missing);
+            return false;
+        }
+        clsMCircul line = lineOf(row);
+        const qe::Record *former = shown(row);
+        if (!former)
+            continue;
+        if (!updateRow(line, *former)) {
+            frame::returnToCell(grid(), row, NoCol);
+            return false;
+        }
+        wrote(row, line);
+    }
+    return true;
 }
 
 void frmAMCirculation::gridKeyDown(int key)

@@ -29,6 +29,7 @@ public:
 protected:
     void loadList() override;
     void showRow(int row, const qe::Record &record) override;
+    bool saveModifiedRows() override;
 
 private:
     void workOrderChanged();

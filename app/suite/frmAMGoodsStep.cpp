@@ -116,7 +116,9 @@ frmAMGoodsStep::frmAMGoodsStep(QWidget *parent)
     const QList<frame::FieldBinding> fields = routingFields();
     frame::buildFields(*m_form, fields);
     m_fields = new frame::FieldBindings(*m_form, fields, [this] { return m_mode; });
+    // No rule is chosen until the clerk chooses one, so a row added without one stores none.
     ruleList().addItems({u"计件"_s, u"计时"_s});
+    ruleList().setCurrentIndex(-1);
     for (const char *name :
          {"txtItemName", "txtStepName", "txtDepartName", "txtAotoName", "txtDepartCode"})
         box(QString::fromLatin1(name)).setEnabled(false);

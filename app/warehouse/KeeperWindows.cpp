@@ -123,7 +123,7 @@ frmWPlaceSet::frmWPlaceSet(QWidget *parent)
                       .caption = u"仓库储位表"_s,
                       .logCode = u"Wrp011"_s,
                       .centred = true},
-           .toolbarName = u"tbarWPlaceSet"_s,
+           .toolbarName = u"tbarwplace"_s,
            .lists = {{
                    .optionName = u"optWPlace"_s,
                    .optionCaption = u"仓库储位表"_s,

@@ -197,6 +197,43 @@ TEST_F(CirculationWindow, SaveChecksTheWorkOrderThenTheLine)
     EXPECT_EQ(lines(), QStringLiteral("1|S1||0|||0 1|S1|D1|1.5|计划||0 2|S2|D2|2|计划||0"));
 }
 
+// A modify save is whole or absent: a row its checks or its conversions refuse leaves every
+// line as stored, the window still modifying.
+TEST_F(CirculationWindow, AModifySaveARowRefusesWritesNoLine)
+{
+    struct Case {
+        const char *what;
+        int col; // of row 2
+        const char *text;
+        const char *message; // empty: the conversion's own error
+    };
+    const Case cases[] = {
+        {"no hours", 7, "", "工时不能保存空记录，请填写完整"},
+        {"a start time that is none", 9, "25:99", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        openOrder();
+        click(Command::Update);
+        auto &g = window->grid();
+        g.setText(1, 5, QStringLiteral("张三"));
+        g.setText(2, c.col, QString::fromUtf8(c.text));
+        messages.clear();
+        click(Command::Save);
+        ASSERT_EQ(messages.texts().size(), 1);
+        if (*c.message)
+            EXPECT_EQ(messages.texts().first(), QString::fromUtf8(c.message));
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_Mcircul where "
+                                                  "F_Maker = '张三'"))
+                      .toInt(),
+                  0)
+            << "the first row is not written either";
+        click(Command::Null);
+        close();
+    }
+}
+
 TEST_F(CirculationWindow, EnterStoresALineAndDeleteTakesOneAway)
 {
     openOrder();

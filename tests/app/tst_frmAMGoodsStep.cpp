@@ -85,6 +85,13 @@ TEST_F(RoutingWindow, OpensWithItsPromptAndOnlyAddAndQuery)
     EXPECT_FALSE(box("txtItemCode").isReadOnly());
     EXPECT_TRUE(box("txtStepCode").isReadOnly());
     EXPECT_FALSE(box("txtDepartCode").isEnabled());
+    EXPECT_EQ(window->ruleList().currentIndex(), -1) << "no allocation rule chosen";
+
+    // A row added without choosing a rule stores none.
+    click(Command::Add);
+    typeRow("P1", "S1");
+    click(Command::Save);
+    EXPECT_EQ(stored(), QStringLiteral("P1|S1||||0|0|0|0"));
 }
 
 TEST_F(RoutingWindow, AddedRowIsStoredWithItsFiguresAndChosenInTheTree)

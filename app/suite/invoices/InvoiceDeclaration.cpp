@@ -75,8 +75,7 @@ std::optional<QVariantMap> itemOf(const QString &itemNo)
 // A column the program fills from the item master, shown light green.
 frame::ColumnBinding filled(frame::ColumnBinding c)
 {
-    c.design.looks.backColor = QColor(194, 233, 124);
-    return c;
+    return c.shaded(QColor(194, 233, 124));
 }
 
 // One of the columns the invoice keeps for documents it does not link yet.
