@@ -168,9 +168,12 @@ void frmWScrap::Form_Load()
     limitToTables(u"t_wscraph"_s, core::clsWScraph::staticType(), u"t_wscrapi"_s,
                   core::clsWScrapi::staticType());
     QList<core::clsSDepartment> departments;
+    auto *departs = qobject_cast<QComboBox *>(field(DepartmentField));
     if (sysrules::clsBusSDepartment().QueryALL(departments) == 1)
         for (const core::clsSDepartment &d : std::as_const(departments))
-            qobject_cast<QComboBox *>(field(DepartmentField))->addItem(d.DepartmentName);
+            departs->addItem(d.DepartmentName);
+    // The list offers the departments; none is chosen until a note shows its own.
+    departs->setCurrentIndex(-1);
     FillMonthTree();
     TreeviewClick();
 }

@@ -212,6 +212,9 @@ TEST_F(ScrapNoteWindow, CancelWithoutNotesEmptiesAndASavedNoteIsFinal)
 {
     execute(u"update T_SRight set F_ModifyRight = 1, F_DeleteRight = 1"_s);
     open();
+    // Opened without notes: no department either.
+    EXPECT_EQ(qobject_cast<QComboBox *>(window->field(u"CboDepartmentNo"_s))->currentText(),
+              QString());
     addLine(u"1"_s);
     click(Command::Null);
     EXPECT_EQ(window->grid().maxRows(), 0);
