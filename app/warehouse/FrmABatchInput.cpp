@@ -135,8 +135,8 @@ void FrmABatchInput::Form_Load()
 {
     m_lines->setMaxRows(0);
     m_serials->setMaxRows(0);
-    // Opened without a document (from the navigator) the window only shows, and serves for
-    // editing its grids' headers.
+    // Opened without a document the window only shows, and serves for editing its grids'
+    // headers.
     applyMode();
 }
 

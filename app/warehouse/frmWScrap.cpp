@@ -168,9 +168,12 @@ void frmWScrap::Form_Load()
     limitToTables(u"t_wscraph"_s, core::clsWScraph::staticType(), u"t_wscrapi"_s,
                   core::clsWScrapi::staticType());
     QList<core::clsSDepartment> departments;
+    auto *departs = qobject_cast<QComboBox *>(field(DepartmentField));
     if (sysrules::clsBusSDepartment().QueryALL(departments) == 1)
         for (const core::clsSDepartment &d : std::as_const(departments))
-            qobject_cast<QComboBox *>(field(DepartmentField))->addItem(d.DepartmentName);
+            departs->addItem(d.DepartmentName);
+    // The list offers the departments; none is chosen until a note shows its own.
+    departs->setCurrentIndex(-1);
     FillMonthTree();
     TreeviewClick();
 }
@@ -268,32 +271,40 @@ void frmWScrap::focusCell(int row, int col)
     frame::returnToCell(grid(), row, col);
 }
 
+// A cell refused as its entry is made: emptied, and the cursor kept there against the move that
+// ends the entry, for the clerk to type again.
+void frmWScrap::refuseCell(int row, int col)
+{
+    grid().setText(row, col, {});
+    frame::keepCell(grid(), row, col);
+}
+
 void frmWScrap::cellChanged(int row, int col)
 {
     qe::widgets::Grid &g = grid();
     const QString text = g.text(row, col);
     if (col == Item) {
         if (text.isEmpty())
-            return say(u"物料编号不能为空，请填写!"_s), focusCell(row, Item);
+            return say(u"物料编号不能为空，请填写!"_s), refuseCell(row, Item);
         for (int r = 1; r <= g.maxRows(); ++r)
             if (r != row && g.text(r, Item) == text)
-                return say(u"该物料编号已存在，请重新添加！"_s), focusCell(row, Item);
+                return say(u"该物料编号已存在，请重新添加！"_s), refuseCell(row, Item);
         const std::optional<core::clsEItem> item = engapp::findItem(text);
         if (!item) {
             say(u"物料编号不正确，请重新填写!"_s);
-            for (int c : {int(Item), int(Name), int(Desc), int(Unit)})
+            for (int c : {int(Name), int(Desc), int(Unit)})
                 g.setText(row, c, {});
-            return;
+            return refuseCell(row, Item);
         }
         engapp::showItem(g, row, Name, *item);
         FillPlaceList(row);
     } else if (col == Place) {
         if (text.isEmpty())
-            return say(u"储位不能为空，请填写!"_s), focusCell(row, Place);
+            return say(u"储位不能为空，请填写!"_s), refuseCell(row, Place);
         if (const std::optional<double> stock = stockAt(g.text(row, Item), text))
             return g.setText(row, Qty, qe::numberText(*stock));
         say(u"该储位上无该物料存在或输入储位不正确！，请从下拉列表选择或重新输入储位！!"_s);
-        focusCell(row, Place);
+        refuseCell(row, Place);
     } else if (col == Qty) {
         bool numeric = false;
         const double qty = text.toDouble(&numeric);
@@ -312,7 +323,7 @@ void frmWScrap::cellChanged(int row, int col)
                       qe::numberText(*stock);
         if (!refusal.isEmpty()) {
             say(refusal);
-            focusCell(row, Qty);
+            refuseCell(row, Qty);
         }
     }
 }

@@ -359,7 +359,7 @@ TEST_F(StockInSerialPicker, AStoredNoteShowsTheSerialsOfTheLineClicked)
     EXPECT_TRUE(taken.isEmpty());
 }
 
-// Opened from the navigator, without a document: nothing can be taken in, the grids only
+// Opened without a document: nothing can be taken in, the grids only
 // select, and a header double-click asks for the header editor's right.
 TEST_F(StockInSerialPicker, OpenedWithoutADocumentItOnlyShowsAndOffersItsHeaders)
 {

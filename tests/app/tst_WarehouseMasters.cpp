@@ -523,8 +523,6 @@ TEST_F(PlaceAndKeeperWindow, AddLocksStoredKeysAndWithoutTheModifyRightTheStored
     }
 }
 
-// Enter in the last cell of a new row stores it at once: the place list checks its key, name
-// and repeats; the keeper list its key and name.
 TEST_F(PlaceAndKeeperWindow, CancelOfAnAddKeepsWhatWasTypedIntoStoredRows)
 {
     execute(u"update T_WPlace set F_PlaceName = '旧名'"_s);
@@ -537,6 +535,8 @@ TEST_F(PlaceAndKeeperWindow, CancelOfAnAddKeepsWhatWasTypedIntoStoredRows)
         *window, clicks, 1, u"select F_WempName_1st from T_WareEmp where F_WempID = 'K1'"_s);
 }
 
+// Enter in the last cell of a new row stores it at once: the place list checks its key, name
+// and repeats; the keeper list its key and name.
 TEST_F(PlaceAndKeeperWindow, EnterStoresAFinishedRowAtOnce)
 {
     const struct {

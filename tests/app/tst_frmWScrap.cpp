@@ -6,6 +6,7 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -120,6 +121,33 @@ TEST_F(ScrapNoteWindow, TheSaveHoldsItsLineAgainstThePlaceAsItStandsNow)
     }
 }
 
+// An item refused as it is typed leaves its row empty of it and the cursor on its cell, for the
+// clerk to type another.
+TEST_F(ScrapNoteWindow, ARefusedItemKeepsTheCursorOnItsCell)
+{
+    const struct {
+        const char *typed;
+        QString message;
+        QString name; // what the row's name column shows afterwards
+    } cases[] = {{"A1", u"该物料编号已存在，请重新添加！"_s, u"旧品名"_s},
+                 {"Z9", u"物料编号不正确，请重新填写!"_s, {}}};
+    open();
+    for (const auto &c : cases) {
+        addLine(u"1"_s);
+        QTest::mouseClick(window->lineButton(u"cmdAddDetail"_s), Qt::LeftButton);
+        auto &g = window->grid();
+        g.setText(2, 3, u"旧品名"_s);
+        messages.clear();
+        qe::test::typeIntoCell(g, 2, 1, QString::fromLatin1(c.typed));
+        EXPECT_EQ(messages.texts(), QStringList{c.message}) << c.typed;
+        EXPECT_EQ(g.text(2, 1), QString()) << c.typed;
+        EXPECT_EQ(g.text(2, 3), c.name) << c.typed;
+        EXPECT_EQ(u"%1,%2"_s.arg(g.activeRow()).arg(g.activeCol()), u"2,1"_s) << c.typed;
+        EXPECT_TRUE(g.hasFocus() || g.isAncestorOf(QApplication::focusWidget())) << c.typed;
+        click(Command::Null);
+    }
+}
+
 TEST_F(ScrapNoteWindow, EnterInTheLastCellAppendsALineOnceItIsComplete)
 {
     const struct {
@@ -184,6 +212,9 @@ TEST_F(ScrapNoteWindow, CancelWithoutNotesEmptiesAndASavedNoteIsFinal)
 {
     execute(u"update T_SRight set F_ModifyRight = 1, F_DeleteRight = 1"_s);
     open();
+    // Opened without notes: no department either.
+    EXPECT_EQ(qobject_cast<QComboBox *>(window->field(u"CboDepartmentNo"_s))->currentText(),
+              QString());
     addLine(u"1"_s);
     click(Command::Null);
     EXPECT_EQ(window->grid().maxRows(), 0);
