@@ -10,6 +10,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "platform/widgets/clsControl.h"
+#include "platform/widgets/ListChoice.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -156,7 +157,7 @@ FrmQueryPorder3::FrmQueryPorder3(QWidget *parent)
       txtItemNo(named(new QLineEdit, "txtItemNo")),
       txtCustOrder(named(new QLineEdit, "txtCustOrder")), cboType(named(new QComboBox, "cboType"))
 {
-    cboType->setEditable(true);
+    qe::widgets::allowTyping(*cboType);
     auto *fields = new QGridLayout;
     const std::pair<const char *, QWidget *> rows[] = {{"客户代号:", txtCustNo},
                                                        {"客户料号:", txtCustItem},

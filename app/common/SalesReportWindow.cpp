@@ -7,6 +7,7 @@
 #include "platform/report/ReportSteps.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/clsControl.h"
+#include "platform/widgets/ListChoice.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -253,8 +254,8 @@ SalesReportWindow::SalesReportWindow(SalesReportDeclaration declaration)
         QWidget *from = nullptr, *to = nullptr;
         if (range.salesmen) {
             auto *fromList = new QComboBox, *toList = new QComboBox;
-            fromList->setEditable(true);
-            toList->setEditable(true);
+            qe::widgets::allowTyping(*fromList);
+            qe::widgets::allowTyping(*toList);
             from = fromList;
             to = toList;
         } else {
@@ -268,7 +269,7 @@ SalesReportWindow::SalesReportWindow(SalesReportDeclaration declaration)
     }
     if (m_report.productType) {
         cboType = named(new QComboBox, "cboType");
-        cboType->setEditable(true);
+        qe::widgets::allowTyping(*cboType);
         rows->addWidget(new QLabel(QStringLiteral("产品类型")), row, 0);
         rows->addWidget(cboType, row++, 1);
     }

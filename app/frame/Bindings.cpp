@@ -298,7 +298,7 @@ QWidget *makeField(const FieldBinding &f, QWidget &parent)
     case FieldKind::List:
     case FieldKind::EditableList: {
         auto *list = new QComboBox(&parent);
-        list->setEditable(f.kind == FieldKind::EditableList);
+        qe::widgets::allowTyping(*list, f.kind == FieldKind::EditableList);
         if (f.words)
             for (const auto &[code, word] : f.words->codes)
                 list->addItem(word);

@@ -17,6 +17,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/system/clsBusSUser.h"
+#include "platform/widgets/ListChoice.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -291,7 +292,7 @@ void DocumentWindow::buildForm()
         case HeaderField::Kind::List:
         case HeaderField::Kind::Choice: {
             auto *list = new QComboBox;
-            list->setEditable(f.kind == HeaderField::Kind::List);
+            qe::widgets::allowTyping(*list, f.kind == HeaderField::Kind::List);
             box = list;
             break;
         }

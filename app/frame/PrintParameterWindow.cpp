@@ -9,6 +9,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/clsControl.h"
+#include "platform/widgets/ListChoice.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -122,7 +123,7 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
         } else {
             auto *list = new QComboBox(page);
             list->setObjectName(c.name);
-            list->setEditable(c.kind == PrintCriterion::Kind::EditableList);
+            qe::widgets::allowTyping(*list, c.kind == PrintCriterion::Kind::EditableList);
             list->addItems(c.items);
             list->setCurrentIndex(-1);
             field = list;

@@ -13,6 +13,7 @@
 #include "platform/settings/SettingsError.h"
 #include "platform/ui/MessageBox.h"
 #include "rules/system/clsBusSUser.h"
+#include "platform/widgets/ListChoice.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -57,7 +58,7 @@ QComboBox *historyList(const char *name)
 {
     auto *list = new QComboBox;
     list->setObjectName(QString::fromLatin1(name));
-    list->setEditable(true);
+    qe::widgets::allowTyping(*list);
     list->setInsertPolicy(QComboBox::NoInsert);
     return list;
 }

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/ListChoice.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -62,7 +63,7 @@ FrmAFindoslt::FrmAFindoslt(QWidget *parent)
     m_panel->setFrameShape(QFrame::Box);
     m_panel->setAutoFillBackground(true);
     m_status->setObjectName(u"statusnum"_s);
-    m_status->setEditable(true);
+    qe::widgets::allowTyping(*m_status);
     m_item->setObjectName(u"itemcode"_s);
     m_subject->setObjectName(u"subject"_s);
     m_symptom->setObjectName(u"symptom"_s);

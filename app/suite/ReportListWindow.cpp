@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/ListChoice.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -42,7 +43,7 @@ QWidget *makeControl(Kind kind, const QStringList &items, QWidget *parent)
     case Kind::List:
     case Kind::EditableList: {
         auto *list = new QComboBox(parent);
-        list->setEditable(kind == Kind::EditableList);
+        qe::widgets::allowTyping(*list, kind == Kind::EditableList);
         list->addItems(items);
         list->setCurrentIndex(-1);
         return list;

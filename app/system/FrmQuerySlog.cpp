@@ -6,6 +6,7 @@
 #include "platform/report/ReportSteps.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/clsControl.h"
+#include "platform/widgets/ListChoice.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -33,7 +34,7 @@ QComboBox *nameList(const char *name, QWidget *parent)
 {
     auto *list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
-    list->setEditable(true);
+    qe::widgets::allowTyping(*list);
     return list;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/ListChoice.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -70,7 +71,7 @@ frmSDataBackup::frmSDataBackup(QWidget *parent)
       bakBar(new QProgressBar)
 {
     cboSelBak->setObjectName(QStringLiteral("cboSelBak"));
-    cboSelBak->setEditable(true);
+    qe::widgets::allowTyping(*cboSelBak);
     cmdBackup->setObjectName(QStringLiteral("cmdBackup"));
     bakBar->setObjectName(QStringLiteral("bakBar"));
     bakBar->setRange(1, 100);

@@ -5,6 +5,7 @@
 #include "platform/report/FrmReports.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportSteps.h"
+#include "platform/widgets/ListChoice.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -53,7 +54,7 @@ FrmQueryWCheck1::FrmQueryWCheck1(QWidget *parent)
         {txtCustEnd, "txtCustEnd"}, {Cobcheck, "Cobcheck"}};
     for (auto [widget, name] : names)
         widget->setObjectName(QString::fromLatin1(name));
-    Cobcheck->setEditable(true);
+    qe::widgets::allowTyping(*Cobcheck);
     // The note number and the status, off in the blank mode, stand grey there.
     for (QWidget *w : std::initializer_list<QWidget *>{txtchkStat, Cobcheck}) {
         QPalette greyWhenOff = w->palette();

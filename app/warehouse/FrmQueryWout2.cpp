@@ -7,6 +7,7 @@
 #include "platform/report/ReportSteps.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/clsControl.h"
+#include "platform/widgets/ListChoice.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -46,7 +47,7 @@ FrmQueryWout2::FrmQueryWout2(QWidget *parent)
     txtCustStat->setObjectName(u"txtCustStat"_s);
     txtCustEnd->setObjectName(u"txtCustEnd"_s);
     SendMode->setObjectName(u"SendMode"_s);
-    SendMode->setEditable(true);
+    qe::widgets::allowTyping(*SendMode);
     auto *fields = new QGridLayout;
     const struct {
         QString label;

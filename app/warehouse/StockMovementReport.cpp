@@ -7,6 +7,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportSteps.h"
 #include "platform/widgets/DateEdit.h"
+#include "platform/widgets/ListChoice.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -90,7 +91,7 @@ StockMovementReport::StockMovementReport(Kind kind, QWidget *parent)
     if (!detail) {
         m_type = new QComboBox;
         m_type->setObjectName(u"ItemType"_s);
-        m_type->setEditable(true);
+        qe::widgets::allowTyping(*m_type);
         m_type->addItems({u"材料"_s, u"成品"_s, u"半成品"_s});
         m_type->setCurrentIndex(-1);
         fields->addWidget(new QLabel(u"物料类型"_s), 2, 0);

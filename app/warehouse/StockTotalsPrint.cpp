@@ -6,6 +6,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportSteps.h"
 #include "platform/widgets/clsControl.h"
+#include "platform/widgets/ListChoice.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -26,7 +27,7 @@ StockTotalsPrint::StockTotalsPrint(StockTotalsPrintDeclaration declaration, QWid
       m_last(new QLineEdit)
 {
     m_types->setObjectName(m_print.typeListName);
-    m_types->setEditable(true);
+    qe::widgets::allowTyping(*m_types);
     m_first->setObjectName(u"txtProdStat"_s);
     m_last->setObjectName(u"txtProdEnd"_s);
     auto *fields = new QGridLayout;

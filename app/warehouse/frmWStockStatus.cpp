@@ -9,6 +9,7 @@
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/warehouse/clsBusWStockQtyh.h"
 #include "rules/warehouse/clsBusWStockQtyi.h"
+#include "platform/widgets/ListChoice.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -41,7 +42,7 @@ frmWStockStatus::frmWStockStatus(QWidget *parent)
     m_grid->setMaxRows(0);
     m_grid->setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
     cboType->setObjectName(u"cboType"_s);
-    cboType->setEditable(true);
+    qe::widgets::allowTyping(*cboType);
 
     auto *fields = new QGridLayout;
     const std::pair<const char *, const char *> boxes[] = {

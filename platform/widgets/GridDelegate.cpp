@@ -1,6 +1,7 @@
 #include "GridDelegate.h"
 
 #include "GridModel.h"
+#include "ListChoice.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -45,7 +46,7 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     const GridCellFormat format = m_model.formatAt(index.row() + 1, index.column() + 1);
     if (format.type == GridCellType::ComboBox) {
         auto *combo = new QComboBox(parent);
-        combo->setEditable(format.listEditable);
+        qe::widgets::allowTyping(*combo, format.listEditable);
         combo->addItems(format.items);
         if (combo->lineEdit() && format.maxLength > 0)
             combo->lineEdit()->setMaxLength(format.maxLength);

@@ -46,4 +46,11 @@ void dropUnlisted(QComboBox &list)
     list.setCurrentIndex(index);
 }
 
+void allowTyping(QComboBox &list, bool typable)
+{
+    list.setEditable(typable);
+    if (typable)
+        list.setCompleter(nullptr);
+}
+
 } // namespace qe::widgets

@@ -17,4 +17,8 @@ void keepUnlisted(QComboBox &list, const QString &text);
 std::optional<QString> unlistedText(const QComboBox &list);
 void dropUnlisted(QComboBox &list);
 
+// Lets the clerk type into the list (or not, when typable is false). What is typed stays as
+// typed: no entry completes it, so a criterion "成" is not read as "成品".
+void allowTyping(QComboBox &list, bool typable = true);
+
 } // namespace qe::widgets

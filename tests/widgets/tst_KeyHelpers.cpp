@@ -1,5 +1,6 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EnterMovesFocus.h"
+#include "platform/widgets/ListChoice.h"
 #include "platform/widgets/ListOpening.h"
 #include "platform/widgets/WheelToArrowKeys.h"
 
@@ -160,6 +161,26 @@ TEST(ListOpening, TheStepRunsBeforeTheListOpensFromTheMouseOrTheKeyboard)
     steps = 0;
     QTest::keyClick(list, Qt::Key_F4);
     EXPECT_EQ(steps, 0) << "a disabled list opens nothing";
+}
+
+// A list the clerk types into keeps what was typed: no entry that begins with it takes its place.
+TEST(ListTyping, WhatIsTypedStaysAsTyped)
+{
+    QComboBox list;
+    list.addItems({u"M1 材料"_s, u"P2 成品"_s, u"H3 半成品"_s});
+    list.setCurrentIndex(-1);
+    qe::widgets::allowTyping(list);
+    list.show();
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    list.setFocus();
+    for (const QString &typed : {u"P"_s, u"h"_s, u"M1X"_s}) {
+        list.clearEditText();
+        QTest::keyClicks(&list, typed);
+        EXPECT_EQ(list.currentText(), typed) << typed.toStdString();
+    }
+    qe::widgets::allowTyping(list, false);
+    EXPECT_FALSE(list.isEditable());
 }
 
 } // namespace

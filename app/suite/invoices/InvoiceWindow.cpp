@@ -13,6 +13,7 @@
 #include "rules/suite/PriceRoutingRules.h"
 #include "rules/suite/SuiteCodeTableRules.h"
 #include "rules/system/clsBusSCurrency.h"
+#include "platform/widgets/ListChoice.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -87,7 +88,7 @@ InvoiceWindow::InvoiceWindow(const InvoiceDeclaration &declaration, QWidget *par
     handle(partner, &QLineEdit::textChanged, [this](const QString &) { partnerChanged(); });
     handle(qobject_cast<QComboBox *>(field(m_invoice.termsField)), &QComboBox::currentIndexChanged,
            [this](int) { termsChosen(); });
-    qobject_cast<QComboBox *>(field(AddressField))->setEditable(true);
+    qe::widgets::allowTyping(*qobject_cast<QComboBox *>(field(AddressField)));
     handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
         if (col == FinderCol && row >= 1 && m_mode != WindowMode::Viewing)
             pickItems(row);
