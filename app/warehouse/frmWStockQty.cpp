@@ -169,13 +169,15 @@ void frmWStockQty::Form_Load()
     m_rights = readRightsRow();
     setBrowseToolbar();
     loadItemTree();
-    // The first item of the tree is shown, then the low-stock branch stands selected.
+    // The first item of the tree is shown and the type node 材料 it opened is folded again;
+    // then the low-stock branch stands selected.
     for (int n = 1; n <= m_tree->nodeCount(); ++n) {
         QTreeWidgetItem *node = m_tree->node(n);
         if (node->text(0) == Category || node->text(0) == AllLowItems || Types.contains(node->text(0)))
             continue;
         m_tree->selectNode(node);
         ShowItem(node->text(0));
+        m_tree->node(3)->setExpanded(false);
         break;
     }
     if (QTreeWidgetItem *low = m_tree->node(2))

@@ -77,6 +77,11 @@ TEST_F(StockTable, ShowsAnItemsStockAndRepairsTheTotalsOnOpening)
     EXPECT_EQ(window->places().text(2, 2), QStringLiteral("二号位"));
     EXPECT_EQ(window->batches().text(1, 1), QStringLiteral("202401001"));
     EXPECT_EQ(usable(), QStringLiteral("MQP"));
+    // The first item shown, its type node 材料 stands collapsed under the selected low-stock
+    // branch.
+    EXPECT_EQ(window->tree().node(3)->text(0), QStringLiteral("材料"));
+    EXPECT_FALSE(window->tree().node(3)->isExpanded());
+    EXPECT_EQ(window->tree().currentItem(), window->tree().node(2));
     // The free stock above the stock over the places and the negative order are put right.
     EXPECT_EQ(scalarText(QStringLiteral("select concat(F_NoPoStockQty, '/', F_ReqQty) from "
                                         "T_WStockQtyh where F_ItemNo = 'C1'")),
