@@ -380,6 +380,8 @@ void FrmMainMenu::PrintView_NodeClick(QTreeWidgetItem *node)
 
 void FrmMainMenu::ModulesView_NodeClick(QTreeWidgetItem *node)
 {
+    // Only the window this click opens may come forward on the second click of a double-click.
+    m_lastOpened = nullptr;
     if (parentWidget())
         parentWidget()->showNormal();
     if (!node || node->childCount() > 0 || node->isHidden() || !node->isSelected())

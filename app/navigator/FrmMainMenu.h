@@ -70,8 +70,9 @@ private:
     qe::widgets::NodeTree *m_prints = nullptr;
     bool m_opened = false;
     bool m_sizeRestored = false;
-    // The window the last click on a function opened: the second click of a double-click
-    // brings it back in front of the navigator that click activated.
+    // The window the last click on a function opened, cleared by every click that opens
+    // nothing: the second click of a double-click brings it back in front of the navigator
+    // that click activated.
     QPointer<QWidget> m_lastOpened;
 };
 

@@ -213,6 +213,47 @@ TEST_F(Navigator, ADoubleClickLeavesTheOpenedWindowInFront)
     EXPECT_EQ(CurrencyWindow::made, 1);
 }
 
+// A double-click on a node that opens nothing brings no window forward, not even the one an
+// earlier click opened: the navigator stays the active window.
+TEST_F(Navigator, ADoubleClickOnANodeThatOpensNothingLeavesTheNavigatorInFront)
+{
+    grant(QStringLiteral("u1"), {QStringLiteral("Sap004")});
+    navigator::FrmMainMenu &nav = open();
+    qe::widgets::NodeTree &tree = nav.modulesView();
+    QTreeWidgetItem *currencyLeaf = tree.findText(QStringLiteral("货币设置"));
+    ASSERT_NE(currencyLeaf, nullptr);
+    QTreeWidgetItem *emptyGroup = nullptr;
+    for (int n = 1; n <= tree.nodeCount() && !emptyGroup; ++n)
+        if (!tree.key(tree.node(n)).isEmpty() && tree.node(n)->childCount() == 0)
+            emptyGroup = tree.node(n);
+    ASSERT_NE(emptyGroup, nullptr);
+    struct Case {
+        const char *what;
+        QTreeWidgetItem *node;
+    } cases[] = {
+        {"the group holding the function", currencyLeaf->parent()},
+        {"a group left without functions", emptyGroup},
+    };
+    QMdiArea *area = main->findChild<QMdiArea *>();
+    auto *navigatorWindow = qobject_cast<QMdiSubWindow *>(nav.parentWidget());
+    for (const Case &c : cases) {
+        click(nav, QStringLiteral("货币设置"));
+        QWidget *currency =
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmSCurrency"));
+        ASSERT_NE(currency, nullptr);
+        ASSERT_EQ(area->activeSubWindow(), currency->parentWidget()) << c.what;
+        for (QTreeWidgetItem *up = c.node->parent(); up; up = up->parent())
+            up->setExpanded(true);
+        tree.scrollToItem(c.node);
+        const QPoint at = tree.visualItemRect(c.node).center();
+        area->setActiveSubWindow(navigatorWindow);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(area->activeSubWindow(), navigatorWindow) << c.what;
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
 // A window wider than the room beside the navigator is narrowed to it, and one that cannot
 // be that narrow moves left over the navigator: its right edge stays in sight.
 TEST_F(Navigator, AWindowTooWideForTheRoomBesideTheNavigatorStaysInSight)
