@@ -12,6 +12,7 @@
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/HeaderEditing.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
@@ -1293,10 +1294,7 @@ TEST_F(RelationWindow, ThePickersHeaderEditorTakesItsOwnRight)
     } cases[] = {{nullptr, false}, {"Aap079", false}, {"Cxj333", true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.granted ? c.granted : "none");
-        execute(u"delete from T_SRight where F_ModuleID in ('Aap079', 'Cxj333')"_s);
-        if (c.granted)
-            execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values ('U1', '%1', 1)"_s
-                        .arg(QString::fromLatin1(c.granted)));
+        qe::test::grantOnlyAmong(c.granted, {u"Aap079"_s, u"Cxj333"_s});
         messages.clear();
         stockapp::frmDrogWplace picker;
         picker.open();

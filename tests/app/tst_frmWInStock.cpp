@@ -15,6 +15,7 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/ContentTip.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/HeaderEditing.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -54,6 +55,14 @@ private:
 
 class StockInWindow : public qe::test::DocumentWindowTest<frmWInStock> {
 protected:
+    // A note of that kind from that deliverer, stored now; its number.
+    static QString storedNote(int kind, const char *deliverer, qint64 number = firstOfToday())
+    {
+        execute(u"insert into T_WInStockh (F_ItemINo, F_ItemIDate, F_InIType, F_DepartNo) "
+                "values (%1, now(), %2, '%3')"_s.arg(number).arg(kind).arg(
+                    QString::fromLatin1(deliverer)));
+        return QString::number(number);
+    }
     void SetUp() override
     {
         DocumentWindowTest::SetUp();
@@ -602,9 +611,7 @@ TEST_F(StockInWindow, ModifyRefusesANoteThatGoodsWentBackFrom)
 // icon, as the save and the modify do, and leaves the note.
 TEST_F(StockInWindow, ADeleteTheDatabaseFailsIsShownUnderTheCaption)
 {
-    const QString note = QString::number(firstOfToday());
-    execute(u"insert into T_WInStockh (F_ItemINo, F_ItemIDate, F_InIType, F_DepartNo) values "
-            "(%1, now(), 3, 'S1')"_s.arg(note));
+    const QString note = storedNote(3, "S1");
     open();
     window->showFoundNote(note);
     ASSERT_EQ(window->fieldText(u"txtItemINo"_s), note);
@@ -622,9 +629,7 @@ TEST_F(StockInWindow, ADeleteTheDatabaseFailsIsShownUnderTheCaption)
 // a save, offers both again.
 TEST_F(StockInWindow, AfterAModifyTheNextNoteChoosesItsKindAgain)
 {
-    const QString note = QString::number(firstOfToday());
-    execute(u"insert into T_WInStockh (F_ItemINo, F_ItemIDate, F_InIType, F_DepartNo) values "
-            "(%1, now(), 2, 'W1')"_s.arg(note));
+    const QString note = storedNote(2, "W1");
     execute(u"insert into T_WInStocki (F_ItemINo, F_No, F_OrderOutNo, F_PurNo, F_ItemNo, F_InQty, "
             "F_PlaceID) values (%1, 1, 700, 0, 'A1', 2, 'P1')"_s.arg(note));
     open();
@@ -729,10 +734,7 @@ TEST_F(StockInWindow, TheLineHeaderEditorTakesTheRightAap079)
     ASSERT_EQ(window->grid().maxRows(), 0);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.granted ? c.granted : "none");
-        execute(u"delete from T_SRight where F_ModuleID in ('Aap079', 'Cxj333')"_s);
-        if (c.granted)
-            execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values ('U1', '%1', 1)"_s
-                        .arg(QString::fromLatin1(c.granted)));
+        qe::test::grantOnlyAmong(c.granted, {u"Aap079"_s, u"Cxj333"_s});
         messages.clear();
         QString opened;
         QTimer::singleShot(0, [&] {
@@ -752,9 +754,7 @@ TEST_F(StockInWindow, TheLineHeaderEditorTakesTheRightAap079)
 // cells and then refuses leaves each place a list.
 TEST_F(StockInWindow, ModifyGivesEveryLineItsPlaceList)
 {
-    const QString note = QString::number(firstOfToday());
-    execute(u"insert into T_WInStockh (F_ItemINo, F_ItemIDate, F_InIType, F_DepartNo) values "
-            "(%1, now(), 3, 'S1')"_s.arg(note));
+    const QString note = storedNote(3, "S1");
     execute(u"insert into T_WInStocki (F_ItemINo, F_No, F_PurNo, F_ItemNo, F_InQty, F_PlaceID) "
             "values (%1, 1, 900, 'A1', 2, 'P1'), (%1, 2, 900, 'A1', 1, 'P2')"_s.arg(note));
     open();
@@ -813,9 +813,7 @@ TEST_F(StockInWindow, AStoredNoteShowsItsNumbersAsStored)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.kind);
         qe::test::clearTables({"T_WInStockh", "T_WInStocki"});
-        const QString note = QString::number(firstOfToday() + c.kind);
-        execute(u"insert into T_WInStockh (F_ItemINo, F_ItemIDate, F_InIType, F_DepartNo) values "
-                "(%1, now(), %2, '%3')"_s.arg(note).arg(c.kind).arg(QString::fromLatin1(c.deliverer)));
+        const QString note = storedNote(c.kind, c.deliverer, firstOfToday() + c.kind);
         execute(u"insert into T_WInStocki (F_ItemINo, F_No, F_PurNo, F_OrderOutNo, F_ItemNo, "
                 "F_InQty, F_PlaceID) values (%1, 1, %2, 'A1', 2, 'P1')"_s.arg(
                     note, QString::fromLatin1(c.line)));

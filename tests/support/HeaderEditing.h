@@ -2,6 +2,7 @@
 
 #include "platform/widgets/Grid.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,18 @@ inline void expectHeadersEditedOnlyWhenEmptyAndByRight(widgets::Grid &grid,
     messages.clear();
     Q_EMIT grid.cellDoubleClicked(1, 0);
     EXPECT_TRUE(messages.texts().isEmpty()) << "a grid with rows keeps its headers";
+}
+
+// Leaves user U1 the run right of `granted` alone among `codes` (none when it is null), as the
+// header editors' right cases need.
+inline void grantOnlyAmong(const char *granted, const QStringList &codes)
+{
+    execute(QStringLiteral("delete from T_SRight where F_ModuleID in ('%1')")
+                .arg(codes.join(QStringLiteral("', '"))));
+    if (granted)
+        execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) "
+                               "values ('U1', '%1', 1)")
+                    .arg(QString::fromLatin1(granted)));
 }
 
 } // namespace qe::test
