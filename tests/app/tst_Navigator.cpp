@@ -71,6 +71,15 @@ protected:
         return texts;
     }
 
+    // Unfolds the node's branch and scrolls it into view; the point a mouse click hits it at.
+    static QPoint pointOf(qe::widgets::NodeTree &tree, QTreeWidgetItem *node)
+    {
+        for (QTreeWidgetItem *up = node->parent(); up; up = up->parent())
+            up->setExpanded(true);
+        tree.scrollToItem(node);
+        return tree.visualItemRect(node).center();
+    }
+
     // Clicks the first leaf of a text as the user does.
     static void click(navigator::FrmMainMenu &nav, const QString &text)
     {
@@ -197,10 +206,7 @@ TEST_F(Navigator, ADoubleClickLeavesTheOpenedWindowInFront)
     qe::widgets::NodeTree &tree = nav.modulesView();
     QTreeWidgetItem *leaf = tree.findText(QStringLiteral("货币设置"));
     ASSERT_NE(leaf, nullptr);
-    for (QTreeWidgetItem *up = leaf->parent(); up; up = up->parent())
-        up->setExpanded(true);
-    tree.scrollToItem(leaf);
-    const QPoint at = tree.visualItemRect(leaf).center();
+    const QPoint at = pointOf(tree, leaf);
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
     QWidget *currency = shell::WindowRegistry::instance().openWindow(QStringLiteral("frmSCurrency"));
     ASSERT_NE(currency, nullptr);
@@ -242,10 +248,7 @@ TEST_F(Navigator, ADoubleClickOnANodeThatOpensNothingLeavesTheNavigatorInFront)
             shell::WindowRegistry::instance().openWindow(QStringLiteral("frmSCurrency"));
         ASSERT_NE(currency, nullptr);
         ASSERT_EQ(area->activeSubWindow(), currency->parentWidget()) << c.what;
-        for (QTreeWidgetItem *up = c.node->parent(); up; up = up->parent())
-            up->setExpanded(true);
-        tree.scrollToItem(c.node);
-        const QPoint at = tree.visualItemRect(c.node).center();
+        const QPoint at = pointOf(tree, c.node);
         area->setActiveSubWindow(navigatorWindow);
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
