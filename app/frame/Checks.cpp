@@ -270,6 +270,12 @@ void keepCell(qe::widgets::Grid &grid, int row, int col)
     returnToCell(grid, row, col);
 }
 
+void refuseCell(qe::widgets::Grid &grid, int row, int col)
+{
+    grid.setText(row, col, {});
+    keepCell(grid, row, col);
+}
+
 bool isHeld(const qe::widgets::Grid &grid, int row, int col)
 {
     for (QObject *child : grid.children())

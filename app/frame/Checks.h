@@ -154,6 +154,9 @@ void returnToCell(qe::widgets::Grid &grid, int row, int col);
 // part of the same key or click (Enter or Tab after the entry, or the click that ended it) is
 // refused too, so the cursor stays on the refused cell.
 void keepCell(qe::widgets::Grid &grid, int row, int col);
+// A cell whose entry was refused as it was made: emptied, and the cursor kept there as
+// keepCell keeps it, for the clerk to type again.
+void refuseCell(qe::widgets::Grid &grid, int row, int col);
 // Whether a refused entry holds the cell for the rest of the key or click that ended it.
 bool isHeld(const qe::widgets::Grid &grid, int row, int col);
 

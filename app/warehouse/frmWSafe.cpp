@@ -263,12 +263,6 @@ void frmWSafe::focusCell(int row, int col)
     grid().setFocus();
 }
 
-void frmWSafe::refuse(int row, int col)
-{
-    grid().setText(row, col, {});
-    frame::keepCell(grid(), row, col);
-}
-
 void frmWSafe::addLine()
 {
     const int last = grid().maxRows();
@@ -289,25 +283,25 @@ void frmWSafe::lineChange(int col, int row)
     const QString text = grid().text(row, col);
     if (col == ItemCol) {
         if (text.isEmpty())
-            return say(u"物料编号不能为空，请填写!"_s), refuse(row, col);
+            return say(u"物料编号不能为空，请填写!"_s), frame::refuseCell(grid(), row, col);
         for (int r = 1; r <= grid().maxRows(); ++r)
             if (r != row && grid().text(r, ItemCol) == text)
-                return say(u"该物料编号已存在，请重新添加！"_s), refuse(row, col);
+                return say(u"该物料编号已存在，请重新添加！"_s), frame::refuseCell(grid(), row, col);
         const std::optional<core::clsEItem> item = engapp::findItem(text);
         if (!item) {
             say(u"物料编号不正确，请重新填写!"_s);
             for (int c : {NameCol, DescCol, UnitCol})
                 grid().setText(row, c, {});
-            return refuse(row, col);
+            return frame::refuseCell(grid(), row, col);
         }
         engapp::showItem(grid(), row, NameCol, *item);
     } else if (col == QtyCol) {
         if (text.isEmpty())
-            return say(u"安全库存量不能为空"_s), refuse(row, col);
+            return say(u"安全库存量不能为空"_s), frame::refuseCell(grid(), row, col);
         if (!frame::isNumeric(text))
-            return say(u"安全库存量必须是数值型"_s), refuse(row, col);
+            return say(u"安全库存量必须是数值型"_s), frame::refuseCell(grid(), row, col);
         if (numericValue(text) <= 0)
-            return say(u"安全库存量必须是大于0，请重填！"_s), refuse(row, col);
+            return say(u"安全库存量必须是大于0，请重填！"_s), frame::refuseCell(grid(), row, col);
         // The first quantity typed fills every row; once two rows hold one, each its own.
         int filled = 0;
         for (int r = 1; r <= grid().maxRows(); ++r)

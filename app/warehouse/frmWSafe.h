@@ -46,8 +46,6 @@ private:
     // A row as its line record; false after the message of the empty cell.
     bool fillLineRecord(int row, core::clsWSafei &line);
     void focusCell(int row, int col);
-    // A refused entry: the cell emptied keeps the cursor, also against the key that ended it.
-    void refuse(int row, int col);
     qint16 saveNote();
     // Takes the shown note's lines and header out, together.
     qint16 deleteNote(const QList<QString> &items, bool header);

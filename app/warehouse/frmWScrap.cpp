@@ -271,40 +271,32 @@ void frmWScrap::focusCell(int row, int col)
     frame::returnToCell(grid(), row, col);
 }
 
-// A cell refused as its entry is made: emptied, and the cursor kept there against the move that
-// ends the entry, for the clerk to type again.
-void frmWScrap::refuseCell(int row, int col)
-{
-    grid().setText(row, col, {});
-    frame::keepCell(grid(), row, col);
-}
-
 void frmWScrap::cellChanged(int row, int col)
 {
     qe::widgets::Grid &g = grid();
     const QString text = g.text(row, col);
     if (col == Item) {
         if (text.isEmpty())
-            return say(u"物料编号不能为空，请填写!"_s), refuseCell(row, Item);
+            return say(u"物料编号不能为空，请填写!"_s), frame::refuseCell(g, row, Item);
         for (int r = 1; r <= g.maxRows(); ++r)
             if (r != row && g.text(r, Item) == text)
-                return say(u"该物料编号已存在，请重新添加！"_s), refuseCell(row, Item);
+                return say(u"该物料编号已存在，请重新添加！"_s), frame::refuseCell(g, row, Item);
         const std::optional<core::clsEItem> item = engapp::findItem(text);
         if (!item) {
             say(u"物料编号不正确，请重新填写!"_s);
             for (int c : {int(Name), int(Desc), int(Unit)})
                 g.setText(row, c, {});
-            return refuseCell(row, Item);
+            return frame::refuseCell(g, row, Item);
         }
         engapp::showItem(g, row, Name, *item);
         FillPlaceList(row);
     } else if (col == Place) {
         if (text.isEmpty())
-            return say(u"储位不能为空，请填写!"_s), refuseCell(row, Place);
+            return say(u"储位不能为空，请填写!"_s), frame::refuseCell(g, row, Place);
         if (const std::optional<double> stock = stockAt(g.text(row, Item), text))
             return g.setText(row, Qty, qe::numberText(*stock));
         say(u"该储位上无该物料存在或输入储位不正确！，请从下拉列表选择或重新输入储位！!"_s);
-        refuseCell(row, Place);
+        frame::refuseCell(g, row, Place);
     } else if (col == Qty) {
         bool numeric = false;
         const double qty = text.toDouble(&numeric);
@@ -323,7 +315,7 @@ void frmWScrap::cellChanged(int row, int col)
                       qe::numberText(*stock);
         if (!refusal.isEmpty()) {
             say(refusal);
-            refuseCell(row, Qty);
+            frame::refuseCell(g, row, Qty);
         }
     }
 }

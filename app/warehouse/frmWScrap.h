@@ -36,7 +36,6 @@ private:
     bool FillLineRecord(int row, core::clsWScrapi &line);
     void FillHeaderRecord(core::clsWScraph &header);
     void focusCell(int row, int col);
-    void refuseCell(int row, int col);
     frame::SerialPickDocument pickDocument() const;
 
     bool m_counterFound = false;
