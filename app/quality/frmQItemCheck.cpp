@@ -593,7 +593,7 @@ void frmQItemCheck::AddClick()
     m_loadedLines = 0;
     qualityrules::clsBusQItemh headers;
     core::clsSItemNo counter;
-    headers.QueryChkItemINo(counter);
+    headers.QueryChkitemiNo(counter);
     const qint16 today = headers.QueryTF();
     if (today == 1)
         setFieldText(NumberField, QString::number(counter.No, 'f', 0).rightJustified(11, u'0'));

@@ -65,6 +65,8 @@ public:
     {
         return data().GetAllPaySumPrice(dblAllPaySumPrice, strProviderNo, dblPurNo);
     }
+    // Purges the lines of stock-in notes dated before datset: 1 done, 2 error.
+    qint16 DeleteByItemINo(const qe::OleDate &datset) { return data().DeleteByItemINo(datset); }
 };
 
 // The return lines of payables statements. Their deletes answer 0 whatever happened.
@@ -82,6 +84,8 @@ public:
     {
         return data().QueryAll(objColl, AccNo);
     }
+    // Purges the lines of return notes dated before datset: 1 done, 2 error.
+    qint16 DeleteByItemINo(const qe::OleDate &datset) { return data().DeleteByItemINo(datset); }
 };
 
 // The charge and deduction lines of payables statements.

@@ -16,6 +16,10 @@ class clsBusFShouldReceiveh : public BusinessClass<finstore::clsDataFShouldRecei
 public:
     clsBusFShouldReceiveh() : BusinessClass("FinStore.clsDataFShouldReceiveh") {}
 
+    // The number of the customer's statement of the record's date: 1 found, 0 none, 2 error.
+    qint16 QueryItem(core::clsFShouldReceiveh &entity) { return data().QueryItem(entity); }
+    // The date's highest statement number, 0 when it has none: 1, 2 error.
+    qint16 GetMaxAccoNo(core::clsFShouldReceiveh &entity) { return data().GetMaxAccoNo(entity); }
     qint16 QueryAll(QList<core::clsFShouldReceiveh> &objColl, const QString &UserId)
     {
         return data().QueryAll(objColl, UserId);
@@ -45,6 +49,14 @@ public:
     {
         return data().QueryAll(objColl, AccNo);
     }
+    // Purges the lines of shipping notes dated before datset: 1 done, 2 error.
+    qint16 DeleteByOutNo(const qe::OleDate &datset) { return data().DeleteByOutNo(datset); }
+    // The prepayment each shipment line of the statement takes; writes nothing.
+    qint16 AccountPaySumPrice(core::clsFShouldReceivei &entity,
+                              QList<core::clsFShouldReceivei> &objColl)
+    {
+        return data().AccountPaySumPrice(entity, objColl);
+    }
 };
 
 // The sales-return lines of receivables statements.
@@ -56,6 +68,8 @@ public:
     {
         return data().QueryAll(objColl, AccNo);
     }
+    // Purges the lines of return notes dated before datset: 1 done, 2 error.
+    qint16 DeleteByOutBkNo(const qe::OleDate &datset) { return data().DeleteByOutBkNo(datset); }
 };
 
 // The charge and deduction lines of receivables statements.

@@ -16,6 +16,7 @@ public:
     qint16 AddRecord(core::clsFCustPreMoney &entity) { return data().AddRecord(entity); }
     qint16 DeleteRecord(core::clsFCustPreMoney &entity) { return data().DeleteRecord(entity); }
     qint16 DeleteByCustNo(const QString &strCustNo) { return data().DeleteByCustNo(strCustNo); }
+    qint16 QueryByID(core::clsFCustPreMoney &entity) { return data().QueryByID(entity); }
     qint16 QueryByCustNo(QList<core::clsFCustPreMoney> &colFCustPreMoney, const QString &strCustNo)
     {
         return data().QueryByCustNo(colFCustPreMoney, strCustNo);

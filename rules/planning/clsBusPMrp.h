@@ -93,6 +93,24 @@ public:
     {
         return data().QueryAllNullRecord(objColl);
     }
+    // What is still to buy of the record's item in its batch: 1 found, 0 nothing, 2 error.
+    qint16 GetRecordByCondition(core::clsEItem &objEItem, core::clsPMrph &Entity)
+    {
+        return data().GetRecordByCondition(objEItem, Entity);
+    }
+    qint16 GetItemNoByProdNo(QList<core::clsPMrpi> &objColl, core::clsPMrph &Entity)
+    {
+        return data().GetItemNoByProdNo(objColl, Entity);
+    }
+    qint16 QueryItemNoRecord(QList<core::clsPMrpi> &objColl, const QString &ProdNo)
+    {
+        return data().QueryItemNoRecord(objColl, ProdNo);
+    }
+    // The open headers whose batch contains ProdNo's digits: 1 rows, 0 none, 2 error.
+    qint16 getProdNoItemNo(QList<core::clsPMrph> &objColl, double ProdNo)
+    {
+        return data().getProdNoItemNo(objColl, ProdNo);
+    }
     qint16 getProdNoItemNoByPMrpi(QList<core::clsPMrpi> &objColl, double ProdNo)
     {
         return data().getProdNoItemNoByPMrpi(objColl, ProdNo);

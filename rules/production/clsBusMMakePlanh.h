@@ -16,6 +16,11 @@ public:
     qint16 UpdateRecord(core::clsMMakePlanh &Entity) { return data().UpdateRecord(Entity); }
     qint16 DeleteRecord(double dblWoNo) { return data().DeleteRecord(dblWoNo); }
     qint16 QueryByID(core::clsMMakePlanh &Entity) { return data().QueryByID(Entity); }
+    // 1 the notice belongs to a department of that name, 0 not, 2 error.
+    qint16 ChkNoByWoNo(double WoNo, const QString &DepartmentName)
+    {
+        return data().ChkNoByWoNo(WoNo, DepartmentName);
+    }
     qint16 QueryBySql(QList<core::clsMMakePlanh> &colMMakePlanh,
                       const prodstore::MMakePlanhFilter &filter)
     {
@@ -44,6 +49,28 @@ public:
                          prodstore::NoticeStatus StatusSql)
     {
         return data().QueryByCustNo(dblWoNo, strCustNo, UserId, StatusSql);
+    }
+    // The same for open notices (WQ), or cleared and cancelled ones (YQ), whatever the user's
+    // rights.
+    qint16 QueryByCustNoWQ(QList<double> &dblWoNo, const QString &strCustNo)
+    {
+        return data().QueryByCustNoWQ(dblWoNo, strCustNo);
+    }
+    qint16 QueryByCustNoYQ(QList<double> &dblWoNo, const QString &strCustNo)
+    {
+        return data().QueryByCustNoYQ(dblWoNo, strCustNo);
+    }
+    QVariant QueryAllCustNoWQ(QStringList &strCustNo) { return data().QueryAllCustNoWQ(strCustNo); }
+    QVariant QueryAllCustNoYQ(QStringList &strCustNo) { return data().QueryAllCustNoYQ(strCustNo); }
+    // The twelve newest months with notices; 0.
+    qint16 QueryMonthDate(QList<core::clsMMakePlanh> &objColl)
+    {
+        return data().QueryMonthDate(objColl);
+    }
+    // Every notice's number and date; 0.
+    qint16 QueryAllRecordPre(QList<core::clsMMakePlanh> &objColl)
+    {
+        return data().QueryAllRecordPre(objColl);
     }
 };
 

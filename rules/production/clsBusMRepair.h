@@ -35,6 +35,9 @@ public:
     {
         return data().QueryMRpairi(RepairNo, collMRpairi);
     }
+    // One line by note number and item number.
+    qint16 QueryByID(core::clsMRepairi &Entity) { return data().QueryByID(Entity); }
+    qint16 UpdateForPur(core::clsMRepairi &Entity) { return data().UpdateForPur(Entity); }
 };
 
 } // namespace prodrules

@@ -27,6 +27,11 @@ public:
     {
         return mapped(data().DeleteRecord(Entity, ReqNo), {lineNotDeleted});
     }
+    // Rewrites the line that had the item PrevItemNo: 1 changed, 0 no such line, 2 error.
+    qint16 UpdateRecord(core::clsMReqBuyi &Entity, const QString &PrevItemNo)
+    {
+        return data().UpdateRecord(Entity, PrevItemNo);
+    }
     qint16 QueryByID(core::clsMReqBuyi &Entity) { return data().QueryByID(Entity); }
     qint16 QueryMReqBuyi(double ReqNo, QList<core::clsMReqBuyi> &collWSafei)
     {

@@ -58,6 +58,8 @@ public:
     // 1 the order line exists, else 0.
     qint16 QueryStatus(core::clsCPuri &Entity) { return oneIfOne(data().QueryStatus(Entity)); }
     qint16 QueryOldDataView(core::clsCPuri &Entity) { return data().QueryOldDataView(Entity); }
+    // The item's name, description and unit: 1 found, 0 none, 2 error.
+    qint16 QueryEItemNo(core::clsEItem &Entity) { return data().QueryEItemNo(Entity); }
     qint16 AddRecord(core::clsCChangei &Entity) { return data().AddRecord(Entity); }
     qint16 UpdateRecord(core::clsCChangei &Entity) { return data().UpdateRecord(Entity); }
     qint16 DeleteRecord(core::clsCChangei &Entity) { return data().DeleteRecord(Entity); }

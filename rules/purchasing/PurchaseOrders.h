@@ -41,6 +41,8 @@ class clsBusCPuri : public BusinessClass<purchstore::clsDataCPuri> {
 public:
     clsBusCPuri() : BusinessClass("PurchStore.clsDataCPuri") {}
 
+    // Every order's received quantities and statuses derived again: 1 done, 0 error.
+    qint16 UpdateSendQtyAndStatus() { return data().UpdateSendQtyAndStatus(); }
     qint16 QueryByPurNo(QList<core::clsCPuri> &colCPuri, core::clsCPurh &objEntCPurh)
     {
         return data().QueryByPurNo(colCPuri, objEntCPurh);

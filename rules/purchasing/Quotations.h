@@ -14,6 +14,19 @@ class clsBusCPriceh : public BusinessClass<purchstore::clsDataCPriceh> {
 public:
     clsBusCPriceh() : BusinessClass("PurchStore.clsDataCPriceh") {}
 
+    // 1 when a change notice's new quantity equals its batch's shipped quantity, 2 none,
+    // 0 error.
+    qint16 QueryQty() { return data().QueryQty(); }
+    // The shipped quantity of the batch's sales order line; 0 when there is none.
+    double QueryNewQty(double ProdNo) { return data().QueryNewQty(ProdNo); }
+    // Applies a change notice to its batch: 1 applied, 2 refused, each after its message;
+    // 0 error.
+    qint16 UpdateBOrderiRecord(core::clsBOrdChange &Entity, double ProdNo, const QString &Username,
+                               qint16 status, qint16 i)
+    {
+        return mapped(data().UpdateBOrderiRecord(Entity, ProdNo, Username, status, i),
+                      {{1, 1, {QStringLiteral("更新成功")}}, {2, 2, {QStringLiteral("更新失败")}}});
+    }
     qint16 QueryMonthDate(QList<core::clsCPriceh> &objColl, const QString &UserId)
     {
         return data().QueryMonthDate(objColl, UserId);
@@ -75,6 +88,8 @@ public:
         return data().QueryLast(Entity, strCProviderNo);
     }
     qint16 QueryByID(core::clsCPricei &Entity) { return data().QueryByID(Entity); }
+    // The item's number, name, description and unit: 1 found, 0 none, 2 error.
+    qint16 QueryEItemNo(core::clsEItem &Entity) { return data().QueryEItemNo(Entity); }
     qint16 QueryPriceiRecord(QList<core::clsCPricei> &objColl, double PriceNo)
     {
         return data().QueryPriceiRecord(objColl, PriceNo);

@@ -30,7 +30,7 @@ public:
     QVariant QueryAll(QList<core::clsQItemh> &colQitemh) { return data().QueryAll(colQitemh); }
     qint16 QueryByID(core::clsQItemh &objEntQitemh) { return data().QueryByID(objEntQitemh); }
     qint16 QueryTF() { return data().QueryTF(); }
-    QVariant QueryChkItemINo(core::clsSItemNo &objQitemh)
+    QVariant QueryChkitemiNo(core::clsSItemNo &objQitemh)
     {
         return data().QueryChkitemiNo(objQitemh);
     }

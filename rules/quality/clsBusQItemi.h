@@ -68,9 +68,19 @@ public:
     {
         return zero(data().QureyBetweenValue(objColl, filter));
     }
+    qint16 QureyTypeRecord(QList<core::clsWItemi> &objColl, qint16 SType, const QString &CustNo,
+                           const core::clsWItemi &entity)
+    {
+        return data().QureyTypeRecord(objColl, SType, CustNo, entity);
+    }
     qint16 QuerWaitTestNoAndProdNo(core::clsWItemi &entity, qint16 SType, const QString &CustNo)
     {
         return oneIfOne(data().QuerWaitTestNoAndProdNo(entity, SType, CustNo));
+    }
+    // The quantity still to inspect of the pending line into SendQty: 1 found, 0 none.
+    qint16 getInputQtyD(core::clsQItemi &entity, qint16 SType)
+    {
+        return data().getInputQtyD(entity, SType);
     }
 };
 

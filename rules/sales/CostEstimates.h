@@ -39,6 +39,7 @@ public:
     qint16 AddRecord(core::clsBCosth &Entity) { return data().AddRecord(Entity); }
     qint16 UpdateRecord(core::clsBCosth &Entity) { return data().UpdateRecord(Entity); }
     qint16 DeleteRecord(core::clsBCosth &Entity) { return data().DeleteRecord(Entity); }
+    qint16 QueryAll(QList<core::clsBCosth> &colBCosth) { return data().QueryAll(colBCosth); }
 };
 
 class clsBusBCosti : public BusinessClass<salesstore::clsDataBCosti> {

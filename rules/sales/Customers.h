@@ -32,7 +32,14 @@ public:
     {
         return data().QueryByStrSql(strSql, objCollSql, UserId);
     }
+    // Every customer number, ascending: 1 some, 0 none, 2 error.
+    QVariant QueryAllCustNo(QList<core::clsBCustom> &CollALL) { return data().QueryAllCustNo(CollALL); }
     qint16 AddRecord(core::clsBCustom &Entity) { return data().AddRecord(Entity); }
+    // The customer's country, province and city as display texts; empty.
+    QVariant QueryArea(QList<core::clsBCustom> &ColArea, const QString &CustNo)
+    {
+        return data().QueryArea(ColArea, CustNo);
+    }
     qint16 UpdateRecord(core::clsBCustom &Entity, const QString &CustNo)
     {
         return mapped(data().UpdateRecord(Entity, CustNo),

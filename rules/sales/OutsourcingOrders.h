@@ -15,6 +15,12 @@ public:
     clsBusBOutMakeh() : BusinessClass("SalesStore.clsDataBOutMakeh") {}
 
     qint16 QueryChkItem(core::clsBOutMakeh &Entity) { return data().QueryChkItem(Entity); }
+    // 1 when the date has an order, whose highest number is then in the record; else 0.
+    qint16 QueryOrderoutNo(core::clsBOutMakeh &Entity, qe::OleDate OrderoutDate)
+    {
+        return oneIfOne(data().QueryOrderoutNo(Entity, OrderoutDate));
+    }
+    qint16 QueryStatus(core::clsBOutMakeh &Entity) { return data().QueryStatus(Entity); }
     qint16 QueryMaxItem(core::clsBOutMakeh &maxitem) { return data().QueryMaxItem(maxitem); }
     qint16 QueryMaxItemDelete(core::clsBOutMakeh &maxitemdelete, qe::OleDate currentdate)
     {

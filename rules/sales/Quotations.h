@@ -35,6 +35,16 @@ public:
     {
         return data().QueryAlldetaile(CollALL2, CustNo);
     }
+    // The name of the currency CurrencyID, and the identifier of the currency CurrencyName:
+    // 1 found, 0 none or error.
+    qint16 QueryCurrencyName(core::clsSCurrency &Entity, const QString &CurrencyID)
+    {
+        return data().QueryCurrencyName(Entity, CurrencyID);
+    }
+    qint16 QueryCurrencyID(core::clsSCurrency &Entity, const QString &CurrencyName)
+    {
+        return data().QueryCurrencyID(Entity, CurrencyName);
+    }
     qint16 AddRecord(core::clsBPriceh &Entity, const QString &strTableName, qint16 Istatus)
     {
         return data().AddRecord(Entity, strTableName, Istatus);
@@ -63,14 +73,15 @@ class clsBusBPricei : public BusinessClass<salesstore::clsDataBPricei> {
 public:
     clsBusBPricei() : BusinessClass("SalesStore.clsDataBPricei") {}
 
+    // The two queries answer 0 whatever was read: the callers count the list.
     qint16 QueryPrice(QList<core::clsBPricei> &objColl, const QString &PItemNo)
     {
-        return data().QueryPrice(objColl, PItemNo);
+        return zero(data().QueryPrice(objColl, PItemNo));
     }
     qint16 QueryBPricei(core::clsBPricei &Entity, double QuotNo,
                         QList<core::clsBPricei> &collBPricei)
     {
-        return data().QueryBPricei(Entity, QuotNo, collBPricei);
+        return zero(data().QueryBPricei(Entity, QuotNo, collBPricei));
     }
     // 1 added; 0 after the message when the line exists or the add failed.
     qint16 AddRecord(core::clsBPricei &Entity)

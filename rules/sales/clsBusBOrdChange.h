@@ -19,6 +19,10 @@ public:
     qint16 QueryUpNo(QList<core::clsBOrdChange> &objColl) { return data().QueryUpNo(objColl); }
     qint16 QueryRecord(core::clsBOrdChange &Entity) { return data().QueryRecord(Entity); }
     qint16 QueryTF() { return data().QueryTF(); }
+    // 1 when a notice's new quantity equals its batch's shipped quantity, 2 none, 0 error.
+    qint16 QueryQty() { return data().QueryQty(); }
+    // The shipped quantity of the batch's order line; 0 when there is none.
+    double QueryNewQty(double ProdNo) { return data().QueryNewQty(ProdNo); }
     QVariant QueryChkitemiNo(core::clsSItemNo &objQitemh) { return data().QueryChkitemiNo(objQitemh); }
     // Adds the notice and advances today's change-notice counter, both or neither: 1 added,
     // 2 the number exists, 0 error.

@@ -21,6 +21,11 @@ public:
                              {QStringLiteral("失败"), QStringLiteral("错误提示"),
                               qe::ui::Icon::Critical});
     }
+    // Renames the type PrdNo: 1 done (also when no type had that name), 3 error.
+    qint16 UpdateRecord(core::clsBOrderType &Entity, const QString &PrdNo)
+    {
+        return data().UpdateRecord(Entity, PrdNo);
+    }
 };
 
 } // namespace salesrules

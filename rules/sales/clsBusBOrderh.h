@@ -12,6 +12,12 @@ class clsBusBOrderh : public BusinessClass<salesstore::clsDataBOrderh> {
 public:
     clsBusBOrderh() : BusinessClass("SalesStore.clsDataBOrderh") {}
 
+    // Every order header, in a list of its own; 0 whatever was read.
+    qint16 QueryAllRecord(QList<core::clsBOrderh> &objColl)
+    {
+        objColl = {};
+        return data().QueryAllRecord(objColl);
+    }
     qint16 QueryAllRecordPre(QList<core::clsBOrderh> &objColl, const QString &StrDate,
                              const QString &UserId)
     {

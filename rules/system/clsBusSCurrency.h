@@ -42,6 +42,8 @@ public:
     {
         return zero(data().UpdateRecord(Entity, PreId));
     }
+    // Sets every currency's rate to 1; empty.
+    QVariant UpdateRate(qint16 &Count) { return empty(data().UpdateRate(Count)); }
     void UpdateRate1(core::clsSCurrency &Entity) { data().UpdateRate1(Entity); }
 };
 

@@ -14,6 +14,7 @@ public:
     qint16 QueryALL(QList<core::clsSModule> &colSModule) { return data().QueryAll(colSModule); }
     qint16 QueryByFrmName(core::clsSModule &Entity) { return data().QueryByFrmName(Entity); }
     qint16 QueryByID(core::clsSModule &Entity) { return data().QueryByID(Entity); }
+    qint16 QueryByModuleName(core::clsSModule &Entity) { return data().QueryByModuleName(Entity); }
 };
 
 } // namespace sysrules

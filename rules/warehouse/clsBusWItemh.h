@@ -25,6 +25,8 @@ public:
     QVariant QueryAll(QList<core::clsWItemh> &objColl) { return data().QueryAll(objColl); }
     qint16 QueryByID(core::clsWItemh &Entity) { return data().QueryByID(Entity); }
     qint16 QueryTF() { return data().QueryTF(); }
+    // 1 the supplier is of the record's kind (or the kind is neither 1 nor 2), 0 not, 2 error.
+    qint16 QueryProviderType(core::clsCProvider &Entity) { return data().QueryProviderType(Entity); }
     QVariant QueryWaitTestNo(core::clsSItemNo &objSItemNo)
     {
         return data().QueryWaitTestNo(objSItemNo);

@@ -13,6 +13,7 @@ public:
     clsBusWStockQtyi() : BusinessClass("StockStore.clsDataWStockQtyi") {}
 
     qint16 AddRecord(core::clsWStockQtyi &Entity) { return data().AddRecord(Entity); }
+    qint16 CheckItemNo(core::clsWStockQtyi &Entity) { return data().CheckItemNo(Entity); }
     qint16 UpdateRecord(core::clsWStockQtyi &Entity) { return data().UpdateRecord(Entity); }
     qint16 UpdateRecordByItemNo(core::clsWStockQtyi &Entity)
     {

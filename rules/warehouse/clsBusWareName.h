@@ -28,6 +28,11 @@ public:
                       {{0, 0, {QStringLiteral("删除失败！")}}, dataError});
     }
     qint16 QueryAll(QList<core::clsWareName> &collAllitem) { return data().QueryAll(collAllitem); }
+    // The name of the warehouse of the record's id: 1 found, 0 none, 2 error.
+    qint16 QueryWareNameByWareNameID(core::clsWareName &Entity)
+    {
+        return data().QueryWareNameByWareNameID(Entity);
+    }
 
 private:
     // What every write of the warehouses says after a database error.

@@ -1,4 +1,6 @@
 #include "rules/finance/clsBusFShouldPay.h"
+#include "rules/finance/clsBusFShouldReceive.h"
+#include "rules/finance/clsBusPreMoney.h"
 #include "rules/finance/clsBusSettlementSet.h"
 #include "tests/rules/ResultCases.h"
 #include "tests/support/TestDatabase.h"
@@ -90,6 +92,48 @@ TEST_F(FinRules, OperationsThatDoMoreThanForward)
     EXPECT_EQ(scalar(u"select group_concat(F_CustNo) from T_FCustSet"_s).toString(), u"C2"_s);
     EXPECT_EQ(scalar(u"select group_concat(F_ProviderNo) from T_FSuppSet"_s).toString(), u"S2"_s);
     EXPECT_EQ(scalar(u"select count(*) from T_FShouldPays"_s).toInt(), 0);
+}
+
+// Operations no window calls answer as their stores do.
+TEST_F(FinRules, OperationsBesideTheWindowsAnswerAsTheirStores)
+{
+    qe::test::clearTables({"T_FCustPreMoney", "T_FShouldReceiveh", "T_FShouldPayi",
+                           "T_FShouldReceivei", "T_FShouldReceives"});
+    clsBusFCustPreMoney prepayments;
+    clsBusFShouldPayi receiptLines;
+    clsBusFShouldPays returnLines;
+    clsBusFShouldReceiveh statements;
+    clsBusFShouldReceivei shipmentLines;
+    clsBusFShouldReceives salesReturnLines;
+
+    core::clsFCustPreMoney prepayment;
+    prepayment.CustNo = u"C1"_s;
+    core::clsFShouldReceiveh statement;
+    statement.AccDate = qe::OleDate::fromDate(QDate(2024, 1, 5));
+    statement.CustNo = u"C1"_s;
+    statement.Accno = 7;
+    core::clsFShouldReceivei missingStatement;
+    missingStatement.Accno = 20240105001;
+    QList<core::clsFShouldReceivei> taken;
+    const auto cutOff = qe::OleDate::fromDate(QDate(2024, 1, 1));
+
+    qe::test::expectCases(
+        {
+            {"a prepayment that is not there", [&] { return prepayments.QueryByID(prepayment); }, 0},
+            {"stock-in lines purged", [&] { return receiptLines.DeleteByItemINo(cutOff); }, 1},
+            {"return lines purged", [&] { return returnLines.DeleteByItemINo(cutOff); }, 1},
+            {"no statement of the customer that day", [&] { return statements.QueryItem(statement); },
+             0},
+            {"the day's highest statement number", [&] { return statements.GetMaxAccoNo(statement); },
+             1},
+            {"shipment lines purged", [&] { return shipmentLines.DeleteByOutNo(cutOff); }, 1},
+            {"no statement to spread a prepayment over",
+             [&] { return shipmentLines.AccountPaySumPrice(missingStatement, taken); }, 0},
+            {"sales-return lines purged", [&] { return salesReturnLines.DeleteByOutBkNo(cutOff); },
+             1},
+        },
+        messages);
+    EXPECT_EQ(statement.Accno, 0) << "a day without statements has 0 as its highest number";
 }
 
 } // namespace

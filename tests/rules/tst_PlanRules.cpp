@@ -70,4 +70,34 @@ TEST_F(PlanRules, OperationsThatDoMoreThanForward)
     EXPECT_EQ(scalar(u"select count(*) from T_POrderChk"_s).toInt(), 1);
 }
 
+// Operations no window calls answer as their stores do.
+TEST_F(PlanRules, OperationsBesideTheWindowsAnswerAsTheirStores)
+{
+    execute(u"insert into T_PMrph (F_ProdNo, F_ItemNo) values (2024010501, 'G1')"_s);
+    execute(u"insert into T_PMrpi (F_ProdNo, F_ItemNo) values (2024010501, 'I1')"_s);
+    clsBusPMrpi lines;
+    core::clsEItem item;
+    core::clsPMrph batch;
+    batch.ProdNo = 2024010501;
+    batch.ItemNo = u"I9"_s;
+    QList<core::clsPMrpi> toBuy, batchLines;
+    QList<core::clsPMrph> openBatches;
+
+    qe::test::expectCases(
+        {
+            {"nothing to buy of an item outside the batch",
+             [&] { return lines.GetRecordByCondition(item, batch); }, 0},
+            {"nothing left to buy in the batch", [&] { return lines.GetItemNoByProdNo(toBuy, batch); },
+             0},
+            {"every line of the batch",
+             [&] { return lines.QueryItemNoRecord(batchLines, u"2024010501"_s); }, 1},
+            {"open batches containing the number",
+             [&] { return lines.getProdNoItemNo(openBatches, 20240105); }, 1},
+        },
+        messages);
+    EXPECT_EQ(batchLines.size(), 1);
+    ASSERT_EQ(openBatches.size(), 1);
+    EXPECT_EQ(openBatches[0].ItemNo, u"G1"_s);
+}
+
 } // namespace

@@ -1,4 +1,7 @@
+#include "rules/production/NoticeLineRules.h"
+#include "rules/production/clsBusMMakePlanh.h"
 #include "rules/production/clsBusMRepair.h"
+#include "rules/production/clsBusMReqBuy.h"
 #include "rules/production/clsBusMTaker.h"
 #include "tests/rules/ResultCases.h"
 #include "tests/support/TestDatabase.h"
@@ -93,6 +96,60 @@ TEST_F(ProdRules, AReceiverListTheDatabaseRefusesIsToldTwice)
     EXPECT_EQ(messages.messages()[1].text, u"失败"_s);
     EXPECT_EQ(messages.messages()[1].title, errorTitle);
     EXPECT_EQ(messages.messages()[1].icon, qe::ui::Icon::Information);
+}
+
+// Operations no window calls answer as their stores do.
+TEST_F(ProdRules, OperationsBesideTheWindowsAnswerAsTheirStores)
+{
+    qe::test::clearTables({"T_MMakePlanh", "T_MMakePlani", "T_MReqBuyi", "T_SDepartment"});
+    execute(u"insert into T_MMakePlanh (F_WoNo, F_WoDate, F_CustNo, F_Status) "
+             "values (20240105001, '2024-01-05', 'C1', 0)"_s);
+    execute(u"insert into T_MMakePlani (F_WoNo, F_ItemNo, F_Dosage) values (20240105001, 'M1', 2)"_s);
+    execute(u"insert into t_mrepairh (F_RepairNo, F_RepairDate) values (20240307001, '2024-03-07')"_s);
+    execute(u"insert into t_mrepairi (F_RepairNo, F_ProdNo, F_ItemNo) values (20240307001, 5, 'P1')"_s);
+    clsBusMMakePlanh notices;
+    clsBusMMakePlani materials;
+    clsBusMRepairi repairLines;
+    clsBusMReqBuyi requisitionLines;
+
+    QList<double> openNotices, clearedNotices;
+    QStringList customers;
+    QList<core::clsMMakePlanh> months, all;
+    core::clsMMakePlani material;
+    material.WoNo = 20240105001;
+    material.ItemNo = u"M1"_s;
+    material.Dosage = 3;
+    core::clsMRepairi repaired;
+    repaired.RepairNo = 20240307001;
+    repaired.ItemNo = u"P1"_s;
+    core::clsMReqBuyi requisitioned;
+    requisitioned.ReqNo = 20240105001;
+    requisitioned.ItemNo = u"I1"_s;
+
+    qe::test::expectCases(
+        {
+            {"a notice of no department of that name",
+             [&] { return notices.ChkNoByWoNo(20240105001, u"研发部"_s); }, 0},
+            {"the customer's open notices",
+             [&] { return notices.QueryByCustNoWQ(openNotices, u"C1"_s); }, 1},
+            {"the customer has no cleared notice",
+             [&] { return notices.QueryByCustNoYQ(clearedNotices, u"C1"_s); }, 0},
+            {"customers with open notices", [&] { return notices.QueryAllCustNoWQ(customers); }, 1},
+            {"no customer with cleared notices",
+             [&] { return notices.QueryAllCustNoYQ(customers); }, 0},
+            {"the months with notices: 0", [&] { return notices.QueryMonthDate(months); }, 0},
+            {"every notice: 0", [&] { return notices.QueryAllRecordPre(all); }, 0},
+            {"a material line rewritten", [&] { return materials.UpdateRecord(material); }, 1},
+            {"a repair line by note and item", [&] { return repairLines.QueryByID(repaired); }, 1},
+            {"a repair line written back", [&] { return repairLines.UpdateForPur(repaired); }, 1},
+            {"a requisition line that is not there",
+             [&] { return requisitionLines.UpdateRecord(requisitioned, u"I1"_s); }, 0},
+        },
+        messages);
+    EXPECT_EQ(openNotices, (QList<double>{0, 20240105001})) << "behind the placeholder at 0";
+    EXPECT_EQ(months.size(), 1);
+    EXPECT_EQ(all.size(), 1);
+    EXPECT_EQ(scalar(u"select F_Dosage from T_MMakePlani"_s).toDouble(), 3);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "rules/purchasing/ChangeNotices.h"
 #include "rules/purchasing/PurchRules.h"
+#include "rules/purchasing/PurchaseOrders.h"
 #include "rules/purchasing/Quotations.h"
 #include "tests/rules/ResultCases.h"
 #include "tests/support/TestDatabase.h"
@@ -84,6 +85,41 @@ TEST_F(PurchasingRules, QuotationLineRefusalsAreTold)
              {told(u"添加记录失败！"_s)}},
         },
         messages);
+}
+
+// Operations no window calls answer as their stores do; applying a change notice tells its
+// outcome.
+TEST_F(PurchasingRules, OperationsBesideTheWindowsAnswerAsTheirStores)
+{
+    qe::test::clearTables({"T_EItem", "T_BOrderi", "T_POrder", "T_BOrdChange"});
+    qe::test::execute(u"insert into T_EItem (F_ItemNo, F_ItemName) values ('I1', '螺丝')"_s);
+    clsBusCChangei changeLines;
+    clsBusCPricei quotationLines;
+    clsBusCPriceh quotations;
+    clsBusCPuri orderLines;
+    core::clsEItem item, unknown;
+    item.ItemNo = u"I1"_s;
+    unknown.ItemNo = u"I9"_s;
+    core::clsBOrdChange notice;
+    notice.NewQty = 5;
+
+    qe::test::expectCases(
+        {
+            {"the change line's item", [&] { return QVariant(changeLines.QueryEItemNo(item)); }, 1},
+            {"an item the master lacks",
+             [&] { return QVariant(quotationLines.QueryEItemNo(unknown)); }, 0},
+            {"no notice matches its shipped quantity", [&] { return QVariant(quotations.QueryQty()); },
+             2},
+            {"a batch without an order line has shipped 0",
+             [&] { return QVariant(quotations.QueryNewQty(7)); }, 0},
+            {"a batch without an order line refuses the notice",
+             [&] { return QVariant(quotations.UpdateBOrderiRecord(notice, 7, u"ann"_s, 1, 0)); }, 2,
+             {told(u"更新失败"_s)}},
+            {"every order's received quantities derived again",
+             [&] { return QVariant(orderLines.UpdateSendQtyAndStatus()); }, 1},
+        },
+        messages);
+    EXPECT_EQ(item.ItemName, u"螺丝"_s);
 }
 
 TEST_F(PurchasingRules, ClassesAreMadeByTheirRegisteredNames)

@@ -86,4 +86,27 @@ TEST_F(QualityRules, OperationsThatDoMoreThanForward)
     EXPECT_EQ(open[0].WaitQty, 5);
 }
 
+// Operations no window calls answer as their stores do.
+TEST_F(QualityRules, OperationsBesideTheWindowsAnswerAsTheirStores)
+{
+    clsBusQItemh notes;
+    clsBusQItemi lines;
+    core::clsSItemNo counter;
+    QList<core::clsWItemi> pending;
+    core::clsWItemi search;
+    core::clsQItemi line;
+
+    qe::test::expectCases(
+        {
+            {"today's counter row: empty", [&] { return notes.QueryChkitemiNo(counter); },
+             std::nullopt},
+            {"no pending lines of a type outside 1 to 3",
+             [&] { return lines.QureyTypeRecord(pending, 4, u"P1"_s, search); }, 0},
+            {"no quantity to inspect of a type outside 1 to 3",
+             [&] { return lines.getInputQtyD(line, 4); }, 0},
+        },
+        messages);
+    EXPECT_TRUE(pending.isEmpty());
+}
+
 } // namespace

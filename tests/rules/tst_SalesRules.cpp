@@ -1,5 +1,7 @@
+#include "rules/sales/CostEstimates.h"
 #include "rules/sales/Customers.h"
 #include "rules/sales/OutsourcingOrders.h"
+#include "rules/sales/Quotations.h"
 #include "rules/sales/SalesRules.h"
 #include "rules/sales/clsBusBCStudy.h"
 #include "rules/sales/clsBusBOrdChange.h"
@@ -128,6 +130,75 @@ TEST_F(SalesRulesTable, AnOrderIsAddedWithItsCounterAdvancedOrNotAtAll)
     EXPECT_FALSE(messages.messages().isEmpty());
     EXPECT_EQ(scalar(u"select count(*) from T_BOrderh"_s).toInt(), 1);
     EXPECT_EQ(orderCounter(), today + 1);
+}
+
+// Operations no window calls answer as their stores do; the quotation lines' two queries
+// answer 0 whatever they read.
+TEST_F(SalesRulesTable, OperationsBesideTheWindowsAnswerAsTheirStores)
+{
+    qe::test::clearTables({"T_BCosth", "T_SCurrency", "T_BPricei"});
+    qe::test::execute(u"insert into T_BCosth (F_EstNo) values (20240105001)"_s);
+    qe::test::execute(u"insert into T_SCurrency (F_CurrencyID, F_CurrencyName) values ('USD', '美元')"_s);
+    qe::test::execute(u"insert into T_BPricei (F_QuotNo, F_ItemNo, F_Price) values (7, 'I1', 5)"_s);
+    clsBusBCosth estimates;
+    clsBusBCustom customers;
+    clsBusBOrdChange notices;
+    clsBusBOrderType orderTypes;
+    clsBusBOrderh orders;
+    clsBusBOutMakeh outsourcing;
+    clsBusBPriceh quotations;
+    clsBusBPricei quotedLines;
+
+    QList<core::clsBCosth> allEstimates;
+    QList<core::clsBCustom> numbers, area;
+    core::clsBOrderType export_;
+    export_.OrderType = u"外销"_s;
+    QList<core::clsBOrderh> allOrders;
+    core::clsBOutMakeh outsourced;
+    const auto someDay = qe::OleDate::fromDate(QDate(2024, 1, 5));
+    core::clsSCurrency currency;
+    core::clsBPricei slot;
+    QList<core::clsBPricei> prices, lines;
+
+    qe::test::expectCases(
+        {
+            {"every estimate", [&] { return QVariant(estimates.QueryAll(allEstimates)); }, 1},
+            {"every customer number", [&] { return customers.QueryAllCustNo(numbers); }, 1},
+            {"a customer's area: empty", [&] { return customers.QueryArea(area, u"C1"_s); },
+             std::nullopt},
+            {"no notice matches its shipped quantity", [&] { return QVariant(notices.QueryQty()); },
+             2},
+            {"a batch without an order line has shipped 0",
+             [&] { return QVariant(notices.QueryNewQty(7)); }, 0},
+            {"order type renamed",
+             [&] { return QVariant(orderTypes.UpdateRecord(export_, u"内销"_s)); }, 1},
+            {"every order header: 0", [&] { return QVariant(orders.QueryAllRecord(allOrders)); },
+             0},
+            {"a day without outsourcing orders",
+             [&] { return QVariant(outsourcing.QueryOrderoutNo(outsourced, someDay)); }, 0},
+            {"an order that does not exist is not transferred",
+             [&] { return QVariant(outsourcing.QueryStatus(outsourced)); }, 2},
+            {"a currency's name",
+             [&] { return QVariant(quotations.QueryCurrencyName(currency, u"USD"_s)); }, 1},
+            {"a currency's identifier",
+             [&] { return QVariant(quotations.QueryCurrencyID(currency, u"美元"_s)); }, 1},
+            {"no currency of that name",
+             [&] { return QVariant(quotations.QueryCurrencyID(currency, u"欧元"_s)); }, 0},
+            {"an item's quoted prices: 0",
+             [&] { return QVariant(quotedLines.QueryPrice(prices, u"I1"_s)); }, 0},
+            {"a quotation's lines: 0",
+             [&] { return QVariant(quotedLines.QueryBPricei(slot, 7, lines)); }, 0},
+        },
+        messages);
+    EXPECT_EQ(allEstimates.size(), 1);
+    ASSERT_EQ(numbers.size(), 1);
+    EXPECT_EQ(numbers[0].CustNo, u"C1"_s);
+    EXPECT_EQ(area.size(), 1);
+    EXPECT_EQ(currency.CurrencyName, u"美元"_s);
+    EXPECT_EQ(currency.CurrencyID, u"USD"_s);
+    EXPECT_EQ(prices.size(), 1);
+    EXPECT_EQ(lines.size(), 1);
+    EXPECT_EQ(scalar(u"select F_OrderType from T_BOrderType"_s).toString(), u"外销"_s);
 }
 
 TEST_F(SalesRulesTable, ClassesAreMadeByTheirRegisteredNames)

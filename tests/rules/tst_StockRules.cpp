@@ -1,5 +1,6 @@
 #include "rules/warehouse/clsBusWItemh.h"
 #include "rules/warehouse/clsBusWItemi.h"
+#include "rules/warehouse/clsBusWStockQtyi.h"
 #include "rules/warehouse/clsBusWareName.h"
 #include "tests/rules/ResultCases.h"
 #include "tests/support/TestDatabase.h"
@@ -112,6 +113,37 @@ TEST_F(StockRules, APendingNoteWhoseCounterStepFailsIsNotKept)
     EXPECT_FALSE(messages.messages().isEmpty());
     EXPECT_EQ(scalar(u"select count(*) from T_WItemh"_s).toInt(), 0);
     EXPECT_EQ(scalar(u"select count(*) from T_SItemNo"_s).toInt(), 0);
+}
+
+// Operations no window calls answer as their stores do.
+TEST_F(StockRules, OperationsBesideTheWindowsAnswerAsTheirStores)
+{
+    qe::test::clearTables({"T_CProvider", "T_WStockQtyi"});
+    execute(u"insert into t_warename (F_WareNameID, F_WareName) values ('W1', '成品仓')"_s);
+    execute(u"insert into T_CProvider (F_ProviderNo, F_Sort) values ('P1', 1)"_s);
+    clsBusWareName warehouses;
+    clsBusWItemh pendingNotes;
+    clsBusWStockQtyi placeStock;
+    core::clsWareName warehouse;
+    warehouse.WareNameID = u"W1"_s;
+    core::clsCProvider vendor, processor;
+    vendor.ProviderNo = processor.ProviderNo = u"P1"_s;
+    vendor.Sort = 1;
+    processor.Sort = 2;
+    core::clsWStockQtyi stock;
+    stock.ItemNo = u"I1"_s;
+
+    qe::test::expectCases(
+        {
+            {"a warehouse's name by its id",
+             [&] { return warehouses.QueryWareNameByWareNameID(warehouse); }, 1},
+            {"a vendor of purchase notes", [&] { return pendingNotes.QueryProviderType(vendor); }, 1},
+            {"not an outside processor", [&] { return pendingNotes.QueryProviderType(processor); },
+             0},
+            {"no place holds the item", [&] { return placeStock.CheckItemNo(stock); }, 0},
+        },
+        messages);
+    EXPECT_EQ(warehouse.WareName, u"成品仓"_s);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "rules/system/SysRules.h"
+#include "rules/system/clsBusDataRight.h"
 #include "rules/system/clsBusSCurrency.h"
 #include "rules/system/clsBusSDepartment.h"
+#include "rules/system/clsBusSModule.h"
 #include "rules/system/clsBusSPackage.h"
 #include "rules/system/clsBusSSendMode.h"
 #include "rules/system/clsBusSUnit.h"
@@ -89,6 +91,52 @@ TEST_F(SystemRules, ResultsAreMappedAndRefusalsTold)
                                "from T_SDepartment"_s)
                   .toString(),
               u"D01新研发部"_s);
+}
+
+// Operations no window calls answer as their stores do.
+TEST_F(SystemRules, OperationsBesideTheWindowsAnswerAsTheirStores)
+{
+    qe::test::clearTables({"t_dataright", "T_SModule"});
+    qe::test::execute(u"insert into T_SCurrency (F_CurrencyID, F_CurrencyExchangeRate) "
+                      "values ('USD', 7.1), ('EUR', 7.8)"_s);
+    qe::test::execute(u"insert into T_SModule values ('M01', '销售订单', 'frmBOrder')"_s);
+    qe::test::execute(u"insert into t_dataright values ('u1', 'C', 'C1'), ('u1', 'S', 'S1')"_s);
+    clsBusSCurrency currencies;
+    clsBusSModule modules;
+    clsBusDataRight dataRights;
+
+    qint16 passes = 1;
+    core::clsSModule order, unknown;
+    order.ModuleName = u"销售订单"_s;
+    unknown.ModuleName = u"无此功能"_s;
+    QList<core::clsSSpecRight> grants;
+    QString u1 = u"u1"_s, u2 = u"u2"_s;
+
+    qe::test::expectCases(
+        {
+            {"every rate back to 1: empty", [&] { return currencies.UpdateRate(passes); },
+             std::nullopt},
+            {"window found by its function name",
+             [&] { return QVariant(modules.QueryByModuleName(order)); }, 1},
+            {"no window of that function name",
+             [&] { return QVariant(modules.QueryByModuleName(unknown)); }, 0},
+            {"every data right listed", [&] { return QVariant(dataRights.QureyAll(grants)); }, 1},
+            {"a user's data rights moved to another",
+             [&] { return QVariant(dataRights.UpdateRecord(u2, u1)); }, 1},
+            {"a user who has data rights takes no others",
+             [&] { return QVariant(dataRights.UpdateRecord(u2, u1)); }, 2},
+            {"a user's data rights deleted",
+             [&] { return QVariant(dataRights.DeleteRecordByUserID(u2)); }, 1},
+            {"the user has none left", [&] { return QVariant(dataRights.DeleteRecordByUserID(u2)); },
+             2},
+            {"no data right to list", [&] { return QVariant(dataRights.QureyAll(grants)); }, 2},
+        },
+        messages);
+    EXPECT_EQ(qe::test::scalar(u"select group_concat(F_CurrencyExchangeRate) from T_SCurrency"_s)
+                  .toString(),
+              u"1,1"_s);
+    EXPECT_EQ(order.Forms, u"frmBOrder"_s);
+    EXPECT_EQ(grants.size(), 2);
 }
 
 TEST_F(SystemRules, ClassesAreMadeByTheirRegisteredNames)
