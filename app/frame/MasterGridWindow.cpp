@@ -222,10 +222,14 @@ void MasterGridWindow::AddClick()
         say(m_master.keyFirst);
         return;
     }
-    if (m_master.addMovesCursor)
+    if (m_master.addMovesCursor) {
         appendRow();
-    else
-        m_grid->setMaxRows(m_grid->maxRows() + 1);
+        return;
+    }
+    m_grid->setMaxRows(m_grid->maxRows() + 1);
+    // The cursor stays; a grid's cursor stands on its first cell until it is first moved.
+    if (m_grid->activeRow() < 1)
+        m_grid->setActiveCell(1, m_binding->firstColumn());
 }
 
 void MasterGridWindow::UpdateClick()

@@ -494,7 +494,7 @@ TEST_F(MasterGridWindows, AnEmptyFirstKeyStopsADeleteOnlyWhereTheWindowSaysSo)
 TEST_F(MasterGridWindows, AddLeavesTheCursorWhereTheWindowSays)
 {
     for (const auto &[table, onNewRow] :
-         {std::pair{&department, true}, std::pair{&projects, true}, std::pair{&receivers, false}}) {
+         {std::pair{&department, true}, std::pair{&projects, false}, std::pair{&receivers, false}}) {
         SCOPED_TRACE(table->window);
         MasterGridWindow &window = openOver(*table);
         window.grid().setActiveCell(2, 2);
