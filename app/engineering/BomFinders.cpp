@@ -31,6 +31,8 @@ void writeItem(qe::widgets::Grid &bill, int row, const QString &itemNo, bool wit
 BomFinder::BomFinder(const QString &formName, ItemSearch search, QWidget *parent)
     : ItemQueryForm(formName, u"工程-物料-查询"_s, nullptr, parent, std::move(search))
 {
+    // One row is chosen; only the component finder's multiple mode takes several.
+    list().setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
 frmEBOM *BomFinder::billWindow() const
@@ -68,6 +70,8 @@ frmQueryBOM::frmQueryBOM(QWidget *parent)
 void frmQueryBOM::setMul(bool blnset)
 {
     m_multiple = blnset;
+    list().setSelectionMode(blnset ? QAbstractItemView::ExtendedSelection
+                                   : QAbstractItemView::SingleSelection);
 }
 
 void frmQueryBOM::cmdok_Click()

@@ -45,7 +45,7 @@ QList<qe::widgets::GridColumn> itemColumns(const QString &numberCaption)
 ItemQueryForm::ItemQueryForm(const QString &formName, const QString &caption,
                              QPushButton *thirdButton, QWidget *parent, ItemSearch search)
     : PickerWindow(formName, caption, u"vasEItemQuery"_s, itemColumns(search.numberCaption),
-                   ListExtras{.closesWith = search.closesWith}, parent),
+                   ListExtras{.greyRows = false, .closesWith = search.closesWith}, parent),
       txtItemNo(new QLineEdit(this)), txtItemName(new QLineEdit(this)),
       txtItemdesc(new QLineEdit(this)), cboType(new QComboBox(this)),
       cmdquery(new QPushButton(u"开始查找"_s, this)), cmdok(new QPushButton(u"确定"_s, this)),
@@ -82,6 +82,11 @@ ItemQueryForm::ItemQueryForm(const QString &formName, const QString &caption,
     setTabOrder(txtItemName, txtItemdesc);
     setTabOrder(txtItemdesc, cboType);
     setTabOrder(cboType, cmdquery);
+    setTabOrder(cmdquery, &list());
+    setTabOrder(&list(), cmdok);
+    setTabOrder(cmdok, cmdCancel);
+    if (thirdButton)
+        setTabOrder(cmdCancel, thirdButton);
     resize(900, 520);
     handle(cmdquery, &QPushButton::clicked, [this](bool) { QueryItems(); });
     handle(cmdok, &QPushButton::clicked, [this](bool) { cmdok_Click(); });

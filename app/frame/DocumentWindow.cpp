@@ -198,9 +198,10 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
     m_header =
         new FieldBindings(*this, headerBindings(m_document.fields), [this] { return m_mode; });
     m_tree->setFocusColours(true);
+    // The document shown anew: Delete takes it whole, also where showing it moved the cursor.
     const auto nodeClick = [this](QTreeWidgetItem *) {
-        m_lineChosen = false;
         treeClick();
+        m_lineChosen = false;
     };
     if (m_document.treeClickBox)
         handle(m_tree, &qe::widgets::NodeTree::nodeClick, nodeClick, *m_document.treeClickBox);
@@ -210,8 +211,14 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
         shell::frmAEditGrid::editHeader(*m_grid, col, row, m_document.headerEditorKind);
     });
     handle(m_grid, &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { lastCellEnter(key); });
-    handle(m_grid, &Grid::cellClicked,
-           [this](int, int row) { m_lineChosen = m_mode == WindowMode::Viewing && row >= 1; });
+    if (m_document.linesChosenByClick)
+        handle(m_grid, &Grid::cellClicked, [this](int, int row) {
+            m_lineChosen = m_mode == WindowMode::Viewing && row >= 1;
+        });
+    else
+        handle(m_grid, &Grid::leaveCell, [this](int, int, int, int, bool &) {
+            m_lineChosen = m_lineChosen || m_mode == WindowMode::Viewing;
+        });
     // A signed document is neither modified nor deleted: the refusal comes before the
     // window's own step.
     m_commands->on(Command::Add, [this] { AddClick(); });
@@ -784,13 +791,13 @@ void DocumentWindow::completeRow(int row)
 
 void DocumentWindow::TreeviewClick()
 {
-    m_lineChosen = false;
     trapped(
         [this] {
             rereadLists();
             treeClick();
         },
             {.icon = qe::ui::Icon::Critical, .title = declaration().caption});
+    m_lineChosen = false;
 }
 
 bool DocumentWindow::openDocument(const QString &number)

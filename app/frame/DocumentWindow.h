@@ -284,6 +284,9 @@ struct DocumentDeclaration {
     QString noLineChosen;
     // Documents that are signed off (on BandBar2).
     std::optional<SignOffDeclaration> signOff;
+    // A click on a line while viewing chooses it for Delete; otherwise the cursor leaving a
+    // cell of the lines while viewing does, whether the mouse or the keyboard moved it.
+    bool linesChosenByClick = false;
 };
 
 // The document window: a header bound to one record, its lines bound to line records in a
@@ -313,8 +316,9 @@ public:
     // Runs the tree click for the selected node; an error shows its text under the window's
     // caption with the critical icon.
     void TreeviewClick();
-    // A line of the shown document was clicked while viewing since the document was last
-    // chosen in the tree: the window's Delete takes that line rather than the whole document.
+    // A line of the shown document was chosen while viewing (the cursor left a cell of the
+    // lines, or a line was clicked, as declared) since the document was last chosen in the
+    // tree: the window's Delete takes that line rather than the whole document.
     bool lineChosen() const { return m_lineChosen; }
     // The chosen line is gone or the document shown anew: Delete takes the whole document again.
     void forgetChosenLine() { m_lineChosen = false; }

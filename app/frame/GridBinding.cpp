@@ -216,12 +216,13 @@ void GridBinding::lockKeys(bool locked)
             m_grid.setColumnLocked(c, locked);
 }
 
-void GridBinding::holdStoredRows(int stored, bool editable)
+void GridBinding::holdStoredRows(int stored, bool editable, bool keysEditable)
 {
     releaseStoredRows();
     for (int row = 1; row <= std::min(stored, m_grid.maxRows()); ++row)
         for (int c = 1; c <= m_columns.size(); ++c)
-            if ((m_columns[c - 1].key || !editable) && !m_grid.isCellLocked(row, c)) {
+            if (((m_columns[c - 1].key && !(editable && keysEditable)) || !editable) &&
+                !m_grid.isCellLocked(row, c)) {
                 m_grid.setCellLocked(row, c, true);
                 m_held.append({row, c});
             }

@@ -53,9 +53,10 @@ public:
     void lockKeys(bool locked);
     // New rows are being typed below the stored rows 1 to `stored`: those keep their keys
     // locked whatever their column says (a stored key is never typed over, its rows elsewhere
-    // stay under it), and all their cells unless `editable` (the user's modify right lets the
-    // window save their changes). Held until released, and at most until the next hold.
-    void holdStoredRows(int stored, bool editable);
+    // stay under it) unless `keysEditable` too, and all their cells unless `editable` (the
+    // user's modify right lets the window save their changes). Held until released, and at
+    // most until the next hold.
+    void holdStoredRows(int stored, bool editable, bool keysEditable = false);
     // The held rows take their columns' locks again.
     void releaseStoredRows();
     // The first key column (1 when none is declared), and the first shown column.

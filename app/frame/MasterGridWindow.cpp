@@ -71,7 +71,11 @@ MasterGridWindow::MasterGridWindow(MasterGridDeclaration declaration,
     m_commands->onEditing(*this);
     using qe::widgets::Grid;
     // After the binding's checks of the same change.
-    handle(m_grid, &Grid::changed, [this](int, int row) { storedRowTyped(row); });
+    handle(m_grid, &Grid::changed, [this](int, int row) {
+        storedRowTyped(row);
+        if (m_mode == WindowMode::Modifying && shown(row))
+            m_typedWhileModifying.insert(row);
+    });
     handle(m_binding, &GridBinding::changeAccepted, [this](int row, int) {
         if (m_mode == WindowMode::Adding && shown(row) &&
             m_master.storedWhileAdding == StoredWhileAdding::Saved)
@@ -121,6 +125,7 @@ void MasterGridWindow::loadList()
     m_grid->setMaxRows(m_source->count());
     m_shown.clear();
     m_changedWhileAdding.clear();
+    m_typedWhileModifying.clear();
     for (int i = 0; i < m_source->count(); ++i) {
         m_shown.push_back(copyOf(m_source->at(i)));
         showRow(i + 1, m_source->at(i));
@@ -166,6 +171,8 @@ void MasterGridWindow::setMode(WindowMode mode)
         m_binding->releaseStoredRows();
         m_changedWhileAdding.clear();
     }
+    if (mode != WindowMode::Modifying)
+        m_typedWhileModifying.clear();
     m_binding->setEditing(mode != WindowMode::Viewing);
     refreshCommands();
 }
@@ -215,10 +222,14 @@ void MasterGridWindow::AddClick()
         say(m_master.keyFirst);
         return;
     }
-    if (m_master.addMovesCursor)
+    if (m_master.addMovesCursor) {
         appendRow();
-    else
-        m_grid->setMaxRows(m_grid->maxRows() + 1);
+        return;
+    }
+    m_grid->setMaxRows(m_grid->maxRows() + 1);
+    // The cursor stays; a grid's cursor stands on its first cell until it is first moved.
+    if (m_grid->activeRow() < 1)
+        m_grid->setActiveCell(1, m_binding->firstColumn());
 }
 
 void MasterGridWindow::UpdateClick()
@@ -327,20 +338,25 @@ void MasterGridWindow::saveModified()
 
 bool MasterGridWindow::saveModifiedRows()
 {
-    if (m_master.writesChangedRows)
+    const ModifySaves saves = m_master.modifySaves;
+    if (saves == ModifySaves::DifferingRows)
         for (int row = 1; row <= m_grid->maxRows(); ++row)
             if (!m_binding->checkRow(row, Check::OnSave))
                 return false;
     for (int row = 1; row <= m_grid->maxRows(); ++row) {
+        // A row nobody typed into keeps what the table holds, also a change made elsewhere.
+        if (saves == ModifySaves::TypedRows && !m_typedWhileModifying.contains(row))
+            continue;
         const bool checked = !m_master.modifyChecksLastRow || row == m_grid->maxRows();
-        if (!m_master.writesChangedRows && checked && !m_binding->checkRow(row, Check::OnSave))
+        if (saves != ModifySaves::DifferingRows && checked &&
+            !m_binding->checkRow(row, Check::OnSave))
             return false;
         // A row appended while modifying was written then, and has no record to rewrite.
         const qe::Record *former = shown(row);
         if (!former)
             continue;
         std::unique_ptr<qe::Record> record = readRow(row);
-        if (m_master.writesChangedRows && sameBoundValues(*record, *former))
+        if (saves == ModifySaves::DifferingRows && sameBoundValues(*record, *former))
             continue;
         bool written = false;
         try {
@@ -437,11 +453,13 @@ void MasterGridWindow::NullClick()
 {
     // Viewing first, so no editor opens on the row the cursor falls back to.
     m_binding->setEditing(false);
-    // The rows typed since Add that no save stored go; the ones Enter wrote stay, and a stored
-    // row typed into meanwhile shows its record again.
+    // The rows typed since Add that no save stored go (or only the last of them, as the window
+    // says); the ones Enter wrote stay, and a stored row typed into meanwhile shows its record
+    // again.
     if (m_cancelUndoes == WindowMode::Adding) {
-        if (m_grid->maxRows() > int(m_shown.size()))
-            m_grid->setMaxRows(int(m_shown.size()));
+        const int stored = int(m_shown.size());
+        if (m_grid->maxRows() > stored)
+            m_grid->setMaxRows(m_master.cancelDropsNewRows ? stored : m_grid->maxRows() - 1);
         for (int row : std::as_const(m_changedWhileAdding))
             if (const qe::Record *stored = shown(row))
                 m_binding->showRow(row, *stored);
@@ -471,8 +489,10 @@ void MasterGridWindow::enterAtEnd(int key)
         say(enter.nameMissing);
         return;
     }
-    if (!enter.writes) {
-        appendRow(); // the rows entered so are saved together
+    // Rows entered so are saved together; a stored row is in the table already, so the next
+    // row opens with the stored one as it stands.
+    if (!enter.writes || shown(row)) {
+        appendRow();
         return;
     }
 

@@ -61,7 +61,9 @@ struct GridView {
 struct EnterWritesRow {
     QString keyMissing;
     QString nameMissing;
-    bool whileModifying = true; // also while modifying, not only while adding
+    // Also while modifying, not only while adding: Enter on a stored last row opens the next
+    // row (the table holds that row already, so nothing is added and its key stays).
+    bool whileModifying = false;
     // The columns written as typed, the others as their declaration reads them; none named:
     // every column as typed.
     QList<int> typedColumns;
@@ -90,6 +92,13 @@ enum class StoredWhileAdding {
     ReadOnly, // none is typed: the stored rows take no typing while adding
     Saved,    // the add's save writes it, as an update over the row's stored record
     Undone    // it is undone at once: the row shows its stored record again
+};
+
+// Which rows the modifying save writes.
+enum class ModifySaves {
+    EveryRow,      // every row, checked and rewritten in row order, changed or not
+    DifferingRows, // every row checked first, then only the rows that differ from their record
+    TypedRows      // only the rows typed into since Modify, each checked and rewritten in order
 };
 
 // What a master-data window declares beyond the function window's declaration: its grid and
@@ -148,9 +157,7 @@ struct MasterGridDeclaration {
     // A reading that finds no record leaves the grid, its rows and the records they show as
     // they were; otherwise it empties the grid.
     bool keepsGridOnEmptyReading = false;
-    // The modifying save checks every row before it writes any, and rewrites only the rows
-    // that differ from the record they show.
-    bool writesChangedRows = false;
+    ModifySaves modifySaves = ModifySaves::EveryRow;
     // The modifying save checks the last row only; the rows above it are written as they
     // stand.
     bool modifyChecksLastRow = false;
@@ -160,6 +167,10 @@ struct MasterGridDeclaration {
     bool editCommandsOnActivation = false;
     // The columns the list colour shades on every second row; empty: every column.
     QList<int> shadedColumns;
+    // Cancel of an add takes away every row typed since Add that no save stored; otherwise
+    // only the last one (the row Add or the last Enter opened), the others staying on screen
+    // until the list is read again.
+    bool cancelDropsNewRows = false;
     // Add puts the cursor on the new row's first cell; false: the cursor stays where it is.
     bool addMovesCursor = true;
     // Modify puts the cursor on the first row's first cell.
@@ -295,6 +306,7 @@ private:
     std::vector<std::unique_ptr<qe::Record>> m_shown;
     std::vector<std::pair<int, std::unique_ptr<qe::Record>>> m_written; // by the running save
     QSet<int> m_changedWhileAdding; // stored rows typed into since Add
+    QSet<int> m_typedWhileModifying; // stored rows typed into since Modify
     bool m_addStored = false; // the last save while adding stored its rows
     bool m_editCommandsOn = false; // an activation turned the edit commands on in this edit
 };

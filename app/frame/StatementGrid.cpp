@@ -75,7 +75,8 @@ void StatementGrid::showRows(const qe::db::TextRows &rows)
 
 void StatementGrid::end(const QString &error)
 {
-    if (m_opened && !m_shaped && m_headsEmptyResults && m_columnsFrom == Columns::FromResult) {
+    if (m_opened && !m_shaped && m_headsEmptyResults && m_columnsFrom == Columns::FromResult &&
+        m_grid.maxCols() == 0) {
         shapeFromResult();
         m_shaped = true;
         m_grid.fitColumnsToContent(0, 40);

@@ -38,8 +38,10 @@ public:
     const QStringList &resultColumns() const { return m_columns; }
     // Whether the last row is followed by an empty one (so unless said otherwise).
     void setEmptyLastRow(bool empty) { m_emptyLastRow = empty; }
-    // Columns from the result take the result's headings also when it has no rows (by default
-    // an empty result leaves the grid as it was shaped).
+    // Columns from the result take the result's headings also when it has no rows while the
+    // grid has no columns yet (no saved layout, no earlier run), so the header editor has
+    // columns to open on; a grid with columns keeps them and their headings. By default an
+    // empty result leaves the grid as it was shaped.
     void setHeadsEmptyResults(bool heads) { m_headsEmptyResults = heads; }
 
     // From now on a header double-click on a filled grid sorts it by the clicked column, and

@@ -38,6 +38,9 @@ frmCaixie::frmCaixie(QWidget *parent)
                     frame::listColumn("品名", 12), frame::listColumn("规格", 14),
                     frame::listColumn("单位", 6), frame::listColumn("生产数量", 9),
                     frame::listColumn("已申请数", 9)},
+                   // The ticks are taken by the window's own button; a double-click on a row
+                   // does nothing, and the wheel scrolls as the list's own.
+                   {.wheelSteps = false, .rowDoubleClick = frame::RowDoubleClick::Nothing},
                    parent),
       m_order(new QLineEdit), m_selectAll(new QPushButton(u"全选"_s))
 {

@@ -48,7 +48,8 @@ frmMTakeQueryItemNo::frmMTakeQueryItemNo(QWidget *parent)
                     frame::listColumn("单重", 7), frame::listColumn("单重单位", 7),
                     frame::listColumn("客户代号", 9), frame::listColumn("客户料号", 10),
                     frame::listColumn("客户规格", 12), frame::listColumn("备注", 14)},
-                   parent),
+                   // No wheel steps and no grey rows: the list as the grid shows it.
+                   {.wheelSteps = false, .greyRows = false}, parent),
       m_type(new QComboBox)
 {
     auto *criteria = new QGridLayout;

@@ -26,7 +26,8 @@ frmMTakeQueryNo::frmMTakeQueryNo(QWidget *parent)
                    {frame::listColumn("", 14), frame::listColumn("", 28)},
                    ListExtras{.savedLayout = false,
                               .headerDoubleClick = frame::HeaderDoubleClick::Nothing,
-                              .wheelSteps = false},
+                              .wheelSteps = false,
+                              .greyRows = false},
                    parent)
 {
     auto *layout = new QVBoxLayout(this);

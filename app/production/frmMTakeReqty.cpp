@@ -40,7 +40,9 @@ frmMTakeReqty::frmMTakeReqty(QWidget *parent)
                     frame::listColumn("单位", 6),
                     frame::listColumn("总需求", 10),
                     {u"本次需求"_s, 10}},
-                   {.rowDoubleClick = frame::RowDoubleClick::Nothing, .modeless = true}, parent),
+                   {.wheelSteps = false,
+                    .rowDoubleClick = frame::RowDoubleClick::Nothing,
+                    .modeless = true}, parent),
       m_all(new QCheckBox(u"全选"_s))
 {
     m_all->setObjectName(u"chkall"_s);

@@ -35,6 +35,8 @@ frame::MasterGridDeclaration takerWindow()
         .updateWritten = 1,
         .referencedBy = {u"T_WTakeh"_s, u"F_Receiver"_s},
         .modifyChecksLastRow = true,
+        // Cancel reads the list again, so no row typed since Add stays.
+        .cancelDropsNewRows = true,
         .addMovesCursor = false,
     };
 }

@@ -42,7 +42,7 @@ frame::MasterGridDeclaration buyers()
         .rightCode = u"Cap002"_s,
         .referencedBy = {u"t_cprovider"_s, u"F_BuyerID"_s},
         .readOnce = true,
-        .writesChangedRows = true,
+        .modifySaves = frame::ModifySaves::DifferingRows,
         .modifyStartsAtFirstCell = true,
         .enterSaves = true,
     };

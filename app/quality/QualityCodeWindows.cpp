@@ -98,7 +98,7 @@ frame::MasterGridDeclaration testModes()
         // The list is read at load only: a name that exists stays listed, unsaved, after its
         // add, and a modification writes only the rows it changed, all rows checked first.
         .readOnce = true,
-        .writesChangedRows = true,
+        .modifySaves = frame::ModifySaves::DifferingRows,
         .modifyStartsAtFirstCell = true,
         // Enter in the last row saves, with the save's checks; a name stored opens the next row.
         .enterSaves = true,

@@ -327,11 +327,10 @@ frmBOutMake::frmBOutMake(QWidget *parent) : DocumentWindow(outsourcingWindow(), 
         if (windowMode() != WindowMode::Viewing && col == PriceButton && row > 0)
             pickPrice(row);
     });
-    // A click on a line makes Delete take that line, a click in the tree the whole order.
-    handle(&grid(), &qe::widgets::Grid::cellClicked, [this](int, int row) {
-        if (row > 0)
-            m_workFocus = 2;
-    });
+    // The cursor leaving a cell of the lines, by the mouse or the keyboard, makes Delete take
+    // the active line; a click in the tree the whole order again.
+    handle(&grid(), &qe::widgets::Grid::leaveCell,
+           [this](int, int, int, int, bool &) { m_workFocus = 2; });
 }
 
 QString frmBOutMake::shownDocumentNumber() const
@@ -434,6 +433,7 @@ void frmBOutMake::showChosenOrder(bool supplierFromMaster)
         return;
     showOrder(order, supplierFromMaster || order.ProviderName.trimmed().isEmpty());
     refreshCommands(true);
+    m_workFocus = 1; // also where showing the lines moved the cursor
 }
 
 void frmBOutMake::showOrder(core::clsBOutMakeh &order, bool supplierFromMaster)

@@ -33,8 +33,10 @@ frame::MasterGridDeclaration department()
         // A list whose first key is empty counts as one with nothing to delete.
         .deleteNeedsFirstKey = true,
         .deleteQuestion = u"注意：您确实需要删除%1的记录吗?"_s,
+        // Also while modifying: Enter on the last stored row opens a further row.
         .enterWritesRow = frame::EnterWritesRow{u"编号不能为空，请填写完整才可以输入下一行记录"_s,
-                                                u"名称不能为空，请填写完整才可以输入下一行记录"_s},
+                                                u"名称不能为空，请填写完整才可以输入下一行记录"_s,
+                                                true},
     };
 }
 

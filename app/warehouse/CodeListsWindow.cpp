@@ -156,16 +156,20 @@ void CodeListsWindow::AddClick()
         lastEmpty = lastEmpty && g.text(last, col).isEmpty();
     if (!lastEmpty || last < 1)
         g.setMaxRows(last + 1);
-    list.binding->holdStoredRows(int(list.loaded.size()),
-                                 readRightsRow().ModifyRight == 1);
+    list.binding->holdStoredRows(int(list.loaded.size()), readRightsRow().ModifyRight == 1,
+                                 list.declaration.storedKeysOpenWhileAdding &&
+                                     !list.keysLockedByModify);
     frame::returnToCell(g, g.maxRows(), 1);
 }
 
 void CodeListsWindow::UpdateClick()
 {
     setMode(WindowMode::Modifying);
-    if (m_lists[shown()].declaration.keyLockedOnModify)
-        m_lists[shown()].binding->lockKeys(true);
+    List &list = m_lists[shown()];
+    if (list.declaration.keyLockedOnModify) {
+        list.binding->lockKeys(true);
+        list.keysLockedByModify = true;
+    }
 }
 
 void CodeListsWindow::SaveClick()

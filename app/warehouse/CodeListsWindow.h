@@ -38,8 +38,12 @@ struct ListDeclaration {
     QString referencedTable;
     QString referencedColumn;
     QString referencedMessage = QStringLiteral("已经引用，不能删除");
-    // Modify locks the key column (the key can then not be changed).
+    // Modify locks the key column (the key can then not be changed), for the window's life.
     bool keyLockedOnModify = false;
+    // While adding, a clerk with the modify right may type over a stored row's key too (the
+    // save updates the row found by the key it was loaded with), until a Modify has locked
+    // the key column; false: stored keys stay locked while adding.
+    bool storedKeysOpenWhileAdding = true;
     // While modifying, a stored row whose typed change a check refused counts as changed, so
     // the save checks it again and stops there instead of passing over it.
     bool refusedChangeMarks = false;
@@ -131,6 +135,7 @@ private:
         QRadioButton *option = nullptr;
         std::vector<std::unique_ptr<qe::Record>> loaded; // what each loaded row was read as
         QSet<int> changed;
+        bool keysLockedByModify = false; // a Modify locked the key column for good
         bool nameRepeated = false; // the last change typed a name another row holds
     };
     void load(List &list);

@@ -109,6 +109,8 @@ frame::DocumentDeclaration pendingWindow(const frame::Rule &keyFilled)
         .lineKey = u"No"_s,
         // A stored line goes only by Delete; the line button takes only new lines, silently.
         .keepsStoredLines = QString(),
+        // A click on a line while viewing makes Delete take that line.
+        .linesChosenByClick = true,
     };
 }
 

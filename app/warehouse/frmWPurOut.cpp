@@ -111,6 +111,8 @@ frame::DocumentDeclaration returnWindow()
         .printWindow = u"FrmQueryWPurOut"_s,
         .shownLineKey = u"ItemNo"_s,
         .shownLineLookUp = engapp::itemLookUp(),
+        // A click on a line while viewing makes Delete take that line.
+        .linesChosenByClick = true,
     };
 }
 

@@ -37,7 +37,7 @@ frame::MasterGridDeclaration issuers()
         .updateRefusedMessage = u"记录重复，修改失败！"_s,
         .rightCode = u"Wap010"_s,
         .readOnce = true,
-        .writesChangedRows = true,
+        .modifySaves = frame::ModifySaves::DifferingRows,
         .modifyStartsAtFirstCell = true,
         .enterSaves = true,
     };

@@ -55,6 +55,10 @@ frame::MasterGridDeclaration warehouses()
                             frame::CommandState::Off, frame::CommandState::Off}),
             {toolbar::Command::Delete, frame::CommandState::Right, frame::CommandState::Off,
              frame::CommandState::Off}),
+        // A modification writes only the warehouses typed into, so a rename made meanwhile at
+        // another workstation stays; Cancel of an add takes away every row typed since.
+        .modifySaves = frame::ModifySaves::TypedRows,
+        .cancelDropsNewRows = true,
     };
 }
 

@@ -145,6 +145,7 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .referencedColumn = u"F_PlaceID"_s,
               .referencedMessage = u"已经引用,不能删除"_s,
               .keyLockedOnModify = true,
+              .storedKeysOpenWhileAdding = false, // Add locks the stored IDs too
               .refusedChangeMarks = true,
               .emptyShowsARow = false,
               .nothingToDelete = NothingToDelete,
@@ -178,6 +179,7 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .referencedColumn = u"F_WareNameID"_s,
               .referencedMessage = u"已经引用,不能删除"_s,
               .keyLockedOnModify = true,
+              .storedKeysOpenWhileAdding = false, // Add locks the stored IDs too
               .refusedChangeMarks = true,
               .emptyShowsARow = false,
               .nothingToDelete = NothingToDelete,
@@ -210,6 +212,7 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .referencedColumn = u"F_PlaceID"_s,
               .referencedMessage = u"已经引用,不能删除"_s,
               .keyLockedOnModify = true,
+              .storedKeysOpenWhileAdding = false, // Add locks the stored IDs too
               .emptyShowsARow = false,
               .nothingToDelete = NothingToDelete,
               // The places' update answers alike whatever happened.

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <algorithm>
 
@@ -33,8 +34,9 @@ const QString Approved = u"已经核准，不能修改"_s;
 // count what reaches them.
 class SignedNote : public frame::DocumentWindow {
 public:
-    explicit SignedNote(std::optional<shell::ErrorBox> treeClickBox = {})
-        : DocumentWindow(declaration(std::move(treeClickBox)))
+    explicit SignedNote(std::optional<shell::ErrorBox> treeClickBox = {},
+                        bool linesChosenByClick = false)
+        : DocumentWindow(declaration(std::move(treeClickBox), linesChosenByClick))
     {
     }
 
@@ -65,7 +67,8 @@ protected:
     }
 
 private:
-    static frame::DocumentDeclaration declaration(std::optional<shell::ErrorBox> treeClickBox)
+    static frame::DocumentDeclaration declaration(std::optional<shell::ErrorBox> treeClickBox,
+                                                  bool linesChosenByClick)
     {
         return {
             .window = {.formName = u"frmSignedNote"_s, .caption = u"单据"_s},
@@ -76,6 +79,8 @@ private:
                        frame::textField(u"txtRate"_s, u"利率"_s, 0, 2).followedBy(u"（%）"_s),
                        frame::textField(u"txtMemo"_s, u"日记账"_s, 1, 0)
                            .labelledOnButton(u"cmdMemo"_s)},
+            .columns = {frame::column(u"ItemNo"_s, u"物料"_s, 10),
+                        frame::column(u"Qty"_s, u"数量"_s, 8)},
             .lineButtons = {{u"cmdAdd"_s, u"增加明细"_s},
                             {.name = u"cmdDel"_s,
                              .caption = u"删除明细"_s,
@@ -89,6 +94,7 @@ private:
                                           .remove = {u"已经审核，不能删除"_s,
                                                      u"已经核准，不能删除"_s,
                                                      u"已经转出，不能删除"_s}},
+            .linesChosenByClick = linesChosenByClick,
         };
     }
 };
@@ -163,6 +169,50 @@ TEST_F(DocumentFrame, ModifyTurnsOnOnlyTheLineButtonsDeclaredForIt)
     EXPECT_EQ(on(), u"00"_s) << "viewing";
     Q_EMIT note.bar().UpdateClick();
     EXPECT_EQ(on(), u"10"_s) << "modifying";
+}
+
+// The line the toolbar's Delete takes: by default the cursor leaving a cell of the lines while
+// viewing chooses it, whether the keyboard or the mouse moved it; where the window declares the
+// click, a click on a line does. Showing a document from the tree gives Delete the whole of it.
+TEST_F(DocumentFrame, DeleteTakesALineOnceTheCursorLeftACellOrWhereDeclaredAClick)
+{
+    enum class Gesture { KeyDown, ClickOnActiveCell, MoveWhileModifying };
+    const struct {
+        bool byClick;
+        Gesture gesture;
+        bool chosen;
+    } cases[] = {
+        {false, Gesture::KeyDown, true},
+        {false, Gesture::ClickOnActiveCell, false},
+        {false, Gesture::MoveWhileModifying, false},
+        {true, Gesture::KeyDown, false},
+        {true, Gesture::ClickOnActiveCell, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.gesture) * 10 + int(c.byClick));
+        SignedNote note({}, c.byClick);
+        note.grid().setMaxRows(3);
+        note.grid().setActiveCell(1, 1);
+        note.forgetChosenLine();
+        switch (c.gesture) {
+        case Gesture::KeyDown:
+            QTest::keyClick(&note.grid(), Qt::Key_Down);
+            ASSERT_EQ(note.grid().activeRow(), 2);
+            break;
+        case Gesture::ClickOnActiveCell:
+            Q_EMIT note.grid().cellClicked(1, 1);
+            break;
+        case Gesture::MoveWhileModifying:
+            Q_EMIT note.bar().UpdateClick();
+            note.grid().setActiveCell(2, 2);
+            Q_EMIT note.bar().NullClick();
+            break;
+        }
+        EXPECT_EQ(note.lineChosen(), c.chosen);
+        note.grid().setActiveCell(3, 1);
+        note.TreeviewClick();
+        EXPECT_FALSE(note.lineChosen()) << "the tree's click takes the whole document";
+    }
 }
 
 // A field's label stands before it, or behind it where the field declares so.

@@ -124,6 +124,12 @@ protected:
     {
         qe::test::clickCommand(window.bar(), command);
     }
+    // Types into a cell as a clerk does: the grid tells the window of the change.
+    static void type(MasterGridWindow &window, int row, int col, const char *text)
+    {
+        window.grid().setText(row, col, name(text));
+        Q_EMIT window.grid().changed(col, row);
+    }
     static QString usable(MasterGridWindow &window)
     {
         return qe::test::usableCommands(window.bar());
@@ -157,8 +163,8 @@ TEST_F(MasterGridWindows, AModifySaveThatARowRefusesWritesNoRow)
         auto &g = window.grid();
         click(window, Command::Update);
         ASSERT_EQ(window.windowMode(), WindowMode::Modifying);
-        g.setText(1, 2, name("好"));
-        g.setText(2, 2, name("坏"));
+        type(window, 1, 2, "好");
+        type(window, 2, 2, "坏");
         messages.clear();
         click(window, Command::Save);
         EXPECT_FALSE(messages.messages().isEmpty()) << "the refusal is told";
@@ -167,7 +173,7 @@ TEST_F(MasterGridWindows, AModifySaveThatARowRefusesWritesNoRow)
         EXPECT_EQ(g.text(1, 2), name("好")) << "the typing stays";
 
         // Put right, the same save writes both rows.
-        g.setText(2, 2, name("改"));
+        type(window, 2, 2, "改");
         messages.clear();
         click(window, Command::Save);
         EXPECT_EQ(stored(*t), name("K1:好 K2:改 K3:N3")) << qPrintable(messages.texts().join(u'|'));
@@ -488,7 +494,7 @@ TEST_F(MasterGridWindows, AnEmptyFirstKeyStopsADeleteOnlyWhereTheWindowSaysSo)
 TEST_F(MasterGridWindows, AddLeavesTheCursorWhereTheWindowSays)
 {
     for (const auto &[table, onNewRow] :
-         {std::pair{&department, true}, std::pair{&projects, true}, std::pair{&receivers, false}}) {
+         {std::pair{&department, true}, std::pair{&projects, false}, std::pair{&receivers, false}}) {
         SCOPED_TRACE(table->window);
         MasterGridWindow &window = openOver(*table);
         window.grid().setActiveCell(2, 2);
@@ -542,6 +548,85 @@ TEST_F(MasterGridWindows, SpecialPricesShadeTheirEvenRowsInThreeColumns)
             QColor(192, 255, 255))
             shaded += QString::number(col);
     EXPECT_EQ(shaded, QStringLiteral("126"));
+}
+
+// Enter on the last cell of the last stored row while modifying: where the window enters
+// rows then too, the next row opens and the stored row stays as it stands (nothing added, its
+// key kept); elsewhere Enter only moves on, and the modification saves as typed.
+TEST_F(MasterGridWindows, EnterWhileModifyingNeverEmptiesAStoredRowsKey)
+{
+    for (const auto &[table, opensRow] :
+         {std::pair{&department, true}, std::pair{&badCodes, false}, std::pair{&inspectors, false},
+          std::pair{&salesmen, false}, std::pair{&warehouses, false}}) {
+        SCOPED_TRACE(table->window);
+        MasterGridWindow &window = openOver(*table);
+        auto &g = window.grid();
+        click(window, Command::Update);
+        type(window, 3, 2, "改");
+        g.setActiveCell(3, g.maxCols());
+        messages.clear();
+        Q_EMIT g.keyDown(Qt::Key_Return, Qt::NoModifier);
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(g.maxRows(), opensRow ? 4 : 3);
+        EXPECT_EQ(g.text(3, 1), QStringLiteral("K3"));
+        EXPECT_EQ(stored(*table), QStringLiteral("K1:N1 K2:N2 K3:N3"));
+        EXPECT_EQ(window.windowMode(), WindowMode::Modifying);
+        if (opensRow) {
+            click(window, Command::Null); // the opened row goes, the stored rows stay
+            EXPECT_EQ(g.maxRows(), 3);
+            EXPECT_EQ(g.text(3, 1), QStringLiteral("K3"));
+        } else {
+            click(window, Command::Save);
+            EXPECT_EQ(stored(*table), name("K1:N1 K2:N2 K3:改"));
+        }
+        EXPECT_EQ(window.windowMode(), WindowMode::Viewing);
+        closeWindow(window);
+    }
+}
+
+// Cancel of an add takes away the last row only, where the window says so every row typed
+// since Add; no save stored any of them.
+TEST_F(MasterGridWindows, CancelOfAnAddTakesTheRowsTheWindowSays)
+{
+    for (const auto &[table, rowsLeft] :
+         {std::pair{&department, 4}, std::pair{&badCodes, 4}, std::pair{&salesmen, 4},
+          std::pair{&receivers, 3}, std::pair{&warehouses, 3}}) {
+        SCOPED_TRACE(table->window);
+        MasterGridWindow &window = openOver(*table);
+        auto &g = window.grid();
+        click(window, Command::Add);
+        g.setText(4, 1, QStringLiteral("K4"));
+        g.setText(4, 2, QStringLiteral("N4"));
+        window.AddClick();
+        ASSERT_EQ(g.maxRows(), 5);
+        click(window, Command::Null);
+        EXPECT_EQ(g.maxRows(), rowsLeft);
+        EXPECT_EQ(g.text(rowsLeft, 1), rowsLeft == 4 ? QStringLiteral("K4") : QStringLiteral("K3"));
+        EXPECT_EQ(stored(*table), QStringLiteral("K1:N1 K2:N2 K3:N3"));
+        EXPECT_EQ(window.windowMode(), WindowMode::Viewing);
+        closeWindow(window);
+    }
+}
+
+// A modification renames K1 while another workstation renames K2: each window writes the rows
+// it says, so only a window that rewrites every row sets the other rename back.
+TEST_F(MasterGridWindows, AModifySaveWritesTheRowsItsWindowSays)
+{
+    for (const auto &[table, after] :
+         {std::pair{&department, "K1:改 K2:N2 K3:N3"}, std::pair{&warehouses, "K1:改 K2:别处 K3:N3"},
+          std::pair{&buyers, "K1:改 K2:别处 K3:N3"}, std::pair{&issuers, "K1:改 K2:别处 K3:N3"}}) {
+        SCOPED_TRACE(table->window);
+        MasterGridWindow &window = openOver(*table);
+        click(window, Command::Update);
+        type(window, 1, 2, "改");
+        qe::test::execute(QStringLiteral("update %1 set %2 = '别处' where %3 = 'K2'")
+                              .arg(name(table->table), name(table->name), name(table->key)));
+        messages.clear();
+        click(window, Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(stored(*table), name(after));
+        closeWindow(window);
+    }
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/WheelToArrowKeys.h"
 #include "tests/support/ShellFixture.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QBrush>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +52,15 @@ protected:
         picker->showFor(caller);
         return *picker;
     }
+    // The widget Tab goes to from this one: the next in the focus chain that takes Tab and is
+    // not a part of the one left (a grid's viewport and scroll bars).
+    static QWidget *nextTabStop(QWidget &from)
+    {
+        for (QWidget *w = from.nextInFocusChain(); w && w != &from; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && !from.isAncestorOf(w))
+                return w;
+        return nullptr;
+    }
     static void doubleClickHeader(Grid &list)
     {
         QTest::mouseDClick(list.horizontalHeader()->viewport(), Qt::LeftButton, {},
@@ -71,7 +82,7 @@ protected:
 TEST_F(PickerGestures, ADoubleClickOnARowOfATickedListKeepsThePickerAndItsTicks)
 {
     for (const char *name : {"frmGetNeedPurItem", "frmOrderNeedPurItem", "frmMTakeReqty",
-                             "frmQueryItem", "frmCPurSouce"}) {
+                             "frmQueryItem", "frmCPurSouce", "frmCaixie"}) {
         PickerWindow &p = openPicker(name);
         Grid &list = p.list();
         list.setMaxRows(2);
@@ -153,6 +164,54 @@ TEST_F(PickerGestures, AnInvoiceLinePickerRefusesTheHeaderEditorOnce)
         doubleClickHeader(p.list());
         EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本表单的权限！")})
             << name;
+        delete picker;
+    }
+}
+
+// How a finder's list looks and takes the hand, as its rules say: every second row grey or the
+// grid's own colour throughout, the wheel stepping through it or not, one row chosen or
+// several, and Tab from the search button into the list and on to the confirm button.
+TEST_F(PickerGestures, EachFinderListLooksAndMovesAsItsRulesSay)
+{
+    qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName) values "
+                                     "('I1', '甲'), ('I2', '乙')"));
+    struct Case {
+        const char *name;
+        bool grey, wheel, oneRow;
+        const char *search; // the button whose Tab goes into the list; none: not searched
+    };
+    const Case cases[] = {
+        {"frmQueryEItem", false, true, false, "cmdquery"},
+        {"frmEItemQuery", false, true, false, "cmdquery"},
+        {"frmQueryBOM", false, true, true, "cmdquery"},
+        {"frmEBomQuery", false, true, true, "cmdquery"},
+        {"frmMTakeQueryItemNo", false, false, false, nullptr},
+        {"frmCaixie", false, false, false, nullptr},
+        {"frmMTakeReqty", false, false, false, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PickerWindow &p = openPicker(c.name);
+        Grid &list = p.list();
+        EXPECT_EQ(p.findChildren<qe::widgets::WheelToArrowKeys *>().size(), c.wheel ? 1 : 0);
+        if (c.search) {
+            EXPECT_EQ(list.selectionMode() == QAbstractItemView::SingleSelection, c.oneRow);
+            auto *search = p.findChild<QPushButton *>(QString::fromLatin1(c.search));
+            ASSERT_NE(search, nullptr);
+            EXPECT_EQ(nextTabStop(*search), &list);
+            EXPECT_EQ(nextTabStop(list), p.findChild<QPushButton *>(QStringLiteral("cmdok")));
+            p.findChild<QLineEdit *>(QStringLiteral("txtItemNo"))->setText(QStringLiteral("I"));
+            QTest::mouseClick(search, Qt::LeftButton);
+            ASSERT_EQ(list.maxRows(), 2);
+        }
+        if (list.maxRows() > 0) {
+            bool grey = false;
+            for (int col = 0; col < list.model()->columnCount(); ++col)
+                grey = grey || list.model()->index(0, col).data(Qt::BackgroundRole).value<QBrush>()
+                                       .color() == QColor(224, 224, 224);
+            EXPECT_EQ(grey, c.grey);
+        }
+        picker->close();
         delete picker;
     }
 }

@@ -102,6 +102,35 @@ TEST_F(PriceQueries, TheSystemPriceWithoutDataShowsItsHeadings)
     EXPECT_EQ(prices->spdsql().text(0, 4), QStringLiteral("最新价格 "));
 }
 
+// A run that finds nothing leaves the grid with the columns and headings it had before, those
+// of its saved layout or of an earlier run.
+TEST_F(PriceQueries, AnEmptyResultKeepsTheColumnsAndHeadingsOfTheGrid)
+{
+    // The system price finds nothing without data; the system cost no item ZZ.
+    for (const auto &[name, item] :
+         {std::pair{"FrmASysStockPrice", "ZZ"}, std::pair{"FrmASystemPrice", ""}}) {
+        SCOPED_TRACE(name);
+        auto *window = qobject_cast<ParameterQueryWindow *>(openWindow(QString::fromLatin1(name)));
+        ASSERT_NE(window, nullptr);
+        QSignalSpy loaded(window, &ParameterQueryWindow::filled);
+        if (!*item) // the system price runs as it opens: that run first
+            ASSERT_TRUE(loaded.count() > 0 || loaded.wait(10000));
+        auto &g = window->spdsql();
+        g.setMaxCols(2); // as a saved layout heads the grid
+        g.setText(0, 1, QStringLiteral("物料"));
+        g.setText(0, 2, QStringLiteral("仓库"));
+        if (*item)
+            window->text(QStringLiteral("ItemNo")).setText(QString::fromLatin1(item));
+        run(*window);
+        EXPECT_EQ(g.maxRows(), 0);
+        EXPECT_EQ(g.maxCols(), 2);
+        EXPECT_EQ(g.text(0, 1), QStringLiteral("物料"));
+        EXPECT_EQ(g.text(0, 2), QStringLiteral("仓库"));
+        window->cmdexit_Click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(PriceQueries, TheSystemCostIsNarrowedByAnItemPrefixAndAPlace)
 {
     qe::test::execute(QStringLiteral(

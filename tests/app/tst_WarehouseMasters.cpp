@@ -91,6 +91,22 @@ void expectCancelOfAnAddKeepsTheTyping(Window &window, const std::function<void(
     EXPECT_EQ(scalar(storedName).toString(), u"改名"_s);
 }
 
+// Add on one list of a two-list window: whether a stored row takes typing and whether its key
+// is locked; the new row's key is always open.
+template <class Window>
+void expectStoredRowsWhileAdding(Window &window, const std::function<void(Command)> &click,
+                                 int list, bool rowsOpen, bool keyLocked)
+{
+    SCOPED_TRACE(list);
+    QTest::mouseClick(&window.option(list), Qt::LeftButton);
+    auto &g = window.grid(list);
+    click(Command::Add);
+    EXPECT_EQ(g.isCellLocked(1, 1), keyLocked);
+    EXPECT_EQ(g.isCellLocked(1, 2), !rowsOpen);
+    EXPECT_FALSE(g.isCellLocked(g.maxRows(), 1));
+    click(Command::Null);
+}
+
 class WarehouseWindow : public qe::test::WindowTest<stockapp::frmWareName> {
 protected:
     void SetUp() override
@@ -502,23 +518,25 @@ TEST_F(PlaceAndKeeperWindow, SaveTakesACellOfBlanksAsAnEmptyValue)
     }
 }
 
-// Both lists keep their stored keys while adding, and their stored rows take typing only with
-// the modify right.
-TEST_F(PlaceAndKeeperWindow, AddLocksStoredKeysAndWithoutTheModifyRightTheStoredRows)
+// Add with the modify right leaves the stored rows open to typing, their keys too (unless a
+// Modify locked the list's key column for good), and a key typed over is saved as the row's
+// new key; without the right the stored rows take no typing. Each list of each window.
+TEST_F(PlaceAndKeeperWindow, AddLeavesStoredKeysOpenOnlyToTheModifyRight)
 {
     execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '王五')"_s);
     for (const int modify : {0, 1}) {
         execute(u"update T_SRight set F_ModifyRight = %1"_s.arg(modify));
         open();
-        for (int list : {0, 1}) {
-            SCOPED_TRACE((QString::number(modify) + u'/' + QString::number(list)).toStdString());
-            QTest::mouseClick(&window->option(list), Qt::LeftButton);
-            auto &g = window->grid(list);
-            click(Command::Add);
-            EXPECT_TRUE(g.isCellLocked(1, 1));
-            EXPECT_EQ(g.isCellLocked(1, 2), modify == 0);
-            EXPECT_FALSE(g.isCellLocked(2, 1));
+        const auto clicks = [this](Command c) { click(c); };
+        for (int list : {0, 1})
+            expectStoredRowsWhileAdding(*window, clicks, list, modify == 1, modify == 0);
+        if (modify == 1) {
+            // A Modify of the places locks their IDs for the window's life; keepers stay open.
+            QTest::mouseClick(&window->option(0), Qt::LeftButton);
+            click(Command::Update);
             click(Command::Null);
+            expectStoredRowsWhileAdding(*window, clicks, 0, true, true);
+            expectStoredRowsWhileAdding(*window, clicks, 1, true, false);
         }
         close();
     }
@@ -702,6 +720,37 @@ TEST_F(KeeperAndIssuerWindow, CancelOfAnAddKeepsWhatWasTypedIntoStoredRows)
     expectCancelOfAnAddKeepsTheTyping(
         *window, clicks, 1,
         u"select F_WSendOuter_1st from T_WSendOuter where F_WSendOuterID = 'F1'"_s);
+}
+
+// With the modify right a stored keeper's or issuer's number is open while adding, and the
+// save renumbers the row it was loaded as.
+TEST_F(KeeperAndIssuerWindow, AddRenumbersAStoredRowForTheModifyRight)
+{
+    execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '王五')"_s);
+    execute(u"insert into T_WSendOuter (F_WSendOuterID, F_WSendOuter_1st) values ('F1', '李四')"_s);
+    const struct {
+        int list;
+        const char *stored;
+    } cases[] = {
+        {0, "select group_concat(F_WempID, F_WempName_1st order by F_WempID) from T_WareEmp"},
+        {1, "select group_concat(F_WSendOuterID, F_WSendOuter_1st order by F_WSendOuterID) "
+            "from T_WSendOuter"},
+    };
+    open();
+    const auto clicks = [this](Command c) { click(c); };
+    for (const auto &c : cases) {
+        expectStoredRowsWhileAdding(*window, clicks, c.list, true, false);
+        auto &g = window->grid(c.list);
+        const QString name = g.text(1, 2);
+        click(Command::Add);
+        qe::test::typeIntoCell(g, 1, 1, u"N1"_s);
+        g.setText(2, 1, u"N2"_s);
+        g.setText(2, 2, u"新"_s);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{});
+        EXPECT_EQ(scalar(QString::fromUtf8(c.stored)).toString(), u"N1"_s + name + u",N2新"_s);
+    }
 }
 
 // A new keeper or issuer the table refuses (its number stored elsewhere meanwhile) is passed

@@ -539,7 +539,7 @@ TEST_F(OutsourcingWindow, TheSignOffButtonsAreOnOnlyWhileAnOrderIsBrowsed)
     }
 }
 
-TEST_F(OutsourcingWindow, DeleteTakesTheWholeOrderOrTheLineClicked)
+TEST_F(OutsourcingWindow, DeleteTakesTheWholeOrderOrTheLineTheCursorMovedTo)
 {
     const qint64 number = firstOfToday();
     const qint64 b = firstBatchOfMonth();
@@ -548,8 +548,9 @@ TEST_F(OutsourcingWindow, DeleteTakesTheWholeOrderOrTheLineClicked)
         QStringLiteral("insert into T_SItemNo values ('t_boutmakeh', %1, curdate())").arg(number));
     open();
     ASSERT_EQ(grid().maxRows(), 2);
-    grid().setActiveCell(2, Batch);
-    Q_EMIT grid().cellClicked(Batch, 2);
+    // The cursor moved down the lines by the keyboard: Delete takes the line it is on.
+    grid().setActiveCell(1, Batch);
+    QTest::keyClick(&grid(), Qt::Key_Down);
     click(Command::Delete);
     EXPECT_EQ(said(),
               QStringLiteral("注意！你正在执行明细中订单批号为%1的删除操作！！！").arg(b + 1));
@@ -596,8 +597,8 @@ TEST_F(OutsourcingWindow, AnOrderLeftWithoutLinesGoesWithoutAnotherQuestion)
             said();
             click(Command::Null);
         } else {
-            grid().setActiveCell(1, Batch);
-            Q_EMIT grid().cellClicked(Batch, 1);
+            grid().setActiveCell(1, Item);
+            QTest::keyClick(&grid(), Qt::Key_Right);
             click(Command::Delete);
         }
         EXPECT_EQ(said(), c.asked);
@@ -651,7 +652,8 @@ TEST_F(OutsourcingWindow, AModifiedLineIsCheckedForItsProductBeforeItsBatch)
         click(Command::Update);
         window->setFieldText(QStringLiteral("cboDeliveraddr"), QStringLiteral("深圳"));
         grid().setText(1, 12, QDate::currentDate().addDays(10).toString(Qt::ISODate));
-        Q_EMIT grid().cellClicked(Item, 1);
+        grid().setActiveCell(1, Item); // the lines are worked on: the cursor moves in them
+        QTest::keyClick(&grid(), Qt::Key_Right);
         grid().setText(1, Item, QString::fromLatin1(c.item));
         grid().setText(1, Batch, {});
         said();

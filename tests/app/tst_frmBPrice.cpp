@@ -214,8 +214,9 @@ TEST_F(QuotationWindow, ALineIsRemovedOrDeletedOnlyOnceChosen)
     EXPECT_EQ(g.maxRows(), 1);
     click(Command::Null);
 
+    // The cursor moved on in the lines, by the keyboard: Delete takes the active line.
     g.setActiveCell(1, 1);
-    Q_EMIT g.cellClicked(1, 1);
+    QTest::keyClick(&g, Qt::Key_Right);
     messages.answerNext(qe::ui::Answer::No);
     click(Command::Delete);
     EXPECT_EQ(said(), QStringLiteral("注意,你正在执行产品编号为P1的删除操作！，是否真的执行该命令？"));

@@ -208,7 +208,8 @@ TEST_F(SafeWindow, DeletingTheLastLineTakesTheNote)
 {
     open();
     addNote("5");
-    window->grid().setActiveCell(2, 1);
+    // A click on another line moves the cursor there: Delete takes that line.
+    window->grid().setActiveCell(1, 1);
     QTest::mouseClick(window->grid().viewport(), Qt::LeftButton, {},
                       window->grid().visualRect(window->grid().model()->index(1, 0)).center());
     messages.answerNext(qe::ui::Answer::Yes);

@@ -28,8 +28,9 @@ ParameterQueryWindow::ParameterQueryWindow(ParameterQueryDeclaration declaration
                                              : frame::StatementGrid::Columns::Designed,
                                          this))
 {
-    // Headed by the result, the grid shows its headings also for an empty result, so the
-    // header editor has columns to open on.
+    // Headed by the result, a grid without columns yet (no saved layout) takes the result's
+    // headings also from an empty one, so the header editor has columns to open on; a grid
+    // with columns keeps them through an empty result.
     m_results->setHeadsEmptyResults(m_query.headers.isEmpty());
     m_grid->setObjectName(u"spdsql"_s);
     m_grid->setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);

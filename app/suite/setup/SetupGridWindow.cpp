@@ -25,6 +25,9 @@ frame::MasterGridDeclaration setupGrid(const QString &name, const QString &capti
         .deleteQuestion = QStringLiteral("您确实需要删除%1的记录吗？"),
         .addRefused = frame::AddRefused::NotAdded,
         .editCommandsOnActivation = true,
+        // Add leaves the cursor where it is: the first click in the grid takes the clerk to
+        // the new row.
+        .addMovesCursor = false,
     };
 }
 
