@@ -44,7 +44,7 @@ const char *const followUpPrint = R"(select M.F_ProdNo, M.F_ItemNo, M.F_CorderNo
     E.F_Timber, E.F_DeForm, E.F_CitemNo, M.F_CustNo, M.F_Ordqty, M.F_Balqty, M.F_Outqty,
     if(M.F_OutDate <= '1899-12-30', ' ', date_format(M.F_OutDate, '%Y-%m-%d')) as F_OutDate,
     M.F_DeliverDate, Ltd.CA, Ltd.CB
-  from (select F_CompanyName as CA, F_CompanyEnglishName as CB from t_scompany limit 1) Ltd
+  from (select max(F_CompanyName) as CA, max(F_CompanyEnglishName) as CB from t_scompany) Ltd
   join )";
 
 template <class Widget> Widget *named(Widget *widget, const char *name)

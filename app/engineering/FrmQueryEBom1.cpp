@@ -13,7 +13,7 @@ const char *const billRows = R"(SELECT concat('产品编号：', BM.F_GoodsNo) A
   FROM T_EBom BM
   JOIN T_EItem PI ON BM.F_PartNo = PI.F_ItemNo
   JOIN T_EItem GI ON BM.F_GoodsNo = GI.F_ItemNo
-  JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)";
 
 } // namespace
 

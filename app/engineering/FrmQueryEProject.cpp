@@ -76,7 +76,7 @@ const char *const materialRows = R"(SELECT DISTINCT GI.F_ItemNo AS F_ItemNo1, EH
   JOIN T_EItem GI ON EH.F_ItemNo = GI.F_ItemNo
   JOIN T_EProjecti EI ON EI.F_GoodsNo = EH.F_ItemNo
   JOIN T_EItem PI ON EI.F_PartNo = PI.F_ItemNo
-  JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE
   WHERE EH.F_ItemNo = ?)";
 
 } // namespace

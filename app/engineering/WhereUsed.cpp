@@ -137,7 +137,7 @@ void FrmGridEBom2::cmdPrint_Click()
             "GI.F_VerNo, GI.F_Timber, GI.F_DeForm, GI.F_Layers, GI.F_UntWeight, GI.F_ChildType, "
             "GI.F_Remark, Ltd.CA, Ltd.CB "_s +
                 QString::fromUtf8(usedIn) +
-                u" JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd"_s,
+                u" LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE"_s,
             m_partNo, u"BM.F_PartNo, BM.F_GoodsNo"_s));
         (new qe::report::FrmReports)->Preview(std::move(report), 1);
     });

@@ -36,7 +36,7 @@ QString prepayments(const QString &table, const QString &partner, const QString 
   JOIN (SELECT P.%2, sum(%6) AS F_sumi FROM %1 P
           JOIN T_SCurrency Y ON Y.F_CurrencyID = P.F_CurrencyID GROUP BY P.%2) I ON I.%2 = P.%2
   JOIN T_SCurrency B ON B.F_CurrencyWhetherNational = 1
-  CROSS JOIN T_SCompany S)"_s.arg(table, partner, order, partners, fullName, InBase);
+  LEFT JOIN T_SCompany S ON TRUE)"_s.arg(table, partner, order, partners, fullName, InBase);
 }
 
 // The statements the ranges choose, with the amounts due of the partner's chosen statements
@@ -50,7 +50,7 @@ QString approvalStatus(const QString &table, const QString &partner, const QStri
                sum(H.F_MustPay) OVER () AS F_sum FROM %1 H {where}) H
   JOIN %4 M ON M.%2 = H.%2
   JOIN T_SCurrency Y ON Y.F_CurrencyID = %6
-  CROSS JOIN T_SCompany S)"_s.arg(table, partner, columns, partners, fullName, currency);
+  LEFT JOIN T_SCompany S ON TRUE)"_s.arg(table, partner, columns, partners, fullName, currency);
 }
 
 frame::PrintDeclaration customerPrepayments()
@@ -161,7 +161,7 @@ StatementPrintDeclaration customerStatement()
           FROM T_FShouldReceives) L ON L.F_AccNo = H.F_AccNo
   JOIN T_SCurrency LY ON LY.F_CurrencyID = L.F_CurrencyID
   CROSS JOIN (SELECT sum(F_MustPay) AS F_sum FROM T_FShouldReceiveh WHERE F_AccNo = ?) T
-  CROSS JOIN T_SCompany S
+  LEFT JOIN T_SCompany S ON TRUE
   WHERE H.F_AccNo = ?)"_s};
 }
 
@@ -189,7 +189,7 @@ StatementPrintDeclaration supplierStatement()
           FROM T_FShouldPays) L ON L.F_AccNo = H.F_AccNo
   JOIN T_SCurrency LY ON LY.F_CurrencyID = L.F_CurrencyID
   CROSS JOIN (SELECT sum(F_MustPay) AS F_sum FROM T_FShouldPayh WHERE F_AccNo = ?) T
-  CROSS JOIN T_SCompany S
+  LEFT JOIN T_SCompany S ON TRUE
   WHERE H.F_AccNo = ?)"_s,
             .printName = u"cmdprint"_s,
             .quitName = u"cmdquit"_s};

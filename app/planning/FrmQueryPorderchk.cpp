@@ -35,7 +35,7 @@ const char *const reviewRows =
     WHEN '取消订单' THEN '■ 取消' END AS I
   FROM T_POrderChk D
   JOIN T_EItem E ON D.F_ItemNo = E.F_ItemNo
-  JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)";
 
 #undef QE_ANSWER
 
@@ -60,7 +60,7 @@ const char *const planRows = R"(SELECT DISTINCT BT.*, TI.F_ItemNo AS F_ItemNoi, 
         JOIN t_borderi BI ON BI.F_ProdNo = PH.F_ProdNo
         JOIN t_borderh BH ON BH.F_OrderNo = BI.F_OrderNo
         JOIN t_eitem EM ON EM.F_ItemNo = PH.F_ItemNo
-        JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd) BT
+        LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE) BT
   LEFT JOIN t_pmrpi TI ON TI.F_ProdNo = BT.F_ProdNo
   LEFT JOIN t_eitem EI ON EI.F_ItemNo = TI.F_ItemNo)";
 

@@ -30,7 +30,7 @@ const char *const noticeRows = R"(SELECT MH.F_WoNo, MH.F_WoDate, MH.F_ProdNo, MH
   FROM T_MMakePlanh MH
   LEFT JOIN T_MMakePlani MI ON MH.F_WoNo = MI.F_WoNo
   LEFT JOIN T_EItem EM ON MI.F_ItemNo = EM.F_ItemNo
-  JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)";
 
 // The slot's field of a block letter: the second letter runs A to Z down each block of 26,
 // with the template's own longer names where it has them.

@@ -39,7 +39,7 @@ const char *const instructionRows = R"(SELECT MH.F_WoNo, MH.F_WoDate, MH.F_ItemN
   JOIN T_BCustom BM ON MH.F_CustNo = BM.F_CustNo
   LEFT JOIN T_BOrderi BI ON MH.F_ProdNo = BI.F_ProdNo
   LEFT JOIN T_BOrderh BH ON BI.F_OrderNo = BH.F_OrderNo
-  JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE
   WHERE MH.F_WoNo = ?)";
 
 } // namespace

@@ -20,7 +20,7 @@ const char *const returnRows = R"(SELECT DISTINCT WH.F_RetNo, WH.F_RetDate,
   LEFT JOIN T_CProvider CR ON WH.F_DepartNo = CR.F_ProviderNo
   JOIN (SELECT F_DepartmentID Code FROM T_SDepartment
         UNION SELECT F_ProviderNo FROM T_CProvider) Known ON WH.F_DepartNo = Known.Code
-  JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)";
 
 } // namespace
 

@@ -16,7 +16,7 @@ const char *const repairRows = R"(SELECT MH.F_RepairNo, MH.F_RepairDate, MH.F_Re
   LEFT JOIN t_mrepairi MI ON MH.F_RepairNo = MI.F_RepairNo
   LEFT JOIN T_EItem EM ON MI.F_ItemNo = EM.F_ItemNo
   LEFT JOIN T_SDepartment ST ON MH.F_DepartmentId = ST.F_DepartmentID
-  JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)";
 
 } // namespace
 

@@ -17,7 +17,7 @@ const char *const requisitionRows = R"(SELECT MH.F_ReqNo, MH.F_ReqDate, MH.F_Req
   LEFT JOIN T_EItem EM ON MI.F_ItemNo = EM.F_ItemNo
   LEFT JOIN T_SDepartment ST ON MH.F_DepartmentId = ST.F_DepartmentID
   LEFT JOIN T_SUser SR ON MH.F_UserID = SR.F_UserID
-  JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)";
 
 } // namespace
 

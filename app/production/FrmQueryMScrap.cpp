@@ -15,7 +15,7 @@ const char *const scrapRows = R"(SELECT MH.F_ScrapNo, MH.F_ScrapDate, MH.F_Remar
   LEFT JOIN t_mscrapi MI ON MH.F_ScrapNo = MI.F_ScrapNo
   LEFT JOIN T_EItem EM ON MI.F_ItemNo = EM.F_ItemNo
   LEFT JOIN T_SDepartment ST ON MH.F_DepartmentId = ST.F_DepartmentID
-  JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)";
 
 } // namespace
 

@@ -34,7 +34,7 @@ const QString FollowUpRows = uR"(select CI.F_PurNo, UPPER(CH.F_ProviderNo) F_Pro
   join T_CPurh CH on CH.F_PurNo = CI.F_PurNo
   join t_cprovider CP on CP.F_ProviderNo = CH.F_ProviderNo
   join T_EItem EM on EM.F_ItemNo = CI.F_ItemNo
-  join (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd
+  left join (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd on true
  where CI.F_Status = 2 and (CI.F_SendQty is NULL or CI.F_PurQty > CI.F_SendQty)
    and CI.F_DeliverDate between ? and ?)"_s;
 
@@ -54,7 +54,7 @@ const QString ShouldBuyRows = uR"(select PO.F_DeliverDate, EM.F_ItemName, EM.F_I
   join t_porder PO on PO.F_ProdNo = M.F_ProdNo
   join T_EItem EM on EM.F_ItemNo = M.F_ItemNo
   %1
-  join (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd
+  left join (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd on true
  where M.F_qcgQty is not NULL and M.F_qcgQty > 0 and (PO.F_Status = 0 or PO.F_Status is NULL))"_s;
 
 // An item's total over the batches whose requirement status is exactly 0.

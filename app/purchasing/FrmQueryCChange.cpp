@@ -28,8 +28,8 @@ const char *const noticeRows = R"(SELECT P.F_UpNo, P.F_Update, P.F_PurNo, CI.F_P
   LEFT JOIN T_CChanges CS ON CS.F_UpNo = P.F_UpNo AND CS.F_PurNo = P.F_PurNo
   LEFT JOIN T_EItem EM ON EM.F_ItemNo = CI.F_PartNo
   JOIN T_CProvider CP ON CP.F_ProviderNo = P.F_ProviderNo
-  JOIN (select F_CompanyName CA, F_CompanyEnglishName CB, F_CompanyTelephone TEL,
-               F_CompanyFax FAX from t_scompany) Ltd)";
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB, F_CompanyTelephone TEL,
+               F_CompanyFax FAX from t_scompany) Ltd ON TRUE)";
 
 } // namespace
 

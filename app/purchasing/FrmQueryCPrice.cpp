@@ -31,7 +31,7 @@ const char *const quotationRows = R"(SELECT H.*, P.*, I.*, E.*, H.F_PriceNo, H.F
   LEFT JOIN T_CProvider P ON H.F_ProviderNo = P.F_ProviderNo
   JOIN T_CPricei I ON H.F_PriceNo = I.F_PriceNo
   JOIN T_EItem E ON I.F_ItemNo = E.F_ItemNo
-  JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE
   WHERE H.F_PriceDate >= ? AND H.F_PriceDate < ?)";
 
 // The price history rows whose item and supplier exist, with the company's names; the start
@@ -43,7 +43,7 @@ QString historyRows(bool blankStart)
   FROM T_CItemPrice C
   JOIN T_EItem E ON C.F_ItemNo = E.F_ItemNo
   JOIN T_CProvider P ON C.F_ProviderNo = P.F_ProviderNo
-  JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)"_s.arg(
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)"_s.arg(
         blankStart ? u"CASE WHEN C.F_StartDate = '1899-12-30' THEN ' ' "
                      "ELSE DATE_FORMAT(C.F_StartDate, '%Y-%m-%d') END"_s
                    : u"C.F_StartDate"_s);

@@ -22,7 +22,7 @@ const char *const supplierRows = R"(SELECT P.F_ProviderNo, P.F_CityName, P.F_Nam
   LEFT JOIN t_scountry C ON P.F_CountryID = C.F_CountryID
   LEFT JOIN t_sprovince V ON P.F_CountryID = V.F_CountryID AND P.F_ProvinceID = V.F_ProvinceID
   LEFT JOIN t_cbuyer B ON P.F_BuyerID = B.F_BuyerID
-  JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)";
 
 } // namespace
 

@@ -38,8 +38,8 @@ const char *const orderRows = R"(SELECT PI.F_ItemNo, PI.F_PurQty, PI.F_CurrencyI
   JOIN t_cprovider CP ON CP.F_ProviderNo = PH.F_ProviderNo
   JOIN (select F_PurNo, sum(F_PurQty * F_Price) ZHSUM from T_CPuri group by F_PurNo) S
     ON S.F_PurNo = PH.F_PurNo
-  JOIN (select F_CompanyName CA, F_CompanyEnglishName CB, F_CompanyTelephone TEL,
-               F_CompanyFax FAX, F_CompanyAddress ADR from t_scompany) Ltd)";
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB, F_CompanyTelephone TEL,
+               F_CompanyFax FAX, F_CompanyAddress ADR from t_scompany) Ltd ON TRUE)";
 
 } // namespace
 

@@ -10,7 +10,7 @@ const char *const evaluationRows = R"(SELECT S.F_ProviderNo, S.F_ScoreNo, S.F_Se
     P.F_FullName, Ltd.CA, Ltd.CB
   FROM t_cscore S
   JOIN t_cprovider P ON S.F_ProviderNo = P.F_ProviderNo
-  JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)";
 
 } // namespace
 

@@ -8,7 +8,7 @@ namespace {
 
 // The company's two names beside every row, for the report's heading.
 const QString Company =
-    u" JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd"_s;
+    u" LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE"_s;
 // An inspection header with its lines; the conditions of a report go where it says {where}.
 const QString NoteLines =
     u" FROM T_Qitemh Q JOIN T_Qitemi Q1 ON Q.F_Chkitemino = Q1.F_Chkitemino"_s;

@@ -36,8 +36,8 @@ QString noticeDate(const QString &column, const QString &empty)
 }
 
 // The full notices with their item's name, the tabulating user's name and the company's; the
-// empty date shows as emptyDate. A notice whose item or tabulating user is gone is left out,
-// and every one before the company is entered.
+// empty date shows as emptyDate. A notice whose item or tabulating user is gone is left out;
+// before the company is entered its names print empty.
 QString noticeRows(const QString &emptyDate, const QString &customers)
 {
     return u"SELECT G.F_ProdNo, G.F_CustNo, G.F_UpNo, G.F_ItemNo, E.F_ItemName, "_s +
@@ -54,7 +54,7 @@ QString noticeRows(const QString &emptyDate, const QString &customers)
            u" E, Ltd.* FROM T_BOrdChange G JOIN T_EItem E ON G.F_ItemNo = E.F_ItemNo "
            "JOIN T_SUser SR ON G.F_Tabler = SR.F_UserID "_s +
            customers +
-           u"CROSS JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd"_s;
+           u"LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE"_s;
 }
 
 } // namespace

@@ -38,7 +38,7 @@ const char *const estimateRows = R"(SELECT DISTINCT
   JOIN T_EItem P ON P.F_ItemNo = H.F_ItemNo
   JOIN (select F_EstNo, sum(F_Dosage * F_CostPrice) SumPrice from T_BCosti group by F_EstNo) Su
     ON Su.F_EstNo = H.F_EstNo
-  CROSS JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)";
 
 // One row per estimate with its product's name, its customer's where there is one, and the
 // company's names.
@@ -48,7 +48,7 @@ const char *const estimateList = R"(SELECT DISTINCT H.F_EstNo, H.F_ItemNo, H.F_E
   FROM T_BCosth H
   JOIN T_EItem E ON E.F_ItemNo = H.F_ItemNo
   LEFT JOIN T_BCustom C ON C.F_CustNo = H.F_CustNo
-  CROSS JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)";
 
 } // namespace
 

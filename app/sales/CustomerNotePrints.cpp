@@ -29,9 +29,9 @@ QString sampleDate(const QString &column)
     return u"if(date(T.%1) = '1899-12-30', ' ', date(T.%1)) %1"_s.arg(column);
 }
 
-// The company's names beside every row; nothing prints before the company is entered.
+// The company's names beside every row; before the company is entered they are empty.
 const QString Company =
-    u" CROSS JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd"_s;
+    u" LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE"_s;
 
 QList<frame::PrintCriterion> sampleCriteria()
 {
@@ -143,8 +143,8 @@ FrmQueryBCstudy2::FrmQueryBCstudy2(QWidget *parent)
                             .caption = u"客户满意度（依其它）"_s,
                             .runRight = u"Brp015"_s,
                             .templatePath = uR"(\Business\BCStudy\RptBCStudy2.dnr)"_s,
-                            .query = u"select F_CompanyName CA, F_CompanyEnglishName CB from "
-                                     "t_scompany"_s,
+                            .query = u"select max(F_CompanyName) CA, max(F_CompanyEnglishName) CB "
+                                     "from t_scompany"_s,
                             .tabCaption = u"客户满意度（空白）"_s},
                            parent)
 {

@@ -5,13 +5,13 @@ namespace salesapp {
 namespace {
 
 // Every column of the customer with its country's and province's names and the company's;
-// a customer without country or province still prints, and nothing does before the company is
-// entered.
+// a customer without country or province still prints, and so does every customer before the
+// company is entered (its names empty).
 const char *const customerRows = R"(SELECT DISTINCT C.*, C1.F_CountryName, C2.F_ProvinceName, Ltd.*
   FROM T_BCustom C
   LEFT JOIN T_SCountry C1 ON C1.F_CountryID = C.F_CountryID
   LEFT JOIN T_SProvince C2 ON C.F_ProvinceID = C2.F_ProvinceID
-  CROSS JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)";
 
 } // namespace
 

@@ -6,8 +6,8 @@ namespace {
 
 // One row per line of each order: the header, the customer and salesman, the line's item, the
 // order's total (quantity times price over the lines it prints) and the company's names. A
-// line whose customer, salesman or item the masters lack is not printed, and nothing is before
-// the company is entered.
+// line whose customer, salesman or item the masters lack is not printed; before the company is
+// entered its names are empty.
 const char *const orderRows = R"(SELECT O1.F_ItemNo,
     concat(ifnull(E.F_ItemName, ''), '/', ifnull(E.F_ItemDesc, '')) F_ItemNameDesc,
     E.F_CitemNo, E.F_Unit, O1.F_Currency, O1.F_BkQty, O1.F_OrdQty, O1.F_Price,
@@ -27,7 +27,7 @@ const char *const orderRows = R"(SELECT O1.F_ItemNo,
   JOIN T_BCustom C ON O.F_CustNo = C.F_CustNo
   JOIN T_BSaler S ON O.F_SalerID = S.F_SalerID
   JOIN T_EItem E ON O1.F_ItemNo = E.F_ItemNo
-  CROSS JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)";
 
 } // namespace
 

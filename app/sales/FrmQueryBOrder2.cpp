@@ -14,7 +14,7 @@ namespace {
 
 // One row per order line with its order, customer, salesman, item and currency and the
 // company's names; a line whose customer, salesman, item or currency the masters lack is not
-// printed, and nothing is before the company is entered. A line not yet in an order batch
+// printed; before the company is entered its names are empty. A line not yet in an order batch
 // shows a blank batch.
 const char *const orderLines = R"(SELECT O1.F_ItemNo, E.F_CitemNo, E.F_Unit, O1.F_OrdQty,
     O1.F_Price, O1.F_OrdQty * O1.F_Price QtyPrice, O.F_CorderNo, S.F_Saler_1st, O.F_OrderNo,
@@ -29,7 +29,7 @@ const char *const orderLines = R"(SELECT O1.F_ItemNo, E.F_CitemNo, E.F_Unit, O1.
   JOIN T_BSaler S ON O.F_SalerID = S.F_SalerID
   JOIN T_EItem E ON O1.F_ItemNo = E.F_ItemNo
   JOIN T_SCurrency Cu ON O1.F_Currency = Cu.F_CurrencyID
-  CROSS JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)";
 
 const QString Separator = u"   "_s;
 

@@ -5,7 +5,7 @@ namespace salesapp {
 namespace {
 
 // One row per order line whose processor, item and customer the masters hold, with the
-// company's names (none entered yet: nothing prints).
+// company's names (empty until the company is entered).
 const char *const orderLines = R"(SELECT H.F_OrderoutNo, H.F_OrderoutDate, H.F_ProviderNo,
     H.F_DeliverMode, H.F_DeliverAddr, I.F_ProdNo, I.F_CurrencyID, I.F_Price, I.F_OrdoutQty,
     I.F_Price * I.F_OrdoutQty sum1, I.F_CustNo, I.F_CorderNo, I.F_ItemNo, P.F_FullName,
@@ -16,7 +16,7 @@ const char *const orderLines = R"(SELECT H.F_OrderoutNo, H.F_OrderoutDate, H.F_P
   JOIN T_CProvider P ON P.F_ProviderNo = H.F_ProviderNo
   JOIN T_EItem E ON E.F_ItemNo = I.F_ItemNo
   JOIN T_BCustom C ON C.F_CustNo = I.F_CustNo
-  CROSS JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)";
 
 } // namespace
 

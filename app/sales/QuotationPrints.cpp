@@ -13,7 +13,7 @@ namespace {
 
 // One row per quotation line whose customer, item and quotation currency the masters hold,
 // with the header, the customer's telephone and fax, the item's data, the company's names and
-// numbers (none entered yet: nothing prints), the currency's name (A), the payment
+// numbers (empty until the company is entered), the currency's name (A), the payment
 // text (B, the month-end form given as monthEnd) and the delivery terms once more (C).
 QString quotationLines(const QString &monthEnd)
 {
@@ -31,8 +31,8 @@ QString quotationLines(const QString &monthEnd)
   JOIN T_BCustom C ON C.F_CustNo = H.F_CustNo
   JOIN T_EItem E ON E.F_ItemNo = I.F_ItemNo
   JOIN T_SCurrency Cu ON Cu.F_CurrencyID = H.F_CurrencyID
-  CROSS JOIN (select F_CompanyTelephone, F_CompanyFax, F_CompanyName CA,
-      F_CompanyEnglishName CB from t_scompany) Ltd)"_s.arg(monthEnd);
+  LEFT JOIN (select F_CompanyTelephone, F_CompanyFax, F_CompanyName CA,
+      F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)"_s.arg(monthEnd);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ SELECT DISTINCT H.F_ItemiNo, H.F_Itemidate,
       FROM t_cpuri C JOIN T_WInStocki W ON W.F_PurNo = C.F_PurNo AND W.F_ItemNo = C.F_ItemNo
       JOIN Chosen WC ON WC.F_ItemiNo = W.F_ItemiNo
       GROUP BY C.F_PurNo, C.F_ItemNo) S ON S.F_PurNo = I.F_PurNo AND S.F_ItemNo = I.F_ItemNo
-  JOIN (SELECT F_CompanyName CA, F_CompanyEnglishName CB FROM t_scompany LIMIT 1) Ltd)";
+  LEFT JOIN (SELECT F_CompanyName CA, F_CompanyEnglishName CB FROM t_scompany LIMIT 1) Ltd ON TRUE)";
 
 } // namespace
 

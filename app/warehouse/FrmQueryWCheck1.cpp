@@ -31,11 +31,11 @@ const QString NoteLines =
     "concat(e.F_ItemName, '/', e.F_ItemDesc) as F_itemnamedesc, e.F_Unit, "
     "c.F_CompanyName as CA, c.F_CompanyEnglishName as CB "
     "from t_wchecki i join t_wcheckh h on h.F_ChkNo = i.F_ChkNo "
-    "join t_eitem e on e.F_ItemNo = i.F_ItemNo cross join t_scompany c"_s;
+    "join t_eitem e on e.F_ItemNo = i.F_ItemNo left join t_scompany c on true"_s;
 
 const QString BlankList =
     u"select e.F_ItemNo, concat(e.F_ItemName, '/', e.F_ItemDesc) as F_itemnamedesc, e.F_Unit, "
-    "c.F_CompanyName as CA, c.F_CompanyEnglishName as CB from T_eitem e cross join t_scompany c"_s;
+    "c.F_CompanyName as CA, c.F_CompanyEnglishName as CB from T_eitem e left join t_scompany c on true"_s;
 
 } // namespace
 

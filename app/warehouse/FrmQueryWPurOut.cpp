@@ -13,7 +13,7 @@ const char *const purchaseReturnRows = R"(SELECT WH.F_BackNo, WH.F_BackDate,
   JOIN t_wpurouti WI ON WH.F_BackNo = WI.F_BackNo
   JOIN t_eitem EM ON WI.F_ItemNo = EM.F_ItemNo
   JOIN t_cprovider CR ON WH.F_ProviderNo = CR.F_ProviderNo
-  JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)";
 
 } // namespace
 

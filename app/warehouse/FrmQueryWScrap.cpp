@@ -15,7 +15,7 @@ const char *const scrapRows = R"(SELECT WH.F_ScrapNo, WH.F_ScrapDate,
   JOIN t_wscrapi WI ON WH.F_ScrapNo = WI.F_ScrapNo
   JOIN T_Wplace WE ON WI.F_PlaceID = WE.F_PlaceID
   JOIN t_eitem EM ON WI.F_ItemNo = EM.F_ItemNo
-  JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd)";
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)";
 
 } // namespace
 

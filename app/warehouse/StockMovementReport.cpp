@@ -132,7 +132,7 @@ qe::db::Statement StockMovementReport::reportStatement(const QDate &from, const 
                     : QString()) +
             u"p.rin as f_rkslsumi, p.rout as f_clslsumi, ifnull(o.F_QCSL, 0) + "
             "ifnull(p.rin, 0) - ifnull(p.rout, 0) as f_cpzhsumi, c.F_CompanyName as CA, "
-            "c.F_CompanyEnglishName as CB from T_EItem e cross join T_SCompany c left join "_s +
+            "c.F_CompanyEnglishName as CB from T_EItem e left join T_SCompany c on true left join "_s +
             openings() + u" o on o.item = e.F_ItemNo left join (select item, sum(qin) as rin, "
                          "sum(qout) as rout from "_s +
             Movements + u" pm where d >= ? and d < ? group by item) p on p.item = e.F_ItemNo"_s,

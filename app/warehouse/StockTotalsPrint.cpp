@@ -98,7 +98,7 @@ StockTotalsPrint *newFrmQueryWStockQty()
                  "c.F_CompanyName as CA, c.F_CompanyEnglishName as CB "
                  "from t_wstockqtyh h join t_eitem e on e.F_ItemNo = h.F_ItemNo "
                  "left join (select F_ItemNo, sum(F_StockQty) as total from t_wstockqtyi "
-                 "group by F_ItemNo) s on s.F_ItemNo = h.F_ItemNo cross join t_scompany c "
+                 "group by F_ItemNo) s on s.F_ItemNo = h.F_ItemNo left join t_scompany c on true "
                  "where 1 = 1"_s,
         .templatePath = uR"(\Warehouse\WStockQty\RptWStockQty.dnr)"_s,
     });
@@ -115,7 +115,7 @@ StockTotalsPrint *newFrmQueryWItemLowWarn()
                  "h.F_NoPoStockQty - h.F_SafeQty as F_ceQty, e.F_ItemName, e.F_ItemDesc, "
                  "e.F_Unit, c.F_CompanyName as CA, c.F_CompanyEnglishName as CB "
                  "from t_wstockqtyh h join t_eitem e on e.F_ItemNo = h.F_ItemNo "
-                 "cross join t_scompany c where h.F_NoPoStockQty - h.F_SafeQty < 0"_s,
+                 "left join t_scompany c on true where h.F_NoPoStockQty - h.F_SafeQty < 0"_s,
         .templatePath = uR"(\Warehouse\WItemLowWarn\RptWItemLowWarn.dnr)"_s,
     });
 }

@@ -12,7 +12,7 @@ const char *const warePlaceRows = R"(SELECT WP.F_WareNameID, WN.F_WareName, WP.F
   FROM t_wareplace WP
   JOIN t_warename WN ON WN.F_WareNameID = WP.F_WareNameID
   JOIN T_WPlace P ON P.F_PlaceID = WP.F_PlaceID
-  JOIN (SELECT F_CompanyName CA, F_CompanyEnglishName CB FROM t_scompany) Ltd)";
+  LEFT JOIN (SELECT F_CompanyName CA, F_CompanyEnglishName CB FROM t_scompany) Ltd ON TRUE)";
 
 // One row per line of each note (a note without lines gives one row), with the note's source
 // kind, partner and source document and the quantity ordered on that source.
@@ -40,7 +40,7 @@ const char *const pendingRows = R"(SELECT DISTINCT H.F_WaitTestNo, H.F_WaitTestD
   LEFT JOIN T_EItem E ON E.F_ItemNo = I.F_ItemNo
   LEFT JOIN T_SDepartment D ON D.F_DepartmentID = H.F_DepartNo
   LEFT JOIN T_CProvider S ON S.F_ProviderNo = H.F_DepartNo
-  JOIN (SELECT F_CompanyName CA, F_CompanyEnglishName CB FROM t_scompany) Ltd)";
+  LEFT JOIN (SELECT F_CompanyName CA, F_CompanyEnglishName CB FROM t_scompany) Ltd ON TRUE)";
 
 } // namespace
 

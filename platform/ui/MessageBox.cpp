@@ -4,6 +4,7 @@
 #include <QList>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
 
 #include <algorithm>
@@ -134,8 +135,8 @@ Answer showModalBox(const Message &m)
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         // Over the active window, which is active again once the box has closed, so the
         // keys typed next reach the field or cell the message was about.
-        QMessageBox box(boxIcon(m.icon), m.title, m.text, boxButtons(m.buttons),
-                        QApplication::activeWindow());
+        const QPointer<QWidget> owner = QApplication::activeWindow();
+        QMessageBox box(boxIcon(m.icon), m.title, m.text, boxButtons(m.buttons), owner);
         box.setDefaultButton(boxButton(m.defaultAnswer));
         // The window manager cuts a title that is wider than the box ("Quen…ck软件"): the box
         // is made wide enough for its title beside the frame's own buttons.
@@ -144,7 +145,12 @@ Answer showModalBox(const Message &m)
             grid->addItem(new QSpacerItem(titled, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                           grid->rowCount(), 0, 1, grid->columnCount());
         }
-        return answerOf(box.exec());
+        const Answer answer = answerOf(box.exec());
+        // The window manager of a desktop gives the activation back; where there is none (the
+        // offscreen platform) the box does.
+        if (owner && owner->isVisible())
+            owner->activateWindow();
+        return answer;
     }
     std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.text));
     return m.defaultAnswer;

@@ -3,6 +3,7 @@
 #include "GridModel.h"
 #include "ListChoice.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 namespace qe::widgets {
@@ -94,6 +96,7 @@ void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
 void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                 const QModelIndex &index) const
 {
+    const QScopedValueRollback committing(m_committing, QPointer<QWidget>(editor));
     // A text the clerk typed (not only took over from the cell) tells the model so.
     const auto role = [](const QLineEdit *line) {
         return line && line->isModified() ? GridModel::RetypedRole : int(Qt::EditRole);
@@ -104,14 +107,60 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
         model->setData(index, line->text(), role(line));
 }
 
+void GridDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const
+{
+    // An editor that goes while a message box is over its window hands the window's focus to
+    // the grid, so the focus comes back to the grid when the box has closed, not to the next
+    // widget of the window's focus chain (in the main window, another window, which would
+    // then come to the front).
+    QWidget *window = editor->window();
+    QWidget *focus = window->focusWidget();
+    if (!window->isActiveWindow() && (!focus || focus == editor || editor->isAncestorOf(focus)))
+        if (auto *grid = qobject_cast<QWidget *>(parent()))
+            grid->setFocus(Qt::OtherFocusReason);
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+void GridDelegate::commitAndClose(QWidget *editor, EndEditHint hint)
+{
+    auto *grid = qobject_cast<QAbstractItemView *>(parent());
+    const QPersistentModelIndex at = grid ? grid->currentIndex() : QModelIndex();
+    const QPointer<QWidget> kept = editor;
+    Q_EMIT commitData(editor);
+    // A change handler that removed the cell's row, or wrote the rows anew, let the editor go
+    // with it: the grid no longer holds it, and it is not closed a second time.
+    if (kept && (!grid || (at.isValid() && grid->indexWidget(at) == kept)))
+        Q_EMIT closeEditor(editor, hint);
+}
+
 bool GridDelegate::eventFilter(QObject *object, QEvent *event)
 {
-    // Enter belongs to the grid, which commits and closes the editor itself before it moves on;
-    // the delegate's own commit, queued for later, would meet an editor already gone.
+    auto *editor = qobject_cast<QWidget *>(object);
+    if (!editor)
+        return QStyledItemDelegate::eventFilter(object, event);
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
+        // Enter belongs to the grid, which commits and closes the editor itself before it
+        // moves on; the delegate's own commit, queued for later, would meet an editor gone.
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return false;
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            commitAndClose(editor, key == Qt::Key_Tab ? EditNextItem : EditPreviousItem);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusOut) {
+        // The focus a message box takes while the editor's text is being committed closes
+        // nothing: the commit under way closes the editor once it is done.
+        if (editor == m_committing)
+            return false;
+        // Nor does a move of the focus within the editor (a list's drop-down).
+        for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (w == editor)
+                return false;
+        if (!editor->isActiveWindow() || QApplication::focusWidget() != editor)
+            commitAndClose(editor, NoHint);
+        return false;
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 namespace qe::widgets {
@@ -19,6 +20,7 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
     // The cell's declared edges, drawn over what the style painted.
     void paintBorders(QPainter *painter, const QStyleOptionViewItem &option,
                       const QModelIndex &index) const;
@@ -29,7 +31,13 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
+    // Commits the editor of the grid's current cell and closes it, unless committing let it go.
+    void commitAndClose(QWidget *editor, EndEditHint hint);
     const GridModel &m_model;
+    // The editor whose text the model is hearing of: a message box that its change raises
+    // takes the focus from it, and that loss closes nothing, for the commit under way closes
+    // the editor once it is done.
+    mutable QPointer<QWidget> m_committing;
 };
 
 } // namespace qe::widgets

@@ -1,6 +1,7 @@
 #include "StockInPosting.h"
 
 #include "platform/db/DocumentNumbers.h"
+#include "stores/common/TaxedPrice.h"
 
 #include <cmath>
 
@@ -278,10 +279,10 @@ double StockInPosting::fileLine(StockInKind kind, const clsWInStockh &note,
     if (priced.next()) {
         const Row row(priced);
         currency = row.text(u"F_CurrencyID");
-        price = (1 - row.number(u"F_DisPerRow") / 100) * row.number(u"F_Price") *
-                (1 + row.number(u"F_Tax") / 100);
+        price = storecommon::taxedPrice(row.number(u"F_Price"), row.number(u"F_DisPerRow"),
+                                        row.number(u"F_Tax"));
     }
-    const double value = price * line.InQty;
+    const double value = storecommon::amountAt(line.InQty, price);
 
     double offset = 0;
     if (!outsourced) {

@@ -2,6 +2,7 @@
 
 #include "platform/db/DocumentNumbers.h"
 #include "stores/common/CarriedCost.h"
+#include "stores/common/TaxedPrice.h"
 
 namespace stockstore {
 
@@ -125,8 +126,8 @@ qint16 clsDataWOutBacki::post(const clsWOutBacki &Entity, const QString &Custno,
         return 3;
     const Row order(priced);
     const QString currency = order.text(u"F_Currency");
-    const double price = (1 - order.number(u"F_DisPerRow") / 100) * order.number(u"F_Price") *
-                         (1 + order.number(u"F_Tax") / 100);
+    const double price = storecommon::taxedPrice(
+        order.number(u"F_Price"), order.number(u"F_DisPerRow"), order.number(u"F_Tax"));
 
     step = QStringLiteral("核对该条订单订单数量和欠交数量");
     if (link == Link::Batch)
@@ -200,7 +201,7 @@ qint16 clsDataWOutBacki::post(const clsWOutBacki &Entity, const QString &Custno,
                          "F_Qty = F_Qty + values(F_Qty), F_Value = F_Price * F_Qty"),
           {qe::db::exactNumber(accNo), qe::db::exactNumber(OutBkno),
            qe::db::exactNumber(statementKey(Entity)), ref.text(u"F_COrderNo"), custItemNo,
-           Entity.ItemNo, qty, currency, price, price * qty}});
+           Entity.ItemNo, qty, currency, price, storecommon::amountAt(qty, price)}});
 
     putFreightCharge(
         {QStringLiteral("T_WOutBackh"), QStringLiteral("F_OutbkNo"), QStringLiteral("B")},

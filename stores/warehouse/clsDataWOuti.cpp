@@ -1,6 +1,7 @@
 #include "clsDataWOuti.h"
 
 #include "platform/db/DocumentNumbers.h"
+#include "stores/common/TaxedPrice.h"
 #include "platform/runtime/Kinds.h"
 
 #include <set>
@@ -319,7 +320,7 @@ void clsDataWOuti::postStatement(clsWOuti &Entity, const QString &Custno, const 
 
     step = QStringLiteral("更新表t_FshouldReceivei(如果为空则添加一条记录到表t_fshouldreceivei，"
                           "否则更新该条记录的出货数量、金额)");
-    const double netPrice = (1 - price.disPerRow / 100) * price.price * (1 + price.tax / 100);
+    const double netPrice = storecommon::taxedPrice(price.price, price.disPerRow, price.tax);
     // A further line of the same order link on the note adds to the statement line, at the
     // price it was opened with.
     exec({QStringLiteral("insert into T_FShouldReceivei (F_AccNo, F_OutNo, F_ProdNo, F_COrderNo, "
@@ -329,12 +330,12 @@ void clsDataWOuti::postStatement(clsWOuti &Entity, const QString &Custno, const 
                          "F_Qty = F_Qty + values(F_Qty)"),
           {qe::db::exactNumber(accNo), qe::db::exactNumber(note), qe::db::exactNumber(key),
            Entity.COrderNo, Entity.CItemNo, Entity.ItemNo, Entity.OutQty, price.currency, netPrice,
-           Entity.OutQty * netPrice}});
+           storecommon::amountAt(Entity.OutQty, netPrice)}});
     AddFreightCharge(note, accNo);
 
     step = QStringLiteral("本条明细的金额");
-    const double amount =
-        (1 - price.disPerRow / 100) * (Entity.OutQty * price.price) * (1 + price.tax / 100);
+    const double amount = qe::figure((1 - price.disPerRow / 100) * (Entity.OutQty * price.price) *
+                                     (1 + price.tax / 100));
 
     step = QStringLiteral("计算本次冲抵金额并写入");
     Entity.ProdNo = key;

@@ -5,6 +5,7 @@
 #include "platform/report/FrmReports.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qe::test {
 
@@ -101,6 +104,29 @@ protected:
         EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("数据量太大，请缩小查询范围")}) << what;
         EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("Quennick软件")) << what;
         EXPECT_TRUE(window->isVisible()) << what;
+    }
+    // One print of a table of cases: how its window opens and a text of one of its rows.
+    struct RowsCase {
+        const char *name;
+        std::function<void()> open;
+        const char16_t *row;
+    };
+    // Previews each case as its window opens with the company table emptied, as a new
+    // company has it before its first print: the rows print, the company's name (company)
+    // does not. The company's rows are put back afterwards.
+    void expectRowsWithoutTheCompany(const QList<RowsCase> &cases, const QString &company)
+    {
+        execute(QStringLiteral("create temporary table kept_company select * from T_SCompany"));
+        execute(QStringLiteral("delete from T_SCompany"));
+        for (const RowsCase &c : cases) {
+            c.open();
+            const QString text = printedText();
+            EXPECT_TRUE(text.contains(QStringView(c.row))) << c.name;
+            EXPECT_FALSE(text.contains(company)) << c.name;
+            delete window;
+        }
+        execute(QStringLiteral("insert into T_SCompany select * from kept_company"));
+        execute(QStringLiteral("drop temporary table kept_company"));
     }
     // A window the user may not run: its opening shows the refusal alone, loads nothing and
     // fails, so its opener deletes it unshown.

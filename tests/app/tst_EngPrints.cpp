@@ -78,6 +78,13 @@ TEST_F(EngPrint, TheProductBillPrintsTheRangeOfProductNumbersAsTyped)
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
+// Before the company is entered the bills print under an empty heading.
+TEST_F(EngPrint, WithoutTheCompanyTheBillsStillPrint)
+{
+    expectRowsWithoutTheCompany({{"bills", [this] { open<FrmQueryEBom1>(); }, u"产品编号：P1"}},
+                                QStringLiteral("昆尼克电子"));
+}
+
 TEST_F(EngPrint, TheWhereUsedListNamesTheProductsOfAComponent)
 {
     FrmGridEBom2 list;

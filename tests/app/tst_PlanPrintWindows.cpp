@@ -69,6 +69,15 @@ TEST_F(PlanPrints, TheReviewSheetMarksTheAnswersOfTheCustomersInRange)
     expectFaceAndQuit(u"订单审核表"_s, u"客户编号"_s);
 }
 
+// Before the company is entered the review sheets and plans print under an empty heading.
+TEST_F(PlanPrints, WithoutTheCompanyTheSheetsStillPrint)
+{
+    expectRowsWithoutTheCompany(
+        {{"review sheets", [this] { open<planapp::FrmQueryPorderchk>(); }, u"202601001"},
+         {"plans", [this] { open<planapp::FrmQueryPMrp>(); }, u"202601001"}},
+        u"全能公司"_s);
+}
+
 TEST_F(PlanPrints, ThePlanPrintsItsLinesAndAHeaderWithoutLinesOnce)
 {
     open<planapp::FrmQueryPMrp>();

@@ -116,6 +116,16 @@ TEST_F(PrintWindows, ScrapPreviewShowsTheNoteHeaderItsLinesAndANoteOfAGoneDepart
         EXPECT_TRUE(text.contains(QStringView(part))) << qPrintable(QString::fromUtf16(part));
 }
 
+// Before the company is entered the notes print under an empty heading.
+TEST_F(PrintWindows, WithoutTheCompanyTheNotesStillPrint)
+{
+    expectRowsWithoutTheCompany(
+        {{"purchase returns", [this] { open<stockapp::FrmQueryWPurOut>(); },
+          u"退料单号：20240301001"},
+         {"scrap notes", [this] { open<stockapp::FrmQueryWScrap>(); }, u"报废单号：20240305001"}},
+        u"泉尼克电子有限公司"_s);
+}
+
 // The range of the two fields, on the purchase-return notes: which notes print. Note
 // 20240303001 never does (its supplier is gone), nor the line of the gone item.
 TEST_F(PrintWindows, TheRangeFieldsChooseTheNotes)

@@ -141,6 +141,16 @@ TEST_F(ProductionPrints, RepairPreviewShowsTheBatchOfEachLine)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// Before the company is entered the documents print under an empty heading.
+TEST_F(ProductionPrints, WithoutTheCompanyTheDocumentsStillPrint)
+{
+    expectRowsWithoutTheCompany(
+        {{"requisitions", [this] { open<prodapp::FrmQueryMReqBuy>(); }, u"请购单号：20240401001"},
+         {"scrap notes", [this] { open<prodapp::FrmQueryMScrap>(); }, u"报废单号：20240405001"},
+         {"repair notes", [this] { open<prodapp::FrmQueryMRepair>(); }, u"返修单号：20240407001"}},
+        u"泉尼克电子有限公司"_s);
+}
+
 // The range of the two fields, on the repair notes: which notes print.
 TEST_F(ProductionPrints, TheRangeFieldsChooseTheDocuments)
 {

@@ -102,6 +102,15 @@ TEST_F(PurchasePrints, SupplierListFaceAndItsRangeOfNumbers)
     expectFaceAndQuit(u"供应商资料"_s, u"厂商编号"_s);
 }
 
+// Before the company is entered the lists print under an empty heading.
+TEST_F(PurchasePrints, WithoutTheCompanyTheListsStillPrint)
+{
+    expectRowsWithoutTheCompany(
+        {{"suppliers", [this] { open<purchapp::FrmQueryCProvider>(); }, u"甲公司"},
+         {"evaluations", [this] { open<purchapp::FrmQueryCScore>(); }, u"20260301002"}},
+        u"全能公司"_s);
+}
+
 TEST_F(PurchasePrints, EvaluationsPrintInNumberOrderForTheSuppliersThatExist)
 {
     open<purchapp::FrmQueryCScore>();

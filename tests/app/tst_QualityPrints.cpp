@@ -102,6 +102,14 @@ TEST_F(QualityPrints, TheDefectRecordReportListsKnownCodesInItsRange)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// Before the company is entered the records print under an empty heading.
+TEST_F(QualityPrints, WithoutTheCompanyTheRecordsStillPrint)
+{
+    expectRowsWithoutTheCompany(
+        {{"defect records", [this] { open<qualityapp::FrmQueryQItemBadRec>(); }, u"20240301001"}},
+        u"泉尼克电子有限公司"_s);
+}
+
 TEST_F(QualityPrints, AComplaintOfAGoneCustomerStillPrints)
 {
     open<qualityapp::FrmQueryQCustAdvice>();

@@ -194,53 +194,28 @@ TEST_F(SalesPrints, OrderLinesAreChosenByTheirOtherFields)
 }
 
 // Every row of the order, change notice, outsourcing, customer, sample, survey, quotation and
-// estimate reports carries the company's names: before the company is entered they print no
-// row.
-TEST_F(SalesPrints, WithoutTheCompanyTheReportsPrintNoRow)
+// estimate reports carries the company's names: before the company is entered the rows print
+// under an empty heading.
+TEST_F(SalesPrints, WithoutTheCompanyTheReportsStillPrintTheirRows)
 {
-    struct Case {
-        const char *name;
-        std::function<frame::PrintParameterWindow &()> open;
-        const char16_t *number;
-    };
-    const Case cases[] = {
-        {"orders by number", [this]() -> auto & { return open<salesapp::FrmQueryBOrder1>(); },
-         u"20241201001"},
-        {"orders by other fields",
-         [this]() -> auto & { return open<salesapp::FrmQueryBOrder2>(); }, u"20241201001"},
-        // Opened without the notice window, the notices start at the newest month's highest.
-        {"change notices", [this]() -> auto & { return open<salesapp::FrmQueryBOrdChange1>(); },
-         u"20241204001"},
-        {"outsourced orders", [this]() -> auto & { return open<salesapp::FrmQueryBOutMake>(); },
-         u"20241208001"},
-        {"customers by number", [this]() -> auto & { return open<salesapp::FrmQueryBCustom1>(); },
-         u"C10"},
-        {"customers by region", [this]() -> auto & { return open<salesapp::FrmQueryBCustom2>(); },
-         u"C10"},
-        {"sample notices", [this]() -> auto & { return open<salesapp::FrmQueryBSample1>(); },
-         u"样品甲"},
-        {"sample list", [this]() -> auto & { return open<salesapp::FrmQueryBSample2>(); },
-         u"样品甲"},
-        {"surveys", [this]() -> auto & { return open<salesapp::FrmQueryBCstudy1>(); }, u"请准时"},
-        {"quotations by number", [this]() -> auto & { return open<salesapp::FrmQueryBPrice1>(); },
-         u"20241205001"},
-        {"quotations by other fields",
-         [this]() -> auto & { return open<salesapp::FrmQueryBPrice2>(); }, u"20241205001"},
-        {"estimates by other fields",
-         [this]() -> auto & { return open<salesapp::FrmQueryBCost2>(); }, u"20241206001"},
-    };
-    for (bool company : {true, false}) {
-        if (!company)
-            execute(u"delete from T_SCompany"_s);
-        for (const Case &c : cases) {
-            c.open();
-            EXPECT_EQ(printedText().contains(QString::fromUtf16(c.number)), company)
-                << c.name << " " << company;
-            delete window;
-        }
-    }
-    execute(u"insert into T_SCompany (F_CompanyID, F_CompanyName, F_CompanyEnglishName) values "
-            "('1', '泉尼克电子有限公司', 'Quennick Electronics Ltd')"_s);
+    expectRowsWithoutTheCompany(
+        {{"orders by number", [this] { open<salesapp::FrmQueryBOrder1>(); }, u"20241201001"},
+         {"orders by other fields", [this] { open<salesapp::FrmQueryBOrder2>(); },
+          u"20241201001"},
+         // Opened without the notice window, the notices start at the newest month's highest.
+         {"change notices", [this] { open<salesapp::FrmQueryBOrdChange1>(); }, u"20241204001"},
+         {"outsourced orders", [this] { open<salesapp::FrmQueryBOutMake>(); }, u"20241208001"},
+         {"customers by number", [this] { open<salesapp::FrmQueryBCustom1>(); }, u"C10"},
+         {"customers by region", [this] { open<salesapp::FrmQueryBCustom2>(); }, u"C10"},
+         {"sample notices", [this] { open<salesapp::FrmQueryBSample1>(); }, u"样品甲"},
+         {"sample list", [this] { open<salesapp::FrmQueryBSample2>(); }, u"样品甲"},
+         {"surveys", [this] { open<salesapp::FrmQueryBCstudy1>(); }, u"请准时"},
+         {"quotations by number", [this] { open<salesapp::FrmQueryBPrice1>(); }, u"20241205001"},
+         {"quotations by other fields", [this] { open<salesapp::FrmQueryBPrice2>(); },
+          u"20241205001"},
+         {"estimates by other fields", [this] { open<salesapp::FrmQueryBCost2>(); },
+          u"20241206001"}},
+        u"泉尼克电子有限公司"_s);
 }
 
 // A notice prints with its change kinds ticked as stored and its tabulating user's name; a

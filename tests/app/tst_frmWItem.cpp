@@ -12,9 +12,13 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/ModalBoxes.h"
+#include "tests/support/QtWarnings.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidgetItem>
@@ -649,6 +653,46 @@ TEST_F(PendingInspectionWindow, RefusedEntriesRestoreOrEmptyTheirCells)
     qe::test::typeIntoCell(g, 1, 10, u"120"_s);
     EXPECT_EQ(g.text(1, 10), u"7"_s);
     EXPECT_EQ(messages.texts(), QStringList{u"输入的待检数量大于 实际待检数量，请检查"_s});
+}
+
+// A refused quantity answered in its box leaves the note the active window of the main window,
+// maximized or not, with the focus in its grid for the next keys: the navigator beside it does
+// not come to the front.
+TEST_F(PendingInspectionWindow, AfterItsBoxTheNoteIsTheActiveWindowAgain)
+{
+    for (bool maximized : {false, true}) {
+        main->mnuMainMenu_Click();
+        open();
+        auto *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+        ASSERT_NE(holder, nullptr);
+        if (maximized)
+            holder->showMaximized();
+        auto &g = startNoteForS1();
+        qe::test::typeIntoCell(g, 1, 2, u"900"_s);
+        qe::test::typeIntoCell(g, 1, 5, u"A1"_s);
+        g.setText(1, 10, u"7"_s);
+        g.cellClicked(10, 1);
+        // The quantity typed as a clerk types it: the cell clicked, the keys into its editor.
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                          g.visualRect(g.model()->index(0, 9)).center());
+        qe::test::typeKeys(u"120"_s);
+        qe::test::QtWarnings warnings;
+        {
+            qe::test::ModalBoxes boxes;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(boxes.texts(), QStringList{u"输入的待检数量大于 实际待检数量，请检查"_s});
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        QApplication::processEvents();
+        EXPECT_EQ(g.text(1, 10), u"7"_s);
+        EXPECT_EQ(main->findChild<QMdiArea *>()->activeSubWindow(), holder) << maximized;
+        EXPECT_EQ(holder->isMaximized(), maximized);
+        QWidget *focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == &g || g.isAncestorOf(focus))
+            << (focus ? focus->metaObject()->className() : "no focus") << maximized;
+        EXPECT_TRUE(warnings.lines().isEmpty()) << qPrintable(warnings.lines().join(u'|'));
+        close();
+    }
 }
 
 // An incoming inspection takes the note and commits while this change of it waits for the

@@ -1,6 +1,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/ModalBoxes.h"
 #include "tests/support/QtWarnings.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,8 @@
 #include <QStyle>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 using qe::widgets::Grid;
@@ -156,6 +159,112 @@ TEST_F(GridTest, EnterClosesTheEditorOnceWhateverTheChangeHandlerDoes)
         EXPECT_EQ(grid.text(1, 1), QStringLiteral("A01"));
         QObject::disconnect(taking);
         grid.setText(1, 1, QString());
+    }
+}
+
+// The ways a clerk ends the edit of a cell: Enter, Tab, an arrow, a click on another cell.
+struct EditEnd {
+    const char *how;
+    std::function<void(QWidget &editor)> end;
+};
+QList<EditEnd> editEnds(Grid &grid)
+{
+    return {
+        {"Enter", [](QWidget &editor) { QTest::keyClick(&editor, Qt::Key_Return); }},
+        {"Tab", [](QWidget &editor) { QTest::keyClick(&editor, Qt::Key_Tab); }},
+        {"an arrow", [](QWidget &editor) { QTest::keyClick(&editor, Qt::Key_Down); }},
+        {"a click on another cell",
+         [&grid](QWidget &) {
+             const QRect cell = grid.visualRect(grid.model()->index(2, 2));
+             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+         }},
+    };
+}
+
+// A change handler that removes the edited row, or writes the rows anew, lets the editor go
+// with its row: however the edit ends, the grid closes no editor it no longer holds, so Qt has
+// nothing to say, and the text typed reached the handler.
+TEST_F(GridTest, AChangeThatRewritesTheRowsLeavesNoEditorClosedTwice)
+{
+    const struct {
+        const char *what;
+        std::function<void()> rewrite;
+    } changes[] = {
+        {"the row removed", [this] { grid.deleteRow(1); }},
+        {"the rows written anew",
+         [this] {
+             grid.setMaxRows(0);
+             grid.setMaxRows(3);
+         }},
+    };
+    for (const auto &change : changes) {
+        QString heard;
+        const auto rewriting = QObject::connect(&grid, &Grid::changed, [&] {
+            heard = grid.text(1, 1);
+            change.rewrite();
+        });
+        for (const EditEnd &c : editEnds(grid)) {
+            SCOPED_TRACE(std::string(change.what) + ", " + c.how);
+            grid.setMaxRows(3);
+            grid.setFocus();
+            grid.setActiveCell(1, 1);
+            grid.edit(grid.currentIndex());
+            QWidget *editor = grid.indexWidget(grid.currentIndex());
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClicks(editor, u"12"_s);
+            qe::test::QtWarnings warnings;
+            c.end(*editor);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(warnings.lines().join(u'\n').toStdString(), "");
+            EXPECT_EQ(heard, u"12"_s);
+        }
+        QObject::disconnect(rewriting);
+    }
+}
+
+// A change the grid's window answers with a message box, however the edit ends (Enter, Tab, an
+// arrow, a click on another cell): the editor is closed once, with no word from Qt, and once the
+// box is answered the grid has the focus of its window again, the window that raised it active.
+TEST(GridMessageBox, AnEditEndedIntoABoxClosesItsEditorOnceAndKeepsTheFocusInTheGrid)
+{
+    // The field comes first in the window's focus chain, where a focus that lost its widget
+    // would land.
+    QWidget window;
+    auto *field = new QLineEdit(&window);
+    auto *grid = new Grid(&window);
+    grid->setMaxCols(4);
+    grid->setMaxRows(3);
+    grid->setGeometry(0, 30, 600, 300);
+    field->setGeometry(0, 0, 200, 24);
+    window.resize(620, 360);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QObject::connect(grid, &Grid::changed, [] { qe::ui::msgBox(u"数量不对"_s); });
+    for (const EditEnd &c : editEnds(*grid)) {
+        SCOPED_TRACE(c.how);
+        grid->setFocus();
+        grid->setActiveCell(1, 1);
+        grid->edit(grid->currentIndex());
+        QWidget *editor = grid->indexWidget(grid->currentIndex());
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, u"12"_s);
+        qe::test::QtWarnings warnings;
+        {
+            qe::test::ModalBoxes boxes;
+            c.end(*editor);
+            EXPECT_EQ(boxes.texts(), QStringList{u"数量不对"_s});
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(warnings.lines().join(u'\n').toStdString(), "");
+        EXPECT_EQ(grid->text(1, 1), u"12"_s);
+        QWidget *focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == grid || grid->isAncestorOf(focus))
+            << (focus ? focus->metaObject()->className() : "no focus");
+        grid->setText(1, 1, QString());
     }
 }
 
