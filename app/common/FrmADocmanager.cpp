@@ -102,6 +102,8 @@ FrmADocmanager::FrmADocmanager(QWidget *parent)
     field<QLineEdit>(QStringLiteral("doccode")).setEnabled(false);
     field<QLineEdit>(QStringLiteral("dateupdate")).setEnabled(false);
     field<QPlainTextEdit>(QStringLiteral("doclog")).setEnabled(false);
+    // A new document starts in the group of the document shown before.
+    shell::KeepChoiceThroughClear(field<QComboBox>(QStringLiteral("doctype")));
     m_tree->setObjectName(QStringLiteral("tredocmanager"));
     auto *caption = new QPushButton(QStringLiteral("文件管理"));
     caption->setObjectName(QStringLiteral("Cmd1"));
@@ -239,14 +241,6 @@ bool FrmADocmanager::updateRecord()
         field<QPlainTextEdit>(QStringLiteral("doclog"))
             .setPlainText(stored.value(0).toString() + logEntry(",修改;"));
     return CardWindow::updateRecord();
-}
-
-void FrmADocmanager::AddClick()
-{
-    // The group chosen before stays for the new document.
-    const int group = field<QComboBox>(QStringLiteral("doctype")).currentIndex();
-    CardWindow::AddClick();
-    field<QComboBox>(QStringLiteral("doctype")).setCurrentIndex(group);
 }
 
 void FrmADocmanager::SaveClick()

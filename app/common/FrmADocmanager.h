@@ -20,7 +20,6 @@ public:
     explicit FrmADocmanager(QWidget *parent = nullptr);
 
     qe::widgets::NodeTree &tredocmanager() const { return *m_tree; }
-    void AddClick() override;
     void SaveClick() override;
     void NullClick() override;
     void DeleteClick() override;

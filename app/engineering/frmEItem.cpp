@@ -324,6 +324,11 @@ void frmEItem::buildLayout()
     list("cboItemBtch").addItems({u"无"_s, u"序列号"_s, u"批次号"_s});
     list("cboType").addItems(itemTypes);
     list("cboType").setCurrentIndex(-1);
+    // Emptying the window leaves every list but the two units at its entry (a node selection
+    // empties the units first).
+    for (const char *name : {"cboType", "cboChildType", "check", "cboPurVat", "cboSellVat",
+                             "cboPrcrmntMtd", "cboItemBtch", "cboAsseDepart"})
+        shell::KeepChoiceThroughClear(list(name));
 
     // The caption strip above the tree has no action of its own.
     auto *left = new QWidget(this);

@@ -438,6 +438,10 @@ void showInList(QComboBox &list, const QString &text)
     case Unlisted::Kept:
         list.setCurrentIndex(-1);
         break;
+    case Unlisted::Cleared:
+        list.setCurrentIndex(-1);
+        qe::widgets::dropUnlisted(list);
+        return;
     }
     qe::widgets::keepUnlisted(list, text);
 }
@@ -447,6 +451,7 @@ void showInList(QComboBox &list, const QString &text)
 void declareShowing(QWidget &field, const FieldBinding &binding)
 {
     if (auto *list = qobject_cast<QComboBox *>(&field)) {
+        qe::widgets::fillUnchosen(*list);
         list->setProperty(UnlistedRule, int(binding.unlisted));
         list->setProperty(EntriesRule, int(binding.entries));
     } else if (auto *date = qobject_cast<qe::widgets::DateEdit *>(&field)) {
@@ -483,9 +488,12 @@ void setFieldText(QWidget &field, const QString &text)
         line->setText(text);
     } else if (auto *list = qobject_cast<QComboBox *>(&field)) {
         if (list->isEditable()) {
-            // A text the list lacks stands typed.
-            list->setCurrentIndex(listEntry(*list, text));
-            list->setEditText(text);
+            // A text the list lacks stands typed, unless the list clears it.
+            const int at = listEntry(*list, text);
+            list->setCurrentIndex(at);
+            const bool cleared =
+                at < 0 && Unlisted(list->property(UnlistedRule).toInt()) == Unlisted::Cleared;
+            list->setEditText(cleared ? QString() : text);
         } else {
             showInList(*list, text);
         }

@@ -100,12 +100,14 @@ enum class FieldKind {
     Date          // a date field
 };
 
-// What a list chosen from (not typed into) shows for a stored text that none of its entries
-// holds. Unless an entry is chosen, a save writes the stored text back as it was.
+// What a list shows for a stored text that none of its entries holds. Kept and FirstEntry
+// apply to a list chosen from (not typed into): unless an entry is chosen, a save writes the
+// stored text back as it was; a list that takes typed text shows the text as typed.
 enum class Unlisted {
     Kept,       // no entry selected, the text shown greyed in the list
     FirstEntry, // the first entry selected
-    Refused     // the showing stops there with a message naming the text
+    Refused,    // the showing stops there with a message naming the text
+    Cleared     // no entry selected and an empty text, also in a list that takes typed text
 };
 
 // Which text of a list's entry a stored text is compared with, exactly, to find its entry.

@@ -263,7 +263,7 @@ void CardWindow::setEditing(bool editing)
 
 void CardWindow::emptyCard()
 {
-    shell::ClearForm(form(), shell::ListSelections::Emptied);
+    shell::ClearForm(form());
     emptyGrids();
 }
 
@@ -276,12 +276,8 @@ void CardWindow::emptyGrids()
 
 void CardWindow::clearListSelections()
 {
-    for (QComboBox *list : findChildren<QComboBox *>()) {
-        list->setCurrentIndex(-1);
-        qe::widgets::dropUnlisted(*list);
-        if (list->isEditable())
-            list->setEditText(QString());
-    }
+    for (QComboBox *list : findChildren<QComboBox *>())
+        shell::ClearChoice(*list);
 }
 
 void CardWindow::UpdateClick()

@@ -50,6 +50,7 @@ QList<FieldBinding> headerBindings(const QList<HeaderField> &fields)
         FieldBinding b = field(f.name, f.property);
         b.checks = f.checks;
         b.entries = f.entries;
+        b.unlisted = f.unlisted;
         bound.append(b);
     }
     return bound;
@@ -176,6 +177,11 @@ HeaderField HeaderField::labelledOnButton(const QString &buttonName) const
 HeaderField HeaderField::entriesAfterUnderscore() const
 {
     return changed(*this, [](HeaderField &f) { f.entries = ListEntries::AfterUnderscore; });
+}
+
+HeaderField HeaderField::whenUnlisted(Unlisted how) const
+{
+    return changed(*this, [how](HeaderField &f) { f.unlisted = how; });
 }
 
 ColumnBinding buttonColumn(double width)
@@ -326,6 +332,7 @@ void DocumentWindow::buildForm()
         box->setEnabled(!f.disabled);
         FieldBinding showing;
         showing.entries = f.entries;
+        showing.unlisted = f.unlisted;
         showing.holdsADay = f.holdsADay;
         declareShowing(*box, showing);
         QGridLayout *grid = fields;

@@ -51,6 +51,7 @@ struct HeaderField {
     QString caption;         // a caption behind the field, its label before it (followedBy)
     QString labelButton;     // the button the label stands on (labelledOnButton)
     ListEntries entries = ListEntries::Trimmed; // how a list finds a stored text's entry
+    Unlisted unlisted = Unlisted::Kept; // what a list shows for a stored text it lacks
     int span = 1; // the header columns it stands across, its label's and theirs
 
     // Filled by the window only, in every state.
@@ -76,6 +77,8 @@ struct HeaderField {
     HeaderField labelledOnButton(const QString &buttonName) const;
     // A list finds a stored text's entry by the entries' texts after their first "_".
     HeaderField entriesAfterUnderscore() const;
+    // A list's way with a stored text none of its entries holds.
+    HeaderField whenUnlisted(Unlisted how) const;
 };
 HeaderField textField(const QString &name, const QString &label, int row, int column,
                       const QString &property = {});

@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/ListChoice.h"
 #include "platform/widgets/WheelToArrowKeys.h"
 #include "rules/system/clsBusSLog.h"
 #include "rules/system/clsBusSModule.h"
@@ -16,6 +17,7 @@
 #include "rules/system/clsBusSUser.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -116,6 +118,9 @@ bool FunctionWindow::openGiven(const std::function<void()> &given)
 
 void FunctionWindow::beginLoad()
 {
+    // A list the load fills shows no entry until the window or the clerk chooses one.
+    for (QComboBox *list : findChildren<QComboBox *>())
+        qe::widgets::fillUnchosen(*list);
     if (m_declaration.loadsGridLayouts) {
         const QString reports = shell::Session::current().reportsPath;
         for (qe::widgets::Grid *grid : findChildren<qe::widgets::Grid *>()) {

@@ -267,7 +267,7 @@ void frmMTake::loadTakeTree()
 void frmMTake::treeClick()
 {
     // The receiver list loses its choice too, so the receiver shown next names its taker.
-    shell::ClearForm(*this, shell::ListSelections::Emptied);
+    shell::ClearForm(*this);
     setSource(0);
     grid().setMaxRows(0);
     m_tip->clear();
@@ -561,7 +561,7 @@ void frmMTake::AddClick()
 {
     setMode(WindowMode::Adding);
     field(u"txtProperty"_s)->setFocus();
-    shell::ClearForm(*this, shell::ListSelections::Emptied);
+    shell::ClearForm(*this);
     grid().setMaxRows(0);
     setEditingControls(true);
     m_sources[0]->setChecked(true);

@@ -106,8 +106,11 @@ Check typed(bool date)
         .when(Check::OnChange);
 }
 
+// The supplier's codes and the stored quotation's select their entries; a code a list lacks
+// leaves it with no entry and no text.
 frame::DocumentDeclaration quotation()
 {
+    using frame::Unlisted;
     return {
         .window = {.formName = u"frmCPrice"_s,
                    .caption = u"采购—供应商报价"_s,
@@ -122,17 +125,17 @@ frame::DocumentDeclaration quotation()
                    textField(u"txtProviderNo"_s, u"厂商代号"_s, 0, 2, u"ProviderNo"_s),
                    textField(u"lblFullName"_s, u"厂商全称"_s, 1, 0, u"ProviderName"_s).fixed(),
                    textField(u"txtcorderno"_s, u"供应商单号"_s, 1, 1, u"SOrderNo"_s),
-                   listField(u"CboOrderType"_s, u"订单类型"_s, 1, 2, u"OrderType"_s),
+                   listField(u"CboOrderType"_s, u"订单类型"_s, 1, 2, u"OrderType"_s).whenUnlisted(Unlisted::Cleared),
                    textField(u"txtDueDate"_s, u"交货日期"_s, 2, 0, u"DueDate"_s),
                    textField(u"txtTaxDate"_s, u"过帐日期"_s, 2, 1, u"TaxDate"_s),
-                   listField(u"cboCurrency"_s, u"币别"_s, 2, 2, u"F_Currency"_s),
+                   listField(u"cboCurrency"_s, u"币别"_s, 2, 2, u"F_Currency"_s).whenUnlisted(Unlisted::Cleared),
                    textField(u"txtAttn"_s, u"联系人"_s, 3, 0, u"Attn"_s),
                    textField(u"txtCC"_s, u"知会"_s, 3, 1),
-                   listField(u"cboDelivery"_s, u"交货条件"_s, 3, 2, u"Delivery"_s),
-                   listField(u"cboPackage"_s, u"包装"_s, 4, 0, u"Package"_s),
-                   listField(u"cboCBuyerID"_s, u"采购员"_s, 4, 1, u"BuYerID"_s),
+                   listField(u"cboDelivery"_s, u"交货条件"_s, 3, 2, u"Delivery"_s).whenUnlisted(Unlisted::Cleared),
+                   listField(u"cboPackage"_s, u"包装"_s, 4, 0, u"Package"_s).whenUnlisted(Unlisted::Cleared),
+                   listField(u"cboCBuyerID"_s, u"采购员"_s, 4, 1, u"BuYerID"_s).whenUnlisted(Unlisted::Cleared),
                    listField(u"txtDeliverAddr"_s, u"送货地址"_s, 4, 2, u"DeliverAddr"_s),
-                   listField(u"cmdIncoMode"_s, u"付款方式"_s, 5, 0, u"PayMode"_s),
+                   listField(u"cmdIncoMode"_s, u"付款方式"_s, 5, 0, u"PayMode"_s).whenUnlisted(Unlisted::Cleared),
                    listField(u"cboRemark"_s, u"月"_s, 5, 1, u"PayMonth"_s).labelledAfter(),
                    textField(u"txtPayDay"_s, u"（天）"_s, 5, 2, u"PayDay"_s).labelledAfter(),
                    textField(u"txtComments"_s, u"备注"_s, 6, 0, u"Comments"_s),

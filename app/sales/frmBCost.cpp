@@ -111,8 +111,10 @@ frame::DocumentDeclaration costWindow()
         field(u"txtItemName"_s, u"品名"_s, 2, 0).fixed(),
         field(u"txtItemdesc"_s, u"产品规格"_s, 2, 1).fixed(),
         field(u"txtCustNo"_s, u"客户代号"_s, 3, 0, u"CustNo"_s),
+        // A currency the list lacks shows none, which the save then refuses.
         frame::listField(u"cboCurrencyID"_s, u"币别"_s, 3, 1, u"CurrencyID"_s)
-            .as(frame::HeaderField::Kind::Choice),
+            .as(frame::HeaderField::Kind::Choice)
+            .whenUnlisted(frame::Unlisted::Cleared),
         field(u"txtRemark"_s, u"备注"_s, 4, 0, u"Remark"_s),
         // The costs, rates and prices stand in the header beside the estimate's own fields,
         // whichever page of lines is shown.
@@ -380,7 +382,7 @@ void frmBCost::Form_Load()
     limitToTables(u"T_BCosth"_s, core::clsBCosth::staticType(), u"T_BCosti"_s,
                   core::clsBCosti::staticType());
     qobject_cast<QComboBox *>(field(u"cboCurrencyID"_s))->addItems(currencyCodes());
-    shell::ClearForm(*this, shell::ListSelections::Emptied);
+    shell::ClearForm(*this);
     FillEstimateTree();
     treeClick();
 }
@@ -424,7 +426,7 @@ void frmBCost::treeClick()
         if (salesrules::clsBusBCosth().QueryByEstNo(found) == 1)
             showEstimate(found);
     } else {
-        shell::ClearForm(*this, shell::ListSelections::Emptied);
+        shell::ClearForm(*this);
         grid().setMaxRows(0);
         vasWageCost->setMaxRows(0);
     }
@@ -915,7 +917,7 @@ QAction *frmBCost::itemFinder() const
 
 void frmBCost::AddClick()
 {
-    shell::ClearForm(*this, shell::ListSelections::Emptied);
+    shell::ClearForm(*this);
     grid().setMaxRows(0);
     vasWageCost->setMaxRows(0);
     setEditingState(WindowMode::Adding);
@@ -1190,7 +1192,7 @@ void frmBCost::DeleteClick()
     });
     if (deleted != 1)
         return;
-    shell::ClearForm(*this, shell::ListSelections::Emptied);
+    shell::ClearForm(*this);
     grid().setMaxRows(0);
     vasWageCost->setMaxRows(0);
     tree().removeNode(tree().currentItem());

@@ -158,6 +158,10 @@ frame::FormDeclaration customerWindow()
     };
 }
 
+// The code lists that keep the entry of the customer shown before when the window is emptied.
+const QStringList KeptLists = {u"cboOcrgC"_s, u"cboCurrency"_s, u"cboOprj"_s, u"cboObpp"_s,
+                               u"cbopack"_s,  u"cboOpln"_s,     u"cboovtg"_s, u"cboSendmode"_s};
+
 // A date as the creation and change labels show it: the date alone at midnight, with its
 // time otherwise, and the empty date as its bare time.
 QString dateText(const qe::OleDate &date)
@@ -216,6 +220,10 @@ frmBCustom::frmBCustom(QWidget *parent)
     panel->addWidget(byRegion);
     panel->addWidget(locateButton);
     Picture1->hide();
+    // Emptied after the last customer is deleted, the window still shows that customer's
+    // entries in these lists; Add empties them itself.
+    for (const QString &name : KeptLists)
+        shell::KeepChoiceThroughClear(field<QComboBox>(name));
 
     auto *right = new QWidget(this);
     auto *rightColumn = new QVBoxLayout(right);
@@ -506,6 +514,9 @@ void frmBCustom::setStatus(int status)
 void frmBCustom::AddClick()
 {
     shell::ClearForm(form());
+    // A new customer starts with no entry chosen in any code list.
+    for (const QString &name : KeptLists)
+        shell::ClearChoice(field<QComboBox>(name));
     setMode(WindowMode::Adding);
     tvwBCustom->setEnabled(false);
     setStatus(1);

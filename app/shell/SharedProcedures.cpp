@@ -37,6 +37,9 @@ QString GetLocalIP()
 
 namespace {
 
+// The mark of a list chosen from that keeps its entry through ClearForm.
+constexpr char KeepsChoice[] = "qe_keepsChoiceThroughClear";
+
 qe::OleDate serverClockOrEmpty(qe::OleDate (*read)())
 {
     try {
@@ -94,32 +97,44 @@ qe::OleDate GetServerDate()
     return serverClockOrEmpty(&qe::db::GetServerDate);
 }
 
-void ClearForm(QWidget &window, ListSelections lists)
+void ClearForm(QWidget &window)
 {
-    forEachField(window, false, [lists](QWidget &field) {
+    forEachField(window, false, [](QWidget &field) {
         if (auto *line = qobject_cast<QLineEdit *>(&field)) {
             // The line inside a date field shows the field's date.
             if (!qobject_cast<QAbstractSpinBox *>(line->parentWidget()))
                 line->clear();
         } else if (auto *list = qobject_cast<QComboBox *>(&field)) {
-            qe::widgets::dropUnlisted(*list);
-            if (list->isEditable() || lists == ListSelections::Emptied) {
-                list->setCurrentIndex(-1);
-                list->setEditText(QString());
-            } else {
-                // A list chosen from takes an empty text only as an entry of its own.
-                for (int i = 0; i < list->count(); ++i)
-                    if (list->itemText(i).isEmpty()) {
-                        list->setCurrentIndex(i);
-                        break;
-                    }
+            if (list->isEditable() || !list->property(KeepsChoice).toBool()) {
+                ClearChoice(*list);
+                return;
             }
+            qe::widgets::dropUnlisted(*list);
+            // A list chosen from takes an empty text only as an entry of its own.
+            for (int i = 0; i < list->count(); ++i)
+                if (list->itemText(i).isEmpty()) {
+                    list->setCurrentIndex(i);
+                    break;
+                }
         } else if (auto *text = qobject_cast<QTextEdit *>(&field)) {
             text->clear();
         } else if (auto *plain = qobject_cast<QPlainTextEdit *>(&field)) {
             plain->clear();
         }
     });
+}
+
+void KeepChoiceThroughClear(QComboBox &list)
+{
+    list.setProperty(KeepsChoice, true);
+}
+
+void ClearChoice(QComboBox &list)
+{
+    list.setCurrentIndex(-1);
+    qe::widgets::dropUnlisted(list);
+    if (list.isEditable())
+        list.setEditText(QString());
 }
 
 void SetFieldLocked(QWidget &field, bool locked)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QWidget;
 
 // The procedures of the shell that windows of every module call, each once.
@@ -24,14 +25,15 @@ qe::OleDate GetServerDate();
 
 // Locks or unlocks one text box or list as LockForm and UnlockForm lock a whole window's.
 void SetFieldLocked(QWidget &field, bool locked);
-// What ClearForm does to a list chosen from (one that takes no typed text).
-enum class ListSelections {
-    Kept,   // it keeps its entry, or selects its empty entry when it has one
-    Emptied // it shows no entry
-};
-// Empties every text box of the window and the text of every list that takes typed text; its
-// date fields are left alone, and its lists chosen from as `lists` says.
-void ClearForm(QWidget &window, ListSelections lists = ListSelections::Kept);
+// Empties every text box of the window and the text of every list that takes typed text; a
+// list chosen from (one that takes no typed text) shows no entry, unless it keeps its choice;
+// its date fields are left alone.
+void ClearForm(QWidget &window);
+// Makes a list chosen from keep its entry through ClearForm: it selects its empty entry when it
+// has one and otherwise stays as it is, so a new record starts with the choice shown before.
+void KeepChoiceThroughClear(QComboBox &list);
+// A list shows no entry and, when it takes typed text, an empty text.
+void ClearChoice(QComboBox &list);
 // Makes every text box and list of the window read-only, or writable again.
 void LockForm(QWidget &window);
 void UnlockForm(QWidget &window);

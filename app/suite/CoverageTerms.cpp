@@ -2,6 +2,7 @@
 
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
+#include "app/shell/SharedProcedures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,6 +100,9 @@ void prepare(frame::CardWindow &window)
     window.field<QComboBox>(u"remindunit"_s).addItems({u"天"_s, u"周"_s, u"月"_s});
     for (const QString &unit : {u"responseu"_s, u"responsunt"_s, u"remindunit"_s})
         window.field<QComboBox>(unit).setMinimumWidth(90);
+    // Emptying the card leaves the type and the units at the entries shown before.
+    for (const QString &list : {u"cntrctype"_s, u"responseu"_s, u"responsunt"_s, u"remindunit"_s})
+        shell::KeepChoiceThroughClear(window.field<QComboBox>(list));
     for (const QString &day : Days) {
         for (auto [name, fallback] :
              {std::pair{startBox(day), u"08:00"_s}, std::pair{endBox(day), u"17:00"_s}}) {

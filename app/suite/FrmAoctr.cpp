@@ -117,6 +117,7 @@ FrmAoctr::FrmAoctr(QWidget *parent) : CardWindow(contracts(), parent)
 {
     field<QLineEdit>(u"contractid"_s).setEnabled(false);
     field<QComboBox>(u"srvctype"_s).addItems({u"常规"_s, u"保修"_s});
+    shell::KeepChoiceThroughClear(field<QComboBox>(u"srvctype"_s));
     field<QComboBox>(u"status"_s).addItems({u"批准"_s, u"预留"_s, u"草稿"_s, u"终止"_s});
     coverage::prepare(*this);
 
@@ -201,8 +202,6 @@ void FrmAoctr::emptyCard()
 {
     // Service type, contract type and the units keep their entry.
     shell::ClearForm(form());
-    for (const QString &list : {u"createdby"_s, u"owner"_s, u"status"_s, u"cntrctmplt"_s})
-        field<QComboBox>(list).setCurrentIndex(-1);
     coverage::clearFlags(*this);
     emptyGrids();
 }

@@ -46,6 +46,7 @@ frmQueryProdNo::frmQueryProdNo(QWidget *parent)
     m_kind->setCurrentIndex(2);
     m_state->setObjectName(u"cboType"_s);
     m_state->addItems({u"全部类型"_s, u"已验收"_s, u"未验收"_s});
+    m_state->setCurrentIndex(0);
     m_list->setObjectName(u"gridLocationWItem"_s);
     m_list->setMaxCols(10);
     for (int col = 1; col <= 10; ++col) {

@@ -69,7 +69,10 @@ frame::DocumentDeclaration shippingWindow()
     };
     const auto choice = [&](const QString &name, const QString &label, int row, int col,
                             const QString &property) {
-        return field(name, label, row, col, property).as(HeaderField::Kind::Choice);
+        // A stored value the list lacks shows no entry and no text.
+        return field(name, label, row, col, property)
+            .as(HeaderField::Kind::Choice)
+            .whenUnlisted(frame::Unlisted::Cleared);
     };
     return {
         .window = {.formName = u"frmWOut"_s,

@@ -9,6 +9,14 @@ namespace {
 
 constexpr char KeptText[] = "qe_unlistedText";
 constexpr char Watched[] = "qe_unlistedWatched";
+constexpr char Unchosen[] = "qe_fillsUnchosen";
+
+// What the list shows greyed while no entry is selected and it keeps no text: a list without
+// any greyed text selects its first entry when entries go into it while it is empty.
+QString noChoiceText(const QComboBox &list)
+{
+    return list.property(Unchosen).toBool() ? QStringLiteral(" ") : QString();
+}
 
 } // namespace
 
@@ -16,7 +24,7 @@ void keepUnlisted(QComboBox &list, const QString &text)
 {
     list.setProperty(KeptText, text);
     if (list.currentIndex() < 0)
-        list.setPlaceholderText(text);
+        list.setPlaceholderText(text.isEmpty() ? noChoiceText(list) : text);
     if (list.property(Watched).toBool())
         return;
     list.setProperty(Watched, true);
@@ -42,8 +50,15 @@ void dropUnlisted(QComboBox &list)
     // A list without a placeholder would select its first entry in place of none.
     const int index = list.currentIndex();
     const QSignalBlocker quiet(list);
-    list.setPlaceholderText(QString());
+    list.setPlaceholderText(noChoiceText(list));
     list.setCurrentIndex(index);
+}
+
+void fillUnchosen(QComboBox &list)
+{
+    list.setProperty(Unchosen, true);
+    if (list.placeholderText().isEmpty())
+        list.setPlaceholderText(noChoiceText(list));
 }
 
 void allowTyping(QComboBox &list, bool typable)

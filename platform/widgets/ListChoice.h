@@ -17,6 +17,11 @@ void keepUnlisted(QComboBox &list, const QString &text);
 std::optional<QString> unlistedText(const QComboBox &list);
 void dropUnlisted(QComboBox &list);
 
+// Entries that go into the list while it shows none leave it showing none, as the program
+// selects an entry only as a step of its own (Qt would select the first entry of a list that
+// was empty). The frame makes every list of a window so before the window loads.
+void fillUnchosen(QComboBox &list);
+
 // Lets the clerk type into the list (or not, when typable is false). What is typed stays as
 // typed: no entry completes it, so a criterion "成" is not read as "成品".
 void allowTyping(QComboBox &list, bool typable = true);

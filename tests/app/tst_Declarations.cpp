@@ -11,6 +11,7 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
+#include "platform/widgets/ListChoice.h"
 #include "records/core/PurchSupplierRecords.h"
 #include "records/core/SysRecords.h"
 #include "tests/support/MessageRecorder.h"
@@ -491,6 +492,8 @@ TEST(ListFields, AStoredTextSelectsItsEntryOrStaysTheListsValueAsDeclared)
         {Unlisted::Kept, ListEntries::Trimmed, "", -1, "", ""},
         {Unlisted::FirstEntry, ListEntries::AfterUnderscore, "丁", 0, "丁", ""},
         {Unlisted::FirstEntry, ListEntries::Trimmed, "", -1, "", ""},
+        {Unlisted::Cleared, ListEntries::Trimmed, "乙", -1, "", ""},
+        {Unlisted::Cleared, ListEntries::Trimmed, "丙", 2, "丙", ""},
     };
     for (const auto &c : cases) {
         frame::FieldBinding binding = frame::field(u"list"_s, u"P"_s).whenUnlisted(c.unlisted);
@@ -500,7 +503,22 @@ TEST(ListFields, AStoredTextSelectsItsEntryOrStaysTheListsValueAsDeclared)
         frame::setFieldText(list, QString::fromUtf8(c.stored));
         EXPECT_EQ(list.currentIndex(), c.index) << c.stored;
         EXPECT_EQ(frame::fieldText(list), QString::fromUtf8(c.read)) << c.stored;
-        EXPECT_EQ(list.placeholderText(), QString::fromUtf8(c.grey)) << c.stored;
+        // A list showing nothing greyed may hold a blank there.
+        const QString grey = list.placeholderText();
+        EXPECT_EQ(*c.grey ? grey : grey.trimmed(), QString::fromUtf8(c.grey)) << c.stored;
+    }
+
+    // A list that takes typed text shows a text it lacks as typed, or nothing where it clears.
+    QComboBox typed;
+    qe::widgets::allowTyping(typed);
+    typed.addItems({u"甲"_s, u"乙"_s});
+    for (const Unlisted rule : {Unlisted::Kept, Unlisted::Cleared}) {
+        frame::declareShowing(typed, frame::field(u"typed"_s, u"P"_s).whenUnlisted(rule));
+        frame::setFieldText(typed, u"丁"_s);
+        EXPECT_EQ(typed.currentIndex(), -1);
+        EXPECT_EQ(frame::fieldText(typed), rule == Unlisted::Kept ? u"丁"_s : QString());
+        frame::setFieldText(typed, u"乙"_s);
+        EXPECT_EQ(typed.currentIndex(), 1);
     }
 
     // The clerk's choice, or the program's, is what a save reads from then on, also the choice
@@ -516,7 +534,7 @@ TEST(ListFields, AStoredTextSelectsItsEntryOrStaysTheListsValueAsDeclared)
     EXPECT_EQ(frame::fieldText(list), u"丙"_s);
     list.setCurrentIndex(-1);
     EXPECT_EQ(frame::fieldText(list), QString());
-    EXPECT_EQ(list.placeholderText(), QString());
+    EXPECT_EQ(list.placeholderText().trimmed(), QString());
 
     // A list that refuses a text it lacks stops the showing with a message naming it.
     frame::declareShowing(list, frame::field(u"list"_s, u"P"_s).whenUnlisted(Unlisted::Refused));
@@ -530,13 +548,44 @@ TEST(ListFields, AStoredTextSelectsItsEntryOrStaysTheListsValueAsDeclared)
     EXPECT_EQ(list.currentIndex(), 2);
 }
 
-// ClearForm empties the texts; a list chosen from keeps its entry (or takes its empty one)
-// unless told to show none, and a date field keeps its date and shows it.
+// Entries that go into a list showing none leave it showing none, however it is filled and
+// whatever text it kept before, where Qt alone would choose the first entry.
+TEST(ListFields, EntriesFilledIntoAListShowingNoneChooseNone)
+{
+    const struct {
+        bool typable;
+        bool keptAText; // a stored text it lacked was kept and then dropped
+        bool emptiedFirst;
+    } cases[] = {{false, false, false}, {true, false, false}, {false, true, false},
+                 {false, false, true},  {true, true, true}};
+    for (const auto &c : cases) {
+        QComboBox list;
+        qe::widgets::allowTyping(list, c.typable);
+        qe::widgets::fillUnchosen(list);
+        if (c.keptAText) {
+            qe::widgets::keepUnlisted(list, u"旧"_s);
+            qe::widgets::dropUnlisted(list);
+        }
+        if (c.emptiedFirst) {
+            list.addItem(u"旧"_s);
+            list.setCurrentIndex(-1);
+            list.clear();
+        }
+        list.addItem(u"甲"_s);
+        list.addItems({u"乙"_s, u"丙"_s});
+        EXPECT_EQ(list.currentIndex(), -1) << c.typable << c.keptAText << c.emptiedFirst;
+        EXPECT_EQ(list.currentText(), QString()) << c.typable << c.keptAText << c.emptiedFirst;
+        list.setCurrentIndex(1);
+        EXPECT_EQ(list.currentText(), u"乙"_s);
+    }
+}
+
+// ClearForm empties the texts; a list chosen from shows no entry unless it keeps its choice,
+// when it keeps its entry (or takes its empty one), and a date field keeps its date and shows
+// it.
 TEST(ClearForm, EmptiesTheTextsAndLeavesListsChosenFromAsDeclared)
 {
-    for (const shell::ListSelections lists :
-         {shell::ListSelections::Kept, shell::ListSelections::Emptied}) {
-        const bool kept = lists == shell::ListSelections::Kept;
+    for (const bool kept : {false, true}) {
         QWidget form;
         auto *line = new QLineEdit(u"文字"_s, &form);
         auto *typed = new QComboBox(&form);
@@ -554,8 +603,11 @@ TEST(ClearForm, EmptiesTheTextsAndLeavesListsChosenFromAsDeclared)
         frame::setFieldText(*unlisted, u"旧"_s);
         auto *date = new qe::widgets::DateEdit(&form);
         date->setValue(qe::OleDate::fromDate(QDate(2026, 1, 2)));
+        if (kept)
+            for (QComboBox *list : {typed, chosen, withEmpty, unlisted})
+                shell::KeepChoiceThroughClear(*list);
 
-        shell::ClearForm(form, lists);
+        shell::ClearForm(form);
         EXPECT_EQ(line->text(), QString());
         EXPECT_EQ(typed->currentText(), QString());
         EXPECT_EQ(chosen->currentIndex(), kept ? 1 : -1);

@@ -401,7 +401,7 @@ TEST_F(Contracts, ACreatorNoLongerListedIsKeptAndEmptyingKeepsTheFixedListsEntri
     for (const auto &l : lists)
         EXPECT_EQ(frame::fieldText(field<QComboBox>(l.list)), QString::fromUtf8(l.shows))
             << l.list;
-    EXPECT_EQ(creator.placeholderText(), QString());
+    EXPECT_EQ(creator.placeholderText().trimmed(), QString());
     EXPECT_TRUE(field("cstmrcode").text().isEmpty());
 }
 

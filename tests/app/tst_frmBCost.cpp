@@ -482,6 +482,27 @@ TEST_F(CostEstimateWindow, AnEmptiedWindowShowsNoCurrency)
     EXPECT_EQ(currency()->currentIndex(), -1) << "a product's node";
 }
 
+// An estimate in a currency the list no longer holds shows none, and a modify save then
+// refuses it as it refuses an estimate without a currency.
+TEST_F(CostEstimateWindow, ACurrencyTheListLacksShowsNoneAndTheSaveRefusesIt)
+{
+    const qint64 first = firstOfToday();
+    execute(QStringLiteral("insert into T_BCosth (F_EstNo, F_EstDate, F_ItemNo, F_CustNo, "
+                           "F_CurrencyID) values (%1, curdate(), 'P1', 'C1', 'USD')")
+                .arg(first));
+    open();
+    window->tree().selectNode(window->tree().findText(QString::number(first)));
+    window->TreeviewClick();
+    auto *currency = qobject_cast<QComboBox *>(window->field(QStringLiteral("cboCurrencyID")));
+    EXPECT_EQ(currency->currentIndex(), -1);
+    EXPECT_EQ(window->fieldText(QStringLiteral("cboCurrencyID")), QString());
+    click(Command::Update);
+    click(Command::Save);
+    EXPECT_EQ(said(), QStringLiteral("币别不允许为空！"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_CurrencyID from T_BCosth")),
+              QStringLiteral("USD"));
+}
+
 // Enter follows the estimate's own order, not the layout's; the remark leads into the part
 // lines' unit cost only while the estimate is edited.
 TEST_F(CostEstimateWindow, EnterFollowsTheEstimatesOwnOrder)

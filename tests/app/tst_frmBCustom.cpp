@@ -63,12 +63,15 @@ protected:
     {
         return window->field<W>(QString::fromLatin1(name));
     }
+    // The clerk picks the entry of a code in a list.
     void choose(const char *list, const QString &code)
     {
         auto &box = field<QComboBox>(list);
         for (int i = 0; i < box.count(); ++i)
-            if (box.itemText(i).startsWith(code + QLatin1Char('-')) || box.itemText(i) == code)
+            if (box.itemText(i).startsWith(code + QLatin1Char('-')) || box.itemText(i) == code) {
                 box.setCurrentIndex(i);
+                Q_EMIT box.activated(i);
+            }
     }
     // A new customer with every required field filled.
     void typeCustomer(const QString &number)
@@ -125,10 +128,13 @@ TEST_F(CustomerWindow, ANewCustomerIsStoredListedAndATakenNumberRefused)
 
     typeCustomer(QStringLiteral(" C1 "));
     EXPECT_TRUE(field<QComboBox>("txtPayMode").currentText().startsWith(QStringLiteral("P30")));
+    // The term chosen brought its months and days with it.
+    EXPECT_EQ(field("txtPayMonth").text() + u'|' + field("txtPayDay").text(),
+              QStringLiteral("1|15"));
     field("txtYusAcct").setText(QStringLiteral("1122"));
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList());
-    EXPECT_EQ(stored(), QStringLiteral("C1|华星|RMB|S01|P30|0|0|O13|PL1|1|1122"));
+    EXPECT_EQ(stored(), QStringLiteral("C1|华星|RMB|S01|P30|1|15|O13|PL1|1|1122"));
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
     EXPECT_EQ(window->tree().nodeCount(), 2);
     EXPECT_EQ(usable(), QStringLiteral("AMD"));
@@ -138,7 +144,7 @@ TEST_F(CustomerWindow, ANewCustomerIsStoredListedAndATakenNumberRefused)
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("已经存在有相同的客户代号，请重新输入！")});
     EXPECT_EQ(window->windowMode(), WindowMode::Adding);
-    EXPECT_EQ(stored(), QStringLiteral("C1|华星|RMB|S01|P30|0|0|O13|PL1|1|1122"));
+    EXPECT_EQ(stored(), QStringLiteral("C1|华星|RMB|S01|P30|1|15|O13|PL1|1|1122"));
 }
 
 TEST_F(CustomerWindow, PayMonthsAndDaysRoundHalvesToEvenAndAFigureThatDoesNotFitStoresNothing)

@@ -685,6 +685,29 @@ TEST_F(QuotationWindow, TheSupplierNumberFillsTheHeaderAndLeavingItTakesTheTerms
     }
 }
 
+// A supplier's code that its list does not hold leaves that list with no entry and no text, so
+// a new line takes no currency and the save's required checks still see it empty.
+TEST_F(QuotationWindow, ASuppliersCodesItsListsLackShowNoEntry)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_CProvider (F_ProviderNo, F_Name, F_FullName, F_Sort, F_CurrencyID, "
+        "F_Packpage, F_PayMode, F_BuyerID) values ('S3', '丙', '丙公司', 1, 'USD', '木箱', "
+        "'N30', 'B9')"));
+    open();
+    click(Command::Add);
+    auto &number = *qobject_cast<QLineEdit *>(window->field(QStringLiteral("txtProviderNo")));
+    number.setText(QStringLiteral("S1"));
+    ASSERT_EQ(window->fieldText(QStringLiteral("cboCurrency")), QStringLiteral("RMB"));
+    number.setText(QStringLiteral("S3"));
+    for (const char *list : {"cboCurrency", "cboPackage", "cmdIncoMode", "cboCBuyerID"}) {
+        auto *box = qobject_cast<QComboBox *>(window->field(QString::fromLatin1(list)));
+        EXPECT_EQ(box->currentIndex(), -1) << list;
+        EXPECT_EQ(box->currentText(), QString()) << list;
+    }
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    EXPECT_EQ(window->grid().text(1, 11), QString()) << "the line's currency";
+}
+
 TEST_F(QuotationWindow, EveryCellOfALineComparesItsItemWithTheOtherLinesFirst)
 {
     open();

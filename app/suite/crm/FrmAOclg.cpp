@@ -171,6 +171,8 @@ FrmAOclg::FrmAOclg(QWidget *parent)
     cardType().addItems({u"C"_s, u"S"_s});
     box<QComboBox>("action").addItems(FixedActions);
     box<QComboBox>("doctype").addItems(documentTypes());
+    // Emptying the card leaves the document type of the activity shown before.
+    shell::KeepChoiceThroughClear(box<QComboBox>("doctype"));
     for (const char *name : {"clgcode", "parenttype", "parentid", "prevactvty"})
         box(name).setEnabled(false);
 

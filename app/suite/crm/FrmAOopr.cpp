@@ -157,8 +157,10 @@ frame::CardDeclaration opportunities()
                       .on(general)
                       .at(5, 0),
                   field(u"memo"_s, u"f_memo"_s, u"注释"_s).on(general).at(6, 0, 3),
+                  // A stored type the list no longer holds leaves the list empty.
                   field(u"doctype"_s, u"f_doctype"_s, u"最终单据类型"_s)
                       .as(FieldKind::List)
+                      .whenUnlisted(frame::Unlisted::Cleared)
                       .on(summary)
                       .at(0, 0),
                   field(u"docnum"_s, u"f_docnum"_s, u"最终单据编号"_s)

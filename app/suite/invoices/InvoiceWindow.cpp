@@ -58,6 +58,10 @@ InvoiceWindow::InvoiceWindow(const InvoiceDeclaration &declaration, QWidget *par
     m_finder = partner->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
                                   QLineEdit::TrailingPosition);
     m_finder->setObjectName(u"cmdQueryBCust"_s);
+    // A new invoice shows the currency, staff and terms of the invoice shown before until the
+    // partner's own replace them.
+    for (const QString &list : {CurrencyField, m_invoice.staffField, m_invoice.termsField})
+        shell::KeepChoiceThroughClear(*qobject_cast<QComboBox *>(field(list)));
     auto *staff = new QPushButton(u"..."_s);
     staff->setObjectName(u"cmdBSaler"_s);
     staff->setMaximumWidth(32);

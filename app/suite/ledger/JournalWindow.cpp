@@ -549,9 +549,6 @@ void JournalWindow::clearTemplateChoice()
 void JournalWindow::AddClick()
 {
     shell::ClearForm(*this);
-    for (const QString &list : {u"cboSeries"_s, u"cboProject"_s})
-        if (auto *choice = qobject_cast<QComboBox *>(field(list)))
-            choice->setCurrentIndex(-1);
     clearTemplateChoice();
     showFlags(0, 0);
     grid().setMaxRows(0);

@@ -177,7 +177,8 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
         .fields =
             QList<frame::HeaderField>{
                 frame::listField(u"cboSeries"_s, u"类型"_s, 0, 0, u"Series"_s)
-                    .as(frame::HeaderField::Kind::Choice),
+                    .as(frame::HeaderField::Kind::Choice)
+                    .whenUnlisted(frame::Unlisted::Cleared),
                 textField(u"txtNumber"_s, u"编号"_s, 0, 1, u"Number"_s),
                 Date(textField(u"txtRefDate"_s, u"过帐日期"_s, 1, 0, u"RefDate"_s)),
                 Date(textField(u"txtDueDate"_s, u"到期日"_s, 1, 1, u"DueDate"_s)),
@@ -188,7 +189,8 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
                 textField(u"txtBaseRef"_s, u"原始编号"_s, 3, 0, u"BaseRef"_s),
                 textField(u"txtTransId"_s, u"交易号"_s, 0, 2, u"TransId"_s),
                 frame::listField(u"cboProject"_s, u"项目"_s, 3, 1, u"ProJect"_s)
-                    .as(frame::HeaderField::Kind::Choice),
+                    .as(frame::HeaderField::Kind::Choice)
+                    .whenUnlisted(frame::Unlisted::Cleared),
                 textField(u"txtIndicator"_s, u"标识"_s, 3, 2, u"Indicator"_s),
                 textField(u"txtMemo"_s, u"摘要"_s, 4, 0, u"Memo"_s)} +
             (templates
