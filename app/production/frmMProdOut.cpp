@@ -76,6 +76,7 @@ frame::DocumentDeclaration returnWindow()
                    .loadsGridLayouts = true,
                    .wheelToArrowKeys = true},
         .documentKind = u"生产/外发退料单"_s,
+        .heading = u"生产/外发退料单"_s + QString(17, u' ') + u"X"_s,
         .rootText = u"最近12个月所有生产/外发退料单号"_s,
         .monthText = u"%1-%2月份退料单号"_s,
         .linesPage = u"明细（生管）"_s,

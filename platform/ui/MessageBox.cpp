@@ -1,4 +1,5 @@
 #include "MessageBox.h"
+#include "ProgramTitle.h"
 
 #include <QApplication>
 #include <QList>
@@ -182,6 +183,11 @@ void reportDone(const QString &text, Icon icon, const QString &title)
 QString appTitle()
 {
     return QStringLiteral("Quennick软件");
+}
+
+QString programTitle()
+{
+    return QStringLiteral("QuennickERP");
 }
 
 Answer firstAnswer(Buttons buttons)
