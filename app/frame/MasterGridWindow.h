@@ -39,7 +39,7 @@ struct DeleteQuestionBox {
     QString title = qe::ui::programTitle();
     std::optional<qe::ui::Answer> defaultAnswer;
 
-    // Yes and No under the warning icon and the program's title, as several lists ask.
+    // Yes and No under the warning icon and the system's message title, as several lists ask.
     static DeleteQuestionBox yesNoWarning()
     {
         return {qe::ui::Buttons::YesNo, qe::ui::Icon::Exclamation, qe::ui::appTitle(), {}};
