@@ -190,6 +190,11 @@ QString programTitle()
     return QStringLiteral("QuennickERP");
 }
 
+bool confirmedUnderProgramTitle(const QString &question)
+{
+    return msgBox(question, Buttons::OkCancel, Icon::None, programTitle()) == Answer::Ok;
+}
+
 Answer firstAnswer(Buttons buttons)
 {
     return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;

@@ -8,5 +8,8 @@ namespace qe::ui {
 // (the program's default title, beside the system's message title appTitle), and the name the
 // program's per-user settings are kept under.
 QString programTitle();
+// Asks an OK/Cancel question without an icon under the program's title, as most delete
+// questions ask; true on OK.
+bool confirmedUnderProgramTitle(const QString &question);
 
 } // namespace qe::ui
