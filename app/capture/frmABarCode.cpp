@@ -80,6 +80,7 @@ frame::WindowDeclaration barCodeWindow()
     frame::WindowDeclaration window{u"frmABarCode"_s, Caption, u"Aap060"_s};
     window.centred = true;
     window.wheelToArrowKeys = true;
+    window.otherRightFlags = frame::OtherRightFlags::NoRight;
     return window;
 }
 

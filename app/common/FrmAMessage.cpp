@@ -7,6 +7,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/NodeTree.h"
 
 #include <QComboBox>
@@ -46,6 +47,7 @@ frame::FormDeclaration messages()
                        .read(frame::ReadAs::Trimmed)
                        .check(Check::required(QStringLiteral("内容不能为空，请输入")))
                        .at(1, 0, 9)},
+        .activationAppliesRights = true,
     };
 }
 
@@ -234,7 +236,7 @@ void FrmAMessage::DeleteClick()
     // No icon, under the program's own title.
     if (qe::ui::msgBox(QStringLiteral("您确实需要删除%1的记录吗？").arg(name),
                        qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
-                       QStringLiteral("QuennickERP")) == qe::ui::Answer::Ok)
+                       qe::ui::programTitle()) == qe::ui::Answer::Ok)
         qe::db::Connection::ofThread().exec(
             {QStringLiteral("delete from t_message where f_code = ?"),
              {code->text().trimmed().toLongLong()}});

@@ -4,6 +4,7 @@
 #include "controls/toolbar/BandBar.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
 
 #include <QComboBox>
@@ -40,6 +41,7 @@ frame::FormDeclaration reportEditor()
                        .as(frame::FieldKind::Lines)
                        .check(Check::required(QStringLiteral("内容不能为空，请输入")))
                        .at(1, 0, 3)},
+        .activationAppliesRights = true,
     };
 }
 
@@ -193,7 +195,8 @@ void FrmAReportEdit::DeleteClick()
         return;
     }
     if (qe::ui::msgBox(QStringLiteral("您确实需要删除%1的记录吗？").arg(name),
-                       qe::ui::Buttons::OkCancel) == qe::ui::Answer::Ok)
+                       qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
+                       qe::ui::programTitle()) == qe::ui::Answer::Ok)
         qe::db::Connection::ofThread().exec(
             {QStringLiteral("delete from t_sqlreport where f_Name = ?"), {name.trimmed()}});
     LoadReportList();

@@ -10,6 +10,7 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportSteps.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
 
 #include <QVBoxLayout>
@@ -97,7 +98,13 @@ void FrmAReportManager::Form_Load()
 
 void FrmAReportManager::Form_Activate()
 {
-    m_commands->apply(m_mode, m_grid->maxRows() > 0);
+    // The rights are read again on every activation, also while a row is added or changed:
+    // Add, Modify, Delete and Print then stand beside Save and Cancel as the rights allow.
+    const bool rows = m_grid->maxRows() > 0;
+    m_commands->apply(m_mode, rows);
+    if (m_mode != WindowMode::Viewing)
+        m_commands->applyViewingStates(
+            {Command::Add, Command::Update, Command::Delete, Command::Print}, rows);
 }
 
 void FrmAReportManager::LoadTemplateList()
@@ -213,7 +220,7 @@ void FrmAReportManager::DeleteClick()
     // No icon, under the program's own title.
     if (qe::ui::msgBox(QStringLiteral("您确实需要删除%1的记录吗？").arg(name),
                        qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
-                       QStringLiteral("QuennickERP")) == qe::ui::Answer::Ok)
+                       qe::ui::programTitle()) == qe::ui::Answer::Ok)
         qe::db::Connection::ofThread().exec(
             {QStringLiteral("delete from t_PrintReport where f_name = ?"), {name.trimmed()}});
     LoadTemplateList();

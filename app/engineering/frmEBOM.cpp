@@ -169,7 +169,8 @@ frmEBOM::frmEBOM(QWidget *parent)
                       .centred = true,
                       .wheelToArrowKeys = true,
                       .designSize = {15000, 9000},
-                      .closesWith = {u"frmCommTip"_s}},
+                      .closesWith = {u"frmCommTip"_s},
+                      .otherRightFlags = frame::OtherRightFlags::NoRight},
                      parent),
       tlbBOM(new toolbar::BandBar3(this)), treBOM(new qe::widgets::NodeTree(this)),
       m_header(new QWidget(this)), lblCustName(new QLabel(this)),
@@ -448,7 +449,8 @@ void frmEBOM::showSignOff()
     check.GoodsNo = m_fields->widget(u"txtProNo"_s).property("text").toString();
     if (engrules::clsBusEBOMCheck().QueryByID(check) != 1)
         return;
-    // A signer who is no user any more still signs: the BOM stays checked or approved.
+    // A signer who is no user any more, or has no name, leaves the label empty: the BOM
+    // counts as not signed at that stage, and a new sign-off overwrites the stored one.
     for (auto [userId, label] : {std::pair{check.Tabler, lblTabeler},
                                  {check.Checker, lblChecker},
                                  {check.Approve, lblApprove}})

@@ -98,7 +98,8 @@ frame::FormDeclaration item()
                    .logCode = u"Eap002"_s,
                    .loadsGridLayouts = true,
                    .centred = true,
-                   .designSize = {15000, 9000}},
+                   .designSize = {15000, 9000},
+                   .otherRightFlags = frame::OtherRightFlags::NoRight},
         .toolbarName = u"tlbToolBar"_s,
         .fields =
             {text(u"txtItemNo"_s, u"ItemNo"_s, u"物料编号"_s, 0, 0),

@@ -30,7 +30,8 @@ PrepaymentDeclaration customerPrepayments()
                    .caption = u"财务-客户预付款"_s,
                    .logCode = u"Fap004"_s,
                    .loadsGridLayouts = true,
-                   .centred = true},
+                   .centred = true,
+                   .otherRightFlags = frame::OtherRightFlags::NoRight},
         .toolbarName = u"tlbFCustPreMoney"_s,
         // Add, Modify and Delete only while a customer is shown.
         .commands = {{Command::Add, S::RightIfAny, S::Off, S::Off},

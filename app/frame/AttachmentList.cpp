@@ -8,6 +8,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 
@@ -196,8 +197,8 @@ void AttachmentList::cmddelete_Click()
     }
     // Asked with no icon under the program's own title, as by every window with attachments.
     if (qe::ui::msgBox(u"您确实需要删除%1的记录吗？"_s.arg(m_grid->text(row, FileName)),
-                       qe::ui::Buttons::OkCancel, qe::ui::Icon::None, u"QuennickERP"_s) !=
-        qe::ui::Answer::Ok)
+                       qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
+                       qe::ui::programTitle()) != qe::ui::Answer::Ok)
         return;
     run(u"delete from t_atc1 where F_DocType = ? and F_AbsEntry = ? and F_Line = ?"_s,
         {m_design.docType, number(), qlonglong(numericValue(m_grid->text(row, StoredLine)))});

@@ -9,7 +9,8 @@
 
 namespace frame {
 
-QAction *addCalendar(QLineEdit &box, const QString &buttonName, const QString &calendarName)
+QAction *addCalendar(QLineEdit &box, const QString &buttonName, const QString &calendarName,
+                     CalendarEdge edge)
 {
     QAction *button = box.addAction(box.style()->standardIcon(QStyle::SP_FileDialogDetailedView),
                                     QLineEdit::TrailingPosition);
@@ -18,10 +19,11 @@ QAction *addCalendar(QLineEdit &box, const QString &buttonName, const QString &c
     calendar->setObjectName(calendarName);
     calendar->setWindowFlags(Qt::Popup);
     calendar->hide();
-    QObject::connect(button, &QAction::triggered, calendar, [&box, calendar] {
+    QObject::connect(button, &QAction::triggered, calendar, [&box, calendar, edge] {
         calendar->setSelectedDate(shell::GetServerDate().toDate());
         calendar->adjustSize();
-        calendar->move(box.mapToGlobal(QPoint(box.width() - calendar->width(), box.height())));
+        const int left = edge == CalendarEdge::Right ? box.width() - calendar->width() : 0;
+        calendar->move(box.mapToGlobal(QPoint(left, box.height())));
         calendar->show();
     });
     QObject::connect(calendar, &QCalendarWidget::clicked, &box, [&box, calendar](QDate date) {

@@ -7,10 +7,14 @@ class QLineEdit;
 
 namespace frame {
 
+// The edge a month view shares with its date box: the right edges aligned, or the left ones.
+enum class CalendarEdge { Right, Left };
+
 // A date box's calendar: a button at the box's right end (named buttonName) drops a month
-// view (named calendarName) below the box, right edges aligned, on the workstation's today; a
-// clicked date goes into the box as yyyy-MM-dd and the view closes. The caller enables the
-// button as its entry rules say.
-QAction *addCalendar(QLineEdit &box, const QString &buttonName, const QString &calendarName);
+// view (named calendarName) below the box, on the edge given aligned with the box's, on the
+// workstation's today; a clicked date goes into the box as yyyy-MM-dd and the view closes.
+// The caller enables the button as its entry rules say.
+QAction *addCalendar(QLineEdit &box, const QString &buttonName, const QString &calendarName,
+                     CalendarEdge edge = CalendarEdge::Right);
 
 } // namespace frame

@@ -10,6 +10,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/runtime/OleDate.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/ui/StepFailed.h"
 #include "platform/widgets/CodeNameCombo.h"
 #include "platform/widgets/Grid.h"
@@ -319,7 +320,7 @@ void CardWindow::DeleteClick()
         }
         // No icon, under the program's own title.
         if (qe::ui::msgBox(u"您确实需要删除%1的记录吗？"_s.arg(shown), qe::ui::Buttons::OkCancel,
-                           qe::ui::Icon::None, u"QuennickERP"_s) != qe::ui::Answer::Ok)
+                           qe::ui::Icon::None, qe::ui::programTitle()) != qe::ui::Answer::Ok)
             return;
         deleteRecord(shown.trimmed());
         emptyCard();

@@ -165,6 +165,14 @@ void CommandTable::apply(WindowMode mode, bool showsRecords)
         set(row.command, stateIn(row), showsRecords);
 }
 
+void CommandTable::applyViewingStates(const QList<Command> &commands, bool showsRecords)
+{
+    m_rightsStep();
+    for (const CommandRow &row : m_rows)
+        if (commands.contains(row.command))
+            set(row.command, row.viewing, showsRecords);
+}
+
 void CommandTable::set(Command command, CommandState state, bool showsRecords)
 {
     switch (state) {

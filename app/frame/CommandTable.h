@@ -96,6 +96,10 @@ public:
     // Every command of the table into its state in the mode: the rights step runs first where
     // a state follows the rights; showsRecords decides the states that depend on a record.
     void apply(WindowMode mode, bool showsRecords);
+    // The commands into the states they have while viewing, the rights step run first, whatever
+    // the mode: the rights read again over an edit, for the windows whose activation turns
+    // their commands on as the user's rights allow also while a record is added or changed.
+    void applyViewingStates(const QList<toolbar::Command> &commands, bool showsRecords);
     // One command into a state now, after apply, where a window's view differs from the table.
     void set(toolbar::Command command, CommandState state, bool showsRecords = true);
 

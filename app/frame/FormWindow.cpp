@@ -35,6 +35,7 @@ FormWindow::FormWindow(FormDeclaration declaration, std::unique_ptr<RecordSource
         declaration.commands.begin(), declaration.commands.end(), [](const CommandRow &row) {
             return row.command == Command::Query && row.viewing != CommandState::Off;
         });
+    m_activationAppliesRights = declaration.activationAppliesRights;
     m_commands = new CommandTable(*m_bar, declaration.commands, [this] { rightsStep(); });
     if (!declaration.treeName.isEmpty()) {
         m_tree = new qe::widgets::NodeTree(this);
@@ -44,6 +45,7 @@ FormWindow::FormWindow(FormDeclaration declaration, std::unique_ptr<RecordSource
         m_tree->setFixedWidth(170);
         m_treeHeading = declaration.treeHeading;
         m_treeHeadingName = declaration.treeHeadingName;
+        m_treeHeadingBold = declaration.treeHeadingBold;
     }
     m_commands->onEditing(*this);
     if (!declaration.printPanel.isEmpty()) {
@@ -69,6 +71,11 @@ void FormWindow::addTreeBody(QWidget *right)
 {
     auto *heading = new QPushButton(m_treeHeading);
     heading->setObjectName(m_treeHeadingName);
+    if (m_treeHeadingBold) {
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+    }
     heading->setFixedWidth(m_tree->width());
     addTreeBody(heading, m_tree, right);
 }
@@ -110,6 +117,7 @@ bool FormWindow::loadRecord()
 void FormWindow::setMode(WindowMode mode)
 {
     m_mode = mode;
+    m_rightsOverEditing = false;
     shell::SetFormLocked(*m_form, mode == WindowMode::Viewing);
     refreshCommands();
 }
@@ -117,6 +125,21 @@ void FormWindow::setMode(WindowMode mode)
 void FormWindow::refreshCommands()
 {
     m_commands->apply(m_mode, showsRecord());
+    if (m_rightsOverEditing && m_mode != WindowMode::Viewing)
+        m_commands->applyViewingStates({Command::Add, Command::Update, Command::Delete},
+                                       showsRecord());
+}
+
+void FormWindow::Form_Activate()
+{
+    if (!m_activationAppliesRights)
+        return;
+    m_rightsOverEditing = m_mode != WindowMode::Viewing;
+    // Every step runs whatever the one before did, and nothing is shown.
+    try {
+        refreshCommands();
+    } catch (...) {
+    }
 }
 
 void FormWindow::AddClick()

@@ -33,9 +33,15 @@ struct FormDeclaration {
     QString treeName;
     QString treeHeading;
     QString treeHeadingName = QStringLiteral("Command1"); // the heading button's name
+    bool treeHeadingBold = false; // the heading button's caption in bold
     // A record printed in several forms: Print shows the panel Picture1 of these buttons below
     // the toolbar, or hides it again.
     QList<PrintButton> printPanel;
+    // Each activation reads the user's rights again and turns Add, Modify and Delete on as they
+    // allow (Modify and Delete only while a record is shown), also while a record is added or
+    // changed: then beside Save and Cancel, until the mode changes. false: an activation
+    // changes no command.
+    bool activationAppliesRights = false;
 };
 
 // The form window: one record at a time in declared fields under its declared toolbar. The
@@ -99,6 +105,8 @@ protected:
     // Whether the window shows a stored record, for the states that depend on one.
     virtual bool showsRecord() const { return m_stored; }
     virtual void refreshCommands();
+    // The activation the window declares (activationAppliesRights).
+    void Form_Activate() override;
 
     bool m_stored = false;
 
@@ -112,7 +120,10 @@ private:
     qe::widgets::NodeTree *m_tree = nullptr;
     QString m_treeHeading;
     QString m_treeHeadingName;
+    bool m_treeHeadingBold = false;
     bool m_rightsWithQuery = false;
+    bool m_activationAppliesRights = false;
+    bool m_rightsOverEditing = false; // an activation read the rights again in this edit
     WindowMode m_mode = WindowMode::Viewing;
 };
 

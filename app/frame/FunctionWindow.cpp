@@ -66,10 +66,13 @@ void floatCentred(QWidget &panel)
     new CentredPanel(panel);
 }
 
-void FunctionWindow::applyRightFlag(toolbar::BandBar &bar, toolbar::Command command, qint16 flag)
+void FunctionWindow::applyRightFlag(toolbar::BandBar &bar, toolbar::Command command,
+                                    qint16 flag) const
 {
-    if (flag == 1 || flag == 0)
-        bar.setRight(command, flag == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    if (flag == 1)
+        bar.setRight(command, QStringLiteral("1"));
+    else if (flag == 0 || m_declaration.otherRightFlags == OtherRightFlags::NoRight)
+        bar.setRight(command, QStringLiteral("0"));
 }
 
 QString FunctionWindow::userName(const QString &userId)
@@ -78,8 +81,9 @@ QString FunctionWindow::userName(const QString &userId)
         return {};
     core::clsSUser user;
     user.UserID = userId;
-    sysrules::clsBusSUser().QueryByUserID(user);
-    return user.UserName.isEmpty() ? userId : user.UserName;
+    if (sysrules::clsBusSUser().QueryByUserID(user) != 1)
+        return {};
+    return user.UserName;
 }
 
 FunctionWindow::FunctionWindow(WindowDeclaration declaration, QWidget *parent)

@@ -28,6 +28,11 @@ namespace frame {
 // The edit mode of a window that edits records: viewing, adding or modifying.
 enum class WindowMode { Viewing, Adding, Modifying };
 
+// How the rights step reads a flag of the user's rights row other than 1 and 0 (a null flag
+// read as 5 or 2): it leaves its toolbar button as it was, or it counts as no right and turns
+// the button off.
+enum class OtherRightFlags { LeaveButton, NoRight };
+
 // What a window declares of itself for the frame.
 struct WindowDeclaration {
     QString formName; // the class name, by which the function catalogue gives its right code
@@ -57,6 +62,8 @@ struct WindowDeclaration {
     // A function catalogue without rows ends the toolbar's rights step with the buttons as they
     // stood; false: they go off, as for a window the catalogue does not name.
     bool emptyCatalogueKeepsToolbar = false;
+    // A rights flag other than 1 and 0 leaves its button as it was.
+    OtherRightFlags otherRightFlags = OtherRightFlags::LeaveButton;
 };
 
 // A button of a window's print panel: the print window it opens, after the report right when
@@ -152,9 +159,9 @@ protected:
 
     // The rights step: masks off ("00000000"), then Add, Update and Delete from the user's
     // rights row for the right code that the function catalogue gives the window's name
-    // ("1" on, "0" off, anything else leaves the button). A window the catalogue does not
-    // name, or a user without a rights row, keeps the three off. rightCode, when given, is
-    // the code whose rights row is read whatever the catalogue says.
+    // (applyRightFlag). A window the catalogue does not name, or a user without a rights row,
+    // keeps the three off. rightCode, when given, is the code whose rights row is read
+    // whatever the catalogue says.
     void ApplyToolbarRights(toolbar::BandBar &bar, const QString &rightCode = {});
     // The same step where the Query button follows the user's query right too.
     void ApplyToolbarRightsWithQuery(toolbar::BandBar &bar);
@@ -167,11 +174,12 @@ protected:
     // when the user has no row. A window the catalogue does not name gets a row without a
     // right code.
     core::clsSRight readRightsRow(const QString &rightCode = {});
-    // A flag of the rights row onto its toolbar button: 1 on, 0 off, anything else (a null flag
-    // read as 5 or 2) leaves the button as it was.
-    static void applyRightFlag(toolbar::BandBar &bar, toolbar::Command command, qint16 flag);
-    // The signer's name for a user id: empty for none, the id itself for one that names no
-    // user any more (a signature stays a signature when its user is removed).
+    // A flag of the rights row onto its toolbar button: 1 on, 0 off, anything else as the
+    // window declares (otherRightFlags).
+    void applyRightFlag(toolbar::BandBar &bar, toolbar::Command command, qint16 flag) const;
+    // The signer's name for a user id: the user's name, empty for no id, for an id that names
+    // no user any more, and for a user without a name. A sign-off box that shows no name
+    // counts as not signed.
     static QString userName(const QString &userId);
 
     // Connects a signal to a handler that runs in the trap, its errors shown in the window's

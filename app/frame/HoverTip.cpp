@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace frame {
 
@@ -14,7 +15,24 @@ HoverTip::HoverTip(QLineEdit &tip) : QObject(&tip), m_tip(tip)
 void HoverTip::watch(QLineEdit &box, Place place)
 {
     m_places.insert(&box, std::move(place));
+    // Every move over the box, not only its entry, takes the box's text as it stands.
+    box.setMouseTracking(true);
     box.installEventFilter(this);
+}
+
+void HoverTip::show(const QLineEdit &box, const Place &place)
+{
+    m_tip.setText(box.text());
+    // A tip with nothing to say would only cover what lies below it.
+    if (box.text().isEmpty()) {
+        m_tip.hide();
+        return;
+    }
+    m_tip.resize(std::max(box.width(), m_tip.fontMetrics().horizontalAdvance(box.text()) + 12),
+                 box.height());
+    m_tip.move(place(box));
+    m_tip.raise();
+    m_tip.show();
 }
 
 bool HoverTip::eventFilter(QObject *watched, QEvent *event)
@@ -23,16 +41,21 @@ bool HoverTip::eventFilter(QObject *watched, QEvent *event)
     if (found == m_places.cend())
         return QObject::eventFilter(watched, event);
     const auto &box = *static_cast<QLineEdit *>(watched);
-    if (event->type() == QEvent::Enter) {
-        m_tip.setText(box.text());
-        m_tip.resize(std::max(box.width(), m_tip.fontMetrics().horizontalAdvance(box.text()) + 12),
-                     box.height());
-        m_tip.move((*found)(box));
-        m_tip.raise();
-        m_tip.show();
-    } else if (event->type() == QEvent::Leave) {
+    switch (event->type()) {
+    case QEvent::Enter:
+        show(box, *found);
+        break;
+    case QEvent::MouseMove:
+        // A move with a button held changes nothing.
+        if (static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
+            show(box, *found);
+        break;
+    case QEvent::Leave:
         m_tip.hide();
         m_tip.clear();
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -11,9 +11,10 @@ class QLineEdit;
 namespace frame {
 
 // The tip of a box too narrow for its text (a product's name or specification): while the
-// pointer rests on a watched box, the tip box shows the box's whole text at the place the
-// window gives for that box, in front of the window's other controls; when the pointer leaves
-// it, the tip is hidden and emptied.
+// pointer rests on a watched box, the tip box shows the box's whole text as it stands at each
+// move of the pointer, at the place the window gives for that box, in front of the window's
+// other controls; an empty box shows no tip. When the pointer leaves it, the tip is hidden and
+// emptied.
 class HoverTip : public QObject {
     Q_OBJECT
 public:
@@ -29,6 +30,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void show(const QLineEdit &box, const Place &place);
+
     QLineEdit &m_tip;
     QHash<QObject *, Place> m_places;
 };

@@ -145,12 +145,8 @@ void MasterGridWindow::refreshCommands()
 {
     const bool rows = m_grid->maxRows() > 0;
     m_commands->apply(m_mode, rows);
-    if (m_editCommandsOn && m_mode != WindowMode::Viewing) {
-        ApplyToolbarRights(*m_bar, m_master.rightCode);
-        m_commands->set(Command::Add, CommandState::Right, rows);
-        m_commands->set(Command::Update, CommandState::RightIfAny, rows);
-        m_commands->set(Command::Delete, CommandState::RightIfAny, rows);
-    }
+    if (m_editCommandsOn && m_mode != WindowMode::Viewing)
+        m_commands->applyViewingStates({Command::Add, Command::Update, Command::Delete}, rows);
     if (m_mode == WindowMode::Viewing && view() > 0 && m_master.views[view()].modifyOnly)
         for (Command c : {Command::Add, Command::Delete})
             m_commands->set(c, CommandState::Off);

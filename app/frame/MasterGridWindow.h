@@ -5,6 +5,7 @@
 #include "GridBinding.h"
 #include "RecordSource.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgramTitle.h"
 
 #include <QSet>
 
@@ -35,10 +36,10 @@ enum class AddRefused {
 struct DeleteQuestionBox {
     qe::ui::Buttons buttons = qe::ui::Buttons::OkCancel;
     qe::ui::Icon icon = qe::ui::Icon::None;
-    QString title = QStringLiteral("QuennickERP");
+    QString title = qe::ui::programTitle();
     std::optional<qe::ui::Answer> defaultAnswer;
 
-    // Yes and No under the warning icon and the program's title, as several lists ask.
+    // Yes and No under the warning icon and the system's message title, as several lists ask.
     static DeleteQuestionBox yesNoWarning()
     {
         return {qe::ui::Buttons::YesNo, qe::ui::Icon::Exclamation, qe::ui::appTitle(), {}};

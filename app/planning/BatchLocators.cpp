@@ -229,7 +229,8 @@ frmPOrderQuery::frmPOrderQuery(QWidget *parent)
 {
     // The order date's month view, and the customer and item finders, each writing into its
     // box.
-    frame::addCalendar(box(u"txtOrderDate"_s), u"cmdOrderDate"_s, u"mon"_s);
+    frame::addCalendar(box(u"txtOrderDate"_s), u"cmdOrderDate"_s, u"mon"_s,
+                       frame::CalendarEdge::Left);
     const std::pair<QString, QString> finders[] = {{u"txtCustNo"_s, u"frmQueryCustNo"_s},
                                                    {u"txtItemNo"_s, u"frmQueryEItem"_s}};
     for (const auto &[name, finder] : finders) {

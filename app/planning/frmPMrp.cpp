@@ -227,8 +227,7 @@ frmPMrp::frmPMrp(QWidget *parent)
             connect(
                 special, &QObject::destroyed, this,
                 [this] { button(u"cmdSpe"_s).setEnabled(false); }, Qt::UniqueConnection);
-            special->show();
-            special->raise();
+            shell::WindowRegistry::showInFront(*special);
         }
     });
     handle(&button(u"cmdSpe"_s), &QPushButton::clicked, [this](bool) { AddSpecialMaterials(); });

@@ -99,7 +99,8 @@ frmPOrder::frmPOrder(QWidget *parent)
                       .caption = u"公用--订单需求表"_s,
                       .logCode = u"Pap002"_s,
                       .centred = true,
-                      .designSize = {11100, 6840}},
+                      .designSize = {11100, 6840},
+                      .otherRightFlags = frame::OtherRightFlags::NoRight},
                      parent),
       m_bar(new toolbar::BandBar3(this)), m_tree(new qe::widgets::NodeTree(this))
 {

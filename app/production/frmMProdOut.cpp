@@ -9,6 +9,7 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -76,6 +77,7 @@ frame::DocumentDeclaration returnWindow()
                    .loadsGridLayouts = true,
                    .wheelToArrowKeys = true},
         .documentKind = u"生产/外发退料单"_s,
+        .heading = u"生产/外发退料单"_s + QString(17, u' ') + u"X"_s,
         .rootText = u"最近12个月所有生产/外发退料单号"_s,
         .monthText = u"%1-%2月份退料单号"_s,
         .linesPage = u"明细（生管）"_s,
@@ -613,9 +615,8 @@ void frmMProdOut::DeleteClick()
     if (m_target != DeleteTarget::Note || fieldText(u"lblRetNo"_s).isEmpty())
         return;
     const QString number = fieldText(u"lblRetNo"_s).trimmed();
-    if (qe::ui::msgBox(u"警告! 您确实需要删除退料单号为 "_s + number +
-                           u" 的记录吗？本单号下的所有明细也将全部删除"_s,
-                       qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+    if (!qe::ui::confirmedUnderProgramTitle(u"警告! 您确实需要删除退料单号为 "_s + number +
+                                            u" 的记录吗？本单号下的所有明细也将全部删除"_s))
         return;
     core::clsWProdOuth header;
     header.RetNo = frame::numericValue(number);

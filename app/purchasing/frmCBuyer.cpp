@@ -19,7 +19,8 @@ frame::MasterGridDeclaration buyers()
                    .caption = u"采购-采购员资料"_s,
                    .logCode = u"Cap002"_s,
                    .loadsGridLayouts = true,
-                   .centred = true},
+                   .centred = true,
+                   .otherRightFlags = frame::OtherRightFlags::NoRight},
         .gridName = u"vasCBuyer"_s,
         .toolbarName = u"tlbCBuyer"_s,
         .columns = {column(u"BuYerID"_s, u"采购员编号"_s, 16)

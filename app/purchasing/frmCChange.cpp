@@ -12,6 +12,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -997,8 +998,9 @@ void frmCChange::DeleteClick()
 void frmCChange::deleteNotice()
 {
     if (fieldText(NumberField) != m_selectedNoticeNo ||
-        !confirmed(u"警告! 您确实需要删除变更单号为 "_s + m_selectedNoticeNo.trimmed() +
-                   u" 的记录吗？本单号下的所有明细也将全部删除"_s))
+        !qe::ui::confirmedUnderProgramTitle(u"警告! 您确实需要删除变更单号为 "_s +
+                                            m_selectedNoticeNo.trimmed() +
+                                            u" 的记录吗？本单号下的所有明细也将全部删除"_s))
         return;
     const double number = valueOf(fieldText(NumberField));
     // A notice already deleted at another workstation is no failure: its rows still go, and
@@ -1032,7 +1034,7 @@ void frmCChange::deleteLineRow()
     Grid &g = grid();
     const int row = g.activeRow();
     if (g.maxRows() == 0 || row < 1 || g.text(row, PurNo).trimmed().isEmpty() ||
-        !confirmed(u"您确实需要删除选中的记录吗？"_s))
+        !qe::ui::confirmedUnderProgramTitle(u"您确实需要删除选中的记录吗？"_s))
         return;
     const double number = valueOf(fieldText(NumberField));
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
@@ -1070,7 +1072,7 @@ void frmCChange::deleteTermsRowStored()
     Grid &t = *gridCChanges;
     const int row = t.activeRow();
     if (t.maxRows() == 0 || row < 1 || t.text(row, TermsPurNo).trimmed().isEmpty() ||
-        !confirmed(u"您确实需要删除选中的记录吗？"_s))
+        !qe::ui::confirmedUnderProgramTitle(u"您确实需要删除选中的记录吗？"_s))
         return;
     core::clsCChanges terms;
     terms.UpNo = valueOf(fieldText(NumberField));

@@ -31,7 +31,8 @@ frmCPriceSet::frmCPriceSet(QWidget *parent)
     : FunctionWindow({.formName = u"frmCPriceSet"_s,
                       .caption = u"采购-请购/采购单启用单价设定"_s,
                       .logCode = u"Cap006"_s,
-                      .centred = true},
+                      .centred = true,
+                      .otherRightFlags = frame::OtherRightFlags::NoRight},
                      parent),
       m_mode(WindowMode::Viewing)
 {

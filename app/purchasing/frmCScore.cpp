@@ -45,7 +45,8 @@ frame::FormDeclaration evaluation()
         .window = {.formName = u"frmCScore"_s,
                    .caption = u"采购—供应商评估表"_s,
                    .logCode = u"Cap011"_s,
-                   .centred = true},
+                   .centred = true,
+                   .otherRightFlags = frame::OtherRightFlags::NoRight},
         .toolbarName = u"tbarCScore"_s,
         .toolbarKind = frame::ToolbarKind::BandBar2,
         // In tab order, which Enter follows.

@@ -78,7 +78,8 @@ frame::MasterGridDeclaration testModes()
         .window = {.formName = u"frmQTestMode"_s,
                    .caption = u"品保-验收方式设定"_s,
                    .logCode = u"Qap004"_s,
-                   .centred = true},
+                   .centred = true,
+                   .otherRightFlags = frame::OtherRightFlags::NoRight},
         .gridName = u"vasQTestMode"_s,
         .toolbarName = u"tlbQTestMode"_s,
         // The one column is the name and its own key: modifying renames it.

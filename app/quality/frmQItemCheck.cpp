@@ -11,6 +11,7 @@
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/quality/clsBusQBadCode.h"
@@ -839,9 +840,8 @@ void frmQItemCheck::DeleteClick()
 void frmQItemCheck::deleteWholeNote()
 {
     const QString number = fieldText(NumberField);
-    if (qe::ui::msgBox(u"警告! 您确实需要删除单号为 "_s + number +
-                           u" 的记录吗？本单号下的所有明细也将全部删除"_s,
-                       qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+    if (!qe::ui::confirmedUnderProgramTitle(u"警告! 您确实需要删除单号为 "_s + number +
+                                            u" 的记录吗？本单号下的所有明细也将全部删除"_s))
         return;
     const qint16 type = qint16(inspectionType());
     // The note goes whole, and the pending-inspection lines its rows worked off are summed
@@ -885,8 +885,8 @@ void frmQItemCheck::deleteLineOrHeader()
     if (row < 1 || g.text(row, ColNo).isEmpty()) {
         const QTreeWidgetItem *node = tree().currentItem();
         const QString shown = node ? node->text(0).trimmed() : QString();
-        if (qe::ui::msgBox(u"警告! 您确实需要删除单号为 "_s + shown + u" 的记录吗？"_s,
-                           qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+        if (!qe::ui::confirmedUnderProgramTitle(u"警告! 您确实需要删除单号为 "_s + shown +
+                                                u" 的记录吗？"_s))
             return;
         core::clsQItemh header;
         header.Chkitemino = number;
@@ -895,8 +895,7 @@ void frmQItemCheck::deleteLineOrHeader()
         tree().setFocus();
         return showNewest();
     }
-    if (qe::ui::msgBox(u"您确实需要删除表格中选中的记录吗？"_s, qe::ui::Buttons::OkCancel) !=
-        qe::ui::Answer::Ok)
+    if (!qe::ui::confirmedUnderProgramTitle(u"您确实需要删除表格中选中的记录吗？"_s))
         return;
     const qint16 type = qint16(inspectionType());
     // The line goes, its pending-inspection line is summed again and the lines that remain are

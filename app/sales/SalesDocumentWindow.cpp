@@ -139,8 +139,7 @@ QPushButton *SalesDocumentWindow::addSalesmenButton()
     handle(button, &QPushButton::clicked, [](bool) {
         if (QWidget *salesmen =
                 shell::WindowRegistry::instance().window(QStringLiteral("frmBSaler"))) {
-            salesmen->show();
-            salesmen->raise();
+            shell::WindowRegistry::showInFront(*salesmen);
         }
     });
     return button;

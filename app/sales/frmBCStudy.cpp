@@ -66,6 +66,7 @@ frame::FormDeclaration surveyWindow()
         .treeName = u"tvwBCStudy"_s,
         .treeHeading = u"客户满意度调查         x"_s,
         .treeHeadingName = u"cmd1"_s,
+        .treeHeadingBold = true,
         .printPanel = {{u"Command1"_s, u"客户满意度（依单号）"_s, u"FrmQueryBCstudy1"_s, u"Brp014"_s},
                        {u"Command2"_s, u"客户满意度（空白）"_s, u"FrmQueryBCstudy2"_s, u"Brp015"_s}},
     };

@@ -14,6 +14,7 @@
 #include "frmQueryBCust.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/ui/StepFailed.h"
 #include "platform/widgets/CodeNameCombo.h"
 #include "platform/widgets/NodeTree.h"
@@ -641,8 +642,7 @@ void frmBCustom::DeleteClick()
         return;
     const QTreeWidgetItem *node = tvwBCustom->currentItem();
     const QString named = node ? node->text(0).trimmed() : number.trimmed();
-    if (qe::ui::msgBox(u"您确实需要删除您所选 "_s + named + u" 的记录吗？"_s,
-                       qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+    if (!qe::ui::confirmedUnderProgramTitle(u"您确实需要删除您所选 "_s + named + u" 的记录吗？"_s))
         return;
     core::clsBCustom customer;
     customer.CustNo = number;

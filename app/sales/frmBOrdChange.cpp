@@ -9,6 +9,7 @@
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/ui/StepFailed.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/planning/clsBusPOrder.h"
@@ -551,7 +552,7 @@ void frmBOrdChange::DeleteClick()
         return say(u"请选择需要删除的记录"_s);
     if (qe::ui::msgBox(u"警告！您确实需要删除变更单号为 "_s + number + u"的记录吗？"_s,
                        qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
-                       u"QuennickERP"_s) != qe::ui::Answer::Ok) // the program's own title
+                       qe::ui::programTitle()) != qe::ui::Answer::Ok)
         return;
     core::clsBOrdChange notice;
     notice.UpNo = frame::numericValue(number.trimmed());

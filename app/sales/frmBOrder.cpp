@@ -1,27 +1,27 @@
 #include "frmBOrder.h"
 
 #include "SalesLists.h"
-#include "app/frame/LostFocus.h"
-#include "app/frame/NewNumber.h"
-#include "app/frame/ItemPicker.h"
-#include "app/frame/NumericText.h"
-#include "app/shell/Session.h"
-#include "app/shell/SharedProcedures.h"
 #include "app/common/frmLocationQurey.h"
 #include "app/common/frmQueryPrice.h"
 #include "app/engineering/frmEBOM.h"
-#include "app/shell/MDIMain.h"
-#include "app/shell/RunRight.h"
-#include "app/shell/WindowRegistry.h"
-#include "frmQueryBCust.h"
 #include "app/frame/CalendarButton.h"
 #include "app/frame/CardWindow.h"
+#include "app/frame/ItemPicker.h"
+#include "app/frame/LostFocus.h"
+#include "app/frame/NewNumber.h"
+#include "app/frame/NumericText.h"
+#include "app/shell/MDIMain.h"
+#include "app/shell/RunRight.h"
+#include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
+#include "frmQueryBCust.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DocumentNumbers.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/CodeNameCombo.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -941,9 +941,7 @@ void frmBOrder::showBillOfMaterials()
     }
     if (shell::MDIMain *main = shell::MDIMain::current())
         main->openBesideNavigator(u"frmEBOM"_s);
-    else
-        bill->show();
-    bill->raise();
+    shell::WindowRegistry::showInFront(*bill);
     bill->tree().setFocus();
     bill->QueryEBom();
 }
@@ -1239,7 +1237,7 @@ void frmBOrder::DeleteClick()
         if (qe::ui::msgBox(u"警告! 您确实需要删除销售单号为 "_s + node->text(0).trimmed() +
                                u" 的记录吗？本单号下的所有明细也将全部删除"_s,
                            qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
-                           u"QuennickERP"_s) != qe::ui::Answer::Ok)
+                           qe::ui::programTitle()) != qe::ui::Answer::Ok)
             return;
         core::clsBOrderh order;
         order.OrderNo = frame::numericValue(number);
@@ -1262,7 +1260,7 @@ void frmBOrder::DeleteClick()
     const double orderNo = frame::numericValue(number);
     if (qe::ui::msgBox(u"您确实需要删除产品编号为 "_s + grid().text(row, Item) + u"的记录吗？"_s,
                        qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
-                       u"QuennickERP"_s) == qe::ui::Answer::Ok) {
+                       qe::ui::programTitle()) == qe::ui::Answer::Ok) {
         // The line the row shows, known by its line number: an order may hold its item on
         // two lines, for two delivery dates.
         core::clsBOrderi line;

@@ -171,8 +171,11 @@ frmBSample::frmBSample(QWidget *parent)
         {u"txtCreaDate", u"cmdDate1"}, {u"txtReqDate", u"cmdDate2"},
         {u"txtSenDate", u"cmdDate3"},  {u"txtOkDate", u"cmdDate4"}};
     for (const auto &[name, button] : dates) {
+        // The send date's month view aligns on its right edge, the others' on their left.
+        const auto edge = std::u16string_view(name) == u"txtSenDate" ? frame::CalendarEdge::Right
+                                                                     : frame::CalendarEdge::Left;
         QAction *calendar = frame::addCalendar(field<QLineEdit>(QString::fromUtf16(name)),
-                                               QString::fromUtf16(button), u"mtvDate1"_s);
+                                               QString::fromUtf16(button), u"mtvDate1"_s, edge);
         calendar->setVisible(false);
         m_dateButtons.append(calendar);
     }

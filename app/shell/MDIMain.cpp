@@ -18,6 +18,7 @@
 #include "platform/settings/MyIni.h"
 #include "platform/settings/PasswordHash.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
 #include "stores/suite/stockcost/clsDataManagerSys.h"
 
@@ -436,7 +437,7 @@ void MDIMain::buildStatusBar()
 // takes most of the screen, in its middle.
 QSettings MDIMain::positionSettings()
 {
-    return QSettings(QStringLiteral("QuennickERP"), QStringLiteral("QuennickERP"));
+    return QSettings(qe::ui::programTitle(), qe::ui::programTitle());
 }
 
 void MDIMain::restorePosition()

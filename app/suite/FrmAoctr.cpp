@@ -13,6 +13,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 
@@ -297,7 +298,8 @@ void FrmAoctr::cmdDeleteItem_Click()
     if (m_lines->maxRows() < 1 || row < 1)
         return;
     if (qe::ui::msgBox(u"您确实需要删除%1的记录吗？"_s.arg(m_lines->text(row, ItemCode)),
-                       qe::ui::Buttons::OkCancel, qe::ui::Icon::None) == qe::ui::Answer::Ok)
+                       qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
+                       qe::ui::programTitle()) == qe::ui::Answer::Ok)
         m_lines->deleteRow(row);
 }
 

@@ -1,6 +1,7 @@
 #include "frmSCompany.h"
 
 #include "app/shell/SharedProcedures.h"
+#include "platform/ui/ProgramTitle.h"
 #include "rules/system/clsBusSCompany.h"
 
 #include <QLineEdit>
@@ -68,8 +69,8 @@ frmSCompany::frmSCompany(QWidget *parent)
 
 void frmSCompany::DeleteClick()
 {
-    if (qe::ui::msgBox(u"注意：您确实需要删除此记录吗?"_s, qe::ui::Buttons::OkCancel) ==
-        qe::ui::Answer::Ok) {
+    if (qe::ui::msgBox(u"注意：您确实需要删除此记录吗?"_s, qe::ui::Buttons::OkCancel,
+                       qe::ui::Icon::None, qe::ui::programTitle()) == qe::ui::Answer::Ok) {
         core::clsSCompany company;
         company.CompanyName = box(u"txtCompanyName"_s).text().trimmed();
         if (source().remove(company) != 1)

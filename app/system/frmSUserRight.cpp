@@ -64,7 +64,8 @@ frame::FormDeclaration accounts(std::function<bool(const QString &)> loginIsFree
         .window = {.formName = u"frmSUserRight"_s,
                    .caption = u"系统-用户权限管理"_s,
                    .logCode = u"Sap001"_s,
-                   .wheelToArrowKeys = true},
+                   .wheelToArrowKeys = true,
+                   .otherRightFlags = frame::OtherRightFlags::NoRight},
         .toolbarName = u"tlbUser"_s,
         .fields = {field(u"txtUserID"_s, u"UserID"_s, u"用户ID"_s)
                        .check(Check::required(u"用户ID不能为空，请重新输入！"_s))

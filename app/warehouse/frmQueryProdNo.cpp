@@ -4,6 +4,7 @@
 #include "app/frame/GridBinding.h"
 #include "frmWItem.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
 #include "rules/warehouse/clsBusWItemi.h"
 
@@ -135,7 +136,7 @@ void frmQueryProdNo::cmdQueryBCust_Click()
     QList<core::clsWItemi> found;
     if (stockrules::clsBusWItemi().QueryLocationWaitNo(filter, found) != 1) {
         qe::ui::msgBox(u"未查到指定记录，请重新输入！"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None,
-                       u"QuennickERP"_s); // the program's own title, not the system's
+                       qe::ui::programTitle());
         return;
     }
     m_list->setMaxRows(int(found.size()));

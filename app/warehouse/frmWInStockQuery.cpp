@@ -88,8 +88,9 @@ frmWInStockQuery::frmWInStockQuery(QWidget *parent)
     }
     // The dates have their month view, the items the item finder, the supplier the supplier
     // finder over every kind of supplier.
-    frame::addCalendar(box(u"txtItemIDate"_s), u"cmdItemIDate"_s, u"MonthView1"_s);
-    frame::addCalendar(box(u"txtItemIDate2"_s), u"cmdItemIDate2"_s, u"MonthView1"_s);
+    for (const auto &[name, button] : {std::pair{u"txtItemIDate"_s, u"cmdItemIDate"_s},
+                                       {u"txtItemIDate2"_s, u"cmdItemIDate2"_s}})
+        frame::addCalendar(box(name), button, u"MonthView1"_s, frame::CalendarEdge::Left);
     const std::tuple<const char *, const char *, const char *> finders[] = {
         {"cmdItemNo", "txtItemNo", "frmQueryEItem"},
         {"cmdItemNo2", "txtItemNo2", "frmQueryEItem"},

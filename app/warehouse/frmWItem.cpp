@@ -14,6 +14,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/purchasing/Suppliers.h"
@@ -749,8 +750,7 @@ void frmWItem::DeleteClick()
         return deleteLine(row);
     const QString question = wholeNote ? u" 的记录吗？本单号下的所有明细也将全部删除"_s
                                        : u" 的记录吗？"_s;
-    if (qe::ui::msgBox(u"警告! 您确实需要删除单号为 "_s + nodeText + question,
-                       qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+    if (!qe::ui::confirmedUnderProgramTitle(u"警告! 您确实需要删除单号为 "_s + nodeText + question))
         return;
     // The header and its lines go together, unless an inspection took the note meanwhile.
     bool taken = false;
@@ -780,8 +780,7 @@ void frmWItem::DeleteClick()
 // their order, and the note is shown anew so the rows carry the numbers the store now holds.
 void frmWItem::deleteLine(int row)
 {
-    if (qe::ui::msgBox(u"您确实需要删除表格中选中的记录吗？"_s, qe::ui::Buttons::OkCancel) !=
-        qe::ui::Answer::Ok)
+    if (!qe::ui::confirmedUnderProgramTitle(u"您确实需要删除表格中选中的记录吗？"_s))
         return;
     const double note = frame::numericValue(fieldText(NumberField));
     const double line = frame::numericValue(grid().rowKey(row).toString());

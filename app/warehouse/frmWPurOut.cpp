@@ -13,6 +13,7 @@
 #include "platform/db/DocumentNumbers.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/finance/clsBusFShouldPay.h"
@@ -883,9 +884,8 @@ void frmWPurOut::DeleteClick()
         return;
     if (lineChosen())
         return deleteLine(grid().activeRow());
-    if (qe::ui::msgBox(u"警告! 您确实需要删除退料单号为 "_s + number +
-                           u" 的记录吗？本单号下的所有明细也将全部删除"_s,
-                       qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+    if (!qe::ui::confirmedUnderProgramTitle(u"警告! 您确实需要删除退料单号为 "_s + number +
+                                            u" 的记录吗？本单号下的所有明细也将全部删除"_s))
         return;
     core::clsWPurOuth note;
     header().read(note);
@@ -920,8 +920,7 @@ void frmWPurOut::deleteLine(int row)
 {
     if (row < 1 || row > grid().maxRows())
         return;
-    if (qe::ui::msgBox(u"您确实需要删除选中的记录吗？"_s, qe::ui::Buttons::OkCancel) !=
-        qe::ui::Answer::Ok)
+    if (!qe::ui::confirmedUnderProgramTitle(u"您确实需要删除选中的记录吗？"_s))
         return;
     core::clsWPurOuth note;
     header().read(note);

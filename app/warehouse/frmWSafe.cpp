@@ -63,8 +63,11 @@ frame::Check lastRowNeeds(const QString &message)
 
 frame::DocumentDeclaration safeWindow()
 {
+    frame::WindowDeclaration window =
+        materialnote::window(u"frmWSafe"_s, u"仓库—安全库存设置表"_s, u"Wap013"_s, true);
+    window.otherRightFlags = frame::OtherRightFlags::NoRight;
     return {
-        .window = materialnote::window(u"frmWSafe"_s, u"仓库—安全库存设置表"_s, u"Wap013"_s, true),
+        .window = window,
         .documentKind = u"安全库存设置单"_s,
         .heading = u"安全库存设置                     X"_s,
         .treeName = u"tvwWSafe"_s,

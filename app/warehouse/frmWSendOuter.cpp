@@ -16,7 +16,8 @@ frame::MasterGridDeclaration issuers()
         .window = {.formName = u"frmWSendOuter"_s,
                    .caption = u"仓库-发料人设定"_s,
                    .logCode = u"Wap010"_s,
-                   .centred = true},
+                   .centred = true,
+                   .otherRightFlags = frame::OtherRightFlags::NoRight},
         .gridName = u"vasWSendOuter"_s,
         .toolbarName = u"tlbWSendOuter"_s,
         .columns = {frame::column(u"WSendOuterID"_s, u"发料员代码"_s, 18)

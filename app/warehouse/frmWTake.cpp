@@ -60,6 +60,7 @@ frame::DocumentDeclaration takeWindow()
     frame::WindowDeclaration window =
         materialnote::window(u"frmWTake"_s, Caption, u"Wap016"_s, true, u"Cxj333"_s);
     window.closesWith = {u"frmCommTip"_s};
+    window.otherRightFlags = frame::OtherRightFlags::NoRight;
     return {
         .window = window,
         .documentKind = u"领料单"_s,

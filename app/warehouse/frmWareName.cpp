@@ -16,7 +16,8 @@ frame::MasterGridDeclaration warehouses()
         .window = {.formName = u"frmWareName"_s,
                    .caption = u"仓库—仓库管理"_s,
                    .logCode = u"Wap008"_s,
-                   .centred = true},
+                   .centred = true,
+                   .otherRightFlags = frame::OtherRightFlags::NoRight},
         .gridName = u"grdWareName"_s,
         .toolbarName = u"tbarWareName"_s,
         .columns = {frame::column(u"WareNameID"_s, u"仓库ID"_s, 20.75)
@@ -27,7 +28,8 @@ frame::MasterGridDeclaration warehouses()
                         .check(Check::unique(u"库名ID重复，请重填"_s)),
                     frame::column(u"WareName"_s, u"仓库名称"_s, 31)
                         .read(frame::ReadAs::Typed)
-                        .check(Check::required(u"仓库名称不能为空，请填写！"_s).when(Check::OnChange))
+                        .check(
+                            Check::required(u"仓库名称不能为空，请填写！"_s).when(Check::OnChange))
                         .check(Check::unique(u"库名名称重复，请重填"_s))
                         .check(Check::required(u"仓库名称不能为空，请填写!"_s))},
         // With the modify right a warehouse renamed while others are added is saved with them.
@@ -49,12 +51,12 @@ frame::MasterGridDeclaration warehouses()
                                                 .writes = false},
         // Modify and Delete by the right alone: over an empty list Delete says there is
         // nothing to delete.
-        .commands = frame::withRow(
-            frame::withRow(frame::masterDataCommands(),
-                           {toolbar::Command::Update, frame::CommandState::Right,
+        .commands =
+            frame::withRow(frame::withRow(frame::masterDataCommands(),
+                                          {toolbar::Command::Update, frame::CommandState::Right,
+                                           frame::CommandState::Off, frame::CommandState::Off}),
+                           {toolbar::Command::Delete, frame::CommandState::Right,
                             frame::CommandState::Off, frame::CommandState::Off}),
-            {toolbar::Command::Delete, frame::CommandState::Right, frame::CommandState::Off,
-             frame::CommandState::Off}),
         // A modification writes only the warehouses typed into, so a rename made meanwhile at
         // another workstation stays; Cancel of an add takes away every row typed since.
         .modifySaves = frame::ModifySaves::TypedRows,

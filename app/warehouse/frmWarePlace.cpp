@@ -113,33 +113,34 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
         .window = {.formName = u"frmWarePlace"_s,
                    .caption = u"仓库—仓库关系表"_s,
                    .logCode = u"Wap001"_s,
-                   .centred = true},
+                   .centred = true,
+                   .otherRightFlags = frame::OtherRightFlags::NoRight},
         .toolbarName = u"tbarWarePlace"_s,
         .lists =
             {{.optionName = u"optRelations"_s,
               .gridName = u"grdWarePlace"_s,
-              .columns = {column(u"PlaceID"_s, u"储位ID"_s, 22.5)
-                              .asKey()
-                              .read(frame::ReadAs::Typed)
-                              .check(Check::required(u"储位ID不能为空，请填写!"_s)
-                                         .when(Check::OnChange | Check::OnSave))
-                              .check(Check::unique(u"储位ID重复，请重填"_s))
-                              .check(taken(1))
-                              .check(Check::lookUp(freePlace(1), u"输入储位ID不存在，请重新输入"_s)
-                                         .fills({u"PlaceName"_s})),
-                          column(u"PlaceName"_s, u"储位名称"_s, 28.75)
-                              .check(Check::required(u"储位名称不能为空，请填写！"_s)
-                                         .when(Check::OnChange))
-                              .check(Check::required(u"储位名称不能为空，请填写!"_s).asTyped())
-                              .check(Check::unique(u"储位名称重复，请重填"_s))
-                              .check(taken(2))
-                              .check(Check::lookUp(freePlace(2),
-                                                   u"输入储位名称不存在，请重新输入"_s)
-                                         .fills({u"PlaceID"_s}))},
-              .source = [warehouse, name] {
-                  return std::make_unique<WarePlaceSource>(warehouse, name);
-              },
-              .deleteQuestion = u"注意！你正在执行储位ID为 %1 的删除操作！！！，执行该操作将使该储位从选中仓库中移出？"_s,
+              .columns =
+                  {column(u"PlaceID"_s, u"储位ID"_s, 22.5)
+                       .asKey()
+                       .read(frame::ReadAs::Typed)
+                       .check(Check::required(u"储位ID不能为空，请填写!"_s)
+                                  .when(Check::OnChange | Check::OnSave))
+                       .check(Check::unique(u"储位ID重复，请重填"_s))
+                       .check(taken(1))
+                       .check(Check::lookUp(freePlace(1), u"输入储位ID不存在，请重新输入"_s)
+                                  .fills({u"PlaceName"_s})),
+                   column(u"PlaceName"_s, u"储位名称"_s, 28.75)
+                       .check(
+                           Check::required(u"储位名称不能为空，请填写！"_s).when(Check::OnChange))
+                       .check(Check::required(u"储位名称不能为空，请填写!"_s).asTyped())
+                       .check(Check::unique(u"储位名称重复，请重填"_s))
+                       .check(taken(2))
+                       .check(Check::lookUp(freePlace(2), u"输入储位名称不存在，请重新输入"_s)
+                                  .fills({u"PlaceID"_s}))},
+              .source = [warehouse,
+                         name] { return std::make_unique<WarePlaceSource>(warehouse, name); },
+              .deleteQuestion =
+                  u"注意！你正在执行储位ID为 %1 的删除操作！！！，执行该操作将使该储位从选中仓库中移出？"_s,
               .deleteTitle = u"储位维护"_s,
               .referencedTable = u"t_wstockqtyi"_s,
               .referencedColumn = u"F_PlaceID"_s,
@@ -150,9 +151,10 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .emptyShowsARow = false,
               .nothingToDelete = NothingToDelete,
               .deleteReloads = true,
-              .enterWritesRow = frame::EnterWritesRow{.keyMissing = u"储位ID不能为空，请填写！"_s,
-                                                      .nameMissing = u"储位名称不能为空，请填写！"_s,
-                                                      .writes = false},
+              .enterWritesRow =
+                  frame::EnterWritesRow{.keyMissing = u"储位ID不能为空，请填写！"_s,
+                                        .nameMissing = u"储位名称不能为空，请填写！"_s,
+                                        .writes = false},
               .keyUnsaidAfterRepeatedName = true},
              {.optionName = u"optWarehouses"_s,
               .gridName = u"grdWareName"_s,
@@ -169,11 +171,13 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
                                          .when(Check::OnChange))
                               .check(Check::required(u"仓库名称不能为空，请填写!"_s).asTyped())
                               .check(Check::unique(u"库名名称重复，请重填"_s))},
-              .source = [] {
-                  return frame::recordSource<stockrules::clsBusWareName, core::clsWareName>(
-                      u"t_warename"_s, u"WareNameID"_s);
-              },
-              .deleteQuestion = u"注意！你正在执行储位员代号为 %1 删除操作！！！，是否真的执行该命令？"_s,
+              .source =
+                  [] {
+                      return frame::recordSource<stockrules::clsBusWareName, core::clsWareName>(
+                          u"t_warename"_s, u"WareNameID"_s);
+                  },
+              .deleteQuestion =
+                  u"注意！你正在执行储位员代号为 %1 删除操作！！！，是否真的执行该命令？"_s,
               .deleteTitle = u"储位维护"_s,
               .referencedTable = u"t_wareplace"_s,
               .referencedColumn = u"F_WareNameID"_s,
@@ -184,9 +188,10 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .emptyShowsARow = false,
               .nothingToDelete = NothingToDelete,
               .deleteReloads = true,
-              .enterWritesRow = frame::EnterWritesRow{.keyMissing = u"库名ID不能为空，请填写！"_s,
-                                                      .nameMissing = u"仓库名称不能为空，请填写！"_s,
-                                                      .writes = false}},
+              .enterWritesRow =
+                  frame::EnterWritesRow{.keyMissing = u"库名ID不能为空，请填写！"_s,
+                                        .nameMissing = u"仓库名称不能为空，请填写！"_s,
+                                        .writes = false}},
              {.optionName = u"optPlaces"_s,
               .gridName = u"grdWPlace"_s,
               .columns = {column(u"PlaceID"_s, u"储位ID"_s, 22.5)
@@ -202,11 +207,13 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
                                          .when(Check::OnChange))
                               .check(Check::required(u"储位不能为空，请填写!"_s).asTyped())
                               .check(Check::unique(u"储位名称重复，请重填"_s))},
-              .source = [] {
-                  return frame::recordSource<stockrules::clsBusWPlace, core::clsWPlace>(
-                      u"T_WPlace"_s, u"PlaceID"_s);
-              },
-              .deleteQuestion = u"注意！你正在执行储位ID为 %1 的删除操作！！！，是否真的执行该命令？"_s,
+              .source =
+                  [] {
+                      return frame::recordSource<stockrules::clsBusWPlace, core::clsWPlace>(
+                          u"T_WPlace"_s, u"PlaceID"_s);
+                  },
+              .deleteQuestion =
+                  u"注意！你正在执行储位ID为 %1 的删除操作！！！，是否真的执行该命令？"_s,
               .deleteTitle = u"储位维护"_s,
               .referencedTable = u"t_wareplace"_s,
               .referencedColumn = u"F_PlaceID"_s,
@@ -218,8 +225,9 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               // The places' update answers alike whatever happened.
               .updateWritten = std::nullopt,
               // A finished place is stored as Enter leaves it.
-              .enterWritesRow = frame::EnterWritesRow{.keyMissing = u"储位ID不能为空，请填写！"_s,
-                                                      .nameMissing = u"仓库储位不能为空，请填写！"_s}}},
+              .enterWritesRow =
+                  frame::EnterWritesRow{.keyMissing = u"储位ID不能为空，请填写！"_s,
+                                        .nameMissing = u"仓库储位不能为空，请填写！"_s}}},
         .optionButtons = false,
         .commands = frame::withRow(frame::masterDataCommands(),
                                    {toolbar::Command::Print, frame::CommandState::Right,

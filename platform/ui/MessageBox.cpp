@@ -1,4 +1,5 @@
 #include "MessageBox.h"
+#include "ProgramTitle.h"
 
 #include <QApplication>
 #include <QList>
@@ -188,6 +189,16 @@ void reportDone(const QString &text, Icon icon, const QString &title)
 QString appTitle()
 {
     return QStringLiteral("Quennick软件");
+}
+
+QString programTitle()
+{
+    return QStringLiteral("QuennickERP");
+}
+
+bool confirmedUnderProgramTitle(const QString &question)
+{
+    return msgBox(question, Buttons::OkCancel, Icon::None, programTitle()) == Answer::Ok;
 }
 
 Answer firstAnswer(Buttons buttons)

@@ -35,8 +35,10 @@ const QString Approved = u"已经核准，不能修改"_s;
 class SignedNote : public frame::DocumentWindow {
 public:
     explicit SignedNote(std::optional<shell::ErrorBox> treeClickBox = {},
-                        bool linesChosenByClick = false)
-        : DocumentWindow(declaration(std::move(treeClickBox), linesChosenByClick))
+                        bool linesChosenByClick = false,
+                        frame::OtherRightFlags otherRightFlags = {})
+        : DocumentWindow(
+              declaration(std::move(treeClickBox), linesChosenByClick, otherRightFlags))
     {
     }
 
@@ -68,10 +70,13 @@ protected:
 
 private:
     static frame::DocumentDeclaration declaration(std::optional<shell::ErrorBox> treeClickBox,
-                                                  bool linesChosenByClick)
+                                                  bool linesChosenByClick,
+                                                  frame::OtherRightFlags otherRightFlags)
     {
         return {
-            .window = {.formName = u"frmSignedNote"_s, .caption = u"单据"_s},
+            .window = {.formName = u"frmSignedNote"_s,
+                       .caption = u"单据"_s,
+                       .otherRightFlags = otherRightFlags},
             .documentKind = u"单据"_s,
             .treeClickBox = std::move(treeClickBox),
             .fields = {frame::textField(u"txtNo"_s, u"单号"_s, 0, 0),
@@ -108,44 +113,58 @@ protected:
     }
 };
 
-TEST_F(DocumentFrame, ASignatureWhoseUserIsGoneStillRefusesTheChange)
+// A sign-off box shows the signer's name; a signer that is no user any more, or a user without
+// a name, leaves it empty, and the document then counts as not signed at that stage.
+TEST_F(DocumentFrame, ASignOffWhoseUserIsGoneOrNamelessShowsEmptyAndDoesNotRefuse)
 {
+    addUser(u"NONAME"_s, u"noname"_s, u"secret"_s);
+    execute(u"update T_SUser set F_UserName = '' where F_UserID = 'NONAME'"_s);
     const struct {
-        const char *checker;
-        const char *approver;
-        QString refusal; // empty: the change goes on
-    } cases[] = {
-        {"admin", "", Checked},
-        {"GONE", "", Checked},
-        {"", "GONE", Approved},
-        {"", "", {}},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.checker + std::string("/") + c.approver);
-        SignedNote note;
-        note.showSignOff(u"GONE"_s, QString::fromUtf8(c.checker), QString::fromUtf8(c.approver),
-                         false);
-        EXPECT_EQ(note.tablerName(), u"GONE"_s) << "a removed user's id stands for the name";
-        messages.clear();
-        Q_EMIT note.bar().UpdateClick();
-        EXPECT_EQ(messages.texts(), c.refusal.isEmpty() ? QStringList{} : QStringList{c.refusal});
-        EXPECT_EQ(note.modified, c.refusal.isEmpty() ? 1 : 0);
+        const char *signer;
+        const char *shown;
+    } signers[] = {{"admin", "用户admin"}, {"GONE", ""}, {"NONAME", ""}, {"", ""}};
+    for (const bool approval : {false, true}) {
+        for (const auto &c : signers) {
+            SCOPED_TRACE(c.signer + std::string(approval ? " approved" : " checked"));
+            SignedNote note;
+            const QString signer = QString::fromUtf8(c.signer);
+            note.showSignOff(signer, approval ? QString() : signer, approval ? signer : QString(),
+                             false);
+            EXPECT_EQ(note.tablerName(), QString::fromUtf8(c.shown));
+            EXPECT_EQ(approval ? note.approverName() : note.checkerName(),
+                      QString::fromUtf8(c.shown));
+            messages.clear();
+            Q_EMIT note.bar().UpdateClick();
+            const bool signedOff = *c.shown != 0;
+            EXPECT_EQ(messages.texts(),
+                      signedOff ? QStringList{approval ? Approved : Checked} : QStringList{});
+            EXPECT_EQ(note.modified, signedOff ? 0 : 1);
+        }
     }
 }
 
-TEST_F(DocumentFrame, ARightsFlagOtherThanNoughtOrOneLeavesItsButtonAsItWas)
+// A rights flag of 1 turns its button on and 0 off; any other flag leaves the button as it was,
+// or counts as no right where the window declares so.
+TEST_F(DocumentFrame, ARightsFlagOtherThanNoughtOrOneReadsAsTheWindowDeclares)
 {
+    using frame::OtherRightFlags;
     const struct {
+        OtherRightFlags declared;
         int flag;
         const char *before;
         const char *after;
-    } cases[] = {{1, "0", "1"}, {0, "1", "0"}, {5, "1", "1"}, {2, "0", "0"}};
+    } cases[] = {
+        {OtherRightFlags::LeaveButton, 1, "0", "1"}, {OtherRightFlags::LeaveButton, 0, "1", "0"},
+        {OtherRightFlags::LeaveButton, 5, "1", "1"}, {OtherRightFlags::LeaveButton, 2, "0", "0"},
+        {OtherRightFlags::NoRight, 1, "0", "1"},     {OtherRightFlags::NoRight, 0, "1", "0"},
+        {OtherRightFlags::NoRight, 2, "1", "0"},     {OtherRightFlags::NoRight, 5, "1", "0"}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.flag);
+        SCOPED_TRACE(std::to_string(c.flag) +
+                     (c.declared == OtherRightFlags::NoRight ? " no right" : " leaves"));
         execute(u"delete from T_SRight where F_ModuleID = 'Tst001'"_s);
         execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_ModifyRight) "
                 "values ('admin', 'Tst001', 1, %1)"_s.arg(c.flag));
-        SignedNote note;
+        SignedNote note({}, false, c.declared);
         note.readRights();
         note.bar().setRight(Command::Update, QString::fromLatin1(c.before));
         note.refreshCommands();

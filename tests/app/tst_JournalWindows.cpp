@@ -1377,6 +1377,9 @@ protected:
         QSignalSpy filled(ledger, &ledgerapp::LedgerReportWindow::filled);
         ledger->runFor({QDate(2026, 3, 1), QDate(2026, 3, 31), account, partner});
         EXPECT_TRUE(filled.wait(30000));
+        // Each run keeps the query it built in the hidden box txtSql.
+        const auto *sql = ledger->findChild<QLineEdit *>(u"txtSql"_s);
+        EXPECT_TRUE(sql && sql->isHidden() && !sql->text().isEmpty()) << name.toStdString();
         QStringList rows;
         for (int row = 1; row <= ledger->spdsql().maxRows(); ++row) {
             QStringList cells;

@@ -292,6 +292,22 @@ TEST_F(Contracts, ATemplateTermItsListLacksEndsTheFillThere)
     EXPECT_EQ(field("monStart").text(), QStringLiteral("08:00"));
 }
 
+// Removing a contract line asks under the program's own title, without an icon.
+TEST_F(Contracts, ALinesRemovalAsksUnderTheProgramsTitle)
+{
+    open();
+    click(Command::Add);
+    lines().setMaxRows(1);
+    lines().setText(1, 1, QStringLiteral("M1"));
+    lines().setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::Cancel);
+    press(QStringLiteral("cmdDeleteItem"));
+    ASSERT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除M1的记录吗？")});
+    EXPECT_EQ(messages.messages().last().title, QStringLiteral("QuennickERP"));
+    EXPECT_EQ(messages.messages().last().icon, qe::ui::Icon::None);
+    EXPECT_EQ(lines().maxRows(), 1);
+}
+
 TEST_F(Contracts, LinesAreAddedByTheContractTypeAndFilledFromTypedSerials)
 {
     qe::test::execute(QStringLiteral(

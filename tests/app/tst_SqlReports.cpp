@@ -270,6 +270,8 @@ TEST_F(ReportEditor, AModifyKeepsTheNameAndADeleteAsksFirst)
     messages.answerNext(qe::ui::Answer::Cancel);
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除月报的记录吗？")});
+    EXPECT_EQ(messages.messages().last().title, QStringLiteral("QuennickERP"))
+        << "the program's own title";
     EXPECT_TRUE(name().text().isEmpty());
     Q_EMIT window->SpdReport().cellClicked(1, 1);
     messages.answerNext(qe::ui::Answer::Ok);

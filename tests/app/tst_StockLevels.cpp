@@ -161,9 +161,16 @@ TEST_F(StockTable, TheFinderShowsTheTakenItem)
     EXPECT_EQ(finder->grid().text(1, 6), QStringLiteral("8"));
     EXPECT_EQ(qe::test::greyRows(finder->grid()), QStringLiteral("1"));
     finder->grid().setActiveCell(1, 1);
+    // Another window of the work area is the active one when the item is taken.
+    auto *area = main->findChild<QMdiArea *>();
+    area->setActiveSubWindow(nullptr);
     finder->cmdok_Click();
     EXPECT_EQ(box("txtItemNo").text(), QStringLiteral("C1"));
     EXPECT_EQ(window->places().maxRows(), 1);
+    // The stock table comes in front: its child window is the work area's active one.
+    QMdiSubWindow *active = area->activeSubWindow();
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->widget(), window.data());
     finder->findChild<QLineEdit *>(QStringLiteral("txtItemNo"))->setText(QStringLiteral("ZZ"));
     messages.clear();
     finder->cmdquery_Click();

@@ -14,6 +14,7 @@
 #include "platform/ui/StepFailed.h"
 #include "tests/support/QtWarnings.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/ToolbarDriving.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -165,6 +166,83 @@ INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, WindowProtocol,
                          [](const ::testing::TestParamInfo<RegisteredWindow> &info) {
                              return info.param.name.toStdString();
                          });
+
+// What the windows declare of themselves where their rules differ from the frame's default:
+// a rights flag other than 1 and 0 that counts as no right, and a window centred on the screen
+// when it opens.
+class WindowDeclarations : public qe::test::ShellFixture {};
+
+TEST_F(WindowDeclarations, EachWindowReadsRightsFlagsAndIsPlacedAsItsRulesSay)
+{
+    using namespace Qt::StringLiterals;
+    using frame::OtherRightFlags;
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    program::registerClassesAndWindows(registry);
+    const QStringList noRight = {
+        u"frmSUserRight"_s,    u"frmEItem"_s,      u"frmEBOM"_s,        u"frmEProject"_s,
+        u"frmBPrice"_s,        u"frmBCost"_s,      u"frmBOutMake"_s,    u"frmPOrder"_s,
+        u"frmCScore"_s,        u"frmCBuyer"_s,     u"frmCPur"_s,        u"frmCPriceSet"_s,
+        u"frmWarePlace"_s,     u"frmWareName"_s,   u"frmWSendOuter"_s,  u"frmWInStock"_s,
+        u"frmWOut"_s,          u"frmWOutBack"_s,   u"frmWItemChkOut"_s, u"frmWScrap"_s,
+        u"frmWTake"_s,         u"frmWSafe"_s,      u"frmMMakePlan"_s,   u"frmMTake"_s,
+        u"frmMRepair"_s,       u"frmQTestMode"_s,  u"frmQCustAdvice"_s, u"frmQProviderAdvice"_s,
+        u"frmFCustPreMoney"_s, u"frmFCostYMSet"_s, u"FrmAojwo"_s,       u"FrmAOjdt"_s,
+        u"FrmAObtd"_s,         u"frmAOinv"_s,      u"frmAOpch"_s,       u"frmAOIGN"_s,
+        u"frmAOIGE"_s,         u"frmAOwtr"_s,      u"FrmAOmrv"_s,       u"frmABarCode"_s};
+    const QStringList leaves = {u"frmCChange"_s,  u"frmBCustom"_s,     u"frmWCheck"_s,
+                                u"frmWProdOut"_s, u"FrmAReportEdit"_s, u"frmAOcyc"_s};
+    const QStringList centred = {u"frmAOIGN"_s, u"frmAOIGE"_s, u"frmAOwtr"_s,
+                                 u"FrmAOmrv"_s, u"frmAOinv"_s, u"frmAOpch"_s};
+    for (const QStringList *names : {&noRight, &leaves, &centred}) {
+        for (const QString &name : *names) {
+            SCOPED_TRACE(name.toStdString());
+            const std::unique_ptr<QWidget> made(registry.unopened(name));
+            const auto *window = qobject_cast<const frame::FunctionWindow *>(made.get());
+            ASSERT_NE(window, nullptr);
+            const frame::WindowDeclaration &d = window->declaration();
+            if (names == &centred) {
+                EXPECT_TRUE(d.centred);
+            } else {
+                EXPECT_EQ(d.otherRightFlags, names == &noRight ? OtherRightFlags::NoRight
+                                                               : OtherRightFlags::LeaveButton);
+            }
+        }
+    }
+}
+
+// The windows that read the user's rights again on every activation, also while adding: Add
+// (and what else the window names) stands beside Save and Cancel again, Modify and Delete only
+// over a list with rows (the message tree: more than six nodes); Cancel ends it.
+class WindowActivation : public WindowProtocol {};
+
+TEST_F(WindowActivation, WhileAddingTheCommandsComeOnAgainAsTheRightsAllow)
+{
+    program::registerClassesAndWindows(shell::WindowRegistry::instance());
+    qe::test::clearTables({"t_alert", "t_sqlreport", "t_PrintReport", "t_message"});
+    const struct {
+        const char *name;
+        const char *viewing;   // usable when it opens
+        const char *adding;    // usable after Add
+        const char *activated; // usable after an activation while adding
+    } cases[] = {{"FrmAOalr", "A", "SC", "ASC"},
+                 {"FrmAReportEdit", "A", "SC", "ASC"},
+                 {"FrmAMessage", "A", "SC", "ASC"},
+                 {"FrmAReportManager", "AP", "SC", "AMDSCP"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<QWidget> window = openWindow(QString::fromLatin1(c.name));
+        ASSERT_NE(window, nullptr);
+        auto &bar = *window->findChild<toolbar::BandBar *>();
+        EXPECT_EQ(qe::test::usableCommands(bar), QString::fromLatin1(c.viewing));
+        qe::test::clickCommand(bar, toolbar::Command::Add);
+        EXPECT_EQ(qe::test::usableCommands(bar), QString::fromLatin1(c.adding));
+        qobject_cast<frame::FunctionWindow *>(window)->activate();
+        EXPECT_EQ(qe::test::usableCommands(bar), QString::fromLatin1(c.activated));
+        qe::test::clickCommand(bar, toolbar::Command::Null);
+        EXPECT_EQ(qe::test::usableCommands(bar), QString::fromLatin1(c.viewing));
+        exitWindow(*window);
+    }
+}
 
 class MainWindowClosing : public WindowProtocol {
 protected:

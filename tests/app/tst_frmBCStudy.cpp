@@ -43,6 +43,16 @@ protected:
     }
 };
 
+// The title button over the tree is bold, with its caption and no action.
+TEST_F(SurveyWindow, TheTitleButtonOverTheTreeIsBold)
+{
+    open();
+    auto *title = window->findChild<QPushButton *>(QStringLiteral("cmd1"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("客户满意度调查         x"));
+    EXPECT_TRUE(title->font().bold());
+}
+
 // Enter moves on from every text box and option of the panel along its tab order: number,
 // date, director, each rating with its remark, the suggestion, the result.
 TEST_F(SurveyWindow, EnterFollowsThePanelsTabOrder)

@@ -228,6 +228,7 @@ TEST_F(CustomerWindow, ACustomerWithOrdersStaysAndOneWithoutIsDeleted)
     EXPECT_EQ(field("txtCustNo").text(), QStringLiteral("C1"));
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除您所选 C1 的记录吗？")});
+    EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("QuennickERP"));
     EXPECT_EQ(qe::test::scalarText(QStringLiteral("select group_concat(F_CustNo) from T_BCustom")),
               QStringLiteral("C2"));
     EXPECT_EQ(window->tree().nodeCount(), 2);

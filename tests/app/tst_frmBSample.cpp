@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using frame::WindowMode;
 using qe::test::execute;
 using qe::test::firstOfToday;
@@ -103,12 +105,14 @@ TEST_F(SampleWindow, TheCustomersShortNameFollowsTheNumber)
 }
 
 // Each date field has a button for the month view while a sample is entered, none while
-// samples are viewed; a day chosen goes into the field whose button opened the view.
+// samples are viewed; the view opens under its field, aligned on the field's left edge, the send
+// date's on its right edge; a day chosen goes into the field whose button opened the view.
 TEST_F(SampleWindow, TheDateButtonsShowOnlyWhileASampleIsEntered)
 {
     open();
     const char *const buttons[][2] = {{"cmdDate1", "txtCreaDate"}, {"cmdDate2", "txtReqDate"},
                                       {"cmdDate3", "txtSenDate"},  {"cmdDate4", "txtOkDate"}};
+    const auto rightAligned = [](const char *field) { return qstrcmp(field, "txtSenDate") == 0; };
     const auto action = [this](const char *name) {
         return window->findChild<QAction *>(QString::fromLatin1(name));
     };
@@ -125,6 +129,13 @@ TEST_F(SampleWindow, TheDateButtonsShowOnlyWhileASampleIsEntered)
             if (view->isVisible())
                 month = view;
         ASSERT_NE(month, nullptr) << button;
+        const auto *box = window->findChild<QLineEdit *>(QString::fromLatin1(field));
+        const QPoint under = box->mapToGlobal(QPoint(0, box->height()));
+        // The popup's frame may lie a pixel or two off the point it was moved to.
+        const QPoint aligned =
+            rightAligned(field) ? under + QPoint(box->width() - month->width(), 0) : under;
+        EXPECT_LE((month->pos() - aligned).manhattanLength(), 4) << button;
+        EXPECT_GT(std::abs(box->width() - month->width()), 4) << "the two edges differ";
         Q_EMIT month->clicked(QDate(2027, 3, 5));
         EXPECT_EQ(window->findChild<QLineEdit *>(QString::fromLatin1(field))->text(),
                   QStringLiteral("2027-03-05"))

@@ -462,6 +462,18 @@ TEST_F(PurchaseOrderWindow, SignedOrClosedOrdersRefuseChangesInTheirOrder)
     }
 }
 
+// The three sign-off boxes show the users' names; a signer that is no user any more leaves
+// its box empty.
+TEST_F(PurchaseOrderWindow, TheSignOffBoxesStayEmptyForASignerThatIsNoUser)
+{
+    storeOrder(firstOfToday(), QStringLiteral("F_Checker = 'GONE', F_Approve = 'U1'"));
+    open();
+    QStringList shown;
+    for (const char *name : {"txtTabler", "txtChecker", "txtApprove"})
+        shown << window->findChild<QLineEdit *>(QString::fromLatin1(name))->text();
+    EXPECT_EQ(shown.join(u'|'), QStringLiteral("张三||张三"));
+}
+
 TEST_F(PurchaseOrderWindow, CheckAndApprovalFollowTheTabulation)
 {
     execute(QStringLiteral("insert into T_CPurh (F_PurNo, F_PurDate, F_ProviderNo, F_Status) "

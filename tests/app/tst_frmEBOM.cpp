@@ -349,21 +349,34 @@ TEST_F(BillOfMaterials, CheckedAndApprovedBillsTakeNoChangesUntilSignedOffAgain)
     EXPECT_EQ(signOff(), QStringLiteral("admin|admin|admin"));
 }
 
-// A bill checked by a user who has since been removed is still checked: the checker shows as
-// the stored identifier, and the bill takes no change until the check is withdrawn.
-TEST_F(BillOfMaterials, ABillCheckedByARemovedUserIsStillChecked)
+// A bill checked by a user who has since been removed, or by a user without a name, shows an
+// empty checker: it counts as not checked, takes changes, and a new check overwrites the
+// stored checker.
+TEST_F(BillOfMaterials, ABillCheckedByAGoneOrNamelessUserCountsAsNotChecked)
 {
+    addUser(QStringLiteral("NONAME"), QStringLiteral("noname"), QStringLiteral("secret"));
+    qe::test::execute(
+        QStringLiteral("update T_SUser set F_UserName = '' where F_UserID = 'NONAME'"));
     seedLines();
-    qe::test::execute(QStringLiteral("insert into T_EBOMCheck (F_GoodsNo, F_Tabler, F_Checker) "
-                                     "values ('P1', 'admin', 'GONE')"));
-    open();
-    EXPECT_EQ(label("lblChecker"), QStringLiteral("GONE"));
-    messages.clear();
-    click(Command::Add);
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral(
-                  "该产品BOM已经审核或核准，不允许修改，如要修改，必须反审核、反核准！")});
-    EXPECT_EQ(lines("P1"), QStringLiteral("M1:2:0:0 M2:1:0:0"));
+    for (const char *checker : {"GONE", "NONAME"}) {
+        SCOPED_TRACE(checker);
+        qe::test::execute(QStringLiteral("delete from T_EBOMCheck"));
+        qe::test::execute(QStringLiteral("insert into T_EBOMCheck (F_GoodsNo, F_Tabler, "
+                                         "F_Checker) values ('P1', 'admin', '%1')")
+                              .arg(QString::fromLatin1(checker)));
+        open();
+        EXPECT_EQ(label("lblChecker"), QString());
+        messages.clear();
+        click(Command::Add);
+        EXPECT_EQ(messages.texts(), QStringList{});
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        click(Command::Null);
+        messages.answerNext(qe::ui::Answer::Yes);
+        press("cmdChecker");
+        EXPECT_EQ(signOff(), QStringLiteral("admin|admin|"));
+        EXPECT_EQ(label("lblChecker"), QStringLiteral("用户admin"));
+        close();
+    }
 }
 
 TEST_F(BillOfMaterials, SelectedLinesAreDeletedAndTheTabulatorStamped)

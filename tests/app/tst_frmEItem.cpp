@@ -528,3 +528,49 @@ TEST_F(ItemMaster, RemovedAttachmentLinesGoAtOnceAndTheRestAreRenumberedAtTheSav
 }
 
 } // namespace
+
+namespace {
+
+// The tip over the name and specification boxes: each move of the pointer (no button held)
+// shows the box's text as it stands, an empty box shows none, and leaving hides it.
+TEST_F(ItemMaster, TheTipShowsTheBoxsTextAtEachMoveAndNothingForAnEmptyBox)
+{
+    open();
+    auto *tip = window->findChild<QLineEdit *>(QStringLiteral("txtTip"));
+    ASSERT_TRUE(tip);
+    const struct {
+        const char *box;
+        const char *atEntry;   // the box's text when the pointer enters
+        const char *typed;     // typed while the pointer rests on the box
+        Qt::MouseButtons held; // held through the move after the typing
+        const char *shown;     // the tip after that move; empty: none shown
+    } cases[] = {
+        {"txtItemName", "电阻", "电阻器", Qt::NoButton, "电阻器"},
+        {"txtItemdesc", "0603", "0805", Qt::NoButton, "0805"},
+        {"txtItemName", "电阻", "电阻器", Qt::LeftButton, "电阻"},
+        {"txtItemName", "", "", Qt::NoButton, ""},
+        {"txtItemdesc", "0603", "", Qt::NoButton, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        QLineEdit &hovered = box(c.box);
+        hovered.setText(QString::fromUtf8(c.atEntry));
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(&hovered, &enter);
+        EXPECT_EQ(tip->isVisible(), *c.atEntry != 0);
+        hovered.setText(QString::fromUtf8(c.typed));
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), hovered.mapToGlobal(QPointF(3, 3)),
+                         Qt::NoButton, c.held, Qt::NoModifier);
+        QApplication::sendEvent(&hovered, &move);
+        EXPECT_EQ(tip->isVisible(), *c.shown != 0);
+        if (*c.shown) {
+            EXPECT_EQ(tip->text(), QString::fromUtf8(c.shown));
+        }
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&hovered, &leave);
+        EXPECT_FALSE(tip->isVisible());
+        EXPECT_EQ(tip->text(), QString());
+    }
+}
+
+} // namespace

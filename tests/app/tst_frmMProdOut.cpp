@@ -135,6 +135,14 @@ TEST_F(ReturnWindow, ANumberStoredMeanwhileMovesTheNoteToTheNext)
 // A click on the root or a month keeps the shown note; Cancel goes back to the newest note
 // whichever was shown; a note of no kind hides both partner boxes and, until the window is
 // opened again, the outsourcer finder.
+// The banner over the tree is the note's kind, seventeen blanks and an "X".
+TEST_F(ReturnWindow, TheBannerReadsTheKindSeventeenBlanksAndAnX)
+{
+    open();
+    EXPECT_EQ(window->findChild<QPushButton *>(QStringLiteral("cmdMain"))->text(),
+              QStringLiteral("生产/外发退料单") + QString(17, u' ') + QStringLiteral("X"));
+}
+
 TEST_F(ReturnWindow, TheTreeKeepsTheShownNoteAndCancelShowsTheNewest)
 {
     const qint64 number = firstOfToday();

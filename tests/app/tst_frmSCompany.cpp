@@ -123,6 +123,8 @@ TEST_F(CompanyWindow, AStoredRowIsShownModifiedAndDeleted)
     messages.answerNext(qe::ui::Answer::Cancel);
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("注意：您确实需要删除此记录吗?")});
+    EXPECT_EQ(messages.messages().last().title, QStringLiteral("QuennickERP"))
+        << "the program's own title";
     EXPECT_FALSE(stored().isEmpty());
     EXPECT_EQ(usable(), QStringLiteral("MD"));
 

@@ -475,6 +475,7 @@ TEST_F(PendingInspectionWindow, AStoredLineIsDeletedAtOnceAndTheRestNumberedAgai
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
     EXPECT_EQ(messages.texts().value(0), u"您确实需要删除表格中选中的记录吗？"_s);
+    EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("QuennickERP"));
     EXPECT_EQ(stored(), u"1|1=1,2=3"_s);
     EXPECT_EQ(g.maxRows(), 2);
     EXPECT_EQ(g.text(2, 1), u"2"_s);
@@ -492,6 +493,7 @@ TEST_F(PendingInspectionWindow, AStoredLineIsDeletedAtOnceAndTheRestNumberedAgai
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
     EXPECT_EQ(messages.texts().value(0), u"警告! 您确实需要删除单号为 20240305001 的记录吗？"_s);
+    EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("QuennickERP"));
     EXPECT_EQ(stored(), u"0|"_s);
     // No note left to show: the deleted note's fields stay, with nothing to modify or delete.
     EXPECT_EQ(qobject_cast<QLineEdit *>(window->field(u"txtChkItemINo"_s))->text(),

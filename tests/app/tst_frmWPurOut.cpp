@@ -338,6 +338,7 @@ TEST_F(PurchaseReturnWindow, AModifiedQuantityMovesOnlyTheDifferenceAndALineGoes
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
     EXPECT_EQ(messages.texts().value(0), u"您确实需要删除选中的记录吗？"_s);
+    EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("QuennickERP"));
     EXPECT_EQ(state(), u"P1:10,P2:3|8|1@P2=2|1|900/A1:2=16"_s);
     EXPECT_EQ(g.maxRows(), 1);
 }

@@ -13,6 +13,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 
@@ -487,7 +488,7 @@ void FrmAOclg::deleteNotifiedUser()
         const QString user = m_notified->text(row, UserCol);
         // Asked under the program's own title, with no icon.
         if (qe::ui::msgBox(u"您确实需要删除%1的记录吗？"_s.arg(user), qe::ui::Buttons::OkCancel,
-                           qe::ui::Icon::None, u"QuennickERP"_s) != qe::ui::Answer::Ok)
+                           qe::ui::Icon::None, qe::ui::programTitle()) != qe::ui::Answer::Ok)
             return;
         run(u"delete from t_clg1 where f_clgcode = ? and f_userid = ?"_s, {key, user});
     }

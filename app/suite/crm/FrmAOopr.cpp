@@ -17,6 +17,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 
@@ -512,7 +513,7 @@ void FrmAOopr::stageChanged(int col, int row)
     auto &g = m_stages->grid();
     const auto refused = [&](int c) {
         qe::ui::msgBox(u"不能小于等于0，请重新输入"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None,
-                       u"QuennickERP"_s);
+                       qe::ui::programTitle());
         g.setText(row, c, QString());
     };
     switch (col) {

@@ -6,6 +6,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 
@@ -113,7 +114,7 @@ void LineList::deleteClick()
         if (qe::ui::msgBox(
                 u"您确实需要删除%1的记录吗？"_s.arg(m_grid->text(row, m_list.namedColumn)),
                 qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
-                u"QuennickERP"_s) != qe::ui::Answer::Ok) // the program's own title
+                qe::ui::programTitle()) != qe::ui::Answer::Ok)
             return;
         // The later lines move up with the list, so their numbers stay their positions.
         run(u"delete from %1 where %2 = ? and %3 = ?"_s.arg(m_list.table, m_list.keyColumn,

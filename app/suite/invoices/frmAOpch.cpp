@@ -95,8 +95,7 @@ void frmAOpch::openPartnerFinder(QLineEdit &box)
 void frmAOpch::openStaffWindow()
 {
     if (QWidget *buyers = shell::WindowRegistry::instance().window(u"frmQueryBuyerID"_s)) {
-        buyers->show();
-        buyers->raise();
+        shell::WindowRegistry::showInFront(*buyers);
     }
 }
 

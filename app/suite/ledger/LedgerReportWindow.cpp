@@ -203,6 +203,8 @@ LedgerReportWindow::LedgerReportWindow(LedgerDeclaration declaration, QWidget *p
                                   .locked = true});
     m_grid->setMaxRows(0);
     m_grid->setOperationMode(Grid::OperationMode::ExtendedSelection);
+    // The hidden box that holds the query of the last run.
+    named(new QLineEdit(this), u"txtSql"_s)->hide();
 
     auto *fields = new QGridLayout(m_panel);
     QList<std::pair<QString, QWidget *>> rows = {
@@ -276,7 +278,9 @@ void LedgerReportWindow::runFor(const LedgerPeriod &period)
 
 void LedgerReportWindow::cmdOk_Click()
 {
-    m_results->run(m_ledger.statement(period()));
+    const qe::db::Statement query = m_ledger.statement(period());
+    findChild<QLineEdit *>(u"txtSql"_s)->setText(query.sql);
+    m_results->run(query);
     m_panel->hide();
 }
 

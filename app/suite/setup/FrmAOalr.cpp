@@ -5,6 +5,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
 
 #include <QLineEdit>
@@ -50,6 +51,7 @@ frame::FormDeclaration alerts()
                        .read(ReadAs::Trimmed)
                        .check(Check::required(u"明细不能为空，请输入"_s))
                        .at(2, 0)},
+        .activationAppliesRights = true,
     };
 }
 
@@ -210,7 +212,7 @@ void FrmAOalr::DeleteClick()
     }
     // Asked under the program's own title, with no icon, as the setup lists ask.
     if (qe::ui::msgBox(u"您确实需要删除%1的记录吗？"_s.arg(shown), qe::ui::Buttons::OkCancel,
-                       qe::ui::Icon::None, u"QuennickERP"_s) == qe::ui::Answer::Ok)
+                       qe::ui::Icon::None, qe::ui::programTitle()) == qe::ui::Answer::Ok)
         run(u"delete from t_alert where F_Name = ?"_s, {shown.trimmed()});
     fillAlerts();
     refreshCommands();
