@@ -1000,6 +1000,9 @@ void frmBOrder::setOrderMode(WindowMode mode)
 void frmBOrder::AddClick()
 {
     shell::ClearForm(*this);
+    // A new order starts with no payment mode, order type or salesman chosen.
+    for (const QString &name : {u"cmdIncoMode"_s, u"CboOrderType"_s, u"cboSalerID"_s})
+        qobject_cast<QComboBox *>(field(name))->setCurrentIndex(-1);
     grid().setMaxRows(0);
     setOrderMode(WindowMode::Adding);
     showSignOff(shell::Session::current().userId, {}, {}, false);
@@ -1087,8 +1090,8 @@ bool frmBOrder::readOrder(OrderToSave &order)
     h.OrderType = trimmed(u"CboOrderType"_s);
     h.Package = trimmed(u"cboPackage"_s);
     h.IncoMode = trimmed(u"cmdIncoMode"_s);
-    h.PayMonth = qint16(std::nearbyint(frame::numericValue(trimmed(u"txtPayMonth"_s))));
-    h.PayDay = qint16(std::nearbyint(frame::numericValue(trimmed(u"txtPayDay"_s))));
+    h.PayMonth = frame::int16Value(frame::numericValue(trimmed(u"txtPayMonth"_s)));
+    h.PayDay = frame::int16Value(frame::numericValue(trimmed(u"txtPayDay"_s)));
     h.DeliverAddr = trimmed(u"txtDeliverAddr"_s);
     h.Comments = trimmed(u"txtComments"_s);
     h.Total = h.TotalBefore * (1 - h.DisCount / 100) + h.Greight + h.Tax;
