@@ -1090,16 +1090,23 @@ void frmCPur::AddClick()
 
 // The shown order as stored, when it may still be changed ("修改", "删除"): a closed,
 // approved or checked order is refused in that order, with its message.
+// What keeps an order from being changed: "结案", "核准" or "审核", in that order; empty
+// when it may still be changed.
+static QString settledState(const core::clsCPurh &order)
+{
+    return order.Status == 1          ? u"结案"_s
+           : !order.Approve.isEmpty() ? u"核准"_s
+           : !order.Checker.isEmpty() ? u"审核"_s
+                                      : QString();
+}
+
 std::optional<core::clsCPurh> frmCPur::changeableOrder(const QString &change)
 {
     core::clsCPurh order;
     order.PurNo = frame::numericValue(fieldText(PurNoField));
     if (purchrules::clsBusCPurh().QueryByID(order) != 1)
         return std::nullopt;
-    const QString state = order.Status == 1          ? u"结案"_s
-                          : !order.Approve.isEmpty() ? u"核准"_s
-                          : !order.Checker.isEmpty() ? u"审核"_s
-                                                     : QString();
+    const QString state = settledState(order);
     if (state.isEmpty())
         return order;
     say(u"该采购单已经%1，不允许%2！"_s.arg(state, change));
@@ -1358,8 +1365,17 @@ void frmCPur::DeleteClick()
     if (qe::ui::msgBox(u"您确定要删除本条记录吗？"_s, qe::ui::Buttons::YesNo,
                        qe::ui::Icon::Information, u"Quennick软件"_s) != qe::ui::Answer::Yes)
         return;
-    // The order goes with its lines, and what its lines booked is given back.
+    // The order goes with its lines, and what its lines booked is given back, decided on the
+    // header as it stands under the lock: one another workstation signed off or closed
+    // meanwhile stays, and one it tabulated meanwhile gives its bookings back.
+    constexpr qint16 settledMeanwhile = 2;
+    QString settled;
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (purchrules::clsBusCPurh().QueryByIDForUpdate(order) != 1)
+            return 0;
+        settled = settledState(order);
+        if (!settled.isEmpty())
+            return settledMeanwhile;
         if (purchrules::clsBusCPurh().DeleteRecord(order) != 1)
             return 0;
         purchrules::clsBusCPuri lineRules;
@@ -1374,6 +1390,8 @@ void frmCPur::DeleteClick()
             }
         return 1;
     });
+    if (deleted == settledMeanwhile)
+        return say(u"该采购单已经%1，不允许删除！"_s.arg(settled));
     if (deleted != 1)
         return;
     if (QTreeWidgetItem *node = tree().currentItem(); isDocumentNode(node))
