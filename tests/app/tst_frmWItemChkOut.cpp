@@ -81,14 +81,14 @@ protected:
               "insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P1', 10)"})
             execute(QString::fromUtf8(sql));
     }
-    // Starts a return to 华信 with one line after stock-in of order 500, batch 100.
-    void addReturn()
+    // Starts a return to 华信 with one line of order 500, batch 100, after stock-in unless
+    // another return type is given.
+    void addReturn(const QString &type = QStringLiteral("入库后"))
     {
         click(Command::Add);
         window->setFieldText(QStringLiteral("CboProviderNo"), QStringLiteral("华信"));
         QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
-        qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::BackType,
-                               QStringLiteral("入库后"));
+        qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::BackType, type);
         qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::OrderNo, QStringLiteral("500"));
         qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::ProdNo, QStringLiteral("100"));
     }
@@ -340,6 +340,27 @@ TEST_F(ProductReturnWindow, AModifiedLineKeepsTheCostItWasStampedWith)
     EXPECT_EQ(scalarText(QStringLiteral("select concat(F_OutQty + 0, ':', F_StockPrice + 0, "
                                         "F_StockCurrency) from t_witemchkouti")),
               QStringLiteral("3:7RMB"));
+}
+
+// Each new line is costed at the place its row shows, a return before stock-in too: there
+// the item's usual place, whose stock price and currency the line takes.
+TEST_F(ProductReturnWindow, ANewLineIsCostedAtThePlaceItsRowShows)
+{
+    execute(QStringLiteral("update T_WStockQtyi set F_StockPrice = 7, F_CurrencyID = 'RMB'"));
+    open();
+    for (const char *type : {"入库后", "入库前"}) {
+        SCOPED_TRACE(type);
+        addReturn(QString::fromUtf8(type));
+        EXPECT_EQ(window->grid().text(1, frmWItemChkOut::Place), QStringLiteral("成品仓"));
+        qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("2"));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(QStringLiteral("select concat(F_StockPrice + 0, F_StockCurrency) "
+                                            "from t_witemchkouti order by F_ItemONo desc "
+                                            "limit 1")),
+                  QStringLiteral("7RMB"));
+    }
 }
 
 TEST_F(ProductReturnWindow, LineChecksSayTheirMessage)
