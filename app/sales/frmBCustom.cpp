@@ -503,9 +503,19 @@ void frmBCustom::setStatus(int status)
     optStatus[status]->setChecked(true);
 }
 
+void frmBCustom::chooseNone(std::initializer_list<QString> lists)
+{
+    for (const QString &name : lists)
+        field<QComboBox>(name).setCurrentIndex(-1);
+}
+
 void frmBCustom::AddClick()
 {
     shell::ClearForm(form());
+    // A new customer starts with none of the shown customer's choices.
+    chooseNone({u"cboCountry"_s, u"cboSalerID"_s, u"txtPayMode"_s, u"cboOcrgC"_s,
+                u"cboCurrency"_s, u"cboOprj"_s, u"cboObpp"_s, u"cbopack"_s, u"cboOpln"_s,
+                u"cboovtg"_s, u"cboSendmode"_s});
     setMode(WindowMode::Adding);
     tvwBCustom->setEnabled(false);
     setStatus(1);
@@ -640,6 +650,8 @@ void frmBCustom::DeleteClick()
     tvwBCustom->setFocus();
     if (tvwBCustom->nodeCount() <= 1) {
         shell::ClearForm(form());
+        chooseNone({u"cboCountry"_s, u"cboSProvince"_s, u"cboSCity"_s, u"txtPayMode"_s,
+                    u"cboSalerID"_s});
         dtpCreateDate->clear();
         dtpEditDate->clear();
         setStatus(-1);

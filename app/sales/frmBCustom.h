@@ -55,6 +55,8 @@ private:
     void checkAccount(QLineEdit &box);
     void locate();
     void selectFirstCustomer();
+    // Leaves the named lists with no entry chosen.
+    void chooseNone(std::initializer_list<QString> lists);
     // The status option buttons: 0, 1, 2 for the chosen one, -1 for none.
     int status() const;
     void setStatus(int status);
