@@ -509,6 +509,27 @@ TEST_F(QuotationWindow, OpeningShowsTheFirstListedQuotationAndCancelTheNewest)
     EXPECT_EQ(window->tree().currentItem(), window->tree().node(3));
 }
 
+// A shown quotation names its customer as the customer master does now: a renamed customer by
+// the new name, one no longer there by none, whatever name the quotation stored.
+TEST_F(QuotationWindow, AShownQuotationNamesItsCustomerAsTheCustomerMasterDoes)
+{
+    const struct {
+        const char *custNo;
+        const char *shown;
+    } cases[] = {{"C1", "东方"}, {"C9", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.custNo);
+        execute(QStringLiteral("delete from T_BPriceh"));
+        execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, "
+                               "F_CustName, F_Tabler) values (%1, curdate(), '%2', '旧名', 'U1')")
+                    .arg(firstOfToday())
+                    .arg(QLatin1String(c.custNo)));
+        open();
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblCustName")), QString::fromUtf8(c.shown));
+        close();
+    }
+}
+
 // The add of a new quotation names its failing step as the number proposal made it: a value
 // too long for its column is told after "1" for the day's first number, bare after a later one.
 TEST_F(QuotationWindow, ARefusedAddNamesItsStepAsTheNumberWasProposed)
