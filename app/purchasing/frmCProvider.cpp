@@ -513,6 +513,8 @@ void frmCProvider::countryChosen()
     QString country = combo(u"cboCountry"_s).currentText();
     sysrules::clsBusSProvince().QueryALL(provinces, country);
     refill(combo(u"cboSProvince"_s), provinces, [](const auto &p) { return p.ProvinceName; });
+    // The clerk chooses the province; none stands chosen by the refill.
+    combo(u"cboSProvince"_s).setCurrentIndex(-1);
 }
 
 void frmCProvider::provinceChosen()
@@ -527,6 +529,7 @@ void frmCProvider::provinceChosen()
     QVariant province = combo(u"cboSProvince"_s).currentText();
     sysrules::clsBusSCity().QueryALL(rows, country, province);
     refill(cities, rows, [](const auto &c) { return c.CityName; });
+    cities.setCurrentIndex(-1);
 }
 
 core::clsCProvider frmCProvider::ReadProviderFields() const
