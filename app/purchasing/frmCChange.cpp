@@ -312,7 +312,7 @@ void frmCChange::LoadMonthTree()
         QStringList numbers;
         for (const core::clsCChangeh &n : std::as_const(notices))
             if (n.Update.toDate().toString(u"yyyyMM"_s) == month)
-                numbers.prepend(digits(n.UpNo));
+                numbers.append(digits(n.UpNo));
         return numbers;
     });
     tree().selectNode(tree().node(3));

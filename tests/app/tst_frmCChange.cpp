@@ -399,6 +399,21 @@ TEST_F(ChangeNoticeWindow, AFollowUpLineTakesTheNewTaxRateItNames)
     }
 }
 
+// A month lists its notices newest first, and the window opens on the newest notice of the
+// newest month.
+TEST_F(ChangeNoticeWindow, AMonthListsItsNoticesNewestFirst)
+{
+    const qint64 first = firstOfToday();
+    for (qint64 number : {first, first + 1})
+        execute(QStringLiteral("insert into T_CChangeh (F_UpNo, F_UpDate, F_ProviderNo, "
+                               "F_Flags) values (%1, curdate(), 'S1', 0)")
+                    .arg(number));
+    open();
+    EXPECT_EQ(window->tree().node(3)->text(0), QString::number(first + 1));
+    EXPECT_EQ(window->tree().node(4)->text(0), QString::number(first));
+    EXPECT_EQ(box("lblUpNo").text(), QString::number(first + 1));
+}
+
 TEST_F(ChangeNoticeWindow, PuttingIntoEffectNeedsTheRightAndCompleteAddedLines)
 {
     const qint64 number = firstOfToday();
