@@ -227,6 +227,10 @@ frame::DocumentDeclaration outsourcingWindow()
                          frame::LineButton::Action::Own}},
         .commands = frame::documentCommands(frame::DocumentCommands::Full),
         .headerEditorKind = 2,
+        // Enter moves on only from the number, date and processor, and from the terms.
+        .enterMovesOnlyFrom = {NumberField, DateField, ProcessorField, u"cboPayMode"_s,
+                               u"cboPayMonth"_s, u"txtPayDay"_s, u"cboDeliverMode"_s,
+                               u"cboDeliveraddr"_s},
         .enterAddsLine = true,
         .printWindow = u"FrmQueryBOutMake"_s,
         .printRight = u"Brp013"_s,

@@ -722,6 +722,23 @@ TEST_F(OutsourcingWindow, LeavingTheProcessorChecksItAndTheMonthsLeadToTheDays)
 
 // Opening and Cancel name the processor as the master names it now, a click in the tree as
 // the order stored it; a line whose currency the table no longer holds shows none.
+// Enter moves on only from the number, the date, the processor and the terms; in the other
+// header boxes it stays where it is.
+TEST_F(OutsourcingWindow, EnterMovesOnOnlyFromTheNumberDateProcessorAndTerms)
+{
+    open();
+    click(Command::Add);
+    const std::pair<const char *, bool> cases[] = {
+        {"txtcorderno", false}, {"txtAttn", false}, {"txtComments", false},
+        {"txtPayDay", true},    {"cboDeliveraddr", true}};
+    for (auto [name, moves] : cases) {
+        QWidget *from = window->field(QString::fromLatin1(name));
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget() != from, moves) << name;
+    }
+}
+
 TEST_F(OutsourcingWindow, TheProcessorsNameAndTheLinesCurrencyAsTheirTablesHoldThem)
 {
     const qint64 number = firstOfToday();
