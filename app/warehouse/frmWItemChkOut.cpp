@@ -174,9 +174,8 @@ frmWItemChkOut::frmWItemChkOut(QWidget *parent)
             grid().setMaxRows(0);
     });
     frame::onLostFocus(*returner, [this] { leaveReturner(); });
+    // The returning user is checked whenever the field is left, in every mode.
     frame::onLostFocus(*field(u"txtTabler"_s), [this] {
-        if (windowMode() == WindowMode::Viewing)
-            return;
         core::clsSUser user;
         user.User = fieldText(u"txtTabler"_s);
         if (sysrules::clsBusSUser().QueryUserName(user) != 1) {

@@ -5,6 +5,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/ToolbarDriving.h"
 
@@ -360,6 +361,22 @@ TEST_F(ProductReturnWindow, ANewLineIsCostedAtThePlaceItsRowShows)
                                             "from t_witemchkouti order by F_ItemONo desc "
                                             "limit 1")),
                   QStringLiteral("7RMB"));
+    }
+}
+
+// Leaving the returning user's field checks its login name in every mode, an empty one
+// included.
+TEST_F(ProductReturnWindow, LeavingTheReturningUserChecksItInEveryMode)
+{
+    open();
+    for (bool adding : {false, true}) {
+        SCOPED_TRACE(adding);
+        if (adding)
+            click(Command::Add);
+        window->setFieldText(QStringLiteral("txtTabler"), {});
+        messages.clear();
+        qe::test::leave(*window->field(QStringLiteral("txtTabler")));
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("退货人不存在，请重新输入！")});
     }
 }
 
