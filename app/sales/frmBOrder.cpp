@@ -1346,7 +1346,8 @@ QString frmBOrder::numberColumn() const
 
 ProfitColumns frmBOrder::profitColumns() const
 {
-    return {Item, Name, Desc, Price, Discount, Rate, Qty};
+    // The order shows its lines by item; each row keeps the number of the line it shows.
+    return {Item, Name, Desc, Price, Discount, Rate, Qty, true};
 }
 
 } // namespace salesapp

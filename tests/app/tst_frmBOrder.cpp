@@ -821,6 +821,25 @@ TEST_F(OrderWindow, TheGrossProfitTakesTheRecordedCostOrTheStockPriceNow)
     view.close();
 }
 
+// A stored order shows its lines by item, not in the order they were entered: each row takes
+// the cost its own line recorded.
+TEST_F(OrderWindow, EachShownLineTakesTheCostItsOwnLineRecorded)
+{
+    const qint64 number = firstOfToday();
+    storeOrder(number);
+    execute(QStringLiteral("update T_BOrderi set F_ItemNo = 'P2', F_StockPrice = 7"));
+    execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, "
+                           "F_StockPrice) values (%1, '2', 'P1', 1, 40)")
+                .arg(number));
+    open();
+    ASSERT_EQ(window->grid().text(1, 1), QStringLiteral("P1"));
+    QList<shell::GrossProfitRow> rows;
+    shell::grossProfitRows(*window, rows);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].itemNo + u':' + rows[0].cost + u' ' + rows[1].itemNo + u':' + rows[1].cost,
+              QStringLiteral("P1:40 P2:7"));
+}
+
 TEST(GrossProfitView, ProfitAndRateOverSalesOrCost)
 {
     commonapp::FrmAGrossProfit window;
