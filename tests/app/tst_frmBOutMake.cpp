@@ -739,6 +739,18 @@ TEST_F(OutsourcingWindow, EnterMovesOnOnlyFromTheNumberDateProcessorAndTerms)
     }
 }
 
+// A currency added while the window is open is offered to the lines from the next Add on.
+TEST_F(OutsourcingWindow, TheLinesOfferTheCurrenciesAsTheTableHoldsThemAtAdd)
+{
+    open();
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyExchangeRate) "
+                           "values ('HKD', 0.9)"));
+    startOrder();
+    press("cmdAddDetaile");
+    qe::test::typeIntoCell(grid(), 1, Currency, QStringLiteral("HKD"));
+    EXPECT_EQ(grid().text(1, Currency), QStringLiteral("HKD"));
+}
+
 TEST_F(OutsourcingWindow, TheProcessorsNameAndTheLinesCurrencyAsTheirTablesHoldThem)
 {
     const qint64 number = firstOfToday();
