@@ -49,6 +49,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 namespace purchapp {
 
@@ -649,7 +650,11 @@ void frmCPur::fillFromProvider(bool)
     // names none yet just leaves the name empty (the save refuses an unknown supplier).
     if (windowMode() == WindowMode::Adding && found && provider.Status != 2) {
         say(u"该供应商不在交易状态，请检查"_s);
+        // Emptying the number runs its change handling, also when leaving the box refused it:
+        // the lines go and the header takes the empty supplier's values.
+        const bool refilling = std::exchange(m_refilling, false);
         setFieldText(ProviderField, {});
+        m_refilling = refilling;
         setFieldText(ProviderName, {});
         return;
     }

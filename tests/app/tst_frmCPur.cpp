@@ -331,6 +331,21 @@ TEST_F(PurchaseOrderWindow, AFigureThatIsNoNumberStopsTheLineWithTheTypeMismatch
     EXPECT_FALSE(shell::WindowRegistry::instance().openWindow(QStringLiteral("frmCPurPrice")));
 }
 
+// A supplier taken out of trade after it was typed is refused when the box is left: the
+// number is emptied and, as emptying it always does, the lines go.
+TEST_F(PurchaseOrderWindow, ASupplierOutOfTradeWhenLeftEmptiesTheNumberAndTheLines)
+{
+    open();
+    typeOrder();
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    execute(QStringLiteral("update T_CProvider set F_Status = 1 where F_ProviderNo = 'S1'"));
+    said();
+    qe::test::leave(box("txtProviderNo"));
+    EXPECT_EQ(said().section(u'/', 0, 0), QStringLiteral("该供应商不在交易状态，请检查"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtProviderNo")), QString());
+    EXPECT_EQ(window->grid().maxRows(), 0);
+}
+
 TEST_F(PurchaseOrderWindow, ASupplierNotInTradeIsRefusedOnANewOrder)
 {
     open();
