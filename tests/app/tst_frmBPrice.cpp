@@ -1,3 +1,4 @@
+#include "app/common/frmQuery.h"
 #include "app/sales/frmBPrice.h"
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
@@ -16,6 +17,9 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <QMdiSubWindow>
+#include <QMdiArea>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using frame::WindowMode;
@@ -528,6 +532,30 @@ TEST_F(QuotationWindow, AShownQuotationNamesItsCustomerAsTheCustomerMasterDoes)
         EXPECT_EQ(window->fieldText(QStringLiteral("lblCustName")), QString::fromUtf8(c.shown));
         close();
     }
+}
+
+// The item query is the quotation's companion: its choice goes into the first empty line of
+// the open quotation, and closing it brings the quotation to the front.
+TEST_F(QuotationWindow, TheItemQueryWritesItsChoiceIntoTheOpenQuotation)
+{
+    execute(QStringLiteral("update T_EItem set F_Type = '材料'"));
+    open();
+    click(Command::Add);
+    box("txtCustNo").setText(QStringLiteral("C1"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetaile")), Qt::LeftButton);
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    auto *query = ShellFixture::open<commonapp::frmQuery>();
+    ASSERT_NE(query, nullptr);
+    query->findChild<QLineEdit *>(QStringLiteral("txtItemNo"))->setText(QStringLiteral("P2"));
+    query->cmdQuery_Click();
+    ASSERT_EQ(query->list().maxRows(), 1);
+    query->list().setActiveCell(1, 1);
+    query->cmdOK_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("P2"));
+    auto *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->mdiArea()->activeSubWindow(), holder);
 }
 
 // The add of a new quotation names its failing step as the number proposal made it: a value
