@@ -79,7 +79,7 @@ frmWStockStatus::frmWStockStatus(QWidget *parent)
     handle(cancel, &QPushButton::clicked, [this](bool) {
         close();
         if (QWidget *table = shell::WindowRegistry::instance().openWindow(u"frmWStockQty"_s))
-            table->raise();
+            shell::WindowRegistry::showInFront(*table);
     });
     handle(m_grid, &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
         if (row >= 1)
@@ -159,8 +159,7 @@ void frmWStockStatus::cmdok_Click()
         table->setFieldText(fields[col - 1], m_grid->text(row, col));
     table->FillGrdi(m_grid->text(row, 1));
     table->FillGrds(m_grid->text(row, 1));
-    table->show();
-    table->raise();
+    shell::WindowRegistry::showInFront(*table);
 }
 
 } // namespace stockapp
