@@ -376,7 +376,9 @@ void frmBCustom::showCustomer()
         field<QLineEdit>(u"txtPayDay"_s).setText(QString::number(customer.PayDay));
         dtpCreateDate->setText(dateText(customer.CreateDate));
         dtpEditDate->setText(dateText(customer.EditDate));
-        setStatus(customer.Status);
+        // A stored status none of the three options stands for leaves them as they were.
+        if (customer.Status >= 0)
+            setStatus(customer.Status);
         if (customer.Packpage.trimmed().isEmpty())
             field<QComboBox>(u"cbopack"_s).setCurrentIndex(-1);
         showTerritory(number, customer.CityName);
