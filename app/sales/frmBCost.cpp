@@ -928,7 +928,10 @@ void frmBCost::AddClick()
 void frmBCost::UpdateClick()
 {
     setEditingState(WindowMode::Modifying);
-    field(u"txtCustNo"_s)->setFocus();
+    // The customer first, its number selected for typing over.
+    auto *customer = qobject_cast<QLineEdit *>(field(u"txtCustNo"_s));
+    customer->setFocus();
+    customer->selectAll();
 }
 
 void frmBCost::NullClick()
