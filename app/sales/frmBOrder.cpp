@@ -207,7 +207,9 @@ frame::DocumentDeclaration orderWindow()
              field(u"txtgreight"_s, u"运费"_s, 3, 0, u"Greight"_s).on(Other),
              field(u"txtPayDay"_s, u"（天）"_s, 3, 2, u"PayDay"_s).labelledAfter().on(Other),
              field(u"txtTax"_s, u"税收"_s, 4, 0, u"Tax"_s).fixed().on(Other),
-             field(u"txtjrnlmemo"_s, u"日记账"_s, 4, 1, u"jrnlMemo"_s).on(Other),
+             field(u"txtjrnlmemo"_s, u"日记账"_s, 4, 1, u"jrnlMemo"_s)
+                 .labelledOnButton(u"cmdjrnl"_s)
+                 .on(Other),
              field(u"txtTotal"_s, u"折扣后总计"_s, 5, 0, u"Total"_s).fixed().on(Other),
              field(u"txtDeliverAddr"_s, u"送货地址"_s, 6, 0, u"DeliverAddr"_s)
                  .as(HeaderField::Kind::List)
