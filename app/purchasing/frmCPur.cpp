@@ -121,7 +121,8 @@ frame::DocumentDeclaration purchaseOrderWindow()
                    field(u"txtPayDay"_s, u"（天）"_s, 1, 2).labelledAfter().on(Other),
                    field(u"cboCurrency"_s, u"币别"_s, 2, 0).as(choice).on(Other),
                    field(u"txtAttn"_s, u"联系人"_s, 2, 1).on(Other),
-                   field(u"lblBuyerName"_s, u"采购员名称"_s, 2, 2).fixed().on(Other),
+                   // The buyer's name stands under the buyer box's own caption.
+                   field(u"lblBuyerName"_s, {}, 2, 2).fixed().on(Other),
                    field(u"txtTotalBefore"_s, u"折扣前总计"_s, 3, 0).fixed().on(Other),
                    field(u"txtDisCount"_s, u"折扣"_s, 3, 1).on(Other),
                    field(u"txtCC"_s, u"知会"_s, 3, 2).on(Other),
@@ -129,7 +130,8 @@ frame::DocumentDeclaration purchaseOrderWindow()
                    field(u"txtTax"_s, u"税收"_s, 4, 1).fixed().on(Other),
                    field(u"cboPackage"_s, u"包装"_s, 4, 2).as(list).on(Other),
                    field(u"txtTotal"_s, u"折扣后总计"_s, 5, 0).fixed().on(Other),
-                   field(u"txtjrnlmemo"_s, u"日记账"_s, 5, 1).on(Other),
+                   // Captioned by the disabled 日记账 button beside it.
+                   field(u"txtjrnlmemo"_s, {}, 5, 1).on(Other),
                    field(u"txtComments"_s, u"备注"_s, 6, 0).on(Other)},
         .columns = {shown({}, u"采购来源"_s, 10),
                     typed({}, u"请购单号"_s, 11),
