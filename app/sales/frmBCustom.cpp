@@ -186,6 +186,13 @@ frmBCustom::frmBCustom(QWidget *parent)
       Picture1(new QWidget(this)), dtpCreateDate(frame::valueLabel(u"dtpCreateDate"_s, this)),
       dtpEditDate(frame::valueLabel(u"dtpEditDate"_s, this))
 {
+    // The captions of the fields a customer needs stand in blue.
+    const QStringList required = {u"客户编号"_s, u"客户简称"_s, u"客户全称"_s, u"货币"_s,
+                                  u"公司业务员"_s, u"付款方式"_s, u"价格清单"_s, u"税收组"_s,
+                                  u"送货地址1"_s};
+    for (QLabel *caption : form().findChildren<QLabel *>())
+        if (required.contains(caption->text()))
+            caption->setStyleSheet(u"color: blue"_s);
     // The creation and change dates and the status on the first page, beside its fields.
     auto *page = form().findChild<QTabWidget *>(u"SSTab1"_s)->widget(0);
     auto *grid = static_cast<QGridLayout *>(page->layout());

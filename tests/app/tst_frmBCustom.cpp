@@ -141,6 +141,24 @@ TEST_F(CustomerWindow, ANewCustomerIsStoredListedAndATakenNumberRefused)
     EXPECT_EQ(stored(), QStringLiteral("C1|华星|RMB|S01|P30|0|0|O13|PL1|1|1122"));
 }
 
+// The captions of the nine fields a customer needs stand in blue, and only they.
+TEST_F(CustomerWindow, TheRequiredFieldsCaptionsAreBlue)
+{
+    open();
+    QStringList blue;
+    for (const QLabel *caption : window->findChildren<QLabel *>())
+        if (caption->styleSheet().contains(QStringLiteral("blue")))
+            blue << caption->text();
+    blue.sort();
+    QStringList expected = {QStringLiteral("客户编号"), QStringLiteral("客户简称"),
+                            QStringLiteral("客户全称"), QStringLiteral("货币"),
+                            QStringLiteral("公司业务员"), QStringLiteral("付款方式"),
+                            QStringLiteral("价格清单"), QStringLiteral("税收组"),
+                            QStringLiteral("送货地址1")};
+    expected.sort();
+    EXPECT_EQ(blue, expected);
+}
+
 // A new customer starts with none of the shown customer's choices, and deleting the last
 // customer leaves its territory, payment term and salesman unchosen.
 TEST_F(CustomerWindow, AddAndDeletingTheLastCustomerLeaveTheListsUnchosen)
