@@ -907,6 +907,9 @@ void frmBCost::setEditingState(WindowMode mode)
     cmdByMo->setEnabled(mode == WindowMode::Adding);
     if (QAction *finder = itemFinder())
         finder->setEnabled(mode == WindowMode::Adding);
+    // The customer finder serves while an estimate is entered.
+    if (auto *finder = field(u"txtCustNo"_s)->findChild<QAction *>(u"cmdQueryProviderNo"_s))
+        finder->setEnabled(editing);
 }
 
 QAction *frmBCost::itemFinder() const
