@@ -997,6 +997,9 @@ void frmBOrder::setOrderMode(WindowMode mode)
     setMode(mode);
     cmdBSaler->setEnabled(mode != WindowMode::Viewing);
     m_dueCalendar->setEnabled(mode != WindowMode::Viewing);
+    // The customer is chosen only for a new order.
+    if (auto *finder = field(CustNoField)->findChild<QAction *>(u"cmdQueryBCust"_s))
+        finder->setEnabled(mode == WindowMode::Adding);
 }
 
 void frmBOrder::AddClick()
