@@ -205,11 +205,13 @@ qe::OleDate labelDate(const QLabel &label)
     return date;
 }
 
+// Fills the list anew with no entry chosen, as the supplier shown (or none) then decides.
 template <class Rows, class Fill> void refill(QComboBox &combo, Rows rows, Fill entry)
 {
     combo.clear();
     for (const auto &row : rows)
         combo.addItem(entry(row));
+    combo.setCurrentIndex(-1);
 }
 
 QString today()
@@ -513,8 +515,6 @@ void frmCProvider::countryChosen()
     QString country = combo(u"cboCountry"_s).currentText();
     sysrules::clsBusSProvince().QueryALL(provinces, country);
     refill(combo(u"cboSProvince"_s), provinces, [](const auto &p) { return p.ProvinceName; });
-    // The clerk chooses the province; none stands chosen by the refill.
-    combo(u"cboSProvince"_s).setCurrentIndex(-1);
 }
 
 void frmCProvider::provinceChosen()
@@ -529,7 +529,6 @@ void frmCProvider::provinceChosen()
     QVariant province = combo(u"cboSProvince"_s).currentText();
     sysrules::clsBusSCity().QueryALL(rows, country, province);
     refill(cities, rows, [](const auto &c) { return c.CityName; });
-    cities.setCurrentIndex(-1);
 }
 
 core::clsCProvider frmCProvider::ReadProviderFields() const

@@ -108,6 +108,16 @@ TEST_F(SupplierWindow, ShowsTheFirstSupplierOfTheTreeByItsStoredValues)
     EXPECT_EQ(usable(), QStringLiteral("AMDQP"));
 }
 
+// With no supplier to show, every list stands with no entry chosen.
+TEST_F(SupplierWindow, WithNoSupplierEveryListShowsNothing)
+{
+    qe::test::execute(QStringLiteral("delete from T_CProvider"));
+    open();
+    for (const char *name : {"cboCurrency", "txtPayMode", "cboOpln", "cboovtg", "cboSort",
+                             "cboOcrgC", "cboBuyerID"})
+        EXPECT_EQ(window->combo(QString::fromLatin1(name)).currentText(), QString()) << name;
+}
+
 // Choosing a country refills the provinces and empties the cities, a province refills the
 // cities; neither refill chooses an entry for the clerk.
 TEST_F(SupplierWindow, ChoosingACountryOrProvinceLeavesTheNextListUnchosen)
