@@ -97,6 +97,8 @@ void frmLocationQurey::cmdQueryBCust_Click()
         c.add(QStringLiteral("i.F_Status = ?"), {cbostatus->currentIndex()});
     qe::db::Statement s = c.appliedTo(QString::fromUtf8(orderLines));
     s.sql += QStringLiteral(" order by i.F_OrderNo desc");
+    // The earlier result goes first, so a query that fails leaves none on screen.
+    list().setMaxRows(0);
     QList<QStringList> found;
     for (qe::db::Cursor row = qe::db::Connection::ofThread().exec(s); row.next();) {
         QStringList cells;

@@ -1,9 +1,12 @@
 #include "frmQuery.h"
 
+#include "app/frame/DocumentWindow.h"
+#include "app/shell/WindowRegistry.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -136,14 +139,38 @@ frame::Pick frmQuery::chosenRow() const
     return {};
 }
 
+// The companion sales quotation window, when it is open.
+static QWidget *quotationWindow()
+{
+    return shell::WindowRegistry::instance().openWindow(QStringLiteral("frmBPrice"));
+}
+
+qe::widgets::Grid *frmQuery::quotationLines() const
+{
+    if (m_lines)
+        return m_lines;
+    auto *quotation = dynamic_cast<frame::DocumentWindow *>(quotationWindow());
+    return quotation ? &quotation->grid() : nullptr;
+}
+
+void frmQuery::closeEvent(QCloseEvent *event)
+{
+    PickerWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    if (QWidget *quotation = quotationWindow())
+        shell::WindowRegistry::showInFront(*quotation);
+}
+
 void frmQuery::cmdOK_Click()
 {
     const int row = list().activeRow();
-    if (m_found == 1 && row >= 1 && m_lines) {
+    qe::widgets::Grid *target = m_found == 1 && row >= 1 ? quotationLines() : nullptr;
+    if (target) {
         core::clsEItem item;
         item.ItemNo = list().text(row, 1);
         engrules::clsBusEItem().QueryByItemNo(item);
-        qe::widgets::Grid &lines = *m_lines;
+        qe::widgets::Grid &lines = *target;
         const QString noEmptyLine = QStringLiteral("无空表格可填充，请先增加行!");
         if (lines.maxRows() == 0) {
             qe::ui::msgBox(noEmptyLine, qe::ui::Buttons::Ok, qe::ui::Icon::None,

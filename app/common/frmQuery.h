@@ -15,16 +15,20 @@ class frmQuery : public frame::PickerWindow {
 public:
     explicit frmQuery(QWidget *parent = nullptr);
 
-    // The quotation's line grid, whose column 1 takes the chosen item.
+    // The line grid whose column 1 takes the chosen item; without one given, the open sales
+    // quotation window's.
     void setQuotationLines(qe::widgets::Grid &lines) { m_lines = &lines; }
     void cmdQuery_Click();
     void cmdOK_Click();
 
 protected:
     frame::Pick chosenRow() const override;
+    // Closed whichever way, the window brings the open sales quotation window to the front.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void pickActiveRow() override { cmdOK_Click(); }
+    qe::widgets::Grid *quotationLines() const;
 
     QLineEdit *txtItemNo, *txtItemName, *txtItemDesc;
     QRadioButton *optPrecision, *optDark, *optMaterial, *optGood, *optGoodHalf;

@@ -510,7 +510,9 @@ void frmEBOM::NullClick()
 
 void frmEBOM::QureyClick()
 {
-    setMode(m_mode, m_hasLines);
+    // Looking for another product ends an add at once: rows added so far stay on screen
+    // until a product is shown, and a save now rewrites the shown lines only.
+    setMode(m_mode == WindowMode::Adding ? WindowMode::Modifying : m_mode, m_hasLines);
     treBOM->setEnabled(true);
     if (QWidget *finder = shell::WindowRegistry::instance().window(u"frmEBomQuery"_s)) {
         finder->show();

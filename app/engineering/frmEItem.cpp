@@ -38,7 +38,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -49,7 +49,6 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 #include <QTabWidget>
-#include <QUrl>
 
 #include <cmath>
 
@@ -646,6 +645,9 @@ void frmEItem::objToForm(const core::clsEItem &item)
     setTypeFromText(item.F_Type);
     LoadChildTypes();
     fields().show(item);
+    // The attachment number and its lines are shown together before anything that can stop
+    // the display, so a later save never files another item's lines under this number.
+    m_attachments->load();
     for (const auto &[name, value] : {std::pair{"cboPurVat", item.PurVat},
                                       {"cboSellVat", item.SellVat},
                                       {"cboAsseDepart", item.AsseDepart},
@@ -666,7 +668,6 @@ void frmEItem::objToForm(const core::clsEItem &item)
             throw qe::ui::StepFailed(photo.errorString());
         showPicture(*pic4, photo.readAll());
     }
-    m_attachments->load();
 }
 
 void frmEItem::showPicture(qe::widgets::PictureBox &box, const QByteArray &bytes)
@@ -1108,9 +1109,14 @@ void frmEItem::openSupplierFinder()
 
 bool frmEItem::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == pic4 && event->type() == QEvent::MouseButtonRelease) {
-        if (!strPhotoPath.isEmpty() && QFileInfo(strPhotoPath).isFile())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(strPhotoPath));
+    // A photo path whose folder is not there, or that no file may be named by, is told; a
+    // file merely missing from its folder is not.
+    if (watched == pic4 && event->type() == QEvent::MouseButtonRelease &&
+        !strPhotoPath.isEmpty()) {
+        if (strPhotoPath.contains(QChar(0)) || !QFileInfo(strPhotoPath).absoluteDir().exists())
+            qe::ui::msgBox(u"文件夹不存在或错误"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+        else if (QFileInfo(strPhotoPath).isFile())
+            qe::ui::openWithAssociatedProgram(strPhotoPath);
     }
     return FormWindow::eventFilter(watched, event);
 }

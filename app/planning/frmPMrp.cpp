@@ -612,9 +612,10 @@ void frmPMrp::AddSpecialMaterials()
     qe::widgets::Grid &lines = special->gridSpProdNo();
     if (special->label(u"lblProdNo"_s).text() != batch)
         lines.setMaxRows(0);
+    // The batch's node is chosen and its texts copied; the rows handed over before stay, with
+    // what the planner changed in them.
     special->selectBatch(batch);
-    special->showBatch(batch);
-    for (const char *name : {"lblOrderDate", "lblCustNo", "lblCorderNo", "lblItemNo", "lblitemname",
+    for (const char *name : {"lblProdNo", "lblOrderDate", "lblCustNo", "lblCorderNo", "lblItemNo", "lblitemname",
                              "lblUnitName", "lblNeedQty", "lbltype"})
         special->label(QString::fromLatin1(name)).setText(label(QString::fromLatin1(name)).text());
     special->txtPlanPurQty().setText(m_planned->text());

@@ -361,7 +361,7 @@ void frmMMakePlan::Form_Load()
 
 void frmMMakePlan::listNotices(bool open)
 {
-    m_listing = open ? prodstore::NoticeStatus::Open : prodstore::NoticeStatus::ClearedOrCancelled;
+    m_listing = open ? prodstore::NoticeStatus::Open : prodstore::NoticeStatus::History;
     if (!isOpen())
         return;
     fillTreMMakePlan();

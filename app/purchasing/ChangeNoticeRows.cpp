@@ -165,8 +165,9 @@ core::clsCPuri orderLine(const Grid &g, int row, double &difference)
                      : valueOf(text(OldQty)) - valueOf(text(NewQty));
     if (ends(type))
         return line;
-    // A follow-up changes what it names: an empty new value keeps the order line's own, and
-    // the tax rate goes with its tax code.
+    // A follow-up changes what it names: an empty new value keeps the order line's own. A new
+    // tax code brings the new rate beside it; without one, a new rate typed alone is taken
+    // and an empty or nought rate keeps the line's own.
     const bool followUp = type == FollowUp;
     const auto chosen = [&](int newCol, int oldCol) {
         return followUp && text(newCol).isEmpty() ? text(oldCol) : text(newCol);
@@ -181,7 +182,7 @@ core::clsCPuri orderLine(const Grid &g, int row, double &difference)
     line.Rate = currency.CurrencyExchangeRate;
     const bool keepsTax = followUp && text(NewTaxSort).isEmpty();
     line.TaxSort = keepsTax ? text(OldTaxSort) : text(NewTaxSort);
-    line.Tax = valueOf(keepsTax ? text(OldTax) : text(NewTax));
+    line.Tax = valueOf(keepsTax && valueOf(text(NewTax)) == 0 ? text(OldTax) : text(NewTax));
     return line;
 }
 

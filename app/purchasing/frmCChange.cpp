@@ -313,7 +313,7 @@ void frmCChange::LoadMonthTree()
         QStringList numbers;
         for (const core::clsCChangeh &n : std::as_const(notices))
             if (n.Update.toDate().toString(u"yyyyMM"_s) == month)
-                numbers.prepend(digits(n.UpNo));
+                numbers.append(digits(n.UpNo));
         return numbers;
     });
     tree().selectNode(tree().node(3));
@@ -790,7 +790,9 @@ void frmCChange::ShowTermsOldValues(int row)
     t.setText(row, OldSendMode, order.DeliverMode);
     t.setText(row, OldPayMode, order.PayMode);
     t.setText(row, OldPayDay, QString::number(order.PayDay));
-    t.setText(row, OldVerMode, verModeText(order.VerMode));
+    // A stored verification code none of the modes stands for leaves the cell as it was.
+    if (order.VerMode >= 0 && order.VerMode <= 3)
+        t.setText(row, OldVerMode, verModeText(order.VerMode));
 }
 
 void frmCChange::addLine()

@@ -205,11 +205,13 @@ qe::OleDate labelDate(const QLabel &label)
     return date;
 }
 
+// Fills the list anew with no entry chosen, as the supplier shown (or none) then decides.
 template <class Rows, class Fill> void refill(QComboBox &combo, Rows rows, Fill entry)
 {
     combo.clear();
     for (const auto &row : rows)
         combo.addItem(entry(row));
+    combo.setCurrentIndex(-1);
 }
 
 QString today()

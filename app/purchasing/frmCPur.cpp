@@ -49,6 +49,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 namespace purchapp {
 
@@ -121,7 +122,8 @@ frame::DocumentDeclaration purchaseOrderWindow()
                    field(u"txtPayDay"_s, u"（天）"_s, 1, 2).labelledAfter().on(Other),
                    field(u"cboCurrency"_s, u"币别"_s, 2, 0).as(choice).on(Other),
                    field(u"txtAttn"_s, u"联系人"_s, 2, 1).on(Other),
-                   field(u"lblBuyerName"_s, u"采购员名称"_s, 2, 2).fixed().on(Other),
+                   // The buyer's name stands under the buyer box's own caption.
+                   field(u"lblBuyerName"_s, {}, 2, 2).fixed().on(Other),
                    field(u"txtTotalBefore"_s, u"折扣前总计"_s, 3, 0).fixed().on(Other),
                    field(u"txtDisCount"_s, u"折扣"_s, 3, 1).on(Other),
                    field(u"txtCC"_s, u"知会"_s, 3, 2).on(Other),
@@ -129,7 +131,8 @@ frame::DocumentDeclaration purchaseOrderWindow()
                    field(u"txtTax"_s, u"税收"_s, 4, 1).fixed().on(Other),
                    field(u"cboPackage"_s, u"包装"_s, 4, 2).as(list).on(Other),
                    field(u"txtTotal"_s, u"折扣后总计"_s, 5, 0).fixed().on(Other),
-                   field(u"txtjrnlmemo"_s, u"日记账"_s, 5, 1).on(Other),
+                   // Captioned by the disabled 日记账 button beside it.
+                   field(u"txtjrnlmemo"_s, {}, 5, 1).on(Other),
                    field(u"txtComments"_s, u"备注"_s, 6, 0).on(Other)},
         .columns = {shown({}, u"采购来源"_s, 10),
                     typed({}, u"请购单号"_s, 11),
@@ -650,7 +653,11 @@ void frmCPur::fillFromProvider(bool)
     // names none yet just leaves the name empty (the save refuses an unknown supplier).
     if (windowMode() == WindowMode::Adding && found && provider.Status != 2) {
         say(u"该供应商不在交易状态，请检查"_s);
+        // Emptying the number runs its change handling, also when leaving the box refused it:
+        // the lines go and the header takes the empty supplier's values.
+        const bool refilling = std::exchange(m_refilling, false);
         setFieldText(ProviderField, {});
+        m_refilling = refilling;
         setFieldText(ProviderName, {});
         return;
     }
@@ -1091,16 +1098,23 @@ void frmCPur::AddClick()
 
 // The shown order as stored, when it may still be changed ("修改", "删除"): a closed,
 // approved or checked order is refused in that order, with its message.
+// What keeps an order from being changed: "结案", "核准" or "审核", in that order; empty
+// when it may still be changed.
+static QString settledState(const core::clsCPurh &order)
+{
+    return order.Status == 1          ? u"结案"_s
+           : !order.Approve.isEmpty() ? u"核准"_s
+           : !order.Checker.isEmpty() ? u"审核"_s
+                                      : QString();
+}
+
 std::optional<core::clsCPurh> frmCPur::changeableOrder(const QString &change)
 {
     core::clsCPurh order;
     order.PurNo = frame::numericValue(fieldText(PurNoField));
     if (purchrules::clsBusCPurh().QueryByID(order) != 1)
         return std::nullopt;
-    const QString state = order.Status == 1          ? u"结案"_s
-                          : !order.Approve.isEmpty() ? u"核准"_s
-                          : !order.Checker.isEmpty() ? u"审核"_s
-                                                     : QString();
+    const QString state = settledState(order);
     if (state.isEmpty())
         return order;
     say(u"该采购单已经%1，不允许%2！"_s.arg(state, change));
@@ -1359,8 +1373,17 @@ void frmCPur::DeleteClick()
     if (qe::ui::msgBox(u"您确定要删除本条记录吗？"_s, qe::ui::Buttons::YesNo,
                        qe::ui::Icon::Information, u"Quennick软件"_s) != qe::ui::Answer::Yes)
         return;
-    // The order goes with its lines, and what its lines booked is given back.
+    // The order goes with its lines, and what its lines booked is given back, decided on the
+    // header as it stands under the lock: one another workstation signed off or closed
+    // meanwhile stays, and one it tabulated meanwhile gives its bookings back.
+    constexpr qint16 settledMeanwhile = 2;
+    QString settled;
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (purchrules::clsBusCPurh().QueryByIDForUpdate(order) != 1)
+            return 0;
+        settled = settledState(order);
+        if (!settled.isEmpty())
+            return settledMeanwhile;
         if (purchrules::clsBusCPurh().DeleteRecord(order) != 1)
             return 0;
         purchrules::clsBusCPuri lineRules;
@@ -1375,6 +1398,8 @@ void frmCPur::DeleteClick()
             }
         return 1;
     });
+    if (deleted == settledMeanwhile)
+        return say(u"该采购单已经%1，不允许删除！"_s.arg(settled));
     if (deleted != 1)
         return;
     if (QTreeWidgetItem *node = tree().currentItem(); isDocumentNode(node))

@@ -90,7 +90,7 @@ void FrmQueryBCost1::cmdPrint_Click()
         int slot = 0;
         for (qe::db::Cursor row = qe::db::Connection::ofThread().exec(
                  {u"select F_WageItem, F_Wage from T_BCosts where F_EstNo = ?"_s,
-                  {txtProdStat().text().trimmed().toLongLong()}});
+                  {txtProdStat().text()}});
              row.next(); ++slot) {
             if (slot >= 8)
                 throw std::runtime_error("more than eight wage items");

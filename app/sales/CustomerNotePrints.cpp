@@ -84,6 +84,8 @@ FrmQueryBSample1::FrmQueryBSample1(QWidget *parent)
            .dateLabel = u"开单日期"_s,
            .dateColumn = u"date(T.F_CreaDate)"_s,
            .datePickers = {u"StarDate"_s, u"EndDate"_s},
+           .firstName = u"txtCustStat"_s,
+           .lastName = u"txtCustEnd"_s,
            .criteria = sampleCriteria() << frame::PrintCriterion{.name = u"txtNoStat"_s,
                                                                  .label = u"No"_s,
                                                                  .endName = u"txtNoEnd"_s,
@@ -112,6 +114,8 @@ FrmQueryBSample2::FrmQueryBSample2(QWidget *parent)
            .dateLabel = u"开单日期"_s,
            .dateColumn = u"date(T.F_CreaDate)"_s,
            .datePickers = {u"StarDate"_s, u"EndDate"_s},
+           .firstName = u"txtCustStat"_s,
+           .lastName = u"txtCustEnd"_s,
            .criteria = sampleCriteria()},
           parent)
 {

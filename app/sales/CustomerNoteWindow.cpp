@@ -172,11 +172,16 @@ void CustomerNoteWindow::SaveClick()
 
 void CustomerNoteWindow::NullClick()
 {
-    shell::ClearForm(form());
+    if (!m_note.cancelKeepsTyping)
+        shell::ClearForm(form());
     recordTree()->setEnabled(true);
+    if (recordTree()->nodeCount() <= 1)
+        recordTree()->node(1)->setText(0, m_note.emptyRootText);
     setMode(frame::WindowMode::Viewing);
     edit(false);
-    showNote(0);
+    if (!showNote(0) && m_note.cancelKeepsTyping)
+        for (const QString &name : {m_note.numberField, m_note.dateField})
+            setText(name, {});
 }
 
 void CustomerNoteWindow::DeleteClick()

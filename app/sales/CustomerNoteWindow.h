@@ -28,6 +28,10 @@ struct CustomerNoteDeclaration {
     // A save ends by emptying the form and showing the saved note again as the store holds it;
     // false: the fields keep what was typed.
     bool showsSavedAgain = false;
+    // Cancel shows the newest note over what was typed; with no note stored it empties only
+    // the number and date fields, the rest of the typing staying locked on screen. False:
+    // Cancel empties the form first.
+    bool cancelKeepsTyping = false;
 };
 
 // The notes of a customer kept one at a time (samples, satisfaction surveys): listed by

@@ -124,8 +124,10 @@ QList<shell::GrossProfitLine> SalesDocumentWindow::grossProfitLines() const
     QList<shell::GrossProfitLine> lines;
     for (int row = 1; row <= grid().maxRows(); ++row) {
         const auto value = [&](int col) { return frame::numericValue(grid().text(row, col)); };
+        const QVariant key = grid().rowKey(row);
         lines.append({grid().text(row, c.item), grid().text(row, c.name), grid().text(row, c.desc),
-                      value(c.price), value(c.discount), value(c.rate), value(c.quantity)});
+                      value(c.price), value(c.discount), value(c.rate), value(c.quantity),
+                      c.rowKeyIsLineNo && key.isValid() ? key.toString() : QString()});
     }
     return lines;
 }

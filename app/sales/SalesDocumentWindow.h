@@ -24,6 +24,8 @@ std::optional<QDate> typedDate(const QString &text);
 // Where a sales document's lines hold what its gross profit reads.
 struct ProfitColumns {
     int item, name, desc, price, discount, rate, quantity;
+    // The grid's row keys are the stored line numbers (F_No) the rows show.
+    bool rowKeyIsLineNo = false;
 };
 
 // What the customer's documents (the order and the quotation) share: the header total, the

@@ -86,7 +86,8 @@ CustomerNoteDeclaration surveyNotes()
             .deleteQuestion =
                 u"注意！你正在执行编号为%1的客户满意度调查单的删除操作，是否真的执行该命令？"_s,
             .deleteTitle = u"客户满意度调查"_s,
-            .showsSavedAgain = true};
+            .showsSavedAgain = true,
+            .cancelKeepsTyping = true};
 }
 
 // A rating group: its caption on the form and its options with their scores.

@@ -7,6 +7,7 @@
 #include "SalesLists.h"
 #include "app/frame/HoverTip.h"
 #include "app/frame/ItemPicker.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -905,6 +906,9 @@ void frmBCost::setEditingState(WindowMode mode)
     cmdByMo->setEnabled(mode == WindowMode::Adding);
     if (QAction *finder = itemFinder())
         finder->setEnabled(mode == WindowMode::Adding);
+    // The customer finder serves while an estimate is entered.
+    if (auto *finder = field(u"txtCustNo"_s)->findChild<QAction *>(u"cmdQueryProviderNo"_s))
+        finder->setEnabled(editing);
 }
 
 QAction *frmBCost::itemFinder() const
@@ -926,7 +930,10 @@ void frmBCost::AddClick()
 void frmBCost::UpdateClick()
 {
     setEditingState(WindowMode::Modifying);
-    field(u"txtCustNo"_s)->setFocus();
+    // The customer first, its number selected for typing over.
+    auto *customer = qobject_cast<QLineEdit *>(field(u"txtCustNo"_s));
+    customer->setFocus();
+    customer->selectAll();
 }
 
 void frmBCost::NullClick()
@@ -1094,64 +1101,33 @@ void frmBCost::SaveClick()
     const bool wagesRead = CollectWageLines(wages);
     if (!CollectCostHeader(header) || !partsRead || !wagesRead)
         return;
-    for (core::clsBCosti &p : parts)
-        p.EstNo = header.EstNo;
-    for (core::clsBCosts &w : wages)
-        w.EstNo = header.EstNo;
     const bool adding = windowMode() == WindowMode::Adding;
-    // The header and every line, whole or not at all.
-    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        salesrules::clsBusBCosti partRules;
-        salesrules::clsBusBCosts wageRules;
-        if (adding) {
-            const qint16 added = salesrules::clsBusBCosth().AddRecord(header);
-            if (added != 1)
-                return added;
-            // A second row of the same part or wage item is not stored; the estimate is, with
-            // the first of them.
-            for (core::clsBCosti &p : parts)
-                if (const qint16 r = partRules.AddRecord(p); r != 1 && r != 2)
-                    return 0;
-            for (core::clsBCosts &w : wages)
-                if (const qint16 r = wageRules.AddRecord(w); r != 1 && r != 2)
-                    return 0;
-            return 1;
-        }
-        if (salesrules::clsBusBCosth().UpdateRecord(header) != 1)
-            return 0;
-        if (m_partLinesRebuilt)
-            for (const QString &old : std::as_const(m_oldPartItemNos)) {
-                if (std::any_of(parts.cbegin(), parts.cend(),
-                                [&](const core::clsBCosti &p) { return p.ItemNo.trimmed() == old; }))
-                    continue;
-                core::clsBCosti gone;
-                gone.EstNo = header.EstNo;
-                gone.ItemNo = old;
-                partRules.DeleteRecord(gone);
-            }
-        for (core::clsBCosti &p : parts) {
-            core::clsBCosti probe = p;
-            const qint16 written = partRules.QueryByEstNo(probe) == 1 ? partRules.UpdateRecord(p)
-                                                                      : partRules.AddRecord(p);
-            if (written != 1)
-                return 0;
-        }
-        if (m_wageItemsRebuilt) {
-            QList<core::clsBCosts> stored;
-            if (wageRules.QueryByEstNo(stored, header.EstNo) == 1)
-                for (core::clsBCosts &w : stored)
-                    wageRules.DeleteRecord(w);
-        }
-        for (core::clsBCosts &w : wages) {
-            core::clsBCosts probe = w;
-            const qint16 written = wageRules.QueryByEstNoWage(probe) == 1
-                                       ? wageRules.UpdateRecord(w)
-                                       : wageRules.AddRecord(w);
-            if (written != 1)
-                return 0;
-        }
-        return 1;
-    });
+    // The header and every line, whole or not at all, under the header's number.
+    const auto write = [&] {
+        for (core::clsBCosti &p : parts)
+            p.EstNo = header.EstNo;
+        for (core::clsBCosts &w : wages)
+            w.EstNo = header.EstNo;
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            return writeEstimate(header, parts, wages, adding);
+        });
+    };
+    // A new estimate whose number another workstation stored since the re-take is saved again
+    // under the day's next number, and the clerk is told as by the re-take.
+    const auto nextNumber = [&header] {
+        double highest = 0;
+        if (salesrules::clsBusBCosth().QueryMaxEstNo(qe::db::GetServerDate(), highest) == 1 &&
+            highest >= header.EstNo)
+            return highest + 1;
+        return header.EstNo + 1;
+    };
+    const auto renumbered = [this](double number) {
+        setFieldText(NumberField, digits(number));
+        qe::ui::msgBox(u"该产品估价单号已经被占用，本估价单号将自动修改，请留意！"_s,
+                       qe::ui::Buttons::Ok, qe::ui::Icon::Information, Caption);
+    };
+    const qint16 saved =
+        adding ? frame::saveRenumbering(header.EstNo, nextNumber, renumbered, write) : write();
     if (saved == 1) {
         m_partLinesRebuilt = false;
         m_wageItemsRebuilt = false;
@@ -1163,13 +1139,74 @@ void frmBCost::SaveClick()
     treeClick();
 }
 
+qint16 frmBCost::writeEstimate(core::clsBCosth &header, QList<core::clsBCosti> &parts,
+                               QList<core::clsBCosts> &wages, bool adding)
+{
+    salesrules::clsBusBCosti partRules;
+    salesrules::clsBusBCosts wageRules;
+    if (adding) {
+        const qint16 added = salesrules::clsBusBCosth().AddRecord(header);
+        if (added == 2)
+            return frame::NumberTakenMeanwhile;
+        if (added != 1)
+            return added;
+        // A second row of the same part or wage item is not stored; the estimate is, with
+        // the first of them.
+        for (core::clsBCosti &p : parts)
+            if (const qint16 r = partRules.AddRecord(p); r != 1 && r != 2)
+                return 0;
+        for (core::clsBCosts &w : wages)
+            if (const qint16 r = wageRules.AddRecord(w); r != 1 && r != 2)
+                return 0;
+        return 1;
+    }
+    if (salesrules::clsBusBCosth().UpdateRecord(header) != 1)
+        return 0;
+    if (m_partLinesRebuilt)
+        for (const QString &old : std::as_const(m_oldPartItemNos)) {
+            if (std::any_of(parts.cbegin(), parts.cend(),
+                            [&](const core::clsBCosti &p) { return p.ItemNo.trimmed() == old; }))
+                continue;
+            core::clsBCosti gone;
+            gone.EstNo = header.EstNo;
+            gone.ItemNo = old;
+            partRules.DeleteRecord(gone);
+        }
+    for (core::clsBCosti &p : parts) {
+        core::clsBCosti probe = p;
+        const qint16 written =
+            partRules.QueryByEstNo(probe) == 1 ? partRules.UpdateRecord(p) : partRules.AddRecord(p);
+        if (written != 1)
+            return 0;
+    }
+    if (m_wageItemsRebuilt) {
+        QList<core::clsBCosts> stored;
+        if (wageRules.QueryByEstNo(stored, header.EstNo) == 1)
+            for (core::clsBCosts &w : stored)
+                wageRules.DeleteRecord(w);
+    }
+    for (core::clsBCosts &w : wages) {
+        core::clsBCosts probe = w;
+        const qint16 written = wageRules.QueryByEstNoWage(probe) == 1 ? wageRules.UpdateRecord(w)
+                                                                      : wageRules.AddRecord(w);
+        if (written != 1)
+            return 0;
+    }
+    return 1;
+}
+
 void frmBCost::DeleteClick()
 {
     if (qe::ui::msgBox(u"您确实需要删除您所选的记录吗？"_s, qe::ui::Buttons::YesNo,
                        qe::ui::Icon::Question, Caption) != qe::ui::Answer::Yes)
         return;
+    // A number that is no number (an estimate of a product no longer sold shows none) stops
+    // the delete with the conversion's message before anything is deleted.
+    const QString number = fieldText(NumberField).trimmed();
+    if (number.isEmpty())
+        frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
     core::clsBCosth estimate;
-    estimate.EstNo = fieldText(NumberField).trimmed().toDouble();
+    estimate.EstNo = frame::strictValue(number);
     // The header with its part and wage lines, whole or not at all.
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         const qint16 gone = salesrules::clsBusBCosth().DeleteRecord(estimate);

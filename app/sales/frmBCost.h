@@ -69,6 +69,10 @@ private:
     bool CollectPartLines(QList<core::clsBCosti> &lines);
     bool CollectWageLines(QList<core::clsBCosts> &lines);
     bool CollectCostHeader(core::clsBCosth &header);
+    // Writes the estimate inside the save's transaction: 1 written, NumberTakenMeanwhile when
+    // a new estimate's number was stored by another workstation, else the failing code.
+    qint16 writeEstimate(core::clsBCosth &header, QList<core::clsBCosti> &parts,
+                         QList<core::clsBCosts> &wages, bool adding);
 
     qe::widgets::Grid *vasWageCost;
     QLabel *lblItemNoTip;

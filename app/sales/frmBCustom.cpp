@@ -191,6 +191,13 @@ frmBCustom::frmBCustom(QWidget *parent)
       Picture1(new QWidget(this)), dtpCreateDate(frame::valueLabel(u"dtpCreateDate"_s, this)),
       dtpEditDate(frame::valueLabel(u"dtpEditDate"_s, this))
 {
+    // The captions of the fields a customer needs stand in blue.
+    const QStringList required = {u"客户编号"_s, u"客户简称"_s, u"客户全称"_s, u"货币"_s,
+                                  u"公司业务员"_s, u"付款方式"_s, u"价格清单"_s, u"税收组"_s,
+                                  u"送货地址1"_s};
+    for (QLabel *caption : form().findChildren<QLabel *>())
+        if (required.contains(caption->text()))
+            caption->setStyleSheet(u"color: blue"_s);
     // The creation and change dates and the status on the first page, beside its fields.
     auto *page = form().findChild<QTabWidget *>(u"SSTab1"_s)->widget(0);
     auto *grid = static_cast<QGridLayout *>(page->layout());
@@ -385,7 +392,9 @@ void frmBCustom::showCustomer()
         field<QLineEdit>(u"txtPayDay"_s).setText(QString::number(customer.PayDay));
         dtpCreateDate->setText(dateText(customer.CreateDate));
         dtpEditDate->setText(dateText(customer.EditDate));
-        setStatus(customer.Status);
+        // A stored status none of the three options stands for leaves them as they were.
+        if (customer.Status >= 0)
+            setStatus(customer.Status);
         if (customer.Packpage.trimmed().isEmpty())
             field<QComboBox>(u"cbopack"_s).setCurrentIndex(-1);
         showTerritory(number, customer.CityName);

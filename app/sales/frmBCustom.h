@@ -55,6 +55,7 @@ private:
     void checkAccount(QLineEdit &box);
     void locate();
     void selectFirstCustomer();
+    // Leaves the named lists with no entry chosen.
     // The status option buttons: 0, 1, 2 for the chosen one, -1 for none.
     int status() const;
     void setStatus(int status);

@@ -419,7 +419,12 @@ void frmBOrdChange::leaveNewDate()
         date.clear();
         return;
     }
-    if (wanted == dateOf(field<QLineEdit>(u"lblOldDate"_s).text())) {
+    // An old date that cannot be read (none shown) cannot be compared: the conversion says
+    // so and the typed date stays.
+    const std::optional<QDate> old = dateOf(field<QLineEdit>(u"lblOldDate"_s).text());
+    if (!old)
+        frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
+    if (wanted == old) {
         say(u"新旧交期不能一样，请重新输入"_s);
         date.clear();
     }
@@ -472,6 +477,15 @@ void frmBOrdChange::NullClick()
     tvwBOrdChange->setFocus();
     lockEntries(true);
     showFirst();
+    offerOnlyAddWhenEmpty();
+}
+
+void frmBOrdChange::offerOnlyAddWhenEmpty()
+{
+    // With no notice left in the tree, a cancel or a delete offers only Add.
+    if (tvwBOrdChange->nodeCount() <= 1)
+        for (Command c : {Command::Query, Command::Print})
+            commands().set(c, frame::CommandState::Off);
 }
 
 bool frmBOrdChange::CheckNoticeEntry()
@@ -568,6 +582,7 @@ void frmBOrdChange::DeleteClick()
         tvwBOrdChange->selectNode(tvwBOrdChange->node(1));
     }
     refreshCommands();
+    offerOnlyAddWhenEmpty();
 }
 
 void frmBOrdChange::apply()

@@ -44,6 +44,7 @@ private:
     void LoadMonthTree();
     void ShowNotice();
     void showFirst();
+    void offerOnlyAddWhenEmpty();
     void batchChanged();
     void leaveBatch();
     void leaveNewQty();

@@ -207,7 +207,9 @@ frame::DocumentDeclaration orderWindow()
              field(u"txtgreight"_s, u"运费"_s, 3, 0, u"Greight"_s).on(Other),
              field(u"txtPayDay"_s, u"（天）"_s, 3, 2, u"PayDay"_s).labelledAfter().on(Other),
              field(u"txtTax"_s, u"税收"_s, 4, 0, u"Tax"_s).fixed().on(Other),
-             field(u"txtjrnlmemo"_s, u"日记账"_s, 4, 1, u"jrnlMemo"_s).on(Other),
+             field(u"txtjrnlmemo"_s, u"日记账"_s, 4, 1, u"jrnlMemo"_s)
+                 .labelledOnButton(u"cmdjrnl"_s)
+                 .on(Other),
              field(u"txtTotal"_s, u"折扣后总计"_s, 5, 0, u"Total"_s).fixed().on(Other),
              field(u"txtDeliverAddr"_s, u"送货地址"_s, 6, 0, u"DeliverAddr"_s)
                  .as(HeaderField::Kind::List)
@@ -993,6 +995,9 @@ void frmBOrder::setOrderMode(WindowMode mode)
     setMode(mode);
     cmdBSaler->setEnabled(mode != WindowMode::Viewing);
     m_dueCalendar->setEnabled(mode != WindowMode::Viewing);
+    // The customer is chosen only for a new order.
+    if (auto *finder = field(CustNoField)->findChild<QAction *>(u"cmdQueryBCust"_s))
+        finder->setEnabled(mode == WindowMode::Adding);
 }
 
 void frmBOrder::AddClick()
@@ -1085,8 +1090,8 @@ bool frmBOrder::readOrder(OrderToSave &order)
     h.OrderType = trimmed(u"CboOrderType"_s);
     h.Package = trimmed(u"cboPackage"_s);
     h.IncoMode = trimmed(u"cmdIncoMode"_s);
-    h.PayMonth = qint16(std::nearbyint(frame::numericValue(trimmed(u"txtPayMonth"_s))));
-    h.PayDay = qint16(std::nearbyint(frame::numericValue(trimmed(u"txtPayDay"_s))));
+    h.PayMonth = frame::int16Value(frame::numericValue(trimmed(u"txtPayMonth"_s)));
+    h.PayDay = frame::int16Value(frame::numericValue(trimmed(u"txtPayDay"_s)));
     h.DeliverAddr = trimmed(u"txtDeliverAddr"_s);
     h.Comments = trimmed(u"txtComments"_s);
     h.Total = h.TotalBefore * (1 - h.DisCount / 100) + h.Greight + h.Tax;
@@ -1341,7 +1346,8 @@ QString frmBOrder::numberColumn() const
 
 ProfitColumns frmBOrder::profitColumns() const
 {
-    return {Item, Name, Desc, Price, Discount, Rate, Qty};
+    // The order shows its lines by item; each row keeps the number of the line it shows.
+    return {Item, Name, Desc, Price, Discount, Rate, Qty, true};
 }
 
 } // namespace salesapp

@@ -228,6 +228,10 @@ frame::DocumentDeclaration outsourcingWindow()
                          frame::LineButton::Action::Own}},
         .commands = frame::documentCommands(frame::DocumentCommands::Full),
         .headerEditorKind = 2,
+        // Enter moves on only from the number, date and processor, and from the terms.
+        .enterMovesOnlyFrom = {NumberField, DateField, ProcessorField, u"cboPayMode"_s,
+                               u"cboPayMonth"_s, u"txtPayDay"_s, u"cboDeliverMode"_s,
+                               u"cboDeliveraddr"_s},
         .enterAddsLine = true,
         .printWindow = u"FrmQueryBOutMake"_s,
         .printRight = u"Brp013"_s,
@@ -343,9 +347,8 @@ void frmBOutMake::Form_Load()
 {
     limitToTables(u"T_BOutMakeh"_s, core::clsBOutMakeh::staticType(), u"T_BOutMakei"_s,
                   core::clsBOutMakei::staticType());
-    const QStringList currencies = currencyCodes();
-    grid().setColumnList(Currency, currencies);
-    qobject_cast<QComboBox *>(field(u"cboCurrency"_s))->addItems(currencies);
+    FillGridCombox();
+    qobject_cast<QComboBox *>(field(u"cboCurrency"_s))->addItems(currencyCodes());
     QStringList inputTaxes;
     QList<suite::clsOvtg> groups;
     suiterules::clsBusOvtg().QueryAll(groups);
@@ -602,12 +605,19 @@ void frmBOutMake::recalcTotal()
 
 // ---- adding, modifying, cancelling
 
+// The lines offer the currencies as the table holds them now.
+void frmBOutMake::FillGridCombox()
+{
+    grid().setColumnList(Currency, currencyCodes());
+}
+
 void frmBOutMake::AddClick()
 {
     shell::ClearForm(*this);
     m_showing = true;
     grid().setMaxRows(0);
     setMode(WindowMode::Adding);
+    FillGridCombox();
     m_showing = false;
     m_defaults = {};
     m_changed.clear();
@@ -690,12 +700,14 @@ void frmBOutMake::addLine()
     g.setText(row, Supplied, u"1"_s);
     g.setActiveCell(row, Batch);
     g.setFocus();
+    FillGridCombox();
 }
 
 void frmBOutMake::lineAppended(int row)
 {
     m_workFocus = 2;
     grid().setText(row, Supplied, u"1"_s);
+    FillGridCombox();
 }
 
 void frmBOutMake::takeBatchLine(int row)
@@ -725,6 +737,7 @@ void frmBOutMake::catchOrderBatches()
     frame::openPicker<frame::PickerWindow>(
         *this, u"frmBoutMakeChk"_s, [&](frame::PickerWindow &picker) {
             m_workFocus = 2;
+            FillGridCombox();
             picker.setTarget(
                 frame::LineGridTarget{&grid(), {Batch}, [this](int row) { takeBatchLine(row); }});
         });

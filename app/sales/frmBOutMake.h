@@ -49,6 +49,8 @@ protected:
     void transfer() override;
 
 private:
+    // Gives every line's currency cell the currencies as the table holds them now.
+    void FillGridCombox();
     void loadTree();
     // Shows the newest order the user may see, selecting its node unless the tree keeps the
     // node the clerk chose.

@@ -373,6 +373,8 @@ void frmBPrice::showQuotation(double number)
     core::clsBCustom customer;
     customer.CustNo = quotation.CustNo.trimmed();
     salesrules::clsBusBCustom().queryBCuctom(customer);
+    // The customer's name as the customer master holds it now, empty for one no longer there.
+    setFieldText(u"lblCustName"_s, customer.CustName);
     m_priceList = customer.PriceList;
     ShowQuotationLines();
 }

@@ -67,6 +67,8 @@ void frmBSaler::DeleteClick()
              {grid().text(row, 1).trimmed()}});
         if (named.next()) {
             say(u"已经引用,不能删除"_s);
+            // A delete ends any edit an activation let it into, refused or not.
+            setMode(frame::WindowMode::Viewing);
             return;
         }
     }

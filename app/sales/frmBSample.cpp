@@ -7,6 +7,7 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar3.h"
+#include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/sales/Customers.h"
 #include "rules/sales/clsBusBSample.h"
@@ -155,6 +156,8 @@ frmBSample::frmBSample(QWidget *parent)
     auto *grid = static_cast<QGridLayout *>(form().layout());
     grid->addWidget(new QLabel(u"模具有无"_s), 3, 6);
     grid->addWidget(mould, 3, 7);
+    // Enter on a mould option moves on as on every field of the notice.
+    qe::widgets::EnterMovesFocus::install({optmodoption1, optmodoption2});
     form().findChild<QPlainTextEdit *>(u"txtRemark"_s)->setFixedHeight(60);
     addTreeBody(&form());
 

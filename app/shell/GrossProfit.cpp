@@ -30,19 +30,20 @@ void grossProfitRows(const GrossProfitSource &document, QList<GrossProfitRow> &r
             row.cost = qe::numberText(cost);
             row.costCurrency = currency;
         } else {
-            // The line number is the row's place in the document.
+            // The stored line the row shows, else the line numbered as the row's place.
+            const QString lineNo = line.lineNo.isEmpty() ? QString::number(i + 1) : line.lineNo;
             qe::db::Cursor stored = qe::db::Connection::ofThread().exec(
                 {QStringLiteral("select F_StockPrice, F_StockCurrency from %1 where %2 = ? and "
                                 "F_No = ?")
                      .arg(document.lineTable(), document.numberColumn()),
-                 {document.documentNumber().trimmed(), QString::number(i + 1)}});
+                 {document.documentNumber().trimmed(), lineNo}});
             // A row without its stored line stays with what it has so far, and the fill ends.
             if (!stored.next()) {
                 rows.append(row);
                 throw qe::db::DbError(qe::db::DbError::NoCurrentRow,
                                       QStringLiteral("单据 %1 没有第 %2 行的保存记录，读不到这一行的成本。")
                                           .arg(document.documentNumber().trimmed())
-                                          .arg(i + 1));
+                                          .arg(lineNo));
             }
             if (!stored.value(0).isNull())
                 row.cost = qe::numberText(stored.value(0).toDouble());

@@ -19,6 +19,8 @@ struct GrossProfitLine {
     double discount = 0; // in per cent
     double rate = 0;     // the line's exchange rate
     double quantity = 0;
+    // The stored line (F_No) the row shows; empty: the line numbered as the row's place.
+    QString lineNo;
 };
 
 // An item's stock price now, with its currency: at the item's default place, or the highest
@@ -27,7 +29,8 @@ std::pair<double, QString> stockCost(const QString &itemNo);
 
 // A document window whose lines the main window's 毛利 shows: while it is viewed, each line's
 // cost is the one its document recorded at the last save (its line table's F_StockPrice and
-// F_StockCurrency, by the document's number and the line number); while it is edited, the
+// F_StockCurrency, by the document's number and the line number the row shows); while it is
+// edited, the
 // cost now (by default the item's stock price, stockCost).
 class GrossProfitSource {
 public:

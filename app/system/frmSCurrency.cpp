@@ -4,6 +4,8 @@
 #include "platform/widgets/Grid.h"
 #include "rules/system/clsBusSCurrency.h"
 
+#include <QRadioButton>
+
 namespace sysapp {
 
 using namespace Qt::StringLiterals;
@@ -98,6 +100,11 @@ void frmSCurrency::viewClicked(int view)
     MasterGridWindow::viewClicked(hasBase ? view : 0);
     if (!hasBase)
         say(u"没有本位币，请设置本位币才可以设置汇率"_s);
+}
+
+void frmSCurrency::chooseExchangeRates()
+{
+    opt2().click();
 }
 
 void frmSCurrency::AddClick()

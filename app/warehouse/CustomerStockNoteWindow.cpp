@@ -289,9 +289,10 @@ void CustomerStockNoteWindow::customerChanged()
     addresses->setCurrentIndex(0);
 }
 
+// In every mode, a shown note's customer included: its name as the customer master holds it.
 void CustomerStockNoteWindow::leaveCustomer()
 {
-    if (windowMode() == WindowMode::Viewing || fieldText(CustNoField).isEmpty())
+    if (fieldText(CustNoField).isEmpty())
         return;
     core::clsBCustom customer;
     customer.CustNo = fieldText(CustNoField).trimmed();

@@ -208,6 +208,10 @@ void frmWInStock::showFoundNote(const QString &number)
         selectDocumentNode(number);
         return;
     }
+    // A note the tree does not list (older, or outside the user's data rights) selects
+    // nothing and leaves the window as it stands.
+    if (!tree().findText(number))
+        return;
     tree().setEnabled(true);
     openDocument(number);
 }
@@ -365,6 +369,9 @@ void frmWInStock::delivererLeft()
 
 void frmWInStock::pickDeliverer()
 {
+    // With no stock-in type chosen there is no one to find.
+    if (combo(KindField).currentIndex() < 0)
+        return;
     auto &box = *qobject_cast<QLineEdit *>(field(DelivererField));
     if (kind() == StockInKind::OwnMade) {
         // The department list, modeless: its double-click writes the department and its name

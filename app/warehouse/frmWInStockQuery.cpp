@@ -114,10 +114,11 @@ frmWInStockQuery::frmWInStockQuery(QWidget *parent)
         layout->addWidget(b, row, col++);
     }
     resize(760, 560);
+    // Search and OK show an unexpected error under the finder's caption, with the error icon.
     handle(findChild<QPushButton *>(u"cmdquery"_s), &QPushButton::clicked,
-           [this](bool) { cmdquery_Click(); });
+           [this](bool) { cmdquery_Click(); }, ErrorBox::critical());
     handle(findChild<QPushButton *>(u"cmdok"_s), &QPushButton::clicked,
-           [this](bool) { cmdok_Click(); });
+           [this](bool) { cmdok_Click(); }, ErrorBox::critical());
     handle(findChild<QPushButton *>(u"cmdCancel"_s), &QPushButton::clicked,
            [this](bool) { close(); });
     handle(m_list, &qe::widgets::Grid::cellDoubleClicked, [this](int, int r) {

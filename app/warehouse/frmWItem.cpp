@@ -170,7 +170,14 @@ frmWItem::frmWItem(QWidget *parent)
     commands().showErrorsIn({toolbar::Command::Save}, ErrorBox::critical(u"错误提示"_s));
     commands().on(toolbar::Command::Query, [this] {
         shell::WindowRegistry::instance().open<frmQueryProdNo>(
-            u"frmQueryProdNo"_s, [this](frmQueryProdNo &locate) { locate.forNote(*this); },
+            u"frmQueryProdNo"_s,
+            [this](frmQueryProdNo &locate) {
+                locate.forNote(*this);
+                // Once the dialog is gone, chosen or not, the note whose number is shown is
+                // loaded again.
+                connect(&locate, &QObject::destroyed, this,
+                        [this] { showNote(fieldText(NumberField)); });
+            },
             [this](frmQueryProdNo &locate) { frame::showModalTo(locate, *this); });
     });
 }
@@ -287,8 +294,14 @@ void frmWItem::treeClick()
     const bool leaf = node && isDocumentNode(node);
     setMode(WindowMode::Viewing, leaf);
     m_findSupplier->setEnabled(false);
-    if (!leaf)
+    // A type node keeps the header shown and reads its note's lines again; the root loads
+    // nothing.
+    if (!leaf) {
+        const QString shown = fieldText(NumberField).trimmed();
+        if (node && node != tree().node(1) && !shown.isEmpty())
+            showStoredLines(shown.toDouble(), sourceType());
         return;
+    }
     showStored(node->text(0).toDouble());
 }
 
@@ -316,14 +329,19 @@ void frmWItem::showStored(double noteNumber)
         setFieldText(SupplierField, note.DepartNo);
     }
     ShowProviderName();
+    showStoredLines(note.WaitTestNo, note.QType);
+}
+
+void frmWItem::showStoredLines(double noteNumber, int type)
+{
     QList<core::clsWItemi> stored;
-    stockrules::clsBusWItemi().QueryAll(stored, note.WaitTestNo);
+    stockrules::clsBusWItemi().QueryAll(stored, noteNumber);
     showLines(stored);
     for (int row = 1; row <= stored.size(); ++row) {
         const core::clsWItemi &l = stored[row - 1];
-        const double source = note.QType == 1 ? l.WoNo : note.QType == 2 ? l.OrderOutNo : l.PurNo;
+        const double source = type == 1 ? l.WoNo : type == 2 ? l.OrderOutNo : l.PurNo;
         grid().setText(row, Source, number(source));
-        grid().setText(row, Batch, note.QType == 3 ? QString() : number(l.ProdNo));
+        grid().setText(row, Batch, type == 3 ? QString() : number(l.ProdNo));
         grid().setText(row, Type, l.F_Type);
         // Quantities as "####.####" writes them ("100.", ".25"); a sum of nought as 0.
         grid().setText(row, Waiting, frame::decimalsText(l.WaitQty, 4));

@@ -57,6 +57,8 @@ private:
     void pickSources(int row);
     void NumberNewRow();
     void showStored(double number);
+    // The stored lines of the note, as its source type shows them.
+    void showStoredLines(double noteNumber, int type);
     void deleteLine(int row);
 
     void ShowProviderName();

@@ -175,9 +175,8 @@ frmWItemChkOut::frmWItemChkOut(QWidget *parent)
             grid().setMaxRows(0);
     });
     frame::onLostFocus(*returner, [this] { leaveReturner(); });
+    // The returning user is checked whenever the field is left, in every mode.
     frame::onLostFocus(*field(u"txtTabler"_s), [this] {
-        if (windowMode() == WindowMode::Viewing)
-            return;
         core::clsSUser user;
         user.User = fieldText(u"txtTabler"_s);
         if (sysrules::clsBusSUser().QueryUserName(user) != 1) {
@@ -640,9 +639,14 @@ qint16 frmWItemChkOut::writeNote(core::clsWItemChkOuth &note, QList<core::clsWIt
         if (adding) {
             if (m_capture.savePicks(note.ItemONo) == 2)
                 return 0;
+            // A line returned before stock-in holds no place of its own: it is costed at the
+            // place its row shows, the item's usual place.
             QList<suitestore::StampedLine> stamped;
-            for (const core::clsWItemChkOuti &line : std::as_const(rows))
-                stamped.append({line.No, line.ItemNo, {}, 0, line.PlaceID});
+            for (int row = 1; row <= rows.size(); ++row) {
+                const core::clsWItemChkOuti &line = rows[row - 1];
+                stamped.append({line.No, line.ItemNo, grid().text(row, Place), 0,
+                                line.PlaceID.trimmed().isEmpty() ? QString() : line.PlaceID});
+            }
             if (suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::ProductReturn,
                                                        note.ItemONo, stamped) != 1)
                 return 0;

@@ -131,12 +131,12 @@ frmWScrap::frmWScrap(QWidget *parent)
     lineButtonRow().addWidget(serials);
     handle(serials, &QAbstractButton::clicked,
            [this](bool) { m_capture.openPicker(*this, pickDocument(), fieldText(NumberField)); });
+    // The department and the scrapper are checked whenever their field is left, in every mode.
     auto *departments = qobject_cast<QComboBox *>(field(DepartmentField));
     frame::onLostFocus(*departments, [this, departments] {
         core::clsSDepartment d;
         d.DepartmentName = departments->currentText();
-        if (m_mode == WindowMode::Adding && !d.DepartmentName.isEmpty() &&
-            sysrules::clsBusSDepartment().QueryByName(d) != 1) {
+        if (!d.DepartmentName.isEmpty() && sysrules::clsBusSDepartment().QueryByName(d) != 1) {
             say(u"输入部门不存在，请重新输入或选取！"_s);
             departments->setEditText({});
         }
@@ -144,7 +144,7 @@ frmWScrap::frmWScrap(QWidget *parent)
     frame::onLostFocus(*field(ScraperField), [this] {
         core::clsSUser user;
         user.User = fieldText(ScraperField);
-        if (m_mode == WindowMode::Adding && sysrules::clsBusSUser().QueryUserName(user) != 1) {
+        if (sysrules::clsBusSUser().QueryUserName(user) != 1) {
             say(u"报废人不存在，请重新输入！"_s);
             setFieldText(ScraperField, {});
         }

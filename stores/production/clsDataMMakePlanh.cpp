@@ -29,6 +29,8 @@ QString statusCondition(NoticeStatus status)
         return QStringLiteral(" and ifnull(h.F_Status,0)=0");
     case NoticeStatus::ClearedOrCancelled:
         return QStringLiteral(" and h.F_Status>=1");
+    case NoticeStatus::History:
+        return QStringLiteral(" and ifnull(h.F_Status,0)<>0");
     case NoticeStatus::Any:
         break;
     }

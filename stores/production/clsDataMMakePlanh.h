@@ -22,8 +22,9 @@ struct MMakePlanhFilter {
 };
 
 // Which notices the customer lists take by their status (0 open, 1 cleared, 2 cancelled; an
-// empty status counts as open).
-enum class NoticeStatus { Any, Open, ClearedOrCancelled };
+// empty status counts as open). The history list takes every notice whose status is set and
+// not 0, whatever figure it holds.
+enum class NoticeStatus { Any, Open, ClearedOrCancelled, History };
 
 // The headers of manufacturing notices T_MMakePlanh. A notice is numbered by its notice date:
 // the date's highest number plus one, or the date's 001. Its material and inspection-item

@@ -215,12 +215,14 @@ TEST_F(PurchasePrints, ChangeNoticeRowsCarryTheirOrdersTerms)
           "insert into T_CChangei (F_UpNo, F_No, F_PurNo, F_PartNo, F_Type, F_OldQty, F_NewQty) "
           "values (1, '1', 10, 'M1', 2, 100, '120'), (1, '2', 10, 'M2', 3, 50, '0')",
           "insert into T_CChanges (F_UpNo, F_PurNo, F_OldPayMode, F_NewPayMode, F_OldVerMode, "
-          "F_NewVerMode, F_Type) values (1, 10, 'P30', 'P60', 1, 3, 1)"})
+          "F_NewVerMode, F_Type, F_OldSendMode, F_NewSendMode) values (1, 10, 'P30', 'P60', 1, "
+          "3, 1, '快递', '海运')"})
         qe::test::execute(QString::fromUtf8(sql));
     open<purchapp::FrmQueryCChange>();
     const QString one = preview(u"1"_s, {});
     for (const char16_t *part :
-         {u"甲公司", u"电阻", u"电容", u"增加", u"取消", u"P60", u"进口清单", u"国税发票", u"120"})
+         {u"甲公司", u"电阻", u"电容", u"增加", u"取消", u"P60", u"进口清单", u"国税发票", u"120",
+          u"快递", u"海运", u"跟进"})
         EXPECT_TRUE(one.contains(QStringView(part))) << qPrintable(QString::fromUtf16(part));
     EXPECT_EQ(one.count(u"P60"), 2) << "the order's terms on each of its lines";
     const QString all = preview({}, {});

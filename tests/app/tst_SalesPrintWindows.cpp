@@ -317,6 +317,8 @@ TEST_F(SalesPrints, AnEstimatePrintsWithItsWagePlaces)
         EXPECT_TRUE(text.contains(QStringView(part)))
             << qPrintable(QString::fromUtf16(part)) << qPrintable(text);
     EXPECT_FALSE(text.contains(u"GONE"_s)) << "a part line whose item is gone";
+    // The number typed enters the wage query as typed, as it enters the estimate's.
+    EXPECT_TRUE(preview(u"20241206001.0"_s, {}).contains(u"组装1.5"_s));
     EXPECT_TRUE(preview(u"20241206002"_s, {}).isEmpty());
     EXPECT_EQ(messages.texts(), QStringList{u"数据量太大，请缩小查询范围"_s});
     messages.clear();

@@ -190,6 +190,18 @@ TEST_F(SurveyWindow, TheShownSurveysCustomerNameAndTheRootAfterTheLastDelete)
     click(Command::Delete);
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BCStudy")), QStringLiteral("0"));
     EXPECT_EQ(window->recordTree()->node(1)->text(0), QStringLiteral("无客户调查单存在！"));
+
+    // Cancel of a survey begun when none is stored empties only its number and date; the rest
+    // of the typing stays on screen, locked, and the root is named for the empty tree again.
+    click(Command::Add);
+    auto &customer = window->field<QLineEdit>(QStringLiteral("txtCustNo"));
+    customer.setText(QStringLiteral("C1"));
+    click(Command::Null);
+    EXPECT_EQ(window->field<QLineEdit>(QStringLiteral("txtInvestNo")).text(), QString());
+    EXPECT_EQ(window->field<QLineEdit>(QStringLiteral("txtInvestDate")).text(), QString());
+    EXPECT_EQ(customer.text(), QStringLiteral("C1"));
+    EXPECT_TRUE(customer.isReadOnly());
+    EXPECT_EQ(window->recordTree()->node(1)->text(0), QStringLiteral("无客户满意度调查单存在"));
 }
 
 // A survey of the tree deleted meanwhile at another workstation shows as an empty survey under

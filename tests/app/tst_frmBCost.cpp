@@ -106,6 +106,31 @@ TEST_F(CostEstimateWindow, ANewEstimateIsStoredWithItsPartAndWageLines)
     EXPECT_EQ(window->tree().nodeCount(), 3) << "root, product, estimate";
 }
 
+// Another workstation stores the estimate's number after the save re-took it (its estimate
+// is dated otherwise, so the re-take could not see it): the new estimate is stored whole
+// under the next number, with the re-take's notice, and the other one stays as it was.
+TEST_F(CostEstimateWindow, ANumberStoredMeanwhileIsTakenAgainAndTheEstimateStored)
+{
+    open();
+    typeEstimate();
+    const qlonglong first = firstOfToday();
+    execute(QStringLiteral("insert into T_BCosth (F_EstNo, F_EstDate, F_ItemNo) values "
+                           "(%1, '2000-01-01', 'OTHER')")
+                .arg(first));
+    click(Command::Save);
+    EXPECT_EQ(said(), QStringLiteral("该产品估价单号已经被占用，本估价单号将自动修改，请留意！"));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat_ws(':', F_EstNo, F_ItemNo) "
+                                        "order by F_EstNo) from T_BCosth")),
+              QStringLiteral("%1:OTHER,%2:P1").arg(first).arg(first + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(count(*), ':', min(F_EstNo)) from "
+                                        "T_BCosti")),
+              QStringLiteral("2:%1").arg(first + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(count(*), ':', min(F_EstNo)) from "
+                                        "T_BCosts")),
+              QStringLiteral("2:%1").arg(first + 1));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
 TEST_F(CostEstimateWindow, TheEstimateIsNumberedDatedAndStampedByTheServersClock)
 {
     const qe::test::ServerClockAt server;
@@ -330,6 +355,12 @@ TEST_F(CostEstimateWindow, AnEstimateOfAProductNoLongerSoldWritesNoneOfItsOtherV
     for (auto [name, text] : shown)
         EXPECT_EQ(box(name).text(), QString::fromUtf8(text)) << name;
     EXPECT_EQ(said(), QString());
+
+    // Its Delete finds no number to convert: it says so and deletes nothing.
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(said(), QStringLiteral("您确实需要删除您所选的记录吗？/类型不匹配"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BCosth")), QStringLiteral("2"));
 }
 
 TEST_F(CostEstimateWindow, ADeletedEstimateTakesItsLinesWithIt)

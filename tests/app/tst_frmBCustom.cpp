@@ -147,6 +147,47 @@ TEST_F(CustomerWindow, ANewCustomerIsStoredListedAndATakenNumberRefused)
     EXPECT_EQ(stored(), QStringLiteral("C1|华星|RMB|S01|P30|1|15|O13|PL1|1|1122"));
 }
 
+// The captions of the nine fields a customer needs stand in blue, and only they.
+TEST_F(CustomerWindow, TheRequiredFieldsCaptionsAreBlue)
+{
+    open();
+    QStringList blue;
+    for (const QLabel *caption : window->findChildren<QLabel *>())
+        if (caption->styleSheet().contains(QStringLiteral("blue")))
+            blue << caption->text();
+    blue.sort();
+    QStringList expected = {QStringLiteral("客户编号"), QStringLiteral("客户简称"),
+                            QStringLiteral("客户全称"), QStringLiteral("货币"),
+                            QStringLiteral("公司业务员"), QStringLiteral("付款方式"),
+                            QStringLiteral("价格清单"), QStringLiteral("税收组"),
+                            QStringLiteral("送货地址1")};
+    expected.sort();
+    EXPECT_EQ(blue, expected);
+}
+
+// A new customer starts with none of the shown customer's choices, and deleting the last
+// customer leaves its territory, payment term and salesman unchosen.
+TEST_F(CustomerWindow, AddAndDeletingTheLastCustomerLeaveTheListsUnchosen)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_BCustom (F_CustNo, F_CustName, F_CurrencyID, F_SalerID, F_PayMode, "
+        "F_VatgroupCode, F_PriceList) values ('C1', '甲', 'RMB', 'S01', 'P30', 'O13', 'PL1')"));
+    const char *const lists[] = {"cboSalerID", "txtPayMode", "cboCurrency", "cboOpln", "cboovtg"};
+    open();
+    for (const char *name : lists)
+        ASSERT_FALSE(field<QComboBox>(name).currentText().isEmpty()) << name;
+    click(Command::Add);
+    for (const char *name : lists)
+        EXPECT_EQ(field<QComboBox>(name).currentText(), QString()) << name;
+    click(Command::Null);
+    ASSERT_FALSE(field<QComboBox>("cboSalerID").currentText().isEmpty());
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    ASSERT_EQ(window->tree().nodeCount(), 1);
+    for (const char *name : {"txtPayMode", "cboSalerID"})
+        EXPECT_EQ(field<QComboBox>(name).currentText(), QString()) << name;
+}
+
 TEST_F(CustomerWindow, PayMonthsAndDaysRoundHalvesToEvenAndAFigureThatDoesNotFitStoresNothing)
 {
     const struct {

@@ -157,6 +157,8 @@ TEST_F(ChangeNoticeWindow, EachChangeKindOpensItsEntryInTheModesItActsIn)
 
 TEST_F(ChangeNoticeWindow, CancelAndDeleteLeaveNoChangeKindTicked)
 {
+    // With the query and print rights too, an empty tree after either offers only Add.
+    execute(QStringLiteral("update T_SRight set F_QueryRight = 1, F_PrintRight = 1"));
     open();
     for (bool stored : {false, true}) {
         SCOPED_TRACE(stored);
@@ -184,7 +186,23 @@ TEST_F(ChangeNoticeWindow, CancelAndDeleteLeaveNoChangeKindTicked)
         EXPECT_FALSE(kind("chkQtyUp").isChecked());
         EXPECT_FALSE(kind("chkDateUp").isChecked());
         EXPECT_EQ(box("lblItemNo").text() + box("lblOldQty").text(), QString());
+        EXPECT_EQ(usable(), QStringLiteral("A"));
     }
+}
+
+// A new date left while no old date is shown cannot be compared: the conversion says so and
+// the typed date stays.
+TEST_F(ChangeNoticeWindow, ANewDateWithoutAnOldOneToCompareSaysSoAndStays)
+{
+    open();
+    click(Command::Add);
+    kind("chkDateUp").click();
+    QLineEdit &date = box("txtNewDate");
+    date.setFocus();
+    date.setText(QStringLiteral("2026-12-28"));
+    box("txtProdNo").setFocus();
+    EXPECT_EQ(said(), QStringLiteral("类型不匹配"));
+    EXPECT_EQ(date.text(), QStringLiteral("2026-12-28"));
 }
 
 // A cancel locks the batch, the remarks, the new date and the other change, while the new

@@ -130,6 +130,57 @@ TEST_F(OrderWindow, ASavedOrderIsStoredWholeWithItsCounterAndStockCost)
     EXPECT_EQ(window->tablerName(), QStringLiteral("张三"));
 }
 
+// The payment month and day are whole numbers of the order's header: a figure past their
+// range refuses the save with the overflow message and writes nothing; a fraction is rounded,
+// a half to the even neighbour.
+TEST_F(OrderWindow, PaymentMonthAndDayAreRefusedPastTheirRangeAndRoundedWithin)
+{
+    open();
+    typeOrder();
+    const struct {
+        const char *month;
+        const char *day;
+        const char *said;
+        const char *stored;
+    } cases[] = {{"99999", "0", "溢出", "0"},
+                 {"0", "-40000", "溢出", "0"},
+                 {"2.5", "3.5", "", "2|4"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.month);
+        said();
+        box("txtPayMonth").setText(QString::fromLatin1(c.month));
+        box("txtPayDay").setText(QString::fromLatin1(c.day));
+        click(Command::Save);
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat(count(*), ifnull(concat(':', "
+                                            "max(concat_ws('|', F_PayMonth, F_payday))), '')) "
+                                            "from T_BOrderh")),
+                  qstrcmp(c.stored, "0") == 0 ? QStringLiteral("0")
+                                              : QStringLiteral("1:%1").arg(QLatin1String(c.stored)));
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOrderi")),
+                  QLatin1String(qstrcmp(c.stored, "0") == 0 ? "0" : "1"));
+    }
+}
+
+// A new order starts with no payment mode, order type or salesman chosen, whatever the order
+// shown before had.
+TEST_F(OrderWindow, AddStartsWithNoPaymentModeOrderTypeOrSalesman)
+{
+    execute(QStringLiteral("insert into T_BOrderType (F_OrderType) values ('外销')"));
+    open();
+    typeOrder();
+    auto &orderType = *qobject_cast<QComboBox *>(window->field(QStringLiteral("CboOrderType")));
+    orderType.setCurrentIndex(orderType.findText(QStringLiteral("外销")));
+    click(Command::Save);
+    ASSERT_EQ(said(), QString());
+    ASSERT_EQ(scalarText(QStringLiteral("select F_OrderType from T_BOrderh")), QStringLiteral("外销"));
+    click(Command::Add);
+    for (const char *name : {"cmdIncoMode", "CboOrderType", "cboSalerID"})
+        EXPECT_EQ(qobject_cast<QComboBox *>(window->field(QString::fromLatin1(name)))->currentText(),
+                  QString())
+            << name;
+}
+
 TEST_F(OrderWindow, WhenTheDaysNumbersAreUsedUpTheSaveStoresNothing)
 {
     const qint64 last = firstOfToday() + 998;
@@ -768,6 +819,25 @@ TEST_F(OrderWindow, TheGrossProfitTakesTheRecordedCostOrTheStockPriceNow)
     view.onSalePrice().click();
     EXPECT_EQ(show(), QStringLiteral("P1|模组|||42.5|90|2|95.|52.78")) << "the stock price now";
     view.close();
+}
+
+// A stored order shows its lines by item, not in the order they were entered: each row takes
+// the cost its own line recorded.
+TEST_F(OrderWindow, EachShownLineTakesTheCostItsOwnLineRecorded)
+{
+    const qint64 number = firstOfToday();
+    storeOrder(number);
+    execute(QStringLiteral("update T_BOrderi set F_ItemNo = 'P2', F_StockPrice = 7"));
+    execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, "
+                           "F_StockPrice) values (%1, '2', 'P1', 1, 40)")
+                .arg(number));
+    open();
+    ASSERT_EQ(window->grid().text(1, 1), QStringLiteral("P1"));
+    QList<shell::GrossProfitRow> rows;
+    shell::grossProfitRows(*window, rows);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].itemNo + u':' + rows[0].cost + u' ' + rows[1].itemNo + u':' + rows[1].cost,
+              QStringLiteral("P1:40 P2:7"));
 }
 
 TEST(GrossProfitView, ProfitAndRateOverSalesOrCost)

@@ -724,6 +724,35 @@ TEST_F(OutsourcingWindow, LeavingTheProcessorChecksItAndTheMonthsLeadToTheDays)
 
 // Opening and Cancel name the processor as the master names it now, a click in the tree as
 // the order stored it; a line whose currency the table no longer holds shows none.
+// Enter moves on only from the number, the date, the processor and the terms; in the other
+// header boxes it stays where it is.
+TEST_F(OutsourcingWindow, EnterMovesOnOnlyFromTheNumberDateProcessorAndTerms)
+{
+    open();
+    click(Command::Add);
+    const std::pair<const char *, bool> cases[] = {
+        {"txtcorderno", false}, {"txtAttn", false}, {"txtComments", false},
+        {"txtPayDay", true},    {"cboDeliveraddr", true}};
+    for (auto [name, moves] : cases) {
+        QWidget *from = window->field(QString::fromLatin1(name));
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget() != from, moves) << name;
+    }
+}
+
+// A currency added while the window is open is offered to the lines from the next Add on.
+TEST_F(OutsourcingWindow, TheLinesOfferTheCurrenciesAsTheTableHoldsThemAtAdd)
+{
+    open();
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyExchangeRate) "
+                           "values ('HKD', 0.9)"));
+    startOrder();
+    press("cmdAddDetaile");
+    qe::test::typeIntoCell(grid(), 1, Currency, QStringLiteral("HKD"));
+    EXPECT_EQ(grid().text(1, Currency), QStringLiteral("HKD"));
+}
+
 TEST_F(OutsourcingWindow, TheProcessorsNameAndTheLinesCurrencyAsTheirTablesHoldThem)
 {
     const qint64 number = firstOfToday();

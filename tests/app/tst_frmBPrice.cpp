@@ -1,3 +1,4 @@
+#include "app/common/frmQuery.h"
 #include "app/sales/frmBPrice.h"
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
@@ -16,6 +17,9 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <QMdiSubWindow>
+#include <QMdiArea>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using frame::WindowMode;
@@ -508,6 +512,51 @@ TEST_F(QuotationWindow, OpeningShowsTheFirstListedQuotationAndCancelTheNewest)
     click(Command::Null);
     EXPECT_EQ(window->fieldText(QStringLiteral("txtQuotNo")), QString::number(number + 1));
     EXPECT_EQ(window->tree().currentItem(), window->tree().node(3));
+}
+
+// A shown quotation names its customer as the customer master does now: a renamed customer by
+// the new name, one no longer there by none, whatever name the quotation stored.
+TEST_F(QuotationWindow, AShownQuotationNamesItsCustomerAsTheCustomerMasterDoes)
+{
+    const struct {
+        const char *custNo;
+        const char *shown;
+    } cases[] = {{"C1", "东方"}, {"C9", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.custNo);
+        execute(QStringLiteral("delete from T_BPriceh"));
+        execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, "
+                               "F_CustName, F_Tabler) values (%1, curdate(), '%2', '旧名', 'U1')")
+                    .arg(firstOfToday())
+                    .arg(QLatin1String(c.custNo)));
+        open();
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblCustName")), QString::fromUtf8(c.shown));
+        close();
+    }
+}
+
+// The item query is the quotation's companion: its choice goes into the first empty line of
+// the open quotation, and closing it brings the quotation to the front.
+TEST_F(QuotationWindow, TheItemQueryWritesItsChoiceIntoTheOpenQuotation)
+{
+    execute(QStringLiteral("update T_EItem set F_Type = '材料'"));
+    open();
+    click(Command::Add);
+    box("txtCustNo").setText(QStringLiteral("C1"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetaile")), Qt::LeftButton);
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    auto *query = ShellFixture::open<commonapp::frmQuery>();
+    ASSERT_NE(query, nullptr);
+    query->findChild<QLineEdit *>(QStringLiteral("txtItemNo"))->setText(QStringLiteral("P2"));
+    query->cmdQuery_Click();
+    ASSERT_EQ(query->list().maxRows(), 1);
+    query->list().setActiveCell(1, 1);
+    query->cmdOK_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("P2"));
+    auto *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->mdiArea()->activeSubWindow(), holder);
 }
 
 // The add of a new quotation names its failing step as the number proposal made it: a value

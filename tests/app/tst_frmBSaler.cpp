@@ -5,6 +5,8 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QMdiSubWindow>
+
 #include <gtest/gtest.h>
 
 using salesapp::frmBSaler;
@@ -73,6 +75,26 @@ TEST_F(SalesmanWindow, ASalesmanACustomerNamesIsNotDeleted)
     g.setActiveCell(2, 1);
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除S02的记录吗？")});
+    EXPECT_EQ(salesmen(), QStringLiteral("S01:王丽"));
+}
+
+// Coming back to the window while adding turns Delete on; a delete refused because a customer
+// names the salesman still ends the add.
+TEST_F(SalesmanWindow, ARefusedDeleteEndsTheEditAnActivationLetItInto)
+{
+    qe::test::execute(QStringLiteral("insert into T_BSaler (F_SalerID, F_Saler_1st) values "
+                                     "('S01', '王丽')"));
+    qe::test::execute(
+        QStringLiteral("insert into T_BCustom (F_CustNo, F_SalerID) values ('C1', 'S01')"));
+    open();
+    click(Command::Add);
+    auto *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    ASSERT_NE(holder, nullptr);
+    Q_EMIT holder->aboutToActivate();
+    window->grid().setActiveCell(1, 1);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经引用,不能删除")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
     EXPECT_EQ(salesmen(), QStringLiteral("S01:王丽"));
 }
 

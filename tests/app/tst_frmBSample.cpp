@@ -180,7 +180,15 @@ TEST_F(SampleWindow, EnterMovesToTheNextField)
     }
     box("txtTimber").setFocus();
     QTest::keyClick(&box("txtTimber"), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("optmodoption1"));
+    QWidget *option = QApplication::focusWidget();
+    ASSERT_EQ(option->objectName(), QStringLiteral("optmodoption1"));
+    // Enter on the mould option goes where Tab goes.
+    QTest::keyClick(option, Qt::Key_Tab);
+    QWidget *next = QApplication::focusWidget();
+    ASSERT_NE(next, option);
+    option->setFocus();
+    QTest::keyClick(option, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), next);
 }
 
 // Leaving the customer box checks its number in every mode: one that names no customer is
@@ -315,6 +323,29 @@ TEST_F(SampleWindow, APlaceNoLongerListedShowsTheFirstPlaceAndIsSavedBackUnchose
     place.setCurrentIndex(1);
     click(Command::Save);
     EXPECT_EQ(scalarText(QStringLiteral("select F_PlaceID from T_BSample")), QStringLiteral("P2"));
+}
+
+// A new sample starts with no place, use or sample type chosen, whatever the sample shown
+// before had.
+TEST_F(SampleWindow, ANewSampleStartsWithNoPlaceUseOrTypeChosen)
+{
+    qe::test::clearTables({"T_WPlace", "T_EGoodsType"});
+    execute(QStringLiteral("insert into T_WPlace (F_PlaceID) values ('P1'), ('P2')"));
+    execute(QStringLiteral("insert into T_EGoodsType (F_ID, F_GoodsType) values ('G1', '成品A')"));
+    execute(QStringLiteral("insert into T_BSample (F_NumNo, F_CustNo, F_CitemNO, F_ItemName, "
+                           "F_CreaDate, F_Qty, F_TableTime, F_PlaceID, F_Useful, F_SampleType) "
+                           "values (%1, 'C1', 'K-1', '样品', '2026-12-01', 5, curdate(), 'P2', "
+                           "'其它', '成品A')")
+                .arg(firstOfToday()));
+    const char *const lists[] = {"cboPlaceID", "cboUseful", "cboSampleType"};
+    open();
+    for (const char *name : lists)
+        ASSERT_FALSE(window->field<QComboBox>(QString::fromLatin1(name)).currentText().isEmpty())
+            << name;
+    click(Command::Add);
+    for (const char *name : lists)
+        EXPECT_EQ(window->field<QComboBox>(QString::fromLatin1(name)).currentText(), QString())
+            << name;
 }
 
 // What the record takes from the fields: a place id as its entry reads, blanks and all, a

@@ -357,6 +357,63 @@ TEST_F(ChangeNoticeWindow, ClosingAddingAndCancellingLinesReachTheOrdersAndTheir
         << "the closed 30 leave the plan of M1";
 }
 
+// A follow-up line's tax, as it reaches the order line it changes (stored I17 at 17): a new
+// tax code brings the new rate beside it; a new rate typed without a code is taken alone; an
+// empty code with no new rate keeps the line's own code and rate.
+TEST_F(ChangeNoticeWindow, AFollowUpLineTakesTheNewTaxRateItNames)
+{
+    const struct {
+        const char *code;
+        double rate;
+        const char *stored;
+    } cases[] = {{"I13", 13, "I13|13"}, {"", 13, "I17|13"}, {"", 0, "I17|17"}};
+    qint64 number = firstOfToday();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        execute(QStringLiteral("update T_CPuri set F_TaxSort = 'I17', F_Tax = 17"));
+        for (const char *table : {"T_CChangeh", "T_CChangei"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        execute(QStringLiteral("insert into T_CChangeh (F_UpNo, F_UpDate, F_ProviderNo, "
+                               "F_Flags) values (%1, curdate(), 'S1', 0)")
+                    .arg(++number));
+        execute(QStringLiteral("insert into T_CChangei (F_UpNo, F_No, F_PurNo, F_ProdNo, "
+                               "F_PartNo, F_Type, F_OldQty, F_OldDate, F_OldPrice, F_OldCurrID, "
+                               "F_OldPriceType, F_NewPriceType, F_OldTax, F_NewTax) values (%1, "
+                               "'1', %2, %3, 'M1', 4, 30, '2026-12-20', 2, 'RMB', 'I17', '%4', "
+                               "17, %5)")
+                    .arg(number)
+                    .arg(FirstOrder)
+                    .arg(Batch)
+                    .arg(QString::fromLatin1(c.code))
+                    .arg(c.rate));
+        open();
+        ASSERT_EQ(box("lblUpNo").text(), QString::number(number));
+        messages.answerNext(qe::ui::Answer::Ok);
+        press("cmdFlags");
+        EXPECT_EQ(said(), QStringLiteral("您确实需要生效此变更单吗？"));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_TaxSort, F_Tax) from "
+                                            "T_CPuri where F_PurNo = %1")
+                                 .arg(FirstOrder)),
+                  QString::fromLatin1(c.stored));
+        close();
+    }
+}
+
+// A month lists its notices newest first, and the window opens on the newest notice of the
+// newest month.
+TEST_F(ChangeNoticeWindow, AMonthListsItsNoticesNewestFirst)
+{
+    const qint64 first = firstOfToday();
+    for (qint64 number : {first, first + 1})
+        execute(QStringLiteral("insert into T_CChangeh (F_UpNo, F_UpDate, F_ProviderNo, "
+                               "F_Flags) values (%1, curdate(), 'S1', 0)")
+                    .arg(number));
+    open();
+    EXPECT_EQ(window->tree().node(3)->text(0), QString::number(first + 1));
+    EXPECT_EQ(window->tree().node(4)->text(0), QString::number(first));
+    EXPECT_EQ(box("lblUpNo").text(), QString::number(first + 1));
+}
+
 TEST_F(ChangeNoticeWindow, PuttingIntoEffectNeedsTheRightAndCompleteAddedLines)
 {
     const qint64 number = firstOfToday();

@@ -108,6 +108,43 @@ TEST_F(SupplierWindow, ShowsTheFirstSupplierOfTheTreeByItsStoredValues)
     EXPECT_EQ(usable(), QStringLiteral("AMDQP"));
 }
 
+// With no supplier to show, every list stands with no entry chosen.
+TEST_F(SupplierWindow, WithNoSupplierEveryListShowsNothing)
+{
+    qe::test::execute(QStringLiteral("delete from T_CProvider"));
+    open();
+    for (const char *name : {"cboCurrency", "txtPayMode", "cboOpln", "cboovtg", "cboSort",
+                             "cboOcrgC", "cboBuyerID"})
+        EXPECT_EQ(window->combo(QString::fromLatin1(name)).currentText(), QString()) << name;
+}
+
+// Choosing a country refills the provinces and empties the cities, a province refills the
+// cities; neither refill chooses an entry for the clerk.
+TEST_F(SupplierWindow, ChoosingACountryOrProvinceLeavesTheNextListUnchosen)
+{
+    qe::test::clearTables({"T_SCountry", "T_SProvince", "T_SCity"});
+    for (const char *sql :
+         {"insert into T_SCountry (F_CountryID, F_CountryName) values ('CN', '中国')",
+          "insert into T_SProvince (F_CountryID, F_ProvinceID, F_ProvinceName) values "
+          "('CN', 'GD', '广东'), ('CN', 'FJ', '福建')",
+          "insert into T_SCity (F_CountryID, F_ProvinceID, F_cityname) values ('CN', 'GD', "
+          "'深圳'), ('CN', 'GD', '广州')"})
+        qe::test::execute(QString::fromUtf8(sql));
+    open();
+    click(Command::Add);
+    QComboBox &country = window->combo(QStringLiteral("cboCountry"));
+    QComboBox &province = window->combo(QStringLiteral("cboSProvince"));
+    QComboBox &city = window->combo(QStringLiteral("cboSCity"));
+    country.setCurrentIndex(-1);
+    country.setCurrentIndex(country.findText(QStringLiteral("中国")));
+    EXPECT_EQ(province.count(), 2);
+    EXPECT_EQ(province.currentText(), QString());
+    EXPECT_EQ(city.count(), 0);
+    province.setCurrentIndex(province.findText(QStringLiteral("广东")));
+    EXPECT_EQ(city.count(), 2);
+    EXPECT_EQ(city.currentText(), QString());
+}
+
 TEST_F(SupplierWindow, TheStopDateShowsInTheWorkstationsShortFormAndIsStoredAsItWas)
 {
     const QLocale before;

@@ -331,6 +331,21 @@ TEST_F(PurchaseOrderWindow, AFigureThatIsNoNumberStopsTheLineWithTheTypeMismatch
     EXPECT_FALSE(shell::WindowRegistry::instance().openWindow(QStringLiteral("frmCPurPrice")));
 }
 
+// A supplier taken out of trade after it was typed is refused when the box is left: the
+// number is emptied and, as emptying it always does, the lines go.
+TEST_F(PurchaseOrderWindow, ASupplierOutOfTradeWhenLeftEmptiesTheNumberAndTheLines)
+{
+    open();
+    typeOrder();
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    execute(QStringLiteral("update T_CProvider set F_Status = 1 where F_ProviderNo = 'S1'"));
+    said();
+    qe::test::leave(box("txtProviderNo"));
+    EXPECT_EQ(said().section(u'/', 0, 0), QStringLiteral("该供应商不在交易状态，请检查"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtProviderNo")), QString());
+    EXPECT_EQ(window->grid().maxRows(), 0);
+}
+
 TEST_F(PurchaseOrderWindow, ASupplierNotInTradeIsRefusedOnANewOrder)
 {
     open();
@@ -388,6 +403,43 @@ TEST_F(PurchaseOrderWindow, ADeletedOrderGivesItsQuantitiesBack)
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CPurh")), QStringLiteral("0"));
     EXPECT_EQ(scalarText(Booked), QStringLiteral("20,20,1|100,1|30"));
     EXPECT_TRUE(window->tree().findText(QString::number(number)) == nullptr);
+}
+
+// Another workstation changes the order while the delete runs: the delete decides on the
+// header as it stands under its lock. One tabulated meanwhile is deleted and gives back what
+// its tabulation booked; one checked meanwhile is refused and stays with its bookings.
+TEST_F(PurchaseOrderWindow, ADeleteDecidesOnTheOrderAsItStandsUnderItsLock)
+{
+    const struct {
+        const char *stored;
+        const char *meanwhile;
+        const char *said;
+        const char *orders;
+        const char *booked;
+    } cases[] = {
+        {"F_Tabler = ''", "update T_CPurh set F_Tabler = 'U2'", "您确定要删除本条记录吗？", "0",
+         "20,20,1|100,1|30"},
+        {"", "update T_CPurh set F_Checker = 'U2'",
+         "您确定要删除本条记录吗？/该采购单已经审核，不允许删除！", "1", "20,20,1|70,1|30"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        execute(QStringLiteral("delete from T_CPurh"));
+        execute(QStringLiteral("delete from T_CPuri"));
+        // The lines stand booked: by the other workstation's tabulation, or by the checked
+        // order's own before.
+        storeOrder(firstOfToday(), QString::fromUtf8(c.stored));
+        open();
+        said();
+        messages.answerNext(qe::ui::Answer::Yes);
+        qe::test::whileAnotherCommits({QString::fromUtf8(c.meanwhile)},
+                                      [&] { click(Command::Delete); });
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CPurh")),
+                  QString::fromUtf8(c.orders));
+        EXPECT_EQ(scalarText(Booked), QString::fromUtf8(c.booked));
+        close();
+    }
 }
 
 TEST_F(PurchaseOrderWindow, ResavingAnOrderBooksItsLinesOnce)

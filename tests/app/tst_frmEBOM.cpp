@@ -109,6 +109,20 @@ TEST_F(BillOfMaterials, AnAddedLineIsStoredWithTheTabulatorAndShownAgain)
     EXPECT_EQ(usable(), QStringLiteral("AMDQP"));
 }
 
+// Query while adding ends the add at once: the row added so far stays on screen, and a save
+// then rewrites the shown lines without adding it.
+TEST_F(BillOfMaterials, QueryWhileAddingEndsTheAdd)
+{
+    qe::test::execute(QStringLiteral("insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage) "
+                                     "values ('P1', 'M1', 2)"));
+    open();
+    addLine(QStringLiteral("M2"), QStringLiteral("3"));
+    click(Command::Query);
+    EXPECT_EQ(window->grid().maxRows(), 2);
+    click(Command::Save);
+    EXPECT_EQ(lines(), QStringLiteral("M1:2:0:0"));
+}
+
 TEST_F(BillOfMaterials, FinishedProductsAndFixedAssetsAreNoComponents)
 {
     open();

@@ -216,23 +216,49 @@ TEST_F(ItemMaster, AStoredItemIsModifiedAndDeletedWithItsNode)
 }
 
 // An item whose display fails part-way (a photo that cannot be read, a batch management
-// outside its list) says so, and the selection still ends in viewing with Save off.
+// outside its list) says so, and the selection still ends in viewing with Save off. Its
+// attachment number is shown with its own lines, never beside the lines of the item shown
+// before, so a modify saved afterwards leaves both items' lines as they were.
 TEST_F(ItemMaster, AnItemShownOnlyInPartStillLeavesTheWindowViewing)
 {
     seedItems(4);
     const char *const faults[] = {"update T_EItem set F_Picture = '/nowhere/p.png' where F_ItemNo = 'M2'",
                                   "update T_EItem set F_ItemBtch = 5 where F_ItemNo = 'M2'"};
     for (const char *fault : faults) {
+        qe::test::execute(QStringLiteral("delete from t_atc1"));
+        qe::test::execute(QStringLiteral(
+            "insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, F_FileName) values "
+            "('eitem', 1, 1, 'm1.doc'), ('eitem', 2, 1, 'm2.doc')"));
         qe::test::execute(QStringLiteral("update T_EItem set F_Picture = '', F_ItemBtch = 0"));
         qe::test::execute(QString::fromLatin1(fault));
         open();
+        auto &grid = *window->findChild<qe::widgets::Grid *>(QStringLiteral("grdatc1"));
+        showItem(QStringLiteral("M1"));
+        messages.clear();
+        showItem(QStringLiteral("M2"));
+        EXPECT_EQ(messages.texts().size(), 1) << fault;
+        EXPECT_EQ(box("txtItemName").text(), QStringLiteral("料2")) << fault;
+        EXPECT_EQ(box("Attach").text(), QStringLiteral("2")) << fault;
+        ASSERT_EQ(grid.maxRows(), 1) << fault;
+        EXPECT_EQ(grid.text(1, 1), QStringLiteral("m2.doc")) << fault;
+        click(Command::Update);
+        click(Command::Save);
+        EXPECT_EQ(qe::test::scalar(
+                      QStringLiteral("select group_concat(concat(F_AbsEntry, ':', F_FileName) "
+                                     "order by F_AbsEntry) from t_atc1"))
+                      .toString(),
+                  QStringLiteral("1:m1.doc,2:m2.doc"))
+            << fault;
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+        // The save stored the batch management the list showed; the fault comes back.
+        qe::test::execute(QString::fromLatin1(fault));
         click(Command::Add);
         messages.clear();
         showItem(QStringLiteral("M2"));
         EXPECT_EQ(messages.texts().size(), 1) << fault;
         EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << fault;
         EXPECT_FALSE(window->bar().button(Command::Save)->isEnabled()) << fault;
-        EXPECT_EQ(box("txtItemName").text(), QStringLiteral("料2")) << fault;
         close();
     }
 }
@@ -301,6 +327,38 @@ TEST_F(ItemMaster, ATypeNodeKeepsThePicturesOfTheItemShownBefore)
     showItem(QStringLiteral("M2"));
     EXPECT_EQ(shown(), QStringLiteral("00"));
     EXPECT_EQ(messages.texts(), QStringList());
+}
+
+// A click on the photo opens its file; a path whose folder is not there is told, a file
+// merely missing from its folder is passed over in silence.
+TEST_F(ItemMaster, AClickOnThePhotoOpensItOrTellsOfAMissingFolder)
+{
+    seedItems(1);
+    QStringList opened;
+    const qe::ui::FileOpener previous =
+        qe::ui::setFileOpener([&](const QString &path) { opened << path; });
+    const QString photo = picture(QStringLiteral("photo.png"));
+    const struct {
+        QString path;
+        const char *said;
+        bool opens;
+    } cases[] = {{photo, "", true},
+                 {files.filePath(QStringLiteral("gone.png")), "", false},
+                 {QStringLiteral("/nowhere/p.png"), "文件夹不存在或错误", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        qe::test::execute(QStringLiteral("update T_EItem set F_Picture = '%1'").arg(c.path));
+        opened.clear();
+        open();
+        showItem(QStringLiteral("M1"));
+        messages.clear();
+        QTest::mouseClick(window->findChild<qe::widgets::PictureBox *>(QStringLiteral("pic4")),
+                          Qt::LeftButton);
+        EXPECT_EQ(messages.texts().join(u'/'), QString::fromUtf8(c.said));
+        EXPECT_EQ(opened, c.opens ? QStringList{c.path} : QStringList());
+        close();
+    }
+    qe::ui::setFileOpener(previous);
 }
 
 // The photo folder beside its button is the folder of a stored photo path; a path of more than

@@ -497,6 +497,31 @@ TEST_F(NoticeWindow, KitTrackingOfANoticeWithoutLinesIsOneEmptyRow)
     EXPECT_FALSE(red());
 }
 
+// The history list takes every notice whose status is set and not 0; the open list the rest.
+TEST_F(NoticeWindow, TheHistoryListTakesEveryNoticeWithAStatusSet)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, "
+                           "F_ItemNo, F_DepartmentID, F_ProdQty, F_PrdType, F_Status) values "
+                           "(%1, curdate(), 501, 'C1', 'P1', 'D1', 10, 1, 0), "
+                           "(%2, curdate(), 503, 'C1', 'P1', 'D1', 10, 1, 1), "
+                           "(%3, curdate(), 502, 'C1', 'P1', 'D1', 10, 1, -1)")
+                .arg(number)
+                .arg(number + 1)
+                .arg(number + 2));
+    open();
+    const auto listed = [this](qint64 n) {
+        return window->tree().findText(QString::number(n)) != nullptr;
+    };
+    for (bool openNotices : {true, false}) {
+        SCOPED_TRACE(openNotices);
+        window->listNotices(openNotices);
+        EXPECT_EQ(listed(number), openNotices);
+        EXPECT_EQ(listed(number + 1), !openNotices);
+        EXPECT_EQ(listed(number + 2), !openNotices);
+    }
+}
+
 TEST_F(NoticeWindow, TheFinderSelectsTheChosenNoticeInTheTree)
 {
     const qint64 number = firstOfToday();

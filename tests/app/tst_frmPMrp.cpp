@@ -1,5 +1,6 @@
 #include "app/planning/BatchLocators.h"
 #include "app/planning/frmPMrp.h"
+#include "app/planning/frmPMrpSpice.h"
 #include "controls/toolbar/BandBar1.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -101,6 +102,33 @@ TEST_F(MaterialPlan, ABatchShowsItsFiguresAndSavedLines)
     EXPECT_EQ(text("lblStatus"), QStringLiteral("结案"));
     click(Command::Update);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("此订单 已经取消或已经结案不能修改")});
+}
+
+// Lines handed to the special-material window one after the other add up there: the rows
+// handed over before stay, one per item.
+TEST_F(MaterialPlan, SpecialMaterialsHandedOverAddUpOnePerItem)
+{
+    qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName) values ('C2', "
+                                     "'子件二')"));
+    qe::test::execute(QStringLiteral("insert into T_PMrpi (F_ProdNo, F_ItemNo, F_RequestQty, "
+                                     "F_Status) values (202603001, 'C2', 50, 1)"));
+    open();
+    show("202603001");
+    auto &g = window->gridPMrp();
+    ASSERT_EQ(g.maxRows(), 2);
+    auto *special = ShellFixture::open<planapp::frmPMrpSpice>();
+    ASSERT_NE(special, nullptr);
+    QStringList handed;
+    for (int row : {1, 2, 1}) {
+        g.selectRow(row - 1);
+        window->AddSpecialMaterials();
+        QStringList items;
+        for (int r = 1; r <= special->gridSpProdNo().maxRows(); ++r)
+            items << special->gridSpProdNo().text(r, 1);
+        handed << items.join(u',');
+    }
+    EXPECT_EQ(handed.join(u' '), QStringLiteral("C1 C1,C2 C1,C2"));
+    EXPECT_EQ(special->label(QStringLiteral("lblProdNo")).text(), QStringLiteral("202603001"));
 }
 
 TEST_F(MaterialPlan, ARefreshNetsTheBillAgainstWhatIsBoughtAndTheSaveWritesTheWholePlan)

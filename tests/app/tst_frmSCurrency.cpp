@@ -214,6 +214,18 @@ TEST_F(CurrencyWindow, TheRateViewShowsRatesAgainstTheBaseAndChecksThemBeforeSav
     EXPECT_EQ(qe::test::usableCommands(window->bar()), QStringLiteral("M"));
 }
 
+// The navigator's 汇率 opens the window on its rate view.
+TEST_F(CurrencyWindow, TheNavigatorsExchangeRateEntryChoosesTheRateView)
+{
+    seed();
+    reopen();
+    auto *rates = dynamic_cast<navigator::ExchangeRateEditing *>(window.data());
+    ASSERT_NE(rates, nullptr);
+    rates->chooseExchangeRates();
+    EXPECT_TRUE(window->opt2().isChecked());
+    EXPECT_FALSE(grid().column(7).hidden);
+}
+
 TEST_F(CurrencyWindow, WithoutABaseCurrencyTheRateViewIsRefused)
 {
     qe::test::execute(

@@ -1,5 +1,6 @@
 #include "app/common/frmGetCProviderNo.h"
 #include "app/engineering/frmQueryEItem.h"
+#include "app/frame/SupplierFinder.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/warehouse/FrmABatchInput.h"
 #include "app/warehouse/FrmQueryStock1.h"
@@ -458,6 +459,39 @@ TEST_F(StockInWindow, TheDeliverersListOffersTheKindsDepartmentsOrSuppliers)
     QCoreApplication::processEvents();
     EXPECT_EQ(window->fieldText(u"txtDepartNo"_s), u"D1"_s);
     EXPECT_EQ(window->fieldText(u"lblDepartNoTip"_s), u"生产部"_s);
+}
+
+// With no stock-in type chosen the deliverer's button finds no one: neither the department
+// list nor the supplier finder opens.
+TEST_F(StockInWindow, TheDeliverersButtonDoesNothingWithoutAKind)
+{
+    open();
+    click(Command::Add);
+    combo(u"cboInIType"_s).setCurrentIndex(-1);
+    QTest::mouseClick(window->findChild<QPushButton *>(u"cmdQueryDepartNo"_s), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (const QString &finder : {u"frmWInStockQueryNo"_s, frame::SupplierFinder::windowName})
+        EXPECT_EQ(shell::WindowRegistry::instance().openWindow(finder), nullptr)
+            << finder.toStdString();
+}
+
+// A note the finder chose that the tree does not list (older than its twelve months) selects
+// nothing: a modification goes on with its tree still off.
+TEST_F(StockInWindow, AFoundNoteTheTreeDoesNotListLeavesAModificationAsItIs)
+{
+    const qint64 listed = firstOfToday();
+    const qint64 old = 20200101001;
+    execute(u"insert into T_WInStockh (F_ItemINo, F_ItemIDate, F_InIType, F_DepartNo) values "
+            "(%1, now(), 2, 'W1'), (%2, '2020-01-01', 2, 'W1')"_s.arg(listed)
+                .arg(old));
+    open();
+    window->showFoundNote(QString::number(listed));
+    click(Command::Update);
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+    window->showFoundNote(QString::number(old));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+    EXPECT_FALSE(window->tree().isEnabled());
+    EXPECT_EQ(window->fieldText(u"txtItemINo"_s), QString::number(listed));
 }
 
 TEST_F(StockInWindow, SaveThatFailsLateLeavesNothing)

@@ -1,3 +1,4 @@
+#include "app/shell/WindowRegistry.h"
 #include "app/warehouse/WarehousePrints.h"
 #include "app/warehouse/frmQueryProdNo.h"
 #include "app/warehouse/frmQueryWaitTestNo.h"
@@ -138,6 +139,32 @@ TEST_F(PendingInspectionWindow, AStoredNoteShowsItsQuantitiesInTheirFourDecimalF
               (QStringList{u"100."_s, u".125"_s, u"0"_s, u"2.5"_s}));
 }
 
+// A click on a type node keeps the shown note's header and reads its lines again; a click on
+// the root loads nothing.
+TEST_F(PendingInspectionWindow, ATypeNodeReadsTheShownNotesLinesAgain)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
+            "values (20240305001, '2024-03-05', 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '1', 900, 'A1', 3)"_s);
+    open();
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    // Another workstation adds a line meanwhile.
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '2', 901, 'A1', 2)"_s);
+    const struct {
+        int node;
+        int rows;
+    } cases[] = {{1, 1}, {4, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.node);
+        window->tree().selectNode(window->tree().node(c.node));
+        window->TreeviewClick();
+        EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), u"20240305001"_s);
+        EXPECT_EQ(window->grid().maxRows(), c.rows);
+    }
+}
+
 // Each incomplete line refuses the save in its own words, the missing batch under the header
 // its column shows now; nothing is stored.
 TEST_F(PendingInspectionWindow, EachIncompleteLineRefusesTheSaveInItsOwnWords)
@@ -264,6 +291,31 @@ TEST_F(PendingInspectionWindow, TheLocateDialogShowsTheChosenNote)
     locate.gridLocationWItem().setActiveCell(1, 2);
     locate.cmdok_Click();
     EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), u"20240305001"_s);
+}
+
+// The locate dialog closed without a choice: Query loads the note whose number is shown again.
+TEST_F(PendingInspectionWindow, TheLocateDialogClosedWithoutAChoiceLoadsTheShownNoteAgain)
+{
+    execute(u"update T_SRight set F_QueryRight = 1"_s);
+    auto &registry = shell::WindowRegistry::instance();
+    if (!registry.has(u"frmQueryProdNo"_s))
+        registry.add(u"frmQueryProdNo"_s, [] { return new stockapp::frmQueryProdNo; });
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
+            "values (20240305001, '2024-03-05', 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '1', 900, 'A1', 3)"_s);
+    open();
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    // Another workstation adds a line meanwhile.
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '2', 901, 'A1', 2)"_s);
+    click(Command::Query);
+    QWidget *locate = registry.openWindow(u"frmQueryProdNo"_s);
+    ASSERT_NE(locate, nullptr);
+    locate->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), u"20240305001"_s);
+    EXPECT_EQ(window->grid().maxRows(), 2);
 }
 
 TEST_F(PendingInspectionWindow, TheNumberPickerWritesTheLinesStillToInspect)

@@ -5,6 +5,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/ToolbarDriving.h"
 
@@ -81,14 +82,14 @@ protected:
               "insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P1', 10)"})
             execute(QString::fromUtf8(sql));
     }
-    // Starts a return to 华信 with one line after stock-in of order 500, batch 100.
-    void addReturn()
+    // Starts a return to 华信 with one line of order 500, batch 100, after stock-in unless
+    // another return type is given.
+    void addReturn(const QString &type = QStringLiteral("入库后"))
     {
         click(Command::Add);
         window->setFieldText(QStringLiteral("CboProviderNo"), QStringLiteral("华信"));
         QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
-        qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::BackType,
-                               QStringLiteral("入库后"));
+        qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::BackType, type);
         qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::OrderNo, QStringLiteral("500"));
         qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::ProdNo, QStringLiteral("100"));
     }
@@ -340,6 +341,43 @@ TEST_F(ProductReturnWindow, AModifiedLineKeepsTheCostItWasStampedWith)
     EXPECT_EQ(scalarText(QStringLiteral("select concat(F_OutQty + 0, ':', F_StockPrice + 0, "
                                         "F_StockCurrency) from t_witemchkouti")),
               QStringLiteral("3:7RMB"));
+}
+
+// Each new line is costed at the place its row shows, a return before stock-in too: there
+// the item's usual place, whose stock price and currency the line takes.
+TEST_F(ProductReturnWindow, ANewLineIsCostedAtThePlaceItsRowShows)
+{
+    execute(QStringLiteral("update T_WStockQtyi set F_StockPrice = 7, F_CurrencyID = 'RMB'"));
+    open();
+    for (const char *type : {"入库后", "入库前"}) {
+        SCOPED_TRACE(type);
+        addReturn(QString::fromUtf8(type));
+        EXPECT_EQ(window->grid().text(1, frmWItemChkOut::Place), QStringLiteral("成品仓"));
+        qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("2"));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(QStringLiteral("select concat(F_StockPrice + 0, F_StockCurrency) "
+                                            "from t_witemchkouti order by F_ItemONo desc "
+                                            "limit 1")),
+                  QStringLiteral("7RMB"));
+    }
+}
+
+// Leaving the returning user's field checks its login name in every mode, an empty one
+// included.
+TEST_F(ProductReturnWindow, LeavingTheReturningUserChecksItInEveryMode)
+{
+    open();
+    for (bool adding : {false, true}) {
+        SCOPED_TRACE(adding);
+        if (adding)
+            click(Command::Add);
+        window->setFieldText(QStringLiteral("txtTabler"), {});
+        messages.clear();
+        qe::test::leave(*window->field(QStringLiteral("txtTabler")));
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("退货人不存在，请重新输入！")});
+    }
 }
 
 TEST_F(ProductReturnWindow, LineChecksSayTheirMessage)

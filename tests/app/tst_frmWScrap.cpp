@@ -4,6 +4,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 
 #include <QApplication>
@@ -178,6 +179,22 @@ TEST_F(ScrapNoteWindow, EnterInTheLastCellAppendsALineOnceItIsComplete)
 
 // The heading above the tree names the warehouse's scrap note; leaving the reason, the header's
 // last field, takes the cursor to the first cell of the lines.
+// Leaving the scrapper field checks its login name in every mode, an empty one included.
+TEST_F(ScrapNoteWindow, LeavingTheScrapperChecksItInEveryMode)
+{
+    open();
+    for (bool adding : {false, true}) {
+        SCOPED_TRACE(adding);
+        if (adding)
+            click(Command::Add);
+        QWidget &scrapper = *window->field(u"txtScraper"_s);
+        window->setFieldText(u"txtScraper"_s, {});
+        messages.clear();
+        qe::test::leave(scrapper);
+        EXPECT_EQ(messages.texts(), QStringList{u"报废人不存在，请重新输入！"_s});
+    }
+}
+
 TEST_F(ScrapNoteWindow, TheHeadingNamesTheNoteAndTheReasonLeadsToTheLines)
 {
     open();
