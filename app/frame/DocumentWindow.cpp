@@ -50,6 +50,7 @@ QList<FieldBinding> headerBindings(const QList<HeaderField> &fields)
         FieldBinding b = field(f.name, f.property);
         b.checks = f.checks;
         b.entries = f.entries;
+        b.noDate = f.noDate;
         bound.append(b);
     }
     return bound;
@@ -176,6 +177,11 @@ HeaderField HeaderField::labelledOnButton(const QString &buttonName) const
 HeaderField HeaderField::entriesAfterUnderscore() const
 {
     return changed(*this, [](HeaderField &f) { f.entries = ListEntries::AfterUnderscore; });
+}
+
+HeaderField HeaderField::noDateReadsEmpty() const
+{
+    return changed(*this, [](HeaderField &f) { f.noDate = NoDate::Empty; });
 }
 
 ColumnBinding buttonColumn(double width)

@@ -52,6 +52,7 @@ struct HeaderField {
     QString labelButton;     // the button the label stands on (labelledOnButton)
     ListEntries entries = ListEntries::Trimmed; // how a list finds a stored text's entry
     int span = 1; // the header columns it stands across, its label's and theirs
+    NoDate noDate = NoDate::Refused; // what a text that is no date gives a date property
 
     // Filled by the window only, in every state.
     HeaderField fixed() const;
@@ -76,6 +77,8 @@ struct HeaderField {
     HeaderField labelledOnButton(const QString &buttonName) const;
     // A list finds a stored text's entry by the entries' texts after their first "_".
     HeaderField entriesAfterUnderscore() const;
+    // A text that is no date reads back as the empty date rather than stopping the step.
+    HeaderField noDateReadsEmpty() const;
 };
 HeaderField textField(const QString &name, const QString &label, int row, int column,
                       const QString &property = {});
