@@ -42,13 +42,15 @@ struct WiderColumns {
     std::initializer_list<const char *> columns;
 };
 const WiderColumns widerColumns[] = {
-    {"T_SCompany", 200, {"F_CompanyAddress", "F_CompanyEnglishName", "F_CompanyName", "F_Companywww"}},
+    {"T_SCompany", 200,
+     {"F_CompanyAddress", "F_CompanyEnglishName", "F_CompanyName", "F_Companywww"}},
     {"T_SCompany", 100, {"F_CompanyEmail", "F_CompanyShort"}},
     {"T_SCompany", 50, {"F_CompanyContact", "F_CompanyFax", "F_CompanyTelephone"}},
     {"T_BCosti", 60, {"F_CurrencyID", "F_ItemNo"}},
     {"T_BOrderType", 60, {"F_OrderType"}},
     {"T_BOrderi", 60,
-     {"F_BaseLine", "F_BaseType", "F_CustItemNo", "F_ItemNo", "F_PrjCode", "F_TrgLine", "F_TrgType"}},
+     {"F_BaseLine", "F_BaseType", "F_CustItemNo", "F_ItemNo", "F_PrjCode", "F_TrgLine",
+      "F_TrgType"}},
     {"T_BOutMakei", 60, {"F_CustNo", "F_Eitem", "F_ItemNo", "F_SItemNo", "F_StepCode"}},
     {"T_BPricei", 60, {"F_CitemNO", "F_ItemNo"}},
     {"T_BSaler", 60, {"F_SalerID"}},

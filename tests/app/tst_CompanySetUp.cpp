@@ -146,8 +146,8 @@ TEST_F(CompanySetUp, ColumnsNarrowerThanTheirBoxesAreWidenedKeepingWhatTheyHold)
         int width;
         const char *rules; // null rule, default and collation after the widening
     } cases[] = {
-        {"T_SCompany", "F_CompanyName", "varchar(99) not null default ''", "泉尼克电子有限公司", 200,
-         "NO|''|utf8mb4_uca1400_as_ci"},
+        {"T_SCompany", "F_CompanyName", "varchar(99) not null default ''",
+         "泉尼克电子有限公司", 200, "NO|''|utf8mb4_uca1400_as_ci"},
         {"T_SDepartment", "F_DepartmentID", "varchar(19) not null", "D01", 60,
          "NO||utf8mb4_uca1400_as_ci"},
         {"T_SDepartment", "F_DepartmentName", "varchar(49) null", "生产部", 60,
