@@ -25,7 +25,9 @@ FrmABCOQC::FrmABCOQC(QWidget *parent)
                        {},
                        true},
                       u"Aap071"_s, u"t_BcOqc"_s, u"t_BcOqc2"_s, parent, shippingPlacements(),
-                      frame::SerialLocks::SystemNumber)
+                      frame::SerialLocks::SystemNumber,
+                      // Only the approval flag 1 lists more than today's month.
+                      frame::TreeMonths::OnlyForFlagOne)
 {
     findChild<QLabel *>(u"Label2"_s)->setText(u"出货单号"_s);
     qc::setTabOrder(*this,

@@ -26,15 +26,16 @@ class IncomingCaptureWindow
 protected:
     // placements and inner (in twips): where the controls stand and the size the window opens
     // at, the incoming-inspection design unless the window's own differs; locks: which serial
-    // columns the design locks.
+    // columns the design locks; months: how far the tree reaches without the approval flag 1.
     IncomingCaptureWindow(frame::WindowDeclaration window, const QString &treeRight,
                           const QString &headerTable, QString defectTable, QString baseType,
                           QWidget *parent,
                           QHash<QString, QRect> placements = qc::incomingPlacements(),
                           QSize inner = {13380, 6255},
-                          frame::SerialLocks locks = frame::SerialLocks::Designed)
+                          frame::SerialLocks locks = frame::SerialLocks::Designed,
+                          frame::TreeMonths months = frame::TreeMonths::WhileFlagNotNought)
         : Base(std::move(window), treeRight, headerTable, std::move(defectTable), parent,
-               std::move(placements), locks),
+               std::move(placements), locks, months),
           m_baseType(std::move(baseType))
     {
         this->resize(inner / 15);

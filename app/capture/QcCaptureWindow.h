@@ -60,15 +60,16 @@ class QcCaptureWindow
 protected:
     // treeRight: the rights row that widens the tree; the tables of the headers and defects;
     // where the controls stand (a design that places "txtQo" has the pending-note box); which
-    // serial columns the design locks.
+    // serial columns the design locks; how far the tree reaches without the approval flag 1.
     QcCaptureWindow(frame::WindowDeclaration window, const QString &treeRight,
                     const QString &headerTable, QString defectTable, QWidget *parent,
                     QHash<QString, QRect> placements = qc::placements(),
-                    frame::SerialLocks locks = frame::SerialLocks::Designed)
+                    frame::SerialLocks locks = frame::SerialLocks::Designed,
+                    frame::TreeMonths months = frame::TreeMonths::WhileFlagNotNought)
         : QcCaptureWindow(std::move(window),
                           {QStringLiteral("gridQcList"), 0.9, false, false, treeRight, headerTable,
                            placements, captureLookups(), qc::defectColumns(),
-                           placements.contains(QStringLiteral("txtQo")), locks},
+                           placements.contains(QStringLiteral("txtQo")), locks, {}, months},
                           std::move(defectTable), parent)
     {
     }

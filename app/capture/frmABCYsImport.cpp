@@ -13,7 +13,9 @@ frmABCYsImport::frmABCYsImport(QWidget *parent)
                              true},
                             u"Aap062"_s, u"t_bcys"_s, u"t_bcys2"_s, u"品质管理扫描"_s, parent,
                             qc::incomingPlacements(), {13380, 6255},
-                            frame::SerialLocks::SystemNumber)
+                            frame::SerialLocks::SystemNumber,
+                            // Only the approval flag 1 lists more than today's month.
+                            frame::TreeMonths::OnlyForFlagOne)
 {
     qc::setTabOrder(*this, {u"gridQcList"_s, u"cbogx"_s, u"txtMo"_s, u"txtBarCode"_s, u"txtBCo"_s,
                             u"txtQo"_s, u"cmdChange"_s, u"cbosb"_s, u"cbobm"_s, u"tvwBcView"_s,

@@ -25,7 +25,9 @@ frmABCYsWimport::frmABCYsWimport(QWidget *parent)
                              true},
                             u"Aap063"_s, u"t_Bcwl"_s, u"t_bcwl2"_s, u"外来条码扫描"_s, parent,
                             externalPlacements(), {13410, 6240},
-                            frame::SerialLocks::SystemNumber)
+                            frame::SerialLocks::SystemNumber,
+                            // Only the approval flag 1 lists more than today's month.
+                            frame::TreeMonths::OnlyForFlagOne)
 {
     qc::setTabOrder(*this,
                     {u"gridBcprint"_s, u"gridQcList"_s, u"Command1"_s, u"tvwBcView"_s, u"cbobm"_s,

@@ -135,6 +135,11 @@ ColumnBinding ColumnBinding::emptyDateShown() const
     return changed(*this, [](ColumnBinding &c) { c.design.format.emptyDateShown = true; });
 }
 
+ColumnBinding ColumnBinding::noDateReadsEmpty() const
+{
+    return changed(*this, [](ColumnBinding &c) { c.noDate = NoDate::Empty; });
+}
+
 ColumnBinding ColumnBinding::shownAs(const Words &words) const
 {
     QStringList items;
@@ -232,6 +237,11 @@ FieldBinding FieldBinding::timeOfDayShown() const
 FieldBinding FieldBinding::noDateTakesToday() const
 {
     return changed(*this, [](FieldBinding &f) { f.noDateToday = true; });
+}
+
+FieldBinding FieldBinding::noDateReadsEmpty() const
+{
+    return changed(*this, [](FieldBinding &f) { f.noDate = NoDate::Empty; });
 }
 
 FieldBinding FieldBinding::alwaysADay() const
@@ -524,14 +534,16 @@ QString valueText(const qe::widgets::GridCellFormat &format, const QVariant &val
 namespace {
 
 // The date a text gives a date property: none for an empty text; a text that is no date stops
-// the step with the type-mismatch message.
-qe::OleDate dateOf(const QString &text)
+// the step with the type-mismatch message, or gives none where the binding says so.
+qe::OleDate dateOf(const QString &text, NoDate noDate)
 {
     const QString trimmed = text.trimmed();
     qe::OleDate date;
     if (trimmed.isEmpty() || qe::OleDate::fromText(trimmed, &date))
         return date;
     const std::optional<QDate> day = dateValue(trimmed);
+    if (!day && noDate == NoDate::Empty)
+        return {};
     if (!day)
         refuseUnlessTaken(qe::DispatchError::TypeMismatch);
     return qe::OleDate::fromDateTime(QDateTime(*day, timeValue(trimmed).value_or(QTime(0, 0))));
@@ -539,7 +551,7 @@ qe::OleDate dateOf(const QString &text)
 
 } // namespace
 
-void putText(qe::Record &record, const QString &property, const QString &text)
+void putText(qe::Record &record, const QString &property, const QString &text, NoDate noDate)
 {
     const qe::Property *p = record.recordType().property(property);
     if (!p)
@@ -555,7 +567,8 @@ void putText(qe::Record &record, const QString &property, const QString &text)
         refuseUnlessTaken(qe::putProperty(record, property, numericValue(text)));
         return;
     case qe::Kind::Date:
-        refuseUnlessTaken(qe::putProperty(record, property, QVariant::fromValue(dateOf(text))));
+        refuseUnlessTaken(
+            qe::putProperty(record, property, QVariant::fromValue(dateOf(text, noDate))));
         return;
     }
 }

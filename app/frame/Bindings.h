@@ -27,6 +27,12 @@ enum class ReadAs {
     Typed            // as typed
 };
 
+// What a text that is no date (a month 13, letters) gives a date property when it is read back.
+enum class NoDate {
+    Refused, // the step stops with the type-mismatch message
+    Empty    // the empty date, as for an empty text
+};
+
 // The codes a column stores shown as words, each code with its word in the order a list cell
 // offers them. A stored code without a word shows `otherWord` (an empty cell when there is
 // none); a text that is no word is stored as `otherCode`. Both compare trimmed texts exactly.
@@ -56,6 +62,7 @@ struct ColumnBinding {
     bool readBack = true;
     std::optional<Words> words;
     bool lengthSaid = false;
+    NoDate noDate = NoDate::Refused;
 
     ColumnBinding type(qe::widgets::GridCellType type) const;
     // At most n characters, also when the table's column would take more.
@@ -85,6 +92,8 @@ struct ColumnBinding {
     ColumnBinding shownAs(const Words &words) const;
     // The empty date shows as 1899-12-30 rather than blank.
     ColumnBinding emptyDateShown() const;
+    // A text that is no date reads back as the empty date rather than stopping the step.
+    ColumnBinding noDateReadsEmpty() const;
 };
 ColumnBinding column(const QString &property, const QString &header, double width);
 
@@ -148,6 +157,7 @@ struct FieldBinding {
     bool noDateToday = false;
     bool holdsADay = false;
     bool emptyKeeps = false;
+    NoDate noDate = NoDate::Refused;
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
@@ -179,6 +189,8 @@ struct FieldBinding {
     FieldBinding noDateTakesToday() const;
     // A date field always holds a day: the user can neither step nor clear it to no date.
     FieldBinding alwaysADay() const;
+    // A text that is no date reads back as the empty date rather than stopping the step.
+    FieldBinding noDateReadsEmpty() const;
     // A record shown with an empty value here leaves the field as it was (the record shown
     // before keeps its choice there).
     FieldBinding emptyKeepsShown() const;
@@ -206,10 +218,11 @@ void declareShowing(QWidget &field, const FieldBinding &binding);
 // property of the kind: numbers read as the windows read them (the number the text begins
 // with), dates as they are typed (yyyy-MM-dd, yyyy/M/d, yyyy.M.d, a time after them allowed;
 // an empty text no date). A value the property refuses, a number that does not fit a
-// whole-number property or a text that is no date, stops the step with its message
-// (frame::refuseUnlessTaken) and leaves the property as it was.
+// whole-number property or a text that is no date (unless noDate reads it as the empty date),
+// stops the step with its message (frame::refuseUnlessTaken) and leaves the property as it was.
 QString valueText(const qe::widgets::GridCellFormat &format, const QVariant &value);
-void putText(qe::Record &record, const QString &property, const QString &text);
+void putText(qe::Record &record, const QString &property, const QString &text,
+             NoDate noDate = NoDate::Refused);
 
 // The width of a text column of a table in the company database (0 for a column that is no
 // text or that the table lacks), read once per table.

@@ -442,7 +442,9 @@ void CaptureWindow::storeRowsShowingProgress(int first, int last,
     m_messageShown.stop();
     centrePanel();
     for (int row = first; row <= last; ++row) {
-        store(row);
+        // Each row's change traps its own error, as a change typed into it does: its message
+        // is told and the update goes on with the next row.
+        trapped([&] { store(row); });
         m_lblErrstr->setText(QString::number(row));
         // Painted at once: the rows are stored without letting other input in between.
         m_picErrstr->repaint();
@@ -502,8 +504,9 @@ void CaptureWindow::LoadMonthTree()
         for (auto n = numbers.crbegin(); n != numbers.crend(); ++n)
             if (QString::number(*n).left(6) == prefix.left(6))
                 new QTreeWidgetItem(monthNode, {QString::number(*n)});
-        // Only the approval flag widens the tree: any other value shows today's month once.
-        if (!everyone)
+        // A flag of 0 shows today's month once; another goes on as the window declares.
+        if (right.ApprovedRight == 0 ||
+            (!everyone && m_capture.treeMonths == TreeMonths::OnlyForFlagOne))
             return;
     }
 }

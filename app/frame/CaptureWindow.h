@@ -45,6 +45,11 @@ struct CaptureLookups {
 };
 
 // What a capture window declares beyond the function window's declaration.
+// How far the month tree reaches past its first month for a user whose approval flag is not 1:
+// while the flag is not 0 (a flag of 2 lists today's own documents once for every stored
+// month), or only for the flag 1.
+enum class TreeMonths { WhileFlagNotNought, OnlyForFlagOne };
+
 struct CaptureDeclaration {
     QString lowerGridName;
     double lowerFactor = 0.9;      // where the lower grid begins, as a share of the height
@@ -63,6 +68,7 @@ struct CaptureDeclaration {
     SerialLocks serialLocks = SerialLocks::Designed;
     // Columns the design gives no width in the upper grid alone, beyond the serial grids' own.
     QList<int> upperHiddenColumns = {};
+    TreeMonths treeMonths = TreeMonths::WhileFlagNotNought;
 };
 
 // The capture window: a month tree of scan documents on the left, the header of step,
@@ -147,8 +153,8 @@ protected:
     virtual void clearHeader();
     // Stores rows first to last, in order, each row's number shown in the message panel (at
     // the size it has) as it is stored: the progress of a global update. The panel goes once
-    // the last is stored; an error ends the update at its row, the rows before it stored and
-    // the panel left showing, and reaches the handler's trap.
+    // the last is stored. A row whose store fails tells its error in the window's box, as its
+    // change does, and the update goes on with the next row.
     void storeRowsShowingProgress(int first, int last, const std::function<void(int)> &store);
     // The number of the open document (0 for none).
     double documentNo() const;

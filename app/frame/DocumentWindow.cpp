@@ -51,6 +51,7 @@ QList<FieldBinding> headerBindings(const QList<HeaderField> &fields)
         b.checks = f.checks;
         b.entries = f.entries;
         b.unlisted = f.unlisted;
+        b.noDate = f.noDate;
         bound.append(b);
     }
     return bound;
@@ -182,6 +183,11 @@ HeaderField HeaderField::entriesAfterUnderscore() const
 HeaderField HeaderField::whenUnlisted(Unlisted how) const
 {
     return changed(*this, [how](HeaderField &f) { f.unlisted = how; });
+}
+
+HeaderField HeaderField::noDateReadsEmpty() const
+{
+    return changed(*this, [](HeaderField &f) { f.noDate = NoDate::Empty; });
 }
 
 ColumnBinding buttonColumn(double width)

@@ -53,6 +53,7 @@ struct HeaderField {
     ListEntries entries = ListEntries::Trimmed; // how a list finds a stored text's entry
     Unlisted unlisted = Unlisted::Kept; // what a list shows for a stored text it lacks
     int span = 1; // the header columns it stands across, its label's and theirs
+    NoDate noDate = NoDate::Refused; // what a text that is no date gives a date property
 
     // Filled by the window only, in every state.
     HeaderField fixed() const;
@@ -79,6 +80,8 @@ struct HeaderField {
     HeaderField entriesAfterUnderscore() const;
     // A list's way with a stored text none of its entries holds.
     HeaderField whenUnlisted(Unlisted how) const;
+    // A text that is no date reads back as the empty date rather than stopping the step.
+    HeaderField noDateReadsEmpty() const;
 };
 HeaderField textField(const QString &name, const QString &label, int row, int column,
                       const QString &property = {});

@@ -94,7 +94,7 @@ void FieldBindings::read(qe::Record &record) const
 {
     for (const FieldBinding &f : m_fields)
         if (!f.property.isEmpty())
-            putText(record, f.property, text(f));
+            putText(record, f.property, text(f), f.noDate);
 }
 
 QVariantMap FieldBindings::values() const

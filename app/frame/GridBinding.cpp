@@ -77,7 +77,7 @@ void GridBinding::readRow(int row, qe::Record &record, std::optional<ReadAs> how
         if (b.property.isEmpty() || !b.readBack)
             continue;
         const QString text = readText(m_grid.text(row, c), how.value_or(b.readAs), m_mode());
-        putText(record, b.property, b.words ? b.words->codeOf(text) : text);
+        putText(record, b.property, b.words ? b.words->codeOf(text) : text, b.noDate);
     }
 }
 

@@ -21,6 +21,7 @@ public:
     GridBinding(qe::widgets::Grid &grid, QList<ColumnBinding> columns,
                 std::function<WindowMode()> mode);
 
+    const QList<ColumnBinding> &columns() const { return m_columns; }
     // The grid column bound to a property; 0 when none is.
     int columnOf(const QString &property) const;
 

@@ -495,9 +495,10 @@ void MasterGridWindow::enterAtEnd(int key)
     // The finished row is written first; only a row the table took opens the next.
     std::unique_ptr<qe::Record> record = enter.typedColumns.isEmpty() ? m_source->blank() : readRow(row);
     for (int col = 1; col <= m_grid->maxCols(); ++col) {
-        const QString property = m_master.columns.value(col - 1).property;
-        if (!property.isEmpty() && (enter.typedColumns.isEmpty() || enter.typedColumns.contains(col)))
-            putText(*record, property, m_grid->text(row, col));
+        const ColumnBinding column = m_master.columns.value(col - 1);
+        if (!column.property.isEmpty() &&
+            (enter.typedColumns.isEmpty() || enter.typedColumns.contains(col)))
+            putText(*record, column.property, m_grid->text(row, col), column.noDate);
     }
     if (m_source->add(*record) == 1) {
         keepShown(row, *record);

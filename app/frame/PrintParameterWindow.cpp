@@ -176,6 +176,14 @@ void PrintParameterWindow::Form_Load()
     startAtShownDocument();
 }
 
+void PrintParameterWindow::openedBy(QWidget &opener)
+{
+    FunctionWindow::openedBy(opener);
+    // A window made now starts at the shown document in its load.
+    if (isOpen() && m_printDeclaration.retakesShownDocument)
+        startAtShownDocument();
+}
+
 void PrintParameterWindow::startAtShownDocument()
 {
     if (m_printDeclaration.shownDocumentWindow.isEmpty())

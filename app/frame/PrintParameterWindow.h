@@ -76,6 +76,9 @@ struct PrintDeclaration {
     // opener shows one; once, at load: opened again while open, the window keeps its fields.
     // Empty: the fields start empty, whoever opens the window.
     QString shownDocumentWindow;
+    // Opened again by a document window while it is open, both fields take the document that
+    // window shows now (its Print overwrites them each time), rather than keeping what they hold.
+    bool retakesShownDocument = false;
     // The number that document window shows first when it opens, for the fields of a print
     // window opened while that window is not open; none: the fields then start empty.
     std::function<QString()> firstShownNumber;
@@ -137,6 +140,7 @@ public:
     qe::widgets::DateEdit &datePicker(int i) const { return *m_dates[i]; }
     // A declared further field by its name (a QLineEdit or a QComboBox; either box of a range).
     QWidget *criterion(const QString &name) const;
+    const PrintDeclaration &printDeclaration() const { return m_printDeclaration; }
 
     // The report statement with the range condition of the two fields: both filled, the
     // values between them (both included); one filled, that value; none, every row. A field
@@ -153,6 +157,9 @@ public:
     // in the one message of a failed report. A window whose button does something else with
     // the conditions overrides it.
     virtual void cmdPrint_Click();
+    // A window already open that a document window opens again starts at the document it
+    // shows where it declares so (retakesShownDocument).
+    void openedBy(QWidget &opener) override;
 
 protected:
     explicit PrintParameterWindow(PrintDeclaration declaration, QWidget *parent = nullptr);

@@ -9,6 +9,8 @@
 #include "records/core/SysRecords.h"
 #include "stores/system/clsDataSUser.h"
 
+#include <initializer_list>
+
 namespace navigator {
 
 namespace {
@@ -30,6 +32,77 @@ void keyFunctionCatalogueByWindow(Connection &db)
     db.exec({QStringLiteral("update T_SModule set F_Forms = '' where F_Forms is null")});
     db.exec({QStringLiteral("alter table T_SModule modify F_Forms varchar(99) not null "
                             "default '', drop primary key, add primary key (F_ModuleID, F_Forms)")});
+}
+
+// The text columns whose boxes take more characters than an earlier build's schema gave them
+// (a company name of 200 characters, codes of 60), at the widths schema/main gives them now.
+struct WiderColumns {
+    const char *table;
+    int width;
+    std::initializer_list<const char *> columns;
+};
+const WiderColumns widerColumns[] = {
+    {"T_SCompany", 200,
+     {"F_CompanyAddress", "F_CompanyEnglishName", "F_CompanyName", "F_Companywww"}},
+    {"T_SCompany", 100, {"F_CompanyEmail", "F_CompanyShort"}},
+    {"T_SCompany", 50, {"F_CompanyContact", "F_CompanyFax", "F_CompanyTelephone"}},
+    {"T_BCosti", 60, {"F_CurrencyID", "F_ItemNo"}},
+    {"T_BOrderType", 60, {"F_OrderType"}},
+    {"T_BOrderi", 60,
+     {"F_BaseLine", "F_BaseType", "F_CustItemNo", "F_ItemNo", "F_PrjCode", "F_TrgLine",
+      "F_TrgType"}},
+    {"T_BOutMakei", 60, {"F_CustNo", "F_Eitem", "F_ItemNo", "F_SItemNo", "F_StepCode"}},
+    {"T_BPricei", 60, {"F_CitemNO", "F_ItemNo"}},
+    {"T_BSaler", 60, {"F_SalerID"}},
+    {"T_CPricei", 60, {"F_CurrencyID", "F_ItemNo", "F_SItemNo", "F_TaxSort"}},
+    {"T_CPuri", 60, {"F_ItemNo", "F_SItemNo", "F_TestMode"}},
+    {"T_EGoodsType", 60, {"F_GoodsType", "F_ID"}},
+    {"T_EHalfGType", 60, {"F_HalfGtype", "F_ID"}},
+    {"T_EPartType", 60, {"F_ID", "F_PartType"}},
+    {"T_MScrapi", 60, {"F_ItemNo"}},
+    {"T_MTaker", 60, {"F_TakerID"}},
+    {"T_QBadCode", 60, {"F_BadNo"}},
+    {"T_QCheck", 60, {"F_QCheckerID"}},
+    {"T_SCity", 60, {"F_CountryID", "F_ProvinceID"}},
+    {"T_SCountry", 60, {"F_CountryID"}},
+    {"T_SCurrency", 60, {"F_CurrencyID", "F_CurrencyName", "F_CurrencySymbols"}},
+    {"T_SDepartment", 60, {"F_DepartmentID", "F_DepartmentName"}},
+    {"T_SPackage", 60, {"F_Package"}},
+    {"T_SProvince", 60, {"F_CountryID", "F_ProvinceID"}},
+    {"T_SSendMode", 60, {"F_SendMode"}},
+    {"T_SUnit", 60, {"F_UnitGroup", "F_UnitID", "F_UnitName", "F_UnitSymbols"}},
+    {"T_WSendOuter", 60, {"F_WSendOuterID", "F_WSendOuter_1st"}},
+    {"t_mrepairi", 60, {"F_ItemNo"}},
+    {"t_mreqbuyi", 60, {"F_ItemNo"}},
+};
+
+// Widens those columns of a database made before, in place: the stored texts, the column's
+// null rule, default and collation stay as they were.
+void widenTextColumns(Connection &db)
+{
+    for (const WiderColumns &wider : widerColumns) {
+        for (const char *name : wider.columns) {
+            const QString table = QString::fromLatin1(wider.table);
+            const QString column = QString::fromLatin1(name);
+            qe::db::Cursor c = db.exec(
+                {QStringLiteral("select character_maximum_length, is_nullable, column_default, "
+                                "collation_name from information_schema.columns "
+                                "where table_schema = database() and lower(table_name) = "
+                                "lower(?) and lower(column_name) = lower(?)"),
+                 {table, column}});
+            if (!c.next() || c.value(0).toInt() >= wider.width)
+                continue;
+            QString sql = QStringLiteral("alter table `%1` modify `%2` varchar(%3) collate %4")
+                              .arg(table, column)
+                              .arg(wider.width)
+                              .arg(c.value(3).toString());
+            if (c.value(1).toString() == QLatin1String("NO"))
+                sql += QStringLiteral(" not null");
+            if (!c.value(2).isNull())
+                sql += QStringLiteral(" default ") + c.value(2).toString();
+            db.exec({sql});
+        }
+    }
 }
 
 bool administratorExists(Connection &db)
@@ -55,8 +128,9 @@ bool makeAdministrator(const QString &password)
 SetUpResult prepareCompany(Connection &db, const QString &reportsFolder,
                            const QString &adminPassword)
 {
-    // A change of a table's key ends any open transaction, so it comes first.
+    // A change of a table's key or columns ends any open transaction, so these come first.
     keyFunctionCatalogueByWindow(db);
+    widenTextColumns(db);
     qe::db::Transaction tx(db);
     seedModuleTable(db);
     seedGroupRights(db);

@@ -15,7 +15,8 @@ enum class SetUpResult {
 };
 
 // Prepares the company database for use, as every start of the program does: an earlier
-// build's function catalogue is brought to one row per window, the function catalogue and the
+// build's function catalogue is brought to one row per window, its text columns narrower than a
+// window's boxes are widened with their texts kept, the function catalogue and the
 // special rights are filed (missing rows added, names brought up to date), and the print tree
 // lists the templates under reportsFolder. The administrator "admin" holds every right of the
 // function catalogue and every special right that lets work be done. A missing administrator is

@@ -33,7 +33,10 @@ FrmQueryMProdOut::FrmQueryMProdOut(QWidget *parent)
                             .numberColumn = QStringLiteral("WH.F_RetNo"),
                             .order = QStringLiteral("WH.F_RetNo, WI.F_ItemNo"),
                             .checkedByOpener = true,
-                            .shownDocumentWindow = QStringLiteral("frmMProdOut")},
+                            .shownDocumentWindow = QStringLiteral("frmMProdOut"),
+                            // Each Print of a return note window writes its note into both
+                            // fields, also while this window is open.
+                            .retakesShownDocument = true},
                            parent)
 {
 }

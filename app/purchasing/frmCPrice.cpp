@@ -126,8 +126,9 @@ frame::DocumentDeclaration quotation()
                    textField(u"lblFullName"_s, u"厂商全称"_s, 1, 0, u"ProviderName"_s).fixed(),
                    textField(u"txtcorderno"_s, u"供应商单号"_s, 1, 1, u"SOrderNo"_s),
                    listField(u"CboOrderType"_s, u"订单类型"_s, 1, 2, u"OrderType"_s).whenUnlisted(Unlisted::Cleared),
-                   textField(u"txtDueDate"_s, u"交货日期"_s, 2, 0, u"DueDate"_s),
-                   textField(u"txtTaxDate"_s, u"过帐日期"_s, 2, 1, u"TaxDate"_s),
+                   // A date text that is no date leaves the date unset (headerRecord).
+                   textField(u"txtDueDate"_s, u"交货日期"_s, 2, 0, u"DueDate"_s).noDateReadsEmpty(),
+                   textField(u"txtTaxDate"_s, u"过帐日期"_s, 2, 1, u"TaxDate"_s).noDateReadsEmpty(),
                    listField(u"cboCurrency"_s, u"币别"_s, 2, 2, u"F_Currency"_s).whenUnlisted(Unlisted::Cleared),
                    textField(u"txtAttn"_s, u"联系人"_s, 3, 0, u"Attn"_s),
                    textField(u"txtCC"_s, u"知会"_s, 3, 1),

@@ -74,7 +74,7 @@ CREATE TABLE t_mrepairh (
 CREATE TABLE t_mrepairi (
     F_RepairNo  BIGINT       NOT NULL,
     F_ProdNo    BIGINT       NOT NULL DEFAULT 0,
-    F_ItemNo    VARCHAR(49)  NOT NULL,
+    F_ItemNo    VARCHAR(60)  NOT NULL,
     F_RepairQty DOUBLE       NOT NULL DEFAULT 0,
     F_Remark    VARCHAR(199) NOT NULL DEFAULT '',
     F_InNo      BIGINT       NOT NULL DEFAULT 0,
@@ -95,7 +95,7 @@ CREATE TABLE t_mreqbuyh (
 -- A line taken over from a sales order carries the order number in F_Remark.
 CREATE TABLE T_MReqBuyi (
     F_ReqNo       BIGINT       NOT NULL,
-    F_ItemNo      VARCHAR(49)  NOT NULL,
+    F_ItemNo      VARCHAR(60)  NOT NULL,
     F_ReqQty      DOUBLE       NOT NULL DEFAULT 0,
     F_Remark      VARCHAR(199) NOT NULL DEFAULT '',
     F_DeliverDate DATETIME     NOT NULL DEFAULT '1899-12-30 00:00:00',
@@ -121,14 +121,14 @@ CREATE TABLE T_MScraph (
 
 CREATE TABLE T_MScrapi (
     F_ScrapNo  BIGINT       NOT NULL,
-    F_ItemNo   VARCHAR(49)  NOT NULL,
+    F_ItemNo   VARCHAR(60)  NOT NULL,
     F_ScrapQty DOUBLE       NOT NULL DEFAULT 0,
     F_Remark   VARCHAR(199) NOT NULL DEFAULT '',
     PRIMARY KEY (F_ScrapNo, F_ItemNo)
 ) ENGINE=InnoDB;
 
 CREATE TABLE T_MTaker (
-    F_TakerID       VARCHAR(19) NOT NULL,
+    F_TakerID       VARCHAR(60) NOT NULL,
     F_TakerName_1st VARCHAR(99) NOT NULL DEFAULT '',
     PRIMARY KEY (F_TakerID)
 ) ENGINE=InnoDB;

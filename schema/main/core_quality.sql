@@ -41,13 +41,13 @@ CREATE TABLE T_QItemi (
 ) ENGINE=InnoDB;
 
 CREATE TABLE T_QBadCode (
-    F_BadNo   VARCHAR(19) NOT NULL,
+    F_BadNo   VARCHAR(60) NOT NULL,
     F_BadName VARCHAR(99) NOT NULL DEFAULT '',
     PRIMARY KEY (F_BadNo)
 ) ENGINE=InnoDB;
 
 CREATE TABLE T_QCheck (
-    F_QCheckerID       VARCHAR(19) NOT NULL,
+    F_QCheckerID       VARCHAR(60) NOT NULL,
     F_QCheckerName_1st VARCHAR(99) NOT NULL DEFAULT '',
     PRIMARY KEY (F_QCheckerID)
 ) ENGINE=InnoDB;

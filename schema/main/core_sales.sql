@@ -42,7 +42,7 @@ CREATE TABLE T_BOrderh (
 
 CREATE TABLE T_BOrderi (
     F_OrderNo       BIGINT       NOT NULL,
-    F_ItemNo        VARCHAR(49)  NOT NULL DEFAULT '',
+    F_ItemNo        VARCHAR(60)  NOT NULL DEFAULT '',
     F_Currency      VARCHAR(49)  NOT NULL DEFAULT '',
     F_Price         DOUBLE       NOT NULL DEFAULT 0,
     F_OrdQty        DOUBLE       NOT NULL DEFAULT 0,
@@ -62,20 +62,20 @@ CREATE TABLE T_BOrderi (
     F_Tax           DOUBLE       NOT NULL DEFAULT 0,
     F_BkQty         DOUBLE       NOT NULL DEFAULT 0,
     F_No            VARCHAR(10)  NOT NULL,
-    F_CustItemNo    VARCHAR(49)  NOT NULL DEFAULT '',
+    F_CustItemNo    VARCHAR(60)  NOT NULL DEFAULT '',
     F_DisPerRow     DOUBLE       NOT NULL DEFAULT 0,
-    F_PrjCode       VARCHAR(49)  NOT NULL DEFAULT '',
+    F_PrjCode       VARCHAR(60)  NOT NULL DEFAULT '',
     F_ItemName      VARCHAR(99)  NOT NULL DEFAULT '',
     F_FcTotal       DOUBLE       NOT NULL DEFAULT 0,
     F_LcTotal       DOUBLE       NOT NULL DEFAULT 0,
     F_CustOrderNo   VARCHAR(99)  NOT NULL DEFAULT '',
     F_ItemGross     DOUBLE       NOT NULL DEFAULT 0,
-    F_TrgType       VARCHAR(49)  NOT NULL DEFAULT '',
+    F_TrgType       VARCHAR(60)  NOT NULL DEFAULT '',
     F_TrgCode       DOUBLE       NOT NULL DEFAULT 0,
-    F_TrgLine       VARCHAR(49)  NOT NULL DEFAULT '',
-    F_BaseType      VARCHAR(49)  NOT NULL DEFAULT '',
+    F_TrgLine       VARCHAR(60)  NOT NULL DEFAULT '',
+    F_BaseType      VARCHAR(60)  NOT NULL DEFAULT '',
     F_BaseCode      DOUBLE       NOT NULL DEFAULT 0,
-    F_BaseLine      VARCHAR(49)  NOT NULL DEFAULT '',
+    F_BaseLine      VARCHAR(60)  NOT NULL DEFAULT '',
     -- the item's stock cost price and its currency, written by the order window
     F_StockPrice    DOUBLE       NOT NULL DEFAULT 0,
     F_StockCurrency VARCHAR(49)  NOT NULL DEFAULT '',
@@ -85,7 +85,7 @@ CREATE TABLE T_BOrderi (
 ) ENGINE=InnoDB;
 
 CREATE TABLE T_BOrderType (
-    F_OrderType VARCHAR(49) NOT NULL,
+    F_OrderType VARCHAR(60) NOT NULL,
     PRIMARY KEY (F_OrderType)
 ) ENGINE=InnoDB;
 
@@ -173,8 +173,8 @@ CREATE TABLE T_BPriceh (
 -- One line per quotation and item.
 CREATE TABLE T_BPricei (
     F_QuotNo        BIGINT       NOT NULL,
-    F_ItemNo        VARCHAR(49)  NOT NULL,
-    F_CitemNO       VARCHAR(49)  NOT NULL DEFAULT '',
+    F_ItemNo        VARCHAR(60)  NOT NULL,
+    F_CitemNO       VARCHAR(60)  NOT NULL DEFAULT '',
     F_Price         DOUBLE       NOT NULL DEFAULT 0,
     F_Remark        VARCHAR(199) NOT NULL DEFAULT '',
     F_Currency      VARCHAR(49)  NOT NULL DEFAULT '',
@@ -237,10 +237,10 @@ CREATE TABLE T_BCosth (
 
 CREATE TABLE T_BCosti (
     F_EstNo      BIGINT      NOT NULL,
-    F_ItemNo     VARCHAR(49) NOT NULL,
+    F_ItemNo     VARCHAR(60) NOT NULL,
     F_Dosage     DOUBLE      NOT NULL DEFAULT 0,
     F_Waste      DOUBLE      NOT NULL DEFAULT 0,
-    F_CurrencyID VARCHAR(49) NOT NULL DEFAULT '',
+    F_CurrencyID VARCHAR(60) NOT NULL DEFAULT '',
     F_Price      DOUBLE      NOT NULL DEFAULT 0,
     F_CostPrice  DOUBLE      NOT NULL DEFAULT 0,
     PRIMARY KEY (F_EstNo, F_ItemNo)
@@ -319,7 +319,7 @@ CREATE TABLE T_BCustom (
 ) ENGINE=InnoDB;
 
 CREATE TABLE T_BSaler (
-    F_SalerID    VARCHAR(19) NOT NULL,
+    F_SalerID    VARCHAR(60) NOT NULL,
     F_Saler_1st  VARCHAR(99) NOT NULL DEFAULT '',
     F_Saler_m    VARCHAR(99) NOT NULL DEFAULT '',
     F_Saler_last VARCHAR(99) NOT NULL DEFAULT '',
@@ -420,7 +420,7 @@ CREATE TABLE T_BOutMakeh (
 CREATE TABLE T_BOutMakei (
     F_OrderOutNo  BIGINT       NOT NULL,
     F_ProdNo      BIGINT       NOT NULL,
-    F_ItemNo      VARCHAR(49)  NOT NULL DEFAULT '',
+    F_ItemNo      VARCHAR(60)  NOT NULL DEFAULT '',
     F_CurrencyID  VARCHAR(49)  NOT NULL DEFAULT '',
     F_Price       DOUBLE       NOT NULL DEFAULT 0,
     F_OrdoutQty   DOUBLE       NOT NULL DEFAULT 0,
@@ -430,19 +430,19 @@ CREATE TABLE T_BOutMakei (
     F_InQty       DOUBLE       NOT NULL DEFAULT 0,
     F_InDate      DATETIME     NOT NULL DEFAULT '1899-12-30 00:00:00',
     F_Status      SMALLINT     NOT NULL DEFAULT 0,
-    F_CustNo      VARCHAR(20)  NOT NULL DEFAULT '',
+    F_CustNo      VARCHAR(60)  NOT NULL DEFAULT '',
     F_CorderNo    VARCHAR(99)  NOT NULL DEFAULT '',
     F_Rate        DOUBLE       NOT NULL DEFAULT 0,
     F_TaxSort     VARCHAR(49)  NOT NULL DEFAULT '',
     F_Tax         DOUBLE       NOT NULL DEFAULT 0,
     F_BkQty       DOUBLE       NOT NULL DEFAULT 0,
-    F_SItemNo     VARCHAR(49)  NOT NULL DEFAULT '',
+    F_SItemNo     VARCHAR(60)  NOT NULL DEFAULT '',
     F_DisPerRow   DOUBLE       NOT NULL DEFAULT 0,
     F_ItemName    VARCHAR(99)  NOT NULL DEFAULT '',
     F_FcTotal     DOUBLE       NOT NULL DEFAULT 0,
     F_LcTotal     DOUBLE       NOT NULL DEFAULT 0,
-    F_StepCode    VARCHAR(49)  NOT NULL DEFAULT '',
-    F_Eitem       VARCHAR(49)  NOT NULL DEFAULT '',
+    F_StepCode    VARCHAR(60)  NOT NULL DEFAULT '',
+    F_Eitem       VARCHAR(60)  NOT NULL DEFAULT '',
     F_Ename       VARCHAR(99)  NOT NULL DEFAULT '',
     -- read by the listings of outsourced receipts only
     F_PrjCode     VARCHAR(49)  NOT NULL DEFAULT '',

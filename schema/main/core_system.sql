@@ -79,30 +79,30 @@ CREATE TABLE T_SItemNo (
 
 CREATE TABLE T_SCompany (
     F_CompanyID          VARCHAR(19)  NOT NULL DEFAULT '',
-    F_CompanyName        VARCHAR(99)  NOT NULL DEFAULT '',
-    F_CompanyShort       VARCHAR(49)  NOT NULL DEFAULT '',
-    F_CompanyEnglishName VARCHAR(199) NOT NULL DEFAULT '',
-    F_CompanyTelephone   VARCHAR(49)  NOT NULL DEFAULT '',
-    F_CompanyEmail       VARCHAR(99)  NOT NULL DEFAULT '',
-    F_CompanyContact     VARCHAR(49)  NOT NULL DEFAULT '',
-    F_CompanyFax         VARCHAR(49)  NOT NULL DEFAULT '',
-    F_CompanyAddress     VARCHAR(199) NOT NULL DEFAULT '',
+    F_CompanyName        VARCHAR(200)  NOT NULL DEFAULT '',
+    F_CompanyShort       VARCHAR(100)  NOT NULL DEFAULT '',
+    F_CompanyEnglishName VARCHAR(200) NOT NULL DEFAULT '',
+    F_CompanyTelephone   VARCHAR(50)  NOT NULL DEFAULT '',
+    F_CompanyEmail       VARCHAR(100)  NOT NULL DEFAULT '',
+    F_CompanyContact     VARCHAR(50)  NOT NULL DEFAULT '',
+    F_CompanyFax         VARCHAR(50)  NOT NULL DEFAULT '',
+    F_CompanyAddress     VARCHAR(200) NOT NULL DEFAULT '',
     F_CompanyPostal      VARCHAR(19)  NOT NULL DEFAULT '',
-    F_Companywww         VARCHAR(99)  NOT NULL DEFAULT '',
+    F_Companywww         VARCHAR(200)  NOT NULL DEFAULT '',
     PRIMARY KEY (F_CompanyID)
 ) ENGINE=InnoDB;
 
 CREATE TABLE T_SDepartment (
-    F_DepartmentID   VARCHAR(19) NOT NULL,
-    F_DepartmentName VARCHAR(49) NULL,
+    F_DepartmentID   VARCHAR(60) NOT NULL,
+    F_DepartmentName VARCHAR(60) NULL,
     PRIMARY KEY (F_DepartmentID),
     KEY ix_sdepartment_name (F_DepartmentName)
 ) ENGINE=InnoDB;
 
 CREATE TABLE T_SCurrency (
-    F_CurrencyID              VARCHAR(19) NOT NULL,
-    F_CurrencyName            VARCHAR(49) NOT NULL DEFAULT '',
-    F_CurrencySymbols         VARCHAR(19) NOT NULL DEFAULT '',
+    F_CurrencyID              VARCHAR(60) NOT NULL,
+    F_CurrencyName            VARCHAR(60) NOT NULL DEFAULT '',
+    F_CurrencySymbols         VARCHAR(60) NOT NULL DEFAULT '',
     F_CurrencyExchangeRate    DOUBLE      NULL DEFAULT 1,
     F_CurrencyWhetherNational SMALLINT    NOT NULL DEFAULT 0,
     PRIMARY KEY (F_CurrencyID),
@@ -110,10 +110,10 @@ CREATE TABLE T_SCurrency (
 ) ENGINE=InnoDB;
 
 CREATE TABLE T_SUnit (
-    F_UnitID              VARCHAR(19) NOT NULL,
-    F_UnitName            VARCHAR(49) NOT NULL DEFAULT '',
-    F_UnitSymbols         VARCHAR(19) NOT NULL DEFAULT '',
-    F_UnitGroup           VARCHAR(49) NOT NULL DEFAULT '',
+    F_UnitID              VARCHAR(60) NOT NULL,
+    F_UnitName            VARCHAR(60) NOT NULL DEFAULT '',
+    F_UnitSymbols         VARCHAR(60) NOT NULL DEFAULT '',
+    F_UnitGroup           VARCHAR(60) NOT NULL DEFAULT '',
     F_UnitStandard        SMALLINT    NOT NULL DEFAULT 0,
     F_UnitConversionValue DOUBLE      NULL,
     PRIMARY KEY (F_UnitID),
@@ -121,32 +121,32 @@ CREATE TABLE T_SUnit (
 ) ENGINE=InnoDB;
 
 CREATE TABLE T_SPackage (
-    F_Package VARCHAR(49) NOT NULL,
+    F_Package VARCHAR(60) NOT NULL,
     PRIMARY KEY (F_Package)
 ) ENGINE=InnoDB;
 
 CREATE TABLE T_SSendMode (
-    F_SendMode VARCHAR(49) NOT NULL,
+    F_SendMode VARCHAR(60) NOT NULL,
     PRIMARY KEY (F_SendMode)
 ) ENGINE=InnoDB;
 
 CREATE TABLE T_SCountry (
-    F_CountryID   VARCHAR(19) NOT NULL,
+    F_CountryID   VARCHAR(60) NOT NULL,
     F_CountryName VARCHAR(99) NOT NULL DEFAULT '',
     PRIMARY KEY (F_CountryID),
     KEY ix_scountry_name (F_CountryName)
 ) ENGINE=InnoDB;
 
 CREATE TABLE T_SProvince (
-    F_CountryID    VARCHAR(19) NOT NULL,
-    F_ProvinceID   VARCHAR(19) NOT NULL,
+    F_CountryID    VARCHAR(60) NOT NULL,
+    F_ProvinceID   VARCHAR(60) NOT NULL,
     F_ProvinceName VARCHAR(99) NOT NULL DEFAULT '',
     PRIMARY KEY (F_CountryID, F_ProvinceID)
 ) ENGINE=InnoDB;
 
 CREATE TABLE T_SCity (
-    F_CountryID  VARCHAR(19) NOT NULL DEFAULT '',
-    F_ProvinceID VARCHAR(19) NOT NULL DEFAULT '',
+    F_CountryID  VARCHAR(60) NOT NULL DEFAULT '',
+    F_ProvinceID VARCHAR(60) NOT NULL DEFAULT '',
     F_cityname   VARCHAR(99) NOT NULL DEFAULT '',
     -- a city is known by its name within its province and country
     PRIMARY KEY (F_CountryID, F_ProvinceID, F_cityname)

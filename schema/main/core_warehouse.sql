@@ -37,8 +37,8 @@ CREATE TABLE T_WareEmp (
 ) ENGINE=InnoDB;
 
 CREATE TABLE T_WSendOuter (
-    F_WSendOuterID    VARCHAR(19) NOT NULL,
-    F_WSendOuter_1st  VARCHAR(19) NOT NULL DEFAULT '',
+    F_WSendOuterID    VARCHAR(60) NOT NULL,
+    F_WSendOuter_1st  VARCHAR(60) NOT NULL DEFAULT '',
     F_WSendOuter_m    VARCHAR(255) NOT NULL DEFAULT '',
     F_WSendOuter_last VARCHAR(255) NOT NULL DEFAULT '',
     PRIMARY KEY (F_WSendOuterID),

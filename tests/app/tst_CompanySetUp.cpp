@@ -133,6 +133,64 @@ TEST_F(CompanySetUp, AnEarlierBuildsDatabaseGetsWhatItLacks)
         << "a block the administrator was given stays";
 }
 
+// A database made when its text columns were narrower than the windows' boxes gets them at the
+// boxes' widths, its stored texts, null rule, default, collation and keys kept; a fresh one
+// has them already.
+TEST_F(CompanySetUp, ColumnsNarrowerThanTheirBoxesAreWidenedKeepingWhatTheyHold)
+{
+    const struct {
+        const char *table;
+        const char *column;
+        const char *narrowed; // the earlier build's definition
+        const char *stored;
+        int width;
+        const char *rules; // null rule, default and collation after the widening
+    } cases[] = {
+        {"T_SCompany", "F_CompanyName", "varchar(99) not null default ''",
+         "泉尼克电子有限公司", 200, "NO|''|utf8mb4_uca1400_as_ci"},
+        {"T_SDepartment", "F_DepartmentID", "varchar(19) not null", "D01", 60,
+         "NO||utf8mb4_uca1400_as_ci"},
+        {"T_SDepartment", "F_DepartmentName", "varchar(49) null", "生产部", 60,
+         "YES|NULL|utf8mb4_uca1400_as_ci"},
+    };
+    const auto column = [](const char *table, const char *name) {
+        return text(QStringLiteral("select concat_ws('|', character_maximum_length, is_nullable, "
+                                   "coalesce(column_default, ''), collation_name) from "
+                                   "information_schema.columns where table_schema = database() "
+                                   "and table_name = lower('%1') and column_name = '%2'")
+                        .arg(QLatin1StringView(table), QLatin1StringView(name)));
+    };
+    addUser(QStringLiteral("admin"), QStringLiteral("admin"), QStringLiteral("secret"));
+    qe::test::clearTables({"T_SCompany", "T_SDepartment"});
+    execute(QStringLiteral("insert into T_SCompany (F_CompanyID, F_CompanyName) values "
+                           "('1', '泉尼克电子有限公司')"));
+    execute(QStringLiteral("insert into T_SDepartment values ('D01', '生产部')"));
+    for (const auto &c : cases)
+        EXPECT_EQ(column(c.table, c.column),
+                  QStringLiteral("%1|%2").arg(c.width).arg(QLatin1StringView(c.rules)))
+            << c.column << ": a fresh database has it at its box's width";
+    for (const auto &c : cases)
+        execute(QStringLiteral("alter table %1 modify %2 %3")
+                    .arg(QLatin1StringView(c.table), QLatin1StringView(c.column),
+                         QLatin1StringView(c.narrowed)));
+    ASSERT_EQ(prepare(), navigator::SetUpResult::Ready);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.column);
+        EXPECT_EQ(column(c.table, c.column),
+                  QStringLiteral("%1|%2").arg(c.width).arg(QLatin1StringView(c.rules)));
+        EXPECT_EQ(text(QStringLiteral("select group_concat(%1) from %2")
+                           .arg(QLatin1StringView(c.column), QLatin1StringView(c.table))),
+                  QString::fromUtf8(c.stored));
+    }
+    EXPECT_EQ(count(QStringLiteral("select count(*) from information_schema.key_column_usage "
+                                   "where table_schema = database() and table_name = "
+                                   "'t_sdepartment' and constraint_name = 'PRIMARY'")),
+              1);
+    // The whole length the company card takes is stored.
+    execute(QStringLiteral("update T_SCompany set F_CompanyName = repeat('泉', 200)"));
+    EXPECT_EQ(count(QStringLiteral("select char_length(F_CompanyName) from T_SCompany")), 200);
+}
+
 // Each linked-document kind of the activities, opportunities and service calls is filed under
 // its own name with a window of the program, so picking the kind opens its documents.
 TEST_F(CompanySetUp, EveryLinkedDocumentKindNamesAWindowOfTheProgram)

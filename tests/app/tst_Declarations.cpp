@@ -253,12 +253,12 @@ TEST(BoundTable, TextCellsTakeNoMoreThanTheirTableColumnsHold)
 {
     Grid grid;
     frame::GridBinding binding(grid,
-                               {column(u"DepartmentID"_s, u"编号"_s, 10).length(60),
-                                column(u"DepartmentName"_s, u"名称"_s, 10).length(20)},
+                               {column(u"UserID"_s, u"编号"_s, 10).length(60),
+                                column(u"User"_s, u"名称"_s, 10).length(20)},
                                [] { return WindowMode::Adding; });
-    binding.limitToTable(u"T_SDepartment"_s, core::clsSDepartment::staticType());
+    binding.limitToTable(u"T_SUser"_s, core::clsSUser::staticType());
     EXPECT_EQ(grid.column(1).format.maxLength, 19) << "varchar(19) under a design of 60";
-    EXPECT_EQ(grid.column(2).format.maxLength, 20) << "a design shorter than varchar(49)";
+    EXPECT_EQ(grid.column(2).format.maxLength, 20) << "a design shorter than varchar(99)";
 }
 
 // A column that checks its own length is not cut at its table's width, so the check can say
@@ -269,12 +269,12 @@ TEST(BoundTable, AColumnWithALengthCheckTakesALongerTextForItsCheckToRefuse)
     qe::test::MessageRecorder messages;
     frame::GridBinding binding(
         grid,
-        {column(u"DepartmentID"_s, u"编号"_s, 10).check(Check::maxLength(u"编号最长19个字符！"_s)),
-         column(u"DepartmentName"_s, u"名称"_s, 10)},
+        {column(u"UserID"_s, u"编号"_s, 10).check(Check::maxLength(u"编号最长19个字符！"_s)),
+         column(u"DepartmentID"_s, u"部门"_s, 10)},
         [] { return WindowMode::Adding; });
-    binding.limitToTable(u"T_SDepartment"_s, core::clsSDepartment::staticType());
+    binding.limitToTable(u"T_SUser"_s, core::clsSUser::staticType());
     EXPECT_EQ(grid.column(1).format.maxLength, 60) << "the design's own length";
-    EXPECT_EQ(grid.column(2).format.maxLength, 49) << "varchar(49)";
+    EXPECT_EQ(grid.column(2).format.maxLength, 19) << "varchar(19)";
     grid.setMaxRows(1);
     for (auto [length, refused] : {std::pair{19, false}, std::pair{20, true}}) {
         messages.clear();

@@ -900,18 +900,21 @@ TEST_F(CycleWindow, DeleteNamesTheActiveRowOrAsksForOne)
               QStringLiteral(",C1"));
 }
 
-// A cycle typed without its next date is counted from the server's day: from today when
-// Enter writes the row, from tomorrow when Save does; a typed date is kept.
+// A cycle typed without its next date, or with a text that is no date there, is counted from
+// the server's day: from today when Enter writes the row, from tomorrow when Save does; a
+// typed date is kept.
 TEST_F(CycleWindow, AMissingNextDateIsTodayByEnterAndTomorrowBySave)
 {
     struct Case {
         bool enter;
         QString nextDate;
-        QString daysAhead;
+        QString daysAhead; // a date: the date stored as typed
     };
     const Case cases[] = {{true, u""_s, u"0"_s},
                           {false, u""_s, u"1"_s},
                           {false, u"  "_s, u"1"_s},
+                          {true, u"下月初"_s, u"0"_s},
+                          {false, u"2031-13-45"_s, u"1"_s},
                           {true, u"2031-05-06"_s, u"2031-05-06"_s}};
     WindowTest::open(QStringLiteral("frmAOcyc"));
     for (const Case &c : cases) {
@@ -928,9 +931,9 @@ TEST_F(CycleWindow, AMissingNextDateIsTodayByEnterAndTomorrowBySave)
             QTest::keyClick(&g, Qt::Key_Return);
         else
             click(Command::Save);
-        const QString stored = c.nextDate.trimmed().isEmpty()
-                                   ? u"datediff(F_NextDate, curdate())"_s
-                                   : u"date_format(F_NextDate, '%Y-%m-%d')"_s;
+        const QString stored = c.daysAhead.contains(u'-')
+                                   ? u"date_format(F_NextDate, '%Y-%m-%d')"_s
+                                   : u"datediff(F_NextDate, curdate())"_s;
         EXPECT_EQ(scalarText(u"select "_s + stored + u" from T_Ocyc where F_Code = 'C1'"_s),
                   c.daysAhead)
             << c.enter << " " << c.nextDate.toStdString();
@@ -971,6 +974,37 @@ TEST_F(RevaluationWindow, ARevaluationReplacesThePriceOfTheItemAtItsPlace)
     EXPECT_EQ(window->grid().text(1, 7), QStringLiteral("一号位"));
     EXPECT_EQ(window->grid().cells().formatAt(1, 7).items, QStringList{QStringLiteral("一号位")})
         << "a stored line's place list is its place alone";
+}
+
+// The posting date is stored when the box holds a date, else as the empty date: a text that is
+// no date is no posting date, and the revaluation is stored all the same.
+TEST_F(RevaluationWindow, APostingDateThatIsNoDateIsStoredAsTheEmptyDate)
+{
+    const struct {
+        QString typed;
+        QString stored;
+    } cases[] = {
+        {u"2024-13-45"_s, u"1899-12-30"_s},
+        {u"月底"_s, u"1899-12-30"_s},
+        {u""_s, u"1899-12-30"_s},
+        {u"2024/5/6"_s, u"2024-05-06"_s},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        click(Command::Add);
+        window->lineButton(QStringLiteral("cmdAddDetail"))->click();
+        qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("A1"));
+        qe::test::typeIntoCell(window->grid(), 1, 7, QStringLiteral("一号位"));
+        qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("3.5"));
+        window->setFieldText(QStringLiteral("txtDueDate"), c.typed);
+        save();
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing)
+            << qPrintable(messages.texts().join(u'|'));
+        EXPECT_EQ(scalarText(QStringLiteral("select date_format(F_DueDate, '%Y-%m-%d') from "
+                                            "t_omrv order by F_DocNo desc limit 1")),
+                  c.stored);
+    }
 }
 
 // An item already on a line at the same place is a duplicate, however its letters are cased.

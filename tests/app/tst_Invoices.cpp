@@ -180,6 +180,34 @@ TEST_F(SalesInvoiceWindow, AnInvoiceIsEnteredWithThePartnersTermsAndSavedWithIts
     EXPECT_EQ(window->fieldText(u"txtOinvno"_s), QString::number(first + 1));
 }
 
+// A delivery or posting date that is no date is not written: the invoice is stored with the
+// empty date there, and with a date that is one as it was typed.
+TEST_F(SalesInvoiceWindow, ADeliveryOrPostingDateThatIsNoDateIsStoredAsTheEmptyDate)
+{
+    const struct {
+        QString due;
+        QString tax;
+        QString stored;
+    } cases[] = {
+        {u"2024-13-45"_s, u"月底"_s, u"1899-12-30|1899-12-30"_s},
+        {u"2024-05-06"_s, u"abc"_s, u"2024-05-06|1899-12-30"_s},
+        {u""_s, u"2024/6/7"_s, u"1899-12-30|2024-06-07"_s},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.due.toStdString() + " " + c.tax.toStdString());
+        enter(u"C1"_s, {{u"A1"_s, u"1"_s, u"5"_s}});
+        window->setFieldText(u"txtDueDate"_s, c.due);
+        window->setFieldText(u"txtTaxDate"_s, c.tax);
+        save();
+        EXPECT_EQ(messages.texts(), QStringList{question});
+        EXPECT_EQ(scalarText(u"select concat(date_format(F_DueDate, '%Y-%m-%d'), '|', "
+                             "date_format(F_TaxDate, '%Y-%m-%d')) from t_oinv "
+                             "order by F_OinvNo desc limit 1"_s),
+                  c.stored);
+    }
+}
+
 // With no partner shown, emptying the partner box changes nothing, so the lists keep their
 // entries (a shown partner's number emptied runs the partner change, which clears them).
 TEST_F(SalesInvoiceWindow, AddWithoutAPartnerShownLeavesTheCurrencySalesmanAndTermsLists)

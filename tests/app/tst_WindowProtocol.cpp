@@ -2,7 +2,9 @@
 
 #include "app/Program.h"
 #include "app/frame/CommandTable.h"
+#include "app/frame/FieldBindings.h"
 #include "app/frame/FunctionWindow.h"
+#include "app/frame/GridBinding.h"
 #include "app/frame/LostFocus.h"
 #include "app/shell/HandlerTrap.h"
 #include "app/shell/Session.h"
@@ -12,6 +14,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/StepFailed.h"
+#include "platform/widgets/Grid.h"
 #include "tests/support/QtWarnings.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/ToolbarDriving.h"
@@ -67,6 +70,31 @@ std::vector<RegisteredWindow> registeredWindows()
         }
     }
     return windows;
+}
+
+// The bound text boxes and text cells of an open window that take fewer characters than the
+// window declares for them, as "name: takes/declares": a table column narrower than the
+// window's length cuts its box.
+QStringList boxesCutShort(const QWidget &window)
+{
+    QStringList cut;
+    const auto note = [&cut](const QString &name, int takes, int declared) {
+        // A cell of no limit (0) takes any length.
+        if (declared > 0 && takes > 0 && takes < declared)
+            cut << QStringLiteral("%1: %2/%3").arg(name).arg(takes).arg(declared);
+    };
+    for (const frame::FieldBindings *fields : window.findChildren<frame::FieldBindings *>())
+        for (const frame::FieldBinding &f : fields->fields())
+            if (const auto *box = fields->parent()->findChild<QLineEdit *>(f.name))
+                note(f.name, box->maxLength(), f.most);
+    for (const frame::GridBinding *binding : window.findChildren<frame::GridBinding *>()) {
+        const auto *grid = qobject_cast<const qe::widgets::Grid *>(binding->parent());
+        for (int c = 1; grid && c <= binding->columns().size(); ++c)
+            note(grid->objectName() + QStringLiteral(" column %1").arg(c),
+                 grid->column(c).format.maxLength,
+                 binding->columns()[c - 1].design.format.maxLength);
+    }
+    return cut;
 }
 
 class WindowProtocol : public qe::test::ShellFixture,
@@ -128,6 +156,10 @@ TEST_P(WindowProtocol, OpensInTheMainWindowAtItsSizeAndExitLeavesNoFrame)
     EXPECT_GE(window->height(), designed.height());
     if (!w.logCode.isEmpty())
         EXPECT_EQ(usageLog(w.logCode), QStringLiteral("1:0"));
+    // Every box takes the characters its window declares: where a table column is narrower,
+    // the column is what is widened.
+    const QStringList cut = boxesCutShort(*window);
+    EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(u", "));
 
     exitWindow(*window);
     EXPECT_TRUE(subWindows().isEmpty()) << "an empty frame is left in the main window";
@@ -386,7 +418,7 @@ TEST_F(CommandTrap, AnyFailureInsideACommandIsOneMessageInChineseAndTheWindowGoe
 {
     const auto tooLong = [] {
         qe::db::Connection::ofThread().exec(
-            {QStringLiteral("insert into T_SDepartment (F_DepartmentID) values (repeat('x', 40))"),
+            {QStringLiteral("insert into T_SDepartment (F_DepartmentID) values (repeat('x', 61))"),
              {}});
     };
     const auto keyTwice = [] {

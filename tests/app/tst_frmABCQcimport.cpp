@@ -152,20 +152,20 @@ public:
     using frame::CaptureWindow::storeRowsShowingProgress;
 };
 
-// A global update stores its rows in order; an error ends it at its row, the rows before it
-// stored, the message told and the panel left showing at the size it had.
-TEST_F(QcCapture, AGlobalUpdateEndsAtItsFirstFailingRow)
+// A global update stores its rows in order; a row whose store fails tells its error, as a
+// change of that row does, and the update goes on with the next row; the panel keeps its size
+// and goes once the last row is done.
+TEST_F(QcCapture, AGlobalUpdateGoesOnPastAFailingRow)
 {
     struct Case {
         int failing; // 0: none
         QStringList stored;
-        bool panelShown;
     };
     const Case cases[] = {
-        {0, {u"3"_s, u"4"_s, u"5"_s}, false},
-        {3, {}, true},
-        {4, {u"3"_s}, true},
-        {5, {u"3"_s, u"4"_s}, true},
+        {0, {u"3"_s, u"4"_s, u"5"_s}},
+        {3, {u"4"_s, u"5"_s}},
+        {4, {u"3"_s, u"5"_s}},
+        {5, {u"3"_s, u"4"_s}},
     };
     for (const Case &c : cases) {
         messages.clear();
@@ -182,13 +182,12 @@ TEST_F(QcCapture, AGlobalUpdateEndsAtItsFirstFailingRow)
             });
         });
         EXPECT_EQ(stored, c.stored) << c.failing;
-        EXPECT_EQ(w.messagePanel().isVisible(), c.panelShown) << c.failing;
+        EXPECT_FALSE(w.messagePanel().isVisible()) << c.failing;
         EXPECT_EQ(w.messagePanel().size(), panelSize) << c.failing;
         EXPECT_EQ(messages.texts(),
                   c.failing ? QStringList{u"第%1行不能保存"_s.arg(c.failing)} : QStringList{})
             << c.failing;
-        if (c.panelShown && !c.stored.isEmpty())
-            EXPECT_EQ(w.messageText().text(), c.stored.back()) << "the last row stored";
+        EXPECT_EQ(w.messageText().text(), u"5"_s) << "the last row";
     }
 }
 

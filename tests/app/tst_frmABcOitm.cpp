@@ -443,9 +443,10 @@ TEST_F(ComponentListWindow, TheWheelStepsThroughTheFocusedListAsTheArrowKeysDo)
 
 namespace {
 
-// Only the approval flag 1 widens the tree to every month and every user; any other flag
-// shows the user's own documents of today under today's month, once.
-TEST_F(ComponentListWindow, OnlyTheApprovalFlagWidensTheMonthTree)
+// The approval flag 1 widens the tree to every month and every user; 0 shows the user's own
+// documents of today under today's month, once; any other flag shows those for every stored
+// month, as the tree goes on while the flag is not 0.
+TEST_F(ComponentListWindow, TheApprovalFlagWidensTheMonthTree)
 {
     const qint64 day = qe::test::scalar(QStringLiteral("select curdate()+0")).toLongLong();
     const QString own = QString::number(day * 1000 + 1);
@@ -464,7 +465,7 @@ TEST_F(ComponentListWindow, OnlyTheApprovalFlagWidensTheMonthTree)
         {1,
          {root, thisMonth, others, own, QStringLiteral("2024-03月扫描单"),
           QStringLiteral("20240315001"), QStringLiteral("20240301002")}},
-        {2, {root, thisMonth, own}},
+        {2, {root, thisMonth, own, thisMonth, own}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.flag);

@@ -768,6 +768,22 @@ TEST_F(QuotationWindow, TheSignOffButtonsFollowRightsOfOneOrNoughtAndKeepTheirSt
     }
 }
 
+// A due or posting date that is no date is no date: the quotation is stored with the empty
+// date there.
+TEST_F(QuotationWindow, ADueOrPostingDateThatIsNoDateIsStoredAsTheEmptyDate)
+{
+    qe::test::clearTables({"T_CPriceh", "T_CPricei", "T_SItemNo"});
+    open();
+    startQuotation();
+    window->setFieldText(QStringLiteral("txtDueDate"), QStringLiteral("2026-13-45"));
+    window->setFieldText(QStringLiteral("txtTaxDate"), QStringLiteral("月底"));
+    click(Command::Save);
+    EXPECT_EQ(scalar(QStringLiteral("select concat(date(F_DueDate), ' ', date(F_TaxDate)) "
+                                    "from T_CPriceh")),
+              "1899-12-30 1899-12-30")
+        << messages.texts().join(u'|').toStdString();
+}
+
 TEST_F(QuotationWindow, TheDueAndPostingDatesShowInTheWorkstationsShortFormAndKeepTheirDay)
 {
     const QLocale before;

@@ -277,12 +277,12 @@ TEST_F(DepartmentWindow, ACellTakesNoMoreThanItsTableColumnHolds)
     open();
     click(Command::Add);
     auto &g = window->grid();
-    qe::test::typeIntoCell(g, 1, 1, QStringLiteral("K").repeated(25));
-    qe::test::typeIntoCell(g, 1, 2, QStringLiteral("名").repeated(60));
-    EXPECT_EQ(g.text(1, 1).size(), 19) << "varchar(19), where the design allows 60";
-    EXPECT_EQ(g.text(1, 2).size(), 49);
+    qe::test::typeIntoCell(g, 1, 1, QStringLiteral("K").repeated(65));
+    qe::test::typeIntoCell(g, 1, 2, QStringLiteral("名").repeated(65));
+    EXPECT_EQ(g.text(1, 1).size(), 60) << "the 60 characters the design allows";
+    EXPECT_EQ(g.text(1, 2).size(), 60);
     EXPECT_TRUE(messages.messages().isEmpty());
-    EXPECT_EQ(departments().size(), 19 + 1 + 49) << "Enter on the last cell wrote the row";
+    EXPECT_EQ(departments().size(), 60 + 1 + 60) << "Enter on the last cell wrote the row";
 }
 
 TEST_F(DepartmentWindow, AddPutsTheCursorOnTheNewRowsFirstCell)

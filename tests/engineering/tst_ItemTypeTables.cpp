@@ -90,7 +90,7 @@ TEST_F(ItemTypeTables, AddRefusesAStoredIdentifierButNotAStoredName)
         EXPECT_EQ(t->add(QStringLiteral("T1"), QStringLiteral("另")), 2) << t->table;
         EXPECT_EQ(t->add(QStringLiteral("T2"), QStringLiteral(" 框 ")), 1) << t->table;
         EXPECT_EQ(rows(*t), QStringLiteral("[T1| 框 ],[T2| 框 ]")) << t->table;
-        EXPECT_EQ(t->add(QStringLiteral("T3"), QString(50, QLatin1Char('n'))), 0) << t->table;
+        EXPECT_EQ(t->add(QStringLiteral("T3"), QString(61, QLatin1Char('n'))), 0) << t->table;
     }
     EXPECT_EQ(messages.texts(),
               QStringList(3, QStringLiteral("你输入的内容超过了允许长度，请检查")));

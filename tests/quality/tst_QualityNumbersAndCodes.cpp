@@ -240,7 +240,7 @@ TEST_F(QualityNumbersAndCodes, FailuresAnswerEachOperationsErrorCodeWithOneMessa
     l.No = u"1"_s;
     l.ItemNo = QString(60, u'x');
     core::clsQBadCode longCode;
-    longCode.BadNo = QString(30, u'x');
+    longCode.BadNo = QString(61, u'x');
     core::clsQCheck c;
     core::clsQTestMode longMode;
     longMode.TestMode = QString(30, u'x');

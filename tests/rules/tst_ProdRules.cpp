@@ -42,7 +42,7 @@ TEST_F(ProdRules, OperationsThatDoMoreThanForward)
     clsBusMTaker takers;
     core::clsMTaker fresh = taker(u"T1"_s);
     core::clsMTaker same = taker(u"T1"_s);
-    core::clsMTaker tooLong = taker(QString(20, u'x'));
+    core::clsMTaker tooLong = taker(QString(61, u'x'));
     core::clsMTaker missing = taker(u"T9"_s);
 
     clsBusMRepairh notes;

@@ -82,7 +82,7 @@ TEST_F(CostEstimateLines, PartLines)
     EXPECT_EQ(scalar(u"select count(*) from T_BCosti"_s).toInt(), 1);
     EXPECT_TRUE(messages.messages().isEmpty());
 
-    clsBCosti longItem = part(3, QString(60, u'x'), 1);
+    clsBCosti longItem = part(3, QString(61, u'x'), 1);
     EXPECT_EQ(store.AddRecord(longItem), 0);
     EXPECT_EQ(messages.texts(), QStringList{tooLong});
 }

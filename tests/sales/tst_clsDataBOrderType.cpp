@@ -66,7 +66,7 @@ TEST_F(OrderTypes, ListAddRenameDelete)
     EXPECT_EQ(store.DeleteRecord(renamed), 0);
     EXPECT_EQ(messages.messages().size(), 1);
 
-    clsBOrderType tooLong = type(QString(60, u'x'));
+    clsBOrderType tooLong = type(QString(61, u'x'));
     EXPECT_EQ(store.AddRecord(tooLong), 0);
     EXPECT_EQ(messages.messages().last().text, u"你输入的内容超过了允许长度，请检查"_s);
 }

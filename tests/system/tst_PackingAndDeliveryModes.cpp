@@ -110,7 +110,7 @@ TYPED_TEST(ModeTables, AddListRenameAndDelete)
     auto missing = M::named(QStringLiteral("没有"));
     EXPECT_EQ(number(this->store.DeleteRecord(missing)), 0);
     EXPECT_EQ(this->messages.messages().size(), 1);
-    auto tooLong = M::named(QString(50, QChar(0x7BB1)));
+    auto tooLong = M::named(QString(61, QChar(0x7BB1)));
     EXPECT_EQ(number(this->store.AddRecord(tooLong)), 0);
     EXPECT_EQ(this->messages.texts().last(), QStringLiteral("你输入的内容超过了允许长度，请检查"));
 }

@@ -81,7 +81,7 @@ TEST_F(CompanyStore, UpdateRewritesTheRowWhateverTheKey)
         QStringLiteral("1新名称info@example.com"));
     EXPECT_EQ(store.UpdateRecord(changed), 1); // nothing changes, the row is still found
 
-    changed.CompanyName = QString(100, QChar(0x540D));
+    changed.CompanyName = QString(201, QChar(0x540D));
     EXPECT_EQ(store.UpdateRecord(changed), 3);
     EXPECT_EQ(messages.texts().last(), QStringLiteral("你输入的内容超过了允许长度，请检查"));
 }
@@ -101,7 +101,7 @@ TEST_F(CompanyStore, DeleteFindsTheRowByName)
 TEST_F(CompanyStore, TooLongNameOnAddStoresNothing)
 {
     clsSCompany c = company("");
-    c.CompanyName = QString(100, QChar(0x540D));
+    c.CompanyName = QString(201, QChar(0x540D));
     EXPECT_EQ(store.AddRecord(c), 0);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你输入的内容超过了允许长度，请检查")});
     EXPECT_EQ(rows(), 0);

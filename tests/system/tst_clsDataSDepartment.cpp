@@ -90,7 +90,7 @@ TEST_F(DepartmentStore, AddRefusesAnExistingCodeSilently)
 TEST_F(DepartmentStore, TooLongNameShowsTheLengthMessageAndStoresNothing)
 {
     clsSDepartment d = department("D05");
-    d.DepartmentName = QString(60, QChar(0x90E8)); // 部 x 60
+    d.DepartmentName = QString(61, QChar(0x90E8)); // 部 x 61
     EXPECT_EQ(store.AddRecord(d), 0);
     ASSERT_EQ(messages.messages().size(), 1);
     const qe::ui::Message &m = messages.messages().first();

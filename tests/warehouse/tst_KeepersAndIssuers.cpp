@@ -240,7 +240,7 @@ TEST_F(KeepersAndIssuers, ErrorsShowTheirOperationsForm)
     clsWareEmp k = keeper(u"K5"_s, u"名"_s);
     clsWareEmp longK = keeper(tooLong, u"名"_s);
     clsWSendOuter i = issuer(u"S5"_s, u"名"_s);
-    clsWSendOuter longI = issuer(u"S5"_s, QString(20, u'名'));
+    clsWSendOuter longI = issuer(u"S5"_s, QString(61, u'名'));
     QList<clsWareEmp> ks;
     QList<clsWSendOuter> is;
     const auto code = [](qint16 c) { return QVariant::fromValue(c); };

@@ -108,7 +108,9 @@ QList<frame::HeaderField> revaluationFields()
             remarks(),
             frame::textField(NumberField, u"单据编号"_s, 0, 1, u"DocNo"_s).off(),
             frame::textField(DateField, u"单据日期"_s, 1, 1, u"DocDate"_s).off(),
-            frame::textField(u"txtDueDate"_s, u"过帐日期"_s, 2, 1, u"DueDate"_s)};
+            // The posting date only when the box holds a date, else the empty date.
+            frame::textField(u"txtDueDate"_s, u"过帐日期"_s, 2, 1, u"DueDate"_s)
+                .noDateReadsEmpty()};
 }
 
 // A revaluation line: the item at a place that holds it, its stock and old price as the
@@ -615,12 +617,6 @@ void GoodsDocumentWindow::readHeader(qe::Record &record)
 {
     header().read(record);
     qe::putProperty(record, "DocNo", shownNumber());
-    if (m_goods.revaluation) {
-        // The posting date only when the box holds a date, else the empty date.
-        const std::optional<QDate> due = frame::dateValue(fieldText(u"txtDueDate"_s));
-        qe::putProperty(record, "DueDate",
-                        QVariant::fromValue(due ? qe::OleDate::fromDate(*due) : qe::OleDate()));
-    }
 }
 
 bool GoodsDocumentWindow::headerComplete()
