@@ -1258,7 +1258,7 @@ void frmBOutMake::SaveClick()
                 }
         salesrules::clsBusBOutMakeh headers;
         if (adding ? headers.AddRecord(order, CounterTable, m_counterFound == 1 ? 1 : 0) != 1
-                   : !headers.UpdateRecord(order, digitsOf(order.OrderOutNo), 1))
+                   : headers.UpdateRecord(order, digitsOf(order.OrderOutNo), 1) != 1)
             return 0;
         salesrules::clsBusBOutMakei lineRules;
         for (int row = 1; row <= grid().maxRows(); ++row) {
@@ -1394,8 +1394,7 @@ void frmBOutMake::transfer()
                 return 0;
         }
         order.Flags = 1;
-        return salesrules::clsBusBOutMakeh().UpdateRecord(order, digitsOf(order.OrderOutNo), 4) ? 1
-                                                                                                : 0;
+        return salesrules::clsBusBOutMakeh().UpdateRecord(order, digitsOf(order.OrderOutNo), 4);
     });
     if (done == 1)
         treeClick();

@@ -31,8 +31,9 @@ class clsBusEBOMCheck : public BusinessClass<engstore::clsDataEBOMCheck> {
 public:
     clsBusEBOMCheck() : BusinessClass("EngStore.clsDataEBOMCheck") {}
 
-    qint16 QueryByID(core::clsEBOMCheck &entity) { return data().QueryByID(entity); }
+    qint16 DeleteRecord(core::clsEBOMCheck &entity) { return data().DeleteRecord(entity); }
     qint16 AddRecord(core::clsEBOMCheck &entity) { return data().AddRecord(entity); }
+    qint16 QueryByID(core::clsEBOMCheck &entity) { return data().QueryByID(entity); }
     qint16 UpdateRecord(core::clsEBOMCheck &entity) { return data().UpdateRecord(entity); }
 };
 

@@ -106,12 +106,13 @@ public:
     {
         return data().QueryItemNoRecord(objColl, ProdNo);
     }
-    // The open headers whose batch contains ProdNo's digits: 1 rows, 0 none, 2 error.
-    qint16 getProdNoItemNo(QList<core::clsPMrph> &objColl, double ProdNo)
+    // The open headers whose batch contains ProdNo's digits: 1 rows, 0 none, 2 error, in a
+    // Variant.
+    QVariant getProdNoItemNo(QList<core::clsPMrph> &objColl, double ProdNo)
     {
         return data().getProdNoItemNo(objColl, ProdNo);
     }
-    qint16 getProdNoItemNoByPMrpi(QList<core::clsPMrpi> &objColl, double ProdNo)
+    QVariant getProdNoItemNoByPMrpi(QList<core::clsPMrpi> &objColl, double ProdNo)
     {
         return data().getProdNoItemNoByPMrpi(objColl, ProdNo);
     }

@@ -14,6 +14,15 @@ class clsBusCProvider : public BusinessClass<purchstore::clsDataCProvider> {
 public:
     clsBusCProvider() : BusinessClass("PurchStore.clsDataCProvider") {}
 
+    qint16 QueryByStrSql(QList<core::clsCProvider> &colCProvider,
+                         const purchstore::CProviderFilter &strSql)
+    {
+        return data().QueryByStrSql(colCProvider, strSql);
+    }
+    qint16 QueryByProviderName(QList<core::clsCProvider> &colProvider, const QString &strSql)
+    {
+        return data().QueryByProviderName(colProvider, strSql);
+    }
     qint16 QueryAll(QList<core::clsCProvider> &collALLProviderNo, const QString &UserId)
     {
         return data().QueryAll(collALLProviderNo, UserId);

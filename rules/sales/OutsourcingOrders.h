@@ -48,11 +48,12 @@ public:
                        {0, 0, says(QStringLiteral("添加记录失败，请重新输入！"), qe::ui::Icon::None)}},
                       0);
     }
-    // Whether the header was written; a refusal after its message.
-    bool UpdateRecord(core::clsBOutMakeh &Entity, const QString &OrderoutNo, qint16 UpdateCondition)
+    // 1 written; any other answer 0 after its message.
+    qint16 UpdateRecord(core::clsBOutMakeh &Entity, const QString &OrderoutNo,
+                        qint16 UpdateCondition)
     {
-        return mapped(data().UpdateRecord(Entity, OrderoutNo, UpdateCondition),
-                      {{0, 0, says(QStringLiteral("更新主表失败"))}}) == 1;
+        return mapped(data().UpdateRecord(Entity, OrderoutNo, UpdateCondition), {{1, 1}}, 0,
+                      says(QStringLiteral("更新主表失败")));
     }
     qint16 DeleteRecord(core::clsBOutMakeh &Entity, qint16 DeleteStatus,
                         const QString &strTableName)

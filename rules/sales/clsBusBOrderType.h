@@ -21,6 +21,8 @@ public:
                              {QStringLiteral("失败"), QStringLiteral("错误提示"),
                               qe::ui::Icon::Critical});
     }
+    // 0 whatever happened.
+    qint16 DeleteRecord(core::clsBOrderType &Entity) { return data().DeleteRecord(Entity); }
     // Renames the type PrdNo: 1 done (also when no type had that name), 3 error.
     qint16 UpdateRecord(core::clsBOrderType &Entity, const QString &PrdNo)
     {

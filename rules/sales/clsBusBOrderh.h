@@ -12,7 +12,8 @@ class clsBusBOrderh : public BusinessClass<salesstore::clsDataBOrderh> {
 public:
     clsBusBOrderh() : BusinessClass("SalesStore.clsDataBOrderh") {}
 
-    // Every order header, in a list of its own; 0 whatever was read.
+    // The three lists each come in a list of their own: what the caller's list held is
+    // dropped. 0 whatever was read.
     qint16 QueryAllRecord(QList<core::clsBOrderh> &objColl)
     {
         objColl = {};
@@ -21,9 +22,9 @@ public:
     qint16 QueryAllRecordPre(QList<core::clsBOrderh> &objColl, const QString &StrDate,
                              const QString &UserId)
     {
+        objColl = {};
         return data().QueryAllRecordPre(objColl, StrDate, UserId);
     }
-    // The months come in a list of their own: what the caller's list held is dropped.
     qint16 QueryMonthDate(QList<core::clsBOrderh> &objColl, const QString &UserId)
     {
         objColl = {};

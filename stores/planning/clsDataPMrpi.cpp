@@ -254,24 +254,24 @@ qint16 clsDataPMrpi::QueryItemNoRecord(QList<clsPMrpi> &objColl, const QString &
         });
 }
 
-qint16 clsDataPMrpi::getProdNoItemNo(QList<clsPMrph> &objColl, double ProdNo)
+QVariant clsDataPMrpi::getProdNoItemNo(QList<clsPMrph> &objColl, double ProdNo)
 {
-    return readList<clsPMrph>(
+    return QVariant::fromValue(readList<clsPMrph>(
         {QStringLiteral("select F_ProdNo, F_ItemNo, F_PlanPurQty, F_NeedQty from T_PMrph "
                         "where cast(F_ProdNo as char) like ? and %1 order by F_ProdNo")
              .arg(openStatus),
          {qe::db::likeContains(QString::number(exactNumber(ProdNo)))}},
-        objColl);
+        objColl));
 }
 
-qint16 clsDataPMrpi::getProdNoItemNoByPMrpi(QList<clsPMrpi> &objColl, double ProdNo)
+QVariant clsDataPMrpi::getProdNoItemNoByPMrpi(QList<clsPMrpi> &objColl, double ProdNo)
 {
-    return readList<clsPMrpi>(
+    return QVariant::fromValue(readList<clsPMrpi>(
         {QStringLiteral("select F_ProdNo, F_ItemNo, F_RequestQty from T_PMrpi "
                         "where F_ProdNo = ? and %1 order by F_ItemNo")
              .arg(openStatus),
          {exactNumber(ProdNo)}},
-        objColl);
+        objColl));
 }
 
 qint16 clsDataPMrpi::QueryAllNullRecord(QList<clsPMrph> &objColl)

@@ -53,10 +53,11 @@ public:
     // Every line of the batch, without status: 1 rows, 0 none, 2 error.
     qint16 QueryItemNoRecord(QList<core::clsPMrpi> &objColl, const QString &ProdNo);
     // Open headers (status neither 2 nor 3) whose batch number contains the batch's digits:
-    // 1 rows, 0 none, 2 error.
-    qint16 getProdNoItemNo(QList<core::clsPMrph> &objColl, double ProdNo);
-    // Open lines of the batch: ProdNo, ItemNo, RequestQty. 1 rows, 0 none, 2 error.
-    qint16 getProdNoItemNoByPMrpi(QList<core::clsPMrpi> &objColl, double ProdNo);
+    // 1 rows, 0 none, 2 error, in a Variant.
+    QVariant getProdNoItemNo(QList<core::clsPMrph> &objColl, double ProdNo);
+    // Open lines of the batch: ProdNo, ItemNo, RequestQty. 1 rows, 0 none, 2 error, in a
+    // Variant.
+    QVariant getProdNoItemNoByPMrpi(QList<core::clsPMrpi> &objColl, double ProdNo);
     // The batches (ProdNo only) whose header or a line is closed or cancelled, the 1000
     // highest first: 1 rows, 0 none or error.
     qint16 QueryAllNullRecord(QList<core::clsPMrph> &objColl);

@@ -134,11 +134,11 @@ TEST_F(MrpLines, PurchasingReadsAndRewritesOneLine)
 
     // With every line closed or at 0, no line of the batch is open any more.
     QList<clsPMrpi> open;
-    ASSERT_EQ(lines.getProdNoItemNoByPMrpi(open, batchNo), 1); // M2 has no status: open
+    ASSERT_EQ(lines.getProdNoItemNoByPMrpi(open, batchNo).toInt(), 1); // M2 has no status: open
     ASSERT_EQ(open.size(), 1);
     EXPECT_EQ(open[0].ItemNo, u"M2"_s);
     execute(u"update T_PMrpi set F_Status = 3 where F_ItemNo = 'M2'"_s);
-    EXPECT_EQ(lines.getProdNoItemNoByPMrpi(open, batchNo), 0);
+    EXPECT_EQ(lines.getProdNoItemNoByPMrpi(open, batchNo).toInt(), 0);
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
@@ -213,7 +213,7 @@ TEST_F(MrpLines, ListsOfTheBatchAndOfOpenHeaders)
     };
     for (const Case &c : {Case{202401, "P,Q,S"}, Case{batchNo, "P,S"}, Case{202402, ""}}) {
         QList<clsPMrph> found;
-        EXPECT_EQ(lines.getProdNoItemNo(found, c.batch), *c.items ? 1 : 0);
+        EXPECT_EQ(lines.getProdNoItemNo(found, c.batch).toInt(), *c.items ? 1 : 0);
         QStringList items;
         for (const clsPMrph &h : found)
             items << h.ItemNo;
@@ -308,9 +308,9 @@ TEST_F(MrpLines, ErrorsAnswerEachOperationsCode)
         {"item", "T_EItem", [&] { return code(lines.QueryEItemNo(item)); }, code(2), app, info},
         {"batch lines", "T_PMrpi", [&] { return code(lines.QueryItemNoRecord(ls, u"1"_s)); },
          code(2), app, info},
-        {"open headers", "T_PMrph", [&] { return code(lines.getProdNoItemNo(hs, 1)); }, code(2),
+        {"open headers", "T_PMrph", [&] { return lines.getProdNoItemNo(hs, 1); }, code(2),
          app, info},
-        {"open lines", "T_PMrpi", [&] { return code(lines.getProdNoItemNoByPMrpi(ls, 1)); },
+        {"open lines", "T_PMrpi", [&] { return lines.getProdNoItemNoByPMrpi(ls, 1); },
          code(2), app, info},
         {"handled", "T_PMrpi", [&] { return code(lines.QueryAllNullRecord(hs)); }, code(0), app,
          info},

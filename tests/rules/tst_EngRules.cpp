@@ -1,3 +1,4 @@
+#include "rules/engineering/BillOfMaterials.h"
 #include "rules/engineering/EngRules.h"
 #include "rules/engineering/ItemTypes.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -75,6 +76,31 @@ TEST_F(EngineeringRules, ResultsAreMappedAndRefusalsTold)
     EXPECT_EQ(qe::test::scalar(u"select group_concat(F_ItemNo order by F_ItemNo) from T_EItem"_s)
                   .toString(),
               u"I1,I2"_s);
+}
+
+// The sign-off rows answer as their store does.
+TEST_F(EngineeringRules, SignOffRowsAnswerAsTheirStore)
+{
+    qe::test::clearTables({"T_EBOMCheck"});
+    clsBusEBOMCheck signOffs;
+    core::clsEBOMCheck saved, read;
+    saved.GoodsNo = u"P1"_s;
+    saved.Tabler = u"ann"_s;
+    saved.Checker = u"bob"_s;
+    read.GoodsNo = u"P1"_s;
+
+    qe::test::expectCases(
+        {
+            {"sign-off row added", [&] { return QVariant(signOffs.AddRecord(saved)); }, 1},
+            {"the parent has a row", [&] { return QVariant(signOffs.AddRecord(saved)); }, 2},
+            {"the row read", [&] { return QVariant(signOffs.QueryByID(read)); }, 1},
+            {"the row deleted", [&] { return QVariant(signOffs.DeleteRecord(saved)); }, 1},
+            {"no row left to read", [&] { return QVariant(signOffs.QueryByID(saved)); }, 0},
+        },
+        messages);
+    EXPECT_EQ(read.Tabler, u"ann"_s);
+    EXPECT_EQ(read.Checker, u"bob"_s);
+    EXPECT_EQ(qe::test::scalar(u"select count(*) from T_EBOMCheck"_s).toInt(), 0);
 }
 
 TEST_F(EngineeringRules, ClassesAreMadeByTheirRegisteredNames)

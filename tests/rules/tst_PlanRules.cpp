@@ -80,7 +80,7 @@ TEST_F(PlanRules, OperationsBesideTheWindowsAnswerAsTheirStores)
     core::clsPMrph batch;
     batch.ProdNo = 2024010501;
     batch.ItemNo = u"I9"_s;
-    QList<core::clsPMrpi> toBuy, batchLines;
+    QList<core::clsPMrpi> toBuy, batchLines, openLines;
     QList<core::clsPMrph> openBatches;
 
     qe::test::expectCases(
@@ -93,9 +93,15 @@ TEST_F(PlanRules, OperationsBesideTheWindowsAnswerAsTheirStores)
              [&] { return lines.QueryItemNoRecord(batchLines, u"2024010501"_s); }, 1},
             {"open batches containing the number",
              [&] { return lines.getProdNoItemNo(openBatches, 20240105); }, 1},
+            {"open lines of the batch",
+             [&] { return lines.getProdNoItemNoByPMrpi(openLines, 2024010501); }, 1},
+            {"no open line of a batch not on file",
+             [&] { return lines.getProdNoItemNoByPMrpi(openLines, 2024010599); }, 0},
         },
         messages);
     EXPECT_EQ(batchLines.size(), 1);
+    ASSERT_EQ(openLines.size(), 1);
+    EXPECT_EQ(openLines[0].ItemNo, u"I1"_s);
     ASSERT_EQ(openBatches.size(), 1);
     EXPECT_EQ(openBatches[0].ItemNo, u"G1"_s);
 }

@@ -2,6 +2,7 @@
 #include "rules/purchasing/PurchRules.h"
 #include "rules/purchasing/PurchaseOrders.h"
 #include "rules/purchasing/Quotations.h"
+#include "rules/purchasing/Suppliers.h"
 #include "tests/rules/ResultCases.h"
 #include "tests/support/TestDatabase.h"
 
@@ -91,8 +92,11 @@ TEST_F(PurchasingRules, QuotationLineRefusalsAreTold)
 // outcome.
 TEST_F(PurchasingRules, OperationsBesideTheWindowsAnswerAsTheirStores)
 {
-    qe::test::clearTables({"T_EItem", "T_BOrderi", "T_POrder", "T_BOrdChange"});
+    qe::test::clearTables({"T_EItem", "T_BOrderi", "T_POrder", "T_BOrdChange", "T_CProvider"});
     qe::test::execute(u"insert into T_EItem (F_ItemNo, F_ItemName) values ('I1', '螺丝')"_s);
+    qe::test::execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_FullName, F_Sort) values "
+                      "('P1', '螺丝厂', '上海标准件公司', 1), ('P2', '铸件', '宁波螺丝铸造', 2), "
+                      "('P3', '漆', '油漆公司', 1)"_s);
     clsBusCChangei changeLines;
     clsBusCPricei quotationLines;
     clsBusCPriceh quotations;
@@ -102,6 +106,10 @@ TEST_F(PurchasingRules, OperationsBesideTheWindowsAnswerAsTheirStores)
     unknown.ItemNo = u"I9"_s;
     core::clsBOrdChange notice;
     notice.NewQty = 5;
+    clsBusCProvider suppliers;
+    purchstore::CProviderFilter outsourcers;
+    outsourcers.sort = 2;
+    QList<core::clsCProvider> selected, named, nobody;
 
     qe::test::expectCases(
         {
@@ -117,9 +125,24 @@ TEST_F(PurchasingRules, OperationsBesideTheWindowsAnswerAsTheirStores)
              {told(u"更新失败"_s)}},
             {"every order's received quantities derived again",
              [&] { return QVariant(orderLines.UpdateSendQtyAndStatus()); }, 1},
+            {"the suppliers a filter selects",
+             [&] { return QVariant(suppliers.QueryByStrSql(selected, outsourcers)); }, 1},
+            {"a full name or a short name holds the text",
+             [&] { return QVariant(suppliers.QueryByProviderName(named, u"螺丝"_s)); }, 1},
+            {"no supplier's names hold the text",
+             [&] { return QVariant(suppliers.QueryByProviderName(nobody, u"木材"_s)); }, 0},
         },
         messages);
     EXPECT_EQ(item.ItemName, u"螺丝"_s);
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0].ProviderNo, u"P2"_s);
+    EXPECT_EQ(selected[0].F_Name, u"铸件"_s);
+    QStringList found;
+    for (const core::clsCProvider &p : std::as_const(named))
+        found << p.ProviderNo + u'/' + p.FullName;
+    found.sort();
+    EXPECT_EQ(found.join(u','), u"P1/上海标准件公司,P2/宁波螺丝铸造"_s);
+    EXPECT_TRUE(nobody.isEmpty());
 }
 
 TEST_F(PurchasingRules, ClassesAreMadeByTheirRegisteredNames)

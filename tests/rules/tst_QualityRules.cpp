@@ -89,24 +89,49 @@ TEST_F(QualityRules, OperationsThatDoMoreThanForward)
 // Operations no window calls answer as their stores do.
 TEST_F(QualityRules, OperationsBesideTheWindowsAnswerAsTheirStores)
 {
+    // Today's second note with its day row; a production note with an open and a finished
+    // line of P1, and an open P1 line on a supplier's note.
+    execute(u"insert into T_QItemh (F_ChkItemINo) values (%1)"_s.arg(qint64(today(2))));
+    execute(u"insert into T_SItemNo (F_TableName, F_No, F_FnDate) values ('t_qitemh', %1, "
+             "curdate())"_s.arg(qint64(today(2))));
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_QType, F_DepartNo) values (1, 1, ''), "
+             "(2, 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_WoNo, F_ProdNo, F_ItemNo, F_WaitQty, "
+             "F_SendQtySum) values (1, '1', 9, 3, 'P1', 5, 2), (1, '2', 9, 3, 'P1', 4, 4), "
+             "(2, '1', 0, 0, 'P1', 6, 0)"_s);
     clsBusQItemh notes;
     clsBusQItemi lines;
     core::clsSItemNo counter;
     QList<core::clsWItemi> pending;
     core::clsWItemi search;
-    core::clsQItemi line;
+    search.WaitTestNo = 1;
+    search.WoNo = 9;
+    search.ItemNo = u"P1"_s;
+    core::clsQItemi line, unknown;
+    line.WaitTestNo = 1;
+    line.WoNo = 9;
+    line.ProdNo = 3;
+    line.ItemNo = u"P1"_s;
+    unknown = line;
+    unknown.ItemNo = u"P9"_s;
 
     qe::test::expectCases(
         {
-            {"today's counter row: empty", [&] { return notes.QueryChkitemiNo(counter); },
-             std::nullopt},
-            {"no pending lines of a type outside 1 to 3",
-             [&] { return lines.QureyTypeRecord(pending, 4, u"P1"_s, search); }, 0},
-            {"no quantity to inspect of a type outside 1 to 3",
-             [&] { return lines.getInputQtyD(line, 4); }, 0},
+            {"today's counter row: empty, the row in the record",
+             [&] { return notes.QueryChkitemiNo(counter); }, std::nullopt},
+            {"the open production lines of the item",
+             [&] { return lines.QureyTypeRecord(pending, 1, u""_s, search); }, 1},
+            {"the quantity still to inspect", [&] { return lines.getInputQtyD(line, 1); }, 1},
+            {"no pending line of that item", [&] { return lines.getInputQtyD(unknown, 1); }, 0},
         },
         messages);
-    EXPECT_TRUE(pending.isEmpty());
+    EXPECT_EQ(counter.TableName, u"t_qitemh"_s);
+    EXPECT_EQ(counter.No, today(2));
+    ASSERT_EQ(pending.size(), 1);
+    EXPECT_EQ(pending[0].WaitTestNo, 1);
+    EXPECT_EQ(pending[0].No, u"1"_s);
+    EXPECT_EQ(line.SendQty, 3);
+    EXPECT_EQ(unknown.SendQty, 0);
 }
 
 } // namespace

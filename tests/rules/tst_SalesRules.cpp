@@ -153,7 +153,16 @@ TEST_F(SalesRulesTable, OperationsBesideTheWindowsAnswerAsTheirStores)
     QList<core::clsBCustom> numbers, area;
     core::clsBOrderType export_;
     export_.OrderType = u"外销"_s;
-    QList<core::clsBOrderh> allOrders;
+    qe::test::execute(u"insert into T_BOrderType (F_OrderType) values ('样品')"_s);
+    core::clsBOrderType sample;
+    sample.OrderType = u"样品"_s;
+    qe::test::execute(u"insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo) values "
+                      "(%1, now(), 'C1')"_s.arg(today + 5));
+    const QString thisMonth = scalar(u"select left(curdate(), 7)"_s).toString();
+    // Each list starts with an entry an earlier call left, which the business class drops.
+    core::clsBOrderh stale;
+    stale.OrderNo = 1;
+    QList<core::clsBOrderh> allOrders{stale}, monthOrders{stale};
     core::clsBOutMakeh outsourced;
     const auto someDay = qe::OleDate::fromDate(QDate(2024, 1, 5));
     core::clsSCurrency currency;
@@ -172,7 +181,12 @@ TEST_F(SalesRulesTable, OperationsBesideTheWindowsAnswerAsTheirStores)
              [&] { return QVariant(notices.QueryNewQty(7)); }, 0},
             {"order type renamed",
              [&] { return QVariant(orderTypes.UpdateRecord(export_, u"内销"_s)); }, 1},
+            {"order type deleted: 0", [&] { return QVariant(orderTypes.DeleteRecord(sample)); },
+             0},
             {"every order header: 0", [&] { return QVariant(orders.QueryAllRecord(allOrders)); },
+             0},
+            {"the orders of a month: 0",
+             [&] { return QVariant(orders.QueryAllRecordPre(monthOrders, thisMonth, u"U9"_s)); },
              0},
             {"a day without outsourcing orders",
              [&] { return QVariant(outsourcing.QueryOrderoutNo(outsourced, someDay)); }, 0},
@@ -198,7 +212,12 @@ TEST_F(SalesRulesTable, OperationsBesideTheWindowsAnswerAsTheirStores)
     EXPECT_EQ(currency.CurrencyID, u"USD"_s);
     EXPECT_EQ(prices.size(), 1);
     EXPECT_EQ(lines.size(), 1);
-    EXPECT_EQ(scalar(u"select F_OrderType from T_BOrderType"_s).toString(), u"外销"_s);
+    EXPECT_EQ(scalar(u"select group_concat(F_OrderType) from T_BOrderType"_s).toString(),
+              u"外销"_s);
+    for (const QList<core::clsBOrderh> *read : {&allOrders, &monthOrders}) {
+        ASSERT_EQ(read->size(), 1);
+        EXPECT_EQ(read->at(0).OrderNo, double(today + 5));
+    }
 }
 
 TEST_F(SalesRulesTable, ClassesAreMadeByTheirRegisteredNames)
