@@ -324,6 +324,8 @@ void JournalWindow::fillMonthTree()
 void JournalWindow::treeClick()
 {
     const QTreeWidgetItem *node = tree().currentItem();
+    // Any node click turns the toolbar's delete back to the whole document.
+    m_lineScope = false;
     if (!isDocumentNode(node))
         return setMode(WindowMode::Viewing, shownTransId() != 0);
     showDocument(m_transIds.value(node->text(0)));
@@ -340,6 +342,7 @@ void JournalWindow::showDocument(double transId)
     m_lineScope = false;
     const bool shown = transId != 0 && showStored(transId);
     m_shownLines = shown ? grid().maxRows() : 0;
+    m_shownId = shown ? transId : 0;
     if (!shown) {
         // No document shown: the three dates propose the server's day.
         shell::ClearForm(*this);
@@ -383,6 +386,7 @@ void JournalWindow::browseKeepingHeader()
     m_lineScope = false;
     showStoredLines(transId);
     m_shownLines = grid().maxRows();
+    m_shownId = m_shownLines > 0 ? transId : 0;
     dressShownLines();
     setMode(WindowMode::Viewing, m_shownLines > 0);
     selectDocumentNode(fieldText(u"txtNumber"_s));
@@ -546,7 +550,7 @@ void JournalWindow::clearTemplateChoice()
     }
 }
 
-void JournalWindow::AddClick()
+void JournalWindow::clearHeader()
 {
     shell::ClearForm(*this);
     for (const QString &list : {u"cboSeries"_s, u"cboProject"_s})
@@ -554,6 +558,11 @@ void JournalWindow::AddClick()
             choice->setCurrentIndex(-1);
     clearTemplateChoice();
     showFlags(0, 0);
+}
+
+void JournalWindow::AddClick()
+{
+    clearHeader();
     grid().setMaxRows(0);
     m_debit->clear();
     m_credit->clear();
@@ -782,6 +791,9 @@ bool JournalWindow::readHeader(qe::Record &header)
             setFieldText(u"txtNumber"_s, digits(maxNumber + 1));
         }
     }
+    // A modified document is saved over the one that was shown, whatever id was typed since.
+    if (m_mode == WindowMode::Modifying)
+        setFieldText(u"txtTransId"_s, digits(m_shownId));
     this->header().read(header);
     qe::putProperty(header, "AdjTran", adjTran());
     qe::putProperty(header, "AotoStorno", aotoStorno());
@@ -801,8 +813,12 @@ void JournalWindow::SaveClick()
     // New lines, of a new document or added to a stored one, are asked for.
     const bool newLines = adding || grid().maxRows() > m_shownLines;
     if (newLines &&
-        !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, m_journal.questionTitle))
+        !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, m_journal.questionTitle)) {
+        // The stored lines keep their edits; the header's and the new lines' are dropped.
+        if (!adding && writeShownLines(m_shownId, m_shownLines) != 1)
+            return;
         return browseKeepingHeader();
+    }
     if (!keysGiven(newLines) || write(adding) != 1)
         return;
     backToBrowsing(shownTransId());
