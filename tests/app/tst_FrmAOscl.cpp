@@ -311,6 +311,30 @@ TEST_F(ServiceCallWindow, SaveAndDeleteAreWholeOrAbsent)
               QStringLiteral("0000"));
 }
 
+// A modify that finds its call deleted by another workstation writes nothing, and the next
+// new call of the window is stored with its lines and its first process record.
+TEST_F(ServiceCallWindow, AfterAModifyOfADeletedCallTheNextIsStoredWithItsLines)
+{
+    seedCall(5, "未清");
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    qe::test::execute(QStringLiteral("delete from t_oscl"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("更新的记录不存在，更新失败")});
+    fillNew();
+    window->equipment().addButton().click();
+    window->equipment().grid().setText(1, 1, QStringLiteral("销售订单"));
+    click(Command::Save);
+    const QString id = window->callid().text();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from t_scl4 where "
+                                        "f_callid = %1), (select count(*) from t_scllc where "
+                                        "f_callid = %1))")
+                             .arg(id)),
+              QStringLiteral("11"));
+}
+
 TEST_F(ServiceCallWindow, ReturnVisitsAreStoredAsTheyAreMade)
 {
     open();

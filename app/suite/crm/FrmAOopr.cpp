@@ -706,18 +706,10 @@ void FrmAOopr::loadOwnLists()
     m_activities->load();
 }
 
-bool FrmAOopr::updateRecord()
-{
-    m_rowFound = CardWindow::updateRecord();
-    return m_rowFound;
-}
-
 void FrmAOopr::saveOwnLines()
 {
-    // An opportunity deleted meanwhile gets none of the card's lines.
-    if (std::exchange(m_rowFound, true))
-        for (LineList *lines : {m_stages, m_partners, m_competitors})
-            lines->save();
+    for (LineList *lines : {m_stages, m_partners, m_competitors})
+        lines->save();
 }
 
 void FrmAOopr::deleteRecord(const QString &key)

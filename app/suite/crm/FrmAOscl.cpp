@@ -789,17 +789,8 @@ void FrmAOscl::loadOwnLists()
     m_visits->load();
 }
 
-bool FrmAOscl::updateRecord()
-{
-    m_rowFound = CardWindow::updateRecord();
-    return m_rowFound;
-}
-
 void FrmAOscl::saveOwnLines()
 {
-    // A call deleted meanwhile gets none of the card's lines.
-    if (!std::exchange(m_rowFound, true))
-        return;
     m_solutions->save();
     m_equipment->save();
     // Every call keeps at least one process record, the one that says it was made; a closed
