@@ -535,7 +535,14 @@ bool FrmABatchInput::matchSerialToLine(const suite::clsbcprint &serial)
                           "RowFree4", "RowFree5", "RowFree6", "RowFree7", "RowFree8", "RowFree9",
                           "RowFree10"})
         qe::putProperty(record, QLatin1StringView(p), qe::getProperty(serial, QLatin1StringView(p)));
-    // The stock record holds the serial's dates as calendar days, without their time.
+    // The stock record holds the serial's texts without their surrounding blanks and its
+    // dates as calendar days, without their time.
+    for (QString *text : {&record.Batchnum, &record.IntrSerial, &record.BatchId,
+                          &record.SuppSerial, &record.ItemType, &record.Located, &record.Remark,
+                          &record.RowFree1, &record.RowFree2, &record.RowFree3, &record.RowFree4,
+                          &record.RowFree5, &record.RowFree6, &record.RowFree7, &record.RowFree8,
+                          &record.RowFree9, &record.RowFree10})
+        *text = text->trimmed();
     for (qe::OleDate *date : {&record.GrntStart, &record.GrntExp, &record.PrdDate, &record.Indate,
                               &record.ExpDate, &record.DocDate})
         *date = qe::OleDate::fromDate(date->toDate());
