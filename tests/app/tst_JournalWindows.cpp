@@ -368,6 +368,49 @@ TEST_F(JournalWindows, ADeleteWithNoVoucherShownSaysThereIsNoneLeft)
     EXPECT_EQ(messages.texts(), QStringList{u"已无记录可删除！！！"_s});
 }
 
+// Cancel takes away a latest document left without lines and shows the next latest; the
+// document with lines stays.
+TEST_F(JournalWindows, CancelRemovesALatestDocumentLeftWithoutLines)
+{
+    const struct {
+        QString form, headers, lines;
+    } cases[] = {{u"FrmAOjdt"_s, u"t_ojdt"_s, u"t_jdt1"_s},
+                 {u"FrmAObtd"_s, u"t_obtd"_s, u"t_btd1"_s},
+                 {u"FrmAOtrt"_s, u"t_otrt"_s, u"t_trt1"_s}};
+    for (const auto &c : cases) {
+        qe::test::execute(u"insert into %1 (F_TransId, F_Number, F_TransType) values "
+                          "(1, 20260101001, 'T1'), (2, 20260101002, 'T2')"_s.arg(c.headers));
+        qe::test::execute(u"insert into %1 (F_TransId, F_No, F_Account) values (1, '1', '1001')"_s
+                              .arg(c.lines));
+        open(c.form);
+        click(Command::Add);
+        click(Command::Null);
+        EXPECT_EQ(stored(u"select group_concat(F_TransId) from %1"_s.arg(c.headers)), u"1"_s)
+            << c.form.toStdString();
+        EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s) << c.form.toStdString();
+        close();
+        qe::test::clearTables({c.headers.toUtf8().constData(), c.lines.toUtf8().constData()});
+    }
+}
+
+// A click on the node of a document removed meanwhile leaves the window as it was.
+TEST_F(JournalWindows, ANodeOfADocumentRemovedMeanwhileShowsNothing)
+{
+    qe::test::execute(u"insert into t_obtd (F_TransId, F_Number, F_Ref1) values "
+                      "(1, 20260101001, '甲'), (2, 20260101002, '乙')"_s);
+    qe::test::execute(u"insert into t_btd1 (F_TransId, F_No, F_Account) values (1, '1', '1001'), "
+                      "(2, '1', '1001')"_s);
+    open(u"FrmAObtd"_s);
+    window->openDocument(u"20260101001"_s);
+    ASSERT_EQ(window->fieldText(u"txtRef1"_s), u"甲"_s);
+    qe::test::execute(u"delete from t_obtd where F_TransId = 2"_s);
+    window->tree().selectNode(window->tree().findText(u"20260101002"_s));
+    window->TreeviewClick();
+    EXPECT_EQ(window->fieldText(u"txtRef1"_s), u"甲"_s);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+    EXPECT_EQ(grid().maxRows(), 1);
+}
+
 // A modified template keeps its id and number: an emptied one refuses the save, with the
 // message of a save with new lines or of a rewrite, and the template stays as stored.
 TEST_F(JournalWindows, AModifiedTemplateNeedsItsIdAndNumber)

@@ -328,7 +328,11 @@ void JournalWindow::treeClick()
     m_lineScope = false;
     if (!isDocumentNode(node))
         return setMode(WindowMode::Viewing, shownTransId() != 0);
-    showDocument(m_transIds.value(node->text(0)));
+    // A document removed meanwhile shows nothing: the window keeps what it shows.
+    const double transId = m_transIds.value(node->text(0));
+    if (!isStored(transId))
+        return setMode(WindowMode::Viewing, shownTransId() != 0);
+    showDocument(transId);
 }
 
 double JournalWindow::shownTransId() const
@@ -847,6 +851,11 @@ void JournalWindow::backToBrowsing(double transId)
 void JournalWindow::NullClick()
 {
     backToBrowsing(latestTransId());
+    // A latest document without lines (left by a save that stopped after its header) goes,
+    // and the next latest is shown.
+    const double shown = shownTransId();
+    if (shown != 0 && m_shownLines == 0 && deleteStoredHeader(shown) == 1)
+        backToBrowsing(latestTransId());
 }
 
 void JournalWindow::PrintClick()

@@ -92,6 +92,10 @@ protected:
     };
     virtual QList<Stored> monthsAndDocuments(QStringList &months) = 0;
     virtual bool showStored(double transId) = 0;
+    // Whether a document of that transaction id is stored.
+    virtual bool isStored(double transId) = 0;
+    // Deletes the header of that transaction id (its lines are gone already); 1 when deleted.
+    virtual qint16 deleteStoredHeader(double transId) = 0;
     // The lines stored under that transaction id into the grid.
     virtual void showStoredLines(double transId) = 0;
     // The latest document (for a voucher window, the latest unposted one); 0 for none.

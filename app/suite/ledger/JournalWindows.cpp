@@ -326,6 +326,13 @@ protected:
         showStoredLines(transId);
         return true;
     }
+    bool isStored(double transId) override
+    {
+        Header h;
+        h.TransId = transId;
+        return HeaderRules().GetItemByTransId(h) == 1;
+    }
+    qint16 deleteStoredHeader(double transId) override { return deleteHeader(transId, {}); }
     void showStoredLines(double transId) override { showLines(storedLines(transId)); }
     QList<Line> storedLines(double transId)
     {
