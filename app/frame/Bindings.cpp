@@ -86,6 +86,11 @@ ColumnBinding ColumnBinding::shownOnly() const
     return changed(*this, [&](ColumnBinding &c) { c.readBack = false; });
 }
 
+ColumnBinding ColumnBinding::dateOnlyWhenValid() const
+{
+    return changed(*this, [&](ColumnBinding &c) { c.dateWhenValid = true; });
+}
+
 ColumnBinding ColumnBinding::check(const Check &check) const
 {
     return changed(*this, [&](ColumnBinding &c) { c.checks.append(check); });
@@ -202,6 +207,11 @@ FieldBinding FieldBinding::followedBy(const QString &caption) const
 FieldBinding FieldBinding::asNumber() const
 {
     return changed(*this, [](FieldBinding &f) { f.number = true; });
+}
+
+FieldBinding FieldBinding::dateOnlyWhenValid() const
+{
+    return changed(*this, [](FieldBinding &f) { f.dateWhenValid = true; });
 }
 
 FieldBinding FieldBinding::optional() const
@@ -530,6 +540,13 @@ qe::OleDate dateOf(const QString &text)
 }
 
 } // namespace
+
+bool readsAsDate(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    qe::OleDate date;
+    return !trimmed.isEmpty() && (qe::OleDate::fromText(trimmed, &date) || dateValue(trimmed));
+}
 
 void putText(qe::Record &record, const QString &property, const QString &text)
 {

@@ -56,6 +56,7 @@ struct ColumnBinding {
     bool readBack = true;
     std::optional<Words> words;
     bool lengthSaid = false;
+    bool dateWhenValid = false;
 
     ColumnBinding type(qe::widgets::GridCellType type) const;
     // At most n characters, also when the table's column would take more.
@@ -71,6 +72,9 @@ struct ColumnBinding {
     ColumnBinding read(ReadAs how) const;
     // Shows its property, which another column reads back.
     ColumnBinding shownOnly() const;
+    // A date read into its property only when the cell's text reads as a date; another text
+    // leaves the property as it is, instead of refusing the row.
+    ColumnBinding dateOnlyWhenValid() const;
     ColumnBinding check(const Check &check) const;
     // A drop-down list of these items (one that also takes typed text when editable).
     ColumnBinding list(const QStringList &items, bool editable = false) const;
@@ -146,6 +150,7 @@ struct FieldBinding {
     bool noDateToday = false;
     bool holdsADay = false;
     bool emptyKeeps = false;
+    bool dateWhenValid = false;
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
@@ -180,6 +185,9 @@ struct FieldBinding {
     // A record shown with an empty value here leaves the field as it was (the record shown
     // before keeps its choice there).
     FieldBinding emptyKeepsShown() const;
+    // A date property read from a text box only when its text reads as a date; another text
+    // leaves the property as it is, instead of refusing the record.
+    FieldBinding dateOnlyWhenValid() const;
 };
 FieldBinding field(const QString &name, const QString &property, const QString &label = {});
 
@@ -208,6 +216,8 @@ void declareShowing(QWidget &field, const FieldBinding &binding);
 // (frame::refuseUnlessTaken) and leaves the property as it was.
 QString valueText(const qe::widgets::GridCellFormat &format, const QVariant &value);
 void putText(qe::Record &record, const QString &property, const QString &text);
+// Whether a text reads as a date as putText reads one (an empty text does not).
+bool readsAsDate(const QString &text);
 
 // The width of a text column of a table in the company database (0 for a column that is no
 // text or that the table lacks), read once per table.

@@ -50,6 +50,7 @@ QList<FieldBinding> headerBindings(const QList<HeaderField> &fields)
         FieldBinding b = field(f.name, f.property);
         b.checks = f.checks;
         b.entries = f.entries;
+        b.dateWhenValid = f.dateWhenValid;
         bound.append(b);
     }
     return bound;
@@ -131,6 +132,11 @@ HeaderField HeaderField::offWhileViewing() const
 HeaderField HeaderField::alwaysADay() const
 {
     return changed(*this, [&](HeaderField &f) { f.holdsADay = true; });
+}
+
+HeaderField HeaderField::dateOnlyWhenValid() const
+{
+    return changed(*this, [&](HeaderField &f) { f.dateWhenValid = true; });
 }
 
 HeaderField HeaderField::check(const Check &check) const

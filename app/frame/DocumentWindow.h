@@ -44,6 +44,7 @@ struct HeaderField {
     bool disabled = false; // greyed out in every state as well
     bool offInViewing = false; // greyed out while a document is only shown
     bool holdsADay = false;    // a date picker the user cannot empty
+    bool dateWhenValid = false; // read as a date only when its text reads as one
     QList<Check> checks; // run when the field is left
     QString page;        // a page of the tab strip beside the lines; empty: above them
     QString labelName;   // the label's object name, for a window that rewords it
@@ -61,6 +62,9 @@ struct HeaderField {
     HeaderField offWhileViewing() const;
     // A date picker that always holds a day: neither stepped nor cleared to no date.
     HeaderField alwaysADay() const;
+    // A date text box read into its property only when its text reads as a date; another
+    // text leaves the property as it is.
+    HeaderField dateOnlyWhenValid() const;
     HeaderField check(const Check &check) const;
     HeaderField as(Kind kind) const;
     HeaderField on(const QString &page) const;

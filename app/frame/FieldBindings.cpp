@@ -92,9 +92,14 @@ QString FieldBindings::text(const FieldBinding &field) const
 
 void FieldBindings::read(qe::Record &record) const
 {
-    for (const FieldBinding &f : m_fields)
-        if (!f.property.isEmpty())
-            putText(record, f.property, text(f));
+    for (const FieldBinding &f : m_fields) {
+        if (f.property.isEmpty())
+            continue;
+        const QString t = text(f);
+        if (f.dateWhenValid && !t.trimmed().isEmpty() && !readsAsDate(t))
+            continue;
+        putText(record, f.property, t);
+    }
 }
 
 QVariantMap FieldBindings::values() const

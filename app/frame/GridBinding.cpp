@@ -77,6 +77,8 @@ void GridBinding::readRow(int row, qe::Record &record, std::optional<ReadAs> how
         if (b.property.isEmpty() || !b.readBack)
             continue;
         const QString text = readText(m_grid.text(row, c), how.value_or(b.readAs), m_mode());
+        if (b.dateWhenValid && !text.trimmed().isEmpty() && !readsAsDate(text))
+            continue;
         putText(record, b.property, b.words ? b.words->codeOf(text) : text);
     }
 }

@@ -908,11 +908,15 @@ TEST_F(CycleWindow, AMissingNextDateIsTodayByEnterAndTomorrowBySave)
         bool enter;
         QString nextDate;
         QString daysAhead;
+        bool dated = false;
     };
+    // A text that is no date counts as none.
     const Case cases[] = {{true, u""_s, u"0"_s},
                           {false, u""_s, u"1"_s},
                           {false, u"  "_s, u"1"_s},
-                          {true, u"2031-05-06"_s, u"2031-05-06"_s}};
+                          {false, u"下月"_s, u"1"_s},
+                          {true, u"下月"_s, u"0"_s},
+                          {true, u"2031-05-06"_s, u"2031-05-06"_s, true}};
     WindowTest::open(QStringLiteral("frmAOcyc"));
     for (const Case &c : cases) {
         execute(QStringLiteral("delete from T_Ocyc"));
@@ -928,9 +932,8 @@ TEST_F(CycleWindow, AMissingNextDateIsTodayByEnterAndTomorrowBySave)
             QTest::keyClick(&g, Qt::Key_Return);
         else
             click(Command::Save);
-        const QString stored = c.nextDate.trimmed().isEmpty()
-                                   ? u"datediff(F_NextDate, curdate())"_s
-                                   : u"date_format(F_NextDate, '%Y-%m-%d')"_s;
+        const QString stored = c.dated ? u"date_format(F_NextDate, '%Y-%m-%d')"_s
+                                       : u"datediff(F_NextDate, curdate())"_s;
         EXPECT_EQ(scalarText(u"select "_s + stored + u" from T_Ocyc where F_Code = 'C1'"_s),
                   c.daysAhead)
             << c.enter << " " << c.nextDate.toStdString();
@@ -959,7 +962,11 @@ TEST_F(RevaluationWindow, ARevaluationReplacesThePriceOfTheItemAtItsPlace)
     qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("0"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("价格必须是大于0，请重填！")});
     qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("3.5"));
+    // A posting date that is no date is stored as none.
+    window->setFieldText(QStringLiteral("txtDueDate"), QStringLiteral("下周"));
     save();
+    EXPECT_EQ(scalarText(QStringLiteral("select date(F_DueDate) from t_omrv")),
+              QStringLiteral("1899-12-30"));
     EXPECT_EQ(scalarText(QStringLiteral("select concat(F_ItemNo, '@', F_PlaceId, ' ', "
                                         "F_RActPrice + 0, F_CurrencyOld, '->', F_Price + 0, "
                                         "F_CurrencyID, ' ', F_StockQty + 0) from t_mrv1")),

@@ -180,6 +180,20 @@ TEST_F(SalesInvoiceWindow, AnInvoiceIsEnteredWithThePartnersTermsAndSavedWithIts
     EXPECT_EQ(window->fieldText(u"txtOinvno"_s), QString::number(first + 1));
 }
 
+// A delivery or posting date that does not read as a date is not written: the invoice is
+// stored with that date empty, and a date that reads is stored.
+TEST_F(SalesInvoiceWindow, ADateThatIsNoDateIsNotWrittenAtSave)
+{
+    open();
+    enter(u"C1"_s, {{u"A1"_s, u"10"_s, u"5"_s}});
+    window->setFieldText(u"txtDueDate"_s, u"明天"_s);
+    window->setFieldText(u"txtTaxDate"_s, u"2026-03-04"_s);
+    save();
+    EXPECT_EQ(messages.texts(), QStringList{question});
+    EXPECT_EQ(scalarText(u"select concat_ws('|', date(F_DueDate), date(F_TaxDate)) from t_oinv"_s),
+              u"1899-12-30|2026-03-04"_s);
+}
+
 // With no partner shown, emptying the partner box changes nothing, so the lists keep their
 // entries (a shown partner's number emptied runs the partner change, which clears them).
 TEST_F(SalesInvoiceWindow, AddWithoutAPartnerShownLeavesTheCurrencySalesmanAndTermsLists)

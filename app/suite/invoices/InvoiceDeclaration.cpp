@@ -40,8 +40,8 @@ QList<frame::HeaderField> fieldsOf(const InvoiceDeclaration &d)
         listField(OrderTypeField, u"订单类型"_s, 3, 0, u"OrderType"_s).as(Kind::Choice),
         textField(d.numberField, u"单据编号"_s, 0, 1, d.numberProperty).off(),
         textField(d.dateField, u"单据日期"_s, 1, 1, d.dateProperty).off(),
-        textField(u"txtDueDate"_s, u"交货日期"_s, 2, 1, u"DueDate"_s),
-        textField(u"txtTaxDate"_s, u"过帐日期"_s, 3, 1, u"TaxDate"_s),
+        textField(u"txtDueDate"_s, u"交货日期"_s, 2, 1, u"DueDate"_s).dateOnlyWhenValid(),
+        textField(u"txtTaxDate"_s, u"过帐日期"_s, 3, 1, u"TaxDate"_s).dateOnlyWhenValid(),
         listField(CurrencyField, u"币别"_s, 0, 0, u"F_Currency"_s).as(Kind::Choice).on(OtherPage),
         textField(u"txtAttn"_s, u"联系人"_s, 1, 0, u"Attn"_s).on(OtherPage),
         // The staff list shows "code-name"; only the code is stored, by the window.

@@ -108,7 +108,8 @@ QList<frame::HeaderField> revaluationFields()
             remarks(),
             frame::textField(NumberField, u"单据编号"_s, 0, 1, u"DocNo"_s).off(),
             frame::textField(DateField, u"单据日期"_s, 1, 1, u"DocDate"_s).off(),
-            frame::textField(u"txtDueDate"_s, u"过帐日期"_s, 2, 1, u"DueDate"_s)};
+            frame::textField(u"txtDueDate"_s, u"过帐日期"_s, 2, 1, u"DueDate"_s)
+                .dateOnlyWhenValid()};
 }
 
 // A revaluation line: the item at a place that holds it, its stock and old price as the
