@@ -523,7 +523,7 @@ TEST_F(OpportunityWindow, LineButtonsFollowTheEditingAroundAWaitingAttachment)
     window->attachments().cmdAdd_Click();
     EXPECT_EQ(buttons(), u"000000"_qs) << "waiting";
     window->attachments().cmdsave_Click();
-    EXPECT_EQ(buttons(), u"111111"_qs) << "placed";
+    EXPECT_EQ(buttons(), u"101010"_qs) << "placed: the add buttons only";
     files.answers = {u"/tmp/乙.txt"_qs};
     window->attachments().cmdAdd_Click();
     click(Command::Null);

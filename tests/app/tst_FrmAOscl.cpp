@@ -869,6 +869,28 @@ TEST_F(ServiceCallWindow, AnEquipmentLineDateTakesOnlyADate)
               QStringLiteral("5|1|2024-12-31"));
 }
 
+// An item of the item group already shown does not look at the coverage again; an item of
+// another group does.
+TEST_F(ServiceCallWindow, AnItemOfTheShownGroupLeavesTheCoverageAlone)
+{
+    qe::test::clearTables({"t_octr", "t_ctr1"});
+    qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ChildType) "
+                                     "values ('M2', '另一显示器', '屏'), ('K9', '键盘', '键')"));
+    open();
+    fillNew();
+    const struct {
+        const char *item;
+        int warnings;
+    } cases[] = {{"M2", 0}, {"K9", 1}};
+    for (const auto &c : cases) {
+        messages.clear();
+        window->box("itemcode").setText(QString::fromLatin1(c.item));
+        qe::test::leave(window->box("itemcode"));
+        EXPECT_EQ(messages.texts().count(QStringLiteral("警告！没有服务合同担保")), c.warnings)
+            << c.item;
+    }
+}
+
 // The contract that covers a call: a serial's line before an item group's before the
 // customer's contract for everything, each only within its period; the due times from now.
 TEST_F(ServiceCallWindow, TheCoveringContractGivesTheDueTimes)

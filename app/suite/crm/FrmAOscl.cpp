@@ -579,7 +579,11 @@ void FrmAOscl::lookUpItem()
     const bool found = item.next();
     box("itemcode").setText(found ? item.value(0).toString() : QString());
     box("itemname").setText(found ? item.value(1).toString() : QString());
-    box<QComboBox>("itemgroup").setEditText(found ? item.value(2).toString() : QString());
+    // The coverage is looked at again only when the item group changes with the item.
+    const QString group = found ? item.value(2).toString() : QString();
+    if (box<QComboBox>("itemgroup").currentText() == group)
+        return;
+    box<QComboBox>("itemgroup").setEditText(group);
     itemGroupChanged();
 }
 
