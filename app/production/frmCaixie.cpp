@@ -38,7 +38,8 @@ frmCaixie::frmCaixie(QWidget *parent)
                     frame::listColumn("品名", 12), frame::listColumn("规格", 14),
                     frame::listColumn("单位", 6), frame::listColumn("生产数量", 9),
                     frame::listColumn("已申请数", 9)},
-                   parent),
+                   // Rows are ticked and taken by the button: a double-click takes nothing.
+                   {.rowDoubleClick = frame::RowDoubleClick::Nothing}, parent),
       m_order(new QLineEdit), m_selectAll(new QPushButton(u"全选"_s))
 {
     list().setColumn(1,

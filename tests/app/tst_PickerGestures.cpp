@@ -71,7 +71,7 @@ protected:
 TEST_F(PickerGestures, ADoubleClickOnARowOfATickedListKeepsThePickerAndItsTicks)
 {
     for (const char *name : {"frmGetNeedPurItem", "frmOrderNeedPurItem", "frmMTakeReqty",
-                             "frmQueryItem", "frmCPurSouce"}) {
+                             "frmQueryItem", "frmCPurSouce", "frmCaixie"}) {
         PickerWindow &p = openPicker(name);
         Grid &list = p.list();
         list.setMaxRows(2);
