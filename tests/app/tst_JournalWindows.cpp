@@ -519,6 +519,27 @@ TEST_F(JournalWindows, TheDocumentCheckRefusesAndNothingIsWritten)
               u"00"_s);
 }
 
+// The account/partner cell closes the line's account cell whether it is found or not; an
+// emptied one leaves it open.
+TEST_F(JournalWindows, TheAccountOrPartnerClosesTheAccountCellFoundOrNot)
+{
+    const struct {
+        QString typed;
+        bool closed;
+    } cases[] = {{u"1001"_s, true}, {u"9999"_s, true}, {u" "_s, false}};
+    open(u"FrmAObtd"_s);
+    click(Command::Add);
+    for (const auto &c : cases) {
+        window->lineButton(u"cmdAddDetail"_s)->click();
+        const int row = grid().maxRows();
+        qe::test::typeIntoCell(grid(), row, 2, c.typed);
+        EXPECT_EQ(grid().isCellLocked(row, 4), c.closed) << c.typed.toStdString();
+        if (row >= 1 && grid().text(row, 2).trimmed().isEmpty())
+            qe::test::typeIntoCell(grid(), row, 2, u"1001"_s); // a line the next add accepts
+        qe::test::typeIntoCell(grid(), row, 5, u"1"_s);
+    }
+}
+
 TEST_F(JournalWindows, EveryLineIsReadWholeOrTheSaveWritesNothing)
 {
     open(u"FrmAObtd"_s);

@@ -162,6 +162,11 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
     }
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { afterLineChange(row, col); });
+    // An account or partner not found closes the line's account cell all the same.
+    handle(&lines(), &frame::GridBinding::changeRefused, [this](int row, int col) {
+        if (col == m_col.contra)
+            grid().setCellLocked(row, m_col.account, true);
+    });
     handle(&grid(), &Grid::cellClicked, [this](int col, int row) { amountClicked(col, row); });
     // Moving between cells points Delete at the active line.
     connect(&grid(), &Grid::leaveCell, this,
@@ -446,9 +451,13 @@ void JournalWindow::afterLineChange(int row, int col)
         if (col == typed && (typed == m_col.fcDebit || typed == m_col.fcCredit ||
                              m_journal.kind == JournalKind::Entries))
             grid().setCellLocked(row, other, !grid().text(row, typed).isEmpty());
-    // An account typed into the account/partner column is the line's account, not typed again.
-    if (col == m_col.contra)
+    // An account typed into the account/partner column is the line's account, not typed again;
+    // an emptied one only takes the cursor back.
+    if (col == m_col.contra) {
+        if (grid().text(row, col).trimmed().isEmpty())
+            return grid().setActiveCell(row, col);
         grid().setCellLocked(row, m_col.account, true);
+    }
     if (col == m_col.currency)
         return currencyChosen(row);
     // A changed amount or rate works the line's local amounts out again, unless they are typed.
