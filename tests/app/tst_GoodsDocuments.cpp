@@ -497,6 +497,21 @@ TEST_F(ReceiptWindow, AReceiptRaisesStockAndFoldsItsCostIntoTheAverage)
 }
 
 // A line of a serial- or batch-managed item needs its serials before anything is stored.
+// Cancel takes away a newest receipt left without lines and shows the one before it.
+TEST_F(ReceiptWindow, CancelRemovesANewestReceiptLeftWithoutLines)
+{
+    execute(QStringLiteral("insert into t_oign (F_DocNo, F_DocDate) values "
+                           "(20260101001, '2026-01-01'), (20260101002, '2026-01-01')"));
+    execute(QStringLiteral("insert into t_ign1 (F_DocNo, F_No, F_ItemNo) values "
+                           "(20260101001, 1, 'A1')"));
+    open();
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_DocNo) from t_oign")),
+              QStringLiteral("20260101001"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtDocNo")), QStringLiteral("20260101001"));
+}
+
 TEST_F(ReceiptWindow, AManagedLineWithoutItsSerialsStoresNothing)
 {
     execute(QStringLiteral("update T_EItem set F_ItemBtch = 1 where F_ItemNo = 'A2'"));
