@@ -298,7 +298,8 @@ void FrmAoctr::cmdDeleteItem_Click()
     if (m_lines->maxRows() < 1 || row < 1)
         return;
     if (qe::ui::msgBox(u"您确实需要删除%1的记录吗？"_s.arg(m_lines->text(row, ItemCode)),
-                       qe::ui::Buttons::OkCancel, qe::ui::Icon::None) == qe::ui::Answer::Ok)
+                       qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
+                       u"QuennickERP"_s) == qe::ui::Answer::Ok) // the program's own title
         m_lines->deleteRow(row);
 }
 

@@ -288,7 +288,7 @@ void FrmABatchInput::createRun()
     ShowLineSerials(line);
     const double open = frame::numericValue(m_lines->text(line, Open));
     if (open <= 0) {
-        qe::ui::msgBox(u"需求不足，不用创建"_s);
+        qe::ui::msgBox(u"需求不足，不用创建"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
         return;
     }
     auto *create = qobject_cast<captureapp::SerialPanelWindow *>(
@@ -372,7 +372,7 @@ void FrmABatchInput::serialEdited(int row, int col)
         if (frame::numericValue(record.BaseNum) == frame::numericValue(edited.BaseNum) &&
             record.BaseLinNum == edited.BaseLinNum && record.SysSerial == edited.SysSerial) {
             if (edited.Quantity != 1 && !edited.IntrSerial.trimmed().isEmpty()) {
-                qe::ui::msgBox(u"序列号数量只能为１"_s);
+                qe::ui::msgBox(u"序列号数量只能为１"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
                 edited.Quantity = 1;
             }
             edited.Status = 1;
@@ -421,7 +421,7 @@ bool FrmABatchInput::CheckQuantities()
             if (belongs(r, line))
                 sum += r.Quantity;
         if (sum != frame::numericValue(m_lines->text(line, Demand))) {
-            qe::ui::msgBox(u"数量与需求不符，请核对"_s);
+            qe::ui::msgBox(u"数量与需求不符，请核对"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
             return false;
         }
     }
