@@ -608,6 +608,27 @@ TEST_F(PartnerItems, ModifyLocksTheFiltersOnlyWhileItModifies)
     }
 }
 
+// A delete that an activation lets into a modify ends it with the filters open again.
+TEST_F(PartnerItems, ADeleteDuringAModifyOpensTheFiltersAgain)
+{
+    open();
+    choose("C", "K1", "");
+    window->grid().setActiveCell(1, 1);
+    click(Command::Update);
+    ASSERT_TRUE(window->txtCardCode().isReadOnly());
+    auto *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    ASSERT_NE(holder, nullptr);
+    Q_EMIT holder->aboutToActivate();
+    ASSERT_TRUE(qe::test::usableCommands(window->bar()).contains(u'D'));
+    window->grid().setActiveCell(1, 3);
+    messages.answerNext(qe::ui::Answer::Cancel);
+    click(Command::Delete);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing)
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_TRUE(window->cboType().isEnabled());
+    EXPECT_FALSE(window->txtCardCode().isReadOnly());
+}
+
 TEST_F(PartnerItems, TheListIsThePartnersTheItemsOrTheirOne)
 {
     open();
