@@ -272,9 +272,12 @@ private:
     // The empty row at the defect grid's end, where the next defect code is typed.
     void addEntryRow() { this->lowerGrid().setMaxRows(this->lowerGrid().maxRows() + 1); }
 
-    void AddDefectLine(const core::clsQBadCode &defect)
+    // A defect of the serial line in that row (by default the current line), numbered after
+    // its last.
+    void AddDefectLine(const core::clsQBadCode &defect, int serialRow = 0)
     {
-        const int serialRow = this->m_currentRow;
+        if (serialRow == 0)
+            serialRow = this->m_currentRow;
         Defect line;
         line.Bco = this->documentNo();
         line.No = frame::int16Value(serialRow);
@@ -301,9 +304,11 @@ private:
         this->loadLowerLines(serialRow);
     }
 
+    // An edit in the defect pane belongs to the serial line the pane shows, also after a
+    // click on the serial grid's header made line 1 the current one.
     void defectChanged(int col, int row)
     {
-        const int serialRow = this->m_currentRow;
+        const int serialRow = this->lowerLinesRow();
         if (this->upperGrid().maxRows() == 0 || serialRow < 1)
             return;
         auto &g = this->lowerGrid();
@@ -319,7 +324,7 @@ private:
             if (!defect.BadName.isEmpty()) {
                 g.setText(row, qc::BlxxCol, defect.BadName);
                 if (g.text(row, qc::CsxhCol).isEmpty()) {
-                    AddDefectLine(defect);
+                    AddDefectLine(defect, serialRow);
                     addEntryRow();
                     return;
                 }

@@ -9,6 +9,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Record.h"
 #include "platform/ui/MessageBox.h"
+
 #include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -16,6 +17,7 @@
 #include "rules/warehouse/KeeperPlaceRules.h"
 
 #include <tuple>
+#include <utility>
 
 namespace captureapp {
 
@@ -136,12 +138,16 @@ bool serialStored(const qe::db::Conditions &conditions)
     return suiterules::clsBusBcprint().QueryForSql(found, conditions) == 1;
 }
 
-bool addNumberedSerial(suite::clsbcprint &serial, const std::function<bool()> &alongside)
+bool addNumberedSerial(suite::clsbcprint &serial, const std::function<bool()> &alongside,
+                       bool ownNumberFirst)
 {
     suiterules::clsBusBcprint serials;
-    // One attempt: the next number, and what goes along once the serial is stored under it.
+    bool first = true;
+    // One attempt: the next number (the serial's own at first, when asked and it has one), and
+    // what goes along once the serial is stored under it.
     const auto attempt = [&]() -> qint16 {
-        serial.SysSerial = nextSystemNumber();
+        if (!(std::exchange(first, false) && ownNumberFirst && serial.SysSerial != 0))
+            serial.SysSerial = nextSystemNumber();
         const qint16 added = serials.AddRecord(serial);
         return added == 1 && alongside && !alongside() ? 2 : added;
     };
@@ -159,7 +165,8 @@ bool addNumberedSerial(suite::clsbcprint &serial, const std::function<bool()> &a
     }
 }
 
-bool storeNewSerial(suite::clsbcprint &serial, const std::function<bool()> &alongside)
+bool storeNewSerial(suite::clsbcprint &serial, const std::function<bool()> &alongside,
+                    bool ownNumberFirst)
 {
     qe::db::Conditions sameSerial;
     sameSerial.add(u"F_IntrSerial = ?"_s, {serial.IntrSerial});
@@ -174,7 +181,7 @@ bool storeNewSerial(suite::clsbcprint &serial, const std::function<bool()> &alon
             return false;
         }
     }
-    return addNumberedSerial(serial, alongside);
+    return addNumberedSerial(serial, alongside, ownNumberFirst);
 }
 
 } // namespace captureapp

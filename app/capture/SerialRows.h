@@ -49,13 +49,16 @@ bool serialStored(const qe::db::Conditions &conditions);
 // what goes with it are stored whole or not at all. A number another workstation took
 // meanwhile is taken afresh; when the tenth retry, or any later one, still clashes the user is
 // asked whether to go on. False when the user gives up, the add fails or `alongside` does
-// (nothing of it stored).
-bool addNumberedSerial(suite::clsbcprint &serial, const std::function<bool()> &alongside = {});
+// (nothing of it stored). With ownNumberFirst, a serial that carries a system number is tried
+// under it first, and takes the next free one only when that is taken.
+bool addNumberedSerial(suite::clsbcprint &serial, const std::function<bool()> &alongside = {},
+                       bool ownNumberFirst = false);
 
 // Creates a serial the serial master does not hold yet, with what `alongside` files under it
 // (addNumberedSerial). Refused, after "序列号有重复，已经自动放弃", when the master holds its
 // serial number already, or, after "批次编码有重复，已经自动放弃", its batch number for the
 // same item. False when refused, given up or not stored (nothing stored).
-bool storeNewSerial(suite::clsbcprint &serial, const std::function<bool()> &alongside = {});
+bool storeNewSerial(suite::clsbcprint &serial, const std::function<bool()> &alongside = {},
+                    bool ownNumberFirst = false);
 
 } // namespace captureapp

@@ -8,6 +8,8 @@
 #include "app/frame/SerialGrid.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Conditions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
 #include "platform/ui/StepFailed.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
@@ -31,6 +33,26 @@ using suite::clsbcprint;
 namespace {
 
 const QString Caption = u"序列号(批次)创建"_s;
+
+// The duplicate message when another serial row of the master holds the serial's number, or
+// its item's batch number; empty when none does.
+QString storedElsewhere(const clsbcprint &serial)
+{
+    qe::db::Connection &db = qe::db::Connection::ofThread();
+    if (!serial.IntrSerial.isEmpty() &&
+        db.exec({u"select 1 from t_bcprint where F_IntrSerial = ? and F_SysSerial <> ? "
+                 "limit 1 for update"_s,
+                 {serial.IntrSerial, serial.SysSerial}})
+            .next())
+        return u"序列号有重复，已经自动放弃"_s;
+    if (!serial.Batchnum.isEmpty() &&
+        db.exec({u"select 1 from t_bcprint where F_Batchnum = ? and F_ItemCode = ? and "
+                 "F_SysSerial <> ? limit 1 for update"_s,
+                 {serial.Batchnum, serial.ItemCode, serial.SysSerial}})
+            .next())
+        return u"批次编码有重复，已经自动放弃"_s;
+    return {};
+}
 
 frame::WindowDeclaration createWindow()
 {
@@ -187,8 +209,16 @@ void frmABCCreate::actionClicked()
             giveUp(u"批次编码有重复，已经自动放弃"_s);
             return false;
         }
-        if (!addNumberedSerial(serial)) {
-            giveUp({});
+        // Another workstation's run may store the same serial, or the item's same batch,
+        // after the checks above: the add stands only when no other row of the master holds
+        // it, read past the snapshot and locked until the add commits.
+        QString clash;
+        const auto aloneWithIt = [&] {
+            clash = storedElsewhere(serial);
+            return clash.isEmpty();
+        };
+        if (!addNumberedSerial(serial, aloneWithIt)) {
+            giveUp(clash);
             return false;
         }
         // Shown as the serial master holds it (the grid's own formats).

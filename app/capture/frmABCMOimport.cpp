@@ -222,7 +222,7 @@ void frmABCMOimport::bindComponent(clsbcprint &serial, int row)
     componentFiled(filed, row);
 }
 
-void frmABCMOimport::componentFiled(bool filed, int row)
+void frmABCMOimport::componentFiled(bool filed, int row, int shownRow)
 {
     if (filed) {
         if (m_currentRow == 1)
@@ -230,7 +230,7 @@ void frmABCMOimport::componentFiled(bool filed, int row)
         else
             flagProduct(m_currentRow, row);
     }
-    loadLowerLines(m_currentRow);
+    loadLowerLines(shownRow != 0 ? shownRow : m_currentRow);
 }
 
 void frmABCMOimport::flagProduct(int productRow, int componentCount)
@@ -387,7 +387,8 @@ void frmABCMOimport::AutoCreateSerial(const QString &code)
         loadLowerLines(upperGrid().maxRows());
         return;
     }
-    componentFiled(true, row);
+    // A created component, like an abandoned one, leaves the last product's components shown.
+    componentFiled(true, row, upperGrid().maxRows());
 }
 
 } // namespace captureapp

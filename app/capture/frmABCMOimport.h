@@ -58,7 +58,9 @@ private:
     bool storeComponent(suite::clsbcprint &serial, int row, const suite::clsBcMo2 &model = {});
     // After a component was stored (filed) or not: a filed one brings the product's flag up
     // to date; the component list is shown again.
-    void componentFiled(bool filed, int row);
+    // After a component line was filed (or refused): the product's flag, then the components
+    // of the product row shownRow (by default the current one) shown again.
+    void componentFiled(bool filed, int row, int shownRow = 0);
     // The product row's flag: 0 when it has as many components as product line 1, else 1 (red),
     // stored with the row.
     void flagProduct(int productRow, int componentCount);

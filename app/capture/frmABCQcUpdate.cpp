@@ -74,10 +74,13 @@ void frmABCQcUpdate::addSerialLine(const suite::clsBcOitm &product)
         qe::ui::msgBox(u"PASS请选择是,NG请选择否"_s, qe::ui::Buttons::YesNo) == qe::ui::Answer::Yes;
     suite::clsBcQcU1 line = newSerialLine(product);
     line.Direction = pass ? 0 : 1;
-    showSerialLine(line);
-    // A pass that leaves no step failed releases the product.
-    if (pass && (m_chk2->isChecked() || !openFailedStep(product.SysSerial)))
-        releaseSerial(product.SysSerial, 0, &line);
+    // A pass that leaves no step failed releases the product, together with its stored line:
+    // a line that cannot be stored releases nothing.
+    showSerialLine(line, [&] {
+        if (pass && (m_chk2->isChecked() || !openFailedStep(product.SysSerial)))
+            releaseSerial(product.SysSerial, 0, &line);
+        return true;
+    });
 }
 
 } // namespace captureapp

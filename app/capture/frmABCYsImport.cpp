@@ -49,7 +49,11 @@ void frmABCYsImport::takeUnknown(const QString &code)
 {
     suite::clsbcprint serial = newSerial();
     serial.IntrSerial = code;
-    fileNewSerial(serial);
+    if (fileNewSerial(serial))
+        return;
+    // An abandoned serial leaves the last line current, with its defects shown.
+    m_currentRow = upperGrid().maxRows();
+    loadLowerLines(m_currentRow);
 }
 
 } // namespace captureapp

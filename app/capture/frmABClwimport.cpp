@@ -186,9 +186,6 @@ void frmABClwimport::StartLineFromScan(const QString &code, int col)
         m_waitingRow = row;
         g.setText(row, LineNumCol, u"0"_s);
         g.setText(row, col, code);
-        // Scanned here, as every line of the window's own scanning says.
-        g.setText(row, BaseTypeCol, BaseType);
-        g.setText(row, BaseEntryCol, declaration().formName);
         if (col == ItemCodeCol) {
             g.setText(row, ItemNameCol, item.ItemName);
             g.setText(row, ItemTypeCol, item.ChildType);
@@ -220,11 +217,10 @@ bool frmABClwimport::listedElsewhere(int col, const QString &code, int row)
 bool frmABClwimport::writeFoundLine(const qe::Record &source, int row, bool ownPrint)
 {
     qe::widgets::Grid &g = upperGrid();
-    // Own serials are known by their system number, outside barcodes by the field found.
-    const int keyCol = ownPrint ? int(SysSerialCol) : m_matchCol;
-    const QVariant key = qe::getProperty(source, serialProperty(keyCol));
-    if (listedElsewhere(keyCol, ownPrint ? serialText(key.toDouble()) : key.toString().trimmed(),
-                        row)) {
+    // A row showing the source's system number lists it already; for an outside barcode that
+    // is the number of its outside line.
+    if (listedElsewhere(SysSerialCol,
+                        serialText(qe::getProperty(source, u"SysSerial"_s).toDouble()), row)) {
         ShowScanMessage(u"记录重复自动放弃"_s);
         return false;
     }
@@ -241,6 +237,19 @@ bool frmABClwimport::writeFoundLine(const qe::Record &source, int row, bool ownP
         // An outside barcode gets its serial once its line is complete (storeRow).
         line.SysSerial = 0;
         line.Status = 1;
+    }
+    // A line this window filed under the row already stays as stored: the row shows what was
+    // found, and is stored whole once it is complete.
+    if (shown && row != m_waitingRow) {
+        suite::clsBclw1 filed;
+        filed.Bco = documentNo();
+        filed.No = qint16(row);
+        if (suiterules::clsBusBclw1().QueryByNo(filed) == 1) {
+            writeLineRow(g, row, line);
+            if (!ownPrint)
+                g.setText(row, SysSerialCol, serialCell);
+            return true;
+        }
     }
     if (!showSerialLine(line))
         return false;
@@ -271,6 +280,9 @@ bool frmABClwimport::restoreRow(int row, int col)
         suite::clsBclw1 restored;
         copySerial(master, restored);
         writeLineRow(g, row, restored);
+        // The master's base number and line too, which the copy leaves out.
+        g.setText(row, 28, master.BaseNum);
+        g.setText(row, 29, QString::number(master.BaseLinNum));
         return true;
     }
     // A serial the master lacks: only the refused cell goes back, and nothing is stored.
@@ -380,7 +392,7 @@ void frmABClwimport::storeRow(int row)
             serials.UpdateRecord(serial, serialText(serial.SysSerial));
             return fileLine() ? 1 : 2;
         }) == 1
-              : storeNewSerial(serial, fileLine);
+              : storeNewSerial(serial, fileLine, true); // under the number the row shows
     if (!filed) {
         refused();
         return;

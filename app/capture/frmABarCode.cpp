@@ -465,7 +465,7 @@ void frmABarCode::segmentKey(int key)
         m_segments->setFocus();
         return;
     }
-    if (m_segments->activeCol() != m_segments->maxCols() && m_segments->activeCol() != RemarkCol)
+    if (m_segments->activeCol() != m_segments->maxCols())
         return;
     const QStringList messages = {u"名称不能为空，请填写!"_s, u"类型不能为空，请填写!"_s,
                                   u"操作不能为空，请填写!"_s};

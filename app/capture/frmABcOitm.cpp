@@ -138,20 +138,22 @@ void frmABcOitm::AddComponentLine(suite::clsbcprint serial, int productLine)
     serial.Status = 2;
     grid.setMaxRows(std::max(grid.maxRows(), row));
     writeLineRow(grid, row, line);
-    // The component line and the consumed serial, together: a line another workstation stored
-    // under this number meanwhile consumes nothing and flags nothing.
+    // The component line, the consumed serial and the product's flag with its serial master,
+    // together: a line another workstation stored under this number meanwhile consumes nothing
+    // and flags nothing.
+    const int product = m_currentRow;
     const bool filed =
         qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-            return suiterules::clsBusBcitm1().AddRecord(line) == 1 &&
-                           suiterules::clsBusBcprint().UpdateRecord(
-                               serial, serialText(serial.SysSerial)) == 1
-                       ? 1
-                       : 2;
+            if (suiterules::clsBusBcitm1().AddRecord(line) != 1 ||
+                suiterules::clsBusBcprint().UpdateRecord(serial, serialText(serial.SysSerial)) !=
+                    1)
+                return 2;
+            if (product != 1)
+                flagProduct(product != 0 ? product : upperGrid().maxRows(), row);
+            return 1;
         }) == 1;
-    if (filed && m_currentRow == 1)
+    if (filed && product == 1)
         m_referenceComponentCount = frame::int16Value(grid.maxRows());
-    else if (filed)
-        flagProduct(m_currentRow != 0 ? m_currentRow : upperGrid().maxRows(), row);
     loadLowerLines(m_currentRow);
 }
 

@@ -201,6 +201,7 @@ void FrmADocmanager::TreeviewClick()
 
 bool FrmADocmanager::findRecord(const QString &key)
 {
+    const QString shown = numberBox().text().trimmed();
     if (!CardWindow::findRecord(key))
         return false;
     // The search opens a document only for a user holding its group's right.
@@ -215,11 +216,13 @@ bool FrmADocmanager::findRecord(const QString &key)
             return !id.isEmpty() && r.ModuleID == QLatin1String("Doc") && r.RightID == id;
         });
     if (!allowed) {
-        shell::ClearForm(form());
-        clearListSelections();
+        // The document shown before stays shown.
+        if (shown.isEmpty() || !CardWindow::findRecord(shown)) {
+            shell::ClearForm(form());
+            clearListSelections();
+        }
         qe::ui::msgBox(QStringLiteral("你没有该组别的权限，请联系系统管理员"), qe::ui::Buttons::Ok,
                        qe::ui::Icon::Information);
-        return true;
     }
     return true;
 }

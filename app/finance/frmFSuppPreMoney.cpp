@@ -130,9 +130,14 @@ void frmFSuppPreMoney::showSupplier()
     if (purchrules::clsBusCProvider().QueryProviderNoRecord(p) != 1)
         return;
     setPartnerLabels({p.ProviderNo, p.F_Name, p.FullName, p.EnglishName});
-    label(u"Label1"_s).setText(p.Sort == 2 ? Outsourcing : Purchase);
-    grid().setColumn(Order, {.header = p.Sort == 2 ? u"外发单号"_s : u"采购单号"_s,
-                             .width = grid().column(Order).width});
+    // The order column's header follows the caption only when the caption changes, so a
+    // purchase supplier shown first leaves the designed "厂商单号".
+    const QString caption = p.Sort == 2 ? Outsourcing : Purchase;
+    if (label(u"Label1"_s).text() != caption) {
+        label(u"Label1"_s).setText(caption);
+        grid().setColumn(Order, {.header = p.Sort == 2 ? u"外发单号"_s : u"采购单号"_s,
+                                 .width = grid().column(Order).width});
+    }
     loadPrepayments();
 }
 
@@ -156,6 +161,7 @@ void frmFSuppPreMoney::loadPrepayments()
         if (!amount.isEmpty() && !amount.contains(u'.'))
             amount += u'.'; // a whole amount shows with its point
         grid().setText(r + 1, Order, whole(rows[r].PurNo));
+        grid().setRowKey(r + 1, rows[r].PurNo);
         grid().setText(r + 1, Currency, rows[r].CurrencyID + u"-"_s + currency.CurrencyName);
         grid().setText(r + 1, Amount, amount);
         grid().setText(r + 1, PayDate,
@@ -175,8 +181,6 @@ void frmFSuppPreMoney::UpdateClick()
 {
     if (m_selected.isEmpty())
         return;
-    m_kept = stored();
-    m_loaded = grid().maxRows();
     setMode(WindowMode::Modifying);
     setLineButtonsEnabled(true);
     tree().setEnabled(false);
@@ -262,14 +266,16 @@ void frmFSuppPreMoney::SaveClick()
     std::optional<QList<core::clsFSuppPreMoney>> rows = checkedRows();
     if (!rows)
         return;
-    // The stored rows rewritten over the orders they were read under, then the new rows
-    // (one whose order is stored meanwhile is passed over), whole or not at all.
+    // Each stored row is rewritten over the order its grid row was filled with (a row another
+    // workstation removed meanwhile stops the save), then the new rows are added (one whose
+    // order is stored meanwhile is passed over), whole or not at all.
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         finrules::clsBusFSuppPreMoney rules;
         for (int r = 0; r < rows->size(); ++r) {
             core::clsFSuppPreMoney row = rows->at(r);
-            if (r < m_loaded) {
-                if (r >= m_kept.size() || rules.UpdateRecord(row, m_kept[r].PurNo) != 1)
+            const QVariant oldOrder = grid().rowKey(r + 1);
+            if (oldOrder.isValid()) {
+                if (rules.UpdateRecord(row, oldOrder.toDouble()) != 1)
                     return 0;
             } else if (rules.AddRecord(row) == 2) {
                 return 0; // an error; an order already stored for the supplier (0) is passed over
@@ -279,6 +285,8 @@ void frmFSuppPreMoney::SaveClick()
     });
     if (saved != 1)
         return;
+    for (int r = 0; r < rows->size(); ++r)
+        grid().setRowKey(r + 1, rows->at(r).PurNo); // every row now shows a stored prepayment
     backToViewing();
     tree().setFocus();
 }

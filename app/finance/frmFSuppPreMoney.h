@@ -11,7 +11,7 @@ namespace finapp {
 // "财务—供应商预付款": the prepayments to a supplier, one per purchase order (a purchase
 // supplier) or outsourcing order (an outsourcing processor). Modify edits the stored rows and
 // adds new ones; each typed order is checked against the supplier's orders of its kind, and
-// Save rewrites the stored rows over the orders they were read under and adds the new ones in
+// Save rewrites each stored row over the order its grid row was filled with and adds the new ones in
 // one transaction. Prepayments are never deleted here.
 class frmFSuppPreMoney : public PrepaymentWindow {
     Q_OBJECT
@@ -35,9 +35,7 @@ private:
     void cellChanged(int col, int row);
     std::optional<QList<core::clsFSuppPreMoney>> checkedRows();
 
-    QString m_selected;                   // the supplier whose prepayments are read
-    QList<core::clsFSuppPreMoney> m_kept; // the stored rows as Modify read them
-    int m_loaded = 0;                     // the grid's rows when Modify began
+    QString m_selected; // the supplier whose prepayments are read
 };
 
 } // namespace finapp

@@ -301,11 +301,12 @@ void DatedNoteWindow::headerDeleted()
     // The tree is built again rather than pruned: the leaf goes, and its month with it when
     // the month has no other note.
     LoadMonthTree();
-    refreshCommands();
     if (treeIsEmpty()) {
         shell::ClearForm(*this);
         showEmptyTree();
     }
+    // Update and Delete follow the user's rights again, also when no note is left.
+    refreshCommands();
     showLatest();
     selectDocumentNode(fieldText(m_note.numberField));
 }

@@ -420,7 +420,7 @@ void frmMTake::departmentChanged()
 void frmMTake::departmentLeft()
 {
     const QString shown = fieldText(u"lblDepartName"_s);
-    if (m_mode == WindowMode::Viewing || (shown != NoDepartment && shown != NoOutsourcer))
+    if (shown != NoDepartment && shown != NoOutsourcer)
         return;
     say(shown);
     setFieldText(u"txtDepartNo"_s, {});
@@ -560,10 +560,11 @@ void frmMTake::takeProposedLine(const QString &item, const QStringList &nameDesc
 
 void frmMTake::AddClick()
 {
-    setMode(WindowMode::Adding);
-    field(u"txtProperty"_s)->setFocus();
+    // Emptied while still viewing: an emptied batch is no missing batch of the new note.
     shell::ClearForm(*this);
     grid().setMaxRows(0);
+    setMode(WindowMode::Adding);
+    field(u"txtProperty"_s)->setFocus();
     setEditingControls(true);
     m_sources[0]->setChecked(true);
     sourceChosen(1);

@@ -43,7 +43,9 @@ frame::MasterGridDeclaration badCodes()
         // Inspection lines name a defect by its number: 01 there is the code 1.
         .referencedBy = {u"t_qitemi"_s, u"F_BadNo"_s, u"已经引用，不能删除"_s, true},
         .enterWritesRow =
-            frame::EnterWritesRow{CodeMissing, u"名称不能为空，请填写完整才可以输入下一行记录"_s},
+            frame::EnterWritesRow{.keyMissing = CodeMissing,
+                                  .nameMissing = u"名称不能为空，请填写完整才可以输入下一行记录"_s,
+                                  .whileModifying = false},
     };
 }
 
@@ -57,8 +59,9 @@ frame::MasterGridDeclaration inspectors()
             {column(u"QCheckerID"_s, u"验收员代码"_s, 14)
                  .asKey()
                  .check(Check::unique(u"此验收员编号 已经存在，不能重复！"_s))
-                 .check(Check::required(Incomplete)),
-             column(u"QCheckerName_1st"_s, u"验收员"_s, 30).check(Check::required(Incomplete))},
+                 .check(Check::required(Incomplete).asTyped()),
+             column(u"QCheckerName_1st"_s, u"验收员"_s, 30)
+                 .check(Check::required(Incomplete).asTyped())},
         .keyFirst = KeyFirst,
         .storedWhileAdding = frame::StoredWhileAdding::Undone,
         .deleteQuestion = u"注意：您确实需要删除%1的记录吗?"_s,
@@ -67,6 +70,7 @@ frame::MasterGridDeclaration inspectors()
             frame::EnterWritesRow{.keyMissing = CodeMissing,
                                   .nameMissing =
                                       u"验收员不能为空，请填写完整才可以输入下一行记录"_s,
+                                  .whileModifying = false,
                                   .refused = u"保存失败，请重新填写"_s},
     };
 }

@@ -569,6 +569,9 @@ void frmQItemCheck::addLine()
 {
     Grid &g = grid();
     const int key = inspectionType() == 3 ? ColSource : ColBatch;
+    // The cursor goes to the last row's key cell first, where a refusal wants it filled.
+    if (g.maxRows() > 0)
+        g.setActiveCell(g.maxRows(), key);
     if (g.text(g.maxRows(), key).isEmpty())
         return say(u"本条记录不能为空，请输入完整！"_s);
     g.setMaxRows(g.maxRows() + 1);

@@ -189,8 +189,10 @@ frmAMGoodsStep::frmAMGoodsStep(QWidget *parent)
 
     m_commands->onEditing(*this);
     m_commands->on(Command::Query, [this] { QureyClick(); });
-    handle(m_tree, &qe::widgets::NodeTree::nodeClick,
-           [this](QTreeWidgetItem *) { TreeviewClick(); });
+    // An error of the node click is shown under the window's caption with the critical icon.
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) {
+        trapped([this] { TreeviewClick(); }, captionedStop());
+    });
 }
 
 QLineEdit &frmAMGoodsStep::box(const QString &name) const

@@ -288,7 +288,7 @@ void FrmABatchInput::createRun()
     ShowLineSerials(line);
     const double open = frame::numericValue(m_lines->text(line, Open));
     if (open <= 0) {
-        qe::ui::msgBox(u"需求不足，不用创建"_s);
+        qe::ui::msgBox(u"需求不足，不用创建"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
         return;
     }
     auto *create = qobject_cast<captureapp::SerialPanelWindow *>(
@@ -372,7 +372,7 @@ void FrmABatchInput::serialEdited(int row, int col)
         if (frame::numericValue(record.BaseNum) == frame::numericValue(edited.BaseNum) &&
             record.BaseLinNum == edited.BaseLinNum && record.SysSerial == edited.SysSerial) {
             if (edited.Quantity != 1 && !edited.IntrSerial.trimmed().isEmpty()) {
-                qe::ui::msgBox(u"序列号数量只能为１"_s);
+                qe::ui::msgBox(u"序列号数量只能为１"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
                 edited.Quantity = 1;
             }
             edited.Status = 1;
@@ -421,7 +421,7 @@ bool FrmABatchInput::CheckQuantities()
             if (belongs(r, line))
                 sum += r.Quantity;
         if (sum != frame::numericValue(m_lines->text(line, Demand))) {
-            qe::ui::msgBox(u"数量与需求不符，请核对"_s);
+            qe::ui::msgBox(u"数量与需求不符，请核对"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
             return false;
         }
     }
@@ -535,7 +535,14 @@ bool FrmABatchInput::matchSerialToLine(const suite::clsbcprint &serial)
                           "RowFree4", "RowFree5", "RowFree6", "RowFree7", "RowFree8", "RowFree9",
                           "RowFree10"})
         qe::putProperty(record, QLatin1StringView(p), qe::getProperty(serial, QLatin1StringView(p)));
-    // The stock record holds the serial's dates as calendar days, without their time.
+    // The stock record holds the serial's texts without their surrounding blanks and its
+    // dates as calendar days, without their time.
+    for (QString *text : {&record.Batchnum, &record.IntrSerial, &record.BatchId,
+                          &record.SuppSerial, &record.ItemType, &record.Located, &record.Remark,
+                          &record.RowFree1, &record.RowFree2, &record.RowFree3, &record.RowFree4,
+                          &record.RowFree5, &record.RowFree6, &record.RowFree7, &record.RowFree8,
+                          &record.RowFree9, &record.RowFree10})
+        *text = text->trimmed();
     for (qe::OleDate *date : {&record.GrntStart, &record.GrntExp, &record.PrdDate, &record.Indate,
                               &record.ExpDate, &record.DocDate})
         *date = qe::OleDate::fromDate(date->toDate());

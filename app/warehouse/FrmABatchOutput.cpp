@@ -684,9 +684,16 @@ void FrmABatchOutput::TakeScannedSerial(const suite::clsOibt &serial)
     const double taken = std::min(open, serial.Quantity);
     m_available->setMaxRows(0);
     suite::clsIbt1 pick;
-    for (int col = 1; col <= frame::SerialColumns; ++col)
-        qe::putProperty(pick, frame::serialProperty(col),
-                        qe::getProperty(serial, frame::serialProperty(col)));
+    // The movement takes the stock row's texts without their surrounding blanks and its dates
+    // as calendar days, without their time.
+    for (int col = 1; col <= frame::SerialColumns; ++col) {
+        QVariant value = qe::getProperty(serial, frame::serialProperty(col));
+        if (value.metaType() == QMetaType::fromType<QString>())
+            value = value.toString().trimmed();
+        else if (value.metaType() == QMetaType::fromType<qe::OleDate>())
+            value = QVariant::fromValue(qe::OleDate::fromDate(value.value<qe::OleDate>().toDate()));
+        qe::putProperty(pick, frame::serialProperty(col), value);
+    }
     pick.LineNum = 0;
     pick.Quantity = taken;
     pick.CardCode = m_document.cardCode;
@@ -701,6 +708,7 @@ void FrmABatchOutput::TakeScannedSerial(const suite::clsOibt &serial)
     m_chosen->setMaxRows(m_chosen->maxRows() + 1);
     writeSerialRow(*m_chosen, m_chosen->maxRows(), pick, false);
     m_chosen->setText(m_chosen->maxRows(), 2, {}); // the save numbers the movements
+    m_chosen->setText(m_chosen->maxRows(), 20, u"-1"_s); // the scan's own direction, until a refresh
     m_picks->append(pick);
     lines.setText(line, Picked, plain(number(lines, line, Picked) + taken));
     lines.setText(line, Open, plain(open - taken));

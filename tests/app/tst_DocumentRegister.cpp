@@ -102,6 +102,15 @@ TEST_F(DocumentRegister, OpeningADocumentNeedsItsGroupsRightAndIsLogged)
     window->TreeviewClick();
     EXPECT_EQ(box("docname").text(), QStringLiteral("考勤"));
     EXPECT_TRUE(box<QPlainTextEdit>("doclog").toPlainText().endsWith(QStringLiteral(",U1,查阅;")));
+
+    // A search for a document of a group the user does not hold leaves the one shown.
+    messages.clear();
+    window->findBox().setText(QStringLiteral("2"));
+    window->Command1Click();
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("你没有该组别的权限，请联系系统管理员")});
+    EXPECT_EQ(box("docname").text(), QStringLiteral("考勤"));
+    EXPECT_EQ(box("doccode").text(), QStringLiteral("1"));
 }
 
 TEST_F(DocumentRegister, ADeleteTakesTheDocumentsAttachmentRowsAndLeavesItsFiles)

@@ -171,7 +171,8 @@ TEST_F(StockInSerialPicker, ABlankSerialNumberIsABatchAndTheRowsShowTheirStateIn
 TEST_F(StockInSerialPicker, TheStockRecordTakesItsTextsTrimmedAndItsDatesAsDays)
 {
     execute(u"insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_WhsCode, "
-            "F_Status, F_PrdDate) values (71, 1, 'SN1', 'A1', '', 1, '2024-03-05 14:30:00')"_s);
+            "F_Status, F_PrdDate, F_Located, F_Remark, F_RowFree1) values (71, 1, 'SN1 ', 'A1', "
+            "'', 1, '2024-03-05 14:30:00', ' 架 ', ' 备注 ', ' x ')"_s);
     auto *p = open<FrmABatchInput>();
     p->setContext({.cardCode = u"K1 "_s,
                    .cardName = u" 客户"_s,
@@ -200,6 +201,10 @@ TEST_F(StockInSerialPicker, TheStockRecordTakesItsTextsTrimmedAndItsDatesAsDays)
                   u"P1|一号仓|K1|客户"_s);
     }
     EXPECT_EQ(taken[0].PrdDate.toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    EXPECT_EQ(QStringList({taken[0].IntrSerial, taken[0].Located, taken[0].Remark,
+                           taken[0].RowFree1})
+                  .join(u'|'),
+              u"SN1|架|备注|x"_s);
     EXPECT_EQ(scalarText(u"select concat_ws('|', F_WhsCode, F_WhsName, F_CardCode, F_BaseNum) "
                          "from t_bcprint where F_IntrSerial = 'SN-NEW'"_s),
               u"P1|一号仓|K1|20240305001"_s);

@@ -195,6 +195,26 @@ TEST_F(StockOutPicker, ScannedLabelsGoToTheirLinesOrSayWhyNot)
     EXPECT_TRUE(picker->CommitSelection());
 }
 
+// A scanned serial becomes a movement with the stock row's texts trimmed and its dates as
+// days; its chosen row shows the scan's direction -1.
+TEST_F(StockOutPicker, AScannedSerialsMovementTakesTrimmedTextsAndDays)
+{
+    execute(u"insert into t_oibt (F_SysSerial, F_IntrSerial, F_Batchnum, F_ItemCode, F_WhsCode, "
+            "F_Quantity, F_Status, F_Located, F_Remark, F_RowFree1, F_PrdDate) values "
+            "(1, 'S1 ', '', 'A1', 'P1', 1, 1, ' 架 ', ' 备注 ', ' x ', '2024-03-05 14:30:00')"_s);
+    pickFor(QList<std::pair<QString, QString>>{{u"1"_s, u"1"_s}});
+    auto *box = picker->findChild<QLineEdit *>(u"txtBarCode"_s);
+    box->setText(u"S1"_s);
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(picks.size(), 1);
+    const suite::clsIbt1 &pick = picks[0];
+    EXPECT_EQ(QStringList({pick.IntrSerial, pick.Located, pick.Remark, pick.RowFree1})
+                  .join(u'|'),
+              u"S1|架|备注|x"_s);
+    EXPECT_EQ(pick.PrdDate.toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    EXPECT_EQ(picker->gridIbt1().text(1, 20), u"-1"_s);
+}
+
 TEST_F(StockOutPicker, AViewOffersNeitherAutomaticSelectionNorScanning)
 {
     for (const qint16 status : {2, 1}) {

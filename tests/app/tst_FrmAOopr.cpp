@@ -361,6 +361,74 @@ TEST_F(OpportunityWindow, ADeletedStoredLineTakesItsPlaceInTheTableWithIt)
     EXPECT_EQ(stored("t_opr2", "f_line, f_parterid"), QStringLiteral("1|甲 2|丙"));
 }
 
+// A stored line whose later lines cannot be renumbered stays stored with them, and stays in
+// its list: the delete and the renumbering are one.
+TEST_F(OpportunityWindow, ALineDeleteIsWholeWithTheRenumbering)
+{
+    qe::test::execute(QStringLiteral("insert into t_oopr (f_opprid, F_Name, f_cardcode, "
+                                     "f_maxsumsys) values (5, '单', 'K1', 10)"));
+    qe::test::execute(QStringLiteral("insert into t_opr1 (F_opprid, F_Line, f_step_id) values "
+                                     "(5, 1, '报价'), (5, 2, '初步接触')"));
+    qe::test::execute(QStringLiteral("insert into t_opr2 (f_opprid, f_line, f_parterid) values "
+                                     "(5, 1, '甲'), (5, 2, '乙')"));
+    qe::test::execute(QStringLiteral("insert into t_opr3 (f_opprid, f_line, f_competid) values "
+                                     "(5, 1, '甲'), (5, 2, '乙')"));
+    const struct {
+        const char *table, *columns;
+        crmapp::LineList &(FrmAOopr::*list)() const;
+    } cases[] = {{"t_opr1", "F_Line, f_step_id", &FrmAOopr::stages},
+                 {"t_opr2", "f_line, f_parterid", &FrmAOopr::partners},
+                 {"t_opr3", "f_line, f_competid", &FrmAOopr::competitors}};
+    open();
+    for (const auto &c : cases) {
+        const QString before = stored(c.table, c.columns);
+        qe::test::execute(QStringLiteral("create trigger refuse_renumbering before update on %1 "
+                                         "for each row signal sqlstate '45000'")
+                              .arg(QLatin1StringView(c.table)));
+        find(QStringLiteral("5"));
+        click(Command::Update);
+        crmapp::LineList &lines = (window->*c.list)();
+        lines.grid().setActiveCell(1, 1);
+        messages.clear();
+        lines.deleteButton().click();
+        qe::test::execute(QStringLiteral("drop trigger refuse_renumbering"));
+        EXPECT_EQ(messages.texts().size(), 2) << c.table; // the question, the error
+        EXPECT_EQ(stored(c.table, c.columns), before) << c.table;
+        EXPECT_EQ(lines.grid().maxRows(), 2) << c.table;
+        click(Command::Null);
+    }
+}
+
+// A modify that finds its opportunity deleted by another workstation writes nothing, and the
+// next new opportunity of the window is stored with all its lines.
+TEST_F(OpportunityWindow, AfterAModifyOfADeletedOpportunityTheNextIsStoredWithItsLines)
+{
+    qe::test::execute(QStringLiteral("insert into t_oopr (f_opprid, F_Name, f_cardcode, "
+                                     "f_maxsumsys) values (5, '单', 'K1', 10)"));
+    qe::test::execute(QStringLiteral("insert into t_opr1 (F_opprid, F_Line, f_step_id) values "
+                                     "(5, 1, '报价')"));
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    qe::test::execute(QStringLiteral("delete from t_oopr"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("更新的记录不存在，更新失败")});
+    fillNew();
+    window->partners().addButton().click();
+    qe::test::typeIntoCell(window->partners().grid(), 1, 1, QStringLiteral("伙伴一"));
+    window->competitors().addButton().click();
+    qe::test::typeIntoCell(window->competitors().grid(), 1, 1, QStringLiteral("对手一"));
+    click(Command::Save);
+    const QString id = window->opprid().text();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from t_opr1 where "
+                                        "F_opprid = %1), (select count(*) from t_opr2 where "
+                                        "f_opprid = %1), (select count(*) from t_opr3 where "
+                                        "f_opprid = %1))")
+                             .arg(id)),
+              QStringLiteral("111"));
+}
+
 // A double-click on a listed activity opens it beside the opportunity, at its left edge.
 TEST_F(OpportunityWindow, AListedActivityOpensAtTheOpportunitysLeftEdge)
 {
@@ -455,7 +523,7 @@ TEST_F(OpportunityWindow, LineButtonsFollowTheEditingAroundAWaitingAttachment)
     window->attachments().cmdAdd_Click();
     EXPECT_EQ(buttons(), u"000000"_qs) << "waiting";
     window->attachments().cmdsave_Click();
-    EXPECT_EQ(buttons(), u"111111"_qs) << "placed";
+    EXPECT_EQ(buttons(), u"101010"_qs) << "placed: the add buttons only";
     files.answers = {u"/tmp/乙.txt"_qs};
     window->attachments().cmdAdd_Click();
     click(Command::Null);

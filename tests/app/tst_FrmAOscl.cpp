@@ -311,6 +311,30 @@ TEST_F(ServiceCallWindow, SaveAndDeleteAreWholeOrAbsent)
               QStringLiteral("0000"));
 }
 
+// A modify that finds its call deleted by another workstation writes nothing, and the next
+// new call of the window is stored with its lines and its first process record.
+TEST_F(ServiceCallWindow, AfterAModifyOfADeletedCallTheNextIsStoredWithItsLines)
+{
+    seedCall(5, "未清");
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    qe::test::execute(QStringLiteral("delete from t_oscl"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("更新的记录不存在，更新失败")});
+    fillNew();
+    window->equipment().addButton().click();
+    window->equipment().grid().setText(1, 1, QStringLiteral("销售订单"));
+    click(Command::Save);
+    const QString id = window->callid().text();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from t_scl4 where "
+                                        "f_callid = %1), (select count(*) from t_scllc where "
+                                        "f_callid = %1))")
+                             .arg(id)),
+              QStringLiteral("11"));
+}
+
 TEST_F(ServiceCallWindow, ReturnVisitsAreStoredAsTheyAreMade)
 {
     open();
@@ -843,6 +867,28 @@ TEST_F(ServiceCallWindow, AnEquipmentLineDateTakesOnlyADate)
     click(Command::Save);
     EXPECT_EQ(stored("t_scl4", "f_callid, f_line, f_createdate"),
               QStringLiteral("5|1|2024-12-31"));
+}
+
+// An item of the item group already shown does not look at the coverage again; an item of
+// another group does.
+TEST_F(ServiceCallWindow, AnItemOfTheShownGroupLeavesTheCoverageAlone)
+{
+    qe::test::clearTables({"t_octr", "t_ctr1"});
+    qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ChildType) "
+                                     "values ('M2', '另一显示器', '屏'), ('K9', '键盘', '键')"));
+    open();
+    fillNew();
+    const struct {
+        const char *item;
+        int warnings;
+    } cases[] = {{"M2", 0}, {"K9", 1}};
+    for (const auto &c : cases) {
+        messages.clear();
+        window->box("itemcode").setText(QString::fromLatin1(c.item));
+        qe::test::leave(window->box("itemcode"));
+        EXPECT_EQ(messages.texts().count(QStringLiteral("警告！没有服务合同担保")), c.warnings)
+            << c.item;
+    }
 }
 
 // The contract that covers a call: a serial's line before an item group's before the

@@ -497,6 +497,21 @@ TEST_F(ReceiptWindow, AReceiptRaisesStockAndFoldsItsCostIntoTheAverage)
 }
 
 // A line of a serial- or batch-managed item needs its serials before anything is stored.
+// Cancel takes away a newest receipt left without lines and shows the one before it.
+TEST_F(ReceiptWindow, CancelRemovesANewestReceiptLeftWithoutLines)
+{
+    execute(QStringLiteral("insert into t_oign (F_DocNo, F_DocDate) values "
+                           "(20260101001, '2026-01-01'), (20260101002, '2026-01-01')"));
+    execute(QStringLiteral("insert into t_ign1 (F_DocNo, F_No, F_ItemNo) values "
+                           "(20260101001, 1, 'A1')"));
+    open();
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_DocNo) from t_oign")),
+              QStringLiteral("20260101001"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtDocNo")), QStringLiteral("20260101001"));
+}
+
 TEST_F(ReceiptWindow, AManagedLineWithoutItsSerialsStoresNothing)
 {
     execute(QStringLiteral("update T_EItem set F_ItemBtch = 1 where F_ItemNo = 'A2'"));
@@ -910,6 +925,7 @@ TEST_F(CycleWindow, AMissingNextDateIsTodayByEnterAndTomorrowBySave)
         QString nextDate;
         QString daysAhead; // a date: the date stored as typed
     };
+    // A text that is no date counts as none.
     const Case cases[] = {{true, u""_s, u"0"_s},
                           {false, u""_s, u"1"_s},
                           {false, u"  "_s, u"1"_s},
@@ -962,7 +978,11 @@ TEST_F(RevaluationWindow, ARevaluationReplacesThePriceOfTheItemAtItsPlace)
     qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("0"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("价格必须是大于0，请重填！")});
     qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("3.5"));
+    // A posting date that is no date is stored as none.
+    window->setFieldText(QStringLiteral("txtDueDate"), QStringLiteral("下周"));
     save();
+    EXPECT_EQ(scalarText(QStringLiteral("select date(F_DueDate) from t_omrv")),
+              QStringLiteral("1899-12-30"));
     EXPECT_EQ(scalarText(QStringLiteral("select concat(F_ItemNo, '@', F_PlaceId, ' ', "
                                         "F_RActPrice + 0, F_CurrencyOld, '->', F_Price + 0, "
                                         "F_CurrencyID, ' ', F_StockQty + 0) from t_mrv1")),

@@ -147,6 +147,24 @@ TEST_F(IncomingInspection, ANewSerialIsStoredWithItsLineOrNotAtAll)
               QStringLiteral("0"));
 }
 
+// A new serial that cannot be stored leaves the last line current, so the next defect is
+// filed under it, also when a repeated scan had made an earlier line current.
+TEST_F(IncomingInspection, AnAbandonedNewSerialLeavesTheLastLineCurrent)
+{
+    qe::test::execute(QStringLiteral("create or replace trigger refused_serials before insert on "
+                                     "t_bcprint for each row if new.F_IntrSerial = 'BAD-1' then "
+                                     "signal sqlstate '45000' set message_text = 'refused'; "
+                                     "end if"));
+    scanAll({{"S-001", ""}, {"NEW-1", ""}, {"S-001", "记录重复\r\n自动放弃"}});
+    ASSERT_EQ(window->currentRow(), 1);
+    scan("BAD-1");
+    qe::test::execute(QStringLiteral("drop trigger refused_serials"));
+    EXPECT_EQ(window->currentRow(), 2);
+    scan("B01");
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_Bldm)) from t_bcys2"),
+              QStringLiteral("2|B01"));
+}
+
 TEST_F(IncomingInspection, APendingNoteMustExistAndIsKeptWithTheDocument)
 {
     qe::test::execute(QStringLiteral("insert into T_WItemh (F_WaitTestNo, F_DepartNo) "

@@ -244,6 +244,173 @@ TEST_F(JournalWindows, ASaveAnsweredNoBrowsesWithTheTypedHeaderAndTheStoredLines
               u"|2"_s);
 }
 
+// A stored voucher or template modified, given new lines and answered No keeps the edits of
+// its stored lines; its header and the new lines are not written.
+TEST_F(JournalWindows, ASaveAnsweredNoKeepsTheEditsOfTheStoredLines)
+{
+    const struct {
+        QString form, headers, lines;
+        int first;
+    } cases[] = {{u"FrmAObtd"_s, u"t_obtd"_s, u"t_btd1"_s, 2},
+                 {u"FrmAOtrt"_s, u"t_otrt"_s, u"t_trt1"_s, 1}};
+    for (const auto &c : cases) {
+        open(c.form);
+        click(Command::Add);
+        window->setFieldText(u"txtTransType"_s, u"T1"_s);
+        window->setFieldText(u"txtBaseRef"_s, u"月租"_s);
+        typeLine(u"1001"_s, u"8"_s, {}, c.first);
+        typeLine(u"6001"_s, {}, u"8"_s, c.first);
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        ASSERT_EQ(stored(u"select count(*) from %1"_s.arg(c.lines)), u"2"_s);
+        click(Command::Update);
+        window->setFieldText(u"txtRef1"_s, u"改"_s);
+        qe::test::typeIntoCell(grid(), 1, c.first + 3, u"9"_s);
+        qe::test::typeIntoCell(grid(), 2, c.first + 4, u"9"_s);
+        typeLine(u"1001"_s, u"1"_s, {}, c.first);
+        typeLine(u"6001"_s, {}, u"1"_s, c.first);
+        messages.answerNext(qe::ui::Answer::No);
+        click(Command::Save);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << c.form.toStdString();
+        EXPECT_EQ(stored(u"select group_concat(concat(F_No, ':', F_FCDebit + F_FCCredit) order "
+                         "by F_No) from %1"_s.arg(c.lines)),
+                  u"1:9,2:9"_s)
+            << c.form.toStdString();
+        EXPECT_EQ(stored(u"select concat('[', F_Ref1, ']') from %1"_s.arg(c.headers)), u"[]"_s);
+        EXPECT_EQ(grid().maxRows(), 2) << c.form.toStdString();
+        close();
+    }
+}
+
+// A modify saves over the document that was shown, also when its transaction id was retyped
+// as another document's.
+TEST_F(JournalWindows, AModifiedDocumentIsSavedUnderTheIdItWasShownWith)
+{
+    const struct {
+        QString form, headers, lines;
+        int first;
+    } cases[] = {{u"FrmAObtd"_s, u"t_obtd"_s, u"t_btd1"_s, 2},
+                 {u"FrmAOtrt"_s, u"t_otrt"_s, u"t_trt1"_s, 1}};
+    for (const auto &c : cases) {
+        open(c.form);
+        for (const QString &amount : {u"5"_s, u"7"_s}) {
+            click(Command::Add);
+            window->setFieldText(u"txtTransType"_s, u"T"_s + amount);
+            window->setFieldText(u"txtBaseRef"_s, u"月租"_s);
+            typeLine(u"1001"_s, amount, {}, c.first);
+            typeLine(u"6001"_s, {}, amount, c.first);
+            messages.answerNext(qe::ui::Answer::Yes);
+            click(Command::Save);
+        }
+        ASSERT_EQ(window->fieldText(u"txtTransId"_s), u"2"_s) << c.form.toStdString();
+        click(Command::Update);
+        window->setFieldText(u"txtTransId"_s, u"1"_s);
+        window->setFieldText(u"txtRef1"_s, u"改"_s);
+        click(Command::Save);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << c.form.toStdString();
+        EXPECT_EQ(stored(u"select group_concat(concat(F_TransId, ':', F_Ref1) order by F_TransId) "
+                         "from %1"_s.arg(c.headers)),
+                  u"1:,2:改"_s)
+            << c.form.toStdString();
+        EXPECT_EQ(stored(u"select group_concat(concat(F_TransId, ':', F_FCDebit + F_FCCredit) "
+                         "order by F_TransId, F_No) from %1"_s.arg(c.lines)),
+                  u"1:5,1:5,2:7,2:7"_s)
+            << c.form.toStdString();
+        close();
+        qe::test::clearTables({c.headers.toUtf8().constData(), c.lines.toUtf8().constData()});
+    }
+}
+
+// The toolbar's delete acts on the active line only until a node of the tree is clicked,
+// the root and a month node included.
+TEST_F(JournalWindows, ATreeClickTurnsTheDeleteBackToTheWholeDocument)
+{
+    open(u"FrmAOtrt"_s);
+    click(Command::Add);
+    window->setFieldText(u"txtTransType"_s, u"T1"_s);
+    window->setFieldText(u"txtBaseRef"_s, u"月租"_s);
+    typeLine(u"1001"_s, u"10"_s, {}, 1);
+    typeLine(u"6001"_s, {}, u"10"_s, 1);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    const QString id = window->fieldText(u"txtTransId"_s);
+    for (int node : {1, 2}) { // the root, the month
+        grid().setActiveCell(2, 1);
+        grid().setActiveCell(1, 1);
+        window->tree().selectNode(window->tree().node(node));
+        window->TreeviewClick();
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::No);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts().value(0),
+                  u"注意！你正在执行编号为"_s + id +
+                      u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s)
+            << node;
+        window->openDocument(stored(u"select cast(F_Number as char) from t_otrt"_s));
+    }
+}
+
+// With no voucher left the delete stays on by the user's right and says there is nothing to
+// delete.
+TEST_F(JournalWindows, ADeleteWithNoVoucherShownSaysThereIsNoneLeft)
+{
+    open(u"FrmAObtd"_s);
+    click(Command::Add);
+    typeLine(u"1001"_s, u"10"_s, {});
+    typeLine(u"6001"_s, {}, u"10"_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    ASSERT_EQ(stored(u"select count(*) from t_obtd"_s), u"0"_s);
+    messages.clear();
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u"已无记录可删除！！！"_s});
+}
+
+// Cancel takes away a latest document left without lines and shows the next latest; the
+// document with lines stays.
+TEST_F(JournalWindows, CancelRemovesALatestDocumentLeftWithoutLines)
+{
+    const struct {
+        QString form, headers, lines;
+    } cases[] = {{u"FrmAOjdt"_s, u"t_ojdt"_s, u"t_jdt1"_s},
+                 {u"FrmAObtd"_s, u"t_obtd"_s, u"t_btd1"_s},
+                 {u"FrmAOtrt"_s, u"t_otrt"_s, u"t_trt1"_s}};
+    for (const auto &c : cases) {
+        qe::test::execute(u"insert into %1 (F_TransId, F_Number, F_TransType) values "
+                          "(1, 20260101001, 'T1'), (2, 20260101002, 'T2')"_s.arg(c.headers));
+        qe::test::execute(u"insert into %1 (F_TransId, F_No, F_Account) values (1, '1', '1001')"_s
+                              .arg(c.lines));
+        open(c.form);
+        click(Command::Add);
+        click(Command::Null);
+        EXPECT_EQ(stored(u"select group_concat(F_TransId) from %1"_s.arg(c.headers)), u"1"_s)
+            << c.form.toStdString();
+        EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s) << c.form.toStdString();
+        close();
+        qe::test::clearTables({c.headers.toUtf8().constData(), c.lines.toUtf8().constData()});
+    }
+}
+
+// A click on the node of a document removed meanwhile leaves the window as it was.
+TEST_F(JournalWindows, ANodeOfADocumentRemovedMeanwhileShowsNothing)
+{
+    qe::test::execute(u"insert into t_obtd (F_TransId, F_Number, F_Ref1) values "
+                      "(1, 20260101001, '甲'), (2, 20260101002, '乙')"_s);
+    qe::test::execute(u"insert into t_btd1 (F_TransId, F_No, F_Account) values (1, '1', '1001'), "
+                      "(2, '1', '1001')"_s);
+    open(u"FrmAObtd"_s);
+    window->openDocument(u"20260101001"_s);
+    ASSERT_EQ(window->fieldText(u"txtRef1"_s), u"甲"_s);
+    qe::test::execute(u"delete from t_obtd where F_TransId = 2"_s);
+    window->tree().selectNode(window->tree().findText(u"20260101002"_s));
+    window->TreeviewClick();
+    EXPECT_EQ(window->fieldText(u"txtRef1"_s), u"甲"_s);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+    EXPECT_EQ(grid().maxRows(), 1);
+}
+
 // A modified template keeps its id and number: an emptied one refuses the save, with the
 // message of a save with new lines or of a rewrite, and the template stays as stored.
 TEST_F(JournalWindows, AModifiedTemplateNeedsItsIdAndNumber)
@@ -350,6 +517,27 @@ TEST_F(JournalWindows, TheDocumentCheckRefusesAndNothingIsWritten)
     }
     EXPECT_EQ(stored(u"select count(*) from t_obtd"_s) + stored(u"select count(*) from t_ojdt"_s),
               u"00"_s);
+}
+
+// The account/partner cell closes the line's account cell whether it is found or not; an
+// emptied one leaves it open.
+TEST_F(JournalWindows, TheAccountOrPartnerClosesTheAccountCellFoundOrNot)
+{
+    const struct {
+        QString typed;
+        bool closed;
+    } cases[] = {{u"1001"_s, true}, {u"9999"_s, true}, {u" "_s, false}};
+    open(u"FrmAObtd"_s);
+    click(Command::Add);
+    for (const auto &c : cases) {
+        window->lineButton(u"cmdAddDetail"_s)->click();
+        const int row = grid().maxRows();
+        qe::test::typeIntoCell(grid(), row, 2, c.typed);
+        EXPECT_EQ(grid().isCellLocked(row, 4), c.closed) << c.typed.toStdString();
+        if (row >= 1 && grid().text(row, 2).trimmed().isEmpty())
+            qe::test::typeIntoCell(grid(), row, 2, u"1001"_s); // a line the next add accepts
+        qe::test::typeIntoCell(grid(), row, 5, u"1"_s);
+    }
 }
 
 TEST_F(JournalWindows, EveryLineIsReadWholeOrTheSaveWritesNothing)

@@ -243,4 +243,49 @@ TEST_F(PrepaymentWindows, ASupplierSavePassesOverANewOrderStoredMeanwhile)
               u"2026010101|USD|50,2026010102|USD|1,2026010103|RMB|9"_s);
 }
 
+TEST_F(PrepaymentWindows, ASupplierRowIsSavedOverTheOrderItWasShownWith)
+{
+    open(u"frmFSuppPreMoney"_s);
+    choose(u"S01"_s);
+    ASSERT_EQ(grid().maxRows(), 1);
+    // Another workstation stores a prepayment on a lower order after the grid was filled, so
+    // the list read again at Modify no longer starts with the row the grid shows.
+    qe::test::execute(u"insert into T_FSuppPreMoney values "
+                      "('S01', 2026010100, 'RMB', 5, '2026-01-01')"_s);
+    click(Command::Update);
+    grid().setText(1, 3, u"70"_s);
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(stored(u"select group_concat(concat_ws('|', F_PurNo, F_CurrencyID, F_PreMoney) "
+                     "order by F_PurNo) from T_FSuppPreMoney"_s),
+              u"2026010100|RMB|5,2026010101|USD|70"_s);
+    // A second save of the same rows finds them again under the orders now stored.
+    click(Command::Update);
+    grid().setText(1, 1, u"2026010102"_s);
+    click(Command::Save);
+    click(Command::Update);
+    grid().setText(1, 3, u"71"_s);
+    click(Command::Save);
+    EXPECT_EQ(stored(u"select group_concat(concat_ws('|', F_PurNo, F_PreMoney) order by F_PurNo) "
+                     "from T_FSuppPreMoney"_s),
+              u"2026010100|5,2026010102|71"_s);
+}
+
+TEST_F(PrepaymentWindows, TheOrderHeaderFollowsTheSupplierCaptionOnlyOnceItChanges)
+{
+    // The last supplier listed, a purchase supplier, is the one opening shows: the caption
+    // keeps its designed text.
+    qe::test::execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_FullName, F_Sort) "
+                      "values ('S03', '丙', '丙公司', 1)"_s);
+    open(u"frmFSuppPreMoney"_s);
+    ASSERT_EQ(window->label(u"lblProviderNo"_s).text(), u"S03"_s);
+    EXPECT_EQ(grid().column(1).header, u"厂商单号"_s);
+    const std::pair<QString, QString> cases[] = {
+        {u"S01"_s, u"厂商单号"_s}, {u"S02"_s, u"外发单号"_s}, {u"S01"_s, u"采购单号"_s}};
+    for (const auto &[node, header] : cases) {
+        choose(node);
+        EXPECT_EQ(grid().column(1).header, header) << node.toStdString();
+    }
+}
+
 } // namespace

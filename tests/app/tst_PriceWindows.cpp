@@ -443,6 +443,25 @@ TEST_F(SpecialPrices, APartnersListOpensForItsGroupAndTakesNewItemsPricedOffItsL
     EXPECT_EQ(pricesOf("K2"), QStringLiteral("M1|2|PriceList1 M2|50|PriceList1"));
 }
 
+// A deleted special price leaves the partner's list; the last one leaves it empty, with
+// Modify and Delete off.
+TEST_F(SpecialPrices, ADeletedPriceLeavesThePartnersList)
+{
+    open();
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K2"));
+    frmAOspp1 *list = priceList();
+    ASSERT_NE(list, nullptr);
+    auto &g = list->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    g.setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    qe::test::clickCommand(list->bar(), Command::Delete);
+    EXPECT_EQ(pricesOf("K2"), QString());
+    EXPECT_EQ(g.maxRows(), 0);
+    EXPECT_FALSE(qe::test::usableCommands(list->bar()).contains(u'M'));
+    EXPECT_FALSE(qe::test::usableCommands(list->bar()).contains(u'D'));
+}
+
 // A partner's list, or a new partner's, opens afresh: an open list is closed first (its
 // unsaved rows lost), a new partner's at this window's left edge.
 TEST_F(SpecialPrices, APriceListOpensAfreshForEachPartnerAndANewOneAtTheLeftEdge)
@@ -587,6 +606,27 @@ TEST_F(PartnerItems, ModifyLocksTheFiltersOnlyWhileItModifies)
         if (modifying)
             click(Command::Null);
     }
+}
+
+// A delete that an activation lets into a modify ends it with the filters open again.
+TEST_F(PartnerItems, ADeleteDuringAModifyOpensTheFiltersAgain)
+{
+    open();
+    choose("C", "K1", "");
+    window->grid().setActiveCell(1, 1);
+    click(Command::Update);
+    ASSERT_TRUE(window->txtCardCode().isReadOnly());
+    auto *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    ASSERT_NE(holder, nullptr);
+    Q_EMIT holder->aboutToActivate();
+    ASSERT_TRUE(qe::test::usableCommands(window->bar()).contains(u'D'));
+    window->grid().setActiveCell(1, 3);
+    messages.answerNext(qe::ui::Answer::Cancel);
+    click(Command::Delete);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing)
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_TRUE(window->cboType().isEnabled());
+    EXPECT_FALSE(window->txtCardCode().isReadOnly());
 }
 
 TEST_F(PartnerItems, TheListIsThePartnersTheItemsOrTheirOne)

@@ -118,6 +118,26 @@ TEST_F(BadCodes, ACodeIsInUseWhereALineNamesItsNumber)
     }
 }
 
+// Enter on the last cell writes rows while adding only: while modifying it writes nothing and
+// the stored row keeps its key.
+TEST_F(BadCodes, EnterWhileModifyingWritesNoRow)
+{
+    execute(QStringLiteral("insert into T_QBadCode values ('B1', '划伤')"));
+    open();
+    click(Command::Update);
+    qe::widgets::Grid &g = window->grid();
+    g.setActiveCell(1, g.maxCols());
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("B1"));
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_BadNo, ':', F_BadName) from "
+                                        "T_QBadCode")),
+              QStringLiteral("B1:划伤"));
+}
+
 class Inspectors : public CodeWindow<qualityapp::frmQCheck> {
 protected:
     void SetUp() override
@@ -295,6 +315,30 @@ TEST_F(TestModes, AModificationWritesOnlyTheRowsItChanged)
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_TestMode order by F_TestMode) "
                                         "from T_QTestMode")),
               QStringLiteral("B,X"));
+}
+
+// Enter while modifying writes nothing; a new inspector's cells are judged as typed, so blanks
+// are a key and a name, stored trimmed.
+TEST_F(Inspectors, EnterWhileModifyingWritesNoRowAndBlanksAreTyped)
+{
+    execute(QStringLiteral("insert into T_QCheck values ('C9', '王')"));
+    open();
+    qe::widgets::Grid &g = window->grid();
+    click(Command::Update);
+    g.setActiveCell(1, g.maxCols());
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("C9"));
+    click(Command::Null);
+    click(Command::Add);
+    g.setText(g.maxRows(), 1, QStringLiteral("  "));
+    g.setText(g.maxRows(), 2, QStringLiteral(" "));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat('[', F_QCheckerID, ']') "
+                                        "order by F_QCheckerID) from T_QCheck")),
+              QStringLiteral("[],[C9]"));
 }
 
 } // namespace

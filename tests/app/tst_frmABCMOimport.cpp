@@ -113,6 +113,25 @@ TEST_F(ProductionCapture, AnUnknownComponentIsCreatedOnTheModelOfTheFirstProduct
     EXPECT_EQ(scan(QStringLiteral("C-001")), QStringLiteral("重复引用"));
 }
 
+// A component created for an earlier product row leaves the last product's components shown,
+// as an abandoned creation does.
+TEST_F(ProductionCapture, ACreatedComponentLeavesTheLastProductsComponentsShown)
+{
+    qe::test::execute(QStringLiteral("insert into t_bcprint (F_SysSerial, F_LineNum, "
+                                     "F_IntrSerial, F_ItemCode, F_Status) values "
+                                     "(503, 0, 'P-003', 'FG1', 1)"));
+    for (const char *code : {"P-001", "C-001", "P-002", "P-003"})
+        scan(QString::fromLatin1(code));
+    ASSERT_EQ(window->upperGrid().maxRows(), 3);
+    Q_EMIT window->upperGrid().cellClicked(1, 2);
+    window->autoCreate().setChecked(true);
+    scan(QStringLiteral("NEW-9"));
+    EXPECT_EQ(rows("select concat_ws('|', F_No, F_LineNum) from t_BcMo2 where F_No = 2"),
+              QStringLiteral("2|1"));
+    EXPECT_EQ(window->lowerLinesRow(), 3);
+    EXPECT_EQ(window->lowerGrid().maxRows(), 0);
+}
+
 TEST_F(ProductionCapture, ACorrectedProductLineIsStoredInItsLineHeadAndSerial)
 {
     scan(QStringLiteral("P-001"));

@@ -428,6 +428,15 @@ TEST_F(RepairCapture, AClickOnTheHeaderRowMakesLineOneCurrentAndKeepsThePanes)
         EXPECT_EQ(window->lowerGrid().maxRows(), c.defectRows) << c.row;
         EXPECT_EQ(window->lowerLinesRow(), c.row == 0 ? 2 : c.row) << c.row;
     }
+    // An edit in the defect pane then belongs to the line the pane shows, not to line 1.
+    Q_EMIT window->upperGrid().cellClicked(3, 2);
+    Q_EMIT window->upperGrid().cellClicked(3, 0);
+    messages.clear();
+    qe::test::typeIntoCell(window->lowerGrid(), 1, 5, QStringLiteral("更换"));
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(rows(QStringLiteral("select group_concat(concat_ws('|', F_No, F_Csxh, F_RowFree1) "
+                                  "order by F_No separator ' ') from t_BcMr2 where F_Csxh = 1")),
+              QStringLiteral("1|1| 2|1|更换"));
 }
 
 } // namespace

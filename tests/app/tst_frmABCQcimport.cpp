@@ -360,6 +360,22 @@ TEST_F(RepairQc, APassThatReleasesAProductFilesItsSerialUnderTheLine)
                             .arg(window->documentNumber().text()));
 }
 
+// A PASS whose line cannot be stored releases nothing: the product stays failed.
+TEST_F(RepairQc, APassWhoseLineIsNotStoredReleasesNothing)
+{
+    const QString before = directions();
+    ASSERT_EQ(before, QStringLiteral("11"));
+    window->stepList().setCurrentIndex(window->stepList().findText(QStringLiteral("S2")));
+    window->anyStep().setChecked(true);
+    qe::test::execute(QStringLiteral("create trigger refuse_line before insert on t_BcQcU1 for "
+                                     "each row signal sqlstate '45000'"));
+    messages.answerNext(qe::ui::Answer::Yes);
+    scan(QStringLiteral("P-001"));
+    qe::test::execute(QStringLiteral("drop trigger refuse_line"));
+    EXPECT_EQ(directions(), before);
+    EXPECT_EQ(window->upperGrid().maxRows(), 0);
+}
+
 TEST_F(RepairQc, AnyStepMayReInspectWhenAllowed)
 {
     window->stepList().setCurrentIndex(window->stepList().findText(QStringLiteral("S2")));

@@ -155,8 +155,8 @@ TEST_F(Pairing, OwnSerialsArePairedWithTheMakersSerialAndNewOnesCreatedInTheMast
     EXPECT_EQ(rows(Lines), QStringLiteral("1|501|S-001|M-1|SCR|1|1,2|505|S-NEW|M-2||1|0"));
     EXPECT_EQ(rows("select group_concat(concat_ws('|', F_BaseType, F_BaseEntry, F_BaseNum, "
                    "F_RowFree1) order by F_No) from t_Bclw1"),
-              QStringLiteral("内外条码对应关系|frmABClwimport||L1,"
-                             "内外条码对应关系|frmABClwimport||L1"));
+              QStringLiteral("内外条码对应关系|frmABClwimport||L1,|||L1"))
+        << "a line that waited for its fields takes no base document of its own";
     // The master keeps the serial's base document; a new serial carries row 1's line.
     EXPECT_EQ(rows("select group_concat(concat_ws('|', F_SysSerial, F_LineNum, F_IntrSerial, "
                    "F_SuppSerial, F_Direction, F_BaseNum, F_RowFree1, F_Quantity) order by "
@@ -212,6 +212,39 @@ TEST_F(Pairing, AnOutsideBarcodeIsFoundByItsOwnSerialFirstAndGetsASerialOnceComp
     EXPECT_EQ(window->upperGrid().text(1, 1), QStringLiteral("505"));
 }
 
+// A row whose serial lost its master row elsewhere is stored again under the number it shows.
+TEST_F(Pairing, ASerialWhoseMasterRowWentIsStoredAgainUnderItsOwnNumber)
+{
+    scanAll({{"S-001", ""}, {"M-1", ""}});
+    qe::test::execute(QStringLiteral("delete from t_bcprint where F_SysSerial = 501"));
+    window->chkBC_Click();
+    qe::test::typeIntoCell(window->upperGrid(), 1, 16, QStringLiteral("返工后"));
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(rows("select concat_ws('|', F_SysSerial, F_LineNum, F_IntrSerial, F_Remark) "
+                   "from t_bcprint where F_IntrSerial = 'S-001'"),
+              QStringLiteral("501|0|S-001|返工后"));
+    EXPECT_EQ(rows(Lines), QStringLiteral("1|501|S-001|M-1|SCR|1|0"));
+    EXPECT_EQ(window->upperGrid().text(1, 1), QStringLiteral("501"));
+}
+
+// An outside line filed while it waits is completed by a scan that the outside lines know as
+// well: the line stays one line and is stored whole. The same outside barcode scanned again is
+// not refused as listed: its line pairs with the serial the first made.
+TEST_F(Pairing, OutsideBarcodesFoundAgainCompleteOrPairTheirLines)
+{
+    window->outsideSource().setChecked(true);
+    scanAll({{"G-1", ""}, {"X-1", ""}});
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(window->upperGrid().maxRows(), 1);
+    EXPECT_EQ(rows(Lines), QStringLiteral("1|505|G-1|X-1|GL|1|0"));
+
+    setOrder({{4, "1"}});
+    scanAll({{"G-1", ""}});
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(window->upperGrid().maxRows(), 2);
+    EXPECT_EQ(rows(Lines), QStringLiteral("1|505|G-1|X-1|GL|1|0,2|505|G-1|X-1|GL|1|0"));
+}
+
 TEST_F(Pairing, EditedRowsAndDefectsAreStoredAtOnce)
 {
     scanAll({{"S-001", ""}, {"M-1", ""}, {"S-NEW", ""}, {"M-2", ""}});
@@ -220,6 +253,7 @@ TEST_F(Pairing, EditedRowsAndDefectsAreStoredAtOnce)
     qe::test::typeIntoCell(g, 1, 7, QStringLiteral("NOPE"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("物料编码错误，请重新输入")});
     EXPECT_EQ(g.text(1, 7), QStringLiteral("SCR")) << "the serial master's row came back";
+    EXPECT_EQ(g.text(1, 28) + u'|' + g.text(1, 29), QStringLiteral("B77|4"));
     qe::test::typeIntoCell(g, 2, 12, QStringLiteral("0"));
     EXPECT_EQ(g.text(2, 12), QStringLiteral("1"));
     qe::test::typeIntoCell(g, 2, 16, QStringLiteral("返工后"));

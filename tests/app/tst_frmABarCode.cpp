@@ -153,6 +153,22 @@ protected:
     }
 };
 
+// Enter opens the next entry row only from the last column of the last row.
+TEST_F(BarCodeWindow, EnterOpensARowOnlyFromTheLastColumn)
+{
+    open();
+    click(toolbar::Command::Update);
+    auto &g = window->segments();
+    const int rows = g.maxRows();
+    ASSERT_GE(rows, 1);
+    const std::pair<int, int> cases[] = {{6, rows}, {7, rows + 1}};
+    for (const auto &[col, after] : cases) {
+        g.setActiveCell(g.maxRows(), col);
+        Q_EMIT g.keyDown(Qt::Key_Return, {});
+        EXPECT_EQ(g.maxRows(), after) << col;
+    }
+}
+
 TEST_F(BarCodeWindow, OpensOnTheFirstCategoryAndComposesTheSample)
 {
     open();

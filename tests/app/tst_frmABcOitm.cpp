@@ -197,6 +197,38 @@ TEST_F(ComponentListWindow, AComponentMatchingLineOneClearsItsProductsFlag)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// A component scan is stored whole: when its product's flag cannot be stored, neither the
+// component line nor the consumed serial stays.
+TEST_F(ComponentListWindow, AComponentIsStoredWithItsProductsFlagOrNotAtAll)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_Status, "
+        "F_Direction) values (601, 0, 'C-001', 'PART', 1, 0), (603, 0, 'C-003', 'PART', 1, 0)"));
+    qe::test::execute(QStringLiteral("insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, "
+                                     "F_ItemCode, F_Status, F_Direction) values "
+                                     "(20240315001, 1, 501, 1, 'FG1', 1, 0), "
+                                     "(20240315001, 2, 502, 2, 'FG1', 1, 1)"));
+    qe::test::execute(QStringLiteral("insert into t_Bcitm1 (F_Bco, F_No, F_SysSerial, F_LineNum, "
+                                     "F_ItemCode, F_Status) values "
+                                     "(20240315001, 1, 601, 1, 'PART', 2)"));
+    openDocument(Document);
+    scan(QStringLiteral("P-002"), Qt::Key_Return);
+    ASSERT_EQ(window->currentRow(), 2);
+    qe::test::execute(QStringLiteral("create trigger refuse_flag before update on t_BcOitm for "
+                                     "each row signal sqlstate '45000'"));
+    scan(QStringLiteral("C-003"), Qt::Key_Return);
+    qe::test::execute(QStringLiteral("drop trigger refuse_flag"));
+    EXPECT_EQ(
+        qe::test::scalar(
+            QStringLiteral(
+                "select concat((select group_concat(F_No, ':', F_SysSerial order by F_No, "
+                "F_LineNum separator ' ') from t_Bcitm1), ' | ', "
+                "(select F_Status from t_bcprint where F_SysSerial = 603))"))
+            .toString(),
+        QStringLiteral("1:601 | 1"));
+    EXPECT_EQ(window->lowerGrid().maxRows(), 0);
+}
+
 TEST_F(ComponentListWindow, AHeaderChoiceRewritesTheOpenDocumentOnly)
 {
     const auto choose = [&](const char *department) {

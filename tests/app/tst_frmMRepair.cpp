@@ -110,6 +110,7 @@ TEST_F(RepairWindow, AddSavesTheNoteBooksTheCounterAndDeletesWithItsLastLine)
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_mrepairh")).toInt(), 0);
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SItemNo")).toInt(), 0);
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无返修单存在"));
+    EXPECT_EQ(usable(), QStringLiteral("AMDP")) << "Modify and Delete follow the rights";
 }
 
 TEST_F(RepairWindow, ANumberTakenMeanwhileIsTakenAgain)

@@ -223,7 +223,7 @@ TEST_F(RequisitionWindow, AddSaveAndDeleteKeepLinesAndRequestedQuantitiesInStep)
             .toDouble(),
         5);
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无非批号请购单存在"));
-    EXPECT_EQ(usable(), QStringLiteral("AP"));
+    EXPECT_EQ(usable(), QStringLiteral("ADP")) << "Delete follows the rights again";
 }
 
 // Enter on the save question answers No: nothing is written, the window browses again and

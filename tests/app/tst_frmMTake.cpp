@@ -222,6 +222,18 @@ TEST_F(TakeWindow, TheReceiverShowsItsNameOnAShownNoteAndOnAdd)
     EXPECT_EQ(receiver(), (QStringList{QString(), QString()}));
 }
 
+// Add empties the batch of the note shown before without calling it missing.
+TEST_F(TakeWindow, AddAfterANoteWithABatchShowsNoMissingBatch)
+{
+    execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_TakeDate, F_Source, F_DepartNo, "
+                           "F_ProdNo) values (%1, curdate(), 1, 'D1', 501)")
+                .arg(firstOfToday()));
+    open();
+    ASSERT_EQ(window->fieldText(QStringLiteral("TxtProdNo")), QStringLiteral("501"));
+    click(Command::Add);
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblProdNoTip"))->text(), QString());
+}
+
 // The shown note stays marked while the clerk works elsewhere; Add takes the mark off, so no
 // note looks chosen while the new one is entered.
 TEST_F(TakeWindow, AddTakesTheMarkOffTheChosenNotesNode)
@@ -507,6 +519,24 @@ TEST_F(ReceiverWindow, AModifyingSaveChecksTheLastRowOnly)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
     EXPECT_EQ(name(first == 1 ? "T1" : "T2"), QString());
     EXPECT_EQ(name(first == 1 ? "T2" : "T1"), QStringLiteral("王五"));
+}
+
+// A code and a name of blanks are judged as typed: they pass, and the receiver is stored with
+// the empty code and name they read as.
+TEST_F(ReceiverWindow, BlanksPassTheSaveAndAreStoredEmpty)
+{
+    open();
+    click(Command::Add);
+    qe::widgets::Grid &g = window->grid();
+    ASSERT_GE(g.maxRows(), 1);
+    g.setText(g.maxRows(), 1, QStringLiteral("  "));
+    g.setText(g.maxRows(), 2, QStringLiteral(" "));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("增加成功")});
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat('[', F_TakerID, '|', "
+                                        "F_TakerName_1st, ']')) from T_MTaker")),
+              QStringLiteral("[|]"));
 }
 
 // Delete without a chosen row goes on with an empty code: the in-use check finds no take note,

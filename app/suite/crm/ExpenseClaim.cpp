@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
+#include "platform/runtime/Kinds.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 #include "rules/suite/InvoiceRules.h"
@@ -124,6 +125,11 @@ ExpenseClaim::ExpenseClaim(Text callNumber, Closed closed, QWidget *parent)
     connectTrapped(m_delete, &QPushButton::clicked, this, [this] { deleteClick(); });
     connectTrapped(m_grid, &qe::widgets::Grid::changed, this,
                    [this](int col, int row) { cellChanged(col, row); });
+    // However the grid is emptied (a new call, a cancel), no line and no total stay shown.
+    connect(m_grid->model(), &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (m_grid->maxRows() == 0)
+            m_total->clear();
+    });
 }
 
 QString ExpenseClaim::total() const
@@ -362,12 +368,18 @@ void ExpenseClaim::save()
     if (header.TransId == 0) {
         const QDate day = shell::GetServerDate().toDate();
         qe::OleDate date = qe::OleDate::fromDate(day);
-        headers.GetMaxNo(header, date);
+        // The highest id and the day's highest number as stored now, also by a workstation
+        // that saved a claim since this save began (a locking read sees past the save's
+        // snapshot), so the new claim takes the numbers after them.
+        qe::db::Cursor highestNumber =
+            run(u"select max(F_Number) from t_ojwo where F_RefDate = ? lock in share mode"_s,
+                {qe::kinds::dateToDb(date)});
+        header.Number = highestNumber.next() ? highestNumber.value(0).toDouble() : 0;
         const qint16 numbering = header.Number != 0 ? 1 : 0;
         header.Number = header.Number != 0 ? header.Number + 1
                                            : (day.toString(u"yyyyMMdd"_s) + u"001"_s).toDouble();
-        headers.GetMaxid(header);
-        header.TransId += 1;
+        qe::db::Cursor highestId = run(u"select max(F_TransId) from t_ojwo lock in share mode"_s);
+        header.TransId = (highestId.next() ? highestId.value(0).toDouble() : 0) + 1;
         header.RefDate = header.DueDate = header.TaxDate = date;
         header.Tabler = shell::Session::current().userId;
         header.TransType = u"oscl"_s;

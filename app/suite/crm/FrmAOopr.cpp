@@ -343,13 +343,14 @@ FrmAOopr::FrmAOopr(QWidget *parent)
         documentLineDoubleClick(*this, m_stages->grid(), col, row, KindCol,
                                 windowMode() != WindowMode::Viewing, partnerFilter());
     });
-    // While a picked file waits for the place of its copy, the lines wait too; otherwise their
-    // buttons follow the editing.
+    // While a picked file waits for the place of its copy, the lines wait too; once it is
+    // placed their add buttons follow the editing again, their delete buttons stay off.
     connect(&attachments(), &frame::AttachmentList::waitingChanged, this, [this](bool waiting) {
         const bool usable = !waiting && windowMode() != WindowMode::Viewing;
         for (LineList *lines : {m_stages, m_partners, m_competitors}) {
             lines->addButton().setEnabled(usable);
-            lines->deleteButton().setEnabled(usable);
+            if (waiting)
+                lines->deleteButton().setEnabled(false);
         }
     });
 }
@@ -709,18 +710,10 @@ void FrmAOopr::loadOwnLists()
     m_activities->load();
 }
 
-bool FrmAOopr::updateRecord()
-{
-    m_rowFound = CardWindow::updateRecord();
-    return m_rowFound;
-}
-
 void FrmAOopr::saveOwnLines()
 {
-    // An opportunity deleted meanwhile gets none of the card's lines.
-    if (std::exchange(m_rowFound, true))
-        for (LineList *lines : {m_stages, m_partners, m_competitors})
-            lines->save();
+    for (LineList *lines : {m_stages, m_partners, m_competitors})
+        lines->save();
 }
 
 void FrmAOopr::deleteRecord(const QString &key)

@@ -45,7 +45,6 @@ protected:
     void setAddDefaults() override;
     bool checkOwnFields() override;
     void loadOwnLists() override;
-    bool updateRecord() override;
     void saveOwnLines() override;
     void deleteRecord(const QString &key) override;
     void refreshCommands() override;
@@ -70,8 +69,6 @@ private:
     QPushButton *m_finder;
     QPushButton *m_channelFinder;
     QPushButton *m_pickDocument;
-    // The shown opportunity's row was there for the save (another workstation may delete it).
-    bool m_rowFound = true;
     QString m_firstStage;
     double m_firstStagePercent = 0;
 };

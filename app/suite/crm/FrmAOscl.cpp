@@ -579,7 +579,11 @@ void FrmAOscl::lookUpItem()
     const bool found = item.next();
     box("itemcode").setText(found ? item.value(0).toString() : QString());
     box("itemname").setText(found ? item.value(1).toString() : QString());
-    box<QComboBox>("itemgroup").setEditText(found ? item.value(2).toString() : QString());
+    // The coverage is looked at again only when the item group changes with the item.
+    const QString group = found ? item.value(2).toString() : QString();
+    if (box<QComboBox>("itemgroup").currentText() == group)
+        return;
+    box<QComboBox>("itemgroup").setEditText(group);
     itemGroupChanged();
 }
 
@@ -789,17 +793,8 @@ void FrmAOscl::loadOwnLists()
     m_visits->load();
 }
 
-bool FrmAOscl::updateRecord()
-{
-    m_rowFound = CardWindow::updateRecord();
-    return m_rowFound;
-}
-
 void FrmAOscl::saveOwnLines()
 {
-    // A call deleted meanwhile gets none of the card's lines.
-    if (!std::exchange(m_rowFound, true))
-        return;
     m_solutions->save();
     m_equipment->save();
     // Every call keeps at least one process record, the one that says it was made; a closed

@@ -57,7 +57,6 @@ protected:
     void setAddDefaults() override;
     bool checkOwnFields() override;
     void loadOwnLists() override;
-    bool updateRecord() override;
     void saveOwnLines() override;
     void ownLinesSaved() override;
     void deleteRecord(const QString &key) override;
@@ -101,8 +100,6 @@ private:
     // The serials the creation window made (never shown).
     qe::widgets::Grid *m_serialRows;
     QCheckBox *m_partnerDocuments;
-    // The shown call's row was there for the save (another workstation may delete it).
-    bool m_rowFound = true;
     // The save stored the call's first process record, which the grid shows once it commits.
     bool m_firstEntryStored = false;
     QPushButton *m_itemFinder;

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramTitle.h"
 #include "platform/ui/StepFailed.h"
@@ -116,13 +117,16 @@ void LineList::deleteClick()
                 qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
                 qe::ui::programTitle()) != qe::ui::Answer::Ok)
             return;
-        // The later lines move up with the list, so their numbers stay their positions.
+        // The later lines move up with the list, so their numbers stay their positions; the
+        // line goes with its renumbering or not at all.
+        qe::db::Transaction transaction;
         run(u"delete from %1 where %2 = ? and %3 = ?"_s.arg(m_list.table, m_list.keyColumn,
                                                             m_list.lineColumn),
             {key, row});
         run(u"update %1 set %3 = %3 - 1 where %2 = ? and %3 > ? order by %3"_s.arg(
                 m_list.table, m_list.keyColumn, m_list.lineColumn),
             {key, row});
+        transaction.commit();
     }
     m_grid->deleteRow(row);
 }

@@ -162,6 +162,11 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
     }
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { afterLineChange(row, col); });
+    // An account or partner not found closes the line's account cell all the same.
+    handle(&lines(), &frame::GridBinding::changeRefused, [this](int row, int col) {
+        if (col == m_col.contra)
+            grid().setCellLocked(row, m_col.account, true);
+    });
     handle(&grid(), &Grid::cellClicked, [this](int col, int row) { amountClicked(col, row); });
     // Moving between cells points Delete at the active line.
     connect(&grid(), &Grid::leaveCell, this,
@@ -324,9 +329,15 @@ void JournalWindow::fillMonthTree()
 void JournalWindow::treeClick()
 {
     const QTreeWidgetItem *node = tree().currentItem();
+    // Any node click turns the toolbar's delete back to the whole document.
+    m_lineScope = false;
     if (!isDocumentNode(node))
         return setMode(WindowMode::Viewing, shownTransId() != 0);
-    showDocument(m_transIds.value(node->text(0)));
+    // A document removed meanwhile shows nothing: the window keeps what it shows.
+    const double transId = m_transIds.value(node->text(0));
+    if (!isStored(transId))
+        return setMode(WindowMode::Viewing, shownTransId() != 0);
+    showDocument(transId);
 }
 
 double JournalWindow::shownTransId() const
@@ -340,6 +351,7 @@ void JournalWindow::showDocument(double transId)
     m_lineScope = false;
     const bool shown = transId != 0 && showStored(transId);
     m_shownLines = shown ? grid().maxRows() : 0;
+    m_shownId = shown ? transId : 0;
     if (!shown) {
         // No document shown: the three dates propose the server's day.
         shell::ClearForm(*this);
@@ -383,6 +395,7 @@ void JournalWindow::browseKeepingHeader()
     m_lineScope = false;
     showStoredLines(transId);
     m_shownLines = grid().maxRows();
+    m_shownId = m_shownLines > 0 ? transId : 0;
     dressShownLines();
     setMode(WindowMode::Viewing, m_shownLines > 0);
     selectDocumentNode(fieldText(u"txtNumber"_s));
@@ -438,9 +451,13 @@ void JournalWindow::afterLineChange(int row, int col)
         if (col == typed && (typed == m_col.fcDebit || typed == m_col.fcCredit ||
                              m_journal.kind == JournalKind::Entries))
             grid().setCellLocked(row, other, !grid().text(row, typed).isEmpty());
-    // An account typed into the account/partner column is the line's account, not typed again.
-    if (col == m_col.contra)
+    // An account typed into the account/partner column is the line's account, not typed again;
+    // an emptied one only takes the cursor back.
+    if (col == m_col.contra) {
+        if (grid().text(row, col).trimmed().isEmpty())
+            return grid().setActiveCell(row, col);
         grid().setCellLocked(row, m_col.account, true);
+    }
     if (col == m_col.currency)
         return currencyChosen(row);
     // A changed amount or rate works the line's local amounts out again, unless they are typed.
@@ -546,11 +563,16 @@ void JournalWindow::clearTemplateChoice()
     }
 }
 
-void JournalWindow::AddClick()
+void JournalWindow::clearHeader()
 {
     shell::ClearForm(*this);
     clearTemplateChoice();
     showFlags(0, 0);
+}
+
+void JournalWindow::AddClick()
+{
+    clearHeader();
     grid().setMaxRows(0);
     m_debit->clear();
     m_credit->clear();
@@ -779,6 +801,9 @@ bool JournalWindow::readHeader(qe::Record &header)
             setFieldText(u"txtNumber"_s, digits(maxNumber + 1));
         }
     }
+    // A modified document is saved over the one that was shown, whatever id was typed since.
+    if (m_mode == WindowMode::Modifying)
+        setFieldText(u"txtTransId"_s, digits(m_shownId));
     this->header().read(header);
     qe::putProperty(header, "AdjTran", adjTran());
     qe::putProperty(header, "AotoStorno", aotoStorno());
@@ -798,8 +823,12 @@ void JournalWindow::SaveClick()
     // New lines, of a new document or added to a stored one, are asked for.
     const bool newLines = adding || grid().maxRows() > m_shownLines;
     if (newLines &&
-        !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, m_journal.questionTitle))
+        !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, m_journal.questionTitle)) {
+        // The stored lines keep their edits; the header's and the new lines' are dropped.
+        if (!adding && writeShownLines(m_shownId, m_shownLines) != 1)
+            return;
         return browseKeepingHeader();
+    }
     if (!keysGiven(newLines) || write(adding) != 1)
         return;
     backToBrowsing(shownTransId());
@@ -828,6 +857,11 @@ void JournalWindow::backToBrowsing(double transId)
 void JournalWindow::NullClick()
 {
     backToBrowsing(latestTransId());
+    // A latest document without lines (left by a save that stopped after its header) goes,
+    // and the next latest is shown.
+    const double shown = shownTransId();
+    if (shown != 0 && m_shownLines == 0 && deleteStoredHeader(shown) == 1)
+        backToBrowsing(latestTransId());
 }
 
 void JournalWindow::PrintClick()

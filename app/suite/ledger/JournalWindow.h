@@ -92,6 +92,10 @@ protected:
     };
     virtual QList<Stored> monthsAndDocuments(QStringList &months) = 0;
     virtual bool showStored(double transId) = 0;
+    // Whether a document of that transaction id is stored.
+    virtual bool isStored(double transId) = 0;
+    // Deletes the header of that transaction id (its lines are gone already); 1 when deleted.
+    virtual qint16 deleteStoredHeader(double transId) = 0;
     // The lines stored under that transaction id into the grid.
     virtual void showStoredLines(double transId) = 0;
     // The latest document (for a voucher window, the latest unposted one); 0 for none.
@@ -100,12 +104,17 @@ protected:
     virtual double highestNumber(qe::OleDate day) = 0;
     // Writes the shown header and lines in one transaction: added, or rewritten whole.
     virtual qint16 write(bool adding) = 0;
+    // Rewrites the first `count` lines of the grid over the stored lines of those numbers of
+    // that document, in one transaction; the header and the other lines stay as stored.
+    virtual qint16 writeShownLines(double transId, int count) = 0;
     // The active row leaves the grid and the totals are worked out again.
     void removeLine() override;
 
     void Form_Load() override;
     void treeClick() override;
     void fillMonthTree();
+    // The header emptied: no list entry chosen, no template chosen, flags cleared.
+    void clearHeader();
     // Shows the document of that transaction id with its totals; the browse state.
     void showDocument(double transId);
     void showTotals();
@@ -123,9 +132,9 @@ protected:
     bool readHeader(qe::Record &header);
     // Every line into its record after the line's save checks, and only when it carries an
     // amount; false at the first line refused.
-    template <class Line> bool readJournalLines(QList<Line> &records)
+    template <class Line> bool readJournalLines(QList<Line> &records, int count = -1)
     {
-        records.resize(lineCount());
+        records.resize(count < 0 ? lineCount() : std::min(count, lineCount()));
         for (int row = 1; row <= records.size(); ++row)
             if (!lineRead(row, records[row - 1]))
                 return false;
@@ -140,6 +149,7 @@ protected:
     QPushButton *m_post = nullptr; // the voucher window's 过帐
     bool m_lineScope = false;      // Delete acts on the active line, not the whole document
     int m_shownLines = 0;          // the stored lines of the shown document
+    double m_shownId = 0;          // the transaction id of the shown stored document
 
 private:
     // A line's save checks and its record: a voucher's or template's amounts are asked for

@@ -247,7 +247,7 @@ JournalDeclaration vouchers()
                                     u"最近12个月的日记账凭证"_s, u"日记账凭证"_s,
                                     {{Command::Add, S::Right, S::Off, S::Off},
                                      {Command::Update, S::RightIfAny, S::Off, S::Off},
-                                     {Command::Delete, S::RightIfAny, S::Off, S::Off},
+                                     {Command::Delete, S::Right, S::Off, S::Off},
                                      {Command::Save, S::Off, S::On, S::On},
                                      {Command::Null, S::Off, S::On, S::On},
                                      {Command::Query, S::Off, S::Off, S::Off},
@@ -329,6 +329,13 @@ protected:
         showStoredLines(transId);
         return true;
     }
+    bool isStored(double transId) override
+    {
+        Header h;
+        h.TransId = transId;
+        return HeaderRules().GetItemByTransId(h) == 1;
+    }
+    qint16 deleteStoredHeader(double transId) override { return deleteHeader(transId, {}); }
     void showStoredLines(double transId) override { showLines(storedLines(transId)); }
     QList<Line> storedLines(double transId)
     {
@@ -381,7 +388,7 @@ protected:
         }
         m_lineScope = false;
         fillMonthTree();
-        shell::ClearForm(*this);
+        clearHeader();
         showDocument(0);
     }
     void deleteDocument(double transId, const QString &headerTable)
@@ -411,21 +418,45 @@ protected:
         h.TransId = transId;
         return HeaderRules().DeleteRecord(h, headerTable);
     }
-    qint16 write(bool adding) override
+    // The lines numbered by their grid rows under that id, local amounts from the amounts.
+    void numberLines(QList<Line> &lines, double transId)
     {
-        Header h;
-        QList<Line> lines;
-        if (!readHeader(h) || !readJournalLines(lines))
-            return 0;
         for (int i = 0; i < lines.size(); ++i) {
             Line &line = lines[i];
-            line.TransId = h.TransId;
+            line.TransId = transId;
             line.No = QString::number(i + 1);
             if (exchangeMode())
                 continue; // the local amounts as typed
             line.Debit = line.Rate * line.FCDebit;
             line.Credit = line.Rate * line.FCCredit;
         }
+    }
+    qint16 writeShownLines(double transId, int count) override
+    {
+        QList<Line> lines;
+        if (!readJournalLines(lines, count))
+            return 0;
+        numberLines(lines, transId);
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            LineRules lineRules;
+            for (Line stored : storedLines(transId)) {
+                const int no = stored.No.toInt();
+                if (no < 1 || no > lines.size())
+                    continue;
+                if (lineRules.DeleteRecord(stored, transId) != 1 ||
+                    lineRules.AddRecord(lines[no - 1]) != 1)
+                    return 0;
+            }
+            return 1;
+        });
+    }
+    qint16 write(bool adding) override
+    {
+        Header h;
+        QList<Line> lines;
+        if (!readHeader(h) || !readJournalLines(lines))
+            return 0;
+        numberLines(lines, h.TransId);
         // The header and every line, whole or not at all; a rewrite takes the stored lines
         // away first, so their balances move back before the new ones move them.
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {

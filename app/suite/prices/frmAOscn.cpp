@@ -203,6 +203,15 @@ void frmAOscn::NullClick()
     columns().lockKeys(false);
 }
 
+void frmAOscn::DeleteClick()
+{
+    // A delete that an activation let into an add or a modify ends it: the filters that the
+    // edit locked are open again, as after Cancel.
+    SetupGridWindow::DeleteClick();
+    lockFilters(false);
+    columns().lockKeys(false);
+}
+
 QString frmAOscn::deleteQuestionOf(int row) const
 {
     return master().deleteQuestion.arg(grid().text(row, ItemCol));

@@ -26,6 +26,7 @@ public:
     void UpdateClick() override;
     void SaveClick() override;
     void NullClick() override;
+    void DeleteClick() override;
 
 protected:
     void loadList() override;

@@ -458,6 +458,13 @@ void GoodsDocumentWindow::NullClick()
 {
     fillMonthTree();
     showNewest();
+    // The newest document left without lines (by a save that stopped after its header) goes,
+    // and the next newest is shown.
+    const double shown = shownNumber();
+    if (shown != 0 && grid().maxRows() == 0 && deleteHeader(shown) == 1) {
+        fillMonthTree();
+        showNewest();
+    }
 }
 
 void GoodsDocumentWindow::pickItems(int row)

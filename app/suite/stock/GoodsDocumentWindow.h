@@ -72,6 +72,8 @@ protected:
     virtual bool showHeader(double number) = 0;
     // The stored lines of the document (rows in line order).
     virtual void loadLines(double number) = 0;
+    // Deletes the header of that number (it has no lines); 1 when deleted.
+    virtual qint16 deleteHeader(double number) = 0;
     // The day's highest number of the date (0 when none).
     virtual double highestOfDay(const qe::OleDate &day) = 0;
     // Inside the save transaction: the header, then each grid row as its line; 1 done.
@@ -185,6 +187,12 @@ protected:
         Header h;
         qe::OleDate d = day;
         return Rules().GetMaxNo(h, d) == 1 ? h.DocNo : 0;
+    }
+    qint16 deleteHeader(double number) override
+    {
+        Header h;
+        h.DocNo = number;
+        return Rules().DeleteRecord(h, goods().headerTable);
     }
     qint16 writeDocument(double &number, const QList<QVariantMap> &rows) override
     {
