@@ -95,19 +95,6 @@ void appendNumberText(QString &to, double value)
         appendRounded(to, value);
 }
 
-double figure(double value)
-{
-    if (value == 0 || !std::isfinite(value))
-        return value;
-    char spelled[40];
-    const auto [end, error] =
-        std::to_chars(spelled, spelled + sizeof spelled, value, std::chars_format::scientific, 14);
-    double kept = value;
-    if (error == std::errc())
-        std::from_chars(spelled, end, kept);
-    return kept;
-}
-
 QString numberText(double value)
 {
     QString text;

@@ -11,10 +11,5 @@ namespace qe {
 QString numberText(double value);
 // The same text, appended.
 void appendNumberText(QString &to, double value);
-// A figure worked out from others (a price with its discount and tax, an amount of a quantity
-// at a price) as the program keeps it: the value at the 15 significant digits it writes, so
-// what the binary arithmetic adds below them (5649.999999999999 for 5000 at 13% tax) is not
-// kept as part of it. Nothing a figure shows is rounded away; infinities and NaN pass.
-double figure(double value);
 
 } // namespace qe

@@ -334,8 +334,8 @@ void clsDataWOuti::postStatement(clsWOuti &Entity, const QString &Custno, const 
     AddFreightCharge(note, accNo);
 
     step = QStringLiteral("本条明细的金额");
-    const double amount = qe::figure((1 - price.disPerRow / 100) * (Entity.OutQty * price.price) *
-                                     (1 + price.tax / 100));
+    const double amount =
+        (1 - price.disPerRow / 100) * (Entity.OutQty * price.price) * (1 + price.tax / 100);
 
     step = QStringLiteral("计算本次冲抵金额并写入");
     Entity.ProdNo = key;

@@ -54,26 +54,4 @@ TEST(NumberText, AFigureAppendsToTextAlreadyWritten)
     EXPECT_EQ(qe::numberText(std::numeric_limits<double>::infinity()), QStringLiteral("inf"));
 }
 
-// A worked-out figure keeps its 15 significant digits and loses what the binary arithmetic
-// put below them.
-TEST(NumberText, AWorkedOutFigureIsKeptAtItsFifteenSignificantDigits)
-{
-    const struct {
-        double worked, kept;
-    } cases[] = {
-        {5000 * (1 + 13 / 100.0), 5650},
-        {10 * (5000 * (1 + 13 / 100.0)), 56500},
-        {0.1 * 3, 0.3},
-        {-0.1 * 3, -0.3},
-        {1.0 / 3, 0.333333333333333},
-        {33.3333 * 1.13, 37.666629},
-        {194.3105625, 194.3105625},
-        {0, 0},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(qe::figure(c.worked), c.kept) << c.kept;
-    EXPECT_EQ(qe::figure(std::numeric_limits<double>::infinity()),
-              std::numeric_limits<double>::infinity());
-}
-
 } // namespace
