@@ -45,7 +45,10 @@ QList<qe::widgets::GridColumn> itemColumns(const QString &numberCaption)
 ItemQueryForm::ItemQueryForm(const QString &formName, const QString &caption,
                              QPushButton *thirdButton, QWidget *parent, ItemSearch search)
     : PickerWindow(formName, caption, u"vasEItemQuery"_s, itemColumns(search.numberCaption),
-                   ListExtras{.greyRows = false, .closesWith = search.closesWith}, parent),
+                   ListExtras{.wheelSteps = search.wheelSteps,
+                              .greyRows = false,
+                              .closesWith = search.closesWith},
+                   parent),
       txtItemNo(new QLineEdit(this)), txtItemName(new QLineEdit(this)),
       txtItemdesc(new QLineEdit(this)), cboType(new QComboBox(this)),
       cmdquery(new QPushButton(u"开始查找"_s, this)), cmdok(new QPushButton(u"确定"_s, this)),

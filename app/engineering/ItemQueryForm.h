@@ -16,6 +16,7 @@ struct ItemSearch {
     bool noFixedAssets = false; // fixed assets are never queried
     QString numberCaption = QStringLiteral("物料编号");
     QStringList closesWith = {}; // shared windows that close with the search window
+    bool wheelSteps = false; // the wheel steps through the list
 };
 
 // The item searches of the item master: three filter boxes (number, name, specification, each

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 frmEItemQuery::frmEItemQuery(QWidget *parent)
     : ItemQueryForm(u"frmEItemQuery"_s, u"工程-物料-查询"_s, new QPushButton(u"打开内容提示窗口"_s),
-                    parent, ItemSearch{.closesWith = {u"frmCommTip"_s}})
+                    parent, ItemSearch{.closesWith = {u"frmCommTip"_s}, .wheelSteps = true})
 {
     thirdButton->setObjectName(u"cmdTip"_s);
 }

@@ -25,7 +25,8 @@ Remembered &remembered()
 } // namespace
 
 frmQueryEItem::frmQueryEItem(QWidget *parent)
-    : ItemQueryForm(u"frmQueryEItem"_s, u"工程-物料-查询"_s, new QPushButton(u"新增"_s), parent),
+    : ItemQueryForm(u"frmQueryEItem"_s, u"工程-物料-查询"_s, new QPushButton(u"新增"_s), parent,
+                    ItemSearch{.wheelSteps = true}),
       cmdnew(thirdButton)
 {
     cmdnew->setObjectName(u"cmdnew"_s);

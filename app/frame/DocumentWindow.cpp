@@ -15,6 +15,7 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/system/clsBusSUser.h"
 #include "platform/widgets/ListChoice.h"
@@ -228,8 +229,11 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
             m_lineChosen = m_mode == WindowMode::Viewing && row >= 1;
         });
     else
+        // Only the clerk's moves choose: the cursor moved by lines shown anew or taken away
+        // chooses none.
         handle(m_grid, &Grid::leaveCell, [this](int, int, int, int, bool &) {
-            m_lineChosen = m_lineChosen || m_mode == WindowMode::Viewing;
+            m_lineChosen = m_lineChosen ||
+                           (m_mode == WindowMode::Viewing && !m_grid->cells().rowsChanging());
         });
     // A signed document is neither modified nor deleted: the refusal comes before the
     // window's own step.

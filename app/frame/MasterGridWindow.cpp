@@ -215,6 +215,8 @@ void MasterGridWindow::AddClick()
     // The header row of an empty grid has its text, so the first Add gives row 1.
     if (!m_master.keyFirst.isEmpty() &&
         m_grid->text(m_grid->maxRows(), m_binding->keyColumn()).isEmpty()) {
+        if (m_master.keyFirstKeepsViewing)
+            m_binding->setEditing(false);
         say(m_master.keyFirst);
         return;
     }
@@ -270,6 +272,8 @@ bool MasterGridWindow::writeWhole(const std::function<bool()> &writes)
         for (auto &[row, record] : m_written)
             if (row >= 1 && row <= int(m_shown.size()))
                 m_shown[row - 1] = std::move(record);
+            else if (row == int(m_shown.size()) + 1) // a row added joins the shown ones
+                m_shown.push_back(std::move(record));
     m_written.clear();
     return done == 1;
 }
@@ -328,52 +332,81 @@ void MasterGridWindow::saveNewRow()
 
 void MasterGridWindow::saveModified()
 {
-    if (writeWhole([this] { return saveModifiedRows(); }))
-        finishSave();
+    if (!m_master.modifySavesEachRow) {
+        if (writeWhole([this] { return saveModifiedRows(); }))
+            finishSave();
+        return;
+    }
+    // Each row is a record of its own: the rows written before a refused one stay written.
+    for (int row = 1; row <= m_grid->maxRows(); ++row)
+        if (!writeWhole([this, row] { return saveModifiedRow(row); }))
+            return;
+    finishSave();
 }
 
 bool MasterGridWindow::saveModifiedRows()
 {
-    const ModifySaves saves = m_master.modifySaves;
-    if (saves == ModifySaves::DifferingRows)
+    if (m_master.modifySaves == ModifySaves::DifferingRows)
         for (int row = 1; row <= m_grid->maxRows(); ++row)
             if (!m_binding->checkRow(row, Check::OnSave))
                 return false;
-    for (int row = 1; row <= m_grid->maxRows(); ++row) {
-        // A row nobody typed into keeps what the table holds, also a change made elsewhere.
-        if (saves == ModifySaves::TypedRows && !m_typedWhileModifying.contains(row))
-            continue;
-        const bool checked = !m_master.modifyChecksLastRow || row == m_grid->maxRows();
-        if (saves != ModifySaves::DifferingRows && checked &&
-            !m_binding->checkRow(row, Check::OnSave))
+    for (int row = 1; row <= m_grid->maxRows(); ++row)
+        if (!saveModifiedRow(row))
             return false;
-        // A row appended while modifying was written then, and has no record to rewrite.
-        const qe::Record *former = shown(row);
-        if (!former)
-            continue;
-        std::unique_ptr<qe::Record> record = readRow(row);
-        if (saves == ModifySaves::DifferingRows && sameBoundValues(*record, *former))
-            continue;
-        bool written = false;
-        try {
-            written = updateRow(*record, *former);
-        } catch (qe::db::DbError &e) {
-            // The database failed on the row: its message first (also where the data tier
-            // left it to the save, as for a deadlock), then the window's own.
-            if (!e.reported()) {
-                qe::db::report(qe::db::Trap::error(), e);
-                e.setReported();
-            }
-            updateRefusedAt(row);
-            throw;
-        }
-        if (!written) {
-            updateRefusedAt(row);
-            return false;
-        }
-        wrote(row, *record);
-    }
     return true;
+}
+
+bool MasterGridWindow::saveModifiedRow(int row)
+{
+    const ModifySaves saves = m_master.modifySaves;
+    const qe::Record *former = shown(row);
+    // A row nobody typed into keeps what the table holds, also a change made elsewhere.
+    if (saves == ModifySaves::TypedRows && former && !m_typedWhileModifying.contains(row))
+        return true;
+    const bool checked = !m_master.modifyChecksLastRow || row == m_grid->maxRows();
+    if (saves != ModifySaves::DifferingRows && checked &&
+        !m_binding->checkRow(row, Check::OnSave))
+        return false;
+    std::unique_ptr<qe::Record> record = readRow(row);
+    // A row opened while modifying and filled without Enter has no stored key to be written
+    // over: it is added, as Enter would have.
+    if (!former)
+        return addModifiedRow(row, *record);
+    if (saves == ModifySaves::DifferingRows && sameBoundValues(*record, *former))
+        return true;
+    bool written = false;
+    try {
+        written = updateRow(*record, *former);
+    } catch (qe::db::DbError &e) {
+        // The database failed on the row: its message first (also where the data tier
+        // left it to the save, as for a deadlock), then the window's own.
+        if (!e.reported()) {
+            qe::db::report(qe::db::Trap::error(), e);
+            e.setReported();
+        }
+        updateRefusedAt(row);
+        throw;
+    }
+    if (!written) {
+        updateRefusedAt(row);
+        return false;
+    }
+    wrote(row, *record);
+    return true;
+}
+
+bool MasterGridWindow::addModifiedRow(int row, qe::Record &record)
+{
+    if (m_source->add(record) == 1) {
+        wrote(row, record);
+        return true;
+    }
+    // Taken meanwhile (the tiers said why, or a key another workstation added): the key is
+    // typed again.
+    const int keyCol = m_binding->keyColumn();
+    m_grid->setText(row, keyCol, QString());
+    returnToCell(*m_grid, row, keyCol);
+    return false;
 }
 
 void MasterGridWindow::updateRefusedAt(int row)
@@ -449,16 +482,19 @@ void MasterGridWindow::NullClick()
 {
     // Viewing first, so no editor opens on the row the cursor falls back to.
     m_binding->setEditing(false);
-    // The rows typed since Add that no save stored go (or only the last of them, as the window
-    // says); the ones Enter wrote stay, and a stored row typed into meanwhile shows its record
-    // again.
+    // The last row typed since Add goes (the ones Enter wrote stay) and a stored row typed
+    // into meanwhile shows its record again; or, as the window says, the list is read again,
+    // which takes every row no save stored and shows every stored row as the table holds it.
     if (m_cancelUndoes == WindowMode::Adding) {
         const int stored = int(m_shown.size());
-        if (m_grid->maxRows() > stored)
-            m_grid->setMaxRows(m_master.cancelDropsNewRows ? stored : m_grid->maxRows() - 1);
-        for (int row : std::as_const(m_changedWhileAdding))
-            if (const qe::Record *stored = shown(row))
-                m_binding->showRow(row, *stored);
+        if (m_master.cancelReadsList)
+            loadList();
+        else if (m_grid->maxRows() > stored)
+            m_grid->setMaxRows(m_grid->maxRows() - 1);
+        if (!m_master.cancelReadsList)
+            for (int row : std::as_const(m_changedWhileAdding))
+                if (const qe::Record *stored = shown(row))
+                    m_binding->showRow(row, *stored);
     } else if (m_cancelUndoes == WindowMode::Modifying && m_master.readOnce)
         for (int row = 1; row <= int(m_shown.size()); ++row)
             m_binding->showRow(row, *m_shown[row - 1]);
@@ -475,8 +511,16 @@ void MasterGridWindow::enterAtEnd(int key)
         (m_mode == WindowMode::Modifying && !enter.whileModifying) || row != m_grid->maxRows() ||
         m_grid->activeCol() != m_grid->maxCols())
         return;
-    m_cancelUndoes = WindowMode::Adding;
+    // Cancel of a modification still reads the list again, whatever rows Enter opened.
+    if (m_mode == WindowMode::Adding)
+        m_cancelUndoes = WindowMode::Adding;
     const int keyCol = m_binding->keyColumn();
+    // While modifying the keys are locked; the row Enter opens takes its new key.
+    const auto openNext = [&] {
+        appendRow();
+        if (m_mode == WindowMode::Modifying)
+            m_grid->setCellLocked(m_grid->maxRows(), keyCol, false);
+    };
     if (m_grid->text(row, keyCol).isEmpty()) {
         say(enter.keyMissing);
         return;
@@ -488,7 +532,7 @@ void MasterGridWindow::enterAtEnd(int key)
     // Rows entered so are saved together; a stored row is in the table already, so the next
     // row opens with the stored one as it stands.
     if (!enter.writes || shown(row)) {
-        appendRow();
+        openNext();
         return;
     }
 
@@ -502,7 +546,8 @@ void MasterGridWindow::enterAtEnd(int key)
     }
     if (m_source->add(*record) == 1) {
         keepShown(row, *record);
-        appendRow();
+        m_grid->setCellLocked(row, keyCol, std::nullopt); // stored: its key is locked as the rest
+        openNext();
         return;
     }
     // A row the table refused (the tiers said why) is typed again, its key emptied.

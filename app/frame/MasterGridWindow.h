@@ -113,6 +113,9 @@ struct MasterGridDeclaration {
     // Said by Add while the last row's key is empty (the header row of an empty grid counts as
     // filled); empty: Add always appends a row.
     QString keyFirst;
+    // Add refused by keyFirst leaves the grid viewing, no cell open to typing; the mode and
+    // commands of adding stay either way.
+    bool keyFirstKeepsViewing = false;
     StoredWhileAdding storedWhileAdding = StoredWhileAdding::ReadOnly;
     // Said by Delete over a list without rows or without an active row, and, where
     // deleteNeedsFirstKey, while the first row's key is empty.
@@ -168,10 +171,15 @@ struct MasterGridDeclaration {
     bool editCommandsOnActivation = false;
     // The columns the list colour shades on every second row; empty: every column.
     QList<int> shadedColumns;
-    // Cancel of an add takes away every row typed since Add that no save stored; otherwise
-    // only the last one (the row Add or the last Enter opened), the others staying on screen
-    // until the list is read again.
-    bool cancelDropsNewRows = false;
+    // Cancel of an add reads the list again: every row typed since Add that no save stored
+    // goes, and every stored row shows what the table holds, also one whose typed text a check
+    // refused; otherwise only the last row goes (the row Add or the last Enter opened), the
+    // others staying on screen until the list is read again.
+    bool cancelReadsList = false;
+    // The modifying save writes row by row, each row in a transaction of its own: a row refused
+    // (a check, the table) stops the save there, the rows before it written and showing their
+    // records, the window still modifying. Otherwise every row is written in one transaction.
+    bool modifySavesEachRow = false;
     // Add puts the cursor on the new row's first cell; false: the cursor stays where it is.
     bool addMovesCursor = true;
     // Modify puts the cursor on the first row's first cell.
@@ -228,8 +236,11 @@ protected:
     // The modify save's writes: every row checked and rewritten over its record (each written
     // row handed to wrote), up to the first row a check or the table refuses, where the cursor
     // stays; true when every row is written. It runs in the save's one transaction, so a
-    // refused row leaves none written.
+    // refused row leaves none written (a window that saves row by row writes each row alone).
     virtual bool saveModifiedRows();
+    // One row of the modify save: checked, then rewritten over its record; a row opened while
+    // modifying and not yet stored is added. False where a check or the table refused it.
+    bool saveModifiedRow(int row);
     // A row the running save wrote shows that record once the save's transaction commits.
     void wrote(int row, const qe::Record &record);
     // The save's end: the list again (unless it is read once), viewing.
@@ -290,6 +301,8 @@ private:
     void enterSaves(int key);
     // An update refused at a row: the declared message, the cursor there.
     void updateRefusedAt(int row);
+    // The modify save's add of a row that has no stored record; a refused key is typed again.
+    bool addModifiedRow(int row, qe::Record &record);
     bool isReferenced(int row) const;
     // The key a row shows; empty for no row.
     QString keyOf(int row) const;

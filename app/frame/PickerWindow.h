@@ -107,8 +107,8 @@ void hideCallerWhileOpen(QWidget &caller, QWidget &opened);
 
 // The window through which another window picks a key: a list of what its filters find, and
 // the choice written into the target the caller handed over. It has no toolbar and keeps no
-// usage log; its list takes its saved layout, it stands centred on the screen, and the wheel
-// steps through its list. It is modal to its caller's window unless declared modeless. By
+// usage log; its list takes its saved layout, it stands centred on the screen, and, where it
+// declares so, the wheel steps through its list. It is modal to its caller's window unless declared modeless. By
 // default a double-click on the header of the empty list opens the header editor (for a user
 // with its right) and one on a data row writes that row back and closes the picker.
 class PickerWindow : public FunctionWindow {
@@ -134,7 +134,7 @@ protected:
     struct ListExtras {
         bool savedLayout = true; // the list's saved layout at load
         HeaderDoubleClick headerDoubleClick = HeaderDoubleClick::EditsHeader;
-        bool wheelSteps = true; // the wheel steps through the list
+        bool wheelSteps = false; // the wheel steps through the list (the shell's wheel helper)
         // The right whose run right opens the header editor.
         QString headerEditRight = QStringLiteral("Aap079");
         RowDoubleClick rowDoubleClick = RowDoubleClick::Confirms;

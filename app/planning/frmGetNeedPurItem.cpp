@@ -42,7 +42,7 @@ RequisitionPicker::RequisitionPicker(const QString &formName, const QString &cap
                                      const QList<qe::widgets::GridColumn> &columns,
                                      QMap<int, int> lineColumns, QWidget *parent)
     : PickerWindow(formName, caption, u"grdNeedPurItem"_s, columns,
-                   {.rowDoubleClick = frame::RowDoubleClick::Nothing}, parent),
+                   {.wheelSteps = true, .rowDoubleClick = frame::RowDoubleClick::Nothing}, parent),
       m_lineColumns(std::move(lineColumns))
 {
     auto *frame = new QGroupBox(u"物料编号信息"_s, this);

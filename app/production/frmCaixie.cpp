@@ -40,7 +40,7 @@ frmCaixie::frmCaixie(QWidget *parent)
                     frame::listColumn("已申请数", 9)},
                    // The ticks are taken by the window's own button; a double-click on a row
                    // does nothing, and the wheel scrolls as the list's own.
-                   {.wheelSteps = false, .rowDoubleClick = frame::RowDoubleClick::Nothing},
+                   {.rowDoubleClick = frame::RowDoubleClick::Nothing},
                    parent),
       m_order(new QLineEdit), m_selectAll(new QPushButton(u"全选"_s))
 {

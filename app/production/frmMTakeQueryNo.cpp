@@ -26,7 +26,6 @@ frmMTakeQueryNo::frmMTakeQueryNo(QWidget *parent)
                    {frame::listColumn("", 14), frame::listColumn("", 28)},
                    ListExtras{.savedLayout = false,
                               .headerDoubleClick = frame::HeaderDoubleClick::Nothing,
-                              .wheelSteps = false,
                               .greyRows = false},
                    parent)
 {

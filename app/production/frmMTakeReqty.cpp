@@ -40,8 +40,7 @@ frmMTakeReqty::frmMTakeReqty(QWidget *parent)
                     frame::listColumn("单位", 6),
                     frame::listColumn("总需求", 10),
                     {u"本次需求"_s, 10}},
-                   {.wheelSteps = false,
-                    .rowDoubleClick = frame::RowDoubleClick::Nothing,
+                   {.rowDoubleClick = frame::RowDoubleClick::Nothing,
                     .modeless = true}, parent),
       m_all(new QCheckBox(u"全选"_s))
 {

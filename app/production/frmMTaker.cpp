@@ -21,10 +21,15 @@ frame::MasterGridDeclaration takerWindow()
         .columns = {column(u"TakerID"_s, u"领料员代号"_s, 16)
                         .asKey()
                         .read(frame::ReadAs::Trimmed)
-                        .check(Check::required(u"领料员代码不能为空！"_s).when(Check::OnSave).asTyped()),
+                        // The save tests the cells as typed: a code of blanks is stored empty.
+                        .check(Check::required(u"领料员代码不能为空！"_s)
+                                   .when(Check::OnSave)
+                                   .asTyped()),
                     column(u"TakerName_1st"_s, u"领料员"_s, 24)
                         .read(frame::ReadAs::Trimmed)
-                        .check(Check::required(u"领料员姓名不能为空！"_s).when(Check::OnSave).asTyped())},
+                        .check(Check::required(u"领料员姓名不能为空！"_s)
+                                   .when(Check::OnSave)
+                                   .asTyped())},
         // Without a chosen row the delete asks for an empty code, which the business class
         // tells it does not hold.
         .deletesWithoutRow = true,
@@ -36,7 +41,7 @@ frame::MasterGridDeclaration takerWindow()
         .referencedBy = {u"T_WTakeh"_s, u"F_Receiver"_s},
         .modifyChecksLastRow = true,
         // Cancel reads the list again, so no row typed since Add stays.
-        .cancelDropsNewRows = true,
+        .cancelReadsList = true,
         .addMovesCursor = false,
     };
 }

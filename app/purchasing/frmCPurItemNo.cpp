@@ -38,7 +38,7 @@ frmCPurItemNo::frmCPurItemNo(QWidget *parent)
                     listColumn("层数", 5), listColumn("单重", 6), listColumn("单重单位", 9),
                     listColumn("客户代号", 8), listColumn("客户料号", 10),
                     listColumn("客户规格", 12), listColumn("备注", 14)},
-                   parent),
+                   {.wheelSteps = true}, parent),
       cboType(new QComboBox), txtItemNo(new QLineEdit), txtItemName(new QLineEdit),
       txtItemdesc(new QLineEdit)
 {

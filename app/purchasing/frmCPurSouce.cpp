@@ -31,7 +31,10 @@ frmCPurSouce::frmCPurSouce(QWidget *parent)
                    {listColumn("选中", 4), listColumn("请购单号", 12), listColumn("物料编号", 12),
                     listColumn("品名", 12), listColumn("规格", 16), listColumn("单位", 5),
                     listColumn("还需采购数", 9), listColumn("预交日期", 10)},
-                   {.rowDoubleClick = frame::RowDoubleClick::Nothing, .modeless = true}, parent),
+                   {.wheelSteps = true,
+                    .rowDoubleClick = frame::RowDoubleClick::Nothing,
+                    .modeless = true},
+                   parent),
       chkSelectAll(new QCheckBox(u"全选"_s))
 {
     chkSelectAll->setObjectName(u"chkSelectAll"_s);

@@ -63,7 +63,7 @@ frmQueryBywo::frmQueryBywo(QWidget *parent)
                     listColumn("订单批号", 11), listColumn("物料编号", 12), listColumn("名称", 12),
                     listColumn("规格", 14), listColumn("单位", 5), listColumn("生产数量", 8),
                     listColumn("已采购数量", 8), listColumn("默认供应商", 9)},
-                   {.rowDoubleClick = frame::RowDoubleClick::Nothing}, parent),
+                   {.wheelSteps = true, .rowDoubleClick = frame::RowDoubleClick::Nothing}, parent),
       cmdSelectAll(new QPushButton(u"全选"_s))
 {
     auto *order = new QLineEdit;

@@ -56,12 +56,16 @@ frame::MasterGridDeclaration inspectors()
         .gridName = u"spdCheck"_s,
         .toolbarName = u"tlbCheck"_s,
         .columns =
+            // A new row's save tests its cells as typed (the record takes them trimmed); a
+            // modification tests the trimmed texts.
             {column(u"QCheckerID"_s, u"验收员代码"_s, 14)
                  .asKey()
                  .check(Check::unique(u"此验收员编号 已经存在，不能重复！"_s))
-                 .check(Check::required(Incomplete).asTyped()),
+                 .check(Check::required(Incomplete).asTyped().whenAdding())
+                 .check(Check::required(Incomplete).whenModifying()),
              column(u"QCheckerName_1st"_s, u"验收员"_s, 30)
-                 .check(Check::required(Incomplete).asTyped())},
+                 .check(Check::required(Incomplete).asTyped().whenAdding())
+                 .check(Check::required(Incomplete).whenModifying())},
         .keyFirst = KeyFirst,
         .storedWhileAdding = frame::StoredWhileAdding::Undone,
         .deleteQuestion = u"注意：您确实需要删除%1的记录吗?"_s,

@@ -38,7 +38,7 @@ QList<qe::widgets::GridColumn> batchColumns()
 
 frmBoutMakeChk::frmBoutMakeChk(QWidget *parent)
     : PickerWindow(u"frmBoutMakeChk"_s, u"销售—已审核订单"_s, u"grdBOutMakeChk"_s, batchColumns(),
-                   {.greyRows = false}, parent)
+                   {.wheelSteps = true, .greyRows = false}, parent)
 {
     auto *frameMain = new QGroupBox(u"需外发加工的客户定单"_s, this);
     frameMain->setObjectName(u"frameMain"_s);

@@ -48,7 +48,7 @@ frmQueryBCust::frmQueryBCust(QWidget *parent)
                    QStringLiteral("gridBCustom"),
                    {listColumn("客户代号", 15.5), listColumn("客户简称", 12.87),
                     listColumn("客户全称", 39.85)},
-                   parent),
+                   {.wheelSteps = true}, parent),
       txtBCustNo(new QLineEdit),
       txtBCustName(new QLineEdit),
       txtBCustFullName(new QLineEdit),

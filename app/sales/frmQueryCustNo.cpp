@@ -36,7 +36,6 @@ frmQueryCustNo::frmQueryCustNo(QWidget *parent)
                    {frame::listColumn("客户代号", 18.62), frame::listColumn("客户名称", 34)},
                    ListExtras{.savedLayout = false,
                               .headerDoubleClick = frame::HeaderDoubleClick::Confirms,
-                              .wheelSteps = false,
                               .filtersTrimmed = false},
                    parent),
       txtCustNo(new QLineEdit), txtCustName(new QLineEdit),

@@ -21,8 +21,7 @@ frmQueryDepartment::frmQueryDepartment(QWidget *parent)
                    QStringLiteral("vasDepartment"),
                    {listColumn("部门编号", 16.25), listColumn("部门名称", 37)},
                    {.savedLayout = false,
-                    .headerDoubleClick = frame::HeaderDoubleClick::Nothing,
-                    .wheelSteps = false},
+                    .headerDoubleClick = frame::HeaderDoubleClick::Nothing},
                    parent)
 {
     auto *layout = new QVBoxLayout(this);

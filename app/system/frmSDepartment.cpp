@@ -33,10 +33,14 @@ frame::MasterGridDeclaration department()
         // A list whose first key is empty counts as one with nothing to delete.
         .deleteNeedsFirstKey = true,
         .deleteQuestion = u"注意：您确实需要删除%1的记录吗?"_s,
-        // Also while modifying: Enter on the last stored row opens a further row.
+        // Also while modifying: Enter on the last stored row opens a further row, its key
+        // open for typing.
         .enterWritesRow = frame::EnterWritesRow{u"编号不能为空，请填写完整才可以输入下一行记录"_s,
                                                 u"名称不能为空，请填写完整才可以输入下一行记录"_s,
                                                 true},
+        // Each department is written as its row comes: a row refused keeps the ones before it
+        // stored (a rename is not lost behind an empty row Enter opened).
+        .modifySavesEachRow = true,
     };
 }
 

@@ -165,11 +165,12 @@ void CodeListsWindow::AddClick()
 void CodeListsWindow::UpdateClick()
 {
     setMode(WindowMode::Modifying);
-    List &list = m_lists[shown()];
-    if (list.declaration.keyLockedOnModify) {
-        list.binding->lockKeys(true);
-        list.keysLockedByModify = true;
-    }
+    // A list whose keys a Modify locks has them locked whichever list is shown, for good.
+    for (List &list : m_lists)
+        if (list.declaration.keyLockedOnModify) {
+            list.binding->lockKeys(true);
+            list.keysLockedByModify = true;
+        }
 }
 
 void CodeListsWindow::SaveClick()

@@ -30,7 +30,7 @@ TickedLinePicker::TickedLinePicker(const QString &formName, const QString &capti
                                    const QString &filterLabel, const QString &filterName,
                                    QList<qe::widgets::GridColumn> columns, QWidget *parent)
     : PickerWindow(formName, caption, u"grdNeedPurItem"_s, withTick(std::move(columns)),
-                   {.rowDoubleClick = frame::RowDoubleClick::Nothing}, parent),
+                   {.wheelSteps = true, .rowDoubleClick = frame::RowDoubleClick::Nothing}, parent),
       m_filter(new QLineEdit(this)), m_selectAll(new QPushButton(u"全选"_s, this))
 {
     m_filter->setObjectName(filterName);

@@ -16,8 +16,7 @@ frmWInStockQueryNo::frmWInStockQueryNo(QWidget *parent)
     : PickerWindow(u"frmWInStockQueryNo"_s, u"仓库-入库单-部门厂商编号查询"_s, u"vasQueryNo"_s,
                    {listColumn("部门编号", 16), listColumn("部门名称", 36)},
                    {.savedLayout = false,
-                    .headerDoubleClick = frame::HeaderDoubleClick::Nothing,
-                    .wheelSteps = false},
+                    .headerDoubleClick = frame::HeaderDoubleClick::Nothing},
                    parent)
 {
     auto *layout = new QVBoxLayout(this);

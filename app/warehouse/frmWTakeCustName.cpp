@@ -21,7 +21,6 @@ frmWTakeCustName::frmWTakeCustName(QWidget *parent)
                    {frame::listColumn("客户代号", 15), frame::listColumn("客户简称", 24)},
                    {.savedLayout = false,
                     .headerDoubleClick = frame::HeaderDoubleClick::Confirms,
-                    .wheelSteps = false,
                     .modeless = true},
                    parent),
       txtCustNo(new QLineEdit), txtCustName(new QLineEdit)

@@ -60,7 +60,7 @@ frame::MasterGridDeclaration warehouses()
         // A modification writes only the warehouses typed into, so a rename made meanwhile at
         // another workstation stays; Cancel of an add takes away every row typed since.
         .modifySaves = frame::ModifySaves::TypedRows,
-        .cancelDropsNewRows = true,
+        .cancelReadsList = true,
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QFont>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <numeric>
@@ -206,6 +207,7 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
 
 void GridModel::setMaxRows(int rows)
 {
+    const QScopedValueRollback changing(m_rowsChanging, true);
     rows = std::max(rows, 0);
     if (rows > maxRows()) {
         beginInsertRows({}, maxRows(), rows - 1);
@@ -311,6 +313,7 @@ void GridModel::emitCellChanged(int row, int col)
 
 void GridModel::deleteRow(int row)
 {
+    const QScopedValueRollback changing(m_rowsChanging, true);
     if (row < 1 || row > maxRows())
         return;
     beginRemoveRows({}, row - 1, row - 1);
@@ -333,6 +336,7 @@ void GridModel::deleteRow(int row)
 
 void GridModel::insertRow(int row)
 {
+    const QScopedValueRollback changing(m_rowsChanging, true);
     if (row < 1 || row > maxRows() + 1)
         return;
     beginInsertRows({}, row - 1, row - 1);
@@ -385,6 +389,7 @@ void GridModel::sortRows(int first, int last, int col, bool ascending)
 
 void GridModel::appendRows(const GridRows &rows)
 {
+    const QScopedValueRollback changing(m_rowsChanging, true);
     const int count = rows.rowCount();
     if (count <= 0)
         return;

@@ -31,6 +31,9 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
 
     int maxRows() const { return int(m_rows.size()); }
+    // Rows are being set, appended, inserted or deleted: a move of the current cell now is the
+    // rows', not the user's.
+    bool rowsChanging() const { return m_rowsChanging; }
     void setMaxRows(int rows);
     int maxCols() const { return int(m_columns.size()); }
     void setMaxCols(int cols);
@@ -90,6 +93,7 @@ private:
     // The row headers written, kept with their rows as the keys are; empty while none is.
     QList<QString> m_rowHeaders;
     QHash<quint64, GridCell> m_cells;
+    bool m_rowsChanging = false;
     GridColumn m_rowHeaderColumn;
     bool m_readOnly = false;
 };

@@ -192,10 +192,11 @@ TEST_F(DocumentFrame, ModifyTurnsOnOnlyTheLineButtonsDeclaredForIt)
 
 // The line the toolbar's Delete takes: by default the cursor leaving a cell of the lines while
 // viewing chooses it, whether the keyboard or the mouse moved it; where the window declares the
-// click, a click on a line does. Showing a document from the tree gives Delete the whole of it.
+// click, a click on a line does. Showing a document from the tree gives Delete the whole of it,
+// and lines shown anew or taken away while viewing move the cursor without choosing a line.
 TEST_F(DocumentFrame, DeleteTakesALineOnceTheCursorLeftACellOrWhereDeclaredAClick)
 {
-    enum class Gesture { KeyDown, ClickOnActiveCell, MoveWhileModifying };
+    enum class Gesture { KeyDown, ClickOnActiveCell, MoveWhileModifying, LinesShownAgain, LastLineGone };
     const struct {
         bool byClick;
         Gesture gesture;
@@ -206,6 +207,8 @@ TEST_F(DocumentFrame, DeleteTakesALineOnceTheCursorLeftACellOrWhereDeclaredAClic
         {false, Gesture::MoveWhileModifying, false},
         {true, Gesture::KeyDown, false},
         {true, Gesture::ClickOnActiveCell, true},
+        {false, Gesture::LinesShownAgain, false},
+        {false, Gesture::LastLineGone, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(int(c.gesture) * 10 + int(c.byClick));
@@ -225,6 +228,16 @@ TEST_F(DocumentFrame, DeleteTakesALineOnceTheCursorLeftACellOrWhereDeclaredAClic
             Q_EMIT note.bar().UpdateClick();
             note.grid().setActiveCell(2, 2);
             Q_EMIT note.bar().NullClick();
+            break;
+        case Gesture::LinesShownAgain: // as the document's lines are shown: emptied, refilled
+            note.grid().setMaxRows(0);
+            note.grid().setMaxRows(3);
+            break;
+        case Gesture::LastLineGone: // the cursor on the last line, which goes
+            note.grid().setActiveCell(3, 1);
+            note.forgetChosenLine();
+            note.grid().setMaxRows(2);
+            ASSERT_EQ(note.grid().activeRow(), 2);
             break;
         }
         EXPECT_EQ(note.lineChosen(), c.chosen);

@@ -153,10 +153,15 @@ private:
     QList<const Table *> m_refusing;
 };
 
-TEST_F(MasterGridWindows, AModifySaveThatARowRefusesWritesNoRow)
+// A row the table refuses stops the modifying save: the rows before it are undone with it,
+// or, where the window writes each row as it comes (the departments), stay written.
+TEST_F(MasterGridWindows, AModifySaveThatARowRefusesWritesNoRowOrTheRowsBefore)
 {
-    for (const Table *t : {&department, &buyers, &issuers, &receivers, &warehouses, &badCodes,
-                           &inspectors, &projects}) {
+    for (const auto &[t, afterRefusal] :
+         {std::pair{&department, "K1:好 K2:N2 K3:N3"}, std::pair{&buyers, "K1:N1 K2:N2 K3:N3"},
+          std::pair{&issuers, "K1:N1 K2:N2 K3:N3"}, std::pair{&receivers, "K1:N1 K2:N2 K3:N3"},
+          std::pair{&warehouses, "K1:N1 K2:N2 K3:N3"}, std::pair{&badCodes, "K1:N1 K2:N2 K3:N3"},
+          std::pair{&inspectors, "K1:N1 K2:N2 K3:N3"}, std::pair{&projects, "K1:N1 K2:N2 K3:N3"}}) {
         SCOPED_TRACE(t->window);
         refuse(*t, "update", "坏");
         MasterGridWindow &window = openOver(*t);
@@ -168,7 +173,7 @@ TEST_F(MasterGridWindows, AModifySaveThatARowRefusesWritesNoRow)
         messages.clear();
         click(window, Command::Save);
         EXPECT_FALSE(messages.messages().isEmpty()) << "the refusal is told";
-        EXPECT_EQ(stored(*t), QStringLiteral("K1:N1 K2:N2 K3:N3")) << "the first row undone too";
+        EXPECT_EQ(stored(*t), name(afterRefusal));
         EXPECT_EQ(window.windowMode(), WindowMode::Modifying);
         EXPECT_EQ(g.text(1, 2), name("好")) << "the typing stays";
 
@@ -398,11 +403,13 @@ TEST_F(MasterGridWindows, CancelOfAnAddPutsBackAStoredWarehouseTypedInto)
     click(window, Command::Add);
     g.setText(2, 2, name("改"));
     Q_EMIT g.changed(2, 2);
+    type(window, 3, 2, "N1"); // taken: refused and emptied
     g.setText(4, 1, QStringLiteral("K4"));
     g.setText(4, 2, QStringLiteral("N4"));
     click(window, Command::Null);
     EXPECT_EQ(g.maxRows(), 3);
     EXPECT_EQ(g.text(2, 2), QStringLiteral("N2")) << "the stored name again";
+    EXPECT_EQ(g.text(3, 2), QStringLiteral("N3")) << "also where a check refused the typing";
     EXPECT_EQ(stored(warehouses), QStringLiteral("K1:N1 K2:N2 K3:N3"));
 
     // The next Add's save writes none of the cancelled typing.
@@ -603,6 +610,24 @@ TEST_F(MasterGridWindows, CancelOfAnAddTakesTheRowsTheWindowSays)
         EXPECT_EQ(g.maxRows(), rowsLeft);
         EXPECT_EQ(g.text(rowsLeft, 1), rowsLeft == 4 ? QStringLiteral("K4") : QStringLiteral("K3"));
         EXPECT_EQ(stored(*table), QStringLiteral("K1:N1 K2:N2 K3:N3"));
+        EXPECT_EQ(window.windowMode(), WindowMode::Viewing);
+        closeWindow(window);
+    }
+}
+
+// A save while adding judges the new row's cells as typed in these windows: a code of blanks
+// is no empty code and is stored as the empty code.
+TEST_F(MasterGridWindows, ASaveWhileAddingTakesACodeOfBlanksAsTheEmptyCode)
+{
+    for (const Table *table : {&receivers, &inspectors}) {
+        SCOPED_TRACE(table->window);
+        MasterGridWindow &window = openOver(*table);
+        auto &g = window.grid();
+        click(window, Command::Add);
+        g.setText(4, 1, QStringLiteral("  "));
+        g.setText(4, 2, QStringLiteral("N4"));
+        click(window, Command::Save);
+        EXPECT_EQ(stored(*table), QStringLiteral(":N4 K1:N1 K2:N2 K3:N3"));
         EXPECT_EQ(window.windowMode(), WindowMode::Viewing);
         closeWindow(window);
     }

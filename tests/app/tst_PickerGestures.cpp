@@ -183,8 +183,8 @@ TEST_F(PickerGestures, EachFinderListLooksAndMovesAsItsRulesSay)
     const Case cases[] = {
         {"frmQueryEItem", false, true, false, "cmdquery"},
         {"frmEItemQuery", false, true, false, "cmdquery"},
-        {"frmQueryBOM", false, true, true, "cmdquery"},
-        {"frmEBomQuery", false, true, true, "cmdquery"},
+        {"frmQueryBOM", false, false, true, "cmdquery"},
+        {"frmEBomQuery", false, false, true, "cmdquery"},
         {"frmMTakeQueryItemNo", false, false, false, nullptr},
         {"frmCaixie", false, false, false, nullptr},
         {"frmMTakeReqty", false, false, false, nullptr},
@@ -214,6 +214,37 @@ TEST_F(PickerGestures, EachFinderListLooksAndMovesAsItsRulesSay)
         picker->close();
         delete picker;
     }
+}
+
+// The wheel steps through a picker's list only where its rules install the shell's wheel
+// helper on the window; the others take none.
+TEST_F(PickerGestures, OnlyThePickersWhoseRulesSaySoTakeTheWheelHelper)
+{
+    const std::pair<bool, std::vector<const char *>> pickers[] = {
+        {true,
+         {"frmWoutByorder", "frmWoutbackByout", "FrmOinvByDN", "FrmOpchByDN", "frmBoutMakeChk",
+          "frmQueryBCust", "frmGetNeedPurItem", "frmOrderNeedPurItem", "frmGetCProviderNo",
+          "frmQueryItem", "FrmAQueryNo", "frmQueryEItem", "frmEItemQuery", "frmCPurSouce",
+          "frmCPurItemNo", "frmQueryBywo", "frmQueryAllItemNo"}},
+        {false,
+         {"FrmABatchOutput", "frmDrogWplace", "frmWCheckQuery", "frmWTakeQuery",
+          "frmQueryQItemNo", "frmGetcurrencyAndPrice", "frmQueryPrice", "frmLocationQurey",
+          "FrmAGetAcct", "FrmAGetGrp", "frmMMakePlanQuery", "frmEProjectQuery", "frmEBomQuery",
+          "frmQueryBOM", "frmEItemQueryID", "frmCPurPrice", "frmCPurQuery", "frmQueryBuyerID",
+          "frmWTakeCustName", "frmWInStockQueryNo", "frmQueryCustNo", "frmQuery",
+          "frmQueryStepCode", "frmQueryAotoCode", "frmMTakeQueryItemNo", "frmMTakeReqty",
+          "frmCaixie", "frmMTakeQueryNo", "frmQueryDepartment"}},
+    };
+    for (const auto &[wheel, names] : pickers)
+        for (const char *name : names) {
+            SCOPED_TRACE(name);
+            auto *p = qobject_cast<PickerWindow *>(
+                shell::WindowRegistry::instance().unopened(QString::fromLatin1(name)));
+            ASSERT_NE(p, nullptr);
+            ASSERT_TRUE(p->open());
+            EXPECT_EQ(p->findChildren<qe::widgets::WheelToArrowKeys *>().size(), wheel ? 1 : 0);
+            delete p;
+        }
 }
 
 } // namespace

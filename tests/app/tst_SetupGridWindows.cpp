@@ -346,6 +346,22 @@ TEST_F(SetupWindows, AnActivationWhileAddingLetsADeleteEndTheAddWithNoBlankRowLe
     }
 }
 
+// Add over a last row without key says so and opens no row; the window is adding, its grid
+// still viewing, so nothing is typed until a row opens.
+TEST_F(SetupWindows, AddOverARowWithoutKeyLeavesTheGridViewing)
+{
+    qe::test::execute(QStringLiteral("insert into T_Oprj (F_PrjCode, F_PrjName) values ('', '无码')"));
+    open("frmAOprj");
+    auto &g = window->grid();
+    click(Command::Add);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("不能为空，请填写完整才可以输入下一行记录")});
+    EXPECT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(usable(), QStringLiteral("SC"));
+    EXPECT_EQ(g.operationMode(), qe::widgets::Grid::OperationMode::ExtendedSelection);
+}
+
 TEST_F(SetupWindows, ListCellsOfferTheCodesOfOtherTables)
 {
     qe::test::execute(QStringLiteral("insert into T_Ovtg values ('O1', '销', 17, 'O', ''), "

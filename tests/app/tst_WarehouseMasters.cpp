@@ -530,14 +530,19 @@ TEST_F(PlaceAndKeeperWindow, AddLeavesStoredKeysOpenOnlyToTheModifyRight)
         const auto clicks = [this](Command c) { click(c); };
         for (int list : {0, 1})
             expectStoredRowsWhileAdding(*window, clicks, list, modify == 1, modify == 0);
-        if (modify == 1) {
-            // A Modify of the places locks their IDs for the window's life; keepers stay open.
-            QTest::mouseClick(&window->option(0), Qt::LeftButton);
-            click(Command::Update);
-            click(Command::Null);
-            expectStoredRowsWhileAdding(*window, clicks, 0, true, true);
-            expectStoredRowsWhileAdding(*window, clicks, 1, true, false);
-        }
+        close();
+    }
+    // A Modify in either view locks the place IDs for the window's life; keepers stay open.
+    for (int modifiedIn : {0, 1}) {
+        SCOPED_TRACE(modifiedIn);
+        open();
+        const auto clicks = [this](Command c) { click(c); };
+        QTest::mouseClick(&window->option(modifiedIn), Qt::LeftButton);
+        click(Command::Update);
+        EXPECT_TRUE(window->grid(0).isCellLocked(1, 1));
+        click(Command::Null);
+        expectStoredRowsWhileAdding(*window, clicks, 0, true, true);
+        expectStoredRowsWhileAdding(*window, clicks, 1, true, false);
         close();
     }
 }

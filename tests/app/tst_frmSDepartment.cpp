@@ -191,7 +191,7 @@ TEST_F(DepartmentWindow, DuplicatesAreRefusedWhenTheCellIsLeft)
     EXPECT_EQ(window->grid().text(3, 1), QString());
 }
 
-TEST_F(DepartmentWindow, ModifyStopsAtTheFirstEmptyRowAndWritesNoRow)
+TEST_F(DepartmentWindow, ModifyStopsAtTheFirstEmptyRowWithTheRowsBeforeItWritten)
 {
     seed(5);
     open();
@@ -202,8 +202,77 @@ TEST_F(DepartmentWindow, ModifyStopsAtTheFirstEmptyRowAndWritesNoRow)
     g.setText(3, 2, QString());
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能保存空记录，请填写完整")});
-    EXPECT_EQ(departments(), QStringLiteral("D1:部门1 D2:部门2 D3:部门3 D4:部门4 D5:部门5"));
+    EXPECT_EQ(departments(), QStringLiteral("D1:新1 D2:新2 D3:部门3 D4:部门4 D5:部门5"));
     EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+    EXPECT_EQ(g.text(4, 2), QStringLiteral("新4")) << "the rows stay as typed";
+}
+
+TEST_F(DepartmentWindow, EnterWhileModifyingOpensARowWhoseKeyIsTypedAndNothingTypedIsLost)
+{
+    struct Case {
+        const char *what;
+        std::function<void(qe::widgets::Grid &)> then;
+        const char *stored;
+        const char *shown; // the grid's rows after the case, key and name joined, in order
+        WindowMode mode;
+        QStringList said;
+    };
+    const QString incomplete = QStringLiteral("不能保存空记录，请填写完整");
+    const std::vector<Case> cases = {
+        {"save with the new row empty: the rename is written, the empty row stops the save",
+         [&](qe::widgets::Grid &) { click(Command::Save); }, "D1:改名 D2:部门2",
+         " D1改名 D2部门2", WindowMode::Modifying, {incomplete}},
+        {"and cancel then: the list as the table holds it",
+         [&](qe::widgets::Grid &) {
+             click(Command::Save);
+             messages.clear();
+             click(Command::Null);
+         },
+         "D1:改名 D2:部门2", "D1改名 D2部门2", WindowMode::Viewing, {}},
+        {"cancel: the unsaved rename is not shown as stored",
+         [&](qe::widgets::Grid &) { click(Command::Null); }, "D1:部门1 D2:部门2",
+         "D1部门1 D2部门2", WindowMode::Viewing, {}},
+        {"the new row filled without Enter is added with the save",
+         [&](qe::widgets::Grid &g) {
+             qe::test::typeIntoCell(g, 3, 1, QStringLiteral("D3"));
+             g.setText(3, 2, QStringLiteral("新部门"));
+             click(Command::Save);
+         },
+         "D1:改名 D2:部门2 D3:新部门", "D1改名 D2部门2 D3新部门", WindowMode::Viewing, {}},
+        {"the new row entered is written at once and keeps its key",
+         [&](qe::widgets::Grid &g) {
+             qe::test::typeIntoCell(g, 3, 1, QStringLiteral("D3"));
+             qe::test::typeIntoCell(g, 3, 2, QStringLiteral("新部门"));
+             EXPECT_TRUE(g.isCellLocked(3, 1));
+             click(Command::Null);
+         },
+         "D1:部门1 D2:部门2 D3:新部门", "D1部门1 D2部门2 D3新部门", WindowMode::Viewing, {}},
+    };
+    for (const Case &c : cases) {
+        arrange();
+        seed(2);
+        open();
+        messages.clear();
+        auto &g = window->grid();
+        click(Command::Update);
+        g.setText(1, 2, QStringLiteral("改名"));
+        g.setActiveCell(2, 2);
+        QTest::keyClick(&g, Qt::Key_Return);
+        ASSERT_EQ(g.maxRows(), 3) << c.what;
+        EXPECT_TRUE(g.isCellLocked(1, 1)) << c.what;
+        EXPECT_FALSE(g.isCellLocked(3, 1)) << c.what << ": the new row's key is typed";
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying) << c.what;
+        c.then(g);
+        EXPECT_EQ(departments(), QString::fromUtf8(c.stored)) << c.what;
+        QStringList rows;
+        for (int row = 1; row <= g.maxRows(); ++row)
+            rows << g.text(row, 1) + g.text(row, 2);
+        rows.sort(); // the list comes in the table's order
+        EXPECT_EQ(rows.join(u' '), QString::fromUtf8(c.shown)) << c.what;
+        EXPECT_EQ(window->windowMode(), c.mode) << c.what;
+        EXPECT_EQ(messages.texts(), c.said) << c.what;
+        close();
+    }
 }
 
 TEST_F(DepartmentWindow, DeleteAsksThenRemovesTheRow)

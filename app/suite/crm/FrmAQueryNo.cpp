@@ -37,7 +37,7 @@ FrmAQueryNo::FrmAQueryNo(QWidget *parent)
     : PickerWindow(u"FrmAQueryNo"_s, u"清单"_s, u"spdQueryNo"_s,
                    {listColumn("作业编号", 14), listColumn("单据日期", 11),
                     listColumn("伙伴名称", 20), listColumn("备注", 24)},
-                   {.modeless = true, .besideCaller = true}, parent),
+                   {.wheelSteps = true, .modeless = true, .besideCaller = true}, parent),
       m_search(new QLineEdit(this))
 {
     m_search->setObjectName(u"txtNo"_s);
