@@ -35,7 +35,8 @@ void keyFunctionCatalogueByWindow(Connection &db)
 }
 
 // The text columns whose boxes take more characters than an earlier build's schema gave them
-// (a company name of 200 characters, codes of 60), at the widths schema/main gives them now.
+// (a company name of 200 characters, codes of 60), and the columns of customers, documents and
+// items that store one of those codes, at the widths schema/main gives them now.
 struct WiderColumns {
     const char *table;
     int width;
@@ -46,23 +47,44 @@ const WiderColumns widerColumns[] = {
      {"F_CompanyAddress", "F_CompanyEnglishName", "F_CompanyName", "F_Companywww"}},
     {"T_SCompany", 100, {"F_CompanyEmail", "F_CompanyShort"}},
     {"T_SCompany", 50, {"F_CompanyContact", "F_CompanyFax", "F_CompanyTelephone"}},
+    {"T_BCosth", 60, {"F_CurrencyID"}},
     {"T_BCosti", 60, {"F_CurrencyID", "F_ItemNo"}},
+    {"T_BCustom", 60,
+     {"F_countryid", "F_CurrencyID", "F_PackPage", "F_provinceid", "F_SalerID", "F_SendMode"}},
     {"T_BOrderType", 60, {"F_OrderType"}},
+    {"T_BOrderh", 60, {"F_Currency", "F_Delivery", "F_OrderType", "F_Package", "F_SalerID"}},
     {"T_BOrderi", 60,
-     {"F_BaseLine", "F_BaseType", "F_CustItemNo", "F_ItemNo", "F_PrjCode", "F_TrgLine",
-      "F_TrgType"}},
-    {"T_BOutMakei", 60, {"F_CustNo", "F_Eitem", "F_ItemNo", "F_SItemNo", "F_StepCode"}},
-    {"T_BPricei", 60, {"F_CitemNO", "F_ItemNo"}},
+     {"F_BaseLine", "F_BaseType", "F_Currency", "F_CustItemNo", "F_ItemNo", "F_Package",
+      "F_PrjCode", "F_SendMode", "F_StockCurrency", "F_TrgLine", "F_TrgType"}},
+    {"T_BOutMakeh", 60, {"F_Currency", "F_DeliverMode", "F_OrderType", "F_Package"}},
+    {"T_BOutMakei", 60,
+     {"F_CurrencyID", "F_CustNo", "F_Eitem", "F_ItemNo", "F_SItemNo", "F_StepCode"}},
+    {"T_BPriceh", 60, {"F_CurrencyID", "F_Delivery", "F_OrderType", "F_SalerID"}},
+    {"T_BPricei", 60, {"F_CitemNO", "F_Currency", "F_ItemNo", "F_StockCurrency"}},
     {"T_BSaler", 60, {"F_SalerID"}},
-    {"T_CPricei", 60, {"F_CurrencyID", "F_ItemNo", "F_SItemNo", "F_TaxSort"}},
-    {"T_CPuri", 60, {"F_ItemNo", "F_SItemNo", "F_TestMode"}},
+    {"T_BWageSort", 60, {"F_ID"}},
+    {"T_CChangei", 60, {"F_NewCurrID", "F_OldCurrID"}},
+    {"T_CChanges", 60, {"F_NewSendMode", "F_OldSendMode"}},
+    {"T_CPriceh", 60, {"F_Currency", "F_Delivery", "F_OrderType", "F_Package"}},
+    {"T_CPricei", 60,
+     {"F_CurrencyID", "F_ItemNo", "F_Package", "F_SendMode", "F_SItemNo", "F_TaxSort"}},
+    {"T_CPurh", 60, {"F_Currency", "F_DeliverMode", "F_OrderType", "F_Package"}},
+    {"T_CPuri", 60,
+     {"F_CurrencyID", "F_ItemNo", "F_Package", "F_SendMode", "F_SItemNo", "F_TestMode"}},
     {"T_EGoodsType", 60, {"F_GoodsType", "F_ID"}},
     {"T_EHalfGType", 60, {"F_HalfGtype", "F_ID"}},
+    {"T_EItem", 60, {"F_ChildType", "F_QCheckerID", "F_Unit", "F_UWUnit", "F_WSendOuterID"}},
     {"T_EPartType", 60, {"F_ID", "F_PartType"}},
+    {"T_EProSort", 60, {"F_GoodsType"}},
+    {"T_MMakePlanh", 60, {"F_DepartmentID"}},
+    {"T_MScraph", 60, {"F_DepartmentId"}},
     {"T_MScrapi", 60, {"F_ItemNo"}},
     {"T_MTaker", 60, {"F_TakerID"}},
+    {"T_POrder", 60, {"F_SalerID"}},
     {"T_QBadCode", 60, {"F_BadNo"}},
     {"T_QCheck", 60, {"F_QCheckerID"}},
+    {"T_QItemh", 60, {"F_DepartNo"}},
+    {"T_QItemi", 60, {"F_BadNo", "F_QCheckerID"}},
     {"T_SCity", 60, {"F_CountryID", "F_ProvinceID"}},
     {"T_SCountry", 60, {"F_CountryID"}},
     {"T_SCurrency", 60, {"F_CurrencyID", "F_CurrencyName", "F_CurrencySymbols"}},
@@ -71,8 +93,11 @@ const WiderColumns widerColumns[] = {
     {"T_SProvince", 60, {"F_CountryID", "F_ProvinceID"}},
     {"T_SSendMode", 60, {"F_SendMode"}},
     {"T_SUnit", 60, {"F_UnitGroup", "F_UnitID", "F_UnitName", "F_UnitSymbols"}},
+    {"T_SUser", 60, {"F_DepartmentID"}},
     {"T_WSendOuter", 60, {"F_WSendOuterID", "F_WSendOuter_1st"}},
+    {"t_mrepairh", 60, {"F_DepartmentID"}},
     {"t_mrepairi", 60, {"F_ItemNo"}},
+    {"t_mreqbuyh", 60, {"F_DepartmentID"}},
     {"t_mreqbuyi", 60, {"F_ItemNo"}},
 };
 

@@ -94,8 +94,10 @@ frame::DocumentDeclaration stockInWindow()
              frame::listField(u"CboOrderType"_s, u"订单类型"_s, 4, 0, u"OrderType"_s),
              frame::textField(NumberField, u"入库单号"_s, 0, 1, u"ItemINo"_s),
              frame::textField(u"txtItemIDate"_s, u"入库日期"_s, 1, 1, u"ItemIDate"_s),
-             frame::textField(u"txtDueDate"_s, u"单据日期"_s, 2, 1, u"DueDate"_s),
-             frame::textField(u"txtTaxDate"_s, u"过帐日期"_s, 3, 1, u"TaxDate"_s),
+             frame::textField(u"txtDueDate"_s, u"单据日期"_s, 2, 1, u"DueDate"_s)
+                 .noDateReadsEmpty(),
+             frame::textField(u"txtTaxDate"_s, u"过帐日期"_s, 3, 1, u"TaxDate"_s)
+                 .noDateReadsEmpty(),
              frame::textField(u"txtAttn"_s, u"联系人"_s, 0, 0, u"Attn"_s).on(other),
              frame::textField(u"lblAccno"_s, u"帐款单号"_s, 0, 1).fixed().on(other),
              frame::listField(u"cboCurrency"_s, u"币别"_s, 1, 0, u"F_Currency"_s).on(other),
@@ -703,12 +705,6 @@ bool frmWInStock::numberNote(core::clsWInStockh &note)
     note.BuYerID = combo(u"cboSalerID"_s).currentText();
     note.DeliverAddr = combo(u"cboDeliveraddr"_s).currentText();
     note.Greight = frame::numericValue(fieldText(u"txtgreight"_s));
-    for (const auto &[text, date] : {std::pair{fieldText(u"txtDueDate"_s), &note.DueDate},
-                                     std::pair{fieldText(u"txtTaxDate"_s), &note.TaxDate}})
-        if (const std::optional<QDate> typed = frame::dateValue(text))
-            *date = qe::OleDate::fromDate(*typed);
-        else
-            *date = qe::OleDate();
     return true;
 }
 

@@ -81,8 +81,12 @@ frame::DocumentDeclaration returnWindow()
                    frame::textField(u"txtRemark"_s, u"退料原因"_s, 2, 0, u"Remark"_s),
                    frame::textField(u"txtTabler"_s, u"制表人"_s, 2, 1, u"Tabler"_s).fixed(),
                    frame::textField(UserField, u"登陆用户"_s, 3, 1).fixed(),
-                   frame::textField(u"txtDueDate"_s, u"单据日期"_s, 0, 0, u"DueDate"_s).on(other),
-                   frame::textField(u"txtTaxDate"_s, u"过帐日期"_s, 0, 1, u"TaxDate"_s).on(other),
+                   frame::textField(u"txtDueDate"_s, u"单据日期"_s, 0, 0, u"DueDate"_s)
+                       .noDateReadsEmpty()
+                       .on(other),
+                   frame::textField(u"txtTaxDate"_s, u"过帐日期"_s, 0, 1, u"TaxDate"_s)
+                       .noDateReadsEmpty()
+                       .on(other),
                    frame::listField(u"cboSendmode"_s, u"送货方式"_s, 1, 0, u"Delivery"_s).on(other),
                    frame::listField(u"CboOrderType"_s, u"订单类型"_s, 1, 1, u"OrderType"_s)
                        .on(other),

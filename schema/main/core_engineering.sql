@@ -7,11 +7,11 @@
 CREATE TABLE T_EItem (
     F_ItemNo       VARCHAR(49)  NOT NULL,
     F_Type         VARCHAR(49)  NOT NULL DEFAULT '',
-    F_ChildType    VARCHAR(49)  NOT NULL DEFAULT '',
+    F_ChildType    VARCHAR(60)  NOT NULL DEFAULT '',
     F_ItemName     VARCHAR(99)  NOT NULL DEFAULT '',
     F_ItemDesc     VARCHAR(254) NOT NULL DEFAULT '',
     F_Waste        DOUBLE       NOT NULL DEFAULT 0,
-    F_Unit         VARCHAR(49)  NOT NULL DEFAULT '',
+    F_Unit         VARCHAR(60)  NOT NULL DEFAULT '',
     F_VerNo        VARCHAR(49)  NOT NULL DEFAULT '',
     F_Timber       VARCHAR(49)  NOT NULL DEFAULT '',
     F_DeForm       VARCHAR(49)  NOT NULL DEFAULT '',
@@ -22,13 +22,13 @@ CREATE TABLE T_EItem (
     F_CItemNo      VARCHAR(49)  NOT NULL DEFAULT '',
     F_CItemDesc    VARCHAR(254) NOT NULL DEFAULT '',
     F_Remark       VARCHAR(199) NOT NULL DEFAULT '',
-    F_UWUnit       VARCHAR(49)  NOT NULL DEFAULT '',
+    F_UWUnit       VARCHAR(60)  NOT NULL DEFAULT '',
     F_UserID       VARCHAR(99)  NOT NULL DEFAULT '',
     F_ModifyTime   DATETIME     NOT NULL DEFAULT '1899-12-30 00:00:00',
     F_PlaceID      VARCHAR(49)  NULL,
     F_WEmpID       VARCHAR(49)  NULL,
-    F_WSendOuterID VARCHAR(19)  NULL,
-    F_QCheckerID   VARCHAR(19)  NULL,
+    F_WSendOuterID VARCHAR(60)  NULL,
+    F_QCheckerID   VARCHAR(60)  NULL,
     F_BuyerID      VARCHAR(19)  NULL,
     F_InvItem      SMALLINT     NOT NULL DEFAULT 0,
     F_SellItem     SMALLINT     NOT NULL DEFAULT 0,
@@ -156,7 +156,7 @@ CREATE TABLE T_EProjectv (
 ) ENGINE=InnoDB;
 
 CREATE TABLE T_EProSort (
-    F_GoodsType VARCHAR(49) NOT NULL,
+    F_GoodsType VARCHAR(60) NOT NULL,
     F_No        SMALLINT    NOT NULL,
     F_ProjItem  VARCHAR(99) NOT NULL DEFAULT '',
     PRIMARY KEY (F_GoodsType, F_No)

@@ -20,7 +20,7 @@ CREATE TABLE T_POrder (
     F_ProdQty     DOUBLE      NOT NULL DEFAULT 0,
     F_ProdDate    DATETIME    NOT NULL DEFAULT '1899-12-30 00:00:00',
     F_Status      SMALLINT    NOT NULL DEFAULT 0,
-    F_SalerID     VARCHAR(19) NOT NULL DEFAULT '',
+    F_SalerID     VARCHAR(60) NOT NULL DEFAULT '',
     F_WoNo        BIGINT      NOT NULL DEFAULT 0,
     PRIMARY KEY (F_ProdNo),
     KEY ix_porder_orderno (F_OrderNO),

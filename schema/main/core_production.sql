@@ -7,7 +7,7 @@ CREATE TABLE T_MMakePlanh (
     F_ProdNo       BIGINT       NOT NULL DEFAULT 0,
     F_CustNo       VARCHAR(20)  NOT NULL DEFAULT '',
     F_ItemNo       VARCHAR(49)  NOT NULL DEFAULT '',
-    F_DepartmentID VARCHAR(19)  NOT NULL DEFAULT '',
+    F_DepartmentID VARCHAR(60)  NOT NULL DEFAULT '',
     F_OrdQty       DOUBLE       NOT NULL DEFAULT 0,
     F_PrdCan       DOUBLE       NOT NULL DEFAULT 0,
     F_ProdQty      DOUBLE       NOT NULL DEFAULT 0,
@@ -62,7 +62,7 @@ CREATE TABLE T_MMakePlans (
 CREATE TABLE t_mrepairh (
     F_RepairNo     BIGINT       NOT NULL,
     F_RepairDate   DATETIME     NOT NULL DEFAULT '1899-12-30 00:00:00',
-    F_DepartmentID VARCHAR(19)  NOT NULL DEFAULT '',
+    F_DepartmentID VARCHAR(60)  NOT NULL DEFAULT '',
     F_Remark       VARCHAR(199) NOT NULL DEFAULT '',
     F_Tabler       VARCHAR(99)  NOT NULL DEFAULT '',
     F_TableTime    DATETIME     NOT NULL DEFAULT '1899-12-30 00:00:00',
@@ -87,7 +87,7 @@ CREATE TABLE t_mreqbuyh (
     F_ReqDate      DATETIME     NOT NULL DEFAULT '1899-12-30 00:00:00',
     F_ReqNote      VARCHAR(199) NOT NULL DEFAULT '',
     F_UserID       VARCHAR(99)  NOT NULL DEFAULT '',
-    F_DepartmentID VARCHAR(19)  NOT NULL DEFAULT '',
+    F_DepartmentID VARCHAR(60)  NOT NULL DEFAULT '',
     PRIMARY KEY (F_ReqNo),
     KEY ix_mreqbuyh_reqdate (F_ReqDate)
 ) ENGINE=InnoDB;
@@ -108,7 +108,7 @@ CREATE TABLE T_MReqBuyi (
 CREATE TABLE T_MScraph (
     F_ScrapNo      BIGINT       NOT NULL,
     F_ScrapDate    DATETIME     NOT NULL DEFAULT '1899-12-30 00:00:00',
-    F_DepartmentId VARCHAR(19)  NOT NULL DEFAULT '',
+    F_DepartmentId VARCHAR(60)  NOT NULL DEFAULT '',
     F_Remark       VARCHAR(199) NOT NULL DEFAULT '',
     F_Tabler       VARCHAR(99)  NOT NULL DEFAULT '',
     F_TableTime    DATETIME     NOT NULL DEFAULT '1899-12-30 00:00:00',

@@ -4,7 +4,7 @@
 CREATE TABLE T_QItemh (
     F_ChkItemINo   BIGINT      NOT NULL,
     F_ChkItemIDate DATETIME    NOT NULL DEFAULT '1899-12-30 00:00:00',
-    F_DepartNo     VARCHAR(20) NOT NULL DEFAULT '',
+    F_DepartNo     VARCHAR(60) NOT NULL DEFAULT '',
     F_Tabler       VARCHAR(99) NOT NULL DEFAULT '',
     F_TablerTime   DATETIME    NOT NULL DEFAULT '1899-12-30 00:00:00',
     F_QType        SMALLINT    NOT NULL DEFAULT 0,
@@ -26,10 +26,10 @@ CREATE TABLE T_QItemi (
     F_ItemINo    BIGINT       NOT NULL DEFAULT 0,
     F_Remark     VARCHAR(199) NOT NULL DEFAULT '',
     F_No         VARCHAR(10)  NOT NULL,
-    F_BadNo      VARCHAR(19)  NOT NULL DEFAULT '',
+    F_BadNo      VARCHAR(60)  NOT NULL DEFAULT '',
     F_BadQty     DOUBLE       NOT NULL DEFAULT 0,
     F_WaitTestNo BIGINT       NOT NULL DEFAULT 0,
-    F_QCheckerID VARCHAR(19)  NOT NULL DEFAULT '',
+    F_QCheckerID VARCHAR(60)  NOT NULL DEFAULT '',
     F_TestMode   VARCHAR(49)  NOT NULL DEFAULT '',
     -- outgoing judgement read by the inspection report, 0 failed; NULL reads as passed
     F_OqcDecide  SMALLINT     NULL,

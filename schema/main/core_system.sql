@@ -7,7 +7,7 @@ CREATE TABLE T_SUser (
     -- a salted one-way hash, never the password as typed; accounts carried over from an
     -- older release may still hold a clear value (replaced at the next good login) or nulls
     F_UserPassword    VARCHAR(255) NULL DEFAULT '',
-    F_DepartmentID    VARCHAR(19)  NULL DEFAULT '',
+    F_DepartmentID    VARCHAR(60)  NULL DEFAULT '',
     F_UserName        VARCHAR(99)  NULL DEFAULT '',
     F_EmploymentDate  DATETIME     NULL DEFAULT '1899-12-30 00:00:00',
     F_UserStatus      SMALLINT     NULL DEFAULT 0,

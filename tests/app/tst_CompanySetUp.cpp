@@ -152,6 +152,10 @@ TEST_F(CompanySetUp, ColumnsNarrowerThanTheirBoxesAreWidenedKeepingWhatTheyHold)
          "NO||utf8mb4_uca1400_as_ci"},
         {"T_SDepartment", "F_DepartmentName", "varchar(49) null", "生产部", 60,
          "YES|NULL|utf8mb4_uca1400_as_ci"},
+        // Columns that store a code of those tables take its width.
+        {"T_SUser", "F_DepartmentID", "varchar(19) null default ''", "D01", 60,
+         "YES|''|utf8mb4_uca1400_as_ci"},
+        {"T_BWageSort", "F_ID", "varchar(19) not null", "G1", 60, "NO||utf8mb4_uca1400_as_ci"},
     };
     const auto column = [](const char *table, const char *name) {
         return text(QStringLiteral("select concat_ws('|', character_maximum_length, is_nullable, "
@@ -161,10 +165,12 @@ TEST_F(CompanySetUp, ColumnsNarrowerThanTheirBoxesAreWidenedKeepingWhatTheyHold)
                         .arg(QLatin1StringView(table), QLatin1StringView(name)));
     };
     addUser(QStringLiteral("admin"), QStringLiteral("admin"), QStringLiteral("secret"));
-    qe::test::clearTables({"T_SCompany", "T_SDepartment"});
+    qe::test::clearTables({"T_SCompany", "T_SDepartment", "T_BWageSort"});
     execute(QStringLiteral("insert into T_SCompany (F_CompanyID, F_CompanyName) values "
                            "('1', '泉尼克电子有限公司')"));
     execute(QStringLiteral("insert into T_SDepartment values ('D01', '生产部')"));
+    execute(QStringLiteral("update T_SUser set F_DepartmentID = 'D01'"));
+    execute(QStringLiteral("insert into T_BWageSort values ('G1', '装配', 1.5)"));
     for (const auto &c : cases)
         EXPECT_EQ(column(c.table, c.column),
                   QStringLiteral("%1|%2").arg(c.width).arg(QLatin1StringView(c.rules)))
@@ -186,6 +192,10 @@ TEST_F(CompanySetUp, ColumnsNarrowerThanTheirBoxesAreWidenedKeepingWhatTheyHold)
                                    "where table_schema = database() and table_name = "
                                    "'t_sdepartment' and constraint_name = 'PRIMARY'")),
               1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from information_schema.key_column_usage "
+                                   "where table_schema = database() and table_name = "
+                                   "'t_bwagesort' and constraint_name = 'PRIMARY'")),
+              2);
     // The whole length the company card takes is stored.
     execute(QStringLiteral("update T_SCompany set F_CompanyName = repeat('泉', 200)"));
     EXPECT_EQ(count(QStringLiteral("select char_length(F_CompanyName) from T_SCompany")), 200);

@@ -270,9 +270,9 @@ TEST(BoundTable, AColumnWithALengthCheckTakesALongerTextForItsCheckToRefuse)
     frame::GridBinding binding(
         grid,
         {column(u"UserID"_s, u"编号"_s, 10).check(Check::maxLength(u"编号最长19个字符！"_s)),
-         column(u"DepartmentID"_s, u"部门"_s, 10)},
+         column(u"ModuleID"_s, u"权限"_s, 10)},
         [] { return WindowMode::Adding; });
-    binding.limitToTable(u"T_SUser"_s, core::clsSUser::staticType());
+    binding.limitToTable(u"T_SRight"_s, core::clsSRight::staticType());
     EXPECT_EQ(grid.column(1).format.maxLength, 60) << "the design's own length";
     EXPECT_EQ(grid.column(2).format.maxLength, 19) << "varchar(19)";
     grid.setMaxRows(1);

@@ -151,6 +151,35 @@ TEST_F(StockInWindow, PurchaseNoteSavesWithEveryPostingAndDeletesWhole)
     EXPECT_EQ(postings(), u"0|0|0/2|2|0|0"_s);
 }
 
+// The document and posting dates are stored only when their text is a date; any other text
+// stores the empty date, and the save goes on.
+TEST_F(StockInWindow, DocumentAndPostingDatesAreStoredOnlyWhenTheyAreDates)
+{
+    const struct {
+        const char *due;
+        const char *tax;
+        const char *stored; // F_DueDate|F_TaxDate
+    } cases[] = {
+        {"2026-03-04", "2026-03-05", "2026-03-04|2026-03-05"},
+        {"abc", "2026-03-05", "1899-12-30|2026-03-05"},
+        {"2026-03-04", "13/45", "2026-03-04|1899-12-30"},
+        {"", "", "1899-12-30|1899-12-30"},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        messages.clear();
+        addPurchaseLine(u"1"_s);
+        window->setFieldText(u"txtDueDate"_s, QString::fromUtf8(c.due));
+        window->setFieldText(u"txtTaxDate"_s, QString::fromUtf8(c.tax));
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(u"select concat(date(F_DueDate), '|', date(F_TaxDate)) "
+                             "from T_WInStockh order by F_ItemINo desc limit 1"_s),
+                  QString::fromUtf8(c.stored));
+    }
+}
+
 // A line the table refuses stops the save with the note's own words and stores nothing.
 TEST_F(StockInWindow, ALineTheTableRefusesIsToldAndNothingIsStored)
 {

@@ -100,6 +100,36 @@ TEST_F(PurchaseReturnWindow, AReturnAfterStockInTakesStockAndReceiptBackAndIsDel
     EXPECT_EQ(moved(), u"0|10|10|0"_s);
 }
 
+// The document and posting dates are stored only when their text is a date; any other text
+// stores the empty date, and the save goes on.
+TEST_F(PurchaseReturnWindow, DocumentAndPostingDatesAreStoredOnlyWhenTheyAreDates)
+{
+    const struct {
+        const char *due;
+        const char *tax;
+        const char *stored; // F_DueDate|F_TaxDate
+    } cases[] = {
+        {"2026-03-04", "2026-03-05", "2026-03-04|2026-03-05"},
+        {"abc", "2026-03-05", "1899-12-30|2026-03-05"},
+        {"2026-03-04", "13/45", "2026-03-04|1899-12-30"},
+        {"", "", "1899-12-30|1899-12-30"},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        messages.clear();
+        startNoteForS1();
+        typeLine(1, u"900"_s, u"入库后"_s, u"1"_s);
+        window->setFieldText(u"txtDueDate"_s, QString::fromUtf8(c.due));
+        window->setFieldText(u"txtTaxDate"_s, QString::fromUtf8(c.tax));
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(u"select concat(date(F_DueDate), '|', date(F_TaxDate)) from "
+                             "T_WPurOuth order by F_BackNo desc limit 1"_s),
+                  QString::fromUtf8(c.stored));
+    }
+}
+
 // An order's return after stock-in gives back its receipt also when a return of the same
 // order and item before stock-in stands above it.
 TEST_F(PurchaseReturnWindow, EachOrderReturnedAfterStockInGivesBackItsReceipt)

@@ -85,6 +85,40 @@ TEST_F(ItemStore, AddedItemReadsBackInEveryColumnButTheCarriedOne)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// An item takes the whole code of each master it refers to: its units, its type, its
+// inspector and its outsourcing supplier of the longest code their own windows store.
+TEST_F(ItemStore, CodesOfTheMastersItRefersToAreStoredWhole)
+{
+    const struct {
+        const char *property;
+        const char *column;
+        const char *master; // table.column of the code
+    } cases[] = {
+        {"Unit", "F_Unit", "T_SUnit.F_UnitName"},
+        {"UWUnit", "F_UWUnit", "T_SUnit.F_UnitName"},
+        {"ChildType", "F_ChildType", "T_EGoodsType.F_GoodsType"},
+        {"QCheckerID", "F_QCheckerID", "T_QCheck.F_QCheckerID"},
+        {"WSendOuterID", "F_WSendOuterID", "T_WSendOuter.F_WSendOuterID"},
+    };
+    clsEItem added = item(QStringLiteral("A"), QStringLiteral("名"));
+    for (const auto &c : cases) {
+        const QStringList master = QString::fromLatin1(c.master).split(QLatin1Char('.'));
+        const int whole =
+            qe::test::scalar(QStringLiteral("select character_maximum_length from "
+                                            "information_schema.columns where table_schema = "
+                                            "database() and lower(table_name) = lower('%1') and "
+                                            "lower(column_name) = lower('%2')")
+                                 .arg(master[0], master[1]))
+                .toInt();
+        ASSERT_GE(whole, 60) << c.master;
+        added.recordType().property(c.property)->put(added, QString(whole, QChar(0x7801)));
+    }
+    ASSERT_EQ(items.AddRecord(added), 1) << qPrintable(messages.texts().join(QLatin1Char('\n')));
+    for (const auto &c : cases)
+        EXPECT_EQ(column(c.column, "A"), added.recordType().property(c.property)->get(added))
+            << c.property;
+}
+
 TEST_F(ItemStore, ItemReadKeepsTheRecordWhenMissingAndReadsNullsAsEmptyAndAttachAsZero)
 {
     qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo) values ('N')"));

@@ -132,7 +132,7 @@ TEST_F(ScrapNotes, FailedHeaderWritesReturnZero)
     clsMScraph missing = note(5);
     EXPECT_EQ(headers.UpdateRecord(missing), 0);
     clsMScraph tooLong = note(6);
-    tooLong.DepartmentID = QString(30, u'd');
+    tooLong.DepartmentID = QString(61, u'd');
     EXPECT_EQ(headers.AddRecord(tooLong), 0);
     ASSERT_EQ(messages.messages().size(), 2);
     EXPECT_EQ(messages.messages()[0].text, qe::db::DbError::noCurrentRow().text());

@@ -234,7 +234,7 @@ TEST_F(QualityNumbersAndCodes, FailuresAnswerEachOperationsErrorCodeWithOneMessa
     clsDataQCustAdvice complaints;
     clsQItemh h;
     h.Chkitemino = 20240105001;
-    h.DepartNo = QString(30, u'x');
+    h.DepartNo = QString(61, u'x');
     core::clsQItemi l;
     l.Chkitemino = 1;
     l.No = u"1"_s;

@@ -147,4 +147,65 @@ TEST_F(CoreSchema, StockRowInsertedByPositionLeavesItsCostEmpty)
     qe::test::clearTables({"T_WStockQtyi"});
 }
 
+// A code a master table takes whole is taken whole by every customer, document and item
+// column that stores it: none of them is narrower than the master's code.
+TEST_F(CoreSchema, ColumnsThatStoreAMasterCodeTakeItsWholeWidth)
+{
+    const struct {
+        const char *master; // table.column of the code
+        const char *columns; // table.column that store it, separated by blanks
+    } cases[] = {
+        {"T_SCurrency.F_CurrencyID",
+         "T_BCustom.F_CurrencyID T_BCosth.F_CurrencyID T_BOrderh.F_Currency T_BOrderi.F_Currency "
+         "T_BOrderi.F_StockCurrency T_BOutMakeh.F_Currency T_BOutMakei.F_CurrencyID "
+         "T_BPriceh.F_CurrencyID T_BPricei.F_Currency T_BPricei.F_StockCurrency "
+         "T_CChangei.F_OldCurrID T_CChangei.F_NewCurrID T_CPriceh.F_Currency T_CPurh.F_Currency "
+         "T_CPuri.F_CurrencyID"},
+        {"T_BOrderType.F_OrderType",
+         "T_BOrderh.F_OrderType T_BOutMakeh.F_OrderType T_BPriceh.F_OrderType "
+         "T_CPriceh.F_OrderType T_CPurh.F_OrderType"},
+        {"T_BSaler.F_SalerID",
+         "T_BCustom.F_SalerID T_BOrderh.F_SalerID T_BPriceh.F_SalerID T_POrder.F_SalerID"},
+        {"T_SDepartment.F_DepartmentID",
+         "T_SUser.F_DepartmentID T_MMakePlanh.F_DepartmentID t_mrepairh.F_DepartmentID "
+         "t_mreqbuyh.F_DepartmentID T_MScraph.F_DepartmentId T_QItemh.F_DepartNo"},
+        {"T_SCountry.F_CountryID", "T_BCustom.F_countryid"},
+        {"T_SProvince.F_ProvinceID", "T_BCustom.F_provinceid"},
+        {"T_SUnit.F_UnitName", "T_EItem.F_Unit T_EItem.F_UWUnit"},
+        {"T_SPackage.F_Package",
+         "T_BCustom.F_PackPage T_BOrderh.F_Package T_BOrderi.F_Package T_BOutMakeh.F_Package "
+         "T_CPriceh.F_Package T_CPricei.F_Package T_CPurh.F_Package T_CPuri.F_Package"},
+        {"T_SSendMode.F_SendMode",
+         "T_BCustom.F_SendMode T_BOrderh.F_Delivery T_BOrderi.F_SendMode "
+         "T_BOutMakeh.F_DeliverMode T_BPriceh.F_Delivery T_CPriceh.F_Delivery "
+         "T_CPricei.F_SendMode T_CPurh.F_DeliverMode T_CPuri.F_SendMode "
+         "T_CChanges.F_OldSendMode T_CChanges.F_NewSendMode"},
+        {"T_EGoodsType.F_GoodsType", "T_EItem.F_ChildType T_EProSort.F_GoodsType"},
+        {"T_EHalfGType.F_HalfGtype", "T_EItem.F_ChildType"},
+        {"T_EPartType.F_PartType", "T_EItem.F_ChildType"},
+        {"T_EGoodsType.F_ID", "T_BWageSort.F_ID"},
+        {"T_EHalfGType.F_ID", "T_BWageSort.F_ID"},
+        {"T_QBadCode.F_BadNo", "T_QItemi.F_BadNo"},
+        {"T_QCheck.F_QCheckerID", "T_EItem.F_QCheckerID T_QItemi.F_QCheckerID"},
+        {"T_WSendOuter.F_WSendOuterID", "T_EItem.F_WSendOuterID"},
+    };
+    const auto width = [](const QString &column) {
+        const QStringList parts = column.split(QLatin1Char('.'));
+        return qe::test::scalar(QStringLiteral("select character_maximum_length from "
+                                               "information_schema.columns where table_schema "
+                                               "= database() and lower(table_name) = lower('%1') "
+                                               "and lower(column_name) = lower('%2')")
+                                    .arg(parts[0], parts[1]))
+            .toInt();
+    };
+    for (const auto &c : cases) {
+        const QString master = QString::fromLatin1(c.master);
+        const int whole = width(master);
+        ASSERT_GT(whole, 0) << c.master;
+        for (const QString &column :
+             QString::fromLatin1(c.columns).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            EXPECT_GE(width(column), whole) << qPrintable(column) << " stores " << c.master;
+    }
+}
+
 } // namespace

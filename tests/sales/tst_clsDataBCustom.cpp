@@ -103,6 +103,40 @@ TEST_F(Customers, AddStoresEveryColumnButTheFurtherContacts)
     EXPECT_EQ(scalar(u"select count(*) from T_BCustom"_s).toInt(), 1);
 }
 
+// A customer takes the whole code of each master it refers to: currency, salesman, country,
+// province, delivery and packing mode of the longest code their own windows store.
+TEST_F(Customers, CodesOfTheMastersItRefersToAreStoredWhole)
+{
+    const struct {
+        const char *property;
+        const char *master;
+        const char *table;
+        const char *column;
+    } cases[] = {
+        {"CurrencyID", "F_CurrencyID", "T_SCurrency", "F_CurrencyID"},
+        {"SalerID", "F_SalerID", "T_BSaler", "F_SalerID"},
+        {"CountryID", "F_countryid", "T_SCountry", "F_CountryID"},
+        {"ProvinceID", "F_provinceid", "T_SProvince", "F_ProvinceID"},
+        {"SendMode", "F_SendMode", "T_SSendMode", "F_SendMode"},
+        {"Packpage", "F_PackPage", "T_SPackage", "F_Package"},
+    };
+    clsBCustom c = customer(u"C1"_s);
+    for (const auto &k : cases) {
+        const int whole = scalar(u"select character_maximum_length from information_schema."
+                                 "columns where table_schema = database() and lower(table_name) "
+                                 "= lower('%1') and lower(column_name) = lower('%2')"_s
+                                     .arg(QLatin1StringView(k.table), QLatin1StringView(k.column)))
+                              .toInt();
+        ASSERT_GE(whole, 60) << k.table;
+        c.recordType().property(k.property)->put(c, QString(whole, u'码'));
+    }
+    ASSERT_EQ(store.AddRecord(c), 1) << qPrintable(messages.texts().join(u'\n'));
+    for (const auto &k : cases)
+        EXPECT_EQ(scalar(u"select %1 from T_BCustom"_s.arg(QLatin1StringView(k.master))),
+                  c.recordType().property(k.property)->get(c))
+            << k.property;
+}
+
 TEST_F(Customers, RewriteMayGiveTheCustomerANewNumber)
 {
     file({"C1", "C2"});
