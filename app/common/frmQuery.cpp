@@ -2,6 +2,7 @@
 
 #include "app/frame/DocumentWindow.h"
 #include "app/shell/WindowRegistry.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -94,7 +95,8 @@ void frmQuery::cmdQuery_Click()
 {
     if (txtItemNo->text().isEmpty() && txtItemName->text().isEmpty() &&
         txtItemDesc->text().isEmpty()) {
-        qe::ui::msgBox(QStringLiteral("请至少输入一个必要的查询条件！"));
+        qe::ui::msgBox(QStringLiteral("请至少输入一个必要的查询条件！"), qe::ui::Buttons::Ok,
+                       qe::ui::Icon::None, qe::ui::programTitle());
         txtItemNo->setFocus();
         return;
     }
@@ -116,7 +118,8 @@ void frmQuery::cmdQuery_Click()
     QList<core::clsEItem> items;
     m_found = engrules::clsBusEItem().QueryBy(filter, items);
     if (m_found == 0)
-        qe::ui::msgBox(QStringLiteral("未查到指定记录，请重新输入！"));
+        qe::ui::msgBox(QStringLiteral("未查到指定记录，请重新输入！"), qe::ui::Buttons::Ok,
+                       qe::ui::Icon::None, qe::ui::programTitle());
     if (m_found == 1)
         fillList(
             int(items.size()),

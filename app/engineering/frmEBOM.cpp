@@ -17,6 +17,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/engineering/BillOfMaterials.h"
@@ -349,7 +350,8 @@ void frmEBOM::FillTree()
         QList<core::clsEItem> products;
         const qint16 read = items.QueryAll(products, group->text(0));
         if (read == 2)
-            qe::ui::msgBox(u"打开物料表失败！"_s);
+            qe::ui::msgBox(u"打开物料表失败！"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None,
+                           qe::ui::programTitle());
         if (read == 1)
             for (const core::clsEItem &p : std::as_const(products))
                 treBOM->addNode(group, p.ItemNo);

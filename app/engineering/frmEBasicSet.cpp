@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/ItemTypes.h"
 
@@ -275,8 +276,7 @@ void frmEBasicSet::DeleteClick()
     if (row < 1 || row > g.maxRows() || TypeInUse(tab))
         return;
     const QString key = g.text(row, 1);
-    if (qe::ui::msgBox(u"注意：您确实需要删除"_s + key + u"的记录吗？"_s,
-                       qe::ui::Buttons::OkCancel) == qe::ui::Answer::Ok) {
+    if (qe::ui::confirmedUnderProgramTitle(u"注意：您确实需要删除"_s + key + u"的记录吗？"_s)) {
         std::unique_ptr<qe::Record> record = rowRecord(tab, row);
         g.deleteRow(row);
         tab.source->remove(*record);

@@ -7,6 +7,7 @@
 #include "app/shell/frmAEditGrid.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
 
 #include <QAbstractButton>
@@ -385,7 +386,8 @@ void PickerWindow::fillList(int count, const std::function<void(int)> &writeRow,
         m_list->selectionModel()->setCurrentIndex(m_list->model()->index(0, 0),
                                                   QItemSelectionModel::NoUpdate);
     if (count == 0 && sayNotFound)
-        qe::ui::msgBox(QStringLiteral("未查到指定记录，请重新输入！"));
+        qe::ui::msgBox(QStringLiteral("未查到指定记录，请重新输入！"), qe::ui::Buttons::Ok,
+                       qe::ui::Icon::None, qe::ui::programTitle());
 }
 
 int PickerWindow::selectedRowCount() const

@@ -13,6 +13,7 @@
 #include "controls/toolbar/BandBar.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -1048,9 +1049,9 @@ void frmCPrice::DeleteClick()
     }
     auto &g = grid();
     if (m_deleteScope == u"1"_s && shown == m_selPriceNo) {
-        if (qe::ui::msgBox(u"警告! 您确实需要删除报价单号为 "_s + m_selPriceNo.trimmed() +
-                               u" 的记录吗？本单号下的所有明细也将全部删除"_s,
-                           qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+        if (!qe::ui::confirmedUnderProgramTitle(u"警告! 您确实需要删除报价单号为 "_s +
+                                                m_selPriceNo.trimmed() +
+                                                u" 的记录吗？本单号下的所有明细也将全部删除"_s))
             return;
         core::clsCPriceh h;
         h.PriceNo = value(shown);
@@ -1074,8 +1075,8 @@ void frmCPrice::DeleteClick()
     const QString item = g.text(row, ItemCol).trimmed();
     if (item.isEmpty())
         return;
-    if (qe::ui::msgBox(u"您确实需要删除物料编号为 "_s + item + u"的记录吗？"_s,
-                       qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+    if (!qe::ui::confirmedUnderProgramTitle(u"您确实需要删除物料编号为 "_s + item +
+                                            u"的记录吗？"_s))
         return;
     core::clsCPricei l;
     l.PriceNo = value(shown);

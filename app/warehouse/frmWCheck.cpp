@@ -2,13 +2,14 @@
 
 #include "MaterialNotes.h"
 #include "StockLookups.h"
-#include "frmWCheckQuery.h"
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "frmWCheckQuery.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/suite/InventoryRules.h"
@@ -625,9 +626,8 @@ void frmWCheck::DeleteClick()
     const QString number = fieldText(NumberField).trimmed();
     double chkNo = numericValue(number);
     if (m_deleteTarget == u"1"_s) {
-        if (qe::ui::msgBox(u"警告! 您确实需要删除盘点单号为 "_s + number +
-                               u" 的记录吗？本单号下的所有明细也将全部删除"_s,
-                           qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+        if (!qe::ui::confirmedUnderProgramTitle(u"警告! 您确实需要删除盘点单号为 "_s + number +
+                                                u" 的记录吗？本单号下的所有明细也将全部删除"_s))
             return;
         bool postedMeanwhile = false;
         qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
@@ -654,8 +654,8 @@ void frmWCheck::DeleteClick()
     if (m_deleteTarget != u"2"_s || row < 1 || grid().text(row, ItemCol).trimmed().isEmpty())
         return;
     const QString item = grid().text(row, ItemCol).trimmed();
-    if (qe::ui::msgBox(u"您确实需要删除物料编号为 "_s + item + u"的记录吗？"_s,
-                       qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+    if (!qe::ui::confirmedUnderProgramTitle(u"您确实需要删除物料编号为 "_s + item +
+                                            u"的记录吗？"_s))
         return;
     core::clsWChecki line = lineFromRow(row);
     // The line goes and the lines after it close up their numbers, together, unless the note

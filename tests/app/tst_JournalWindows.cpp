@@ -1421,6 +1421,7 @@ TEST_F(ChartOfAccounts, AnAccountIsAddedBelowItsAnchorAndGuardedOnDelete)
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{u"您确实需要删除1001的记录吗？"_s});
+    EXPECT_EQ(messages.messages().value(0).title, u"QuennickERP"_s);
     EXPECT_EQ(window->tree().nodeCount(), 6);
 }
 

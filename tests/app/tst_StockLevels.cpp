@@ -179,6 +179,30 @@ TEST_F(StockTable, TheFinderShowsTheTakenItem)
     finder->close();
 }
 
+// A place-stock read that fails is told by the stock tier for its item, and the search goes on
+// with the next item: every item found is still listed.
+TEST_F(StockTable, AFailedStockReadOfOneItemLeavesTheNextItemsListed)
+{
+    open();
+    click(Command::Query);
+    auto *finder = qobject_cast<stockapp::frmWStockStatus *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWStockStatus")));
+    ASSERT_TRUE(finder);
+    messages.clear();
+    execute(QStringLiteral("rename table T_WStockQtyi to stock_away"));
+    finder->cmdquery_Click();
+    execute(QStringLiteral("rename table stock_away to T_WStockQtyi"));
+    ASSERT_EQ(finder->grid().maxRows(), 3);
+    QStringList listed;
+    for (int row = 1; row <= 3; ++row)
+        listed << finder->grid().text(row, 1) + u':' + finder->grid().text(row, 8);
+    EXPECT_EQ(listed.join(u' '), QStringLiteral("A1:1 B1:10 C1:0"));
+    ASSERT_EQ(messages.messages().size(), 3) << qPrintable(messages.texts().join(u'|'));
+    for (const qe::ui::Message &m : messages.messages())
+        EXPECT_EQ(m.title, QStringLiteral("错误提示"));
+    finder->close();
+}
+
 // Each Query hands the finder the three types again; the finder's list keeps the earlier ones.
 TEST_F(StockTable, EachQueryAppendsTheTypesToTheOpenFinder)
 {

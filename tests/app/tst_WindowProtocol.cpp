@@ -220,7 +220,8 @@ TEST_F(WindowDeclarations, EachWindowReadsRightsFlagsAndIsPlacedAsItsRulesSay)
         u"frmMRepair"_s,       u"frmQTestMode"_s,  u"frmQCustAdvice"_s, u"frmQProviderAdvice"_s,
         u"frmFCustPreMoney"_s, u"frmFCostYMSet"_s, u"FrmAojwo"_s,       u"FrmAOjdt"_s,
         u"FrmAObtd"_s,         u"frmAOinv"_s,      u"frmAOpch"_s,       u"frmAOIGN"_s,
-        u"frmAOIGE"_s,         u"frmAOwtr"_s,      u"FrmAOmrv"_s,       u"frmABarCode"_s};
+        u"frmAOIGE"_s,         u"frmAOwtr"_s,      u"FrmAOmrv"_s,       u"frmABarCode"_s,
+        u"frmBCStudy"_s,       u"frmBSample"_s};
     const QStringList leaves = {u"frmCChange"_s,  u"frmBCustom"_s,     u"frmWCheck"_s,
                                 u"frmWProdOut"_s, u"FrmAReportEdit"_s, u"frmAOcyc"_s};
     const QStringList centred = {u"frmAOIGN"_s, u"frmAOIGE"_s, u"frmAOwtr"_s,

@@ -432,6 +432,7 @@ TEST_F(QuotationWindow, StoredLinesGoByDeleteAndTheSaveWritesWhatTheGridShows)
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
     EXPECT_EQ(messages.texts().value(0), QStringLiteral("您确实需要删除物料编号为 M2的记录吗？"));
+    EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("QuennickERP"));
     EXPECT_EQ(stored(), "M1:2.5");
     EXPECT_EQ(g.maxRows(), 1);
     // The question stands on the line's item number; a Cancel keeps the line.

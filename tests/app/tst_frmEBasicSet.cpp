@@ -175,6 +175,7 @@ TEST_F(TypeTables, ATypeAnItemCarriesIsNotDeletedAndTheLastRowEndsModifyAndDelet
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("注意：您确实需要删除01的记录吗？")});
+    EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("QuennickERP"));
     EXPECT_EQ(rows("T_EPartType", "F_PartType"), QString());
     EXPECT_EQ(usable(), QStringLiteral("A"));
 }

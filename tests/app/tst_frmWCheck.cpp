@@ -352,20 +352,24 @@ TEST_F(CheckWindow, ModifyRewritesLinesAndDeleteTakesALineOrTheNote)
                             .arg(number)
                             .toStdString());
 
-    // A clicked line goes, and the lines after it close up.
+    // A clicked line goes, and the lines after it close up. Both questions stand under the
+    // program's title.
     window->grid().setActiveCell(1, 1);
     QTest::mouseClick(window->grid().viewport(), Qt::LeftButton, {},
                       window->grid().visualRect(window->grid().model()->index(0, 0)).center());
+    messages.clear();
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
     EXPECT_EQ(stored(),
               QStringLiteral("%1/5/zhang/0|1:A2@P2/K1/0/5/5").arg(number).toStdString());
+    EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("QuennickERP"));
     // The note goes with its lines.
     window->TreeviewClick();
     messages.clear();
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
     EXPECT_EQ(stored(), "") << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("QuennickERP"));
 }
 
 // Another workstation transfers the note into stock and commits while this change of it, or

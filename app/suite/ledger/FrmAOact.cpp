@@ -7,6 +7,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/ui/StepFailed.h"
 #include "platform/widgets/NodeTree.h"
 
@@ -351,9 +352,8 @@ void FrmAOact::DeleteClick()
         return say(u"请选择需要删除的记录"_s);
     if (subAccounts(code) > 0)
         return say(u"有下级物料，不能删除"_s);
-    if (qe::ui::msgBox(u"您确实需要删除"_s + frame::fieldText(field(u"txtAcctCode"_s)) +
-                           u"的记录吗？"_s,
-                       qe::ui::Buttons::OkCancel) == qe::ui::Answer::Ok)
+    if (qe::ui::confirmedUnderProgramTitle(
+            u"您确实需要删除"_s + frame::fieldText(field(u"txtAcctCode"_s)) + u"的记录吗？"_s))
         run(u"delete from t_oact where F_AcctCode = ?"_s, {code});
     loadTree();
     clearFields();
