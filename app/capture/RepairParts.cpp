@@ -288,7 +288,7 @@ void RepairParts::edited(int col, int row)
     } else if (line.NSysSerial != 0)
         storeTypedPart(line, col, item);
     else if (std::optional<clsbcprint> part = partFor(col, typed))
-        takeOverPart(line, *part, col, item);
+        takeOverPart(line, *part, row, col, item);
     else
         createPart(line, col, typed, item);
 }
@@ -362,10 +362,18 @@ std::optional<clsbcprint> RepairParts::partFor(int col, const QString &value) co
     return part;
 }
 
-void RepairParts::takeOverPart(clsBcMr3 line, clsbcprint part, int col, const core::clsEItem &item)
+void RepairParts::takeOverPart(clsBcMr3 line, clsbcprint part, int row, int col,
+                               const core::clsEItem &item)
 {
     const QString typedItem = line.NItemCode;
     putPart(part, line, true);
+    // The row shows the serial taken over, also when a later step fails and leaves the grid.
+    const std::pair<int, QString> shown[] = {
+        {NewSerialCol, serialKey(part.SysSerial)}, {NewBatchnumCol, part.Batchnum},
+        {NewIntrSerialCol, part.IntrSerial},       {NewBatchIdCol, part.BatchId},
+        {NewSuppSerialCol, part.SuppSerial},       {NewQuantityCol, qe::numberText(part.Quantity)}};
+    for (const auto &[cell, text] : shown)
+        m_grid.setText(row, cell, text);
     if (col == NewItemCol)
         line.NItemCode = typedItem;
     part.Status = 2;

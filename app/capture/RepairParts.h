@@ -55,7 +55,7 @@ private:
     // the typed value finds or a serial made new from the product's component.
     void edited(int col, int row);
     void storeTypedPart(suite::clsBcMr3 line, int col, const core::clsEItem &item);
-    void takeOverPart(suite::clsBcMr3 line, suite::clsbcprint part, int col,
+    void takeOverPart(suite::clsBcMr3 line, suite::clsbcprint part, int row, int col,
                       const core::clsEItem &item);
     void createPart(suite::clsBcMr3 line, int col, const QString &typed,
                     const core::clsEItem &item);

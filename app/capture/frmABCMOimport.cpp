@@ -312,19 +312,21 @@ void frmABCMOimport::storeComponentPosition(int row)
             keepIdentity(stored, component);
             component.LineNum = stored.LineNum;
             genealogy.UpdateRecord(component, documentNumber().text());
+            // A component whose serial master is gone is written all the same, and its
+            // update says that it found no row.
             clsbcprint master;
             master.SysSerial = stored.SysSerial;
-            if (serials.QueryByID(master) == 1) {
-                const clsbcprint before = master;
-                readSerialRow(grid, row, master, true, BlankDate::Emptied);
-                keepIdentity(before, master);
-                master.LineNum = 0;
-                serials.UpdateRecord(master, serialText(master.SysSerial));
-            }
+            serials.QueryByID(master);
+            const clsbcprint before = master;
+            readSerialRow(grid, row, master, true, BlankDate::Emptied);
+            keepIdentity(before, master);
+            master.LineNum = 0;
+            serials.UpdateRecord(master, serialText(master.SysSerial));
         }
         return 1;
     });
-    loadLowerLines(lowerLinesRow());
+    // The row keeps what the dialog wrote into it; the other products show the change when
+    // their components are listed again.
 }
 
 void frmABCMOimport::componentChanged(int col, int row)

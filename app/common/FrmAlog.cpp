@@ -12,6 +12,7 @@
 #include "platform/widgets/NodeTree.h"
 
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -147,13 +148,19 @@ void FrmAlog::openRecord(int row)
         return;
     const QString className = m_alerts->text(alert, FormsCol).trimmed();
     const QString code = m_records->text(row, 1);
-    if (!shell::WindowRegistry::instance().has(className))
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    if (!registry.has(className))
         return;
-    shell::MDIMain *main = shell::MDIMain::current();
-    QWidget *window = main ? main->openBesideNavigator(className)
-                           : shell::WindowRegistry::instance().window(className);
+    // A new window of that class, loaded before it shows, so one the user has open keeps its
+    // record.
+    QWidget *window = registry.newWindow(className);
     if (!window)
         return;
+    if (shell::MDIMain *main = shell::MDIMain::current()) {
+        main->adopt(window)->showNormal();
+        main->placeBesideNavigator(*window);
+    }
+    shell::WindowRegistry::showInFront(*window);
     // A window with a document tree shows the node of that code as a click on it does; one
     // with a find panel finds the record of that key.
     const bool ownClick = window->metaObject()->indexOfMethod("TreeviewClick()") >= 0;

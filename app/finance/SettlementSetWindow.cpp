@@ -107,9 +107,17 @@ SettlementSetWindow::SettlementSetWindow(SettlementSetDeclaration declaration,
     auto *finder = new QPushButton(u"..."_s, this);
     finder->setObjectName(m_set.finderButton);
     frame::placeBeside(box(m_set.numberField), finder);
-    // Tab goes from the number to its finder, then on to the days.
-    QWidget::setTabOrder(&box(m_set.numberField), finder);
-    QWidget::setTabOrder(finder, &box(u"txtSettleAccDay"_s));
+    // Tab goes from the number to its finder, then through the boxes that are stored, and only
+    // then to the partner's master data shown beside them.
+    QWidget *previous = &box(m_set.numberField);
+    QWidget::setTabOrder(previous, finder);
+    previous = finder;
+    for (const QString &name : QStringList{u"txtSettleAccDay"_s, u"txtPayDay"_s, u"txtFContacter"_s,
+                                           u"txtTel"_s, u"txtRemark"_s} +
+                                   DetailFields) {
+        QWidget::setTabOrder(previous, &box(name));
+        previous = &box(name);
+    }
     auto *grid = static_cast<QGridLayout *>(form().layout());
     m_name->setParent(&form());
     grid->addWidget(new QLabel(m_set.nameLabel, &form()), 0, 2);

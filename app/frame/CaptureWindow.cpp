@@ -97,6 +97,10 @@ bool CaptureWindow::fileNewLine(int row, const qe::Record &line,
     m_currentRow = row;
     loadLowerLines(row);
     grid.setActiveCell(row, SysSerialCol);
+    // The new line's first cell stands at the top left of the grid, as far as the rows after
+    // it let it rise (the last row stops at the bottom of the view).
+    grid.scrollTo(grid.model()->index(row - 1, SysSerialCol - 1),
+                  QAbstractItemView::PositionAtTop);
     return true;
 }
 
@@ -414,7 +418,11 @@ bool CaptureWindow::showDocument(const QTreeWidgetItem *node)
     m_upper->setMaxRows(0);
     if (!isDocument) {
         clearHeader();
-        showHeaderCodes({}, {}, {});
+        // No document: no entry chosen in any of the three lists, whatever codes they hold.
+        for (HeaderList list : HeaderLists) {
+            headerList(list)->setCurrentIndex(-1);
+            headerName(list)->clear();
+        }
         return false;
     }
     std::unique_ptr<qe::Record> header = blankHeader();

@@ -165,6 +165,8 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     m_panel->resize(px(4095), px(2175));
     m_panel->setFrameShape(QFrame::Panel);
     m_panel->setFrameShadow(QFrame::Raised);
+    // The panel is filled in the window-background colour, as text boxes are.
+    m_panel->setBackgroundRole(QPalette::Base);
     m_panel->setAutoFillBackground(true);
     addRangeRow(0, m_report.dateCaption, m_dateFrom, m_dateTo);
     if (!m_report.headings.isEmpty()) {
@@ -474,6 +476,9 @@ QString QueryGridWindow::headingOf(int k) const
     if (const auto own = m_report.columnHeadings.constFind(column);
         own != m_report.columnHeadings.cend())
         return *own;
+    // A grid headed anew by every run shows the result's own column names.
+    if (m_report.headsEveryRun)
+        return column + QLatin1Char(' ');
     const QString caption = reportHeading(m_resultTables.value(k), column);
     return caption.isEmpty() ? column + QLatin1Char(' ') : caption;
 }

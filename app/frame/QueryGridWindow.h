@@ -129,7 +129,7 @@ struct QueryGridDeclaration {
     // them as typed also passes them untrimmed.
     bool valuesAsTyped = false;
     // The statement heads the grid on every run, over a saved layout's headings or the columns
-    // of an earlier run.
+    // of an earlier run, each column by its name in the result and a blank.
     bool headsEveryRun = false;
     // A header double-click on a filled grid sorts it and Ctrl-click totals a column; a list
     // to be followed up does neither.

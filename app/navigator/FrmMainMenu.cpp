@@ -342,13 +342,17 @@ void FrmMainMenu::ReportView_NodeClick(QTreeWidgetItem *node)
         if (!mayOpenEntry(*m_reports, node))
             return;
         shell::MDIMain *main = shell::MDIMain::current();
-        QWidget *viewer = shell::WindowRegistry::instance().newWindow(QStringLiteral("FrmAReportView"));
+        // The runner is given its report before it loads, so it reads that definition only.
+        const QString name = node->text(0);
+        QWidget *viewer = shell::WindowRegistry::instance().newWindow(
+            QStringLiteral("FrmAReportView"), [&name](QWidget &opened) {
+                opened.setProperty("StrSql", name);
+                opened.setWindowTitle(name);
+            });
         if (!viewer || !main) {
             info(shell::notAvailableText(QStringLiteral("FrmAReportView")));
             return;
         }
-        viewer->setProperty("StrSql", node->text(0));
-        viewer->setWindowTitle(node->text(0));
         main->adopt(viewer)->showNormal();
         main->placeBesideNavigator(*viewer);
     } catch (const qe::db::DbError &) {

@@ -6,6 +6,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/widgets/Grid.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -55,7 +56,9 @@ frmCaixie::frmCaixie(QWidget *parent)
     auto *cancelButton = new QPushButton(u"取消"_s);
     cancelButton->setObjectName(u"cmdConcel"_s);
     auto *search = new QHBoxLayout;
-    search->addWidget(new QLabel(u"制造单号"_s));
+    auto *orderLabel = new QLabel(u"制造单号"_s);
+    orderLabel->setObjectName(u"Label1"_s);
+    search->addWidget(orderLabel);
     search->addWidget(m_order);
     search->addWidget(find);
     search->addStretch();
@@ -66,7 +69,10 @@ frmCaixie::frmCaixie(QWidget *parent)
     buttons->addWidget(cancelButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(search);
-    layout->addWidget(&list(), 1);
+    auto *frame = new QGroupBox(u"物料编号信息"_s);
+    frame->setObjectName(u"frameItemInformation"_s);
+    (new QVBoxLayout(frame))->addWidget(&list());
+    layout->addWidget(frame, 1);
     layout->addLayout(buttons);
     resize(820, 420);
     list().setOperationMode(qe::widgets::Grid::OperationMode::Normal);

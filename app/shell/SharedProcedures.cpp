@@ -168,6 +168,29 @@ void SetFroms(QWidget &window)
                 area.y() + (area.height() - size.height()) / 2);
 }
 
+namespace {
+
+class CentredOnResize : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            if (auto *window = qobject_cast<QWidget *>(watched); window && window->isWindow())
+                SetFroms(*window);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void CentreOnEveryResize(QWidget &window)
+{
+    window.installEventFilter(new CentredOnResize(&window));
+}
+
 void RunAndWait(const QString &program, const QStringList &arguments)
 {
     QProcess process;

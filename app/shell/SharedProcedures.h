@@ -42,6 +42,8 @@ void SetFormLocked(QWidget &window, bool locked);
 
 // Centres a window on the screen it is on.
 void SetFroms(QWidget &window);
+// Centres the window on its screen again each time it is resized.
+void CentreOnEveryResize(QWidget &window);
 
 // Starts a program with its arguments in the program's current folder and waits until it
 // ends; a program that cannot be started returns at once without a message.

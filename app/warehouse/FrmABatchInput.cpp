@@ -6,6 +6,7 @@
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SerialGrid.h"
+#include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/Connection.h"
@@ -88,6 +89,8 @@ FrmABatchInput::FrmABatchInput(QWidget *parent)
 {
     m_lines->setObjectName(u"gridOibt"_s);
     m_serials->setObjectName(u"gridIbt1"_s);
+    // Whatever size it takes, the picker stands in the middle of the screen.
+    shell::CentreOnEveryResize(*this);
     m_autoAdd->setObjectName(u"chk3"_s);
     m_lines->setMaxCols(LineCols);
     editsHeaderOnDoubleClick(*m_lines);
@@ -189,7 +192,8 @@ void FrmABatchInput::setLines(const QList<clsOibt> &lines)
         const QString texts[] = {QString::number(l.BaseLinNum), l.BaseNum, l.ItemCode,
                                  l.ItemName, l.WhsCode, l.WhsName, number(l.Quantity),
                                  u"0"_s, number(l.Quantity), u"0"_s, l.Remark,
-                                 QString::number(l.Status)};
+                                 // A stored document's line learns its kind when clicked.
+                                 m_context.editable ? QString::number(l.Status) : QString()};
         for (int col = Line; col <= LineCols; ++col)
             m_lines->setText(row, col, texts[col]);
     }

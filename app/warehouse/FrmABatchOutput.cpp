@@ -2,6 +2,7 @@
 
 #include "app/frame/NumericText.h"
 #include "app/frame/SerialGrid.h"
+#include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/TypedText.h"
@@ -120,6 +121,8 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
 {
     m_available->setObjectName(u"gridBcprint"_s);
     m_chosen->setObjectName(u"gridIbt1"_s);
+    // Whatever size it takes, the picker stands in the middle of the screen.
+    shell::CentreOnEveryResize(*this);
     designSerialGrid(*m_available, true);
     designSerialGrid(*m_chosen, false);
     editsHeaderOnDoubleClick(*m_available);

@@ -2,11 +2,13 @@
 
 #include "app/shell/HandlerTrap.h"
 
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace stockapp {
 
@@ -32,7 +34,8 @@ QString cleanedScan(const QString &text)
 ScanBox::ScanBox(QWidget &window, std::function<void(const QString &code)> scanned)
     : QObject(&window), m_window(window), m_scanned(std::move(scanned)),
       m_box(new QLineEdit(&window)), m_toggle(new QPushButton(u"开始扫描"_s, &window)),
-      m_strip(new QLabel(&window)), m_shown(new QTimer(this))
+      m_panel(new QFrame(&window)), m_strip(new QLabel(u"已经使用"_s, m_panel)),
+      m_shown(new QTimer(this))
 {
     m_box->setObjectName(u"txtBarCode"_s);
     m_toggle->setObjectName(u"chkBC"_s);
@@ -41,10 +44,12 @@ ScanBox::ScanBox(QWidget &window, std::function<void(const QString &code)> scann
     QFont big = m_strip->font();
     big.setPointSize(96);
     m_strip->setFont(big);
-    m_strip->hide();
+    m_panel->setObjectName(u"picErrstr"_s);
+    (new QVBoxLayout(m_panel))->addWidget(m_strip);
+    m_panel->hide();
     m_shown->setSingleShot(true);
     m_shown->setInterval(2000);
-    connect(m_shown, &QTimer::timeout, m_strip, &QLabel::hide);
+    connect(m_shown, &QTimer::timeout, m_panel, &QFrame::hide);
     shell::connectTrapped(m_toggle, &QPushButton::clicked, this,
                           [this](bool) { toggleScanning(); });
     m_box->installEventFilter(this);
@@ -54,7 +59,7 @@ void ScanBox::toggleScanning()
 {
     m_scanning = !m_scanning;
     for (QWidget *control : m_window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (control != m_box && control != m_toggle && control != m_strip)
+        if (control != m_box && control != m_toggle && control != m_panel)
             control->setEnabled(!m_scanning);
     m_toggle->setText(m_scanning ? u"结束扫描"_s : u"开始扫描"_s);
     Q_EMIT switched(m_scanning);
@@ -72,11 +77,11 @@ void ScanBox::showMessage(const QString &text)
 void ScanBox::showInStrip(const QString &text)
 {
     m_strip->setText(text);
-    m_strip->adjustSize();
-    m_strip->move((m_window.width() - m_strip->width()) / 2,
-                  (m_window.height() - m_strip->height()) / 2);
-    m_strip->raise();
-    m_strip->show();
+    m_panel->adjustSize();
+    m_panel->move((m_window.width() - m_panel->width()) / 2,
+                  (m_window.height() - m_panel->height()) / 2);
+    m_panel->raise();
+    m_panel->show();
 }
 
 void ScanBox::runShowingProgress(int first, int last, const std::function<void(int row)> &each)
@@ -87,7 +92,7 @@ void ScanBox::runShowingProgress(int first, int last, const std::function<void(i
         showInStrip(QString::number(row));
         m_strip->repaint();
     }
-    m_strip->hide();
+    m_panel->hide();
 }
 
 bool ScanBox::eventFilter(QObject *watched, QEvent *event)

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,12 +15,12 @@ class QWidget;
 namespace stockapp {
 
 // The barcode scanning of the serial pickers: the scan box txtBarCode, the switch chkBC
-// ("开始扫描" / "结束扫描") and the red strip lblErrstr in which a refused scan says why for two
-// seconds. Every key first cleans what a scanner leaves around a code in the box; with a code
-// in it scanning switches on, and Enter or Tab hands the code on (its handler runs in the
-// handlers' trap) and empties the box. While scanning only the box and the switch of the
-// window are usable. A locked box takes no scan. The window places the three controls in its
-// own layout.
+// ("开始扫描" / "结束扫描") and the panel picErrstr whose red strip lblErrstr ("已经使用" until it
+// says anything) tells why a scan was refused for two seconds. Every key first cleans what a
+// scanner leaves around a code in the box; with a code in it scanning switches on, and Enter or Tab
+// hands the code on (its handler runs in the handlers' trap) and empties the box. While scanning
+// only the box and the switch of the window are usable. A locked box takes no scan. The window
+// places the three controls in its own layout.
 class ScanBox : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +29,7 @@ public:
     QLineEdit &box() const { return *m_box; }
     QPushButton &toggle() const { return *m_toggle; }
     QLabel &strip() const { return *m_strip; }
+    QFrame &panel() const { return *m_panel; }
     bool scanning() const { return m_scanning; }
 
     // The switch's click: every other control of the window off while scanning, on after.
@@ -53,6 +55,7 @@ private:
     std::function<void(const QString &code)> m_scanned;
     QLineEdit *m_box;
     QPushButton *m_toggle;
+    QFrame *m_panel;
     QLabel *m_strip;
     QTimer *m_shown;
     bool m_scanning = false;

@@ -252,6 +252,8 @@ qint16 clsDataQItemi::QueryInStockInQty(const clsQItemi &line, qint16 SType,
     if (!knownType(SType))
         return 0;
     Conditions c;
+    // Only stock-in notes of the inspection's own kind (own production, outsourcing, purchase).
+    c.add(QStringLiteral("h.F_InIType = ?"), {SType});
     c.add(QStringLiteral("s.F_ChkItemINo = ?"), {exactNumber(line.Chkitemino)});
     const double order = SType == 1 ? line.WoNo : SType == 2 ? line.OrderOutNo : line.PurNo;
     c.add(orderColumn(SType, QStringLiteral("s")) + QStringLiteral(" = ?"), {exactNumber(order)});

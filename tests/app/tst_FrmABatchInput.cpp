@@ -7,10 +7,12 @@
 #include "tests/support/ShellFixture.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -241,9 +243,15 @@ TEST_F(StockInSerialPicker, AScanThatFitsNoLineLeavesTheLastLineCurrent)
     execute(u"insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_Batchnum, F_ItemCode, "
             "F_Quantity, F_Status) values (61, 1, 'SN1', '', 'A1', 1, 1)"_s);
     FrmABatchInput &p = picker();
+    // The message panel is hidden until it says something, its label at its first caption.
+    const auto *panel = p.findChild<QFrame *>(u"picErrstr"_s);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(panel->findChild<QLabel *>(u"lblErrstr"_s)->text(), u"已经使用"_s);
     p.gridOibt().setText(1, 2, u"A1 "_s);
     p.gridOibt().cellClicked(1, 1);
     p.ProcessScan(u"SN1"_s);
+    EXPECT_FALSE(panel->isHidden());
     EXPECT_TRUE(taken.isEmpty());
     EXPECT_EQ(p.findChild<QLabel *>(u"lblErrstr"_s)->text(), u"匹配失败"_s);
     p.createRun();
@@ -337,6 +345,23 @@ TEST_F(StockInSerialPicker, AutomaticCreationReusesKnownSerialsRefusesKnownBatch
     }
 }
 
+// Each resize puts the picker back in the middle of the screen.
+TEST_F(StockInSerialPicker, EveryResizeCentresThePickerOnTheScreen)
+{
+    FrmABatchInput &p = picker();
+    // A dialog of its own, as its caller shows it.
+    p.setParent(nullptr, p.windowFlags() | Qt::Dialog);
+    p.show();
+    const QPoint middle = p.screen()->geometry().center();
+    for (const int grow : {24, 60}) {
+        p.move(0, 0);
+        p.resize(p.size() + QSize(grow, grow));
+        QApplication::processEvents(); // the window system reports the new size
+        const QPoint shown = p.frameGeometry().center();
+        EXPECT_LE((shown - middle).manhattanLength(), 2) << grow;
+    }
+}
+
 // A stored note's serials are only shown: the line clicked shows its movements.
 TEST_F(StockInSerialPicker, AStoredNoteShowsTheSerialsOfTheLineClicked)
 {
@@ -354,6 +379,8 @@ TEST_F(StockInSerialPicker, AStoredNoteShowsTheSerialsOfTheLineClicked)
                   p.gridOibt().text(2, 2) + u'|' + p.gridOibt().text(2, 6),
               u"2|20240305001|B1|50"_s);
     EXPECT_EQ(p.gridOibt().text(0, 1), u"单据编号"_s);
+    // A line's kind is empty until its click fills it.
+    EXPECT_EQ(p.gridOibt().text(1, 11) + p.gridOibt().text(2, 11), QString());
     p.gridOibt().cellClicked(2, 1);
     EXPECT_EQ(p.gridIbt1().maxRows(), 2);
     EXPECT_EQ(p.gridIbt1().text(2, 4), u"SN2"_s);

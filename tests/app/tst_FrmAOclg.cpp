@@ -107,6 +107,8 @@ TEST_F(ActivityWindow, ANewActivityIsNumberedSavedWithItsListsAndShownAgain)
     fillNew();
     EXPECT_EQ(window->box<QComboBox>("action").currentText(), QStringLiteral("电话"));
     EXPECT_EQ(window->box<QComboBox>("priority").currentText(), QStringLiteral("中"));
+    // No parent and no previous activity: empty while adding, stored as 0.
+    EXPECT_EQ(window->box("parentid").text() + window->box("prevactvty").text(), QString());
     EXPECT_EQ(window->box("cardname").text() + window->box("tel").text(),
               QStringLiteral("客户一123"));
     notify(QStringLiteral("U2"), QStringLiteral("跟进报价"));
@@ -293,13 +295,18 @@ TEST_F(ActivityWindow, AFollowUpContinuesTheActivityInAWindowOfItsOwn)
 TEST_F(ActivityWindow, TheFollowUpButtonFollowsTheAddRightAtEachActivation)
 {
     open();
-    for (int add : {0, 1, 0}) {
+    // A flag that is neither 0 nor 1 leaves the button as the activation before left it.
+    const struct {
+        int add;
+        bool enabled;
+    } cases[] = {{0, false}, {1, true}, {2, true}, {0, false}, {5, false}};
+    for (const auto &c : cases) {
         qe::test::execute(QStringLiteral("update T_SRight r join T_SModule m on m.F_ModuleID = "
                                          "r.F_ModuleID set r.F_AddRight = %1 where "
                                          "m.F_Forms = 'FrmAOclg' and r.F_UserID = 'admin'")
-                              .arg(add));
+                              .arg(c.add));
         window->activate();
-        EXPECT_EQ(window->followUpButton().isEnabled(), add == 1) << add;
+        EXPECT_EQ(window->followUpButton().isEnabled(), c.enabled) << c.add;
     }
 }
 

@@ -1157,6 +1157,7 @@ TEST_F(JournalWindows, TheExchangeModeTakesTypedLocalAmountsOnTheAccountsCurrenc
 TEST_F(JournalWindows, AnEntryMovesTheBalancesOnlyWhenItIsStoredWhole)
 {
     open(u"FrmAOjdt"_s);
+    EXPECT_EQ(usable(), u"AP"_s) << "printing follows the right with no entry shown";
     click(Command::Add);
     typeLine(u"1001"_s, u"5"_s, {});
     typeLine(u"6001"_s, {}, u"5"_s);
@@ -1710,9 +1711,13 @@ TEST_F(JournalWindows, ThePeriodEndClosingPostsTheMarkedBalancesOntoTheClosingAc
     closing->cboType().setCurrentIndex(1);
     closing->dateBox(false).setDate(QDate(2026, 1, 1));
     closing->dateBox(true).setDate(QDate(2026, 1, 31));
+    const auto *sql = closing->findChild<QLineEdit *>(u"txtSql"_s);
+    ASSERT_TRUE(sql && sql->isHidden());
+    EXPECT_TRUE(sql->text().isEmpty());
     closing->cmdok_Click();
     ASSERT_EQ(closing->spdsql().maxRows(), 2);
     EXPECT_EQ(closing->spdsql().text(1, 4), u"-1000"_s);
+    EXPECT_TRUE(sql->text().contains(u"t_jdt1"_s)); // the run keeps the query it built
     messages.clear();
     closing->cmdGz_Click();
     EXPECT_EQ(messages.texts(), QStringList{u"你没有输入调节科目，请输入"_s});

@@ -197,11 +197,27 @@ TEST_F(Alerts, ListsTheAlertsWithRecordsAndOpensTheWindowOfARecord)
     alerts->showRecords();
     ASSERT_EQ(alerts->spdmx().maxRows(), 1);
     EXPECT_EQ(alerts->spdmx().text(1, 3), shell::Session::current().userId);
-    alerts->openRecord(1);
-    auto *window = qobject_cast<FrmAMessage *>(
-        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAMessage")));
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->findChild<QLineEdit *>(QStringLiteral("code"))->text(), QStringLiteral("3"));
+    // The message window the user has open stays as it is: each record opens a new one.
+    auto *shared = qobject_cast<FrmAMessage *>(openWindow(QStringLiteral("FrmAMessage")));
+    ASSERT_NE(shared, nullptr);
+    const QString sharedCode = shared->findChild<QLineEdit *>(QStringLiteral("code"))->text();
+    const auto messageWindows = [] {
+        QList<FrmAMessage *> made;
+        for (QWidget *window : shell::WindowRegistry::instance().madeWindows())
+            if (auto *message = qobject_cast<FrmAMessage *>(window))
+                made.append(message);
+        return made;
+    };
+    for (int opened = 1; opened <= 2; ++opened) {
+        alerts->openRecord(1);
+        const QList<FrmAMessage *> made = messageWindows();
+        ASSERT_EQ(made.size(), 1 + opened);
+        EXPECT_EQ(made.back()->findChild<QLineEdit *>(QStringLiteral("code"))->text(),
+                  QStringLiteral("3"));
+        EXPECT_TRUE(made.back()->isVisible());
+    }
+    EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAMessage")), shared);
+    EXPECT_EQ(shared->findChild<QLineEdit *>(QStringLiteral("code"))->text(), sharedCode);
     // The next pass lists the alerts anew and empties the records shown.
     alerts->refresh();
     EXPECT_EQ(alerts->spdmx().maxRows(), 0);

@@ -226,6 +226,7 @@ TEST_F(PriceQueries, SerialsAreFoundByTheCriteriaTypedAndShowTheirMovements)
         const char *field, *text, *serials;
     } cases[] = {{"txtBatchnum", " B-7 ", "SN1"},
                  {"txtStatus", "close", "SN2"},
+                 {"txtStatus", "Open", "SN2"}, // typed: only "open" as such is the open state
                  {"txtitemcode", "M", "SN1 SN2 S_3"},
                  {"txtIntrSerial", "_N", "SN1 SN2"}}; // _ stands for one character
     for (const auto &c : cases) {

@@ -653,7 +653,7 @@ TEST_F(PartnerItems, RowsAreAddedForThePartnerChangedAndDeleted)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请输入业务伙伴编号")});
     messages.clear();
 
-    choose("S", "S1", "");
+    choose("S", "S1 ", "");
     click(Command::Add);
     auto &g = window->grid();
     ASSERT_EQ(g.maxRows(), 2);
@@ -664,12 +664,18 @@ TEST_F(PartnerItems, RowsAreAddedForThePartnerChangedAndDeleted)
     messages.clear();
     qe::test::typeIntoCell(g, 2, 3, QStringLiteral("M2"));
     EXPECT_EQ(g.text(2, 4), QStringLiteral("螺母"));
+    // An emptied item code finds no item: its name goes with it.
+    qe::test::typeIntoCell(g, 2, 3, QStringLiteral(" "));
+    EXPECT_EQ(g.text(2, 3) + g.text(2, 4) + g.text(2, 5), QString());
+    messages.clear();
+    qe::test::typeIntoCell(g, 2, 3, QStringLiteral("M2"));
     g.setText(2, 6, QStringLiteral("s-2"));
-    // Enter on the last cell writes the row and opens the partner's next one.
+    // Enter on the last cell writes the row and opens the partner's next one, its code as
+    // the box holds it.
     g.setActiveCell(2, 6);
     QTest::keyClick(&g, Qt::Key_Return);
     ASSERT_EQ(g.maxRows(), 3);
-    EXPECT_EQ(g.text(3, 1) + g.text(3, 2), QStringLiteral("S1S"));
+    EXPECT_EQ(g.text(3, 1) + g.text(3, 2), QStringLiteral("S1 S"));
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能保存空记录，请填写完整")});
     click(Command::Null);

@@ -356,7 +356,7 @@ TEST_F(SalesReports, SharedColumnNamesAreHeadedByWhatEachTableHolds)
     structure.setDates("2024-03-01", "2024-03-31");
     structure.tick("chkImType");
     structure.run();
-    EXPECT_EQ(structure.headers().value(0), QStringLiteral("物料类型"));
+    EXPECT_EQ(structure.headers().value(0), QStringLiteral("F_Type"));
 }
 
 TEST_F(SalesReports, AnAnalysisWithoutAGroupingOnlySaysSo)
@@ -385,13 +385,13 @@ TEST_F(SalesReports, EachAnalysisRunWithRowsHeadsTheGridAfterItsGrouping)
     report.tick("chkSales");
     report.tick("chkItem");
     report.run();
-    EXPECT_EQ(report.headers().join(u' '), QStringLiteral("物料编号 物料名称 数量 金额"));
+    EXPECT_EQ(report.headers().join(u' '), QStringLiteral("F_ItemNo F_ItemName 数量 金额"));
     report.query();
     report.setDates("2025-03-01", "2025-03-31");
     report.tick("chkCust");
     report.run();
     EXPECT_EQ(window->grid().maxRows(), 0);
-    EXPECT_EQ(report.headers().join(u' '), QStringLiteral("物料编号 物料名称 数量 金额"))
+    EXPECT_EQ(report.headers().join(u' '), QStringLiteral("F_ItemNo F_ItemName 数量 金额"))
         << "a run without rows keeps the columns it found";
 }
 
@@ -444,7 +444,7 @@ TEST_F(SalesReports, GrowthComparesThePeriodWithTheOne365DaysEarlier)
     report.setDates("2024-03-01", "2024-03-31"); // against 2023-03-02 to 2023-04-01
     report.run();
     EXPECT_EQ(report.headers().join(u' '),
-              QStringLiteral("客户代号 客户名称 上年数量 本期数量 增长% 上年金额 本期金额 增长%"));
+              QStringLiteral("F_CustNo F_CustName 上年数量 本期数量 增长% 上年金额 本期金额 增长%"));
     EXPECT_EQ(shown(), "C1|甲|80|100.|25|800.|1000.|25. C2|乙|||||| C4|丁||3.|||.5| "
                        "C5|戊|0|2.||.|7.|");
 

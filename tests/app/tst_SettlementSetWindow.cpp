@@ -69,8 +69,9 @@ TEST_F(SettlementWindows, WithNoSettingOnlyTheFixedNodesStandAndModifyAndDeleteA
     }
 }
 
-// Tab runs from the partner's number to its finder and on to the closing day.
-TEST_F(SettlementWindows, TabGoesFromTheNumberToItsFinderAndOnToTheDays)
+// Tab runs from the partner's number to its finder and on through the stored boxes; the
+// partner's master data comes after them.
+TEST_F(SettlementWindows, TabGoesFromTheNumberToItsFinderAndOnThroughTheStoredBoxes)
 {
     const std::tuple<QString, QString, QString> windows[] = {
         {u"frmFCustSet"_s, u"txtCustNo"_s, u"cmdBCust"_s},
@@ -79,7 +80,14 @@ TEST_F(SettlementWindows, TabGoesFromTheNumberToItsFinderAndOnToTheDays)
         open(name);
         QWidget *next = box(number).nextInFocusChain();
         EXPECT_EQ(next->objectName(), finder) << name.toStdString();
-        EXPECT_EQ(next->nextInFocusChain(), &box(u"txtSettleAccDay"_s)) << name.toStdString();
+        // The boxes Tab stops at (a box's own inner parts carry no name).
+        QStringList order;
+        while (order.size() < 6 && (next = next->nextInFocusChain()) != &box(number))
+            if (!next->objectName().isEmpty() && (next->focusPolicy() & Qt::TabFocus))
+                order << next->objectName();
+        EXPECT_EQ(order.join(u' ').toStdString(),
+                  "txtSettleAccDay txtPayDay txtFContacter txtTel txtRemark txtFullName")
+            << name.toStdString();
         close();
     }
 }

@@ -199,7 +199,22 @@ TEST_F(ProductionCapture, ACorrectedComponentRowReachesThatPositionOfEveryProduc
         EXPECT_EQ(rows("select group_concat(concat_ws('|', F_BatchId, date(F_PrdDate)) order by "
                        "F_SysSerial) from t_bcprint where F_SysSerial in (601, 602)"),
                   QString::fromUtf8(c.serials));
+        // The row shows what the dialog wrote, not what was stored again.
+        EXPECT_EQ(g.text(1, 5), c.confirmed ? QStringLiteral("Z1") : QString());
     }
+    // A component whose serial master is gone: its update says it found no row.
+    qe::test::execute(QStringLiteral("delete from t_bcprint where F_SysSerial = 601"));
+    messages.clear();
+    window->updateComponentRow(1);
+    auto *update = qobject_cast<captureapp::frmABCUpdate *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCUpdate1")));
+    ASSERT_NE(update, nullptr);
+    update->box(QStringLiteral("txtBatchId")).setText(QStringLiteral("Z2"));
+    update->actionClicked();
+    QApplication::processEvents();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("子表更新失败")});
+    EXPECT_EQ(rows("select group_concat(F_BatchId order by F_No) from t_BcMo2"),
+              QStringLiteral("Z2,Z2"));
 }
 
 TEST_F(ProductionCapture, AnOvertypedComponentIsStoredInItsLinesAndSerial)

@@ -193,9 +193,11 @@ TEST_F(InspectionLines, LineLookupsFilterWithBoundValues)
     bad.BadNo = u"D1"_s;
     ASSERT_EQ(lines.AddQitemiQitems(bad), QVariant(qint16(1)));
     execute(u"insert into T_QBadCode values ('D1', '划伤')"_s);
-    execute(u"insert into T_WInStockh (F_ItemINo) values (900)"_s);
+    // A purchase stock-in note and one of own production naming the same inspection line.
+    execute(u"insert into T_WInStockh (F_ItemINo, F_InIType) values (900, 3), (901, 1)"_s);
     execute(u"insert into T_WInStocki (F_ItemINo, F_No, F_ChkItemINo, F_PurNo, F_ItemNo, F_InQty) "
-            "values (900, 1, 1, 70, 'P-1', 20), (900, 2, 1, 70, 'P-1', 30)"_s);
+            "values (900, 1, 1, 70, 'P-1', 20), (900, 2, 1, 70, 'P-1', 30), "
+            "(901, 1, 1, 70, 'P-1', 400)"_s);
 
     QList<clsQItemi> free;
     EXPECT_EQ(lines.QueryBySql(free, {}), 1);
@@ -231,7 +233,7 @@ TEST_F(InspectionLines, LineLookupsFilterWithBoundValues)
     EXPECT_EQ(waiting.WaitQty, 100);
     core::clsWInStocki taken;
     EXPECT_EQ(lines.QueryInStockInQty(line(1, u"1"_s, 0, 0, 0, {}), 3, taken), 1);
-    EXPECT_EQ(taken.InQty, 50); // both stock-in lines count
+    EXPECT_EQ(taken.InQty, 50); // both purchase stock-in lines count, not the other kind
     core::clsWInStocki none;
     none.InQty = 7;
     EXPECT_EQ(lines.QueryInStockInQty(line(2, u"1"_s, 0, 0, 0, {}), 3, none), 0);

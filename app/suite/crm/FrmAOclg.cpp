@@ -143,6 +143,9 @@ frame::CardDeclaration activities()
         .keyColumn = u"f_clgcode"_s,
         .attachmentType = u"oclg"_s,
         .pages = {general, content, links, u"知会"_s, u"附件"_s},
+        // A new activity shows no parent or previous activity; either stores as 0 then.
+        .stored = {{u"parentid"_s, frame::Stored::Number},
+                   {u"prevactvty"_s, frame::Stored::Number}},
     };
 }
 
@@ -349,8 +352,6 @@ void FrmAOclg::setAddDefaults()
     box<QComboBox>("attenduser").setCurrentIndex(box<QComboBox>("attenduser").findText(user));
     box<QComboBox>("ownercode").setCurrentIndex(box<QComboBox>("ownercode").findText(user));
     box<QComboBox>("action").setCurrentIndex(0);
-    box("parentid").setText(u"0"_s);
-    box("prevactvty").setText(u"0"_s);
 }
 
 void FrmAOclg::refreshCommands()
@@ -366,7 +367,11 @@ void FrmAOclg::refreshCommands()
 void FrmAOclg::rightsStep()
 {
     CardWindow::rightsStep();
-    m_next->setEnabled(readRightsRow().AddRight == 1);
+    // The add right as stored turns the follow-up on or off; a user without a rights row, or
+    // a flag that is neither, leaves it as it was.
+    const core::clsSRight rights = readRightsRow();
+    if (!rights.UserID.trimmed().isEmpty() && (rights.AddRight == 0 || rights.AddRight == 1))
+        m_next->setEnabled(rights.AddRight == 1);
 }
 
 void FrmAOclg::partnerTypeChosen()

@@ -48,8 +48,8 @@ QList<frame::HeaderField> fieldsOf(const InvoiceDeclaration &d)
         // The staff list shows "code-name"; only the code is stored, by the window.
         listField(d.staffField, d.staffLabel, 2, 0).as(Kind::Choice).on(OtherPage),
         listField(d.termsField, d.termsLabel, 3, 0, d.termsProperty).as(Kind::Choice).on(OtherPage),
-        textField(u"txtPayMonth"_s, u"月"_s, 4, 0, u"PayMonth"_s).on(OtherPage),
-        textField(u"txtPayDay"_s, u"（天）"_s, 5, 0, u"PayDay"_s).on(OtherPage),
+        textField(u"txtPayMonth"_s, u"月"_s, 4, 0, u"PayMonth"_s).labelledAfter().on(OtherPage),
+        textField(u"txtPayDay"_s, u"（天）"_s, 5, 0, u"PayDay"_s).labelledAfter().on(OtherPage),
         listField(AddressField, u"发票地址"_s, 6, 0, u"DeliverAddr"_s).on(OtherPage),
         textField(u"txtComments"_s, u"备注"_s, 7, 0, u"Comments"_s).on(OtherPage),
         textField(u"txtTotalBefore"_s, u"折扣前总计"_s, 0, 2, u"TotalBefore"_s)
@@ -59,7 +59,8 @@ QList<frame::HeaderField> fieldsOf(const InvoiceDeclaration &d)
         textField(u"txtgreight"_s, u"运费"_s, 2, 2, u"Greight"_s).on(OtherPage),
         textField(u"txtTax"_s, u"税收"_s, 3, 2, u"Tax"_s).off().on(OtherPage),
         textField(u"txtTotal"_s, u"折扣后总计"_s, 4, 2, u"Total"_s).off().on(OtherPage),
-        textField(MemoField, u"日记账"_s, 5, 2, u"jrnlMemo"_s).off().on(OtherPage),
+        // Only the "日记账" button stands beside the memo, no label.
+        textField(MemoField, {}, 5, 2, u"jrnlMemo"_s).off().on(OtherPage),
     };
 }
 

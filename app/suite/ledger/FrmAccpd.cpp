@@ -83,8 +83,11 @@ FrmAccpd::FrmAccpd(QWidget *parent)
           u"期末结帐科目"_s, parent),
       m_type(findChild<QComboBox *>(u"cboType"_s)),
       m_start(findChild<qe::widgets::DateEdit *>(u"sdate"_s)),
-      m_end(findChild<qe::widgets::DateEdit *>(u"edate"_s))
+      m_end(findChild<qe::widgets::DateEdit *>(u"edate"_s)),
+      m_sql(named(new QLineEdit(this), u"txtSql"_s))
 {
+    // The hidden box that holds the query of the last run.
+    m_sql->hide();
     m_type->addItems({u"成本类"_s, u"损益类"_s});
     m_type->setCurrentIndex(-1);
 }
@@ -111,12 +114,14 @@ bool FrmAccpd::listRows()
     if (base.isEmpty())
         return false;
     m_baseCurrency = base;
-    qe::db::Cursor rows = qe::db::Connection::ofThread().exec(
-        {u"select j.F_Account, a.F_AcctName, round(sum(j.F_Debit) - sum(j.F_Credit), 2) "
-         "from t_jdt1 j join t_oact a on a.F_AcctCode = j.F_Account "
-         "where j.F_RefDate >= ? and j.F_RefDate < ? and a.F_AcctType = ? "
-         "group by j.F_Account, a.F_AcctName order by j.F_Account"_s,
-         {m_start->date(), m_end->date().addDays(1), m_type->currentIndex() + 5}});
+    const qe::db::Statement balances{
+        u"select j.F_Account, a.F_AcctName, round(sum(j.F_Debit) - sum(j.F_Credit), 2) "
+        "from t_jdt1 j join t_oact a on a.F_AcctCode = j.F_Account "
+        "where j.F_RefDate >= ? and j.F_RefDate < ? and a.F_AcctType = ? "
+        "group by j.F_Account, a.F_AcctName order by j.F_Account"_s,
+        {m_start->date(), m_end->date().addDays(1), m_type->currentIndex() + 5}};
+    m_sql->setText(balances.sql);
+    qe::db::Cursor rows = qe::db::Connection::ofThread().exec(balances);
     spdsql().setMaxRows(0);
     while (rows.next())
         // An account whose range nets to nothing has nothing to close.

@@ -47,15 +47,14 @@ std::optional<std::pair<QString, QString>> postableAccount(const QString &code)
     return std::pair{account.value(0).toString(), account.value(1).toString()};
 }
 
-// Column 2 names a postable account: it fills the code, the name and the account posted to.
+// Column 2 names a postable account: it fills the name and the account posted to, and keeps
+// the code as typed.
 std::optional<QVariantMap> contraAccount(const QString &code)
 {
     const auto account = postableAccount(code);
     if (!account)
         return std::nullopt;
-    return QVariantMap{{u"ContraAct"_s, account->first},
-                       {u"ShortName"_s, account->second},
-                       {u"Account"_s, account->first}};
+    return QVariantMap{{u"ShortName"_s, account->second}, {u"Account"_s, account->first}};
 }
 
 std::optional<QVariantMap> accountCode(const QString &code)
@@ -125,7 +124,7 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
         column(u"ContraAct"_s, u"总帐科目/业务伙伴"_s, 18)
             .check(noContra)
             .check(Check::lookUp(contraAccount, u"总帐科目/业务伙伴不存在，请填写!"_s)
-                       .fills({u"ContraAct"_s, u"ShortName"_s, u"Account"_s})),
+                       .fills({u"ShortName"_s, u"Account"_s})),
         shortName,
         column(u"Account"_s, u"科目代码"_s, 10)
             .check(Check::required(u"科目代码不能为空，请填写!"_s).when(Check::OnChange))
@@ -141,9 +140,10 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
         column(u"Credit"_s, u"本币贷方"_s, 10).locked(),
         column(u"Ref1"_s, u"参考1"_s, 9),
         column(u"Ref2"_s, u"参考2"_s, 9),
-        column(u"RefDate"_s, u"过帐日期"_s, 13).dates(FirstDay, LastDay),
-        column(u"DueDate"_s, u"到期日"_s, 13).dates(FirstDay, LastDay),
-        column(u"TaxDate"_s, u"单据日期"_s, 13).dates(FirstDay, LastDay),
+        // A line stored without a date shows the empty date as the day it stands for.
+        column(u"RefDate"_s, u"过帐日期"_s, 13).dates(FirstDay, LastDay).emptyDateShown(),
+        column(u"DueDate"_s, u"到期日"_s, 13).dates(FirstDay, LastDay).emptyDateShown(),
+        column(u"TaxDate"_s, u"单据日期"_s, 13).dates(FirstDay, LastDay).emptyDateShown(),
         column(u"ProJect"_s, u"项目"_s, 9)};
     // A line's texts are read as they stand: a cell of blanks counts as filled in the save's
     // tests (a blank currency passes) and is stored as typed.
@@ -215,8 +215,8 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
     };
 }
 
-// The journal entry window: Add and Print by the user's rights; a stored entry is neither
-// modified nor deleted here.
+// The journal entry window: Add and Print by the user's rights (Print also while no entry is
+// shown, when it prints nothing); a stored entry is neither modified nor deleted here.
 JournalDeclaration entries()
 {
     using S = CommandState;
@@ -230,7 +230,7 @@ JournalDeclaration entries()
                                      {Command::Null, S::Off, S::On, S::On},
                                      {Command::Query, S::Off, S::Off, S::Off},
                                      {Command::Refresh, S::Off, S::Off, S::Off},
-                                     {Command::Print, S::RightIfAny, S::Off, S::Off}}),
+                                     {Command::Print, S::Right, S::Off, S::Off}}),
         .noLines = u"该日记账分录没有具体明细存在，不能保存，请添加明细"_s,
         .emptyAccount = u"科目代码不能为空"_s,
         .questionTitle = u"日记账分录分类"_s,

@@ -1,6 +1,7 @@
 #include "frmAIbt1.h"
 
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/ListChoice.h"
 #include "rules/suite/SerialRules.h"
 
 #include <QComboBox>
@@ -48,7 +49,10 @@ frmAIbt1::frmAIbt1(QWidget *parent)
                          {u"gridIbt1"_s, u"序列号(批次)交易"_s, shownSerialColumns(), 1, false},
                          parent)
 {
-    Picture1().list(u"txtStatus"_s).addItems({QString(), u"open"_s, u"close"_s});
+    // The state is chosen from its list or typed: any text but "open" asks for the closed ones.
+    QComboBox &status = Picture1().list(u"txtStatus"_s);
+    status.addItems({QString(), u"open"_s, u"close"_s});
+    qe::widgets::allowTyping(status);
 }
 
 void frmAIbt1::cmdchaxun_Click()

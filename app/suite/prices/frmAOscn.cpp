@@ -1,6 +1,7 @@
 #include "frmAOscn.h"
 
 #include "PriceWindows.h"
+#include "app/frame/GridBinding.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/suite/PriceRoutingRules.h"
@@ -96,9 +97,17 @@ frmAOscn::frmAOscn(QWidget *parent)
         loadList();
         refreshCommands();
     });
+    // An item code emptied (or only blanks) finds no item: the row's item, name and
+    // specification are emptied.
+    handle(&columns(), &frame::GridBinding::changeAccepted, [this](int row, int col) {
+        if (col != ItemCol || !grid().text(row, ItemCol).trimmed().isEmpty())
+            return;
+        for (int c = ItemCol; c < CardItemCol; ++c)
+            grid().setText(row, c, QString());
+    });
     // After Enter has written a row, the next one is the same partner's.
     handle(&grid(), &qe::widgets::Grid::keyDown,
-           [this](int, Qt::KeyboardModifiers) { presetNewRow(); });
+           [this](int, Qt::KeyboardModifiers) { presetNewRow(false); });
 }
 
 void frmAOscn::typeChosen()
@@ -148,18 +157,20 @@ void frmAOscn::AddClick()
     }
     lockFilters(true);
     SetupGridWindow::AddClick();
-    presetNewRow();
+    presetNewRow(true);
 }
 
-void frmAOscn::presetNewRow()
+void frmAOscn::presetNewRow(bool trimmed)
 {
     auto &g = grid();
     const int last = g.maxRows();
     if (windowMode() != WindowMode::Adding || last < 1 || !g.text(last, CardCol).isEmpty() ||
         !g.text(last, ItemCol).isEmpty())
         return;
-    g.setText(last, CardCol, m_code->text().trimmed());
-    g.setText(last, TypeCol, m_type->currentText().trimmed());
+    // Add writes the partner trimmed; the row Enter opens takes the boxes as they stand.
+    const QString code = m_code->text(), type = m_type->currentText();
+    g.setText(last, CardCol, trimmed ? code.trimmed() : code);
+    g.setText(last, TypeCol, trimmed ? type.trimmed() : type);
 }
 
 void frmAOscn::UpdateClick()

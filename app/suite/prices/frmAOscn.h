@@ -37,7 +37,8 @@ protected:
 private:
     void typeChosen();
     void lookUpPartner();
-    void presetNewRow();
+    // A new row takes the partner of the filters, trimmed or as typed.
+    void presetNewRow(bool trimmed);
     void lockFilters(bool locked);
 
     QComboBox *m_type;

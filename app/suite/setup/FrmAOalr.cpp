@@ -227,13 +227,16 @@ void FrmAOalr::runReport()
     shell::MDIMain *main = shell::MDIMain::current();
     if (name.isEmpty() || !main)
         return;
-    QWidget *viewer = shell::WindowRegistry::instance().newWindow(u"FrmAReportView"_s);
+    // The runner is given its report before it loads, so it reads that definition only.
+    QWidget *viewer =
+        shell::WindowRegistry::instance().newWindow(u"FrmAReportView"_s, [&name](QWidget &opened) {
+            opened.setProperty("StrSql", name);
+            opened.setWindowTitle(name);
+        });
     if (!viewer) {
         say(shell::notAvailableText(u"FrmAReportView"_s));
         return;
     }
-    viewer->setProperty("StrSql", name);
-    viewer->setWindowTitle(name);
     QMdiSubWindow *sub = main->adopt(viewer);
     sub->showNormal();
     const QWidget *frame = parentWidget() ? parentWidget() : this;
