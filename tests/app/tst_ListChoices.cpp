@@ -282,6 +282,11 @@ const ListCase listCases[] = {
      {click(Command::Add), choose("cboSeries"), choose("cboProject"), choose("cboObjtype"),
       click(Command::Null)},
      {{"cboSeries", ""}, {"cboProject", ""}, {"cboObjtype", ""}}},
+    // With no voucher left to show, no template is chosen and none is offered.
+    {"FrmAOjdt",
+     "insert into t_otrt (F_TransId, F_TransType) values (1, 'T1')",
+     {click(Command::Add), choose("cboObjtype", 1), click(Command::Null)},
+     {{"cboObjtype", ""}, {"cboObjCode", nullptr}}},
     // A new document starts in the group shown before, as the current user's, "保密".
     {"FrmADocmanager",
      nullptr,
