@@ -164,7 +164,7 @@ protected:
                                "T_SSendMode", "T_SCountry", "T_SProvince", "T_SCity", "T_WPlace",
                                "T_EGoodsType", "T_BOrderType", "T_SSpecModule", "T_BCustom",
                                "T_CProvider", "T_SUnit", "T_EItem", "T_BSample", "T_BOutMakeh",
-                               "T_MMakePlanh"});
+                               "T_MMakePlanh", "T_WOutBackh"});
         for (const char *sql : codeTables)
             qe::test::execute(QString::fromUtf8(sql));
     }
@@ -287,6 +287,14 @@ const ListCase listCases[] = {
      "insert into t_otrt (F_TransId, F_TransType) values (1, 'T1')",
      {click(Command::Add), choose("cboObjtype", 1), click(Command::Null)},
      {{"cboObjtype", ""}, {"cboObjCode", nullptr}}},
+    // A return note whose salesman, currency, order type or delivery is no longer listed
+    // shows no entry in those lists.
+    {"frmWOutBack",
+     "insert into T_WOutBackh (F_OutbkNo, F_OutBkDate, F_CustNo, F_SalerID, F_OrderType, "
+     "F_Delivery, F_Currency) values (date_format(curdate(), '%Y%m%d') * 1000 + 1, curdate(), "
+     "'C1', 'S09', '寄售', '空运', 'EUR')",
+     {},
+     {{"cboSalerID", ""}, {"cboOrderType", ""}, {"cboSendmode", ""}, {"cboCurrency", ""}}},
     // A new document starts in the group shown before, as the current user's, "保密".
     {"FrmADocmanager",
      nullptr,
