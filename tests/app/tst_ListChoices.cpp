@@ -164,7 +164,7 @@ protected:
                                "T_SSendMode", "T_SCountry", "T_SProvince", "T_SCity", "T_WPlace",
                                "T_EGoodsType", "T_BOrderType", "T_SSpecModule", "T_BCustom",
                                "T_CProvider", "T_SUnit", "T_EItem", "T_BSample", "T_BOutMakeh",
-                               "T_MMakePlanh", "T_WOutBackh"});
+                               "T_MMakePlanh", "T_WOutBackh", "t_oinv"});
         for (const char *sql : codeTables)
             qe::test::execute(QString::fromUtf8(sql));
     }
@@ -276,6 +276,12 @@ const ListCase listCases[] = {
      nullptr,
      {choose("cboCurrency"), choose("CboOrderType"), click(Command::Add)},
      {{"cboCurrency", "RMB"}, {"CboOrderType", ""}}},
+    // An invoice whose order type or currency is no longer listed shows no entry there.
+    {"frmAOinv",
+     "insert into t_oinv (F_OinvNo, F_OinvDate, F_CustNo, F_OrderType, F_Currency) values "
+     "(date_format(curdate(), '%Y%m%d') * 1000 + 1, curdate(), 'C1', '寄售', 'EUR')",
+     {},
+     {{"CboOrderType", ""}, {"cboCurrency", ""}}},
     // A voucher window emptied shows no series, project or template type.
     {"FrmAOjdt",
      nullptr,
