@@ -77,7 +77,11 @@ frame::FieldBinding text(const QString &name, const QString &property, const QSt
 frame::FieldBinding list(const QString &name, const QString &property, const QString &label,
                          int row, int column, const QString &page = {})
 {
-    return text(name, property, label, row, column, page).as(FieldKind::List);
+    // A stored value its list lacks shows no entry, so a save refuses a required list and
+    // stores the others empty.
+    return text(name, property, label, row, column, page)
+        .as(FieldKind::List)
+        .whenUnlisted(frame::Unlisted::Cleared);
 }
 
 frame::FieldBinding tick(const QString &name, const QString &property, const QString &label,

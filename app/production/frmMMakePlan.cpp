@@ -281,6 +281,8 @@ frmMMakePlan::frmMMakePlan(QWidget *parent)
     department->setEnabled(false);
     frame::placeBeside(*field(u"txtDepartmentID"_s), department);
     qobject_cast<QComboBox *>(field(u"cbostatus"_s))->addItems({u"未清"_s, u"已清"_s, u"取消"_s});
+    // A click on a customer or month node empties the window but leaves the status shown.
+    shell::KeepChoiceThroughClear(*qobject_cast<QComboBox *>(field(u"cbostatus"_s)));
 
     commands().on(Command::Query, [this] { QureyClick(); });
     // Modify and Delete show their errors under the caption with the critical icon, as the

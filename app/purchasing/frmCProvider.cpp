@@ -237,6 +237,11 @@ frmCProvider::frmCProvider(QWidget *parent)
     m_actions->setObjectName(u"CmdActions"_s);
     m_callServer->setObjectName(u"CmdCallServer"_s);
     buildPages();
+    // Emptied when a delete or cancel leaves no supplier to show, the window still shows the
+    // last supplier's entries in these lists; Add empties them itself.
+    for (const QString &name : {u"cboOcrgC"_s, u"cboCurrency"_s, u"cboOprj"_s, u"cboObpp"_s,
+                                u"cbopack"_s, u"cboOpln"_s, u"cboovtg"_s, u"cboSendmode"_s})
+        shell::KeepChoiceThroughClear(combo(name));
 
     auto *right = new QWidget(this);
     auto *rightLayout = new QVBoxLayout(right);

@@ -53,10 +53,17 @@ const QString Accounts = u"会计"_s;
 const QString Caption = u"销售—客户资料"_s;
 const QString NoRecordChosen = u"请选择需要删除的记录"_s;
 
+// A list a stored code or text is positioned in: one its list lacks leaves it without an entry,
+// so a save refuses it where the list is required and stores it empty elsewhere.
+frame::FieldBinding chosenFrom(frame::FieldBinding binding, FieldKind kind)
+{
+    return binding.as(kind).whenUnlisted(frame::Unlisted::Cleared);
+}
+
 frame::FieldBinding codeList(const QString &name, const QString &label, const QString &property,
                              int row, int column, const QString &page = {})
 {
-    return box(name, label, property, row, column, page).as(FieldKind::CodeList);
+    return chosenFrom(box(name, label, property, row, column, page), FieldKind::CodeList);
 }
 
 frame::FieldBinding lines(const QString &name, const QString &label, const QString &property,
@@ -107,8 +114,10 @@ frame::FormDeclaration customerWindow()
              codeList(u"cboOprj"_s, u"项目"_s, u"ProjectCode"_s, 3, 0, Basic),
              codeList(u"cboObpp"_s, u"优先级"_s, u"Priority"_s, 3, 1, Basic),
              box(u"txtTechlogy"_s, u"技术员"_s, u"Technology"_s, 4, 0, Basic),
-             box(u"cbopack"_s, u"包装方式"_s, u"Packpage"_s, 5, 0, Basic).as(FieldKind::List),
-             box(u"cboSendmode"_s, u"送货方式"_s, u"SendMode"_s, 5, 1, Basic).as(FieldKind::List),
+             chosenFrom(box(u"cbopack"_s, u"包装方式"_s, u"Packpage"_s, 5, 0, Basic),
+                        FieldKind::List),
+             chosenFrom(box(u"cboSendmode"_s, u"送货方式"_s, u"SendMode"_s, 5, 1, Basic),
+                        FieldKind::List),
              box(u"txtLinkman_1st"_s, u"联系人"_s, u"Linkman_1st"_s, 0, 0, Contact),
              box(u"txtFax"_s, u"传真"_s, u"Fax"_s, 0, 1, Contact),
              box(u"txtComb"_s, u"手机"_s, u"Comb"_s, 1, 0, Contact),
@@ -460,11 +469,10 @@ void frmBCustom::paymentTermChosen()
         field<qe::widgets::CodeNameCombo>(u"txtPayMode"_s).currentCode();
     if (!code || code->isEmpty())
         return;
-    suite::clsOctg term;
-    term.GroupCode = *code;
-    suiterules::clsBusOctg().QueryByID(term);
-    field<QLineEdit>(u"txtPayMonth"_s).setText(QString::number(term.ExtraMonth));
-    field<QLineEdit>(u"txtPayDay"_s).setText(QString::number(term.ExtraDays));
+    m_term.GroupCode = *code;
+    suiterules::clsBusOctg().QueryByID(m_term);
+    field<QLineEdit>(u"txtPayMonth"_s).setText(QString::number(m_term.ExtraMonth));
+    field<QLineEdit>(u"txtPayDay"_s).setText(QString::number(m_term.ExtraDays));
 }
 
 void frmBCustom::payDayChanged()

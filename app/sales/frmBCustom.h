@@ -2,6 +2,7 @@
 
 #include "app/frame/FormWindow.h"
 #include "records/core/SalesRecords.h"
+#include "records/suite/SuiteCodeRecords.h"
 
 class QComboBox;
 class QLabel;
@@ -66,6 +67,9 @@ private:
     QLabel *dtpEditDate;
     QList<QRadioButton *> optStatus;
     QString m_oldCustNo;
+    // The payment term last picked: a term deleted meanwhile is not found and leaves it as it
+    // was, so the months and days take the term picked before.
+    suite::clsOctg m_term;
 };
 
 } // namespace salesapp

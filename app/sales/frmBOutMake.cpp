@@ -295,6 +295,10 @@ double valueOf(const QString &text)
     return frame::numericValue(text.trimmed());
 }
 
+// The lists an emptied window leaves as they were: only the terms and the delivery mode lose
+// their entry.
+const QStringList KeptLists = {u"cboCurrency"_s, u"cboPurID"_s, u"cboPackage"_s,
+                               u"CboOrderType"_s};
 } // namespace
 
 frmBOutMake::frmBOutMake(QWidget *parent) : DocumentWindow(outsourcingWindow(), parent)
@@ -313,6 +317,10 @@ frmBOutMake::frmBOutMake(QWidget *parent) : DocumentWindow(outsourcingWindow(), 
     m_calendar = frame::addCalendar(*qobject_cast<QLineEdit *>(field(u"txtDueDate"_s)),
                                     u"cmdDate1"_s, u"mtvDate1"_s);
     m_calendar->setEnabled(false);
+    // Emptied when the tree lists no order, the window still shows the last order's entries in
+    // these lists; Add empties them itself.
+    for (const QString &name : KeptLists)
+        shell::KeepChoiceThroughClear(*qobject_cast<QComboBox *>(field(name)));
     handle(processor, &QLineEdit::textChanged, [this](const QString &) { processorChanged(); });
     frame::onLostFocus(*processor, [this] { leaveProcessor(); });
     handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::currentIndexChanged,
@@ -614,6 +622,8 @@ void frmBOutMake::FillGridCombox()
 void frmBOutMake::AddClick()
 {
     shell::ClearForm(*this);
+    for (const QString &name : KeptLists)
+        shell::ClearChoice(*qobject_cast<QComboBox *>(field(name)));
     m_showing = true;
     grid().setMaxRows(0);
     setMode(WindowMode::Adding);

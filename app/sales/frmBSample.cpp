@@ -55,6 +55,9 @@ frame::FieldBinding list(const QString &name, const QString &label, const QStrin
         .whenUnlisted(frame::Unlisted::FirstEntry);
 }
 
+// The lists a sample's place, type and use are chosen from.
+const QStringList ChosenLists = {u"cboPlaceID"_s, u"cboSampleType"_s, u"cboUseful"_s};
+
 frame::FormDeclaration sampleWindow()
 {
     using S = frame::CommandState;
@@ -147,6 +150,10 @@ frmBSample::frmBSample(QWidget *parent)
     lblCustName->setObjectName(u"lblCustName"_s);
     optmodoption1->setObjectName(u"optmodoption1"_s);
     optmodoption2->setObjectName(u"optmodoption2"_s);
+    // Emptied after the last sample is deleted, or cancelled with none left, the window still
+    // shows the last sample's place, type and use; Add empties them itself.
+    for (const QString &name : ChosenLists)
+        shell::KeepChoiceThroughClear(field<QComboBox>(name));
     // The mould options stand in a frame without caption, 有 above 无, right of their label
     // at the end of the row of 层数, 储位ID and 材质.
     auto *mould = new QFrame;
@@ -335,6 +342,8 @@ QString frmBSample::customerName() const
 
 void frmBSample::presetNew()
 {
+    for (const QString &name : ChosenLists)
+        shell::ClearChoice(field<QComboBox>(name));
     lblCustName->clear();
     optmodoption1->setChecked(true);
     setText(u"txtTabler"_s, shell::Session::current().loginName);

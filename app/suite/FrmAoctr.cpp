@@ -68,7 +68,12 @@ frame::CardDeclaration contracts()
         field(u"owner"_s, u"f_owner"_s, u"所有人"_s).as(FieldKind::List).on(about).at(2, 0),
         field(u"createdby"_s, u"f_createdby"_s, u"创建人"_s).as(FieldKind::List).on(about).at(2, 1),
         field(u"srvctype"_s, u"f_srvctype"_s, u"服务类型"_s).as(FieldKind::List).on(about).at(3, 0),
-        field(u"cntrctmplt"_s, u"f_cntrctmplt"_s, u"模板"_s).as(FieldKind::List).on(about).at(3, 1),
+        // A template no longer listed shows no entry and is stored empty.
+        field(u"cntrctmplt"_s, u"f_cntrctmplt"_s, u"模板"_s)
+            .as(FieldKind::List)
+            .whenUnlisted(frame::Unlisted::Cleared)
+            .on(about)
+            .at(3, 1),
         field(u"status"_s, u"f_status"_s, u"状态"_s).as(FieldKind::List).on(about).at(4, 0),
     };
     fields.append(coverage::fields(about, 5));

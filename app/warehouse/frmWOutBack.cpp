@@ -44,9 +44,12 @@ frame::DocumentDeclaration returnWindow()
                           const QString &property = {}) {
         return frame::textField(name, label, row, col, property);
     };
+    // A stored value its list lacks leaves the list with no entry.
     const auto choice = [&](const QString &name, const QString &label, int row, int col,
                             const QString &property) {
-        return field(name, label, row, col, property).as(HeaderField::Kind::Choice);
+        return field(name, label, row, col, property)
+            .as(HeaderField::Kind::Choice)
+            .whenUnlisted(frame::Unlisted::Cleared);
     };
     const auto atEnd = [](const QString &message) {
         return Check::required(message).when(Check::OnEnterAtEnd);

@@ -120,8 +120,10 @@ frame::CardDeclaration activities()
                       .as(FieldKind::Lines)
                       .check(Check::required(u"内容不能为空，请输入"_s))
                       .on(content),
+                  // A document type no longer listed shows no entry.
                   field(u"doctype"_s, u"f_doctype"_s, u"单据类型"_s)
                       .as(FieldKind::List)
+                      .whenUnlisted(frame::Unlisted::Cleared)
                       .on(links)
                       .at(0, 0),
                   field(u"docnum"_s, u"f_docnum"_s, u"单据编号"_s)

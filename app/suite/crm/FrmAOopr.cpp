@@ -78,13 +78,18 @@ frame::CardDeclaration opportunities()
                         .logCode = u"Aap041"_s,
                         .loadsGridLayouts = true},
              .toolbarName = u"tlbAOOpr"_s,
+             // A stored value its drop-down list lacks leaves that list with no entry and is
+             // stored empty, but for the owner.
              .fields =
                  {field(u"opprid"_s, u"f_opprid"_s, u"机会编号"_s).at(0, 3),
                   field(u"cboname"_s, u"F_Name"_s, u"机会名称"_s)
                       .as(FieldKind::EditableList)
                       .read(ReadAs::Trimmed)
                       .at(0, 0),
-                  field(u"CardType"_s, u"f_cardtype"_s, u"客户代码"_s).as(FieldKind::List).at(1, 0),
+                  field(u"CardType"_s, u"f_cardtype"_s, u"客户代码"_s)
+                      .as(FieldKind::List)
+                      .whenUnlisted(frame::Unlisted::Cleared)
+                      .at(1, 0),
                   field(u"cardcode"_s, u"f_cardcode"_s).read(ReadAs::Trimmed).at(1, 1),
                   field(u"cardname"_s, u"f_cardname"_s, u"客户名称"_s)
                       .read(ReadAs::Trimmed)
@@ -105,9 +110,14 @@ frame::CardDeclaration opportunities()
                   field(u"territory"_s, u"f_territory"_s, u"伙伴地区"_s).at(4, 0),
                   field(u"slpcode"_s, u"f_slpcode"_s, u"销售员"_s)
                       .as(FieldKind::List)
+                      .whenUnlisted(frame::Unlisted::Cleared)
                       .read(ReadAs::Trimmed)
                       .at(3, 3),
-                  field(u"ownercode"_s, u"F_OwnerCode"_s, u"所有人"_s).as(FieldKind::List).at(4, 3),
+                  // An owner no longer among the users stays stored as it was.
+                  field(u"ownercode"_s, u"F_OwnerCode"_s, u"所有人"_s)
+                      .as(FieldKind::List)
+                      .whenUnlisted(frame::Unlisted::Kept)
+                      .at(4, 3),
                   field(u"per"_s, u"f_per"_s, u"预测结算时间"_s).asNumber().on(potential).at(0, 0),
                   field(u"diftype"_s, u"f_diftype"_s)
                       .shownAs(units)
@@ -140,6 +150,7 @@ frame::CardDeclaration opportunities()
                       .at(5, 0, 3),
                   field(u"chncrdtype"_s, u"f_chncrdtype"_s, u"伙伴代码"_s)
                       .as(FieldKind::List)
+                      .whenUnlisted(frame::Unlisted::Cleared)
                       .on(general)
                       .at(0, 0),
                   field(u"chncrdcode"_s, u"f_chncrdcode"_s).on(general).at(0, 1),
@@ -158,7 +169,6 @@ frame::CardDeclaration opportunities()
                       .on(general)
                       .at(5, 0),
                   field(u"memo"_s, u"f_memo"_s, u"注释"_s).on(general).at(6, 0, 3),
-                  // A stored type the list no longer holds leaves the list empty.
                   field(u"doctype"_s, u"f_doctype"_s, u"最终单据类型"_s)
                       .as(FieldKind::List)
                       .whenUnlisted(frame::Unlisted::Cleared)

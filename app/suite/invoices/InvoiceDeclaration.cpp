@@ -37,13 +37,19 @@ QList<frame::HeaderField> fieldsOf(const InvoiceDeclaration &d)
         textField(d.partnerField, d.partnerLabel, 0, 0, d.partnerProperty),
         textField(d.nameField, d.nameLabel, 1, 0, d.nameProperty),
         textField(u"txtcorderno"_s, u"参考编号"_s, 2, 0, d.referenceProperty),
-        listField(OrderTypeField, u"订单类型"_s, 3, 0, u"OrderType"_s).as(Kind::Choice),
+        // An order type or currency no longer listed shows no entry.
+        listField(OrderTypeField, u"订单类型"_s, 3, 0, u"OrderType"_s)
+            .as(Kind::Choice)
+            .whenUnlisted(frame::Unlisted::Cleared),
         textField(d.numberField, u"单据编号"_s, 0, 1, d.numberProperty).off(),
         textField(d.dateField, u"单据日期"_s, 1, 1, d.dateProperty).off(),
         // A delivery or posting date that is no date is not written: the empty date.
         textField(u"txtDueDate"_s, u"交货日期"_s, 2, 1, u"DueDate"_s).noDateReadsEmpty(),
         textField(u"txtTaxDate"_s, u"过帐日期"_s, 3, 1, u"TaxDate"_s).noDateReadsEmpty(),
-        listField(CurrencyField, u"币别"_s, 0, 0, u"F_Currency"_s).as(Kind::Choice).on(OtherPage),
+        listField(CurrencyField, u"币别"_s, 0, 0, u"F_Currency"_s)
+            .as(Kind::Choice)
+            .whenUnlisted(frame::Unlisted::Cleared)
+            .on(OtherPage),
         textField(u"txtAttn"_s, u"联系人"_s, 1, 0, u"Attn"_s).on(OtherPage),
         // The staff list shows "code-name"; only the code is stored, by the window.
         listField(d.staffField, d.staffLabel, 2, 0).as(Kind::Choice).on(OtherPage),

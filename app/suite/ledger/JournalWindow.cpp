@@ -353,12 +353,11 @@ void JournalWindow::showDocument(double transId)
     m_shownLines = shown ? grid().maxRows() : 0;
     m_shownId = shown ? transId : 0;
     if (!shown) {
-        // No document shown: the three dates propose the server's day.
-        shell::ClearForm(*this);
+        // No document shown: no template chosen, and the three dates propose the server's day.
+        clearHeader();
         const QString today = shell::GetServerDate().toText();
         for (const QString &date : {u"txtRefDate"_s, u"txtDueDate"_s, u"txtTaxDate"_s})
             setFieldText(date, today);
-        showFlags(0, 0);
         m_debit->clear();
         m_credit->clear();
     } else {
