@@ -214,6 +214,15 @@ void GridBinding::lockKeys(bool locked)
     for (int c = 1; c <= m_columns.size(); ++c)
         if (m_columns[c - 1].key)
             m_grid.setColumnLocked(c, locked);
+    keysAsTheirColumn();
+}
+
+void GridBinding::keysAsTheirColumn()
+{
+    for (int c = 1; c <= m_columns.size(); ++c)
+        if (m_columns[c - 1].key)
+            for (int row = 1; row <= m_grid.maxRows(); ++row)
+                m_grid.setCellLocked(row, c, std::nullopt);
 }
 
 void GridBinding::holdStoredRows(int stored, bool editable, bool keysEditable)

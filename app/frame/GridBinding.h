@@ -50,8 +50,11 @@ public:
     // Editing (cells typed into) or viewing (rows selected; an editor still open is closed
     // with its text untaken, so nothing typed while viewing reaches the grid).
     void setEditing(bool editing);
-    // Locks or unlocks the key columns in every row.
+    // Locks or unlocks the key columns in every row; no key cell keeps a lock of its own.
     void lockKeys(bool locked);
+    // Every key cell locks as its column does again (a row opened for a new key was unlocked
+    // alone), so no stored row's key is open where the column is locked.
+    void keysAsTheirColumn();
     // New rows are being typed below the stored rows 1 to `stored`: those keep their keys
     // locked whatever their column says (a stored key is never typed over, its rows elsewhere
     // stay under it) unless `keysEditable` too, and all their cells unless `editable` (the

@@ -123,6 +123,8 @@ void MasterGridWindow::loadList()
         return;
     // An empty reading empties the grid: no row shows a record the table no longer holds.
     m_grid->setMaxRows(m_source->count());
+    // The rows kept keep no key opened for a row not stored then.
+    m_binding->keysAsTheirColumn();
     m_shown.clear();
     m_changedWhileAdding.clear();
     m_typedWhileModifying.clear();
@@ -176,6 +178,10 @@ void MasterGridWindow::setMode(WindowMode mode)
 void MasterGridWindow::appendRow()
 {
     m_grid->setMaxRows(m_grid->maxRows() + 1);
+    // While modifying the keys are locked; the new row takes its key, its editor open as the
+    // cursor arrives.
+    if (m_mode == WindowMode::Modifying)
+        m_grid->setCellLocked(m_grid->maxRows(), m_binding->keyColumn(), false);
     returnToCell(*m_grid, m_grid->maxRows(), m_binding->firstColumn());
 }
 
@@ -272,8 +278,11 @@ bool MasterGridWindow::writeWhole(const std::function<bool()> &writes)
         for (auto &[row, record] : m_written)
             if (row >= 1 && row <= int(m_shown.size()))
                 m_shown[row - 1] = std::move(record);
-            else if (row == int(m_shown.size()) + 1) // a row added joins the shown ones
+            else if (row == int(m_shown.size()) + 1) { // a row added joins the shown ones
                 m_shown.push_back(std::move(record));
+                // Stored: its key locks as the other stored keys do.
+                m_grid->setCellLocked(row, m_binding->keyColumn(), std::nullopt);
+            }
     m_written.clear();
     return done == 1;
 }
@@ -508,6 +517,7 @@ void MasterGridWindow::enterAtEnd(int key)
     const EnterWritesRow &enter = *m_master.enterWritesRow;
     const int row = m_grid->activeRow();
     if ((key != Qt::Key_Return && key != Qt::Key_Enter) || m_mode == WindowMode::Viewing ||
+        m_grid->operationMode() != qe::widgets::Grid::OperationMode::Normal ||
         (m_mode == WindowMode::Modifying && !enter.whileModifying) || row != m_grid->maxRows() ||
         m_grid->activeCol() != m_grid->maxCols())
         return;
@@ -515,24 +525,22 @@ void MasterGridWindow::enterAtEnd(int key)
     if (m_mode == WindowMode::Adding)
         m_cancelUndoes = WindowMode::Adding;
     const int keyCol = m_binding->keyColumn();
-    // While modifying the keys are locked; the row Enter opens takes its new key.
-    const auto openNext = [&] {
-        appendRow();
-        if (m_mode == WindowMode::Modifying)
-            m_grid->setCellLocked(m_grid->maxRows(), keyCol, false);
+    const auto missing = [&](int col, const QString &message) {
+        if (m_grid->text(row, col).isEmpty()) {
+            say(message);
+            if (enter.cursorToMissing)
+                returnToCell(*m_grid, row, col);
+            return true;
+        }
+        return false;
     };
-    if (m_grid->text(row, keyCol).isEmpty()) {
-        say(enter.keyMissing);
+    if (missing(keyCol, enter.keyMissing) ||
+        (keyCol < m_grid->maxCols() && missing(keyCol + 1, enter.nameMissing)))
         return;
-    }
-    if (keyCol < m_grid->maxCols() && m_grid->text(row, keyCol + 1).isEmpty()) {
-        say(enter.nameMissing);
-        return;
-    }
     // Rows entered so are saved together; a stored row is in the table already, so the next
     // row opens with the stored one as it stands.
     if (!enter.writes || shown(row)) {
-        openNext();
+        appendRow();
         return;
     }
 
@@ -547,7 +555,7 @@ void MasterGridWindow::enterAtEnd(int key)
     if (m_source->add(*record) == 1) {
         keepShown(row, *record);
         m_grid->setCellLocked(row, keyCol, std::nullopt); // stored: its key is locked as the rest
-        openNext();
+        appendRow();
         return;
     }
     // A row the table refused (the tiers said why) is typed again, its key emptied.

@@ -73,6 +73,9 @@ struct EnterWritesRow {
     // False: Enter only opens the next row once the finished one passed, and Save writes every
     // new row (a list whose rows are entered in one go and saved together).
     bool writes = true;
+    // A row refused for its missing key or name has the cursor put on that empty cell;
+    // otherwise the cursor stays where Enter was pressed.
+    bool cursorToMissing = false;
 };
 
 // A table whose rows name the window's keys in one column: a key found there is not deleted.
@@ -254,7 +257,8 @@ protected:
     virtual void refreshCommands();
     // Editing or viewing: the mode, the grid's operation mode, the commands.
     void setMode(WindowMode mode);
-    // Appends a row and puts the cursor on its first cell.
+    // Appends a row and puts the cursor on its first cell; while modifying its key cell alone
+    // is open to typing.
     void appendRow();
     // Removes the active row (and the record it showed).
     void removeActiveRow();

@@ -48,7 +48,8 @@ frame::MasterGridDeclaration warehouses()
         .enterWritesRow = frame::EnterWritesRow{.keyMissing = u"库名ID不能为空，请填写！"_s,
                                                 .nameMissing = u"仓库名称不能为空，请填写！"_s,
                                                 .whileModifying = false,
-                                                .writes = false},
+                                                .writes = false,
+                                                .cursorToMissing = true},
         // Modify and Delete by the right alone: over an empty list Delete says there is
         // nothing to delete.
         .commands =

@@ -347,8 +347,8 @@ TEST_F(SetupWindows, AnActivationWhileAddingLetsADeleteEndTheAddWithNoBlankRowLe
 }
 
 // Add over a last row without key says so and opens no row; the window is adding, its grid
-// still viewing, so nothing is typed until a row opens.
-TEST_F(SetupWindows, AddOverARowWithoutKeyLeavesTheGridViewing)
+// still viewing, so nothing is typed until a row opens and Enter on the last cell does nothing.
+TEST_F(SetupWindows, AddOverARowWithoutKeyLeavesTheGridViewingAndEnterThereDoesNothing)
 {
     qe::test::execute(QStringLiteral("insert into T_Oprj (F_PrjCode, F_PrjName) values ('', '无码')"));
     open("frmAOprj");
@@ -360,6 +360,11 @@ TEST_F(SetupWindows, AddOverARowWithoutKeyLeavesTheGridViewing)
     EXPECT_EQ(window->windowMode(), WindowMode::Adding);
     EXPECT_EQ(usable(), QStringLiteral("SC"));
     EXPECT_EQ(g.operationMode(), qe::widgets::Grid::OperationMode::ExtendedSelection);
+    messages.clear();
+    g.setActiveCell(1, g.maxCols());
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(messages.texts(), QStringList{}) << "the grid is not editing";
+    EXPECT_EQ(g.maxRows(), 1);
 }
 
 TEST_F(SetupWindows, ListCellsOfferTheCodesOfOtherTables)
@@ -483,3 +488,4 @@ TEST_F(TerritoryWindows, NewRowsTakeTheParentAndDeletesNameTheRow)
 }
 
 } // namespace
+

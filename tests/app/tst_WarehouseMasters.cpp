@@ -169,8 +169,11 @@ TEST_F(WarehouseWindow, EnterOpensTheNextRowAndCancelRemovesTheRowsEntered)
     open();
     auto &g = window->grid();
     click(Command::Add);
+    // A row without its ID or name puts the cursor on the empty cell.
     enterRow(g, {}, u"半成品仓"_s);
+    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(3, 1));
     enterRow(g, u"C01"_s, {});
+    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(3, 2));
     EXPECT_EQ(messages.texts(),
               (QStringList{u"库名ID不能为空，请填写！"_s, u"仓库名称不能为空，请填写！"_s}));
     EXPECT_EQ(g.maxRows(), 3);

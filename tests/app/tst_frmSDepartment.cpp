@@ -367,6 +367,77 @@ TEST_F(DepartmentWindow, AddPutsTheCursorOnTheNewRowsFirstCell)
     EXPECT_EQ(g.text(3, 1), QStringLiteral("D9"));
 }
 
+// A row Enter opened while modifying, once stored (by Enter on its last cell or by Save), has
+// its key locked as every stored key on the next modification, and the save leaves it stored.
+TEST_F(DepartmentWindow, AStoredRowsKeyStaysLockedOnTheNextModifyHoweverItWasStored)
+{
+    struct Case {
+        const char *what;
+        std::function<void(qe::widgets::Grid &)> store;
+    };
+    const std::vector<Case> cases = {
+        {"stored by Enter on its last cell",
+         [&](qe::widgets::Grid &g) {
+             qe::test::typeIntoCell(g, 3, 1, QStringLiteral("D3"));
+             qe::test::typeIntoCell(g, 3, 2, QStringLiteral("新部门"));
+             click(Command::Null);
+         }},
+        {"stored by Save",
+         [&](qe::widgets::Grid &g) {
+             qe::test::typeIntoCell(g, 3, 1, QStringLiteral("D3"));
+             g.setText(3, 2, QStringLiteral("新部门"));
+             click(Command::Save);
+         }},
+    };
+    for (const Case &c : cases) {
+        arrange();
+        seed(2);
+        open();
+        auto &g = window->grid();
+        click(Command::Update);
+        g.setActiveCell(2, 2);
+        QTest::keyClick(&g, Qt::Key_Return);
+        ASSERT_EQ(g.maxRows(), 3) << c.what;
+        c.store(g);
+        ASSERT_EQ(window->windowMode(), WindowMode::Viewing) << c.what;
+        ASSERT_EQ(departments(), QStringLiteral("D1:部门1 D2:部门2 D3:新部门")) << c.what;
+        click(Command::Update);
+        for (int row = 1; row <= g.maxRows(); ++row)
+            EXPECT_TRUE(g.isCellLocked(row, 1)) << c.what << ": row " << row;
+        click(Command::Save);
+        EXPECT_EQ(departments(), QStringLiteral("D1:部门1 D2:部门2 D3:新部门")) << c.what;
+        close();
+    }
+}
+
+// The key cell of the row Enter opens has its editor open, while adding and while modifying
+// alike, so the next key is typed at once.
+TEST_F(DepartmentWindow, TheRowEnterOpensHasItsKeyEditorOpen)
+{
+    for (Command mode : {Command::Add, Command::Update}) {
+        arrange();
+        seed(2);
+        open();
+        window->activateWindow();
+        auto &g = window->grid();
+        g.setFocus();
+        click(mode);
+        if (mode == Command::Add) {
+            qe::test::typeIntoCell(g, 3, 1, QStringLiteral("D3"));
+            qe::test::typeIntoCell(g, 3, 2, QStringLiteral("N3"));
+        } else {
+            g.setActiveCell(2, 2);
+            QTest::keyClick(&g, Qt::Key_Return);
+        }
+        const int opened = g.maxRows();
+        EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(opened, 1)) << int(mode);
+        EXPECT_NE(g.indexWidget(g.currentIndex()), nullptr) << int(mode) << ": its editor open";
+        typeHere(g, QStringLiteral("D9"));
+        EXPECT_EQ(g.text(opened, 1), QStringLiteral("D9")) << int(mode);
+        close();
+    }
+}
+
 TEST_F(DepartmentWindow, NoEditorStaysOpenWhenViewingResumes)
 {
     struct Case {
@@ -405,3 +476,4 @@ TEST_F(DepartmentWindow, NoEditorStaysOpenWhenViewingResumes)
 }
 
 } // namespace
+
