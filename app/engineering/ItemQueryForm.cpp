@@ -44,7 +44,7 @@ QList<qe::widgets::GridColumn> itemColumns(const QString &numberCaption)
 
 ItemQueryForm::ItemQueryForm(const QString &formName, const QString &caption,
                              QPushButton *thirdButton, QWidget *parent, ItemSearch search)
-    : PickerWindow(formName, caption, u"vasEItemQuery"_s, itemColumns(search.numberCaption),
+    : PickerWindow(formName, caption, search.gridName, itemColumns(search.numberCaption),
                    ListExtras{.greyRows = false, .closesWith = search.closesWith}, parent),
       txtItemNo(new QLineEdit(this)), txtItemName(new QLineEdit(this)),
       txtItemdesc(new QLineEdit(this)), cboType(new QComboBox(this)),

@@ -16,6 +16,7 @@ struct ItemSearch {
     bool noFixedAssets = false; // fixed assets are never queried
     QString numberCaption = QStringLiteral("物料编号");
     QStringList closesWith = {}; // shared windows that close with the search window
+    QString gridName = QStringLiteral("vasEItemQuery"); // the result grid, its layout file's too
 };
 
 // The item searches of the item master: three filter boxes (number, name, specification, each
