@@ -14,5 +14,8 @@ QWidget *showBeside(const QString &className, QWidget &caller, bool placesOpen =
 // Shows the window in the main window at the top with its left edge at the caller's, or, when
 // it is shown already, where it is; either way in front of the others and active.
 void placeBeside(QWidget &window, QWidget &caller);
+// Shows the window in the main window in the middle of its work area, or, when it is shown
+// already, where it is; either way in front of the others and active.
+void showCentred(QWidget &window);
 
 } // namespace commonapp

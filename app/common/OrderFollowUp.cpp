@@ -98,8 +98,8 @@ FrmGridPorder3::FrmGridPorder3(QWidget *parent)
         if (!error.isEmpty())
             qe::ui::msgBox(QStringLiteral("数据量太大，请缩小查询范围"), qe::ui::Buttons::Ok,
                            qe::ui::Icon::Information);
-        else if (m_caller)
-            placeBeside(*this, *m_caller);
+        else
+            showCentred(*this);
         for (int row = 2; row <= m_grid->maxRows(); row += 2)
             for (int col = 1; col <= m_grid->maxCols(); ++col)
                 m_grid->setBackColor(row, col, QColor(192, 255, 192));
@@ -107,10 +107,9 @@ FrmGridPorder3::FrmGridPorder3(QWidget *parent)
     });
 }
 
-void FrmGridPorder3::GridView(const FollowUpFilter &filter, QWidget &caller)
+void FrmGridPorder3::GridView(const FollowUpFilter &filter)
 {
     m_filter = filter;
-    m_caller = &caller;
     m_results->run(
         {QString::fromUtf8(followUpColumns) + QString::fromUtf8(followUpRows) + filter.conditions,
          filter.values});
@@ -213,7 +212,7 @@ void FrmQueryPorder3::cmdprint_Click()
 {
     if (auto *grid = qobject_cast<FrmGridPorder3 *>(
             shell::WindowRegistry::instance().window(QStringLiteral("FrmGridPorder3"))))
-        grid->GridView(filter(), *this);
+        grid->GridView(filter());
 }
 
 } // namespace commonapp

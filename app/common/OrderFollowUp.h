@@ -32,7 +32,7 @@ public:
     // Runs the follow-up for the filter and fills the grid; filled, the window comes up beside
     // the caller (in front of it and active, also when it was open already); after an error it
     // is not shown by this run.
-    void GridView(const FollowUpFilter &filter, QWidget &caller);
+    void GridView(const FollowUpFilter &filter);
     void cmdok_Click();
     void cmdprint_Click();
     qe::widgets::Grid &DBG() const { return *m_grid; }
@@ -43,7 +43,6 @@ Q_SIGNALS:
 
 private:
     FollowUpFilter m_filter;
-    QPointer<QWidget> m_caller;
     qe::widgets::Grid *m_grid;
     frame::StatementGrid *m_results;
 };

@@ -26,10 +26,17 @@ void writeItem(qe::widgets::Grid &bill, int row, const QString &itemNo, bool wit
         bill.setText(row, Dosage, u"1"_s);
 }
 
+// The bill's finders show their items in the grid vasEBomQuery.
+ItemSearch onBomGrid(ItemSearch search)
+{
+    search.gridName = u"vasEBomQuery"_s;
+    return search;
+}
+
 } // namespace
 
 BomFinder::BomFinder(const QString &formName, ItemSearch search, QWidget *parent)
-    : ItemQueryForm(formName, u"工程-物料-查询"_s, nullptr, parent, std::move(search))
+    : ItemQueryForm(formName, u"工程-物料-查询"_s, nullptr, parent, onBomGrid(std::move(search)))
 {
     // One row is chosen; only the component finder's multiple mode takes several.
     list().setSelectionMode(QAbstractItemView::SingleSelection);

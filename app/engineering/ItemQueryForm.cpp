@@ -44,7 +44,7 @@ QList<qe::widgets::GridColumn> itemColumns(const QString &numberCaption)
 
 ItemQueryForm::ItemQueryForm(const QString &formName, const QString &caption,
                              QPushButton *thirdButton, QWidget *parent, ItemSearch search)
-    : PickerWindow(formName, caption, u"vasEItemQuery"_s, itemColumns(search.numberCaption),
+    : PickerWindow(formName, caption, search.gridName, itemColumns(search.numberCaption),
                    ListExtras{.wheelSteps = search.wheelSteps,
                               .greyRows = false,
                               .closesWith = search.closesWith},

@@ -17,6 +17,7 @@ struct ItemSearch {
     QString numberCaption = QStringLiteral("物料编号");
     QStringList closesWith = {}; // shared windows that close with the search window
     bool wheelSteps = false; // the wheel steps through the list
+    QString gridName = QStringLiteral("vasEItemQuery"); // the result grid, its layout file's too
 };
 
 // The item searches of the item master: three filter boxes (number, name, specification, each

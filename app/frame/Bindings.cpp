@@ -86,6 +86,11 @@ ColumnBinding ColumnBinding::shownOnly() const
     return changed(*this, [&](ColumnBinding &c) { c.readBack = false; });
 }
 
+ColumnBinding ColumnBinding::showsTrimmed() const
+{
+    return changed(*this, [&](ColumnBinding &c) { c.trimmedOnShow = true; });
+}
+
 ColumnBinding ColumnBinding::check(const Check &check) const
 {
     return changed(*this, [&](ColumnBinding &c) { c.checks.append(check); });

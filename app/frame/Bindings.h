@@ -63,6 +63,7 @@ struct ColumnBinding {
     std::optional<Words> words;
     bool lengthSaid = false;
     NoDate noDate = NoDate::Refused;
+    bool trimmedOnShow = false;
 
     ColumnBinding type(qe::widgets::GridCellType type) const;
     // At most n characters, also when the table's column would take more.
@@ -78,6 +79,8 @@ struct ColumnBinding {
     ColumnBinding read(ReadAs how) const;
     // Shows its property, which another column reads back.
     ColumnBinding shownOnly() const;
+    // Shows its stored text without leading and trailing blanks.
+    ColumnBinding showsTrimmed() const;
     ColumnBinding check(const Check &check) const;
     // A drop-down list of these items (one that also takes typed text when editable).
     ColumnBinding list(const QStringList &items, bool editable = false) const;

@@ -161,6 +161,11 @@ Check Check::goOn() const
     return changed(*this, [&](Check &c) { c.m_goesOn = true; });
 }
 
+Check Check::leavesFocus() const
+{
+    return changed(*this, [&](Check &c) { c.m_leavesFocus = true; });
+}
+
 Check Check::inColumn(int col) const
 {
     return changed(*this, [&](Check &c) { c.m_column = col; });

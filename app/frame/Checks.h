@@ -91,6 +91,9 @@ public:
     // A grid check whose refusal empties and returns to another cell of the row than its own
     // (a line's name refused at its account or partner).
     Check inColumn(int col) const;
+    // A field's refusal leaves the focus where the user moved it rather than bringing it back
+    // to the emptied field.
+    Check leavesFocus() const;
 
     Kind kind() const { return m_kind; }
     const QString &message() const { return m_message; }
@@ -100,6 +103,7 @@ public:
     int length() const { return m_length; }
     const Rule &rule() const { return m_rule; }
     bool goesOn() const { return m_goesOn; }
+    bool returnsFocus() const { return !m_leavesFocus; }
     bool readsTyped() const { return m_typed; }
     int column() const { return m_column; }
     Qt::CaseSensitivity caseSensitivity() const { return m_caseSensitivity; }
@@ -137,6 +141,7 @@ private:
     std::optional<QString> m_reset;
     bool m_keep = false;
     bool m_goesOn = false;
+    bool m_leavesFocus = false;
     bool m_typed = false;
     int m_column = 0; // 0: the checked cell
     Qt::CaseSensitivity m_caseSensitivity = Qt::CaseSensitive;

@@ -20,6 +20,7 @@
 #include "rules/system/clsBusSUser.h"
 #include "platform/widgets/ListChoice.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -948,7 +949,16 @@ void DocumentWindow::setMode(WindowMode mode, bool showsDocument)
         m_storedKeys.clear();
     m_mode = mode;
     setEditing(mode != WindowMode::Viewing);
+    for (const auto &[finder, modes] : std::as_const(m_finders))
+        if (finder)
+            finder->setEnabled(modes.contains(mode));
     refreshCommands(showsDocument);
+}
+
+void DocumentWindow::servesIn(QAction &finder, QList<WindowMode> modes)
+{
+    finder.setEnabled(modes.contains(m_mode));
+    m_finders.append({&finder, std::move(modes)});
 }
 
 void DocumentWindow::readRights()

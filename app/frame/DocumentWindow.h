@@ -9,10 +9,12 @@
 #include "records/core/SysRecords.h"
 
 #include <QHash>
+#include <QPointer>
 
 #include <optional>
 
 class QAbstractButton;
+class QAction;
 class QBoxLayout;
 class QTabWidget;
 class QLayout;
@@ -471,6 +473,8 @@ protected:
     void refreshCommands(bool showsDocument = true);
     // Into a mode: fields, grid and line buttons editing or not, and the mode's commands.
     void setMode(WindowMode mode, bool showsDocument = true);
+    // A finder's button at the end of a header box that is on only in these modes.
+    void servesIn(QAction &finder, QList<WindowMode> modes);
     // Reads the user's rights row for the window, kept for the toolbar.
     void readRights();
     // The rights row read last.
@@ -593,6 +597,7 @@ private:
     bool m_lineChosen = false;
     QList<QVariant> m_storedKeys;
     QBoxLayout *m_lineButtonRow = nullptr;
+    QList<std::pair<QPointer<QAction>, QList<WindowMode>>> m_finders;
 };
 
 } // namespace frame

@@ -135,6 +135,8 @@ bool FieldBindings::checkField(const FieldBinding &f, Check::When time)
         QWidget &w = widget(f.name);
         if (const std::optional<QString> reset = check.resetText(false))
             setFieldText(w, *reset);
+        if (!check.returnsFocus())
+            return false;
         if (!w.window()->isActiveWindow())
             w.window()->activateWindow();
         w.setFocus();

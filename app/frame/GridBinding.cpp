@@ -64,9 +64,9 @@ void GridBinding::showRow(int row, const qe::Record &record)
         if (b.property.isEmpty())
             continue;
         const QVariant value = qe::getProperty(record, b.property);
-        m_grid.setText(row, c,
-                       b.words ? b.words->wordOf(value.toString())
-                               : valueText(m_grid.column(c).format, value));
+        const QString text = b.words ? b.words->wordOf(value.toString())
+                                     : valueText(m_grid.column(c).format, value);
+        m_grid.setText(row, c, b.trimmedOnShow ? text.trimmed() : text);
     }
 }
 

@@ -24,7 +24,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QSettings>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -120,8 +119,8 @@ FrmMainMenu::FrmMainMenu(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmMainMenu"));
     setWindowTitle(QStringLiteral("Main Menu"));
-    // Until the company is entered (系统—公司资料) the program's name stands for it.
-    m_company = new QLabel(QStringLiteral("QuennickERP"));
+    // Until a company is entered (系统—公司资料) the label keeps its designed text.
+    m_company = new QLabel(QStringLiteral("CompanyName"));
     m_company->setObjectName(QStringLiteral("CompanyName"));
     m_user = new QLabel(QStringLiteral("UserName"));
     m_user->setObjectName(QStringLiteral("UserName"));
@@ -429,34 +428,6 @@ void FrmMainMenu::closeEvent(QCloseEvent *event)
     if (parentWidget())
         parentWidget()->hide();
     hide();
-}
-
-// The size of the child window that holds the navigator, in twips under "Settings".
-void FrmMainMenu::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    QWidget *holder = parentWidget();
-    if (m_sizeRestored || !holder)
-        return;
-    m_sizeRestored = true;
-    QSettings s = shell::MDIMain::positionSettings();
-    const QSize stored(s.value(QStringLiteral("Settings/NavigatorWidth")).toInt(),
-                       s.value(QStringLiteral("Settings/NavigatorHeight")).toInt());
-    if (stored.width() > 0 && stored.height() > 0)
-        holder->resize(stored / shell::TwipsPerPixel);
-}
-
-void FrmMainMenu::hideEvent(QHideEvent *event)
-{
-    QWidget *holder = parentWidget();
-    if (m_sizeRestored && holder && !holder->isMinimized()) {
-        QSettings s = shell::MDIMain::positionSettings();
-        s.setValue(QStringLiteral("Settings/NavigatorWidth"),
-                   QString::number(holder->width() * shell::TwipsPerPixel));
-        s.setValue(QStringLiteral("Settings/NavigatorHeight"),
-                   QString::number(holder->height() * shell::TwipsPerPixel));
-    }
-    QWidget::hideEvent(event);
 }
 
 void registerWindows(shell::WindowRegistry &registry)

@@ -49,8 +49,6 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     // The navigator comes back at the size the user left it at, run after run.
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
     void BuildModuleTree();
@@ -69,7 +67,6 @@ private:
     qe::widgets::NodeTree *m_reports = nullptr;
     qe::widgets::NodeTree *m_prints = nullptr;
     bool m_opened = false;
-    bool m_sizeRestored = false;
     // The window the last click on a function opened, cleared by every click that opens
     // nothing: the second click of a double-click brings it back in front of the navigator
     // that click activated.

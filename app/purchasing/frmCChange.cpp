@@ -2,6 +2,7 @@
 
 #include "ChangeNoticeRows.h"
 
+#include "app/frame/CardWindow.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/SupplierFinder.h"
@@ -29,7 +30,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidgetItem>
 
@@ -191,7 +191,7 @@ frmCChange::frmCChange(QWidget *parent)
     handle(cmdFlags, &QAbstractButton::clicked, [this](bool) { cmdFlags_Click(); });
     handle(cmdAdd2, &QAbstractButton::clicked, [this](bool) { addTermsRow(); });
     handle(cmdDelete2, &QAbstractButton::clicked, [this](bool) { deleteTermsRow(); });
-    handle(cmdCProviderNo, &QAction::triggered, [this](bool) { pickProvider(); });
+    handle(cmdCProviderNo, &QAbstractButton::clicked, [this](bool) { pickProvider(); });
     tree().installEventFilter(this);
 }
 
@@ -218,11 +218,10 @@ void frmCChange::buildOwnControls()
     SSTab1->insertTab(0, page, TermsPage);
     SSTab1->setCurrentIndex(0);
 
-    // The supplier finder at the supplier box's end, the effect button under the header.
-    auto *supplier = qobject_cast<QLineEdit *>(field(ProviderField));
-    cmdCProviderNo = supplier->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                         QLineEdit::TrailingPosition);
+    // The supplier finder beside the supplier box, the effect button under the header.
+    cmdCProviderNo = new QPushButton(u"..."_s);
     cmdCProviderNo->setObjectName(u"cmdCProviderNo"_s);
+    frame::placeBeside(*field(ProviderField), cmdCProviderNo);
     auto *header =
         qobject_cast<QGridLayout *>(findChild<QGroupBox *>(u"frmFatherMain"_s)->layout());
     auto *effect = new QPushButton(u"生效变更（&O）"_s);

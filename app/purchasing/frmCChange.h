@@ -6,7 +6,7 @@
 #include "records/core/PurchRecords.h"
 
 class QAbstractButton;
-class QAction;
+class QPushButton;
 class QTabWidget;
 
 namespace purchapp {
@@ -95,7 +95,7 @@ private:
     QAbstractButton *cmdFlags = nullptr;
     QAbstractButton *cmdAdd2 = nullptr;
     QAbstractButton *cmdDelete2 = nullptr;
-    QAction *cmdCProviderNo = nullptr;
+    QPushButton *cmdCProviderNo = nullptr;
     DeleteTarget m_deleteTarget = DeleteTarget::None;
     QString m_selectedNoticeNo;
     core::clsCChangeh m_notice;

@@ -69,7 +69,8 @@ FieldBinding list(const QString &name, const QString &label)
 }
 
 // An account field: leaving it with a code that names no postable account of the chart says
-// so and empties it; a known code takes the chart's own spelling.
+// so and empties it, the focus going on where the user moved it; a known code takes the
+// chart's own spelling.
 FieldBinding account(const QString &name, const QString &property, const QString &label)
 {
     const frame::LookUp postable = [property](const QString &code) -> std::optional<QVariantMap> {
@@ -82,7 +83,7 @@ FieldBinding account(const QString &name, const QString &property, const QString
     };
     return text(name, property, label)
         .on(AccountsPage)
-        .check(Check::lookUp(postable, u"科目代码不存在，请填写!"_s));
+        .check(Check::lookUp(postable, u"科目代码不存在，请填写!"_s).leavesFocus());
 }
 
 frame::FormDeclaration supplier()

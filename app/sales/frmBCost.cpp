@@ -465,11 +465,16 @@ void frmBCost::showEstimate(const core::clsBCosth &estimate)
 // bill of materials and its type's wage items); an unknown one says so.
 void frmBCost::itemNoChanged()
 {
-    if (windowMode() != WindowMode::Adding)
-        return;
     core::clsEItem item;
     item.ItemNo = fieldText(ItemField);
-    if (engrules::clsBusEItem().QueryByItemNo(item) == 1) {
+    const bool known = engrules::clsBusEItem().QueryByItemNo(item) == 1;
+    // The tip follows every change of the box, a stored estimate's product and the box emptied
+    // by a node click too; the estimate is filled from the product only while one is added.
+    if (windowMode() != WindowMode::Adding) {
+        lblItemNoTip->setText(known ? QString() : u"无此产品编号"_s);
+        return;
+    }
+    if (known) {
         lblItemNoTip->clear();
         core::clsBCosth estimate;
         estimate.ItemNo = fieldText(ItemField);
@@ -925,6 +930,8 @@ void frmBCost::AddClick()
     m_options.first()->setChecked(true);
     lblItemNoTip->setText(u"无此产品编号"_s);
     field(ItemField)->setFocus();
+    // The new estimate is no longer the tree's choice: its node stands out no more.
+    tree().unmarkNodes();
 }
 
 void frmBCost::UpdateClick()

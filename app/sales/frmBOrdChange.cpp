@@ -319,7 +319,12 @@ void frmBOrdChange::ShowNotice()
     core::clsBOrdChange notice;
     notice.UpNo = node->text(0).toDouble();
     salesrules::clsBusBOrdChange().QueryRecord(notice);
+    // A cancel mark other than 0 and 1 leaves the box as it stood.
+    auto &cancel = field<QCheckBox>(u"chkCancel"_s);
+    const bool cancelShown = cancel.isChecked();
     fields().show(notice);
+    if (notice.Cancel != 0 && notice.Cancel != 1)
+        cancel.setChecked(cancelShown);
     setText(u"lblUpNo"_s, node->text(0));
     setText(u"txtProdNo"_s, QString::number(notice.ProdNo, 'f', 0));
     setText(u"lblOldQty"_s, qe::numberText(notice.OldQty));
@@ -390,13 +395,19 @@ void frmBOrdChange::leaveNewQty()
     const QString text = qty.text().trimmed();
     if (text.isEmpty())
         return;
+    // A text that is no number is emptied before its message; a number refused is emptied
+    // after it.
     const auto refuse = [&](const QString &message) {
-        qty.clear();
         say(message);
+        qty.clear();
         qty.setFocus();
     };
-    if (!frame::isNumeric(text))
-        return refuse(u"只能输入数字，请重新输入！"_s);
+    if (!frame::isNumeric(text)) {
+        qty.clear();
+        say(u"只能输入数字，请重新输入！"_s);
+        qty.setFocus();
+        return;
+    }
     if (windowMode() == WindowMode::Viewing)
         return;
     const double wanted = frame::numericValue(text);

@@ -303,14 +303,12 @@ const QStringList KeptLists = {u"cboCurrency"_s, u"cboPurID"_s, u"cboPackage"_s,
 
 frmBOutMake::frmBOutMake(QWidget *parent) : DocumentWindow(outsourcingWindow(), parent)
 {
-    bar().setCommandShown(Command::Refresh, false);
-    bar().setCommandShown(Command::Query, false);
     // The processor finder's button stands at the end of the processor box; it offers the
     // outsourcing processors only.
     auto *processor = qobject_cast<QLineEdit *>(field(ProcessorField));
-    handle(frmQueryBCust::addButton(*processor), &QAction::triggered, [this, processor](bool) {
-        if (windowMode() != WindowMode::Adding)
-            return;
+    QAction *processorFinder = frmQueryBCust::addButton(*processor);
+    servesIn(*processorFinder, {WindowMode::Adding});
+    handle(processorFinder, &QAction::triggered, [this, processor](bool) {
         frame::pickSupplier(*this, *processor, u"2"_s);
     });
     // The due date's calendar, offered while an order is added.

@@ -1,6 +1,7 @@
 #include "frmBPrice.h"
 
 #include "SalesLists.h"
+#include "app/frame/CardWindow.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
@@ -28,6 +29,7 @@
 #include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <cmath>
 #include <stdexcept>
@@ -209,10 +211,14 @@ frmBPrice::frmBPrice(QWidget *parent) : SalesDocumentWindow(quotationWindow(), p
     bar().setCommandShown(Command::Refresh, false);
     bar().setCommandShown(Command::Query, false);
     auto *number = qobject_cast<QLineEdit *>(field(CustNoField));
-    handle(frmQueryBCust::addButton(*number), &QAction::triggered, [this, number](bool) {
-        if (windowMode() != WindowMode::Viewing)
-            frmQueryBCust::pickInto(*number, *this);
-    });
+    QAction *customerFinder = frmQueryBCust::addButton(*number);
+    servesIn(*customerFinder, {WindowMode::Adding, WindowMode::Modifying});
+    handle(customerFinder, &QAction::triggered,
+           [this, number](bool) { frmQueryBCust::pickInto(*number, *this); });
+    // The button beside the freight has no action in this window.
+    auto *freight = new QPushButton(u"...."_s);
+    freight->setObjectName(u"cmdFreight"_s);
+    frame::placeBeside(*field(u"txtgreight"_s), freight);
     // Enter moves on from these header controls to the next one, as Tab does.
     auto *enter = qe::widgets::EnterMovesFocus::install({number});
     for (const QString &name :

@@ -454,20 +454,16 @@ void MDIMain::restorePosition()
             break;
         stored << twips / TwipsPerPixel;
     }
-    const QRect screenArea = screen()->availableGeometry();
-    QRect firstStart(QPoint(), screenArea.size() * 9 / 10);
-    firstStart.moveCenter(screenArea.center());
+    // Without a stored place the window opens at the designed one; a place kept on a larger
+    // screen, or beyond this one's edge, gives way to it too, so the title bar stays in sight.
+    const QRect designed(1000 / TwipsPerPixel, 1000 / TwipsPerPixel, 6500 / TwipsPerPixel,
+                         6500 / TwipsPerPixel);
     if (stored.size() == keys.size() && stored[2] > 0 && stored[3] > 0) {
-        // A place kept on a larger screen, or beyond this one's edge, gives way to the first
-        // start's place: the title bar, the toolbar's far end and the status bar stay in sight.
         const QRect kept(stored[0], stored[1], stored[2], stored[3]);
-        setGeometry(screenArea.contains(kept) ? kept : firstStart);
-        // A window left maximised opens maximised, its normal place kept for when it is not.
-        if (s.value(QStringLiteral("MainMaximized")).toString() == QLatin1String("1"))
-            setWindowState(windowState() | Qt::WindowMaximized);
+        setGeometry(screen()->availableGeometry().contains(kept) ? kept : designed);
         return;
     }
-    setGeometry(firstStart);
+    setGeometry(designed);
 }
 
 void MDIMain::savePosition()
@@ -476,13 +472,12 @@ void MDIMain::savePosition()
         return;
     QSettings s = positionSettings();
     s.beginGroup(QStringLiteral("Settings"));
-    const QRect area = normalGeometry().isValid() ? normalGeometry() : geometry();
+    // The current place, a maximised window's too: the next start opens the window there.
+    const QRect area = geometry();
     s.setValue(QStringLiteral("MainLeft"), QString::number(area.x() * TwipsPerPixel));
     s.setValue(QStringLiteral("MainTop"), QString::number(area.y() * TwipsPerPixel));
     s.setValue(QStringLiteral("MainWidth"), QString::number(area.width() * TwipsPerPixel));
     s.setValue(QStringLiteral("MainHeight"), QString::number(area.height() * TwipsPerPixel));
-    s.setValue(QStringLiteral("MainMaximized"),
-               isMaximized() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void MDIMain::LockScreen(bool visible)

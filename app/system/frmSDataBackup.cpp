@@ -257,8 +257,11 @@ void frmSDataBackup::cmdBackup_Click()
     const QString chosen = qe::ui::chooseFile(
         this,
         {.kind = qe::ui::FileDialog::Save, .fileName = name, .filter = QStringLiteral("*.bak")});
-    if (chosen.isEmpty())
+    // A cancelled dialog is the click's error: its description is shown and nothing written.
+    if (chosen.isEmpty()) {
+        sayHere(qe::ui::cancelledDialogText());
         return;
+    }
     if (onOtherMachine(chosen)) {
         sayHere(QStringLiteral("不允许备份到其他机器上，请选择本机目录！"));
         return;

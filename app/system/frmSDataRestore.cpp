@@ -62,8 +62,12 @@ void frmSDataRestore::cmdRestore_Click()
         return;
     const QString file = qe::ui::chooseFile(
         this, {.kind = qe::ui::FileDialog::Open, .filter = QStringLiteral("*.bak")});
-    if (file.isEmpty())
+    // A cancelled dialog is the click's error: its description is shown and nothing runs.
+    if (file.isEmpty()) {
+        qe::ui::msgBox(qe::ui::cancelledDialogText(), qe::ui::Buttons::Ok, qe::ui::Icon::Critical,
+                       qe::ui::appTitle());
         return;
+    }
     if (!QFileInfo::exists(file)) {
         qe::ui::msgBox(QStringLiteral("文件不存在！"), qe::ui::Buttons::Ok,
                        qe::ui::Icon::Information, windowTitle());

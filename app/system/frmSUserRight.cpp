@@ -236,7 +236,7 @@ void frmSUserRight::showAccount()
         msgUserRight->setMaxRows(0);
     }
     setMode(WindowMode::Viewing);
-    msgUserRight->fitColumnsToContent();
+    msgUserRight->fitColumnsToText();
 }
 
 void frmSUserRight::AddClick()

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace stockapp {
 
@@ -75,11 +76,17 @@ frmQueryProdNo::frmQueryProdNo(QWidget *parent)
         layout->addWidget(box, 1 + i / 2, (i % 2) * 2 + 1);
         ++i;
     }
-    layout->addWidget(m_list, 4, 0, 1, 4);
-    const std::pair<QString, QString> buttons[] = {{u"cmdQueryBCust"_s, u"开始查找"_s},
+    // The result list stands on the one tab of its tab control.
+    auto *tabs = new QTabWidget(this);
+    tabs->setObjectName(u"SSTab1"_s);
+    tabs->addTab(m_list, QString());
+    layout->addWidget(tabs, 4, 0, 1, 4);
+    // cmdTip has no action of its own.
+    const std::pair<QString, QString> buttons[] = {{u"cmdTip"_s, u"打开内容提示窗口"_s},
+                                                   {u"cmdQueryBCust"_s, u"开始查找"_s},
                                                    {u"cmdok"_s, u"确定（&O）"_s},
                                                    {u"cmdexit"_s, u"取消（&E）"_s}};
-    int col = 1;
+    int col = 0;
     for (const auto &[name, text] : buttons) {
         auto *b = new QPushButton(text, this);
         b->setObjectName(name);

@@ -52,6 +52,10 @@ frmQueryWaitTestNo::frmQueryWaitTestNo(QWidget *parent)
         m_list->setText(0, col, QString::fromUtf8(Headers[col - 1]));
         m_list->setColumnLocked(col, col != Tick);
     }
+    // The selection mark is a check box: "1" ticked, "0" not.
+    qe::widgets::GridCellFormat tick;
+    tick.type = qe::widgets::GridCellType::CheckBox;
+    m_list->setColumnFormat(Tick, tick);
     auto *layout = new QGridLayout(this);
     const std::tuple<QString, QString, QString> ranges[] = {
         {u"待检单号"_s, u"txtWaitTestNo"_s, u"txtWaitTestNoTo"_s},
@@ -94,10 +98,6 @@ frmQueryWaitTestNo::frmQueryWaitTestNo(QWidget *parent)
            [this](bool) { cmdok_Click(); });
     handle(findChild<QPushButton *>(u"cmdexit"_s), &QPushButton::clicked,
            [this](bool) { close(); });
-    handle(m_list, &qe::widgets::Grid::cellClicked, [this](int c, int r) {
-        if (c == Tick && r >= 1)
-            m_list->setText(r, Tick, m_list->text(r, Tick) == u"1"_s ? u"0"_s : u"1"_s);
-    });
     editsHeaderOnDoubleClick(*m_list);
 }
 

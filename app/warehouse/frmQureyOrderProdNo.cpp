@@ -52,6 +52,10 @@ frmQureyOrderProdNo::frmQureyOrderProdNo(QWidget *parent)
         m_list->setText(0, col, QString::fromUtf8(Headers[col - 1]));
         m_list->setColumnLocked(col, col != Tick);
     }
+    // The selection mark is a check box: "1" ticked, "0" not.
+    qe::widgets::GridCellFormat tick;
+    tick.type = qe::widgets::GridCellType::CheckBox;
+    m_list->setColumnFormat(Tick, tick);
     auto *layout = new QGridLayout(this);
     const std::pair<QString, QString> filters[] = {{u"lblOrderNo"_s, u"txtNo"_s},
                                                    {u"lblProdNo"_s, u"TxtProdNo"_s},
@@ -85,10 +89,6 @@ frmQureyOrderProdNo::frmQureyOrderProdNo(QWidget *parent)
            [this](bool) { cmdok_Click(); });
     handle(findChild<QPushButton *>(u"cmdexit"_s), &QPushButton::clicked,
            [this](bool) { close(); });
-    handle(m_list, &qe::widgets::Grid::cellClicked, [this](int c, int row) {
-        if (c == Tick && row >= 1)
-            m_list->setText(row, Tick, m_list->text(row, Tick) == u"1"_s ? u"0"_s : u"1"_s);
-    });
     editsHeaderOnDoubleClick(*m_list);
 }
 

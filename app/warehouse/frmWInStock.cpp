@@ -103,7 +103,7 @@ frame::DocumentDeclaration stockInWindow()
              frame::listField(u"cboCurrency"_s, u"币别"_s, 1, 0, u"F_Currency"_s).on(other),
              frame::listField(u"cboSalerID"_s, u"采购员"_s, 1, 1, u"BuYerID"_s).on(other),
              frame::textField(u"txtgreight"_s, u"运费"_s, 2, 0, u"Greight"_s).on(other),
-             frame::textField(u"txtjrnlmemo"_s, u"日记账"_s, 2, 1, u"jrnlMemo"_s).on(other),
+             frame::textField(u"txtjrnlmemo"_s, {}, 2, 1, u"jrnlMemo"_s).on(other),
              frame::listField(u"cboDeliveraddr"_s, u"送货地址"_s, 3, 0, u"DeliverAddr"_s).on(other),
              frame::textField(u"txtComments"_s, u"备注"_s, 4, 0, u"Comments"_s).on(other)},
         .columns = {column({}, u"采购单号"_s, 11), column(u"ProdNo"_s, u"订单批号"_s, 11),
@@ -162,8 +162,23 @@ frmWInStock::frmWInStock(QWidget *parent)
     frame::placeBeside(*field(DelivererField), m_findDeliverer);
     m_fromInspection->setObjectName(u"cmdFromQItem"_s);
     frame::placeBeside(*field(u"txtTaxDate"_s), m_fromInspection);
+    // The buttons beside the buyer, the freight and the journal memo, and the content tip's
+    // button on the lines, have no action in this window.
+    const struct {
+        const char16_t *field, *name, *caption;
+    } inert[] = {{u"cboSalerID", u"cmdBSaler", u"..."},
+                 {u"txtgreight", u"cmdFreight", u"...."},
+                 {u"txtjrnlmemo", u"cmdjrnl", u"日记账"}};
+    for (const auto &b : inert) {
+        auto *button = new QPushButton(QString::fromUtf16(b.caption));
+        button->setObjectName(QString::fromUtf16(b.name));
+        frame::placeBeside(*field(QString::fromUtf16(b.field)), button);
+    }
+    auto *tip = new QPushButton(u"打开内容提示窗口"_s);
+    tip->setObjectName(u"cmdTip"_s);
     auto *serials = new QPushButton(u"批次(序列号)"_s);
     serials->setObjectName(u"cmdBarCode"_s);
+    lineButtonRow().addWidget(tip);
     lineButtonRow().addStretch();
     lineButtonRow().addWidget(serials);
 

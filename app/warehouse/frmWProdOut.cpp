@@ -3,6 +3,7 @@
 #include "MaterialNotes.h"
 #include "StockLookups.h"
 #include "app/engineering/ItemLookup.h"
+#include "app/frame/CardWindow.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -93,7 +94,7 @@ QString blankForZero(double value)
 
 frmWProdOut::frmWProdOut(QWidget *parent)
     : DocumentWindow(returnWindow(), parent), m_departments(field(DepartField)),
-      m_provider(field(ProviderField)),
+      m_provider(field(ProviderField)), m_findSupplier(new QPushButton(u"..."_s)),
       m_capture(grid(), {.windowName = u"frmWProdOut"_s,
                          .caption = Caption,
                          .itemColumn = ItemCol,
@@ -102,6 +103,9 @@ frmWProdOut::frmWProdOut(QWidget *parent)
                          .warehouseColumn = PlaceCol,
                          .remarkColumn = RemarkCol})
 {
+    // The supplier button beside the supplier field has no action in this window.
+    m_findSupplier->setObjectName(u"cmdCProviderNo"_s);
+    frame::placeBeside(*m_provider, m_findSupplier);
     auto *serials = new QPushButton(u"批次(序列号)"_s);
     serials->setObjectName(u"cmdBarCode"_s);
     lineButtonRow().insertWidget(0, serials);
@@ -193,6 +197,7 @@ void frmWProdOut::showReturnNote(double number)
     } else if (header.Sort == 0) {
         m_departments->setVisible(false);
         m_provider->setVisible(false);
+        m_findSupplier->setVisible(false);
     }
     setFieldText(NumberField, digits(header.RetNo));
     setFieldText(u"lblRetDate"_s,
@@ -227,7 +232,9 @@ void frmWProdOut::sortChosen()
 {
     const QString sort = fieldText(SortField);
     const bool outsourced = sort == u"外发"_s;
+    // The supplier button stands and goes with the supplier field.
     m_provider->setVisible(outsourced);
+    m_findSupplier->setVisible(outsourced);
     m_departments->setVisible(!outsourced);
     fieldLabel(DepartField)->setText(outsourced ? u"厂商编号"_s : DepartLabel);
     auto *departs = qobject_cast<QComboBox *>(m_departments);

@@ -5,6 +5,8 @@
 #include "app/frame/PrintParameterWindow.h"
 #include "records/core/StockRecords.h"
 
+class QPushButton;
+
 namespace stockapp {
 
 // "仓库—生产/外发退料单（仓库）": the warehouse signs the return notes that production or an
@@ -46,6 +48,7 @@ private:
 
     QWidget *m_departments;
     QWidget *m_provider;
+    QPushButton *m_findSupplier;
     SerialCapture<suite::clsOibt> m_capture;
 };
 

@@ -69,7 +69,7 @@ frame::DocumentDeclaration takeWindow()
         .gridName = u"vasTake"_s,
         .toolbarName = u"tlbTake"_s,
         .fields = {frame::textField(NumberField, u"领料单号"_s, 0, 0, u"TakeNo"_s).fixed(),
-                   frame::textField(DateField, u"领料日期"_s, 0, 1, u"TakeDate"_s).fixed(),
+                   frame::textField(DateField, u"领料日期"_s, 0, 1, u"TakeDate"_s),
                    frame::textField(BatchField, u"订单批号"_s, 0, 2, u"ProdNo"_s),
                    frame::textField(u"txtReceiver"_s, u"领料人"_s, 1, 0, u"Receiver"_s),
                    frame::textField(u"lblReceiverName"_s, {}, 1, 1).fixed(),
@@ -77,7 +77,7 @@ frame::DocumentDeclaration takeWindow()
                    frame::textField(u"lblDepartName"_s, {}, 2, 1).fixed(),
                    frame::textField(u"txtProperty"_s, u"领料原因"_s, 3, 0, u"F_Property"_s),
                    frame::textField(u"txtRemark"_s, u"备注"_s, 3, 1, u"Remark"_s),
-                   frame::textField(u"txtStatus"_s, u"状态"_s, 3, 2).fixed()},
+                   frame::textField(u"txtStatus"_s, u"状态"_s, 3, 2)},
         // The warehouse writes the issued quantity, the place, the issuer and the remark;
         // what production entered (item, needed and asked quantity) stays open too and is
         // written back as shown.

@@ -203,6 +203,7 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
                               .check(Check::unique(u"储位ID重复，请核对"_s)),
                           column(u"PlaceName"_s, u"储位名称"_s, 28.75)
                               .read(frame::ReadAs::Trimmed)
+                              .showsTrimmed()
                               .check(Check::required(u"储位储位不能为空，请填写！"_s)
                                          .when(Check::OnChange))
                               .check(Check::required(u"储位不能为空，请填写!"_s).asTyped())

@@ -26,6 +26,9 @@ struct FileRequest {
 
 // The full path the user chose, or an empty text when the dialog was cancelled.
 QString chooseFile(QWidget *parent, const FileRequest &request);
+// The description a dialog's cancellation carries where a window counts it as an error and
+// shows it in its message box.
+inline QString cancelledDialogText() { return QStringLiteral("选择了“取消”。"); }
 // The folder a dialog for the request starts in: the request's, else where a dialog of its
 // kind was last, else the user's documents folder.
 QString startFolder(const FileRequest &request);

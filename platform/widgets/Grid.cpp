@@ -325,6 +325,16 @@ int Grid::cellPadding() const
 
 void Grid::fitColumnsToContent(int lastRow, double maxWidth)
 {
+    fitColumns(lastRow, maxWidth, false);
+}
+
+void Grid::fitColumnsToText()
+{
+    fitColumns(0, 0, true);
+}
+
+void Grid::fitColumns(int lastRow, double maxWidth, bool narrow)
+{
     const QFontMetrics metrics = fontMetrics();
     const int padding = cellPadding();
     const int rows = lastRow > 0 ? std::min(lastRow, maxRows()) : maxRows();
@@ -346,10 +356,11 @@ void Grid::fitColumnsToContent(int lastRow, double maxWidth)
         const int widest = std::max(header, metrics.horizontalAdvance(widestText.toString()));
         if (widest == 0)
             continue;
-        double needed = double(widest) / charWidth();
+        // 100 twips of room beside the text when a column is set to its text.
+        double needed = double(narrow ? widest + 100 / 15 : widest) / charWidth();
         if (maxWidth > 0)
             needed = std::min(needed, maxWidth);
-        if (needed > column(col).width)
+        if (narrow ? needed != column(col).width : needed > column(col).width)
             setColWidth(col, needed);
     }
 }
@@ -420,17 +431,24 @@ void Grid::keyPressEvent(QKeyEvent *event)
 }
 
 // A click is a press and a release on the same cell; the view's own clicked signal is not
-// raised while a cell is being edited, which in editing mode is always.
+// raised while a cell is being edited, which in editing mode is always. A cell partly out of
+// sight scrolls into view at the press, moving away from under the pointer: a release where
+// the press was is still a click on that cell.
 void Grid::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = indexAt(event->position().toPoint());
+    m_pressedAt = event->position().toPoint();
     QTableView::mousePressEvent(event);
     Q_EMIT mouseDown(event->button());
 }
 
 void Grid::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QModelIndex at = indexAt(event->position().toPoint());
+    const QPoint where = event->position().toPoint();
+    const QModelIndex released = indexAt(where);
+    const bool stayed =
+        (where - m_pressedAt).manhattanLength() < QApplication::startDragDistance();
+    const QModelIndex at = stayed ? QModelIndex(m_pressed) : released;
     QTableView::mouseReleaseEvent(event);
     if (!at.isValid() || at != m_pressed)
         return;

@@ -90,6 +90,9 @@ public:
     // (every row when 0), to at most maxWidth characters (no limit when 0); never narrows one.
     // A blank header asks for no width of its own.
     void fitColumnsToContent(int lastRow = 0, double maxWidth = 0);
+    // Sets each shown column to the longest of its header and its texts plus 100 twips, wider or
+    // narrower than it was: the columns then take just the room their texts need.
+    void fitColumnsToText();
     // Every grid does this by itself once the program's writes of a turn of the event loop are
     // done (texts, rows, headers, a loaded layout): a shown value or header is never cut, up to
     // fitLimit characters, measured over the first fitRows rows.
@@ -136,6 +139,7 @@ private:
     void applyColumns();
     // Fits the columns to their texts once the current writes are done.
     void scheduleFit();
+    void fitColumns(int lastRow, double maxWidth, bool narrow);
     void moveToNextCell();
     int charWidth() const;
     // The room a cell's text takes beside the text itself: the delegate's margins.
@@ -154,6 +158,7 @@ private:
     bool m_restoringCell = false;
     bool m_fitPending = false;
     QPersistentModelIndex m_pressed;
+    QPoint m_pressedAt;
     QAbstractButton *m_corner = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "tests/app/PrintWindowTesting.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QScreen>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -245,8 +246,8 @@ TEST_F(SalesReports, TheFollowUpListsTheLinesFoundAndPrintsThem)
     EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
 }
 
-// Each run of the follow-up brings its grid window up again once it is filled; a run whose
-// query fails says so and does not show the window.
+// Each run of the follow-up brings its grid window up again, centred, once it is filled; a run
+// whose query fails says so and does not show the window.
 TEST_F(SalesReports, TheFollowUpComesUpOnlyOnceFilled)
 {
     commonapp::registerWindows(shell::WindowRegistry::instance());
@@ -275,6 +276,11 @@ TEST_F(SalesReports, TheFollowUpComesUpOnlyOnceFilled)
             execute(QStringLiteral("rename table T_POrderGone to T_POrder"));
         EXPECT_EQ(grid->isVisible(), c.shown) << c.fails;
         EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf16(c.message));
+        // Filled, it stands in the middle of the screen, where its load put it.
+        if (c.shown)
+            EXPECT_LE((grid->frameGeometry().center() - grid->screen()->geometry().center())
+                          .manhattanLength(),
+                      10);
         // Hidden behind the parameters, it comes up again with the next run.
         grid->hide();
     }

@@ -9,6 +9,8 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
+#include <functional>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -229,6 +231,40 @@ TEST_F(DataBackup, AFolderOnAnotherMachineIsRefused)
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("不允许备份到其他机器上，请选择本机目录！")});
     EXPECT_FALSE(window.isBackingUp());
+}
+
+// A cancelled file dialog is the click's error: its description in the click's box, and
+// nothing is written or restored.
+TEST_F(DataBackup, ACancelledDialogIsShownAsTheClicksError)
+{
+    frmSDataBackup backup;
+    ASSERT_TRUE(backup.open());
+    frmSDataRestore restore;
+    ASSERT_TRUE(restore.open());
+    const struct {
+        const char *name;
+        std::function<void()> click;
+        qe::ui::Icon icon;
+        QString title;
+    } cases[] = {
+        {"backup", [&] { backup.cmdBackup_Click(); }, qe::ui::Icon::Information,
+         backup.windowTitle()},
+        {"restore", [&] { restore.cmdRestore_Click(); }, qe::ui::Icon::Critical,
+         QStringLiteral("Quennick软件")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        answers = {QString()};
+        c.click();
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages().first().text, qe::ui::cancelledDialogText());
+        EXPECT_EQ(messages.messages().first().icon, c.icon);
+        EXPECT_EQ(messages.messages().first().title, c.title);
+    }
+    EXPECT_FALSE(backup.isBackingUp());
+    EXPECT_FALSE(restore.isRestoring());
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.bak")}).isEmpty());
+    EXPECT_EQ(departments(), QStringLiteral("D1=生产部,D2=品保部"));
 }
 
 TEST_F(DataBackup, TheAccountReachesTheToolsOnlyThroughAPrivateOptionFileThatGoes)

@@ -146,13 +146,19 @@ TEST_F(MainWindow, ThePositionComesBackAsStoredAndIsKeptWhileMinimised)
               width);
 }
 
-// A place kept on a larger screen, or past this screen's edge, gives way to the first start's
-// place: the clerk sees the whole window, its toolbar's far end and its status bar.
-TEST_F(MainWindow, APlaceKeptBeyondTheScreenGivesWayToTheFirstStartsPlace)
+// Without a stored place (the first start), or with one kept on a larger screen or past this
+// screen's edge, the window opens at its designed place: 1000 twips from the left and the top,
+// 6500 wide and high.
+TEST_F(MainWindow, WithoutAPlaceInsideTheScreenTheWindowOpensAtItsDesignedPlace)
 {
+    const QRect designed(1000 / 15, 1000 / 15, 6500 / 15, 6500 / 15);
+    main->close();
+    QSettings(QStringLiteral("QuennickERP"), QStringLiteral("QuennickERP"))
+        .remove(QStringLiteral("Settings"));
+    main = std::make_unique<shell::MDIMain>();
+    main->show();
+    EXPECT_EQ(main->geometry(), designed) << "first start";
     const QRect screen = main->screen()->availableGeometry();
-    QRect firstStart(QPoint(), screen.size() * 9 / 10);
-    firstStart.moveCenter(screen.center());
     const struct {
         const char *name;
         QRect kept;
@@ -167,35 +173,27 @@ TEST_F(MainWindow, APlaceKeptBeyondTheScreenGivesWayToTheFirstStartsPlace)
         main->close();
         main = std::make_unique<shell::MDIMain>();
         main->show();
-        EXPECT_EQ(main->geometry(), firstStart);
+        EXPECT_EQ(main->geometry(), designed);
     }
 }
 
-// A window left maximised opens maximised at the next start, and its normal place is the one
-// it had before it was maximised.
-TEST_F(MainWindow, AMaximisedWindowOpensMaximisedAgain)
+// A window left maximised stores the place it has maximised and nothing else; the next start
+// opens it normal on that place.
+TEST_F(MainWindow, AMaximisedWindowStoresItsCurrentPlaceOnly)
 {
     main->setGeometry(40, 50, 700, 500);
     main->showMaximized();
+    const QRect maximised = main->geometry();
     main->close();
+    QSettings s(QStringLiteral("QuennickERP"), QStringLiteral("QuennickERP"));
+    s.beginGroup(QStringLiteral("Settings"));
+    EXPECT_EQ(s.childKeys().size(), 4) << s.childKeys().join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(s.value(QStringLiteral("MainWidth")).toString(),
+              QString::number(maximised.width() * 15));
     main = std::make_unique<shell::MDIMain>();
     main->show();
-    EXPECT_TRUE(main->isMaximized());
-    main->showNormal();
-    EXPECT_EQ(main->geometry(), QRect(40, 50, 700, 500));
-    main->close();
-    main = std::make_unique<shell::MDIMain>();
-    main->show();
-    EXPECT_FALSE(main->isMaximized()) << "left normal, it opens normal";
-}
-
-// Without a stored position (the first start) the window takes most of the screen.
-TEST_F(MainWindow, AFirstStartTakesMostOfTheScreen)
-{
-    const QSize screen = main->screen()->availableGeometry().size();
-    EXPECT_GE(main->width(), screen.width() * 8 / 10);
-    EXPECT_GE(main->height(), screen.height() * 8 / 10);
-    EXPECT_TRUE(main->screen()->availableGeometry().contains(main->geometry()));
+    EXPECT_FALSE(main->isMaximized());
+    EXPECT_EQ(main->geometry(), maximised);
 }
 
 // 窗口→关闭所有 leaves no child window in the work area, not even one whose window is gone.

@@ -296,23 +296,25 @@ TEST_F(Navigator, TheCloseBoxOnlyHidesTheNavigator)
     EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmMainMenu")), nullptr);
 }
 
-TEST_F(Navigator, OpensAtItsDesignedSizeAndNamesTheProgramUntilACompanyIsEntered)
+TEST_F(Navigator, OpensAtItsDesignedSizeAndKeepsTheLabelsTextUntilACompanyIsEntered)
 {
     navigator::FrmMainMenu &nav = open();
-    EXPECT_EQ(nav.companyName(), QStringLiteral("QuennickERP"));
+    EXPECT_EQ(nav.companyName(), QStringLiteral("CompanyName"));
     EXPECT_GE(nav.width(), navigator::FrmMainMenu::designedSize().width());
     EXPECT_GE(nav.height(), navigator::FrmMainMenu::designedSize().height());
 }
 
-// The navigator comes back at the size the user left it at when the program ended.
-TEST_F(Navigator, ComesBackAtTheSizeItWasLeftAt)
+// Every load sizes the navigator anew: a size the user left it at is not carried to the next
+// start.
+TEST_F(Navigator, EveryLoadGivesTheDesignedSizeAgain)
 {
-    open().parentWidget()->resize(420, 690);
+    const QSize first = open().parentWidget()->size();
+    open().parentWidget()->resize(first + QSize(80, 90));
     main->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     main = std::make_unique<shell::MDIMain>();
     main->show();
-    EXPECT_EQ(open().parentWidget()->size(), QSize(420, 690));
+    EXPECT_EQ(open().parentWidget()->size(), first);
 }
 
 // The templates the program ships are filed in the print tree by qe-setup at every start; a

@@ -107,6 +107,15 @@ TEST_F(InspectionPickers, TheNumberPickerOpensOnThisMonthAndWantsAPartner)
     picker.getStypeAndGridName(inspection, 3, u"S1"_s);
     picker.cmdQueryBCust_Click();
     ASSERT_EQ(picker.gridWaitTest().maxRows(), 1);
+    // The selection mark is a check box: ticked its cell reads "1", unticked "0".
+    QAbstractItemModel *model = picker.gridWaitTest().model();
+    const QModelIndex mark = model->index(0, 0);
+    EXPECT_TRUE(model->flags(mark) & Qt::ItemIsUserCheckable);
+    for (const auto &[state, text] : {std::pair{Qt::Checked, u"1"_s}, {Qt::Unchecked, u"0"_s}}) {
+        model->setData(mark, state, Qt::CheckStateRole);
+        EXPECT_EQ(picker.gridWaitTest().text(1, 1), text);
+        EXPECT_EQ(model->data(mark, Qt::CheckStateRole).toInt(), int(state));
+    }
     // A range counts from its from-box on: a missing to-value finds nothing.
     const struct {
         QString from, to;

@@ -873,6 +873,32 @@ TEST_F(RelationWindow, AWarehouseTakesOnlyFreePlaces)
     EXPECT_EQ(messages.texts().value(0), u"已经引用,不能删除"_s);
 }
 
+// The places' list shows a place's name without its blanks; the warehouses' list shows names
+// as stored.
+TEST_F(RelationWindow, ThePlacesListShowsNamesTrimmed)
+{
+    execute(u"insert into T_WPlace values ('P4', '  四号位 ')"_s);
+    execute(u"insert into t_warename values ('C01', ' 外仓')"_s);
+    open();
+    const struct {
+        int node;
+        int list;
+        QString key;
+        QString shown;
+    } cases[] = {{2, 2, u"P4"_s, u"四号位"_s}, {1, 1, u"C01"_s, u" 外仓"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        clickNode(window->tree().node(c.node)->text(0));
+        ASSERT_EQ(window->shown(), c.list);
+        auto &g = window->grid(c.list);
+        int row = 1;
+        while (row <= g.maxRows() && g.text(row, 1) != c.key)
+            ++row;
+        ASSERT_LE(row, g.maxRows());
+        EXPECT_EQ(g.text(row, 2), c.shown);
+    }
+}
+
 // The free-place picker lists the places no warehouse holds, each ticked; the ticked ones not
 // yet in the relation list replace its unfinished last row.
 // The warehouse list says a name cleared while typing and a row Save finds without its name

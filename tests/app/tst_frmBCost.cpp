@@ -9,6 +9,7 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QLabel>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QAction>
@@ -333,6 +334,32 @@ TEST_F(CostEstimateWindow, ABoxThatHoldsNoNumberStopsItsChain)
 
 // An estimate whose product is no longer sold shows its product alone: the product's boxes,
 // the number and the part lines emptied, every other box as the estimate shown before left it.
+// The tip beside the product number follows every change of the box while estimates are only
+// viewed: a stored estimate's known product clears it, the box emptied by a root click shows
+// it.
+TEST_F(CostEstimateWindow, TheProductTipFollowsTheBoxWhileViewing)
+{
+    const qint64 first = firstOfToday();
+    execute(QStringLiteral("insert into T_BCosth (F_EstNo, F_EstDate, F_ItemNo, F_CustNo) values "
+                           "(%1, curdate(), 'P1', 'C1')")
+                .arg(first));
+    open();
+    auto *tip = window->findChild<QLabel *>(QStringLiteral("lblItemNoTip"));
+    ASSERT_NE(tip, nullptr);
+    const struct {
+        QString node;
+        QString tip;
+    } cases[] = {{QString::number(first), QString()},
+                 {window->tree().node(1)->text(0), QStringLiteral("无此产品编号")},
+                 {QString::number(first), QString()}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.node.toStdString());
+        window->tree().selectNode(window->tree().findText(c.node));
+        window->TreeviewClick();
+        EXPECT_EQ(tip->text(), c.tip);
+    }
+}
+
 TEST_F(CostEstimateWindow, AnEstimateOfAProductNoLongerSoldWritesNoneOfItsOtherValues)
 {
     const qint64 first = firstOfToday();

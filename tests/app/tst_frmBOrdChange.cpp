@@ -281,4 +281,30 @@ TEST_F(ChangeNoticeWindow, ANoticeWithoutNumberKeepsTheOldValuesOfABatchWithRequ
     }
 }
 
+// A shown notice ticks the cancel box for a cancel mark of 1, unticks it for 0, and leaves it
+// as it stood for any other mark.
+TEST_F(ChangeNoticeWindow, TheCancelBoxFollowsOnlyTheMarksZeroAndOne)
+{
+    const qint64 first = firstOfToday();
+    execute(QStringLiteral("insert into T_BOrdChange (F_UpNo, F_UpDate, F_ProdNo, F_Cancel) values "
+                           "(%1, curdate(), 2026120001, 1), (%2, curdate(), 2026120001, 0), "
+                           "(%3, curdate(), 2026120001, 7)")
+                .arg(first)
+                .arg(first + 1)
+                .arg(first + 2));
+    open();
+    const struct {
+        qint64 notice;
+        bool ticked;
+    } cases[] = {{first, true}, {first + 2, true}, {first + 1, false}, {first + 2, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.notice);
+        QTreeWidgetItem *node = window->tree().findText(QString::number(c.notice));
+        ASSERT_NE(node, nullptr);
+        window->tree().selectNode(node);
+        window->TreeviewClick();
+        EXPECT_EQ(kind("chkCancel").isChecked(), c.ticked);
+    }
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 
+#include <optional>
+#include <QAction>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QApplication>
@@ -268,6 +270,37 @@ TEST_F(OutsourcingWindow, ATypedBatchIsCheckedAndFillsItsLineWithWhatIsStillOpen
     qe::test::typeIntoCell(grid(), 2, Batch, QString::number(b));
     EXPECT_EQ(said(), QStringLiteral("输入订单批号重复，请重新添加！"));
     EXPECT_EQ(grid().text(2, Batch), QString());
+}
+
+// The processor finder serves only while an order is added; Query and Refresh stand on the
+// toolbar, off in every mode.
+TEST_F(OutsourcingWindow, TheProcessorFinderServesOnlyWhileAdding)
+{
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    storeOrder(firstOfToday(), {b});
+    open();
+    auto *finder = window->field(QStringLiteral("txtProviderNo"))
+                       ->findChild<QAction *>(QStringLiteral("cmdQueryBCust"));
+    ASSERT_NE(finder, nullptr);
+    const struct {
+        const char *step;
+        std::optional<Command> command;
+        bool finds;
+    } cases[] = {{"viewing", std::nullopt, false},
+                 {"adding", Command::Add, true},
+                 {"cancelled", Command::Null, false},
+                 {"modifying", Command::Update, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.step);
+        if (c.command)
+            click(*c.command);
+        EXPECT_EQ(finder->isEnabled(), c.finds);
+        for (Command off : {Command::Query, Command::Refresh}) {
+            EXPECT_FALSE(window->bar().button(off)->isHidden());
+            EXPECT_FALSE(window->bar().button(off)->isEnabled());
+        }
+    }
 }
 
 // While an order is modified its stored lines stay on the grid, and each changed one is written

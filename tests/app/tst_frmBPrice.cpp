@@ -9,6 +9,7 @@
 #include "tests/app/SalesWindowTesting.h"
 #include "tests/support/GridTyping.h"
 
+#include <QAction>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -178,6 +179,24 @@ TEST_F(QuotationWindow, ANewLineTakesTheShownQuotationsCurrencyAndTheServersDay)
 }
 
 // "..." beside the salesman list shows the salesmen's window.
+// The customer finder is off while a quotation is only viewed, on while one is entered.
+TEST_F(QuotationWindow, TheCustomerFinderServesOnlyWhileEntering)
+{
+    open();
+    auto *finder = window->field(QStringLiteral("txtCustNo"))
+                       ->findChild<QAction *>(QStringLiteral("cmdQueryBCust"));
+    ASSERT_NE(finder, nullptr);
+    EXPECT_FALSE(finder->isEnabled()) << "viewing";
+    typeQuotation();
+    EXPECT_TRUE(finder->isEnabled()) << "adding";
+    qe::test::typeIntoCell(window->grid(), 2, 9, QStringLiteral("50"));
+    click(Command::Save);
+    ASSERT_EQ(said(), QString());
+    EXPECT_FALSE(finder->isEnabled()) << "saved";
+    click(Command::Update);
+    EXPECT_TRUE(finder->isEnabled()) << "modifying";
+}
+
 TEST_F(QuotationWindow, TheButtonBesideTheSalesmenShowsTheirWindow)
 {
     if (!shell::WindowRegistry::instance().has(QStringLiteral("frmBSaler")))

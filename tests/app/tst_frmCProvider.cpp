@@ -11,6 +11,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
@@ -336,6 +337,9 @@ TEST_F(SupplierWindow, FieldRulesWhileTyping)
         const QString message = QString::fromUtf8(c.message);
         EXPECT_EQ(messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message})
             << c.field << " " << c.typed;
+        // An account refused leaves the focus where the clerk moved it.
+        if (QLatin1StringView(c.field) == QLatin1StringView("txtYufAcct"))
+            EXPECT_NE(QApplication::focusWidget(), &box) << c.typed;
     }
     window->combo(QStringLiteral("txtPayMode")).setCurrentIndex(1);
     window->combo(QStringLiteral("txtPayMode")).setCurrentIndex(0);

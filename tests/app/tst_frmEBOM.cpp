@@ -433,6 +433,8 @@ TEST_F(BillOfMaterials, TheComponentFinderFillsTheLastLineAndLinesAfterIt)
     finder = qobject_cast<engapp::frmQueryBOM *>(
         shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryBOM")));
     ASSERT_NE(finder, nullptr);
+    // The finder's grid, and so its layout file, is vasEBomQuery.
+    EXPECT_EQ(finder->list().objectName(), QStringLiteral("vasEBomQuery"));
     finder->findChild<QPushButton *>(QStringLiteral("cmdquery"))->click();
     EXPECT_EQ(listed(finder->list()),
               (QStringList{QStringLiteral("M1"), QStringLiteral("M2"), QStringLiteral("S1")}))
@@ -460,6 +462,7 @@ TEST_F(BillOfMaterials, TheProductFinderSelectsTheProductForTheNextActivation)
     window->strQItemName = QStringLiteral("背光");
     auto *finder = registeredFinder<engapp::frmEBomQuery>("frmEBomQuery");
     ASSERT_NE(finder, nullptr);
+    EXPECT_EQ(finder->list().objectName(), QStringLiteral("vasEBomQuery"));
     EXPECT_EQ(listed(finder->list()), QStringList{QStringLiteral("P2")})
         << "the kept texts are searched at once";
     finder->list().setActiveCell(1, 1);

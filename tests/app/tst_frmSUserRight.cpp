@@ -135,6 +135,22 @@ TEST_F(UserRights, OpensOnTheFirstAccountWithoutItsPassword)
     EXPECT_EQ(usable(), QStringLiteral("A"));
 }
 
+// Showing an account sets every rights column to its text, a column grown wide narrowed again.
+TEST_F(UserRights, ShowingAnAccountFitsTheRightsColumnsToTheirTexts)
+{
+    open();
+    auto &grid = window->rights();
+    const double fitted = grid.colWidth(3);
+    for (int c = 1; c <= 12; ++c)
+        grid.setColWidth(c, 40);
+    clickNode(QStringLiteral("U2"));
+    clickNode(QStringLiteral("admin"));
+    for (int c = 3; c <= 12; ++c)
+        EXPECT_LT(grid.colWidth(c), 40) << c;
+    EXPECT_EQ(grid.colWidth(3), fitted);
+    EXPECT_GT(grid.colWidth(2), grid.colWidth(3)) << "the module names need more room";
+}
+
 TEST_F(UserRights, TheUsersOwnRightsNarrowTheToolbar)
 {
     qe::test::execute(QStringLiteral("update T_SRight set F_AddRight = 0, F_QueryRight = 0, "

@@ -8,6 +8,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/widgets/DateEdit.h"
 
+#include <QScrollBar>
 #include <QSqlRecord>
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -706,6 +707,27 @@ TEST_F(PendingInspectionWindow, RefusedEntriesRestoreOrEmptyTheirCells)
     g.cellClicked(10, 1);
     qe::test::typeIntoCell(g, 1, 10, u"120"_s);
     EXPECT_EQ(g.text(1, 10), u"7"_s);
+    EXPECT_EQ(messages.texts(), QStringList{u"输入的待检数量大于 实际待检数量，请检查"_s});
+}
+
+// A refused quantity gets back the value its cell held when the clerk clicked it, also where
+// the cell stood partly out of sight and the click brought it into view.
+TEST_F(PendingInspectionWindow, ARefusedQuantityGetsBackTheValueOfTheCellClicked)
+{
+    open();
+    auto &g = startNoteForS1();
+    qe::test::typeIntoCell(g, 1, 2, u"900"_s);
+    qe::test::typeIntoCell(g, 1, 5, u"A1"_s);
+    g.setText(1, 10, u"10"_s);
+    g.horizontalScrollBar()->setValue(0);
+    const int left = g.columnViewportPosition(9);
+    g.setFixedWidth(g.width() - g.viewport()->width() + left + g.columnWidth(9) / 2);
+    QApplication::processEvents();
+    ASSERT_LT(g.viewport()->width(), left + g.columnWidth(9)) << "the cell stands partly hidden";
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                      QPoint(left + 4, g.rowViewportPosition(0) + 4));
+    qe::test::typeIntoCell(g, 1, 10, u"120"_s);
+    EXPECT_EQ(g.text(1, 10), u"10"_s);
     EXPECT_EQ(messages.texts(), QStringList{u"输入的待检数量大于 实际待检数量，请检查"_s});
 }
 

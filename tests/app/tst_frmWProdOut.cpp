@@ -7,6 +7,7 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
 
+#include <QPushButton>
 #include <QComboBox>
 #include <QLabel>
 
@@ -216,6 +217,27 @@ TEST_F(ReturnWindow, PrintStartsTheRangeAtTheNoteShownHere)
     EXPECT_EQ(print->txtProdStat().text(), QString::number(number));
     EXPECT_EQ(print->txtProdEnd().text(), QString::number(number));
     print->close();
+}
+
+// A note of neither sort hides the department list, the supplier field and the supplier
+// button beside it.
+TEST_F(ReturnWindow, ANoteOfNeitherSortHidesTheDepartmentAndTheSupplier)
+{
+    execute(QStringLiteral("insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, F_DepartNo, "
+                           "F_RetMan) values (%1, curdate(), 2, 'W1', '钱七'), (%2, curdate(), "
+                           "0, '', '钱七')")
+                .arg(number + 1)
+                .arg(number + 2));
+    open();
+    auto *button = window->findChild<QPushButton *>(QStringLiteral("cmdCProviderNo"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("..."));
+    ASSERT_TRUE(window->openDocument(QString::number(number + 1)));
+    EXPECT_FALSE(button->isHidden());
+    ASSERT_TRUE(window->openDocument(QString::number(number + 2)));
+    for (QWidget *hidden : {static_cast<QWidget *>(button), window->field(QStringLiteral("cboDep")),
+                            window->field(QStringLiteral("txtProviderNo"))})
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
 }
 
 } // namespace

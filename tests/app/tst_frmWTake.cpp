@@ -141,6 +141,18 @@ TEST_F(IssueWindow, IssuingANoteMovesTheStockAndMarksItProcessed)
                                        "1:10@P1/S1/0,2:4@P1/S1/0|1"));
 }
 
+// While a note is modified its date and status are open like the other header fields.
+TEST_F(IssueWindow, TheDateAndStatusAreOpenWhileModifying)
+{
+    open();
+    click(Command::Update);
+    for (const char *name : {"txtTakeDate", "txtStatus", "txtReceiver", "txtRemark"}) {
+        auto *box = window->findChild<QLineEdit *>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_FALSE(box->isReadOnly()) << name;
+    }
+}
+
 // What production entered stays open while the warehouse issues: an item changed on a line
 // issued before gives the former item its quantity back, at its place and in its free stock,
 // and the needed and asked quantities are written back as shown.

@@ -3,6 +3,7 @@
 #include "app/navigator/FrmMainMenu.h"
 #include "app/navigator/FunctionCatalogue.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/shell/frmSUser.h"
@@ -12,6 +13,8 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMdiArea>
 #include <QSettings>
 
@@ -24,6 +27,18 @@ void ShellFixture::SetUp()
     shell::Session::current() = shell::Session{};
     shell::registerShellWindows(shell::WindowRegistry::instance());
     navigator::registerWindows(shell::WindowRegistry::instance());
+    // The workstation left its main window over most of the screen, so the windows under test
+    // open at their full size in it.
+    QRect roomy(QPoint(), QGuiApplication::primaryScreen()->availableGeometry().size() * 9 / 10);
+    roomy.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+    QSettings kept(QStringLiteral("QuennickERP"), QStringLiteral("QuennickERP"));
+    const std::pair<const char *, int> place[] = {{"MainLeft", roomy.x()},
+                                                   {"MainTop", roomy.y()},
+                                                   {"MainWidth", roomy.width()},
+                                                   {"MainHeight", roomy.height()}};
+    for (const auto &[key, pixels] : place)
+        kept.setValue(QStringLiteral("Settings/") + QLatin1StringView(key),
+                      QString::number(pixels * shell::TwipsPerPixel));
     main = std::make_unique<shell::MDIMain>();
     main->show();
 }
