@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace qe::test {
 
 // One value of the test database as text, for comparing stored rows in one line.
@@ -32,6 +34,23 @@ inline void grantWindow(const QString &module, const QString &moduleName, const 
                            "values ('U1', '%2', 1%3)")
                 .arg(rights.join(QStringLiteral(", ")), module,
                      QStringLiteral(", 1").repeated(rights.size())));
+}
+
+// The date texts the notes' saves are tried with, and what each stores (F_DueDate|F_TaxDate).
+struct TypedDates {
+    const char *due;
+    const char *tax;
+    const char *stored;
+};
+inline const std::vector<TypedDates> &typedDates()
+{
+    static const std::vector<TypedDates> cases = {
+        {"2026-03-04", "2026-03-05", "2026-03-04|2026-03-05"},
+        {"abc", "2026-03-05", "1899-12-30|2026-03-05"},
+        {"2026-03-04", "13/45", "2026-03-04|1899-12-30"},
+        {"", "", "1899-12-30|1899-12-30"},
+    };
+    return cases;
 }
 
 // Signs in as user U1, login name zhang, whom T_SUser knows: the name the notes are written

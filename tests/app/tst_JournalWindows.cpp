@@ -83,6 +83,16 @@ protected:
             qe::test::typeIntoCell(grid(), row, first + 4, credit);
     }
     QString stored(const QString &sql) { return qe::test::scalar(sql).toString(); }
+    // The stored document many tests start from: code, 月租, 1001 and 6001 at the amount.
+    void saveTwoLines(const QString &code, const QString &amount, int first)
+    {
+        window->setFieldText(u"txtTransType"_s, code);
+        window->setFieldText(u"txtBaseRef"_s, u"月租"_s);
+        typeLine(u"1001"_s, amount, {}, first);
+        typeLine(u"6001"_s, {}, amount, first);
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+    }
     QString balances()
     {
         return stored(u"select group_concat(concat(F_AcctCode, ':', F_CurrTotal) order by "
@@ -256,12 +266,7 @@ TEST_F(JournalWindows, ASaveAnsweredNoKeepsTheEditsOfTheStoredLines)
     for (const auto &c : cases) {
         open(c.form);
         click(Command::Add);
-        window->setFieldText(u"txtTransType"_s, u"T1"_s);
-        window->setFieldText(u"txtBaseRef"_s, u"月租"_s);
-        typeLine(u"1001"_s, u"8"_s, {}, c.first);
-        typeLine(u"6001"_s, {}, u"8"_s, c.first);
-        messages.answerNext(qe::ui::Answer::Yes);
-        click(Command::Save);
+        saveTwoLines(u"T1"_s, u"8"_s, c.first);
         ASSERT_EQ(stored(u"select count(*) from %1"_s.arg(c.lines)), u"2"_s);
         click(Command::Update);
         window->setFieldText(u"txtRef1"_s, u"改"_s);
@@ -295,12 +300,7 @@ TEST_F(JournalWindows, AModifiedDocumentIsSavedUnderTheIdItWasShownWith)
         open(c.form);
         for (const QString &amount : {u"5"_s, u"7"_s}) {
             click(Command::Add);
-            window->setFieldText(u"txtTransType"_s, u"T"_s + amount);
-            window->setFieldText(u"txtBaseRef"_s, u"月租"_s);
-            typeLine(u"1001"_s, amount, {}, c.first);
-            typeLine(u"6001"_s, {}, amount, c.first);
-            messages.answerNext(qe::ui::Answer::Yes);
-            click(Command::Save);
+            saveTwoLines(u"T"_s + amount, amount, c.first);
         }
         ASSERT_EQ(window->fieldText(u"txtTransId"_s), u"2"_s) << c.form.toStdString();
         click(Command::Update);
@@ -327,12 +327,7 @@ TEST_F(JournalWindows, ATreeClickTurnsTheDeleteBackToTheWholeDocument)
 {
     open(u"FrmAOtrt"_s);
     click(Command::Add);
-    window->setFieldText(u"txtTransType"_s, u"T1"_s);
-    window->setFieldText(u"txtBaseRef"_s, u"月租"_s);
-    typeLine(u"1001"_s, u"10"_s, {}, 1);
-    typeLine(u"6001"_s, {}, u"10"_s, 1);
-    messages.answerNext(qe::ui::Answer::Yes);
-    click(Command::Save);
+    saveTwoLines(u"T1"_s, u"10"_s, 1);
     const QString id = window->fieldText(u"txtTransId"_s);
     for (int node : {1, 2}) { // the root, the month
         grid().setActiveCell(2, 1);
@@ -417,12 +412,7 @@ TEST_F(JournalWindows, AModifiedTemplateNeedsItsIdAndNumber)
 {
     open(u"FrmAOtrt"_s);
     click(Command::Add);
-    window->setFieldText(u"txtTransType"_s, u"T1"_s);
-    window->setFieldText(u"txtBaseRef"_s, u"月租"_s);
-    typeLine(u"1001"_s, u"8"_s, {}, 1);
-    typeLine(u"6001"_s, {}, u"8"_s, 1);
-    messages.answerNext(qe::ui::Answer::Yes);
-    click(Command::Save);
+    saveTwoLines(u"T1"_s, u"8"_s, 1);
     const QString before = stored(u"select concat_ws('|', F_TransId, F_Number, (select count(*) "
                                   "from t_trt1)) from t_otrt"_s);
     ASSERT_EQ(before.count(u'|'), 2);

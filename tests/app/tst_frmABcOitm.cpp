@@ -63,6 +63,19 @@ protected:
     {
         return qe::test::scanInto(*window, code, key);
     }
+    // The two products (P-002 flagged) and product 1's component 601 the scan tests start from.
+    static void storeTwoProductsTheFirstWithComponent601()
+    {
+        qe::test::execute(
+            QStringLiteral("insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, "
+                           "F_ItemCode, F_Status, F_Direction) values "
+                           "(20240315001, 1, 501, 1, 'FG1', 1, 0), "
+                           "(20240315001, 2, 502, 2, 'FG1', 1, 1)"));
+        qe::test::execute(
+            QStringLiteral("insert into t_Bcitm1 (F_Bco, F_No, F_SysSerial, F_LineNum, "
+                           "F_ItemCode, F_Status) values "
+                           "(20240315001, 1, 601, 1, 'PART', 2)"));
+    }
     static int productLines()
     {
         return qe::test::scalar(QStringLiteral("select count(*) from t_BcOitm")).toInt();
@@ -162,13 +175,7 @@ TEST_F(ComponentListWindow, AComponentMatchingLineOneClearsItsProductsFlag)
         "F_Direction) values (601, 0, 'C-001', 'PART', 1, 0), (602, 0, 'C-002', 'PART', 2, 0)"));
     qe::test::execute(
         QStringLiteral("update t_bcprint set F_Direction = 1 where F_SysSerial = 502"));
-    qe::test::execute(QStringLiteral("insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, "
-                                     "F_ItemCode, F_Status, F_Direction) values "
-                                     "(20240315001, 1, 501, 1, 'FG1', 1, 0), "
-                                     "(20240315001, 2, 502, 2, 'FG1', 1, 1)"));
-    qe::test::execute(QStringLiteral("insert into t_Bcitm1 (F_Bco, F_No, F_SysSerial, F_LineNum, "
-                                     "F_ItemCode, F_Status) values "
-                                     "(20240315001, 1, 601, 1, 'PART', 2)"));
+    storeTwoProductsTheFirstWithComponent601();
     openDocument(Document);
     EXPECT_EQ(window->referenceComponentCount(), 1);
     EXPECT_EQ(window->lowerGrid().maxRows(), 1) << "product 1's component";
@@ -204,13 +211,7 @@ TEST_F(ComponentListWindow, AComponentIsStoredWithItsProductsFlagOrNotAtAll)
     qe::test::execute(QStringLiteral(
         "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_Status, "
         "F_Direction) values (601, 0, 'C-001', 'PART', 1, 0), (603, 0, 'C-003', 'PART', 1, 0)"));
-    qe::test::execute(QStringLiteral("insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, "
-                                     "F_ItemCode, F_Status, F_Direction) values "
-                                     "(20240315001, 1, 501, 1, 'FG1', 1, 0), "
-                                     "(20240315001, 2, 502, 2, 'FG1', 1, 1)"));
-    qe::test::execute(QStringLiteral("insert into t_Bcitm1 (F_Bco, F_No, F_SysSerial, F_LineNum, "
-                                     "F_ItemCode, F_Status) values "
-                                     "(20240315001, 1, 601, 1, 'PART', 2)"));
+    storeTwoProductsTheFirstWithComponent601();
     openDocument(Document);
     scan(QStringLiteral("P-002"), Qt::Key_Return);
     ASSERT_EQ(window->currentRow(), 2);

@@ -59,6 +59,14 @@ protected:
             qe::test::execute(
                 QStringLiteral("insert into T_SDepartment values ('D%1', '部门%1')").arg(i));
     }
+    // Each case of a loop starts afresh on the stored departments D1 and D2, the window open.
+    qe::widgets::Grid &openAfreshOnTwo()
+    {
+        arrange();
+        seed(2);
+        open();
+        return window->grid();
+    }
     // Two tests start from a stored key typed again into a new row: the refusal they share.
     void typeTakenKey()
     {
@@ -249,9 +257,7 @@ TEST_F(DepartmentWindow, EnterWhileModifyingOpensARowWhoseKeyIsTypedAndNothingTy
          "D1:部门1 D2:部门2 D3:新部门", "D1部门1 D2部门2 D3新部门", WindowMode::Viewing, {}},
     };
     for (const Case &c : cases) {
-        arrange();
-        seed(2);
-        open();
+        openAfreshOnTwo();
         messages.clear();
         auto &g = window->grid();
         click(Command::Update);
@@ -330,6 +336,12 @@ void typeHere(qe::widgets::Grid &g, const QString &text)
     QTest::keyClick(target, Qt::Key_Return);
 }
 
+// Two tests run their cases as a named step taken in the grid.
+struct GridCase {
+    const char *what;
+    std::function<void(qe::widgets::Grid &)> step;
+};
+
 TEST_F(DepartmentWindow, ARefusedKeyKeepsTheCursorOnItsCellAndTypingGoesThere)
 {
     typeTakenKey();
@@ -371,11 +383,7 @@ TEST_F(DepartmentWindow, AddPutsTheCursorOnTheNewRowsFirstCell)
 // its key locked as every stored key on the next modification, and the save leaves it stored.
 TEST_F(DepartmentWindow, AStoredRowsKeyStaysLockedOnTheNextModifyHoweverItWasStored)
 {
-    struct Case {
-        const char *what;
-        std::function<void(qe::widgets::Grid &)> store;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<GridCase> cases = {
         {"stored by Enter on its last cell",
          [&](qe::widgets::Grid &g) {
              qe::test::typeIntoCell(g, 3, 1, QStringLiteral("D3"));
@@ -389,16 +397,13 @@ TEST_F(DepartmentWindow, AStoredRowsKeyStaysLockedOnTheNextModifyHoweverItWasSto
              click(Command::Save);
          }},
     };
-    for (const Case &c : cases) {
-        arrange();
-        seed(2);
-        open();
-        auto &g = window->grid();
+    for (const GridCase &c : cases) {
+        auto &g = openAfreshOnTwo();
         click(Command::Update);
         g.setActiveCell(2, 2);
         QTest::keyClick(&g, Qt::Key_Return);
         ASSERT_EQ(g.maxRows(), 3) << c.what;
-        c.store(g);
+        c.step(g);
         ASSERT_EQ(window->windowMode(), WindowMode::Viewing) << c.what;
         ASSERT_EQ(departments(), QStringLiteral("D1:部门1 D2:部门2 D3:新部门")) << c.what;
         click(Command::Update);
@@ -415,9 +420,7 @@ TEST_F(DepartmentWindow, AStoredRowsKeyStaysLockedOnTheNextModifyHoweverItWasSto
 TEST_F(DepartmentWindow, TheRowEnterOpensHasItsKeyEditorOpen)
 {
     for (Command mode : {Command::Add, Command::Update}) {
-        arrange();
-        seed(2);
-        open();
+        openAfreshOnTwo();
         window->activateWindow();
         auto &g = window->grid();
         g.setFocus();
@@ -440,11 +443,7 @@ TEST_F(DepartmentWindow, TheRowEnterOpensHasItsKeyEditorOpen)
 
 TEST_F(DepartmentWindow, NoEditorStaysOpenWhenViewingResumes)
 {
-    struct Case {
-        const char *what;
-        std::function<void(qe::widgets::Grid &)> edit;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<GridCase> cases = {
         {"cancel of a modify being typed",
          [&](qe::widgets::Grid &g) {
              click(Command::Update);
@@ -458,12 +457,9 @@ TEST_F(DepartmentWindow, NoEditorStaysOpenWhenViewingResumes)
              click(Command::Save);
          }},
     };
-    for (const Case &c : cases) {
-        arrange();
-        seed(2);
-        open();
-        auto &g = window->grid();
-        c.edit(g);
+    for (const GridCase &c : cases) {
+        auto &g = openAfreshOnTwo();
+        c.step(g);
         click(Command::Null);
         EXPECT_EQ(g.indexWidget(g.currentIndex()), nullptr) << c.what;
         typeHere(g, QStringLiteral("zz"));

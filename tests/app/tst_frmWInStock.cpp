@@ -155,18 +155,8 @@ TEST_F(StockInWindow, PurchaseNoteSavesWithEveryPostingAndDeletesWhole)
 // stores the empty date, and the save goes on.
 TEST_F(StockInWindow, DocumentAndPostingDatesAreStoredOnlyWhenTheyAreDates)
 {
-    const struct {
-        const char *due;
-        const char *tax;
-        const char *stored; // F_DueDate|F_TaxDate
-    } cases[] = {
-        {"2026-03-04", "2026-03-05", "2026-03-04|2026-03-05"},
-        {"abc", "2026-03-05", "1899-12-30|2026-03-05"},
-        {"2026-03-04", "13/45", "2026-03-04|1899-12-30"},
-        {"", "", "1899-12-30|1899-12-30"},
-    };
     open();
-    for (const auto &c : cases) {
+    for (const auto &c : qe::test::typedDates()) {
         SCOPED_TRACE(c.stored);
         messages.clear();
         addPurchaseLine(u"1"_s);

@@ -62,6 +62,20 @@ protected:
         QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
         return window->grid();
     }
+
+    // A shown one-line note another workstation adds a line to; gives the rows shown before.
+    int showANoteThatGetsALineMeanwhile()
+    {
+        execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
+                "values (20240305001, '2024-03-05', 3, 'S1')"_s);
+        execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+                "(20240305001, '1', 900, 'A1', 3)"_s);
+        open();
+        const int shown = window->grid().maxRows();
+        execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+                "(20240305001, '2', 901, 'A1', 2)"_s);
+        return shown;
+    }
 };
 
 TEST_F(PendingInspectionWindow, APurchaseArrivalIsSavedAndKeptOnceInspected)
@@ -144,15 +158,7 @@ TEST_F(PendingInspectionWindow, AStoredNoteShowsItsQuantitiesInTheirFourDecimalF
 // the root loads nothing.
 TEST_F(PendingInspectionWindow, ATypeNodeReadsTheShownNotesLinesAgain)
 {
-    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
-            "values (20240305001, '2024-03-05', 3, 'S1')"_s);
-    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
-            "(20240305001, '1', 900, 'A1', 3)"_s);
-    open();
-    ASSERT_EQ(window->grid().maxRows(), 1);
-    // Another workstation adds a line meanwhile.
-    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
-            "(20240305001, '2', 901, 'A1', 2)"_s);
+    ASSERT_EQ(showANoteThatGetsALineMeanwhile(), 1);
     const struct {
         int node;
         int rows;
@@ -301,15 +307,7 @@ TEST_F(PendingInspectionWindow, TheLocateDialogClosedWithoutAChoiceLoadsTheShown
     auto &registry = shell::WindowRegistry::instance();
     if (!registry.has(u"frmQueryProdNo"_s))
         registry.add(u"frmQueryProdNo"_s, [] { return new stockapp::frmQueryProdNo; });
-    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
-            "values (20240305001, '2024-03-05', 3, 'S1')"_s);
-    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
-            "(20240305001, '1', 900, 'A1', 3)"_s);
-    open();
-    ASSERT_EQ(window->grid().maxRows(), 1);
-    // Another workstation adds a line meanwhile.
-    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
-            "(20240305001, '2', 901, 'A1', 2)"_s);
+    ASSERT_EQ(showANoteThatGetsALineMeanwhile(), 1);
     click(Command::Query);
     QWidget *locate = registry.openWindow(u"frmQueryProdNo"_s);
     ASSERT_NE(locate, nullptr);
