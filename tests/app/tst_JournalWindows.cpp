@@ -254,16 +254,19 @@ TEST_F(JournalWindows, ASaveAnsweredNoBrowsesWithTheTypedHeaderAndTheStoredLines
               u"|2"_s);
 }
 
+// The voucher and the template, whose stored documents two tests modify: tables, first column.
+struct ModifiedWindow {
+    QString form, headers, lines;
+    int first;
+};
+const ModifiedWindow storedAndModified[] = {{u"FrmAObtd"_s, u"t_obtd"_s, u"t_btd1"_s, 2},
+                                            {u"FrmAOtrt"_s, u"t_otrt"_s, u"t_trt1"_s, 1}};
+
 // A stored voucher or template modified, given new lines and answered No keeps the edits of
 // its stored lines; its header and the new lines are not written.
 TEST_F(JournalWindows, ASaveAnsweredNoKeepsTheEditsOfTheStoredLines)
 {
-    const struct {
-        QString form, headers, lines;
-        int first;
-    } cases[] = {{u"FrmAObtd"_s, u"t_obtd"_s, u"t_btd1"_s, 2},
-                 {u"FrmAOtrt"_s, u"t_otrt"_s, u"t_trt1"_s, 1}};
-    for (const auto &c : cases) {
+    for (const auto &c : storedAndModified) {
         open(c.form);
         click(Command::Add);
         saveTwoLines(u"T1"_s, u"8"_s, c.first);
@@ -291,12 +294,7 @@ TEST_F(JournalWindows, ASaveAnsweredNoKeepsTheEditsOfTheStoredLines)
 // as another document's.
 TEST_F(JournalWindows, AModifiedDocumentIsSavedUnderTheIdItWasShownWith)
 {
-    const struct {
-        QString form, headers, lines;
-        int first;
-    } cases[] = {{u"FrmAObtd"_s, u"t_obtd"_s, u"t_btd1"_s, 2},
-                 {u"FrmAOtrt"_s, u"t_otrt"_s, u"t_trt1"_s, 1}};
-    for (const auto &c : cases) {
+    for (const auto &c : storedAndModified) {
         open(c.form);
         for (const QString &amount : {u"5"_s, u"7"_s}) {
             click(Command::Add);
