@@ -2,6 +2,7 @@
 
 #include "ItemParties.h"
 
+#include "platform/db/Trap.h"
 #include "platform/widgets/Grid.h"
 
 #include <QGridLayout>
@@ -71,8 +72,13 @@ void frmEItemQueryID::cmdQuery_Click()
     list().setMaxRows(0);
     if (m_kind < 1 || m_kind > 5)
         return;
-    const QList<std::pair<QString, QString>> found =
-        partyEntries(itemParties()[m_kind - 1], txtID->text(), txtName->text());
+    // The kind's read traps its own database error (the error text under the program's title)
+    // and leaves the list empty; the query's own box is for errors outside the read.
+    QList<std::pair<QString, QString>> found;
+    qe::db::trapped(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        found = partyEntries(itemParties()[m_kind - 1], txtID->text(), txtName->text());
+        return found.isEmpty() ? 0 : 1;
+    });
     fillList(
         int(found.size()),
         [&](int row) {

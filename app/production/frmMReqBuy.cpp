@@ -156,12 +156,7 @@ void frmMReqBuy::pickLines(const QString &pickerName)
 {
     auto &g = grid();
     frame::openPicker<frame::PickerWindow>(*this, pickerName, [&g](frame::PickerWindow &picker) {
-        picker.setTarget(frame::LineGridTarget{&g, {ItemCol}, [&g, first = true](int row) mutable {
-                                                   if (first && row > 1 &&
-                                                       g.text(row - 1, ItemCol).isEmpty())
-                                                       g.deleteRow(row - 1);
-                                                   first = false;
-                                               }});
+        picker.setTarget(frame::LineGridTarget{&g, {ItemCol}, {}});
     });
 }
 

@@ -763,22 +763,42 @@ void frmBPrice::fillDown(int keyCol, int valueCol)
 }
 
 // The item finder writes its picks from the row down; each of those lines with a known item
-// takes the item, the customer's tax group, the due date, the quantity 1 and its price.
+// takes the item's texts, the customer's item number and tax group, the due date, the
+// quantity 1 and, still without a price, the customer's price; every line still without a
+// price is offered its earlier prices. The last line with a known item gets its price cell.
 void frmBPrice::pickItems(int row)
 {
     frame::ItemPicker::pick(
         *this, {&grid(), row, Item}, frame::ItemPicker::Offer::SalesItems, [this, row] {
             qe::widgets::Grid &g = grid();
-            const std::optional<QDate> due = typedDate(fieldText(u"txtDueDate"_s));
-            for (int r = row; r <= g.maxRows(); ++r) {
-                g.setText(r, Qty, u"1"_s);
-                g.setText(r, TaxSort, m_taxGroup);
-                g.setText(r, Tax, plain(m_taxRate));
-                g.setText(r, Deliver, due ? due->toString(u"yyyy-MM-dd"_s) : QString());
-                itemRule(r);
+            int priced = 0;
+            for (int r = row, last = g.maxRows(); r <= last; ++r) {
+                core::clsEItem item;
+                item.ItemNo = g.text(r, Item).trimmed();
+                if (engrules::clsBusEItem().QueryByItemNo(item) == 1) {
+                    g.setText(r, Name, item.ItemName);
+                    g.setText(r, Desc, item.ItemDesc);
+                    g.setText(r, Unit, item.Unit);
+                    g.setText(r, CustItem, customerItemCode(item));
+                    g.setText(r, Qty, u"1"_s);
+                    g.setText(r, TaxSort, m_taxGroup);
+                    g.setText(r, Tax, plain(m_taxRate));
+                    if (const std::optional<QDate> due = typedDate(fieldText(u"txtDueDate"_s))) {
+                        setFieldText(u"txtDueDate"_s, due->toString(u"yyyy-MM-dd"_s));
+                        g.setText(r, Deliver, due->toString(u"yyyy-MM-dd"_s));
+                    } else {
+                        setFieldText(u"txtDueDate"_s, {});
+                    }
+                    if (frame::numericValue(g.text(r, Price)) == 0)
+                        ApplyCustomerPrice(r);
+                    priced = r;
+                }
+                if (frame::numericValue(g.text(r, Price)) == 0)
+                    OfferPriceSuggestions(r);
             }
             RecalcQuotationTotals();
-            frame::returnToCell(g, row, Price);
+            if (priced > 0)
+                frame::returnToCell(g, priced, Price);
         });
 }
 

@@ -1088,6 +1088,8 @@ void frmWInStock::openSerials()
                 continue;
             r.Quantity = frame::numericValue(grid().text(r.BaseLinNum, inCol::Qty)) +
                          frame::numericValue(grid().text(r.BaseLinNum, inCol::Spare));
+            // The requirement shows the remark of the note's line, not the captured row's.
+            r.Remark = grid().text(r.BaseLinNum, inCol::Remark);
             r.Status = r.IntrSerial.isEmpty() ? 2 : 1;
             requirements.append(r);
         }

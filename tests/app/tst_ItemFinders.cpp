@@ -144,6 +144,25 @@ TEST_F(ItemFinder, TheIdentifierFinderListsAKindAndWritesTheIdentifier)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(ItemFinder, TheIdentifierFinderShowsAFailedReadInTheProgramsInformationBox)
+{
+    QLineEdit target;
+    auto *ids = new frmEItemQueryID;
+    ids->open();
+    ids->setTxtAndIDType(target, 2);
+    ASSERT_EQ(ids->list().maxRows(), 3);
+    messages.clear();
+    qe::test::execute(QStringLiteral("rename table T_WareEmp to wareemp_away"));
+    ids->findChild<QPushButton *>(QStringLiteral("cmdQuery"))->click();
+    qe::test::execute(QStringLiteral("rename table wareemp_away to T_WareEmp"));
+    ASSERT_EQ(messages.messages().size(), 1) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(messages.messages().front().icon, qe::ui::Icon::Information);
+    EXPECT_EQ(messages.messages().front().title, qe::ui::appTitle());
+    EXPECT_EQ(ids->list().maxRows(), 0);
+    ids->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 class IdentifierMaintenance : public ItemFinder {
 protected:
     frmEItemID &openWindow()

@@ -1,4 +1,7 @@
 #include "app/common/frmQuery.h"
+#include "app/engineering/frmQueryAllItemNo.h"
+#include "app/frame/ItemPicker.h"
+#include "app/frame/PickerWindow.h"
 #include "app/sales/frmBPrice.h"
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
@@ -14,8 +17,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <QMdiSubWindow>
@@ -176,6 +181,42 @@ TEST_F(QuotationWindow, ANewLineTakesTheShownQuotationsCurrencyAndTheServersDay)
     const QStringList line = {g.text(1, 10), g.text(1, 13), g.text(1, 17),
                               window->fieldText(QStringLiteral("txtDueDate"))};
     EXPECT_EQ(line, (QStringList{QStringLiteral("USD"), QStringLiteral("7.2"), day, day}));
+}
+
+// The finder's pick completes only the lines whose item is known; a line below with an unknown
+// item keeps its texts and its quantity.
+TEST_F(QuotationWindow, TheFinderCompletesOnlyTheLinesWithAKnownItem)
+{
+    auto &registry = shell::WindowRegistry::instance();
+    registry.add(frame::ItemPicker::windowName, [] { return new engapp::frmQueryAllItemNo; });
+    execute(QStringLiteral("update T_EItem set F_Type = '成品'"));
+    open();
+    typeQuotation();
+    auto &g = window->grid();
+    g.setText(2, 1, QStringLiteral("ZZ"));
+    g.setText(2, 7, QStringLiteral("5"));
+    ASSERT_EQ(g.text(2, 1), QStringLiteral("ZZ"));
+    Q_EMIT g.buttonClicked(2, 1);
+    auto *finder = qobject_cast<frame::PickerWindow *>(
+        registry.openWindow(frame::ItemPicker::windowName));
+    ASSERT_NE(finder, nullptr);
+    auto *types = finder->findChild<QComboBox *>(QStringLiteral("cboItem"));
+    types->setCurrentIndex(types->findText(QStringLiteral("所有类型")));
+    Q_EMIT types->activated(types->currentIndex());
+    int picked = 0;
+    for (int row = 1; row <= finder->list().maxRows(); ++row)
+        if (finder->list().text(row, 1) == QStringLiteral("P2"))
+            picked = row;
+    ASSERT_NE(picked, 0);
+    finder->list().selectRow(picked - 1);
+    QTest::mouseClick(finder->findChild<QPushButton *>(QStringLiteral("cmdok")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !registry.openWindow(frame::ItemPicker::windowName); }));
+    const QStringList lines = {g.text(1, 1), g.text(1, 3), g.text(1, 7),
+                               g.text(1, 14), g.text(2, 1), g.text(2, 7)};
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("P2"), QStringLiteral("屏"), QStringLiteral("1"),
+                                  QStringLiteral("O13"), QStringLiteral("ZZ"), QStringLiteral("5")}));
+    EXPECT_EQ(g.activeRow(), 1);
 }
 
 // "..." beside the salesman list shows the salesmen's window.

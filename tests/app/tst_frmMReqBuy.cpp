@@ -555,6 +555,7 @@ TEST_F(RequisitionWindow, TheTwoSourcesAppendTheirTickedItemsOnce)
     EXPECT_EQ(gridRows(), QStringLiteral("A1:50:") + QDate::currentDate().toString(Qt::ISODate))
         << "the empty line gives way";
 
+    window->grid().setMaxRows(3); // two lines begun without their item
     QTest::mouseClick(orders, Qt::LeftButton);
     picker = qobject_cast<planapp::RequisitionPicker *>(
         shell::WindowRegistry::instance().openWindow(QStringLiteral("frmOrderNeedPurItem")));
@@ -562,10 +563,12 @@ TEST_F(RequisitionWindow, TheTwoSourcesAppendTheirTickedItemsOnce)
     ASSERT_EQ(picker->list().maxRows(), 2);
     picker->cmdSelectAll_Click();
     picker->cmdConfirm_Click();
-    ASSERT_EQ(window->grid().maxRows(), 2) << "A1 stood on the requisition already";
-    EXPECT_EQ(window->grid().text(2, 1), QStringLiteral("A2"));
-    EXPECT_EQ(window->grid().text(2, 6), QStringLiteral("7"));
-    EXPECT_EQ(window->grid().text(2, 9), QStringLiteral("20261201001"));
+    ASSERT_EQ(window->grid().maxRows(), 3)
+        << "A1 stood on the requisition already; only the last empty line gives way";
+    EXPECT_EQ(window->grid().text(2, 1), QString());
+    EXPECT_EQ(window->grid().text(3, 1), QStringLiteral("A2"));
+    EXPECT_EQ(window->grid().text(3, 6), QStringLiteral("7"));
+    EXPECT_EQ(window->grid().text(3, 9), QStringLiteral("20261201001"));
 }
 
 } // namespace

@@ -278,6 +278,17 @@ TEST_F(StockInWindow, SerialsCapturedForAManagedItemAreStoredWithTheNote)
                          "order by F_SysSerial) from t_ibt1 where F_BaseNum = '%1'"_s
                              .arg(firstOfToday())),
               u"71:1:frmWInStock,72:1:frmWInStock"_s);
+    // The stored note's view shows each line's remark from the note, and no kind column.
+    window->grid().setText(1, inCol::Remark, u"线边备注"_s);
+    QTest::mouseClick(window->findChild<QPushButton *>(u"cmdBarCode"_s), Qt::LeftButton);
+    auto *view = qobject_cast<stockapp::FrmABatchInput *>(
+        shell::WindowRegistry::instance().openWindow(u"FrmABatchInput"_s));
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->gridOibt().maxRows(), 1);
+    EXPECT_EQ(view->gridOibt().text(1, 10), u"线边备注"_s);
+    EXPECT_EQ(view->gridOibt().text(1, 11), QString());
+    view->close();
+    messages.clear();
     // A note whose serials were taken in is neither modified nor deleted.
     click(Command::Delete);
     EXPECT_EQ(messages.texts().value(0), u"有维护批次或序列号，不允许修改"_s);
