@@ -10,6 +10,7 @@
 #include "tests/support/FileAnswers.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
+#include "tests/app/ItemPickerTesting.h"
 #include "tests/support/GridTyping.h"
 
 #include <QAction>
@@ -197,21 +198,9 @@ TEST_F(QuotationWindow, TheFinderCompletesOnlyTheLinesWithAKnownItem)
     g.setText(2, 7, QStringLiteral("5"));
     ASSERT_EQ(g.text(2, 1), QStringLiteral("ZZ"));
     Q_EMIT g.buttonClicked(2, 1);
-    auto *finder = qobject_cast<frame::PickerWindow *>(
-        registry.openWindow(frame::ItemPicker::windowName));
-    ASSERT_NE(finder, nullptr);
-    auto *types = finder->findChild<QComboBox *>(QStringLiteral("cboItem"));
-    types->setCurrentIndex(types->findText(QStringLiteral("所有类型")));
-    Q_EMIT types->activated(types->currentIndex());
-    int picked = 0;
-    for (int row = 1; row <= finder->list().maxRows(); ++row)
-        if (finder->list().text(row, 1) == QStringLiteral("P2"))
-            picked = row;
-    ASSERT_NE(picked, 0);
-    finder->list().selectRow(picked - 1);
-    QTest::mouseClick(finder->findChild<QPushButton *>(QStringLiteral("cmdok")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !registry.openWindow(frame::ItemPicker::windowName); }));
+    qe::test::pickInItemPicker(QStringLiteral("P2"));
+    if (HasFatalFailure())
+        return;
     const QStringList lines = {g.text(1, 1), g.text(1, 3), g.text(1, 7),
                                g.text(1, 14), g.text(2, 1), g.text(2, 7)};
     EXPECT_EQ(lines, (QStringList{QStringLiteral("P2"), QStringLiteral("屏"), QStringLiteral("1"),

@@ -9,6 +9,7 @@
 #include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/FocusMoves.h"
+#include "tests/app/ItemPickerTesting.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -509,21 +510,9 @@ TEST_F(QuotationWindow, TheFinderCompletesAndPricesEveryLineFromTheClickedOneDow
     qe::test::typeIntoCell(g, 2, 14, QStringLiteral("7"));
     g.setActiveCell(1, 2);
     Q_EMIT g.buttonClicked(2, 1);
-    auto *finder = qobject_cast<frame::PickerWindow *>(
-        registry.openWindow(frame::ItemPicker::windowName));
-    ASSERT_NE(finder, nullptr);
-    auto *types = finder->findChild<QComboBox *>(QStringLiteral("cboItem"));
-    types->setCurrentIndex(types->findText(QStringLiteral("所有类型")));
-    Q_EMIT types->activated(types->currentIndex());
-    int picked = 0;
-    for (int row = 1; row <= finder->list().maxRows(); ++row)
-        if (finder->list().text(row, 1) == QStringLiteral("M1"))
-            picked = row;
-    ASSERT_NE(picked, 0);
-    finder->list().selectRow(picked - 1);
-    QTest::mouseClick(finder->findChild<QPushButton *>(QStringLiteral("cmdok")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !registry.openWindow(frame::ItemPicker::windowName); }));
+    qe::test::pickInItemPicker(QStringLiteral("M1"));
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(g.text(1, 1), QStringLiteral("M1"));
     EXPECT_EQ(g.text(1, 3), QStringLiteral("电阻"));
     EXPECT_EQ(g.text(2, 1), QString());

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/frame/ItemPicker.h"
+#include "app/frame/PickerWindow.h"
+#include "app/shell/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qe::test {
+
+// Takes one item in the open item picker as a clerk does: every type, the item's row, 确定;
+// the lines' item-finder tests of several documents share it.
+inline void pickInItemPicker(const QString &itemNo)
+{
+    auto &registry = shell::WindowRegistry::instance();
+    auto *finder =
+        qobject_cast<frame::PickerWindow *>(registry.openWindow(frame::ItemPicker::windowName));
+    ASSERT_NE(finder, nullptr);
+    auto *types = finder->findChild<QComboBox *>(QStringLiteral("cboItem"));
+    types->setCurrentIndex(types->findText(QStringLiteral("所有类型")));
+    Q_EMIT types->activated(types->currentIndex());
+    int picked = 0;
+    for (int row = 1; row <= finder->list().maxRows(); ++row)
+        if (finder->list().text(row, 1) == itemNo)
+            picked = row;
+    ASSERT_NE(picked, 0);
+    finder->list().selectRow(picked - 1);
+    QTest::mouseClick(finder->findChild<QPushButton *>(QStringLiteral("cmdok")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !registry.openWindow(frame::ItemPicker::windowName); }));
+}
+
+} // namespace qe::test
