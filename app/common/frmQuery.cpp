@@ -133,7 +133,7 @@ void frmQuery::cmdQuery_Click()
                     list().setText(row, col, values[col - 1].toString());
             },
             1, false);
-    list().fitColumnsToContent(list().maxRows());
+    list().fitColumnsToText();
 }
 
 frame::Pick frmQuery::chosenRow() const
