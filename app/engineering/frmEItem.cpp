@@ -565,7 +565,8 @@ void frmEItem::Form_Activate()
         return;
     treEItem->setEnabled(true);
     treEItem->setFocus();
-    trapped([this] { nodeSelected(); });
+    // The finder's item is shown as far as it goes; a failure here says nothing.
+    trapped([this] { nodeSelected(); }, ErrorBox::ignoring());
     blnRet = false;
 }
 
