@@ -111,8 +111,11 @@ void RepairParts::show(int line)
     QList<clsBcMr3> lines;
     suiterules::clsBusBcMr3().QueryByNo(lines, key);
     m_grid.setMaxRows(int(lines.size()));
-    for (int row = 1; row <= lines.size(); ++row)
+    for (int row = 1; row <= lines.size(); ++row) {
         m_binding->showRow(row, lines[row - 1]);
+        // Each row is headed by its line's number within the serial line.
+        m_grid.setText(row, 0, QString::number(lines[row - 1].LineNum));
+    }
 }
 
 std::optional<suite::clsBcOitm> RepairParts::productHead() const

@@ -229,6 +229,20 @@ TEST_F(RepairCapture, ARemarkOnALineWithoutItsNewPartMakesTheNewPartFromTheOldOn
               QStringLiteral("C2|2|frmABCMrimport"));
 }
 
+// The replacement pane heads each row with its line's number, also where the numbers have a gap.
+TEST_F(RepairCapture, EachReplacementRowIsHeadedByItsLineNumber)
+{
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click();
+    qe::test::execute(QStringLiteral("insert into t_BcMr3 (F_Bco, F_No, F_LineNum, F_SysSerial) "
+                                     "values (%1, 1, 5, 999)")
+                          .arg(window->documentNumber().text()));
+    Q_EMIT window->upperGrid().cellClicked(1, 1);
+    auto &g = window->replacementGrid();
+    ASSERT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.text(1, 0) + u'|' + g.text(2, 0) + u'|' + g.text(3, 0), QStringLiteral("1|2|5"));
+}
+
 // A new part is stored with the two lines that name it, or not at all.
 TEST_F(RepairCapture, ANewPartIsCreatedOnlyWithTheLinesThatNameIt)
 {
