@@ -65,8 +65,8 @@ template <class Line> Line lineOf(const clsbcprint &serial, double document, int
     line.BaseNum = QString();
     line.BaseLinNum = 0;
     line.Bco = document;
-    line.No = qint16(no);
-    line.LineNum = qint16(lineNum);
+    line.No = frame::int16Value(no);
+    line.LineNum = frame::int16Value(lineNum);
     return line;
 }
 

@@ -354,6 +354,19 @@ TEST_F(ProductionCapture, AComponentIsFiledOnlyWithItsProductsFlag)
     }
 }
 
+// A product scanned under the 32767th line would be line 32768, which a line number cannot
+// hold: the scan stops with the overflow message and stores nothing.
+TEST_F(ProductionCapture, AProductBeyondTheLastLineNumberStoresNothingAndSaysOverflow)
+{
+    scan(QStringLiteral("P-001"));
+    window->upperGrid().setMaxRows(32767);
+    messages.clear();
+    scan(QStringLiteral("P-002"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("溢出")});
+    EXPECT_EQ(rows("select (select count(*) from t_BcMo1) + (select count(*) from t_BcOitm)"),
+              QStringLiteral("2"));
+}
+
 // Lines take a serial as its row shows it: texts trimmed, dates as their days.
 TEST_F(ProductionCapture, ScannedLinesTakeTheSerialsDaysAndTrimmedTexts)
 {
