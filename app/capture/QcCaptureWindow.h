@@ -232,35 +232,6 @@ protected:
         return true;
     }
 
-    // A serial's direction in its product records and the serial master. Released by a serial
-    // line, the master is filed under that line too: its base document is this window's scan
-    // document and line, where the serial was last judged.
-    void releaseSerial(double serial, qint16 direction, const Line *by = nullptr)
-    {
-        qe::db::Conditions ofSerial;
-        ofSerial.add(QStringLiteral("F_SysSerial = ?"), {serial});
-        QList<suite::clsBcOitm> products;
-        suiterules::clsBusBcOitm heads;
-        heads.QueryForSql(products, ofSerial);
-        for (suite::clsBcOitm &product : products) {
-            product.Direction = direction;
-            heads.UpdateRecord(product, this->serialText(product.Bco));
-        }
-        suite::clsbcprint master;
-        master.SysSerial = serial;
-        suiterules::clsBusBcprint serials;
-        if (serials.QueryByID(master) == 1) {
-            master.Direction = direction;
-            if (by) {
-                master.BaseType = by->BaseType;
-                master.BaseEntry = by->BaseEntry;
-                master.BaseNum = by->BaseNum;
-                master.BaseLinNum = by->BaseLinNum;
-            }
-            serials.UpdateRecord(master, this->serialText(serial));
-        }
-    }
-
 private:
     // In the QC capture windows a wheel notch steps through the focused list or grid as an
     // arrow key does.

@@ -111,8 +111,11 @@ void RepairParts::show(int line)
     QList<clsBcMr3> lines;
     suiterules::clsBusBcMr3().QueryByNo(lines, key);
     m_grid.setMaxRows(int(lines.size()));
-    for (int row = 1; row <= lines.size(); ++row)
+    for (int row = 1; row <= lines.size(); ++row) {
         m_binding->showRow(row, lines[row - 1]);
+        // Each row is headed by its line's number within the serial line.
+        m_grid.setText(row, 0, QString::number(lines[row - 1].LineNum));
+    }
 }
 
 std::optional<suite::clsBcOitm> RepairParts::productHead() const
@@ -279,13 +282,10 @@ void RepairParts::edited(int col, int row)
             return;
         }
     }
+    // A line whose new part is not yet named takes the serial the typed value names, or a new
+    // one made from the product's component, whichever column was edited.
     clsBcMr3 line = replacementLine(row);
-    if (line.NSysSerial == 0 && (col < NewSerialCol || col > NewQuantityCol)) {
-        // The old part, cause or remark of a line whose new part is not yet named: only the
-        // line changes, no serial is made from it.
-        suiterules::clsBusBcMr3().UpdateRecord(line, keyText());
-        show(m_context.line());
-    } else if (line.NSysSerial != 0)
+    if (line.NSysSerial != 0)
         storeTypedPart(line, col, item);
     else if (std::optional<clsbcprint> part = partFor(col, typed))
         takeOverPart(line, *part, row, col, item);
@@ -404,6 +404,7 @@ void RepairParts::createPart(clsBcMr3 line, int col, const QString &typed,
     std::optional<clsBcitm1> component = componentLine(line.LineNum, u"生产组件替换失败"_s);
     if (!component)
         return;
+    clsBcMr3 asTyped = line;
     // The new part is the component as it stands with the edited value.
     const struct {
         int col;
@@ -438,6 +439,7 @@ void RepairParts::createPart(clsBcMr3 line, int col, const QString &typed,
     qe::db::Conditions sameBatch;
     sameBatch.add(u"F_Batchnum = ?"_s, {part.Batchnum});
     sameBatch.add(u"F_ItemCode = ?"_s, {part.ItemCode});
+    bool made = false;
     if (!part.IntrSerial.isEmpty() && serialStored(sameSerial))
         tell(u"序列号有重复，已经自动放弃"_s);
     else if (!part.Batchnum.isEmpty() && serialStored(sameBatch))
@@ -446,13 +448,17 @@ void RepairParts::createPart(clsBcMr3 line, int col, const QString &typed,
         // The lines name the part with the serial, in its add's transaction: a creation given
         // up or failed leaves both as they were. The component line changes only by the new
         // part's number and the edited value; it keeps its own status and base document.
-        addNumberedSerial(part, [&] {
+        made = addNumberedSerial(part, [&] {
             line.NSysSerial = part.SysSerial;
             component->SysSerial = part.SysSerial;
             return suiterules::clsBusBcMr3().UpdateRecord(line, keyText()) == 1 &&
                    suiterules::clsBusBcitm1().UpdateRecord(*component, keyText()) == 1;
         });
     }
+    // No part made: the line still names no new part, and keeps the old part, cause or remark
+    // that was typed.
+    if (!made && (col < NewSerialCol || col > NewQuantityCol))
+        suiterules::clsBusBcMr3().UpdateRecord(asTyped, keyText());
     show(m_context.line());
 }
 

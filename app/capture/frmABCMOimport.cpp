@@ -65,8 +65,8 @@ template <class Line> Line lineOf(const clsbcprint &serial, double document, int
     line.BaseNum = QString();
     line.BaseLinNum = 0;
     line.Bco = document;
-    line.No = qint16(no);
-    line.LineNum = qint16(lineNum);
+    line.No = frame::int16Value(no);
+    line.LineNum = frame::int16Value(lineNum);
     return line;
 }
 
@@ -215,22 +215,23 @@ bool frmABCMOimport::storeComponent(clsbcprint &serial, int row, const suite::cl
 
 void frmABCMOimport::bindComponent(clsbcprint &serial, int row)
 {
-    // A line another workstation filed under this number meanwhile consumes nothing.
-    const bool filed = qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-                           return storeComponent(serial, row) ? 1 : 2;
-                       }) == 1;
-    componentFiled(filed, row);
+    // A line another workstation filed under this number meanwhile consumes nothing and flags
+    // nothing; a flag that cannot be stored files no component.
+    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        if (!storeComponent(serial, row))
+            return 2;
+        countComponent(row);
+        return 1;
+    });
+    loadLowerLines(m_currentRow);
 }
 
-void frmABCMOimport::componentFiled(bool filed, int row, int shownRow)
+void frmABCMOimport::countComponent(int row)
 {
-    if (filed) {
-        if (m_currentRow == 1)
-            m_referenceComponentCount = qint16(lowerGrid().maxRows());
-        else
-            flagProduct(m_currentRow, row);
-    }
-    loadLowerLines(shownRow != 0 ? shownRow : m_currentRow);
+    if (m_currentRow == 1)
+        m_referenceComponentCount = qint16(lowerGrid().maxRows());
+    else
+        flagProduct(m_currentRow, row);
 }
 
 void frmABCMOimport::flagProduct(int productRow, int componentCount)
@@ -384,13 +385,15 @@ void frmABCMOimport::AutoCreateSerial(const QString &code)
         loadLowerLines(upperGrid().maxRows());
         return;
     }
-    // The serial, its component line and its genealogy line, together.
-    if (!addNumberedSerial(serial, [&] { return storeComponent(serial, row, model); })) {
-        loadLowerLines(upperGrid().maxRows());
-        return;
-    }
-    // A created component, like an abandoned one, leaves the last product's components shown.
-    componentFiled(true, row, upperGrid().maxRows());
+    // The serial, its component line, its genealogy line and the product's flag, together. A
+    // created component, like an abandoned one, leaves the last product's components shown.
+    addNumberedSerial(serial, [&] {
+        if (!storeComponent(serial, row, model))
+            return false;
+        countComponent(row);
+        return true;
+    });
+    loadLowerLines(upperGrid().maxRows());
 }
 
 } // namespace captureapp

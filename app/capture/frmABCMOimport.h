@@ -56,11 +56,9 @@ private:
     // The component line of row `row` (its base document the model's), its genealogy line
     // (without a base document) and the serial consumed, stored: false when one could not be.
     bool storeComponent(suite::clsbcprint &serial, int row, const suite::clsBcMo2 &model = {});
-    // After a component was stored (filed) or not: a filed one brings the product's flag up
-    // to date; the component list is shown again.
-    // After a component line was filed (or refused): the product's flag, then the components
-    // of the product row shownRow (by default the current one) shown again.
-    void componentFiled(bool filed, int row, int shownRow = 0);
+    // A component filed at `row`: product line 1 counts its components as the reference, a
+    // later product's flag is stored with its row, in the component's transaction.
+    void countComponent(int row);
     // The product row's flag: 0 when it has as many components as product line 1, else 1 (red),
     // stored with the row.
     void flagProduct(int productRow, int componentCount);

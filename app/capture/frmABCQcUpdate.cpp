@@ -75,12 +75,29 @@ void frmABCQcUpdate::addSerialLine(const suite::clsBcOitm &product)
     suite::clsBcQcU1 line = newSerialLine(product);
     line.Direction = pass ? 0 : 1;
     // A pass that leaves no step failed releases the product, together with its stored line:
-    // a line that cannot be stored releases nothing.
+    // a line that cannot be stored releases nothing, and a release that cannot be written
+    // stores no line.
     showSerialLine(line, [&] {
-        if (pass && (m_chk2->isChecked() || !openFailedStep(product.SysSerial)))
-            releaseSerial(product.SysSerial, 0, &line);
-        return true;
+        return !pass || (!m_chk2->isChecked() && openFailedStep(product.SysSerial)) ||
+               release(product, line);
     });
+}
+
+bool frmABCQcUpdate::release(suite::clsBcOitm product, const suite::clsBcQcU1 &line)
+{
+    product.Direction = 0;
+    // The serial master takes the product's serial as the product list holds it, passed and
+    // filed under the line that passed it.
+    suite::clsbcprint master;
+    copySerial(product, master);
+    master.SysSerial = product.SysSerial;
+    master.LineNum = 0;
+    master.BaseNum = line.BaseNum;
+    master.BaseLinNum = line.BaseLinNum;
+    master.BaseType = line.BaseType;
+    master.BaseEntry = line.BaseEntry;
+    return suiterules::clsBusBcOitm().UpdateRecord(product, u"0"_s) == 1 &&
+           suiterules::clsBusBcprint().UpdateRecord(master, u"0"_s) == 1;
 }
 
 } // namespace captureapp

@@ -24,6 +24,9 @@ protected:
 private:
     // The step of the serial's earliest failure that no pass here has closed; empty when none.
     static std::optional<QString> openFailedStep(double serial);
+    // A passed product released: its product-list row and its serial-master row back to
+    // direction 0; false when either is not written.
+    bool release(suite::clsBcOitm product, const suite::clsBcQcU1 &line);
 
     QCheckBox *m_chk2;
 };

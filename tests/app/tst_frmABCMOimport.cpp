@@ -328,6 +328,45 @@ TEST_F(ProductionCapture, AComponentIsNotFiledUnderALineAnotherWorkstationStored
         << "a component not filed flags nothing";
 }
 
+// A component, scanned or created, is filed together with its product's flag: when the flag
+// cannot be stored, neither line is, and the serial is neither consumed nor created.
+TEST_F(ProductionCapture, AComponentIsFiledOnlyWithItsProductsFlag)
+{
+    for (const char *code : {"P-001", "C-001", "P-002"})
+        scan(QString::fromLatin1(code));
+    window->autoCreate().setChecked(true);
+    for (const char *code : {"C-002", "NEW-9"}) {
+        SCOPED_TRACE(code);
+        qe::test::execute(QStringLiteral("create trigger refuse_flag before update on t_BcMo1 "
+                                         "for each row signal sqlstate '45000' set "
+                                         "message_text = 'refused'"));
+        messages.clear();
+        scan(QString::fromLatin1(code));
+        qe::test::execute(QStringLiteral("drop trigger refuse_flag"));
+        EXPECT_TRUE(messages.texts().contains(QStringLiteral("refused")))
+            << qPrintable(messages.texts().join(u'|'));
+        EXPECT_EQ(rows("select (select count(*) from t_BcMo2 where F_No = 2) + "
+                       "(select count(*) from t_Bcitm1 where F_No = 2)"),
+                  QStringLiteral("0"));
+        EXPECT_EQ(rows("select concat((select F_Status from t_bcprint where F_SysSerial = 602), "
+                       "(select count(*) from t_bcprint where F_IntrSerial = 'NEW-9'))"),
+                  QStringLiteral("10"));
+    }
+}
+
+// A product scanned under the 32767th line would be line 32768, which a line number cannot
+// hold: the scan stops with the overflow message and stores nothing.
+TEST_F(ProductionCapture, AProductBeyondTheLastLineNumberStoresNothingAndSaysOverflow)
+{
+    scan(QStringLiteral("P-001"));
+    window->upperGrid().setMaxRows(32767);
+    messages.clear();
+    scan(QStringLiteral("P-002"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("溢出")});
+    EXPECT_EQ(rows("select (select count(*) from t_BcMo1) + (select count(*) from t_BcOitm)"),
+              QStringLiteral("2"));
+}
+
 // Lines take a serial as its row shows it: texts trimmed, dates as their days.
 TEST_F(ProductionCapture, ScannedLinesTakeTheSerialsDaysAndTrimmedTexts)
 {

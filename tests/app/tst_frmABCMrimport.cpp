@@ -184,11 +184,14 @@ TEST_F(RepairCapture, AnEditedReplacementRowTiesItsNewPartToTheSerialMaster)
     EXPECT_EQ(replacements(), QStringLiteral("1|601|0 2|602|0"));
     messages.clear();
 
-    // A cause on a line without its new part is only the line's.
+    // A cause on a line without its new part makes the new part from the old one, whose
+    // serial number is taken: no part is made, and the line keeps the cause.
     qe::test::typeIntoCell(g, 1, 15, QStringLiteral("短路"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("序列号有重复，已经自动放弃")});
     EXPECT_EQ(rows(QStringLiteral("select concat((select F_Blyy from t_BcMr3 where F_LineNum = "
                                   "1), (select count(*) from t_bcprint))")),
               QStringLiteral("短路5"));
+    messages.clear();
     qe::test::typeIntoCell(g, 1, 10, QStringLiteral("S-702")); // a serial the master holds
     EXPECT_EQ(replacements(), QStringLiteral("1|601|702 2|602|0"));
     EXPECT_EQ(status(702), QStringLiteral("2"));
@@ -207,6 +210,37 @@ TEST_F(RepairCapture, AnEditedReplacementRowTiesItsNewPartToTheSerialMaster)
     // A part taken over stamps the component line; a part made new only names it there.
     EXPECT_EQ(components(), QStringLiteral("1|702|2|frmABCMrimport|1 2|703|2||0"));
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
+// A remark on a line without its new part, whose old part has no serial number, makes the new
+// part from the product's component under the next system number.
+TEST_F(RepairCapture, ARemarkOnALineWithoutItsNewPartMakesTheNewPartFromTheOldOne)
+{
+    qe::test::execute(QStringLiteral("update t_Bcitm1 set F_IntrSerial = '' where F_LineNum = 2"));
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click();
+    qe::test::typeIntoCell(window->replacementGrid(), 2, 16, QStringLiteral("换新"));
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(replacements(), QStringLiteral("1|601|0 2|602|703"));
+    EXPECT_EQ(rows(QStringLiteral("select F_Remark from t_BcMr3 where F_LineNum = 2")),
+              QStringLiteral("换新"));
+    EXPECT_EQ(rows(QStringLiteral("select concat_ws('|', F_ItemCode, F_Status, F_BaseEntry) "
+                                  "from t_bcprint where F_SysSerial = 703")),
+              QStringLiteral("C2|2|frmABCMrimport"));
+}
+
+// The replacement pane heads each row with its line's number, also where the numbers have a gap.
+TEST_F(RepairCapture, EachReplacementRowIsHeadedByItsLineNumber)
+{
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click();
+    qe::test::execute(QStringLiteral("insert into t_BcMr3 (F_Bco, F_No, F_LineNum, F_SysSerial) "
+                                     "values (%1, 1, 5, 999)")
+                          .arg(window->documentNumber().text()));
+    Q_EMIT window->upperGrid().cellClicked(1, 1);
+    auto &g = window->replacementGrid();
+    ASSERT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.text(1, 0) + u'|' + g.text(2, 0) + u'|' + g.text(3, 0), QStringLiteral("1|2|5"));
 }
 
 // A new part is stored with the two lines that name it, or not at all.

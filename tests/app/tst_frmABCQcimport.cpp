@@ -360,6 +360,33 @@ TEST_F(RepairQc, APassThatReleasesAProductFilesItsSerialUnderTheLine)
                             .arg(window->documentNumber().text()));
 }
 
+// A released product's serial master takes the product's serial as its product-list row holds
+// it (its item columns apart, which the master keeps); without a serial-master row to release,
+// the PASS stores nothing at all.
+TEST_F(RepairQc, APassReleasesTheMasterFromTheProductRowOrStoresNothing)
+{
+    qe::test::execute(QStringLiteral("update t_BcOitm set F_WhsCode = 'W1', F_Quantity = 3, "
+                                     "F_RowFree1 = 'L1', F_ItemCode = 'FG9'"));
+    qe::test::execute(QStringLiteral("update t_bcprint set F_ItemCode = 'FG1'"));
+    window->anyStep().setChecked(true);
+    window->productRepeats().setChecked(true);
+    messages.answerNext(qe::ui::Answer::Yes);
+    scan(QStringLiteral("P-001"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat_ws('|', F_WhsCode, F_Quantity, "
+                                              "F_RowFree1, F_ItemCode, F_Direction) "
+                                              "from t_bcprint"))
+                  .toString(),
+              QStringLiteral("W1|3|L1|FG1|0"));
+
+    qe::test::execute(QStringLiteral("update t_BcOitm set F_Direction = 1"));
+    qe::test::execute(QStringLiteral("delete from t_bcprint"));
+    messages.answerNext(qe::ui::Answer::Yes);
+    scan(QStringLiteral("P-001"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_BcQcU1")).toInt(), 1);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_Direction from t_BcOitm")).toInt(), 1);
+    EXPECT_EQ(window->upperGrid().maxRows(), 1);
+}
+
 // A PASS whose line cannot be stored releases nothing: the product stays failed.
 TEST_F(RepairQc, APassWhoseLineIsNotStoredReleasesNothing)
 {
