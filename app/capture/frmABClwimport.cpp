@@ -190,7 +190,7 @@ void frmABClwimport::StartLineFromScan(const QString &code, int col)
             g.setText(row, ItemNameCol, item.ItemName);
             g.setText(row, ItemTypeCol, item.ChildType);
         }
-        g.setActiveCell(row, SysSerialCol);
+        showRowAtTop(g, row);
         return;
     }
     suite::clsbcprint serial = newSerial();
@@ -206,7 +206,7 @@ bool frmABClwimport::listedElsewhere(int col, const QString &code, int row)
     for (int r = 1; r <= g.maxRows(); ++r) {
         if (r == row || g.text(r, col).trimmed() != code)
             continue;
-        g.setActiveCell(r, SysSerialCol);
+        showRowAtTop(g, r);
         m_currentRow = r;
         loadLowerLines(r);
         return true;

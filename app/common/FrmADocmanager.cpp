@@ -246,6 +246,13 @@ bool FrmADocmanager::updateRecord()
     return CardWindow::updateRecord();
 }
 
+void FrmADocmanager::Form_Activate()
+{
+    CardWindow::Form_Activate();
+    if (windowMode() != frame::WindowMode::Viewing)
+        commands().set(toolbar::Command::Query, frame::CommandState::Off);
+}
+
 void FrmADocmanager::SaveClick()
 {
     CardWindow::SaveClick();

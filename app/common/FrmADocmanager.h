@@ -27,6 +27,9 @@ public:
     Q_INVOKABLE void TreeviewClick();
 
 protected:
+    // The rights again, as every card does; while a document is added or changed, Save and
+    // Cancel alone stay usable, the search included.
+    void Form_Activate() override;
     void loadOwnSteps() override;
     void setAddDefaults() override;
     bool findRecord(const QString &key) override;

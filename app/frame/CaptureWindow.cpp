@@ -96,12 +96,16 @@ bool CaptureWindow::fileNewLine(int row, const qe::Record &line,
     }
     m_currentRow = row;
     loadLowerLines(row);
+    showRowAtTop(grid, row);
+    return true;
+}
+
+void CaptureWindow::showRowAtTop(qe::widgets::Grid &grid, int row)
+{
     grid.setActiveCell(row, SysSerialCol);
-    // The new line's first cell stands at the top left of the grid, as far as the rows after
-    // it let it rise (the last row stops at the bottom of the view).
     grid.scrollTo(grid.model()->index(row - 1, SysSerialCol - 1),
                   QAbstractItemView::PositionAtTop);
-    return true;
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->minimum());
 }
 
 void CaptureWindow::markFailed(qe::widgets::Grid &grid, int row, bool failed)
@@ -151,11 +155,7 @@ bool CaptureWindow::findSerialRow(const QString &serial, qe::widgets::Grid &grid
     for (int row = 1; row <= grid.maxRows(); ++row) {
         if (grid.text(row, col).trimmed() != sought)
             continue;
-        grid.setActiveCell(row, SysSerialCol);
-        // The found row's first cell goes to the top left of the view.
-        grid.scrollTo(grid.model()->index(row - 1, SysSerialCol - 1),
-                      QAbstractItemView::PositionAtTop);
-        grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->minimum());
+        showRowAtTop(grid, row);
         if (&grid == m_upper) {
             m_currentRow = row;
             loadLowerLines(row);

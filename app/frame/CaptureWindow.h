@@ -176,6 +176,9 @@ protected:
     // made the active cell (in the upper grid it becomes the current row, its lines shown
     // below); false when none.
     bool findSerialRow(const QString &serial, qe::widgets::Grid &grid, int col = SysSerialCol);
+    // The row's first cell made the active one and scrolled to the top left of the view, as far
+    // as the rows after it let it rise.
+    static void showRowAtTop(qe::widgets::Grid &grid, int row);
     // A serial number as the serial master's key text.
     static QString serialText(double serial);
 

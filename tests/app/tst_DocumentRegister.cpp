@@ -155,4 +155,22 @@ TEST_F(DocumentRegister, AModificationKeepsAnEntryAppendedMeanwhile)
               QStringLiteral("考勤制度"));
 }
 
+// Becoming the active window again while a document is added or changed leaves only Save and
+// Cancel usable: neither the rights nor the query right turn anything else on meanwhile.
+TEST_F(DocumentRegister, AnActivationWhileEditingLeavesOnlySaveAndCancel)
+{
+    execute(QStringLiteral("insert into t_docmanager (f_doccode, f_doctype, f_docname) values "
+                           "(1, '制度', '考勤')"));
+    open();
+    for (const Command editing : {Command::Add, Command::Update}) {
+        window->tredocmanager().selectNode(
+            window->tredocmanager().findText(QStringLiteral("考勤")));
+        window->TreeviewClick();
+        click(editing);
+        window->activate();
+        EXPECT_EQ(usable(), QStringLiteral("SC")) << int(editing);
+        click(Command::Null);
+    }
+}
+
 } // namespace
