@@ -165,6 +165,24 @@ bool addNumberedSerial(suite::clsbcprint &serial, const std::function<bool()> &a
     }
 }
 
+QString storedElsewhere(const suite::clsbcprint &serial)
+{
+    qe::db::Connection &db = qe::db::Connection::ofThread();
+    if (!serial.IntrSerial.isEmpty() &&
+        db.exec({u"select 1 from t_bcprint where F_IntrSerial = ? and F_SysSerial <> ? "
+                 "limit 1 for update"_s,
+                 {serial.IntrSerial, serial.SysSerial}})
+            .next())
+        return u"序列号有重复，已经自动放弃"_s;
+    if (!serial.Batchnum.isEmpty() &&
+        db.exec({u"select 1 from t_bcprint where F_Batchnum = ? and F_ItemCode = ? and "
+                 "F_SysSerial <> ? limit 1 for update"_s,
+                 {serial.Batchnum, serial.ItemCode, serial.SysSerial}})
+            .next())
+        return u"批次编码有重复，已经自动放弃"_s;
+    return {};
+}
+
 bool storeNewSerial(suite::clsbcprint &serial, const std::function<bool()> &alongside,
                     bool ownNumberFirst)
 {

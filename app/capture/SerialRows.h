@@ -54,6 +54,12 @@ bool serialStored(const qe::db::Conditions &conditions);
 bool addNumberedSerial(suite::clsbcprint &serial, const std::function<bool()> &alongside = {},
                        bool ownNumberFirst = false);
 
+// The duplicate message when another row of the serial master holds the serial's number, or
+// its item's batch number; empty when none does. Read past the snapshot and locked, so that,
+// run as what goes along with addNumberedSerial, a serial another workstation stores meanwhile
+// is met before the add commits.
+QString storedElsewhere(const suite::clsbcprint &serial);
+
 // Creates a serial the serial master does not hold yet, with what `alongside` files under it
 // (addNumberedSerial). Refused, after "序列号有重复，已经自动放弃", when the master holds its
 // serial number already, or, after "批次编码有重复，已经自动放弃", its batch number for the

@@ -34,26 +34,6 @@ namespace {
 
 const QString Caption = u"序列号(批次)创建"_s;
 
-// The duplicate message when another serial row of the master holds the serial's number, or
-// its item's batch number; empty when none does.
-QString storedElsewhere(const clsbcprint &serial)
-{
-    qe::db::Connection &db = qe::db::Connection::ofThread();
-    if (!serial.IntrSerial.isEmpty() &&
-        db.exec({u"select 1 from t_bcprint where F_IntrSerial = ? and F_SysSerial <> ? "
-                 "limit 1 for update"_s,
-                 {serial.IntrSerial, serial.SysSerial}})
-            .next())
-        return u"序列号有重复，已经自动放弃"_s;
-    if (!serial.Batchnum.isEmpty() &&
-        db.exec({u"select 1 from t_bcprint where F_Batchnum = ? and F_ItemCode = ? and "
-                 "F_SysSerial <> ? limit 1 for update"_s,
-                 {serial.Batchnum, serial.ItemCode, serial.SysSerial}})
-            .next())
-        return u"批次编码有重复，已经自动放弃"_s;
-    return {};
-}
-
 frame::WindowDeclaration createWindow()
 {
     frame::WindowDeclaration window{u"frmABCCreate"_s, Caption, {}};

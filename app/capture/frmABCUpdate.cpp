@@ -48,8 +48,18 @@ std::optional<QString> countedOn(const QString &text, qint64 step)
         ++digits;
     if (digits == 0)
         return std::nullopt;
-    const qint64 value = s.right(digits).toLongLong() + step;
-    return s.left(s.size() - digits) + QString::number(value).rightJustified(digits, u'0');
+    // The tail is added to digit by digit, so a maker's serial of any length counts on exactly
+    // and keeps its leading zeros.
+    QString counted = s.right(digits);
+    qint64 carry = step;
+    for (qsizetype i = counted.size() - 1; i >= 0 && carry > 0; --i) {
+        const qint64 sum = counted[i].digitValue() + carry;
+        counted[i] = QChar(u'0' + int(sum % 10));
+        carry = sum / 10;
+    }
+    if (carry > 0)
+        counted.prepend(QString::number(carry));
+    return s.left(s.size() - digits) + counted;
 }
 
 frmABCUpdate::frmABCUpdate(QWidget *parent) : frmABCUpdate(false, parent) {}

@@ -587,8 +587,26 @@ void FrmABatchInput::autoCreate(int line, const QString &code)
             return;
         }
     }
-    if (serial.SysSerial == 0 && !captureapp::addNumberedSerial(serial))
-        return;
+    // Another workstation may store the same serial, or the item's same batch, while this one
+    // is added: the add stands only when no other row of the master holds it. A serial stored
+    // so is taken as one the master held; a batch is refused as one the item has.
+    QString clash;
+    const auto aloneWithIt = [&] {
+        clash = captureapp::storedElsewhere(serial);
+        return clash.isEmpty();
+    };
+    if (serial.SysSerial == 0 && !captureapp::addNumberedSerial(serial, aloneWithIt)) {
+        if (clash.isEmpty())
+            return;
+        if (!bySerial) {
+            qe::ui::msgBox(clash);
+            return;
+        }
+        const QList<suite::clsbcprint> known = serialMaster(u"F_IntrSerial"_s, code);
+        if (known.isEmpty())
+            return;
+        serial.SysSerial = known.first().SysSerial;
+    }
     clsOibt record;
     record.SysSerial = serial.SysSerial;
     record.IntrSerial = serial.IntrSerial;

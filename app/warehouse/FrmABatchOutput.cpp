@@ -464,9 +464,11 @@ void FrmABatchOutput::take()
         const double taken = wanted >= open ? open : wanted;
         const double serial = number(a, row, 1);
         if (FindGridRow(a.text(row, 1), *m_chosen) > 0) {
+            // The chosen list shows the current line's movements: the one taken more of is
+            // that line's, whatever another line of the same item and place took of it.
             for (suite::clsIbt1 &p : *m_picks)
                 if (p.SysSerial == serial && p.ItemCode == d.itemNo.trimmed() &&
-                    p.WhsCode == d.whsCode.trimmed()) {
+                    p.WhsCode == d.whsCode.trimmed() && holds(d, p)) {
                     p.Quantity += taken;
                     break;
                 }
@@ -545,9 +547,12 @@ void FrmABatchOutput::giveBack()
         m_available->setText(at, availableCol(28), lines.text(line, Number));
         m_available->setText(at, availableCol(29), QString::number(m_demands[line - 1].line));
     }
+    // The movement given back is the current line's, as the chosen list shows it.
+    const Demand &d = m_demands[line - 1];
     for (qsizetype i = 0; i < m_picks->size(); ++i) {
         const suite::clsIbt1 &p = (*m_picks)[i];
-        if (p.SysSerial == frame::numericValue(key) && p.ItemCode == item && p.WhsCode == whs) {
+        if (p.SysSerial == frame::numericValue(key) && p.ItemCode == item && p.WhsCode == whs &&
+            holds(d, p)) {
             m_picks->removeAt(i);
             break;
         }

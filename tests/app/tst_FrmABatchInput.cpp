@@ -345,6 +345,52 @@ TEST_F(StockInSerialPicker, AutomaticCreationReusesKnownSerialsRefusesKnownBatch
     }
 }
 
+// Another workstation stores the scanned serial, or the item's scanned batch, while the
+// automatic creation adds it: the serial master keeps one row of it. A serial stored meanwhile
+// is taken under its own system number, as a serial the master held already; a batch is
+// refused as one the item has.
+TEST_F(StockInSerialPicker, AutomaticCreationMeetsASerialOrBatchStoredMeanwhile)
+{
+    struct Case {
+        const char *what;
+        int line;
+        const char *code;
+        const char *other;   // the other workstation's row, as values
+        const char *serials; // the serial master afterwards
+        const char *taken;   // line:system number:item:quantity of each record taken
+        const char *box;
+    };
+    const Case cases[] = {
+        {"a serial", 1, "SN-Y", "(60, 0, 'SN-Y', '', 'A1', 1, 0)", "60|SN-Y||A1|1|0",
+         "1:60:A1:1", ""},
+        {"a batch", 2, "BT-Y", "(60, 0, '', 'BT-Y', 'B1', 5, 0)", "60||BT-Y|B1|5|0", "",
+         "批次编码有重复，已经自动放弃"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::clearTables({"t_bcprint"});
+        taken.clear();
+        messages.clear();
+        FrmABatchInput &p = picker();
+        p.gridOibt().cellClicked(1, c.line);
+        p.chk3().setChecked(true);
+        qe::test::whileAnotherCommits(
+            {u"insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_Batchnum, "
+             "F_ItemCode, F_Quantity, F_Direction) values %1"_s.arg(QString::fromUtf8(c.other))},
+            [&] { p.ProcessScan(QString::fromLatin1(c.code)); });
+        EXPECT_EQ(scalarText(u"select group_concat(concat_ws('|', F_SysSerial, F_IntrSerial, "
+                             "F_Batchnum, F_ItemCode, F_Quantity, F_Direction) order by "
+                             "F_SysSerial separator ' ') from t_bcprint"_s),
+                  QString::fromUtf8(c.serials));
+        QStringList records;
+        for (const suite::clsOibt &r : std::as_const(taken))
+            records << u"%1:%2:%3:%4"_s.arg(r.BaseLinNum).arg(r.SysSerial).arg(r.ItemCode).arg(
+                r.Quantity);
+        EXPECT_EQ(records.join(u' '), QString::fromUtf8(c.taken));
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.box));
+    }
+}
+
 // Each resize puts the picker back in the middle of the screen.
 TEST_F(StockInSerialPicker, EveryResizeCentresThePickerOnTheScreen)
 {

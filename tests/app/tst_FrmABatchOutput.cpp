@@ -316,6 +316,29 @@ TEST_F(StockOutPicker, ASerialTakenByHandShowsTheStockRowAndTheLinesNumber)
     EXPECT_EQ(chosen.text(1, 20) + u'|' + chosen.text(1, 28), u"1|20260101001"_s);
 }
 
+// Two lines of one item and place both take batch B1: taking more of it, or giving it back,
+// on the second line changes the second line's movement, never the first line's.
+TEST_F(StockOutPicker, ABatchTakenAgainOrGivenBackIsTheCurrentLines)
+{
+    stock({{1, "", "B1", 10}});
+    pickFor(QStringList{u"3"_s, u"3"_s});
+    const auto takeOnLine = [&](int line, const QString &quantity) {
+        picker->gridOibt().setActiveCell(line, 1);
+        picker->lineClicked(line);
+        ASSERT_EQ(picker->gridBcprint().maxRows(), 1);
+        picker->gridBcprint().setText(1, 13, quantity);
+        picker->take();
+    };
+    takeOnLine(1, u"2"_s);
+    takeOnLine(2, u"2"_s);
+    takeOnLine(2, u"1"_s);
+    EXPECT_EQ(taken(), (QStringList{u"1:1:2"_s, u"2:1:3"_s}));
+    ASSERT_EQ(picker->gridIbt1().maxRows(), 1);
+    picker->gridIbt1().setActiveCell(1, 1);
+    picker->giveBack();
+    EXPECT_EQ(taken(), QStringList{u"1:1:2"_s});
+}
+
 // A date the stock row or the chosen movement leaves empty shows as 1899-12-30 in both lists.
 TEST_F(StockOutPicker, AnEmptyDateShowsAsTheEmptyDayInBothLists)
 {

@@ -563,6 +563,27 @@ TEST_F(TransferWindow, ATransferMovesStockAtThePriceOfThePlaceItLeft)
     EXPECT_EQ(window->grid().text(1, 18), QStringLiteral("二号位"));
 }
 
+// Two lines bringing one item to one place (the second typed in small letters, which the
+// duplicate check lets pass) arrive together: the place's average takes each line's quantity
+// once, at the price of the place it left.
+TEST_F(TransferWindow, LinesArrivingAtOnePlaceAverageEachQuantityOnce)
+{
+    execute(QStringLiteral("insert into T_WPlace values ('P3', '三号位')"));
+    execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, "
+                           "F_StockPrice, F_CurrencyID) values ('A1', 'P3', 10, 1, 'RMB')"));
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")},
+           {QStringLiteral("a1"), QStringLiteral("5"), QStringLiteral("二号位")}});
+    for (int row : {1, 2})
+        window->grid().setText(row, 18, QStringLiteral("三号位"));
+    save();
+    // P3: 10 at 1, 5 at 2 and 5 at 4 make 20 at 2; each line keeps the price it left at.
+    EXPECT_EQ(stored(), QStringLiteral("%1:CU01::|1:A1@P1=5/0/2RMB,2:a1@P2=5/0/4RMB|"
+                                       "A1@P1=0/2,A1@P2=0/4,A1@P3=20/2")
+                            .arg(first)
+                            .toStdString());
+}
+
 // A receiving place whose stock is kept in another currency than the national one cannot take
 // the transfer's cost: the transfer is refused whole with that message alone, and nothing of it
 // (stock moved, lines, costs) stays.

@@ -493,6 +493,29 @@ TEST_F(BarCodeWindow, ABulkUpdateWritesARangeOfRowsWhichAreThenStored)
               QStringLiteral("XY0001K|||1 XY0002K|B7|M0100|2 XY0003K|B7|M0101|2"));
 }
 
+// A range counts a manufacturer serial on from its whole run of trailing digits, however long:
+// a maker's serial of twenty digits counts on exactly, and a text without a digit at its end
+// cannot be counted.
+TEST(BulkSerialUpdate, AManufacturerSerialCountsOnFromItsWholeDigitTail)
+{
+    struct Case {
+        const char *typed;
+        qint64 step;
+        const char *counted; // empty: the text has no numeric tail
+    };
+    const Case cases[] = {{"SN0099", 2, "SN0101"},
+                          {"A9", 1, "A10"},
+                          {"KX1234567", 1, "KX1234568"},
+                          {"M12345678901234567890", 1, "M12345678901234567891"},
+                          {"99999999999999999999", 1, "100000000000000000000"},
+                          {"ABC-", 0, ""}};
+    for (const Case &c : cases) {
+        const std::optional<QString> counted =
+            captureapp::countedOn(QString::fromLatin1(c.typed), c.step);
+        EXPECT_EQ(counted.value_or(QString()), QString::fromLatin1(c.counted)) << c.typed;
+    }
+}
+
 // The one row a capture document names takes the manufacturer serial as typed, where a range
 // counts it on from row 1.
 TEST_F(BarCodeWindow, TheOneRowUpdateTakesTheManufacturerSerialAsTyped)

@@ -5,6 +5,8 @@
 #include "platform/widgets/Grid.h"
 #include "rules/warehouse/clsBusWStockQtyi.h"
 
+#include <algorithm>
+
 namespace suitestock {
 
 using namespace Qt::StringLiterals;
@@ -67,7 +69,10 @@ bool frmAOwtr::checkRowPlaces(int row)
 }
 
 // Each line's goods arrive at the stock price of the place they left, in the national
-// currency, which the line keeps too.
+// currency, which the line keeps too. The lines are all posted before they are costed, so the
+// receiving place's stock already holds every line that brings the item there (its number in
+// any letter case names the same stock row): those lines arrive as one receipt, each quantity
+// valued at its own price, and the place averages it once.
 qint16 frmAOwtr::writeCosts(double number)
 {
     suiterules::clsBusMrv1 costs;
@@ -76,23 +81,43 @@ qint16 frmAOwtr::writeCosts(double number)
         say(u"没有设置本位币，成本维护失败，请检查"_s);
         return 0;
     }
+    struct Receipt {
+        suite::clsMrv1 stock;
+        double value = 0;
+    };
+    QList<Receipt> receipts;
     const qe::widgets::Grid &g = grid();
     for (int row = 1; row <= g.maxRows(); ++row) {
         suite::clsMrv1 issuing;
         issuing.ItemNo = g.text(row, ItemCol).trimmed();
         issuing.PlaceId = stockapp::placeIdOf(g.text(row, FromCol).trimmed());
         costs.GetStockPrice(issuing);
-        suite::clsMrv1 receiving;
-        receiving.ItemNo = issuing.ItemNo;
-        receiving.StockQty = frame::numericValue(g.text(row, QtyCol));
-        receiving.PlaceId = stockapp::placeIdOf(g.text(row, ToCol).trimmed());
-        receiving.Price = issuing.Price;
-        receiving.CurrencyID = base;
-        // A receiving place whose stock is kept in another currency refuses the line's cost
-        // (its message said so), and with it the whole transfer.
-        if (costs.SetStockPrice(receiving) != 1 ||
-            costs.UpdateLineCost(suitestore::CostedLines::Transfer, number, row, receiving.Price,
+        const QString to = stockapp::placeIdOf(g.text(row, ToCol).trimmed());
+        auto receipt = std::find_if(receipts.begin(), receipts.end(), [&](const Receipt &r) {
+            return r.stock.ItemNo.compare(issuing.ItemNo, Qt::CaseInsensitive) == 0 &&
+                   r.stock.PlaceId == to;
+        });
+        if (receipt == receipts.end()) {
+            Receipt arriving;
+            arriving.stock.ItemNo = issuing.ItemNo;
+            arriving.stock.PlaceId = to;
+            arriving.stock.CurrencyID = base;
+            receipts.append(arriving);
+            receipt = receipts.end() - 1;
+        }
+        const double quantity = frame::numericValue(g.text(row, QtyCol));
+        receipt->stock.StockQty += quantity;
+        receipt->value += quantity * issuing.Price;
+        if (costs.UpdateLineCost(suitestore::CostedLines::Transfer, number, row, issuing.Price,
                                  base) == 2)
+            return 2;
+    }
+    // A receiving place whose stock is kept in another currency refuses the lines' cost (its
+    // message said so), and with it the whole transfer.
+    for (Receipt &receipt : receipts) {
+        receipt.stock.Price =
+            receipt.stock.StockQty != 0 ? receipt.value / receipt.stock.StockQty : 0;
+        if (costs.SetStockPrice(receipt.stock) != 1)
             return 2;
     }
     return 1;
