@@ -124,6 +124,7 @@ frame::DocumentDeclaration noticeWindow()
                    .wheelToArrowKeys = true,
                    .otherRightFlags = frame::OtherRightFlags::NoRight},
         .documentKind = u"制造通知单"_s,
+        .heading = u"制造-制造通知单"_s + QString(9, u' ') + u"X"_s,
         .rootText = RootText,
         .treeName = u"treMMakePlan"_s,
         .treeClickBox = shell::ErrorBox::critical(),

@@ -395,10 +395,10 @@ void frmMTake::sourceChosen(int chosen)
 void frmMTake::departmentChanged()
 {
     const QString code = fieldText(u"txtDepartNo"_s);
+    // Every change asks for a source first, an emptied code too.
     if (source() == 0) {
-        if (!code.isEmpty())
-            qe::ui::msgBox(u"请选择领料来由！"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information,
-                           Caption);
+        qe::ui::msgBox(u"请选择领料来由！"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information,
+                       Caption);
         return;
     }
     if (source() == 1) {
@@ -678,9 +678,10 @@ bool frmMTake::checkTakeHeader(core::clsWTakeh &header)
                        qe::ui::Icon::Information, Caption);
         return false;
     }
-    // An order whose outsourcer is empty refuses every outsourcer but none.
+    // An order whose outsourcer is empty refuses every outsourcer but none. A note without a
+    // batch is compared with no order: order lines without a batch belong to no batch.
     bool orderRead = false;
-    if (header.Source == 2)
+    if (header.Source == 2 && header.ProdNo != 0)
         if (const std::optional<core::clsBOutMakeh> order =
                 outsourcingOrder(header.ProdNo, false, &orderRead);
             order && orderRead && order->ProviderNo != header.DepartNo)

@@ -10,7 +10,9 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/TakeNoteFinder.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,6 +178,43 @@ TEST_F(TakeWindow, SaveRefusesAnIncompleteNoteAndWritesNothing)
 
 // Another workstation stores the proposed number while this save runs: the note and its lines
 // go under the day's next number, and the clerk is told.
+// The outsourcer is held against the batch's outsourcing order only for a note with a batch: an
+// order line without a batch names no batch of a note without one.
+TEST_F(TakeWindow, AnOutsourcerIsHeldAgainstTheOrderOfTheNotesBatchOnly)
+{
+    execute(QStringLiteral("insert into T_CProvider (F_ProviderNo, F_Name, F_FullName, F_Sort) "
+                           "values ('S2', '二厂', '第二加工厂', 2)"));
+    execute(QStringLiteral("insert into T_BOutMakeh (F_OrderOutNo, F_ProviderNo) values "
+                           "(78, 'S1')"));
+    execute(QStringLiteral("insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo) values "
+                           "(78, 0, 'M1'), (78, 502, 'M1')"));
+    const struct {
+        const char *batch;
+        QStringList messages;
+        const char *stored;
+    } cases[] = {{"502", {QStringLiteral("选择的外发厂商与外发单上不一致！")}, "0"},
+                 {"", {}, "1"}};
+    open();
+    for (const auto &c : cases) {
+        execute(QStringLiteral("delete from T_WTakeh"));
+        click(Command::Add);
+        window->setFieldText(QStringLiteral("TxtProdNo"), QString::fromLatin1(c.batch));
+        window->setSource(2);
+        window->setFieldText(QStringLiteral("txtDepartNo"), QStringLiteral("S2"));
+        typeLine(1, QStringLiteral("M1"), QStringLiteral("1"));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), c.messages) << c.batch;
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WTakeh where F_Source = 2 "
+                                            "and F_DepartNo = 'S2'")),
+                  QString::fromLatin1(c.stored))
+            << c.batch;
+        // A refused note is still being entered; a stored one is shown.
+        if (!c.messages.isEmpty())
+            click(Command::Null);
+    }
+}
+
 TEST_F(TakeWindow, ANumberStoredMeanwhileMovesTheNoteToTheNext)
 {
     const qint64 number = firstOfToday();
@@ -232,6 +271,60 @@ TEST_F(TakeWindow, AddAfterANoteWithABatchShowsNoMissingBatch)
     ASSERT_EQ(window->fieldText(QStringLiteral("TxtProdNo")), QStringLiteral("501"));
     click(Command::Add);
     EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblProdNoTip"))->text(), QString());
+}
+
+// Each change of the code is judged under the chosen source, an emptied code too; leaving a code
+// that was not found tells it again and empties the field, whose label keeps the not-found text.
+TEST_F(TakeWindow, TheDepartmentCodeIsJudgedUnderItsSourceOnEveryChange)
+{
+    open();
+    click(Command::Add);
+    struct Case {
+        int source; // 0: neither option
+        const char *code;
+        const char *label;
+        QStringList told;       // on the change
+        QStringList toldOnLeave;
+        const char *codeAfterLeave;
+    };
+    const QString noSource = QStringLiteral("请选择领料来由！");
+    const QString noDepartment = QStringLiteral("部门编号不存在！");
+    const QString noOutsourcer = QStringLiteral("外发厂商代号不存在！");
+    const Case cases[] = {
+        {0, "D1", "", {noSource}, {}, "D1"},
+        {0, "", "", {noSource}, {}, ""},
+        {1, "D1", "装配部", {}, {}, "D1"},
+        {1, "ZZ", "部门编号不存在！", {}, {noDepartment}, ""},
+        {2, "ZZ", "外发厂商代号不存在！", {}, {noOutsourcer}, ""},
+    };
+    auto *code = qobject_cast<QLineEdit *>(window->field(QStringLiteral("txtDepartNo")));
+    for (const Case &c : cases) {
+        const QString name = QStringLiteral("%1/%2").arg(c.source).arg(QString::fromUtf8(c.code));
+        for (const char *option : {"Opt1", "Opt2"}) {
+            auto *button = window->findChild<QRadioButton *>(QString::fromLatin1(option));
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(true);
+        }
+        if (c.source == 2)
+            window->findChild<QRadioButton *>(QStringLiteral("Opt2"))->click();
+        if (c.source == 1)
+            window->findChild<QRadioButton *>(QStringLiteral("Opt1"))->setChecked(true);
+        // A first text, so that the case's own text is a change.
+        code->setText(QStringLiteral("#"));
+        messages.clear();
+        code->setText(QString::fromUtf8(c.code));
+        EXPECT_EQ(messages.texts(), c.told) << name.toStdString();
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblDepartName")), QString::fromUtf8(c.label))
+            << name.toStdString();
+        messages.clear();
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(code, &leave);
+        EXPECT_EQ(messages.texts(), c.toldOnLeave) << name.toStdString();
+        EXPECT_EQ(code->text(), QString::fromUtf8(c.codeAfterLeave)) << name.toStdString();
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblDepartName")), QString::fromUtf8(c.label))
+            << name.toStdString();
+    }
 }
 
 // The shown note stays marked while the clerk works elsewhere; Add takes the mark off, so no
