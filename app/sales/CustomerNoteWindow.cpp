@@ -203,10 +203,20 @@ void CustomerNoteWindow::DeleteClick()
     const qint16 deleted = deleteNote(shownNumber() == highest);
     if (deleted != 1 && deleted != 2)
         return;
+    // The tree loses the note's node, or its customer's with it when that was the customer's
+    // last note; every other customer stays open or closed as the clerk left it.
+    qe::widgets::NodeTree &tree = *recordTree();
+    QTreeWidgetItem *node = tree.findText(number);
+    if (!node || !node->parent())
+        return;
+    tree.selectNode(node);
+    QTreeWidgetItem *customer = node->parent();
+    const QString customerNo = customer->text(0).section(u'号', 0, 0);
+    tree.removeNode(notesOf(customerNo).isEmpty() ? customer : node);
     shell::ClearForm(form());
-    FillTree();
-    if (recordTree()->nodeCount() == 1 && !m_note.deletedRootText.isEmpty())
-        recordTree()->node(1)->setText(0, m_note.deletedRootText);
+    if (tree.nodeCount() == 1)
+        tree.node(1)->setText(0, m_note.deletedRootText.isEmpty() ? m_note.emptyRootText
+                                                                  : m_note.deletedRootText);
     showNote(0);
     selectShownNode();
     refreshCommands();

@@ -4,6 +4,7 @@
 #include "app/frame/CardWindow.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/LostFocus.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -75,6 +76,8 @@ const QString CustNoField = u"txtCustNo"_s;
 const QString Other = u"其他资料"_s;
 const QString Refused = u"单据已经审核，不能修改"_s;
 const QString NotDeleted = u"单据已经审核，不能删除"_s;
+// The save's notice of a number another workstation took first, before the number it takes.
+const QString Renumbered = u"生成的报价单号已存在，系统自动处理报价单号为"_s;
 
 frame::ColumnBinding number(const QString &property, const QString &header, double width)
 {
@@ -955,7 +958,7 @@ void frmBPrice::SaveClick()
         const double highest = shell::GetTodayMaxNo(u"t_bpriceh"_s, u"F_QuotNo"_s);
         const double proposed = frame::numericValue(fieldText(NumberField));
         if (proposed <= highest) {
-            say(u"生成的报价单号已存在，系统自动处理报价单号为"_s + digits(highest + 1));
+            say(Renumbered + digits(highest + 1));
             setFieldText(NumberField, digits(highest + 1));
             moveAttachments(proposed, highest + 1);
         }
@@ -963,48 +966,38 @@ void frmBPrice::SaveClick()
     core::clsBPriceh h;
     header().read(h);
     h.QuotNo = frame::numericValue(fieldText(NumberField));
-    for (core::clsBPricei &line : read)
-        line.QuotNo = h.QuotNo;
     h.SalerID = fieldText(u"cboSalerID"_s);
     h.PayMonth = frame::int16Value(frame::numericValue(fieldText(u"txtPayMonth"_s)));
     h.PayDay = frame::int16Value(frame::numericValue(fieldText(u"txtPayDay"_s)));
     h.Total = h.TotalBefore * (1 - h.DisCount / 100) + h.Greight + h.Tax;
     if (adding)
         h.Tabler = shell::Session::current().userId;
-    // The header and every line, whole or not at all.
-    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        salesrules::clsBusBPricei lineRules;
-        if (adding) {
-            if (salesrules::clsBusBPriceh().AddRecord(h, u"t_bpriceh"_s, m_numberedToday) != 1)
-                return 0;
-        } else if (salesrules::clsBusBPriceh().UpdateRecord(h, digits(h.QuotNo)) != 1) {
-            return 0;
-        }
-        // The lines as the grid shows them: a stored line whose row was removed goes, each
-        // shown one is rewritten over the item it was stored under, new rows are added.
-        const auto add = [&](int row) { return lineRules.AddRecord(read[row - 1]) == 1; };
-        if (adding) {
-            for (int row = 1; row <= read.size(); ++row)
-                if (!add(row))
-                    return 0;
-        } else if (!writeLines({.remove = [&](const QVariant &item) {
-                                    core::clsBPricei line;
-                                    line.ItemNo = item.toString();
-                                    return lineRules.DeleteRecord(line, h.QuotNo) == 1;
-                                },
-                                .update = [&](int row, const QVariant &item) {
-                                    return lineRules.UpdateRecord(read[row - 1], h.QuotNo,
-                                                                  item.toString()) == 1;
-                                },
-                                .add = add})) {
-            return 0;
-        }
-        QStringList items;
-        for (const core::clsBPricei &line : std::as_const(read))
-            items.append(line.ItemNo);
-        captureStockCost(suitestore::CostedLines::Quotation, h.QuotNo, items);
-        return 1;
-    });
+    // The header and every line, whole or not at all, under the header's number.
+    const auto write = [&]() -> qint16 {
+        for (core::clsBPricei &line : read)
+            line.QuotNo = h.QuotNo;
+        return qe::db::atomically(qe::db::Trap::error(), 0,
+                                  [&] { return writeQuotation(h, read, adding); });
+    };
+    // A new quotation whose number another workstation stored after the re-take (one begun
+    // before midnight and saved after it, whose number the day's highest no longer covers) is
+    // saved again under the day's next number, its attachments taken along, and the clerk is
+    // told as by the re-take.
+    const auto nextNumber = [] {
+        const double highest = shell::GetTodayMaxNo(u"t_bpriceh"_s, u"F_QuotNo"_s);
+        return highest > 0
+                   ? highest + 1
+                   : (shell::GetServerDate().toText().remove(u'-') + u"001"_s).toDouble();
+    };
+    double filed = h.QuotNo;
+    const auto renumbered = [&](double number) {
+        say(Renumbered + digits(number));
+        setFieldText(NumberField, digits(number));
+        moveAttachments(filed, number);
+        filed = number;
+    };
+    const qint16 saved =
+        adding ? frame::saveRenumbering(h.QuotNo, nextNumber, renumbered, write) : write();
     if (saved != 1)
         return;
     setMode(WindowMode::Viewing);
@@ -1012,6 +1005,48 @@ void frmBPrice::SaveClick()
     selectDocumentNode(digits(h.QuotNo));
     showQuotation(h.QuotNo);
     refreshCommands(true);
+}
+
+// The header and every line of one save, inside its transaction; NumberTakenMeanwhile when a
+// new quotation's number turned out stored by another workstation.
+qint16 frmBPrice::writeQuotation(core::clsBPriceh &h, QList<core::clsBPricei> &read, bool adding)
+{
+    salesrules::clsBusBPricei lineRules;
+    if (adding) {
+        // The number found stored: another workstation saved it since the re-take.
+        const qint16 added =
+            salesrules::clsBusBPriceh().AddRecord(h, u"t_bpriceh"_s, m_numberedToday);
+        if (added == 0)
+            return frame::NumberTakenMeanwhile;
+        if (added != 1)
+            return 0;
+    } else if (salesrules::clsBusBPriceh().UpdateRecord(h, digits(h.QuotNo)) != 1) {
+        return 0;
+    }
+    // The lines as the grid shows them: a stored line whose row was removed goes, each
+    // shown one is rewritten over the item it was stored under, new rows are added.
+    const auto add = [&](int row) { return lineRules.AddRecord(read[row - 1]) == 1; };
+    if (adding) {
+        for (int row = 1; row <= read.size(); ++row)
+            if (!add(row))
+                return 0;
+    } else if (!writeLines({.remove = [&](const QVariant &item) {
+                                core::clsBPricei line;
+                                line.ItemNo = item.toString();
+                                return lineRules.DeleteRecord(line, h.QuotNo) == 1;
+                            },
+                            .update = [&](int row, const QVariant &item) {
+                                return lineRules.UpdateRecord(read[row - 1], h.QuotNo,
+                                                              item.toString()) == 1;
+                            },
+                            .add = add})) {
+        return 0;
+    }
+    QStringList items;
+    for (const core::clsBPricei &line : std::as_const(read))
+        items.append(line.ItemNo);
+    captureStockCost(suitestore::CostedLines::Quotation, h.QuotNo, items);
+    return 1;
 }
 
 void frmBPrice::deleteQuotation(double number)

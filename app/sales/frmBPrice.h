@@ -65,6 +65,7 @@ private:
     bool CheckRequiredFields();
     bool CheckHeaderForSave();
     bool readQuotationLines(QList<core::clsBPricei> &lines);
+    qint16 writeQuotation(core::clsBPriceh &header, QList<core::clsBPricei> &lines, bool adding);
     void deleteQuotation(double number);
 
     QString m_currency;

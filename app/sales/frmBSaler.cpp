@@ -60,17 +60,15 @@ frmBSaler::frmBSaler(QWidget *parent)
 // A salesman whom a customer names stays.
 void frmBSaler::DeleteClick()
 {
+    // A delete ends any edit an activation let it into first, whatever it then refuses.
+    setMode(frame::WindowMode::Viewing);
     const int row = grid().activeRow();
     if (row >= 1) {
         qe::db::Cursor named = qe::db::Connection::ofThread().exec(
             {u"select distinct F_SalerID from T_BCustom where F_SalerID = ?"_s,
              {grid().text(row, 1).trimmed()}});
-        if (named.next()) {
-            say(u"已经引用,不能删除"_s);
-            // A delete ends any edit an activation let it into, refused or not.
-            setMode(frame::WindowMode::Viewing);
-            return;
-        }
+        if (named.next())
+            return say(u"已经引用,不能删除"_s);
     }
     MasterGridWindow::DeleteClick();
 }

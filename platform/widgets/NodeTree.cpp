@@ -81,6 +81,8 @@ void NodeTree::removeAll()
 
 void NodeTree::removeNode(QTreeWidgetItem *node)
 {
+    while (node->childCount() > 0)
+        removeNode(node->child(node->childCount() - 1));
     m_added.removeOne(node);
     const QString folded = key(node).toLower();
     if (m_byKey.value(folded) == node) {

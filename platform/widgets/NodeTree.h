@@ -32,7 +32,7 @@ public:
     QTreeWidgetItem *addNode(QTreeWidgetItem *parent, const QString &text);
     // Removes every node.
     void removeAll();
-    // Removes one node that has no children; the nodes added after it move up one position.
+    // Removes a node with every node under it; the nodes added after them move up.
     void removeNode(QTreeWidgetItem *node);
 
     int nodeCount() const { return int(m_added.size()); }

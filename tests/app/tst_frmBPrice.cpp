@@ -497,6 +497,34 @@ TEST_F(QuotationWindow, ARenumberedQuotationTakesItsAttachmentsAlong)
     EXPECT_EQ(window->grid().text(1, 19), QStringLiteral("a.pdf"));
 }
 
+// A quotation begun before midnight is saved after it, so the day's highest number no longer
+// covers its number, which another workstation stored meanwhile: the save takes the day's next
+// number with the re-take's notice and stores the quotation whole, rather than storing nothing
+// without a word.
+TEST_F(QuotationWindow, ANumberStoredMeanwhileIsTakenAgainAndTheQuotationStored)
+{
+    open();
+    {
+        const qe::test::ServerClockAt evening;
+        typeQuotation();
+        qe::test::typeIntoCell(window->grid(), 2, 9, QStringLiteral("50"));
+    }
+    ASSERT_EQ(box("txtQuotNo").text(), QStringLiteral("20190305001"));
+    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo) values "
+                           "(20190305001, '2019-03-05', 'C9')"));
+    said();
+    click(Command::Save);
+    const qint64 first = firstOfToday();
+    EXPECT_EQ(said(), QStringLiteral("生成的报价单号已存在，系统自动处理报价单号为%1").arg(first));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat_ws(':', F_QuotNo, F_CustNo) "
+                                        "order by F_QuotNo) from T_BPriceh")),
+              QStringLiteral("20190305001:C9,%1:C1").arg(first));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(count(*), ':', min(F_QuotNo)) from "
+                                        "T_BPricei")),
+              QStringLiteral("2:%1").arg(first));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
 // The quotation is checked and approved on its own buttons beside the names, enabled by the
 // audit and approval rights in every mode; the toolbar's 制表, 审核 and 核准 stay off.
 TEST_F(QuotationWindow, ChecksAndApprovalsRunOnTheWindowsOwnButtonsAsTheRightsSay)

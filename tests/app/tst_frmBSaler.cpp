@@ -78,24 +78,39 @@ TEST_F(SalesmanWindow, ASalesmanACustomerNamesIsNotDeleted)
     EXPECT_EQ(salesmen(), QStringLiteral("S01:王丽"));
 }
 
-// Coming back to the window while adding turns Delete on; a delete refused because a customer
-// names the salesman still ends the add.
+// Coming back to the window while adding or modifying turns Delete on; a delete refused
+// because a customer names the salesman, or because no line is chosen, still ends the edit.
 TEST_F(SalesmanWindow, ARefusedDeleteEndsTheEditAnActivationLetItInto)
 {
     qe::test::execute(QStringLiteral("insert into T_BSaler (F_SalerID, F_Saler_1st) values "
                                      "('S01', '王丽')"));
     qe::test::execute(
         QStringLiteral("insert into T_BCustom (F_CustNo, F_SalerID) values ('C1', 'S01')"));
+    struct Case {
+        Command edit;
+        bool rowChosen;
+        const char16_t *message;
+    } const cases[] = {{Command::Add, true, u"已经引用,不能删除"},
+                       {Command::Update, true, u"已经引用,不能删除"},
+                       {Command::Add, false, u"请选择需要删除的记录"},
+                       {Command::Update, false, u"请选择需要删除的记录"}};
     open();
-    click(Command::Add);
     auto *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
     ASSERT_NE(holder, nullptr);
-    Q_EMIT holder->aboutToActivate();
-    window->grid().setActiveCell(1, 1);
-    click(Command::Delete);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经引用,不能删除")});
-    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
-    EXPECT_EQ(salesmen(), QStringLiteral("S01:王丽"));
+    for (const Case &c : cases) {
+        click(c.edit);
+        Q_EMIT holder->aboutToActivate();
+        if (c.rowChosen)
+            window->grid().setActiveCell(1, 1);
+        else
+            window->grid().setCurrentIndex({});
+        messages.clear();
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf16(c.message)});
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing)
+            << QString::fromUtf16(c.message).toStdString();
+        EXPECT_EQ(salesmen(), QStringLiteral("S01:王丽"));
+    }
 }
 
 // Save stores no salesman without a number and a name; the window stays in adding mode.

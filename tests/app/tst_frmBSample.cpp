@@ -299,6 +299,44 @@ TEST_F(SampleWindow, ASentSampleStaysAndAnotherIsDeleted)
               QString::number(first + 1));
 }
 
+// A delete takes the sample's node out of the tree, or its customer's node with it when that
+// was the customer's last sample; the other customers stay open as the clerk left them.
+TEST_F(SampleWindow, ADeleteTakesOnlyItsNodesOutOfTheTree)
+{
+    const qint64 first = firstOfToday();
+    execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName) values ('C2', '南方')"));
+    execute(QStringLiteral("insert into T_BSample (F_NumNo, F_CustNo, F_TableTime) values "
+                           "(%1, 'C1', curdate()), (%2, 'C1', curdate()), (%3, 'C2', curdate()), "
+                           "(%4, 'C2', curdate())")
+                .arg(first)
+                .arg(first + 1)
+                .arg(first + 2)
+                .arg(first + 3));
+    open();
+    auto &tree = *window->recordTree();
+    tree.findText(QStringLiteral("C1号客户样品"))->setExpanded(true);
+    struct Case {
+        qint64 deleted; // the sample shown, the newest of all
+        int nodes;      // the tree's nodes afterwards
+        bool customer2; // C2's node still there
+        const char16_t *root;
+    } const cases[] = {{first + 3, 6, true, u"所有客户样品"},
+                       {first + 2, 4, false, u"所有客户样品"},
+                       {first + 1, 3, false, u"所有客户样品"},
+                       {first, 1, false, u"无样品单记录存在！"}};
+    for (const Case &c : cases) {
+        ASSERT_EQ(box("txtNumNo").text(), QString::number(c.deleted));
+        click(Command::Delete);
+        EXPECT_EQ(tree.nodeCount(), c.nodes) << c.deleted;
+        EXPECT_EQ(tree.findText(QString::number(c.deleted)), nullptr) << c.deleted;
+        EXPECT_EQ(tree.findText(QStringLiteral("C2号客户样品")) != nullptr, c.customer2);
+        EXPECT_EQ(tree.node(1)->text(0), QString::fromUtf16(c.root)) << c.deleted;
+        if (QTreeWidgetItem *kept = tree.findText(QStringLiteral("C1号客户样品")))
+            EXPECT_TRUE(kept->isExpanded()) << c.deleted;
+    }
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BSample")), QStringLiteral("0"));
+}
+
 TEST_F(SampleWindow, APlaceNoLongerListedShowsTheFirstPlaceAndIsSavedBackUnchosen)
 {
     qe::test::clearTables({"T_WPlace"});
