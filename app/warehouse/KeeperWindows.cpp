@@ -20,6 +20,8 @@ namespace {
 struct CodeNameTexts {
     QString codeTyped, codeTwice, nameTyped, nameTwice, codeSaved, nameSaved;
     bool nameSavedAtCode = false;
+    // The list shows each stored name without its leading and trailing blanks.
+    bool nameShownTrimmed = false;
 };
 
 // A code and a name column: the code unique in the list and required, the name required
@@ -39,6 +41,8 @@ QList<frame::ColumnBinding> codeAndName(const QString &property, const QString &
                                     .check(nameSaved);
     if (!texts.nameTwice.isEmpty())
         name = name.check(Check::unique(texts.nameTwice));
+    if (texts.nameShownTrimmed)
+        name = name.showsTrimmed();
     return {column(property, header, widths.first)
                 .asKey()
                 .read(frame::ReadAs::Trimmed)
@@ -135,7 +139,8 @@ frmWPlaceSet::frmWPlaceSet(QWidget *parent)
                                            .nameTyped = u"储位储位不能为空，请填写！"_s,
                                            .nameTwice = u"储位名称重复，请重填"_s,
                                            .codeSaved = u"储位ID不能为空，请填写!"_s,
-                                           .nameSaved = u"储位不能为空，请填写!"_s},
+                                           .nameSaved = u"储位不能为空，请填写!"_s,
+                                           .nameShownTrimmed = true},
                                           {19.5, 32.6}),
                    .source =
                        [] {

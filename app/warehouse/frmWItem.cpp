@@ -681,7 +681,9 @@ void frmWItem::SaveClick()
         l.F_Type = grid().text(row, Type);
         l.WaitQty = frame::numericValue(grid().text(row, Waiting));
         l.SendQtySum = frame::numericValue(grid().text(row, Inspected));
-        l.TestMode = grid().text(row, State);
+        // The inspection's mark is its own to set: a note that may be saved has no inspection
+        // lines, so the save stores the line as not under inspection.
+        l.TestMode = QString();
         l.AllowQtySum = frame::numericValue(grid().text(row, Good));
         l.BadQtySum = frame::numericValue(grid().text(row, Bad));
         l.Remark = grid().text(row, Remark);

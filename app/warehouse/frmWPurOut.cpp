@@ -714,7 +714,9 @@ void frmWPurOut::SaveClick()
     header().read(note);
     note.BackNo = frame::numericValue(fieldText(NumberField));
     if (adding) {
-        note.BackDate = shell::GetServerDate();
+        // A new note keeps the date it was begun under, the day its number was taken for.
+        if (note.BackDate.isZero())
+            note.BackDate = shell::GetServerDate();
         note.TableTime = shell::GetServerTime();
     }
     note.Greight = frame::numericValue(fieldText(u"txtgreight"_s));

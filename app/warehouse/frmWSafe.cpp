@@ -229,6 +229,7 @@ void frmWSafe::loadNoteLines()
 {
     QList<core::clsWSafei> lines;
     stockrules::clsBusWSafei().QueryWSafei(number(), lines);
+    m_changedLines.clear();
     grid().setMaxRows(0);
     grid().setMaxRows(int(lines.size()));
     for (int row = 1; row <= lines.size(); ++row) {
@@ -313,6 +314,9 @@ void frmWSafe::lineChange(int col, int row)
             for (int r = 1; r <= grid().maxRows(); ++r)
                 grid().setText(r, QtyCol, text);
     }
+    // An accepted change marks its stored line for the save.
+    if (const QString loaded = grid().rowKey(row).toString(); !loaded.isEmpty())
+        m_changedLines.insert(loaded);
 }
 
 void frmWSafe::AddClick()
@@ -408,13 +412,16 @@ qint16 frmWSafe::saveNote()
                                                      m_counterRowExists ? 1 : 0) != 1)
                 return 0;
         }
-        // A loaded row is written over the line it was loaded from, found by the item it
-        // carries as its key: a line another workstation added or deleted meanwhile shifts no
-        // row onto another item's line, and a line deleted meanwhile stops the save.
+        // A loaded row typed into is written over the line it was loaded from, found by the
+        // item it carries as its key: a line another workstation added or deleted meanwhile
+        // shifts no row onto another item's line, and a changed line deleted meanwhile stops
+        // the save. The stored lines left untouched stay as they are stored now.
         for (int row = 1; row <= grid().maxRows(); ++row) {
+            const QString loadedItem = grid().rowKey(row).toString();
+            if (!loadedItem.isEmpty() && !m_changedLines.contains(loadedItem))
+                continue;
             core::clsWSafei line;
             fillLineRecord(row, line);
-            const QString loadedItem = grid().rowKey(row).toString();
             if ((loadedItem.isEmpty() ? lineRules.AddRecord(line)
                                       : lineRules.UpdateRecord(line, loadedItem)) != 1)
                 return 0;

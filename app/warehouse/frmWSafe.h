@@ -3,6 +3,8 @@
 #include "app/frame/DocumentWindow.h"
 #include "records/core/StockRecords.h"
 
+#include <QSet>
+
 class QAbstractButton;
 
 namespace stockapp {
@@ -60,6 +62,9 @@ private:
     QString m_checkerId;
     QString m_approverId;
     core::clsSRight m_rights;
+    // The items of the stored lines the clerk typed into since the note was shown: the save
+    // writes only these back.
+    QSet<QString> m_changedLines;
 };
 
 } // namespace stockapp

@@ -489,6 +489,27 @@ TEST_F(PlaceAndKeeperWindow, PlacesAndKeepersAreKeptInTheirOwnLists)
               u"K1王五"_s);
 }
 
+// The place list shows its names without their blanks, the keeper list its names as stored.
+TEST_F(PlaceAndKeeperWindow, PlaceNamesShowTrimmedAndKeeperNamesAsStored)
+{
+    execute(u"insert into T_WPlace values ('P4', '  四号位 ')"_s);
+    execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K4', ' 王五')"_s);
+    open();
+    const struct {
+        int list;
+        QString key, shown;
+    } cases[] = {{0, u"P4"_s, u"四号位"_s}, {1, u"K4"_s, u" 王五"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        auto &g = window->grid(c.list);
+        int row = 1;
+        while (row <= g.maxRows() && g.text(row, 1) != c.key)
+            ++row;
+        ASSERT_LE(row, g.maxRows());
+        EXPECT_EQ(g.text(row, 2), c.shown);
+    }
+}
+
 // Save judges each cell as typed: a place or keeper cell of blanks passes and stores an empty
 // value.
 TEST_F(PlaceAndKeeperWindow, SaveTakesACellOfBlanksAsAnEmptyValue)

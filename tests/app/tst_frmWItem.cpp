@@ -610,6 +610,23 @@ TEST_F(PendingInspectionWindow, AModifiedNoteStoresTheLinesTheGridShows)
     EXPECT_EQ(scalarText(u"select F_DepartNo from T_WItemh"_s), u"S2"_s);
 }
 
+// A line an inspection once marked, whose inspection lines are gone, is stored by the next
+// save of its note as not under inspection, for a new note and a modified one alike.
+TEST_F(PendingInspectionWindow, TheSaveStoresNoInspectionMark)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo, F_Tabler) "
+            "values (20240305001, '2024-03-05', 3, 'S1', 'zhang')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty, "
+            "F_TestMode) values (20240305001, '1', 900, 'A1', 3, '全检')"_s);
+    open();
+    ASSERT_EQ(window->grid().text(1, 12), u"全检"_s);
+    click(Command::Update);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select concat('[', F_TestMode, ']', F_WaitQty + 0) from T_WItemi"_s),
+              u"[]3"_s);
+}
+
 // The supplier must be of the kind the note's type takes; another is emptied with the lines,
 // without a message.
 TEST_F(PendingInspectionWindow, ASupplierOfAnotherKindIsEmptiedWithTheLines)

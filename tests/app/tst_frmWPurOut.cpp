@@ -120,6 +120,19 @@ TEST_F(PurchaseReturnWindow, DocumentAndPostingDatesAreStoredOnlyWhenTheyAreDate
     }
 }
 
+// A new note is stored under the date it shows, the day it was begun, also when it is saved
+// on a later day.
+TEST_F(PurchaseReturnWindow, ANewNoteIsStoredUnderTheDateItShows)
+{
+    open();
+    startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"1"_s);
+    window->setFieldText(u"lblBackDate"_s, u"2024-03-05"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select date(F_BackDate) from T_WPurOuth"_s), u"2024-03-05"_s);
+}
+
 // An order's return after stock-in gives back its receipt also when a return of the same
 // order and item before stock-in stands above it.
 TEST_F(PurchaseReturnWindow, EachOrderReturnedAfterStockInGivesBackItsReceipt)

@@ -226,8 +226,9 @@ TEST_F(SafeWindow, DeletingTheLastLineTakesTheNote)
 TEST_F(SafeWindow, AModifiedRowIsWrittenOverTheLineItWasLoadedFrom)
 {
     // Another workstation changes the note's lines while this one modifies it; A1's row is
-    // changed to 7 and saved. Each row is written over its own item's line: a line added
-    // meanwhile stays as it is, a line deleted meanwhile stops the save with nothing written.
+    // changed to 7 and saved. Each row typed into is written over its own item's line: a line
+    // added meanwhile stays as it is, the changed line deleted meanwhile stops the save with
+    // nothing written, and the untouched line A2 keeps what the other workstation stored.
     // (The last row's quantity is not typed: Enter there would open a new row.)
     struct Case {
         const char *meanwhile;
@@ -238,9 +239,13 @@ TEST_F(SafeWindow, AModifiedRowIsWrittenOverTheLineItWasLoadedFrom)
         {"insert into t_wsafei (F_CoNo, F_ItemNo, F_SafeQty) values (%1, 'A0', 9)",
          "A0=9,A1=7,A2=5", ""},
         {"delete from t_wsafei where F_CoNo = %1 and F_ItemNo = 'A1'", "A2=5", "子表更新失败"},
+        {"update t_wsafei set F_SafeQty = 8 where F_CoNo = %1 and F_ItemNo = 'A2'",
+         "A1=7,A2=8", ""},
+        {"delete from t_wsafei where F_CoNo = %1 and F_ItemNo = 'A2'", "A1=7", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.meanwhile);
+        messages.clear();
         qe::test::clearTables({"t_wsafeh", "t_wsafei", "T_SItemNo"});
         open();
         addNote("5");
