@@ -1028,6 +1028,10 @@ void frmBOrder::NullClick()
     setOrderMode(WindowMode::Viewing);
     tree().setFocus();
     selectNewest();
+    // With no order in the tree, a cancelled entry leaves only Add to offer.
+    if (treeIsEmpty())
+        for (Command c : {Command::Query, Command::Print})
+            commands().set(c, frame::CommandState::Off);
 }
 
 bool frmBOrder::CheckOrderHeader()

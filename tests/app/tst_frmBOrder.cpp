@@ -722,6 +722,10 @@ TEST_F(OrderWindow, QueryFollowsTheUsersQueryRight)
     execute(QStringLiteral("update T_SRight set F_QueryRight = 1 where F_ModuleID = 'Bap006'"));
     open();
     EXPECT_TRUE(usable().contains(u'Q')) << qPrintable(usable());
+    // With no order in the tree a cancelled entry offers Add alone.
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(usable(), QStringLiteral("A"));
 }
 
 // While an order is added or modified, "..." opens the salesmen's window and the delivery
