@@ -1324,11 +1324,15 @@ void frmBOrder::transfer()
                                                frame::numericValue(fieldText(OrderNoField)));
     if (stored.isEmpty())
         return say(u"没有销售订单明细不可以转入审核表"_s);
-    if (planrules::clsBusPOrderChk().AddRecord(stored, fieldText(OrderNoField).trimmed(),
-                                               fieldText(CustNoField).trimmed(),
-                                               fieldText(u"txtcorderno"_s).trimmed(), 4) != 1)
-        return;
-    tvwView();
+    const qint16 transferred = planrules::clsBusPOrderChk().AddRecord(
+        stored, fieldText(OrderNoField).trimmed(), fieldText(CustNoField).trimmed(),
+        fieldText(u"txtcorderno"_s).trimmed(), 4);
+    // Another workstation transferred the order, or withdrew its check or approval, since it
+    // was shown: it is shown again as it stands.
+    if (transferred == 3)
+        say(u"此订单还没有经过审核或核准，不可以转入订单审核表！"_s);
+    if (transferred != 0)
+        tvwView();
 }
 
 // ---- the gross profit

@@ -290,6 +290,45 @@ TEST_F(OrderWindow, TheTransferNumbersTheBatchesInItemOrder)
     EXPECT_EQ(grid.text(1, 1) + u':' + grid.text(2, 1), QStringLiteral("P1:P2"));
 }
 
+// Another workstation transfers the order, or withdraws its approval, while this one's
+// transfer runs: the transfer decides on the order as it stands under its lock and numbers no
+// batch for it.
+TEST_F(OrderWindow, AnOrderTransferredOrWithdrawnMeanwhileIsNotTransferred)
+{
+    const struct {
+        const char *meanwhile;
+        const char *said;
+    } cases[] = {
+        {"update T_BOrderh set F_Flags = 1", "您确实需要将本销售订单转入订单审核表吗？"},
+        {"update T_BOrderh set F_Approve = ''",
+         "您确实需要将本销售订单转入订单审核表吗？/此订单还没有经过审核或核准，不可以转入订单审核表！"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        for (const char *table : {"T_BOrderh", "T_BOrderi", "T_POrderChk"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        const qint64 number = firstOfToday();
+        execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, "
+                               "F_Tabler, F_Checker, F_Approve) values (%1, curdate(), 'C1', "
+                               "'U1', 'U1', 'U1')")
+                    .arg(number));
+        execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty) "
+                               "values (%1, '1', 'P1', 2)")
+                    .arg(number));
+        open();
+        said();
+        qe::test::whileAnotherCommits({QString::fromUtf8(c.meanwhile)}, [&] {
+            QTest::mouseClick(window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags")),
+                              Qt::LeftButton);
+        });
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_POrderChk")),
+                  QStringLiteral("0"));
+        EXPECT_EQ(scalarText(QStringLiteral("select F_ProdNo from T_BOrderi")), QStringLiteral("0"));
+        close();
+    }
+}
+
 // A line added to a shown order takes the order's currency and its rate, not the customer's
 // nor the previous order's.
 TEST_F(OrderWindow, ALineAddedToAShownOrderTakesTheOrdersCurrency)
