@@ -1390,7 +1390,14 @@ void frmBOutMake::transfer()
 {
     core::clsBOutMakeh order;
     readHeader(order);
+    // The mark first: it reads the order under its lock, so a transfer another workstation
+    // made meanwhile is not booked a second time and a withdrawn approval is not passed over.
     const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        order.Flags = 1;
+        if (const qint16 marked =
+                salesrules::clsBusBOutMakeh().UpdateRecord(order, digitsOf(order.OrderOutNo), 4);
+            marked != 1)
+            return marked;
         planrules::clsBusPOrder batches;
         for (int row = 1; row <= grid().maxRows(); ++row) {
             core::clsPOrder requirement;
@@ -1401,10 +1408,11 @@ void frmBOutMake::transfer()
             if (batches.UpdateOrderOutNo(requirement) != 1)
                 return 0;
         }
-        order.Flags = 1;
-        return salesrules::clsBusBOutMakeh().UpdateRecord(order, digitsOf(order.OrderOutNo), 4);
+        return 1;
     });
-    if (done == 1)
+    if (done == 3)
+        say(u"必须通过“核准”后才能转入订单需求表！"_s);
+    if (done != 0)
         treeClick();
 }
 

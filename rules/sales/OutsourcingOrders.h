@@ -52,8 +52,9 @@ public:
     qint16 UpdateRecord(core::clsBOutMakeh &Entity, const QString &OrderoutNo,
                         qint16 UpdateCondition)
     {
-        return mapped(data().UpdateRecord(Entity, OrderoutNo, UpdateCondition), {{1, 1}}, 0,
-                      says(QStringLiteral("更新主表失败")));
+        // The transfer flag's refusals (2 transferred already, 3 not approved) pass on.
+        return mapped(data().UpdateRecord(Entity, OrderoutNo, UpdateCondition),
+                      {{1, 1}, {2, 2}, {3, 3}}, 0, says(QStringLiteral("更新主表失败")));
     }
     qint16 DeleteRecord(core::clsBOutMakeh &Entity, qint16 DeleteStatus,
                         const QString &strTableName)

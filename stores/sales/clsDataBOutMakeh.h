@@ -29,8 +29,9 @@ public:
     qint16 AddRecord(core::clsBOutMakeh &Entity, const QString &strTableName, qint16 Istatus);
     // UpdateCondition 1 rewrites the order numbered OrderoutNo, its number included (not its
     // maker, check, approval or transfer): 1 done, 0 no such order; 2 and 3 stamp check or
-    // approval (empty text withdraws) with the server's time, 4 sets the transfer flag: 1
-    // also when no order matched; any other mode writes nothing: 1. Error: 0.
+    // approval (empty text withdraws) with the server's time, 4 sets the transfer flag of an
+    // approved order not transferred yet, read under its lock: 1 also when no order matched,
+    // 2 transferred already, 3 not approved; any other mode writes nothing: 1. Error: 0.
     qint16 UpdateRecord(core::clsBOutMakeh &Entity, const QString &OrderoutNo,
                         qint16 UpdateCondition);
     // The day's highest number into OrderOutNo: 1 some, 0 none (OrderOutNo 0) or error.

@@ -534,6 +534,42 @@ TEST_F(OutsourcingWindow, AnApprovedOrderIsTransferredOntoItsBatchesRequirementR
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
 }
 
+// Another workstation transfers the order, or withdraws its approval, while this one's
+// transfer runs: the transfer decides on the order as it stands under its lock and books its
+// batches nothing more.
+TEST_F(OutsourcingWindow, AnOrderTransferredOrWithdrawnMeanwhileIsNotBookedAgain)
+{
+    const struct {
+        QStringList meanwhile;
+        const char *said;
+        const char *after; // the mark, and the batch's quantity given out
+    } cases[] = {
+        {{QStringLiteral("update T_BOutMakeh set F_Flags = 1"),
+          QStringLiteral("update T_POrder set F_ProdQty = 25")},
+         "", "1|25"},
+        {{QStringLiteral("update T_BOutMakeh set F_Approve = ''")},
+         "必须通过“核准”后才能转入订单需求表！", "0|0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile.join(u';').toStdString());
+        for (const char *table : {"T_BOutMakeh", "T_BOutMakei", "T_POrder"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        const qint64 b = firstBatchOfMonth();
+        storeBatch(b, 100);
+        storeOrder(firstOfToday(), {b});
+        execute(QStringLiteral("update T_BOutMakeh set F_Checker = 'U1', F_Approve = 'U1'"));
+        open();
+        said();
+        qe::test::whileAnotherCommits(c.meanwhile, [&] { press("cmdToOrderCHK"); });
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', coalesce(h.F_Flags, 0), "
+                                            "coalesce(o.F_ProdQty, 0)) from T_BOutMakeh h, "
+                                            "T_POrder o")),
+                  QString::fromUtf8(c.after));
+        close();
+    }
+}
+
 // 审核 and 核准 beside the names, never the toolbar's: on by their rights while an order is
 // browsed, off while none is shown and while one is entered or modified; an order without
 // lines is refused and the refused button goes off.
