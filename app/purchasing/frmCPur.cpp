@@ -1310,6 +1310,10 @@ void frmCPur::SaveClick()
     // tabulated: a new one and a stored one without a tabler are tabulated as they are
     // written; a stored order gives back its old lines' quantities only once it was tabulated
     // (as its row stands under the save's lock), so each line is booked once.
+    // An order another workstation closed, approved or checked since it was opened for
+    // modifying is refused as the modify would have refused it, and keeps its sign-off.
+    constexpr qint16 settledMeanwhile = 2;
+    QString settled;
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         purchrules::clsBusCPurh headers;
         purchrules::clsBusCPuri lineRules;
@@ -1320,6 +1324,9 @@ void frmCPur::SaveClick()
             standing.PurNo = order.PurNo;
             if (headers.QueryByIDForUpdate(standing) != 1)
                 return 0;
+            settled = settledState(standing);
+            if (!settled.isEmpty())
+                return settledMeanwhile;
             order.Tabler = standing.Tabler;
             order.TableTime = standing.TableTime;
             wasTabulated = !order.Tabler.isEmpty();
@@ -1358,6 +1365,8 @@ void frmCPur::SaveClick()
         }
         return 1;
     });
+    if (saved == settledMeanwhile)
+        return say(u"该采购单已经%1，不允许修改！"_s.arg(settled));
     if (saved != 1)
         return;
     if (adding)

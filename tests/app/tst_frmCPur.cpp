@@ -610,6 +610,40 @@ TEST_F(PurchaseOrderWindow, ASignOffWrittenMeanwhileIsNeitherOverwrittenNorUndon
     }
 }
 
+// Another workstation checks or approves the order while this one saves its modification:
+// the save is refused as the modify would have been, and the sign-off and lines stay.
+TEST_F(PurchaseOrderWindow, AnOrderSignedOffMeanwhileIsNotSavedOver)
+{
+    const struct {
+        const char *meanwhile;
+        const char *said;
+        const char *signers;
+    } cases[] = {
+        {"update T_CPurh set F_Checker = 'U2'", "该采购单已经审核，不允许修改！", "U2|"},
+        {"update T_CPurh set F_Checker = 'U2', F_Approve = 'U2'",
+         "该采购单已经核准，不允许修改！", "U2|U2"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        execute(QStringLiteral("delete from T_CPurh"));
+        execute(QStringLiteral("delete from T_CPuri"));
+        storeOrder(firstOfToday());
+        open();
+        click(Command::Update);
+        qe::test::typeIntoCell(window->grid(), 1, frmCPur::Qty, QStringLiteral("40"));
+        said();
+        qe::test::whileAnotherCommits({QString::fromUtf8(c.meanwhile)},
+                                      [&] { click(Command::Save); });
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_Checker, F_Approve) from "
+                                            "T_CPurh")),
+                  QString::fromUtf8(c.signers));
+        EXPECT_EQ(scalarText(QStringLiteral("select F_PurQty from T_CPuri")), QStringLiteral("30"));
+        EXPECT_EQ(scalarText(Booked), QStringLiteral("20,20,1|70,1|30"));
+        close();
+    }
+}
+
 TEST_F(PurchaseOrderWindow, AddProposesTheDaysNextNumber)
 {
     const qint64 first = firstOfToday();
