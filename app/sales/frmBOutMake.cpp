@@ -1253,6 +1253,10 @@ void frmBOutMake::SaveClick()
     QString refused;
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         newBatches.clear();
+        if (!adding)
+            refused = signedMeanwhile(order.OrderOutNo, document().signOff->modify);
+        if (!refused.isEmpty())
+            return 0;
         refused = overOutsourced(order.OrderOutNo, adding);
         if (!refused.isEmpty())
             return 0;
@@ -1323,7 +1327,11 @@ void frmBOutMake::deleteOrder()
         return;
     core::clsBOutMakeh order;
     readHeader(order);
+    QString refused;
     qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        refused = signedMeanwhile(order.OrderOutNo, document().signOff->remove);
+        if (!refused.isEmpty())
+            return 0;
         salesrules::clsBusBOutMakei lineRules;
         for (int row = 1; row <= grid().maxRows(); ++row) {
             core::clsBOutMakei line;
@@ -1333,8 +1341,33 @@ void frmBOutMake::deleteOrder()
         }
         return deleteHeaderRow(order);
     });
+    if (!refused.isEmpty())
+        return refuseSignedMeanwhile(refused);
     loadTree();
     showNewest();
+}
+
+// The refusal an order checked, approved or transferred since it was shown gets, read under its
+// lock inside the caller's transaction, in the order the window's own refusals take; empty
+// while the order may still change.
+QString frmBOutMake::signedMeanwhile(double number, const frame::SignedRefusals &refusals)
+{
+    core::clsBOutMakeh standing;
+    standing.OrderOutNo = number;
+    if (salesrules::clsBusBOutMakeh().QueryChkItemForUpdate(standing) != 1)
+        return {};
+    return !standing.Checker.isEmpty()   ? refusals.checked
+           : !standing.Approve.isEmpty() ? refusals.approved
+           : standing.Flags == 1         ? refusals.transferred
+                                         : QString();
+}
+
+// A change refused because the order was signed meanwhile says so and shows the order as it
+// stands.
+void frmBOutMake::refuseSignedMeanwhile(const QString &refusal)
+{
+    say(refusal);
+    treeClick();
 }
 
 // The shown order's header, its lines being gone: no question, as the last line's delete or a
@@ -1376,7 +1409,16 @@ void frmBOutMake::deleteLine()
         return;
     core::clsBOutMakei line;
     line.ProdNo = valueOf(batch);
-    salesrules::clsBusBOutMakei().DeleteRecord(valueOf(fieldText(NumberField)), line);
+    const double number = valueOf(fieldText(NumberField));
+    QString refused;
+    qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        refused = signedMeanwhile(number, document().signOff->remove);
+        if (!refused.isEmpty())
+            return 0;
+        return salesrules::clsBusBOutMakei().DeleteRecord(number, line) == 1 ? 1 : 0;
+    });
+    if (!refused.isEmpty())
+        return refuseSignedMeanwhile(refused);
     showLines();
     if (grid().maxRows() == 0)
         DeleteOrderHeader();

@@ -15,6 +15,10 @@ public:
     clsBusBOutMakeh() : BusinessClass("SalesStore.clsDataBOutMakeh") {}
 
     qint16 QueryChkItem(core::clsBOutMakeh &Entity) { return data().QueryChkItem(Entity); }
+    qint16 QueryChkItemForUpdate(core::clsBOutMakeh &Entity)
+    {
+        return data().QueryChkItemForUpdate(Entity);
+    }
     // 1 when the date has an order, whose highest number is then in the record; else 0.
     qint16 QueryOrderoutNo(core::clsBOutMakeh &Entity, qe::OleDate OrderoutDate)
     {

@@ -56,6 +56,13 @@ qint16 clsDataBOutMakeh::QueryChkItem(clsBOutMakeh &Entity)
         [&](const Row &row) { readOrder(row, Entity); }, 0);
 }
 
+qint16 clsDataBOutMakeh::QueryChkItemForUpdate(clsBOutMakeh &Entity)
+{
+    return readRecord({QStringLiteral("select * from T_BOutMakeh where F_OrderoutNo = ? for update"),
+                       {Entity.OrderOutNo}},
+                      [&](const Row &row) { readOrder(row, Entity); }, 0);
+}
+
 qint16 clsDataBOutMakeh::QueryMaxItem(clsBOutMakeh &maxitem)
 {
     return readRecord(

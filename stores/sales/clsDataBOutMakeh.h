@@ -14,6 +14,8 @@ public:
     qint16 ChkNoByProviderName(double OrderoutNo, const QString &ProviderName);
     // Fills the order of Entity's OrderOutNo: 1 found, 0 none or error.
     qint16 QueryChkItem(core::clsBOutMakeh &Entity);
+    // QueryChkItem with the order's row locked to the end of the caller's transaction.
+    qint16 QueryChkItemForUpdate(core::clsBOutMakeh &Entity);
     // Fills the order with the highest number: 1 found, 0 none or error.
     qint16 QueryMaxItem(core::clsBOutMakeh &maxitem);
     // The day's highest number into OrderOutNo (0 when none): 1 some, 0 none, 2 error, also

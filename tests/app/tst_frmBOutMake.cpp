@@ -608,6 +608,57 @@ TEST_F(OutsourcingWindow, TheSignOffButtonsAreOnOnlyWhileAnOrderIsBrowsed)
     }
 }
 
+// Another workstation checks the shown order while this one saves its modification or deletes
+// it or one of its lines: the signed order stays as it was signed.
+TEST_F(OutsourcingWindow, AnOrderSignedMeanwhileIsNeitherRewrittenNorDeleted)
+{
+    enum class Change { Save, Order, Line };
+    const struct {
+        Change change;
+        const char *said;
+    } cases[] = {
+        {Change::Save, "已审核或核准的单不能修改！！！"},
+        {Change::Order,
+         "注意！你正在执行报价单号为%1的删除操作,执行该操作将删除本报价单号所对应的所有明细！！！，"
+         "是否真的执行该命令？/已审核或核准的单不能删除！！！"},
+        {Change::Line, "注意！你正在执行明细中订单批号为%2的删除操作！！！/已审核或核准的单不能删除！！！"},
+    };
+    const QString stored = QStringLiteral(
+        "select concat_ws('|', (select count(*) from T_BOutMakeh), (select count(*) from "
+        "T_BOutMakei), (select F_DeliverAddr from T_BOutMakeh))");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.change));
+        for (const char *table : {"T_BOutMakeh", "T_BOutMakei"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        const qint64 number = firstOfToday();
+        const qint64 b = firstBatchOfMonth();
+        // The header alone is saved, as an order without lines may be.
+        const QList<qint64> batches =
+            c.change == Change::Save ? QList<qint64>{} : QList<qint64>{b, b + 1};
+        storeOrder(number, batches);
+        open();
+        ASSERT_EQ(grid().maxRows(), batches.size());
+        if (c.change == Change::Save) {
+            click(Command::Update);
+            window->setFieldText(QStringLiteral("cboDeliveraddr"), QStringLiteral("深圳"));
+        } else if (c.change == Change::Line) {
+            grid().setActiveCell(1, Batch);
+            QTest::keyClick(&grid(), Qt::Key_Down);
+        }
+        said();
+        qe::test::whileAnotherCommits({QStringLiteral("update T_BOutMakeh set F_Checker = 'U2'")},
+                                      [&] {
+                                          click(c.change == Change::Save ? Command::Save
+                                                                         : Command::Delete);
+                                      });
+        EXPECT_EQ(said(), QString::fromUtf8(c.said)
+                              .replace(QStringLiteral("%1"), QString::number(number))
+                              .replace(QStringLiteral("%2"), QString::number(b + 1)));
+        EXPECT_EQ(scalarText(stored), QStringLiteral("1|%1|").arg(batches.size()));
+        close();
+    }
+}
+
 TEST_F(OutsourcingWindow, DeleteTakesTheWholeOrderOrTheLineTheCursorMovedTo)
 {
     const qint64 number = firstOfToday();
