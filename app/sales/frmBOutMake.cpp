@@ -1348,18 +1348,14 @@ void frmBOutMake::deleteOrder()
 }
 
 // The refusal an order checked, approved or transferred since it was shown gets, read under its
-// lock inside the caller's transaction, in the order the window's own refusals take; empty
-// while the order may still change.
+// lock inside the caller's transaction; empty while the order may still change.
 QString frmBOutMake::signedMeanwhile(double number, const frame::SignedRefusals &refusals)
 {
     core::clsBOutMakeh standing;
     standing.OrderOutNo = number;
     if (salesrules::clsBusBOutMakeh().QueryChkItemForUpdate(standing) != 1)
         return {};
-    return !standing.Checker.isEmpty()   ? refusals.checked
-           : !standing.Approve.isEmpty() ? refusals.approved
-           : standing.Flags == 1         ? refusals.transferred
-                                         : QString();
+    return signedRefusal(refusals, standing.Checker, standing.Approve, standing.Flags == 1);
 }
 
 // A change refused because the order was signed meanwhile says so and shows the order as it
