@@ -588,15 +588,22 @@ bool DocumentWindow::shownNumberListed() const
     return !number.isEmpty() && m_tree->findText(number);
 }
 
+QString DocumentWindow::signedRefusal(const SignedRefusals &refusals, const QString &checker,
+                                      const QString &approver, bool transferred)
+{
+    return !checker.isEmpty()    ? refusals.checked
+           : !approver.isEmpty() ? refusals.approved
+           : transferred         ? refusals.transferred
+                                 : QString();
+}
+
 bool DocumentWindow::refusesSignedChange(const SignedRefusals &refusals)
 {
-    const QString *refusal = !checkerName().isEmpty()    ? &refusals.checked
-                             : !approverName().isEmpty() ? &refusals.approved
-                             : m_transferred             ? &refusals.transferred
-                                                         : nullptr;
-    if (!refusal)
+    const QString refusal =
+        signedRefusal(refusals, checkerName(), approverName(), m_transferred);
+    if (refusal.isEmpty())
         return false;
-    say(*refusal);
+    say(refusal);
     m_tree->setFocus();
     return true;
 }

@@ -407,6 +407,11 @@ protected:
     void setTablerName(const QString &text);
     // A signed document refuses the change (after its message, the focus on the tree).
     bool refusesSignedChange(const SignedRefusals &refusals);
+    // The refusal a document signed so gets: checked, approved or passed on, in that order;
+    // empty while it is unsigned. A save or delete judges the row it read under its lock
+    // with it, so a document signed since it was shown is refused as the window refuses it.
+    static QString signedRefusal(const SignedRefusals &refusals, const QString &checker,
+                                 const QString &approver, bool transferred);
 
     const DocumentDeclaration &document() const { return m_document; }
     FieldBindings &header() const { return *m_header; }

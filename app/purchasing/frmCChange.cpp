@@ -928,7 +928,9 @@ bool frmCChange::storeNotice(double number)
     header.Update = dateOf(fieldText(DateField));
     header.ProviderNo = fieldText(ProviderField).trimmed();
     const bool adding = windowMode() == WindowMode::Adding;
-    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+               if (!adding && inEffectMeanwhile(number))
+                   return InEffectMeanwhile;
                purchrules::clsBusCChangeh headers;
                purchrules::clsBusCChangei lineRules;
                purchrules::clsBusCChanges termsRules;
@@ -979,7 +981,29 @@ bool frmCChange::storeNotice(double number)
                        return 0;
                }
                return 1;
-           }) == 1;
+           });
+    if (stored == InEffectMeanwhile)
+        say(u"变更单已经生效，不能修改"_s);
+    return stored == 1;
+}
+
+// Whether the notice stands in effect, read under its lock inside the caller's transaction: a
+// notice another workstation put into effect since it was shown is neither rewritten nor
+// deleted, as the record of a change that has taken place.
+bool frmCChange::inEffectMeanwhile(double number)
+{
+    core::clsCChangeh standing;
+    standing.UpNo = number;
+    return purchrules::clsBusCChangeh().QueryRecordForUpdate(standing) == 1 &&
+           standing.Flags == 1;
+}
+
+// A delete refused because the notice went into effect meanwhile says so and shows the notice
+// as it stands.
+void frmCChange::refuseDeleteInEffect()
+{
+    say(u" 变更已经生效，不能删除"_s);
+    LoadChangeNotice();
 }
 
 // ---- delete
@@ -1007,6 +1031,8 @@ void frmCChange::deleteNotice()
     // A notice already deleted at another workstation is no failure: its rows still go, and
     // the window is cleared all the same. A database error undoes the whole delete.
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (inEffectMeanwhile(number))
+            return InEffectMeanwhile;
         core::clsCChangeh header;
         header.UpNo = number;
         purchrules::clsBusCChangeh().DeleteRecord(header);
@@ -1018,6 +1044,8 @@ void frmCChange::deleteNotice()
         purchrules::clsBusCChanges().DeleteRecord(terms);
         return 1;
     });
+    if (deleted == InEffectMeanwhile)
+        return refuseDeleteInEffect();
     if (deleted != 1)
         return;
     for (const QString &name : {NumberField, DateField})
@@ -1039,6 +1067,8 @@ void frmCChange::deleteLineRow()
         return;
     const double number = valueOf(fieldText(NumberField));
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (inEffectMeanwhile(number))
+            return InEffectMeanwhile;
         purchrules::clsBusCChangei rules;
         core::clsCChangei line;
         line.UpNo = number;
@@ -1059,6 +1089,8 @@ void frmCChange::deleteLineRow()
         }
         return 1;
     });
+    if (deleted == InEffectMeanwhile)
+        return refuseDeleteInEffect();
     if (deleted != 1)
         return;
     g.deleteRow(row);
@@ -1078,7 +1110,14 @@ void frmCChange::deleteTermsRowStored()
     core::clsCChanges terms;
     terms.UpNo = valueOf(fieldText(NumberField));
     terms.PurNo = valueOf(t.text(row, TermsPurNo));
-    if (purchrules::clsBusCChanges().DeleteCChanges(terms) == 1)
+    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (inEffectMeanwhile(terms.UpNo))
+            return InEffectMeanwhile;
+        return purchrules::clsBusCChanges().DeleteCChanges(terms) == 1 ? 1 : 0;
+    });
+    if (deleted == InEffectMeanwhile)
+        return refuseDeleteInEffect();
+    if (deleted == 1)
         t.deleteRow(row);
 }
 

@@ -85,6 +85,10 @@ private:
     bool refusesPendingCancel();
     bool CheckChangeRows();
     bool storeNotice(double number);
+    // What a save or delete answers for a notice put into effect since it was shown.
+    static constexpr qint16 InEffectMeanwhile = 2;
+    bool inEffectMeanwhile(double number);
+    void refuseDeleteInEffect();
     void deleteNotice();
     void deleteLineRow();
     void deleteTermsRowStored();

@@ -977,7 +977,13 @@ void frmCPrice::SaveClick()
     // The header and the lines as the grid shows them are written together: a stored line
     // no row shows any more goes, each shown one is rewritten over the item it was stored
     // under, new rows are added; a refused line leaves the quotation as it was.
+    QString refusal;
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (m_editMode != u"1"_s) {
+            refusal = signedMeanwhile(h.PriceNo, SignedChange::Modify);
+            if (!refusal.isEmpty())
+                return SignedMeanwhile;
+        }
         purchrules::clsBusCPriceh headers;
         purchrules::clsBusCPricei lineRules;
         const auto add = [&](int row) {
@@ -1008,9 +1014,28 @@ void frmCPrice::SaveClick()
                    ? 1
                    : 0;
     });
+    if (saved == SignedMeanwhile)
+        say(refusal);
     if (saved != 1)
         return;
     backToViewing(TreeAfterwards::Rebuilt);
+}
+
+// The refusal a quotation checked or approved since it was shown gets, read under its lock
+// inside the caller's transaction, in the order the window's own refusals take; empty while
+// the quotation may still change.
+QString frmCPrice::signedMeanwhile(double number, SignedChange change)
+{
+    core::clsCPriceh standing;
+    standing.PriceNo = number;
+    if (purchrules::clsBusCPriceh().QueryRecordForUpdate(standing) != 1)
+        return {};
+    const bool deleting = change == SignedChange::Delete;
+    if (!standing.Checker.isEmpty())
+        return deleting ? u"已经审核，不能删除"_s : u"已经审核，不能修改"_s;
+    if (!standing.Approve.isEmpty())
+        return deleting ? u"已经转入历史报价表，不能删除"_s : u"已经转入历史报价表，不能修改"_s;
+    return {};
 }
 
 void frmCPrice::backToViewing(TreeAfterwards afterwards)
@@ -1056,11 +1081,19 @@ void frmCPrice::DeleteClick()
         core::clsCPriceh h;
         h.PriceNo = value(shown);
         // The header, its lines and the day's counter go together.
+        QString refusal;
         const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            refusal = signedMeanwhile(h.PriceNo, SignedChange::Delete);
+            if (!refusal.isEmpty())
+                return SignedMeanwhile;
             if (purchrules::clsBusCPriceh().DeleteRecord(h) != 1)
                 return 0;
             return purchrules::clsBusCPricei().DeleteAllRecorder(h.PriceNo) == 2 ? 0 : 1;
         });
+        if (deleted == SignedMeanwhile) {
+            say(refusal);
+            TreeviewClick();
+        }
         if (deleted != 1)
             return;
         LoadQuotationTree();
@@ -1081,7 +1114,18 @@ void frmCPrice::DeleteClick()
     core::clsCPricei l;
     l.PriceNo = value(shown);
     l.ItemNo = item;
-    if (purchrules::clsBusCPricei().DeleteCPricei(l) == 1) {
+    QString refusal;
+    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        refusal = signedMeanwhile(l.PriceNo, SignedChange::Delete);
+        if (!refusal.isEmpty())
+            return SignedMeanwhile;
+        return purchrules::clsBusCPricei().DeleteCPricei(l) == 1 ? 1 : 0;
+    });
+    if (deleted == SignedMeanwhile) {
+        say(refusal);
+        TreeviewClick();
+    }
+    if (deleted == 1) {
         g.deleteRow(row);
         markLinesStored();
     }

@@ -67,6 +67,10 @@ private:
     core::clsCPricei LineToRecord(int row) const;
     core::clsCPriceh headerRecord();
     bool IsSavedQuotation() const;
+    // What a save or delete answers for a quotation checked or approved since it was shown.
+    static constexpr qint16 SignedMeanwhile = 2;
+    enum class SignedChange { Modify, Delete };
+    QString signedMeanwhile(double number, SignedChange change);
     // A save reads the month tree again (its quotation may be new); a Cancel keeps it.
     enum class TreeAfterwards { Rebuilt, Kept };
     void backToViewing(TreeAfterwards tree);

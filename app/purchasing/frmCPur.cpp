@@ -469,6 +469,10 @@ void frmCPur::FillPurTree()
 void frmCPur::treeClick()
 {
     const QTreeWidgetItem *node = tree().currentItem();
+    // The window leaves any entry before it shows: the supplier of an order just saved or
+    // cancelled is shown as stored, not judged again as a new order's supplier.
+    if (windowMode() != WindowMode::Viewing)
+        setMode(WindowMode::Viewing);
     m_refilling = true;
     shell::ClearForm(*this);
     m_refilling = false;
@@ -650,7 +654,8 @@ void frmCPur::fillFromProvider(bool)
     if (!found)
         provider = core::clsCProvider();
     // Only a supplier that exists and is out of trade is refused: a number typed so far that
-    // names none yet just leaves the name empty (the save refuses an unknown supplier).
+    // names none yet just leaves the name empty, so a number can be typed key by key; leaving
+    // the box refuses a number that names no purchase supplier.
     if (windowMode() == WindowMode::Adding && found && provider.Status != 2) {
         say(u"该供应商不在交易状态，请检查"_s);
         // Emptying the number runs its change handling, also when leaving the box refused it:
@@ -1305,6 +1310,10 @@ void frmCPur::SaveClick()
     // tabulated: a new one and a stored one without a tabler are tabulated as they are
     // written; a stored order gives back its old lines' quantities only once it was tabulated
     // (as its row stands under the save's lock), so each line is booked once.
+    // An order another workstation closed, approved or checked since it was opened for
+    // modifying is refused as the modify would have refused it, and keeps its sign-off.
+    constexpr qint16 settledMeanwhile = 2;
+    QString settled;
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         purchrules::clsBusCPurh headers;
         purchrules::clsBusCPuri lineRules;
@@ -1315,6 +1324,9 @@ void frmCPur::SaveClick()
             standing.PurNo = order.PurNo;
             if (headers.QueryByIDForUpdate(standing) != 1)
                 return 0;
+            settled = settledState(standing);
+            if (!settled.isEmpty())
+                return settledMeanwhile;
             order.Tabler = standing.Tabler;
             order.TableTime = standing.TableTime;
             wasTabulated = !order.Tabler.isEmpty();
@@ -1353,6 +1365,8 @@ void frmCPur::SaveClick()
         }
         return 1;
     });
+    if (saved == settledMeanwhile)
+        return say(u"该采购单已经%1，不允许修改！"_s.arg(settled));
     if (saved != 1)
         return;
     if (adding)
@@ -1442,6 +1456,30 @@ void frmCPur::TablerClick()
         treeClick();
 }
 
+// The click's decision taken again on the header as it stands under the lock, so that a
+// sign-off another workstation wrote meanwhile is neither overwritten nor undone: `stamp`
+// stamps the header and answers true, or answers false after noting why it refuses. The
+// refusal is shown once the lock is given up.
+qint16 frmCPur::stampUnderLock(double number,
+                               const std::function<bool(core::clsCPurh &, SignOffRefusal &)> &stamp)
+{
+    constexpr qint16 refusedMeanwhile = 2;
+    SignOffRefusal refusal;
+    const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        core::clsCPurh standing;
+        standing.PurNo = number;
+        if (purchrules::clsBusCPurh().QueryByIDForUpdate(standing) != 1)
+            return 0;
+        if (!stamp(standing, refusal))
+            return refusedMeanwhile;
+        return purchrules::clsBusCPurh().UpdateRecord(standing);
+    });
+    if (done == refusedMeanwhile)
+        qe::ui::msgBox(refusal.text, qe::ui::Buttons::Ok, qe::ui::Icon::Information,
+                       refusal.title);
+    return done;
+}
+
 void frmCPur::CheckerClick()
 {
     core::clsCPurh order;
@@ -1451,21 +1489,27 @@ void frmCPur::CheckerClick()
     if (order.Tabler.isEmpty())
         return say(u"尚未制表！"_s);
     const QString user = shell::Session::current().userId;
-    if (order.Checker.isEmpty()) {
-        order.Checker = user;
-        order.CheckTime = shell::GetServerTime();
-    } else if (order.Checker != user || !order.Approve.isEmpty()) {
-        qe::ui::msgBox(u"已经审核！"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"审核"_s);
-        return;
-    } else if (qe::ui::msgBox(u"您确定要取消审核吗？"_s, qe::ui::Buttons::YesNo,
-                              qe::ui::Icon::Information,
-                              u"Quennick软件"_s) == qe::ui::Answer::Yes) {
-        order.Checker.clear();
-        order.CheckTime = qe::OleDate();
-    } else {
+    const SignOffRefusal checked{u"已经审核！"_s, u"审核"_s};
+    const bool withdrawing = !order.Checker.isEmpty();
+    if (withdrawing && (order.Checker != user || !order.Approve.isEmpty())) {
+        qe::ui::msgBox(checked.text, qe::ui::Buttons::Ok, qe::ui::Icon::Information,
+                       checked.title);
         return;
     }
-    purchrules::clsBusCPurh().UpdateRecord(order);
+    if (withdrawing && qe::ui::msgBox(u"您确定要取消审核吗？"_s, qe::ui::Buttons::YesNo,
+                                      qe::ui::Icon::Information,
+                                      u"Quennick软件"_s) != qe::ui::Answer::Yes)
+        return;
+    stampUnderLock(order.PurNo, [&](core::clsCPurh &standing, SignOffRefusal &refusal) {
+        // Checked meanwhile, or approved before the check could be withdrawn.
+        if (standing.Checker != (withdrawing ? user : QString()) || !standing.Approve.isEmpty()) {
+            refusal = checked;
+            return false;
+        }
+        standing.Checker = withdrawing ? QString() : user;
+        standing.CheckTime = withdrawing ? qe::OleDate() : shell::GetServerTime();
+        return true;
+    });
     treeClick();
 }
 
@@ -1477,17 +1521,27 @@ void frmCPur::ApproveClick()
         return say(u"请先保存！"_s);
     if (order.Tabler.isEmpty())
         return say(u"尚未制表！"_s);
+    const QString unchecked = u"尚未审核！"_s;
+    const QString approved = u"已经核准,价格已经维护到历史价格，不能反审核！"_s;
     if (order.Checker.isEmpty())
-        return say(u"尚未审核！"_s);
+        return say(unchecked);
     if (!order.Approve.isEmpty())
-        return say(u"已经核准,价格已经维护到历史价格，不能反审核！"_s);
+        return say(approved);
     if (qe::ui::msgBox(u"核准后的采购单不允许再修改或删除，您确定要核准吗？"_s,
                        qe::ui::Buttons::YesNo, qe::ui::Icon::Information,
                        u"Quennick软件"_s) != qe::ui::Answer::Yes)
         return;
-    order.Approve = shell::Session::current().userId;
-    order.ApproveTime = shell::GetServerTime();
-    if (purchrules::clsBusCPurh().UpdateRecord(order) == 1)
+    const qint16 done =
+        stampUnderLock(order.PurNo, [&](core::clsCPurh &standing, SignOffRefusal &refusal) {
+            if (standing.Checker.isEmpty() || !standing.Approve.isEmpty()) {
+                refusal = {standing.Checker.isEmpty() ? unchecked : approved, u"Quennick软件"_s};
+                return false;
+            }
+            standing.Approve = shell::Session::current().userId;
+            standing.ApproveTime = shell::GetServerTime();
+            return true;
+        });
+    if (done != 0)
         treeClick();
 }
 

@@ -5,6 +5,7 @@
 #include "records/core/EngRecords.h"
 #include "records/core/PurchRecords.h"
 
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -110,6 +111,13 @@ protected:
     void addLine() override;
 
 private:
+    // Why a check or approval found the header changed meanwhile: the box it shows.
+    struct SignOffRefusal {
+        QString text;
+        QString title;
+    };
+    qint16 stampUnderLock(double number,
+                          const std::function<bool(core::clsCPurh &, SignOffRefusal &)> &stamp);
     std::optional<core::clsCPurh> changeableOrder(const QString &change);
     void buildOwnControls();
     void FillPurTree();

@@ -1028,6 +1028,10 @@ void frmBOrder::NullClick()
     setOrderMode(WindowMode::Viewing);
     tree().setFocus();
     selectNewest();
+    // With no order in the tree, a cancelled entry leaves only Add to offer.
+    if (treeIsEmpty())
+        for (Command c : {Command::Query, Command::Print})
+            commands().set(c, frame::CommandState::Off);
 }
 
 bool frmBOrder::CheckOrderHeader()
@@ -1173,13 +1177,18 @@ void frmBOrder::SaveClick()
         }
     }
     OrderToSave order;
+    QString refused;
     // The header, its counter, its lines and their stock cost, whole or not at all; a new
     // order whose number another workstation stored since it was settled is saved again under
-    // the next number.
+    // the next number, a modified one signed meanwhile is refused.
     const auto write = [&] {
         order = OrderToSave();
         readOrder(order);
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            if (!adding)
+                refused = signedMeanwhile(order.header.OrderNo, document().signOff->modify);
+            if (!refused.isEmpty())
+                return 0;
             salesrules::clsBusBOrderi lineRules;
             const qint16 written = adding ? salesrules::clsBusBOrderh().AddRecord(order.header)
                                           : salesrules::clsBusBOrderh().UpdateRecord(order.header);
@@ -1211,6 +1220,8 @@ void frmBOrder::SaveClick()
     double number = frame::numericValue(fieldText(OrderNoField).trimmed());
     const qint16 saved =
         adding ? frame::saveRenumbering(number, nextNumber, renumbered, write) : write();
+    if (!refused.isEmpty())
+        return refuseSignedMeanwhile(refused);
     if (saved != 1)
         return;
     setOrderMode(WindowMode::Viewing);
@@ -1246,12 +1257,18 @@ void frmBOrder::DeleteClick()
             return;
         core::clsBOrderh order;
         order.OrderNo = frame::numericValue(number);
+        QString refused;
         qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            refused = signedMeanwhile(order.OrderNo, document().signOff->remove);
+            if (!refused.isEmpty())
+                return 0;
             salesrules::clsBusBOrderh().DeleteRecord(order);
             // 2 is an order without lines (its last line deleted while browsing): the header
             // goes all the same; only 0 is an error.
             return salesrules::clsBusBOrderi().DeleteAllRecorder(order.OrderNo) == 0 ? 0 : 1;
         });
+        if (!refused.isEmpty())
+            return refuseSignedMeanwhile(refused);
         LoadMonthTree();
         tree().setFocus();
         shell::ClearForm(*this);
@@ -1271,15 +1288,41 @@ void frmBOrder::DeleteClick()
         core::clsBOrderi line;
         line.OrderNo = orderNo;
         line.No = grid().rowKey(row).toString();
+        QString refused;
         qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            refused = signedMeanwhile(orderNo, document().signOff->remove);
+            if (!refused.isEmpty())
+                return 0;
             salesrules::clsBusBOrderi lineRules;
             lineRules.DeleteLine(line);
             lineRules.UpdateNo(line);
             return 1;
         });
+        if (!refused.isEmpty())
+            return refuseSignedMeanwhile(refused);
     }
     salesrules::clsBusBOrderi().UpdateFCorLC(orderNo);
     treeClick();
+}
+
+// The refusal an order checked, approved or transferred since it was shown gets, read under its
+// lock inside the caller's transaction; empty while the order may still change.
+QString frmBOrder::signedMeanwhile(double number, const frame::SignedRefusals &refusals)
+{
+    core::clsBOrderh standing;
+    standing.OrderNo = number;
+    if (salesrules::clsBusBOrderh().QueryOrderNoRecordForUpdate(standing) != 1)
+        return {};
+    return signedRefusal(refusals, standing.Checker, standing.Approve, standing.Flags == 1);
+}
+
+// A change refused because the order was signed meanwhile says so and shows the order as it
+// stands.
+void frmBOrder::refuseSignedMeanwhile(const QString &refusal)
+{
+    say(refusal);
+    setOrderMode(WindowMode::Viewing);
+    tvwView();
 }
 
 // ---- sign-off
@@ -1320,11 +1363,15 @@ void frmBOrder::transfer()
                                                frame::numericValue(fieldText(OrderNoField)));
     if (stored.isEmpty())
         return say(u"没有销售订单明细不可以转入审核表"_s);
-    if (planrules::clsBusPOrderChk().AddRecord(stored, fieldText(OrderNoField).trimmed(),
-                                               fieldText(CustNoField).trimmed(),
-                                               fieldText(u"txtcorderno"_s).trimmed(), 4) != 1)
-        return;
-    tvwView();
+    const qint16 transferred = planrules::clsBusPOrderChk().AddRecord(
+        stored, fieldText(OrderNoField).trimmed(), fieldText(CustNoField).trimmed(),
+        fieldText(u"txtcorderno"_s).trimmed(), 4);
+    // Another workstation transferred the order, or withdrew its check or approval, since it
+    // was shown: it is shown again as it stands.
+    if (transferred == 3)
+        say(u"此订单还没有经过审核或核准，不可以转入订单审核表！"_s);
+    if (transferred != 0)
+        tvwView();
 }
 
 // ---- the gross profit

@@ -1253,6 +1253,10 @@ void frmBOutMake::SaveClick()
     QString refused;
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         newBatches.clear();
+        if (!adding)
+            refused = signedMeanwhile(order.OrderOutNo, document().signOff->modify);
+        if (!refused.isEmpty())
+            return 0;
         refused = overOutsourced(order.OrderOutNo, adding);
         if (!refused.isEmpty())
             return 0;
@@ -1323,7 +1327,11 @@ void frmBOutMake::deleteOrder()
         return;
     core::clsBOutMakeh order;
     readHeader(order);
+    QString refused;
     qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        refused = signedMeanwhile(order.OrderOutNo, document().signOff->remove);
+        if (!refused.isEmpty())
+            return 0;
         salesrules::clsBusBOutMakei lineRules;
         for (int row = 1; row <= grid().maxRows(); ++row) {
             core::clsBOutMakei line;
@@ -1333,8 +1341,29 @@ void frmBOutMake::deleteOrder()
         }
         return deleteHeaderRow(order);
     });
+    if (!refused.isEmpty())
+        return refuseSignedMeanwhile(refused);
     loadTree();
     showNewest();
+}
+
+// The refusal an order checked, approved or transferred since it was shown gets, read under its
+// lock inside the caller's transaction; empty while the order may still change.
+QString frmBOutMake::signedMeanwhile(double number, const frame::SignedRefusals &refusals)
+{
+    core::clsBOutMakeh standing;
+    standing.OrderOutNo = number;
+    if (salesrules::clsBusBOutMakeh().QueryChkItemForUpdate(standing) != 1)
+        return {};
+    return signedRefusal(refusals, standing.Checker, standing.Approve, standing.Flags == 1);
+}
+
+// A change refused because the order was signed meanwhile says so and shows the order as it
+// stands.
+void frmBOutMake::refuseSignedMeanwhile(const QString &refusal)
+{
+    say(refusal);
+    treeClick();
 }
 
 // The shown order's header, its lines being gone: no question, as the last line's delete or a
@@ -1376,7 +1405,16 @@ void frmBOutMake::deleteLine()
         return;
     core::clsBOutMakei line;
     line.ProdNo = valueOf(batch);
-    salesrules::clsBusBOutMakei().DeleteRecord(valueOf(fieldText(NumberField)), line);
+    const double number = valueOf(fieldText(NumberField));
+    QString refused;
+    qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        refused = signedMeanwhile(number, document().signOff->remove);
+        if (!refused.isEmpty())
+            return 0;
+        return salesrules::clsBusBOutMakei().DeleteRecord(number, line) == 1 ? 1 : 0;
+    });
+    if (!refused.isEmpty())
+        return refuseSignedMeanwhile(refused);
     showLines();
     if (grid().maxRows() == 0)
         DeleteOrderHeader();
@@ -1390,7 +1428,14 @@ void frmBOutMake::transfer()
 {
     core::clsBOutMakeh order;
     readHeader(order);
+    // The mark first: it reads the order under its lock, so a transfer another workstation
+    // made meanwhile is not booked a second time and a withdrawn approval is not passed over.
     const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        order.Flags = 1;
+        if (const qint16 marked =
+                salesrules::clsBusBOutMakeh().UpdateRecord(order, digitsOf(order.OrderOutNo), 4);
+            marked != 1)
+            return marked;
         planrules::clsBusPOrder batches;
         for (int row = 1; row <= grid().maxRows(); ++row) {
             core::clsPOrder requirement;
@@ -1401,10 +1446,11 @@ void frmBOutMake::transfer()
             if (batches.UpdateOrderOutNo(requirement) != 1)
                 return 0;
         }
-        order.Flags = 1;
-        return salesrules::clsBusBOutMakeh().UpdateRecord(order, digitsOf(order.OrderOutNo), 4);
+        return 1;
     });
-    if (done == 1)
+    if (done == 3)
+        say(u"必须通过“核准”后才能转入订单需求表！"_s);
+    if (done != 0)
         treeClick();
 }
 

@@ -99,6 +99,8 @@ private:
     void deleteOrder();
     void DeleteOrderHeader();
     qint16 deleteHeaderRow(const core::clsBOutMakeh &order);
+    QString signedMeanwhile(double number, const frame::SignedRefusals &refusals);
+    void refuseSignedMeanwhile(const QString &refusal);
     void deleteLine();
 
     LineDefaults m_defaults;

@@ -18,6 +18,10 @@ public:
     qint16 QueryMonthDate(QList<core::clsCChangeh> &objColl) { return data().QueryMonthDate(objColl); }
     qint16 QueryUpNo(QList<core::clsCChangeh> &objColl) { return data().QueryUpNo(objColl); }
     qint16 QueryRecord(core::clsCChangeh &Entity) { return data().QueryRecord(Entity); }
+    qint16 QueryRecordForUpdate(core::clsCChangeh &Entity)
+    {
+        return data().QueryRecordForUpdate(Entity);
+    }
     qint16 QueryProviderNo(QList<core::clsCPurh> &objColl, const QString &ProviderNo,
                            const QString &PurNo)
     {

@@ -36,6 +36,10 @@ public:
         return data().QueryUpNo(objColl, StrDate, UserId);
     }
     qint16 QueryRecord(core::clsCPriceh &Entity) { return data().QueryRecord(Entity); }
+    qint16 QueryRecordForUpdate(core::clsCPriceh &Entity)
+    {
+        return data().QueryRecordForUpdate(Entity);
+    }
     qint16 QueryTF() { return data().QueryTF(); }
     QVariant QueryChkitemiNo(core::clsSItemNo &objQitemh) { return data().QueryChkitemiNo(objQitemh); }
     // Adds the quotation and advances today's quotation counter, both or neither: 1 added,

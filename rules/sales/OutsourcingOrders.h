@@ -15,6 +15,10 @@ public:
     clsBusBOutMakeh() : BusinessClass("SalesStore.clsDataBOutMakeh") {}
 
     qint16 QueryChkItem(core::clsBOutMakeh &Entity) { return data().QueryChkItem(Entity); }
+    qint16 QueryChkItemForUpdate(core::clsBOutMakeh &Entity)
+    {
+        return data().QueryChkItemForUpdate(Entity);
+    }
     // 1 when the date has an order, whose highest number is then in the record; else 0.
     qint16 QueryOrderoutNo(core::clsBOutMakeh &Entity, qe::OleDate OrderoutDate)
     {
@@ -52,8 +56,9 @@ public:
     qint16 UpdateRecord(core::clsBOutMakeh &Entity, const QString &OrderoutNo,
                         qint16 UpdateCondition)
     {
-        return mapped(data().UpdateRecord(Entity, OrderoutNo, UpdateCondition), {{1, 1}}, 0,
-                      says(QStringLiteral("更新主表失败")));
+        // The transfer flag's refusals (2 transferred already, 3 not approved) pass on.
+        return mapped(data().UpdateRecord(Entity, OrderoutNo, UpdateCondition),
+                      {{1, 1}, {2, 2}, {3, 3}}, 0, says(QStringLiteral("更新主表失败")));
     }
     qint16 DeleteRecord(core::clsBOutMakeh &Entity, qint16 DeleteStatus,
                         const QString &strTableName)

@@ -31,6 +31,10 @@ public:
         return data().QueryMonthDate(objColl, UserId);
     }
     qint16 QueryOrderNoRecord(core::clsBOrderh &Entity) { return data().QueryOrderNoRecord(Entity); }
+    qint16 QueryOrderNoRecordForUpdate(core::clsBOrderh &Entity)
+    {
+        return data().QueryOrderNoRecordForUpdate(Entity);
+    }
     qint16 QueryForPreMoney(core::clsBOrderh &Entity) { return data().QueryForPreMoney(Entity); }
     QString ServerDate() { return data().ServerDate(); }
     qint16 QueryTF() { return data().QueryTF(); }

@@ -143,6 +143,18 @@ qint16 clsDataPOrderChk::AddRecord(const QList<clsBOrderi> &objColl, const QStri
         return 0;
     const qint64 order = exactNumber(OrderNo.toDouble());
     return qe::db::atomically(Trap::error(), 0, [&]() -> qint16 {
+        // Decided on the order as it stands under its lock: one another workstation
+        // transferred meanwhile is not transferred again, one whose check or approval was
+        // withdrawn meanwhile is not transferred.
+        Cursor o = exec({QStringLiteral("select F_Flags, F_Checker, F_Approve from T_BOrderh "
+                                        "where F_OrderNo = ? for update"),
+                         {order}});
+        if (o.next()) {
+            if (o.value(0).toInt() == 1)
+                return 2;
+            if (o.value(1).toString().isEmpty() || o.value(2).toString().isEmpty())
+                return 3;
+        }
         Cursor m = exec({QStringLiteral("select left(cast(curdate() + 0 as char), 6)")});
         m.next();
         const QString month = m.value(0).toString();

@@ -42,7 +42,8 @@ public:
     // Transfers an approved sales order: numbers one batch per line (the server's month
     // yyyymm, then the month's highest + 1, or 1 in LenInt digits for the month's first),
     // adds its sheet, stamps the batch on the line and marks the order transferred, all in
-    // one transaction. 1 done, 0 no lines, a width outside 2 to 5, or error.
+    // one transaction. 1 done, 2 the order is transferred already, 3 its check or approval
+    // is withdrawn, 0 no lines, a width outside 2 to 5, or error.
     qint16 AddRecord(const QList<core::clsBOrderi> &objColl, const QString &OrderNo,
                      const QString &CustNo, const QString &CorderNo, qint16 LenInt);
     // Sales-order lines with their headers: Tabler carries the batch, Checker the item.

@@ -18,19 +18,27 @@ namespace {
 const QString headers = QStringLiteral("T_CChangeh");
 const qe::db::NumberedTable notices{headers, headers, QStringLiteral("F_UpNo")};
 
+// A notice without a number or a date cannot be read: it takes the error path.
+void readNotice(const Row &row, clsCChangeh &Entity)
+{
+    row.fillStrict(Entity, {"UpNo", "Update"});
+    row.fill(Entity, {"ProviderNo", "Approve", "ApproveTime"});
+    Entity.Flags = row.int16(u"F_Flags", 2);
+}
+
 } // namespace
 
 qint16 clsDataCChangeh::QueryRecord(clsCChangeh &Entity)
 {
+    return readRecord({QStringLiteral("select * from T_CChangeh where F_UpNo = ?"), {Entity.UpNo}},
+                      [&](const Row &row) { readNotice(row, Entity); }, 0, Trap::error());
+}
+
+qint16 clsDataCChangeh::QueryRecordForUpdate(clsCChangeh &Entity)
+{
     return readRecord(
-        {QStringLiteral("select * from T_CChangeh where F_UpNo = ?"), {Entity.UpNo}},
-        [&](const Row &row) {
-            // A notice without a number or a date cannot be read: it takes the error path.
-            row.fillStrict(Entity, {"UpNo", "Update"});
-            row.fill(Entity, {"ProviderNo", "Approve", "ApproveTime"});
-            Entity.Flags = row.int16(u"F_Flags", 2);
-        },
-        0, Trap::error());
+        {QStringLiteral("select * from T_CChangeh where F_UpNo = ? for update"), {Entity.UpNo}},
+        [&](const Row &row) { readNotice(row, Entity); }, 0, Trap::error());
 }
 
 qint16 clsDataCChangeh::QueryMonthDate(QList<clsCChangeh> &objColl)

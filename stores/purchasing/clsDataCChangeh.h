@@ -14,6 +14,8 @@ class clsDataCChangeh : public qe::db::NumberedStore {
 public:
     // Fills the notice UpNo: 1 found, 0 none or error.
     qint16 QueryRecord(core::clsCChangeh &Entity);
+    // QueryRecord with the notice's row locked to the end of the caller's transaction.
+    qint16 QueryRecordForUpdate(core::clsCChangeh &Entity);
     // The twelve newest months with notices, as their first days; 0 always.
     qint16 QueryMonthDate(QList<core::clsCChangeh> &objColl);
     // Number and date of every notice; 0 always.

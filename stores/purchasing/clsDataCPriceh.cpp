@@ -189,8 +189,19 @@ qint16 clsDataCPriceh::QueryUpNo(QList<clsCPriceh> &objColl, const QString &StrD
 
 qint16 clsDataCPriceh::QueryRecord(clsCPriceh &Entity)
 {
+    return readQuotation(Entity, QString());
+}
+
+qint16 clsDataCPriceh::QueryRecordForUpdate(clsCPriceh &Entity)
+{
+    return readQuotation(Entity, QStringLiteral(" for update"));
+}
+
+qint16 clsDataCPriceh::readQuotation(clsCPriceh &Entity, const QString &locking)
+{
     return readRecord(
-        {QStringLiteral("select * from T_CPriceh where ") + byNumber(Entity.PriceNo).sql,
+        {QStringLiteral("select * from T_CPriceh where ") + byNumber(Entity.PriceNo).sql +
+             locking,
          byNumber(Entity.PriceNo).params},
         [&](const Row &row) {
             // The making time is not read: the record keeps what the caller put there.

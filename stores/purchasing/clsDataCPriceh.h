@@ -50,6 +50,8 @@ public:
     // Fills the quotation (its making, check and approval times stay as given): 1 found,
     // 0 none (record untouched), 2 error.
     qint16 QueryRecord(core::clsCPriceh &Entity);
+    // QueryRecord with the quotation's row locked to the end of the caller's transaction.
+    qint16 QueryRecordForUpdate(core::clsCPriceh &Entity);
     // Advances today's counter after a successful add (always empty).
     QVariant UpdateAddSitemNo();
     // Adds the quotation, neither checked, approved nor transferred: 1 added, 2 the number
@@ -67,6 +69,8 @@ private:
     // The quotations of the suppliers the user may see: a user with supplier rows sees those
     // suppliers' quotations, once per matching row; one without sees all. Throws DbError.
     qe::db::Statement visibleQuotations(const QString &UserId);
+    // QueryRecord's read, with the locking clause appended.
+    qint16 readQuotation(core::clsCPriceh &Entity, const QString &locking);
 };
 
 } // namespace purchstore

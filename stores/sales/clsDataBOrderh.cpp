@@ -129,6 +129,13 @@ qint16 clsDataBOrderh::QueryOrderNoRecord(clsBOrderh &Entity)
         [&](const Row &row) { readHeader(row, Entity); }, 0, Trap::error());
 }
 
+qint16 clsDataBOrderh::QueryOrderNoRecordForUpdate(clsBOrderh &Entity)
+{
+    return readRecord(
+        {QStringLiteral("select * from T_BOrderh where F_OrderNo = ? for update"), {Entity.OrderNo}},
+        [&](const Row &row) { readHeader(row, Entity); }, 0, Trap::error());
+}
+
 qint16 clsDataBOrderh::QueryMonthDate(QList<clsBOrderh> &objColl, const QString &UserId)
 {
     trapped(Trap::error(), 0, [&]() -> qint16 {

@@ -34,6 +34,8 @@ public:
                              const QString &UserId);
     // 1 found and filled, 0 not found or error.
     qint16 QueryOrderNoRecord(core::clsBOrderh &Entity);
+    // QueryOrderNoRecord with the order's row locked to the end of the caller's transaction.
+    qint16 QueryOrderNoRecordForUpdate(core::clsBOrderh &Entity);
     // The twelve newest months with orders the user may see, as their first days; 0 always.
     qint16 QueryMonthDate(QList<core::clsBOrderh> &objColl, const QString &UserId);
     // Advances today's counter after a successful add (always empty).

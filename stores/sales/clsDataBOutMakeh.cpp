@@ -56,6 +56,13 @@ qint16 clsDataBOutMakeh::QueryChkItem(clsBOutMakeh &Entity)
         [&](const Row &row) { readOrder(row, Entity); }, 0);
 }
 
+qint16 clsDataBOutMakeh::QueryChkItemForUpdate(clsBOutMakeh &Entity)
+{
+    return readRecord({QStringLiteral("select * from T_BOutMakeh where F_OrderoutNo = ? for update"),
+                       {Entity.OrderOutNo}},
+                      [&](const Row &row) { readOrder(row, Entity); }, 0);
+}
+
 qint16 clsDataBOutMakeh::QueryMaxItem(clsBOutMakeh &maxitem)
 {
     return readRecord(
@@ -122,7 +129,22 @@ qint16 clsDataBOutMakeh::UpdateRecord(clsBOutMakeh &Entity, const QString &Order
         return statementUpdate(
             ApprovalStamp(ApprovalStamp::Step::Approval, Entity.Approve).update(headers, order), 0);
     case 4:
-        return statementUpdate(updateOf(headers, Entity, {"Flags"}, order), 0);
+        // Decided on the order as it stands under its lock: one another workstation
+        // transferred meanwhile, or whose approval was withdrawn meanwhile, is not marked.
+        return trapped(Trap::error(), 0, [&]() -> qint16 {
+            qe::db::Cursor standing = exec(
+                {QStringLiteral("select F_Flags, F_Approve from T_BOutMakeh where "
+                                "F_OrderOutNo = ? for update"),
+                 {OrderoutNo}});
+            if (standing.next()) {
+                if (standing.value(0).toInt() == 1)
+                    return 2;
+                if (standing.value(1).toString().isEmpty())
+                    return 3;
+            }
+            exec(updateOf(headers, Entity, {"Flags"}, order));
+            return 1;
+        });
     default:
         return 1;
     }

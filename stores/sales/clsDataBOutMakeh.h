@@ -14,6 +14,8 @@ public:
     qint16 ChkNoByProviderName(double OrderoutNo, const QString &ProviderName);
     // Fills the order of Entity's OrderOutNo: 1 found, 0 none or error.
     qint16 QueryChkItem(core::clsBOutMakeh &Entity);
+    // QueryChkItem with the order's row locked to the end of the caller's transaction.
+    qint16 QueryChkItemForUpdate(core::clsBOutMakeh &Entity);
     // Fills the order with the highest number: 1 found, 0 none or error.
     qint16 QueryMaxItem(core::clsBOutMakeh &maxitem);
     // The day's highest number into OrderOutNo (0 when none): 1 some, 0 none, 2 error, also
@@ -29,8 +31,9 @@ public:
     qint16 AddRecord(core::clsBOutMakeh &Entity, const QString &strTableName, qint16 Istatus);
     // UpdateCondition 1 rewrites the order numbered OrderoutNo, its number included (not its
     // maker, check, approval or transfer): 1 done, 0 no such order; 2 and 3 stamp check or
-    // approval (empty text withdraws) with the server's time, 4 sets the transfer flag: 1
-    // also when no order matched; any other mode writes nothing: 1. Error: 0.
+    // approval (empty text withdraws) with the server's time, 4 sets the transfer flag of an
+    // approved order not transferred yet, read under its lock: 1 also when no order matched,
+    // 2 transferred already, 3 not approved; any other mode writes nothing: 1. Error: 0.
     qint16 UpdateRecord(core::clsBOutMakeh &Entity, const QString &OrderoutNo,
                         qint16 UpdateCondition);
     // The day's highest number into OrderOutNo: 1 some, 0 none (OrderOutNo 0) or error.

@@ -290,6 +290,45 @@ TEST_F(OrderWindow, TheTransferNumbersTheBatchesInItemOrder)
     EXPECT_EQ(grid.text(1, 1) + u':' + grid.text(2, 1), QStringLiteral("P1:P2"));
 }
 
+// Another workstation transfers the order, or withdraws its approval, while this one's
+// transfer runs: the transfer decides on the order as it stands under its lock and numbers no
+// batch for it.
+TEST_F(OrderWindow, AnOrderTransferredOrWithdrawnMeanwhileIsNotTransferred)
+{
+    const struct {
+        const char *meanwhile;
+        const char *said;
+    } cases[] = {
+        {"update T_BOrderh set F_Flags = 1", "您确实需要将本销售订单转入订单审核表吗？"},
+        {"update T_BOrderh set F_Approve = ''",
+         "您确实需要将本销售订单转入订单审核表吗？/此订单还没有经过审核或核准，不可以转入订单审核表！"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        for (const char *table : {"T_BOrderh", "T_BOrderi", "T_POrderChk"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        const qint64 number = firstOfToday();
+        execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, "
+                               "F_Tabler, F_Checker, F_Approve) values (%1, curdate(), 'C1', "
+                               "'U1', 'U1', 'U1')")
+                    .arg(number));
+        execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty) "
+                               "values (%1, '1', 'P1', 2)")
+                    .arg(number));
+        open();
+        said();
+        qe::test::whileAnotherCommits({QString::fromUtf8(c.meanwhile)}, [&] {
+            QTest::mouseClick(window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags")),
+                              Qt::LeftButton);
+        });
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_POrderChk")),
+                  QStringLiteral("0"));
+        EXPECT_EQ(scalarText(QStringLiteral("select F_ProdNo from T_BOrderi")), QStringLiteral("0"));
+        close();
+    }
+}
+
 // A line added to a shown order takes the order's currency and its rate, not the customer's
 // nor the previous order's.
 TEST_F(OrderWindow, ALineAddedToAShownOrderTakesTheOrdersCurrency)
@@ -592,6 +631,62 @@ TEST_F(OrderWindow, AModifiedOrderWritesEachLineOverItsOwnNumber)
               QStringLiteral("1|2 / 3|7"));
 }
 
+// Another workstation checks the shown order while this one saves its modification or deletes
+// it or one of its lines: the checked order stays as it was checked.
+TEST_F(OrderWindow, AnOrderCheckedMeanwhileIsNeitherRewrittenNorDeleted)
+{
+    enum class Change { Save, Order, Line };
+    const struct {
+        Change change;
+        const char *said;
+    } cases[] = {
+        {Change::Save, "此订单已经单审核不可以进行修改操作！"},
+        {Change::Order,
+         "警告! 您确实需要删除销售单号为 %1 的记录吗？本单号下的所有明细也将全部删除/"
+         "此订单已经审核不可以进行删除操作！"},
+        {Change::Line, "您确实需要删除产品编号为 P1的记录吗？/此订单已经审核不可以进行删除操作！"},
+    };
+    const QString stored = QStringLiteral(
+        "select concat_ws('|', (select count(*) from T_BOrderh), (select group_concat(F_OrdQty "
+        "order by F_No) from T_BOrderi))");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.change));
+        qe::test::clearTables({"T_BOrderh", "T_BOrderi"});
+        const qint64 number = firstOfToday();
+        execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, "
+                               "F_Tabler, F_SalerID, F_IncoMode) values (%1, curdate(), 'C1', "
+                               "'U1', 'S01', 'P30')")
+                    .arg(number));
+        execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, "
+                               "F_Price, F_Currency, F_Rate, F_DeliverDate) values (%1, '1', "
+                               "'P1', 2, 100, 'RMB', 1, curdate() + interval 5 day), (%1, '2', "
+                               "'P1', 4, 100, 'RMB', 1, curdate() + interval 9 day)")
+                    .arg(number));
+        open();
+        qe::widgets::Grid &grid = window->grid();
+        ASSERT_EQ(grid.maxRows(), 2);
+        if (c.change == Change::Save) {
+            click(Command::Update);
+            qe::test::typeIntoCell(grid, 2, 7, QStringLiteral("7"));
+        } else if (c.change == Change::Line) {
+            grid.setActiveCell(1, 1);
+            Q_EMIT grid.cellClicked(1, 1);
+        }
+        said();
+        if (c.change != Change::Save)
+            messages.answerNext(qe::ui::Answer::Ok);
+        qe::test::whileAnotherCommits({QStringLiteral("update T_BOrderh set F_Checker = 'U2'")},
+                                      [&] {
+                                          click(c.change == Change::Save ? Command::Save
+                                                                         : Command::Delete);
+                                      });
+        EXPECT_EQ(said(), QString::fromUtf8(c.said).replace(QStringLiteral("%1"),
+                                                            QString::number(number)));
+        EXPECT_EQ(scalarText(stored), QStringLiteral("1|2,4"));
+        close();
+    }
+}
+
 // A line's price: the customer's special price as it stands, 0 included; the price list only
 // for a line that then still has no price, so a price typed first stays when neither has one.
 TEST_F(OrderWindow, ALinesPriceComesFromTheSpecialPriceThenThePriceListOnlyWhenStillNone)
@@ -722,6 +817,10 @@ TEST_F(OrderWindow, QueryFollowsTheUsersQueryRight)
     execute(QStringLiteral("update T_SRight set F_QueryRight = 1 where F_ModuleID = 'Bap006'"));
     open();
     EXPECT_TRUE(usable().contains(u'Q')) << qPrintable(usable());
+    // With no order in the tree a cancelled entry offers Add alone.
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(usable(), QStringLiteral("A"));
 }
 
 // While an order is added or modified, "..." opens the salesmen's window and the delivery

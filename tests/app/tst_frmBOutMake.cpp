@@ -534,6 +534,42 @@ TEST_F(OutsourcingWindow, AnApprovedOrderIsTransferredOntoItsBatchesRequirementR
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
 }
 
+// Another workstation transfers the order, or withdraws its approval, while this one's
+// transfer runs: the transfer decides on the order as it stands under its lock and books its
+// batches nothing more.
+TEST_F(OutsourcingWindow, AnOrderTransferredOrWithdrawnMeanwhileIsNotBookedAgain)
+{
+    const struct {
+        QStringList meanwhile;
+        const char *said;
+        const char *after; // the mark, and the batch's quantity given out
+    } cases[] = {
+        {{QStringLiteral("update T_BOutMakeh set F_Flags = 1"),
+          QStringLiteral("update T_POrder set F_ProdQty = 25")},
+         "", "1|25"},
+        {{QStringLiteral("update T_BOutMakeh set F_Approve = ''")},
+         "必须通过“核准”后才能转入订单需求表！", "0|0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile.join(u';').toStdString());
+        for (const char *table : {"T_BOutMakeh", "T_BOutMakei", "T_POrder"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        const qint64 b = firstBatchOfMonth();
+        storeBatch(b, 100);
+        storeOrder(firstOfToday(), {b});
+        execute(QStringLiteral("update T_BOutMakeh set F_Checker = 'U1', F_Approve = 'U1'"));
+        open();
+        said();
+        qe::test::whileAnotherCommits(c.meanwhile, [&] { press("cmdToOrderCHK"); });
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', coalesce(h.F_Flags, 0), "
+                                            "coalesce(o.F_ProdQty, 0)) from T_BOutMakeh h, "
+                                            "T_POrder o")),
+                  QString::fromUtf8(c.after));
+        close();
+    }
+}
+
 // 审核 and 核准 beside the names, never the toolbar's: on by their rights while an order is
 // browsed, off while none is shown and while one is entered or modified; an order without
 // lines is refused and the refused button goes off.
@@ -569,6 +605,57 @@ TEST_F(OutsourcingWindow, TheSignOffButtonsAreOnOnlyWhileAnOrderIsBrowsed)
         EXPECT_FALSE(on("cmdChecker"));
         EXPECT_FALSE(on("cmdApprove"));
         click(Command::Null);
+    }
+}
+
+// Another workstation checks the shown order while this one saves its modification or deletes
+// it or one of its lines: the signed order stays as it was signed.
+TEST_F(OutsourcingWindow, AnOrderSignedMeanwhileIsNeitherRewrittenNorDeleted)
+{
+    enum class Change { Save, Order, Line };
+    const struct {
+        Change change;
+        const char *said;
+    } cases[] = {
+        {Change::Save, "已审核或核准的单不能修改！！！"},
+        {Change::Order,
+         "注意！你正在执行报价单号为%1的删除操作,执行该操作将删除本报价单号所对应的所有明细！！！，"
+         "是否真的执行该命令？/已审核或核准的单不能删除！！！"},
+        {Change::Line, "注意！你正在执行明细中订单批号为%2的删除操作！！！/已审核或核准的单不能删除！！！"},
+    };
+    const QString stored = QStringLiteral(
+        "select concat_ws('|', (select count(*) from T_BOutMakeh), (select count(*) from "
+        "T_BOutMakei), (select F_DeliverAddr from T_BOutMakeh))");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.change));
+        for (const char *table : {"T_BOutMakeh", "T_BOutMakei"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        const qint64 number = firstOfToday();
+        const qint64 b = firstBatchOfMonth();
+        // The header alone is saved, as an order without lines may be.
+        const QList<qint64> batches =
+            c.change == Change::Save ? QList<qint64>{} : QList<qint64>{b, b + 1};
+        storeOrder(number, batches);
+        open();
+        ASSERT_EQ(grid().maxRows(), batches.size());
+        if (c.change == Change::Save) {
+            click(Command::Update);
+            window->setFieldText(QStringLiteral("cboDeliveraddr"), QStringLiteral("深圳"));
+        } else if (c.change == Change::Line) {
+            grid().setActiveCell(1, Batch);
+            QTest::keyClick(&grid(), Qt::Key_Down);
+        }
+        said();
+        qe::test::whileAnotherCommits({QStringLiteral("update T_BOutMakeh set F_Checker = 'U2'")},
+                                      [&] {
+                                          click(c.change == Change::Save ? Command::Save
+                                                                         : Command::Delete);
+                                      });
+        EXPECT_EQ(said(), QString::fromUtf8(c.said)
+                              .replace(QStringLiteral("%1"), QString::number(number))
+                              .replace(QStringLiteral("%2"), QString::number(b + 1)));
+        EXPECT_EQ(scalarText(stored), QStringLiteral("1|%1|").arg(batches.size()));
+        close();
     }
 }
 

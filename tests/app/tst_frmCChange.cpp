@@ -636,6 +636,60 @@ TEST_F(ChangeNoticeWindow, ANoticeDeletedMeanwhileElsewhereStillLeavesTheWindowA
     EXPECT_EQ(usable(), QStringLiteral("AP"));
 }
 
+// Another workstation puts the shown notice into effect while this one saves or deletes it:
+// the record of a change that has taken place is neither rewritten nor deleted.
+TEST_F(ChangeNoticeWindow, ANoticePutIntoEffectMeanwhileIsNeitherRewrittenNorDeleted)
+{
+    const struct {
+        const char *name;
+        int page;              // the grid the row delete takes its row from
+        bool modifies;         // saved after a change, else deleted
+        bool wholeNotice;      // the notice chosen in the tree, else a grid row
+        const char *said;
+    } cases[] = {
+        {"save", 1, true, false, "变更单已经生效，不能修改"},
+        {"whole notice", 1, false, true,
+         "警告! 您确实需要删除变更单号为 %1 的记录吗？本单号下的所有明细也将全部删除/"
+         " 变更已经生效，不能删除"},
+        {"line", 1, false, false, "您确实需要删除选中的记录吗？/ 变更已经生效，不能删除"},
+        {"terms row", 0, false, false, "您确实需要删除选中的记录吗？/ 变更已经生效，不能删除"},
+    };
+    const QString stored = QStringLiteral(
+        "select concat_ws('|', (select count(*) from T_CChangeh), (select group_concat(F_NewQty) "
+        "from T_CChangei), (select count(*) from T_CChanges))");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *table : {"T_CChangeh", "T_CChangei", "T_CChanges"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        const qint64 number = firstOfToday();
+        storeNotice(number,
+                    "(%1, '1', 20261201001, 2026120001, 'M1', 4, 30, '20', 2, 0, 'RMB', 'RMB', "
+                    "'I17', 'I17', 17, 17, '2026-12-20')",
+                    "(%1, 20261201002, 1, 'P30', 'P60', 30, 45)");
+        open();
+        said();
+        if (c.modifies) {
+            click(Command::Update);
+            showPage(1);
+            typeIntoCell(window->grid(), 1, frmCChange::NewQty, QStringLiteral("25"));
+        } else if (!c.wholeNotice) {
+            showPage(c.page);
+            qe::widgets::Grid &rows = c.page == 1 ? window->grid() : window->terms();
+            rows.setActiveCell(1, 1);
+            Q_EMIT rows.cellClicked(1, 1);
+        }
+        if (!c.modifies)
+            messages.answerNext(qe::ui::Answer::Ok);
+        qe::test::whileAnotherCommits(
+            {QStringLiteral("update T_CChangeh set F_Flags = 1, F_Approve = 'U2'")},
+            [&] { click(c.modifies ? Command::Save : Command::Delete); });
+        EXPECT_EQ(said(), QString::fromUtf8(c.said).replace(QStringLiteral("%1"),
+                                                            QString::number(number)));
+        EXPECT_EQ(scalarText(stored), QStringLiteral("1|20|1"));
+        close();
+    }
+}
+
 TEST_F(ChangeNoticeWindow, ANoticeShownOffersTheInputTaxGroupsAsTheyStandNow)
 {
     const qint64 number = firstOfToday();

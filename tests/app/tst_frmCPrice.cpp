@@ -313,6 +313,53 @@ TEST_F(QuotationWindow, DeleteTakesTheQuotationWithItsLinesAndRefusesACheckedOne
     EXPECT_EQ(window->tree().nodeCount(), 1);
 }
 
+// Another workstation checks or approves the shown quotation while this one saves or deletes
+// it: the signed quotation keeps its header and lines.
+TEST_F(QuotationWindow, AQuotationSignedOffMeanwhileIsNeitherRewrittenNorDeleted)
+{
+    const struct {
+        const char *meanwhile;
+        bool modifies;     // saved after a change, else deleted
+        bool wholeQuotation; // the quotation chosen in the tree, else its line
+        const char *refusal;
+    } cases[] = {
+        {"update T_CPriceh set F_Checker = 'U2'", true, false, "已经审核，不能修改"},
+        {"update T_CPriceh set F_Checker = 'U2'", false, true, "已经审核，不能删除"},
+        {"update T_CPriceh set F_Checker = 'U2'", false, false, "已经审核，不能删除"},
+    };
+    const auto stored = [] {
+        return scalar(QStringLiteral("select concat_ws('|', (select count(*) from T_CPriceh), "
+                                     "(select group_concat(F_Price + 0) from T_CPricei))"));
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        qe::test::clearTables({"T_CPriceh", "T_CPricei", "T_SItemNo"});
+        open();
+        startQuotation();
+        click(Command::Save);
+        ASSERT_EQ(stored(), "1|2.5");
+        window->TreeviewClick();
+        auto &g = window->grid();
+        if (c.modifies) {
+            click(Command::Update);
+            qe::test::typeIntoCell(g, 1, 10, QStringLiteral("4"));
+        } else if (!c.wholeQuotation) {
+            QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                              g.visualRect(g.cells().index(0, 2)).center());
+        }
+        messages.clear();
+        if (!c.modifies)
+            messages.answerNext(qe::ui::Answer::Ok);
+        qe::test::whileAnotherCommits({QString::fromUtf8(c.meanwhile)}, [&] {
+            click(c.modifies ? Command::Save : Command::Delete);
+        });
+        EXPECT_EQ(messages.texts().value(c.modifies ? 0 : 1), QString::fromUtf8(c.refusal))
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(stored(), "1|2.5");
+        close();
+    }
+}
+
 // A delete or a modifying save reports its success ("成功删除", "成功更新") only once the
 // header and its lines are written together; when the lines cannot be written, the header stays
 // as it was and no success is reported.

@@ -162,6 +162,20 @@ TEST_F(PurchaseOrderWindow, ANewOrderIsStoredWholeTabulatedAndBooked)
               QStringLiteral("张三"));
 }
 
+// A supplier that another workstation took out of trade while the order was typed: the order
+// is stored, and showing it afterwards judges no supplier.
+TEST_F(PurchaseOrderWindow, ASavedOrderIsShownWithItsSupplierEvenWhenNoLongerInTrade)
+{
+    open();
+    typeOrder();
+    execute(QStringLiteral("update T_CProvider set F_Status = 3 where F_ProviderNo = 'S1'"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtProviderNo")), QStringLiteral("S1"));
+    EXPECT_EQ(window->grid().maxRows(), 1);
+}
+
 TEST_F(PurchaseOrderWindow, ASaveThatFailsPartWayLeavesNothing)
 {
     // A stray line under the number the order takes: the header is written, the line is
@@ -552,6 +566,82 @@ TEST_F(PurchaseOrderWindow, CheckAndApprovalFollowTheTabulation)
     EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_Tabler, F_Checker, F_Approve) "
                                         "from T_CPurh")),
               QStringLiteral("U1|U1|U1"));
+}
+
+// Another workstation signs the order off while this one's click runs: the click decides on
+// the header as it stands under its lock and neither overwrites nor undoes that sign-off.
+TEST_F(PurchaseOrderWindow, ASignOffWrittenMeanwhileIsNeitherOverwrittenNorUndone)
+{
+    const struct {
+        const char *stored;
+        const char *meanwhile;
+        const char *button;
+        const char *said;
+        const char *signers;
+    } cases[] = {
+        {"F_Checker = ''", "update T_CPurh set F_Checker = 'U2'", "cmdChecker", "已经审核！",
+         "U2|"},
+        {"F_Checker = 'U1'", "update T_CPurh set F_Approve = 'U2'", "cmdChecker",
+         "您确定要取消审核吗？/已经审核！", "U1|U2"},
+        {"F_Checker = 'U1'", "update T_CPurh set F_Approve = 'U2'", "cmdApprove",
+         "核准后的采购单不允许再修改或删除，您确定要核准吗？/"
+         "已经核准,价格已经维护到历史价格，不能反审核！",
+         "U1|U2"},
+        {"F_Checker = 'U1'", "update T_CPurh set F_Checker = ''", "cmdApprove",
+         "核准后的采购单不允许再修改或删除，您确定要核准吗？/尚未审核！", "|"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        execute(QStringLiteral("delete from T_CPurh"));
+        execute(QStringLiteral("delete from T_CPuri"));
+        storeOrder(firstOfToday(), QString::fromUtf8(c.stored));
+        open();
+        said();
+        if (QString::fromUtf8(c.said).contains(u'？'))
+            messages.answerNext(qe::ui::Answer::Yes);
+        qe::test::whileAnotherCommits({QString::fromUtf8(c.meanwhile)}, [&] {
+            QTest::mouseClick(&button(c.button), Qt::LeftButton);
+        });
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_Checker, F_Approve) from "
+                                            "T_CPurh")),
+                  QString::fromUtf8(c.signers));
+        close();
+    }
+}
+
+// Another workstation checks or approves the order while this one saves its modification:
+// the save is refused as the modify would have been, and the sign-off and lines stay.
+TEST_F(PurchaseOrderWindow, AnOrderSignedOffMeanwhileIsNotSavedOver)
+{
+    const struct {
+        const char *meanwhile;
+        const char *said;
+        const char *signers;
+    } cases[] = {
+        {"update T_CPurh set F_Checker = 'U2'", "该采购单已经审核，不允许修改！", "U2|"},
+        {"update T_CPurh set F_Checker = 'U2', F_Approve = 'U2'",
+         "该采购单已经核准，不允许修改！", "U2|U2"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        execute(QStringLiteral("delete from T_CPurh"));
+        execute(QStringLiteral("delete from T_CPuri"));
+        storeOrder(firstOfToday());
+        open();
+        click(Command::Update);
+        qe::test::typeIntoCell(window->grid(), 1, frmCPur::Qty, QStringLiteral("40"));
+        said();
+        qe::test::whileAnotherCommits({QString::fromUtf8(c.meanwhile)},
+                                      [&] { click(Command::Save); });
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_Checker, F_Approve) from "
+                                            "T_CPurh")),
+                  QString::fromUtf8(c.signers));
+        EXPECT_EQ(scalarText(QStringLiteral("select F_PurQty from T_CPuri")), QStringLiteral("30"));
+        EXPECT_EQ(scalarText(Booked), QStringLiteral("20,20,1|70,1|30"));
+        close();
+    }
 }
 
 TEST_F(PurchaseOrderWindow, AddProposesTheDaysNextNumber)

@@ -24,10 +24,12 @@ qint64 serverMonth()
     return scalar(u"select left(cast(curdate() + 0 as char), 6)"_s).toLongLong();
 }
 
-// The lines of a sales order as the sales-order window hands them over, stored too.
+// The lines of a checked and approved sales order as the sales-order window hands them over,
+// stored too.
 QList<clsBOrderi> orderLines(qint64 orderNo, int count)
 {
-    execute(u"insert into T_BOrderh (F_OrderNo, F_SalerID) values (%1, 'S9')"_s.arg(orderNo));
+    execute(u"insert into T_BOrderh (F_OrderNo, F_SalerID, F_Checker, F_Approve) values (%1, "
+            "'S9', 'U1', 'U1')"_s.arg(orderNo));
     QList<clsBOrderi> lines;
     for (int i = 1; i <= count; ++i) {
         clsBOrderi l;

@@ -24,7 +24,9 @@ protected:
 
 TEST_F(PlanRules, OperationsThatDoMoreThanForward)
 {
-    execute(u"insert into T_BOrderh (F_OrderNo) values (20240105001)"_s);
+    // A checked and approved order, as only such a one is transferred.
+    execute(u"insert into T_BOrderh (F_OrderNo, F_Checker, F_Approve) values (20240105001, 'U1', "
+            "'U1')"_s);
     execute(u"insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo) values (20240105001, '1', 'I1')"_s);
     core::clsBOrderi orderLine;
     orderLine.OrderNo = 20240105001;
