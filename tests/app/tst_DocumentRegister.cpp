@@ -9,10 +9,13 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +173,31 @@ TEST_F(DocumentRegister, AnActivationWhileEditingLeavesOnlySaveAndCancel)
         window->activate();
         EXPECT_EQ(usable(), QStringLiteral("SC")) << int(editing);
         click(Command::Null);
+    }
+}
+
+TEST_F(DocumentRegister, TheAttachmentListsHeaderOpensNoEditor)
+{
+    // Even for a user who may edit grid headers elsewhere.
+    execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values "
+                           "('U1', 'Aap079', 1)"));
+    open();
+    qe::widgets::Grid &list = window->attachments().grid();
+    for (const bool editing : {false, true}) {
+        if (editing)
+            click(Command::Add);
+        ASSERT_EQ(list.maxRows(), 0);
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (QWidget *editor = QApplication::activeModalWidget()) {
+                opened = editor->objectName();
+                editor->close();
+            }
+        });
+        Q_EMIT list.horizontalHeader()->sectionDoubleClicked(0);
+        QApplication::processEvents();
+        EXPECT_TRUE(opened.isEmpty()) << editing;
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     }
 }
 
