@@ -468,6 +468,10 @@ TEST_F(TerritoryWindows, NewRowsTakeTheParentAndDeletesNameTheRow)
     auto &g = cities->grid();
     qe::test::clickCommand(cities->bar(), Command::Add);
     EXPECT_EQ(g.text(3, 1) + g.text(3, 2), QStringLiteral("CNGD"));
+    // Add leaves the cursor where it stood; the first click takes it into the new row.
+    EXPECT_NE(g.activeRow(), 3);
+    Q_EMIT g.cellClicked(3, 1);
+    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(3, 3));
     g.setText(3, 3, QStringLiteral("广州"));
     qe::test::clickCommand(cities->bar(), Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经成在相同的城市代号！")})
