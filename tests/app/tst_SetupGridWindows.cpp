@@ -165,6 +165,22 @@ TEST_F(SetupWindows, ANewRowIsStoredAsTheTableKeepsIt)
     }
 }
 
+// A bank's cells take at most 60 characters, the letters-and-digits ones and the free texts
+// alike, though their table columns take more.
+TEST_F(SetupWindows, ABanksCellsTakeAtMostSixtyCharacters)
+{
+    arrange();
+    open("frmAOdsc");
+    click(Command::Add);
+    auto &g = window->grid();
+    const int row = g.maxRows();
+    const QString typed(61, u'A');
+    for (int col = 1; col <= 6; ++col) {
+        qe::test::typeIntoCell(g, row, col, typed);
+        EXPECT_EQ(g.text(row, col), typed.left(60)) << col;
+    }
+}
+
 TEST_F(SetupWindows, EnterOnAnIncompleteRowNamesWhatIsMissingAndWritesNothing)
 {
     struct Case {
