@@ -16,6 +16,7 @@
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -858,6 +859,29 @@ TEST_F(TransferWindow, AStoredLineShowsTheNameItWasStoredWith)
         << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(window->grid().text(1, NameCol), u"特制螺丝"_s);
     EXPECT_EQ(window->grid().text(1, 18), u"二号位"_s);
+}
+
+// A stored transfer shows its order type's entry; an order type no longer in the list shows
+// no entry at all.
+TEST_F(TransferWindow, AnOrderTypeNoLongerListedShowsNoEntry)
+{
+    open();
+    enter({{u"A1"_s, u"2"_s, u"一号位"_s}});
+    window->grid().setText(1, 18, u"二号位"_s);
+    auto *types = qobject_cast<QComboBox *>(window->field(u"CboOrderType"_s));
+    ASSERT_TRUE(types);
+    types->setCurrentIndex(types->findText(u"借出"_s));
+    save();
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Viewing)
+        << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(types->currentText(), u"借出"_s);
+    execute(u"delete from T_BOrderType where F_OrderType = '借出'"_s);
+    close();
+    open();
+    types = qobject_cast<QComboBox *>(window->field(u"CboOrderType"_s));
+    // What a list without a chosen entry shows is its greyed text.
+    EXPECT_EQ(types->currentIndex(), -1);
+    EXPECT_EQ(types->placeholderText().trimmed(), QString());
 }
 
 class CycleWindow : public qe::test::WindowTest<setupapp::SetupGridWindow> {

@@ -204,6 +204,20 @@ TEST_F(PriceQueries, AvailabilityIsStockPlusOpenSupplyLessOpenDemandAtOnePlace)
     EXPECT_TRUE(mrp->Picture1().isVisibleTo(mrp));
 }
 
+// A criteria list that cannot be read stops the reading of the lists without a message: the
+// window opens with the lists read before it.
+TEST_F(PriceQueries, AnUnreadableListOpensTheAvailabilityWithTheListsReadSoFar)
+{
+    qe::test::execute(QStringLiteral("rename table T_WStockQtyi to T_WStockQtyi_away"));
+    auto *mrp = qobject_cast<FrmAMrp *>(openWindow(QStringLiteral("FrmAMrp")));
+    qe::test::execute(QStringLiteral("rename table T_WStockQtyi_away to T_WStockQtyi"));
+    ASSERT_NE(mrp, nullptr);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(mrp->list(QStringLiteral("childtype")).count(), 2);
+    EXPECT_EQ(mrp->list(QStringLiteral("PlaceID")).count(), 0);
+    EXPECT_TRUE(mrp->Picture1().isVisibleTo(mrp));
+}
+
 TEST_F(PriceQueries, SerialsAreFoundByTheCriteriaTypedAndShowTheirMovements)
 {
     qe::test::clearTables({"t_oibt", "t_Ibt1"});

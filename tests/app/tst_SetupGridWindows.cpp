@@ -165,6 +165,22 @@ TEST_F(SetupWindows, ANewRowIsStoredAsTheTableKeepsIt)
     }
 }
 
+// A bank's cells take at most 60 characters, the letters-and-digits ones and the free texts
+// alike, though their table columns take more.
+TEST_F(SetupWindows, ABanksCellsTakeAtMostSixtyCharacters)
+{
+    arrange();
+    open("frmAOdsc");
+    click(Command::Add);
+    auto &g = window->grid();
+    const int row = g.maxRows();
+    const QString typed(61, u'A');
+    for (int col = 1; col <= 6; ++col) {
+        qe::test::typeIntoCell(g, row, col, typed);
+        EXPECT_EQ(g.text(row, col), typed.left(60)) << col;
+    }
+}
+
 TEST_F(SetupWindows, EnterOnAnIncompleteRowNamesWhatIsMissingAndWritesNothing)
 {
     struct Case {
@@ -468,6 +484,10 @@ TEST_F(TerritoryWindows, NewRowsTakeTheParentAndDeletesNameTheRow)
     auto &g = cities->grid();
     qe::test::clickCommand(cities->bar(), Command::Add);
     EXPECT_EQ(g.text(3, 1) + g.text(3, 2), QStringLiteral("CNGD"));
+    // Add leaves the cursor where it stood; the first click takes it into the new row.
+    EXPECT_NE(g.activeRow(), 3);
+    Q_EMIT g.cellClicked(3, 1);
+    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(3, 3));
     g.setText(3, 3, QStringLiteral("广州"));
     qe::test::clickCommand(cities->bar(), Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经成在相同的城市代号！")})

@@ -165,13 +165,20 @@ void FrmAMrp::Form_Load()
         {u"cardcode", "select distinct F_CardCode from T_EItem"},
         {u"BuyerID", "select distinct F_BuyerID from T_EItem"},
         {u"PlaceID", "select distinct F_PlaceID from T_WStockQtyi"}};
-    for (const auto &[name, sql] : lists) {
-        qe::db::Cursor values = qe::db::Connection::ofThread().exec({QString::fromUtf8(sql)});
-        QComboBox &box = list(QString::fromUtf16(name));
-        while (values.next())
-            box.addItem(values.value(0).toString());
-        box.setCurrentIndex(-1);
-    }
+    // A list that cannot be read ends the reading without a message: the window opens with
+    // the lists read so far.
+    trapped(
+        [&] {
+            for (const auto &[name, sql] : lists) {
+                qe::db::Cursor values =
+                    qe::db::Connection::ofThread().exec({QString::fromUtf8(sql)});
+                QComboBox &box = list(QString::fromUtf16(name));
+                while (values.next())
+                    box.addItem(values.value(0).toString());
+                box.setCurrentIndex(-1);
+            }
+        },
+        shell::ErrorBox::ignoring());
     ParameterQueryWindow::Form_Load();
 }
 

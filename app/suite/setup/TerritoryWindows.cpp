@@ -17,27 +17,17 @@ using frame::WindowMode;
 namespace {
 
 
-// The territory windows share the countries' right code and the setup tables' texts; as in
-// every setup table, an activation mid-edit turns Add, Modify and Delete on as the rights allow.
+// The territory windows are setup tables that share the countries' right code, for their run
+// right and their toolbar as for their usage log.
 frame::MasterGridDeclaration territoryGrid(const QString &name, const QString &caption,
                                            const QString &gridName, const QString &toolbarName,
                                            QList<frame::ColumnBinding> columns)
 {
-    return {
-        .window = {.formName = name,
-                   .caption = caption,
-                   .logCode = u"Aap001"_s,
-                   .loadsGridLayouts = true,
-                   .runRight = u"Aap001"_s},
-        .gridName = gridName,
-        .toolbarName = toolbarName,
-        .columns = std::move(columns),
-        .keyFirst = u"不能为空，请填写完整才可以输入下一行记录"_s,
-        .deleteQuestion = u"您确实需要删除%1的记录吗？"_s,
-        .addRefused = frame::AddRefused::NotAdded,
-        .rightCode = u"Aap001"_s,
-        .editCommandsOnActivation = true,
-    };
+    frame::MasterGridDeclaration grid =
+        setupGrid(name, caption, u"Aap001"_s, gridName, toolbarName, std::move(columns));
+    grid.window.runRight = u"Aap001"_s;
+    grid.rightCode = u"Aap001"_s;
+    return grid;
 }
 
 frame::ColumnBinding countryColumn()
@@ -177,7 +167,6 @@ void TerritoryWindow::AddClick()
     grid().setText(grid().maxRows(), 1, m_parents->ParentCountryId);
     if (m_parentColumns > 1)
         grid().setText(grid().maxRows(), 2, m_parents->ParentProvinceId);
-    frame::returnToCell(grid(), grid().maxRows(), m_parentColumns + 1);
 }
 
 void TerritoryWindow::gridClick(int col, int row, bool twice)

@@ -164,8 +164,10 @@ QList<frame::HeaderField> fieldsOf(const GoodsDocumentDeclaration &g)
         return revaluationFields();
     QList<frame::HeaderField> fields = {
         frame::textField(UserField, u"单位编码"_s, 0, 0, u"User"_s),
+        // An order type no longer in the list shows no entry.
         frame::listField(OrderTypeField, u"订单类型"_s, 1, 0, u"OrderType"_s)
-            .as(frame::HeaderField::Kind::Choice),
+            .as(frame::HeaderField::Kind::Choice)
+            .whenUnlisted(frame::Unlisted::Cleared),
         frame::textField(u"txtPartNo"_s, u"参考编号"_s, 2, 0, u"PartNo"_s),
         remarks(),
         frame::textField(NumberField, u"单据编号"_s, 0, 1, u"DocNo"_s).off(),
