@@ -423,11 +423,14 @@ void FrmMainMenu::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    // The close box only hides the navigator; 主菜单 brings it back as it was.
+    // The close box only hides the navigator; 主菜单 brings it back as it was, and so does
+    // the unlocking of the screen, which shows the child windows again: the navigator itself
+    // stays shown inside its hidden child window.
     event->ignore();
     if (parentWidget())
         parentWidget()->hide();
-    hide();
+    else
+        hide();
 }
 
 void registerWindows(shell::WindowRegistry &registry)

@@ -296,6 +296,22 @@ TEST_F(Navigator, TheCloseBoxOnlyHidesTheNavigator)
     EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmMainMenu")), nullptr);
 }
 
+// The screen lock hides every loaded window and the unlock shows them all again, so a
+// navigator the user hid with its close box comes back whole, its trees with it.
+TEST_F(Navigator, UnlockingShowsANavigatorHiddenByItsCloseBox)
+{
+    navigator::FrmMainMenu &nav = open();
+    const int nodes = nav.modulesView().nodeCount();
+    nav.parentWidget()->close();
+    QApplication::processEvents();
+    main->LockScreen(false);
+    main->LockScreen(true);
+    EXPECT_TRUE(nav.parentWidget()->isVisible());
+    EXPECT_TRUE(nav.isVisible());
+    EXPECT_TRUE(nav.modulesView().isVisible());
+    EXPECT_EQ(nav.modulesView().nodeCount(), nodes);
+}
+
 TEST_F(Navigator, OpensAtItsDesignedSizeAndKeepsTheLabelsTextUntilACompanyIsEntered)
 {
     navigator::FrmMainMenu &nav = open();
