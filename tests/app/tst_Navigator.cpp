@@ -366,6 +366,14 @@ TEST_F(Navigator, ThePrintTreeListsTheProgramsTemplatesAndAClickPreviewsOne)
     EXPECT_TRUE(previews.first()->screen()->availableGeometry().contains(previews.first()->geometry()))
         << previews.first()->geometry().x() << "," << previews.first()->geometry().y();
     delete previews.first();
+
+    // A template file that is not there opens nothing and says nothing.
+    qe::test::execute(QStringLiteral("update T_PrintReport set f_FileDis = '/nowhere/gone.dnr' "
+                                     "where f_name = '采购退料单'"));
+    nav.PrintView_NodeClick(form);
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<qe::report::FrmReports *>(w) && w->isVisible());
 }
 
 // A tab chosen from the keyboard builds its tree as a click on it does.
