@@ -208,7 +208,7 @@ SalesReportWindow *SalesReportWindow::FrmQueryPorder5()
         {.formName = QStringLiteral("FrmQueryPorder5"),
          .caption = QStringLiteral("订单出货明细（依批号）"),
          .ranges = {{"txtProdStrat", "txtProdEnd", QStringLiteral("订单批号："),
-                     QStringLiteral("W.F_ProdNo")}},
+                     QStringLiteral("W.F_ProdNo"), false, QStringLiteral("至：")}},
          .statement = batchShippingReport(),
          .templatePath = QStringLiteral(R"(\Public\POrder\RptPorder5.dnr)")});
 }
@@ -238,17 +238,18 @@ SalesReportWindow::SalesReportWindow(SalesReportDeclaration declaration)
     auto *page = new QWidget;
     auto *rows = new QGridLayout(page);
     int row = 0;
-    const auto addPair = [&](const QString &label, QWidget *from, QWidget *to) {
+    const auto addPair = [&](const QString &label, QWidget *from, QWidget *to,
+                             const QString &toLabel) {
         rows->addWidget(new QLabel(label), row, 0);
         rows->addWidget(from, row, 1);
-        rows->addWidget(new QLabel(QStringLiteral("至")), row, 2);
+        rows->addWidget(new QLabel(toLabel), row, 2);
         rows->addWidget(to, row, 3);
         ++row;
     };
     if (!m_report.dateLabel.isEmpty()) {
         StarDate = named(new qe::widgets::DateEdit, "StarDate");
         enddate = named(new qe::widgets::DateEdit, "enddate");
-        addPair(m_report.dateLabel, StarDate, enddate);
+        addPair(m_report.dateLabel, StarDate, enddate, QStringLiteral("至"));
     }
     for (const ReportRange &range : m_report.ranges) {
         QWidget *from = nullptr, *to = nullptr;
@@ -265,7 +266,7 @@ SalesReportWindow::SalesReportWindow(SalesReportDeclaration declaration)
         named(from, range.fromName);
         named(to, range.toName);
         m_ranges.append(std::pair(from, to));
-        addPair(range.label, from, to);
+        addPair(range.label, from, to, range.toLabel);
     }
     if (m_report.productType) {
         cboType = named(new QComboBox, "cboType");

@@ -19,6 +19,7 @@ struct ReportRange {
     QString label;
     QString column;
     bool salesmen = false; // drop-down lists of the salesmen that also take typing
+    QString toLabel = QStringLiteral("至"); // the label between the two fields
 };
 
 // What a sales report parameter window declares: its parameters, its statement and template.

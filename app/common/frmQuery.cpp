@@ -2,6 +2,7 @@
 
 #include "app/frame/DocumentWindow.h"
 #include "app/shell/WindowRegistry.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
@@ -125,12 +126,26 @@ void frmQuery::cmdQuery_Click()
             int(items.size()),
             [&](int row) {
                 const core::clsEItem &e = items[row - 1];
-                const QVariant values[] = {
-                    e.ItemNo,    e.F_Type, e.ChildType, e.ItemName,  e.ItemDesc, e.Waste,
-                    e.Unit,      e.VerNo,  e.Timber,    e.Deform,    e.LeadDay,  e.Layers,
-                    e.UntWeight, e.CustNo, e.CItemNo,   e.CItemDesc, e.Remark};
+                // Figures in their plain text, never with an exponent.
+                const QString values[] = {e.ItemNo,
+                                          e.F_Type,
+                                          e.ChildType,
+                                          e.ItemName,
+                                          e.ItemDesc,
+                                          qe::numberText(e.Waste),
+                                          e.Unit,
+                                          e.VerNo,
+                                          e.Timber,
+                                          e.Deform,
+                                          QString::number(e.LeadDay),
+                                          QString::number(e.Layers),
+                                          qe::numberText(e.UntWeight),
+                                          e.CustNo,
+                                          e.CItemNo,
+                                          e.CItemDesc,
+                                          e.Remark};
                 for (int col = 1; col <= int(std::size(values)); ++col)
-                    list().setText(row, col, values[col - 1].toString());
+                    list().setText(row, col, values[col - 1]);
             },
             1, false);
     list().fitColumnsToText();

@@ -651,8 +651,12 @@ void frmEItem::objToForm(const core::clsEItem &item)
     LoadChildTypes();
     fields().show(item);
     // The attachment number and its lines are shown together before anything that can stop
-    // the display, so a later save never files another item's lines under this number.
-    m_attachments->load();
+    // the display, so a later save never files another item's lines under this number. An
+    // item without an attachment number has no lines: none are read.
+    if (item.Attach.isEmpty())
+        m_attachments->clear();
+    else
+        m_attachments->load();
     for (const auto &[name, value] : {std::pair{"cboPurVat", item.PurVat},
                                       {"cboSellVat", item.SellVat},
                                       {"cboAsseDepart", item.AsseDepart},

@@ -15,6 +15,7 @@
 #include "platform/db/DbError.h"
 #include "platform/report/FrmReports.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportError.h"
 #include "platform/report/ReportSteps.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/NodeTree.h"
@@ -369,11 +370,16 @@ void FrmMainMenu::PrintView_NodeClick(QTreeWidgetItem *node)
              {node->text(0).trimmed()}});
         if (!row.next())
             return;
-        // The template brings whatever it shows: the preview gives it no statement.
-        const QString file = row.value(0).toString();
-        qe::report::reportSteps([&file] {
-            qe::report::Report report;
-            report.load(file);
+        // The template brings whatever it shows: the preview gives it no statement. A
+        // template that cannot be read ends the click without a word, as a failed look-up
+        // does; the preview says what fails in it.
+        qe::report::Report report;
+        try {
+            report.load(row.value(0).toString());
+        } catch (const qe::report::ReportError &) {
+            return;
+        }
+        qe::report::reportSteps([&report] {
             (new qe::report::FrmReports)->Preview(std::move(report), 2);
         });
     } catch (const qe::db::DbError &) {
@@ -423,11 +429,14 @@ void FrmMainMenu::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    // The close box only hides the navigator; 主菜单 brings it back as it was.
+    // The close box only hides the navigator; 主菜单 brings it back as it was, and so does
+    // the unlocking of the screen, which shows the child windows again: the navigator itself
+    // stays shown inside its hidden child window.
     event->ignore();
     if (parentWidget())
         parentWidget()->hide();
-    hide();
+    else
+        hide();
 }
 
 void registerWindows(shell::WindowRegistry &registry)

@@ -123,6 +123,8 @@ frmSUserRight::frmSUserRight(QWidget *parent)
     msgUserRight->setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
     for (const auto &entry : moduleFilter)
         cboModule.addItem(QString::fromUtf8(entry.text));
+    // The filter keeps its entry when Add empties the fields; Add still lists every module.
+    shell::KeepChoiceThroughClear(cboModule);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -243,7 +245,6 @@ void frmSUserRight::AddClick()
 {
     shell::ClearForm(form());
     chkStop.setChecked(false);
-    cboModule.setCurrentIndex(0);
     cboDepartment.setCurrentIndex(-1);
     setMode(WindowMode::Adding);
     LoadRightsGrid(u"A"_s); // every module, no rights while adding

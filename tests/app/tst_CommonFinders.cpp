@@ -291,9 +291,10 @@ protected:
     {
         qe::test::clearTables({"T_EItem"});
         execute(
-            QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ItemName, F_ItemDesc) "
-                           "values ('M1', '材料', '螺丝', 'M3x8'), ('M2', '材料', '螺母', 'M3'), "
-                           "('G1', '成品', '整机', 'M3x8')"));
+            QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ItemName, F_ItemDesc, "
+                           "F_Waste, F_UntWeight) values ('M1', '材料', '螺丝', 'M3x8', 0.05, "
+                           "3000000), ('M2', '材料', '螺母', 'M3', 0, 0), "
+                           "('G1', '成品', '整机', 'M3x8', 0, 0)"));
         lines.setMaxCols(3);
         query = new frmQuery;
         query->setQuotationLines(lines);
@@ -325,6 +326,9 @@ TEST_F(ItemQuery, FindsMaterialsOnlyExactlyOrByFragment)
     EXPECT_EQ(listed(query->list(), 1), QStringList{QStringLiteral("M2")});
     search("M3", true);
     EXPECT_EQ(listed(query->list(), 1), (QStringList{QStringLiteral("M1"), QStringLiteral("M2")}));
+    // Figures show in their plain text: the loss rate and the unit weight of M1.
+    EXPECT_EQ(query->list().text(1, 6), QStringLiteral("0.05"));
+    EXPECT_EQ(query->list().text(1, 13), QStringLiteral("3000000"));
     messages.clear();
     search("M9", true);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("未查到指定记录，请重新输入！")});

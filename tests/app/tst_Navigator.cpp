@@ -296,6 +296,22 @@ TEST_F(Navigator, TheCloseBoxOnlyHidesTheNavigator)
     EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmMainMenu")), nullptr);
 }
 
+// The screen lock hides every loaded window and the unlock shows them all again, so a
+// navigator the user hid with its close box comes back whole, its trees with it.
+TEST_F(Navigator, UnlockingShowsANavigatorHiddenByItsCloseBox)
+{
+    navigator::FrmMainMenu &nav = open();
+    const int nodes = nav.modulesView().nodeCount();
+    nav.parentWidget()->close();
+    QApplication::processEvents();
+    main->LockScreen(false);
+    main->LockScreen(true);
+    EXPECT_TRUE(nav.parentWidget()->isVisible());
+    EXPECT_TRUE(nav.isVisible());
+    EXPECT_TRUE(nav.modulesView().isVisible());
+    EXPECT_EQ(nav.modulesView().nodeCount(), nodes);
+}
+
 TEST_F(Navigator, OpensAtItsDesignedSizeAndKeepsTheLabelsTextUntilACompanyIsEntered)
 {
     navigator::FrmMainMenu &nav = open();
@@ -350,6 +366,14 @@ TEST_F(Navigator, ThePrintTreeListsTheProgramsTemplatesAndAClickPreviewsOne)
     EXPECT_TRUE(previews.first()->screen()->availableGeometry().contains(previews.first()->geometry()))
         << previews.first()->geometry().x() << "," << previews.first()->geometry().y();
     delete previews.first();
+
+    // A template file that is not there opens nothing and says nothing.
+    qe::test::execute(QStringLiteral("update T_PrintReport set f_FileDis = '/nowhere/gone.dnr' "
+                                     "where f_name = '采购退料单'"));
+    nav.PrintView_NodeClick(form);
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<qe::report::FrmReports *>(w) && w->isVisible());
 }
 
 // A tab chosen from the keyboard builds its tree as a click on it does.

@@ -263,6 +263,24 @@ TEST_F(ItemMaster, AnItemShownOnlyInPartStillLeavesTheWindowViewing)
     }
 }
 
+// An item whose attachment number is empty lists no attachment, not even lines filed under
+// no number.
+TEST_F(ItemMaster, AnItemWithoutAnAttachmentNumberListsNoAttachments)
+{
+    seedItems(4);
+    qe::test::execute(QStringLiteral("update T_EItem set F_Attach = '' where F_ItemNo = 'M2'"));
+    qe::test::execute(QStringLiteral(
+        "insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, F_FileName) values "
+        "('eitem', 0, 1, 'stray.doc'), ('eitem', 1, 1, 'm1.doc')"));
+    open();
+    auto &grid = *window->findChild<qe::widgets::Grid *>(QStringLiteral("grdatc1"));
+    showItem(QStringLiteral("M1"));
+    ASSERT_EQ(grid.maxRows(), 1);
+    showItem(QStringLiteral("M2"));
+    EXPECT_TRUE(box("Attach").text().isEmpty());
+    EXPECT_EQ(grid.maxRows(), 0);
+}
+
 // The identifier window opens as a child window of the main window, in front.
 TEST_F(ItemMaster, TheIdentifierWindowOpensInTheWorkArea)
 {

@@ -288,6 +288,19 @@ TEST_F(UserRights, TheModuleFilterListsOneLetter)
     Q_EMIT filter->activated(1);
     EXPECT_EQ(window->rights().maxRows(), 2);
     EXPECT_EQ(rowOf("Bap001"), 0);
+    // Add lists every module with no rights, whatever the filter shows, and keeps the entry.
+    click(Command::Add);
+    EXPECT_EQ(filter->currentText(), QStringLiteral("系统"));
+    EXPECT_EQ(window->rights().maxRows(), 3);
+    EXPECT_EQ(marks(rowOf("Sap001")), QStringLiteral("0000000000"));
+    filter->setCurrentIndex(3); // 销售
+    Q_EMIT filter->activated(3);
+    EXPECT_EQ(window->rights().maxRows(), 1);
+    EXPECT_EQ(window->rights().text(1, 1), QStringLiteral("Bap001"));
+    // Showing an account again selects 全部.
+    click(Command::Null);
+    EXPECT_EQ(filter->currentIndex(), 0);
+    EXPECT_EQ(window->rights().maxRows(), 3);
 }
 
 TEST_F(UserRights, DeleteSparesAdminAndRemovesAnAccountWithItsRights)
