@@ -370,24 +370,10 @@ void frmABCMOimport::AutoCreateSerial(const QString &code)
     serial.CreateDate = qe::OleDate::fromDate(shell::GetServerDate().toDate());
     serial.BaseType = BaseType;
     serial.BaseEntry = BaseEntry;
-    qe::db::Conditions sameSerial;
-    sameSerial.add(u"F_IntrSerial = ?"_s, {serial.IntrSerial});
-    qe::db::Conditions sameBatch;
-    sameBatch.add(u"F_Batchnum = ?"_s, {serial.Batchnum});
-    sameBatch.add(u"F_ItemCode = ?"_s, {serial.ItemCode});
-    if (serialStored(sameSerial)) {
-        qe::ui::msgBox(u"序列号有重复，已经自动放弃"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None);
-        loadLowerLines(upperGrid().maxRows());
-        return;
-    }
-    if (!serial.Batchnum.isEmpty() && serialStored(sameBatch)) {
-        qe::ui::msgBox(u"批次编码有重复，已经自动放弃"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None);
-        loadLowerLines(upperGrid().maxRows());
-        return;
-    }
-    // The serial, its component line, its genealogy line and the product's flag, together. A
-    // created component, like an abandoned one, leaves the last product's components shown.
-    addNumberedSerial(serial, [&] {
+    // The serial, its component line, its genealogy line and the product's flag, together;
+    // refused when the serial number, or the batch number for the item, is taken. A created
+    // component, like an abandoned one, leaves the last product's components shown.
+    storeNewSerial(serial, [&] {
         if (!storeComponent(serial, row, model))
             return false;
         countComponent(row);
