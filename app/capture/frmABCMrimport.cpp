@@ -74,8 +74,10 @@ frmABCMrimport::frmABCMrimport(QWidget *parent)
       m_gridMrlist(new qe::widgets::Grid(this)),
       m_parts(new RepairParts(
           *m_gridMrlist,
-          {[this] { return documentNo(); }, [this] { return m_currentRow; },
-           [this] { return frame::numericValue(upperGrid().text(m_currentRow, SysSerialCol)); },
+          // A part typed or scanned into the pane belongs to the serial line the pane shows,
+          // also after a click on the header row made line 1 the current one.
+          {[this] { return documentNo(); }, [this] { return lowerLinesRow(); },
+           [this] { return frame::numericValue(upperGrid().text(lowerLinesRow(), SysSerialCol)); },
            [this](const QString &text) { ShowScanMessage(text); }})),
       m_chk2(new QCheckBox(u"子件允许新增"_s, this))
 {

@@ -471,6 +471,16 @@ TEST_F(RepairCapture, AClickOnTheHeaderRowMakesLineOneCurrentAndKeepsThePanes)
     EXPECT_EQ(rows(QStringLiteral("select group_concat(concat_ws('|', F_No, F_Csxh, F_RowFree1) "
                                   "order by F_No separator ' ') from t_BcMr2 where F_Csxh = 1")),
               QStringLiteral("1|1| 2|1|更换"));
+    // So does a remark in the replacement pane (its old part's serial number is taken, so no
+    // new part is made and the line keeps the remark).
+    Q_EMIT window->upperGrid().cellClicked(3, 0);
+    ASSERT_EQ(window->currentRow(), 1);
+    messages.clear();
+    qe::test::typeIntoCell(window->replacementGrid(), 1, 16, QStringLiteral("换新"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("序列号有重复，已经自动放弃")});
+    EXPECT_EQ(rows(QStringLiteral("select group_concat(concat_ws('|', F_No, F_Remark) order by "
+                                  "F_No separator ' ') from t_BcMr3 where F_LineNum = 1")),
+              QStringLiteral("1| 2|换新"));
 }
 
 } // namespace
