@@ -272,7 +272,7 @@ void frmABCMrimport::cmdAddZJ_Click()
             else {
                 m_parts->addMadePart(parts.front(), row);
                 // The serial grid's cursor goes back to the line the part was added to.
-                upperGrid().setActiveCell(m_currentRow, SysSerialCol);
+                upperGrid().setActiveCell(lowerLinesRow(), SysSerialCol);
             }
             return;
         }

@@ -481,6 +481,16 @@ TEST_F(RepairCapture, AClickOnTheHeaderRowMakesLineOneCurrentAndKeepsThePanes)
     EXPECT_EQ(rows(QStringLiteral("select group_concat(concat_ws('|', F_No, F_Remark) order by "
                                   "F_No separator ' ') from t_BcMr3 where F_LineNum = 1")),
               QStringLiteral("1| 2|换新"));
+    // A change of a serial row makes it the current line; both panes keep the line they show.
+    Q_EMIT window->upperGrid().cellClicked(3, 2);
+    messages.clear();
+    qe::test::typeIntoCell(window->upperGrid(), 1, 16, QStringLiteral("返修"));
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(window->currentRow(), 1);
+    EXPECT_EQ(window->lowerLinesRow(), 2);
+    EXPECT_EQ(window->replacementGrid().text(1, 16), QStringLiteral("换新"));
+    EXPECT_EQ(rows(QStringLiteral("select F_Remark from t_BcMr1 where F_No = 1")),
+              QStringLiteral("返修"));
 }
 
 } // namespace
