@@ -144,15 +144,17 @@ TEST_F(ProductionCapture, AComponentAfterACreationGoesByTheCurrentProductsOwnCom
     ASSERT_EQ(window->referenceComponentCount(), 2);
     Q_EMIT window->upperGrid().cellClicked(1, 2);
     window->autoCreate().setChecked(true);
-    scan(QStringLiteral("NEW-9"));
-    ASSERT_EQ(window->lowerLinesRow(), 3);
+    for (const char *code : {"NEW-9", "NEW-8"}) {
+        scan(QString::fromLatin1(code));
+        ASSERT_EQ(window->lowerLinesRow(), 3) << code;
+    }
     // C-002 stands in product 3's list only: for product 2 it is no repeat, only consumed.
     EXPECT_EQ(scan(QStringLiteral("C-002")), QStringLiteral("重复引用"));
     EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_LineNum, F_SysSerial) order by "
                    "F_No, F_LineNum) from t_BcMo2 where F_No = 2"),
-              QStringLiteral("2|1|605,2|2|602"));
-    EXPECT_EQ(rows("select F_Direction from t_BcMo1 where F_No = 2"), QStringLiteral("0"))
-        << "two components, as many as product 1";
+              QStringLiteral("2|1|605,2|2|606,2|3|602"));
+    EXPECT_EQ(rows("select F_Direction from t_BcMo1 where F_No = 2"), QStringLiteral("1"))
+        << "three components, one more than product 1";
     EXPECT_EQ(window->lowerLinesRow(), 2);
 }
 
