@@ -176,15 +176,9 @@ void frmABCMOimport::ScanProduct(const clsbcprint &serial)
     });
 }
 
-void frmABCMOimport::showCurrentComponents()
-{
-    if (lowerLinesRow() != m_currentRow)
-        loadLowerLines(m_currentRow);
-}
-
 void frmABCMOimport::ScanComponent(clsbcprint serial)
 {
-    showCurrentComponents();
+    showCurrentLowerLines();
     if (findSerialRow(serialText(serial.SysSerial), lowerGrid()) &&
         !componentRepeats()->isChecked()) {
         ShowScanMessage(u"记录重复自动放弃"_s);
@@ -355,7 +349,7 @@ void frmABCMOimport::AutoCreateSerial(const QString &code)
         ShowScanMessage(u"不能识别自动放弃"_s);
         return;
     }
-    showCurrentComponents();
+    showCurrentLowerLines();
     const int row = lowerGrid().maxRows() + 1;
     // The component at the same place in product line 1 is the model of the new one.
     suite::clsBcMo2 model;

@@ -45,10 +45,6 @@ private:
     void ScanProduct(const suite::clsbcprint &serial);
     void ScanComponent(suite::clsbcprint serial);
     void AutoCreateSerial(const QString &code);
-    // A component is numbered and judged against the current product's components: the grid
-    // shows them again when it shows another product's (as after a component created for an
-    // earlier product, which leaves the last product's components shown).
-    void showCurrentComponents();
     void storeComponentPosition(int row);
     // A component row overtyped: its codes looked up (a code on no file brings the serial
     // master's row back), then the row stored into its component line, its genealogy line and
