@@ -186,6 +186,8 @@ void frmABCMrimport::takeUnknown(const QString &code)
         QList<clsbcprint> parts;
         suiterules::clsBusBcprint().QueryForSql(parts, bySerial);
         if (!parts.isEmpty()) {
+            // A scanned part replaces a part of the current line, matched against its parts.
+            showCurrentLowerLines();
             m_parts->fitScanned(parts.front(), m_chk2->isChecked());
             return;
         }

@@ -491,6 +491,13 @@ TEST_F(RepairCapture, AClickOnTheHeaderRowMakesLineOneCurrentAndKeepsThePanes)
     EXPECT_EQ(window->replacementGrid().text(1, 16), QStringLiteral("换新"));
     EXPECT_EQ(rows(QStringLiteral("select F_Remark from t_BcMr1 where F_No = 1")),
               QStringLiteral("返修"));
+    // A part scanned next replaces a part of the current line, whose parts are shown first.
+    EXPECT_EQ(scan(QStringLiteral("S-701")), QString());
+    EXPECT_EQ(window->lowerLinesRow(), 1);
+    EXPECT_EQ(rows(QStringLiteral("select group_concat(concat_ws('|', F_No, F_LineNum, "
+                                  "F_NSysSerial) order by F_No, F_LineNum separator ' ') "
+                                  "from t_BcMr3")),
+              QStringLiteral("1|1|701 1|2|0 2|1|0 2|2|0"));
 }
 
 } // namespace
