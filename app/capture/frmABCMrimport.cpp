@@ -261,6 +261,8 @@ void frmABCMrimport::cmdAddZJ_Click()
         say(u"没有主件不能增加子件，请先增加主件"_s);
         return;
     }
+    // The part becomes a line of the current serial line, numbered after its parts.
+    showCurrentLowerLines();
     createSerials(*m_gridMrlist, [this](int first, int last) {
         for (int row = first; row <= last && upperGrid().maxRows() > 0; ++row) {
             qe::db::Conditions bySerial;

@@ -498,6 +498,21 @@ TEST_F(RepairCapture, AClickOnTheHeaderRowMakesLineOneCurrentAndKeepsThePanes)
                                   "F_NSysSerial) order by F_No, F_LineNum separator ' ') "
                                   "from t_BcMr3")),
               QStringLiteral("1|1|701 1|2|0 2|1|0 2|2|0"));
+    // So does a part made by hand ("新增子件").
+    window->chkBC_Click();
+    Q_EMIT window->upperGrid().cellClicked(3, 2);
+    Q_EMIT window->upperGrid().cellClicked(3, 0);
+    window->cmdAddZJ_Click();
+    auto *create = qobject_cast<captureapp::frmABCCreate *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")));
+    ASSERT_NE(create, nullptr);
+    create->box(QStringLiteral("txtitemcode")).setText(QStringLiteral("C1"));
+    create->box(QStringLiteral("txtIntrSerial")).setText(QStringLiteral("K-009"));
+    create->actionClicked();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows(QStringLiteral("select concat_ws('|', F_No, F_LineNum) from t_BcMr3 "
+                                  "where F_IntrSerial = 'K-009'")),
+              QStringLiteral("1|3"));
 }
 
 } // namespace
