@@ -169,13 +169,6 @@ protected:
     // Defects are filed under their serial line's row.
     qint16 lowerLinesNo(int upperRow) const override { return frame::int16Value(upperRow); }
 
-    // A changed serial row becomes the current line with its defects shown, so that a defect
-    // corrected or typed next is filed under the line it shows.
-    void serialLineChanged(int col, int row) override
-    {
-        followLine(row);
-        Base::serialLineChanged(col, row);
-    }
     // The row as the current line, its defects shown when it was not the current one already.
     void followLine(int row)
     {

@@ -73,12 +73,6 @@ void putPart(const clsbcprint &part, clsBcMr3 &line, bool asNew)
     (asNew ? line.NQuantity : line.Quantity) = part.Quantity;
 }
 
-// A refusal in a box of its own, without an icon.
-void tell(const QString &text)
-{
-    qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::None);
-}
-
 // A serial's number as the serial master's key text.
 QString serialKey(double serial)
 {
@@ -434,27 +428,16 @@ void RepairParts::createPart(clsBcMr3 line, int col, const QString &typed,
     part.WhsCode.clear();
     part.WhsName.clear();
     stamp(part);
-    qe::db::Conditions sameSerial;
-    sameSerial.add(u"F_IntrSerial = ?"_s, {part.IntrSerial});
-    qe::db::Conditions sameBatch;
-    sameBatch.add(u"F_Batchnum = ?"_s, {part.Batchnum});
-    sameBatch.add(u"F_ItemCode = ?"_s, {part.ItemCode});
-    bool made = false;
-    if (!part.IntrSerial.isEmpty() && serialStored(sameSerial))
-        tell(u"序列号有重复，已经自动放弃"_s);
-    else if (!part.Batchnum.isEmpty() && serialStored(sameBatch))
-        tell(u"批次编码有重复，已经自动放弃"_s);
-    else {
-        // The lines name the part with the serial, in its add's transaction: a creation given
-        // up or failed leaves both as they were. The component line changes only by the new
-        // part's number and the edited value; it keeps its own status and base document.
-        made = addNumberedSerial(part, [&] {
-            line.NSysSerial = part.SysSerial;
-            component->SysSerial = part.SysSerial;
-            return suiterules::clsBusBcMr3().UpdateRecord(line, keyText()) == 1 &&
-                   suiterules::clsBusBcitm1().UpdateRecord(*component, keyText()) == 1;
-        });
-    }
+    // The lines name the part with the serial, in its add's transaction: a creation refused
+    // for a serial or batch number taken, given up or failed leaves both as they were. The
+    // component line changes only by the new part's number and the edited value; it keeps its
+    // own status and base document.
+    const bool made = storeNewSerial(part, [&] {
+        line.NSysSerial = part.SysSerial;
+        component->SysSerial = part.SysSerial;
+        return suiterules::clsBusBcMr3().UpdateRecord(line, keyText()) == 1 &&
+               suiterules::clsBusBcitm1().UpdateRecord(*component, keyText()) == 1;
+    });
     // No part made: the line still names no new part, and keeps the old part, cause or remark
     // that was typed.
     if (!made && (col < NewSerialCol || col > NewQuantityCol))

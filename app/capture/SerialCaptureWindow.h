@@ -81,6 +81,15 @@ protected:
     // master.
     virtual BlankDate headBlankDate() const { return blankDate(); }
 
+    // The current line's lower lines shown again when the lower grid shows another line's
+    // (a row stored from the keyboard becomes current without them; a created component leaves
+    // the last product's shown), so that a lower line scanned next is judged and numbered
+    // against its own line's.
+    void showCurrentLowerLines()
+    {
+        if (this->lowerLinesRow() != this->m_currentRow)
+            this->loadLowerLines(this->m_currentRow);
+    }
     // How many lower lines product line `no` of the shown document has.
     qint16 lowerLineCount(int no) const
     {

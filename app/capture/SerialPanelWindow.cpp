@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace captureapp {
 
@@ -184,7 +185,13 @@ void SerialPanelWindow::showModalFor(QWidget &caller, std::function<void()> clos
     setParent(caller.window(), Qt::Dialog);
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
-    show();
+    showNormal();
+    // Every caller opens the panel in the middle of the screen its window stands on.
+    if (const QScreen *screen = caller.window()->screen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - frameGeometry().width()) / 2,
+             area.y() + (area.height() - frameGeometry().height()) / 2);
+    }
     raise();
 }
 

@@ -178,6 +178,7 @@ void frmABCMOimport::ScanProduct(const clsbcprint &serial)
 
 void frmABCMOimport::ScanComponent(clsbcprint serial)
 {
+    showCurrentLowerLines();
     if (findSerialRow(serialText(serial.SysSerial), lowerGrid()) &&
         !componentRepeats()->isChecked()) {
         ShowScanMessage(u"记录重复自动放弃"_s);
@@ -348,6 +349,7 @@ void frmABCMOimport::AutoCreateSerial(const QString &code)
         ShowScanMessage(u"不能识别自动放弃"_s);
         return;
     }
+    showCurrentLowerLines();
     const int row = lowerGrid().maxRows() + 1;
     // The component at the same place in product line 1 is the model of the new one.
     suite::clsBcMo2 model;
@@ -370,24 +372,10 @@ void frmABCMOimport::AutoCreateSerial(const QString &code)
     serial.CreateDate = qe::OleDate::fromDate(shell::GetServerDate().toDate());
     serial.BaseType = BaseType;
     serial.BaseEntry = BaseEntry;
-    qe::db::Conditions sameSerial;
-    sameSerial.add(u"F_IntrSerial = ?"_s, {serial.IntrSerial});
-    qe::db::Conditions sameBatch;
-    sameBatch.add(u"F_Batchnum = ?"_s, {serial.Batchnum});
-    sameBatch.add(u"F_ItemCode = ?"_s, {serial.ItemCode});
-    if (serialStored(sameSerial)) {
-        qe::ui::msgBox(u"序列号有重复，已经自动放弃"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None);
-        loadLowerLines(upperGrid().maxRows());
-        return;
-    }
-    if (!serial.Batchnum.isEmpty() && serialStored(sameBatch)) {
-        qe::ui::msgBox(u"批次编码有重复，已经自动放弃"_s, qe::ui::Buttons::Ok, qe::ui::Icon::None);
-        loadLowerLines(upperGrid().maxRows());
-        return;
-    }
-    // The serial, its component line, its genealogy line and the product's flag, together. A
-    // created component, like an abandoned one, leaves the last product's components shown.
-    addNumberedSerial(serial, [&] {
+    // The serial, its component line, its genealogy line and the product's flag, together;
+    // refused when the serial number, or the batch number for the item, is taken. A created
+    // component, like an abandoned one, leaves the last product's components shown.
+    storeNewSerial(serial, [&] {
         if (!storeComponent(serial, row, model))
             return false;
         countComponent(row);

@@ -74,8 +74,10 @@ frmABCMrimport::frmABCMrimport(QWidget *parent)
       m_gridMrlist(new qe::widgets::Grid(this)),
       m_parts(new RepairParts(
           *m_gridMrlist,
-          {[this] { return documentNo(); }, [this] { return m_currentRow; },
-           [this] { return frame::numericValue(upperGrid().text(m_currentRow, SysSerialCol)); },
+          // A part typed or scanned into the pane belongs to the serial line the pane shows,
+          // also after a click on the header row made line 1 the current one.
+          {[this] { return documentNo(); }, [this] { return lowerLinesRow(); },
+           [this] { return frame::numericValue(upperGrid().text(lowerLinesRow(), SysSerialCol)); },
            [this](const QString &text) { ShowScanMessage(text); }})),
       m_chk2(new QCheckBox(u"子件允许新增"_s, this))
 {
@@ -184,6 +186,8 @@ void frmABCMrimport::takeUnknown(const QString &code)
         QList<clsbcprint> parts;
         suiterules::clsBusBcprint().QueryForSql(parts, bySerial);
         if (!parts.isEmpty()) {
+            // A scanned part replaces a part of the current line, matched against its parts.
+            showCurrentLowerLines();
             m_parts->fitScanned(parts.front(), m_chk2->isChecked());
             return;
         }
@@ -257,6 +261,8 @@ void frmABCMrimport::cmdAddZJ_Click()
         say(u"没有主件不能增加子件，请先增加主件"_s);
         return;
     }
+    // The part becomes a line of the current serial line, numbered after its parts.
+    showCurrentLowerLines();
     createSerials(*m_gridMrlist, [this](int first, int last) {
         for (int row = first; row <= last && upperGrid().maxRows() > 0; ++row) {
             qe::db::Conditions bySerial;
@@ -270,7 +276,7 @@ void frmABCMrimport::cmdAddZJ_Click()
             else {
                 m_parts->addMadePart(parts.front(), row);
                 // The serial grid's cursor goes back to the line the part was added to.
-                upperGrid().setActiveCell(m_currentRow, SysSerialCol);
+                upperGrid().setActiveCell(lowerLinesRow(), SysSerialCol);
             }
             return;
         }

@@ -120,6 +120,7 @@ void frmABcOitm::AddProductLine(const suite::clsbcprint &serial)
 
 void frmABcOitm::AddComponentLine(suite::clsbcprint serial, int productLine)
 {
+    showCurrentLowerLines();
     if (findSerialRow(serialText(serial.SysSerial), lowerGrid()) &&
         !componentRepeats()->isChecked()) {
         ShowScanMessage(QStringLiteral("记录重复自动放弃"));

@@ -322,9 +322,10 @@ protected:
 using IncomingWindows = ::testing::Types<captureapp::frmABCYsImport, captureapp::frmABCYsWimport>;
 TYPED_TEST_SUITE(IncomingDefects, IncomingWindows);
 
-// A serial row changed from the keyboard becomes the current line with its own defects shown,
-// so correcting a shown defect rewrites that line's defect, never another line's.
-TYPED_TEST(IncomingDefects, AChangedSerialRowShowsItsOwnDefects)
+// A serial row changed from the keyboard becomes the current line while the defect grid keeps
+// the line it shows: a defect corrected there is that line's, and a defect code scanned next is
+// the changed line's, whose defects the grid then shows.
+TYPED_TEST(IncomingDefects, AChangedSerialRowBecomesCurrentAndTheDefectGridKeepsItsLine)
 {
     this->scanAll({{"N-1", ""}, {"B02", ""}, {"N-2", ""}, {"B01", ""}});
     this->window->chkBC_Click();
@@ -332,13 +333,16 @@ TYPED_TEST(IncomingDefects, AChangedSerialRowShowsItsOwnDefects)
     ASSERT_EQ(defects.text(1, 2), QStringLiteral("B01"));
     qe::test::typeIntoCell(this->window->upperGrid(), 1, 16, QStringLiteral("复检"));
     EXPECT_EQ(this->window->currentRow(), 1);
-    EXPECT_EQ(defects.text(1, 2), QStringLiteral("B02"));
+    EXPECT_EQ(this->window->lowerLinesRow(), 2);
+    EXPECT_EQ(defects.text(1, 2), QStringLiteral("B01"));
     qe::test::typeIntoCell(defects, 1, 4, QStringLiteral("松动"));
+    this->scanAll({{"B02", ""}});
+    EXPECT_EQ(this->window->lowerLinesRow(), 1);
     EXPECT_EQ(this->rows(qPrintable(
                   QStringLiteral("select group_concat(concat_ws('|', F_No, F_Csxh, F_Bldm, "
-                                 "F_Blyy) order by F_No) from %1")
+                                 "F_Blyy) order by F_No, F_Csxh) from %1")
                       .arg(QString::fromUtf8(this->defectTable())))),
-              QStringLiteral("1|1|B02|松动,2|1|B01|"));
+              QStringLiteral("1|1|B02|,1|2|B02|,2|1|B01|松动"));
 }
 
 // On an empty defect grid a click on the header row opens the entry row; on a grid with

@@ -132,6 +132,32 @@ TEST_F(ProductionCapture, ACreatedComponentLeavesTheLastProductsComponentsShown)
     EXPECT_EQ(window->lowerGrid().maxRows(), 0);
 }
 
+// The next component of that earlier product is judged and numbered against its own
+// components, not against the last product's that the grid was left showing.
+TEST_F(ProductionCapture, AComponentAfterACreationGoesByTheCurrentProductsOwnComponents)
+{
+    qe::test::execute(QStringLiteral("insert into t_bcprint (F_SysSerial, F_LineNum, "
+                                     "F_IntrSerial, F_ItemCode, F_Status) values "
+                                     "(503, 0, 'P-003', 'FG1', 1), (604, 0, 'C-004', 'CP2', 1)"));
+    for (const char *code : {"P-001", "C-001", "C-003", "P-002", "P-003", "C-002", "C-004"})
+        scan(QString::fromLatin1(code));
+    ASSERT_EQ(window->referenceComponentCount(), 2);
+    Q_EMIT window->upperGrid().cellClicked(1, 2);
+    window->autoCreate().setChecked(true);
+    for (const char *code : {"NEW-9", "NEW-8"}) {
+        scan(QString::fromLatin1(code));
+        ASSERT_EQ(window->lowerLinesRow(), 3) << code;
+    }
+    // C-002 stands in product 3's list only: for product 2 it is no repeat, only consumed.
+    EXPECT_EQ(scan(QStringLiteral("C-002")), QStringLiteral("重复引用"));
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_LineNum, F_SysSerial) order by "
+                   "F_No, F_LineNum) from t_BcMo2 where F_No = 2"),
+              QStringLiteral("2|1|605,2|2|606,2|3|602"));
+    EXPECT_EQ(rows("select F_Direction from t_BcMo1 where F_No = 2"), QStringLiteral("1"))
+        << "three components, one more than product 1";
+    EXPECT_EQ(window->lowerLinesRow(), 2);
+}
+
 TEST_F(ProductionCapture, ACorrectedProductLineIsStoredInItsLineHeadAndSerial)
 {
     scan(QStringLiteral("P-001"));

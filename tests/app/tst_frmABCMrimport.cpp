@@ -471,6 +471,48 @@ TEST_F(RepairCapture, AClickOnTheHeaderRowMakesLineOneCurrentAndKeepsThePanes)
     EXPECT_EQ(rows(QStringLiteral("select group_concat(concat_ws('|', F_No, F_Csxh, F_RowFree1) "
                                   "order by F_No separator ' ') from t_BcMr2 where F_Csxh = 1")),
               QStringLiteral("1|1| 2|1|更换"));
+    // So does a remark in the replacement pane (its old part's serial number is taken, so no
+    // new part is made and the line keeps the remark).
+    Q_EMIT window->upperGrid().cellClicked(3, 0);
+    ASSERT_EQ(window->currentRow(), 1);
+    messages.clear();
+    qe::test::typeIntoCell(window->replacementGrid(), 1, 16, QStringLiteral("换新"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("序列号有重复，已经自动放弃")});
+    EXPECT_EQ(rows(QStringLiteral("select group_concat(concat_ws('|', F_No, F_Remark) order by "
+                                  "F_No separator ' ') from t_BcMr3 where F_LineNum = 1")),
+              QStringLiteral("1| 2|换新"));
+    // A change of a serial row makes it the current line; both panes keep the line they show.
+    Q_EMIT window->upperGrid().cellClicked(3, 2);
+    messages.clear();
+    qe::test::typeIntoCell(window->upperGrid(), 1, 16, QStringLiteral("返修"));
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(window->currentRow(), 1);
+    EXPECT_EQ(window->lowerLinesRow(), 2);
+    EXPECT_EQ(window->replacementGrid().text(1, 16), QStringLiteral("换新"));
+    EXPECT_EQ(rows(QStringLiteral("select F_Remark from t_BcMr1 where F_No = 1")),
+              QStringLiteral("返修"));
+    // A part scanned next replaces a part of the current line, whose parts are shown first.
+    EXPECT_EQ(scan(QStringLiteral("S-701")), QString());
+    EXPECT_EQ(window->lowerLinesRow(), 1);
+    EXPECT_EQ(rows(QStringLiteral("select group_concat(concat_ws('|', F_No, F_LineNum, "
+                                  "F_NSysSerial) order by F_No, F_LineNum separator ' ') "
+                                  "from t_BcMr3")),
+              QStringLiteral("1|1|701 1|2|0 2|1|0 2|2|0"));
+    // So does a part made by hand ("新增子件").
+    window->chkBC_Click();
+    Q_EMIT window->upperGrid().cellClicked(3, 2);
+    Q_EMIT window->upperGrid().cellClicked(3, 0);
+    window->cmdAddZJ_Click();
+    auto *create = qobject_cast<captureapp::frmABCCreate *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCCreate")));
+    ASSERT_NE(create, nullptr);
+    create->box(QStringLiteral("txtitemcode")).setText(QStringLiteral("C1"));
+    create->box(QStringLiteral("txtIntrSerial")).setText(QStringLiteral("K-009"));
+    create->actionClicked();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows(QStringLiteral("select concat_ws('|', F_No, F_LineNum) from t_BcMr3 "
+                                  "where F_IntrSerial = 'K-009'")),
+              QStringLiteral("1|3"));
 }
 
 } // namespace

@@ -556,6 +556,32 @@ TEST_F(ComponentListWindow, AComponentIsStoredUnderTheProductItIsShownFor)
     EXPECT_EQ(lines(), QStringLiteral("1|601|再换,2|602|"));
 }
 
+// A component scanned after a product row was stored from the keyboard is judged and numbered
+// against that product's own components, which the grid then shows.
+TEST_F(ComponentListWindow, AComponentScannedAfterAProductRowEditGoesByThatProductsComponents)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_Status, "
+        "F_Direction) values (601, 0, 'C-001', 'PART', 2, 0)"));
+    storeTwoProductsTheFirstWithComponent601();
+    openDocument(Document);
+    qe::test::typeIntoCell(window->upperGrid(), 2, 5, QStringLiteral("L2"));
+    ASSERT_EQ(window->currentRow(), 2);
+    ASSERT_EQ(window->lowerLinesRow(), 1);
+    // 601 is product 1's component: for product 2 it is no repeat, only consumed already.
+    EXPECT_EQ(scan(QStringLiteral("C-001"), Qt::Key_Return), QStringLiteral("重复引用"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(concat_ws('|', F_No, "
+                                              "F_LineNum, F_SysSerial) order by F_No) "
+                                              "from t_Bcitm1"))
+                  .toString(),
+              QStringLiteral("1|1|601,2|1|601"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_Direction from t_BcOitm where F_No = 2"))
+                  .toString(),
+              QStringLiteral("0"))
+        << "one component, as many as product 1";
+    EXPECT_EQ(window->lowerLinesRow(), 2);
+}
+
 // The product grid's date columns are date cells that take only dates of their range; the
 // component grid takes any text there and refuses one that is no date when the row is stored.
 TEST_F(ComponentListWindow, OnlyTheProductGridHasDateCells)
