@@ -644,8 +644,7 @@ void frmMProdOut::deleteLine()
     const int row = grid().activeRow();
     if (grid().maxRows() == 0 || row < 1 || grid().text(row, ItemCol).trimmed().isEmpty())
         return;
-    if (qe::ui::msgBox(u"您确实需要删除选中的记录吗？"_s, qe::ui::Buttons::OkCancel) !=
-        qe::ui::Answer::Ok)
+    if (!qe::ui::confirmedUnderProgramTitle(u"您确实需要删除选中的记录吗？"_s))
         return;
     const double number = frame::numericValue(fieldText(u"lblRetNo"_s));
     grid().deleteRow(row);

@@ -497,6 +497,26 @@ TEST_F(ReceiptWindow, AReceiptRaisesStockAndFoldsItsCostIntoTheAverage)
     EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(first));
 }
 
+// Two lines bringing one item to one place (the second typed in small letters) arrive
+// together: the place's average takes each line's quantity once, at its own unit cost, and
+// each line keeps its own cost.
+TEST_F(ReceiptWindow, LinesArrivingAtOnePlaceAverageEachQuantityOnce)
+{
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")},
+           {QStringLiteral("a1"), QStringLiteral("10"), QStringLiteral("一号位")}});
+    for (auto [row, price] : {std::pair{1, u"4"_s}, std::pair{2, u"1"_s}}) {
+        window->grid().setText(row, PriceCol, price);
+        window->grid().setText(row, CurrencyCol, QStringLiteral("RMB"));
+    }
+    save();
+    // P1: 5 at 2, 5 at 4 and 10 at 1 make 20 at 2.
+    EXPECT_EQ(stored(), QStringLiteral("%1:CU01::|1:A1@P1=5/RMB1/4RMB,2:a1@P1=10/RMB1/1RMB|"
+                                       "A1@P1=20/2")
+                            .arg(first)
+                            .toStdString());
+}
+
 // A line of a serial- or batch-managed item needs its serials before anything is stored.
 // Cancel takes away a newest receipt left without lines and shows the one before it.
 TEST_F(ReceiptWindow, CancelRemovesANewestReceiptLeftWithoutLines)

@@ -112,6 +112,43 @@ TEST_F(Complaints, DeletingTheDaysOnlyComplaintTakesItsCustomerAndCounterWithIt)
     EXPECT_EQ(usable(), QStringLiteral("AP"));
 }
 
+TEST_F(Complaints, ANumberTakenMeanwhileIsMovedOnAndDeletingTheDaysHighestLowersTheCounter)
+{
+    const qint64 first = firstOfToday();
+    execute(QStringLiteral("insert into t_qcustadvice (F_CompNo, F_CompTime, F_Custno, F_ItemNo) "
+                           "values (%1, now(), 'C1', 'A1')")
+                .arg(first));
+    execute(QStringLiteral("insert into T_SItemNo (F_TableName, F_No, F_FnDate) values "
+                           "('t_qcustadvice', %1, curdate())")
+                .arg(first));
+    open();
+    click(Command::Add);
+    ASSERT_EQ(box("txtCompNo").text(), QString::number(first + 1));
+    // Another workstation stores the number on show and books it in the day's counter.
+    execute(QStringLiteral("insert into t_qcustadvice (F_CompNo, F_CompTime, F_Custno, F_ItemNo) "
+                           "values (%1, now(), 'C1', 'A1')")
+                .arg(first + 1));
+    execute(QStringLiteral("update T_SItemNo set F_No = %1").arg(first + 1));
+    box("txtItemNo").setText(QStringLiteral("A1"));
+    box("txtReplayDate").setText(QStringLiteral("2020-05-01"));
+    box("txtCustNo").setText(QStringLiteral("C1"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QStringLiteral("生成的客诉单号已存在，系统自动处理客诉单号为%1").arg(first + 2));
+    EXPECT_EQ(scalarText(QStringLiteral("select date(F_ReplyDate) from t_qcustadvice where "
+                                        "F_CompNo = %1")
+                             .arg(first + 2)),
+              QStringLiteral("2020-05-01"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_No from T_SItemNo")),
+              QString::number(first + 2));
+    // The saved complaint is on view; deleting it hands the counter back to the next highest.
+    ASSERT_EQ(box("txtCompNo").text(), QString::number(first + 2));
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_No) from T_SItemNo")),
+              QString::number(first + 1));
+    EXPECT_EQ(box("txtCompNo").text(), QString::number(first + 1));
+}
+
 // Leaving the partner or the item box of a record on view checks it as while editing: one
 // whose partner or item is gone from the master is told so and emptied.
 template <class Window>

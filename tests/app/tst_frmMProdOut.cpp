@@ -1,6 +1,7 @@
 #include "app/common/frmGetCProviderNo.h"
 #include "app/production/frmCaixie.h"
 #include "app/production/frmMProdOut.h"
+#include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
@@ -102,8 +103,13 @@ TEST_F(ReturnWindow, SavesAProductionReturnWithItsLinesAndCounter)
     // One line deleted: the later lines take their rows' numbers.
     window->grid().setActiveCell(1, 1);
     Q_EMIT window->grid().cellClicked(1, 1);
+    messages.clear();
     click(Command::Delete);
     EXPECT_EQ(storedLines(), QStringLiteral("1:M2/0=2,2:M1/0=1"));
+    // The line's question stands under the program's own title, as the note's does.
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("您确实需要删除选中的记录吗？"));
+    EXPECT_EQ(messages.messages()[0].title, qe::ui::programTitle());
 }
 
 // Another workstation stores the number while this save writes: the note and its lines go

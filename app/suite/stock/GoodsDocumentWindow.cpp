@@ -13,10 +13,12 @@
 #include "platform/widgets/NodeTree.h"
 #include "rules/sales/Customers.h"
 #include "rules/sales/clsBusBOrderType.h"
+#include "rules/suite/InventoryRules.h"
 #include "rules/system/clsBusSCurrency.h"
 #include "stores/warehouse/PlaceStock.h"
 
 #include <QBoxLayout>
+#include <algorithm>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSet>
@@ -710,6 +712,41 @@ void GoodsDocumentWindow::SaveClick()
     selectDocumentNode(digits(number));
     tree().setFocus();
     showDocument(number);
+}
+
+void StockArrivals::add(const QString &itemNo, const QString &placeId, double quantity,
+                        double price)
+{
+    auto receipt = std::find_if(m_receipts.begin(), m_receipts.end(), [&](const Receipt &r) {
+        return r.stock.ItemNo.compare(itemNo, Qt::CaseInsensitive) == 0 &&
+               r.stock.PlaceId == placeId;
+    });
+    if (receipt == m_receipts.end()) {
+        Receipt arriving;
+        arriving.stock.ItemNo = itemNo;
+        arriving.stock.PlaceId = placeId;
+        m_receipts.append(arriving);
+        receipt = m_receipts.end() - 1;
+    }
+    receipt->stock.StockQty += quantity;
+    receipt->value += quantity * price;
+}
+
+qint16 StockArrivals::fold(const QString &currency, bool refusalEnds)
+{
+    suiterules::clsBusMrv1 costs;
+    qint16 result = 1;
+    for (Receipt &receipt : m_receipts) {
+        receipt.stock.CurrencyID = currency;
+        receipt.stock.Price =
+            receipt.stock.StockQty != 0 ? receipt.value / receipt.stock.StockQty : 0;
+        const qint16 r = costs.SetStockPrice(receipt.stock);
+        if (r == 2 || (r != 1 && refusalEnds))
+            return r;
+        if (r != 1)
+            result = r;
+    }
+    return result;
 }
 
 } // namespace suitestock

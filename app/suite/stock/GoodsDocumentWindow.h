@@ -5,6 +5,7 @@
 #include "app/warehouse/SerialCapture.h"
 #include "platform/runtime/OleDate.h"
 #include "platform/widgets/Grid.h"
+#include "records/suite/SuiteCostRecords.h"
 
 // The suite's goods receipts and goods issues: stock moved in or out outside purchasing and
 // sales, one document a header with its numbered lines.
@@ -36,6 +37,28 @@ struct GoodsDocumentDeclaration {
     // The header fields in the window's Tab order, which Enter follows where it moves on;
     // empty: the order they are laid out in.
     QStringList tabOrder;
+};
+
+// The lines of a document that bring goods into places, gathered per item and place (the
+// item number in any letter case names one stock row). A document's lines are all posted
+// before they are costed, so a place's stock already holds every line that brings the item
+// there: those lines arrive as one receipt, each quantity valued at its own price, and the
+// place averages it once.
+class StockArrivals {
+public:
+    void add(const QString &itemNo, const QString &placeId, double quantity, double price);
+    // Folds each receipt into its place's moving average in that currency. 1 when every place
+    // took its receipt; 2 at an error, which stops it; 0 when a place keeping its stock in
+    // another currency refused (the data layer told it), which stops it only when
+    // refusalEnds and otherwise leaves that place's average and goes on.
+    qint16 fold(const QString &currency, bool refusalEnds);
+
+private:
+    struct Receipt {
+        suite::clsMrv1 stock;
+        double value = 0;
+    };
+    QList<Receipt> m_receipts;
 };
 
 // The goods document window: the month tree, the header (unit code, order type, reference,

@@ -33,28 +33,27 @@ frmAOIGN::frmAOIGN(QWidget *parent)
 }
 
 // The unit cost after the line's discount, in the national currency through the line's rate
-// when one is shown, goes into the place's moving average and onto the line.
+// when one is shown, goes onto the line and, with the other lines bringing the item to the
+// same place, into the place's moving average.
 qint16 frmAOIGN::writeCosts(double number)
 {
     suiterules::clsBusMrv1 costs;
+    StockArrivals arrivals;
     const qe::widgets::Grid &g = grid();
     for (int row = 1; row <= g.maxRows(); ++row) {
-        suite::clsMrv1 receipt;
-        receipt.ItemNo = g.text(row, ItemCol).trimmed();
-        receipt.StockQty = frame::numericValue(g.text(row, QtyCol));
-        receipt.PlaceId = stockapp::placeIdOf(g.text(row, PlaceCol).trimmed());
-        receipt.Price = frame::numericValue(g.text(row, PriceCol)) *
-                        (1 - frame::numericValue(g.text(row, DiscountCol)) / 100);
+        double price = frame::numericValue(g.text(row, PriceCol)) *
+                       (1 - frame::numericValue(g.text(row, DiscountCol)) / 100);
         if (!g.text(row, RateCol).isEmpty())
-            receipt.Price *= frame::numericValue(g.text(row, RateCol));
-        receipt.CurrencyID = localCurrency();
-        // Another currency on the stock row is told and leaves that average as it was.
-        if (costs.SetStockPrice(receipt) == 2 ||
-            costs.UpdateLineCost(suitestore::CostedLines::GoodsReceipt, number, row, receipt.Price,
-                                 receipt.CurrencyID) == 2)
+            price *= frame::numericValue(g.text(row, RateCol));
+        arrivals.add(g.text(row, ItemCol).trimmed(),
+                     stockapp::placeIdOf(g.text(row, PlaceCol).trimmed()),
+                     frame::numericValue(g.text(row, QtyCol)), price);
+        if (costs.UpdateLineCost(suitestore::CostedLines::GoodsReceipt, number, row, price,
+                                 localCurrency()) == 2)
             return 2;
     }
-    return 1;
+    // Another currency on a stock row is told and leaves that average as it was.
+    return arrivals.fold(localCurrency(), false) == 2 ? 2 : 1;
 }
 
 } // namespace suitestock

@@ -5,8 +5,6 @@
 #include "platform/widgets/Grid.h"
 #include "rules/warehouse/clsBusWStockQtyi.h"
 
-#include <algorithm>
-
 namespace suitestock {
 
 using namespace Qt::StringLiterals;
@@ -69,10 +67,8 @@ bool frmAOwtr::checkRowPlaces(int row)
 }
 
 // Each line's goods arrive at the stock price of the place they left, in the national
-// currency, which the line keeps too. The lines are all posted before they are costed, so the
-// receiving place's stock already holds every line that brings the item there (its number in
-// any letter case names the same stock row): those lines arrive as one receipt, each quantity
-// valued at its own price, and the place averages it once.
+// currency, which the line keeps too; the lines bringing one item to one place arrive as one
+// receipt there.
 qint16 frmAOwtr::writeCosts(double number)
 {
     suiterules::clsBusMrv1 costs;
@@ -81,46 +77,22 @@ qint16 frmAOwtr::writeCosts(double number)
         say(u"没有设置本位币，成本维护失败，请检查"_s);
         return 0;
     }
-    struct Receipt {
-        suite::clsMrv1 stock;
-        double value = 0;
-    };
-    QList<Receipt> receipts;
+    StockArrivals arrivals;
     const qe::widgets::Grid &g = grid();
     for (int row = 1; row <= g.maxRows(); ++row) {
         suite::clsMrv1 issuing;
         issuing.ItemNo = g.text(row, ItemCol).trimmed();
         issuing.PlaceId = stockapp::placeIdOf(g.text(row, FromCol).trimmed());
         costs.GetStockPrice(issuing);
-        const QString to = stockapp::placeIdOf(g.text(row, ToCol).trimmed());
-        auto receipt = std::find_if(receipts.begin(), receipts.end(), [&](const Receipt &r) {
-            return r.stock.ItemNo.compare(issuing.ItemNo, Qt::CaseInsensitive) == 0 &&
-                   r.stock.PlaceId == to;
-        });
-        if (receipt == receipts.end()) {
-            Receipt arriving;
-            arriving.stock.ItemNo = issuing.ItemNo;
-            arriving.stock.PlaceId = to;
-            arriving.stock.CurrencyID = base;
-            receipts.append(arriving);
-            receipt = receipts.end() - 1;
-        }
-        const double quantity = frame::numericValue(g.text(row, QtyCol));
-        receipt->stock.StockQty += quantity;
-        receipt->value += quantity * issuing.Price;
+        arrivals.add(issuing.ItemNo, stockapp::placeIdOf(g.text(row, ToCol).trimmed()),
+                     frame::numericValue(g.text(row, QtyCol)), issuing.Price);
         if (costs.UpdateLineCost(suitestore::CostedLines::Transfer, number, row, issuing.Price,
                                  base) == 2)
             return 2;
     }
     // A receiving place whose stock is kept in another currency refuses the lines' cost (its
     // message said so), and with it the whole transfer.
-    for (Receipt &receipt : receipts) {
-        receipt.stock.Price =
-            receipt.stock.StockQty != 0 ? receipt.value / receipt.stock.StockQty : 0;
-        if (costs.SetStockPrice(receipt.stock) != 1)
-            return 2;
-    }
-    return 1;
+    return arrivals.fold(base, true) != 1 ? 2 : 1;
 }
 
 } // namespace suitestock
