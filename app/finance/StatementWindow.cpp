@@ -49,7 +49,7 @@ frame::FormDeclaration formOf(const StatementDeclaration &s)
         .fields = {frame::field(u"txtSumPrice"_s, {}, u"已付金额"_s).at(2, 1),
                    frame::field(u"txtRemark"_s, {}, u"备注"_s).at(3, 1, 2)},
         .commands = {{Command::Add, S::Off, S::Off, S::Off},
-                     {Command::Update, S::RightIfAny, S::Off, S::Off},
+                     {Command::Update, S::Right, S::Off, S::Off},
                      {Command::Delete, S::Off, S::Off, S::Off},
                      {Command::Save, S::Off, S::On, S::On},
                      {Command::Null, S::Off, S::On, S::On},

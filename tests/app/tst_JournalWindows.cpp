@@ -1414,6 +1414,38 @@ TEST_F(ChartOfAccounts, AnAccountIsAddedBelowItsAnchorAndGuardedOnDelete)
     EXPECT_EQ(window->tree().nodeCount(), 6);
 }
 
+// Each activation reads the rights again: beside an add or a modify, Add, Modify and Delete come
+// back next to Save and Cancel. Delete from there ends the entry and deletes only after its
+// question; Cancelled, nothing is deleted and the window is idle again.
+TEST_F(ChartOfAccounts, AnActivationGivesBackAddModifyAndDeleteWhileAnAccountIsEntered)
+{
+    open();
+    close();
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, "
+                      "F_FatherNum, F_Postable) values ('1001', '现金', 1, 2, '资产', 'Y')"_s);
+    open();
+    const struct {
+        Command start;
+        WindowMode mode;
+    } cases[] = {{Command::Add, WindowMode::Adding}, {Command::Update, WindowMode::Modifying}};
+    for (const auto &c : cases) {
+        window->showAccount(u"1001"_s);
+        click(c.start);
+        EXPECT_EQ(usable(), u"SC"_s);
+        window->activate();
+        EXPECT_EQ(window->windowMode(), c.mode);
+        EXPECT_EQ(usable(), u"AMDSC"_s);
+        window->showAccount(u"1001"_s); // the fields as a modify leaves them, an add fills them
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Cancel);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{u"您确实需要删除1001的记录吗？"_s});
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(usable(), u"AMD"_s);
+        EXPECT_TRUE(accounts().contains(u"1001|1|2|资产|Y"_s));
+    }
+}
+
 // An account whose parent is not in the tree stops the listing at that row with the message:
 // the accounts before it stay listed, and the tree is left unexpanded.
 TEST_F(ChartOfAccounts, AnAccountWithoutItsParentStopsTheListingThere)

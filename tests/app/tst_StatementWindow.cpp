@@ -310,12 +310,21 @@ TEST_F(StatementWindows,
               QStringList({u"美元"_s, u"人民币"_s, u"美元"_s}));
     close();
 
-    qe::test::clearTables({"T_FShouldReceiveh"});
-    open(u"frmFShouldReceive"_s);
-    EXPECT_EQ(window->tree().nodeCount(), 1);
-    messages.clear();
-    window->UpdateClick();
-    EXPECT_EQ(messages.texts(), QStringList{u"没有可以修改的记录"_s});
+    // Without statements Modify stays usable with the modify right and answers that there is
+    // nothing to modify; the window stays viewing.
+    qe::test::clearTables({"T_FShouldReceiveh", "T_FShouldPayh"});
+    const std::pair<QString, int> windows[] = {{u"frmFShouldReceive"_s, 1},
+                                               {u"frmFShouldPay"_s, 2}};
+    for (const auto &[name, roots] : windows) {
+        open(name);
+        EXPECT_EQ(window->tree().nodeCount(), roots) << name.toStdString();
+        EXPECT_TRUE(usable().contains(u'M')) << name.toStdString();
+        messages.clear();
+        click(Command::Update);
+        EXPECT_EQ(messages.texts(), QStringList{u"没有可以修改的记录"_s}) << name.toStdString();
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << name.toStdString();
+        close();
+    }
 }
 
 } // namespace

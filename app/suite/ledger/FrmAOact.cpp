@@ -48,6 +48,7 @@ frame::FormDeclaration chartOfAccounts()
                    field(u"txtFatherNum"_s, {}, u"上级科目"_s).as(FieldKind::List).at(5, 0),
                    field(u"txtAcctFrg"_s, {}, u"外部代码"_s).at(6, 0),
                    field(u"txtRemark"_s, {}, u"备注"_s).at(7, 0)},
+        .activationAppliesRights = true,
     };
 }
 
@@ -346,6 +347,10 @@ void FrmAOact::DeleteClick()
     if (!code.isEmpty() &&
         run(u"select 1 from t_jdt1 where F_Account = ? limit 1"_s, {code}).next())
         return say(u"已经引用,不能删除"_s);
+    // Delete is usable beside an add or a modify once an activation has read the rights again;
+    // it ends that entry, whatever its checks say next.
+    if (windowMode() != WindowMode::Viewing)
+        backToIdle();
     if (text(u"cboLevels"_s) == u"1"_s)
         return say(u"一级科目不能删除"_s);
     if (code.isEmpty())

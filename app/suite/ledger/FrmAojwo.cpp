@@ -154,6 +154,8 @@ frame::DocumentDeclaration claimDeclaration()
                      {Command::Refresh, S::Off, S::Off, S::Off},
                      {Command::Print, S::Off, S::Off, S::Off}},
         .headerEditorKind = 2,
+        .enterMovesOnlyFrom = {u"txtRefDate"_s, u"txtTransId"_s, u"txtMemo"_s, u"txtTransType"_s,
+                               u"cboSeries"_s},
     };
 }
 
