@@ -27,7 +27,8 @@ MessageKind classify(const QString &text)
     for (const char *refusal :
          {"出货数量大于应出货数量", "出货数量超出", "累计入库数量不能大于采购数量",
           "系统生成的订单号码已经存在", "该入库单号已被占用", "生成的出货单号已存在",
-          "出货数量不能为空", "该订单已结案或已经取消", "该采购单已结案", "有重复的订单批号",
+          // A batch shipped out in full, by this or another workstation, or closed.
+          "出货数量不能为空", "该订单已结案", "该采购单已结案", "有重复的订单批号",
           "今天的单据编号已用完",
           // A save that met its number taken in every round it tried.
           "已被其他用户使用，请重新取号",
