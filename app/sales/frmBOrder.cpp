@@ -840,7 +840,8 @@ void frmBOrder::fillDown(int keyCol, int secondCol)
 }
 
 // The item finder writes its picks from the row down; every line with a known item then takes
-// the item and the order's defaults, its price and the quantity 1.
+// the item and the order's defaults, its price and the quantity 1. Every use of the finder ends
+// with the first line's item rules, which also bring the cursor back to it, and the totals.
 void frmBOrder::pickItems(int row)
 {
     frame::ItemPicker::pick(
@@ -868,7 +869,10 @@ void frmBOrder::pickItems(int row)
                 FillLinePrice(r);
                 g.setText(r, Qty, u"1"_s);
             }
-            RecalcOrderTotals();
+            if (g.maxRows() >= 1)
+                gridChange(Item, 1);
+            else
+                RecalcOrderTotals();
         });
 }
 

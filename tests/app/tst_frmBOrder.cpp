@@ -1,10 +1,14 @@
 #include "app/common/FrmAGrossProfit.h"
 #include "app/common/frmQueryPrice.h"
+#include "app/engineering/frmQueryAllItemNo.h"
+#include "app/frame/ItemPicker.h"
+#include "app/shell/WindowRegistry.h"
 #include "app/sales/SalesWindows.h"
 #include "app/sales/frmBOrder.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "tests/app/ItemPickerTesting.h"
 #include "tests/app/SalesWindowTesting.h"
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
@@ -744,6 +748,44 @@ TEST_F(OrderWindow, EnterAtTheEndOfTheLinesOpensAnEmptyLineOnlyAfterANamedOne)
     }
     // The new line takes no defaults: the clerk fills it.
     EXPECT_EQ(g.text(2, 11) + g.text(2, 7) + g.text(2, 24), QString());
+}
+
+// Every use of the item finder ends with the first line's item rules: the cursor comes back to
+// the first line, and a first line whose item has been withdrawn from sale meanwhile is refused
+// and emptied there, while the picked line takes its item.
+TEST_F(OrderWindow, TheItemFinderEndsWithTheFirstLinesItemRules)
+{
+    auto &registry = shell::WindowRegistry::instance();
+    registry.add(frame::ItemPicker::windowName, [] { return new engapp::frmQueryAllItemNo; });
+    execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_Unit, F_SellItem, "
+                           "F_Type) values ('P3', '外壳', 'PCS', 1, '成品')"));
+    open();
+    const struct {
+        int firstSellable;
+        const char *message;
+        const char *firstItem;
+    } cases[] = {{1, "", "P1"}, {0, "该物料已经取消，不能下单", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.firstSellable);
+        execute(QStringLiteral("update T_EItem set F_SellItem = 1 where F_ItemNo = 'P1'"));
+        typeOrder();
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        execute(QStringLiteral("update T_EItem set F_SellItem = %1 where F_ItemNo = 'P1'")
+                    .arg(c.firstSellable));
+        qe::widgets::Grid &g = window->grid();
+        ASSERT_EQ(g.maxRows(), 2);
+        g.setActiveCell(2, 2);
+        said();
+        Q_EMIT g.buttonClicked(2, 2);
+        qe::test::pickInItemPicker(QStringLiteral("P3"));
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(said(), QString::fromUtf8(c.message));
+        EXPECT_EQ(g.text(1, 1), QString::fromLatin1(c.firstItem));
+        EXPECT_EQ(g.text(2, 1), QStringLiteral("P3"));
+        EXPECT_EQ(g.activeRow(), 1);
+        click(Command::Null);
+    }
 }
 
 // A shown order takes its names from the item master until the window first adds or modifies;
