@@ -635,6 +635,44 @@ TEST_F(OrderWindow, AModifiedOrderWritesEachLineOverItsOwnNumber)
               QStringLiteral("1|2 / 3|7"));
 }
 
+// A stored salesman or terms code the lists no longer offer selects nothing when the order is
+// shown, so saving its modification asks for one the lists hold and writes nothing.
+TEST_F(OrderWindow, AnUnlistedSalesmanOrTermsCodeIsChosenAgainBeforeTheSave)
+{
+    const qint64 number = firstOfToday();
+    const struct {
+        const char *saler, *terms, *message;
+    } cases[] = {{"GONE", "P30", "业务员不能为空，请填写完整！"},
+                 {"S01", "P99", "收款方式不能为空，请填写完整！"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        execute(QStringLiteral("delete from T_BOrderh"));
+        execute(QStringLiteral("delete from T_BOrderi"));
+        execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, "
+                               "F_Tabler, F_SalerID, F_IncoMode) values (%1, curdate(), 'C1', "
+                               "'U1', '%2', '%3')")
+                    .arg(number)
+                    .arg(QLatin1StringView(c.saler), QLatin1StringView(c.terms)));
+        execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, "
+                               "F_Price, F_Currency, F_Rate, F_DeliverDate) values (%1, '1', "
+                               "'P1', 2, 100, 'RMB', 1, curdate() + interval 5 day)")
+                    .arg(number));
+        open();
+        EXPECT_EQ(window->fieldText(QStringLiteral("cboSalerID")) + u'|' +
+                      window->fieldText(QStringLiteral("cmdIncoMode")),
+                  QString::fromLatin1(c.saler == QByteArrayView("GONE") ? "|P30" : "S01|"));
+        click(Command::Update);
+        said();
+        click(Command::Save);
+        EXPECT_EQ(said(), QString::fromUtf8(c.message));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_SalerID, F_IncoMode) from "
+                                            "T_BOrderh")),
+                  QString::fromLatin1(c.saler) + u'|' + QString::fromLatin1(c.terms));
+        click(Command::Null);
+        close();
+    }
+}
+
 // Another workstation checks the shown order while this one saves its modification or deletes
 // it or one of its lines: the checked order stays as it was checked.
 TEST_F(OrderWindow, AnOrderCheckedMeanwhileIsNeitherRewrittenNorDeleted)
