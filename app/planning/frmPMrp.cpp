@@ -610,11 +610,14 @@ void frmPMrp::AddSpecialMaterials()
     if (!special || batch.isEmpty())
         return;
     qe::widgets::Grid &lines = special->gridSpProdNo();
-    if (special->label(u"lblProdNo"_s).text() != batch)
-        lines.setMaxRows(0);
     // The batch's node is chosen and its texts copied; the rows handed over before stay, with
-    // what the planner changed in them.
+    // what the planner changed in them. Another batch is shown there first, with its closed and
+    // cancelled lines, and the lines handed over follow them.
     special->selectBatch(batch);
+    if (special->label(u"lblProdNo"_s).text() != batch) {
+        lines.setMaxRows(0);
+        special->showBatch(batch);
+    }
     for (const char *name : {"lblProdNo", "lblOrderDate", "lblCustNo", "lblCorderNo", "lblItemNo", "lblitemname",
                              "lblUnitName", "lblNeedQty", "lbltype"})
         special->label(QString::fromLatin1(name)).setText(label(QString::fromLatin1(name)).text());

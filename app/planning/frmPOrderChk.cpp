@@ -481,7 +481,8 @@ void frmPOrderChk::showSection(const ReviewSection &s, const core::clsPOrderChk 
     }
     const QString signer = qe::getProperty(review, s.signerProperty).toString();
     // A signer who is no user any more shows as the stored identifier: still signed.
-    control<QLabel>(s.signerLabel).setText(userName(signer));
+    const QString name = userName(signer);
+    control<QLabel>(s.signerLabel).setText(name.isEmpty() ? signer.trimmed() : name);
     control<QLabel>(s.timeLabel)
         .setText(timeText(qe::getProperty(review, s.timeProperty).value<qe::OleDate>()));
 }

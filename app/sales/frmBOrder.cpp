@@ -193,8 +193,11 @@ frame::DocumentDeclaration orderWindow()
                  .as(HeaderField::Kind::Choice)
                  .on(Other),
              field(u"txtTotalBefore"_s, u"折扣前总计"_s, 1, 0, u"TotalBefore"_s).fixed().on(Other),
+             // A salesman or terms code the list no longer offers selects nothing, so the
+             // order is saved only once one the lists hold is chosen.
              field(u"cboSalerID"_s, u"业务员"_s, 1, 1, u"SalerID"_s)
                  .as(HeaderField::Kind::CodeList)
+                 .whenUnlisted(frame::Unlisted::Cleared)
                  .on(Other),
              field(u"cboPackage"_s, u"包装"_s, 1, 2, u"Package"_s)
                  .as(HeaderField::Kind::Choice)
@@ -202,6 +205,7 @@ frame::DocumentDeclaration orderWindow()
              field(u"txtDisCount"_s, u"折扣"_s, 2, 0, u"DisCount"_s).on(Other),
              field(u"cmdIncoMode"_s, u"收款方式"_s, 2, 1, u"IncoMode"_s)
                  .as(HeaderField::Kind::Choice)
+                 .whenUnlisted(frame::Unlisted::Cleared)
                  .on(Other),
              field(u"txtPayMonth"_s, u"月"_s, 2, 2, u"PayMonth"_s).labelledAfter().on(Other),
              field(u"txtgreight"_s, u"运费"_s, 3, 0, u"Greight"_s).on(Other),
@@ -840,7 +844,8 @@ void frmBOrder::fillDown(int keyCol, int secondCol)
 }
 
 // The item finder writes its picks from the row down; every line with a known item then takes
-// the item and the order's defaults, its price and the quantity 1.
+// the item and the order's defaults, its price and the quantity 1. Every use of the finder ends
+// with the first line's item rules, which also bring the cursor back to it, and the totals.
 void frmBOrder::pickItems(int row)
 {
     frame::ItemPicker::pick(
@@ -868,7 +873,10 @@ void frmBOrder::pickItems(int row)
                 FillLinePrice(r);
                 g.setText(r, Qty, u"1"_s);
             }
-            RecalcOrderTotals();
+            if (g.maxRows() >= 1)
+                gridChange(Item, 1);
+            else
+                RecalcOrderTotals();
         });
 }
 

@@ -1,10 +1,14 @@
 #include "app/common/FrmAGrossProfit.h"
 #include "app/common/frmQueryPrice.h"
+#include "app/engineering/frmQueryAllItemNo.h"
+#include "app/frame/ItemPicker.h"
+#include "app/shell/WindowRegistry.h"
 #include "app/sales/SalesWindows.h"
 #include "app/sales/frmBOrder.h"
 #include "app/shell/Session.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "tests/app/ItemPickerTesting.h"
 #include "tests/app/SalesWindowTesting.h"
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
@@ -631,6 +635,44 @@ TEST_F(OrderWindow, AModifiedOrderWritesEachLineOverItsOwnNumber)
               QStringLiteral("1|2 / 3|7"));
 }
 
+// A stored salesman or terms code the lists no longer offer selects nothing when the order is
+// shown, so saving its modification asks for one the lists hold and writes nothing.
+TEST_F(OrderWindow, AnUnlistedSalesmanOrTermsCodeIsChosenAgainBeforeTheSave)
+{
+    const qint64 number = firstOfToday();
+    const struct {
+        const char *saler, *terms, *message;
+    } cases[] = {{"GONE", "P30", "业务员不能为空，请填写完整！"},
+                 {"S01", "P99", "收款方式不能为空，请填写完整！"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        execute(QStringLiteral("delete from T_BOrderh"));
+        execute(QStringLiteral("delete from T_BOrderi"));
+        execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, "
+                               "F_Tabler, F_SalerID, F_IncoMode) values (%1, curdate(), 'C1', "
+                               "'U1', '%2', '%3')")
+                    .arg(number)
+                    .arg(QLatin1StringView(c.saler), QLatin1StringView(c.terms)));
+        execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, "
+                               "F_Price, F_Currency, F_Rate, F_DeliverDate) values (%1, '1', "
+                               "'P1', 2, 100, 'RMB', 1, curdate() + interval 5 day)")
+                    .arg(number));
+        open();
+        EXPECT_EQ(window->fieldText(QStringLiteral("cboSalerID")) + u'|' +
+                      window->fieldText(QStringLiteral("cmdIncoMode")),
+                  QString::fromLatin1(c.saler == QByteArrayView("GONE") ? "|P30" : "S01|"));
+        click(Command::Update);
+        said();
+        click(Command::Save);
+        EXPECT_EQ(said(), QString::fromUtf8(c.message));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_SalerID, F_IncoMode) from "
+                                            "T_BOrderh")),
+                  QString::fromLatin1(c.saler) + u'|' + QString::fromLatin1(c.terms));
+        click(Command::Null);
+        close();
+    }
+}
+
 // Another workstation checks the shown order while this one saves its modification or deletes
 // it or one of its lines: the checked order stays as it was checked.
 TEST_F(OrderWindow, AnOrderCheckedMeanwhileIsNeitherRewrittenNorDeleted)
@@ -744,6 +786,44 @@ TEST_F(OrderWindow, EnterAtTheEndOfTheLinesOpensAnEmptyLineOnlyAfterANamedOne)
     }
     // The new line takes no defaults: the clerk fills it.
     EXPECT_EQ(g.text(2, 11) + g.text(2, 7) + g.text(2, 24), QString());
+}
+
+// Every use of the item finder ends with the first line's item rules: the cursor comes back to
+// the first line, and a first line whose item has been withdrawn from sale meanwhile is refused
+// and emptied there, while the picked line takes its item.
+TEST_F(OrderWindow, TheItemFinderEndsWithTheFirstLinesItemRules)
+{
+    auto &registry = shell::WindowRegistry::instance();
+    registry.add(frame::ItemPicker::windowName, [] { return new engapp::frmQueryAllItemNo; });
+    execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_Unit, F_SellItem, "
+                           "F_Type) values ('P3', '外壳', 'PCS', 1, '成品')"));
+    open();
+    const struct {
+        int firstSellable;
+        const char *message;
+        const char *firstItem;
+    } cases[] = {{1, "", "P1"}, {0, "该物料已经取消，不能下单", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.firstSellable);
+        execute(QStringLiteral("update T_EItem set F_SellItem = 1 where F_ItemNo = 'P1'"));
+        typeOrder();
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        execute(QStringLiteral("update T_EItem set F_SellItem = %1 where F_ItemNo = 'P1'")
+                    .arg(c.firstSellable));
+        qe::widgets::Grid &g = window->grid();
+        ASSERT_EQ(g.maxRows(), 2);
+        g.setActiveCell(2, 2);
+        said();
+        Q_EMIT g.buttonClicked(2, 2);
+        qe::test::pickInItemPicker(QStringLiteral("P3"));
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(said(), QString::fromUtf8(c.message));
+        EXPECT_EQ(g.text(1, 1), QString::fromLatin1(c.firstItem));
+        EXPECT_EQ(g.text(2, 1), QStringLiteral("P3"));
+        EXPECT_EQ(g.activeRow(), 1);
+        click(Command::Null);
+    }
 }
 
 // A shown order takes its names from the item master until the window first adds or modifies;

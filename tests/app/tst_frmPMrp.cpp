@@ -131,6 +131,32 @@ TEST_F(MaterialPlan, SpecialMaterialsHandedOverAddUpOnePerItem)
     EXPECT_EQ(special->label(QStringLiteral("lblProdNo")).text(), QStringLiteral("202603001"));
 }
 
+// Lines handed over for a batch other than the one the special-material window shows follow
+// that batch's own closed and cancelled lines, which the window shows first.
+TEST_F(MaterialPlan, LinesHandedOverForAnotherBatchFollowItsHandledLines)
+{
+    qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName) values ('C2', "
+                                     "'子件二')"));
+    qe::test::execute(QStringLiteral(
+        "insert into T_PMrpi (F_ProdNo, F_ItemNo, F_RequestQty, F_Status) values "
+        "(202602001, 'C1', 20, 1), (202602001, 'C2', 5, 3), (202603001, 'C2', 50, 2)"));
+    open();
+    auto *special = ShellFixture::open<planapp::frmPMrpSpice>();
+    ASSERT_NE(special, nullptr);
+    ASSERT_EQ(special->label(QStringLiteral("lblProdNo")).text(), QStringLiteral("202603001"));
+    show("202602001");
+    auto &g = window->gridPMrp();
+    for (int row = 1; row <= g.maxRows(); ++row)
+        if (g.text(row, 1) == QStringLiteral("C1"))
+            g.selectRow(row - 1);
+    window->AddSpecialMaterials();
+    QStringList rows;
+    for (int r = 1; r <= special->gridSpProdNo().maxRows(); ++r)
+        rows << special->gridSpProdNo().text(r, 1) + u':' + special->gridSpProdNo().text(r, 6);
+    EXPECT_EQ(rows.join(u','), QStringLiteral("C2:取消,C1:"));
+    EXPECT_EQ(special->label(QStringLiteral("lblProdNo")).text(), QStringLiteral("202602001"));
+}
+
 TEST_F(MaterialPlan, ARefreshNetsTheBillAgainstWhatIsBoughtAndTheSaveWritesTheWholePlan)
 {
     open();

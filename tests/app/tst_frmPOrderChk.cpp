@@ -118,6 +118,32 @@ TEST_F(OrderReview, TheTreeListsTheMonthsNewestFirstAndTheNewestBatchIsShown)
     EXPECT_FALSE(window->control<QRadioButton>(QStringLiteral("optBStradConNo")).isChecked());
 }
 
+// A section signed by a user who is no user any more stays signed: its label shows the stored
+// identifier, so the section can be withdrawn but not signed over, and a final review signed so
+// locks the batch.
+TEST_F(OrderReview, ASignerWhoIsNoUserAnyMoreStillSigns)
+{
+    open();
+    const struct {
+        const char *column;
+        const char *label;
+        bool signable, withdrawable;
+    } cases[] = {{"F_BSChecker", "lblBSChecker", true, true},
+                 {"F_CSChecker", "lblCSChecker", false, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.column);
+        qe::test::execute(QStringLiteral("update T_POrderChk set F_BSChecker = '', F_CSChecker = "
+                                         "'', %1 = 'U7' where F_ProdNo = 202601001")
+                              .arg(QLatin1StringView(c.column)));
+        show("202601001");
+        EXPECT_EQ(label(c.label), QStringLiteral("U7"));
+        EXPECT_EQ(window->control<QPushButton>(QStringLiteral("cmdBSChecker")).isEnabled(),
+                  c.signable);
+        EXPECT_EQ(window->control<QPushButton>(QStringLiteral("cmdBSCheckerNull")).isEnabled(),
+                  c.withdrawable);
+    }
+}
+
 // A section opens for a right named for it, whatever the right's group: the company's other
 // special rights (price lists, message, document and report groups, section blocks) open none,
 // a right of another group named for the warehouse opens the warehouse's.
