@@ -490,7 +490,7 @@ void frmEBOM::AddClick()
     const int row = vaSpreadBOM->maxRows() + 1;
     vaSpreadBOM->setMaxRows(row);
     vaSpreadBOM->setText(row, StartDate, shortDate(shell::GetServerDate()));
-    vaSpreadBOM->setActiveCell(row, PartNo);
+    vaSpreadBOM->showRowAtTop(row, PartNo);
     vaSpreadBOM->setFocus();
     intAddCount = 1;
 }

@@ -41,6 +41,7 @@ protected:
     void Form_Load() override;
     void rightsStep() override;
     bool showsRecord() const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FillCustomerTree();
@@ -56,7 +57,6 @@ private:
     void checkAccount(QLineEdit &box);
     void locate();
     void selectFirstCustomer();
-    // Leaves the named lists with no entry chosen.
     // The status option buttons: 0, 1, 2 for the chosen one, -1 for none.
     int status() const;
     void setStatus(int status);

@@ -328,3 +328,19 @@ TEST_F(CustomerWindow, TheCrmButtonsWorkOnTheShownCustomer)
 }
 
 } // namespace
+
+// The tree takes the focus when the window opens, and each time it takes the focus again it
+// shows its selected customer anew: a number typed over by a locate that found no node is
+// replaced by the shown customer's own.
+TEST_F(CustomerWindow, TheTreeTakesTheFocusAndShowsItsCustomerAgainWhenItTakesItBack)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_BCustom (F_CustNo, F_CustName, F_CurrencyID, F_SalerID, F_PayMode, "
+        "F_VatgroupCode, F_PriceList) values ('C1', '甲', 'RMB', 'S01', 'P30', 'O13', 'PL1')"));
+    open();
+    EXPECT_EQ(QApplication::focusWidget(), &window->tree());
+    field("txtCustNo").setText(QStringLiteral("X9"));
+    field("txtTel").setFocus();
+    window->tree().setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(field("txtCustNo").text(), QStringLiteral("C1"));
+}
