@@ -411,6 +411,7 @@ void frmBCustom::showCustomer()
             continue;
         fields().show(customer);
         field<QLineEdit>(u"txtCustNo"_s).setText(node->text(0));
+        showSalesman(customer.SalerID.trimmed());
         // The stored months and days, whatever the payment term's own are.
         field<QLineEdit>(u"txtPayMonth"_s).setText(QString::number(customer.PayMonth));
         field<QLineEdit>(u"txtPayDay"_s).setText(QString::number(customer.PayDay));
@@ -423,6 +424,19 @@ void frmBCustom::showCustomer()
             field<QComboBox>(u"cbopack"_s).setCurrentIndex(-1);
         showTerritory(number, customer.CityName);
     }
+}
+
+void frmBCustom::showSalesman(const QString &salerId)
+{
+    // The salesman as stored now, by his number and name: one removed or renamed since the
+    // list was filled shows none, so the save asks for a salesman again.
+    QList<core::clsBSaler> salesman;
+    salesrules::clsBusBSaler().QuerySalerName(salesman, salerId);
+    if (salesman.isEmpty())
+        return;
+    auto &list = field<QComboBox>(u"cboSalerID"_s);
+    list.setCurrentIndex(
+        qe::widgets::CodeNameCombo::findExact(list, salesman.first().Saler_1st.trimmed()));
 }
 
 void frmBCustom::showTerritory(const QString &custNo, const QString &cityName)

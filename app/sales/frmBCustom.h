@@ -46,6 +46,7 @@ protected:
 private:
     void FillCustomerTree();
     void showCustomer();
+    void showSalesman(const QString &salerId);
     void showTerritory(const QString &custNo, const QString &cityName);
     // The entry checks, then the record filled from the fields; false after a message.
     bool CheckAndFill(core::clsBCustom &customer);
