@@ -591,8 +591,9 @@ bool frmEBOM::checkGrid()
             refusal = u"材料编号不能为空，请填写完整才可以输入下一行记录"_s;
         else if (partNo.trimmed().toUpper() == product.trimmed().toUpper())
             refusal = u"材料编号不能跟产品编号相同，请填写正确才可以输入下一行记录"_s;
-        else if (frame::numericValue(vaSpreadBOM->text(row, Dosage)) <= 0 ||
-                 !isNumber(vaSpreadBOM->text(row, Dosage)))
+        // The dosage's leading number counts here; a text that only begins with a number is
+        // refused when its row is read.
+        else if (frame::numericValue(vaSpreadBOM->text(row, Dosage)) <= 0)
             refusal = u"单位用量不能小于等于零，必须输入数字"_s;
         if (!refusal.isEmpty()) {
             sayIn(refusal);
@@ -749,7 +750,7 @@ void frmEBOM::reloadKeeping(const QString &partNo)
     QueryEBom();
     for (int row = 1; row <= vaSpreadBOM->maxRows(); ++row)
         if (vaSpreadBOM->text(row, PartNo) == partNo) {
-            vaSpreadBOM->setActiveCell(row, PartNo);
+            vaSpreadBOM->showRowAtTop(row, PartNo);
             break;
         }
     vaSpreadBOM->setFocus();
