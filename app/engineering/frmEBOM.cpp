@@ -230,7 +230,10 @@ frmEBOM::frmEBOM(QWidget *parent)
     handle(cmdChecker, &QPushButton::clicked, [this](bool) { cmdChecker_Click(); }, critical);
     handle(cmdApprove, &QPushButton::clicked, [this](bool) { cmdApprove_Click(); }, critical);
     handle(cmdCopy, &QPushButton::clicked, [this](bool) { cmdCopy_Click(); });
-    handle(cmdPaste, &QPushButton::clicked, [this](bool) { cmdPaste_Click(); });
+    // A paste that fails stops where it is, without a word: the rows pasted so far stay.
+    handle(
+        cmdPaste, &QPushButton::clicked, [this](bool) { cmdPaste_Click(); },
+        ErrorBox::ignoring());
     handle(cmdResize, &QPushButton::clicked, [this](bool) {
         treBOM->setVisible(!treBOM->isVisible());
         cmdResize->setText(treBOM->isVisible() ? u"<"_s : u">"_s);
