@@ -230,7 +230,10 @@ frmEBOM::frmEBOM(QWidget *parent)
     handle(cmdChecker, &QPushButton::clicked, [this](bool) { cmdChecker_Click(); }, critical);
     handle(cmdApprove, &QPushButton::clicked, [this](bool) { cmdApprove_Click(); }, critical);
     handle(cmdCopy, &QPushButton::clicked, [this](bool) { cmdCopy_Click(); });
-    handle(cmdPaste, &QPushButton::clicked, [this](bool) { cmdPaste_Click(); });
+    // A paste that fails stops where it is, without a word: the rows pasted so far stay.
+    handle(
+        cmdPaste, &QPushButton::clicked, [this](bool) { cmdPaste_Click(); },
+        ErrorBox::ignoring());
     handle(cmdResize, &QPushButton::clicked, [this](bool) {
         treBOM->setVisible(!treBOM->isVisible());
         cmdResize->setText(treBOM->isVisible() ? u"<"_s : u">"_s);
@@ -490,7 +493,7 @@ void frmEBOM::AddClick()
     const int row = vaSpreadBOM->maxRows() + 1;
     vaSpreadBOM->setMaxRows(row);
     vaSpreadBOM->setText(row, StartDate, shortDate(shell::GetServerDate()));
-    vaSpreadBOM->setActiveCell(row, PartNo);
+    vaSpreadBOM->showRowAtTop(row, PartNo);
     vaSpreadBOM->setFocus();
     intAddCount = 1;
 }
@@ -591,8 +594,9 @@ bool frmEBOM::checkGrid()
             refusal = u"材料编号不能为空，请填写完整才可以输入下一行记录"_s;
         else if (partNo.trimmed().toUpper() == product.trimmed().toUpper())
             refusal = u"材料编号不能跟产品编号相同，请填写正确才可以输入下一行记录"_s;
-        else if (frame::numericValue(vaSpreadBOM->text(row, Dosage)) <= 0 ||
-                 !isNumber(vaSpreadBOM->text(row, Dosage)))
+        // The dosage's leading number counts here; a text that only begins with a number is
+        // refused when its row is read.
+        else if (frame::numericValue(vaSpreadBOM->text(row, Dosage)) <= 0)
             refusal = u"单位用量不能小于等于零，必须输入数字"_s;
         if (!refusal.isEmpty()) {
             sayIn(refusal);
@@ -749,7 +753,7 @@ void frmEBOM::reloadKeeping(const QString &partNo)
     QueryEBom();
     for (int row = 1; row <= vaSpreadBOM->maxRows(); ++row)
         if (vaSpreadBOM->text(row, PartNo) == partNo) {
-            vaSpreadBOM->setActiveCell(row, PartNo);
+            vaSpreadBOM->showRowAtTop(row, PartNo);
             break;
         }
     vaSpreadBOM->setFocus();

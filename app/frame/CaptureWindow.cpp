@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace frame {
@@ -102,10 +101,7 @@ bool CaptureWindow::fileNewLine(int row, const qe::Record &line,
 
 void CaptureWindow::showRowAtTop(qe::widgets::Grid &grid, int row)
 {
-    grid.setActiveCell(row, SysSerialCol);
-    grid.scrollTo(grid.model()->index(row - 1, SysSerialCol - 1),
-                  QAbstractItemView::PositionAtTop);
-    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->minimum());
+    grid.showRowAtTop(row, SysSerialCol);
 }
 
 void CaptureWindow::markFailed(qe::widgets::Grid &grid, int row, bool failed)

@@ -185,8 +185,6 @@ frmBCost::frmBCost(QWidget *parent)
     for (QLineEdit *box : findChildren<QLineEdit *>())
         if (field(box->objectName()) == box)
             box->setMinimumWidth(box->fontMetrics().horizontalAdvance(u"20261220001"_s) + 12);
-    bar().setCommandShown(Command::Query, false);
-    bar().setCommandShown(Command::Refresh, false);
     lblItemNoTip->setObjectName(u"lblItemNoTip"_s);
     lblItemNoTip->setStyleSheet(u"color: red"_s);
     cmdRefreshPartCost->setObjectName(u"cmdRefreshPartCost"_s);

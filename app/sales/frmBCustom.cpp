@@ -1,6 +1,5 @@
 #include "frmBCustom.h"
 
-#include "app/frame/FindsByKey.h"
 #include "app/frame/LostFocus.h"
 
 #include "SalesFields.h"
@@ -24,6 +23,7 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -95,6 +95,7 @@ frame::FormDeclaration customerWindow()
                    .logCode = u"Bap001"_s,
                    .designSize = {12105, 8355}},
         .toolbarName = u"tlbBCustom"_s,
+        .toolbarKind = frame::ToolbarKind::BandBar1,
         .fields =
             {box(u"txtCustNo"_s, u"客户编号"_s, u"CustNo"_s, 0, 0)
                  .length(20)
@@ -144,7 +145,7 @@ frame::FormDeclaration customerWindow()
              codeList(u"cboOpln"_s, u"价格清单"_s, u"PriceList"_s, 5, 0, Accounts)
                  .check(required(u"价格清单不能为空，请填写完整！"_s)),
              box(u"txtPayMonth"_s, u"月"_s, u"PayMonth"_s, 3, 1, Accounts),
-             box(u"txtPayDay"_s, u"（天）"_s, u"PayDay"_s, 3, 2, Accounts).length(3),
+             box(u"txtPayDay"_s, {}, u"PayDay"_s, 3, 2, Accounts).length(3).followedBy(u"（天）"_s),
              box(u"txtOpports"_s, u"机会"_s, u"Opports"_s, 4, 1, Accounts),
              box(u"txtCreditlimit"_s, u"信用额度"_s, u"CreditLimit"_s, 5, 1, Accounts),
              box(u"txtYusAcct"_s, u"预收款"_s, u"YusAcct"_s, 6, 0, Accounts),
@@ -291,6 +292,7 @@ frmBCustom::frmBCustom(QWidget *parent)
         text->setFixedHeight(text->fontMetrics().lineSpacing() * 2 + 12);
     handle(tvwBCustom, &qe::widgets::NodeTree::nodeClick,
            [this](QTreeWidgetItem *) { showCustomer(); });
+    tvwBCustom->installEventFilter(this);
     handle(&field<QLineEdit>(u"txtCustNo"_s), &QLineEdit::textChanged, [this](const QString &t) {
         if (t.contains(u"\r\n"_s))
             field<QLineEdit>(u"txtCustNo"_s).setText(QString(t).remove(u"\r\n"_s));
@@ -338,6 +340,19 @@ void frmBCustom::Form_Load()
     FillCustomerTree();
     setMode(WindowMode::Viewing);
     selectFirstCustomer();
+    tvwBCustom->setFocus();
+}
+
+bool frmBCustom::eventFilter(QObject *watched, QEvent *event)
+{
+    // The tree taking the focus from another control of the window shows its selected customer
+    // again, so what the fields were left holding gives way to the stored customer.
+    if (watched == tvwBCustom && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            trapped([this] { showCustomer(); });
+    }
+    return FormWindow::eventFilter(watched, event);
 }
 
 void frmBCustom::rightsStep()
@@ -396,6 +411,7 @@ void frmBCustom::showCustomer()
             continue;
         fields().show(customer);
         field<QLineEdit>(u"txtCustNo"_s).setText(node->text(0));
+        showSalesman(customer.SalerID.trimmed());
         // The stored months and days, whatever the payment term's own are.
         field<QLineEdit>(u"txtPayMonth"_s).setText(QString::number(customer.PayMonth));
         field<QLineEdit>(u"txtPayDay"_s).setText(QString::number(customer.PayDay));
@@ -408,6 +424,19 @@ void frmBCustom::showCustomer()
             field<QComboBox>(u"cbopack"_s).setCurrentIndex(-1);
         showTerritory(number, customer.CityName);
     }
+}
+
+void frmBCustom::showSalesman(const QString &salerId)
+{
+    // The salesman as stored now, by his number and name: one removed or renamed since the
+    // list was filled shows none, so the save asks for a salesman again.
+    QList<core::clsBSaler> salesman;
+    salesrules::clsBusBSaler().QuerySalerName(salesman, salerId);
+    if (salesman.isEmpty())
+        return;
+    auto &list = field<QComboBox>(u"cboSalerID"_s);
+    list.setCurrentIndex(
+        qe::widgets::CodeNameCombo::findExact(list, salesman.first().Saler_1st.trimmed()));
 }
 
 void frmBCustom::showTerritory(const QString &custNo, const QString &cityName)

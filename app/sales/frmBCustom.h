@@ -41,10 +41,12 @@ protected:
     void Form_Load() override;
     void rightsStep() override;
     bool showsRecord() const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FillCustomerTree();
     void showCustomer();
+    void showSalesman(const QString &salerId);
     void showTerritory(const QString &custNo, const QString &cityName);
     // The entry checks, then the record filled from the fields; false after a message.
     bool CheckAndFill(core::clsBCustom &customer);
@@ -56,7 +58,6 @@ private:
     void checkAccount(QLineEdit &box);
     void locate();
     void selectFirstCustomer();
-    // Leaves the named lists with no entry chosen.
     // The status option buttons: 0, 1, 2 for the chosen one, -1 for none.
     int status() const;
     void setStatus(int status);

@@ -211,8 +211,6 @@ frame::DocumentDeclaration quotationWindow()
 frmBPrice::frmBPrice(QWidget *parent) : SalesDocumentWindow(quotationWindow(), parent)
 {
     tree().setMinimumWidth(174);
-    bar().setCommandShown(Command::Refresh, false);
-    bar().setCommandShown(Command::Query, false);
     auto *number = qobject_cast<QLineEdit *>(field(CustNoField));
     QAction *customerFinder = frmQueryBCust::addButton(*number);
     servesIn(*customerFinder, {WindowMode::Adding, WindowMode::Modifying});

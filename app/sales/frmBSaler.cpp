@@ -33,6 +33,7 @@ frame::MasterGridDeclaration salesmen()
                         .read(frame::ReadAs::Trimmed)
                         .check(Check::required(Incomplete).when(Check::OnSave))},
         .keyFirst = u"不能为空，请填写完整才可以输入下一行记录"_s,
+        .keyFirstKeepsViewing = true,
         .deleteQuestion = u"您确实需要删除%1的记录吗？"_s,
         .addRefused = frame::AddRefused::NotAdded,
         .enterWritesRow =

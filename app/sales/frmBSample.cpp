@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,7 +171,17 @@ frmBSample::frmBSample(QWidget *parent)
     addTreeBody(&form());
 
     QLineEdit &customer = customerBoxWithFinder();
-    static_cast<QGridLayout *>(form().layout())->addWidget(lblCustName, 0, 6);
+    // The customer's short name stands right of the number, before the order number.
+    auto *layout = static_cast<QGridLayout *>(form().layout());
+    int row = 0, column = 0, rows = 0, columns = 0;
+    layout->getItemPosition(layout->indexOf(&customer), &row, &column, &rows, &columns);
+    auto *customerCell = new QWidget;
+    auto *customerRow = new QHBoxLayout(customerCell);
+    customerRow->setContentsMargins(0, 0, 0, 0);
+    layout->removeWidget(&customer);
+    customerRow->addWidget(&customer, 1);
+    customerRow->addWidget(lblCustName);
+    layout->addWidget(customerCell, row, column, rows, columns);
     // A number that names a customer shows its short name; any other keeps what is shown.
     handle(&customer, &QLineEdit::textChanged, [this](const QString &) {
         if (const QString name = customerName(); !name.isNull())

@@ -78,7 +78,7 @@ void frmWageCost::Form_Load()
     const auto *estimate = dynamic_cast<const frmBCost *>(opener());
     if (!estimate || cboGoodType->count() == 0)
         return;
-    const int at = cboGoodType->findText(estimate->fieldText(u"txtGoodType"_s), Qt::MatchExactly);
+    const int at = cboGoodType->findText(estimate->fieldText(u"txtGoodType"_s));
     cboGoodType->setCurrentIndex(at >= 0 ? at : cboGoodType->count() - 1);
     cboGoodType_Click();
 }

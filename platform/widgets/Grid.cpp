@@ -115,6 +115,16 @@ void Grid::setActiveCell(int row, int col)
     scrollTo(at);
 }
 
+void Grid::showRowAtTop(int row, int col)
+{
+    setActiveCell(row, col);
+    const QModelIndex at = m_model->index(row - 1, col - 1);
+    if (!at.isValid())
+        return;
+    scrollTo(at, PositionAtTop);
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+}
+
 void Grid::deleteRow(int row)
 {
     m_model->deleteRow(row);

@@ -42,6 +42,9 @@ public:
     int activeRow() const;
     int activeCol() const;
     void setActiveCell(int row, int col);
+    // Makes the cell active with its row at the top of the view and the view scrolled fully
+    // left: a new line's first cell at the upper left.
+    void showRowAtTop(int row, int col);
     // The selected blocks of rows in the order they were selected, each as its first and last
     // row.
     QList<std::pair<int, int>> selectedBlocks() const;

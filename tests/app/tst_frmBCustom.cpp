@@ -328,3 +328,38 @@ TEST_F(CustomerWindow, TheCrmButtonsWorkOnTheShownCustomer)
 }
 
 } // namespace
+
+// The tree takes the focus when the window opens, and each time it takes the focus again it
+// shows its selected customer anew: a number typed over by a locate that found no node is
+// replaced by the shown customer's own.
+TEST_F(CustomerWindow, TheTreeTakesTheFocusAndShowsItsCustomerAgainWhenItTakesItBack)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_BCustom (F_CustNo, F_CustName, F_CurrencyID, F_SalerID, F_PayMode, "
+        "F_VatgroupCode, F_PriceList) values ('C1', '甲', 'RMB', 'S01', 'P30', 'O13', 'PL1')"));
+    open();
+    EXPECT_EQ(QApplication::focusWidget(), &window->tree());
+    field("txtCustNo").setText(QStringLiteral("X9"));
+    field("txtTel").setFocus();
+    window->tree().setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(field("txtCustNo").text(), QStringLiteral("C1"));
+}
+
+// The salesman is shown as T_BSaler holds him when the customer is shown: one removed since the
+// window filled its list shows none, and the save then asks for a salesman.
+TEST_F(CustomerWindow, ASalesmanRemovedSinceTheListWasFilledShowsNoneAndTheSaveAsksForOne)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_BCustom (F_CustNo, F_CustName, F_CustFullName, F_CurrencyID, F_SalerID, "
+        "F_PayMode, F_VatgroupCode, F_PriceList) values ('C1', '甲', '甲公司', 'RMB', 'S01', "
+        "'P30', 'O13', 'PL1')"));
+    open();
+    ASSERT_EQ(field<QComboBox>("cboSalerID").currentText(), QStringLiteral("S01-王丽"));
+    qe::test::execute(QStringLiteral("delete from T_BSaler"));
+    window->TreeviewClick();
+    EXPECT_EQ(field<QComboBox>("cboSalerID").currentText(), QString());
+    EXPECT_EQ(field<QComboBox>("cboCurrency").currentText(), QStringLiteral("RMB-人民币"));
+    click(Command::Update);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("业务员不能为空，请填写完整！")});
+}

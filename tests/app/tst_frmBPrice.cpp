@@ -764,3 +764,22 @@ TEST_F(QuotationWindow, EnterInTheLastCellAddsALineAfterTheLinesChecks)
 }
 
 } // namespace
+
+// Add starts a quotation with no payment term, salesman, currency or delivery terms chosen,
+// whatever the quotation shown before held, and the tabulator is the user by name.
+TEST_F(QuotationWindow, AddStartsWithoutTheShownQuotationsTermsAndNamesTheTabulator)
+{
+    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, F_SalerID, "
+                           "F_PayMode, F_CurrencyID, F_Delivery, F_Tabler) values (%1, curdate(), "
+                           "'C1', 'S01', 'P30', 'RMB', '快递', 'U1')")
+                .arg(firstOfToday()));
+    execute(QStringLiteral("insert into T_SSendMode (F_SendMode) values ('快递')"));
+    open();
+    const char *const lists[] = {"cboPayMode", "cboSalerID", "cboCurrency", "cboDelivery"};
+    for (const char *name : lists)
+        ASSERT_FALSE(window->fieldText(QString::fromLatin1(name)).isEmpty()) << name;
+    click(Command::Add);
+    for (const char *name : lists)
+        EXPECT_EQ(window->fieldText(QString::fromLatin1(name)), QString()) << name;
+    EXPECT_EQ(window->tablerName(), QStringLiteral("张三"));
+}

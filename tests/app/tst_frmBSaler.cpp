@@ -136,3 +136,20 @@ TEST_F(SalesmanWindow, SaveRefusesASalesmanWithoutNumberOrName)
 }
 
 } // namespace
+
+// Add over a last row without a number says so and appends nothing: the grid stays read-only
+// while the window is adding, with Save and Cancel on.
+TEST_F(SalesmanWindow, AddOverARowWithoutNumberAppendsNothingAndLeavesTheGridReadOnly)
+{
+    qe::test::execute(QStringLiteral("insert into T_BSaler (F_SalerID, F_Saler_1st) values "
+                                     "('', '无号')"));
+    open();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    click(Command::Add);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("不能为空，请填写完整才可以输入下一行记录")});
+    EXPECT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.operationMode(), qe::widgets::Grid::OperationMode::ExtendedSelection);
+    EXPECT_TRUE(window->bar().button(Command::Save)->isEnabled());
+}

@@ -149,6 +149,7 @@ TEST_F(BillOfMaterials, ASaveIsRefusedWholeByItsFirstBadCell)
          QStringLiteral("材料编号不能跟产品编号相同，请填写正确才可以输入下一行记录")},
         {Dosage, QStringLiteral("0"), QStringLiteral("单位用量不能小于等于零，必须输入数字")},
         {Dosage, QStringLiteral("x"), QStringLiteral("单位用量不能小于等于零，必须输入数字")},
+        {Dosage, QStringLiteral("2kg"), QStringLiteral("单位用量必须是数字")},
         {Waste, QStringLiteral("1.01"), QStringLiteral("损耗率必须是0-1之间的数字")},
         {LeadDay, QStringLiteral("32768"), QStringLiteral("前置时间最大为32767")},
         {LeadDay, QStringLiteral("-1"), QStringLiteral("前置时间不允许为负")},
