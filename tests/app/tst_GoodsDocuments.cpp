@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,27 @@ protected:
             EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(next))
                 << field;
         }
+    }
+    // Stores the document that fill enters, of the order type 借出, which it shows; once that
+    // order type has left the list, the stored document shows no entry at all.
+    void expectUnlistedOrderTypeShowsNoEntry(const std::function<void()> &fill)
+    {
+        this->open();
+        fill();
+        auto *types = qobject_cast<QComboBox *>(this->window->field(QStringLiteral("CboOrderType")));
+        ASSERT_TRUE(types);
+        types->setCurrentIndex(types->findText(QStringLiteral("借出")));
+        save();
+        ASSERT_EQ(this->window->windowMode(), frame::WindowMode::Viewing)
+            << qPrintable(this->messages.texts().join(u'|'));
+        EXPECT_EQ(types->currentText(), QStringLiteral("借出"));
+        execute(QStringLiteral("delete from T_BOrderType where F_OrderType = '借出'"));
+        this->close();
+        this->open();
+        types = qobject_cast<QComboBox *>(this->window->field(QStringLiteral("CboOrderType")));
+        // What a list without a chosen entry shows is its greyed text.
+        EXPECT_EQ(types->currentIndex(), -1);
+        EXPECT_EQ(types->placeholderText().trimmed(), QString());
     }
     const qint64 first = qe::test::firstOfToday();
 };
@@ -885,23 +907,10 @@ TEST_F(TransferWindow, AStoredLineShowsTheNameItWasStoredWith)
 // no entry at all.
 TEST_F(TransferWindow, AnOrderTypeNoLongerListedShowsNoEntry)
 {
-    open();
-    enter({{u"A1"_s, u"2"_s, u"一号位"_s}});
-    window->grid().setText(1, 18, u"二号位"_s);
-    auto *types = qobject_cast<QComboBox *>(window->field(u"CboOrderType"_s));
-    ASSERT_TRUE(types);
-    types->setCurrentIndex(types->findText(u"借出"_s));
-    save();
-    ASSERT_EQ(window->windowMode(), frame::WindowMode::Viewing)
-        << qPrintable(messages.texts().join(u'|'));
-    EXPECT_EQ(types->currentText(), u"借出"_s);
-    execute(u"delete from T_BOrderType where F_OrderType = '借出'"_s);
-    close();
-    open();
-    types = qobject_cast<QComboBox *>(window->field(u"CboOrderType"_s));
-    // What a list without a chosen entry shows is its greyed text.
-    EXPECT_EQ(types->currentIndex(), -1);
-    EXPECT_EQ(types->placeholderText().trimmed(), QString());
+    expectUnlistedOrderTypeShowsNoEntry([this] {
+        enter({{u"A1"_s, u"2"_s, u"一号位"_s}});
+        window->grid().setText(1, 18, u"二号位"_s);
+    });
 }
 
 class CycleWindow : public qe::test::WindowTest<setupapp::SetupGridWindow> {
@@ -1059,6 +1068,19 @@ TEST_F(RevaluationWindow, ARevaluationReplacesThePriceOfTheItemAtItsPlace)
     EXPECT_EQ(window->grid().text(1, 7), QStringLiteral("一号位"));
     EXPECT_EQ(window->grid().cells().formatAt(1, 7).items, QStringList{QStringLiteral("一号位")})
         << "a stored line's place list is its place alone";
+}
+
+// A stored revaluation shows its order type's entry; an order type no longer in the list
+// shows no entry at all.
+TEST_F(RevaluationWindow, AnOrderTypeNoLongerListedShowsNoEntry)
+{
+    expectUnlistedOrderTypeShowsNoEntry([this] {
+        click(Command::Add);
+        window->lineButton(QStringLiteral("cmdAddDetail"))->click();
+        qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("A1"));
+        qe::test::typeIntoCell(window->grid(), 1, 7, QStringLiteral("一号位"));
+        qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("3.5"));
+    });
 }
 
 // The posting date is stored when the box holds a date, else as the empty date: a text that is

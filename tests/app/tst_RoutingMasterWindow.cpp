@@ -156,6 +156,22 @@ TEST_P(RoutingMasters, ACodeAnotherRowShowsIsRefusedAsItIsTyped)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// Add over a last row without a code says so and adds nothing: the window adds, the grid
+// stays as it was, a list to look at.
+TEST_P(RoutingMasters, AddOverARowWithoutCodeAddsNothingAndLeavesTheGridViewing)
+{
+    seed(QString(), QStringLiteral("无编码"));
+    open();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    click(Command::Add);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("不能为空，请填写完整才可以输入下一行记录")});
+    EXPECT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(g.operationMode(), qe::widgets::Grid::OperationMode::ExtendedSelection);
+}
+
 TEST_P(RoutingMasters, ACodeARoutingUsesIsNotDeleted)
 {
     seed(QStringLiteral("S1"), QStringLiteral("切割"));

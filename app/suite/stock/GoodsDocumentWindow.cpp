@@ -100,11 +100,19 @@ frame::HeaderField remarks()
         .across(2);
 }
 
+// The order type list, in the header's left column; an order type no longer in the list
+// shows no entry.
+frame::HeaderField orderType(int row)
+{
+    return frame::listField(OrderTypeField, u"订单类型"_s, row, 0, u"OrderType"_s)
+        .as(frame::HeaderField::Kind::Choice)
+        .whenUnlisted(frame::Unlisted::Cleared);
+}
+
 // A revaluation names no partner: a reference and the posting date instead.
 QList<frame::HeaderField> revaluationFields()
 {
-    return {frame::listField(OrderTypeField, u"订单类型"_s, 0, 0, u"OrderType"_s)
-                .as(frame::HeaderField::Kind::Choice),
+    return {orderType(0),
             frame::textField(u"txtRef1"_s, u"参考1"_s, 1, 0, u"Ref1"_s),
             frame::textField(u"txtjrnlmemo"_s, {}, 2, 0, u"jrnlMemo"_s).off(),
             remarks(),
@@ -166,10 +174,7 @@ QList<frame::HeaderField> fieldsOf(const GoodsDocumentDeclaration &g)
         return revaluationFields();
     QList<frame::HeaderField> fields = {
         frame::textField(UserField, u"单位编码"_s, 0, 0, u"User"_s),
-        // An order type no longer in the list shows no entry.
-        frame::listField(OrderTypeField, u"订单类型"_s, 1, 0, u"OrderType"_s)
-            .as(frame::HeaderField::Kind::Choice)
-            .whenUnlisted(frame::Unlisted::Cleared),
+        orderType(1),
         frame::textField(u"txtPartNo"_s, u"参考编号"_s, 2, 0, u"PartNo"_s),
         remarks(),
         frame::textField(NumberField, u"单据编号"_s, 0, 1, u"DocNo"_s).off(),
