@@ -169,6 +169,22 @@ TEST_F(ShippingWindow, QueryAndRefreshStayOff)
     }
 }
 
+// Add offers the delivery modes as they stand then, none chosen: one added meanwhile is there.
+TEST_F(ShippingWindow, AddOffersTheDeliveryModesAsTheyStandThen)
+{
+    open();
+    execute(QStringLiteral("insert into T_SSendMode (F_SendMode) values ('空运')"));
+    click(Command::Add);
+    auto *modes = qobject_cast<QComboBox *>(window->field(QStringLiteral("cboSendmode")));
+    ASSERT_NE(modes, nullptr);
+    QStringList items;
+    for (int i = 0; i < modes->count(); ++i)
+        items << modes->itemText(i);
+    items.sort();
+    EXPECT_EQ(items, (QStringList{QStringLiteral("汽运"), QStringLiteral("空运")}));
+    EXPECT_EQ(modes->currentIndex(), -1);
+}
+
 // The customer finder is on only while a new note's customer is chosen: off while a note is
 // shown, modified, after its save and after a cancel.
 TEST_F(ShippingWindow, TheCustomerFinderIsOnOnlyWhileANoteIsAdded)
