@@ -197,6 +197,7 @@ TEST_F(StockTable, TheFinderTakesTheCurrentRowTheFirstUntilOneIsChosen)
         ASSERT_GE(finder->grid().maxRows(), 2);
         if (c.chosen > 0)
             finder->grid().setActiveCell(c.chosen, 1);
+        box("txtItemNo").clear(); // the table shows an item of its own at first
         finder->cmdok_Click();
         EXPECT_EQ(box("txtItemNo").text(), finder->grid().text(c.row, 1));
         finder->close();
