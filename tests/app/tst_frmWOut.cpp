@@ -544,6 +544,10 @@ TEST_F(ShippingWindow, ModifyRewritesTheLinesUnlessGoodsCameBack)
     // A changed quantity moves stock by the difference.
     click(Command::Update);
     EXPECT_EQ(usable(), QStringLiteral("SC"));
+    const auto attnOpen = [this] {
+        return !qobject_cast<QLineEdit *>(window->field(QStringLiteral("txtAttn")))->isReadOnly();
+    };
+    EXPECT_TRUE(attnOpen());
     qe::test::typeIntoCell(window->grid(), 1, frmWOut::OutQty, QStringLiteral("6"));
     messages.clear();
     click(Command::Save);
@@ -560,6 +564,7 @@ TEST_F(ShippingWindow, ModifyRewritesTheLinesUnlessGoodsCameBack)
     click(Command::Update);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
                                     "该客户已有产品退回，表头基本信息和有退货的明细不能修改")});
+    EXPECT_FALSE(attnOpen());
     click(Command::Null);
     messages.clear();
     click(Command::Delete);
