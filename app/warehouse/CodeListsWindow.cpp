@@ -279,9 +279,12 @@ void CodeListsWindow::DeleteClick()
 {
     List &list = m_lists[shown()];
     Grid &g = *list.grid;
-    const int row = g.activeRow();
     if (!list.declaration.nothingToDelete.isEmpty() && list.loaded.empty())
         return say(list.declaration.nothingToDelete);
+    // A list's cursor stands on its first row until a cell is chosen.
+    if (g.activeRow() < 1 && g.maxRows() > 0)
+        g.setActiveCell(1, 1);
+    const int row = g.activeRow();
     if (row < 1)
         return;
     const QString key = g.text(row, 1);
@@ -300,6 +303,12 @@ void CodeListsWindow::DeleteClick()
     g.deleteRow(row);
     if (row <= int(list.loaded.size()))
         list.loaded.erase(list.loaded.begin() + row - 1);
+    // The rows below move up with their marks: a change typed into one is still saved.
+    QSet<int> changed;
+    for (int marked : std::as_const(list.changed))
+        if (marked != row)
+            changed.insert(marked > row ? marked - 1 : marked);
+    list.changed = changed;
     if (g.maxRows() < 1)
         g.setMaxRows(1);
     if (list.declaration.deleteReloads)

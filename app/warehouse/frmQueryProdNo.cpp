@@ -168,9 +168,10 @@ void frmQueryProdNo::cmdQueryBCust_Click()
 
 void frmQueryProdNo::cmdok_Click()
 {
-    const int row = m_list->activeRow();
-    if (m_list->maxRows() < 1 || row < 1)
+    if (m_list->maxRows() < 1)
         return;
+    // The list's cursor stands on its first row until a row is chosen.
+    const int row = std::max(m_list->activeRow(), 1);
     if (m_note)
         m_note->showNote(m_list->text(row, 2));
     close();

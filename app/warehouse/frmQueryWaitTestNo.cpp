@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace stockapp {
 
@@ -78,7 +79,11 @@ frmQueryWaitTestNo::frmQueryWaitTestNo(QWidget *parent)
     layout->addWidget(m_from, row, 1);
     layout->addWidget(new QLabel(u"至"_s, this), row, 2);
     layout->addWidget(m_to, row++, 3);
-    layout->addWidget(m_list, row++, 0, 1, 4);
+    // The result list stands on the one tab of its tab control.
+    auto *tabs = new QTabWidget(this);
+    tabs->setObjectName(u"SSTab1"_s);
+    tabs->addTab(m_list, u"查询结果"_s);
+    layout->addWidget(tabs, row++, 0, 1, 4);
     const std::pair<QString, QString> buttons[] = {{u"cmdQueryBCust"_s, u"开始查找"_s},
                                                    {u"cmdAllOrNotAllCheck"_s, u"全选（&A）"_s},
                                                    {u"cmdok"_s, u"确定（&O）"_s},

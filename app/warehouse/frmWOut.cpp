@@ -2,6 +2,7 @@
 
 #include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
+#include "app/sales/SalesLists.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Transaction.h"
@@ -320,6 +321,10 @@ bool frmWOut::FillPlaceID(int row)
 void frmWOut::AddClick()
 {
     m_istatus = beginNewNote() ? 1 : 0;
+    // The delivery modes as they stand now, none chosen.
+    auto *modes = qobject_cast<QComboBox *>(field(u"cboSendmode"_s));
+    salesapp::fillSendModes(*modes);
+    modes->setCurrentIndex(-1);
     grid().setColumnLocked(ProdNo, false);
     grid().setColumnLocked(Place, false);
     m_storedRows = 0;

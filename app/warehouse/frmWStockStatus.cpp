@@ -147,10 +147,13 @@ void frmWStockStatus::cmdquery_Click()
 
 void frmWStockStatus::cmdok_Click()
 {
-    const int row = m_grid->activeRow();
+    if (m_grid->maxRows() < 1)
+        return;
+    // The list's cursor stands on its first row until a row is chosen.
+    const int row = std::max(m_grid->activeRow(), 1);
     auto *table = qobject_cast<frmWStockQty *>(
         shell::WindowRegistry::instance().openWindow(u"frmWStockQty"_s));
-    if (row < 1 || !table)
+    if (!table)
         return;
     const char *fields[] = {"txtItemNo",     "txtItemName",   "txtItemdesc",
                             "txtUnit",       "txtChildType",  "txtTotalCount",

@@ -179,6 +179,31 @@ TEST_F(StockTable, TheFinderShowsTheTakenItem)
     finder->close();
 }
 
+// 确定 takes the list's current row; until a row is chosen that is the first.
+TEST_F(StockTable, TheFinderTakesTheCurrentRowTheFirstUntilOneIsChosen)
+{
+    const struct {
+        int chosen; // 0: no row chosen after the search
+        int row;    // the row whose item the table then shows
+    } cases[] = {{0, 1}, {2, 2}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        click(Command::Query);
+        auto *finder = qobject_cast<stockapp::frmWStockStatus *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWStockStatus")));
+        ASSERT_TRUE(finder);
+        finder->cmdquery_Click();
+        ASSERT_GE(finder->grid().maxRows(), 2);
+        if (c.chosen > 0)
+            finder->grid().setActiveCell(c.chosen, 1);
+        box("txtItemNo").clear(); // the table shows an item of its own at first
+        finder->cmdok_Click();
+        EXPECT_EQ(box("txtItemNo").text(), finder->grid().text(c.row, 1));
+        finder->close();
+    }
+}
+
 // A place-stock read that fails is told by the stock tier for its item, and the search goes on
 // with the next item: every item found is still listed.
 TEST_F(StockTable, AFailedStockReadOfOneItemLeavesTheNextItemsListed)

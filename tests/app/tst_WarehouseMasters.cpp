@@ -819,6 +819,57 @@ TEST_F(KeeperAndIssuerWindow, SaveGoesOnPastANumberStoredMeanwhile)
     }
 }
 
+// Delete works on the list's current row; before any cell is chosen that is the first row.
+// A stored row deleted above one typed into keeps the typed change on its row for the next
+// save.
+TEST_F(KeeperAndIssuerWindow, DeleteTakesTheCurrentRowAndKeepsTheChangesBelowIt)
+{
+    execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '甲'), ('K2', '乙'), "
+            "('K3', '丙')"_s);
+    execute(u"insert into T_WSendOuter (F_WSendOuterID, F_WSendOuter_1st) values ('F1', '甲'), "
+            "('F2', '乙'), ('F3', '丙')"_s);
+    const struct {
+        int list;
+        QString question; // %1 the first row's number
+        const char *stored;
+    } cases[] = {
+        {0, u"注意！你正在执行仓库员代号为%1删除操作！！！，是否真的执行该命令？"_s,
+         "select group_concat(F_WempID, F_WempName_1st order by F_WempID) from T_WareEmp"},
+        {1, u"注意！你正在执行发料人编号为%1的删除操作！！！，是否真的执行该命令？"_s,
+         "select group_concat(F_WSendOuterID, F_WSendOuter_1st order by F_WSendOuterID) "
+         "from T_WSendOuter"},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        QTest::mouseClick(&window->option(c.list), Qt::LeftButton);
+        auto &g = window->grid(c.list);
+        ASSERT_EQ(g.maxRows(), 3);
+        const QString first = g.text(1, 1);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::No);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{c.question.arg(first)});
+        EXPECT_EQ(g.maxRows(), 3);
+
+        // The last row renamed while adding, the addition cancelled, then the first row deleted.
+        const QString last = g.text(3, 1);
+        click(Command::Add);
+        qe::test::typeIntoCell(g, 3, 2, u"改名"_s);
+        click(Command::Null);
+        g.setActiveCell(1, 1);
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        ASSERT_EQ(g.maxRows(), 2);
+        EXPECT_EQ(g.text(2, 1), last);
+        click(Command::Update);
+        click(Command::Save);
+        const QString stored = scalar(QString::fromUtf8(c.stored)).toString();
+        EXPECT_FALSE(stored.contains(first)) << stored.toStdString();
+        EXPECT_TRUE(stored.contains(last + u"改名"_s)) << stored.toStdString();
+    }
+}
+
 class RelationWindow : public qe::test::WindowTest<stockapp::frmWarePlace> {
 protected:
     void SetUp() override

@@ -300,6 +300,32 @@ TEST_F(PendingInspectionWindow, TheLocateDialogShowsTheChosenNote)
     EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), u"20240305001"_s);
 }
 
+// 确定 hands back the note of the list's current row; until a row is chosen that is the first.
+TEST_F(PendingInspectionWindow, TheLocateDialogHandsBackTheCurrentRowsNote)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) values "
+            "(20240305001, '2024-03-05', 3, 'S1'), (20240306001, '2024-03-06', 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '1', 900, 'A1', 3), (20240306001, '1', 900, 'A1', 2)"_s);
+    const struct {
+        int chosen; // 0: no row chosen
+        QString shown;
+    } cases[] = {{0, u"20240305001"_s}, {2, u"20240306001"_s}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        stockapp::frmQueryProdNo locate;
+        locate.open();
+        locate.forNote(*window);
+        locate.cmdQueryBCust_Click();
+        ASSERT_EQ(locate.gridLocationWItem().maxRows(), 2);
+        if (c.chosen > 0)
+            locate.gridLocationWItem().setActiveCell(c.chosen, 2);
+        locate.cmdok_Click();
+        EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), c.shown);
+    }
+}
+
 // The locate dialog closed without a choice: Query loads the note whose number is shown again.
 TEST_F(PendingInspectionWindow, TheLocateDialogClosedWithoutAChoiceLoadsTheShownNoteAgain)
 {

@@ -169,6 +169,22 @@ TEST_F(ShippingWindow, QueryAndRefreshStayOff)
     }
 }
 
+// Add offers the delivery modes as they stand then, none chosen: one added meanwhile is there.
+TEST_F(ShippingWindow, AddOffersTheDeliveryModesAsTheyStandThen)
+{
+    open();
+    execute(QStringLiteral("insert into T_SSendMode (F_SendMode) values ('空运')"));
+    click(Command::Add);
+    auto *modes = qobject_cast<QComboBox *>(window->field(QStringLiteral("cboSendmode")));
+    ASSERT_NE(modes, nullptr);
+    QStringList items;
+    for (int i = 0; i < modes->count(); ++i)
+        items << modes->itemText(i);
+    items.sort();
+    EXPECT_EQ(items, (QStringList{QStringLiteral("汽运"), QStringLiteral("空运")}));
+    EXPECT_EQ(modes->currentIndex(), -1);
+}
+
 // The customer finder is on only while a new note's customer is chosen: off while a note is
 // shown, modified, after its save and after a cancel.
 TEST_F(ShippingWindow, TheCustomerFinderIsOnOnlyWhileANoteIsAdded)
@@ -528,6 +544,10 @@ TEST_F(ShippingWindow, ModifyRewritesTheLinesUnlessGoodsCameBack)
     // A changed quantity moves stock by the difference.
     click(Command::Update);
     EXPECT_EQ(usable(), QStringLiteral("SC"));
+    const auto attnOpen = [this] {
+        return !qobject_cast<QLineEdit *>(window->field(QStringLiteral("txtAttn")))->isReadOnly();
+    };
+    EXPECT_TRUE(attnOpen());
     qe::test::typeIntoCell(window->grid(), 1, frmWOut::OutQty, QStringLiteral("6"));
     messages.clear();
     click(Command::Save);
@@ -544,6 +564,7 @@ TEST_F(ShippingWindow, ModifyRewritesTheLinesUnlessGoodsCameBack)
     click(Command::Update);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
                                     "该客户已有产品退回，表头基本信息和有退货的明细不能修改")});
+    EXPECT_FALSE(attnOpen());
     click(Command::Null);
     messages.clear();
     click(Command::Delete);

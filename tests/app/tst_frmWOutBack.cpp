@@ -165,6 +165,40 @@ TEST_F(SalesReturnWindow, AModifiedLineKeepsTheCostItWasStampedWith)
               QStringLiteral("2:3RMB"));
 }
 
+// Modify opens the header only on a note of one line, and never its number, date or customer.
+TEST_F(SalesReturnWindow, ModifyOpensTheHeaderOnlyOnANoteOfOneLine)
+{
+    const struct {
+        int lines;
+        bool headerOpen;
+    } cases[] = {{1, true}, {2, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lines);
+        execute(QStringLiteral("delete from t_woutbacki"));
+        execute(QStringLiteral("delete from T_WOutBackh"));
+        execute(QStringLiteral("insert into T_WOutBackh (F_OutbkNo, F_OutbkDate, F_CustNo) "
+                               "values (20240306001, '2024-03-06', 'C01')"));
+        for (int no = 1; no <= c.lines; ++no)
+            execute(QStringLiteral("insert into t_woutbacki (F_OutbkNo, F_No, F_ProdNo, F_OutNo, "
+                                   "F_ItemNo, F_Outbkqty, F_PlaceID) values (20240306001, %1, "
+                                   "100, 20240305001, 'A1', 1, 'P1')")
+                        .arg(no));
+        open();
+        ASSERT_EQ(window->grid().maxRows(), c.lines);
+        click(Command::Update);
+        for (const char *name : {"txtAttn", "txtComments"})
+            EXPECT_EQ(!qobject_cast<QLineEdit *>(window->field(QLatin1StringView(name)))
+                           ->isReadOnly(),
+                      c.headerOpen)
+                << name;
+        for (const char *name : {"txtOutbkno", "txtOutbkDate", "txtCustNo"})
+            EXPECT_TRUE(
+                qobject_cast<QLineEdit *>(window->field(QLatin1StringView(name)))->isReadOnly())
+                << name;
+        close();
+    }
+}
+
 // A place added while the window is open is offered with the next note shown and the next
 // line added.
 // Modify locks a stored line's batch, shipping note and place; Save opens them again before
