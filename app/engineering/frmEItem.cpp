@@ -565,8 +565,9 @@ void frmEItem::Form_Activate()
         return;
     treEItem->setEnabled(true);
     treEItem->setFocus();
-    // The finder's item is shown as far as it goes; a failure here says nothing.
-    trapped([this] { nodeSelected(); }, ErrorBox::ignoring());
+    // The finder's item is shown as far as it goes; a failure here says nothing, also one of
+    // the display itself.
+    trapped([this] { nodeSelected(true); }, ErrorBox::ignoring());
     blnRet = false;
 }
 
@@ -609,7 +610,7 @@ void frmEItem::setTypeFromText(const QString &type)
         list("cboType").setCurrentIndex(position);
 }
 
-void frmEItem::nodeSelected()
+void frmEItem::nodeSelected(bool quiet)
 {
     // A root or type node leaves the pictures of the item shown before; only a pending
     // change of the engineering picture goes.
@@ -626,7 +627,11 @@ void frmEItem::nodeSelected()
         m_picture->reset();
         pic4->clearPicture();
         // A display that fails part-way says so and leaves the rest of the selection to run.
-        trapped([&] { objToForm(item); });
+        const auto display = [&] { objToForm(item); };
+        if (quiet)
+            trapped(display, ErrorBox::ignoring());
+        else
+            trapped(display);
     } else {
         shell::ClearForm(form());
         field<qe::widgets::DateEdit>(u"txtAsseDate"_s).setValue({});

@@ -94,7 +94,8 @@ private:
     void LoadChildTypes();
     void LoadItemTree();
 
-    void nodeSelected();
+    // Shows the selected node; a display that fails part-way says so unless told to keep quiet.
+    void nodeSelected(bool quiet = false);
     bool isItemNode(const QTreeWidgetItem *node) const;
     void setTypeFromText(const QString &type);
     // The picture, photo and attachment buttons, and the pickers with the tick boxes.

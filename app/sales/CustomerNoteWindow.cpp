@@ -213,11 +213,13 @@ void CustomerNoteWindow::DeleteClick()
     QTreeWidgetItem *customer = node->parent();
     const QString customerNo = customer->text(0).section(u'号', 0, 0);
     tree.removeNode(notesOf(customerNo).isEmpty() ? customer : node);
-    shell::ClearForm(form());
-    if (tree.nodeCount() == 1)
+    // The fields show the newest note of all; with the tree down to its root they are empty.
+    showNote(0);
+    if (tree.nodeCount() == 1) {
+        shell::ClearForm(form());
         tree.node(1)->setText(0, m_note.deletedRootText.isEmpty() ? m_note.emptyRootText
                                                                   : m_note.deletedRootText);
-    showNote(0);
+    }
     selectShownNode();
     refreshCommands();
 }

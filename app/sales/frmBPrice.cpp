@@ -835,6 +835,12 @@ void frmBPrice::addLine()
 
 // ---- the toolbar
 
+// The day's next quotation number: one above the day's highest, or the day's first.
+QString frmBPrice::nextOfDay(double highest, const qe::OleDate &today)
+{
+    return highest > 0 ? digits(highest + 1) : today.toText().remove(u'-') + u"001"_s;
+}
+
 void frmBPrice::AddClick()
 {
     shell::ClearForm(*this);
@@ -844,8 +850,7 @@ void frmBPrice::AddClick()
     const qe::OleDate today = shell::GetServerDate();
     setFieldText(u"txtQuotDate"_s, today.toText());
     const double highest = shell::GetTodayMaxNo(u"t_bpriceh"_s, u"F_QuotNo"_s);
-    setFieldText(NumberField,
-                 highest > 0 ? digits(highest + 1) : today.toText().remove(u'-') + u"001"_s);
+    setFieldText(NumberField, nextOfDay(highest, today));
     m_numberedToday = highest > 0 ? 1 : 0;
     field(CustNoField)->setFocus();
 }
@@ -982,10 +987,8 @@ void frmBPrice::SaveClick()
     // saved again under the day's next number, its attachments taken along, and the clerk is
     // told as by the re-take.
     const auto nextNumber = [] {
-        const double highest = shell::GetTodayMaxNo(u"t_bpriceh"_s, u"F_QuotNo"_s);
-        return highest > 0
-                   ? highest + 1
-                   : (shell::GetServerDate().toText().remove(u'-') + u"001"_s).toDouble();
+        return frame::numericValue(nextOfDay(
+            shell::GetTodayMaxNo(u"t_bpriceh"_s, u"F_QuotNo"_s), shell::GetServerDate()));
     };
     double filed = h.QuotNo;
     const auto renumbered = [&](double number) {

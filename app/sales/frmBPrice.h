@@ -65,6 +65,7 @@ private:
     bool CheckRequiredFields();
     bool CheckHeaderForSave();
     bool readQuotationLines(QList<core::clsBPricei> &lines);
+    static QString nextOfDay(double highest, const qe::OleDate &today);
     qint16 writeQuotation(core::clsBPriceh &header, QList<core::clsBPricei> &lines, bool adding);
     void deleteQuotation(double number);
 

@@ -1,7 +1,5 @@
 #include "frmBSaler.h"
 
-#include "platform/db/Connection.h"
-#include "platform/db/Cursor.h"
 #include "platform/widgets/Grid.h"
 #include "rules/sales/Customers.h"
 
@@ -36,6 +34,7 @@ frame::MasterGridDeclaration salesmen()
         .keyFirstKeepsViewing = true,
         .deleteQuestion = u"您确实需要删除%1的记录吗？"_s,
         .addRefused = frame::AddRefused::NotAdded,
+        .referencedBy = {u"T_BCustom"_s, u"F_SalerID"_s},
         .enterWritesRow =
             frame::EnterWritesRow{.keyMissing = u"编号不能为空，请填写完整才可以输入下一行记录"_s,
                                   .nameMissing = u"名称不能为空，请填写完整才可以输入下一行记录"_s,
@@ -58,19 +57,11 @@ frmBSaler::frmBSaler(QWidget *parent)
 {
 }
 
-// A salesman whom a customer names stays.
+// A delete ends any edit an activation let it into first, whatever it then refuses; a
+// salesman whom a customer names stays (the reference check of every setup grid).
 void frmBSaler::DeleteClick()
 {
-    // A delete ends any edit an activation let it into first, whatever it then refuses.
     setMode(frame::WindowMode::Viewing);
-    const int row = grid().activeRow();
-    if (row >= 1) {
-        qe::db::Cursor named = qe::db::Connection::ofThread().exec(
-            {u"select distinct F_SalerID from T_BCustom where F_SalerID = ?"_s,
-             {grid().text(row, 1).trimmed()}});
-        if (named.next())
-            return say(u"已经引用,不能删除"_s);
-    }
     MasterGridWindow::DeleteClick();
 }
 

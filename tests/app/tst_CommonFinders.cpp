@@ -14,6 +14,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -332,6 +333,22 @@ TEST_F(ItemQuery, FindsMaterialsOnlyExactlyOrByFragment)
     messages.clear();
     search("M9", true);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("未查到指定记录，请重新输入！")});
+}
+
+// Each query sets the shown columns to their widest text, so a column widened by one list
+// narrows again with the next, shorter one.
+TEST_F(ItemQuery, EveryQuerySetsTheColumnsToTheirTexts)
+{
+    execute(QStringLiteral("update T_EItem set F_ItemDesc = 'M3x8 十字盘头机螺丝 镀锌 加长型' "
+                           "where F_ItemNo = 'M1'"));
+    search("M3", true);
+    ASSERT_EQ(query->list().maxRows(), 2);
+    const double wide = query->list().colWidth(5);
+    search("M3", false);
+    ASSERT_EQ(listed(query->list(), 1), QStringList{QStringLiteral("M2")});
+    EXPECT_LT(query->list().colWidth(5), wide);
+    QApplication::processEvents();
+    EXPECT_LT(query->list().colWidth(5), wide);
 }
 
 TEST_F(ItemQuery, TheChosenItemGoesIntoTheFirstEmptyLineOnce)

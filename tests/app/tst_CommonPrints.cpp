@@ -12,6 +12,8 @@
 
 #include <QScreen>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
 
@@ -158,6 +160,35 @@ TEST_F(SalesReports, EveryReportPrintsThroughItsTemplate)
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.shows)))
             << qPrintable(report.windowTitle()) << qPrintable(text);
         EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    }
+}
+
+// Each range stands on its own row: its label, the from field, the label between, the to field.
+TEST_F(SalesReports, EachRangeReadsWithItsOwnLabels)
+{
+    const struct {
+        SalesReportWindow *(*make)();
+        const char *from;
+        const char *label;
+        const char *between;
+    } cases[] = {{&SalesReportWindow::FrmQueryPorder5, "txtProdStrat", "订单批号：", "至："},
+                 {&SalesReportWindow::FrmQueryPorder1, "txtCustStat", "客户编号", "至"},
+                 {&SalesReportWindow::FrmQueryPorder1, "StarDate", "下单日期", "至"},
+                 {&SalesReportWindow::FrmQueryPorder2, "txtSalStat", "销售员", "至"}};
+    for (const auto &c : cases) {
+        SalesReportWindow &report = make(c.make);
+        QWidget *from = report.findChild<QWidget *>(QString::fromLatin1(c.from));
+        ASSERT_NE(from, nullptr) << c.from;
+        auto *rows = qobject_cast<QGridLayout *>(from->parentWidget()->layout());
+        ASSERT_NE(rows, nullptr) << c.from;
+        int row = 0, col = 0, rowSpan = 0, colSpan = 0;
+        rows->getItemPosition(rows->indexOf(from), &row, &col, &rowSpan, &colSpan);
+        const auto labelAt = [&](int at) {
+            auto *label = qobject_cast<QLabel *>(rows->itemAtPosition(row, at)->widget());
+            return label ? label->text() : QString();
+        };
+        EXPECT_EQ(labelAt(0), QString::fromUtf8(c.label)) << c.from;
+        EXPECT_EQ(labelAt(2), QString::fromUtf8(c.between)) << c.from;
     }
 }
 

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -438,6 +439,12 @@ TEST_F(BarCodeWindow, ThePanelsFindItemsInTheEngineeringFinderAndOnlyTheCreation
         auto *panel = qobject_cast<captureapp::SerialPanelWindow *>(
             shell::WindowRegistry::instance().openWindow(QString::fromLatin1(c.window)));
         ASSERT_NE(panel, nullptr) << c.window;
+        // Each panel opens in the middle of the screen.
+        QApplication::processEvents();
+        EXPECT_LE((panel->frameGeometry().center() - panel->screen()->geometry().center())
+                      .manhattanLength(),
+                  2)
+            << c.window;
         EXPECT_EQ(panel->findChild<QLineEdit *>(QStringLiteral("txtISBZ")) != nullptr, c.suffixes)
             << c.window;
         EXPECT_EQ(panel->findChild<QLineEdit *>(QStringLiteral("txtSSBZ")) != nullptr, c.suffixes)

@@ -263,6 +263,26 @@ TEST_F(ItemMaster, AnItemShownOnlyInPartStillLeavesTheWindowViewing)
     }
 }
 
+// Coming back from the item query, the chosen item is shown as far as its display goes and a
+// failure on the way says nothing; the tree is usable again and the hand-back is spent.
+TEST_F(ItemMaster, ReturningFromTheQueryShowsTheItemWithoutAWordOfAFailure)
+{
+    seedItems(4);
+    qe::test::execute(
+        QStringLiteral("update T_EItem set F_Picture = '/nowhere/p.png' where F_ItemNo = 'M2'"));
+    open();
+    showItem(QStringLiteral("M1"));
+    ASSERT_TRUE(window->selectItemNode(QStringLiteral("M2")));
+    window->tree().setEnabled(false);
+    window->blnRet = true;
+    messages.clear();
+    window->activate();
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(box("txtItemName").text(), QStringLiteral("料2"));
+    EXPECT_TRUE(window->tree().isEnabled());
+    EXPECT_FALSE(window->blnRet);
+}
+
 // An item whose attachment number is empty lists no attachment, not even lines filed under
 // no number.
 TEST_F(ItemMaster, AnItemWithoutAnAttachmentNumberListsNoAttachments)
