@@ -49,6 +49,13 @@ using toolbar::Command;
 
 namespace {
 
+// The refusals of a change to a checked quotation and to an approved one (its lines went into
+// the price history), tested in that order; a quotation is not passed on any other way.
+const frame::SignedRefusals ModifyRefusals{u"已经审核，不能修改"_s,
+                                           u"已经转入历史报价表，不能修改"_s, {}};
+const frame::SignedRefusals DeleteRefusals{u"已经审核，不能删除"_s,
+                                           u"已经转入历史报价表，不能删除"_s, {}};
+
 enum Col {
     ItemCol = 1,
     PickCol,
@@ -850,14 +857,8 @@ void frmCPrice::AddClick()
 
 void frmCPrice::UpdateClick()
 {
-    if (!fieldText(u"lblChecker"_s).isEmpty()) {
-        say(u"已经审核，不能修改"_s);
+    if (refusesShownSigned(ModifyRefusals))
         return;
-    }
-    if (!fieldText(u"lblApprove"_s).isEmpty()) {
-        say(u"已经转入历史报价表，不能修改"_s);
-        return;
-    }
     m_editMode = u"2"_s;
     setQuotationMode(WindowMode::Modifying);
     tree().setEnabled(false);
@@ -942,14 +943,8 @@ void frmCPrice::SaveClick()
         say(u"需要增加明细，否则不允许保存"_s);
         return;
     }
-    if (!fieldText(u"lblChecker"_s).isEmpty()) {
-        say(u"已经审核，不能修改"_s);
+    if (refusesShownSigned(ModifyRefusals))
         return;
-    }
-    if (!fieldText(u"lblApprove"_s).isEmpty()) {
-        say(u"已经转入历史报价表，不能修改"_s);
-        return;
-    }
     RecalcTotals();
     if (!CheckLines())
         return;
@@ -980,7 +975,7 @@ void frmCPrice::SaveClick()
     QString refusal;
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         if (m_editMode != u"1"_s) {
-            refusal = signedMeanwhile(h.PriceNo, SignedChange::Modify);
+            refusal = signedMeanwhile(h.PriceNo, ModifyRefusals);
             if (!refusal.isEmpty())
                 return SignedMeanwhile;
         }
@@ -1021,21 +1016,26 @@ void frmCPrice::SaveClick()
     backToViewing(TreeAfterwards::Rebuilt);
 }
 
+// The shown quotation, checked or approved, refuses the change with its message.
+bool frmCPrice::refusesShownSigned(const frame::SignedRefusals &refusals)
+{
+    const QString refusal = signedRefusal(refusals, fieldText(u"lblChecker"_s),
+                                          fieldText(u"lblApprove"_s), false);
+    if (!refusal.isEmpty())
+        say(refusal);
+    return !refusal.isEmpty();
+}
+
 // The refusal a quotation checked or approved since it was shown gets, read under its lock
-// inside the caller's transaction, in the order the window's own refusals take; empty while
-// the quotation may still change.
-QString frmCPrice::signedMeanwhile(double number, SignedChange change)
+// inside the caller's transaction, judged as the shown one is; empty while the quotation may
+// still change.
+QString frmCPrice::signedMeanwhile(double number, const frame::SignedRefusals &refusals)
 {
     core::clsCPriceh standing;
     standing.PriceNo = number;
     if (purchrules::clsBusCPriceh().QueryRecordForUpdate(standing) != 1)
         return {};
-    const bool deleting = change == SignedChange::Delete;
-    if (!standing.Checker.isEmpty())
-        return deleting ? u"已经审核，不能删除"_s : u"已经审核，不能修改"_s;
-    if (!standing.Approve.isEmpty())
-        return deleting ? u"已经转入历史报价表，不能删除"_s : u"已经转入历史报价表，不能修改"_s;
-    return {};
+    return signedRefusal(refusals, standing.Checker, standing.Approve, false);
 }
 
 void frmCPrice::backToViewing(TreeAfterwards afterwards)
@@ -1059,14 +1059,8 @@ void frmCPrice::NullClick()
 
 void frmCPrice::DeleteClick()
 {
-    if (!fieldText(u"lblChecker"_s).isEmpty()) {
-        say(u"已经审核，不能删除"_s);
+    if (refusesShownSigned(DeleteRefusals))
         return;
-    }
-    if (!fieldText(u"lblApprove"_s).isEmpty()) {
-        say(u"已经转入历史报价表，不能删除"_s);
-        return;
-    }
     const QString shown = fieldText(u"lblPriceNo"_s);
     if (m_selPriceNo.endsWith(u"单号"_s) || shown.isEmpty()) {
         say(u"请选择需要删除的记录"_s);
@@ -1083,7 +1077,7 @@ void frmCPrice::DeleteClick()
         // The header, its lines and the day's counter go together.
         QString refusal;
         const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-            refusal = signedMeanwhile(h.PriceNo, SignedChange::Delete);
+            refusal = signedMeanwhile(h.PriceNo, DeleteRefusals);
             if (!refusal.isEmpty())
                 return SignedMeanwhile;
             if (purchrules::clsBusCPriceh().DeleteRecord(h) != 1)
@@ -1116,7 +1110,7 @@ void frmCPrice::DeleteClick()
     l.ItemNo = item;
     QString refusal;
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        refusal = signedMeanwhile(l.PriceNo, SignedChange::Delete);
+        refusal = signedMeanwhile(l.PriceNo, DeleteRefusals);
         if (!refusal.isEmpty())
             return SignedMeanwhile;
         return purchrules::clsBusCPricei().DeleteCPricei(l) == 1 ? 1 : 0;

@@ -69,8 +69,8 @@ private:
     bool IsSavedQuotation() const;
     // What a save or delete answers for a quotation checked or approved since it was shown.
     static constexpr qint16 SignedMeanwhile = 2;
-    enum class SignedChange { Modify, Delete };
-    QString signedMeanwhile(double number, SignedChange change);
+    bool refusesShownSigned(const frame::SignedRefusals &refusals);
+    QString signedMeanwhile(double number, const frame::SignedRefusals &refusals);
     // A save reads the month tree again (its quotation may be new); a Cancel keeps it.
     enum class TreeAfterwards { Rebuilt, Kept };
     void backToViewing(TreeAfterwards tree);

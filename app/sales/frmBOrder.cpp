@@ -1228,8 +1228,9 @@ void frmBOrder::SaveClick()
     double number = frame::numericValue(fieldText(OrderNoField).trimmed());
     const qint16 saved =
         adding ? frame::saveRenumbering(number, nextNumber, renumbered, write) : write();
+    // Refused like any other save: the entry stays as typed, to be cancelled.
     if (!refused.isEmpty())
-        return refuseSignedMeanwhile(refused);
+        return say(refused);
     if (saved != 1)
         return;
     setOrderMode(WindowMode::Viewing);

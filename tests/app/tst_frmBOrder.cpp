@@ -674,7 +674,8 @@ TEST_F(OrderWindow, AnUnlistedSalesmanOrTermsCodeIsChosenAgainBeforeTheSave)
 }
 
 // Another workstation checks the shown order while this one saves its modification or deletes
-// it or one of its lines: the checked order stays as it was checked.
+// it or one of its lines: the checked order stays as it was checked, and a refused save keeps
+// what was typed.
 TEST_F(OrderWindow, AnOrderCheckedMeanwhileIsNeitherRewrittenNorDeleted)
 {
     enum class Change { Save, Order, Line };
@@ -725,6 +726,11 @@ TEST_F(OrderWindow, AnOrderCheckedMeanwhileIsNeitherRewrittenNorDeleted)
         EXPECT_EQ(said(), QString::fromUtf8(c.said).replace(QStringLiteral("%1"),
                                                             QString::number(number)));
         EXPECT_EQ(scalarText(stored), QStringLiteral("1|2,4"));
+        // The refused save leaves the entry as typed, as every refused save does.
+        if (c.change == Change::Save) {
+            EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+            EXPECT_EQ(grid.text(2, 7), QStringLiteral("7"));
+        }
         close();
     }
 }

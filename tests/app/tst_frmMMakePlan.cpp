@@ -522,6 +522,14 @@ TEST_F(NoticeWindow, TheHistoryListTakesEveryNoticeWithAStatusSet)
     }
 }
 
+// The banner over the tree names the window's subsystem and kind, nine blanks and an "X".
+TEST_F(NoticeWindow, TheBannerReadsSubsystemAndKindNineBlanksAndAnX)
+{
+    open();
+    EXPECT_EQ(window->findChild<QPushButton *>(QStringLiteral("cmdMain"))->text(),
+              QStringLiteral("制造-制造通知单") + QString(9, u' ') + QStringLiteral("X"));
+}
+
 TEST_F(NoticeWindow, TheFinderSelectsTheChosenNoticeInTheTree)
 {
     const qint64 number = firstOfToday();
