@@ -138,8 +138,10 @@ void frmPMrpSpice::LoadHandledBatches()
 void frmPMrpSpice::TreeviewClick()
 {
     QTreeWidgetItem *node = m_tree->currentItem();
-    if (node && node->text(0) != Root)
+    if (node && node->text(0) != Root) {
         showBatch(node->text(0));
+        showBatchProduct(node->text(0));
+    }
 }
 
 void frmPMrpSpice::selectBatch(const QString &batch)
@@ -199,8 +201,16 @@ void frmPMrpSpice::showBatch(const QString &batch)
         label(u"lblNeedQty"_s).setText(u"0"_s);
         m_planned->setText(u"0"_s);
     }
+}
+
+void frmPMrpSpice::showBatchProduct(const QString &batch)
+{
+    if (batch.isEmpty())
+        return;
+    planrules::clsBusPMrph plans;
+    planrules::clsBusPMrpi lines;
     core::clsPMrph product;
-    product.ProdNo = number;
+    product.ProdNo = batch.toDouble();
     if (plans.QueryProdNoRecord(product) == 1)
         label(u"lblItemNo"_s).setText(product.ItemNo.trimmed());
     core::clsEItem item;

@@ -34,8 +34,11 @@ public:
 
     void TreeviewClick();
     void SaveClick();
-    // Shows a batch (its review, header, handled lines and product) as a tree click does.
+    // Shows a batch as a batch number written into lblProdNo does: its order review, its
+    // header figures and its closed and cancelled lines.
     void showBatch(const QString &batch);
+    // Shows the batch's product and its item texts, as a tree click does after showBatch.
+    void showBatchProduct(const QString &batch);
     // Selects the batch's node, or the root when it is not listed.
     void selectBatch(const QString &batch);
 

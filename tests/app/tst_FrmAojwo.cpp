@@ -4,6 +4,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/DateClearing.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -283,6 +284,28 @@ TEST_F(ExpenseClaims, CancelTakesAwayTheLatestClaimWhenItHasNoLines)
     click(Command::Null);
     EXPECT_EQ(stored(u"select group_concat(F_TransId) from t_ojwo"_s), u"1"_s);
     EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+}
+
+// Enter moves on as Tab would from the filled-in date, the transaction id, the note, the
+// transaction type and the claim type only; the other header fields keep Enter to themselves.
+TEST_F(ExpenseClaims, EnterMovesOnOnlyFromTheFiveFieldsThatTakeIt)
+{
+    open();
+    click(Command::Add);
+    qe::test::expectEnterPath(*window, {{"txtRefDate", true},
+                                        {"txtTransId", true},
+                                        {"txtMemo", true},
+                                        {"txtTransType", true},
+                                        {"cboSeries", true},
+                                        {"txtNumber", false},
+                                        {"txtDueDate", false},
+                                        {"txtTaxDate", false},
+                                        {"txtRef1", false},
+                                        {"txtRef2", false},
+                                        {"txtBaseRef", false},
+                                        {"cboProject", false},
+                                        {"txtIndicator", false}});
+    click(Command::Null);
 }
 
 TEST_F(ExpenseClaims, ACheckedClaimIsApprovedAndTakenBackInTheReverseOrderOnly)

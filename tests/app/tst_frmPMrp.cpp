@@ -157,6 +157,26 @@ TEST_F(MaterialPlan, LinesHandedOverForAnotherBatchFollowItsHandledLines)
     EXPECT_EQ(special->label(QStringLiteral("lblProdNo")).text(), QStringLiteral("202602001"));
 }
 
+// The batch handed over is shown there by its review, header and handled lines only; its
+// product comes from the MRP window, so a header deleted meanwhile on another workstation
+// raises no not-found message.
+TEST_F(MaterialPlan, LinesHandedOverForABatchWhoseHeaderWasDeletedMeanwhileRaiseNoMessage)
+{
+    open();
+    auto *special = ShellFixture::open<planapp::frmPMrpSpice>();
+    ASSERT_NE(special, nullptr);
+    show("202603001");
+    qe::test::execute(QStringLiteral("delete from T_PMrph where F_ProdNo = 202603001"));
+    window->gridPMrp().selectRow(0);
+    messages.clear();
+    window->AddSpecialMaterials();
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(special->label(QStringLiteral("lblProdNo")).text(), QStringLiteral("202603001"));
+    EXPECT_EQ(special->label(QStringLiteral("lblItemNo")).text(), QStringLiteral("FG1"));
+    ASSERT_EQ(special->gridSpProdNo().maxRows(), 1);
+    EXPECT_EQ(special->gridSpProdNo().text(1, 1), QStringLiteral("C1"));
+}
+
 TEST_F(MaterialPlan, ARefreshNetsTheBillAgainstWhatIsBoughtAndTheSaveWritesTheWholePlan)
 {
     open();
