@@ -219,8 +219,7 @@ void MasterGridWindow::AddClick()
                                   mayModify());
     m_cancelUndoes = WindowMode::Adding;
     // The header row of an empty grid has its text, so the first Add gives row 1.
-    if (!m_master.keyFirst.isEmpty() &&
-        m_grid->text(m_grid->maxRows(), m_binding->keyColumn()).isEmpty()) {
+    if (!m_master.keyFirst.isEmpty() && !lastRowFilled()) {
         if (m_master.keyFirstKeepsViewing)
             m_binding->setEditing(false);
         say(m_master.keyFirst);
@@ -234,6 +233,11 @@ void MasterGridWindow::AddClick()
     // The cursor stays; a grid's cursor stands on its first cell until it is first moved.
     if (m_grid->activeRow() < 1)
         m_grid->setActiveCell(1, m_binding->firstColumn());
+}
+
+bool MasterGridWindow::lastRowFilled() const
+{
+    return !m_grid->text(m_grid->maxRows(), m_binding->keyColumn()).isEmpty();
 }
 
 void MasterGridWindow::UpdateClick()

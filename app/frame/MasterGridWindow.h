@@ -231,6 +231,9 @@ protected:
 
     // Reads the table and shows it; without rows the grid is left as it was.
     virtual void loadList();
+    // Whether Add may open a row after the last one: its key is not empty (the header row of an
+    // empty grid has its title). Used only where the declaration names keyFirst.
+    virtual bool lastRowFilled() const;
     // Writes a record into a row (the bound columns); every second row in the list colour.
     virtual void showRow(int row, const qe::Record &record);
     // Rewrites one row over the record it was read as, after the row's checks passed; false

@@ -128,6 +128,8 @@ frame::MasterGridDeclaration circulation()
                     date(u"TabDate"_s, u"实际完工日期"_s, 11),
                     column(u"Remark"_s, u"备注"_s, 9).read(frame::ReadAs::Typed)},
         .keyFirst = u"不能为空，请填写完整才可以输入下一行记录"_s,
+        // Add over an incomplete last row only says so: the grid stays viewing.
+        .keyFirstKeepsViewing = true,
         .deleteQuestion = u"您确实需要删除%1的记录吗？"_s,
         .addRefused = frame::AddRefused::NotAdded,
         .modifyReloads = false,
@@ -408,17 +410,15 @@ void frmAMCirculation::AddClick()
         say(u"请输入正确的生产单号！"_s);
         return;
     }
+    MasterGridWindow::AddClick();
+}
+
+bool frmAMCirculation::lastRowFilled() const
+{
     // The last row needs its line number and its step before another is opened; the header
     // row of an empty grid has both.
     const int last = grid().maxRows();
-    if (grid().text(last, NoCol).isEmpty() || grid().text(last, StepCol).isEmpty()) {
-        columns().lockKeys(false);
-        setMode(WindowMode::Adding);
-        m_cancelUndoes = WindowMode::Adding;
-        say(master().keyFirst);
-        return;
-    }
-    MasterGridWindow::AddClick();
+    return !grid().text(last, NoCol).isEmpty() && !grid().text(last, StepCol).isEmpty();
 }
 
 void frmAMCirculation::UpdateClick()

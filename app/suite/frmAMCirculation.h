@@ -30,6 +30,7 @@ protected:
     void loadList() override;
     void showRow(int row, const qe::Record &record) override;
     bool saveModifiedRows() override;
+    bool lastRowFilled() const override;
 
 private:
     void workOrderChanged();

@@ -387,3 +387,21 @@ TEST_F(CirculationWindow, DeleteAsksForAnyActiveRowEvenUnderAFirstRowWithoutNumb
 }
 
 } // namespace
+
+// Add over a last line without its step says so and opens no line: the window adds, and the
+// grid stays a list to look at.
+TEST_F(CirculationWindow, AddOverALastLineWithoutItsStepOpensNoLineAndLeavesTheGridViewing)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_Mcircul (F_Wono, F_No, F_StepCode, F_MPhour, F_Status) values "
+        "(20240301001, '3', '', 1, '计划')"));
+    openOrder();
+    ASSERT_EQ(window->grid().maxRows(), 3);
+    click(Command::Add);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("不能为空，请填写完整才可以输入下一行记录")});
+    EXPECT_EQ(window->grid().maxRows(), 3);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(window->grid().operationMode(), qe::widgets::Grid::OperationMode::ExtendedSelection);
+    EXPECT_TRUE(window->bar().button(Command::Save)->isEnabled());
+}

@@ -819,3 +819,18 @@ TEST_F(CostEstimateWindow, AFailedPartFillOrPriceRefreshTellsItUnderTheCaption)
 }
 
 } // namespace
+
+// The toolbar shows 查找 and 刷新 beside the other buttons; neither ever takes a click.
+TEST_F(CostEstimateWindow, QueryAndRefreshAreShownAndStayOff)
+{
+    open();
+    for (bool adding : {false, true}) {
+        SCOPED_TRACE(adding ? "adding" : "viewing");
+        if (adding)
+            click(Command::Add);
+        for (Command command : {Command::Query, Command::Refresh}) {
+            EXPECT_FALSE(window->bar().button(command)->isHidden());
+            EXPECT_FALSE(window->bar().button(command)->isEnabled());
+        }
+    }
+}

@@ -783,3 +783,18 @@ TEST_F(QuotationWindow, AddStartsWithoutTheShownQuotationsTermsAndNamesTheTabula
         EXPECT_EQ(window->fieldText(QString::fromLatin1(name)), QString()) << name;
     EXPECT_EQ(window->tablerName(), QStringLiteral("张三"));
 }
+
+// The toolbar shows 刷新 and 查找 beside the other buttons; neither ever takes a click.
+TEST_F(QuotationWindow, RefreshAndQueryAreShownAndStayOff)
+{
+    open();
+    for (bool adding : {false, true}) {
+        SCOPED_TRACE(adding ? "adding" : "viewing");
+        if (adding)
+            click(Command::Add);
+        for (Command command : {Command::Refresh, Command::Query}) {
+            EXPECT_FALSE(window->bar().button(command)->isHidden());
+            EXPECT_FALSE(window->bar().button(command)->isEnabled());
+        }
+    }
+}

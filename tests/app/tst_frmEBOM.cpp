@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -569,3 +570,31 @@ TEST_F(BillOfMaterials, TheProductNameAndSpecificationShowWholeUnderThePointer)
 }
 
 } // namespace
+
+// After a save the row the cursor stood on comes to the top of the grid, scrolled fully left.
+TEST_F(BillOfMaterials, AfterASaveTheCursorsRowComesToTheTopOfTheGrid)
+{
+    QStringList items, bom;
+    for (int i = 1; i <= 60; ++i) {
+        const QString no = QStringLiteral("X%1").arg(i, 3, 10, QLatin1Char('0'));
+        items << QStringLiteral("('%1', '材料', '料', '', '个', 0, 0)").arg(no);
+        bom << QStringLiteral("('P1', '%1', 1)").arg(no);
+    }
+    qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ItemName, "
+                                     "F_ItemDesc, F_Unit, F_Waste, F_AsseItem) values ") +
+                      items.join(u','));
+    qe::test::execute(QStringLiteral("insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage) values ") +
+                      bom.join(u','));
+    open();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 60);
+    click(Command::Update);
+    g.setActiveCell(20, Dosage);
+    const QString kept = g.text(20, PartNo);
+    g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+    click(Command::Save);
+    ASSERT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(g.text(g.activeRow(), PartNo), kept);
+    EXPECT_EQ(g.rowAt(0) + 1, g.activeRow());
+    EXPECT_EQ(g.horizontalScrollBar()->value(), g.horizontalScrollBar()->minimum());
+}

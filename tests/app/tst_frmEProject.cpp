@@ -374,3 +374,16 @@ TEST_F(EngineeringSheet, TheSheetFinderSelectsTheChosenProduct)
 }
 
 } // namespace
+
+// The picture dialog offers the three picture formats under their own caption alone.
+TEST_F(EngineeringSheet, ThePictureDialogNamesItsFormats)
+{
+    open();
+    qe::test::FileAnswers answers([](const qe::ui::FileRequest &) { return QString(); });
+    startSheet(QStringLiteral("P1"));
+    window->findChild<QPushButton *>(QStringLiteral("cmdAdd1"))->click();
+    ASSERT_EQ(answers.requests.size(), 1);
+    EXPECT_EQ(answers.requests.first().filter,
+              QStringLiteral("允许的图片格式(*.jpg;*.bmp;*.gif) (*.jpg *.bmp *.gif)"));
+    EXPECT_TRUE(answers.requests.first().hideFilterDetails);
+}
