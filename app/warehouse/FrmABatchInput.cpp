@@ -277,7 +277,8 @@ void FrmABatchInput::ShowStoredSerials(int line)
 void FrmABatchInput::AddRecordFromRow(int row)
 {
     clsOibt record;
-    findChild<frame::GridBinding *>()->readRow(row, record, frame::ReadAs::Typed);
+    // The texts without their surrounding blanks, as every column of the layout reads them.
+    findChild<frame::GridBinding *>()->readRow(row, record);
     record.BaseNum = number(frame::numericValue(record.BaseNum));
     record.Status = 1;
     record.Direction = 1;
@@ -371,7 +372,7 @@ void FrmABatchInput::updateRange()
 void FrmABatchInput::serialEdited(int row, int col)
 {
     clsOibt edited;
-    findChild<frame::GridBinding *>()->readRow(row, edited, frame::ReadAs::Typed);
+    findChild<frame::GridBinding *>()->readRow(row, edited);
     for (clsOibt &record : *m_taken)
         if (frame::numericValue(record.BaseNum) == frame::numericValue(edited.BaseNum) &&
             record.BaseLinNum == edited.BaseLinNum && record.SysSerial == edited.SysSerial) {

@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using qe::test::execute;
@@ -487,6 +489,39 @@ TEST_F(StockInSerialPicker, ABulkUpdateCountsTheRowsItEditsInTheStrip)
         EXPECT_EQ(r.Quantity, 1);
         EXPECT_EQ(r.BatchId, u"B-9"_s);
     }
+}
+
+// A row's text cells reach its record trimmed, whether the row is taken in or edited later.
+TEST_F(StockInSerialPicker, ARowsTextCellsReachItsRecordTrimmed)
+{
+    FrmABatchInput &p = picker();
+    p.ShowLineSerials(1);
+    p.createRun();
+    captureapp::frmABCCreate *create = creation();
+    ASSERT_TRUE(create);
+    create->box(u"txtIntrSerial"_s).setText(u"SN001"_s);
+    create->actionClicked();
+    QApplication::processEvents();
+    ASSERT_EQ(taken.size(), 3);
+    // Blanks typed around the batch id, the place and the remark of the first row.
+    p.gridIbt1().setText(1, 5, u"  L7 "_s);
+    p.gridIbt1().setText(1, 15, u" 二号架  "_s);
+    p.gridIbt1().setText(1, 16, u"  备注  "_s);
+    const double first = p.gridIbt1().text(1, 1).toDouble();
+    p.updateRange();
+    auto *update = qobject_cast<captureapp::frmABCUpdate *>(
+        shell::WindowRegistry::instance().openWindow(u"frmABCUpdate"_s));
+    ASSERT_TRUE(update);
+    update->box(u"txtLineFrom"_s).setText(u"1"_s);
+    update->box(u"txtLineTo"_s).setText(u"1"_s);
+    update->actionClicked();
+    QApplication::processEvents();
+    const auto record = std::find_if(taken.cbegin(), taken.cend(),
+                                     [&](const suite::clsOibt &r) { return r.SysSerial == first; });
+    ASSERT_NE(record, taken.cend());
+    EXPECT_EQ(record->BatchId + u'|' + record->Located + u'|' + record->Remark,
+              u"L7|二号架|备注"_s);
+    EXPECT_EQ(record->IntrSerial, u"SN001"_s);
 }
 
 } // namespace
