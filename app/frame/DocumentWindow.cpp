@@ -927,15 +927,20 @@ bool DocumentWindow::isDocumentNode(const QTreeWidgetItem *node)
     return node && number.match(node->text(0)).hasMatch();
 }
 
-void DocumentWindow::setEditing(bool editing)
+void DocumentWindow::setHeaderLocked(bool locked)
 {
-    shell::SetFormLocked(*this, !editing);
-    for (const HeaderField &f : std::as_const(m_document.fields)) {
+    shell::SetFormLocked(*this, locked);
+    for (const HeaderField &f : std::as_const(m_document.fields))
         if (auto *box = qobject_cast<QLineEdit *>(m_fields.value(f.name)); box && f.locked)
             box->setReadOnly(true);
+}
+
+void DocumentWindow::setEditing(bool editing)
+{
+    setHeaderLocked(!editing);
+    for (const HeaderField &f : std::as_const(m_document.fields))
         if (f.offInViewing)
             m_fields.value(f.name)->setEnabled(editing);
-    }
     m_lines->setEditing(editing);
     for (const LineButton &b : std::as_const(m_document.lineButtons))
         m_lineButtons.value(b.name)->setEnabled(

@@ -473,6 +473,9 @@ protected:
     // Browsing: fields locked, the grid selecting rows, line buttons off, the tree usable.
     // Editing: the reverse.
     void setEditing(bool editing);
+    // Every header field read-only or writable again; the fields the window fills itself
+    // (declared locked) stay read-only either way.
+    void setHeaderLocked(bool locked);
     // The commands as the table gives them for the window's mode; showsDocument decides the
     // states that need a document shown.
     void refreshCommands(bool showsDocument = true);

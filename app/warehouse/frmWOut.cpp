@@ -324,7 +324,7 @@ void frmWOut::AddClick()
     // The delivery modes as they stand now, none chosen.
     auto *modes = qobject_cast<QComboBox *>(field(u"cboSendmode"_s));
     salesapp::fillSendModes(*modes);
-    modes->setCurrentIndex(-1);
+    shell::ClearChoice(*modes);
     grid().setColumnLocked(ProdNo, false);
     grid().setColumnLocked(Place, false);
     m_storedRows = 0;
@@ -362,13 +362,9 @@ void frmWOut::UpdateClick()
         matched = true;
         grid().setBlockLocked(row, 1, row, BaseLine, true);
     }
-    shell::SetFormLocked(*this, true);
-    if (!matched)
-        for (const QString &name :
-             {u"cboSendmode"_s, u"CboOrderType"_s, u"txtDueDate"_s, u"txtTaxDate"_s, u"txtAttn"_s,
-              u"cboCurrency"_s, u"txtgreight"_s, u"cboSalerID"_s, u"cboDeliveraddr"_s,
-              u"txtjrnlmemo"_s, u"txtComments"_s})
-            shell::SetFormLocked(*field(name), false);
+    // Once goods of the note came back its header stays as it is; the customer never changes.
+    setHeaderLocked(matched);
+    shell::SetFieldLocked(*field(CustNoField), true);
     for (const QString &name : {u"cmdAddDetaile"_s, u"cmdDeleteItem"_s})
         lineButton(name)->setEnabled(false);
     m_byOrder->setEnabled(false);

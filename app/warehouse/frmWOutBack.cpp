@@ -532,9 +532,9 @@ void frmWOutBack::UpdateClick()
     for (int col : {int(ProdNo), int(OutNo), int(Place)})
         grid().setColumnLocked(col, true);
     // The header stays open only on a note of one line; number, date and customer never.
-    shell::SetFormLocked(*this, grid().maxRows() > 1);
+    setHeaderLocked(grid().maxRows() > 1);
     for (const QString &name : {NumberField, DateField, CustNoField})
-        shell::SetFormLocked(*field(name), true);
+        shell::SetFieldLocked(*field(name), true);
     for (const QString &name : {u"cmdAddDetaile"_s, u"cmdDeleteItem"_s})
         lineButton(name)->setEnabled(false);
     m_byOut->setEnabled(false);

@@ -11,6 +11,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QTabWidget>
 #include <QBrush>
 #include <QComboBox>
 #include <QHeaderView>
@@ -100,6 +101,12 @@ TEST_F(InspectionPickers, TheNumberPickerOpensOnThisMonthAndWantsAPartner)
     qe::widgets::Grid inspection;
     stockapp::frmQueryWaitTestNo picker;
     picker.open();
+    // The result list stands on the one tab "查询结果" of the tab control SSTab1.
+    const auto *tabs = picker.findChild<QTabWidget *>(u"SSTab1"_s);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), u"查询结果"_s);
+    EXPECT_TRUE(tabs->isAncestorOf(&picker.gridWaitTest()));
     EXPECT_EQ(picker.findChild<qe::widgets::DateEdit *>(u"WaitDate"_s)->date().toString(u"yyyy-MM-dd"_s),
               scalarText(u"select date_format(curdate(), '%Y-%m-01')"_s));
     EXPECT_EQ(picker.findChild<qe::widgets::DateEdit *>(u"WaitDateTo"_s)->date().toString(u"yyyy-MM-dd"_s),

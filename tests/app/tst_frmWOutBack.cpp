@@ -165,7 +165,8 @@ TEST_F(SalesReturnWindow, AModifiedLineKeepsTheCostItWasStampedWith)
               QStringLiteral("2:3RMB"));
 }
 
-// Modify opens the header only on a note of one line, and never its number, date or customer.
+// Modify opens the header only on a note of one line, and never its number, date or customer,
+// nor the customer name and statement number the window fills itself.
 TEST_F(SalesReturnWindow, ModifyOpensTheHeaderOnlyOnANoteOfOneLine)
 {
     const struct {
@@ -191,7 +192,8 @@ TEST_F(SalesReturnWindow, ModifyOpensTheHeaderOnlyOnANoteOfOneLine)
                            ->isReadOnly(),
                       c.headerOpen)
                 << name;
-        for (const char *name : {"txtOutbkno", "txtOutbkDate", "txtCustNo"})
+        for (const char *name :
+             {"txtOutbkno", "txtOutbkDate", "txtCustNo", "lblCustName", "lblAccno"})
             EXPECT_TRUE(
                 qobject_cast<QLineEdit *>(window->field(QLatin1StringView(name)))->isReadOnly())
                 << name;
