@@ -121,8 +121,10 @@ frame::DocumentDeclaration outsourcingWindow()
     frame::ColumnBinding discount = column(u"DisPerRow"_s, u"折扣"_s, 7).type(GridCellType::Float);
     discount.design.format.minimum = 0;
     discount.design.format.maximum = 100;
-    frame::ColumnBinding deliver =
-        column(u"DeliverDate"_s, u"预交日期"_s, 14).type(GridCellType::Date);
+    // A promised delivery is a day from 1990 to 2100.
+    frame::ColumnBinding deliver = column(u"DeliverDate"_s, u"预交日期"_s, 14)
+                                       .type(GridCellType::Date)
+                                       .dates(QDate(1990, 1, 1), QDate(2100, 12, 31));
     const auto field = [](const QString &name, const QString &label, int row, int col,
                           const QString &property = {}) {
         return frame::textField(name, label, row, col, property);
