@@ -152,8 +152,10 @@ frame::DocumentDeclaration orderWindow()
         column(u"DisPerRow"_s, u"折扣"_s, 4.75).type(GridCellType::Float);
     discount.design.format.minimum = 0;
     discount.design.format.maximum = 100;
-    frame::ColumnBinding deliver =
-        column(u"DeliverDate"_s, u"预交日期"_s, 8.5).type(GridCellType::Date);
+    // A line is promised for a day from 1900 to 2099.
+    frame::ColumnBinding deliver = column(u"DeliverDate"_s, u"预交日期"_s, 8.5)
+                                       .type(GridCellType::Date)
+                                       .dates(QDate(1900, 1, 1), QDate(2099, 12, 31));
     frame::ColumnBinding status = list({}, u"状态"_s, 7.37);
     status.design.format.items = Statuses;
     const auto field = [](const QString &name, const QString &label, int row, int col,

@@ -121,8 +121,10 @@ frame::DocumentDeclaration outsourcingWindow()
     frame::ColumnBinding discount = column(u"DisPerRow"_s, u"折扣"_s, 7).type(GridCellType::Float);
     discount.design.format.minimum = 0;
     discount.design.format.maximum = 100;
-    frame::ColumnBinding deliver =
-        column(u"DeliverDate"_s, u"预交日期"_s, 14).type(GridCellType::Date);
+    // A promised delivery is a day from 1990 to 2100.
+    frame::ColumnBinding deliver = column(u"DeliverDate"_s, u"预交日期"_s, 14)
+                                       .type(GridCellType::Date)
+                                       .dates(QDate(1990, 1, 1), QDate(2100, 12, 31));
     const auto field = [](const QString &name, const QString &label, int row, int col,
                           const QString &property = {}) {
         return frame::textField(name, label, row, col, property);
@@ -171,14 +173,18 @@ frame::DocumentDeclaration outsourcingWindow()
                  .entriesAfterUnderscore(),
              field(u"txtDueDate"_s, u"交货日期"_s, 1, 2),
              field(u"txtTaxDate"_s, u"过帐日期"_s, 1, 3),
-             field(u"txtjrnlmemo"_s, u"日记账"_s, 0, 0, u"jrnlMemo"_s).on(Other),
+             field(u"txtjrnlmemo"_s, u"日记账"_s, 0, 0, u"jrnlMemo"_s)
+                 .labelledOnButton(u"cmdjrnl"_s)
+                 .on(Other),
              choice(u"cboPurID"_s, u"采购员"_s, 0, 1, u"BuYerID"_s),
              choice(u"cboPackage"_s, u"包装"_s, 0, 2, u"Package"_s),
              field(u"txtAttn"_s, u"联系人"_s, 1, 0, u"Attn"_s).on(Other),
              field(u"txtComments"_s, u"备注"_s, 1, 1, u"Comments"_s).on(Other),
              field(u"txtTotalBefore"_s, u"折扣前总计"_s, 2, 0, u"TotalBefore"_s).fixed().on(Other),
              field(u"txtDisCount"_s, u"折扣"_s, 2, 1, u"DisCount"_s).on(Other),
-             field(u"txtgreight"_s, u"运费"_s, 2, 2, u"Greight"_s).on(Other),
+             field(u"txtgreight"_s, u"运费"_s, 2, 2, u"Greight"_s)
+                 .labelledOnButton(u"cmdFreight"_s)
+                 .on(Other),
              field(u"txtTax"_s, u"税收"_s, 3, 0, u"Tax"_s).fixed().on(Other),
              field(u"txtTotal"_s, u"折扣后总计"_s, 3, 1, u"Total"_s).fixed().on(Other),
              choice(u"cboCurrency"_s, u"币别"_s, 3, 2, u"F_Currency"_s),

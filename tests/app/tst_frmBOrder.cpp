@@ -226,6 +226,25 @@ TEST_F(OrderWindow, ARefusedNumberStillRecomputesTheLineAndTheTotals)
     }
 }
 
+// A line's delivery date is typed as a day up to 2099-12-31, kept with dashes; a later day
+// leaves the cell as it was.
+TEST_F(OrderWindow, ALinesDeliveryDateIsADayOfItsRange)
+{
+    open();
+    typeOrder();
+    qe::widgets::Grid &g = window->grid();
+    const struct {
+        const char *typed;
+        const char *shown;
+    } cases[] = {{"2050/6/1", "2050-06-01"},
+                 {"2099-12-31", "2099-12-31"},
+                 {"2100-01-01", "2099-12-31"}};
+    for (const auto &c : cases) {
+        qe::test::typeIntoCell(g, 1, 18, QString::fromUtf8(c.typed));
+        EXPECT_EQ(g.text(1, 18), QString::fromUtf8(c.shown)) << c.typed;
+    }
+}
+
 TEST_F(OrderWindow, ASavedOrderIsDeletedWithItsLines)
 {
     const qint64 number = firstOfToday();

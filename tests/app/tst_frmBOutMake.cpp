@@ -39,7 +39,16 @@ QT_END_NAMESPACE
 
 namespace {
 
-enum Col { Batch = 1, Item = 2, Cust = 6, Currency = 8, Price = 9, Qty = 11, Supplied = 13 };
+enum Col {
+    Batch = 1,
+    Item = 2,
+    Cust = 6,
+    Currency = 8,
+    Price = 9,
+    Qty = 11,
+    Deliver = 12,
+    Supplied = 13
+};
 
 const QString Header = QStringLiteral(
     "select concat_ws('|', F_OrderOutNo, F_ProviderNo, F_PayMode, F_Currency, F_Total, "
@@ -871,6 +880,28 @@ TEST_F(OutsourcingWindow, TheLinesOfferTheCurrenciesAsTheTableHoldsThemAtAdd)
     press("cmdAddDetaile");
     qe::test::typeIntoCell(grid(), 1, Currency, QStringLiteral("HKD"));
     EXPECT_EQ(grid().text(1, Currency), QStringLiteral("HKD"));
+}
+
+// A line's delivery date is typed as a day from 1990-01-01 to 2100-12-31, kept with dashes;
+// another text leaves the cell as it was.
+TEST_F(OutsourcingWindow, ALinesDeliveryDateIsADayOfItsRange)
+{
+    open();
+    startOrder();
+    press("cmdAddDetaile");
+    ASSERT_EQ(grid().maxRows(), 1);
+    const struct {
+        const char *typed;
+        const char *shown;
+    } cases[] = {{"2024/3/4", "2024-03-04"},
+                 {"1989-12-31", "2024-03-04"},
+                 {"1990-01-01", "1990-01-01"},
+                 {"2100-12-31", "2100-12-31"},
+                 {"2101-01-01", "2100-12-31"}};
+    for (const auto &c : cases) {
+        qe::test::typeIntoCell(grid(), 1, Deliver, QString::fromUtf8(c.typed));
+        EXPECT_EQ(grid().text(1, Deliver), QString::fromUtf8(c.shown)) << c.typed;
+    }
 }
 
 TEST_F(OutsourcingWindow, TheProcessorsNameAndTheLinesCurrencyAsTheirTablesHoldThem)
