@@ -37,7 +37,9 @@ FrmQueryWItemChkOut::FrmQueryWItemChkOut(QWidget *parent)
                             .numberColumn = u"H.F_ItemONo"_s,
                             .order = u"F_ItemONo, F_ItemNo"_s,
                             .checkedByOpener = true,
-                            .shownDocumentWindow = u"frmWItemChkOut"_s},
+                            .shownDocumentWindow = u"frmWItemChkOut"_s,
+                            .printName = u"cmdprint"_s,
+                            .quitName = u"cmdquit"_s},
                            parent)
 {
 }

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 namespace stockapp {
 
@@ -33,7 +34,9 @@ frmWCheckQuery::frmWCheckQuery(QWidget *parent)
     txtStart->setObjectName(u"txtStart"_s);
     txtEnd->setObjectName(u"txtEnd"_s);
     cmdCancelAll->setObjectName(u"cmdCancelAll"_s);
-    auto *query = new QPushButton(u"查找"_s);
+    // The list button shows a picture only.
+    auto *query = new QPushButton;
+    query->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     query->setObjectName(u"cmdQueryBCust"_s);
     auto *ok = new QPushButton(u"确定"_s);
     ok->setObjectName(u"cmdOk"_s);

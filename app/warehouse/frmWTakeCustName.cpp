@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <tuple>
+
 namespace stockapp {
 
 using namespace Qt::StringLiterals;
@@ -34,10 +36,13 @@ frmWTakeCustName::frmWTakeCustName(QWidget *parent)
     ok->setObjectName(u"cmdOK"_s);
     cancel->setObjectName(u"cmdCancel"_s);
     auto *filters = new QHBoxLayout;
-    filters->addWidget(new QLabel(u"客户代号"_s));
-    filters->addWidget(txtCustNo);
-    filters->addWidget(new QLabel(u"客户简称"_s));
-    filters->addWidget(txtCustName);
+    for (auto [name, text, box] : {std::tuple{u"lblCustNo"_s, u"客户代号"_s, txtCustNo},
+                                   std::tuple{u"lblCustName"_s, u"客户简称"_s, txtCustName}}) {
+        auto *label = new QLabel(text);
+        label->setObjectName(name);
+        filters->addWidget(label);
+        filters->addWidget(box);
+    }
     filters->addWidget(query);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -40,8 +40,14 @@ frmWTakeQuery::frmWTakeQuery(QWidget *parent)
                    {.headerEditRight = u"Cxj333"_s}, parent)
 {
     auto *filters = new QGridLayout;
-    const auto range = [&](int row, const QString &label, const char *from, const char *to) {
-        filters->addWidget(new QLabel(label), row, 0);
+    const auto label = [](const QString &name, const QString &text) {
+        auto *l = new QLabel(text);
+        l->setObjectName(name);
+        return l;
+    };
+    const auto range = [&](int row, const QString &labelName, const QString &text,
+                           const char *from, const char *to) {
+        filters->addWidget(label(labelName, text), row, 0);
         auto *first = new QLineEdit;
         first->setObjectName(QString::fromLatin1(from));
         filters->addWidget(first, row, 1);
@@ -50,10 +56,10 @@ frmWTakeQuery::frmWTakeQuery(QWidget *parent)
         second->setObjectName(QString::fromLatin1(to));
         filters->addWidget(second, row, 3);
     };
-    range(0, u"制造单号"_s, "txtWoNo", "txtWoNo2");
-    range(1, u"订单批号"_s, "txtProdNo", "txtProdNo2");
-    range(2, u"产品编号"_s, "txtItemNo", "txtItemNo2");
-    filters->addWidget(new QLabel(u"客户简称"_s), 3, 0);
+    range(0, u"lblWoNo"_s, u"制造单号"_s, "txtWoNo", "txtWoNo2");
+    range(1, u"lblProdNo"_s, u"订单批号"_s, "txtProdNo", "txtProdNo2");
+    range(2, u"lblItemNo"_s, u"产品编号"_s, "txtItemNo", "txtItemNo2");
+    filters->addWidget(label(u"lblCustName"_s, u"客户简称"_s), 3, 0);
     auto *customer = new QLineEdit;
     customer->setObjectName(u"txtCustName"_s);
     filters->addWidget(customer, 3, 1);
