@@ -96,7 +96,8 @@ frame::DocumentDeclaration returnWindow()
                    frame::textField(u"txtgreight"_s, u"运费"_s, 3, 1, u"Greight"_s).on(other),
                    frame::textField(u"txtjrnlmemo"_s, u"日记账"_s, 4, 0, u"jrnlMemo"_s).on(other),
                    frame::listField(u"cboDeliveraddr"_s, u"送货地址"_s, 4, 1, u"DeliverAddr"_s)
-                       .on(other)},
+                       .on(other),
+                   frame::textField(u"lblAccno"_s, u"帐款单号"_s, 5, 0).fixed().on(other)},
         .columns = {column(u"PurNo"_s, u"采购单号"_s, 12), column(u"ItemNo"_s, u"物料编号"_s, 12),
                     locked(column(u"F_Type"_s, u"物料类型"_s, 8)),
                     locked(column(u"ItemName"_s, u"品名"_s, 14)),
