@@ -118,6 +118,13 @@ void FrmAReportView::loadReport()
     }
 }
 
+bool FrmAReportView::FindControl(const QString &dataField) const
+{
+    return std::any_of(m_fields.cbegin(), m_fields.cend(), [&](const QLineEdit *f) {
+        return f->property("DataField").toString() == dataField;
+    });
+}
+
 void FrmAReportView::BuildParameterFields()
 {
     for (qsizetype from = 0;;) {
@@ -129,10 +136,7 @@ void FrmAReportView::BuildParameterFields()
             throw qe::ui::StepFailed(
                 QStringLiteral("报表参数“%1”缺少结束的“]”").arg(m_sql.mid(start)));
         const QString marker = m_sql.mid(start, end - start + 1);
-        const bool known = std::any_of(m_fields.cbegin(), m_fields.cend(), [&](QLineEdit *f) {
-            return f->property("DataField").toString() == marker;
-        });
-        if (!known) {
+        if (!FindControl(marker)) {
             const int i = int(m_fields.size());
             auto *label = new QLabel(marker.mid(2, marker.size() - 3), m_panel);
             label->setObjectName(QStringLiteral("Lbl%1").arg(i));

@@ -40,6 +40,8 @@ public:
     // Puts every field's value into the working text, as data: quotes and backslashes
     // doubled, and quoted unless the marker stands inside a quoted string already.
     void THControl();
+    // True when a parameter field already carries the marker (one field a parameter).
+    bool FindControl(const QString &dataField) const;
 
 Q_SIGNALS:
     void runEnded();

@@ -379,6 +379,12 @@ bool CaptureWindow::SaveCaptureHeader(bool scanInHand)
     if (m_txtQo)
         qe::putProperty(*header, QStringLiteral("Qo"), numericValue(m_txtQo->text()));
     const qe::OleDate now = shell::GetServerTime();
+    // A server time that could not be read (its error already told) is no date: nothing is
+    // written, neither a header without its time nor a number made from no day.
+    if (now.isZero()) {
+        say(QStringLiteral("类型不匹配"));
+        return false;
+    }
     qe::putProperty(*header, QStringLiteral("CreateDate"), QVariant::fromValue(now));
     if (!m_txtBCo->text().trimmed().isEmpty()) {
         qe::putProperty(*header, QStringLiteral("UserId"), m_lbluserid->text().trimmed());
