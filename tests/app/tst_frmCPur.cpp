@@ -760,6 +760,12 @@ TEST_F(PurchaseOrderWindow, ALinesDefaultPriceComesFromTheFirstSourceThatHasOne)
                   QString::fromUtf8(c.priceCurrencyRate));
         click(Command::Null);
     }
+    // The priced line becomes the current row, wherever the cursor stood before.
+    typeOrder();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
+    window->grid().setActiveCell(1, frmCPur::Item);
+    window->GetPrice(2);
+    EXPECT_EQ(window->grid().activeRow(), 2);
 }
 
 TEST_F(PurchaseOrderWindow, LineSourcesAskForTheHeaderFieldsTheyNeed)
