@@ -747,7 +747,9 @@ FrmQueryWoutback::FrmQueryWoutback(QWidget *parent)
            .datePickers = {u"StarDate"_s, u"enddate"_s},
            .datesFirst = true,
            .firstName = u"txtCustStat"_s,
-           .lastName = u"txtCustEnd"_s},
+           .lastName = u"txtCustEnd"_s,
+           .printName = u"cmdprint"_s,
+           .quitName = u"cmdquit"_s},
           parent)
 {
 }

@@ -48,4 +48,19 @@ TEST_F(ProductReturnPrint, PrintsTheChosenNotesWithTheirReturner)
     EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
 }
 
+// The preview button is cmdprint "预览报表" and the close button cmdquit "关闭(&C)", which
+// unloads the window.
+TEST_F(ProductReturnPrint, TheButtonsAreCmdprintAndCmdquit)
+{
+    open<stockapp::FrmQueryWItemChkOut>();
+    auto *print = window->findChild<QPushButton *>(QStringLiteral("cmdprint"));
+    auto *quit = window->findChild<QPushButton *>(QStringLiteral("cmdquit"));
+    ASSERT_TRUE(print && quit);
+    EXPECT_EQ(print->text(), QStringLiteral("预览报表"));
+    EXPECT_EQ(quit->text(), QStringLiteral("关闭(&C)"));
+    QTest::mouseClick(quit, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
 } // namespace

@@ -226,8 +226,8 @@ TEST_F(OrderWindow, ARefusedNumberStillRecomputesTheLineAndTheTotals)
     }
 }
 
-// A line's delivery date is typed as a day up to 2099-12-31, kept with dashes; a later day
-// leaves the cell as it was.
+// A line's delivery date is typed as a day from 1900-01-01 to 2099-12-31, kept with dashes;
+// another day leaves the cell as it was.
 TEST_F(OrderWindow, ALinesDeliveryDateIsADayOfItsRange)
 {
     open();
@@ -238,7 +238,8 @@ TEST_F(OrderWindow, ALinesDeliveryDateIsADayOfItsRange)
         const char *shown;
     } cases[] = {{"2050/6/1", "2050-06-01"},
                  {"2099-12-31", "2099-12-31"},
-                 {"2100-01-01", "2099-12-31"}};
+                 {"2100-01-01", "2099-12-31"},
+                 {"1899-12-31", "2099-12-31"}};
     for (const auto &c : cases) {
         qe::test::typeIntoCell(g, 1, 18, QString::fromUtf8(c.typed));
         EXPECT_EQ(g.text(1, 18), QString::fromUtf8(c.shown)) << c.typed;

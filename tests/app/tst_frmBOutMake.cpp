@@ -904,6 +904,33 @@ TEST_F(OutsourcingWindow, ALinesDeliveryDateIsADayOfItsRange)
     }
 }
 
+// The journal memo and the freight carry their labels on the buttons cmdjrnl "日记账" and
+// cmdFreight "运费"; a click on either changes nothing and says nothing.
+TEST_F(OutsourcingWindow, TheJournalAndFreightLabelsAreIdleButtons)
+{
+    open();
+    startOrder();
+    box("txtjrnlmemo").setText(QStringLiteral("月结"));
+    box("txtgreight").setText(QStringLiteral("12"));
+    const struct {
+        const char *button;
+        const char *caption;
+        const char *field;
+        const char *kept;
+    } cases[] = {{"cmdjrnl", "日记账", "txtjrnlmemo", "月结"},
+                 {"cmdFreight", "运费", "txtgreight", "12"}};
+    for (const auto &c : cases) {
+        auto *button = window->findChild<QAbstractButton *>(QString::fromLatin1(c.button));
+        ASSERT_TRUE(button) << c.button;
+        EXPECT_EQ(button->text(), QString::fromUtf8(c.caption)) << c.button;
+        EXPECT_TRUE(button->isEnabled()) << c.button;
+        press(c.button);
+        EXPECT_EQ(window->fieldText(QString::fromLatin1(c.field)), QString::fromUtf8(c.kept))
+            << c.button;
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
 TEST_F(OutsourcingWindow, TheProcessorsNameAndTheLinesCurrencyAsTheirTablesHoldThem)
 {
     const qint64 number = firstOfToday();

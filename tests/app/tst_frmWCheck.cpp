@@ -453,6 +453,29 @@ TEST_F(CheckWindow, ThePickerAppendsTheTickedItemsNotYetCounted)
     EXPECT_EQ(window->grid().text(2, 6), QStringLiteral("片"));
 }
 
+// The picker's list button cmdQueryBCust shows a picture and no caption; a click lists the
+// items of the chosen type.
+TEST_F(CheckWindow, ThePickersListButtonIsAPictureWithoutCaption)
+{
+    open();
+    click(Command::Add);
+    chooseMode(0);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command2")),
+                      Qt::LeftButton);
+    auto *picker = qobject_cast<stockapp::frmWCheckQuery *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWCheckQuery")));
+    ASSERT_TRUE(picker);
+    auto *list = picker->findChild<QPushButton *>(QStringLiteral("cmdQueryBCust"));
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->text().isEmpty()) << qPrintable(list->text());
+    EXPECT_FALSE(list->icon().isNull());
+    picker->findChild<QComboBox *>(QStringLiteral("cboItem"))->setCurrentIndex(1); // 材料
+    QTest::mouseClick(list, Qt::LeftButton);
+    EXPECT_EQ(picker->list().maxRows(), 2);
+    QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("cmdCancel")),
+                      Qt::LeftButton);
+}
+
 // Print shows the panel of the two prints over the header, moving none of its controls; a
 // second Print hides it again.
 TEST_F(CheckWindow, ThePrintPanelLiesOverTheHeader)

@@ -461,7 +461,9 @@ TEST_F(SalesReturnWindow, ThePrintListsTheReturnsOfThePeriodByCustomer)
     stockapp::FrmQueryWoutback print;
     ASSERT_TRUE(print.open());
     print.txtProdStat().setText(QStringLiteral("C01"));
-    QTest::mouseClick(print.findChild<QPushButton *>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    // The preview and close buttons are cmdprint and cmdquit.
+    ASSERT_TRUE(print.findChild<QPushButton *>(QStringLiteral("cmdquit")));
+    QTest::mouseClick(print.findChild<QPushButton *>(QStringLiteral("cmdprint")), Qt::LeftButton);
     QTemporaryDir folder;
     QString text;
     for (QWidget *w : QApplication::topLevelWidgets())

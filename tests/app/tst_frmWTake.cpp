@@ -10,6 +10,7 @@
 #include "tests/support/TakeNoteFinder.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -425,5 +426,25 @@ TEST_F(IssueWindow, TheCustomerFinderNarrowsAUsersOwnCustomersByWhatIsTyped)
             listed << finder.list().text(row, 1);
         listed.sort();
         EXPECT_EQ(listed.join(u','), QString::fromLatin1(c.listed)) << c.rights << '/' << c.typed;
+    }
+}
+
+// Both finders name their labels: the take-note finder's four and the customer finder's two,
+// each with its caption.
+TEST_F(IssueWindow, TheFindersLabelsCarryTheirNamesAndCaptions)
+{
+    stockapp::frmWTakeQuery notes;
+    stockapp::frmWTakeCustName customers;
+    const struct {
+        QWidget *finder;
+        const char *label;
+        const char *caption;
+    } cases[] = {{&notes, "lblWoNo", "制造单号"},     {&notes, "lblProdNo", "订单批号"},
+                 {&notes, "lblItemNo", "产品编号"},   {&notes, "lblCustName", "客户简称"},
+                 {&customers, "lblCustNo", "客户代号"}, {&customers, "lblCustName", "客户简称"}};
+    for (const auto &c : cases) {
+        const auto *label = c.finder->findChild<QLabel *>(QString::fromLatin1(c.label));
+        ASSERT_TRUE(label) << c.label;
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.caption)) << c.label;
     }
 }
