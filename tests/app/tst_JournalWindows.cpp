@@ -829,6 +829,41 @@ TEST_F(JournalWindows, AClickIntoAnEmptySideProposesTheBalancingAmount)
     }
 }
 
+TEST_F(JournalWindows, AClickOnAShownDocumentProposesTheBalancingAmountToo)
+{
+    // A stored document whose second line holds no amount yet, shown while browsing; the
+    // cases follow journalColumns.
+    const char *const stores[][2] = {
+        {"insert into t_Ojdt (F_TransId, F_Number, F_RefDate) values (1, 20260301001, "
+         "'2026-03-01')",
+         "t_Jdt1"},
+        {"insert into t_obtd (F_TransId, F_Number, F_RefDate, F_Approver) values "
+         "(1, 20260301001, '2026-03-01', '')",
+         "t_btd1"},
+        {"insert into t_otrt (F_TransId, F_Number, F_TransType, F_BaseRef, F_Approver) values "
+         "(1, 20260101001, 'RENT', '房租', '')",
+         "t_trt1"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const LineColumns &c = journalColumns[i];
+        SCOPED_TRACE(c.window);
+        qe::test::execute(QString::fromUtf8(stores[i][0]));
+        qe::test::execute(u"insert into %1 (F_TransId, F_No, F_ContraAct, F_Account, F_FCDebit, "
+                          "F_FCCredit, F_Currency, F_Rate) values "
+                          "(1, '1', '1001', '1001', 100, 0, 'RMB', 2), "
+                          "(1, '2', '6001', '6001', 0, 0, 'RMB', 2)"_s.arg(
+                              QString::fromLatin1(stores[i][1])));
+        open(QString::fromLatin1(c.window));
+        ASSERT_EQ(window->windowMode(), WindowMode::Viewing);
+        ASSERT_EQ(grid().maxRows(), 2);
+        Q_EMIT grid().cellClicked(c.credit, 2);
+        // The local difference goes in unchanged, so the line's local side is twice it.
+        EXPECT_EQ(grid().text(2, c.credit), u"200"_s);
+        EXPECT_EQ(grid().text(2, c.localCredit), u"400."_s);
+        window->close();
+    }
+}
+
 TEST_F(JournalWindows, AShownOrFilledLineOpensOnlyItsPartnersAccountAndItsUsedSide)
 {
     qe::test::execute(u"insert into t_obtd (F_TransId, F_Number, F_RefDate, F_Approver) values "

@@ -506,10 +506,9 @@ void JournalWindow::currencyChosen(int row)
 
 void JournalWindow::amountClicked(int col, int row)
 {
-    // A click into the empty side of a line proposes the amount that balances the document.
-    // Only a document being edited is changed.
-    if (m_mode == WindowMode::Viewing || row < 1 || row > grid().maxRows() ||
-        (col != m_col.fcDebit && col != m_col.fcCredit))
+    // A click into the empty side of a line proposes the amount that balances the document,
+    // also on a shown one: the browse grid takes no typing, and only a save writes.
+    if (row < 1 || row > grid().maxRows() || (col != m_col.fcDebit && col != m_col.fcCredit))
         return;
     const bool vouchers = m_journal.kind == JournalKind::Vouchers;
     const bool hasText = !grid().text(row, col).isEmpty();
