@@ -73,6 +73,25 @@ protected:
         return qobject_cast<captureapp::frmABCCreate *>(
             shell::WindowRegistry::instance().openWindow(u"frmABCCreate"_s));
     }
+    // The serial line's run SN001 to SN003 created and taken into its three records.
+    void takeThreeSerials(FrmABatchInput &p)
+    {
+        p.ShowLineSerials(1);
+        p.createRun();
+        captureapp::frmABCCreate *create = creation();
+        ASSERT_TRUE(create);
+        create->box(u"txtIntrSerial"_s).setText(u"SN001"_s);
+        create->actionClicked();
+        QApplication::processEvents();
+        ASSERT_EQ(taken.size(), 3);
+    }
+    // The bulk update window the picker opens over its serial rows.
+    static captureapp::frmABCUpdate *bulkUpdate(FrmABatchInput &p)
+    {
+        p.updateRange();
+        return qobject_cast<captureapp::frmABCUpdate *>(
+            shell::WindowRegistry::instance().openWindow(u"frmABCUpdate"_s));
+    }
 
     QList<suite::clsOibt> taken;
 };
@@ -121,9 +140,7 @@ TEST_F(StockInSerialPicker, ARunOfSerialsCoversTheLineAndTheBulkUpdateReachesThe
     EXPECT_EQ(taken[2].IntrSerial, u"SN003"_s);
     EXPECT_EQ(p.gridIbt1().maxRows(), 3);
 
-    p.updateRange();
-    auto *update = qobject_cast<captureapp::frmABCUpdate *>(
-        shell::WindowRegistry::instance().openWindow(u"frmABCUpdate"_s));
+    captureapp::frmABCUpdate *update = bulkUpdate(p);
     ASSERT_TRUE(update);
     EXPECT_TRUE(update->box(u"txtitemcode"_s).isReadOnly());
     update->box(u"txtBatchId"_s).setText(u"B-9"_s);
@@ -460,20 +477,11 @@ TEST_F(StockInSerialPicker, OpenedWithoutADocumentItOnlyShowsAndOffersItsHeaders
 TEST_F(StockInSerialPicker, ABulkUpdateCountsTheRowsItEditsInTheStrip)
 {
     FrmABatchInput &p = picker();
-    p.ShowLineSerials(1);
-    p.createRun();
-    captureapp::frmABCCreate *create = creation();
-    ASSERT_TRUE(create);
-    create->box(u"txtIntrSerial"_s).setText(u"SN001"_s);
-    create->actionClicked();
-    QApplication::processEvents();
-    ASSERT_EQ(taken.size(), 3);
+    ASSERT_NO_FATAL_FAILURE(takeThreeSerials(p));
     // Two rows typed to a quantity a serial cannot have, not yet taken into their records.
     p.gridIbt1().setText(1, 12, u"2"_s);
     p.gridIbt1().setText(2, 12, u"2"_s);
-    p.updateRange();
-    auto *update = qobject_cast<captureapp::frmABCUpdate *>(
-        shell::WindowRegistry::instance().openWindow(u"frmABCUpdate"_s));
+    captureapp::frmABCUpdate *update = bulkUpdate(p);
     ASSERT_TRUE(update);
     update->box(u"txtBatchId"_s).setText(u"B-9"_s);
     update->box(u"txtLineFrom"_s).setText(u"1"_s);
@@ -495,22 +503,13 @@ TEST_F(StockInSerialPicker, ABulkUpdateCountsTheRowsItEditsInTheStrip)
 TEST_F(StockInSerialPicker, ARowsTextCellsReachItsRecordTrimmed)
 {
     FrmABatchInput &p = picker();
-    p.ShowLineSerials(1);
-    p.createRun();
-    captureapp::frmABCCreate *create = creation();
-    ASSERT_TRUE(create);
-    create->box(u"txtIntrSerial"_s).setText(u"SN001"_s);
-    create->actionClicked();
-    QApplication::processEvents();
-    ASSERT_EQ(taken.size(), 3);
+    ASSERT_NO_FATAL_FAILURE(takeThreeSerials(p));
     // Blanks typed around the batch id, the place and the remark of the first row.
     p.gridIbt1().setText(1, 5, u"  L7 "_s);
     p.gridIbt1().setText(1, 15, u" 二号架  "_s);
     p.gridIbt1().setText(1, 16, u"  备注  "_s);
     const double first = p.gridIbt1().text(1, 1).toDouble();
-    p.updateRange();
-    auto *update = qobject_cast<captureapp::frmABCUpdate *>(
-        shell::WindowRegistry::instance().openWindow(u"frmABCUpdate"_s));
+    captureapp::frmABCUpdate *update = bulkUpdate(p);
     ASSERT_TRUE(update);
     update->box(u"txtLineFrom"_s).setText(u"1"_s);
     update->box(u"txtLineTo"_s).setText(u"1"_s);
