@@ -154,8 +154,6 @@ void UnlockForm(QWidget &window)
 
 void SetFormLocked(QWidget &window, bool locked)
 {
-    // Given one field rather than a window, the field itself is locked or unlocked.
-    setReadOnly(window, locked);
     forEachField(window, true, [locked](QWidget &field) { setReadOnly(field, locked); });
 }
 

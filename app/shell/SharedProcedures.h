@@ -37,8 +37,7 @@ void ClearChoice(QComboBox &list);
 // Makes every text box and list of the window read-only, or writable again.
 void LockForm(QWidget &window);
 void UnlockForm(QWidget &window);
-// The read-only state of every text box, date field and list of the window, or of the one
-// field given.
+// The read-only state of every text box, date field and list of the window.
 void SetFormLocked(QWidget &window, bool locked);
 
 // Centres a window on the screen it is on.
