@@ -91,6 +91,8 @@ frame::CardDeclaration documents()
         .table = QStringLiteral("t_docmanager"),
         .keyColumn = QStringLiteral("f_doccode"),
         .attachmentType = documentType,
+        // The register edits no grid's headers.
+        .attachmentHeadersEdited = false,
     };
 }
 
@@ -104,10 +106,6 @@ FrmADocmanager::FrmADocmanager(QWidget *parent)
     field<QPlainTextEdit>(QStringLiteral("doclog")).setEnabled(false);
     // A new document starts in the group of the document shown before.
     shell::KeepChoiceThroughClear(field<QComboBox>(QStringLiteral("doctype")));
-    // The register edits no grid's headers: a double-click on the attachment list's header
-    // opens nothing here.
-    QObject::disconnect(&attachments().grid(), &qe::widgets::Grid::cellDoubleClicked,
-                        &attachments().grid(), nullptr);
     m_tree->setObjectName(QStringLiteral("tredocmanager"));
     auto *caption = new QPushButton(QStringLiteral("文件管理"));
     caption->setObjectName(QStringLiteral("Cmd1"));

@@ -99,7 +99,8 @@ AttachmentList::AttachmentList(AttachmentDesign design, QWidget *parent)
     connectTrapped(
         m_remove, &QPushButton::clicked, this, [this] { cmddelete_Click(); }, stepBox);
     connectTrapped(m_view, &QPushButton::clicked, this, [this] { cmdview_Click(); });
-    FunctionWindow::editsHeaderOnDoubleClick(*m_grid);
+    if (m_design.editsHeaders)
+        FunctionWindow::editsHeaderOnDoubleClick(*m_grid);
 }
 
 qlonglong AttachmentList::number() const

@@ -19,6 +19,8 @@ struct AttachmentDesign {
     QString docType;
     std::function<QString()> number;
     std::function<QString()> storedName;
+    // A double-click on the empty list's header opens the header editor for the editing right.
+    bool editsHeaders = true;
 };
 
 // The attachment list of a card: the grid grdatc1 (file, date, user, local path, server

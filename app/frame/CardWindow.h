@@ -47,6 +47,8 @@ struct CardDeclaration {
     QString numberField; // the box of the record's number; empty: the key box
     QString findColumn;  // the column the key box's text is found by; empty: keyColumn
     QString attachmentType;
+    // Whether the attachment list's header opens the header editor.
+    bool attachmentHeadersEdited = true;
     // The pages of the tab strip in their order: the fields' pages, the window's own and the
     // attachment list's "附件", which the card adds.
     QStringList pages;
