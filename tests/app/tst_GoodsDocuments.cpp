@@ -378,27 +378,47 @@ TEST_F(IssueWindow, SaveChecksInTheirOrder)
 
 TEST_F(IssueWindow, TypedCellsAreCheckedAsTheyChange)
 {
+    execute(QStringLiteral("update T_EItem set F_CItemNo = 'C-A2', F_SuppCardNum = 'S-A2' "
+                           "where F_ItemNo = 'A2'"));
     open();
-    enter({{QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("一号位")}});
-    window->grid().setMaxRows(2);
+    enter({{QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("一号位")},
+           {QStringLiteral("A2"), QStringLiteral("1"), QStringLiteral("一号位")}});
+    // What the item master gave row 2: name, specification, unit, customer's and supplier's
+    // numbers.
+    const auto filled = [&] {
+        QStringList cells;
+        for (int col : {3, 4, 5, 15, 16})
+            cells.append(window->grid().text(2, col));
+        return cells.join(u'|');
+    };
+    ASSERT_EQ(filled(), u"垫片|M4|片|C-A2|S-A2"_s);
     struct Case {
         int col;
         const char *typed;
         const char *message;
+        QString filled; // row 2's item master cells afterwards
     };
     const Case cases[] = {
-        {ItemCol, "A1", "该物料编号已存在，请重新添加！"},
-        {ItemCol, "ZZ", "物料编号不正确，请重新填写!"},
-        {QtyCol, "abc", "数量必须是数值型"},
-        {QtyCol, "0", "数量必须是大于0，请重填！"},
-        {QtyCol, "-2", "数量必须是大于0，请重填！"},
+        // A duplicate empties the item cell alone.
+        {ItemCol, "A1", "该物料编号已存在，请重新添加！", u"垫片|M4|片|C-A2|S-A2"_s},
+        // An unknown item empties what the item master gave the row.
+        {ItemCol, "ZZ", "物料编号不正确，请重新填写!", u"||||"_s},
+        {QtyCol, "abc", "数量必须是数值型", u"||||"_s},
+        {QtyCol, "0", "数量必须是大于0，请重填！", u"||||"_s},
+        {QtyCol, "-2", "数量必须是大于0，请重填！", u"||||"_s},
     };
     for (const Case &c : cases) {
         messages.clear();
         qe::test::typeIntoCell(window->grid(), 2, c.col, QString::fromLatin1(c.typed));
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.typed;
         EXPECT_EQ(window->grid().text(2, c.col), QString()) << c.typed;
+        EXPECT_EQ(filled(), c.filled) << c.typed;
     }
+    // A quantity rubbed out is refused too.
+    qe::test::typeIntoCell(window->grid(), 2, QtyCol, QStringLiteral("3"));
+    messages.clear();
+    qe::test::emptyCell(window->grid(), 2, QtyCol);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("数量不能为空")});
     // The first currency chosen fills every row with its rate.
     qe::test::typeIntoCell(window->grid(), 1, CurrencyCol, QStringLiteral("USD"));
     EXPECT_EQ(window->grid().text(2, CurrencyCol), QStringLiteral("USD"));
