@@ -114,9 +114,10 @@ FrmABatchInput::FrmABatchInput(QWidget *parent)
     layout->addWidget(m_lines, 1, 0, 1, 6);
     layout->addWidget(new QLabel(u"创建的批次(序列号)"_s, this), 2, 0);
     layout->addWidget(m_serials, 3, 0, 1, 6);
-    layout->addWidget(&m_scan->box(), 4, 0, 1, 2);
-    layout->addWidget(&m_scan->toggle(), 4, 2);
-    layout->addWidget(m_autoAdd, 4, 3);
+    layout->addWidget(new QLabel(u"条码扫描"_s, this), 4, 0);
+    layout->addWidget(&m_scan->box(), 4, 1, 1, 2);
+    layout->addWidget(&m_scan->toggle(), 4, 3);
+    layout->addWidget(m_autoAdd, 4, 4);
     auto *create = button(u"cmdCreate"_s, u"自动创建(打印)"_s, this);
     auto *change = button(u"cmdChange"_s, u"全局更新"_s, this);
     auto *del = button(u"cmdDel"_s, u"删除行"_s, this);
