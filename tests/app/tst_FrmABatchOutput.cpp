@@ -378,4 +378,55 @@ TEST_F(StockOutPicker, AStoredTransferShowsEachRowsWarehouseAtEveryClick)
     }
 }
 
+// Opened without a document (by its name, as the registry opens it) the picker only shows:
+// nothing but 取消 does anything.
+TEST_F(StockOutPicker, OpenedWithoutADocumentOnlyCancelDoesAnything)
+{
+    auto *bare = open<stockapp::FrmABatchOutput>();
+    ASSERT_NE(bare, nullptr);
+    for (const char *name : {"cmdOK", "cmdquery", "cmdGuoLu", "chkBC", "cmdxuanz", "cmdTx"})
+        EXPECT_FALSE(bare->findChild<QPushButton *>(QString::fromLatin1(name))->isEnabled())
+            << name;
+    EXPECT_TRUE(bare->findChild<QPushButton *>(u"cmdexit"_s)->isEnabled());
+    EXPECT_TRUE(bare->findChild<QLineEdit *>(u"txtBarCode"_s)->isReadOnly());
+    for (qe::widgets::Grid *grid : {&bare->gridOibt(), &bare->gridBcprint(), &bare->gridIbt1()})
+        EXPECT_EQ(grid->operationMode(), qe::widgets::Grid::OperationMode::ExtendedSelection)
+            << grid->objectName().toStdString();
+}
+
+// A refused 确定 empties the chosen list only when it dropped a pick of no listed line.
+TEST_F(StockOutPicker, ARefusedCommitEmptiesTheChosenListOnlyWhenItDroppedAPick)
+{
+    struct Case {
+        const char *what;
+        bool strayPick; // a pick of a line the document no longer has
+        int chosenRows; // the chosen list afterwards
+    };
+    const Case cases[] = {
+        {"nothing dropped", false, 1},
+        {"a pick of another line dropped", true, 0},
+    };
+    stock({{1, "", "B1", 10}});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        picks.clear();
+        pickFor({u"3"_s});
+        picker->lineClicked(1);
+        ASSERT_EQ(picker->gridBcprint().maxRows(), 1);
+        picker->gridBcprint().setText(1, 13, u"2"_s);
+        picker->take();
+        ASSERT_EQ(picker->gridIbt1().maxRows(), 1);
+        if (c.strayPick) {
+            suite::clsIbt1 stray = picks[0];
+            stray.BaseLinNum = 9;
+            picks.append(stray);
+        }
+        messages.clear();
+        EXPECT_FALSE(picker->CommitSelection());
+        EXPECT_EQ(messages.texts(), QStringList{u"数量与需求不符，请核对"_s});
+        EXPECT_EQ(taken(), QStringList{u"1:1:2"_s});
+        EXPECT_EQ(picker->gridIbt1().maxRows(), c.chosenRows);
+    }
+}
+
 } // namespace
