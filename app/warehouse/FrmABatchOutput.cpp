@@ -266,6 +266,9 @@ void FrmABatchOutput::setDocument(const frame::SerialPickDocument &document,
         // The row header names the document line.
         grid.setText(row, 0, QString::number(d.line));
     }
+    // Until a line is clicked the line handed over last is the current one.
+    if (grid.maxRows() >= 1)
+        grid.setActiveCell(grid.maxRows(), 1);
 }
 
 void FrmABatchOutput::applyMode()
@@ -725,6 +728,8 @@ void FrmABatchOutput::TakeScannedSerial(const suite::clsOibt &serial)
     writeSerialRow(*m_chosen, m_chosen->maxRows(), pick, false);
     m_chosen->setText(m_chosen->maxRows(), 2, {}); // the save numbers the movements
     m_chosen->setText(m_chosen->maxRows(), 20, u"-1"_s); // the scan's own direction, until a refresh
+    // and the line's document number as the line spells it
+    m_chosen->setText(m_chosen->maxRows(), 28, lines.text(line, Number));
     m_picks->append(pick);
     lines.setText(line, Picked, plain(number(lines, line, Picked) + taken));
     lines.setText(line, Open, plain(open - taken));

@@ -429,4 +429,41 @@ TEST_F(StockOutPicker, ARefusedCommitEmptiesTheChosenListOnlyWhenItDroppedAPick)
     }
 }
 
+// A scanned serial goes to the current line when that line takes it: before any click the line
+// handed over last, after a click the line clicked. Its chosen row shows the line's document
+// number as the line spells it; the movement holds it as a number.
+TEST_F(StockOutPicker, AScannedSerialGoesToTheCurrentLineTheLastUntilAClick)
+{
+    struct Case {
+        const char *what;
+        int clicked; // the line clicked before the scan, 0 for none
+        int line;    // the line the serial goes to
+    };
+    const Case cases[] = {
+        {"no click", 0, 2},
+        {"the first line clicked", 1, 1},
+    };
+    stock({{1, "S1", "", 1}});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        picks.clear();
+        QList<frame::SerialDemandLine> lines;
+        for (int line : {1, 2})
+            lines.append({line, u"020260101001"_s, u"A1"_s, u"螺丝"_s, u"P1"_s, u"成品仓"_s,
+                          u"1"_s, {}, u"1"_s, {}, {}, u"1"_s});
+        picker->setDocument({u"C01"_s, u"客户甲"_s, {}, u"出货单"_s, u"frmWOut"_s, 1}, lines,
+                            &picks);
+        if (c.clicked)
+            picker->lineClicked(c.clicked);
+        auto *box = picker->findChild<QLineEdit *>(u"txtBarCode"_s);
+        box->setText(u"S1"_s);
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_EQ(picks.size(), 1);
+        EXPECT_EQ(picks[0].BaseLinNum, c.line);
+        EXPECT_EQ(picks[0].BaseNum, u"20260101001"_s);
+        ASSERT_EQ(picker->gridIbt1().maxRows(), 1);
+        EXPECT_EQ(picker->gridIbt1().text(1, 28), u"020260101001"_s);
+    }
+}
+
 } // namespace
