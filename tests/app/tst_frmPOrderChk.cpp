@@ -314,6 +314,29 @@ TEST_F(OrderReview, TheDecisionStoresTheWayTheRequirementAndThePlanTogether)
     EXPECT_EQ(label("lblCSChecker"), QString());
 }
 
+// A batch without a delivery date is not decided: after the question the date does not
+// convert, nothing is stored, and the final reviewer's name stays shown as the click left it.
+TEST_F(OrderReview, ABatchWithoutADeliveryDateIsNotDecided)
+{
+    qe::test::execute(QStringLiteral(
+        "update T_POrderChk set F_DeliverDate = '1899-12-30' where F_ProdNo = 202601001"));
+    open();
+    show("202601001");
+    ASSERT_EQ(window->box(QStringLiteral("txtDeliverDate")).text(), QString());
+    auto &way = window->control<QComboBox>(QStringLiteral("cboWay"));
+    way.setCurrentIndex(way.findText(QStringLiteral("自制加工")));
+    window->control<QPushButton>(QStringLiteral("cmdCSChecker")).click();
+    EXPECT_EQ(messages.texts(),
+              (QStringList{QStringLiteral("您确实需要审核吗？"), QStringLiteral("类型不匹配")}));
+    EXPECT_EQ(row("coalesce(F_Way, ''), coalesce(F_CSChecker, '')", "202601001"),
+              std::string("|"));
+    for (const char *table : {"T_POrder", "T_PMrph", "T_PMrpi"})
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))),
+                  QStringLiteral("0"))
+            << table;
+    EXPECT_EQ(label("lblCSChecker"), QStringLiteral("张三"));
+}
+
 TEST_F(OrderReview, ABatchDecidedMeanwhileIsNotDecidedAgain)
 {
     open();
