@@ -59,8 +59,13 @@ frame::CardDeclaration solutions()
                           .as(FieldKind::EditableList)
                           .read(ReadAs::Trimmed)
                           .at(0, 0),
+                      // An item number the item master lacks empties both item boxes and
+                      // nothing more: the focus goes on where the clerk moved it.
                       field(u"itemcode"_s, u"f_itemcode"_s, u"物料代码"_s)
-                          .check(Check::lookUp(item, {}).fills({u"f_itemname"_s}).asTyped())
+                          .check(Check::lookUp(item, {})
+                                     .fills({u"f_itemname"_s})
+                                     .asTyped()
+                                     .leavesFocus())
                           .at(1, 1),
                       field(u"itemname"_s, u"f_itemname"_s).at(1, 2),
                       field(u"createdby"_s, u"f_createdby"_s, u"更新人"_s)

@@ -6,6 +6,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -290,7 +291,8 @@ TEST_F(SolutionWindow, AddSaveModifyAndDelete)
 }
 
 // The item number is searched as it was entered: a leading blank finds no item, and blanks
-// alone are searched too (they find none and empty both boxes).
+// alone are searched too (they find none and empty both boxes). Found or not, the focus goes on
+// where the clerk moved it.
 TEST_F(SolutionWindow, ItemLookupFillsOrEmptiesTheItem)
 {
     qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName) values "
@@ -311,6 +313,7 @@ TEST_F(SolutionWindow, ItemLookupFillsOrEmptiesTheItem)
         qe::test::leave(window->itemcode());
         EXPECT_EQ(window->itemcode().text(), QString::fromUtf8(c.code)) << c.typed;
         EXPECT_EQ(window->itemname().text(), QString::fromUtf8(c.name)) << c.typed;
+        EXPECT_NE(QApplication::focusWidget(), &window->itemcode()) << c.typed;
     }
 }
 
