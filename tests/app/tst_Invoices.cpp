@@ -393,6 +393,20 @@ TEST_F(SalesInvoiceWindow, ANumberTakenMeanwhileIsReplacedByTheNextOfTheDay)
               QString::number(first + 1));
 }
 
+// Without a national currency the lines take no stock cost: that is told, and the invoice is
+// stored all the same and shown as saved.
+TEST_F(SalesInvoiceWindow, WithoutANationalCurrencyTheInvoiceIsSavedWithoutItsStockCost)
+{
+    execute(u"update T_SCurrency set F_CurrencyWhetherNational = 0"_s);
+    open();
+    enter(u"C1"_s, {{u"A1"_s, u"10"_s, u"5"_s}});
+    save();
+    EXPECT_EQ(messages.texts(),
+              QStringList({question, u"没有设置本位币，成本维护失败，请检查"_s}));
+    EXPECT_EQ(stored(), u"%1:C1:01:N30:50|1:A1=10@5RMB1/50/0"_s.arg(first).toStdString());
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
 TEST_F(SalesInvoiceWindow, CancelRemovesAStoredInvoiceThatHasNoLines)
 {
     execute(u"insert into t_oinv (F_OinvNo, F_CustNo) values (20261101001, 'C1'), "
