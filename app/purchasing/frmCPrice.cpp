@@ -1047,6 +1047,9 @@ void frmCPrice::backToViewing(TreeAfterwards afterwards)
     setQuotationMode(WindowMode::Viewing);
     if (afterwards == TreeAfterwards::Rebuilt)
         LoadQuotationTree();
+    else
+        // Nothing typed stays, also where the quotation then shown has no value of its own.
+        shell::ClearForm(*this);
     showFirstQuotation();
     ApplyRights();
 }
@@ -1241,29 +1244,29 @@ void frmCPrice::cmdFlags_Click()
     }
     QString supplier = fieldText(u"txtProviderNo"_s).trimmed();
     // The group the supplier's special prices use, else the user's price-list right, else any
-    // supplier's group, else the first price list.
+    // supplier's group, else the first price list. Each rule asks its first match only; an
+    // empty code there hands the choice on to the next rule.
     suiterules::clsBusOspp specials;
     QList<suite::clsOspp> groups;
     specials.QueryAllCardCode(groups);
-    QString group;
-    for (const suite::clsOspp &g : groups)
-        if (g.CardType == u"S"_s && g.CardCode == supplier && !g.GroupCode.isEmpty()) {
-            group = g.GroupCode;
-            break;
-        }
+    const auto firstGroup = [&groups](const auto &matches) {
+        const auto g = std::find_if(groups.cbegin(), groups.cend(), matches);
+        return g == groups.cend() ? QString() : g->GroupCode;
+    };
+    QString group = firstGroup([&supplier](const suite::clsOspp &g) {
+        return g.CardType == u"S"_s && g.CardCode == supplier;
+    });
     if (group.isEmpty()) {
         QList<core::clsSSpecRight> rights;
         QString user = shell::Session::current().userId;
         sysrules::clsBusSSpecRight().QueryByUserID(rights, user);
-        for (const core::clsSSpecRight &r : rights)
-            if (r.ModuleID == u"opln"_s && !r.RightID.isEmpty()) {
-                group = r.RightID;
-                break;
-            }
+        const auto right = std::find_if(rights.cbegin(), rights.cend(),
+                                        [](const auto &r) { return r.ModuleID == u"opln"_s; });
+        if (right != rights.cend())
+            group = right->RightID;
     }
-    for (const suite::clsOspp &g : groups)
-        if (group.isEmpty() && g.CardType == u"S"_s && !g.GroupCode.isEmpty())
-            group = g.GroupCode;
+    if (group.isEmpty())
+        group = firstGroup([](const suite::clsOspp &g) { return g.CardType == u"S"_s; });
     if (group.isEmpty())
         group = u"PriceList1"_s;
     // Every line's special price and the quotation's mark go together.

@@ -236,6 +236,16 @@ TEST_F(QuotationWindow, TheTransferChoosesOneGroupAndAnExistingSpecialPriceKeeps
         {"another supplier's group", "('S2', 'S', 'M2', 'H', 3, 'RMB')", nullptr, "S1|M1|2.25|H"},
         {"an existing special price", "('S1', 'S', 'M1', '', 3, 'RMB')", "('U1', 'opln', 'R')",
          "S1|M1|2.25|"},
+        // A rule whose first match has no code gives the choice to the next rule, not to a
+        // later match of its own.
+        {"the supplier's first group empty",
+         "('S1', 'S', 'M2', '', 3, 'RMB'), ('S1', 'S', 'M3', 'G', 3, 'RMB')",
+         "('U1', 'opln', 'R')", "S1|M1|2.25|R"},
+        {"the first price-list right empty", nullptr, "('U1', 'opln', ''), ('U1', 'opln', 'R')",
+         "S1|M1|2.25|PriceList1"},
+        {"the first supplier's group empty",
+         "('S2', 'S', 'M2', '', 3, 'RMB'), ('S3', 'S', 'M3', 'H', 3, 'RMB')", nullptr,
+         "S1|M1|2.25|PriceList1"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -624,7 +634,9 @@ TEST_F(QuotationWindow, CancelKeepsTheTreeAsItStoodAndShowsItsFirstQuotationAgai
                           .arg(day + QStringLiteral("002")));
     click(Command::Add);
     window->setFieldText(QStringLiteral("txtProviderNo"), QStringLiteral("S1"));
+    window->setFieldText(QStringLiteral("txtCC"), QStringLiteral("李四"));
     click(Command::Null);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtCC")), QString()) << "what was typed is dropped";
     EXPECT_EQ(t.nodeCount(), 3);
     EXPECT_EQ(t.currentItem(), t.node(3));
     EXPECT_EQ(window->fieldText(QStringLiteral("lblPriceNo")), day + QStringLiteral("001"));
