@@ -1357,19 +1357,21 @@ void frmCPur::SaveClick()
         } else if (headers.UpdateRecord(order) != 1) {
             return 0;
         }
+        using Occasion = purchstore::PurchaseBooking::Occasion;
         QList<core::clsCPuri> stored;
         if (!adding && lineRules.QueryByPurNo(stored, order) == 1)
             for (core::clsCPuri &line : stored) {
                 if (wasTabulated)
-                    booking.giveBack(booked(line), purchstore::PurchaseBooking::Statuses::Reopen);
+                    booking.giveBack(booked(line), Occasion::Resave);
                 if (lineRules.DeleteRecord(line) != 1)
                     return 0;
             }
+        // A new order's lines are booked as its tabulation books them.
         for (core::clsCPuri &line : records) {
             line.PurNo = order.PurNo;
             if (lineRules.AddRecord(line) != 1)
                 return 0;
-            booking.book(booked(line));
+            booking.book(booked(line), adding ? Occasion::Tabulation : Occasion::Resave);
         }
         return 1;
     });
@@ -1416,7 +1418,8 @@ void frmCPur::DeleteClick()
                 if (lineRules.DeleteRecord(line) != 1)
                     return 0;
                 if (!order.Tabler.isEmpty())
-                    booking.giveBack(booked(line), purchstore::PurchaseBooking::Statuses::Keep);
+                    booking.giveBack(booked(line),
+                                     purchstore::PurchaseBooking::Occasion::Deletion);
             }
         return 1;
     });
@@ -1455,7 +1458,7 @@ void frmCPur::TablerClick()
         purchrules::clsBusCPuri().QueryByPurNo(stored, order);
         purchstore::PurchaseBooking booking;
         for (const core::clsCPuri &line : std::as_const(stored))
-            booking.book(booked(line));
+            booking.book(booked(line), purchstore::PurchaseBooking::Occasion::Tabulation);
         return 1;
     });
     if (done == tabulatedMeanwhile)
