@@ -894,9 +894,6 @@ void frmCPur::fillTaxSort(int)
 void frmCPur::GetPrice(int row)
 {
     qe::widgets::Grid &g = grid();
-    // The priced line becomes the grid's current row, so a picker's lines leave the cursor on
-    // the last one it priced.
-    g.setActiveCell(row, std::max(g.activeCol(), 1));
     core::clsCProvider provider;
     provider.ProviderNo = fieldText(ProviderField);
     if (purchrules::clsBusCProvider().QueryProviderNoRecord(provider) == 1)

@@ -810,12 +810,13 @@ TEST_F(PurchaseOrderWindow, ALinesDefaultPriceComesFromTheFirstSourceThatHasOne)
                   QString::fromUtf8(c.priceCurrencyRate));
         click(Command::Null);
     }
-    // The priced line becomes the current row, wherever the cursor stood before.
+    // Pricing a line, as a picker does for each line it adds, leaves the buyer's cursor
+    // where it stood: the line the next 删除明细 or copy takes.
     typeOrder();
     QTest::mouseClick(window->lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
     window->grid().setActiveCell(1, frmCPur::Item);
     window->GetPrice(2);
-    EXPECT_EQ(window->grid().activeRow(), 2);
+    EXPECT_EQ(window->grid().activeRow(), 1);
 }
 
 TEST_F(PurchaseOrderWindow, LineSourcesAskForTheHeaderFieldsTheyNeed)
