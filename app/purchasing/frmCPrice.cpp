@@ -160,7 +160,7 @@ frame::DocumentDeclaration quotation()
         .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12)
                         .check(Check::unique(u"物料编号已经存在，不能重复！"_s)
                                    .onEveryCellOfRow()),
-                    frame::buttonColumn(2),
+                    frame::buttonColumn(2, u"  "_s),
                     // Enter in the last cell opens a new line only after a named item.
                     column(u"ItemName"_s, u"品名"_s, 14)
                         .check(Check::required(u"不能为空，请填写完整才可以输入下一行记录"_s)
