@@ -1212,9 +1212,6 @@ void frmCPrice::cmdApprove_Click()
 
 void frmCPrice::cmdFlags_Click()
 {
-    // The transfer starts from the quotation's last line.
-    if (grid().maxRows() > 0)
-        grid().setActiveCell(grid().maxRows(), std::max(grid().activeCol(), 1));
     if (grid().maxRows() == 0) {
         say(u"此采购报价没有明细，不能转入采购报价！"_s);
         return;

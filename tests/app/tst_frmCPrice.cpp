@@ -293,7 +293,7 @@ TEST_F(QuotationWindow, TheTransferWantsBothSignaturesAndTheUsersYes)
     window->cmdFlags_Click();
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("此订单还没有经过审核或核准，不可以转入特殊价格！")});
-    EXPECT_EQ(g.activeRow(), 2) << "the current line is the last one";
+    EXPECT_EQ(g.activeRow(), 1) << "the clerk's cursor stays where it stood";
     window->cmdApprove_Click();
     messages.answerNext(qe::ui::Answer::Cancel);
     window->cmdFlags_Click();
