@@ -48,7 +48,8 @@ FrmQueryEBom3::FrmQueryEBom3(QWidget *parent)
                      parent),
       Picture1(new QFrame(this)), sourcy(new QComboBox), goodsno(new QLineEdit),
       childtype(new QComboBox), lblDepth(new QLabel(u"深度"_s)), txtSd(new QLineEdit),
-      lblBatch(new QLabel(u"项目编号"_s)), prodno(new QLineEdit), spdsql(new Grid(this))
+      lblBatch(new QLabel(u"项目编号"_s)), prodno(new QLineEdit), spdsql(new Grid(this)),
+      txtSql(new QLineEdit)
 {
     Picture1->setObjectName(u"Picture1"_s);
     sourcy->setObjectName(u"sourcy"_s);
@@ -57,6 +58,7 @@ FrmQueryEBom3::FrmQueryEBom3(QWidget *parent)
     txtSd->setObjectName(u"txtSd"_s);
     prodno->setObjectName(u"prodno"_s);
     spdsql->setObjectName(u"spdsql"_s);
+    txtSql->setObjectName(u"txtSql"_s);
     sourcy->addItems({bomSource, noticeSource});
     sourcy->setCurrentIndex(-1);
     auto *panel = new QGridLayout(Picture1);
@@ -108,7 +110,8 @@ FrmQueryEBom3::FrmQueryEBom3(QWidget *parent)
     layout->addWidget(spdsql, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdexe);
-    buttons->addStretch();
+    // The statement of the last manufacturing-notice listing.
+    buttons->addWidget(txtSql, 1);
     buttons->addWidget(cmdquit);
     layout->addLayout(buttons);
 
@@ -231,6 +234,7 @@ void FrmQueryEBom3::listNoticeLines()
     }
     sql += u" and MH.F_ProdNo = ? order by MH.F_ItemNo, MI.F_ItemNo"_s;
     values.append(prodno->text().trimmed());
+    txtSql->setText(sql);
     spdsql->setMaxRows(0);
     try {
         qe::db::Cursor rows = qe::db::Connection::ofThread().exec({sql, values});

@@ -25,6 +25,7 @@ public:
     QLineEdit &depth() const { return *txtSd; }
     QLineEdit &batch() const { return *prodno; }
     QFrame &panel() const { return *Picture1; }
+    QLineEdit &statement() const { return *txtSql; }
 
     void cmdOk_Click();
 
@@ -50,6 +51,7 @@ private:
     QLabel *lblBatch;
     QLineEdit *prodno;
     qe::widgets::Grid *spdsql;
+    QLineEdit *txtSql;
 };
 
 } // namespace engapp

@@ -1,7 +1,7 @@
 #include "frmEProject.h"
 
-#include "ItemLookup.h"
 #include "EngSheets.h"
+#include "ItemLookup.h"
 #include "StoredPicture.h"
 
 #include "app/frame/CommandTable.h"
@@ -472,7 +472,8 @@ void frmEProject::txtItemNo_LostFocus()
     // The number is checked whenever the box is left, whatever the mode; only a new sheet's
     // number already taken is not checked again, so leaving the box once more keeps what was
     // typed into the sheet since.
-    if (m_mode == WindowMode::Adding && !m_acceptedNo.isEmpty() && txtItemNo->text() == m_acceptedNo)
+    if (m_mode == WindowMode::Adding && !m_acceptedNo.isEmpty() &&
+        txtItemNo->text() == m_acceptedNo)
         return;
     core::clsEProjecth sheet;
     sheet.ItemNo = txtItemNo->text();
@@ -611,27 +612,10 @@ void frmEProject::SaveClick()
         items.append(item);
     }
     QList<core::clsEProjectv> revisions;
-    for (int row = 1; row <= vasEProjectv->maxRows(); ++row) {
-        core::clsEProjectv revision;
-        revision.ItemNo = itemNo;
-        revision.No = frame::int16Value(frame::strictValue(vasEProjectv->text(row, 1)));
-        revision.MoDesc = vasEProjectv->text(row, 2);
-        revision.MoDifer = vasEProjectv->text(row, 4);
-        const QString date = vasEProjectv->text(row, 3).trimmed();
-        if (revision.MoDesc.size() > 19) {
-            sayIn(u"修正版最多19个字符！"_s);
-            return;
-        }
-        if (!date.isEmpty() && !qe::OleDate::fromText(date, &revision.MoDate)) {
-            sayIn(u"变更日期必须是日期！"_s);
-            return;
-        }
-        if (revision.MoDifer.size() > 19) {
-            sayIn(u"变更人最多19个字符！"_s);
-            return;
-        }
-        revisions.append(revision);
-    }
+    qint16 refused = 0;
+    getVasEProjectv(revisions, refused);
+    if (refused == 1)
+        return;
     const bool adding = m_adding;
     // The header and every line of the sheet are written whole or not at all.
     const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
@@ -676,6 +660,35 @@ void frmEProject::SaveClick()
     m_picture2->store(itemNo, adding);
     treEProject->setFocus();
     nodeSelected();
+}
+
+void frmEProject::getVasEProjectv(QList<core::clsEProjectv> &lines, qint16 &result)
+{
+    // Each row is checked in grid order; the first that fails says why and ends the collection
+    // with the rows before it kept.
+    result = 0;
+    const QString itemNo = productNo();
+    for (int row = 1; row <= vasEProjectv->maxRows(); ++row) {
+        core::clsEProjectv revision;
+        revision.ItemNo = itemNo;
+        revision.No = frame::int16Value(frame::strictValue(vasEProjectv->text(row, 1)));
+        revision.MoDesc = vasEProjectv->text(row, 2);
+        revision.MoDifer = vasEProjectv->text(row, 4);
+        const QString date = vasEProjectv->text(row, 3).trimmed();
+        QString refusal;
+        if (revision.MoDesc.size() > 19)
+            refusal = u"修正版最多19个字符！"_s;
+        else if (!date.isEmpty() && !qe::OleDate::fromText(date, &revision.MoDate))
+            refusal = u"变更日期必须是日期！"_s;
+        else if (revision.MoDifer.size() > 19)
+            refusal = u"变更人最多19个字符！"_s;
+        if (!refusal.isEmpty()) {
+            sayIn(refusal);
+            result = 1;
+            return;
+        }
+        lines.append(revision);
+    }
 }
 
 void frmEProject::DeleteClick()

@@ -46,6 +46,8 @@ public:
     bool blnRet = false;
     void TreeviewClick();
     bool selectProductNode(const QString &itemNo);
+    // The revision rows, checked in order, appended to lines; result 1 when a row was refused.
+    void getVasEProjectv(QList<core::clsEProjectv> &lines, qint16 &result);
 
     void AddClick();
     void UpdateClick();

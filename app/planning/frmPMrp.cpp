@@ -390,6 +390,8 @@ void frmPMrp::ShowMaterialLines(const QString &mode)
     stopRun();
     m_items.clear();
     m_grid->setMaxRows(0);
+    // An empty list is complete: a product without an approved bill saves no lines.
+    m_linesComplete = true;
     if (label(u"lblItemNo"_s).text().isEmpty())
         return;
     const QString key =

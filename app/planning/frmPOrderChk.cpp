@@ -12,6 +12,7 @@
 #include "platform/db/DocumentNumbers.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -731,7 +732,10 @@ void frmPOrderChk::cmdCSChecker_Click()
     requirement.COrderNo = box(u"txtCustordNo"_s).text();
     requirement.BalQty = ordered + spare;
     requirement.OrdQty = ordered;
-    qe::OleDate::fromText(box(u"txtDeliverDate"_s).text(), &requirement.DeliverDate);
+    // A batch shown without a delivery date is not decided: nothing is stored, and the names
+    // and time shown stay until the batch is shown again.
+    if (!qe::OleDate::fromText(box(u"txtDeliverDate"_s).text(), &requirement.DeliverDate))
+        throw qe::ui::StepFailed(u"类型不匹配"_s);
 
     core::clsPMrph plan;
     plan.ProdNo = review.ProdNo;

@@ -1235,8 +1235,9 @@ void frmBOutMake::SaveClick()
     if (!headerOnly() && grid().maxRows() == 0)
         return say(u"该外发单没有具体明细存在，不能保存，请添加明细"_s);
     const bool adding = windowMode() == WindowMode::Adding;
-    // The batches made for lines without one are due on the order's delivery date, so an
-    // order that makes any needs one before anything is written.
+    // The batches made for lines without one are due on the order's delivery date: a text
+    // that is no date refuses such an order, as any value of the wrong kind, before anything
+    // is written.
     const std::optional<QDate> due = typedDate(fieldText(u"txtDueDate"_s).trimmed());
     const auto makesBatches = [this] {
         for (int row = 1; row <= grid().maxRows(); ++row)
@@ -1244,10 +1245,8 @@ void frmBOutMake::SaveClick()
                 return true;
         return false;
     };
-    if (adding && !due && makesBatches()) {
-        field(u"txtDueDate"_s)->setFocus();
-        return say(u"请输入正确的交货日期"_s);
-    }
+    if (adding && !due && makesBatches())
+        return say(u"类型不匹配"_s);
     if (adding)
         numberToSave(NumberField, CounterTable, u"F_OrderOutNo"_s,
                      u"生成的外发单号已存在，系统自动处理外发单号为"_s);

@@ -148,9 +148,8 @@ TEST_F(EngPrint, AFailedSheetPrintSaysWhatFailed)
                               .arg(n));
     FrmQueryEProject print;
     ASSERT_TRUE(print.open());
-    for (const auto &[product, told] :
-         {std::pair{"P1", u"规格项目超过工程单可容纳的 53 项"},
-          {"P2", u"修改记录超过工程单可容纳的 11 行"}}) {
+    for (const auto &[product, told] : {std::pair{"P1", u"规格项目超过工程单可容纳的 53 项"},
+                                        {"P2", u"修改记录超过工程单可容纳的 11 行"}}) {
         messages.clear();
         print.txtProdStat().setText(QString::fromLatin1(product));
         print.cmdPrint_Click();
@@ -243,6 +242,40 @@ TEST_F(EngPrint, ANoticeListingWithoutLinesLeavesTheGridEmpty)
     list.cmdOk_Click();
     EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(list.grid().maxRows(), 0);
+    list.close();
+}
+
+// The notice listing shows the material lines of the product's notices of one batch, narrowed
+// to a chosen material type, ends with one empty row, and keeps its statement in txtSql.
+TEST_F(EngPrint, TheNoticeListingShowsTheBatchsLinesOfTheChosenType)
+{
+    qe::test::clearTables({"T_MMakePlanh", "T_MMakePlani"});
+    qe::test::execute(QStringLiteral("update T_EItem set F_ChildType = if(F_ItemNo = 'M1', "
+                                     "'电子', '结构')"));
+    qe::test::execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_ItemNo, F_ProdNo) "
+                                     "values (1, 'P1', 7), (2, 'P1', 8), (3, 'P2', 7)"));
+    qe::test::execute(QStringLiteral(
+        "insert into T_MMakePlani (F_WoNo, F_ItemNo, F_Dosage, F_RowFree1) values "
+        "(1, 'M2', 4, 'a.pdf'), (1, 'M1', 2, ''), (2, 'M1', 9, ''), (3, 'M1', 1, '')"));
+    grantMaterialList();
+    FrmQueryEBom3 list;
+    ASSERT_TRUE(list.open());
+    list.source().setCurrentIndex(1);
+    list.product().setText(QStringLiteral("P1 "));
+    list.batch().setText(QStringLiteral("7"));
+    auto &type = *list.findChild<QComboBox *>(QStringLiteral("childtype"));
+    for (const auto &[chosen, parts] : {std::pair{QString(), QStringLiteral("M1 M2 ")},
+                                        {QStringLiteral("电子"), QStringLiteral("M1 ")}}) {
+        type.setCurrentIndex(type.findText(chosen));
+        list.cmdOk_Click();
+        EXPECT_EQ(column(list.grid(), 1).join(u' '), parts) << qPrintable(chosen);
+        EXPECT_TRUE(list.statement().text().contains(QStringLiteral("T_MMakePlani")));
+    }
+    type.setCurrentIndex(-1);
+    list.cmdOk_Click();
+    EXPECT_EQ(list.grid().text(2, 6), QStringLiteral("4"));
+    EXPECT_EQ(list.grid().text(2, 10), QStringLiteral("a.pdf"));
+    EXPECT_TRUE(list.grid().text(2, 12).isEmpty());
     list.close();
 }
 

@@ -397,6 +397,65 @@ TEST_F(ServiceCallWindow, AChangedLogRowWithoutItsEntryIsRefused)
     }
 }
 
+// An entry added to a stored call's log takes the next line, is stored at once with its
+// later columns empty, and leaves only itself open; a closed call takes none.
+TEST_F(ServiceCallWindow, AnEntryAddedToAStoredLogTakesTheNextLineAndLocksTheEarlierOnes)
+{
+    seedCall(5, "未清");
+    for (const char *table : {"t_scllc", "t_sclhf"})
+        qe::test::execute(QStringLiteral("insert into %1 (f_callid, f_line, f_remark) values "
+                                         "(5, 3, '三'), (5, 1, '一'), (5, 2, '二')")
+                              .arg(QLatin1StringView(table)));
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    struct Case {
+        crmapp::CallLog *log;
+        const char *table;
+        const char *later; // the columns after the stamp, as stored
+        int typedCol;
+        const char *typed;
+        const char *typedStored;
+    };
+    const Case cases[] = {
+        {&window->processRecords(), "t_scllc", "f_servertype, f_docnum, f_qtyormony, f_remark", 6,
+         "12.5abc", "||12.5|"},
+        {&window->returnVisits(), "t_sclhf", "f_hftype, f_hfitem, f_hfmyd, f_custremark, f_remark",
+         6, "很不满意", "||很不满意||"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        auto &g = c.log->grid();
+        ASSERT_EQ(g.maxRows(), 3);
+        EXPECT_EQ(g.text(1, g.maxCols()) + g.text(2, g.maxCols()) + g.text(3, g.maxCols()),
+                  QStringLiteral("一二三"))
+            << "shown by line";
+        for (int pass = 1; pass <= 2; ++pass)
+            c.log->addButton().click();
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        ASSERT_EQ(g.maxRows(), 5);
+        for (int row = 1; row <= 4; ++row)
+            EXPECT_TRUE(g.isCellLocked(row, 4)) << "row " << row;
+        EXPECT_FALSE(g.isCellLocked(5, 4));
+        const QString line4 = QStringLiteral("select concat_ws('|', %1) from %2 where f_callid = 5 "
+                                             "and f_line = %3")
+                                  .arg(QLatin1StringView(c.later), QLatin1StringView(c.table));
+        EXPECT_EQ(scalarText(line4.arg(4)),
+                  c.log == &window->processRecords() ? QStringLiteral("||0|")
+                                                     : QStringLiteral("||||"));
+        qe::test::typeIntoCell(g, 5, c.typedCol, QString::fromUtf8(c.typed));
+        EXPECT_EQ(scalarText(line4.arg(5)), QString::fromUtf8(c.typedStored));
+    }
+    auto &status = window->box<QComboBox>("status");
+    status.setCurrentIndex(status.findText(QStringLiteral("已清")));
+    for (const Case &c : cases) {
+        messages.clear();
+        c.log->addButton().click();
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("服务编码为空或者单据已经结案")});
+        EXPECT_EQ(c.log->grid().maxRows(), 5);
+    }
+}
+
 TEST_F(ServiceCallWindow, ANewActivityOfTheCallStampsItsResponse)
 {
     open();
@@ -611,6 +670,37 @@ TEST_F(ServiceCallWindow, SparePartsMadeForTheCallAreListedAndKeepIt)
     EXPECT_EQ(messages.texts(),
               QStringList{
                   QStringLiteral("你的服务单已经有后续业务发生，删除会造成数据不一致，禁止删除")});
+}
+
+// An issue line shows its own item name before the master's; an item or place the masters
+// lack leaves its cells empty and the line listed. A reference with a leading zero names
+// another call, and a document without lines adds none.
+TEST_F(ServiceCallWindow, SparePartLinesTakeWhatTheMastersKnow)
+{
+    qe::test::clearTables({"t_oign", "t_ign1", "t_oige", "t_ige1", "T_WPlace"});
+    seedCall(5, "未清");
+    qe::test::execute(QStringLiteral("update T_EItem set F_ItemDesc = '17寸', F_Unit = '台'"));
+    qe::test::execute(QStringLiteral("insert into T_WPlace (F_PlaceID, F_PlaceName) values "
+                                     "('P1', '备件库')"));
+    qe::test::execute(QStringLiteral("insert into t_oige (F_DocNo, F_PartNo) values "
+                                     "(1, 'FWHJ5'), (2, 'FWHJ5'), (3, 'FWHJ05')"));
+    qe::test::execute(QStringLiteral(
+        "insert into t_ige1 (F_DocNo, F_No, F_ItemNo, F_ItemName, F_Qty, F_PlaceId) values "
+        "(1, 1, 'M1', '', 2, 'P1'), (1, 2, 'M1', '自带名', 1, 'PX'), (1, 3, 'ZZ', '', 3, 'P1'), "
+        "(3, 1, 'M1', '', 8, 'P1')"));
+    open();
+    find(QStringLiteral("5"));
+    const auto &g = window->issues().grid();
+    QStringList rows;
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        QStringList cells;
+        for (int col = 1; col <= 7; ++col)
+            cells.append(g.text(row, col));
+        rows.append(cells.join(u'|'));
+    }
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("M1||显示器|17寸|台|2|备件库"),
+                                 QStringLiteral("M1||自带名|17寸|台|1|"),
+                                 QStringLiteral("ZZ|||||3|备件库")}));
 }
 
 // The expenses of a call are its expense claim: numbered by the day at the first save, each

@@ -1,3 +1,4 @@
+#include "app/capture/frmABCCreate.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/crm/SparePartList.h"
 #include "app/suite/prices/ParameterQueryWindow.h"
@@ -8,6 +9,7 @@
 #include "app/suite/stock/frmAOIGN.h"
 #include "app/suite/stock/frmAOibt.h"
 #include "app/suite/stock/frmAOwtr.h"
+#include "app/warehouse/FrmABatchInput.h"
 #include "app/warehouse/FrmABatchOutput.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
@@ -378,27 +380,47 @@ TEST_F(IssueWindow, SaveChecksInTheirOrder)
 
 TEST_F(IssueWindow, TypedCellsAreCheckedAsTheyChange)
 {
+    execute(QStringLiteral("update T_EItem set F_CItemNo = 'C-A2', F_SuppCardNum = 'S-A2' "
+                           "where F_ItemNo = 'A2'"));
     open();
-    enter({{QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("一号位")}});
-    window->grid().setMaxRows(2);
+    enter({{QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("一号位")},
+           {QStringLiteral("A2"), QStringLiteral("1"), QStringLiteral("一号位")}});
+    // What the item master gave row 2: name, specification, unit, customer's and supplier's
+    // numbers.
+    const auto filled = [&] {
+        QStringList cells;
+        for (int col : {3, 4, 5, 15, 16})
+            cells.append(window->grid().text(2, col));
+        return cells.join(u'|');
+    };
+    ASSERT_EQ(filled(), u"垫片|M4|片|C-A2|S-A2"_s);
     struct Case {
         int col;
         const char *typed;
         const char *message;
+        QString filled; // row 2's item master cells afterwards
     };
     const Case cases[] = {
-        {ItemCol, "A1", "该物料编号已存在，请重新添加！"},
-        {ItemCol, "ZZ", "物料编号不正确，请重新填写!"},
-        {QtyCol, "abc", "数量必须是数值型"},
-        {QtyCol, "0", "数量必须是大于0，请重填！"},
-        {QtyCol, "-2", "数量必须是大于0，请重填！"},
+        // A duplicate empties the item cell alone.
+        {ItemCol, "A1", "该物料编号已存在，请重新添加！", u"垫片|M4|片|C-A2|S-A2"_s},
+        // An unknown item empties what the item master gave the row.
+        {ItemCol, "ZZ", "物料编号不正确，请重新填写!", u"||||"_s},
+        {QtyCol, "abc", "数量必须是数值型", u"||||"_s},
+        {QtyCol, "0", "数量必须是大于0，请重填！", u"||||"_s},
+        {QtyCol, "-2", "数量必须是大于0，请重填！", u"||||"_s},
     };
     for (const Case &c : cases) {
         messages.clear();
         qe::test::typeIntoCell(window->grid(), 2, c.col, QString::fromLatin1(c.typed));
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.typed;
         EXPECT_EQ(window->grid().text(2, c.col), QString()) << c.typed;
+        EXPECT_EQ(filled(), c.filled) << c.typed;
     }
+    // A quantity rubbed out is refused too.
+    qe::test::typeIntoCell(window->grid(), 2, QtyCol, QStringLiteral("3"));
+    messages.clear();
+    qe::test::emptyCell(window->grid(), 2, QtyCol);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("数量不能为空")});
     // The first currency chosen fills every row with its rate.
     qe::test::typeIntoCell(window->grid(), 1, CurrencyCol, QStringLiteral("USD"));
     EXPECT_EQ(window->grid().text(2, CurrencyCol), QStringLiteral("USD"));
@@ -568,6 +590,62 @@ TEST_F(ReceiptWindow, AManagedLineWithoutItsSerialsStoresNothing)
     EXPECT_EQ(stored(), "A1@P1=5/2");
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_ibt1")), QStringLiteral("0"));
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+}
+
+// A batch captured for a receipt line while adding is stored with the receipt, under the
+// number the save took when the one shown was taken meanwhile; the stored receipt's button then
+// shows per line what was captured, what is open and how many movement rows there are.
+TEST_F(ReceiptWindow, ABatchCapturedForALineIsStoredUnderTheNumberTheReceiptTakes)
+{
+    auto &registry = shell::WindowRegistry::instance();
+    if (!registry.has(u"FrmABatchInput"_s))
+        registry.add(u"FrmABatchInput"_s, [] { return new stockapp::FrmABatchInput; });
+    if (!registry.has(u"frmABCCreate"_s))
+        registry.add(u"frmABCCreate"_s, [] { return new captureapp::frmABCCreate; });
+    qe::test::clearTables({"t_bcprint"});
+    execute(QStringLiteral("update T_EItem set F_ItemBtch = 2 where F_ItemNo = 'A2'"));
+    open();
+    enter({{QStringLiteral("A2"), QStringLiteral("4"), QStringLiteral("二号位")}});
+    window->grid().setText(1, RemarkCol, QStringLiteral("急"));
+    auto *serials = window->findChild<QPushButton *>(QStringLiteral("cmdBarCode"));
+    QTest::mouseClick(serials, Qt::LeftButton);
+    auto *picker = qobject_cast<stockapp::FrmABatchInput *>(registry.window(u"FrmABatchInput"_s));
+    ASSERT_TRUE(picker && picker->isVisible());
+    const auto lineShown = [&] {
+        QStringList cells;
+        for (int col = 1; col <= 11; ++col)
+            cells.append(picker->gridOibt().text(1, col));
+        return cells.join(u'|').toStdString();
+    };
+    EXPECT_EQ(lineShown(), u"%1|A2|垫片|P2|二号位|4|0|4|0|急|2"_s.arg(first).toStdString());
+    picker->createRun();
+    auto *create = qobject_cast<captureapp::frmABCCreate *>(
+        registry.openWindow(u"frmABCCreate"_s));
+    ASSERT_TRUE(create);
+    create->box(u"txtBatchnum"_s).setText(u"LOT-1"_s);
+    create->actionClicked();
+    QApplication::processEvents();
+    ASSERT_TRUE(picker->CheckQuantities());
+    picker->close();
+    QApplication::processEvents();
+
+    execute(QStringLiteral("insert into t_oign (F_DocNo, F_DocDate) values (%1, curdate())")
+                .arg(first));
+    save();
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Viewing)
+        << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(scalarText(QStringLiteral(
+                  "select concat_ws('|', F_BaseNum, F_BaseLinNum, F_ItemCode, F_WhsCode, "
+                  "F_Quantity + 0, F_BaseEntry, F_BaseType, F_CardCode, F_Direction) from t_ibt1")),
+              u"%1|1|A2|P2|4|frmAOIGN|其他入库|CU01|1"_s.arg(first + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(F_Quantity + 0, '@', F_WhsCode) "
+                                        "from t_oibt")),
+              u"4@P2"_s);
+
+    QTest::mouseClick(serials, Qt::LeftButton);
+    picker = qobject_cast<stockapp::FrmABatchInput *>(registry.window(u"FrmABatchInput"_s));
+    ASSERT_TRUE(picker && picker->isVisible());
+    EXPECT_EQ(lineShown(), u"%1|A2|垫片|P2|二号位|4|4|0|1|急|"_s.arg(first + 1).toStdString());
 }
 
 // The serial button looks at each line's item name: a line whose name was emptied is one

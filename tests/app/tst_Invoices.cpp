@@ -180,6 +180,44 @@ TEST_F(SalesInvoiceWindow, AnInvoiceIsEnteredWithThePartnersTermsAndSavedWithIts
     EXPECT_EQ(window->fieldText(u"txtOinvno"_s), QString::number(first + 1));
 }
 
+// Each line takes the highest stock price of its item at the item's own place, or over every
+// place when the item names none; a price or currency the stock row lacks is 0 or the
+// national currency.
+TEST_F(SalesInvoiceWindow, EachLineTakesTheStockCostOfItsItemAtItsPlace)
+{
+    const struct {
+        const char *item;
+        const char *place;  // the item's own place, NULL for none
+        const char *stock;  // its stock rows
+        const char *stored; // the line's stock price and currency
+    } cases[] = {
+        {"B1", "'P2'", "('B1', 'P1', 80, 'USD')", "0RMB"},
+        {"B2", "'P1'", "('B2', 'P1', null, 'USD')", "0USD"},
+        {"B3", "''", "('B3', 'P1', 50, 'USD'), ('B3', 'P2', 95, 'USD')", "95USD"},
+        {"B4", "null", "('B4', 'P1', 30, null)", "30RMB"},
+        {"B5", "null", "('B5', 'P1', null, null), ('B5', 'P2', 12, 'USD')", "12USD"},
+    };
+    QList<QStringList> lines;
+    QStringList expected;
+    for (const auto &c : cases) {
+        execute(u"insert into T_EItem (F_ItemNo, F_ItemName, F_PlaceID, F_SellItem) values "
+                "('%1', '%1', %2, 1)"_s.arg(QString::fromLatin1(c.item),
+                                            QString::fromLatin1(c.place)));
+        execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockPrice, F_CurrencyID) "
+                "values "_s +
+                QString::fromLatin1(c.stock));
+        lines.append({QString::fromLatin1(c.item), u"1"_s, u"2"_s});
+        expected.append(QString::fromLatin1(c.item) + u":"_s + QString::fromLatin1(c.stored));
+    }
+    open();
+    enter(u"C1"_s, lines);
+    save();
+    ASSERT_EQ(messages.texts(), QStringList{question});
+    EXPECT_EQ(scalarText(u"select group_concat(F_ItemNo, ':', F_StockPrice + 0, F_StockCurrency "
+                         "order by F_No + 0) from t_inv1"_s),
+              expected.join(u','));
+}
+
 // A delivery or posting date that is no date is not written: the invoice is stored with the
 // empty date there, and with a date that is one as it was typed.
 TEST_F(SalesInvoiceWindow, ADeliveryOrPostingDateThatIsNoDateIsStoredAsTheEmptyDate)

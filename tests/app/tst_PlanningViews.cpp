@@ -3,6 +3,7 @@
 #include "app/suite/frmAMscheduling.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
@@ -166,6 +167,30 @@ TEST_F(SchedulingWindow, NoticesThenBatchesWithoutOneAndANoticesMaterials)
               QStringLiteral("5|12|-3"));
     window->showNoticeMaterials(2);
     EXPECT_EQ(m.maxRows(), 0);
+}
+
+// The shortage shows only where material is missing, rounded to four places, on red; stock
+// that covers what is still to issue leaves the cell blank and white.
+TEST_F(SchedulingWindow, TheShortageShowsOnlyWhereMaterialIsMissing)
+{
+    open();
+    struct Case {
+        const char *stock; // 15 still to issue: 20 planned, 5 issued
+        const char *shown;
+        QColor colour;
+    };
+    for (const Case &c : {Case{"15", "", QColor(255, 255, 255)},
+                          Case{"12.5", "-2.5", QColor(255, 0, 0)},
+                          Case{"18", "", QColor(255, 255, 255)},
+                          Case{"14.876544", "-0.1235", QColor(255, 0, 0)}}) {
+        qe::test::execute(
+            QStringLiteral("update T_WStockQtyi set F_StockQty = %1").arg(QLatin1String(c.stock)));
+        window->showNoticeMaterials(1);
+        auto &m = window->lineGrid();
+        EXPECT_EQ(m.text(1, 11), QString::fromLatin1(c.shown)) << c.stock;
+        EXPECT_EQ(m.cells().index(0, 10).data(Qt::BackgroundRole).value<QColor>(), c.colour)
+            << c.stock;
+    }
 }
 
 } // namespace

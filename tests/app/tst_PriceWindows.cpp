@@ -115,18 +115,21 @@ TEST_F(PriceLists, ADerivedListTakesItsBaseListsPricesTimesItsFactor)
 TEST_F(PriceLists, AFactorBelowTheLeastOrMissingIsRefusedAndShowsOneAgain)
 {
     open();
+    // The factor is the number its text begins with; a text beginning with none is 0.
     const struct {
         const char *factor;
-        bool saved;
-    } cases[] = {{"0.00009", false}, {"", false}, {"abc", false}, {"0.0001", true}};
+        const char *saved; // the stored factor; none: refused
+    } cases[] = {{"0.00009", nullptr}, {"", nullptr}, {"abc", nullptr},
+                 {"0.0001", "0.0001"}, {"2abc", "2"}, {" 3 ", "3"}};
     for (const auto &c : cases) {
         messages.clear();
         qe::test::execute(QStringLiteral("delete from T_Opln where F_ListCode = 'F'"));
         addRow({QStringLiteral("F"), QStringLiteral("因子"), QStringLiteral("B"),
                 QString::fromUtf8(c.factor), QStringLiteral("PriceList1")});
-        EXPECT_EQ(stored("select count(*) from T_Opln where F_ListCode = 'F'").toInt(),
-                  c.saved ? 1 : 0)
+        EXPECT_EQ(stored("select ifnull(max(F_Factor + 0), '') from T_Opln where F_ListCode = 'F'"),
+                  QString::fromUtf8(c.saved ? c.saved : ""))
             << c.factor;
+        EXPECT_EQ(messages.texts().isEmpty(), c.saved != nullptr) << c.factor;
         if (!c.saved) {
             EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
                                             "因子不能保存空记录,也不能小于0.0001，请填写完整")})
@@ -156,6 +159,13 @@ TEST_F(PriceLists, AStoredListsRefusedFactorStaysAsTypedAndTheStoredOneIsKept)
             << typed;
         click(Command::Null);
     }
+    // A text that begins with a number is that factor.
+    messages.clear();
+    click(Command::Update);
+    g.setText(rowOf(QStringLiteral("B")), 4, QStringLiteral("3x"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(stored("select F_Factor from T_Opln where F_ListCode = 'B'"), QStringLiteral("3"));
 }
 
 // The item prices of a list and a partner's special prices step through their rows with the

@@ -212,6 +212,35 @@ TEST_F(Contracts, ASaveWritesTheContractItsLinesAndAttachmentsWholeUnderTheNextN
               0);
 }
 
+// Leaving the customer code looks the customer up only while the contract is edited: a code
+// the customer master lacks empties the code, the name, the contact and the telephone quietly.
+TEST_F(Contracts, TheCustomerCodeFillsOrEmptiesTheCustomerOnlyWhileEditing)
+{
+    qe::test::execute(QStringLiteral("insert into t_octr (f_contractid, f_cstmrcode, "
+                                     "f_cstmrname, f_cntctcode, f_tel) values "
+                                     "(5, 'C1', '旧名', '旧人', '旧号')"));
+    open();
+    find(QStringLiteral("5"));
+    const struct {
+        bool modify;
+        const char *typed;
+        const char *shows; // code|name|contact|telephone
+    } cases[] = {{false, "ZZ", "ZZ|旧名|旧人|旧号"},
+                 {true, "ZZ", "|||"},
+                 {true, "C1", "C1|华东电子|王工|021-1"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (c.modify && window->windowMode() == WindowMode::Viewing)
+            click(Command::Update);
+        type("cstmrcode", QString::fromUtf8(c.typed));
+        EXPECT_EQ(QStringList({field("cstmrcode").text(), field("cstmrname").text(),
+                               field("cntctcode").text(), field("tel").text()})
+                      .join(u'|'),
+                  QString::fromUtf8(c.shows));
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    }
+}
+
 TEST_F(Contracts, ASaveThatFailsLeavesNothingOfTheContract)
 {
     open();

@@ -443,6 +443,46 @@ TEST_F(OrderWindow, EachLinesStockCostGoesOntoItsOwnLine)
               QStringLiteral("3|P3|12.5|RMB / 7|P1|42.5|RMB"));
 }
 
+// An item with a place of its own takes the stock price there or none, whatever other places
+// hold; without a home currency the save says so and every line keeps the cost it had.
+TEST_F(OrderWindow, TheStockCostIsTheOwnPlacesAndWithoutAHomeCurrencyStaysAsItWas)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, F_Tabler, "
+                           "F_SalerID, F_IncoMode) values (%1, curdate(), 'C1', 'U1', 'S01', "
+                           "'P30')")
+                .arg(number));
+    execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, F_Price, "
+                           "F_Currency, F_Rate, F_DeliverDate, F_StockPrice, F_StockCurrency) "
+                           "values (%1, '1', 'P1', 2, 100, 'RMB', 1, curdate() + interval 5 day, "
+                           "7, 'HKD')")
+                .arg(number));
+    const struct {
+        const char *change;
+        const char *said;
+        const char *cost;
+    } cases[] = {
+        {"update T_WStockQtyi set F_PlaceID = 'B', F_CurrencyID = 'USD' where F_ItemNo = 'P1'",
+         "", "0|RMB"},
+        {"update T_SCurrency set F_CurrencyWhetherNational = 0", "没有设置本位币，成本维护失败，请检查",
+         "7|HKD"},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change);
+        execute(QStringLiteral("update T_BOrderi set F_StockPrice = 7, F_StockCurrency = 'HKD'"));
+        execute(QString::fromUtf8(c.change));
+        click(Command::Update);
+        said();
+        click(Command::Save);
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_StockPrice, F_StockCurrency) "
+                                            "from T_BOrderi")),
+                  QString::fromUtf8(c.cost));
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << "the save itself completes";
+    }
+}
+
 // A line deleted while the order is browsed is the line its row shows, also where the order
 // holds the item on two lines (for two delivery dates); the lines left are numbered anew.
 TEST_F(OrderWindow, ALineDeletedWhileBrowsingIsTheLineItsRowShows)

@@ -229,6 +229,29 @@ TEST_F(OutsourcingWindow, ASaveThatFailsHalfwayLeavesNoBatchHeaderOrLine)
     EXPECT_EQ(window->windowMode(), WindowMode::Adding);
 }
 
+// A line typed without a batch gets one due on the order's delivery date: without a date there
+// the save stops with the type mismatch, and nothing of the order or a batch is written.
+TEST_F(OutsourcingWindow, ANewBatchWithoutADeliveryDateStopsTheSaveWithTheTypeMismatch)
+{
+    for (const char *due : {"", "2026-02-30", "下周"}) {
+        SCOPED_TRACE(due);
+        open();
+        startOrder();
+        typeLine(1, QStringLiteral("P1"));
+        box("txtDueDate").setText(QString::fromUtf8(due));
+        said();
+        click(Command::Save);
+        EXPECT_EQ(said(), QStringLiteral("类型不匹配"));
+        for (const char *table : {"T_POrderChk", "T_POrder", "T_BOutMakeh", "T_BOutMakei"})
+            EXPECT_EQ(scalarText(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))),
+                      QStringLiteral("0"))
+                << table;
+        EXPECT_EQ(grid().text(1, Batch), QString());
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        close();
+    }
+}
+
 TEST_F(OutsourcingWindow, AProductWithoutAnApprovedBillIsRefusedAtTheSave)
 {
     open();

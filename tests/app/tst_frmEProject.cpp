@@ -21,6 +21,7 @@
 using engapp::frmEProject;
 using frame::WindowMode;
 using toolbar::Command;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -192,6 +193,43 @@ TEST_F(EngineeringSheet, AModifyKeepsUnchangedMaterialsAndRefusesALongRevision)
     EXPECT_EQ(sheet(), QStringLiteral("r / M1:2 / 1:") + QString(19, u'v'));
 }
 
+// The revision rows are collected in grid order; the first refused row says why, and the rows
+// before it stay collected.
+TEST_F(EngineeringSheet, TheRevisionCollectionStopsAtTheFirstRefusedRow)
+{
+    qe::test::execute(
+        QStringLiteral("insert into T_EProjecth (F_ItemNo, F_Remark) values ('P1', 'r')"));
+    open();
+    click(Command::Update);
+    struct Case {
+        QString desc, date, by, message;
+        qint16 result;
+        int collected;
+    };
+    for (const Case &c :
+         {Case{u"B版"_s, u"2026-12-01"_s, u"王"_s, QString(), 0, 2},
+          Case{QString(20, u'v'), QString(), QString(), u"修正版最多19个字符！"_s, 1, 1},
+          Case{u"B版"_s, u"明天"_s, QString(), u"变更日期必须是日期！"_s, 1, 1},
+          Case{u"B版"_s, QString(), QString(20, u'w'), u"变更人最多19个字符！"_s, 1, 1}}) {
+        messages.clear();
+        window->revisions().setMaxRows(2);
+        for (const auto &[row, desc, date, by] :
+             {std::tuple{1, u"A版"_s, QString(), QString()}, {2, c.desc, c.date, c.by}}) {
+            window->revisions().setText(row, 1, QString::number(row));
+            window->revisions().setText(row, 2, desc);
+            window->revisions().setText(row, 3, date);
+            window->revisions().setText(row, 4, by);
+        }
+        QList<core::clsEProjectv> lines;
+        qint16 result = -1;
+        window->getVasEProjectv(lines, result);
+        EXPECT_EQ(result, c.result) << qPrintable(c.message);
+        EXPECT_EQ(lines.size(), c.collected) << qPrintable(c.message);
+        EXPECT_EQ(messages.texts().join(u'|'), c.message);
+        EXPECT_EQ(lines.value(0).ItemNo, u"P1"_s);
+    }
+}
+
 // A dosage, waste rate or line number that is no number stops the save with the conversion's
 // message under the caption, and nothing of the sheet is rewritten.
 TEST_F(EngineeringSheet, AFigureThatIsNoNumberStopsTheSave)
@@ -359,8 +397,9 @@ TEST_F(EngineeringSheet, TheSheetFinderSelectsTheChosenProduct)
     for (QWidget *w = &finder->list(); order.size() < 9; w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus)
             order.append(w->objectName());
-    EXPECT_EQ(order.join(u' '), QStringLiteral("vasEProjectQuery txtItemNo txtChildType txtItemName "
-                                               "txtItemdesc txtCustName cmdCancel cmdok cmdquery"));
+    EXPECT_EQ(order.join(u' '),
+              QStringLiteral("vasEProjectQuery txtItemNo txtChildType txtItemName "
+                             "txtItemdesc txtCustName cmdCancel cmdok cmdquery"));
     finder->findChild<QLineEdit *>(QStringLiteral("txtCustName"))->setText(QStringLiteral("华星"));
     finder->cmdquery_Click();
     ASSERT_EQ(finder->list().maxRows(), 1);

@@ -256,6 +256,40 @@ TEST_F(MaterialPlan, ALargeBillShowsProgressAndAStoppedRunIsNeverSaved)
               "400");
 }
 
+// A refresh after a stopped run, of a product whose bill is no longer approved, leaves no line
+// to work out: the save deletes the batch's lines and gives their reservations back.
+TEST_F(MaterialPlan, ARefreshToNoApprovedBillSavesTheBatchWithoutLinesAfterAStoppedRun)
+{
+    for (const char *sql :
+         {"insert into T_PMrpi (F_ProdNo, F_ItemNo, F_RequestQty) values (202603002, 'P001', 1)",
+          "insert into T_WStockQtys (F_ProdNo, F_ItemNo, F_ReduceQty) values (202603002, 'P001', "
+          "5)",
+          "insert into T_WStockQtyh (F_ItemNo, F_NoPoStockQty) values ('P001', 2)"})
+        qe::test::execute(QString::fromUtf8(sql));
+    open();
+    show("202603002");
+    click(Command::Update);
+    window->cmdCount_Click();
+    QTest::qWait(1);
+    window->stopRun();
+    ASSERT_LT(window->gridPMrp().maxRows(), 400);
+    qe::test::execute(
+        QStringLiteral("update T_EBomCheck set F_Approve = '' where F_GoodsNo = 'FG9'"));
+    window->cmdCount_Click();
+    EXPECT_EQ(window->gridPMrp().maxRows(), 0);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'/').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_PMrpi where F_ProdNo = 202603002")),
+              "0");
+    EXPECT_EQ(scalar(QStringLiteral("select concat(count(s.F_ItemNo), '|', max(h.F_NoPoStockQty)) "
+                                    "from T_WStockQtyh h left join T_WStockQtys s on s.F_ItemNo = "
+                                    "h.F_ItemNo where h.F_ItemNo = 'P001'")),
+              "0|7");
+    EXPECT_FALSE(window->modifying());
+}
+
 TEST_F(MaterialPlan, TheLocatorFindsPlansByRangeAndShowsTheChosenBatch)
 {
     shell::WindowRegistry::instance().add(QStringLiteral("frmLocaltionPMrp"),

@@ -314,6 +314,83 @@ TEST_F(OrderReview, TheDecisionStoresTheWayTheRequirementAndThePlanTogether)
     EXPECT_EQ(label("lblCSChecker"), QString());
 }
 
+// What each way leaves: a cancelled batch cancels its sales lines and still gets its plan, a
+// bought finished product needs no bill, and a semi-finished product whose bill is not
+// approved is refused after the question with nothing stored.
+TEST_F(OrderReview, EachWayLeavesItsRequirementPlanAndSalesLines)
+{
+    for (const char *sql :
+         {"insert into T_EItem (F_ItemNo, F_ItemName, F_Type) values ('SF1', '半成品一', '半成品')",
+          "insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage) values ('SF1', 'C1', 1)",
+          "insert into T_EBomCheck (F_GoodsNo, F_Approve) values ('SF1', '')",
+          "insert into T_POrderChk (F_ProdNo, F_OrderNo, F_ItemNo, F_CustNo, F_OrderCount, "
+          "F_DeliverDate) values (202602003, 20260205001, 'SF1', 'C01', 8, '2026-03-01')",
+          "insert into T_BOrderi (F_OrderNo, F_No, F_ProdNo, F_ItemNo, F_Status) values "
+          "(20260205001, '2', 202602002, 'RM1', 0)"})
+        qe::test::execute(QString::fromUtf8(sql));
+    const struct {
+        const char *batch, *way, *refusal, *requirement, *plan, *salesLines, *signer;
+    } cases[] = {
+        {"202602002", "取消订单", "", "取消订单|2|10", "1|0", "2", "张三"},
+        {"202602001", "直接采购", "", "直接采购|0|50", "1|0", "", "张三"},
+        {"202602003", "外发加工",
+         "您所审核的物料编号没有BOM清单 或是 没有经过审核/核准的BOM清单,不能审核", "", "0|0", "",
+         ""},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.batch);
+        show(c.batch);
+        auto &way = window->control<QComboBox>(QStringLiteral("cboWay"));
+        way.setCurrentIndex(way.findText(QString::fromUtf8(c.way)));
+        messages.clear();
+        window->cmdCSChecker_Click();
+        QStringList said{QStringLiteral("您确实需要审核吗？")};
+        if (*c.refusal)
+            said << QString::fromUtf8(c.refusal);
+        EXPECT_EQ(messages.texts(), said);
+        const QString batch = QString::fromLatin1(c.batch);
+        EXPECT_EQ(scalarText(QStringLiteral("select coalesce(concat_ws('|', max(F_OrderMode), "
+                                            "max(F_Status), max(F_Ordqty)), '') from T_POrder "
+                                            "where F_ProdNo = %1")
+                                 .arg(batch)),
+                  QString::fromUtf8(c.requirement));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from T_PMrph where "
+                                            "F_ProdNo = %1), '|', (select count(*) from T_PMrpi "
+                                            "where F_ProdNo = %1))")
+                                 .arg(batch)),
+                  QString::fromUtf8(c.plan));
+        EXPECT_EQ(scalarText(QStringLiteral("select coalesce(group_concat(F_Status), '') from "
+                                            "T_BOrderi where F_ProdNo = %1")
+                                 .arg(batch)),
+                  QString::fromUtf8(c.salesLines));
+        EXPECT_EQ(label("lblCSChecker"), QString::fromUtf8(c.signer));
+    }
+}
+
+// A batch without a delivery date is not decided: after the question the date does not
+// convert, nothing is stored, and the final reviewer's name stays shown as the click left it.
+TEST_F(OrderReview, ABatchWithoutADeliveryDateIsNotDecided)
+{
+    qe::test::execute(QStringLiteral(
+        "update T_POrderChk set F_DeliverDate = '1899-12-30' where F_ProdNo = 202601001"));
+    open();
+    show("202601001");
+    ASSERT_EQ(window->box(QStringLiteral("txtDeliverDate")).text(), QString());
+    auto &way = window->control<QComboBox>(QStringLiteral("cboWay"));
+    way.setCurrentIndex(way.findText(QStringLiteral("自制加工")));
+    window->control<QPushButton>(QStringLiteral("cmdCSChecker")).click();
+    EXPECT_EQ(messages.texts(),
+              (QStringList{QStringLiteral("您确实需要审核吗？"), QStringLiteral("类型不匹配")}));
+    EXPECT_EQ(row("coalesce(F_Way, ''), coalesce(F_CSChecker, '')", "202601001"),
+              std::string("|"));
+    for (const char *table : {"T_POrder", "T_PMrph", "T_PMrpi"})
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))),
+                  QStringLiteral("0"))
+            << table;
+    EXPECT_EQ(label("lblCSChecker"), QStringLiteral("张三"));
+}
+
 TEST_F(OrderReview, ABatchDecidedMeanwhileIsNotDecidedAgain)
 {
     open();

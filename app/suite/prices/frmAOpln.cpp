@@ -1,13 +1,12 @@
 #include "frmAOpln.h"
 
 #include "PriceWindows.h"
+#include "app/frame/NumericText.h"
 #include "app/shell/MDIMain.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmAitm1.h"
 #include "platform/widgets/Grid.h"
 #include "rules/suite/PriceRoutingRules.h"
-
-#include <limits>
 
 namespace priceapp {
 
@@ -28,10 +27,12 @@ constexpr int GroupCol = 5;
 setupapp::SetupGridDeclaration priceLists()
 {
     const QString factor = u"因子不能保存空记录,也不能小于0.0001，请填写完整"_s;
-    // A refused factor of a new list shows 1 again; a stored list's keeps what was typed.
+    // The factor is the number its text begins with (none: 0), at least 0.0001. A refused
+    // factor of a new list shows 1 again; a stored list's keeps what was typed.
+    const Check least = Check::satisfies(
+        [](const QString &text) { return frame::numericValue(text) >= 0.0001; }, factor);
     frame::ColumnBinding factorColumn = column(u"Factor"_s, u"因子"_s, 9.87);
-    for (const Check &check : {Check::required(factor), Check::numeric(factor),
-                               Check::range(0.0001, std::numeric_limits<double>::max(), factor)})
+    for (const Check &check : {Check::required(factor), least})
         factorColumn = factorColumn.check(check.when(Check::OnSave).whenAdding().resetTo(u"1"_s))
                            .check(check.when(Check::OnSave).whenModifying().keep());
     return {
