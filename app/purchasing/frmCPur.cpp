@@ -148,11 +148,7 @@ frame::DocumentDeclaration purchaseOrderWindow()
                     typed(u"Rate"_s, u"汇率"_s, 6),
                     typed(u"Price"_s, u"单价"_s, 8),
                     // The price picker's button column is headed by one blank.
-                    [] {
-                        frame::ColumnBinding prices = frame::buttonColumn(2);
-                        prices.design.header = u" "_s;
-                        return prices;
-                    }(),
+                    frame::buttonColumn(2, u" "_s),
                     shown(u"FcTotal"_s, u"FC金额"_s, 10),
                     typed(u"TaxSort"_s, u"税项"_s, 6).type(GridCellType::ComboBox),
                     typed(u"Tax"_s, u"税率"_s, 5),
