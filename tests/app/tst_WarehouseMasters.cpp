@@ -920,7 +920,9 @@ TEST_F(RelationWindow, AWarehouseTakesOnlyFreePlaces)
         QString message;
     } refused[] = {{u"P9"_s, u"输入储位ID不存在，请重新输入"_s},
                    {u"P3"_s, u"该储位已被其他仓库使用，请重新输入！"_s},
-                   {u"P1"_s, u"储位ID重复，请重填"_s}};
+                   {u"P1"_s, u"储位ID重复，请重填"_s},
+                   // Blanks count in the list, not in the table: P1 is held all the same.
+                   {u"P1 "_s, u"该储位已被其他仓库使用，请重新输入！"_s}};
     for (const auto &r : refused) {
         messages.clear();
         qe::test::typeIntoCell(g, 2, 1, r.typed);
