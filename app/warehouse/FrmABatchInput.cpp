@@ -31,7 +31,13 @@ using suite::clsOibt;
 
 namespace {
 
+// The serial list's columns the picker reads on its own.
+constexpr int SystemNumberCol = 1;
+constexpr int LineNumberCol = 2;
+constexpr int QuantityCol = 12;
 constexpr int SerialStatusCol = 19;
+constexpr int BaseNumberCol = 28;
+constexpr int BaseLineCol = 29;
 
 // A serial record on its row of the serial grid, its state in words.
 void showSerial(frame::GridBinding &binding, qe::widgets::Grid &serials, int row,
@@ -108,9 +114,10 @@ FrmABatchInput::FrmABatchInput(QWidget *parent)
     layout->addWidget(m_lines, 1, 0, 1, 6);
     layout->addWidget(new QLabel(u"创建的批次(序列号)"_s, this), 2, 0);
     layout->addWidget(m_serials, 3, 0, 1, 6);
-    layout->addWidget(&m_scan->box(), 4, 0, 1, 2);
-    layout->addWidget(&m_scan->toggle(), 4, 2);
-    layout->addWidget(m_autoAdd, 4, 3);
+    layout->addWidget(new QLabel(u"条码扫描"_s, this), 4, 0);
+    layout->addWidget(&m_scan->box(), 4, 1, 1, 2);
+    layout->addWidget(&m_scan->toggle(), 4, 3);
+    layout->addWidget(m_autoAdd, 4, 4);
     auto *create = button(u"cmdCreate"_s, u"自动创建(打印)"_s, this);
     auto *change = button(u"cmdChange"_s, u"全局更新"_s, this);
     auto *del = button(u"cmdDel"_s, u"删除行"_s, this);
@@ -274,14 +281,49 @@ void FrmABatchInput::ShowStoredSerials(int line)
     }
 }
 
+void FrmABatchInput::readSerialRow(int row, clsOibt &record, bool editing)
+{
+    for (int col = 1; col <= frame::SerialColumns; ++col) {
+        // The list shows the serial master's line number; the stock record keeps its own.
+        if (col == LineNumberCol)
+            continue;
+        const QString text = m_serials->text(row, col).trimmed();
+        const QString property = frame::serialProperty(col);
+        if (col == BaseNumberCol) {
+            record.BaseNum = number(frame::numericValue(text));
+        } else if (col == QuantityCol && editing && frame::numericValue(text) != 1 &&
+                   !record.IntrSerial.isEmpty()) {
+            qe::ui::msgBox(u"序列号数量只能为１"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+            m_serials->setText(row, col, u"1"_s);
+            record.Quantity = 1;
+        } else if (!text.isEmpty() ||
+                   record.recordType().property(property)->kind != qe::Kind::Date) {
+            // A blank date cell leaves the record's date as it is.
+            frame::putText(record, property, text);
+        }
+    }
+    record.Status = 1;
+    record.Direction = 1;
+}
+
+qsizetype FrmABatchInput::recordOfRow(int row) const
+{
+    const double serial = frame::strictValue(m_serials->text(row, SystemNumberCol));
+    const double document = frame::numericValue(m_serials->text(row, BaseNumberCol));
+    const qint16 line = frame::int16Value(frame::numericValue(m_serials->text(row, BaseLineCol)));
+    for (qsizetype i = 0; i < m_taken->size(); ++i) {
+        const clsOibt &r = (*m_taken)[i];
+        if (r.SysSerial == serial && frame::numericValue(r.BaseNum) == document &&
+            r.BaseLinNum == line)
+            return i;
+    }
+    return -1;
+}
+
 void FrmABatchInput::AddRecordFromRow(int row)
 {
     clsOibt record;
-    // The texts without their surrounding blanks, as every column of the layout reads them.
-    findChild<frame::GridBinding *>()->readRow(row, record);
-    record.BaseNum = number(frame::numericValue(record.BaseNum));
-    record.Status = 1;
-    record.Direction = 1;
+    readSerialRow(row, record, false);
     m_taken->append(record);
 }
 
@@ -361,8 +403,10 @@ void FrmABatchInput::updateRange()
         if (first < 1 || last < 1)
             return; // the update was cancelled
         // Each row's record follows its row, the row counted in the window's panel.
-        m_scan->runShowingProgress(first, std::min(last, m_serials->maxRows()),
-                                   [this](int row) { serialEdited(row, 1); });
+        // A row that cannot be read says why; the rows after it are edited still.
+        m_scan->runShowingProgress(first, std::min(last, m_serials->maxRows()), [this](int row) {
+            trapped([&] { serialEdited(row, SystemNumberCol); });
+        });
         if (m_current >= 1)
             ShowLineSerials(m_current);
     });
@@ -371,21 +415,9 @@ void FrmABatchInput::updateRange()
 
 void FrmABatchInput::serialEdited(int row, int col)
 {
-    clsOibt edited;
-    findChild<frame::GridBinding *>()->readRow(row, edited);
-    for (clsOibt &record : *m_taken)
-        if (frame::numericValue(record.BaseNum) == frame::numericValue(edited.BaseNum) &&
-            record.BaseLinNum == edited.BaseLinNum && record.SysSerial == edited.SysSerial) {
-            if (edited.Quantity != 1 && !edited.IntrSerial.trimmed().isEmpty()) {
-                qe::ui::msgBox(u"序列号数量只能为１"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
-                edited.Quantity = 1;
-            }
-            edited.Status = 1;
-            edited.Direction = 1;
-            record = edited;
-            break;
-        }
-    if (col != 1)
+    if (const qsizetype record = recordOfRow(row); record >= 0)
+        readSerialRow(row, (*m_taken)[record], true);
+    if (col != SystemNumberCol)
         ShowLineSerials(m_current);
 }
 
@@ -394,16 +426,8 @@ void FrmABatchInput::deleteRow()
     const int row = m_serials->activeRow();
     if (m_serials->maxRows() < 1 || row < 1)
         return;
-    const double sys = frame::numericValue(m_serials->text(row, 1));
-    const double doc = frame::numericValue(m_serials->text(row, 28));
-    const int lineNo = m_serials->text(row, 29).toInt();
-    for (qsizetype i = 0; i < m_taken->size(); ++i) {
-        const clsOibt &r = (*m_taken)[i];
-        if (r.SysSerial == sys && frame::numericValue(r.BaseNum) == doc && r.BaseLinNum == lineNo) {
-            m_taken->removeAt(i);
-            break;
-        }
-    }
+    if (const qsizetype record = recordOfRow(row); record >= 0)
+        m_taken->removeAt(record);
     ShowLineSerials(m_current);
 }
 

@@ -81,6 +81,16 @@ private:
     void lineClicked(int row);
     // A stored document's line: the serials its movements hold.
     void ShowStoredSerials(int line);
+    // A row of the serial list into a stock record, column by column: the system number and
+    // the quantity as the number the cell begins with, the document number as the text of its
+    // number, the document line as a whole number, the texts trimmed, a date only where the
+    // cell holds one; the line number column is never read back. The record is an open
+    // movement into stock. While `editing` a row, a quantity other than 1 for a serial is
+    // refused as it is reached: the cell and the record take 1.
+    void readSerialRow(int row, suite::clsOibt &record, bool editing);
+    // The collection's record a serial row shows, by the row's system number (a cell that is no
+    // number stops the step), document number and document line; -1 when none.
+    qsizetype recordOfRow(int row) const;
     void AddRecordFromRow(int row);
     void serialEdited(int row, int col);
     QList<suite::clsbcprint> serialMaster(const QString &column, const QString &code);

@@ -223,6 +223,8 @@ void FrmABatchOutput::Form_Load()
 {
     m_available->setMaxRows(0);
     m_chosen->setMaxRows(0);
+    // Opened without a document the window only shows: nothing but 取消 does anything.
+    applyMode();
 }
 
 void FrmABatchOutput::pickFor(QWidget &caller, const frame::SerialPickDocument &document,
@@ -247,19 +249,7 @@ void FrmABatchOutput::setDocument(const frame::SerialPickDocument &document,
     m_picks = picks;
     m_stored.clear();
     m_demands.clear();
-    if (m_scan->scanning())
-        toggleScanning();
-    for (QPushButton *b : {m_filter, m_ok, m_auto, &m_scan->toggle()})
-        b->setEnabled(picking());
-    m_scan->box().clear();
-    m_scan->box().setReadOnly(!picking());
-    m_take->setEnabled(false);
-    m_giveBack->setEnabled(false);
-    for (Grid *g : {&list(), m_available, m_chosen}) {
-        g->setMaxRows(0);
-        g->setOperationMode(picking() ? Grid::OperationMode::Normal
-                                      : Grid::OperationMode::ExtendedSelection);
-    }
+    applyMode();
     Grid &grid = list();
     grid.setMaxRows(int(lines.size()));
     for (int row = 1; row <= grid.maxRows(); ++row) {
@@ -275,6 +265,26 @@ void FrmABatchOutput::setDocument(const frame::SerialPickDocument &document,
             grid.setText(row, col, text);
         // The row header names the document line.
         grid.setText(row, 0, QString::number(d.line));
+    }
+    // Until a line is clicked the line handed over last is the current one.
+    if (grid.maxRows() >= 1)
+        grid.setActiveCell(grid.maxRows(), 1);
+}
+
+void FrmABatchOutput::applyMode()
+{
+    if (m_scan->scanning())
+        toggleScanning();
+    for (QPushButton *b : {m_filter, m_ok, m_auto, &m_scan->toggle()})
+        b->setEnabled(picking());
+    m_scan->box().clear();
+    m_scan->box().setReadOnly(!picking());
+    m_take->setEnabled(false);
+    m_giveBack->setEnabled(false);
+    for (Grid *g : {&list(), m_available, m_chosen}) {
+        g->setMaxRows(0);
+        g->setOperationMode(picking() ? Grid::OperationMode::Normal
+                                      : Grid::OperationMode::ExtendedSelection);
     }
 }
 
@@ -607,11 +617,12 @@ void FrmABatchOutput::autoSelect()
 
 bool FrmABatchOutput::CommitSelection()
 {
-    m_picks->removeIf([this](const suite::clsIbt1 &pick) {
-        return std::none_of(m_demands.cbegin(), m_demands.cend(),
-                            [&](const Demand &d) { return holds(d, pick); });
-    });
-    m_chosen->setMaxRows(0);
+    // A pick of no listed line goes, and the chosen list with it until a line is shown again.
+    if (m_picks->removeIf([this](const suite::clsIbt1 &pick) {
+            return std::none_of(m_demands.cbegin(), m_demands.cend(),
+                                [&](const Demand &d) { return holds(d, pick); });
+        }) > 0)
+        m_chosen->setMaxRows(0);
     for (const Demand &d : std::as_const(m_demands))
         if (pickedFor(d) != d.required) {
             say(u"数量与需求不符，请核对"_s);
@@ -717,6 +728,8 @@ void FrmABatchOutput::TakeScannedSerial(const suite::clsOibt &serial)
     writeSerialRow(*m_chosen, m_chosen->maxRows(), pick, false);
     m_chosen->setText(m_chosen->maxRows(), 2, {}); // the save numbers the movements
     m_chosen->setText(m_chosen->maxRows(), 20, u"-1"_s); // the scan's own direction, until a refresh
+    // and the line's document number as the line spells it
+    m_chosen->setText(m_chosen->maxRows(), 28, lines.text(line, Number));
     m_picks->append(pick);
     lines.setText(line, Picked, plain(number(lines, line, Picked) + taken));
     lines.setText(line, Open, plain(open - taken));

@@ -57,6 +57,9 @@ protected:
 
 private:
     void Form_Load() override;
+    // Buttons, scan box and grids as the document's mode says: picking while it is added,
+    // else (and without a document) only showing.
+    void applyMode();
     void RefreshLineTotals(int row);
     void ShowLineSerials(int row);
     void checkChosenQuantity(int row);

@@ -45,7 +45,10 @@ ScanBox::ScanBox(QWidget &window, std::function<void(const QString &code)> scann
     big.setPointSize(96);
     m_strip->setFont(big);
     m_panel->setObjectName(u"picErrstr"_s);
-    (new QVBoxLayout(m_panel))->addWidget(m_strip);
+    // The panel is the strip's own size, the strip at its top left.
+    auto *inPanel = new QVBoxLayout(m_panel);
+    inPanel->setContentsMargins(0, 0, 0, 0);
+    inPanel->addWidget(m_strip);
     m_panel->hide();
     m_shown->setSingleShot(true);
     m_shown->setInterval(2000);

@@ -3,6 +3,7 @@
 #include "app/warehouse/FrmABatchInput.h"
 #include "platform/widgets/Grid.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/GridTyping.h"
 #include "tests/support/HeaderEditing.h"
 #include "tests/support/ShellFixture.h"
 #include "tests/support/TestDatabase.h"
@@ -521,6 +522,115 @@ TEST_F(StockInSerialPicker, ARowsTextCellsReachItsRecordTrimmed)
     EXPECT_EQ(record->BatchId + u'|' + record->Located + u'|' + record->Remark,
               u"L7|二号架|备注"_s);
     EXPECT_EQ(record->IntrSerial, u"SN001"_s);
+}
+
+// A row reaches its stock record as the list reads it, whether taken in from a run or edited
+// by the user: the line number the list shows is never read back, the document number is kept
+// as the text of its number, and a date cell left blank leaves the record's date as it was.
+TEST_F(StockInSerialPicker, ARowReachesItsStockRecordAsTheListReadsIt)
+{
+    execute(u"insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_WhsCode, "
+            "F_Status, F_PrdDate) values (71, 4, 'SN1', 'A1', '', 1, '2024-03-05')"_s);
+    struct Case {
+        const char *what;
+        bool edited;          // a serial scanned in, then edited; else a batch run taken in
+        const char *expected; // LineNum|BaseNum|PrdDate|Remark of the record
+    };
+    const Case cases[] = {
+        {"a row taken in", false, "0|20240305001||"},
+        {"a row edited", true, "0|20240305001|2024-03-05|改"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        taken.clear();
+        FrmABatchInput &p = picker();
+        // The document's number as its note spells it, with a leading nought.
+        for (int line = 1; line <= 2; ++line)
+            p.gridOibt().setText(line, 1, u"020240305001"_s);
+        qe::widgets::Grid &g = p.gridIbt1();
+        if (c.edited) {
+            p.gridOibt().cellClicked(1, 1);
+            p.ProcessScan(u"SN1"_s);
+            ASSERT_EQ(g.maxRows(), 1);
+            // What a layout showing the hidden and locked columns lets stand in them.
+            g.setText(1, 2, u"4"_s);
+            g.setText(1, 28, u"020240305001"_s);
+            g.setText(1, 16, u" 改 "_s);
+            ASSERT_NO_FATAL_FAILURE(qe::test::emptyCell(g, 1, 22));
+        } else {
+            p.createRun();
+            captureapp::frmABCCreate *create = creation();
+            ASSERT_TRUE(create);
+            create->box(u"txtBatchnum"_s).setText(u"LOT-7"_s);
+            create->actionClicked();
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(taken.size(), 1);
+        const suite::clsOibt &r = taken[0];
+        const QDate made = r.PrdDate.isZero() ? QDate() : r.PrdDate.toDate();
+        EXPECT_EQ(u"%1|%2|%3|%4"_s.arg(r.LineNum).arg(r.BaseNum, made.toString(u"yyyy-MM-dd"_s),
+                                        r.Remark),
+                  QString::fromUtf8(c.expected));
+    }
+}
+
+// Delete takes the active row's record from the collection; a row whose system number is no
+// number is refused with the conversion's message, and one whose record the collection lacks
+// deletes nothing.
+TEST_F(StockInSerialPicker, DeleteTakesTheActiveRowsRecordOnly)
+{
+    struct Case {
+        const char *what;
+        const char *systemNumber; // typed over row 2's, or none
+        const char *left;         // serials left in the collection
+        const char *box;
+    };
+    const Case cases[] = {
+        {"the active row", nullptr, "SN001 SN003", ""},
+        {"a system number that is no number", "x2", "SN001 SN002 SN003", "类型不匹配"},
+        {"a record the collection lacks", "999", "SN001 SN002 SN003", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::clearTables({"t_bcprint"});
+        taken.clear();
+        FrmABatchInput &p = picker();
+        ASSERT_NO_FATAL_FAILURE(takeThreeSerials(p));
+        messages.clear();
+        if (c.systemNumber)
+            p.gridIbt1().setText(2, 1, QString::fromLatin1(c.systemNumber));
+        p.gridIbt1().setActiveCell(2, 4);
+        p.findChild<QPushButton *>(u"cmdDel"_s)->click();
+        QStringList left;
+        for (const suite::clsOibt &r : std::as_const(taken))
+            left << r.IntrSerial;
+        EXPECT_EQ(left.join(u' '), QString::fromLatin1(c.left));
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.box));
+        EXPECT_EQ(p.gridIbt1().maxRows(), int(taken.size()));
+        EXPECT_EQ(p.gridOibt().text(1, 9), QString::number(taken.size()));
+    }
+}
+
+// A bulk update goes on past a row it cannot read: the row says why, keeps what was read of it
+// before the faulty cell, and the rows after it are edited still.
+TEST_F(StockInSerialPicker, ABulkUpdateGoesOnPastARowItCannotRead)
+{
+    FrmABatchInput &p = picker();
+    ASSERT_NO_FATAL_FAILURE(takeThreeSerials(p));
+    p.gridIbt1().setText(1, 22, u"2024-13-45"_s);
+    captureapp::frmABCUpdate *update = bulkUpdate(p);
+    ASSERT_TRUE(update);
+    update->box(u"txtBatchId"_s).setText(u"B-9"_s);
+    update->box(u"txtLineFrom"_s).setText(u"1"_s);
+    update->box(u"txtLineTo"_s).setText(u"3"_s);
+    update->actionClicked();
+    QApplication::processEvents();
+    EXPECT_EQ(messages.texts(), QStringList{u"类型不匹配"_s});
+    QStringList batchIds;
+    for (const suite::clsOibt &r : std::as_const(taken))
+        batchIds << r.BatchId;
+    EXPECT_EQ(batchIds, QStringList(3, u"B-9"_s));
+    EXPECT_TRUE(p.findChild<QFrame *>(u"picErrstr"_s)->isHidden());
 }
 
 } // namespace

@@ -378,4 +378,92 @@ TEST_F(StockOutPicker, AStoredTransferShowsEachRowsWarehouseAtEveryClick)
     }
 }
 
+// Opened without a document (by its name, as the registry opens it) the picker only shows:
+// nothing but 取消 does anything.
+TEST_F(StockOutPicker, OpenedWithoutADocumentOnlyCancelDoesAnything)
+{
+    auto *bare = open<stockapp::FrmABatchOutput>();
+    ASSERT_NE(bare, nullptr);
+    for (const char *name : {"cmdOK", "cmdquery", "cmdGuoLu", "chkBC", "cmdxuanz", "cmdTx"})
+        EXPECT_FALSE(bare->findChild<QPushButton *>(QString::fromLatin1(name))->isEnabled())
+            << name;
+    EXPECT_TRUE(bare->findChild<QPushButton *>(u"cmdexit"_s)->isEnabled());
+    EXPECT_TRUE(bare->findChild<QLineEdit *>(u"txtBarCode"_s)->isReadOnly());
+    for (qe::widgets::Grid *grid : {&bare->gridOibt(), &bare->gridBcprint(), &bare->gridIbt1()})
+        EXPECT_EQ(grid->operationMode(), qe::widgets::Grid::OperationMode::ExtendedSelection)
+            << grid->objectName().toStdString();
+}
+
+// A refused 确定 empties the chosen list only when it dropped a pick of no listed line.
+TEST_F(StockOutPicker, ARefusedCommitEmptiesTheChosenListOnlyWhenItDroppedAPick)
+{
+    struct Case {
+        const char *what;
+        bool strayPick; // a pick of a line the document no longer has
+        int chosenRows; // the chosen list afterwards
+    };
+    const Case cases[] = {
+        {"nothing dropped", false, 1},
+        {"a pick of another line dropped", true, 0},
+    };
+    stock({{1, "", "B1", 10}});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        picks.clear();
+        pickFor({u"3"_s});
+        picker->lineClicked(1);
+        ASSERT_EQ(picker->gridBcprint().maxRows(), 1);
+        picker->gridBcprint().setText(1, 13, u"2"_s);
+        picker->take();
+        ASSERT_EQ(picker->gridIbt1().maxRows(), 1);
+        if (c.strayPick) {
+            suite::clsIbt1 stray = picks[0];
+            stray.BaseLinNum = 9;
+            picks.append(stray);
+        }
+        messages.clear();
+        EXPECT_FALSE(picker->CommitSelection());
+        EXPECT_EQ(messages.texts(), QStringList{u"数量与需求不符，请核对"_s});
+        EXPECT_EQ(taken(), QStringList{u"1:1:2"_s});
+        EXPECT_EQ(picker->gridIbt1().maxRows(), c.chosenRows);
+    }
+}
+
+// A scanned serial goes to the current line when that line takes it: before any click the line
+// handed over last, after a click the line clicked. Its chosen row shows the line's document
+// number as the line spells it; the movement holds it as a number.
+TEST_F(StockOutPicker, AScannedSerialGoesToTheCurrentLineTheLastUntilAClick)
+{
+    struct Case {
+        const char *what;
+        int clicked; // the line clicked before the scan, 0 for none
+        int line;    // the line the serial goes to
+    };
+    const Case cases[] = {
+        {"no click", 0, 2},
+        {"the first line clicked", 1, 1},
+    };
+    stock({{1, "S1", "", 1}});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        picks.clear();
+        QList<frame::SerialDemandLine> lines;
+        for (int line : {1, 2})
+            lines.append({line, u"020260101001"_s, u"A1"_s, u"螺丝"_s, u"P1"_s, u"成品仓"_s,
+                          u"1"_s, {}, u"1"_s, {}, {}, u"1"_s});
+        picker->setDocument({u"C01"_s, u"客户甲"_s, {}, u"出货单"_s, u"frmWOut"_s, 1}, lines,
+                            &picks);
+        if (c.clicked)
+            picker->lineClicked(c.clicked);
+        auto *box = picker->findChild<QLineEdit *>(u"txtBarCode"_s);
+        box->setText(u"S1"_s);
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_EQ(picks.size(), 1);
+        EXPECT_EQ(picks[0].BaseLinNum, c.line);
+        EXPECT_EQ(picks[0].BaseNum, u"20260101001"_s);
+        ASSERT_EQ(picker->gridIbt1().maxRows(), 1);
+        EXPECT_EQ(picker->gridIbt1().text(1, 28), u"020260101001"_s);
+    }
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/widgets/Grid.h"
 #include "tests/support/FileAnswers.h"
 #include "tests/support/FocusMoves.h"
+#include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
@@ -196,6 +197,50 @@ TEST_F(ActivityWindow, ASaveIsWholeOrAbsent)
     click(Command::Save);
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(notifiedRows(), QStringLiteral("1|U1|张三|知会"));
+}
+
+// 添加 opens a row of notified users only below a complete one (the header row of an empty
+// list counts as complete); a typed user code brings its user's name, an unknown one leaves
+// the name; the save skips a row without a user and keeps one row per user, the later row's.
+TEST_F(ActivityWindow, NotifiedUsersAreNamedFromTheUsersAndStoredOncePerUser)
+{
+    open();
+    fillNew();
+    auto &g = window->notified();
+    window->notifyAddButton().click();
+    ASSERT_EQ(g.maxRows(), 1);
+    const struct {
+        const char *code;
+        const char *name;
+        const char *message;
+    } refusals[] = {{" ", "张三", "用户编码不能为空"}, {"U1", " ", "用户名称不能为空"}};
+    for (const auto &r : refusals) {
+        messages.clear();
+        g.setText(1, 1, QString::fromUtf8(r.code));
+        g.setText(1, 2, QString::fromUtf8(r.name));
+        window->notifyAddButton().click();
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(r.message)}) << r.code;
+        EXPECT_EQ(g.maxRows(), 1) << r.code;
+    }
+    g.setText(1, 2, QString());
+    const struct {
+        const char *typed;
+        const char *name;
+    } typed[] = {{"U2", "李四"}, {"U9", "李四"}, {"U1", "张三"}};
+    for (const auto &t : typed) {
+        qe::test::typeIntoCell(g, 1, 1, QString::fromUtf8(t.typed));
+        EXPECT_EQ(g.text(1, 2), QString::fromUtf8(t.name)) << t.typed;
+    }
+    g.setText(1, 3, QStringLiteral("先"));
+    window->notifyAddButton().click();
+    qe::test::typeIntoCell(g, 2, 1, QStringLiteral("U1"));
+    g.setText(2, 3, QStringLiteral("后"));
+    window->notifyAddButton().click();
+    ASSERT_EQ(g.maxRows(), 3);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(notifiedRows(), QStringLiteral("1|U1|张三|后"));
 }
 
 TEST_F(ActivityWindow, DeleteTakesTheActivityWithItsListsAndANewOneTakesItsNumber)

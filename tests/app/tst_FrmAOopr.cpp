@@ -318,6 +318,44 @@ TEST_F(OpportunityWindow, SaveAndDeleteAreWholeOrAbsent)
         << "its activities stay";
 }
 
+// Emptying the card (a new opportunity, the cancel of one, a delete) empties the close date
+// and takes the choice of the partner type, the salesman, the owner, the status and the unit,
+// but leaves the final document's type and the channel partner's type as the opportunity
+// shown before had them.
+TEST_F(OpportunityWindow, EmptyingTheCardKeepsTheDocumentAndChannelPartnerTypes)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_oopr (f_opprid, F_Name, f_cardtype, f_cardcode, f_slpcode, F_OwnerCode, "
+        "F_status, f_diftype, f_chncrdtype, f_doctype, f_closedate) values "
+        "(5, '单', 'C', 'K1', 'S01', 'admin', 2, 1, 'S', '客户主数据', '2026-03-01')"));
+    open();
+    const struct {
+        const char *what;
+        std::vector<Command> commands;
+        const char *shown; // CardType|slpcode|ownercode|status|diftype
+    } cases[] = {{"add", {Command::Add}, "||admin|开|天"},
+                 {"cancel of an add", {Command::Add, Command::Null}, "||||"},
+                 {"delete", {Command::Delete}, "||||"}};
+    for (const auto &c : cases) {
+        find(QStringLiteral("5"));
+        ASSERT_EQ(window->box<QComboBox>("doctype").currentText(), QStringLiteral("客户主数据"));
+        ASSERT_FALSE(window->box<qe::widgets::DateEdit>("closedate").isEmpty());
+        for (Command command : c.commands)
+            click(command);
+        QStringList shown;
+        for (const char *list : {"CardType", "slpcode", "ownercode", "status", "diftype"})
+            shown.append(window->box<QComboBox>(list).currentText());
+        EXPECT_EQ(shown.join(u'|'), QString::fromUtf8(c.shown)) << c.what;
+        EXPECT_TRUE(window->box<qe::widgets::DateEdit>("closedate").isEmpty()) << c.what;
+        EXPECT_EQ(window->box<QComboBox>("doctype").currentText(), QStringLiteral("客户主数据"))
+            << c.what;
+        EXPECT_EQ(window->box<QComboBox>("chncrdtype").currentText(), QStringLiteral("S"))
+            << c.what;
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+    }
+}
+
 // A competitor line that does not fit its table stops the save in the list's own words, and
 // nothing of the opportunity is stored.
 TEST_F(OpportunityWindow, ACompetitorLineThatDoesNotFitItsTableIsToldInItsListsWords)

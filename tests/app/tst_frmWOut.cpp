@@ -475,8 +475,8 @@ TEST_F(ShippingWindow, SerialsPickedForALineLeaveStockWithTheNote)
     messages.clear();
     EXPECT_FALSE(picker->CommitSelection());
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("数量与需求不符，请核对")});
-    // The refused check empties the chosen list; a click on the line shows it again, and "<<"
-    // gives the chosen serial back before both are taken.
+    // A click on the line shows its chosen list again, and "<<" gives the chosen serial back
+    // before both are taken.
     picker->lineClicked(1);
     ASSERT_EQ(picker->gridIbt1().maxRows(), 1);
     picker->gridIbt1().setActiveCell(1, 1);

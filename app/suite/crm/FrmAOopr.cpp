@@ -306,6 +306,10 @@ FrmAOopr::FrmAOopr(QWidget *parent)
     for (const char *type : {"CardType", "chncrdtype"})
         box<QComboBox>(type).addItems({u"C"_s, u"S"_s});
     box<QComboBox>("doctype").addItems(documentTypes());
+    // Emptying the card resets the partner, salesman, owner, status and unit lists only: the
+    // final document's type and the channel partner's type stay as they were shown.
+    for (const char *list : {"doctype", "chncrdtype"})
+        shell::KeepChoiceThroughClear(box<QComboBox>(list));
     for (const char *name : {"opprid", "wtsumsys", "sumprofs"})
         box(name).setEnabled(false);
 
@@ -425,6 +429,13 @@ void FrmAOopr::loadOwnSteps()
     const qe::OleDate today = shell::GetServerDate();
     box<qe::widgets::DateEdit>("opendate").setValue(today);
     box<qe::widgets::DateEdit>("preddate").setValue(today);
+}
+
+void FrmAOopr::emptyCard()
+{
+    CardWindow::emptyCard();
+    // The close date is typed like a text: an emptied card has none.
+    box<qe::widgets::DateEdit>("closedate").clearValue();
 }
 
 void FrmAOopr::setAddDefaults()

@@ -47,6 +47,7 @@ protected:
     void loadOwnLists() override;
     void saveOwnLines() override;
     void deleteRecord(const QString &key) override;
+    void emptyCard() override;
     void refreshCommands() override;
 
 private:

@@ -70,12 +70,10 @@ FrmAQueryNo::FrmAQueryNo(QWidget *parent)
     handle(open, &QPushButton::clicked, [this](bool) { openChosen(); });
 }
 
-void FrmAQueryNo::showDocuments(const QString &kind, const qe::db::Statement &query,
-                                const QString &windowName)
+void FrmAQueryNo::showDocuments(const QString &kind, const qe::db::Statement &query)
 {
     m_kind = kind.trimmed();
     m_query = query;
-    m_window = windowName;
     // Each picking adds its kind, as the caller's list spells it (blanks and all), to the
     // caption the picker stands with: one re-targeted while open names every kind it served.
     setWindowTitle(windowTitle() + u' ' + kind);
@@ -154,13 +152,13 @@ void pickDocument(QWidget &caller, const QString &kind, const PartnerFilter &par
 {
     const QString trimmed = kind.trimmed();
     const std::optional<qe::db::Statement> query = documentListQuery(trimmed, partner);
-    const QString window = trimmed.isEmpty() ? QString() : documentWindow(trimmed);
-    if (!query || window.isEmpty())
+    // A kind the catalogue names no window for opens no picker.
+    if (!query || trimmed.isEmpty() || documentWindow(trimmed).isEmpty())
         return;
     frame::openPicker<FrmAQueryNo>(
         caller, u"FrmAQueryNo"_s,
         [&](FrmAQueryNo &picker) {
-            picker.showDocuments(kind, *query, window);
+            picker.showDocuments(kind, *query);
             picker.setTarget(std::move(target));
         },
         std::move(closed));

@@ -17,9 +17,8 @@ class FrmAQueryNo : public frame::PickerWindow {
 public:
     explicit FrmAQueryNo(QWidget *parent = nullptr);
 
-    // Lists the documents of a kind by its statement; windowName shows such documents.
-    void showDocuments(const QString &kind, const qe::db::Statement &query,
-                       const QString &windowName);
+    // Lists the documents of a kind by its statement.
+    void showDocuments(const QString &kind, const qe::db::Statement &query);
 
     QLineEdit &searchBox() const { return *m_search; }
     // 查找: the first row whose text in the cursor's column holds the search text comes into
@@ -39,7 +38,6 @@ private:
     QLineEdit *m_search;
     QString m_kind;
     qe::db::Statement m_query;
-    QString m_window;
 };
 
 // Lets the user pick a number of a kind for the caller's box or cell: the picker over the
