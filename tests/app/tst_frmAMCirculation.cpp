@@ -221,8 +221,9 @@ TEST_F(CirculationWindow, AModifySaveARowRefusesWritesNoLine)
         messages.clear();
         click(Command::Save);
         ASSERT_EQ(messages.texts().size(), 1);
-        if (*c.message)
+        if (*c.message) {
             EXPECT_EQ(messages.texts().first(), QString::fromUtf8(c.message));
+        }
         EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
         EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_Mcircul where "
                                                   "F_Maker = '张三'"))
