@@ -27,7 +27,10 @@ FrmABCOQC::FrmABCOQC(QWidget *parent)
                       u"Aap071"_s, u"t_BcOqc"_s, u"t_BcOqc2"_s, parent, shippingPlacements(),
                       frame::SerialLocks::SystemNumber,
                       // Only the approval flag 1 lists more than today's month.
-                      frame::TreeMonths::OnlyForFlagOne)
+                      frame::TreeMonths::OnlyForFlagOne,
+                      // The header, its server time read, is filled before an empty window is
+                      // passed over.
+                      frame::EmptyHeaderCheck::AfterFilling)
 {
     findChild<QLabel *>(u"Label2"_s)->setText(u"出货单号"_s);
     qc::setTabOrder(*this,

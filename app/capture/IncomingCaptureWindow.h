@@ -26,16 +26,19 @@ class IncomingCaptureWindow
 protected:
     // placements and inner (in twips): where the controls stand and the size the window opens
     // at, the incoming-inspection design unless the window's own differs; locks: which serial
-    // columns the design locks; months: how far the tree reaches without the approval flag 1.
+    // columns the design locks; months: how far the tree reaches without the approval flag 1;
+    // empty: whether a header save finds the window empty before or after it reads the server's
+    // time.
     IncomingCaptureWindow(frame::WindowDeclaration window, const QString &treeRight,
                           const QString &headerTable, QString defectTable, QString baseType,
                           QWidget *parent,
                           QHash<QString, QRect> placements = qc::incomingPlacements(),
                           QSize inner = {13380, 6255},
                           frame::SerialLocks locks = frame::SerialLocks::Designed,
-                          frame::TreeMonths months = frame::TreeMonths::WhileFlagNotNought)
+                          frame::TreeMonths months = frame::TreeMonths::WhileFlagNotNought,
+                          frame::EmptyHeaderCheck empty = frame::EmptyHeaderCheck::BeforeFilling)
         : Base(std::move(window), treeRight, headerTable, std::move(defectTable), parent,
-               std::move(placements), locks, months),
+               std::move(placements), locks, months, empty),
           m_baseType(std::move(baseType))
     {
         this->resize(inner / 15);

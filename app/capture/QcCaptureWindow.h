@@ -60,16 +60,19 @@ class QcCaptureWindow
 protected:
     // treeRight: the rights row that widens the tree; the tables of the headers and defects;
     // where the controls stand (a design that places "txtQo" has the pending-note box); which
-    // serial columns the design locks; how far the tree reaches without the approval flag 1.
+    // serial columns the design locks; how far the tree reaches without the approval flag 1;
+    // whether a header save finds the window empty before or after it reads the server's time.
     QcCaptureWindow(frame::WindowDeclaration window, const QString &treeRight,
                     const QString &headerTable, QString defectTable, QWidget *parent,
                     QHash<QString, QRect> placements = qc::placements(),
                     frame::SerialLocks locks = frame::SerialLocks::Designed,
-                    frame::TreeMonths months = frame::TreeMonths::WhileFlagNotNought)
+                    frame::TreeMonths months = frame::TreeMonths::WhileFlagNotNought,
+                    frame::EmptyHeaderCheck empty = frame::EmptyHeaderCheck::BeforeFilling)
         : QcCaptureWindow(std::move(window),
                           {QStringLiteral("gridQcList"), 0.9, false, false, treeRight, headerTable,
                            placements, captureLookups(), qc::defectColumns(),
-                           placements.contains(QStringLiteral("txtQo")), locks, {}, months},
+                           placements.contains(QStringLiteral("txtQo")), locks, {}, months,
+                           empty},
                           std::move(defectTable), parent)
     {
     }

@@ -27,7 +27,10 @@ frmABCYsWimport::frmABCYsWimport(QWidget *parent)
                             externalPlacements(), {13410, 6240},
                             frame::SerialLocks::SystemNumber,
                             // Only the approval flag 1 lists more than today's month.
-                            frame::TreeMonths::OnlyForFlagOne)
+                            frame::TreeMonths::OnlyForFlagOne,
+                            // The header, its server time read, is filled before an empty window
+                            // is passed over.
+                            frame::EmptyHeaderCheck::AfterFilling)
 {
     qc::setTabOrder(*this,
                     {u"gridBcprint"_s, u"gridQcList"_s, u"Command1"_s, u"tvwBcView"_s, u"cbobm"_s,

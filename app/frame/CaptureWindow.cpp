@@ -372,7 +372,9 @@ void CaptureWindow::txtQo_LostFocus()
 bool CaptureWindow::SaveCaptureHeader(bool scanInHand)
 {
     // An empty window creates no document.
-    if (!scanInHand && m_upper->maxRows() == 0 && m_txtBarCode->text().trimmed().isEmpty())
+    const bool empty =
+        !scanInHand && m_upper->maxRows() == 0 && m_txtBarCode->text().trimmed().isEmpty();
+    if (empty && m_capture.emptyHeaderCheck == EmptyHeaderCheck::BeforeFilling)
         return false;
     std::unique_ptr<qe::Record> header = blankHeader();
     m_header->read(*header);
@@ -386,6 +388,8 @@ bool CaptureWindow::SaveCaptureHeader(bool scanInHand)
         return false;
     }
     qe::putProperty(*header, QStringLiteral("CreateDate"), QVariant::fromValue(now));
+    if (empty)
+        return false;
     if (!m_txtBCo->text().trimmed().isEmpty()) {
         qe::putProperty(*header, QStringLiteral("UserId"), m_lbluserid->text().trimmed());
         updateHeader(*header);

@@ -50,6 +50,11 @@ struct CaptureLookups {
 // month), or only for the flag 1.
 enum class TreeMonths { WhileFlagNotNought, OnlyForFlagOne };
 
+// When a header save finds the window empty (no lines, no scan in the box, none in hand): before
+// it fills the header, so an empty window reads nothing; or after it has filled it, the server's
+// time read with it, so a time that cannot be read is told even where nothing is saved.
+enum class EmptyHeaderCheck { BeforeFilling, AfterFilling };
+
 struct CaptureDeclaration {
     QString lowerGridName;
     double lowerFactor = 0.9;      // where the lower grid begins, as a share of the height
@@ -69,6 +74,7 @@ struct CaptureDeclaration {
     // Columns the design gives no width in the upper grid alone, beyond the serial grids' own.
     QList<int> upperHiddenColumns = {};
     TreeMonths treeMonths = TreeMonths::WhileFlagNotNought;
+    EmptyHeaderCheck emptyHeaderCheck = EmptyHeaderCheck::BeforeFilling;
 };
 
 // The capture window: a month tree of scan documents on the left, the header of step,

@@ -192,9 +192,9 @@ HeaderField HeaderField::noDateReadsEmpty() const
     return changed(*this, [](HeaderField &f) { f.noDate = NoDate::Empty; });
 }
 
-ColumnBinding buttonColumn(double width)
+ColumnBinding buttonColumn(double width, const QString &header)
 {
-    ColumnBinding c = column({}, {}, width).type(qe::widgets::GridCellType::Button);
+    ColumnBinding c = column({}, header, width).type(qe::widgets::GridCellType::Button);
     c.design.format.buttonText = QStringLiteral("...");
     return c;
 }

@@ -110,8 +110,9 @@ struct LineButton {
     bool onWhileModifying = true;
 };
 
-// A line column of buttons ("...") that opens a picker for its row.
-ColumnBinding buttonColumn(double width);
+// A line column of buttons ("...") that opens a picker for its row, under the header its
+// design gives (none by default).
+ColumnBinding buttonColumn(double width, const QString &header = {});
 
 // What a signed document refuses to change: the message for a document that was checked,
 // approved, or passed on (transferred), tested in that order.

@@ -75,7 +75,7 @@ QList<frame::ColumnBinding> lineColumns()
     return {typed(u"采购单号"_s, 16),
             typed(u"订单批号/行号"_s, 16).type(GridCellType::ComboBox),
             typed(u"物料编号"_s, 13).list({}, true),
-            frame::buttonColumn(2),
+            frame::buttonColumn(2, u" "_s),
             shown(u"品名"_s, 12),
             shown(u"规格"_s, 14),
             shown(u"单位"_s, 7),

@@ -160,7 +160,7 @@ frame::DocumentDeclaration quotation()
         .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12)
                         .check(Check::unique(u"物料编号已经存在，不能重复！"_s)
                                    .onEveryCellOfRow()),
-                    frame::buttonColumn(2),
+                    frame::buttonColumn(2, u"  "_s),
                     // Enter in the last cell opens a new line only after a named item.
                     column(u"ItemName"_s, u"品名"_s, 14)
                         .check(Check::required(u"不能为空，请填写完整才可以输入下一行记录"_s)
@@ -1047,6 +1047,9 @@ void frmCPrice::backToViewing(TreeAfterwards afterwards)
     setQuotationMode(WindowMode::Viewing);
     if (afterwards == TreeAfterwards::Rebuilt)
         LoadQuotationTree();
+    else
+        // Nothing typed stays, also where the quotation then shown has no value of its own.
+        shell::ClearForm(*this);
     showFirstQuotation();
     ApplyRights();
 }
@@ -1209,9 +1212,6 @@ void frmCPrice::cmdApprove_Click()
 
 void frmCPrice::cmdFlags_Click()
 {
-    // The transfer starts from the quotation's last line.
-    if (grid().maxRows() > 0)
-        grid().setActiveCell(grid().maxRows(), std::max(grid().activeCol(), 1));
     if (grid().maxRows() == 0) {
         say(u"此采购报价没有明细，不能转入采购报价！"_s);
         return;
@@ -1241,29 +1241,29 @@ void frmCPrice::cmdFlags_Click()
     }
     QString supplier = fieldText(u"txtProviderNo"_s).trimmed();
     // The group the supplier's special prices use, else the user's price-list right, else any
-    // supplier's group, else the first price list.
+    // supplier's group, else the first price list. Each rule asks its first match only; an
+    // empty code there hands the choice on to the next rule.
     suiterules::clsBusOspp specials;
     QList<suite::clsOspp> groups;
     specials.QueryAllCardCode(groups);
-    QString group;
-    for (const suite::clsOspp &g : groups)
-        if (g.CardType == u"S"_s && g.CardCode == supplier && !g.GroupCode.isEmpty()) {
-            group = g.GroupCode;
-            break;
-        }
+    const auto firstGroup = [&groups](const auto &matches) {
+        const auto g = std::find_if(groups.cbegin(), groups.cend(), matches);
+        return g == groups.cend() ? QString() : g->GroupCode;
+    };
+    QString group = firstGroup([&supplier](const suite::clsOspp &g) {
+        return g.CardType == u"S"_s && g.CardCode == supplier;
+    });
     if (group.isEmpty()) {
         QList<core::clsSSpecRight> rights;
         QString user = shell::Session::current().userId;
         sysrules::clsBusSSpecRight().QueryByUserID(rights, user);
-        for (const core::clsSSpecRight &r : rights)
-            if (r.ModuleID == u"opln"_s && !r.RightID.isEmpty()) {
-                group = r.RightID;
-                break;
-            }
+        const auto right = std::find_if(rights.cbegin(), rights.cend(),
+                                        [](const auto &r) { return r.ModuleID == u"opln"_s; });
+        if (right != rights.cend())
+            group = right->RightID;
     }
-    for (const suite::clsOspp &g : groups)
-        if (group.isEmpty() && g.CardType == u"S"_s && !g.GroupCode.isEmpty())
-            group = g.GroupCode;
+    if (group.isEmpty())
+        group = firstGroup([](const suite::clsOspp &g) { return g.CardType == u"S"_s; });
     if (group.isEmpty())
         group = u"PriceList1"_s;
     // Every line's special price and the quotation's mark go together.

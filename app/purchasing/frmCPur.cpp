@@ -148,11 +148,7 @@ frame::DocumentDeclaration purchaseOrderWindow()
                     typed(u"Rate"_s, u"汇率"_s, 6),
                     typed(u"Price"_s, u"单价"_s, 8),
                     // The price picker's button column is headed by one blank.
-                    [] {
-                        frame::ColumnBinding prices = frame::buttonColumn(2);
-                        prices.design.header = u" "_s;
-                        return prices;
-                    }(),
+                    frame::buttonColumn(2, u" "_s),
                     shown(u"FcTotal"_s, u"FC金额"_s, 10),
                     typed(u"TaxSort"_s, u"税项"_s, 6).type(GridCellType::ComboBox),
                     typed(u"Tax"_s, u"税率"_s, 5),
@@ -894,9 +890,6 @@ void frmCPur::fillTaxSort(int)
 void frmCPur::GetPrice(int row)
 {
     qe::widgets::Grid &g = grid();
-    // The priced line becomes the grid's current row, so a picker's lines leave the cursor on
-    // the last one it priced.
-    g.setActiveCell(row, std::max(g.activeCol(), 1));
     core::clsCProvider provider;
     provider.ProviderNo = fieldText(ProviderField);
     if (purchrules::clsBusCProvider().QueryProviderNoRecord(provider) == 1)
@@ -1357,19 +1350,21 @@ void frmCPur::SaveClick()
         } else if (headers.UpdateRecord(order) != 1) {
             return 0;
         }
+        using Occasion = purchstore::PurchaseBooking::Occasion;
         QList<core::clsCPuri> stored;
         if (!adding && lineRules.QueryByPurNo(stored, order) == 1)
             for (core::clsCPuri &line : stored) {
                 if (wasTabulated)
-                    booking.giveBack(booked(line), purchstore::PurchaseBooking::Statuses::Reopen);
+                    booking.giveBack(booked(line), Occasion::Resave);
                 if (lineRules.DeleteRecord(line) != 1)
                     return 0;
             }
+        // A new order's lines are booked as its tabulation books them.
         for (core::clsCPuri &line : records) {
             line.PurNo = order.PurNo;
             if (lineRules.AddRecord(line) != 1)
                 return 0;
-            booking.book(booked(line));
+            booking.book(booked(line), adding ? Occasion::Tabulation : Occasion::Resave);
         }
         return 1;
     });
@@ -1416,7 +1411,8 @@ void frmCPur::DeleteClick()
                 if (lineRules.DeleteRecord(line) != 1)
                     return 0;
                 if (!order.Tabler.isEmpty())
-                    booking.giveBack(booked(line), purchstore::PurchaseBooking::Statuses::Keep);
+                    booking.giveBack(booked(line),
+                                     purchstore::PurchaseBooking::Occasion::Deletion);
             }
         return 1;
     });
@@ -1455,7 +1451,7 @@ void frmCPur::TablerClick()
         purchrules::clsBusCPuri().QueryByPurNo(stored, order);
         purchstore::PurchaseBooking booking;
         for (const core::clsCPuri &line : std::as_const(stored))
-            booking.book(booked(line));
+            booking.book(booked(line), purchstore::PurchaseBooking::Occasion::Tabulation);
         return 1;
     });
     if (done == tabulatedMeanwhile)

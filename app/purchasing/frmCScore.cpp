@@ -155,7 +155,14 @@ void frmCScore::rightsStep()
 
 bool frmCScore::showsRecord() const
 {
-    return m_tree->nodeCount() > 2;
+    return m_evaluationsListed;
+}
+
+// Modify and Delete stay off while the tree lists no evaluation, as loading, a delete and a
+// cancel find it; a save leaves them to the rights.
+void frmCScore::noteListedEvaluations()
+{
+    m_evaluationsListed = m_tree->nodeCount() > 2;
 }
 
 // Empties every field; the scores' rule makes each of them read 0.
@@ -175,6 +182,7 @@ void frmCScore::Form_Load()
     if (purchrules::clsBusCScore().QueryMaxItem(newest) == 1)
         ShowScore(newest);
     BuildScoreTree();
+    noteListedEvaluations();
     if (!showsRecord())
         showNoEvaluations();
     refreshCommands();
@@ -405,6 +413,7 @@ void frmCScore::SaveClick()
     BuildScoreTree();
     m_tree->setFocus();
     SelectScoreNode();
+    m_evaluationsListed = true;
     setMode(WindowMode::Viewing);
     m_pick->setEnabled(false);
 }
@@ -441,9 +450,21 @@ void frmCScore::DeleteClick()
     if (purchrules::clsBusCScore().DeleteRecord(s, CounterTable) != 1)
         return;
     m_tree->setEnabled(true);
-    // The tree as it stands now: the supplier's node goes with its last evaluation.
-    BuildScoreTree();
+    // An evaluation of a supplier the tree does not list leaves the window as it is.
+    QTreeWidgetItem *node = m_tree->findText(number);
+    if (!node)
+        return;
+    m_tree->selectNode(node);
+    // The supplier's node goes with its last evaluation.
+    QTreeWidgetItem *supplier = node->parent();
+    QList<core::clsCScore> left;
+    if (!supplier || purchrules::clsBusCScore().GetScoreNo(
+                         left, supplier->text(0).section(u'_', 0, 0)) == 1)
+        m_tree->removeNode(node);
+    else
+        m_tree->removeNode(supplier);
     showNewest();
+    noteListedEvaluations();
     if (!showsRecord()) {
         clearFields();
         showNoEvaluations();
@@ -453,6 +474,7 @@ void frmCScore::DeleteClick()
 
 void frmCScore::NullClick()
 {
+    noteListedEvaluations();
     setMode(WindowMode::Viewing);
     m_tree->setEnabled(true);
     clearFields();

@@ -51,6 +51,7 @@ private:
     void ShowScore(const core::clsCScore &score);
     bool showNewest();
     void showNoEvaluations();
+    void noteListedEvaluations();
     void ComputeTotalScore();
     bool CheckScoreInput();
     bool CheckScoreField(QLineEdit &score);
@@ -62,6 +63,7 @@ private:
     QPushButton *m_pick;
     int m_mode = 0;
     qint16 m_counterFound = 0;
+    bool m_evaluationsListed = false; // Modify and Delete may go on
     qe::OleDate m_scoreDate; // the date the evaluation date box shows
 };
 

@@ -155,8 +155,9 @@ frame::DocumentDeclaration quotationWindow()
                  .check(Check::required(u"产品编号不能为空，请填写!"_s).when(Check::OnEnterAtEnd)),
              frame::buttonColumn(1.75),
              column(u"ItemName"_s, u"品名"_s, 12),
-             column({}, u"规格"_s, 16).locked(),
-             column({}, u"单位"_s, 5).locked(),
+             // Shown from the item master: locked and shaded grey.
+             column({}, u"规格"_s, 16).locked().shaded(QColor(224, 224, 224)),
+             column({}, u"单位"_s, 5).locked().shaded(QColor(224, 224, 224)),
              column(u"CItemNo"_s, u"客户料号"_s, 10),
              number(u"OrdQty"_s, u"数量"_s, 8),
              column(u"BkQty"_s, u"备品"_s, 6),

@@ -271,10 +271,18 @@ void frmAMCirculation::workOrderChanged()
     for (int i = 0; i < boxes.size(); ++i)
         headerBox(boxes[i]).setText(values[i]);
     loadList();
-    // Lines turn Modify and Delete on as the rights allow; a work order without lines leaves
-    // them as they were.
-    if (grid().maxRows() > 0)
-        refreshCommands();
+    // Lines turn Modify and Delete on as the rights allow, also in the middle of an add or a
+    // modification (the mode stays); a work order without lines leaves them as they were.
+    if (grid().maxRows() == 0)
+        return;
+    refreshCommands();
+    if (windowMode() == WindowMode::Viewing)
+        return;
+    const core::clsSRight rights = readRightsRow(master().rightCode);
+    if (rights.ModifyRight == 1)
+        commands().set(toolbar::Command::Update, frame::CommandState::On);
+    if (rights.DeleteRight == 1)
+        commands().set(toolbar::Command::Delete, frame::CommandState::On);
 }
 
 void frmAMCirculation::loadList()

@@ -79,7 +79,7 @@ frame::DocumentDeclaration checkWindow()
                    frame::textField(TablerField, u"制表人"_s, 3, 0).fixed(),
                    frame::textField(TimeField, u"制表时间"_s, 3, 1).fixed()},
         .columns = QList<frame::ColumnBinding>{column(u"ItemNo"_s, u"物料编号"_s, 12),
-                                               frame::buttonColumn(2),
+                                               frame::buttonColumn(2, u" "_s),
                                                column(u"F_Type"_s, u"物料类型"_s, 8).locked()} +
                    materialnote::itemColumns(14, 14, 6, true) +
                    QList<frame::ColumnBinding>{column(u"PlaceName"_s, u"储位"_s, 11).list({}),

@@ -81,33 +81,48 @@ private:
     QList<core::clsWPlace> m_rows;
 };
 
-// A free place by its ID (by 1) or its name (by 2): the place, or none with the refusal's
-// message for a place not found or already assigned.
-frame::LookUp freePlace(qint16 by)
+// The relation list's grid, known once the window has made it.
+using GridSlot = std::shared_ptr<qe::widgets::Grid *>;
+
+// A place typed into the relation list by its ID (by 1) or its name (by 2), looked up once as
+// typed: a place not found, or held by a warehouse already (the chosen one too), is refused
+// with its message, and only its own cell is emptied; otherwise the other column takes the
+// place's other value as read (nothing after a database error, which the data tier has told).
+frame::Rule freePlace(GridSlot relations, qint16 by, QString notFound)
 {
-    return [by](const QString &text) -> std::optional<QVariantMap> {
+    return [relations, by, notFound](int row, const QString &text) {
         std::optional<core::clsWPlace> place;
-        if (stockrules::clsBusWarePlace().QueryWPlaceNameAndWPlaceID(place, text, by) != 0 ||
-            !place)
-            return std::nullopt;
-        return QVariantMap{{u"PlaceID"_s, place->PlaceID}, {u"PlaceName"_s, place->PlaceName}};
+        const qint16 answer =
+            stockrules::clsBusWarePlace().QueryWPlaceNameAndWPlaceID(place, text, by);
+        if (answer == 3 || answer == 4) {
+            frame::sayCheck(answer == 3 ? notFound : u"该储位已被其他仓库使用，请重新输入！"_s);
+            return false;
+        }
+        const core::clsWPlace read = place.value_or(core::clsWPlace());
+        (*relations)->setText(row, by == 1 ? 2 : 1, by == 1 ? read.PlaceName : read.PlaceID);
+        return true;
     };
 }
 
-// Whether the place is assigned to a warehouse already.
-bool assigned(const QString &text, qint16 by)
+// No other row of the relation list holds the ID exactly as typed, case and blanks counting.
+frame::Rule unrepeatedId(GridSlot relations)
 {
-    std::optional<core::clsWPlace> place;
-    return stockrules::clsBusWarePlace().QueryWPlaceNameAndWPlaceID(place, text, by) == 4;
+    return [relations](int row, const QString &text) {
+        const qe::widgets::Grid &g = **relations;
+        for (int other = 1; other <= g.maxRows(); ++other)
+            if (other != row && g.text(other, 1) == text)
+                return false;
+        return true;
+    };
 }
 
 // Save's row checks judge each cell as typed: a cell of blanks passes and stores an empty value.
-CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_ptr<QString> name)
+CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_ptr<QString> name,
+                                GridSlot relations)
 {
-    const auto taken = [](qint16 by) {
-        return Check::satisfies([by](const QString &t) { return !assigned(t, by); },
-                                u"该储位已被其他仓库使用，请重新输入！"_s)
-            .when(Check::OnChange);
+    // The look-up says its own refusal.
+    const auto free = [&relations](qint16 by, const QString &notFound) {
+        return Check::rule(freePlace(relations, by, notFound), {}).asTyped();
     };
     return {
         .window = {.formName = u"frmWarePlace"_s,
@@ -125,18 +140,15 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
                        .read(frame::ReadAs::Typed)
                        .check(Check::required(u"储位ID不能为空，请填写!"_s)
                                   .when(Check::OnChange | Check::OnSave))
-                       .check(Check::unique(u"储位ID重复，请重填"_s))
-                       .check(taken(1))
-                       .check(Check::lookUp(freePlace(1), u"输入储位ID不存在，请重新输入"_s)
-                                  .fills({u"PlaceName"_s})),
+                       .check(Check::rule(unrepeatedId(relations), u"储位ID重复，请重填"_s)
+                                  .asTyped())
+                       .check(free(1, u"输入储位ID不存在，请重新输入"_s)),
                    column(u"PlaceName"_s, u"储位名称"_s, 28.75)
                        .check(
                            Check::required(u"储位名称不能为空，请填写！"_s).when(Check::OnChange))
                        .check(Check::required(u"储位名称不能为空，请填写!"_s).asTyped())
                        .check(Check::unique(u"储位名称重复，请重填"_s))
-                       .check(taken(2))
-                       .check(Check::lookUp(freePlace(2), u"输入储位名称不存在，请重新输入"_s)
-                                  .fills({u"PlaceID"_s}))},
+                       .check(free(2, u"输入储位名称不存在，请重新输入"_s))},
               .source = [warehouse,
                          name] { return std::make_unique<WarePlaceSource>(warehouse, name); },
               .deleteQuestion =
@@ -240,16 +252,19 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
 } // namespace
 
 frmWarePlace::frmWarePlace(QWidget *parent)
-    : frmWarePlace(std::make_shared<QString>(), std::make_shared<QString>(), parent)
+    : frmWarePlace(std::make_shared<QString>(), std::make_shared<QString>(),
+                   std::make_shared<qe::widgets::Grid *>(), parent)
 {
 }
 
 frmWarePlace::frmWarePlace(std::shared_ptr<QString> warehouse, std::shared_ptr<QString> name,
-                           QWidget *parent)
-    : CodeListsWindow(warePlaces(warehouse, name), parent), m_warehouse(std::move(warehouse)),
+                           std::shared_ptr<qe::widgets::Grid *> relations, QWidget *parent)
+    : CodeListsWindow(warePlaces(warehouse, name, relations), parent),
+      m_warehouse(std::move(warehouse)),
       m_warehouseName(std::move(name)), m_tree(new qe::widgets::NodeTree(this)),
       m_tab(new QTabWidget(this)), m_freePlaces(new QPushButton(u"抓取新储位到仓库"_s))
 {
+    *relations = &grid(Relations);
     m_tree->setObjectName(u"tvwWarePlace"_s);
     m_freePlaces->setObjectName(u"cmdDrogWplace"_s);
     m_tree->setMaximumWidth(240);

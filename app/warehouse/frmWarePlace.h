@@ -3,6 +3,7 @@
 #include "CodeListsWindow.h"
 
 namespace qe::widgets {
+class Grid;
 class NodeTree;
 }
 
@@ -41,7 +42,7 @@ protected:
 
 private:
     frmWarePlace(std::shared_ptr<QString> warehouse, std::shared_ptr<QString> name,
-                 QWidget *parent);
+                 std::shared_ptr<qe::widgets::Grid *> relations, QWidget *parent);
     void LoadWarePlaceTree();
     void nodeClicked();
     // The warehouse of a node's text ("ID_name") is the one the relation list shows.

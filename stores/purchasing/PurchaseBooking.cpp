@@ -8,9 +8,17 @@ namespace {
 const QString openComponents = QStringLiteral(
     "exists (select 1 from T_PMrpi c where c.F_ProdNo = ? and c.F_Status not in (2, 3))");
 
+// The batch's component row of the line's item, as the occasion compares the item.
+QString componentOf(PurchaseBooking::Occasion occasion)
+{
+    return occasion == PurchaseBooking::Occasion::Resave
+               ? QStringLiteral("F_ProdNo = ? and binary F_ItemNo = ?")
+               : QStringLiteral("F_ProdNo = ? and F_ItemNo = ?");
+}
+
 } // namespace
 
-void PurchaseBooking::book(const BookedLine &line)
+void PurchaseBooking::book(const BookedLine &line, Occasion occasion)
 {
     const qint64 batch = qint64(line.prodNo);
     if (batch != 0) {
@@ -23,8 +31,8 @@ void PurchaseBooking::book(const BookedLine &line)
               {line.qty, line.qty, batch, batch, line.itemNo}});
         const int components =
             exec({QStringLiteral("update T_PMrpi set F_RequestQty = F_RequestQty - ?, "
-                                 "F_Status = if(F_RequestQty > 0, 1, 2) "
-                                 "where F_ProdNo = ? and F_ItemNo = ?"),
+                                 "F_Status = if(F_RequestQty > 0, 1, 2) where %1")
+                      .arg(componentOf(occasion)),
                   {line.qty, batch, line.itemNo}})
                 .numRowsAffected();
         // A product with nothing left to buy and no open component is covered.
@@ -40,20 +48,19 @@ void PurchaseBooking::book(const BookedLine &line)
               {line.qty, qint64(line.reqNo), line.itemNo}});
 }
 
-void PurchaseBooking::giveBack(const BookedLine &line, Statuses statuses)
+void PurchaseBooking::giveBack(const BookedLine &line, Occasion occasion)
 {
     const qint64 batch = qint64(line.prodNo);
     const QString reopen =
-        statuses == Statuses::Reopen ? QStringLiteral(", F_Status = 1") : QString();
+        occasion == Occasion::Resave ? QStringLiteral(", F_Status = 1") : QString();
     if (batch != 0) {
         exec({QStringLiteral("update T_PMrph set F_NeedQty = F_NeedQty + ?, "
                              "F_PlanPurQty = F_PlanPurQty + ?%1 "
                              "where F_ProdNo = ? and binary F_ItemNo = ?")
                   .arg(reopen),
               {line.qty, line.qty, batch, line.itemNo}});
-        exec({QStringLiteral("update T_PMrpi set F_RequestQty = F_RequestQty + ?%1 "
-                             "where F_ProdNo = ? and F_ItemNo = ?")
-                  .arg(reopen),
+        exec({QStringLiteral("update T_PMrpi set F_RequestQty = F_RequestQty + ?%1 where %2")
+                  .arg(reopen, componentOf(occasion)),
               {line.qty, batch, line.itemNo}});
     }
     if (qint64(line.reqNo) != 0)

@@ -19,16 +19,19 @@ struct BookedLine {
 // transaction, so a failed step leaves no quantity half-booked.
 class PurchaseBooking : public qe::db::Store {
 public:
-    // What giving back does to the MRP statuses: a re-saved order opens its rows again, a
-    // deleted one leaves them as they were.
-    enum class Statuses { Reopen, Keep };
+    // When lines are booked or given back. A tabulation books and a delete gives back against
+    // the batch's component row the look-up finds (letter case aside, as the database
+    // compares); a re-save gives back the stored lines and books the new ones only against a
+    // component row whose item is the line's letter for letter. Giving back on a re-save opens
+    // the MRP rows again; on a delete it leaves their statuses as they were.
+    enum class Occasion { Tabulation, Resave, Deletion };
 
     // The ordered quantity leaves the open MRP quantities (the product's need and planned
     // purchase not below 0) and joins the requisition line's ordered sum; the statuses follow
     // what is still open.
-    void book(const BookedLine &line);
+    void book(const BookedLine &line, Occasion occasion);
     // The reverse of book: the quantity goes back to the MRP rows and leaves the requisition.
-    void giveBack(const BookedLine &line, Statuses statuses);
+    void giveBack(const BookedLine &line, Occasion occasion);
 };
 
 } // namespace purchstore

@@ -1,11 +1,16 @@
 #include "CardWindowTesting.h"
+#include "app/Program.h"
 #include "app/suite/FrmAOslt.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/ShellFixture.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QFile>
+#include <QHeaderView>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using frame::WindowMode;
 using suiteapp::FrmAOslt;
@@ -309,6 +314,51 @@ TEST_F(Attachments, TheColumnsTakeTheirDesignedWidthsAndLengthsAndShowAPickedDat
     const int margins = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1;
     EXPECT_GE(g.columnWidth(1), g.fontMetrics().horizontalAdvance(cell(1, 2)) + margins)
         << cell(1, 2).toStdString();
+}
+
+// A double-click on the header of an empty attachment list opens the grid header editor in
+// every window that keeps one, the document register alone excepted.
+class AttachmentHeaders : public qe::test::ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        program::registerClassesAndWindows(shell::WindowRegistry::instance());
+        logInAsAdministrator();
+    }
+};
+
+TEST_F(AttachmentHeaders, TheEmptyListsHeaderOpensTheEditorExceptInTheDocumentRegister)
+{
+    const struct {
+        const char *window;
+        bool opens;
+    } cases[] = {{"FrmAOclg", true}, {"FrmAOopr", true}, {"FrmAOscl", true},
+                 {"FrmAoctr", true}, {"FrmAoctt", true}, {"FrmAOins", true},
+                 {"FrmAOslt", true}, {"FrmAOhem", true}, {"frmEItem", true},
+                 {"FrmADocmanager", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.window);
+        messages.clear();
+        QPointer<QWidget> window = openWindow(QString::fromLatin1(c.window));
+        ASSERT_TRUE(window) << qPrintable(messages.texts().join(u'|'));
+        auto *list = window->findChild<frame::AttachmentList *>();
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->grid().maxRows(), 0);
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (QWidget *editor = QApplication::activeModalWidget()) {
+                opened = editor->objectName();
+                editor->close();
+            }
+        });
+        Q_EMIT list->grid().horizontalHeader()->sectionDoubleClicked(0);
+        QApplication::processEvents();
+        EXPECT_EQ(opened.toStdString(), c.opens ? "frmAEditGrid" : "");
+        EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+        window->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

@@ -283,6 +283,24 @@ TEST_F(StockInSerialPicker, AScanThatFitsNoLineLeavesTheLastLineCurrent)
     create->close();
 }
 
+// The scan box is labelled 条码扫描; a refused scan's message panel is exactly its strip's size,
+// the strip at its top left and the panel in the middle of the window.
+TEST_F(StockInSerialPicker, TheScanBoxIsLabelledAndTheMessagePanelFitsItsStrip)
+{
+    FrmABatchInput &p = picker();
+    const QList<QLabel *> labels = p.findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(),
+                            [](const QLabel *l) { return l->text() == u"条码扫描"_s; }));
+    p.ProcessScan(u"UNKNOWN"_s);
+    QApplication::processEvents();
+    const auto *panel = p.findChild<QFrame *>(u"picErrstr"_s);
+    const auto *strip = p.findChild<QLabel *>(u"lblErrstr"_s);
+    ASSERT_EQ(strip->text(), u"不能识别\n自动放弃"_s);
+    EXPECT_EQ(strip->geometry(), QRect(QPoint(0, 0), panel->size()));
+    EXPECT_EQ(panel->pos(), QPoint((p.width() - panel->width()) / 2,
+                                   (p.height() - panel->height()) / 2));
+}
+
 // A serial scanned again for its line is refused, its row brought to the top of the list.
 TEST_F(StockInSerialPicker, ASerialScannedAgainIsRefusedAndItsRowComesToTheTop)
 {

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -385,6 +386,38 @@ TYPED_TEST(InspectionWindows, TheSerialGridLocksOnlyTheSystemNumber)
     const qe::widgets::Grid &grid = this->window->upperGrid();
     for (int col = 1; col <= 39; ++col)
         EXPECT_EQ(grid.column(col).locked, col == 1) << col;
+}
+
+// A window without lines and without a scan in the box saves no header. The outside-barcode and
+// shipping windows fill the header, the server's time read with it, before they find the window
+// empty, so a time that cannot be read is told all the same; the incoming window finds it empty
+// first and reads nothing.
+TYPED_TEST(InspectionWindows, AnEmptyWindowSavesNoHeaderAndTellsATimeItCouldNotRead)
+{
+    using namespace Qt::StringLiterals;
+    const bool timeReadFirst = !std::is_same_v<TypeParam, captureapp::frmABCYsImport>;
+    QLineEdit &quantity = this->window->workOrderQuantity();
+    quantity.setText(u"5"_s);
+    const QStringList unreachable{u"无法连接数据库服务器，请检查网络和数据库服务器后再试。"_s};
+    const struct {
+        bool serverAway;
+        QStringList told;
+    } cases[] = {{true, timeReadFirst ? unreachable : QStringList{}}, {false, {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.serverAway ? "server away" : "server there");
+        this->messages.clear();
+        {
+            std::optional<qe::test::MyIniValue> away;
+            if (c.serverAway)
+                away.emplace(u"serverIP"_s, u"/nonexistent/mysqld.sock"_s);
+            qe::test::leave(quantity);
+        }
+        EXPECT_EQ(this->messages.texts(), c.told);
+        EXPECT_TRUE(this->window->documentNumber().text().isEmpty());
+    }
+    EXPECT_EQ(this->rows("select (select count(*) from t_Bcys) + (select count(*) from t_Bcwl) "
+                         "+ (select count(*) from t_BcOqc)"),
+              u"0"_s);
 }
 
 // A line number and an item name typed into a serial row reach the serial line as typed; the

@@ -170,26 +170,32 @@ TEST_F(SchedulingWindow, NoticesThenBatchesWithoutOneAndANoticesMaterials)
 }
 
 // The shortage shows only where material is missing, rounded to four places, on red; stock
-// that covers what is still to issue leaves the cell blank and white.
+// that covers what is still to issue leaves the cell blank and white. No stock row counts as
+// no stock, no take note as nothing issued.
 TEST_F(SchedulingWindow, TheShortageShowsOnlyWhereMaterialIsMissing)
 {
     open();
     struct Case {
-        const char *stock; // 15 still to issue: 20 planned, 5 issued
-        const char *shown;
+        const char *change; // 15 still to issue: 20 planned, 5 issued
+        const char *shown;  // columns 9, 10 and 11
         QColor colour;
     };
-    for (const Case &c : {Case{"15", "", QColor(255, 255, 255)},
-                          Case{"12.5", "-2.5", QColor(255, 0, 0)},
-                          Case{"18", "", QColor(255, 255, 255)},
-                          Case{"14.876544", "-0.1235", QColor(255, 0, 0)}}) {
-        qe::test::execute(
-            QStringLiteral("update T_WStockQtyi set F_StockQty = %1").arg(QLatin1String(c.stock)));
+    for (const Case &c :
+         {Case{"update T_WStockQtyi set F_StockQty = 15", "5|15|", QColor(255, 255, 255)},
+          Case{"update T_WStockQtyi set F_StockQty = 12.5", "5|12.5|-2.5", QColor(255, 0, 0)},
+          Case{"update T_WStockQtyi set F_StockQty = 18", "5|18|", QColor(255, 255, 255)},
+          Case{"update T_WStockQtyi set F_StockQty = 14.876544", "5|14.876544|-0.1235",
+               QColor(255, 0, 0)},
+          Case{"delete from T_WStockQtyi", "5||-15", QColor(255, 0, 0)},
+          Case{"delete from T_WTakei", "||-20", QColor(255, 0, 0)}}) {
+        qe::test::execute(QString::fromLatin1(c.change));
         window->showNoticeMaterials(1);
         auto &m = window->lineGrid();
-        EXPECT_EQ(m.text(1, 11), QString::fromLatin1(c.shown)) << c.stock;
+        EXPECT_EQ((m.text(1, 9) + u'|' + m.text(1, 10) + u'|' + m.text(1, 11)).toStdString(),
+                  c.shown)
+            << c.change;
         EXPECT_EQ(m.cells().index(0, 10).data(Qt::BackgroundRole).value<QColor>(), c.colour)
-            << c.stock;
+            << c.change;
     }
 }
 

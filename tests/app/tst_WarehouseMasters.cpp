@@ -920,7 +920,9 @@ TEST_F(RelationWindow, AWarehouseTakesOnlyFreePlaces)
         QString message;
     } refused[] = {{u"P9"_s, u"输入储位ID不存在，请重新输入"_s},
                    {u"P3"_s, u"该储位已被其他仓库使用，请重新输入！"_s},
-                   {u"P1"_s, u"储位ID重复，请重填"_s}};
+                   {u"P1"_s, u"储位ID重复，请重填"_s},
+                   // Blanks count in the list, not in the table: P1 is held all the same.
+                   {u"P1 "_s, u"该储位已被其他仓库使用，请重新输入！"_s}};
     for (const auto &r : refused) {
         messages.clear();
         qe::test::typeIntoCell(g, 2, 1, r.typed);
@@ -943,6 +945,68 @@ TEST_F(RelationWindow, AWarehouseTakesOnlyFreePlaces)
     warehouses.setActiveCell(warehouses.text(1, 1) == u"A01"_s ? 1 : 2, 1);
     click(Command::Delete);
     EXPECT_EQ(messages.texts().value(0), u"已经引用,不能删除"_s);
+}
+
+// A place typed into the relation list by its ID or its name (the cell left for the other one)
+// is looked up once, as typed: a refusal empties only the typed cell (a stored row keeps its ID), a free place fills the other
+// column, and a look-up the database fails leaves the typed text with the other column empty.
+TEST_F(RelationWindow, APlaceTypedByIdOrNameFillsTheOtherColumnOrEmptiesOnlyItsOwnCell)
+{
+    const struct {
+        const char *name;
+        Command mode; // a new row while adding, the stored row P1 while modifying
+        QString first; // typed into column 1 of a new row before the change
+        int col;
+        QString typed;
+        QStringList said;
+        QString id, placeName; // the row afterwards
+        const char *away = nullptr; // the table taken away while the change runs
+    } cases[] = {
+        {"free ID", Command::Add, {}, 1, u"P2"_s, {}, u"P2"_s, u"二号位"_s},
+        {"ID as typed", Command::Add, {}, 1, u"p2"_s, {}, u"p2"_s, u"二号位"_s},
+        {"free name", Command::Add, {}, 2, u"二号位"_s, {}, u"P2"_s, u"二号位"_s},
+        {"unknown name after an ID", Command::Add, u"P2"_s, 2, u"九号位"_s,
+         {u"输入储位名称不存在，请重新输入"_s}, u"P2"_s, {}},
+        {"unknown name", Command::Update, {}, 2, u"九号位"_s, {u"输入储位名称不存在，请重新输入"_s},
+         u"P1"_s, {}},
+        {"assigned name", Command::Update, {}, 2, u"三号位"_s,
+         {u"该储位已被其他仓库使用，请重新输入！"_s}, u"P1"_s, {}},
+        {"database error", Command::Add, {}, 1, u"P2"_s, {}, u"P2"_s, {}, "T_WPlace"},
+        {"another free name", Command::Update, {}, 2, u"二号位"_s, {}, u"P2"_s, u"二号位"_s},
+    };
+    open();
+    clickNode(u"A01_成品仓"_s);
+    auto &g = window->grid(0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        click(c.mode);
+        const int row = c.mode == Command::Add ? g.maxRows() : 1;
+        if (!c.first.isEmpty())
+            commitCell(g, row, 1, c.first);
+        messages.clear();
+        if (c.away)
+            execute(u"rename table %1 to w_away"_s.arg(QLatin1StringView(c.away)));
+        commitCell(g, row, c.col, c.typed);
+        if (c.away) {
+            execute(u"rename table w_away to %1"_s.arg(QLatin1StringView(c.away)));
+            ASSERT_EQ(messages.messages().size(), 1) << "the data tier's own message only";
+            EXPECT_EQ(messages.messages().value(0).title, u"错误提示"_s);
+        } else {
+            EXPECT_EQ(messages.texts(), c.said);
+        }
+        EXPECT_EQ(g.text(row, 1), c.id);
+        EXPECT_EQ(g.text(row, 2), c.placeName);
+        if (c.mode == Command::Update && c.said.isEmpty()) {
+            click(Command::Save);
+            EXPECT_EQ(scalar(u"select group_concat(F_PlaceID) from t_wareplace where "
+                             "F_WareNameID = 'A01'"_s)
+                          .toString(),
+                      c.id)
+                << "the stored row takes the place named";
+        } else {
+            click(Command::Null);
+        }
+    }
 }
 
 // The places' list shows a place's name without its blanks; the warehouses' list shows names

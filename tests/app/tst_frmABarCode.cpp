@@ -791,6 +791,35 @@ TEST_F(ValueListWindow, ComingBackInTheMiddleOfAnEditTurnsTheEditCommandsOn)
     }
 }
 
+// Add over a last row without its code, or with its code but without its name, says so and
+// opens no row: the window adds, and the grid stays a list to look at.
+TEST_F(ValueListWindow, AddOverAnIncompleteLastRowOpensNoRowAndLeavesTheGridViewing)
+{
+    struct Case {
+        int emptied; // column of the last row
+        const char *message;
+    };
+    const Case cases[] = {
+        {1, "代码不能为空，请填写完整才可以输入下一行记录"},
+        {2, "名称不能为空，请填写完整才可以输入下一行记录"},
+    };
+    auto &g = window->grid();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        g.setText(2, c.emptied, QString());
+        messages.clear();
+        click(Command::Add);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(g.maxRows(), 2);
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        EXPECT_EQ(g.operationMode(), qe::widgets::Grid::OperationMode::ExtendedSelection);
+        EXPECT_EQ(usable(), QStringLiteral("SC"));
+        click(Command::Null);
+        EXPECT_EQ(g.maxRows(), 2) << "the stored rows stay";
+        g.setText(2, c.emptied, QStringLiteral("x"));
+    }
+}
+
 TEST_F(ValueListWindow, TheSegmentsCodesAreListedAddedAndDeleted)
 {
     auto &g = window->grid();

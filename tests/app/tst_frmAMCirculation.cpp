@@ -221,8 +221,9 @@ TEST_F(CirculationWindow, AModifySaveARowRefusesWritesNoLine)
         messages.clear();
         click(Command::Save);
         ASSERT_EQ(messages.texts().size(), 1);
-        if (*c.message)
+        if (*c.message) {
             EXPECT_EQ(messages.texts().first(), QString::fromUtf8(c.message));
+        }
         EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
         EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_Mcircul where "
                                                   "F_Maker = '张三'"))
@@ -330,6 +331,52 @@ TEST_F(CirculationWindow, AWorkOrderWithoutLinesLeavesModifyAndDeleteAsTheyWere)
         window->workOrderBox().setText(QString::fromLatin1(c.workOrder));
         EXPECT_EQ(usable(), QString::fromLatin1(c.usable)) << c.workOrder;
         EXPECT_EQ(window->grid().maxRows(), c.rows) << c.workOrder;
+    }
+}
+
+// A work order whose lines load turns Modify and Delete on as the rights allow in every mode:
+// also in the middle of an add or a modification, which goes on.
+TEST_F(CirculationWindow, LinesLoadedInTheMiddleOfAnEditTurnModifyAndDeleteOn)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_MMakePlanh (F_WoNo, F_ProdNo, F_ItemNo) values (20240301002, 20240302, "
+        "'P1')"));
+    qe::test::execute(QStringLiteral("insert into T_Mcircul (F_Wono, F_No, F_StepCode) values "
+                                     "(20240301002, '1', 'S1')"));
+    struct Case {
+        const char *what;
+        const char *deleteRight;
+        std::function<void()> arrange;
+        WindowMode mode;
+        const char *usable;
+    };
+    const Case cases[] = {
+        {"adding", "1", [&] { window->workOrderBox().setText(WorkOrder); click(Command::Add); },
+         WindowMode::Adding, "MDSC"},
+        {"modifying after the work order was emptied", "1",
+         [&] {
+             window->workOrderBox().setText(WorkOrder);
+             window->workOrderBox().clear();
+             click(Command::Update);
+         },
+         WindowMode::Modifying, "MDSC"},
+        {"adding, the delete right withdrawn", "0",
+         [&] { window->workOrderBox().setText(WorkOrder); click(Command::Add); },
+         WindowMode::Adding, "MSC"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::execute(QStringLiteral("update T_SRight set F_DeleteRight = %1")
+                              .arg(QLatin1StringView(c.deleteRight)));
+        open();
+        c.arrange();
+        EXPECT_EQ(usable(), QStringLiteral("SC"));
+        window->workOrderBox().setText(QStringLiteral("20240301002"));
+        EXPECT_EQ(window->grid().maxRows(), 1);
+        EXPECT_EQ(window->windowMode(), c.mode);
+        EXPECT_EQ(usable(), QString::fromLatin1(c.usable));
+        click(Command::Null);
+        close();
     }
 }
 

@@ -252,6 +252,31 @@ TEST_F(OutsourcingWindow, ANewBatchWithoutADeliveryDateStopsTheSaveWithTheTypeMi
     }
 }
 
+// The refusal leaves the cursor on the batch cell of the first line that needed a new batch,
+// past a line that brought its own.
+TEST_F(OutsourcingWindow, AMissingDeliveryDatePutsTheCursorOnTheFirstLineWithoutABatch)
+{
+    for (const char *sql : {"insert into T_EItem (F_ItemNo, F_ItemName, F_Unit) values ('P3', "
+                            "'盖板', 'PCS')",
+                            "insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage) values ('P3', "
+                            "'M1', 1)",
+                            "insert into T_EBOMCheck (F_GoodsNo, F_Approve) values ('P3', 'U1')"})
+        execute(QString::fromUtf8(sql));
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    open();
+    startOrder();
+    press("cmdAddDetaile");
+    qe::test::typeIntoCell(grid(), 1, Batch, QString::number(b));
+    qe::test::typeIntoCell(grid(), 1, Price, QStringLiteral("2.5"));
+    typeLine(2, QStringLiteral("P3"));
+    box("txtDueDate").clear();
+    ASSERT_EQ(said(), QString());
+    click(Command::Save);
+    EXPECT_EQ(said(), QStringLiteral("类型不匹配"));
+    EXPECT_EQ(std::pair(grid().activeRow(), grid().activeCol()), std::pair(2, int(Batch)));
+}
+
 TEST_F(OutsourcingWindow, AProductWithoutAnApprovedBillIsRefusedAtTheSave)
 {
     open();

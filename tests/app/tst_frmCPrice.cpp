@@ -236,6 +236,16 @@ TEST_F(QuotationWindow, TheTransferChoosesOneGroupAndAnExistingSpecialPriceKeeps
         {"another supplier's group", "('S2', 'S', 'M2', 'H', 3, 'RMB')", nullptr, "S1|M1|2.25|H"},
         {"an existing special price", "('S1', 'S', 'M1', '', 3, 'RMB')", "('U1', 'opln', 'R')",
          "S1|M1|2.25|"},
+        // A rule whose first match has no code gives the choice to the next rule, not to a
+        // later match of its own.
+        {"the supplier's first group empty",
+         "('S1', 'S', 'M2', '', 3, 'RMB'), ('S1', 'S', 'M3', 'G', 3, 'RMB')",
+         "('U1', 'opln', 'R')", "S1|M1|2.25|R"},
+        {"the first price-list right empty", nullptr, "('U1', 'opln', ''), ('U1', 'opln', 'R')",
+         "S1|M1|2.25|PriceList1"},
+        {"the first supplier's group empty",
+         "('S2', 'S', 'M2', '', 3, 'RMB'), ('S3', 'S', 'M3', 'H', 3, 'RMB')", nullptr,
+         "S1|M1|2.25|PriceList1"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,7 +293,7 @@ TEST_F(QuotationWindow, TheTransferWantsBothSignaturesAndTheUsersYes)
     window->cmdFlags_Click();
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("此订单还没有经过审核或核准，不可以转入特殊价格！")});
-    EXPECT_EQ(g.activeRow(), 2) << "the current line is the last one";
+    EXPECT_EQ(g.activeRow(), 1) << "the clerk's cursor stays where it stood";
     window->cmdApprove_Click();
     messages.answerNext(qe::ui::Answer::Cancel);
     window->cmdFlags_Click();
@@ -624,7 +634,9 @@ TEST_F(QuotationWindow, CancelKeepsTheTreeAsItStoodAndShowsItsFirstQuotationAgai
                           .arg(day + QStringLiteral("002")));
     click(Command::Add);
     window->setFieldText(QStringLiteral("txtProviderNo"), QStringLiteral("S1"));
+    window->setFieldText(QStringLiteral("txtCC"), QStringLiteral("李四"));
     click(Command::Null);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtCC")), QString()) << "what was typed is dropped";
     EXPECT_EQ(t.nodeCount(), 3);
     EXPECT_EQ(t.currentItem(), t.node(3));
     EXPECT_EQ(window->fieldText(QStringLiteral("lblPriceNo")), day + QStringLiteral("001"));
@@ -846,6 +858,31 @@ TEST_F(QuotationWindow, TheDueAndPostingDatesShowInTheWorkstationsShortFormAndKe
         close();
     }
     QLocale::setDefault(before);
+}
+
+} // namespace
+
+namespace {
+
+// A stored line shows its taxed unit price in the form "####.##", a leading 0 before a point
+// and the point kept after a whole figure, a tax rate of 0 or below as 0 (the price worked out
+// with the stored rate), and no item number for an item the item master no longer has.
+TEST_F(QuotationWindow, AStoredLineShowsItsTaxedUnitPriceInTwoDecimalsAtMost)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_CPriceh (F_PriceNo, F_PriceDate, F_ProviderNo) values (20260101001, "
+        "curdate(), 'S1')"));
+    qe::test::execute(QStringLiteral(
+        "insert into T_CPricei (F_PriceNo, F_ItemNo, F_Price, F_DisCount, F_Rate, F_Tax) values "
+        "(20260101001, 'M1', 10, 10, 1, 17), (20260101001, 'M2', 0.5, 0, 1, 0), "
+        "(20260101001, 'M9', 12, 0, 1, -3), (20260101001, 'X1', 12, 0, 1, 0)"));
+    open();
+    const auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 4);
+    QStringList shown;
+    for (int row = 1; row <= 4; ++row)
+        shown << g.text(row, 1) + u' ' + g.text(row, 16) + u' ' + g.text(row, 17);
+    EXPECT_EQ(shown, (QStringList{u"M1 17 10.53"_s, u"M2 0 0.5"_s, u"M9 0 11.64"_s, u" 0 12."_s}));
 }
 
 } // namespace

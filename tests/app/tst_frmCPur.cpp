@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using frame::WindowMode;
@@ -467,6 +469,54 @@ TEST_F(PurchaseOrderWindow, ResavingAnOrderBooksItsLinesOnce)
     EXPECT_EQ(scalarText(Booked), QStringLiteral("20,20,1|70,1|30"));
 }
 
+// A batch's component row of item "m1" and lines of "M1": a re-save books and gives back
+// only against the row of the same item letter for letter, so a changed quantity leaves the
+// row alone; a tabulation and a delete take the row the look-up finds.
+TEST_F(PurchaseOrderWindow, OnlyAReSaveWantsTheComponentsItemLetterForLetter)
+{
+    const struct {
+        const char *name;
+        std::function<void()> act;
+        const char *booked;
+    } cases[] = {
+        {"a new order's tabulation",
+         [&] {
+             execute(QStringLiteral("update T_PMrpi set F_RequestQty = 100"));
+             open();
+             typeOrder();
+             click(Command::Save);
+         },
+         "20,20,1|70,1|30"},
+        {"a re-save with another quantity",
+         [&] {
+             storeOrder(firstOfToday());
+             open();
+             click(Command::Update);
+             qe::test::typeIntoCell(window->grid(), 1, frmCPur::Qty, QStringLiteral("50"));
+             click(Command::Save);
+         },
+         "20,20,1|70,1|30"},
+        {"a delete",
+         [&] {
+             storeOrder(firstOfToday());
+             open();
+             messages.answerNext(qe::ui::Answer::Yes);
+             click(Command::Delete);
+         },
+         "20,20,1|100,1|30"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(QStringLiteral("delete from T_CPurh"));
+        execute(QStringLiteral("delete from T_CPuri"));
+        execute(QStringLiteral("update T_PMrpi set F_ItemNo = 'm1', F_RequestQty = 70"));
+        c.act();
+        said();
+        EXPECT_EQ(scalarText(Booked), QString::fromUtf8(c.booked));
+        close();
+    }
+}
+
 // A stored order nobody tabulated (another session left it so) is tabulated by its save and
 // its lines booked once, as a new order is.
 TEST_F(PurchaseOrderWindow, AStoredOrderWithoutATablerIsTabulatedAndBookedBySaving)
@@ -760,12 +810,13 @@ TEST_F(PurchaseOrderWindow, ALinesDefaultPriceComesFromTheFirstSourceThatHasOne)
                   QString::fromUtf8(c.priceCurrencyRate));
         click(Command::Null);
     }
-    // The priced line becomes the current row, wherever the cursor stood before.
+    // Pricing a line, as a picker does for each line it adds, leaves the buyer's cursor
+    // where it stood: the line the next 删除明细 or copy takes.
     typeOrder();
     QTest::mouseClick(window->lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
     window->grid().setActiveCell(1, frmCPur::Item);
     window->GetPrice(2);
-    EXPECT_EQ(window->grid().activeRow(), 2);
+    EXPECT_EQ(window->grid().activeRow(), 1);
 }
 
 TEST_F(PurchaseOrderWindow, LineSourcesAskForTheHeaderFieldsTheyNeed)

@@ -174,6 +174,50 @@ TEST_F(EvaluationWindow, DeleteLowersTheDaysCounterAndTheLastEvaluationEmptiesTh
     EXPECT_EQ(usable(), QStringLiteral("AP"));
 }
 
+TEST_F(EvaluationWindow, DeleteTakesOnlyTheEvaluationsNodeAndPassesOverOneTheTreeDoesNotList)
+{
+    seedEvaluations();
+    open();
+    auto &tree = window->tvwCScore();
+    const int nodes = tree.nodeCount();
+    QTreeWidgetItem *outsourcing = tree.findText(QStringLiteral("S2_乙"));
+    outsourcing->setExpanded(true);
+
+    // The highest number shown belongs to a supplier of neither kind: gone from the table,
+    // it stays on screen with the tree as it was.
+    ASSERT_EQ(window->box(QStringLiteral("txtScoreNo")).text(), QStringLiteral("20260103001"));
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(evaluations(),
+              QStringLiteral("20260101001:S1:10 20260101002:S1:20 20260102001:S2:5"));
+    EXPECT_EQ(window->box(QStringLiteral("txtScoreNo")).text(), QStringLiteral("20260103001"));
+    EXPECT_EQ(tree.nodeCount(), nodes);
+
+    tree.selectNode(tree.findText(QStringLiteral("20260101002")));
+    window->TreeviewClick();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(tree.nodeCount(), nodes - 1);
+    EXPECT_EQ(tree.findText(QStringLiteral("20260101002")), nullptr);
+    EXPECT_NE(tree.findText(QStringLiteral("20260101001")), nullptr);
+    EXPECT_TRUE(outsourcing->isExpanded()) << "the other suppliers' nodes stay as the clerk left them";
+    EXPECT_EQ(window->box(QStringLiteral("txtScoreNo")).text(), QStringLiteral("20260102001"));
+    EXPECT_EQ(usable(), QStringLiteral("AMDP"));
+}
+
+TEST_F(EvaluationWindow, ASavedEvaluationCanBeChangedAlsoWhenTheTreeDoesNotListItsSupplier)
+{
+    open();
+    click(Command::Add);
+    window->box(QStringLiteral("txtProviderNo")).setText(QStringLiteral("S3"));
+    click(Command::Save);
+    EXPECT_EQ(evaluations(), today() + QStringLiteral("001:S3:0"));
+    EXPECT_EQ(usable(), QStringLiteral("AMDP"));
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(usable(), QStringLiteral("AP")) << "a cancel finds no evaluation in the tree";
+}
+
 TEST_F(EvaluationWindow, PrintNeedsTheReportRight)
 {
     open();

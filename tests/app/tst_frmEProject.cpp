@@ -220,13 +220,16 @@ TEST_F(EngineeringSheet, TheRevisionCollectionStopsAtTheFirstRefusedRow)
             window->revisions().setText(row, 3, date);
             window->revisions().setText(row, 4, by);
         }
-        QList<core::clsEProjectv> lines;
+        // The rows go after what the caller's collection already holds.
+        QList<core::clsEProjectv> lines(1);
+        lines[0].MoDesc = u"已有"_s;
         qint16 result = -1;
         window->getVasEProjectv(lines, result);
         EXPECT_EQ(result, c.result) << qPrintable(c.message);
-        EXPECT_EQ(lines.size(), c.collected) << qPrintable(c.message);
+        EXPECT_EQ(lines.size(), 1 + c.collected) << qPrintable(c.message);
         EXPECT_EQ(messages.texts().join(u'|'), c.message);
-        EXPECT_EQ(lines.value(0).ItemNo, u"P1"_s);
+        EXPECT_EQ(lines.value(0).MoDesc, u"已有"_s);
+        EXPECT_EQ(lines.value(1).ItemNo + lines.value(1).MoDesc, u"P1A版"_s);
     }
 }
 

@@ -727,6 +727,30 @@ TEST_F(PendingInspectionWindow, ARepeatedSourceIsRefused)
     }
 }
 
+// A source that cannot be read shows the failure under "错误提示" with the critical icon, and
+// the source counts as not found.
+TEST_F(PendingInspectionWindow, ASourceThatCannotBeReadShowsTheFailureAsAnError)
+{
+    execute(u"insert into T_SDepartment (F_DepartmentID, F_DepartmentName) values ('D1', '一车间')"_s);
+    open();
+    click(Command::Add);
+    qobject_cast<QComboBox *>(window->field(u"cboQType"_s))->setCurrentIndex(0);
+    qobject_cast<QComboBox *>(window->field(u"cboDepartNo"_s))->setCurrentIndex(0);
+    auto &g = window->grid();
+    g.setMaxRows(1);
+    messages.clear();
+    execute(u"rename table T_MMakePlanh to T_MMakePlanh_away"_s);
+    qe::test::typeIntoCell(g, 1, 2, u"700"_s);
+    execute(u"rename table T_MMakePlanh_away to T_MMakePlanh"_s);
+    // The read's failure first, then the source found wanting, and the typed source emptied.
+    ASSERT_EQ(messages.messages().size(), 2);
+    EXPECT_EQ(messages.messages()[0].title, u"错误提示"_s);
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Critical);
+    EXPECT_EQ(messages.messages()[1].text, u"您输入的单号或物料编码与厂商不相符，请查证后再输入"_s);
+    EXPECT_EQ(g.text(1, 2), QString());
+    click(Command::Null);
+}
+
 // A refused waiting quantity gets back the value the cell held when it was clicked; a purchase
 // line typed by its item alone keeps the item only when the supplier has it on order.
 TEST_F(PendingInspectionWindow, RefusedEntriesRestoreOrEmptyTheirCells)

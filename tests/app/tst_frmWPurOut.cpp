@@ -6,7 +6,12 @@
 #include "tests/support/GridTyping.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +194,31 @@ TEST_F(PurchaseReturnWindow, TheTreeShowsTheNewestNoteAndACancelWithNoneLeavesNo
         window->TreeviewClick();
         EXPECT_EQ(usable(), u"AMDP"_s) << node;
         EXPECT_EQ(window->fieldText(u"lblBackNo"_s), u"20240305002"_s) << node;
+    }
+}
+
+// The payables number box 帐款单号 stands among the other fields, read-only and empty in every
+// state: the window fills it with nothing.
+TEST_F(PurchaseReturnWindow, ThePayablesNumberBoxIsShownAndFilledByNobody)
+{
+    execute(u"insert into T_WPurOuth (F_BackNo, F_BackDate, F_ProviderNo) values "
+            "(20240305001, '2024-03-05', 'S1')"_s);
+    open();
+    auto *box = qobject_cast<QLineEdit *>(window->field(u"lblAccno"_s));
+    ASSERT_NE(box, nullptr);
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(),
+                            [](const QLabel *l) { return l->text() == u"帐款单号"_s; }));
+    const std::pair<const char *, std::function<void()>> steps[] = {
+        {"shown", [] {}},
+        {"modifying", [this] { click(Command::Update); }},
+        {"cancelled", [this] { click(Command::Null); }},
+        {"adding", [this] { startNoteForS1(); }},
+    };
+    for (const auto &[state, step] : steps) {
+        step();
+        EXPECT_TRUE(box->isReadOnly()) << state;
+        EXPECT_EQ(box->text(), QString()) << state;
     }
 }
 
