@@ -155,10 +155,13 @@ bool GridBinding::isDuplicate(int row, int col, const Check &check) const
 {
     QList<int> compared = check.columns();
     compared.prepend(col);
+    // A check that judges the text as typed counts blanks too.
+    const auto judged = [&](int r, int c) {
+        return check.readsTyped() ? m_grid.text(r, c) : m_grid.text(r, c).trimmed();
+    };
     for (int other = 1; other <= m_grid.maxRows(); ++other) {
         if (other != row && std::all_of(compared.begin(), compared.end(), [&](int c) {
-                return m_grid.text(other, c).trimmed().compare(m_grid.text(row, c).trimmed(),
-                                                               check.caseSensitivity()) == 0;
+                return judged(other, c).compare(judged(row, c), check.caseSensitivity()) == 0;
             }))
             return true;
     }

@@ -1359,12 +1359,13 @@ void frmCPur::SaveClick()
                 if (lineRules.DeleteRecord(line) != 1)
                     return 0;
             }
-        // A new order's lines are booked as its tabulation books them.
+        // An order this save tabulates (a new one, or a stored one nobody tabulated) books its
+        // lines as its tabulation books them, so that its delete gives back what they took.
         for (core::clsCPuri &line : records) {
             line.PurNo = order.PurNo;
             if (lineRules.AddRecord(line) != 1)
                 return 0;
-            booking.book(booked(line), adding ? Occasion::Tabulation : Occasion::Resave);
+            booking.book(booked(line), wasTabulated ? Occasion::Resave : Occasion::Tabulation);
         }
         return 1;
     });

@@ -95,7 +95,7 @@ frame::DocumentDeclaration inspectionWindow()
                    frame::textField(SupplierField, {}, 1, 1),
                    frame::textField(SupplierName, u"名称"_s, 2, 1).fixed()},
         .columns = {text(u"验收单序号"_s, 6).locked(), text(u"待检单号"_s, 12),
-                    frame::buttonColumn(2.5), text(u"来由批号"_s, 12), text(u"订单批号"_s, 10),
+                    frame::buttonColumn(2.5, u" "_s), text(u"来由批号"_s, 12), text(u"订单批号"_s, 10),
                     text(u"产品编号"_s, 12), text(u"物料类型"_s, 8).locked(),
                     text(u"品名"_s, 12).locked(), text(u"规格"_s, 12).locked(),
                     text(u"单位"_s, 5).locked(), text(u"送验数量"_s, 8),

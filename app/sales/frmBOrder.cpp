@@ -222,7 +222,7 @@ frame::DocumentDeclaration orderWindow()
                  .on(Other),
              field(u"txtComments"_s, u"备注"_s, 7, 0, u"Comments"_s).on(Other)},
         .columns = {text(u"ItemNo"_s, u"产品编号"_s, 13.37),
-                    frame::buttonColumn(1.75),
+                    frame::buttonColumn(1.75, u"  "_s),
                     text(u"ItemName"_s, u"品名"_s, 12)
                         .check(Check::required(u"不能为空，请填写完整才可以输入下一行记录"_s)
                                    .when(Check::OnEnterAtEnd)),
@@ -232,7 +232,7 @@ frame::DocumentDeclaration orderWindow()
                     number(u"OrdQty"_s, u"订单数量"_s, 12),
                     text(u"BkQty"_s, u"备品数量"_s, 7.37),
                     number(u"Price"_s, u"单价"_s, 9.62),
-                    frame::buttonColumn(2.25),
+                    frame::buttonColumn(2.25, u" "_s),
                     list(u"F_Currency"_s, u"币别"_s, 5.37),
                     discount,
                     text(u"FcTotal"_s, u"FC总计"_s, 10.37),

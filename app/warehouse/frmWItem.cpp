@@ -79,7 +79,7 @@ frame::DocumentDeclaration pendingWindow(const frame::Rule &keyFilled)
                        .as(frame::HeaderField::Kind::Choice),
                    frame::textField(SupplierField, u"采购厂商编号"_s, 2, 1)},
         .columns = {locked(column(u"No"_s, u"验收单序号"_s, 6)), column({}, u"来由批号"_s, 12),
-                    frame::buttonColumn(2), column(u"ProdNo"_s, u"订单批号"_s, 11),
+                    frame::buttonColumn(2, u" "_s), column(u"ProdNo"_s, u"订单批号"_s, 11),
                     column(u"ItemNo"_s, u"物料编号"_s, 12),
                     locked(column(u"F_Type"_s, u"物料类型"_s, 8)),
                     locked(column(u"ItemName"_s, u"品名"_s, 14)),

@@ -104,18 +104,6 @@ frame::Rule freePlace(GridSlot relations, qint16 by, QString notFound)
     };
 }
 
-// No other row of the relation list holds the ID exactly as typed, case and blanks counting.
-frame::Rule unrepeatedId(GridSlot relations)
-{
-    return [relations](int row, const QString &text) {
-        const qe::widgets::Grid &g = **relations;
-        for (int other = 1; other <= g.maxRows(); ++other)
-            if (other != row && g.text(other, 1) == text)
-                return false;
-        return true;
-    };
-}
-
 // Save's row checks judge each cell as typed: a cell of blanks passes and stores an empty value.
 CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_ptr<QString> name,
                                 GridSlot relations)
@@ -140,8 +128,8 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
                        .read(frame::ReadAs::Typed)
                        .check(Check::required(u"储位ID不能为空，请填写!"_s)
                                   .when(Check::OnChange | Check::OnSave))
-                       .check(Check::rule(unrepeatedId(relations), u"储位ID重复，请重填"_s)
-                                  .asTyped())
+                       // An ID repeats only another row's ID exactly as typed.
+                       .check(Check::unique(u"储位ID重复，请重填"_s).asTyped())
                        .check(free(1, u"输入储位ID不存在，请重新输入"_s)),
                    column(u"PlaceName"_s, u"储位名称"_s, 28.75)
                        .check(

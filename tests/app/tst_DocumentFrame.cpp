@@ -15,6 +15,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 // What the document window frame does for every document window: its rights step, its
 // sign-off, its line buttons by mode and its renumbering, on a document of its own; and the
@@ -362,3 +364,34 @@ TEST_F(DocumentFrame, TheHeaderEditorRefusesInEachWindowsWording)
 }
 
 } // namespace
+
+// A line grid's button column carries the header its window gives it: one or two blanks, or
+// none where the window gives none.
+TEST_F(DocumentFrame, AButtonColumnTakesTheHeaderItsWindowGives)
+{
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    program::registerClassesAndWindows(registry);
+    const struct {
+        const char *window;
+        const char *grid;
+        int col;
+        QString header;
+    } cases[] = {
+        {"frmBOrder", "gridBOrder", 2, u"  "_s},   {"frmBOrder", "gridBOrder", 10, u" "_s},
+        {"frmAOinv", "grdinv1", 2, u"  "_s},       {"frmAOpch", "grdpch1", 9, u" "_s},
+        {"frmCPrice", "gridCPrice", 2, u"  "_s},   {"frmCPur", "vasCPur", 5, {}},
+        {"frmCPur", "vasCPur", 14, u" "_s},        {"frmCChange", "gridCChangei", 4, u" "_s},
+        {"frmWCheck", "gridWCheck", 2, u" "_s},    {"frmWItem", "gridWitem", 3, u" "_s},
+        {"frmMProdOut", "gridProdOut", 2, u" "_s}, {"frmQItemCheck", "gridQitem", 3, u" "_s},
+        {"frmWScrap", "grdWScrapi", 2, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " column " + std::to_string(c.col));
+        const std::unique_ptr<QWidget> window(registry.unopened(QString::fromLatin1(c.window)));
+        ASSERT_NE(window, nullptr);
+        const auto *grid = window->findChild<qe::widgets::Grid *>(QString::fromLatin1(c.grid));
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->column(c.col).format.type, qe::widgets::GridCellType::Button);
+        EXPECT_EQ(grid->column(c.col).header, c.header);
+    }
+}

@@ -471,7 +471,8 @@ TEST_F(PurchaseOrderWindow, ResavingAnOrderBooksItsLinesOnce)
 
 // A batch's component row of item "m1" and lines of "M1": a re-save books and gives back
 // only against the row of the same item letter for letter, so a changed quantity leaves the
-// row alone; a tabulation and a delete take the row the look-up finds.
+// row alone; a tabulation (also the one a save does) and a delete take the row the look-up
+// finds.
 TEST_F(PurchaseOrderWindow, OnlyAReSaveWantsTheComponentsItemLetterForLetter)
 {
     const struct {
@@ -504,6 +505,17 @@ TEST_F(PurchaseOrderWindow, OnlyAReSaveWantsTheComponentsItemLetterForLetter)
              click(Command::Delete);
          },
          "20,20,1|100,1|30"},
+        // The save tabulates an order nobody tabulated: its lines take the row as the
+        // tabulation does, so that a delete afterwards gives back only what they took.
+        {"the save of an untabulated order",
+         [&] {
+             storeOrder(firstOfToday(), QStringLiteral("F_Tabler = ''"));
+             execute(QStringLiteral("update T_PMrpi set F_RequestQty = 100"));
+             open();
+             click(Command::Update);
+             click(Command::Save);
+         },
+         "20,20,1|70,1|30"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

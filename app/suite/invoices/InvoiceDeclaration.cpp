@@ -112,7 +112,7 @@ QList<frame::ColumnBinding> columnsOf(const InvoiceDeclaration &d)
                        .fills({u"ItemName"_s, u"ItemDesc"_s, u"Unit"_s}))
             .check(atEnd(u"物料编号不能为空，请填写!"_s))
             .check(toAdd(u"编号不能为空，请输入完整的记录后才可以新增！"_s)),
-        frame::buttonColumn(1.75),
+        frame::buttonColumn(1.75, u"  "_s),
         column(u"ItemName"_s, u"品名"_s, 12).read(frame::ReadAs::Typed),
         filled(column(u"ItemDesc"_s, u"规格"_s, 18)),
         filled(column(u"Unit"_s, u"单位"_s, 4.25)),
@@ -126,7 +126,7 @@ QList<frame::ColumnBinding> columnsOf(const InvoiceDeclaration &d)
         column(u"Price"_s, u"单价"_s, 7.37)
             .check(atEnd(u"单价不能为空，请填写!"_s))
             .check(toAdd(u"单价不能为空，请输入完整的记录后才可以新增！"_s)),
-        frame::buttonColumn(2),
+        frame::buttonColumn(2, u" "_s),
         column(d.currencyProperty, u"币别"_s, 5.37)
             .list({})
             .check(toAdd(u"币别不能为空，请输入完整的记录后才可以新增！"_s)),
