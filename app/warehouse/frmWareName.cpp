@@ -44,6 +44,9 @@ frame::MasterGridDeclaration warehouses()
         // said why and the rows stay as typed.
         .addRefused = frame::AddRefused::Said,
         .updateWritten = 1,
+        // Modify edits the list as it was read (each row is written under the ID it was read
+        // with), also an empty one: Save and Cancel then end the edit.
+        .modifyReloads = false,
         .referencedBy = {u"t_wareplace"_s, u"F_WareNameID"_s},
         .enterWritesRow = frame::EnterWritesRow{.keyMissing = u"库名ID不能为空，请填写！"_s,
                                                 .nameMissing = u"仓库名称不能为空，请填写！"_s,
@@ -73,6 +76,12 @@ frmWareName::frmWareName(QWidget *parent)
                            u"t_warename"_s, u"WareNameID"_s),
                        parent)
 {
+}
+
+void frmWareName::gridClick(int, int, bool)
+{
+    // The cursor stays where the clerk clicks, also while adding: with the modify right a
+    // stored warehouse is renamed in place beside the new ones.
 }
 
 void frmWareName::finishSave()

@@ -12,6 +12,7 @@ public:
     explicit frmWareName(QWidget *parent = nullptr);
 
 protected:
+    void gridClick(int col, int row, bool twice) override;
     // A completed save gives the serial and batch stock rows their places' current names.
     void finishSave() override;
 };

@@ -272,6 +272,60 @@ TEST_F(WarehouseWindow, AddKeepsStoredIdsAndSavesARenameOnlyWithTheModifyRight)
     }
 }
 
+// A click while adding puts the cursor on the cell clicked: with the modify right a stored
+// warehouse is renamed there and saved with the new one typed below it.
+TEST_F(WarehouseWindow, AClickWhileAddingStaysOnTheCellClicked)
+{
+    open();
+    window->show();
+    auto &g = window->grid();
+    const int a01 = g.text(1, 1) == u"A01"_s ? 1 : 2;
+    click(Command::Add);
+    const struct {
+        int row, col;
+    } cases[] = {{a01, 2}, {3 - a01, 1}, {3, 2}};
+    for (const auto &c : cases) {
+        QApplication::processEvents();
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                          g.visualRect(g.model()->index(c.row - 1, c.col - 1)).center());
+        EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(c.row, c.col));
+    }
+    qe::test::typeIntoCell(g, a01, 2, u"总仓"_s);
+    g.setText(3, 1, u"C01"_s);
+    g.setText(3, 2, u"半成品仓"_s);
+    click(Command::Save);
+    EXPECT_EQ(stored(), u"A01=总仓,B01=原料仓,C01=半成品仓"_s);
+}
+
+// Modify opens the edit over the list as it was read, also over an empty one: Save and Cancel
+// come on and Cancel ends it.
+TEST_F(WarehouseWindow, ModifyOpensTheEditOverTheListAsRead)
+{
+    const struct {
+        bool empty;
+        const char *shown; // after Modify: the row another workstation added meanwhile is not
+    } cases[] = {{false, "A01,B01"}, {true, ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.empty);
+        qe::test::clearTables({"t_warename", "t_wareplace"});
+        if (!c.empty)
+            execute(u"insert into t_warename values ('A01', '成品仓'), ('B01', '原料仓')"_s);
+        open();
+        execute(u"insert into t_warename values ('C01', '半成品仓')"_s);
+        click(Command::Update);
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+        EXPECT_EQ(usable(), u"SC"_s);
+        QStringList ids;
+        for (int row = 1; row <= window->grid().maxRows(); ++row)
+            ids << window->grid().text(row, 1);
+        ids.sort();
+        EXPECT_EQ(ids.join(u',').toStdString(), c.shown);
+        click(Command::Null);
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        close();
+    }
+}
+
 // The list is read again after the delete question, whichever the answer: a warehouse another
 // workstation added meanwhile shows after a No.
 TEST_F(WarehouseWindow, TheListIsReadAgainAfterTheDeleteQuestion)

@@ -101,6 +101,44 @@ protected:
     }
 };
 
+// The tree lists the months that have notes, the newest first, each with its notes; a note is
+// shown with its lines as stored: a line without item shows its batch's, an item or place the
+// masters lack shows no name, an empty date and a statement number 0 show blank, a salesman
+// not in the list selects no entry. A note without lines shows an empty grid.
+TEST_F(SalesReturnWindow, TheTreeListsTheMonthsWithNotesAndANoteShowsAsStored)
+{
+    execute(u"insert into T_WOutBackh (F_OutbkNo, F_OutbkDate, F_CustNo, F_SalerID, F_AccNo) "
+            "values (20070312001, '2007-03-12', 'C01', 'NOONE', 0), "
+            "(20070105001, '2007-01-05', 'C01', '', 0)"_s);
+    execute(u"insert into t_woutbacki (F_OutbkNo, F_No, F_ProdNo, F_ItemNo, F_OutbkQty, "
+            "F_PlaceID, F_OutNo, F_BaseLine) values (20070312001, 1, 300, '', 2, 'P1', "
+            "20240305001, '1'), (20070312001, 2, 0, 'Z9', 1, 'PX', 20240305001, '')"_s);
+    open();
+    auto &t = window->tree();
+    QStringList nodes;
+    for (int n = 1; n <= t.nodeCount(); ++n)
+        nodes << t.node(n)->text(0);
+    EXPECT_EQ(nodes, (QStringList{u"最近12个月的出货退回单"_s, u"2007年03月出货退回单"_s,
+                                  u"20070312001"_s, u"2007年01月出货退回单"_s,
+                                  u"20070105001"_s}));
+    const auto row = [&](int r) {
+        QStringList cells;
+        for (int c = frmWOutBack::ProdNo; c <= frmWOutBack::BaseLine; ++c)
+            cells << window->grid().text(r, c);
+        return cells.join(u'|').toStdString();
+    };
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    EXPECT_EQ(row(1), "300|20240305001|A1|面板|||成品仓|2||1");
+    EXPECT_EQ(row(2), "|20240305001|Z9|||||1||");
+    for (const char *name : {"txtDueDate", "txtTaxDate", "lblAccno"})
+        EXPECT_EQ(window->fieldText(QLatin1StringView(name)), QString()) << name;
+    EXPECT_EQ(qobject_cast<QComboBox *>(window->field(u"cboSalerID"_s))->currentIndex(), -1);
+    t.selectNode(t.node(5));
+    window->TreeviewClick();
+    EXPECT_EQ(window->fieldText(u"txtOutbkno"_s), u"20070105001"_s);
+    EXPECT_EQ(window->grid().maxRows(), 0);
+}
+
 // Cancel with no note to show names the empty tree in its own words, not the load's.
 TEST_F(SalesReturnWindow, CancelWithNoNoteSaysSoInItsOwnWords)
 {

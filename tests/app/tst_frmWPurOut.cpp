@@ -1,5 +1,6 @@
 #include "app/warehouse/frmWPurOut.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/FocusMoves.h"
@@ -305,6 +306,52 @@ TEST_F(PurchaseReturnWindow, LineCellsRefuseAndEmptyAsTheyAreTyped)
     qe::test::typeIntoCell(g, 2, 9, u"1"_s);
     EXPECT_EQ(messages.texts().join(u'|').toStdString(), "采购单号+物料编号+储位 已经存在，不能重复！");
     EXPECT_EQ((g.text(2, 1) + u'|' + g.text(2, 2) + u'|' + g.text(2, 9)).toStdString(), "||");
+}
+
+// An order typed into a line must be an approved order of the note's supplier with lines; one
+// that is not is emptied with the message and the item list stays the last accepted order's.
+// Two returns after stock-in of one order and item may not together pass what the supplier's
+// orders received: the row typed last is set to 0.
+TEST_F(PurchaseReturnWindow, ALineTakesOnlyTheSuppliersApprovedOrdersAndWhatTheyReceived)
+{
+    execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values ('S2', '乙厂', 1)"_s);
+    execute(u"insert into T_CPurh (F_PurNo, F_ProviderNo, F_Status, F_Approve) values "
+            "(901, 'S2', 1, 'U1'), (902, 'S1', 1, ''), (903, 'S1', 1, 'U1')"_s);
+    execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_SendQty) values "
+            "(901, '1', 'A1', 5, 5), (902, '1', 'A1', 5, 5)"_s);
+    execute(u"insert into T_WPlace values ('P2', '二号仓')"_s);
+    execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P2', 10)"_s);
+    open();
+    auto &g = startNoteForS1();
+    const struct {
+        const char *order;
+        const char *message; // empty: taken
+    } orders[] = {{"900", ""},
+                  {"901", "没有找到 此厂商的采购单号"},  // another supplier's
+                  {"902", "没有找到 此厂商的采购单号"},  // not approved
+                  {"903", "没有找到 此厂商的采购单号"},  // without lines
+                  {"904", "没有找到 此厂商的采购单号"}}; // no such order
+    for (const auto &c : orders) {
+        SCOPED_TRACE(c.order);
+        messages.clear();
+        qe::test::typeIntoCell(g, 1, 1, QString::fromLatin1(c.order));
+        EXPECT_EQ(messages.texts().join(u'|').toStdString(), c.message);
+        EXPECT_EQ(g.text(1, 1).toStdString(), *c.message ? "" : c.order);
+        EXPECT_EQ(g.cells().formatAt(1, 2).items, QStringList{u"A1"_s});
+    }
+    typeLine(1, u"900"_s, u"入库后"_s, u"8"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    qe::test::typeIntoCell(g, 2, 1, u"900"_s);
+    qe::test::typeIntoCell(g, 2, 2, u"A1"_s);
+    qe::test::typeIntoCell(g, 2, 7, u"入库后"_s);
+    qe::test::typeIntoCell(g, 2, 8, u"二号仓"_s);
+    messages.clear();
+    qe::test::typeIntoCell(g, 2, 9, u"3"_s);
+    EXPECT_EQ(messages.texts(), QStringList{u"输入的退料数量大于采购单中已送数量和，请查证"_s});
+    EXPECT_EQ(g.text(1, 9) + u'|' + g.text(2, 9), u"8|0"_s);
+    messages.clear();
+    qe::test::typeIntoCell(g, 2, 9, u"2"_s);
+    EXPECT_EQ(messages.texts(), QStringList{});
 }
 
 // A save, a cancel and a whole-note delete each leave the cursor on the tree, where the user

@@ -95,6 +95,22 @@ TEST_F(StockInPosting, PurchaseReceiptFillsBatchLinesFirstAndFreesTheExcess)
     EXPECT_EQ(number(u"select count(*) from T_WInStocki"_s), 1);
 }
 
+// A line received beyond its quantity is cut back to it and closed as the receipt reaches it;
+// what it held too much moves on with the receipt to the next line.
+TEST_F(StockInPosting, AnOverReceivedOrderLineIsCutBackAndItsSurplusMovesOn)
+{
+    execute(u"insert into T_CPurh (F_PurNo, F_Status) values (900, 2)"_s);
+    execute(u"insert into T_CPuri (F_PurNo, F_No, F_ProdNo, F_ItemNo, F_PurQty, F_SendQty) "
+            "values (900, '1', 7001, 'A1', 10, 12), (900, '2', 0, 'A1', 20, 0)"_s);
+    clsWInStocki l = line(1, 5);
+    l.PurNo = 900;
+    posted([&] { posting.postLine(StockInKind::Purchased, l); });
+    EXPECT_EQ(scalar(u"select group_concat(F_SendQty + 0, '/', F_Status order by F_No) "
+                     "from T_CPuri"_s)
+                  .toString(),
+              u"10/1,7/0"_s);
+}
+
 TEST_F(StockInPosting, OutsourcedReceiptClosesTheOrderLineOnlyAtItsQuantity)
 {
     const struct {
