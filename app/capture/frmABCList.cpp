@@ -77,8 +77,8 @@ frame::MasterGridDeclaration valueList()
                         .check(Check::required(u"名称不能保存空记录，请填写完整"_s)),
                     column(u"BcRemark"_s, u"备注"_s, 26.12)},
         .keyFirst = u"代码不能为空，请填写完整才可以输入下一行记录"_s,
-        // Add over an incomplete last row only says so: no row opens, the grid stays viewing.
-        .keyFirstKeepsViewing = true,
+        // Add over an incomplete last row only says so: no row opens, the grid stays as it was.
+        .keyFirstLeavesGrid = true,
         .deleteQuestion = u"您确实需要删除第%1条的记录吗？"_s,
         .deleteNamesRowNumber = true,
         .addRefused = frame::AddRefused::NotAdded,
@@ -140,10 +140,7 @@ void frmABCList::AddClick()
     // The last row needs its name too before another is opened.
     const int last = grid().maxRows();
     if (!grid().text(last, 1).isEmpty() && grid().text(last, 2).isEmpty()) {
-        setMode(frame::WindowMode::Adding);
-        m_cancelUndoes = frame::WindowMode::Adding;
-        columns().setEditing(false);
-        say(u"名称不能为空，请填写完整才可以输入下一行记录"_s);
+        refuseAdd(u"名称不能为空，请填写完整才可以输入下一行记录"_s);
         return;
     }
     MasterGridWindow::AddClick();

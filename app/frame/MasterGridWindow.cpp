@@ -212,16 +212,19 @@ void MasterGridWindow::keepShown(int row, const qe::Record &record)
 
 void MasterGridWindow::AddClick()
 {
+    // The header row of an empty grid has its text, so the first Add gives row 1.
+    const bool refused = !m_master.keyFirst.isEmpty() && !lastRowFilled();
+    if (refused && m_master.keyFirstLeavesGrid) {
+        refuseAdd(m_master.keyFirst);
+        return;
+    }
     m_binding->lockKeys(false);
     setMode(WindowMode::Adding);
     m_binding->holdStoredRows(int(m_shown.size()),
                               m_master.storedWhileAdding != StoredWhileAdding::ReadOnly &&
                                   mayModify());
     m_cancelUndoes = WindowMode::Adding;
-    // The header row of an empty grid has its text, so the first Add gives row 1.
-    if (!m_master.keyFirst.isEmpty() && !lastRowFilled()) {
-        if (m_master.keyFirstKeepsViewing)
-            m_binding->setEditing(false);
+    if (refused) {
         say(m_master.keyFirst);
         return;
     }
@@ -233,6 +236,15 @@ void MasterGridWindow::AddClick()
     // The cursor stays; a grid's cursor stands on its first cell until it is first moved.
     if (m_grid->activeRow() < 1)
         m_grid->setActiveCell(1, m_binding->firstColumn());
+}
+
+void MasterGridWindow::refuseAdd(const QString &message)
+{
+    const bool editing = m_grid->operationMode() == qe::widgets::Grid::OperationMode::Normal;
+    setMode(WindowMode::Adding);
+    m_binding->setEditing(editing);
+    m_cancelUndoes = WindowMode::Adding;
+    say(message);
 }
 
 bool MasterGridWindow::lastRowFilled() const

@@ -116,9 +116,10 @@ struct MasterGridDeclaration {
     // Said by Add while the last row's key is empty (the header row of an empty grid counts as
     // filled); empty: Add always appends a row.
     QString keyFirst;
-    // Add refused by keyFirst leaves the grid viewing, no cell open to typing; the mode and
-    // commands of adding stay either way.
-    bool keyFirstKeepsViewing = false;
+    // Add refused by keyFirst leaves the grid as it was: viewing, no cell open to typing, or,
+    // in the middle of an edit, its cells and locks as they stood; the mode and commands of
+    // adding stay either way.
+    bool keyFirstLeavesGrid = false;
     StoredWhileAdding storedWhileAdding = StoredWhileAdding::ReadOnly;
     // Said by Delete over a list without rows or without an active row, and, where
     // deleteNeedsFirstKey, while the first row's key is empty.
@@ -234,6 +235,9 @@ protected:
     // Whether Add may open a row after the last one: its key is not empty (the header row of an
     // empty grid has its title). Used only where the declaration names keyFirst.
     virtual bool lastRowFilled() const;
+    // Add refused with its message, as keyFirstLeavesGrid says: adding with its commands, the
+    // grid as it was, no row opened.
+    void refuseAdd(const QString &message);
     // Writes a record into a row (the bound columns); every second row in the list colour.
     virtual void showRow(int row, const qe::Record &record);
     // Rewrites one row over the record it was read as, after the row's checks passed; false

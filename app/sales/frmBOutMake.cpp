@@ -1237,18 +1237,16 @@ void frmBOutMake::SaveClick()
     const bool adding = windowMode() == WindowMode::Adding;
     // The batches made for lines without one are due on the order's delivery date: a text
     // that is no date refuses such an order, as any value of the wrong kind, before anything
-    // is written, with the cursor on the batch cell of the first line that needed one.
+    // is written; the cursor stays where the clerk left it.
     const std::optional<QDate> due = typedDate(fieldText(u"txtDueDate"_s).trimmed());
-    const auto firstWithoutBatch = [this] {
+    const auto makesBatches = [this] {
         for (int row = 1; row <= grid().maxRows(); ++row)
             if (valueOf(grid().text(row, Batch)) == 0)
-                return row;
-        return 0;
+                return true;
+        return false;
     };
-    if (const int row = adding && !due ? firstWithoutBatch() : 0) {
-        grid().setActiveCell(row, Batch);
+    if (adding && !due && makesBatches())
         return say(u"类型不匹配"_s);
-    }
     if (adding)
         numberToSave(NumberField, CounterTable, u"F_OrderOutNo"_s,
                      u"生成的外发单号已存在，系统自动处理外发单号为"_s);

@@ -31,7 +31,7 @@ frame::MasterGridDeclaration salesmen()
                         .read(frame::ReadAs::Trimmed)
                         .check(Check::required(Incomplete).when(Check::OnSave))},
         .keyFirst = u"不能为空，请填写完整才可以输入下一行记录"_s,
-        .keyFirstKeepsViewing = true,
+        .keyFirstLeavesGrid = true,
         .deleteQuestion = u"您确实需要删除%1的记录吗？"_s,
         .addRefused = frame::AddRefused::NotAdded,
         .referencedBy = {u"T_BCustom"_s, u"F_SalerID"_s},

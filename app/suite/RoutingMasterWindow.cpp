@@ -37,7 +37,7 @@ frame::MasterGridDeclaration routingMaster(frame::WindowDeclaration window, QStr
         .columns = std::move(columns),
         .keyFirst = u"不能为空，请填写完整才可以输入下一行记录"_s,
         // Add over a last row without a code only says so: the grid stays viewing.
-        .keyFirstKeepsViewing = true,
+        .keyFirstLeavesGrid = true,
         .deleteQuestion = u"您确实需要删除%1的记录吗？"_s,
         .addRefused = frame::AddRefused::NotAdded,
         .referencedBy = {u"t_MGoodsStep"_s, std::move(column)},

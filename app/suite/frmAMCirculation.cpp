@@ -129,7 +129,7 @@ frame::MasterGridDeclaration circulation()
                     column(u"Remark"_s, u"备注"_s, 9).read(frame::ReadAs::Typed)},
         .keyFirst = u"不能为空，请填写完整才可以输入下一行记录"_s,
         // Add over an incomplete last row only says so: the grid stays viewing.
-        .keyFirstKeepsViewing = true,
+        .keyFirstLeavesGrid = true,
         .deleteQuestion = u"您确实需要删除%1的记录吗？"_s,
         .addRefused = frame::AddRefused::NotAdded,
         .modifyReloads = false,

@@ -820,6 +820,45 @@ TEST_F(ValueListWindow, AddOverAnIncompleteLastRowOpensNoRowAndLeavesTheGridView
     }
 }
 
+// Back in the window in the middle of an add or a modification, Add is on again; refused, it
+// opens no row and leaves the grid as it stood, open to typing: the codes locked, the names
+// of stored rows open only where the modification had opened them.
+TEST_F(ValueListWindow, AnAddRefusedInTheMiddleOfAnEditLeavesTheGridOpenToTyping)
+{
+    auto *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    ASSERT_NE(holder, nullptr);
+    auto &g = window->grid();
+    struct Case {
+        Command edit;
+        int rows;
+        const char *message;
+        bool storedNamesLocked;
+    };
+    // Add opens row 3 without a code; the modification empties the last row's name.
+    const Case cases[] = {
+        {Command::Add, 3, "代码不能为空，请填写完整才可以输入下一行记录", true},
+        {Command::Update, 2, "名称不能为空，请填写完整才可以输入下一行记录", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        click(c.edit);
+        if (c.edit == Command::Update)
+            g.setText(2, 2, QString());
+        Q_EMIT holder->aboutToActivate();
+        ASSERT_TRUE(usable().startsWith(u'A'));
+        messages.clear();
+        click(Command::Add);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(g.maxRows(), c.rows);
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        EXPECT_EQ(g.operationMode(), qe::widgets::Grid::OperationMode::Normal);
+        EXPECT_TRUE(g.isCellLocked(1, 1));
+        EXPECT_EQ(g.isCellLocked(1, 2), c.storedNamesLocked);
+        EXPECT_EQ(usable(), QStringLiteral("SC"));
+        click(Command::Null);
+    }
+}
+
 TEST_F(ValueListWindow, TheSegmentsCodesAreListedAddedAndDeleted)
 {
     auto &g = window->grid();

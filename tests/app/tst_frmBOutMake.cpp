@@ -252,9 +252,9 @@ TEST_F(OutsourcingWindow, ANewBatchWithoutADeliveryDateStopsTheSaveWithTheTypeMi
     }
 }
 
-// The refusal leaves the cursor on the batch cell of the first line that needed a new batch,
-// past a line that brought its own.
-TEST_F(OutsourcingWindow, AMissingDeliveryDatePutsTheCursorOnTheFirstLineWithoutABatch)
+// The refusal moves no cursor, also where a line that brought its own batch stands before the
+// one that needs a new batch: the cursor stays on the cell where the clerk left it.
+TEST_F(OutsourcingWindow, AMissingDeliveryDateLeavesTheCursorWhereItWas)
 {
     for (const char *sql : {"insert into T_EItem (F_ItemNo, F_ItemName, F_Unit) values ('P3', "
                             "'盖板', 'PCS')",
@@ -271,10 +271,11 @@ TEST_F(OutsourcingWindow, AMissingDeliveryDatePutsTheCursorOnTheFirstLineWithout
     qe::test::typeIntoCell(grid(), 1, Price, QStringLiteral("2.5"));
     typeLine(2, QStringLiteral("P3"));
     box("txtDueDate").clear();
+    grid().setActiveCell(1, Price);
     ASSERT_EQ(said(), QString());
     click(Command::Save);
     EXPECT_EQ(said(), QStringLiteral("类型不匹配"));
-    EXPECT_EQ(std::pair(grid().activeRow(), grid().activeCol()), std::pair(2, int(Batch)));
+    EXPECT_EQ(std::pair(grid().activeRow(), grid().activeCol()), std::pair(1, int(Price)));
 }
 
 TEST_F(OutsourcingWindow, AProductWithoutAnApprovedBillIsRefusedAtTheSave)

@@ -23,7 +23,7 @@ frame::MasterGridDeclaration setupGrid(const QString &name, const QString &capti
         .columns = std::move(columns),
         .keyFirst = QStringLiteral("不能为空，请填写完整才可以输入下一行记录"),
         // Add over a last row without key only says so: the grid stays viewing.
-        .keyFirstKeepsViewing = true,
+        .keyFirstLeavesGrid = true,
         .deleteQuestion = QStringLiteral("您确实需要删除%1的记录吗？"),
         .addRefused = frame::AddRefused::NotAdded,
         .editCommandsOnActivation = true,
