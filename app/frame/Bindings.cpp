@@ -526,10 +526,9 @@ QString valueText(const qe::widgets::GridCellFormat &format, const QVariant &val
 {
     if (value.metaType() == QMetaType::fromType<qe::OleDate>()) {
         const qe::OleDate date = value.value<qe::OleDate>();
-        if (date.isZero() && !format.emptyDateShown)
-            return QString();
-        const bool timed = format.timeOfDayShown && date.toDateTime().time() != QTime(0, 0);
-        return timed ? date.toTextTime() : date.toText();
+        if (format.timeOfDayShown)
+            return dateTimeText(date);
+        return date.isZero() && !format.emptyDateShown ? QString() : date.toText();
     }
     if (format.type == GridCellType::CheckBox)
         return value.toInt() == 1 ? QStringLiteral("1") : QStringLiteral("0");

@@ -184,8 +184,9 @@ struct FieldBinding {
     FieldBinding entriesAfterUnderscore() const;
     // A date field shows the empty date as 1899-12-30 rather than blank.
     FieldBinding emptyDateShown() const;
-    // A date shown in a text box keeps its time of day, when it has one, after the date, so
-    // that a record saved as shown stores the time it was read with.
+    // A date shown in a text box keeps its time of day, when it has one, after the date, and
+    // the empty date shows as its bare time, midnight's text (dateTimeText), which reads back
+    // as the empty date: a record saved as shown stores what it was read with.
     FieldBinding timeOfDayShown() const;
     // A date field given a typed text that is no date takes today's date instead of bringing
     // its date back.

@@ -92,9 +92,14 @@ QString FieldBindings::text(const FieldBinding &field) const
 
 void FieldBindings::read(qe::Record &record) const
 {
-    for (const FieldBinding &f : m_fields)
-        if (!f.property.isEmpty())
-            putText(record, f.property, text(f), f.noDate);
+    for (const FieldBinding &f : m_fields) {
+        if (f.property.isEmpty())
+            continue;
+        const QString t = text(f);
+        // A field that shows the empty date as midnight's text gives the empty date for it.
+        const bool emptyDate = f.showsTimeOfDay && t.trimmed() == midnightText();
+        putText(record, f.property, emptyDate ? QString() : t, f.noDate);
+    }
 }
 
 QVariantMap FieldBindings::values() const

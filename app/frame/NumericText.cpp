@@ -154,6 +154,29 @@ std::optional<QTime> timeValue(const QString &text)
     return rest.isEmpty() ? QTime(0, 0) : timeOnly(rest);
 }
 
+QString dateTimeText(const qe::OleDate &date)
+{
+    if (date.isZero())
+        return midnightText();
+    return date.toDateTime().time() == QTime(0, 0) ? date.toText() : date.toTextTime();
+}
+
+QString midnightText()
+{
+    return QTime(0, 0).toString(QStringLiteral("HH:mm:ss"));
+}
+
+std::optional<qe::OleDate> dateTimeOf(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed == midnightText())
+        return qe::OleDate();
+    qe::OleDate date;
+    if (!qe::OleDate::fromText(trimmed, &date))
+        return std::nullopt;
+    return date;
+}
+
 QString decimalsText(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);

@@ -70,4 +70,14 @@ std::optional<QDate> dateValue(const QString &text);
 // else, an hour over 23 or minutes or seconds over 59 included.
 std::optional<QTime> timeValue(const QString &text);
 
+// A date as a text box that shows its time of day writes it: the date alone at midnight, the
+// date and its time otherwise (yyyy-MM-dd HH:mm:ss), and the empty date, whose day part is
+// nought, as its bare time, midnight's text.
+QString dateTimeText(const qe::OleDate &date);
+// Midnight's text, "00:00:00": how such a box shows the empty date, read back as the empty date.
+QString midnightText();
+// The date a text written so gives back: midnight's text the empty date, a date with or
+// without its time that date; none for any other text, the empty text included.
+std::optional<qe::OleDate> dateTimeOf(const QString &text);
+
 } // namespace frame

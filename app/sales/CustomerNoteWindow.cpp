@@ -195,9 +195,10 @@ void CustomerNoteWindow::DeleteClick()
                        qe::ui::Answer::No, qe::ui::Icon::Exclamation,
                        m_note.deleteTitle) != qe::ui::Answer::Yes)
         return;
-    qe::OleDate entered;
-    qe::OleDate::fromText(text(m_note.dateField).trimmed(), &entered);
-    const double highest = highestOf(entered);
+    // The entry date as the field writes it, midnight's text the empty date; a text that is no
+    // date counts as the empty date too.
+    const double highest =
+        highestOf(frame::dateTimeOf(text(m_note.dateField)).value_or(qe::OleDate()));
     if (shownNumber() > highest && !m_note.deletesAboveHighest)
         return;
     const qint16 deleted = deleteNote(shownNumber() == highest);

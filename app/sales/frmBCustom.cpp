@@ -22,7 +22,6 @@
 #include "rules/system/Territory.h"
 
 #include <QComboBox>
-#include <QDateTime>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -173,25 +172,14 @@ frame::FormDeclaration customerWindow()
 const QStringList KeptLists = {u"cboOcrgC"_s, u"cboCurrency"_s, u"cboOprj"_s, u"cboObpp"_s,
                                u"cbopack"_s,  u"cboOpln"_s,     u"cboovtg"_s, u"cboSendmode"_s};
 
-// A date as the creation and change labels show it: the date alone at midnight, with its
-// time otherwise, and the empty date as its bare time.
-QString dateText(const qe::OleDate &date)
-{
-    if (date.isZero())
-        return u"00:00:00"_s;
-    const QDateTime at = date.toDateTime();
-    return at.time() == QTime(0, 0) ? date.toText() : date.toTextTime();
-}
-
-// The date a label shows, read back; an empty or unreadable text is refused.
+// The date a label shows (frame::dateTimeText), read back; an empty or unreadable text is
+// refused.
 qe::OleDate labelDate(const QString &text)
 {
-    if (text == u"00:00:00"_s)
-        return {};
-    qe::OleDate date;
-    if (!qe::OleDate::fromText(text, &date))
+    const std::optional<qe::OleDate> date = frame::dateTimeOf(text);
+    if (!date)
         throw qe::ui::StepFailed(QStringLiteral("类型不匹配"));
-    return date;
+    return *date;
 }
 
 } // namespace
@@ -415,8 +403,8 @@ void frmBCustom::showCustomer()
         // The stored months and days, whatever the payment term's own are.
         field<QLineEdit>(u"txtPayMonth"_s).setText(QString::number(customer.PayMonth));
         field<QLineEdit>(u"txtPayDay"_s).setText(QString::number(customer.PayDay));
-        dtpCreateDate->setText(dateText(customer.CreateDate));
-        dtpEditDate->setText(dateText(customer.EditDate));
+        dtpCreateDate->setText(frame::dateTimeText(customer.CreateDate));
+        dtpEditDate->setText(frame::dateTimeText(customer.EditDate));
         // A stored status none of the three options stands for leaves them as they were.
         if (customer.Status >= 0)
             setStatus(customer.Status);

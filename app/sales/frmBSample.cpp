@@ -135,10 +135,10 @@ qint32 wholeNumber(const QString &text)
     return frame::int32Value(frame::numericValue(text));
 }
 
+// A date text as the date fields write one, midnight's text for the empty date included.
 bool isDate(const QString &text)
 {
-    qe::OleDate date;
-    return qe::OleDate::fromText(text.trimmed(), &date);
+    return frame::dateTimeOf(text).has_value();
 }
 
 } // namespace

@@ -29,7 +29,8 @@ struct GridCellFormat {
     bool listEditable = false; // a drop-down cell that also takes typed text
     QString buttonText;
     bool emptyDateShown = false; // the empty date shows as 1899-12-30 rather than blank
-    // A date that carries a time of day shows it after the date; otherwise the date alone.
+    // A date that carries a time of day shows it after the date, the empty date its bare time
+    // (midnight's text); otherwise the date alone.
     bool timeOfDayShown = false;
     // The dates a date cell takes, from the first to the last; none given: any date.
     QDate firstDate;

@@ -299,6 +299,39 @@ TEST_F(SurveyWindow, ASavedSurveyIsShownAgainAsStored)
               QStringLiteral("%1|王五").arg(firstOfToday()));
 }
 
+// A survey's date shows as stored, the empty date as midnight's text; saved unchanged it stores
+// the same date again, and a survey of the empty date is deleted as any other.
+TEST_F(SurveyWindow, TheSurveyDateIsSavedAsShownTheEmptyDateAsMidnight)
+{
+    // Each case: the stored date and how the date field shows it.
+    const std::pair<const char *, const char *> cases[] = {{"1899-12-30", "00:00:00"},
+                                                           {"2026-11-02", "2026-11-02"}};
+    for (auto [date, shown] : cases) {
+        execute(QStringLiteral("insert into T_BCStudy (F_InvestNo, F_InvestDate, F_CustNo, "
+                               "F_Director) values (%1, '%2', 'C1', '李四')")
+                    .arg(firstOfToday())
+                    .arg(QString::fromLatin1(date)));
+        open();
+        auto &field = window->field<QLineEdit>(QStringLiteral("txtInvestDate"));
+        EXPECT_EQ(field.text(), QString::fromLatin1(shown)) << date;
+        click(Command::Update);
+        click(Command::Save);
+        EXPECT_EQ(said(), QString()) << date;
+        EXPECT_EQ(scalarText(QStringLiteral("select concat(F_InvestDate) from T_BCStudy")),
+                  QString::fromLatin1(date));
+        EXPECT_EQ(field.text(), QString::fromLatin1(shown)) << date;
+        click(Command::Delete);
+        EXPECT_EQ(said(),
+                  QStringLiteral("注意！你正在执行编号为%1的客户满意度调查单的删除操作，是否真的"
+                                 "执行该命令？")
+                      .arg(firstOfToday()))
+            << date;
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BCStudy")), QStringLiteral("0"))
+            << date;
+        close();
+    }
+}
+
 TEST_F(SurveyWindow, DeletingTheDaysLatestSurveyStepsItsCounterBack)
 {
     const qint64 first = firstOfToday();

@@ -236,6 +236,35 @@ TEST_F(CustomerWindow, TheCreationAndEditDatesAreTheServersDay)
               QStringLiteral("2019-03-05 00:00:00 / 2019-03-05 10:20:30"));
 }
 
+// The creation date shows as stored, with its time when it has one and the empty date as
+// midnight's text, and a modify saves it back unchanged.
+TEST_F(CustomerWindow, TheCreationDateIsSavedAsShownTheEmptyDateAsMidnight)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_BCustom (F_CustNo, F_CustName, F_CustFullName, F_CurrencyID, F_SalerID, "
+        "F_PayMode, F_VatgroupCode, F_PriceList) values ('C1', '甲', '甲公司', 'RMB', 'S01', "
+        "'P30', 'O13', 'PL1')"));
+    open();
+    // Each case: the stored creation date and how its label shows it.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1899-12-30 00:00:00", "00:00:00"},
+        {"2019-03-05 00:00:00", "2019-03-05"},
+        {"2019-03-05 10:20:30", "2019-03-05 10:20:30"}};
+    for (auto [date, shown] : cases) {
+        qe::test::execute(QStringLiteral("update T_BCustom set F_CreateDate = '%1'")
+                              .arg(QString::fromLatin1(date)));
+        window->TreeviewClick();
+        EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("dtpCreateDate"))->text(),
+                  QString::fromLatin1(shown));
+        click(Command::Update);
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList()) << date;
+        EXPECT_EQ(
+            qe::test::scalarText(QStringLiteral("select concat(F_CreateDate) from T_BCustom")),
+            QString::fromLatin1(date));
+    }
+}
+
 TEST_F(CustomerWindow, AccountCodesMustBePostableAccountsOfTheChart)
 {
     open();

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 
 using frame::WindowMode;
 using qe::test::execute;
@@ -267,7 +268,7 @@ TEST_F(SampleWindow, ADateWithATimeOfDayIsShownAndSavedWithIt)
     const std::pair<const char *, const char *> shown[] = {{"txtCreaDate", "2026-11-02 08:30:15"},
                                                            {"txtReqDate", "2026-11-09"},
                                                            {"txtTableTime", "2026-11-01"},
-                                                           {"txtSenDate", ""}};
+                                                           {"txtSenDate", "00:00:00"}};
     for (auto [name, text] : shown)
         EXPECT_EQ(box(name).text(), QString::fromLatin1(text)) << name;
     click(Command::Update);
@@ -276,6 +277,53 @@ TEST_F(SampleWindow, ADateWithATimeOfDayIsShownAndSavedWithIt)
     EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_CreaDate, F_ReqDate, "
                                         "F_TableTime) from T_BSample")),
               QStringLiteral("2026-11-02 08:30:15|2026-11-09 00:00:00|2026-11-01"));
+}
+
+// The empty date shows as midnight's text in every date field, and the notice saved unchanged
+// stores the empty date again, the opening date among them although it must not be empty.
+TEST_F(SampleWindow, TheEmptyDateShowsAsMidnightAndIsStoredAgain)
+{
+    execute(QStringLiteral("insert into T_BSample (F_NumNo, F_CustNo, F_CItemNo, F_ItemName, "
+                           "F_Qty) values (%1, 'C1', 'K-1', '样品', 5)")
+                .arg(firstOfToday()));
+    open();
+    for (const char *name :
+         {"txtCreaDate", "txtReqDate", "txtSenDate", "txtOkDate", "txtTableTime"})
+        EXPECT_EQ(box(name).text(), QStringLiteral("00:00:00")) << name;
+    click(Command::Update);
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_CreaDate, F_ReqDate, F_SenDate, "
+                                        "F_OkDate, F_TableTime) from T_BSample")),
+              QStringLiteral("1899-12-30 00:00:00|1899-12-30 00:00:00|1899-12-30 00:00:00|"
+                             "1899-12-30 00:00:00|1899-12-30"));
+}
+
+// Only midnight's own text stands for the empty date: another bare time, or midnight written
+// otherwise, is no date, and the save refuses it with the field's message and empties it.
+TEST_F(SampleWindow, ABareTimeOtherThanMidnightsTextIsNoDate)
+{
+    execute(QStringLiteral("insert into T_BSample (F_NumNo, F_CustNo, F_CItemNo, F_ItemName, "
+                           "F_Qty, F_CreaDate) values (%1, 'C1', 'K-1', '样品', 5, '2026-11-02')")
+                .arg(firstOfToday()));
+    open();
+    // Each case: the field, the text typed, the save's message.
+    const std::tuple<const char *, const char *, const char *> cases[] = {
+        {"txtCreaDate", "08:30:00", "开单日期必须是日期型"},
+        {"txtReqDate", "0:00", "需求日期必须是日期型"},
+        {"txtSenDate", "24:00:00", "送样日期必须是日期型"},
+        {"txtOkDate", "00:00:00 00:00:00", "确认日期必须是日期型"}};
+    for (auto [name, typed, message] : cases) {
+        click(Command::Update);
+        box(name).setText(QString::fromLatin1(typed));
+        click(Command::Save);
+        EXPECT_EQ(said(), QString::fromUtf8(message)) << name;
+        EXPECT_EQ(box(name).text(), QString()) << name;
+        click(Command::Null);
+    }
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_CreaDate, F_ReqDate) from "
+                                        "T_BSample")),
+              QStringLiteral("2026-11-02 00:00:00|1899-12-30 00:00:00"));
 }
 
 TEST_F(SampleWindow, ASentSampleStaysAndAnotherIsDeleted)
