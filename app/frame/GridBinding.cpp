@@ -272,7 +272,7 @@ void greyEverySecondRow(qe::widgets::Grid &grid, int row, int firstCol, int firs
     if ((row - firstShaded) % 2 != 0)
         return;
     for (int col = firstCol; col <= grid.maxCols(); ++col)
-        grid.setBackColor(row, col, QColor(224, 224, 224));
+        grid.setBackColor(row, col, ShadedGrey);
 }
 
 } // namespace frame

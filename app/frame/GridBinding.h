@@ -2,6 +2,7 @@
 
 #include "Bindings.h"
 
+#include <QColor>
 #include <QHash>
 #include <QPoint>
 #include <QObject>
@@ -98,6 +99,10 @@ private:
 // A value typed into one row becomes every row's while no more than one row holds a value in
 // that column (the first currency, rate or reference of a document goes to all its lines).
 void spreadWhileAlone(qe::widgets::Grid &grid, int row, int col);
+
+// The light grey in which the program shades rows and columns that a design shades without
+// naming a colour.
+inline const QColor ShadedGrey{224, 224, 224};
 
 // The light grey of every second row of a result list from firstShaded on (1: rows 1, 3,
 // 5 ...; 2: rows 2, 4, 6 ...), from firstCol on.

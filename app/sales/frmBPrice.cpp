@@ -2,6 +2,7 @@
 
 #include "SalesLists.h"
 #include "app/frame/CardWindow.h"
+#include "app/frame/GridBinding.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NewNumber.h"
@@ -156,8 +157,8 @@ frame::DocumentDeclaration quotationWindow()
              frame::buttonColumn(1.75),
              column(u"ItemName"_s, u"品名"_s, 12),
              // Shown from the item master: locked and shaded grey.
-             column({}, u"规格"_s, 16).locked().shaded(QColor(224, 224, 224)),
-             column({}, u"单位"_s, 5).locked().shaded(QColor(224, 224, 224)),
+             column({}, u"规格"_s, 16).locked().shaded(frame::ShadedGrey),
+             column({}, u"单位"_s, 5).locked().shaded(frame::ShadedGrey),
              column(u"CItemNo"_s, u"客户料号"_s, 10),
              number(u"OrdQty"_s, u"数量"_s, 8),
              column(u"BkQty"_s, u"备品"_s, 6),

@@ -1,5 +1,6 @@
 #include "app/common/frmQuery.h"
 #include "app/engineering/frmQueryAllItemNo.h"
+#include "app/frame/GridBinding.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/PickerWindow.h"
 #include "app/sales/frmBPrice.h"
@@ -123,6 +124,19 @@ TEST_F(QuotationWindow, AQuotationIsSavedWholeOrNotAtAll)
 // A row removed while modifying takes its own stored line with the save, never another's, and
 // each remaining row is written over the item it was stored under.
 // A quantity refused as no number is emptied and the line's totals are recomputed over it.
+// The specification and the unit, shown from the item master, are the only shaded columns.
+TEST_F(QuotationWindow, OnlyTheSpecificationAndUnitAreShaded)
+{
+    open();
+    const qe::widgets::Grid &grid = window->grid();
+    for (int col = 1; col <= grid.maxCols(); ++col) {
+        const bool shaded = col == 4 || col == 5;
+        EXPECT_EQ(grid.column(col).looks.backColor.value_or(QColor()),
+                  shaded ? frame::ShadedGrey : QColor())
+            << col;
+    }
+}
+
 TEST_F(QuotationWindow, ARefusedQuantityStillRecomputesTheLine)
 {
     open();
