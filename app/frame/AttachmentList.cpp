@@ -6,6 +6,7 @@
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/runtime/OleDate.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramTitle.h"
@@ -242,7 +243,12 @@ void AttachmentList::save()
         qlonglong stored = qlonglong(numericValue(m_grid->text(row, StoredLine)));
         if (stored == 0)
             stored = row;
-        const QDate date = QDate::fromString(m_grid->text(row, Added).trimmed(), u"yyyy-MM-dd"_s);
+        // The date column is read as any typed date is ("2026/3/5" too); a text that is no
+        // date leaves the line's date as it is.
+        qe::OleDate typed;
+        const QDate date = qe::OleDate::fromText(m_grid->text(row, Added), &typed)
+                               ? typed.toDate()
+                               : QDate();
         const QVariantList texts = {m_grid->text(row, FileName), m_grid->text(row, AddedBy), local,
                                     server};
         qe::db::Cursor found = run(u"select 1 from t_atc1 where F_DocType = ? and F_Line = ? "

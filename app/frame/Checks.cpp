@@ -2,6 +2,7 @@
 
 #include "Changed.h"
 #include "FunctionWindow.h"
+#include "NumericText.h"
 #include "platform/runtime/OleDate.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
@@ -184,7 +185,7 @@ bool Check::passes(const QString &text, int columnLength) const
     case Kind::Required:
         return !text.isEmpty();
     case Kind::Numeric:
-        return numeric;
+        return isNumeric(text);
     case Kind::Range:
         return !numeric ||
                ((m_exclusive ? value > m_minimum : value >= m_minimum) && value <= m_maximum);

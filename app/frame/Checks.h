@@ -41,7 +41,7 @@ public:
     // No other grid row holds the same trimmed text in the column (and in every column of
     // with()); an empty text counts like any other. Runs on change, only while editing.
     static Check unique(const QString &message);
-    // The trimmed text is a number (an empty text is none).
+    // The trimmed text is a finite number (an empty text is none, nor are "nan" and "inf").
     static Check numeric(const QString &message);
     // A number no lower than minimum and no higher than maximum; a text that is no number
     // passes (numeric() says that).

@@ -65,8 +65,10 @@ double numericValue(QStringView text)
 bool isNumeric(const QString &text)
 {
     bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
+    const double value = text.trimmed().toDouble(&ok);
+    // "nan" and "inf" read as numbers but are no quantity: every comparison with NaN is false,
+    // so one would pass each later check and reach the save.
+    return ok && std::isfinite(value);
 }
 
 std::optional<double> convertedValue(const QString &text)

@@ -20,8 +20,8 @@ namespace frame {
 // number, the empty text included, gives 0.
 double numericValue(QStringView text);
 
-// Whether the whole text, blanks around it aside, is a number, as the line checks require of
-// a quantity.
+// Whether the whole text, blanks around it aside, is a finite number, as the line checks
+// require of a quantity ("nan" and "inf" are not).
 bool isNumeric(const QString &text);
 
 // The number a whole text holds, as a number conversion reads it in the workstation's number

@@ -27,17 +27,10 @@ struct Refusal {
     bool underCaption = false;
 };
 
-bool isNumber(const QString &text)
-{
-    bool ok = false;
-    text.toDouble(&ok);
-    return ok;
-}
-
 // A number cell: empty or a number, else the column's message.
 double numberCell(const QString &text, const QString &notNumeric)
 {
-    if (!text.isEmpty() && !isNumber(text))
+    if (!text.isEmpty() && !frame::isNumeric(text))
         throw Refusal{notNumeric};
     return text.trimmed().isEmpty() ? 0 : text.trimmed().toDouble();
 }
@@ -180,7 +173,7 @@ private:
     double quantity()
     {
         const QString text = cell(inCol::Qty);
-        if (!text.isEmpty() && !isNumber(text))
+        if (!text.isEmpty() && !frame::isNumeric(text))
             throw Refusal{u"入库数量必须是数字！"_s};
         const double q = text.trimmed().isEmpty() ? 0 : text.trimmed().toDouble();
         if (q < 0)

@@ -272,6 +272,46 @@ TEST_F(Attachments, ASaveUndoneAfterTheLinesLeavesTheGridOnTheStoredLines)
     EXPECT_EQ(cell(1, 6) + u'|' + cell(2, 6) + u'|' + cell(3, 6), QStringLiteral("1|2|3"));
 }
 
+// The date column is read as a typed date is anywhere in the program: a stored line takes the
+// date typed over its own, a new line is filed with it; a text that is no date leaves a stored
+// line's date as it was and a new line without one.
+TEST_F(Attachments, ATypedDateIsStoredInEachWayADateIsTyped)
+{
+    qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject) values (2, '二')"));
+    const struct {
+        const char *typed;
+        const char *storedLine;
+        const char *newLine;
+    } cases[] = {{"2026-03-05", "2026-03-05", "2026-03-05"},
+                 {"2026/3/5", "2026-03-05", "2026-03-05"},
+                 {"2026-3-5", "2026-03-05", "2026-03-05"},
+                 {"x", "2020-01-01", "1899-12-30"}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        qe::test::execute(QStringLiteral("delete from t_atc1"));
+        qe::test::execute(
+            QStringLiteral("insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, F_FileName, F_Date) "
+                           "values ('oslt', 2, 1, 'a.txt', '2020-01-01')"));
+        find(QStringLiteral("2"));
+        click(Command::Update);
+        attach(file(QStringLiteral("n.txt"), "n"), server.filePath(QStringLiteral("n.txt")));
+        qe::widgets::Grid &g = window->attachments().grid();
+        ASSERT_EQ(g.maxRows(), 2);
+        g.setText(1, 2, QString::fromUtf8(c.typed));
+        g.setText(2, 2, QString::fromUtf8(c.typed));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(F_Date order by F_Line) "
+                                                  "from t_atc1 where F_DocType = 'oslt'"))
+                      .toString(),
+                  QStringLiteral("%1,%2").arg(QLatin1String(c.storedLine),
+                                              QLatin1String(c.newLine)));
+        QFile::remove(server.filePath(QStringLiteral("n.txt")));
+    }
+}
+
 // A record another workstation deleted while it was modified here: the save writes nothing,
 // not even the attachment lines, which no record would own.
 TEST_F(Attachments, ASaveOfARecordDeletedMeanwhileFilesNoAttachment)

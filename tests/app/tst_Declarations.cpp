@@ -48,6 +48,8 @@ TEST(Checks, ATextPassesOrFailsEachKind)
         {Check::numeric(u"m"_s), " 12.5 ", true},
         {Check::numeric(u"m"_s), "", false},
         {Check::numeric(u"m"_s), "12a", false},
+        {Check::numeric(u"m"_s), "nan", false},
+        {Check::numeric(u"m"_s), "inf", false},
         {Check::range(1, 10, u"m"_s), "10", true},
         {Check::range(1, 10, u"m"_s), "0", false},
         {Check::range(1, 10, u"m"_s), "abc", true},
@@ -64,6 +66,20 @@ TEST(Checks, ATextPassesOrFailsEachKind)
         EXPECT_EQ(c.check.passes(QString::fromUtf8(c.text)), c.passes)
             << int(c.check.kind()) << " '" << c.text << "'";
     EXPECT_FALSE(Check::maxLength(u"m"_s).passes(u"abcd"_s, 3)) << "the column's length";
+}
+
+// A quantity must be a finite number: "nan" would pass every comparison a later check makes.
+TEST(NumericText, AWholeTextIsNumericWhenItIsAFiniteNumber)
+{
+    const struct {
+        const char *text;
+        bool numeric;
+    } cases[] = {{"1.5", true},      {" 2 ", true},  {"1e3", true},       {"-0.25", true},
+                 {"", false},        {" ", false},   {"1,000", false},    {"12a", false},
+                 {"nan", false},     {"NaN", false}, {"inf", false},      {"-inf", false},
+                 {"infinity", false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(frame::isNumeric(QString::fromUtf8(c.text)), c.numeric) << "'" << c.text << "'";
 }
 
 // A window with one grid whose columns are bound to the currency record, in a mode the test

@@ -560,6 +560,12 @@ TEST_F(StockInWindow, SaveRefusesWhatItsChecksFind)
              qe::test::typeIntoCell(w.grid(), 1, inCol::Qty, u"-1"_s);
          },
          "入库数量必须大于等于0！"},
+        // "nan" reads as a number, yet no comparison holds it back.
+        {"no finite quantity",
+         [](frmWInStock &w) {
+             qe::test::typeIntoCell(w.grid(), 1, inCol::Qty, u"nan"_s);
+         },
+         "入库数量必须是数字！"},
         // The place the line shows was renamed since the line was filled.
         {"unknown place",
          [](frmWInStock &) {
