@@ -1,8 +1,8 @@
 #include "frmQuery.h"
 
 #include "app/frame/DocumentWindow.h"
+#include "app/frame/ItemPicker.h"
 #include "app/shell/WindowRegistry.h"
-#include "platform/runtime/NumberText.h"
 #include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
@@ -125,27 +125,9 @@ void frmQuery::cmdQuery_Click()
         fillList(
             int(items.size()),
             [&](int row) {
-                const core::clsEItem &e = items[row - 1];
-                // Figures in their plain text, never with an exponent.
-                const QString values[] = {e.ItemNo,
-                                          e.F_Type,
-                                          e.ChildType,
-                                          e.ItemName,
-                                          e.ItemDesc,
-                                          qe::numberText(e.Waste),
-                                          e.Unit,
-                                          e.VerNo,
-                                          e.Timber,
-                                          e.Deform,
-                                          QString::number(e.LeadDay),
-                                          QString::number(e.Layers),
-                                          qe::numberText(e.UntWeight),
-                                          e.CustNo,
-                                          e.CItemNo,
-                                          e.CItemDesc,
-                                          e.Remark};
-                for (int col = 1; col <= int(std::size(values)); ++col)
-                    list().setText(row, col, values[col - 1]);
+                const QStringList texts = frame::itemFinderRow(items[row - 1], false);
+                for (int col = 1; col <= texts.size(); ++col)
+                    list().setText(row, col, texts[col - 1]);
             },
             1, false);
     list().fitColumnsToText();

@@ -1,6 +1,8 @@
 #include "ItemPicker.h"
 
 #include "app/shell/WindowRegistry.h"
+#include "platform/runtime/NumberText.h"
+#include "records/core/EngRecords.h"
 
 namespace frame {
 
@@ -28,6 +30,26 @@ bool ItemPicker::pickInto(QWidget &caller, PickTarget target, Offer offer,
                    finder.setTarget(std::move(target));
                },
                std::move(closed)) != nullptr;
+}
+
+QStringList itemFinderRow(const core::clsEItem &item, bool weightUnit)
+{
+    QStringList texts = {item.ItemNo,
+                         item.F_Type,
+                         item.ChildType,
+                         item.ItemName,
+                         item.ItemDesc,
+                         qe::numberText(item.Waste),
+                         item.Unit,
+                         item.VerNo,
+                         item.Timber,
+                         item.Deform,
+                         QString::number(item.LeadDay),
+                         QString::number(item.Layers),
+                         qe::numberText(item.UntWeight)};
+    if (weightUnit)
+        texts << item.UWUnit;
+    return texts << item.CustNo << item.CItemNo << item.CItemDesc << item.Remark;
 }
 
 } // namespace frame

@@ -2,7 +2,19 @@
 
 #include "PickerWindow.h"
 
+#include <QStringList>
+
+namespace core {
+class clsEItem;
+}
+
 namespace frame {
+
+// An item master row as the item finders list it, a text a column: number, type, child type,
+// name, specification, waste, unit, version, material, deform, lead days, layers, unit
+// weight, the weight's unit where the finder shows it, customer, customer item number and
+// specification, remark; figures in their plain text, never with an exponent.
+QStringList itemFinderRow(const core::clsEItem &item, bool weightUnit);
 
 // The program's item finder as the windows that put item numbers into their lines ask for
 // it: through the window registry and this interface, never through the finder's class or

@@ -1,7 +1,7 @@
 #include "frmMTakeQueryItemNo.h"
 
 #include "frmMTake.h"
-#include "platform/runtime/NumberText.h"
+#include "app/frame/ItemPicker.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 
@@ -28,11 +28,6 @@ Criteria &kept()
 {
     static Criteria criteria;
     return criteria;
-}
-
-QString plain(double value)
-{
-    return qe::numberText(value);
 }
 
 } // namespace
@@ -126,27 +121,9 @@ void frmMTakeQueryItemNo::cmdQuery_Click()
     fillList(
         int(items.size()),
         [&](int row) {
-            const core::clsEItem &i = items[row - 1];
-            const QStringList cells = {i.ItemNo,
-                                       i.F_Type,
-                                       i.ChildType,
-                                       i.ItemName,
-                                       i.ItemDesc,
-                                       plain(i.Waste),
-                                       i.Unit,
-                                       i.VerNo,
-                                       i.Timber,
-                                       i.Deform,
-                                       QString::number(i.LeadDay),
-                                       QString::number(i.Layers),
-                                       plain(i.UntWeight),
-                                       i.UWUnit,
-                                       i.CustNo,
-                                       i.CItemNo,
-                                       i.CItemDesc,
-                                       i.Remark};
-            for (int c = 0; c < cells.size(); ++c)
-                list().setText(row, c + 1, cells[c]);
+            const QStringList texts = frame::itemFinderRow(items[row - 1], true);
+            for (int col = 1; col <= texts.size(); ++col)
+                list().setText(row, col, texts[col - 1]);
         },
         1, false);
 }

@@ -1,7 +1,7 @@
 #include "frmCPurItemNo.h"
 
 #include "frmCPur.h"
-#include "platform/runtime/NumberText.h"
+#include "app/frame/ItemPicker.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 
@@ -21,11 +21,6 @@ using frame::listColumn;
 namespace {
 
 const QString AllTypes = u"全部"_s;
-
-QString number(double value)
-{
-    return qe::numberText(value);
-}
 
 } // namespace
 
@@ -119,25 +114,7 @@ void frmCPurItemNo::cmdquery_Click()
     fillList(
         int(items.size()),
         [&](int row) {
-            const core::clsEItem &i = items[row - 1];
-            const QStringList texts = {i.ItemNo,
-                                       i.F_Type,
-                                       i.ChildType,
-                                       i.ItemName,
-                                       i.ItemDesc,
-                                       number(i.Waste),
-                                       i.Unit,
-                                       i.VerNo,
-                                       i.Timber,
-                                       i.Deform,
-                                       QString::number(i.LeadDay),
-                                       QString::number(i.Layers),
-                                       number(i.UntWeight),
-                                       i.UWUnit,
-                                       i.CustNo,
-                                       i.CItemNo,
-                                       i.CItemDesc,
-                                       i.Remark};
+            const QStringList texts = frame::itemFinderRow(items[row - 1], true);
             for (int col = 1; col <= texts.size(); ++col)
                 list().setText(row, col, texts[col - 1]);
         },
