@@ -93,6 +93,24 @@ protected:
         return qobject_cast<captureapp::frmABCUpdate *>(
             shell::WindowRegistry::instance().openWindow(u"frmABCUpdate"_s));
     }
+    // Runs the bulk update with batch B-9 over the lines from and to.
+    static void runBatchUpdate(captureapp::frmABCUpdate &update, const QString &from,
+                               const QString &to)
+    {
+        update.box(u"txtBatchId"_s).setText(u"B-9"_s);
+        update.box(u"txtLineFrom"_s).setText(from);
+        update.box(u"txtLineTo"_s).setText(to);
+        update.actionClicked();
+        QApplication::processEvents();
+    }
+    // The batch of every record taken, in their order.
+    QStringList takenBatchIds() const
+    {
+        QStringList ids;
+        for (const suite::clsOibt &r : taken)
+            ids << r.BatchId;
+        return ids;
+    }
 
     QList<suite::clsOibt> taken;
 };
@@ -144,15 +162,8 @@ TEST_F(StockInSerialPicker, ARunOfSerialsCoversTheLineAndTheBulkUpdateReachesThe
     captureapp::frmABCUpdate *update = bulkUpdate(p);
     ASSERT_TRUE(update);
     EXPECT_TRUE(update->box(u"txtitemcode"_s).isReadOnly());
-    update->box(u"txtBatchId"_s).setText(u"B-9"_s);
-    update->box(u"txtLineFrom"_s).setText(u"2"_s);
-    update->box(u"txtLineTo"_s).setText(u"3"_s);
-    update->actionClicked();
-    QApplication::processEvents();
-    QStringList batchIds;
-    for (const suite::clsOibt &r : std::as_const(taken))
-        batchIds << r.BatchId;
-    EXPECT_EQ(batchIds, (QStringList{{}, u"B-9"_s, u"B-9"_s}));
+    runBatchUpdate(*update, u"2"_s, u"3"_s);
+    EXPECT_EQ(takenBatchIds(), (QStringList{{}, u"B-9"_s, u"B-9"_s}));
 }
 
 // A code scanned with a stray apostrophe or backslash at either end is looked up without it.
@@ -502,11 +513,7 @@ TEST_F(StockInSerialPicker, ABulkUpdateCountsTheRowsItEditsInTheStrip)
     p.gridIbt1().setText(2, 12, u"2"_s);
     captureapp::frmABCUpdate *update = bulkUpdate(p);
     ASSERT_TRUE(update);
-    update->box(u"txtBatchId"_s).setText(u"B-9"_s);
-    update->box(u"txtLineFrom"_s).setText(u"1"_s);
-    update->box(u"txtLineTo"_s).setText(u"3"_s);
-    update->actionClicked();
-    QApplication::processEvents();
+    runBatchUpdate(*update, u"1"_s, u"3"_s);
     EXPECT_EQ(messages.texts(), QStringList(2, u"序列号数量只能为１"_s));
     const QLabel *strip = p.findChild<QLabel *>(u"lblErrstr"_s);
     ASSERT_NE(strip, nullptr);
@@ -638,16 +645,9 @@ TEST_F(StockInSerialPicker, ABulkUpdateGoesOnPastARowItCannotRead)
     p.gridIbt1().setText(1, 22, u"2024-13-45"_s);
     captureapp::frmABCUpdate *update = bulkUpdate(p);
     ASSERT_TRUE(update);
-    update->box(u"txtBatchId"_s).setText(u"B-9"_s);
-    update->box(u"txtLineFrom"_s).setText(u"1"_s);
-    update->box(u"txtLineTo"_s).setText(u"3"_s);
-    update->actionClicked();
-    QApplication::processEvents();
+    runBatchUpdate(*update, u"1"_s, u"3"_s);
     EXPECT_EQ(messages.texts(), QStringList{u"类型不匹配"_s});
-    QStringList batchIds;
-    for (const suite::clsOibt &r : std::as_const(taken))
-        batchIds << r.BatchId;
-    EXPECT_EQ(batchIds, QStringList(3, u"B-9"_s));
+    EXPECT_EQ(takenBatchIds(), QStringList(3, u"B-9"_s));
     EXPECT_TRUE(p.findChild<QFrame *>(u"picErrstr"_s)->isHidden());
 }
 
