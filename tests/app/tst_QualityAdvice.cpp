@@ -50,6 +50,18 @@ protected:
     {
         return window->field<QLineEdit>(QString::fromLatin1(name));
     }
+    // Today's first complaint, with the day's counter at it; its number.
+    static qint64 storeTodaysFirstComplaint()
+    {
+        const qint64 first = firstOfToday();
+        execute(QStringLiteral("insert into t_qcustadvice (F_CompNo, F_CompTime, F_Custno, "
+                               "F_ItemNo) values (%1, now(), 'C1', 'A1')")
+                    .arg(first));
+        execute(QStringLiteral("insert into T_SItemNo (F_TableName, F_No, F_FnDate) values "
+                               "('t_qcustadvice', %1, curdate())")
+                    .arg(first));
+        return first;
+    }
 };
 
 TEST_F(Complaints, SaveChecksTheFieldsInTheirOrderThenStoresAndNumbersTheComplaint)
@@ -91,13 +103,7 @@ TEST_F(Complaints, SaveChecksTheFieldsInTheirOrderThenStoresAndNumbersTheComplai
 
 TEST_F(Complaints, DeletingTheDaysOnlyComplaintTakesItsCustomerAndCounterWithIt)
 {
-    const qint64 first = firstOfToday();
-    execute(QStringLiteral("insert into t_qcustadvice (F_CompNo, F_CompTime, F_Custno, F_ItemNo) "
-                           "values (%1, now(), 'C1', 'A1')")
-                .arg(first));
-    execute(QStringLiteral("insert into T_SItemNo (F_TableName, F_No, F_FnDate) values "
-                           "('t_qcustadvice', %1, curdate())")
-                .arg(first));
+    const qint64 first = storeTodaysFirstComplaint();
     open();
     EXPECT_EQ(box("txtCompNo").text(), QString::number(first));
     messages.answerNext(qe::ui::Answer::Yes);
@@ -114,13 +120,7 @@ TEST_F(Complaints, DeletingTheDaysOnlyComplaintTakesItsCustomerAndCounterWithIt)
 
 TEST_F(Complaints, ANumberTakenMeanwhileIsMovedOnAndDeletingTheDaysHighestLowersTheCounter)
 {
-    const qint64 first = firstOfToday();
-    execute(QStringLiteral("insert into t_qcustadvice (F_CompNo, F_CompTime, F_Custno, F_ItemNo) "
-                           "values (%1, now(), 'C1', 'A1')")
-                .arg(first));
-    execute(QStringLiteral("insert into T_SItemNo (F_TableName, F_No, F_FnDate) values "
-                           "('t_qcustadvice', %1, curdate())")
-                .arg(first));
+    const qint64 first = storeTodaysFirstComplaint();
     open();
     click(Command::Add);
     ASSERT_EQ(box("txtCompNo").text(), QString::number(first + 1));

@@ -113,6 +113,14 @@ protected:
     }
     void audit() { QTest::mouseClick(&button("cmdChecker"), Qt::LeftButton); }
     void approve() { QTest::mouseClick(&button("cmdApprove"), Qt::LeftButton); }
+    // An order of today's under the number, of customer C1 and salesman S01, without lines.
+    static void storeTodaysOrder(qint64 number)
+    {
+        execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, "
+                               "F_Tabler, F_SalerID, F_IncoMode) values (%1, curdate(), 'C1', "
+                               "'U1', 'S01', 'P30')")
+                    .arg(number));
+    }
 };
 
 TEST_F(OrderWindow, ASavedOrderIsStoredWholeWithItsCounterAndStockCost)
@@ -422,10 +430,7 @@ TEST_F(OrderWindow, EachLinesStockCostGoesOntoItsOwnLine)
                            "F_StockPrice, F_CurrencyID) values ('P3', 'A', 1, 10, 'RMB'), "
                            "('P3', 'B', 1, 12.5, 'RMB')"));
     const qint64 number = firstOfToday();
-    execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, F_Tabler, "
-                           "F_SalerID, F_IncoMode) values (%1, curdate(), 'C1', 'U1', 'S01', "
-                           "'P30')")
-                .arg(number));
+    storeTodaysOrder(number);
     execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, F_Price, "
                            "F_Currency, F_Rate, F_DeliverDate) values "
                            "(%1, '3', 'P3', 2, 100, 'RMB', 1, curdate() + interval 5 day), "
@@ -448,10 +453,7 @@ TEST_F(OrderWindow, EachLinesStockCostGoesOntoItsOwnLine)
 TEST_F(OrderWindow, TheStockCostIsTheOwnPlacesAndWithoutAHomeCurrencyStaysAsItWas)
 {
     const qint64 number = firstOfToday();
-    execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, F_Tabler, "
-                           "F_SalerID, F_IncoMode) values (%1, curdate(), 'C1', 'U1', 'S01', "
-                           "'P30')")
-                .arg(number));
+    storeTodaysOrder(number);
     execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, F_Price, "
                            "F_Currency, F_Rate, F_DeliverDate, F_StockPrice, F_StockCurrency) "
                            "values (%1, '1', 'P1', 2, 100, 'RMB', 1, curdate() + interval 5 day, "
@@ -673,10 +675,7 @@ TEST_F(OrderWindow, QuotedPricesFillTheLineAndOnlyNewLinesAreRemoved)
 TEST_F(OrderWindow, AModifiedOrderWritesEachLineOverItsOwnNumber)
 {
     const qint64 number = firstOfToday();
-    execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, F_Tabler, "
-                           "F_SalerID, F_IncoMode) values (%1, curdate(), 'C1', 'U1', 'S01', "
-                           "'P30')")
-                .arg(number));
+    storeTodaysOrder(number);
     execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, F_Price, "
                            "F_Currency, F_Rate, F_DeliverDate) values "
                            "(%1, '1', 'P1', 2, 100, 'RMB', 1, curdate() + interval 5 day), "
