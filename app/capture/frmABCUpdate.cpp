@@ -112,9 +112,8 @@ void frmABCUpdate::lineChanged(QLineEdit &line, const QString &message)
     const QString typed = line.text().trimmed();
     if (typed.isEmpty())
         return;
-    bool number = false;
-    const double value = typed.toDouble(&number);
-    if (number) {
+    const double value = typed.toDouble();
+    if (frame::isNumeric(typed)) {
         if (qe::numberText(value) != line.text())
             line.setText(qe::numberText(value));
         return;

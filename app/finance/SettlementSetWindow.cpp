@@ -271,9 +271,8 @@ void SettlementSetWindow::dayChanged(QLineEdit &box, const QString &name)
     const QString text = box.text().trimmed();
     if (text.isEmpty())
         return;
-    bool numeric = false;
-    const double value = text.toDouble(&numeric);
-    if (!numeric) {
+    const double value = text.toDouble();
+    if (!frame::isNumeric(text)) {
         say(name + u"为数字型，请重新输入！"_s);
         box.clear();
     } else if (value <= 0) {

@@ -75,10 +75,11 @@ std::optional<double> convertedValue(const QString &text)
 {
     bool read = false;
     const double value = QLocale(QLocale::Chinese, QLocale::China).toDouble(text.trimmed(), &read);
+    // "nan" and "inf" convert as the number test takes them: not at all.
     if (read)
-        return value;
+        return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
     const double plain = text.trimmed().toDouble(&read);
-    return read ? std::optional<double>(plain) : std::nullopt;
+    return read && std::isfinite(plain) ? std::optional<double>(plain) : std::nullopt;
 }
 
 double strictValue(const QString &text)

@@ -243,9 +243,7 @@ double frmAMCirculation::workOrder() const
 void frmAMCirculation::workOrderChanged()
 {
     const QString text = m_woNo->text().trimmed();
-    bool number = false;
-    text.toDouble(&number);
-    if (!text.isEmpty() && !number) {
+    if (!text.isEmpty() && !frame::isNumeric(text)) {
         m_woNo->clear();
         return;
     }

@@ -419,10 +419,7 @@ void frmWPurOut::cellChanged(int row, int col)
 {
     qe::widgets::Grid &g = grid();
     const QString qty = g.text(row, Qty).trimmed();
-    bool numeric = true;
-    if (!qty.isEmpty())
-        qty.toDouble(&numeric);
-    if (!numeric) {
+    if (!qty.isEmpty() && !frame::isNumeric(qty)) {
         say(u"输入数据类型不正确"_s);
         return g.setText(row, Qty, {});
     }

@@ -298,8 +298,8 @@ void frmWScrap::cellChanged(int row, int col)
         say(u"该储位上无该物料存在或输入储位不正确！，请从下拉列表选择或重新输入储位！!"_s);
         frame::refuseCell(g, row, Place);
     } else if (col == Qty) {
-        bool numeric = false;
-        const double qty = text.toDouble(&numeric);
+        const bool numeric = frame::isNumeric(text);
+        const double qty = text.toDouble();
         const std::optional<double> stock = stockAt(g.text(row, Item), g.text(row, Place));
         QString refusal;
         if (text.isEmpty())

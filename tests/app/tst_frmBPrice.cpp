@@ -121,9 +121,6 @@ TEST_F(QuotationWindow, AQuotationIsSavedWholeOrNotAtAll)
     EXPECT_EQ(window->tree().nodeCount(), 3);
 }
 
-// A row removed while modifying takes its own stored line with the save, never another's, and
-// each remaining row is written over the item it was stored under.
-// A quantity refused as no number is emptied and the line's totals are recomputed over it.
 // The specification and the unit, shown from the item master, are the only shaded columns.
 TEST_F(QuotationWindow, OnlyTheSpecificationAndUnitAreShaded)
 {
@@ -137,6 +134,9 @@ TEST_F(QuotationWindow, OnlyTheSpecificationAndUnitAreShaded)
     }
 }
 
+// A row removed while modifying takes its own stored line with the save, never another's, and
+// each remaining row is written over the item it was stored under.
+// A quantity refused as no number is emptied and the line's totals are recomputed over it.
 TEST_F(QuotationWindow, ARefusedQuantityStillRecomputesTheLine)
 {
     open();

@@ -124,6 +124,19 @@ TEST_F(ScrapNoteWindow, TheSaveHoldsItsLineAgainstThePlaceAsItStandsNow)
 
 // An item refused as it is typed leaves its row empty of it and the cursor on its cell, for the
 // clerk to type another.
+// A scrap quantity that is no finite number is refused as no number, and its cell emptied.
+TEST_F(ScrapNoteWindow, AQuantityThatIsNoNumberIsRefused)
+{
+    open();
+    for (const char *typed : {"x", "nan", "inf"}) {
+        messages.clear();
+        addLine(QString::fromLatin1(typed));
+        EXPECT_EQ(messages.texts(), QStringList{u"报废数量必须是数值型,请重填"_s}) << typed;
+        EXPECT_EQ(window->grid().text(1, 7), QString()) << typed;
+        click(Command::Null);
+    }
+}
+
 TEST_F(ScrapNoteWindow, ARefusedItemKeepsTheCursorOnItsCell)
 {
     const struct {

@@ -59,13 +59,6 @@ QString today()
     return shell::GetServerDate().toText();
 }
 
-bool isNumber(const QString &text)
-{
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
-}
-
 // The amounts of a stored line show blank for nought.
 QString amount(double value)
 {
@@ -282,7 +275,7 @@ void ExpenseClaim::cellChanged(int col, int row)
 {
     if (col == AmountCol || col == PaidCol || col == PlannedCol || col == RateCol) {
         const QString text = m_grid->text(row, col);
-        if (!text.isEmpty() && !isNumber(text)) {
+        if (!text.isEmpty() && !frame::isNumeric(text)) {
             refuse(row, col, u"必须是数值型"_s);
             return;
         }
