@@ -569,7 +569,9 @@ void frmEBOM::gridKeyDown(int key)
     const bool adding = m_mode == WindowMode::Adding;
     if (!m_pasted)
         intAddCount = 1;
-    SaveClick();
+    // The save shows its own failures as the toolbar's save does, under the caption with the
+    // critical icon; the key's handling then goes on.
+    trapped([this] { SaveClick(); }, captionedStop());
     if (adding && m_addSucceeded) {
         AddClick();
         m_addSucceeded = false;
@@ -941,7 +943,13 @@ void frmEBOM::cmdPaste_Click()
             vaSpreadBOM->setText(row, Desc, item.ItemDesc);
             vaSpreadBOM->setText(row, Unit, item.Unit);
         }
-        m_lines->showRow(row, line);
+        // The copied columns only: the free fields keep what the row holds.
+        core::clsEBom pasted = line;
+        QString *free[] = {&pasted.RowFree1, &pasted.RowFree2, &pasted.RowFree3,
+                           &pasted.RowFree4, &pasted.RowFree5};
+        for (int i = 0; i < 5; ++i)
+            *free[i] = vaSpreadBOM->text(row, RowFree1 + i);
+        m_lines->showRow(row, pasted);
         showDates(row, line);
     }
     intAddCount += int(m_copied.size());

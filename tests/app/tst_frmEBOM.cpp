@@ -1,5 +1,6 @@
 #include "app/engineering/BomFinders.h"
 #include "app/engineering/frmEBOM.h"
+#include "app/shell/HandlerTrap.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -15,6 +16,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <functional>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -597,4 +601,89 @@ TEST_F(BillOfMaterials, AfterASaveTheCursorsRowComesToTheTopOfTheGrid)
     EXPECT_EQ(g.text(g.activeRow(), PartNo), kept);
     EXPECT_EQ(g.rowAt(0) + 1, g.activeRow());
     EXPECT_EQ(g.horizontalScrollBar()->value(), g.horizontalScrollBar()->minimum());
+}
+
+// Enter on the last cell of the last new line saves it and opens the next new line at once.
+TEST_F(BillOfMaterials, EnterOnTheLastCellSavesAndOpensTheNextLine)
+{
+    open();
+    addLine(QStringLiteral("M1"), QStringLiteral("2"));
+    auto &g = window->grid();
+    g.setActiveCell(g.maxRows(), 16);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(lines(), QStringLiteral("M1:2:0.02:0"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(2, PartNo), QString());
+    EXPECT_EQ(window->intAddCount, 1);
+}
+
+// A fault inside the save shows under the window's caption with the critical icon, whether
+// the toolbar or Enter on the last cell ran the save.
+TEST_F(BillOfMaterials, AFaultInTheSaveShowsUnderTheCaption)
+{
+    open();
+    auto &g = window->grid();
+    const struct {
+        const char *name;
+        std::function<void()> save;
+    } ways[] = {
+        {"the toolbar", [&] { click(Command::Save); }},
+        {"Enter on the last cell",
+         [&] {
+             g.setActiveCell(g.maxRows(), 16);
+             QTest::keyClick(&g, Qt::Key_Return);
+         }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        click(Command::Add);
+        // An item that does not exist: the save's own box for it is made to fail.
+        g.setText(g.maxRows(), PartNo, QStringLiteral("X9"));
+        g.setText(g.maxRows(), Dosage, QStringLiteral("1"));
+        messages.clear();
+        qe::ui::MessageHandler shown;
+        shown = qe::ui::setMessageHandler([&shown](const qe::ui::Message &m) {
+            if (m.text == QStringLiteral("物料编号不存在，请重新输入！"))
+                throw std::runtime_error("the box failed");
+            return shown(m);
+        });
+        way.save();
+        qe::ui::setMessageHandler(std::move(shown));
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].text, shell::programFaultText());
+        EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Critical);
+        EXPECT_EQ(messages.messages()[0].title, QStringLiteral("工程-产品BOM"));
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        click(Command::Null);
+    }
+    EXPECT_EQ(lines(), QString());
+}
+
+// The paste fills the copied columns only: what the clerk typed into the free fields of the
+// blank new line stays, and the source's free fields are not carried over.
+TEST_F(BillOfMaterials, APasteLeavesTheFreeFieldsOfTheRow)
+{
+    seedLines();
+    qe::test::execute(QStringLiteral("update T_EBom set F_RowFree1 = '源一', F_RowFree2 = '源二'"));
+    open();
+    window->grid().selectRow(0);
+    press("cmdCopy");
+    ASSERT_TRUE(window->selectProductNode(QStringLiteral("S1")));
+    window->TreeviewClick();
+    click(Command::Add);
+    auto &g = window->grid();
+    g.setText(1, 12, QStringLiteral("已填"));
+    press("cmdPaste");
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, PartNo), QStringLiteral("M1"));
+    EXPECT_EQ(g.text(1, 12), QStringLiteral("已填"));
+    EXPECT_EQ(g.text(1, 13), QString());
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat_ws('|', F_RowFree1, F_RowFree2) "
+                                              "from T_EBom where F_GoodsNo = 'S1'"))
+                  .toString(),
+              QStringLiteral("已填|"));
 }
