@@ -181,7 +181,6 @@ frame::DocumentDeclaration quotationWindow()
         .headerEditorKind = 2,
         .enterMovesFields = false,
         .enterAddsLine = true,
-        .rereadsRights = true,
         .printPanel = {{u"Command1"_s, u"报价单（依单号）"_s, u"FrmQueryBPrice1"_s, u"Brp007"_s},
                        {u"Command2"_s, u"报价单（依其它）"_s, u"FrmQueryBPrice2"_s, u"Brp008"_s}},
         // A stored line is known by its item, so a row removed before the save takes no
@@ -296,6 +295,9 @@ void frmBPrice::Form_Load()
     fillSalesmen(*qobject_cast<QComboBox *>(field(u"cboSalerID"_s)));
     fillOrderTypes(*qobject_cast<QComboBox *>(field(u"CboOrderType"_s)));
     shell::ClearForm(*this);
+    // The rights as found on opening serve the window's whole life: Cancel and the save
+    // restore the toolbar from them.
+    readRights();
     setMode(WindowMode::Viewing);
     FillQuotationTree();
     showLatest();

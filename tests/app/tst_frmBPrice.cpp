@@ -812,3 +812,28 @@ TEST_F(QuotationWindow, RefreshAndQueryAreShownAndStayOff)
         }
     }
 }
+
+// The rights found on opening serve the window's whole life: a right taken away meanwhile
+// still shows after Add and Cancel, and is gone once the window opens again.
+TEST_F(QuotationWindow, TheRightsFoundOnOpeningServeTheWindowsLife)
+{
+    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, F_Tabler) "
+                           "values (%1, curdate(), 'C1', 'U1')")
+                .arg(firstOfToday()));
+    open();
+    execute(QStringLiteral("update T_SRight set F_AddRight = 0, F_ModifyRight = 0, "
+                           "F_AuditRight = 0"));
+    const auto checker = [&] {
+        return window->findChild<QAbstractButton *>(QStringLiteral("cmdChecker"))->isEnabled();
+    };
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_TRUE(window->bar().button(Command::Add)->isEnabled());
+    EXPECT_TRUE(window->bar().button(Command::Update)->isEnabled());
+    EXPECT_TRUE(checker());
+    close();
+    open();
+    EXPECT_FALSE(window->bar().button(Command::Add)->isEnabled());
+    EXPECT_FALSE(window->bar().button(Command::Update)->isEnabled());
+    EXPECT_FALSE(checker());
+}
