@@ -1054,7 +1054,7 @@ qint16 frmBPrice::writeQuotation(core::clsBPriceh &h, QList<core::clsBPricei> &r
     return 1;
 }
 
-void frmBPrice::deleteQuotation(double number)
+bool frmBPrice::deleteQuotation(double number)
 {
     core::clsBPriceh h;
     header().read(h);
@@ -1062,18 +1062,20 @@ void frmBPrice::deleteQuotation(double number)
     core::clsBPriceh newest;
     salesrules::clsBusBPriceh().QueryMaxItemDelete(newest, h.QuotDate);
     if (number > newest.QuotNo)
-        return;
+        return false;
     const qint16 lastOfDay = number == newest.QuotNo ? 1 : 0;
     core::clsBPricei key;
     QList<core::clsBPricei> stored;
     salesrules::clsBusBPricei().QueryBPricei(key, number, stored);
-    qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        salesrules::clsBusBPricei lineRules;
-        for (core::clsBPricei &line : stored)
-            if (lineRules.DeleteRecord(line, number) != 1)
-                return 0;
-        return salesrules::clsBusBPriceh().DeleteRecord(h, lastOfDay, u"t_bpriceh"_s) == 0 ? 0 : 1;
-    });
+    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+               salesrules::clsBusBPricei lineRules;
+               for (core::clsBPricei &line : stored)
+                   if (lineRules.DeleteRecord(line, number) != 1)
+                       return 0;
+               return salesrules::clsBusBPriceh().DeleteRecord(h, lastOfDay, u"t_bpriceh"_s) == 0
+                          ? 0
+                          : 1;
+           }) == 1;
 }
 
 void frmBPrice::DeleteClick()
@@ -1102,10 +1104,17 @@ void frmBPrice::DeleteClick()
                  u"报价单分类"_s))
             return;
     }
-    deleteQuotation(frame::numericValue(number));
+    // The tree loses the quotation's node, or its customer's with it when that was the
+    // customer's last quotation; every other customer stays open or closed as the clerk left it.
+    QTreeWidgetItem *node = tree().findText(number);
+    if (deleteQuotation(frame::numericValue(number)) && node && node->parent()) {
+        QTreeWidgetItem *customer = node->parent();
+        QList<core::clsBPriceh> left;
+        salesrules::clsBusBPriceh().QueryAlldetaile(left, customer->text(0).section(u'号', 0, 0));
+        tree().removeNode(left.isEmpty() ? customer : node);
+    }
     shell::ClearForm(*this);
     showSignOff({}, {}, {}, false);
-    FillQuotationTree();
     showLatest(u"无报价单存在！"_s);
 }
 

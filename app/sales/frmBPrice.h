@@ -67,7 +67,8 @@ private:
     bool readQuotationLines(QList<core::clsBPricei> &lines);
     static QString nextOfDay(double highest, const qe::OleDate &today);
     qint16 writeQuotation(core::clsBPriceh &header, QList<core::clsBPricei> &lines, bool adding);
-    void deleteQuotation(double number);
+    // Deletes the quotation's lines and header together; false when nothing was deleted.
+    bool deleteQuotation(double number);
 
     QString m_currency;
     double m_rate = 0;

@@ -837,3 +837,41 @@ TEST_F(QuotationWindow, TheRightsFoundOnOpeningServeTheWindowsLife)
     EXPECT_FALSE(window->bar().button(Command::Update)->isEnabled());
     EXPECT_FALSE(checker());
 }
+
+// A delete takes the quotation's node out of the tree, or its customer's node with the
+// customer's last quotation; a customer the clerk had opened stays open.
+TEST_F(QuotationWindow, ADeleteTakesOnlyItsNodesOutOfTheTree)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName, F_Status) values "
+                           "('C2', '西方', 1), ('C3', '南方', 1)"));
+    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo) values (%1, "
+                           "curdate(), 'C1'), (%2, curdate(), 'C1'), (%3, curdate(), 'C2'), "
+                           "(%4, curdate(), 'C3')")
+                .arg(number)
+                .arg(number + 1)
+                .arg(number + 2)
+                .arg(number + 3));
+    open();
+    auto &tree = window->tree();
+    const auto customer = [&](const char *code) {
+        return tree.findText(QString::fromLatin1(code) + QStringLiteral("号客户报价单"));
+    };
+    ASSERT_NE(customer("C1"), nullptr);
+    customer("C1")->setExpanded(true);
+    const auto remove = [&](qint64 quotation) {
+        tree.selectNode(tree.findText(QString::number(quotation)));
+        window->TreeviewClick();
+        click(Command::Delete);
+    };
+    remove(number + 2);
+    EXPECT_EQ(customer("C2"), nullptr) << "the customer's last quotation takes its node along";
+    EXPECT_EQ(tree.nodeCount(), 6);
+    remove(number + 1);
+    ASSERT_NE(customer("C1"), nullptr);
+    EXPECT_TRUE(customer("C1")->isExpanded());
+    EXPECT_EQ(customer("C1")->childCount(), 1);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_QuotNo order by F_QuotNo) from "
+                                        "T_BPriceh")),
+              QStringLiteral("%1,%2").arg(number).arg(number + 3));
+}
