@@ -829,9 +829,14 @@ void frmBOutMake::gridChange(int col, int row)
     }
     if (!accepted)
         return;
+    markChanged(row);
+    RecalcLineAmounts();
+}
+
+void frmBOutMake::markChanged(int row)
+{
     if (row <= m_changed.size())
         m_changed[row - 1] = true;
-    RecalcLineAmounts();
 }
 
 bool frmBOutMake::batchRule(int row)
@@ -1039,7 +1044,13 @@ void frmBOutMake::pickPrice(int row)
             picker.fillFor(grid(), row, fieldText(ProcessorField).trimmed(),
                            fieldText(u"lblProviderName"_s), grid().text(row, Item).trimmed());
         },
-        [this, row] { gridChange(Price, row); });
+        [this, row, currency = grid().text(row, Currency), price = grid().text(row, Price)] {
+            // The pick only writes the currency and price: no check, no amounts. A stored line
+            // it changed is marked, so that the save writes the picked price; a cancel leaves
+            // the line as it was.
+            if (grid().text(row, Currency) != currency || grid().text(row, Price) != price)
+                markChanged(row);
+        });
 }
 
 // ---- the save
