@@ -384,6 +384,12 @@ void frmBOutMake::Form_Load()
     setMode(WindowMode::Viewing);
     loadTree();
     showNewest();
+    // The first order under the newest month is then shown as a click on it shows it: the
+    // name the order stored stands rather than the master's.
+    if (!treeIsEmpty()) {
+        tree().selectNode(tree().node(3));
+        treeClick();
+    }
 }
 
 // ---- the tree and the shown order

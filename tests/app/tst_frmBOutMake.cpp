@@ -992,7 +992,7 @@ TEST_F(OutsourcingWindow, TheProcessorsNameAndTheLinesCurrencyAsTheirTablesHoldT
                 .arg(b + 1));
     open();
     const auto name = [&] { return window->fieldText(QStringLiteral("lblProviderName")); };
-    EXPECT_EQ(name(), QStringLiteral("精工"));
+    EXPECT_EQ(name(), QStringLiteral("精工旧名")) << "opening ends on a click on the newest order";
     window->TreeviewClick();
     EXPECT_EQ(name(), QStringLiteral("精工旧名"));
     click(Command::Update);
