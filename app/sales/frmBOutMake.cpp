@@ -1109,15 +1109,11 @@ bool frmBOutMake::checkLines()
                 ClearLineCell(row, col);
                 return false;
             }
-        for (int col : {int(Price), int(Qty)})
-            if (!frame::isNumeric(g.text(row, col))) {
-                say(u"类型不匹配"_s);
-                ClearLineCell(row, col);
-                return false;
-            }
-        if (!typedDate(g.text(row, Deliver).trimmed())) {
+        // A price, quantity or date that does not convert stops the save with the type
+        // mismatch; the cell keeps its text and the cursor stays.
+        if (!frame::isNumeric(g.text(row, Price)) || !frame::isNumeric(g.text(row, Qty)) ||
+            !typedDate(g.text(row, Deliver).trimmed())) {
             say(u"类型不匹配"_s);
-            ClearLineCell(row, Deliver);
             return false;
         }
         const QString product = g.text(row, Item).trimmed();
