@@ -384,6 +384,12 @@ void frmBOutMake::Form_Load()
     setMode(WindowMode::Viewing);
     loadTree();
     showNewest();
+    // The first order under the newest month is then shown as a click on it shows it: the
+    // name the order stored stands rather than the master's.
+    if (!treeIsEmpty()) {
+        tree().selectNode(tree().node(3));
+        treeClick();
+    }
 }
 
 // ---- the tree and the shown order
@@ -829,9 +835,14 @@ void frmBOutMake::gridChange(int col, int row)
     }
     if (!accepted)
         return;
+    markChanged(row);
+    RecalcLineAmounts();
+}
+
+void frmBOutMake::markChanged(int row)
+{
     if (row <= m_changed.size())
         m_changed[row - 1] = true;
-    RecalcLineAmounts();
 }
 
 bool frmBOutMake::batchRule(int row)
@@ -1039,7 +1050,13 @@ void frmBOutMake::pickPrice(int row)
             picker.fillFor(grid(), row, fieldText(ProcessorField).trimmed(),
                            fieldText(u"lblProviderName"_s), grid().text(row, Item).trimmed());
         },
-        [this, row] { gridChange(Price, row); });
+        [this, row, currency = grid().text(row, Currency), price = grid().text(row, Price)] {
+            // The pick only writes the currency and price: no check, no amounts. A stored line
+            // it changed is marked, so that the save writes the picked price; a cancel leaves
+            // the line as it was.
+            if (grid().text(row, Currency) != currency || grid().text(row, Price) != price)
+                markChanged(row);
+        });
 }
 
 // ---- the save
@@ -1092,15 +1109,11 @@ bool frmBOutMake::checkLines()
                 ClearLineCell(row, col);
                 return false;
             }
-        for (int col : {int(Price), int(Qty)})
-            if (!frame::isNumeric(g.text(row, col))) {
-                say(u"类型不匹配"_s);
-                ClearLineCell(row, col);
-                return false;
-            }
-        if (!typedDate(g.text(row, Deliver).trimmed())) {
+        // A price, quantity or date that does not convert stops the save with the type
+        // mismatch; the cell keeps its text and the cursor stays.
+        if (!frame::isNumeric(g.text(row, Price)) || !frame::isNumeric(g.text(row, Qty)) ||
+            !typedDate(g.text(row, Deliver).trimmed())) {
             say(u"类型不匹配"_s);
-            ClearLineCell(row, Deliver);
             return false;
         }
         const QString product = g.text(row, Item).trimmed();
