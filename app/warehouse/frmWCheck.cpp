@@ -95,7 +95,6 @@ frame::DocumentDeclaration checkWindow()
         .commands = frame::documentCommands(frame::DocumentCommands::ShownDocumentViewPrint),
         .toolbarKind = frame::ToolbarKind::BandBar1,
         .enterMovesFields = false,
-        .rereadsRights = true,
         // The two stocktaking prints, each opened for whoever may run its window.
         .printPanel = {{u"Command3"_s, u"物料盘点1"_s, u"FrmQueryWCheck1"_s},
                        {u"Command4"_s, u"物料盘点2"_s, u"FrmQueryWCheck2"_s}},
@@ -207,6 +206,8 @@ void frmWCheck::Form_Load()
 {
     limitToTables(u"T_WCheckh"_s, core::clsWCheckh::staticType(), u"T_WChecki"_s,
                   core::clsWChecki::staticType());
+    // The rights are read at opening and again by Cancel and a save, not at every click.
+    readRights();
     grid().setColumnList(PlaceCol, placeNames());
     grid().setColumnList(KeeperCol, keeperNames());
     loadNoteTree();
@@ -527,6 +528,7 @@ void frmWCheck::NullClick()
     tree().setFocus();
     setMode(WindowMode::Viewing, true);
     m_post->setEnabled(true);
+    readRights();
     selectFirstNote();
 }
 
@@ -579,6 +581,7 @@ void frmWCheck::SaveClick()
     setMode(WindowMode::Viewing, true);
     m_post->setEnabled(true);
     loadNoteTree();
+    readRights();
     selectFirstNote();
 }
 
@@ -691,7 +694,7 @@ frame::SerialPickDocument frmWCheck::pickDocument() const
 
 void frmWCheck::cmdFlags_Click()
 {
-    if (readRightsRow().ApprovedRight != 1)
+    if (rights().ApprovedRight != 1)
         return say(u"您没有期初数转入库存权限"_s);
     if (m_mode != WindowMode::Viewing)
         return say(u"修改 或 增加状态不能进行此操作"_s);

@@ -103,7 +103,6 @@ frame::DocumentDeclaration pendingWindow(const frame::Rule &keyFilled)
                                     frame::CommandState::Off, frame::CommandState::Off}),
         .enterMovesFields = false,
         .enterAddsLine = true,
-        .rereadsRights = true,
         .printWindow = u"FrmQueryWItem"_s,
         .shownLineKey = u"ItemNo"_s,
         .shownLineLookUp = engapp::itemLookUp(),
@@ -260,6 +259,8 @@ void frmWItem::Form_Load()
 {
     limitToTables(u"T_WItemh"_s, core::clsWItemh::staticType(), u"T_WItemi"_s,
                   core::clsWItemi::staticType());
+    // The rights are read at opening and again by Cancel and a save, not at every click.
+    readRights();
     QList<core::clsSDepartment> departments;
     sysrules::clsBusSDepartment().QueryALL(departments);
     for (const core::clsSDepartment &d : std::as_const(departments))
@@ -732,12 +733,14 @@ void frmWItem::SaveClick()
         return;
     FillNoteTree();
     tree().setEnabled(true);
+    readRights();
     showNewest();
 }
 
 void frmWItem::NullClick()
 {
     tree().setEnabled(true);
+    readRights();
     showNewest();
 }
 

@@ -94,7 +94,6 @@ frame::DocumentDeclaration safeWindow()
         .commands = safeCommands(),
         .enterMovesFields = false,
         .enterAddsLine = true,
-        .rereadsRights = true,
         // A note's stored lines are rewritten over the item each row was loaded with, so the
         // line button takes only rows added since.
         .keepsStoredLines = QString(),
@@ -167,7 +166,8 @@ void frmWSafe::Form_Load()
 {
     limitToTables(u"t_wsafeh"_s, core::clsWSafeh::staticType(), u"t_wsafei"_s,
                   core::clsWSafei::staticType());
-    m_rights = readRightsRow();
+    // The rights are read once, at opening: the toolbar and the side buttons follow them.
+    readRights();
     loadTree();
     showNewest();
 }
@@ -244,8 +244,8 @@ void frmWSafe::loadNoteLines()
 void frmWSafe::setButtonState(int state)
 {
     const bool browsing = state == 2;
-    m_checker->setEnabled(browsing && m_rights.AuditRight == 1);
-    m_approve->setEnabled(browsing && m_rights.ApprovedRight == 1);
+    m_checker->setEnabled(browsing && rights().AuditRight == 1);
+    m_approve->setEnabled(browsing && rights().ApprovedRight == 1);
     if (state != 1)
         m_update->setEnabled(browsing);
     m_addLine->setEnabled(state == 3);
@@ -549,7 +549,7 @@ void frmWSafe::cmdApprove_Click()
 
 void frmWSafe::cmdUpdateSafeQty_Click()
 {
-    if (m_rights.ApprovedRight != 1)
+    if (rights().ApprovedRight != 1)
         return say(u"Sorry!你没权限更新安全库存！"_s);
     if (fieldText(ApproveField).isEmpty())
         return say(u"必须通过“核准”后才能更新安全库存！"_s);

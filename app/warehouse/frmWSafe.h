@@ -61,7 +61,6 @@ private:
     bool m_counterRowExists = false;
     QString m_checkerId;
     QString m_approverId;
-    core::clsSRight m_rights;
     // The items of the stored lines the clerk typed into since the note was shown: the save
     // writes only these back.
     QSet<QString> m_changedLines;

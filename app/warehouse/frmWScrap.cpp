@@ -89,7 +89,6 @@ frame::DocumentDeclaration scrapWindow()
         .enterMovesFields = true,
         .enterAddsLine = true,
         .rightCode = u"Wap018"_s,
-        .rereadsRights = true,
         .printWindow = u"FrmQueryWScrap"_s,
         .printRight = u"Wrp015"_s,
         .shownLineKey = u"ItemNo"_s,
@@ -136,7 +135,8 @@ frmWScrap::frmWScrap(QWidget *parent)
     frame::onLostFocus(*departments, [this, departments] {
         core::clsSDepartment d;
         d.DepartmentName = departments->currentText();
-        if (!d.DepartmentName.isEmpty() && sysrules::clsBusSDepartment().QueryByName(d) != 1) {
+        // Only a name not found is refused; a failed look-up has shown its own error.
+        if (!d.DepartmentName.isEmpty() && sysrules::clsBusSDepartment().QueryByName(d) == 0) {
             say(u"输入部门不存在，请重新输入或选取！"_s);
             departments->setEditText({});
         }
@@ -165,6 +165,8 @@ frmWScrap::frmWScrap(QWidget *parent)
 
 void frmWScrap::Form_Load()
 {
+    // The Add and Print rights are read once, when the window opens.
+    readRights();
     limitToTables(u"t_wscraph"_s, core::clsWScraph::staticType(), u"t_wscrapi"_s,
                   core::clsWScrapi::staticType());
     QList<core::clsSDepartment> departments;

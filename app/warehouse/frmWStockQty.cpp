@@ -146,10 +146,10 @@ frmWStockQty::frmWStockQty(QWidget *parent)
         handle(grid, &qe::widgets::Grid::cellDoubleClicked, [grid](int col, int row) {
             shell::frmAEditGrid::editHeader(*grid, col, row, shell::ReportKind);
         });
-    frame::onLostFocus(*findChild<QLineEdit *>(u"txtNoPoStockQty"_s), [this] {
-        if (m_editing)
-            freeStockLeft();
-    });
+    // The free stock is checked whenever it is left, also while browsing, where a figure
+    // above the stock is refused only to a user who may correct it.
+    frame::onLostFocus(*findChild<QLineEdit *>(u"txtNoPoStockQty"_s),
+                       [this] { freeStockLeft(); });
     // Enter in the free stock moves on, which checks the figure as the focus leaves.
     qe::widgets::EnterMovesFocus::install({findChild<QLineEdit *>(u"txtNoPoStockQty"_s)});
 }
@@ -292,15 +292,17 @@ void frmWStockQty::setBrowseToolbar()
 
 void frmWStockQty::setEditing(bool editing)
 {
-    m_editing = editing;
     m_tree->setEnabled(!editing);
     auto *free = findChild<QLineEdit *>(u"txtNoPoStockQty"_s);
     free->setReadOnly(!editing);
     m_batches->setOperationMode(editing ? qe::widgets::Grid::OperationMode::Normal
                                         : qe::widgets::Grid::OperationMode::ExtendedSelection);
+    // The change marks are cleared only on the way back to browsing: entries a refused save
+    // left in place are written by the next save.
     if (editing)
         free->setFocus();
-    m_headerChanged = m_batchesChanged = false;
+    else
+        m_headerChanged = m_batchesChanged = false;
 }
 
 void frmWStockQty::UpdateClick()

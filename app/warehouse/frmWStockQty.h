@@ -64,7 +64,6 @@ private:
     qe::widgets::Grid *m_low;
     QWidget *m_printPanel = nullptr;
     core::clsSRight m_rights;
-    bool m_editing = false;
     bool m_headerChanged = false;
     bool m_batchesChanged = false;
 };

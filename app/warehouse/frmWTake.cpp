@@ -376,11 +376,21 @@ void frmWTake::QureyClick()
 
 bool frmWTake::readTakeHeader(core::clsWTakeh &h)
 {
-    header().read(h);
     if (fieldText(NumberField).isEmpty())
         return say(u"领料单号不允许为空！"_s), false;
     if (fieldText(DateField).isEmpty())
         return say(u"领料日期不允许为空！"_s), false;
+    // A date that does not convert shows its error and leaves the header unread; the lines
+    // are checked all the same.
+    bool read = false;
+    trapped(
+        [&] {
+            header().read(h);
+            read = true;
+        },
+        ErrorBox());
+    if (!read)
+        return false;
     const QString batch = fieldText(BatchField);
     if (!batch.isEmpty() && !frame::isNumeric(batch))
         return say(u"非法的订单批号！"_s), false;

@@ -119,7 +119,8 @@ qint16 clsDataWTakei::IssueRecord(clsWTakei &Entity, bool freeStock)
         Cursor stock = exec({QStringLiteral("select F_StockQty from T_WStockQtyi "
                                             "where F_ItemNo = ? and F_PlaceID = ? for update"),
                              {Entity.ItemNo, Entity.PlaceID}});
-        if (!stock.next()) {
+        const bool hasStock = stock.next();
+        if (!hasStock) {
             if (Entity.AllowQty > 0) {
                 tx.commit();
                 return 4;
@@ -129,7 +130,8 @@ qint16 clsDataWTakei::IssueRecord(clsWTakei &Entity, bool freeStock)
             tx.commit();
             return 3;
         }
-        if (taken != 0)
+        // A place without a stock row of the item gets one, also for an issue of 0.
+        if (taken != 0 || !hasStock)
             exec({QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, "
                                  "F_LastDay) values (?, ?, ?, curdate()) on duplicate key "
                                  "update F_StockQty = F_StockQty + values(F_StockQty)"),

@@ -136,6 +136,50 @@ TEST_F(StockTable, CorrectingTheFreeStockAndTheBatchEarmarks)
               QStringLiteral("7"));
 }
 
+// A save refused by the database keeps what was entered: once the cause is gone, Update and
+// Save write the entries still shown, without their being typed again.
+TEST_F(StockTable, ARefusedSaveKeepsItsEntriesForTheNextSave)
+{
+    open();
+    click(Command::Update);
+    box("txtNoPoStockQty").setText(QStringLiteral("1"));
+    window->places().setFocus();
+    qe::test::typeIntoCell(window->batches(), 2, 1, QStringLiteral("999"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_FALSE(messages.texts().isEmpty());
+    const QString stored = QStringLiteral(
+        "select concat((select F_NoPoStockQty + 0 from T_WStockQtyh where F_ItemNo = 'A1'), "
+        "'|', (select group_concat(F_ProdNo, ':', F_ReduceQty + 0 order by F_ProdNo) "
+        "from T_WStockQtys))");
+    EXPECT_EQ(scalarText(stored), QStringLiteral("3|202401001:2,202401002:1"));
+    execute(QStringLiteral("insert into T_WStockQtys values ('A1', 999, 0)"));
+    click(Command::Update);
+    click(Command::Save);
+    EXPECT_EQ(scalarText(stored), QStringLiteral("1|999:1,202401001:2,202401002:1"));
+    EXPECT_TRUE(window->tree().isEnabled());
+}
+
+// Leaving the free stock checks it while browsing too: a figure above the stock is refused
+// only to a user who may correct it.
+TEST_F(StockTable, TheFreeStockIsCheckedWhenLeftWhileBrowsing)
+{
+    for (int modify : {1, 0}) {
+        SCOPED_TRACE(modify);
+        execute(QStringLiteral("update T_SRight set F_ModifyRight = %1").arg(modify));
+        execute(QStringLiteral("update T_WStockQtyh set F_NoPoStockQty = 9 where F_ItemNo = 'A1'"));
+        open();
+        ASSERT_EQ(box("txtNoPoStockQty").text(), QStringLiteral("9"));
+        box("txtNoPoStockQty").setFocus();
+        messages.clear();
+        window->places().setFocus();
+        EXPECT_EQ(messages.texts(), modify ? QStringList{QStringLiteral("非批号库存量不能 > 库存量")}
+                                           : QStringList{});
+        EXPECT_EQ(box("txtNoPoStockQty").text(), modify ? QString() : QStringLiteral("9"));
+        close();
+    }
+}
+
 TEST_F(StockTable, EnterInTheFreeStockMovesOnAndChecksIt)
 {
     open();

@@ -301,6 +301,20 @@ TEST_F(CheckWindow, ShowingANoteAndTheTreeWhileOneIsEntered)
     EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("A1"));
 }
 
+// The toolbar follows the rights read at opening, by Cancel and by a save: a right taken away
+// meanwhile counts from the next Cancel, not from a click in the tree.
+TEST_F(CheckWindow, TheRightsAreReadAtOpeningCancelAndSave)
+{
+    open();
+    addNote();
+    execute(QStringLiteral("update T_SRight set F_AddRight = 0"));
+    window->TreeviewClick();
+    EXPECT_TRUE(usable().contains(u'A')) << usable().toStdString();
+    click(Command::Update);
+    click(Command::Null);
+    EXPECT_FALSE(usable().contains(u'A')) << usable().toStdString();
+}
+
 TEST_F(CheckWindow, PostingRefusals)
 {
     open();
@@ -315,6 +329,10 @@ TEST_F(CheckWindow, PostingRefusals)
     window->TreeviewClick();
     EXPECT_EQ(post(), QStringList{QStringLiteral("必须盘点当天转入库存，现在已经过期，请重新盘点")});
     execute(QStringLiteral("update T_SRight set F_ApprovedRight = 0"));
+    // The approve right is the one read at opening (or by the last Cancel or save).
+    EXPECT_EQ(post(), QStringList{QStringLiteral("必须盘点当天转入库存，现在已经过期，请重新盘点")});
+    close();
+    open();
     EXPECT_EQ(post(), QStringList{QStringLiteral("您没有期初数转入库存权限")});
     EXPECT_EQ(scalarText(QStringLiteral("select F_StockQty from T_WStockQtyi")),
               QStringLiteral("7"));

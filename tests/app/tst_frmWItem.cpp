@@ -231,6 +231,23 @@ TEST_F(PendingInspectionWindow, ASavedChangeShowsTheNewestNote)
     EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), newest);
 }
 
+// The toolbar follows the rights read at opening, by Cancel and by a save: a right taken away
+// meanwhile counts from the next Cancel, not from a click in the tree.
+TEST_F(PendingInspectionWindow, TheRightsAreReadAtOpeningCancelAndSave)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
+            "values (20240305001, '2024-03-05', 3, 'S1')"_s);
+    open();
+    ASSERT_EQ(usable(), u"AMD"_s);
+    execute(u"update T_SRight set F_AddRight = 0, F_DeleteRight = 0"_s);
+    window->tree().selectNode(window->tree().node(5));
+    window->TreeviewClick();
+    EXPECT_EQ(usable(), u"AMD"_s);
+    click(Command::Update);
+    click(Command::Null);
+    EXPECT_EQ(usable(), u"M"_s);
+}
+
 // With no note stored, a cancelled entry leaves an empty window with no type chosen; a type
 // chosen anew drops the department chosen before.
 TEST_F(PendingInspectionWindow, ACancelWithNoNoteLeavesNothingAndATypeDropsTheDepartment)

@@ -125,6 +125,25 @@ TEST_F(SafeWindow, ANoteIsSavedCheckedApprovedAndWritten)
     EXPECT_FALSE(window->findChild<QAbstractButton *>(QStringLiteral("cmdChecker"))->isEnabled());
 }
 
+// The rights are read once, when the window opens: a right taken away meanwhile leaves the
+// toolbar and the side buttons as they were until the window is opened again.
+TEST_F(SafeWindow, TheRightsAreReadOnceWhenTheWindowOpens)
+{
+    open();
+    addNote("5");
+    const QString before = usable();
+    EXPECT_EQ(before, QStringLiteral("AMD"));
+    execute(QStringLiteral("update T_SRight set F_AddRight = 0, F_ModifyRight = 0, "
+                           "F_DeleteRight = 0, F_AuditRight = 0"));
+    window->TreeviewClick();
+    EXPECT_EQ(usable(), before);
+    EXPECT_TRUE(window->findChild<QAbstractButton *>(QStringLiteral("cmdChecker"))->isEnabled());
+    close();
+    open();
+    EXPECT_EQ(usable(), QString());
+    EXPECT_FALSE(window->findChild<QAbstractButton *>(QStringLiteral("cmdChecker"))->isEnabled());
+}
+
 TEST_F(SafeWindow, LineEntryRules)
 {
     open();

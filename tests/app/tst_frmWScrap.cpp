@@ -256,6 +256,57 @@ TEST_F(ScrapNoteWindow, CancelWithoutNotesEmptiesAndASavedNoteIsFinal)
     EXPECT_EQ(usable(), u"AP"_s);
 }
 
+// The Add and Print rights are those read when the window opened: a right taken away while it
+// is open takes effect at the next opening, not at the next toolbar change.
+TEST_F(ScrapNoteWindow, TheRightsAreReadOnceWhenTheWindowOpens)
+{
+    open();
+    EXPECT_EQ(usable(), u"AP"_s);
+    execute(u"update T_SRight set F_AddRight = 0, F_PrintRight = 0"_s);
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(usable(), u"AP"_s);
+    close();
+    open();
+    EXPECT_EQ(usable(), QString());
+}
+
+// Leaving the department: a name found passes, a name not found is emptied with the message, and
+// a look-up that fails shows only the server's error and keeps the typed name.
+TEST_F(ScrapNoteWindow, OnlyADepartmentNotFoundIsEmptied)
+{
+    open();
+    click(Command::Add);
+    auto *combo = qobject_cast<QComboBox *>(window->field(u"CboDepartmentNo"_s));
+    const struct {
+        const char *typed;
+        bool tableAway;
+        const char *message;
+        const char *kept;
+    } cases[] = {{"生产部", false, "", "生产部"},
+                 {"财务部", false, "输入部门不存在，请重新输入或选取！", ""},
+                 {"生产部", true, "doesn't exist", "生产部"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed + std::string(c.tableAway ? " away" : ""));
+        combo->setEditText(QString::fromUtf8(c.typed));
+        messages.clear();
+        if (c.tableAway)
+            execute(u"rename table T_SDepartment to w_away"_s);
+        qe::test::leave(*combo);
+        if (c.tableAway)
+            execute(u"rename table w_away to T_SDepartment"_s);
+        const QString message = QString::fromUtf8(c.message);
+        if (message.isEmpty())
+            EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        else {
+            ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+            EXPECT_TRUE(messages.texts().first().contains(message))
+                << messages.texts().first().toStdString();
+        }
+        EXPECT_EQ(combo->currentText(), QString::fromUtf8(c.kept));
+    }
+}
+
 TEST_F(ScrapNoteWindow, ABatchKeptItemIsWrittenOffWithItsPickedBatch)
 {
     if (!shell::WindowRegistry::instance().has(u"FrmABatchOutput"_s))

@@ -230,6 +230,25 @@ TEST_F(IssueWindow, ASaveRefusedByItsChecksWritesNothing)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("明细1无相关的储位库存信息，请检查输入！")});
 }
 
+// A note date that does not convert shows its error and stops the save, and the lines are
+// checked all the same, so their message follows.
+TEST_F(IssueWindow, ADateThatDoesNotConvertStillHasTheLinesChecked)
+{
+    open();
+    const std::string before = stored();
+    click(Command::Update);
+    window->setFieldText(QStringLiteral("txtTakeDate"), QStringLiteral("abc"));
+    messages.clear();
+    click(Command::Save);
+    ASSERT_EQ(messages.texts().size(), 2) << messages.texts().join(u'|').toStdString();
+    EXPECT_FALSE(messages.texts().first().isEmpty());
+    EXPECT_EQ(messages.messages().first().title, QStringLiteral("Quennick软件"));
+    EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Information);
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("储位不允许为空！"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+    EXPECT_EQ(stored(), before);
+}
+
 TEST_F(IssueWindow, ALineRefusedByTheDatabaseLeavesTheWholeIssueUnwritten)
 {
     open();

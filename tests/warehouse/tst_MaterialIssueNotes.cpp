@@ -285,7 +285,8 @@ TEST_F(MaterialIssueNotes, IssueMovesStockByTheChangeWithinThePlacesStock)
         {"new line needs the whole", -1, "A-01", 4, 3, true, 3, "3/-/10/-"},
         {"new line covered, free stock kept", -1, "A-01", 4, 6, true, 1, "2/-/10/4"},
         {"no stock row", 5, "A-01", 1, -1000, true, 4, "-/-/10/5"},
-        {"nothing issued, no stock row", -1, "A-01", 0, -1000, true, 1, "-/-/10/0"},
+        {"nothing issued, no stock row: a row of 0", -1, "A-01", 0, -1000, true, 1, "0/-/10/0"},
+        {"issued 0 again, no stock row: a row of 0", 0, "A-01", 0, -1000, true, 1, "0/-/10/0"},
         {"moved from B-01", 5, "B-01", 4, 4, false, 1, "0/15/10/4"},
     };
     for (const Case &c : cases) {
