@@ -54,6 +54,7 @@ StatementPrintWindow::StatementPrintWindow(StatementPrintDeclaration declaration
     auto *page = new QWidget(tabs);
     tabs->addTab(page, m_statement.caption);
     auto *fields = new QGridLayout(page);
+    // The tabbed frame holds the number and both buttons.
     fields->addWidget(new QLabel(u"帐款单号"_s, page), 0, 0);
     fields->addWidget(m_number, 0, 1);
     fields->setRowStretch(1, 1);
@@ -61,9 +62,9 @@ StatementPrintWindow::StatementPrintWindow(StatementPrintDeclaration declaration
     buttons->addStretch();
     buttons->addWidget(m_print);
     buttons->addWidget(m_quit);
+    fields->addLayout(buttons, 2, 0, 1, 2);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
-    layout->addLayout(buttons);
     resize(400, 150);
 
     handle(m_print, &QPushButton::clicked, [this](bool) { cmdPrint_Click(); });

@@ -130,7 +130,6 @@ void frmMMakePlanQuery::applyCustomer()
     box(u"txtCustNo"_s).setText(m_customer);
     box(u"txtCustNo"_s).setReadOnly(true);
     findChild<QPushButton *>(u"cmdQueryCustNo"_s)->setEnabled(false);
-    cmdquery_Click();
 }
 
 void frmMMakePlanQuery::Form_Load()
@@ -141,9 +140,11 @@ void frmMMakePlanQuery::Form_Load()
     box(u"txtItemNo"_s).setText(filters.itemNo);
     box(u"txtCustNo"_s).setText(filters.custNo);
     m_status->setCurrentIndex(-1);
+    // The caller's customer stands in for the saved one before the opening search, so a list
+    // made for one customer never hands another customer's notice to the caller.
     if (!m_customer.isEmpty())
         applyCustomer();
-    else if (!(filters.woNo + filters.prodNo + filters.itemNo + filters.custNo).isEmpty())
+    if (!(filters.woNo + filters.prodNo + filters.itemNo + filters.custNo).isEmpty())
         cmdquery_Click();
 }
 

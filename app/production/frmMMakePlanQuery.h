@@ -20,9 +20,9 @@ public:
     QString StrType;
 
     void cmdquery_Click();
-    // Keeps the search to one customer's notices: the customer box holds it, locked, its
-    // finder off, and the notices are searched at once. Given before the load, the first list
-    // is the customer's.
+    // Keeps the search to one customer's notices: the customer box holds it, locked, and its
+    // finder is off. Given before the load, the opening search (run only when a filter was
+    // saved) is already the customer's; without saved filters the list waits for 查询.
     void limitToCustomer(const QString &custNo);
     QLineEdit &box(const QString &name) const;
     QComboBox &status() const { return *m_status; }

@@ -171,6 +171,9 @@ TEST_F(CostEstimateWindow, ANoticesMaterialsReplaceTheBillAndItsBatchGoesIntoThe
         shell::WindowRegistry::instance().openWindow(QStringLiteral("frmMMakePlanQuery")));
     ASSERT_TRUE(finder);
     EXPECT_TRUE(finder->box(QStringLiteral("txtCustNo")).isReadOnly());
+    EXPECT_EQ(finder->box(QStringLiteral("txtCustNo")).text(), QStringLiteral("C1"));
+    EXPECT_EQ(finder->list().maxRows(), 0) << "no saved filter: nothing listed before 查询";
+    finder->findChild<QPushButton *>(QStringLiteral("cmdquery"))->click();
     ASSERT_EQ(finder->list().maxRows(), 1) << "the customer's notices only";
     Q_EMIT finder->list().cellDoubleClicked(1, 1);
     for (int wait = 0; wait < 100 && window->grid().text(1, 1) != QStringLiteral("M2"); ++wait)

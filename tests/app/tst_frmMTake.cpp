@@ -632,11 +632,13 @@ TEST_F(ReceiverWindow, BlanksPassTheSaveAndAreStoredEmpty)
               QStringLiteral("[|]"));
 }
 
-// Delete without a chosen row goes on with an empty code: the in-use check finds no take note,
-// the question names no code, and the business class tells it holds no such receiver.
+// Delete without a chosen row goes on with an empty code: the in-use check has no code to look
+// for (a take note made without a receiver does not count), the question names no code, and
+// the business class tells it holds no such receiver.
 TEST_F(ReceiverWindow, DeleteWithoutAChosenRowAsksForAnEmptyCode)
 {
     execute(QStringLiteral("insert into T_MTaker values ('T1', '张三')"));
+    execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_Receiver) values (1, '')"));
     open();
     ASSERT_EQ(window->grid().maxRows(), 1);
     window->grid().setCurrentIndex({});
