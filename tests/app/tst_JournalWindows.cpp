@@ -1528,6 +1528,32 @@ TEST_F(ChartOfAccounts, AnActivationGivesBackAddModifyAndDeleteWhileAnAccountIsE
     }
 }
 
+// A function catalogue without rows ends the rights step there and the buttons keep their
+// rights; a catalogue that does not name the window turns them off.
+TEST_F(ChartOfAccounts, AnEmptyCatalogueLeavesTheButtonsAsTheyStood)
+{
+    open(); // seeds the level-one accounts
+    close();
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, "
+                      "F_FatherNum, F_Postable) values ('1001', '现金', 1, 2, '资产', 'Y')"_s);
+    const struct {
+        QString catalogue, buttons;
+    } cases[] = {{u"delete from T_SModule"_s, u"AMD"_s},
+                 {u"update T_SModule set F_Forms = 'FrmOther'"_s, {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.catalogue.toStdString());
+        qe::test::execute(u"delete from T_SModule"_s);
+        qe::test::execute(u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                          "('Aap031', '编辑科目表', 'FrmAOact')"_s);
+        open();
+        ASSERT_EQ(usable(), u"AMD"_s);
+        qe::test::execute(c.catalogue);
+        window->activate();
+        EXPECT_EQ(usable(), c.buttons);
+        close();
+    }
+}
+
 // An account whose parent is not in the tree stops the listing at that row with the message:
 // the accounts before it stay listed, and the tree is left unexpanded.
 TEST_F(ChartOfAccounts, AnAccountWithoutItsParentStopsTheListingThere)
