@@ -1,6 +1,7 @@
 #include "NodeTree.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace qe::widgets {
 
@@ -139,6 +140,14 @@ void NodeTree::keyPressEvent(QKeyEvent *event)
     QTreeWidget::keyPressEvent(event);
     if (currentItem() && currentItem() != before)
         Q_EMIT nodeClick(currentItem());
+}
+
+void NodeTree::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool onNode = itemAt(event->position().toPoint()) != nullptr;
+    QTreeWidget::mouseReleaseEvent(event);
+    if (!onNode && event->button() == Qt::LeftButton)
+        Q_EMIT spaceClick();
 }
 
 void NodeTree::focusInEvent(QFocusEvent *event)

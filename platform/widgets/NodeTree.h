@@ -12,7 +12,8 @@ namespace qe::widgets {
 // position (from 1) in the order they were added. A tree whose nodes may repeat a key (the same
 // entry listed under two groups of one name) says so; its key then names the first node added
 // with it. `nodeClick` is raised by the user alone (a click or a move with the keys); selecting
-// a node from the program raises nothing.
+// a node from the program raises nothing. `spaceClick` is raised by a click on the tree's empty
+// space, below or beside its nodes; the selected node stays selected.
 class NodeTree : public QTreeWidget {
     Q_OBJECT
 public:
@@ -55,9 +56,11 @@ public:
 
 Q_SIGNALS:
     void nodeClick(QTreeWidgetItem *node);
+    void spaceClick();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 

@@ -361,6 +361,53 @@ TEST_F(JournalWindows, ADeleteWithNoVoucherShownSaysThereIsNoneLeft)
     EXPECT_EQ(messages.texts(), QStringList{u"已无记录可删除！！！"_s});
 }
 
+// Over an empty table the window opens, and comes back from a cancelled new document, with
+// nothing to modify or delete although the user has both rights; a click on the lone root
+// sets the browse toolbar by the rights again.
+TEST_F(JournalWindows, AnEmptyTableLeavesNothingToModifyOrDelete)
+{
+    const struct {
+        QString form, root, browse;
+    } cases[] = {{u"FrmAOjdt"_s, u"无日记账分录存在"_s, u"AP"_s},
+                 {u"FrmAObtd"_s, u"无日记账凭证存在"_s, u"AD"_s}};
+    for (const auto &c : cases) {
+        open(c.form);
+        EXPECT_EQ(window->tree().node(1)->text(0), c.root) << c.form.toStdString();
+        EXPECT_EQ(usable(), c.form == u"FrmAOjdt"_s ? u"AP"_s : u"A"_s) << c.form.toStdString();
+        click(Command::Add);
+        click(Command::Null);
+        EXPECT_EQ(window->tree().node(1)->text(0), c.root) << c.form.toStdString();
+        EXPECT_EQ(usable(), c.form == u"FrmAOjdt"_s ? u"AP"_s : u"A"_s) << c.form.toStdString();
+        window->tree().selectNode(window->tree().node(1));
+        window->TreeviewClick();
+        EXPECT_EQ(usable(), c.browse) << c.form.toStdString();
+        close();
+    }
+}
+
+// A click on the tree's empty space acts on the selected node: with a month selected the
+// toolbar's delete takes the whole voucher again, not the line the cursor moved to.
+TEST_F(JournalWindows, AClickOnTheTreesEmptySpaceTurnsTheDeleteBackToTheWholeDocument)
+{
+    qe::test::execute(u"insert into t_obtd (F_TransId, F_Number) values (7, 20260101001)"_s);
+    qe::test::execute(u"insert into t_btd1 (F_TransId, F_No, F_Account, F_ContraAct) values "
+                      "(7, '1', '1001', '1001'), (7, '2', '6001', '6001')"_s);
+    open(u"FrmAObtd"_s);
+    ASSERT_EQ(window->fieldText(u"txtTransId"_s), u"7"_s);
+    grid().setActiveCell(2, 1);
+    grid().setActiveCell(1, 1);
+    window->tree().selectNode(window->tree().node(2)); // the month
+    QWidget *space = window->tree().viewport();
+    ASSERT_EQ(window->tree().itemAt(5, space->height() - 5), nullptr);
+    QTest::mouseClick(space, Qt::LeftButton, {}, QPoint(5, space->height() - 5));
+    EXPECT_EQ(window->tree().currentItem(), window->tree().node(2));
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0),
+              u"注意！你正在执行编号为7的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s);
+}
+
 // Cancel takes away a latest document left without lines and shows the next latest; the
 // document with lines stays.
 TEST_F(JournalWindows, CancelRemovesALatestDocumentLeftWithoutLines)
@@ -1478,6 +1525,32 @@ TEST_F(ChartOfAccounts, AnActivationGivesBackAddModifyAndDeleteWhileAnAccountIsE
         EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
         EXPECT_EQ(usable(), u"AMD"_s);
         EXPECT_TRUE(accounts().contains(u"1001|1|2|资产|Y"_s));
+    }
+}
+
+// A function catalogue without rows ends the rights step there and the buttons keep their
+// rights; a catalogue that does not name the window turns them off.
+TEST_F(ChartOfAccounts, AnEmptyCatalogueLeavesTheButtonsAsTheyStood)
+{
+    open(); // seeds the level-one accounts
+    close();
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, "
+                      "F_FatherNum, F_Postable) values ('1001', '现金', 1, 2, '资产', 'Y')"_s);
+    const struct {
+        QString catalogue, buttons;
+    } cases[] = {{u"delete from T_SModule"_s, u"AMD"_s},
+                 {u"update T_SModule set F_Forms = 'FrmOther'"_s, {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.catalogue.toStdString());
+        qe::test::execute(u"delete from T_SModule"_s);
+        qe::test::execute(u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                          "('Aap031', '编辑科目表', 'FrmAOact')"_s);
+        open();
+        ASSERT_EQ(usable(), u"AMD"_s);
+        qe::test::execute(c.catalogue);
+        window->activate();
+        EXPECT_EQ(usable(), c.buttons);
+        close();
     }
 }
 

@@ -180,6 +180,10 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
     }
     handle(&grid(), &Grid::keyDown,
            [this](int key, Qt::KeyboardModifiers shift) { pickerKey(key, shift); });
+    // The entry and voucher trees answer a click on their empty space as one on the node
+    // selected at that moment.
+    if (m_journal.kind != JournalKind::Templates)
+        handle(&tree(), &qe::widgets::NodeTree::spaceClick, [this] { treeClick(); });
 }
 
 void JournalWindow::templateTypeChosen()
@@ -306,6 +310,9 @@ void JournalWindow::Form_Load()
     showDocument(latestTransId());
     if (const double shown = shownTransId(); shown != 0)
         selectDocumentNode(fieldText(u"txtNumber"_s));
+    // Over an empty table there is nothing to modify or delete, whatever the user's rights.
+    if (treeIsEmpty())
+        showEmptyTree();
 }
 
 void JournalWindow::fillMonthTree()
@@ -857,6 +864,8 @@ void JournalWindow::backToBrowsing(double transId)
 void JournalWindow::NullClick()
 {
     backToBrowsing(latestTransId());
+    if (treeIsEmpty())
+        showEmptyTree();
     // A latest document without lines (left by a save that stopped after its header) goes,
     // and the next latest is shown.
     const double shown = shownTransId();
