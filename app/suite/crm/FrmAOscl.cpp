@@ -787,10 +787,10 @@ void FrmAOscl::loadOwnLists()
     m_solutions->load();
     m_equipment->load();
     m_process->load();
+    m_visits->load();
+    m_expenses->load();
     m_receipts->load();
     m_issues->load();
-    m_expenses->load();
-    m_visits->load();
 }
 
 void FrmAOscl::saveOwnLines()
