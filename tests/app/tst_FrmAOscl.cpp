@@ -959,6 +959,40 @@ TEST_F(ServiceCallWindow, AnEquipmentLineDateTakesOnlyADate)
               QStringLiteral("5|1|2024-12-31"));
 }
 
+// The number and the quantity of an equipment line take only a number: anything else, the
+// empty text, "nan" and "inf" included, is refused with its message and emptied.
+TEST_F(ServiceCallWindow, AnEquipmentLinesNumberAndQuantityTakeOnlyANumber)
+{
+    seedCall(5, "未清");
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    auto &equipment = window->equipment();
+    equipment.addButton().click();
+    auto &g = equipment.grid();
+    g.setText(1, 1, QStringLiteral("销售订单"));
+    struct Case {
+        int col;
+        const char *typed;
+        bool refused;
+    };
+    // An empty text comes from a cell that held a number.
+    for (const Case &c : {Case{8, "2.5", false}, Case{8, " 3 ", false}, Case{2, "1001", false},
+                          Case{2, "", true}, Case{8, "数", true}, Case{8, "inf", true},
+                          Case{8, "nan", true}, Case{2, "NaN", true}}) {
+        messages.clear();
+        if (*c.typed)
+            qe::test::typeIntoCell(g, 1, c.col, QString::fromUtf8(c.typed));
+        else
+            qe::test::emptyCell(g, 1, c.col);
+        EXPECT_EQ(messages.texts(),
+                  c.refused ? QStringList{QStringLiteral("请输入数字")} : QStringList{})
+            << c.col << c.typed;
+        EXPECT_EQ(g.text(1, c.col), c.refused ? QString() : QString::fromUtf8(c.typed))
+            << c.col << c.typed;
+    }
+}
+
 // An item of the item group already shown does not look at the coverage again; an item of
 // another group does.
 TEST_F(ServiceCallWindow, AnItemOfTheShownGroupLeavesTheCoverageAlone)
