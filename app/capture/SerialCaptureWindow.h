@@ -113,6 +113,9 @@ protected:
     virtual void serialLineChanged(int col, int row)
     {
         auto &g = this->upperGrid();
+        // The row of the call becomes the grid's current row and the current serial line,
+        // also for a call from code.
+        g.setActiveCell(row, g.activeCol() > 0 ? g.activeCol() : col);
         this->m_currentRow = row;
         if (!lookUpSerialCode(g, row, col) && !ReloadSerialRow(row))
             return; // a serial the master lacks: nothing stored is emptied
@@ -188,13 +191,15 @@ protected:
             return 1;
         });
     }
-    // A serial row shown again from the serial master; false when the master lacks the serial.
+    // A serial row shown again from the serial master, the cursor on its first column; false
+    // when the master lacks the serial.
     // The row stays the document's line: its line number and base document are the line's
     // own, not the master's (whose line is 0 and whose base is where the serial was made),
     // so the line keeps its components and its place in the document.
     bool ReloadSerialRow(int row)
     {
         auto &g = this->upperGrid();
+        g.setActiveCell(row, Base::SysSerialCol);
         suite::clsbcprint master;
         master.SysSerial = frame::numericValue(g.text(row, Base::SysSerialCol));
         const bool found = suiterules::clsBusBcprint().QueryByID(master) == 1;

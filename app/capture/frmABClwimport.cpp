@@ -118,6 +118,14 @@ void frmABClwimport::NodeClick(QTreeWidgetItem *node)
     IncomingCaptureWindow::NodeClick(node);
 }
 
+void frmABClwimport::loadLowerLines(int upperRow)
+{
+    qe::widgets::Grid &g = upperGrid();
+    if (upperRow >= 1 && upperRow <= g.maxRows() && g.activeRow() != upperRow)
+        g.setActiveCell(upperRow, std::max(g.activeCol(), 1));
+    IncomingCaptureWindow::loadLowerLines(upperRow);
+}
+
 void frmABClwimport::ProcessScanKey(const QString &code)
 {
     m_scan = code;

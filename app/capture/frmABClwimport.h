@@ -34,6 +34,8 @@ protected:
     // A line of its own, its first field the scan.
     void takeUnknown(const QString &code) override;
     void serialLineChanged(int col, int row) override;
+    // A line's defects shown below, the line the serial grid's current row.
+    void loadLowerLines(int upperRow) override;
     // The root or a month node empties the document's boxes; the batch quantity and the scan
     // order stay.
     void clearHeader() override;

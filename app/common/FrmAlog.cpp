@@ -129,14 +129,15 @@ void FrmAlog::showRecords()
     for (qe::db::Cursor c =
              qe::db::Connection::ofThread().exec({forUser(m_alerts->text(alert, QueryCol))});
          c.next();) {
-        // A detail query lists a record by its first three columns.
+        // A detail query lists a record by its first three columns, shown as the grid shows
+        // values (a date as yyyy-MM-dd[ HH:mm:ss], the empty date blank, a null as nothing).
         if (const int columns = c.record().count(); columns < 3)
             throw qe::db::DbError(
                 0, QStringLiteral("明细查询只返回 %1 列，至少需要 3 列").arg(columns));
         const int row = m_records->maxRows() + 1;
         m_records->setMaxRows(row);
         for (int col = 1; col <= 3; ++col)
-            m_records->setText(row, col, c.value(col - 1).toString());
+            m_records->setValue(row, col, c.value(col - 1));
     }
 }
 

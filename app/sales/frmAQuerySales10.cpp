@@ -4,7 +4,8 @@
 namespace salesapp {
 
 // A shipped quantity is valued at the net local unit price of the order line it ships and
-// costed at the stock price recorded on the shipping line.
+// costed at the stock price recorded on the shipping line; a line without a recorded cost
+// costs nothing, so a group none of whose lines has a cost still earns its shipped value.
 frmAQuerySales10::frmAQuerySales10(QWidget *parent)
     : QueryGridWindow(
           {.formName = QStringLiteral("frmAQuerySales10"),
@@ -31,11 +32,11 @@ frmAQuerySales10::frmAQuerySales10(QWidget *parent)
                "sum(i.F_OrdQty) as `销售数量`, "
                "sum(i.F_OrdQty * i.F_Price * (1 - i.F_DisPerRow / 100) * i.F_Rate) as `销售金额`, "
                "sum(w.F_OutQty) as `送货数量`, "
-               "sum(w.F_OutQty * w.F_StockPrice) as `成本金额`, "
+               "coalesce(sum(w.F_OutQty * w.F_StockPrice), 0) as `成本金额`, "
                "sum(w.F_OutQty * i.F_Price * (1 - i.F_DisPerRow / 100) * i.F_Rate) "
-               "- sum(w.F_OutQty * w.F_StockPrice) as `销售毛利`, "
+               "- coalesce(sum(w.F_OutQty * w.F_StockPrice), 0) as `销售毛利`, "
                "(sum(w.F_OutQty * i.F_Price * (1 - i.F_DisPerRow / 100) * i.F_Rate) "
-               "- sum(w.F_OutQty * w.F_StockPrice)) "
+               "- coalesce(sum(w.F_OutQty * w.F_StockPrice), 0)) "
                "/ sum(w.F_OutQty * i.F_Price * (1 - i.F_DisPerRow / 100) * i.F_Rate) * 100 "
                "as `销售毛利率`"),
            // "销售金额", "成本金额", "销售毛利" and "销售毛利率", counted from the last.

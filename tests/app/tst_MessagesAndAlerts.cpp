@@ -262,6 +262,28 @@ TEST_F(Alerts, ABrokenAlertSaysItsErrorAndHidesTheAlertsAfterIt)
     EXPECT_TRUE(alerts->evaluatesEveryMinute()) << "the next minute's pass tries again";
 }
 
+// The records of an alert show their dates as every grid does: the time of day only where
+// there is one, the empty date blank.
+TEST_F(Alerts, ARecordsDateShowsAsADateOfTheGrid)
+{
+    execute(QStringLiteral(
+        "update t_alert set F_SqlText = 'select ''R1'', cast(''2024-03-01 10:00:00'' as "
+        "datetime), 1.5 union all select ''R2'', cast(''2024-03-02'' as date), null union all "
+        "select ''R3'', cast(''1899-12-30'' as datetime), ''备注''' where F_Name = '新消息'"));
+    auto *alerts = qobject_cast<commonapp::FrmAlog *>(openWindow(QStringLiteral("FrmAlog")));
+    ASSERT_NE(alerts, nullptr);
+    alerts->spdzb().setActiveCell(1, 1);
+    alerts->showRecords();
+    QStringList shown;
+    for (int row = 1; row <= alerts->spdmx().maxRows(); ++row)
+        shown << QStringList{alerts->spdmx().text(row, 1), alerts->spdmx().text(row, 2),
+                             alerts->spdmx().text(row, 3)}
+                     .join(u'|');
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("R1|2024-03-01 10:00:00|1.5"),
+                                  QStringLiteral("R2|2024-03-02|"),
+                                  QStringLiteral("R3||备注")}));
+}
+
 // A record opens its window without a word, also when the program has no window of that
 // name; a detail query of fewer than three columns fails as a broken query does.
 TEST_F(Alerts, ARecordOfAnUnknownWindowOpensNothingAndADetailNeedsThreeColumns)

@@ -547,6 +547,29 @@ TEST_F(GrossProfitAnalysis, GroupsByTheTickedBoxesInTheirFixedOrder)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
+// A shipping line without a recorded stock cost costs nothing: its shipped value still earns
+// the group's gross profit, also where no line of the group has a cost.
+TEST_F(GrossProfitAnalysis, AShippingLineWithoutCostAddsNothingToTheCost)
+{
+    execute(QStringLiteral("update t_wouti set F_StockPrice = null where F_ItemNo = 'B' "
+                           "or (F_OutNo = 1 and F_No = '1')"));
+    const struct {
+        std::initializer_list<const char *> boxes;
+        const char *rows; // the groups' keys and the six measures
+    } cases[] = {
+        // B's only line has no cost; A keeps order 2's cost of 12 and order 3's cost of 5.
+        {{"chkItem"}, "A:9:67.5:7:34.:14.5:29.9 B:1:14.:1:.:14.:100."},
+        // C1 ships A without a cost and B without a cost.
+        {{"chkCust"}, "C1:6:61.5:4:.:42.5:100. C2:4:20.:4:34.:-14.:-70."},
+    };
+    for (const auto &c : cases) {
+        tick(c.boxes);
+        driver.setCriteria("2024-03-01", "2024-03-31");
+        driver.run();
+        EXPECT_EQ(driver.rows(driver.columns().mid(0, 1) + measures), c.rows);
+    }
+}
+
 TEST_F(GrossProfitAnalysis, WithoutAGroupingItOnlySaysSo)
 {
     tick({"chkItem"});

@@ -121,6 +121,8 @@ TEST_F(QcCapture, AnEditedSerialRowIsStoredInItsLineProductAndMasterAndAGlobalUp
     qe::test::typeIntoCell(g, 1, 10, QStringLiteral("W9"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("仓库编码错误，请重新输入")});
     EXPECT_EQ(g.text(1, 10), QString()) << "the serial master's row came back";
+    // The cursor went back to the row's first column, and Enter stepped on from there.
+    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(1, 2));
     qe::test::typeIntoCell(g, 1, 10, QStringLiteral("W1"));
     EXPECT_EQ(g.text(1, 11), QStringLiteral("成品仓"));
     const auto stored = [](const char *table) {
@@ -144,6 +146,8 @@ TEST_F(QcCapture, AnEditedSerialRowIsStoredInItsLineProductAndMasterAndAGlobalUp
     update->actionClicked();
     for (const char *table : {"t_BcQc1", "t_BcOitm", "t_bcprint"})
         EXPECT_EQ(stored(table), QStringLiteral("W1|成品仓|L7,||L7")) << table;
+    // The last row stored is the current one, in the grid as in the window.
+    EXPECT_EQ(std::pair(g.activeRow(), window->currentRow()), std::pair(2, 2));
 }
 
 // The QC window with the storing step of its global update within the test's reach.

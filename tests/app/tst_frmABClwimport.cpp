@@ -280,7 +280,9 @@ TEST_F(Pairing, EditedRowsAndDefectsAreStoredAtOnce)
               QStringLiteral("松动|B02"));
     EXPECT_EQ(rows("select F_Direction from t_Bclw1 where F_No = 2"), QStringLiteral("0"));
 
-    // The global update stores each row of its range, showing the row's number meanwhile.
+    // The global update stores each row of its range, showing the row's number meanwhile;
+    // the line whose defects show below is the serial grid's current row.
+    g.setActiveCell(1, 16);
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdChange")),
                       Qt::LeftButton);
     auto *update = qobject_cast<captureapp::frmABCUpdate *>(
@@ -294,6 +296,7 @@ TEST_F(Pairing, EditedRowsAndDefectsAreStoredAtOnce)
               QStringLiteral("L7,L7"));
     EXPECT_FALSE(window->messagePanel().isVisible());
     EXPECT_EQ(window->messageText().text(), QStringLiteral("2"));
+    EXPECT_EQ(std::pair(g.activeRow(), window->currentRow()), std::pair(2, 2));
 }
 
 TEST_F(Pairing, ARefusedCodeOnALineStillWaitingForItsFieldsStoresNothing)
