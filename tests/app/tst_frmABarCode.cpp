@@ -481,6 +481,18 @@ TEST_F(BarCodeWindow, ABulkUpdateWritesARangeOfRowsWhichAreThenStored)
         update->actionClicked();
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.message;
     }
+    // A bound that reads as no finite number is refused as it is typed and its box emptied.
+    const struct {
+        const char *box, *typed, *message;
+    } refused[] = {{"txtLineFrom", "nan", "只能输入数字 "},
+                   {"txtLineTo", "inf", "只能输入数字,而且需要大于等于 "}};
+    for (const auto &c : refused) {
+        update->box(QStringLiteral("txtLineFrom")).clear();
+        messages.clear();
+        update->box(QString::fromLatin1(c.box)).setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.typed;
+        EXPECT_EQ(update->box(QString::fromLatin1(c.box)).text(), QString()) << c.typed;
+    }
     messages.clear();
     update->box(QStringLiteral("txtLineFrom")).setText(QStringLiteral("2"));
     update->box(QStringLiteral("txtLineTo")).setText(QStringLiteral("3"));

@@ -601,9 +601,7 @@ void FrmAOscl::equipmentChanged(int col, int row)
 {
     auto &g = m_equipment->grid();
     if (col == 2 || col == 8) {
-        bool number = false;
-        g.text(row, col).trimmed().toDouble(&number);
-        if (!number) {
+        if (!frame::isNumeric(g.text(row, col))) {
             say(u"请输入数字"_s);
             g.setText(row, col, QString());
         }
