@@ -639,6 +639,18 @@ TEST_F(BarCodeWindow, QueryCriteriaAndTheirMessages)
     EXPECT_EQ(g.text(1, 4) + g.text(2, 4), QStringLiteral("A2B3"));
     EXPECT_FALSE(window->queryPanel().isVisible());
 
+    // A query the database fails says so once and leaves the rows and the panel shown.
+    window->cmdqueryClick();
+    messages.clear();
+    qe::test::execute(QStringLiteral("rename table t_bcprint to t_bcprint_away"));
+    window->cmdchaxunClick();
+    qe::test::execute(QStringLiteral("rename table t_bcprint_away to t_bcprint"));
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(g.maxRows(), 2);
+    EXPECT_TRUE(window->queryPanel().isVisible());
+    window->findChild<QPushButton *>(QStringLiteral("cmdquxiao"))->click();
+    messages.clear();
+
     // A change is stored at once; a wrong place brings the stored row back.
     qe::test::typeIntoCell(g, 1, 5, QStringLiteral("批A"));
     qe::test::typeIntoCell(g, 1, 13, QStringLiteral("C9"));
