@@ -792,7 +792,9 @@ void frmABarCode::cmdchaxunClick()
         return;
     }
     QList<clsbcprint> found;
-    suiterules::clsBusBcprint().QueryForSql(found, conditions);
+    // A query the database failed (the data tier said why) leaves the grid and the panel.
+    if (suiterules::clsBusBcprint().QueryForSql(found, conditions) == 2)
+        return;
     m_serials->setMaxRows(int(found.size()));
     for (int row = 1; row <= found.size(); ++row)
         showSerial(row, found[row - 1]);

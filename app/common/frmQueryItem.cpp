@@ -1,6 +1,7 @@
 #include "frmQueryItem.h"
 
 #include "app/engineering/frmEItemQueryID.h"
+#include "app/frame/NumericText.h"
 #include "app/shell/MDIMain.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/widgets/Grid.h"
@@ -237,14 +238,13 @@ void frmQueryItem::cmdQuery_Click()
         materialsFound = planrules::clsBusPMrpi().QueryByDeliverDate(
             materials, qe::OleDate::fromDate(from), qe::OleDate::fromDate(to), count);
     } else {
-        bool fromOk = true, toOk = true;
-        const double from = start.isEmpty() ? 0 : start.toDouble(&fromOk);
-        const double to = end.isEmpty() ? 0 : end.toDouble(&toOk);
-        if (!fromOk || !toOk)
+        const std::optional<double> from = start.isEmpty() ? std::optional<double>(0) : frame::convertedValue(start);
+        const std::optional<double> to = end.isEmpty() ? std::optional<double>(0) : frame::convertedValue(end);
+        if (!from || !to)
             throw std::invalid_argument("类型不匹配：订单批号不是数字");
-        headersFound = headerRules.QueryByIDForPur(headers, from, to, count, txtItemNo->text());
+        headersFound = headerRules.QueryByIDForPur(headers, *from, *to, count, txtItemNo->text());
         materialsFound =
-            planrules::clsBusPMrpi().QueryByIDForPur(materials, from, to, count, txtItemNo->text());
+            planrules::clsBusPMrpi().QueryByIDForPur(materials, *from, *to, count, txtItemNo->text());
     }
     if (headersFound == 1)
         for (const core::clsPMrph &h : headers)

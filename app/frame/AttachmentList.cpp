@@ -243,8 +243,9 @@ void AttachmentList::save()
         qlonglong stored = qlonglong(numericValue(m_grid->text(row, StoredLine)));
         if (stored == 0)
             stored = row;
-        // The date column is read as any typed date is ("2026/3/5" too); a text that is no
-        // date leaves the line's date as it is.
+        // The date column is read as qe::OleDate::fromText reads a date: year, month and day
+        // joined by "-" or "/" ("2026/3/5" too), a time of day after them allowed. Any other
+        // text, "2026.3.5" among them, is no date and leaves the line's date as it is.
         qe::OleDate typed;
         const QDate date = qe::OleDate::fromText(m_grid->text(row, Added), &typed)
                                ? typed.toDate()

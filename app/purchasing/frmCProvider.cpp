@@ -778,11 +778,10 @@ void frmCProvider::payDayChanged()
     if (combo(u"txtPayMode"_s).currentText().trimmed().isEmpty())
         return;
     QLineEdit &days = box(u"txtPayDay"_s);
-    bool number = false;
-    const double value = days.text().trimmed().toDouble(&number);
-    if (!number) {
+    const QString text = days.text().trimmed();
+    if (!frame::isNumeric(text)) {
         days.clear();
-    } else if (value < 0) {
+    } else if (text.toDouble() < 0) {
         say(u"天数不能小于零，请重新输入！"_s);
         days.clear();
     }

@@ -516,12 +516,12 @@ static double remarkBatch(const QString &remark)
     if (from < 0)
         return 0;
     const qsizetype to = remark.indexOf(u')', from + marker.size());
-    bool ok = false;
-    const double batch =
-        to < 0 ? 0 : remark.mid(from + marker.size(), to - from - marker.size()).toDouble(&ok);
-    if (!ok)
+    const std::optional<double> batch =
+        to < 0 ? std::nullopt
+               : frame::convertedValue(remark.mid(from + marker.size(), to - from - marker.size()));
+    if (!batch)
         throw qe::ui::StepFailed("订单批号无法读出");
-    return batch;
+    return *batch;
 }
 
 // The part lines: the estimate's stored lines, else its product's bill of materials (one

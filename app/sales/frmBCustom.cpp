@@ -497,13 +497,12 @@ void frmBCustom::payDayChanged()
     if (field<QComboBox>(u"txtPayMode"_s).currentText().trimmed().isEmpty())
         return;
     auto &days = field<QLineEdit>(u"txtPayDay"_s);
-    bool number = false;
-    const double value = days.text().trimmed().toDouble(&number);
-    if (days.text().trimmed().isEmpty())
+    const QString text = days.text().trimmed();
+    if (text.isEmpty())
         return;
-    if (!number) {
+    if (!frame::isNumeric(text)) {
         days.clear();
-    } else if (value < 0) {
+    } else if (text.toDouble() < 0) {
         say(u"天数不能小于零，请重新输入！"_s);
         days.clear();
     }

@@ -429,9 +429,7 @@ bool frmAMCirculation::lastRowFilled() const
 
 void frmAMCirculation::UpdateClick()
 {
-    bool number = false;
-    m_woNo->text().trimmed().toDouble(&number);
-    if (!number) {
+    if (!frame::isNumeric(m_woNo->text())) {
         // Save and Cancel only; nothing to modify without a work order.
         m_mode = WindowMode::Modifying;
         m_cancelUndoes = WindowMode::Viewing;
@@ -543,10 +541,9 @@ void frmAMCirculation::DeleteClick()
     }
     if (confirm(master().deleteQuestion.arg(g.text(row, NoCol)))) {
         clsMCircul line;
-        bool number = false;
-        line.WoNo = m_woNo->text().trimmed().toDouble(&number);
-        if (!number)
+        if (!frame::isNumeric(m_woNo->text()))
             throw qe::ui::StepFailed("类型不匹配");
+        line.WoNo = m_woNo->text().toDouble();
         line.No = g.text(row, NoCol);
         line.StepCode = g.text(row, StepCol);
         removeActiveRow();

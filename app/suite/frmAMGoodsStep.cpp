@@ -189,10 +189,8 @@ frmAMGoodsStep::frmAMGoodsStep(QWidget *parent)
 
     m_commands->onEditing(*this);
     m_commands->on(Command::Query, [this] { QureyClick(); });
-    // An error of the node click is shown under the window's caption with the critical icon.
-    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) {
-        trapped([this] { TreeviewClick(); }, captionedStop());
-    });
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick,
+           [this](QTreeWidgetItem *) { showChosenStep(); });
 }
 
 QLineEdit &frmAMGoodsStep::box(const QString &name) const
@@ -315,6 +313,11 @@ void frmAMGoodsStep::LoadRoutingTree()
 }
 
 void frmAMGoodsStep::TreeviewClick()
+{
+    trapped([this] { showChosenStep(); }, captionedStop());
+}
+
+void frmAMGoodsStep::showChosenStep()
 {
     QTreeWidgetItem *node = m_tree->currentItem();
     if (m_tree->nodeCount() <= 2 || !node || node == m_tree->node(1))

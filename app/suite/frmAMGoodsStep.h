@@ -48,8 +48,9 @@ public:
     // The search panel's "确定" and "取消".
     void Command1Click();
     void Command2Click();
-    // Shows the step of the selected node, as a click on it does.
-    void TreeviewClick();
+    // Shows the step of the selected node, as a click on it does, for another window that
+    // chose the node: an error shows under the window's caption with the critical icon.
+    Q_INVOKABLE void TreeviewClick();
     // The product code box left: an item that is no material keeps its name beside it.
     void checkProduct();
 
@@ -58,6 +59,7 @@ protected:
 
 private:
     void LoadRoutingTree();
+    void showChosenStep();
     void ShowStep(const suite::clsMGoodsStep &row);
     suite::clsMGoodsStep FormToRecord();
     void applyRights();

@@ -441,10 +441,15 @@ TEST_F(RequirementPicker, TheMarkedRequirementsBecomeNewLinesOnce)
 
 TEST_F(RequirementPicker, ABoundThatIsNoNumberIsSaidAndListsNothing)
 {
-    picker->findChild<QLineEdit *>(QStringLiteral("txtStart"))->setText(QStringLiteral("abc"));
-    picker->findChild<QPushButton *>(QStringLiteral("cmdQuery"))->click();
-    EXPECT_EQ(messages.texts().size(), 1);
-    EXPECT_EQ(picker->list().maxRows(), 0);
+    // A text that reads as no finite number is no number either.
+    for (const char *bound : {"abc", "nan", "inf"}) {
+        messages.clear();
+        picker->findChild<QLineEdit *>(QStringLiteral("txtStart"))
+            ->setText(QString::fromLatin1(bound));
+        picker->findChild<QPushButton *>(QStringLiteral("cmdQuery"))->click();
+        EXPECT_EQ(messages.texts().size(), 1) << bound;
+        EXPECT_EQ(picker->list().maxRows(), 0) << bound;
+    }
 }
 
 // The buyer button lists the buyers in the item master's finder and the chosen one filters.

@@ -82,6 +82,20 @@ TEST(NumericText, AWholeTextIsNumericWhenItIsAFiniteNumber)
         EXPECT_EQ(frame::isNumeric(QString::fromUtf8(c.text)), c.numeric) << "'" << c.text << "'";
 }
 
+// A number conversion reads the whole text as the workstation writes numbers, and converts
+// no text that is no finite number.
+TEST(NumericText, AConversionTakesTheThousandsSeparatorButNoInfiniteOrUndefinedNumber)
+{
+    const struct {
+        const char *text;
+        std::optional<double> value;
+    } cases[] = {{" 1,000 ", 1000}, {"-2.5", -2.5}, {"1e3", 1000}, {"", std::nullopt},
+                 {"12a", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
+                 {"-inf", std::nullopt}};
+    for (const auto &c : cases)
+        EXPECT_EQ(frame::convertedValue(QString::fromUtf8(c.text)), c.value) << "'" << c.text << "'";
+}
+
 // A window with one grid whose columns are bound to the currency record, in a mode the test
 // sets, shown and active so the focus goes where a person's would.
 class BoundGrid : public ::testing::Test {

@@ -141,8 +141,12 @@ TEST_F(ServiceCallWindow, ANewCallIsSavedWithItsFirstProcessRecordAndShownAgain)
     auto &equipment = window->equipment();
     equipment.addButton().click();
     equipment.grid().setText(1, 1, QStringLiteral("销售订单"));
-    qe::test::typeIntoCell(equipment.grid(), 1, 8, QStringLiteral("数"));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请输入数字")});
+    for (const QString typed : {QStringLiteral("数"), QStringLiteral("nan")}) {
+        messages.clear();
+        qe::test::typeIntoCell(equipment.grid(), 1, 8, typed);
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请输入数字")}) << typed.toStdString();
+        EXPECT_EQ(equipment.grid().text(1, 8), QString()) << typed.toStdString();
+    }
     equipment.grid().setText(1, 8, QStringLiteral("2"));
     messages.clear();
 
@@ -724,9 +728,12 @@ TEST_F(ServiceCallWindow, ExpensesAreSavedAsTheCallsExpenseClaim)
     messages.clear();
     g.setText(1, 1, QStringLiteral("差旅"));
     g.setText(1, 5, QStringLiteral("出差"));
-    qe::test::typeIntoCell(g, 1, 2, QStringLiteral("十"));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("必须是数值型")});
-    EXPECT_EQ(g.text(1, 2), QString());
+    for (const QString typed : {QStringLiteral("十"), QStringLiteral("nan")}) {
+        messages.clear();
+        qe::test::typeIntoCell(g, 1, 2, typed);
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("必须是数值型")}) << typed.toStdString();
+        EXPECT_EQ(g.text(1, 2), QString()) << typed.toStdString();
+    }
     qe::test::typeIntoCell(g, 1, 2, QStringLiteral("100"));
     g.setText(1, 6, QStringLiteral("USD"));
     Q_EMIT g.changed(6, 1);

@@ -113,6 +113,15 @@ TEST_F(SettlementWindows, DayBoxesRefuseTextAndNoughtWhileTyping)
         EXPECT_EQ(messages.texts().join(u'|'), c.message) << c.typed.toStdString();
         EXPECT_EQ(box(c.box).text(), c.message.isEmpty() ? c.typed : QString());
     }
+    // Pasted whole, a text that reads as no finite number is no number either.
+    for (const QString &pasted : {u"nan"_s, u"inf"_s}) {
+        messages.clear();
+        box(u"txtPayDay"_s).clear();
+        box(u"txtPayDay"_s).insert(pasted);
+        EXPECT_EQ(messages.texts().join(u'|'), u"付款日为数字型，请重新输入！"_s)
+            << pasted.toStdString();
+        EXPECT_EQ(box(u"txtPayDay"_s).text(), QString()) << pasted.toStdString();
+    }
 }
 
 TEST_F(SettlementWindows, SaveChecksInOrderAndKeepsTheMode)

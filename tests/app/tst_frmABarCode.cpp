@@ -481,6 +481,18 @@ TEST_F(BarCodeWindow, ABulkUpdateWritesARangeOfRowsWhichAreThenStored)
         update->actionClicked();
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.message;
     }
+    // A bound that reads as no finite number is refused as it is typed and its box emptied.
+    const struct {
+        const char *box, *typed, *message;
+    } refused[] = {{"txtLineFrom", "nan", "只能输入数字 "},
+                   {"txtLineTo", "inf", "只能输入数字,而且需要大于等于 "}};
+    for (const auto &c : refused) {
+        update->box(QStringLiteral("txtLineFrom")).clear();
+        messages.clear();
+        update->box(QString::fromLatin1(c.box)).setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.typed;
+        EXPECT_EQ(update->box(QString::fromLatin1(c.box)).text(), QString()) << c.typed;
+    }
     messages.clear();
     update->box(QStringLiteral("txtLineFrom")).setText(QStringLiteral("2"));
     update->box(QStringLiteral("txtLineTo")).setText(QStringLiteral("3"));
@@ -626,6 +638,18 @@ TEST_F(BarCodeWindow, QueryCriteriaAndTheirMessages)
     ASSERT_EQ(g.maxRows(), 2);
     EXPECT_EQ(g.text(1, 4) + g.text(2, 4), QStringLiteral("A2B3"));
     EXPECT_FALSE(window->queryPanel().isVisible());
+
+    // A query the database fails says so once and leaves the rows and the panel shown.
+    window->cmdqueryClick();
+    messages.clear();
+    qe::test::execute(QStringLiteral("rename table t_bcprint to t_bcprint_away"));
+    window->cmdchaxunClick();
+    qe::test::execute(QStringLiteral("rename table t_bcprint_away to t_bcprint"));
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(g.maxRows(), 2);
+    EXPECT_TRUE(window->queryPanel().isVisible());
+    window->findChild<QPushButton *>(QStringLiteral("cmdquxiao"))->click();
+    messages.clear();
 
     // A change is stored at once; a wrong place brings the stored row back.
     qe::test::typeIntoCell(g, 1, 5, QStringLiteral("批A"));

@@ -80,9 +80,12 @@ TEST_F(CirculationWindow, AWorkOrderShowsItsNoticeAndLines)
     EXPECT_EQ(g.text(2, 20), QString());
     EXPECT_EQ(usable(), QStringLiteral("AMD"));
 
-    window->workOrderBox().setText(QStringLiteral("2024x"));
-    EXPECT_EQ(window->workOrderBox().text(), QString()) << "a letter empties the number";
-    EXPECT_EQ(g.maxRows(), 2) << "an emptied number leaves the lines shown";
+    // A text that is no finite number empties the box and leaves the lines shown.
+    for (const char *typed : {"2024x", "nan", "inf"}) {
+        window->workOrderBox().setText(QString::fromLatin1(typed));
+        EXPECT_EQ(window->workOrderBox().text(), QString()) << typed;
+        EXPECT_EQ(g.maxRows(), 2) << typed;
+    }
     window->workOrderBox().setText(QStringLiteral("99"));
     EXPECT_EQ(g.maxRows(), 0);
     EXPECT_EQ(window->headerBox(QStringLiteral("TxtProdNo")).text(), QString());

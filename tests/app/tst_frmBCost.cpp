@@ -808,16 +808,19 @@ TEST_F(CostEstimateWindow, AFailedPartFillOrPriceRefreshTellsItUnderTheCaption)
     open();
     typeEstimate();
     ASSERT_EQ(window->grid().maxRows(), 2);
-    box("txtRemark").setText(QStringLiteral("订单批号(12x)"));
-    // With part lines an option refreshes their prices; without, it fills them.
-    for (const int rows : {2, 0}) {
-        window->grid().setMaxRows(rows);
-        messages.clear();
-        window->findChild<QAbstractButton *>(QStringLiteral("optLow"))->click();
-        ASSERT_EQ(messages.messages().size(), 1) << rows;
-        EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Critical) << rows;
-        EXPECT_EQ(messages.messages()[0].title, QStringLiteral("销售-产品估价单")) << rows;
-        EXPECT_EQ(window->grid().maxRows(), rows) << rows;
+    // A batch that is no finite number is no batch.
+    for (const char *remark : {"订单批号(12x)", "订单批号(nan)", "订单批号(inf)"}) {
+        box("txtRemark").setText(QString::fromUtf8(remark));
+        // With part lines an option refreshes their prices; without, it fills them.
+        for (const int rows : {2, 0}) {
+            window->grid().setMaxRows(rows);
+            messages.clear();
+            window->findChild<QAbstractButton *>(QStringLiteral("optLow"))->click();
+            ASSERT_EQ(messages.messages().size(), 1) << remark << " " << rows;
+            EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Critical) << rows;
+            EXPECT_EQ(messages.messages()[0].title, QStringLiteral("销售-产品估价单")) << rows;
+            EXPECT_EQ(window->grid().maxRows(), rows) << rows;
+        }
     }
 }
 

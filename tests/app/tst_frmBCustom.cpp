@@ -217,6 +217,26 @@ TEST_F(CustomerWindow, PayMonthsAndDaysRoundHalvesToEvenAndAFigureThatDoesNotFit
     }
 }
 
+// With a payment term chosen, days that are no finite number are emptied without a word and
+// negative days with the message; a number of days stays.
+TEST_F(CustomerWindow, PayDaysThatAreNoNumberOrNegativeAreEmptiedAsTheyAreEntered)
+{
+    const struct {
+        const char *days, *shown, *message;
+    } cases[] = {{"abc", "", ""},   {"nan", "", ""}, {"inf", "", ""},
+                 {"-5", "", "天数不能小于零，请重新输入！"}, {"12", "12", ""}};
+    open();
+    typeCustomer(QStringLiteral("C1"));
+    for (const auto &c : cases) {
+        messages.clear();
+        field("txtPayDay").setText(QString::fromLatin1(c.days));
+        EXPECT_EQ(field("txtPayDay").text(), QString::fromLatin1(c.shown)) << c.days;
+        const QString message = QString::fromUtf8(c.message);
+        EXPECT_EQ(messages.texts(), message.isEmpty() ? QStringList() : QStringList{message})
+            << c.days;
+    }
+}
+
 TEST_F(CustomerWindow, TheCreationAndEditDatesAreTheServersDay)
 {
     const qe::test::ServerClockAt server;

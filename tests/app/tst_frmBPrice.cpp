@@ -134,8 +134,6 @@ TEST_F(QuotationWindow, OnlyTheSpecificationAndUnitAreShaded)
     }
 }
 
-// A row removed while modifying takes its own stored line with the save, never another's, and
-// each remaining row is written over the item it was stored under.
 // A quantity refused as no number is emptied and the line's totals are recomputed over it.
 TEST_F(QuotationWindow, ARefusedQuantityStillRecomputesTheLine)
 {
@@ -151,6 +149,8 @@ TEST_F(QuotationWindow, ARefusedQuantityStillRecomputesTheLine)
     EXPECT_EQ(g.text(1, 16).toDouble(), 0);
 }
 
+// A row removed while modifying takes its own stored line with the save, never another's, and
+// each remaining row is written over the item it was stored under.
 TEST_F(QuotationWindow, AModifiedQuotationStoresTheLinesTheGridShows)
 {
     open();

@@ -323,6 +323,8 @@ TEST_F(SupplierWindow, FieldRulesWhileTyping)
         {"txtYufAcct", "1123 ", "1123", ""},
         {"txtYufAcct", "11", "", "科目代码不存在，请填写!"},
         {"txtPayDay", "abc", "", ""},
+        {"txtPayDay", "nan", "", ""},
+        {"txtPayDay", "inf", "", ""},
         {"txtPayDay", "-5", "", "天数不能小于零，请重新输入！"},
         {"txtZip", "51a", "", "您输入的数据类型不正确，请重新输入！"},
     };

@@ -297,6 +297,13 @@ TEST_F(PurchaseReturnWindow, LineCellsRefuseAndEmptyAsTheyAreTyped)
     qe::test::emptyCell(g, 1, 9);
     EXPECT_EQ(messages.texts().join(u'|').toStdString(), "请输入储位");
     g.setText(1, 8, u"一号仓"_s);
+    // A quantity that is no finite number is refused and emptied.
+    for (const char *typed : {"x", "nan"}) {
+        messages.clear();
+        qe::test::typeIntoCell(g, 1, 9, QString::fromLatin1(typed));
+        EXPECT_EQ(messages.texts().join(u'|').toStdString(), "输入数据类型不正确") << typed;
+        EXPECT_EQ(g.text(1, 9), QString()) << typed;
+    }
     qe::test::typeIntoCell(g, 1, 9, u"2"_s);
     QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
     qe::test::typeIntoCell(g, 2, 1, u"900"_s);

@@ -122,8 +122,6 @@ TEST_F(ScrapNoteWindow, TheSaveHoldsItsLineAgainstThePlaceAsItStandsNow)
     }
 }
 
-// An item refused as it is typed leaves its row empty of it and the cursor on its cell, for the
-// clerk to type another.
 // A scrap quantity that is no finite number is refused as no number, and its cell emptied.
 TEST_F(ScrapNoteWindow, AQuantityThatIsNoNumberIsRefused)
 {
@@ -137,6 +135,8 @@ TEST_F(ScrapNoteWindow, AQuantityThatIsNoNumberIsRefused)
     }
 }
 
+// An item refused as it is typed leaves its row empty of it and the cursor on its cell, for the
+// clerk to type another.
 TEST_F(ScrapNoteWindow, ARefusedItemKeepsTheCursorOnItsCell)
 {
     const struct {
