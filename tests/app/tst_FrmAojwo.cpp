@@ -286,6 +286,24 @@ TEST_F(ExpenseClaims, CancelTakesAwayTheLatestClaimWhenItHasNoLines)
     EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
 }
 
+// A click on the node of a claim removed meanwhile leaves the window as it was.
+TEST_F(ExpenseClaims, ANodeOfAClaimRemovedMeanwhileShowsNothing)
+{
+    qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate, F_Ref1) values "
+                      "(1, 20260101001, '2026-01-01', '甲'), (2, 20260101002, '2026-01-01', '乙')"_s);
+    qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct) values (1, '1', '差旅'), "
+                      "(2, '1', '餐费')"_s);
+    open();
+    window->openDocument(u"20260101001"_s);
+    ASSERT_EQ(window->fieldText(u"txtRef1"_s), u"甲"_s);
+    qe::test::execute(u"delete from t_ojwo where F_TransId = 2"_s);
+    window->tree().selectNode(window->tree().findText(u"20260101002"_s));
+    window->TreeviewClick();
+    EXPECT_EQ(window->fieldText(u"txtRef1"_s), u"甲"_s);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+    EXPECT_EQ(grid().maxRows(), 1);
+}
+
 // Enter moves on as Tab would from the filled-in date, the transaction id, the note, the
 // transaction type and the claim type only; the other header fields keep Enter to themselves.
 TEST_F(ExpenseClaims, EnterMovesOnOnlyFromTheFiveFieldsThatTakeIt)

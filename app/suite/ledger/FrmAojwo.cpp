@@ -327,8 +327,11 @@ void FrmAojwo::showLatest()
 void FrmAojwo::treeClick()
 {
     const QTreeWidgetItem *node = tree().currentItem();
-    if (isDocumentNode(node))
-        showClaim(m_transIds.value(node->text(0)));
+    suite::clsOjwo h;
+    h.TransId = isDocumentNode(node) ? m_transIds.value(node->text(0)) : 0;
+    // A claim removed meanwhile shows nothing: the window keeps what it shows.
+    if (h.TransId != 0 && suiterules::clsBusOjwo().GetItemByTransId(h) == 1)
+        showClaim(h.TransId);
     m_lineScope = false;
 }
 
