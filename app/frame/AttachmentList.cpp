@@ -48,9 +48,8 @@ QString nameOf(const QString &path)
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
-// The steps of the list trap as the card windows do: a value too long for its column has
-// the card windows' wording.
-// The list's own steps word a value too long for its column as the list does.
+// The list's own steps trap as the card windows do: a value too long for its column has the
+// card windows' wording.
 const shell::ErrorBox stepBox{.valueTooLong = u"你输入的内容过长，请检查"_s};
 
 } // namespace
