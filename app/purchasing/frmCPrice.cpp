@@ -1,5 +1,6 @@
 #include "frmCPrice.h"
 
+#include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
@@ -206,15 +207,13 @@ frmCPrice::frmCPrice(QWidget *parent) : DocumentWindow(quotation(), parent)
     auto *row = new QWidget(this);
     auto *buttons = new QHBoxLayout(row);
     buttons->setContentsMargins(0, 0, 0, 0);
-    // The tabulator's button, the freight and content-tip buttons take no action; each
-    // sign-off button has its name beside it.
-    const QList<std::pair<QString, QString>> named = {{u"cmdCProviderNo"_s, u"选择厂商"_s},
-                                                      {u"cmdQueryMo"_s, u"依生产单"_s},
+    // The tabulator's and the content-tip buttons take no action; each sign-off button has
+    // its name beside it.
+    const QList<std::pair<QString, QString>> named = {{u"cmdQueryMo"_s, u"依生产单"_s},
                                                       {u"Command1"_s, u"制表人"_s},
                                                       {u"cmdChecker"_s, u"审核人"_s},
                                                       {u"cmdApprove"_s, u"核准人"_s},
                                                       {u"cmdFlags"_s, u"转特殊价格（&O）"_s},
-                                                      {u"cmdFreight"_s, u"...."_s},
                                                       {u"cmdTip"_s, u"打开内容提示窗口"_s}};
     const QHash<QString, QString> nameBeside = {{u"Command1"_s, u"lblTabler"_s},
                                                 {u"cmdChecker"_s, u"lblChecker"_s},
@@ -231,6 +230,14 @@ frmCPrice::frmCPrice(QWidget *parent) : DocumentWindow(quotation(), parent)
     }
     buttons->addStretch();
     addBelowLines(row);
+    // The supplier finder beside the supplier number; the freight button, which takes no
+    // action, beside the freight.
+    auto *finder = new QPushButton(u"选择厂商"_s, this);
+    finder->setObjectName(u"cmdCProviderNo"_s);
+    frame::placeBeside(*field(u"txtProviderNo"_s), finder);
+    auto *freight = new QPushButton(u"...."_s, this);
+    freight->setObjectName(u"cmdFreight"_s);
+    frame::placeBeside(*field(u"txtgreight"_s), freight);
     resize(1000, 640);
 
     handle(&button(u"cmdChecker"_s), &QPushButton::clicked, [this](bool) { cmdChecker_Click(); });

@@ -1417,6 +1417,8 @@ void frmBOutMake::deleteLine()
     const int row = grid().activeRow();
     if (row < 1 || row > grid().maxRows())
         return;
+    // The question names the line by its batch, on which the cursor then stands.
+    grid().setActiveCell(row, Batch);
     const QString batch = grid().text(row, Batch);
     if (!ask(u"注意！你正在执行明细中订单批号为"_s + batch + u"的删除操作！！！"_s,
              u"报价单分类"_s))
