@@ -213,9 +213,14 @@ void FunctionWindow::ApplyToolbarRightsWithPrint(toolbar::BandBar &bar, bool wit
 void FunctionWindow::applyRights(toolbar::BandBar &bar, const QString &rightCode, bool withQuery,
                                  bool withPrint)
 {
+    applyRightsRow(bar, readRightsRow(rightCode), withQuery, withPrint);
+}
+
+void FunctionWindow::applyRightsRow(toolbar::BandBar &bar, const core::clsSRight &right,
+                                    bool withQuery, bool withPrint)
+{
     using toolbar::Command;
     bar.setRightStr(QStringLiteral("00000000"));
-    const core::clsSRight right = readRightsRow(rightCode);
     if (right.ModuleID.isEmpty() && m_catalogueEmpty && m_declaration.emptyCatalogueKeepsToolbar)
         return;
     if (right.ModuleID.isEmpty()) {

@@ -169,6 +169,10 @@ protected:
     // right, when asked).
     void ApplyToolbarRightsWithPrint(toolbar::BandBar &bar, bool withQuery = false,
                                      const QString &rightCode = {});
+    // The same step from a rights row read before (readRightsRow), for a window that keeps
+    // the rights it read at opening.
+    void applyRightsRow(toolbar::BandBar &bar, const core::clsSRight &right, bool withQuery,
+                        bool withPrint);
     // The user's rights row for the right code the function catalogue gives the window's
     // name (remembered as moduleId()), or for rightCode when given; its flags are noughts
     // when the user has no row. A window the catalogue does not name gets a row without a

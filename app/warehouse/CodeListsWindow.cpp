@@ -30,7 +30,7 @@ CodeListsWindow::CodeListsWindow(CodeListsDeclaration declaration, QWidget *pare
                                          declaration.commands.isEmpty()
                                              ? frame::masterDataCommands()
                                              : declaration.commands,
-                                         [this] { ApplyToolbarRightsWithPrint(*m_bar); })),
+                                         [this] { applyRightsRow(*m_bar, m_rights, false, true); })),
       m_renamesStockPlaces(declaration.renamesStockPlaces),
       m_cancelKeepsTyping(declaration.cancelKeepsTyping)
 {
@@ -92,6 +92,8 @@ CodeListsWindow::CodeListsWindow(CodeListsDeclaration declaration, QWidget *pare
 
 void CodeListsWindow::Form_Load()
 {
+    // The rights are read once, at opening: the toolbar and the stored rows follow them.
+    m_rights = readRightsRow();
     for (List &list : m_lists) {
         list.binding->limitToTable(list.source->table(), list.source->recordType());
         load(list);
@@ -156,7 +158,7 @@ void CodeListsWindow::AddClick()
         lastEmpty = lastEmpty && g.text(last, col).isEmpty();
     if (!lastEmpty || last < 1)
         g.setMaxRows(last + 1);
-    list.binding->holdStoredRows(int(list.loaded.size()), readRightsRow().ModifyRight == 1,
+    list.binding->holdStoredRows(int(list.loaded.size()), m_rights.ModifyRight == 1,
                                  list.declaration.storedKeysOpenWhileAdding &&
                                      !list.keysLockedByModify);
     frame::returnToCell(g, g.maxRows(), 1);

@@ -144,6 +144,8 @@ private:
     bool isReferenced(const List &list, const QString &key);
 
     frame::WindowMode m_mode = frame::WindowMode::Viewing;
+    // The user's rights, read when the window opens.
+    core::clsSRight m_rights;
     std::vector<List> m_lists;
     int m_shown = 0;
     QBoxLayout *m_body;

@@ -95,7 +95,11 @@ frame::DocumentDeclaration takeWindow()
                                                column(u"Remark"_s, u"备注"_s, 16)},
         // Places and issuers added meanwhile are offered with the next note shown.
         .rereadLists = {{PlaceCol, &placeNames}, {IssuerCol, &issuerNames}},
-        .commands = materialnote::completionCommands(false, true),
+        // The finder stays at hand while a note is modified: a note chosen there is shown in
+        // viewing, the changes not saved dropped.
+        .commands = frame::withRow(materialnote::completionCommands(false, true),
+                                   {Command::Query, frame::CommandState::Right,
+                                    frame::CommandState::Off, frame::CommandState::Right}),
         .toolbarKind = frame::ToolbarKind::BandBar3,
         .enterMovesFields = false,
         .rightCode = u"Wap016"_s,

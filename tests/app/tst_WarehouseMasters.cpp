@@ -954,6 +954,22 @@ protected:
     }
 };
 
+// The rights are those read when the window opened: a right taken away meanwhile leaves the
+// toolbar as it was after Modify and Cancel, and counts from the next opening.
+TEST_F(RelationWindow, TheRightsAreReadOnceWhenTheWindowOpens)
+{
+    open();
+    const QString before = usable();
+    ASSERT_TRUE(before.contains(u'A') && before.contains(u'D')) << before.toStdString();
+    execute(u"update T_SRight set F_AddRight = 0, F_DeleteRight = 0"_s);
+    click(Command::Update);
+    click(Command::Null);
+    EXPECT_EQ(usable(), before);
+    close();
+    open();
+    EXPECT_FALSE(usable().contains(u'A') || usable().contains(u'D')) << usable().toStdString();
+}
+
 TEST_F(RelationWindow, AWarehouseTakesOnlyFreePlaces)
 {
     open();

@@ -112,7 +112,8 @@ TEST_F(IssueWindow, IssuingANoteMovesTheStockAndMarksItProcessed)
     EXPECT_EQ(usable(), QStringLiteral("MQ"));
 
     click(Command::Update);
-    EXPECT_EQ(usable(), QStringLiteral("SC"));
+    // The finder stays at hand while the note is modified.
+    EXPECT_EQ(usable(), QStringLiteral("SCQ"));
     issueRow(1, QStringLiteral("10"), QStringLiteral("一号位"), QStringLiteral("张三"));
     EXPECT_EQ(window->grid().text(1, 13), QStringLiteral("10"));
     // The issuer fills every row that has none.
@@ -398,6 +399,28 @@ TEST_F(IssueWindow, TheFinderBringsTheWindowToTheChosenNote)
     customers->close();
     qe::test::chooseInTakeNoteFinder(QStringLiteral("0"), number);
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number));
+}
+
+// The finder stays at hand while a note is modified: choosing a note there shows it in
+// viewing and drops the changes not saved.
+TEST_F(IssueWindow, AFinderChoiceWhileModifyingShowsTheNoteAndDropsTheChanges)
+{
+    note(number + 1, {{"A2", 1}});
+    execute(QStringLiteral("update T_WTakeh set F_ProdNo = 2024010001 where F_TakeNo = %1")
+                .arg(number + 1));
+    qe::test::offerTakeNoteFinder();
+    open();
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number + 1));
+    const std::string before = stored();
+    click(Command::Update);
+    EXPECT_TRUE(usable().contains(u'Q')) << usable().toStdString();
+    issueRow(1, QStringLiteral("1"), QStringLiteral("一号位"), QStringLiteral("张三"));
+    click(Command::Query);
+    qe::test::chooseInTakeNoteFinder(QStringLiteral("0"), number);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number));
+    EXPECT_TRUE(window->tree().isEnabled());
+    EXPECT_EQ(stored(), before);
 }
 
 } // namespace
