@@ -470,7 +470,8 @@ void StatementWindow::chargeChanged(int col, int row)
 void StatementWindow::appendCharge()
 {
     Grid &charges = grid(Charges);
-    if (charges.maxRows() > 0 && trimmed(charges, charges.maxRows(), Name).isEmpty())
+    // A name of blanks counts as given here; the save refuses it.
+    if (charges.maxRows() > 0 && charges.text(charges.maxRows(), Name).isEmpty())
         return say(u"上一行不能为空，请输入完整"_s);
     charges.setMaxRows(charges.maxRows() + 1);
     charges.setActiveCell(charges.maxRows(), Name);

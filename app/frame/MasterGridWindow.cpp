@@ -645,8 +645,8 @@ QString MasterGridWindow::keyOf(int row) const
 bool MasterGridWindow::isReferenced(int row) const
 {
     const KeyReference &ref = m_master.referencedBy;
-    // Without a chosen row there is no key that a document could name.
-    if (ref.table.isEmpty() || row < 1)
+    // Without a chosen row the key looked for is empty: a document naming no one holds it.
+    if (ref.table.isEmpty())
         return false;
     const QString sql =
         QStringLiteral("select 1 from %1 where %2 = ? limit 1").arg(ref.table, ref.column);

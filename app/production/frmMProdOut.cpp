@@ -209,6 +209,7 @@ void frmMProdOut::treeClick()
     shell::SetFieldLocked(*m_provider, true);
     m_target = DeleteTarget::Note;
     grid().setMaxRows(0);
+    m_chosen = digits(node->text(0).toDouble());
     showNote(node->text(0).toDouble());
 }
 
@@ -224,6 +225,7 @@ void frmMProdOut::showSelectedNode()
     shell::SetFieldLocked(*m_provider, true);
     shell::ClearForm(*this);
     grid().setMaxRows(0);
+    m_chosen.clear();
 }
 
 void frmMProdOut::showNote(double number)
@@ -612,7 +614,9 @@ void frmMProdOut::DeleteClick()
         return say(u"仓库已经签收，不能删除"_s);
     if (m_target == DeleteTarget::Line)
         return deleteLine();
-    if (m_target != DeleteTarget::Note || fieldText(u"lblRetNo"_s).isEmpty())
+    // A chosen note that could not be shown (gone meanwhile) leaves another one on screen.
+    if (m_target != DeleteTarget::Note || fieldText(u"lblRetNo"_s).isEmpty() ||
+        fieldText(u"lblRetNo"_s) != m_chosen)
         return;
     const QString number = fieldText(u"lblRetNo"_s).trimmed();
     if (!qe::ui::confirmedUnderProgramTitle(u"警告! 您确实需要删除退料单号为 "_s + number +

@@ -66,6 +66,8 @@ private:
     QPushButton *m_disassembly;
     QLabel *m_depLabel = nullptr;
     DeleteTarget m_target = DeleteTarget::None;
+    // The note last chosen in the tree; a note delete needs it to be the one shown.
+    QString m_chosen;
     int m_storedLines = 0;
     // A note of no kind hides the outsourcer finder until the window is opened again.
     bool m_finderGone = false;

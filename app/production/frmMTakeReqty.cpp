@@ -11,6 +11,7 @@
 #include "rules/warehouse/MaterialTakeRules.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -54,8 +55,11 @@ frmMTakeReqty::frmMTakeReqty(QWidget *parent)
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancelButton);
+    auto *frame = new QGroupBox(this);
+    frame->setObjectName(u"Frame1"_s);
+    (new QVBoxLayout(frame))->addWidget(&list());
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(&list(), 1);
+    layout->addWidget(frame, 1);
     layout->addLayout(buttons);
     resize(760, 420);
     list().setOperationMode(qe::widgets::Grid::OperationMode::Normal);

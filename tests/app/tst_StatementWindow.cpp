@@ -278,6 +278,34 @@ TEST_F(StatementWindows, EntryAndSaveChecksSayTheirMessageAndWriteNothing)
               u"150|150"_s);
 }
 
+// A line is appended after a last line with a name, blanks counting as one; after a last line
+// without a name the append is refused.
+TEST_F(StatementWindows, AChargeLineIsAppendedOnlyAfterANamedLine)
+{
+    struct Case {
+        QString lastName;
+        int rows;
+        QStringList said;
+    } cases[] = {
+        {u"运费"_s, 2, {}},
+        {u"  "_s, 2, {}},
+        {u""_s, 1, {u"上一行不能为空，请输入完整"_s}},
+    };
+    for (const Case &c : cases) {
+        open(u"frmFShouldReceive"_s);
+        click(Command::Update);
+        auto &charges = window->grid(2);
+        ASSERT_EQ(charges.maxRows(), 1);
+        charges.setText(1, 1, c.lastName);
+        messages.clear();
+        window->button(u"cmdAdd"_s).click();
+        EXPECT_EQ(charges.maxRows(), c.rows) << c.lastName.toStdString();
+        EXPECT_EQ(messages.texts(), c.said) << c.lastName.toStdString();
+        click(Command::Null);
+        close();
+    }
+}
+
 TEST_F(StatementWindows, AFailedChargeLineLeavesTheHeaderAsItWas)
 {
     open(u"frmFShouldPay"_s);

@@ -191,6 +191,49 @@ TEST_F(ReturnWindow, TheTreeKeepsTheShownNoteAndCancelShowsTheNewest)
     EXPECT_TRUE(finder->isHidden());
 }
 
+// Delete of a note asks for the note chosen in the tree; a chosen note another workstation
+// deleted meanwhile is not shown, and the note left on screen is not deleted in its place.
+TEST_F(ReturnWindow, ANoteDeleteTakesOnlyTheNoteChosenInTheTree)
+{
+    const qint64 number = firstOfToday();
+    struct Case {
+        const char *what;
+        bool chosenGone;
+        QStringList said;
+        QString left;
+    };
+    const Case cases[] = {
+        {"the chosen note is shown and deleted", false,
+         {QStringLiteral("警告! 您确实需要删除退料单号为 %1 的记录吗？本单号下的所有明细也将全部删除")
+              .arg(number)},
+         QString::number(number + 1)},
+        {"the chosen note is gone: nothing is deleted", true, {},
+         QString::number(number + 1)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::clearTables({"T_WProdOuth", "T_WProdOuti"});
+        execute(QStringLiteral("insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, F_DepartNo) "
+                               "values (%1, curdate(), 1, 'D1'), (%2, curdate(), 1, 'D1')")
+                    .arg(number)
+                    .arg(number + 1));
+        open();
+        ASSERT_EQ(window->fieldText(QStringLiteral("lblRetNo")), QString::number(number + 1));
+        if (c.chosenGone)
+            execute(QStringLiteral("delete from T_WProdOuth where F_RetNo = %1").arg(number));
+        QTreeWidgetItem *node = window->tree().findText(QString::number(number));
+        window->tree().selectNode(node);
+        Q_EMIT window->tree().itemClicked(node, 0);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Ok);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), c.said);
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_RetNo) from T_WProdOuth")),
+                  c.left);
+        close();
+    }
+}
+
 // A change of kind while modifying empties the grid; the note then keeps only the lines
 // entered again.
 TEST_F(ReturnWindow, AModifiedNoteKeepsOnlyTheLinesItsGridHolds)

@@ -632,22 +632,50 @@ TEST_F(ReceiverWindow, BlanksPassTheSaveAndAreStoredEmpty)
               QStringLiteral("[|]"));
 }
 
-// Delete without a chosen row goes on with an empty code: the in-use check has no code to look
-// for (a take note made without a receiver does not count), the question names no code, and
-// the business class tells it holds no such receiver.
+// Delete without a chosen row goes on with an empty code: the in-use check looks for a take
+// note naming no receiver, the question names no code, and the business class deletes the
+// receiver of the empty code or tells it holds none. A receiver of the empty code that a take
+// note without a receiver names stays.
 TEST_F(ReceiverWindow, DeleteWithoutAChosenRowAsksForAnEmptyCode)
 {
-    execute(QStringLiteral("insert into T_MTaker values ('T1', '张三')"));
-    execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_Receiver) values (1, '')"));
-    open();
-    ASSERT_EQ(window->grid().maxRows(), 1);
-    window->grid().setCurrentIndex({});
-    messages.clear();
-    messages.answerNext(qe::ui::Answer::Ok);
-    click(Command::Delete);
-    EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("您确实需要删除领料员代号  的记录吗？"),
-                                             QStringLiteral("没有您所需要删除的记录，删除失败")}));
-    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_MTaker")), QStringLiteral("1"));
+    const QString question = QStringLiteral("您确实需要删除领料员代号  的记录吗？");
+    struct Case {
+        const char *what;
+        bool emptyReceiver;
+        bool takeNoteWithoutReceiver;
+        QStringList said;
+        const char *left;
+    };
+    const Case cases[] = {
+        {"nothing names the empty code", false, false,
+         {question, QStringLiteral("没有您所需要删除的记录，删除失败")}, "T1"},
+        {"an empty-code receiver is deleted", true, false,
+         {question, QStringLiteral("删除成功")}, "T1"},
+        {"a take note without a receiver keeps it", true, true,
+         {QStringLiteral("已经引用,不能删除")}, ",T1"},
+        {"a take note alone refuses too", false, true,
+         {QStringLiteral("已经引用,不能删除")}, "T1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::clearTables({"T_MTaker", "T_WTakeh"});
+        execute(QStringLiteral("insert into T_MTaker values ('T1', '张三')"));
+        if (c.emptyReceiver)
+            execute(QStringLiteral("insert into T_MTaker values ('', '无名')"));
+        if (c.takeNoteWithoutReceiver)
+            execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_Receiver) values (1, '')"));
+        open();
+        ASSERT_EQ(window->grid().maxRows(), c.emptyReceiver ? 2 : 1);
+        window->grid().setCurrentIndex({});
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Ok);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), c.said);
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_TakerID order by F_TakerID) "
+                                            "from T_MTaker")),
+                  QString::fromUtf8(c.left));
+        close();
+    }
 }
 
 TEST_F(ReceiverWindow, AReceiverNamedOnATakeNoteIsNotDeleted)
