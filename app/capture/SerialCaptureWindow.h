@@ -80,6 +80,9 @@ protected:
     // What such a cell gives the genealogy head alone: by default what it gives the serial
     // master.
     virtual BlankDate headBlankDate() const { return blankDate(); }
+    // Whether a row shown again from the serial master puts the cursor on its first column;
+    // by default the cursor stays where the edit left it.
+    virtual bool reloadTakesFirstColumn() const { return false; }
 
     // The current line's lower lines shown again when the lower grid shows another line's
     // (a row stored from the keyboard becomes current without them; a created component leaves
@@ -191,15 +194,16 @@ protected:
             return 1;
         });
     }
-    // A serial row shown again from the serial master, the cursor on its first column; false
-    // when the master lacks the serial.
+    // A serial row shown again from the serial master (the cursor on its first column where
+    // the window says so); false when the master lacks the serial.
     // The row stays the document's line: its line number and base document are the line's
     // own, not the master's (whose line is 0 and whose base is where the serial was made),
     // so the line keeps its components and its place in the document.
     bool ReloadSerialRow(int row)
     {
         auto &g = this->upperGrid();
-        g.setActiveCell(row, Base::SysSerialCol);
+        if (reloadTakesFirstColumn())
+            g.setActiveCell(row, Base::SysSerialCol);
         suite::clsbcprint master;
         master.SysSerial = frame::numericValue(g.text(row, Base::SysSerialCol));
         const bool found = suiterules::clsBusBcprint().QueryByID(master) == 1;

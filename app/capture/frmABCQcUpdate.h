@@ -20,6 +20,7 @@ public:
 protected:
     void addSerialLine(const suite::clsBcOitm &product) override;
     bool clickTakesTestNumber() const override { return true; }
+    bool reloadTakesFirstColumn() const override { return true; }
 
 private:
     // The step of the serial's earliest failure that no pass here has closed; empty when none.

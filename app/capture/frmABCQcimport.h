@@ -16,6 +16,7 @@ public:
 protected:
     void addSerialLine(const suite::clsBcOitm &product) override;
     bool clickTakesTestNumber() const override { return true; }
+    bool reloadTakesFirstColumn() const override { return true; }
 };
 
 } // namespace captureapp

@@ -24,6 +24,7 @@ protected:
     void scanSwitched() override { documentShown(); }
     // A product line is its own genealogy head.
     std::optional<suite::clsBcOitm> genealogyHead(int, double) override { return std::nullopt; }
+    bool reloadTakesFirstColumn() const override { return true; }
 
 private:
     void AddProductLine(const suite::clsbcprint &serial);

@@ -172,6 +172,30 @@ TEST_F(RepairCapture, DefectsTypedOrScannedFailTheLineAndKeepWhatTheGridDoesNotS
     EXPECT_EQ(rows(QStringLiteral("select F_Direction from t_BcMr1")), QStringLiteral("1"));
 }
 
+// A refused code on a serial line brings the serial master's values back into the row and
+// leaves the cursor where Enter took it from the edited cell.
+TEST_F(RepairCapture, ARefusedCodeOnASerialLineLeavesTheCursorMovingOn)
+{
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click();
+    auto &g = window->upperGrid();
+    const struct {
+        int col;
+        const char *code;
+        const char *message;
+    } cases[] = {{7, "NOITEM", "物料编码错误，请重新输入"},
+                 {10, "W9", "仓库编码错误，请重新输入"},
+                 {13, "NOCARD", "伙伴编码错误，请重新输入"}};
+    for (const auto &c : cases) {
+        messages.clear();
+        const QString before = g.text(1, c.col);
+        qe::test::typeIntoCell(g, 1, c.col, QString::fromUtf8(c.code));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(g.text(1, c.col), before) << c.col;
+        EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(1, c.col + 1)) << c.col;
+    }
+}
+
 // An edited replacement row with a new system number is stored as typed; without one, the
 // typed serial names the part taken over, or the part made new from the product's component.
 TEST_F(RepairCapture, AnEditedReplacementRowTiesItsNewPartToTheSerialMaster)
