@@ -226,21 +226,25 @@ bool FrmAoctr::findRecord(const QString &key)
 
 void FrmAoctr::loadOwnLists()
 {
-    m_lines->setMaxRows(0);
-    qe::db::Cursor lines = run(u"select f_itemcode, f_itemgroup, f_itemname, f_manufsn, "
-                               "f_internalsn, f_startdate, f_enddate, f_termdate from t_ctr1 "
-                               "where f_contractid = ? order by f_line"_s,
-                               {field<QLineEdit>(u"contractid"_s).text()});
-    while (lines.next()) {
-        const int row = m_lines->maxRows() + 1;
-        m_lines->setMaxRows(row);
-        for (int col = ItemCode; col <= InternalSn; ++col)
-            m_lines->setText(row, col, lines.value(col - 1).toString());
-        for (int col = Start; col <= Term; ++col) {
-            const QDate date = lines.value(col - 1).toDate();
-            m_lines->setText(row, col, date.isValid() ? date.toString(u"yyyy-MM-dd"_s) : QString());
+    // The contract's lines; a failure says so, keeps the lines read and the find goes on.
+    trapped([this] {
+        m_lines->setMaxRows(0);
+        qe::db::Cursor lines = run(u"select f_itemcode, f_itemgroup, f_itemname, f_manufsn, "
+                                   "f_internalsn, f_startdate, f_enddate, f_termdate from t_ctr1 "
+                                   "where f_contractid = ? order by f_line"_s,
+                                   {field<QLineEdit>(u"contractid"_s).text()});
+        while (lines.next()) {
+            const int row = m_lines->maxRows() + 1;
+            m_lines->setMaxRows(row);
+            for (int col = ItemCode; col <= InternalSn; ++col)
+                m_lines->setText(row, col, lines.value(col - 1).toString());
+            for (int col = Start; col <= Term; ++col) {
+                const QDate date = lines.value(col - 1).toDate();
+                m_lines->setText(row, col,
+                                 date.isValid() ? date.toString(u"yyyy-MM-dd"_s) : QString());
+            }
         }
-    }
+    });
 }
 
 void FrmAoctr::saveOwnLines()

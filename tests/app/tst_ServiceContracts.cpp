@@ -241,6 +241,20 @@ TEST_F(Contracts, TheCustomerCodeFillsOrEmptiesTheCustomerOnlyWhileEditing)
     }
 }
 
+// Lines that cannot be read are said once; the contract is shown and the find ends as ever.
+TEST_F(Contracts, AFindWhoseLinesFailStillShowsTheContractAndClosesItsPanel)
+{
+    qe::test::execute(QStringLiteral("insert into t_octr (f_contractid, f_cstmrcode) values "
+                                     "(5, 'C1')"));
+    open();
+    qe::test::execute(QStringLiteral("rename table t_ctr1 to t_ctr1_away"));
+    find(QStringLiteral("5"));
+    qe::test::execute(QStringLiteral("rename table t_ctr1_away to t_ctr1"));
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(field("cstmrcode").text(), QStringLiteral("C1"));
+    EXPECT_FALSE(window->findPanel().isVisible());
+}
+
 TEST_F(Contracts, ASaveThatFailsLeavesNothingOfTheContract)
 {
     open();
