@@ -12,6 +12,7 @@
 #include "app/suite/crm/ExpenseClaim.h"
 #include "app/suite/crm/FrmAOclg.h"
 #include "app/suite/crm/FrmAOscl.h"
+#include "app/suite/crm/FrmAQueryNo.h"
 #include "app/suite/crm/LineList.h"
 #include "app/suite/crm/SparePartList.h"
 #include "controls/toolbar/BandBar3.h"
@@ -1347,4 +1348,42 @@ TEST_F(ServiceCallWindow, AListThatCannotBeReadLeavesTheOthersShown)
         EXPECT_EQ(window->receipts().grid().maxRows(), c.receipts) << c.table;
         EXPECT_EQ(!window->findPanel().isHidden(), c.panelOpen) << c.table;
     }
+}
+
+// The document-number picker opened from an equipment line stands at the call's left edge,
+// halfway down it, and stands there again each time the call becomes the active window while
+// the picker is open for it.
+TEST_F(ServiceCallWindow, TheDocumentPickerStandsBesideTheCallAgainAtEachActivation)
+{
+    open();
+    fillNew();
+    auto &equipment = window->equipment();
+    equipment.addButton().click();
+    equipment.grid().setText(1, 1, QStringLiteral("客户主数据"));
+    Q_EMIT equipment.grid().cellDoubleClicked(1, 1);
+    auto *picker = qobject_cast<crmapp::FrmAQueryNo *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
+    ASSERT_NE(picker, nullptr);
+    const QPoint placed = picker->pos();
+    picker->move(placed + QPoint(120, 80));
+    window->activate();
+    EXPECT_EQ(picker->pos(), placed);
+    EXPECT_TRUE(picker->isVisible());
+}
+
+// A call number another workstation takes while this save runs: the save waits for it and
+// takes the number after it.
+TEST_F(ServiceCallWindow, ACallNumberTakenMeanwhileGivesTheNext)
+{
+    seedCall(57, "未清");
+    open();
+    fillNew();
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("insert into t_oscl (f_callid, f_cstmrcode, f_subject, f_status) values "
+                        "(58, 'K1', '别处', '未清')")},
+        [this] { click(Command::Save); });
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(window->callid().text(), QStringLiteral("59"));
+    EXPECT_EQ(stored("t_oscl", "f_callid, f_subject"), QStringLiteral("57|旧 58|别处 59|屏幕不亮"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 }

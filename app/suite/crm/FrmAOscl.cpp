@@ -457,12 +457,16 @@ void FrmAOscl::Form_Activate()
     CardWindow::Form_Activate();
     // Activities, receipts and issues are made in windows of their own; they show once this
     // one is active again.
-    if (callid().text().trimmed().isEmpty())
-        return;
+    if (!callid().text().trimmed().isEmpty()) {
+        try {
+            m_activities->load();
+            m_receipts->load();
+            m_issues->load();
+        } catch (...) {
+        }
+    }
     try {
-        m_activities->load();
-        m_receipts->load();
-        m_issues->load();
+        showPickerAgainFor(*this);
     } catch (...) {
     }
 }
