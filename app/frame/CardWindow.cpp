@@ -449,8 +449,11 @@ bool CardWindow::insertRecord()
     const QString insert = u"insert into %1 (%2) values (%3)"_s.arg(
         m_card.table, columns.join(u", "_s), QStringList(columns.size(), u"?"_s).join(u", "_s));
     for (int attempt = 1;; ++attempt) {
+        // After a collision the largest is read as stored now, past the save's snapshot.
         qe::db::Cursor largest =
-            run(u"select max(%1) from %2"_s.arg(m_card.keyColumn, m_card.table));
+            run(u"select max(%1) from %2%3"_s.arg(m_card.keyColumn, m_card.table,
+                                                  attempt > 1 ? u" lock in share mode"_s
+                                                              : QString()));
         largest.next();
         const qlonglong number = largest.value(0).toLongLong() + 1;
         numberBox().setText(QString::number(number));

@@ -170,7 +170,9 @@ bool GridBinding::isDuplicate(int row, int col, const Check &check) const
 
 bool GridBinding::lookUp(int row, int col, const Check &check)
 {
-    return check.lookUpKey(m_grid.text(row, col).trimmed(), m_columns[col - 1].property,
+    // A look-up that judges the text as typed looks up its blanks too.
+    const QString text = m_grid.text(row, col);
+    return check.lookUpKey(check.readsTyped() ? text : text.trimmed(), m_columns[col - 1].property,
                            [&](const QString &property, const std::optional<QVariant> &value) {
                                if (const int c = columnOf(property); c > 0)
                                    m_grid.setText(row, c,

@@ -232,6 +232,12 @@ void PickerWindow::showToCaller()
     place();
 }
 
+void PickerWindow::showAgainFor(const QWidget &caller)
+{
+    if (m_caller == &caller && isVisible())
+        showToCaller();
+}
+
 namespace {
 
 // Waits for a caller's window to be activated again: its child window inside the main

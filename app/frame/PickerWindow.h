@@ -126,6 +126,9 @@ public:
     // its target again and puts the focus back.
     void showFor(QWidget &caller, std::function<void()> closed = {},
                  CallerWhileOpen callerWhileOpen = CallerWhileOpen::Stays);
+    // While shown for the caller: stands again where its showing for it placed it, in front,
+    // as the caller's window becomes active again.
+    void showAgainFor(const QWidget &caller);
 
     qe::widgets::Grid &list() const { return *m_list; }
 

@@ -4,6 +4,7 @@
 #include "app/suite/crm/CrmWindows.h"
 #include "app/suite/crm/FrmAOclg.h"
 #include "app/suite/crm/FrmAOopr.h"
+#include "app/suite/crm/FrmAQueryNo.h"
 #include "app/suite/crm/LineList.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/DateEdit.h"
@@ -677,6 +678,25 @@ TEST_F(OpportunityWindow, LineCellsTakeWhatTheirColumnsAreDesignedFor)
     competitors.setMaxRows(1);
     EXPECT_EQ(competitors.model()->data(competitors.model()->index(0, 3), Qt::DisplayRole),
               QVariant(QStringLiteral("是")));
+}
+
+// The document-number picker opened from a stage line stands beside the opportunity again each
+// time the opportunity becomes the active window while the picker is open for it.
+TEST_F(OpportunityWindow, TheDocumentPickerStandsBesideTheOpportunityAgainAtEachActivation)
+{
+    open();
+    fillNew();
+    auto &stages = window->stages().grid();
+    const int kind = 9;
+    stages.setText(1, kind, QStringLiteral("客户主数据"));
+    Q_EMIT stages.cellDoubleClicked(kind, 1);
+    auto *picker = qobject_cast<crmapp::FrmAQueryNo *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
+    ASSERT_NE(picker, nullptr);
+    const QPoint placed = picker->pos();
+    picker->move(placed + QPoint(120, 80));
+    window->activate();
+    EXPECT_EQ(picker->pos(), placed);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "app/suite/crm/ExpenseClaim.h"
 #include "app/suite/crm/FrmAOclg.h"
 #include "app/suite/crm/FrmAOscl.h"
+#include "app/suite/crm/FrmAQueryNo.h"
 #include "app/suite/crm/LineList.h"
 #include "app/suite/crm/SparePartList.h"
 #include "controls/toolbar/BandBar3.h"
@@ -1253,5 +1254,143 @@ TEST_F(ServiceCallWindow, AnExpenseLineAddedElsewhereMeanwhileIsNotNumberedAgain
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(stored("t_jwo1", "F_No, F_ContraAct"),
               QStringLiteral("1|差旅 2|餐费 3|外 4|住宿"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
+// Two workstations numbering the day's first claims at once: the one that read the highest
+// numbers first stores its claim, and the save waits for it and takes the numbers after it
+// instead of meeting it in a deadlock.
+TEST_F(ServiceCallWindow, AClaimNumberedElsewhereMeanwhileGivesTheNextNumbers)
+{
+    seedCallWithCurrencies("('RMB', 1, 1)");
+    qe::test::execute(QStringLiteral("insert into t_ojwo (F_TransId, F_Number, F_TransType, "
+                                     "F_BaseRef, F_RefDate) values (7, 20000101001, 'oscl', 4, "
+                                     "'2000-01-01')"));
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    auto &claim = window->expenses();
+    auto &g = claim.grid();
+    claim.addButton().click();
+    g.setText(1, 1, QStringLiteral("差旅"));
+    qe::test::typeIntoCell(g, 1, 2, QStringLiteral("30"));
+    g.setText(1, 5, QStringLiteral("出差"));
+
+    // The other workstation has read the highest numbers as a save does and stores its claim
+    // once this save waits on it.
+    const QString today = qe::test::scalar(QStringLiteral("select date_format(curdate(), "
+                                                          "'%Y%m%d')"))
+                              .toString();
+    const qint64 ours = qe::test::threadConnectionId();
+    std::promise<void> reading;
+    std::thread other([&] {
+        qe::test::OtherWorkstation w;
+        EXPECT_TRUE(w.run(QStringLiteral("start transaction")));
+        for (const char *read : {"select F_TransId from t_ojwo where F_TransId = 7 for update",
+                                 "select max(F_TransId) from t_ojwo for update",
+                                 "select max(F_Number) from t_ojwo where F_RefDate = curdate() "
+                                 "for update"})
+            EXPECT_TRUE(w.run(QString::fromLatin1(read))) << read;
+        reading.set_value();
+        bool waiting = false;
+        for (int i = 0; i < 250 && !waiting; ++i) {
+            // A locking read of the claims: the save waits in it on the rows read above.
+            waiting = w.value(QStringLiteral("select count(*) from information_schema.processlist "
+                                             "where id = %1 and info like '%t_ojwo%' and "
+                                             "(info like '%for update' or "
+                                             "info like '%share mode')")
+                                  .arg(ours))
+                          .toInt() > 0;
+            if (!waiting)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_TRUE(waiting);
+        QString error;
+        EXPECT_TRUE(w.run(QStringLiteral("insert into t_ojwo (F_TransId, F_Number, F_TransType, "
+                                         "F_BaseRef, F_RefDate) values (8, %1, 'oscl', 6, "
+                                         "curdate())")
+                              .arg(today + QStringLiteral("001")),
+                          &error))
+            << error.toStdString();
+        EXPECT_TRUE(w.run(QStringLiteral("commit")));
+    });
+    reading.get_future().wait();
+    click(Command::Save);
+    other.join();
+
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(stored("t_ojwo", "F_TransId, F_Number, F_BaseRef"),
+              u"7|20000101001|4 8|"_qs + today + u"001|6 9|"_qs + today + u"002|5"_qs);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
+// Showing a call reads its lists one by one: a list that cannot be read says why and the
+// lists after it are read all the same, the find panel closing as after any showing; a
+// failing read of the return visits ends the showing there, before the spare parts, with the
+// panel left open.
+TEST_F(ServiceCallWindow, AListThatCannotBeReadLeavesTheOthersShown)
+{
+    qe::test::clearTables({"t_oign", "t_ign1", "t_oige", "t_ige1"});
+    seedCall(5, "未清");
+    qe::test::execute(QStringLiteral("insert into t_oign (F_DocNo, F_PartNo) values "
+                                     "(20261218001, 'FWHJ5')"));
+    qe::test::execute(QStringLiteral("insert into t_ign1 (F_DocNo, F_No, F_ItemNo, F_Qty) "
+                                     "values (20261218001, 1, 'M1', 2)"));
+    open();
+    const struct {
+        const char *table;
+        int receipts;
+        bool panelOpen;
+    } cases[] = {{"t_scl1", 1, false}, {"t_scl4", 1, false}, {"t_scllc", 1, false},
+                 {"t_sclhf", 0, true}};
+    for (const auto &c : cases) {
+        const QString table = QString::fromLatin1(c.table);
+        window->receipts().grid().setMaxRows(0);
+        window->findPanel().show();
+        messages.clear();
+        qe::test::execute(u"rename table %1 to %1_away"_qs.arg(table));
+        find(QStringLiteral("5"));
+        qe::test::execute(u"rename table %1_away to %1"_qs.arg(table));
+        EXPECT_EQ(messages.texts().size(), 1) << c.table;
+        EXPECT_EQ(window->receipts().grid().maxRows(), c.receipts) << c.table;
+        EXPECT_EQ(!window->findPanel().isHidden(), c.panelOpen) << c.table;
+    }
+}
+
+// The document-number picker opened from an equipment line stands at the call's left edge,
+// halfway down it, and stands there again each time the call becomes the active window while
+// the picker is open for it.
+TEST_F(ServiceCallWindow, TheDocumentPickerStandsBesideTheCallAgainAtEachActivation)
+{
+    open();
+    fillNew();
+    auto &equipment = window->equipment();
+    equipment.addButton().click();
+    equipment.grid().setText(1, 1, QStringLiteral("客户主数据"));
+    Q_EMIT equipment.grid().cellDoubleClicked(1, 1);
+    auto *picker = qobject_cast<crmapp::FrmAQueryNo *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
+    ASSERT_NE(picker, nullptr);
+    const QPoint placed = picker->pos();
+    picker->move(placed + QPoint(120, 80));
+    window->activate();
+    EXPECT_EQ(picker->pos(), placed);
+    EXPECT_TRUE(picker->isVisible());
+}
+
+// A call number another workstation takes while this save runs: the save waits for it and
+// takes the number after it.
+TEST_F(ServiceCallWindow, ACallNumberTakenMeanwhileGivesTheNext)
+{
+    seedCall(57, "未清");
+    open();
+    fillNew();
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("insert into t_oscl (f_callid, f_cstmrcode, f_subject, f_status) values "
+                        "(58, 'K1', '别处', '未清')")},
+        [this] { click(Command::Save); });
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(window->callid().text(), QStringLiteral("59"));
+    EXPECT_EQ(stored("t_oscl", "f_callid, f_subject"), QStringLiteral("57|旧 58|别处 59|屏幕不亮"));
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 }

@@ -1192,6 +1192,28 @@ TEST_F(RevaluationWindow, APostingDateThatIsNoDateIsStoredAsTheEmptyDate)
     }
 }
 
+// The item number is looked up as typed, as the line stores it: a leading blank names no item
+// and is refused, the row's item cells emptied; the number as stored is taken.
+TEST_F(RevaluationWindow, AnItemNumberIsLookedUpAsTyped)
+{
+    const struct {
+        const char *typed;
+        bool refused;
+    } cases[] = {{" A1", true}, {"A1", false}};
+    open();
+    click(Command::Add);
+    window->lineButton(QStringLiteral("cmdAddDetail"))->click();
+    for (const auto &c : cases) {
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 1, 1, QString::fromLatin1(c.typed));
+        EXPECT_EQ(messages.texts(), c.refused ? QStringList{QStringLiteral("物料编号不正确，请重新填写!")}
+                                              : QStringList{})
+            << c.typed;
+        EXPECT_EQ(window->grid().text(1, 1).isEmpty(), c.refused) << c.typed;
+        EXPECT_EQ(window->grid().text(1, 3).isEmpty(), c.refused) << c.typed;
+    }
+}
+
 // An item already on a line at the same place is a duplicate, however its letters are cased.
 TEST_F(RevaluationWindow, AnItemRepeatedAtItsPlaceIsADuplicateInEitherCase)
 {

@@ -289,4 +289,11 @@ void documentLineDoubleClick(QWidget &caller, qe::widgets::Grid &grid, int col, 
     }
 }
 
+void showPickerAgainFor(QWidget &caller)
+{
+    if (auto *picker =
+            qobject_cast<FrmAQueryNo *>(shell::WindowRegistry::instance().openWindow(u"FrmAQueryNo"_s)))
+        picker->showAgainFor(caller);
+}
+
 } // namespace crmapp

@@ -55,4 +55,8 @@ void openOnDoubleClick(QLineEdit &number, std::function<QString()> kind);
 void documentLineDoubleClick(QWidget &caller, qe::widgets::Grid &grid, int col, int row,
                              int kindColumn, bool editing, const PartnerFilter &partner);
 
+// As the caller's window becomes active again: the document-number picker open for it stands
+// at its left edge, halfway down it, in front again.
+void showPickerAgainFor(QWidget &caller);
+
 } // namespace crmapp

@@ -361,18 +361,24 @@ void ExpenseClaim::save()
     if (header.TransId == 0) {
         const QDate day = shell::GetServerDate().toDate();
         qe::OleDate date = qe::OleDate::fromDate(day);
-        // The highest id and the day's highest number as stored now, also by a workstation
-        // that saved a claim since this save began (a locking read sees past the save's
-        // snapshot), so the new claim takes the numbers after them.
+        // Claims are numbered one save at a time: the last claim as this save sees it is
+        // locked first, alone, so a workstation numbering a claim at the same moment waits
+        // here, holding nothing the other's insert needs, until that claim is stored. Then the
+        // highest id and the day's highest number are read as stored now (a locking read sees
+        // past the save's snapshot), and the new claim takes the numbers after them.
+        qe::db::Cursor last = run(u"select max(F_TransId) from t_ojwo"_s);
+        if (last.next() && !last.value(0).isNull())
+            run(u"select F_TransId from t_ojwo where F_TransId = ? for update"_s,
+                {last.value(0)});
+        qe::db::Cursor highestId = run(u"select max(F_TransId) from t_ojwo for update"_s);
+        header.TransId = (highestId.next() ? highestId.value(0).toDouble() : 0) + 1;
         qe::db::Cursor highestNumber =
-            run(u"select max(F_Number) from t_ojwo where F_RefDate = ? lock in share mode"_s,
+            run(u"select max(F_Number) from t_ojwo where F_RefDate = ? for update"_s,
                 {qe::kinds::dateToDb(date)});
         header.Number = highestNumber.next() ? highestNumber.value(0).toDouble() : 0;
         const qint16 numbering = header.Number != 0 ? 1 : 0;
         header.Number = header.Number != 0 ? header.Number + 1
                                            : (day.toString(u"yyyyMMdd"_s) + u"001"_s).toDouble();
-        qe::db::Cursor highestId = run(u"select max(F_TransId) from t_ojwo lock in share mode"_s);
-        header.TransId = (highestId.next() ? highestId.value(0).toDouble() : 0) + 1;
         header.RefDate = header.DueDate = header.TaxDate = date;
         header.Tabler = shell::Session::current().userId;
         header.TransType = u"oscl"_s;

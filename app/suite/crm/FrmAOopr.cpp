@@ -455,6 +455,15 @@ void FrmAOopr::setAddDefaults()
     g.setText(1, OwnerCol, user);
 }
 
+void FrmAOopr::Form_Activate()
+{
+    CardWindow::Form_Activate();
+    try {
+        showPickerAgainFor(*this);
+    } catch (...) {
+    }
+}
+
 void FrmAOopr::refreshCommands()
 {
     CardWindow::refreshCommands();

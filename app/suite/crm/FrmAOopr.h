@@ -49,6 +49,7 @@ protected:
     void deleteRecord(const QString &key) override;
     void emptyCard() override;
     void refreshCommands() override;
+    void Form_Activate() override;
 
 private:
     void buildPages();

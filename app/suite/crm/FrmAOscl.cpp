@@ -457,12 +457,16 @@ void FrmAOscl::Form_Activate()
     CardWindow::Form_Activate();
     // Activities, receipts and issues are made in windows of their own; they show once this
     // one is active again.
-    if (callid().text().trimmed().isEmpty())
-        return;
+    if (!callid().text().trimmed().isEmpty()) {
+        try {
+            m_activities->load();
+            m_receipts->load();
+            m_issues->load();
+        } catch (...) {
+        }
+    }
     try {
-        m_activities->load();
-        m_receipts->load();
-        m_issues->load();
+        showPickerAgainFor(*this);
     } catch (...) {
     }
 }
@@ -781,14 +785,17 @@ void FrmAOscl::DeleteClick()
 
 void FrmAOscl::loadOwnLists()
 {
-    m_activities->load();
-    m_solutions->load();
-    m_equipment->load();
-    m_process->load();
+    // A list that fails to read says why and the next is read all the same; only the return
+    // visits leave their error to the showing of the call, which then ends.
+    const auto own = [this](auto &list) { trapped([&list] { list.load(); }); };
+    own(*m_activities);
+    own(*m_solutions);
+    own(*m_equipment);
+    own(*m_process);
     m_visits->load();
-    m_expenses->load();
-    m_receipts->load();
-    m_issues->load();
+    own(*m_expenses);
+    own(*m_receipts);
+    own(*m_issues);
 }
 
 void FrmAOscl::saveOwnLines()

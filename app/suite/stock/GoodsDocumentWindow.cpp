@@ -135,11 +135,13 @@ QList<frame::ColumnBinding> revaluationColumns()
         return Check::required(message).when(Check::OnAddLine);
     };
     const QString duplicate = u"该物料编号已存在，请重新添加！"_s;
+    // The item number is looked up as typed: the line stores it so.
     return {column(u"ItemNo"_s, u"物料编号"_s, 14.37)
                 .check(onChange(Check::required(u"物料编号不能为空，请填写!"_s)))
                 .check(Check::unique(duplicate).with({PlaceCol}).ignoringCase())
                 .check(Check::lookUp(itemOf, u"物料编号不正确，请重新填写!"_s)
-                           .fills({u"ItemDesc"_s, u"Unit"_s, u"ItemName"_s}))
+                           .fills({u"ItemDesc"_s, u"Unit"_s, u"ItemName"_s})
+                           .asTyped())
                 .check(atEnd(u"物料编号不能为空，请填写!"_s))
                 .check(toAdd(u"编号不能为空，请输入完整的记录后才可以新增！"_s)),
             frame::buttonColumn(2.0),
