@@ -768,6 +768,25 @@ TEST_F(OutsourcingWindow, DeleteTakesTheWholeOrderOrTheLineTheCursorMovedTo)
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无外发加工单记录"));
 }
 
+// The line delete names the line by its batch and puts the cursor on that batch before it
+// asks; a No leaves the line and the cursor there.
+TEST_F(OutsourcingWindow, ALineDeletePutsTheCursorOnTheBatchItNames)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    storeOrder(number, {b, b + 1});
+    open();
+    ASSERT_EQ(grid().maxRows(), 2);
+    grid().setActiveCell(1, Item);
+    QTest::keyClick(&grid(), Qt::Key_Down);
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Delete);
+    EXPECT_EQ(said(),
+              QStringLiteral("注意！你正在执行明细中订单批号为%1的删除操作！！！").arg(b + 1));
+    EXPECT_EQ(std::pair(grid().activeRow(), grid().activeCol()), std::pair(2, int(Batch)));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOutMakei")), QStringLiteral("2"));
+}
+
 // An order whose last line goes, by Delete on that line or found so by a cancel, goes with
 // it without a second question.
 TEST_F(OutsourcingWindow, AnOrderLeftWithoutLinesGoesWithoutAnotherQuestion)
