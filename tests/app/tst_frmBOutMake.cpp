@@ -281,20 +281,25 @@ TEST_F(OutsourcingWindow, AMissingDeliveryDateLeavesTheCursorWhereItWas)
 }
 
 // A quantity typed on a line without a batch is not checked at the cell; one that is no number
-// stops the save with the type mismatch, and the clerk's text stays where it was typed.
+// (blanks are not empty there) stops the save with the type mismatch, and the clerk's text
+// stays where it was typed.
 TEST_F(OutsourcingWindow, AQuantityThatIsNoNumberStopsTheSaveAndStays)
 {
     open();
     startOrder();
     typeLine(1, QStringLiteral("P1"));
-    qe::test::typeIntoCell(grid(), 1, Qty, QStringLiteral("十个"));
-    grid().setActiveCell(1, Price);
-    said();
-    click(Command::Save);
-    EXPECT_EQ(said(), QStringLiteral("类型不匹配"));
-    EXPECT_EQ(grid().text(1, Qty), QStringLiteral("十个"));
-    EXPECT_EQ(std::pair(grid().activeRow(), grid().activeCol()), std::pair(1, int(Price)));
-    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOutMakeh")), QStringLiteral("0"));
+    for (const char *typed : {"十个", "  "}) {
+        SCOPED_TRACE(typed);
+        qe::test::typeIntoCell(grid(), 1, Qty, QString::fromUtf8(typed));
+        grid().setActiveCell(1, Price);
+        said();
+        click(Command::Save);
+        EXPECT_EQ(said(), QStringLiteral("类型不匹配"));
+        EXPECT_EQ(grid().text(1, Qty), QString::fromUtf8(typed));
+        EXPECT_EQ(std::pair(grid().activeRow(), grid().activeCol()), std::pair(1, int(Price)));
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOutMakeh")),
+                  QStringLiteral("0"));
+    }
 }
 
 TEST_F(OutsourcingWindow, AProductWithoutAnApprovedBillIsRefusedAtTheSave)
