@@ -1103,8 +1103,10 @@ bool frmBOutMake::checkLines()
             {Price, u"加工单价不能为空，请填写！"_s},
             {Qty, u"外发数量不能为空，请填写！"_s},
             {Deliver, u"预交时间不能为空，请填写"_s}};
+        // A cell is empty when it holds no text; only the product is trimmed first, so blanks
+        // elsewhere are a value that does not convert.
         for (const auto &[col, message] : required)
-            if (g.text(row, col).trimmed().isEmpty()) {
+            if ((col == Item ? g.text(row, col).trimmed() : g.text(row, col)).isEmpty()) {
                 say(message);
                 ClearLineCell(row, col);
                 return false;

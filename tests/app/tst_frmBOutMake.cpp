@@ -281,20 +281,25 @@ TEST_F(OutsourcingWindow, AMissingDeliveryDateLeavesTheCursorWhereItWas)
 }
 
 // A quantity typed on a line without a batch is not checked at the cell; one that is no number
-// stops the save with the type mismatch, and the clerk's text stays where it was typed.
+// (blanks are not empty there) stops the save with the type mismatch, and the clerk's text
+// stays where it was typed.
 TEST_F(OutsourcingWindow, AQuantityThatIsNoNumberStopsTheSaveAndStays)
 {
     open();
     startOrder();
     typeLine(1, QStringLiteral("P1"));
-    qe::test::typeIntoCell(grid(), 1, Qty, QStringLiteral("十个"));
-    grid().setActiveCell(1, Price);
-    said();
-    click(Command::Save);
-    EXPECT_EQ(said(), QStringLiteral("类型不匹配"));
-    EXPECT_EQ(grid().text(1, Qty), QStringLiteral("十个"));
-    EXPECT_EQ(std::pair(grid().activeRow(), grid().activeCol()), std::pair(1, int(Price)));
-    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOutMakeh")), QStringLiteral("0"));
+    for (const char *typed : {"十个", "  "}) {
+        SCOPED_TRACE(typed);
+        qe::test::typeIntoCell(grid(), 1, Qty, QString::fromUtf8(typed));
+        grid().setActiveCell(1, Price);
+        said();
+        click(Command::Save);
+        EXPECT_EQ(said(), QStringLiteral("类型不匹配"));
+        EXPECT_EQ(grid().text(1, Qty), QString::fromUtf8(typed));
+        EXPECT_EQ(std::pair(grid().activeRow(), grid().activeCol()), std::pair(1, int(Price)));
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOutMakeh")),
+                  QStringLiteral("0"));
+    }
 }
 
 TEST_F(OutsourcingWindow, AProductWithoutAnApprovedBillIsRefusedAtTheSave)
@@ -766,6 +771,25 @@ TEST_F(OutsourcingWindow, DeleteTakesTheWholeOrderOrTheLineTheCursorMovedTo)
                   QStringLiteral("0"))
             << table;
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无外发加工单记录"));
+}
+
+// The line delete names the line by its batch and puts the cursor on that batch before it
+// asks; a No leaves the line and the cursor there.
+TEST_F(OutsourcingWindow, ALineDeletePutsTheCursorOnTheBatchItNames)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    storeOrder(number, {b, b + 1});
+    open();
+    ASSERT_EQ(grid().maxRows(), 2);
+    grid().setActiveCell(1, Item);
+    QTest::keyClick(&grid(), Qt::Key_Down);
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Delete);
+    EXPECT_EQ(said(),
+              QStringLiteral("注意！你正在执行明细中订单批号为%1的删除操作！！！").arg(b + 1));
+    EXPECT_EQ(std::pair(grid().activeRow(), grid().activeCol()), std::pair(2, int(Batch)));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOutMakei")), QStringLiteral("2"));
 }
 
 // An order whose last line goes, by Delete on that line or found so by a cancel, goes with
