@@ -294,9 +294,11 @@ bool FrmAOhem::checkOwnFields()
 
 void FrmAOhem::loadOwnLists()
 {
+    // A list that cannot be read says so and keeps the rows read; the other list and the
+    // rest of the find go on.
     const QString code = field<QLineEdit>(u"code"_s).text();
-    employeelines::loadAttendances(*m_attendances, code);
-    employeelines::loadSalaries(*m_salaries, code);
+    trapped([&] { employeelines::loadAttendances(*m_attendances, code); });
+    trapped([&] { employeelines::loadSalaries(*m_salaries, code); });
 }
 
 void FrmAOhem::deleteRecord(const QString &key)

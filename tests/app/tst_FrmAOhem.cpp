@@ -205,6 +205,35 @@ TEST_F(Employees, UpdateOpensEveryLineButtonAndASaveBeforeAnyLineWritesNothing)
               0);
 }
 
+// A line list that cannot be read is said once; the other list is still read and the find
+// shows the employee and closes its panel.
+TEST_F(Employees, AFindWhoseLineListFailsStillShowsTheOtherListAndClosesItsPanel)
+{
+    qe::test::execute(QStringLiteral("insert into t_ohem (f_code, f_empcode) values (1, 'E1')"));
+    qe::test::execute(
+        QStringLiteral("insert into t_hem1 (f_line, f_code, f_type) values (5, 1, '正常')"));
+    qe::test::execute(
+        QStringLiteral("insert into t_hem2 (f_code, f_gzyf) values (1, '2024-03')"));
+    const struct {
+        const char *table;
+        int attendances;
+        int salaries;
+    } cases[] = {{"t_hem1", 0, 1}, {"t_hem2", 1, 0}};
+    open();
+    for (const auto &c : cases) {
+        messages.clear();
+        const QString table = QString::fromLatin1(c.table);
+        qe::test::execute(QStringLiteral("rename table %1 to %1_away").arg(table));
+        find(QStringLiteral("1"));
+        qe::test::execute(QStringLiteral("rename table %1_away to %1").arg(table));
+        EXPECT_EQ(messages.texts().size(), 1) << c.table << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(field("empcode").text(), QStringLiteral("E1")) << c.table;
+        EXPECT_EQ(window->attendances().maxRows(), c.attendances) << c.table;
+        EXPECT_EQ(window->salaries().maxRows(), c.salaries) << c.table;
+        EXPECT_FALSE(window->findPanel().isVisible()) << c.table;
+    }
+}
+
 TEST_F(Employees, EachPageSavesItsPreparedLineAtOnce)
 {
     qe::test::execute(
