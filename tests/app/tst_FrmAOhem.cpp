@@ -226,7 +226,8 @@ TEST_F(Employees, AFindWhoseLineListFailsStillShowsTheOtherListAndClosesItsPanel
         qe::test::execute(QStringLiteral("rename table %1 to %1_away").arg(table));
         find(QStringLiteral("1"));
         qe::test::execute(QStringLiteral("rename table %1_away to %1").arg(table));
-        EXPECT_EQ(messages.texts().size(), 1) << c.table << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(messages.texts().size(), 1)
+            << c.table << messages.texts().join(u'|').toStdString();
         EXPECT_EQ(field("empcode").text(), QStringLiteral("E1")) << c.table;
         EXPECT_EQ(window->attendances().maxRows(), c.attendances) << c.table;
         EXPECT_EQ(window->salaries().maxRows(), c.salaries) << c.table;
