@@ -19,6 +19,7 @@
 #include "platform/report/FrmReports.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportSteps.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -27,7 +28,6 @@
 #include "rules/warehouse/KeeperPlaceRules.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -37,8 +37,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidgetItem>
-#include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace captureapp {
 
@@ -708,13 +709,22 @@ void frmABarCode::cmdprintClick()
     const QString path = box(u"txtBcPrintPath"_s).text();
     if (path.trimmed().isEmpty())
         return;
+    // A path no file may be named by (a NUL, or a folder or file name longer than the file
+    // system holds) is told apart from a template that is not there.
+    const QStringList names = path.split(u'/');
+    if (path.contains(QChar(0)) || std::any_of(names.begin(), names.end(), [](const QString &n) {
+            return n.toUtf8().size() > 255;
+        })) {
+        say(u"文件夹不存在或错误"_s);
+        return;
+    }
     if (!QFileInfo::exists(path)) {
         say(u"文件已经丢失，请检查"_s);
         return;
     }
     if (!path.trimmed().endsWith(u".dnr", Qt::CaseInsensitive)) {
         // A template of another program prints through the program its kind opens with.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path.trimmed()));
+        qe::ui::openWithAssociatedProgram(path.trimmed());
         return;
     }
     // One label per serial listed, in the grid's order of system numbers.

@@ -254,15 +254,12 @@ void FrmAOhem::emptyCard()
 void FrmAOhem::setEditing(bool editing)
 {
     CardWindow::setEditing(editing);
-    // The page buttons serve a stored employee being modified: add and modify at once, a
-    // line's save only once the page's add or modify has named a line.
+    // The page buttons serve a stored employee being modified; a line's save does nothing
+    // before the page's add or modify of this edit names a line.
     const bool lines = editing && windowMode() == frame::WindowMode::Modifying;
-    for (qe::widgets::Grid *grid : {m_salaries, m_attendances}) {
-        const QList<QPushButton *> buttons = pageButtons(*grid);
-        buttons[0]->setEnabled(lines);
-        buttons[1]->setEnabled(false);
-        buttons[2]->setEnabled(lines);
-    }
+    for (qe::widgets::Grid *grid : {m_salaries, m_attendances})
+        for (QPushButton *button : pageButtons(*grid))
+            button->setEnabled(lines);
     m_salaryRow = 0;
     m_attendanceRow = 0;
 }
@@ -297,9 +294,11 @@ bool FrmAOhem::checkOwnFields()
 
 void FrmAOhem::loadOwnLists()
 {
+    // A list that cannot be read says so and keeps the rows read; the other list and the
+    // rest of the find go on.
     const QString code = field<QLineEdit>(u"code"_s).text();
-    employeelines::loadAttendances(*m_attendances, code);
-    employeelines::loadSalaries(*m_salaries, code);
+    trapped([&] { employeelines::loadAttendances(*m_attendances, code); });
+    trapped([&] { employeelines::loadSalaries(*m_salaries, code); });
 }
 
 void FrmAOhem::deleteRecord(const QString &key)

@@ -185,34 +185,54 @@ TEST_F(Employees, AContractStateThatSetsTheStatusRunsTheStatusRules)
     }
 }
 
-// Modify opens each page's add and modify; its save opens only with a line prepared in this
-// edit, and a line prepared and left unsaved writes nothing.
-TEST_F(Employees, UpdateOpensAddAndModifyAndTheSaveOnlyWithAPreparedLine)
+TEST_F(Employees, UpdateOpensEveryLineButtonAndASaveBeforeAnyLineWritesNothing)
 {
     qe::test::execute(QStringLiteral("insert into t_ohem (f_code, f_empcode) values (1, 'E1')"));
     open();
     find(QStringLiteral("1"));
-    const auto enabled = [this] {
-        QString on;
-        for (const char *name :
-             {"Command3", "Command7", "Command4", "Command5", "Command8", "Command6"})
-            on += window->findChild<QPushButton *>(QString::fromLatin1(name))->isEnabled()
-                      ? u'1'
-                      : u'0';
-        return on;
-    };
-    EXPECT_EQ(enabled(), QStringLiteral("000000"));
+    const QStringList buttons = {QStringLiteral("Command3"), QStringLiteral("Command4"), QStringLiteral("Command7"),
+                                 QStringLiteral("Command5"), QStringLiteral("Command6"), QStringLiteral("Command8")};
+    for (const QString &name : buttons)
+        EXPECT_FALSE(window->findChild<QPushButton *>(name)->isEnabled()) << qPrintable(name);
     click(Command::Update);
-    EXPECT_EQ(enabled(), QStringLiteral("101101"));
-    press(QStringLiteral("Command5"));
-    EXPECT_EQ(enabled(), QStringLiteral("101010"));
-    click(Command::Null);
-    click(Command::Update);
-    EXPECT_EQ(enabled(), QStringLiteral("101101")) << "a new edit prepares no line";
+    for (const QString &name : buttons)
+        EXPECT_TRUE(window->findChild<QPushButton *>(name)->isEnabled()) << qPrintable(name);
+    press(QStringLiteral("Command7"));
+    press(QStringLiteral("Command8"));
     EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select (select count(*) from t_hem1) + (select count(*) from t_hem2)"))
                   .toInt(),
               0);
+}
+
+// A line list that cannot be read is said once; the other list is still read and the find
+// shows the employee and closes its panel.
+TEST_F(Employees, AFindWhoseLineListFailsStillShowsTheOtherListAndClosesItsPanel)
+{
+    qe::test::execute(QStringLiteral("insert into t_ohem (f_code, f_empcode) values (1, 'E1')"));
+    qe::test::execute(
+        QStringLiteral("insert into t_hem1 (f_line, f_code, f_type) values (5, 1, '正常')"));
+    qe::test::execute(
+        QStringLiteral("insert into t_hem2 (f_code, f_gzyf) values (1, '2024-03')"));
+    const struct {
+        const char *table;
+        int attendances;
+        int salaries;
+    } cases[] = {{"t_hem1", 0, 1}, {"t_hem2", 1, 0}};
+    open();
+    for (const auto &c : cases) {
+        messages.clear();
+        const QString table = QString::fromLatin1(c.table);
+        qe::test::execute(QStringLiteral("rename table %1 to %1_away").arg(table));
+        find(QStringLiteral("1"));
+        qe::test::execute(QStringLiteral("rename table %1_away to %1").arg(table));
+        EXPECT_EQ(messages.texts().size(), 1)
+            << c.table << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(field("empcode").text(), QStringLiteral("E1")) << c.table;
+        EXPECT_EQ(window->attendances().maxRows(), c.attendances) << c.table;
+        EXPECT_EQ(window->salaries().maxRows(), c.salaries) << c.table;
+        EXPECT_FALSE(window->findPanel().isVisible()) << c.table;
+    }
 }
 
 TEST_F(Employees, EachPageSavesItsPreparedLineAtOnce)

@@ -12,6 +12,7 @@
 #include "controls/toolbar/BandBar3.h"
 #include "platform/db/Connection.h"
 #include "platform/report/FrmReports.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -263,6 +265,45 @@ TEST_F(BarCodeWindow, PrintFollowsThePrintRightWhileBrowsing)
         click(Command::Add);
         EXPECT_EQ(usable(), QStringLiteral("SC")) << print;
         close();
+    }
+}
+
+// The print button opens a template with the program of its kind, says a template that is not
+// there is lost and a name no file may have is wrong, and does nothing without a path.
+TEST_F(BarCodeWindow, PrintOpensTheTemplateOrSaysWhyNot)
+{
+    QTemporaryDir folder;
+    const QString label = folder.filePath(QStringLiteral("label.btw"));
+    QFile file(label);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const struct {
+        QString path;
+        const char *message;
+        QString opened;
+    } cases[] = {
+        {QStringLiteral("  "), nullptr, QString()},
+        {label, nullptr, label},
+        {folder.filePath(QStringLiteral("gone.btw")), "文件已经丢失，请检查", QString()},
+        {folder.filePath(QString(300, u'a') + QStringLiteral("/label.btw")), "文件夹不存在或错误",
+         QString()},
+        {folder.filePath(QString(300, u'a') + QStringLiteral(".btw")), "文件夹不存在或错误",
+         QString()},
+    };
+    open();
+    for (const auto &c : cases) {
+        QStringList opened;
+        const qe::ui::FileOpener previous =
+            qe::ui::setFileOpener([&](const QString &path) { opened.append(path); });
+        messages.clear();
+        window->box(QStringLiteral("txtBcPrintPath")).setText(c.path);
+        window->cmdprintClick();
+        qe::ui::setFileOpener(previous);
+        EXPECT_EQ(messages.texts(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList())
+            << c.path.toStdString();
+        EXPECT_EQ(opened, c.opened.isEmpty() ? QStringList() : QStringList{c.opened})
+            << c.path.toStdString();
     }
 }
 
