@@ -119,6 +119,8 @@ frame::PrintDeclaration payablesStatus()
             .dateLabel = u"付款日期"_s,
             .dateColumn = u"H.F_PayDate"_s,
             .datePickers = {u"RecDatestat"_s, u"RecDateEnd"_s},
+            // The payment dates stand above the supplier numbers.
+            .datesFirst = true,
             .printName = u"cmdprint"_s,
             .quitName = u"cmdquit"_s};
 }

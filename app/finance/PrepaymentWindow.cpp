@@ -92,8 +92,8 @@ PrepaymentWindow::PrepaymentWindow(PrepaymentDeclaration declaration, QWidget *p
     addBody(body);
     resize(820, 520);
 
-    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this] { TreeviewClick(); },
-           {.icon = qe::ui::Icon::Critical, .title = m_prepayment.window.caption});
+    // A click's failure shows in the window's own box (information icon, the program's title).
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this] { TreeviewClick(); });
     commands().on(toolbar::Command::Print, [this] { openCheckedWindow(m_prepayment.report); });
 }
 

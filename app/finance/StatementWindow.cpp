@@ -400,7 +400,6 @@ void StatementWindow::UpdateClick()
 {
     if (label(u"lblAccNo"_s).text().isEmpty())
         return say(u"没有可以修改的记录"_s);
-    m_panel->hide();
     setMode(WindowMode::Modifying);
     m_tree->setEnabled(false);
     for (const QString &name : {u"cmdAccount"_s, u"cmdAdd"_s, m_statement.deleteButton})

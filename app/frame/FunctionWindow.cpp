@@ -249,7 +249,12 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
     QList<core::clsSModule> catalogue;
     sysrules::clsBusSModule().QueryALL(catalogue);
     m_catalogueEmpty = catalogue.isEmpty();
+    // Where an empty catalogue keeps the buttons' rights, they are the ones the last rights
+    // step read: an add or a modify in between turned the buttons off, not their rights.
+    if (m_catalogueEmpty && m_declaration.emptyCatalogueKeepsToolbar)
+        return m_keptRight;
     m_moduleId.clear();
+    m_keptRight = {};
     const QString name = m_declaration.formName.trimmed();
     for (const core::clsSModule &entry : catalogue) {
         if (entry.Forms.trimmed() == name) {
@@ -264,6 +269,7 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
     right.UserID = shell::Session::current().userId;
     right.ModuleID = code;
     sysrules::clsBusSRight().QueryByID(right);
+    m_keptRight = right;
     return right;
 }
 

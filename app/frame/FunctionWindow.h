@@ -260,6 +260,7 @@ private:
     WindowDeclaration m_declaration;
     QString m_moduleId;
     bool m_catalogueEmpty = false; // the function catalogue had no rows at the last rights step
+    core::clsSRight m_keptRight;   // the rights row the last step over a catalogue read
     QPointer<QWidget> m_opener;
     core::clsSLog m_log;
     bool m_logStarted = false;

@@ -1554,6 +1554,32 @@ TEST_F(ChartOfAccounts, AnEmptyCatalogueLeavesTheButtonsAsTheyStood)
     }
 }
 
+// A catalogue emptied while an account is added or modified leaves the buttons' rights as the
+// opening read them: back from the entry, Add, Modify and Delete are on again.
+TEST_F(ChartOfAccounts, AnEntryEndedOverAnEmptiedCatalogueGivesTheButtonsTheirRightsBack)
+{
+    open(); // seeds the level-one accounts
+    close();
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, "
+                      "F_FatherNum, F_Postable) values ('1001', '现金', 1, 2, '资产', 'Y')"_s);
+    for (Command start : {Command::Add, Command::Update}) {
+        SCOPED_TRACE(int(start));
+        qe::test::execute(u"delete from T_SModule"_s);
+        qe::test::execute(u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                          "('Aap031', '编辑科目表', 'FrmAOact')"_s);
+        open();
+        window->showAccount(u"1001"_s);
+        ASSERT_EQ(usable(), u"AMD"_s);
+        click(start);
+        ASSERT_EQ(usable(), u"SC"_s);
+        qe::test::execute(u"delete from T_SModule"_s);
+        click(Command::Null);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(usable(), u"AMD"_s);
+        close();
+    }
+}
+
 // An account whose parent is not in the tree stops the listing at that row with the message:
 // the accounts before it stay listed, and the tree is left unexpanded.
 TEST_F(ChartOfAccounts, AnAccountWithoutItsParentStopsTheListingThere)

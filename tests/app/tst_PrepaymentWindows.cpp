@@ -194,6 +194,28 @@ TEST_F(PrepaymentWindows, ASupplierOrderIsCheckedAgainstItsKindAsTyped)
     EXPECT_EQ(messages.texts().value(0), u"采购单号/外发单号 已经存在，不能重复！"_s);
 }
 
+// A function catalogue emptied while prepayments are modified leaves Modify and Print on their
+// rights once the modify ends, by a cancel or a save.
+TEST_F(PrepaymentWindows, AModifyEndedOverAnEmptiedCatalogueKeepsTheSuppliersButtons)
+{
+    for (Command end : {Command::Null, Command::Save}) {
+        SCOPED_TRACE(int(end));
+        qe::test::execute(u"delete from T_SModule"_s);
+        qe::test::execute(u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                          "('Fap005', '供应商预付款', 'frmFSuppPreMoney')"_s);
+        open(u"frmFSuppPreMoney"_s);
+        choose(u"S01"_s);
+        ASSERT_EQ(usable(), u"MP"_s);
+        click(Command::Update);
+        ASSERT_EQ(usable(), u"SC"_s);
+        qe::test::execute(u"delete from T_SModule"_s);
+        click(end);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(usable(), u"MP"_s);
+        close();
+    }
+}
+
 TEST_F(PrepaymentWindows, ASupplierSaveRewritesTheStoredRowOverItsOldOrderAndAddsTheNew)
 {
     open(u"frmFSuppPreMoney"_s);

@@ -246,6 +246,23 @@ TEST_F(StatementWindows, SettlementCountsEveryLineAtItsRateAndSaveStoresItWhole)
     EXPECT_EQ(text(u"lblPayOk"_s), u"未付清"_s);
 }
 
+// The report panel that Print showed stays shown when a statement's modify starts.
+TEST_F(StatementWindows, TheReportPanelStaysShownWhenAModifyStarts)
+{
+    qe::test::execute(u"update T_SRight set F_PrintRight = 1"_s);
+    for (const QString &name : {u"frmFShouldReceive"_s, u"frmFShouldPay"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        open(name);
+        auto *panel = window->findChild<QWidget *>(u"Picture1"_s);
+        click(Command::Print);
+        ASSERT_TRUE(panel->isVisibleTo(window.data()));
+        click(Command::Update);
+        ASSERT_EQ(window->windowMode(), WindowMode::Modifying);
+        EXPECT_TRUE(panel->isVisibleTo(window.data()));
+        close();
+    }
+}
+
 TEST_F(StatementWindows, EntryAndSaveChecksSayTheirMessageAndWriteNothing)
 {
     // A refused amount paid goes back to nought at once; a refused charge line stops the save.
