@@ -387,8 +387,12 @@ void frmWScrap::FillHeaderRecord(core::clsWScraph &note)
         setFieldText(NumberField, digits(highest + 1));
     }
     note.ScrapNo = frame::numericValue(fieldText(NumberField));
+    // A note is not written without its date: a text that is no date stops the save with the
+    // conversion error.
     const std::optional<QDate> day = frame::dateValue(fieldText(u"txtScrapDate"_s));
-    note.ScrapDate = day ? qe::OleDate::fromDate(*day) : shell::GetServerDate();
+    if (!day)
+        frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
+    note.ScrapDate = qe::OleDate::fromDate(day.value_or(QDate()));
     note.Remark = fieldText(u"txtRemark"_s);
     note.Tabler = fieldText(ScraperField);
     note.TableTime = shell::GetServerTime();

@@ -236,6 +236,26 @@ TEST_F(ScrapNoteWindow, SaveRefusesANoteWithoutLinesOrDepartment)
     EXPECT_EQ(stock(), u"8/3"_s);
 }
 
+// A note is not written without its date: a scrap date that is no date stops the save with
+// the conversion error and writes nothing, the note staying as typed.
+TEST_F(ScrapNoteWindow, AScrapDateThatIsNoDateWritesNothing)
+{
+    open();
+    addLine(u"5"_s);
+    for (const char *date : {"abc", ""}) {
+        SCOPED_TRACE(date);
+        window->setFieldText(u"txtScrapDate"_s, QString::fromLatin1(date));
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(messages.messages().first().title, u"Quennick软件"_s);
+        EXPECT_EQ(scalarText(u"select count(*) from t_wscraph"_s), u"0"_s);
+        EXPECT_EQ(stock(), u"8/3"_s);
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+    }
+}
+
 // Cancel without any saved note leaves an empty window; a saved note offers neither Modify nor
 // Delete, whatever the user's rights.
 TEST_F(ScrapNoteWindow, CancelWithoutNotesEmptiesAndASavedNoteIsFinal)
