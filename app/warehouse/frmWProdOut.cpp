@@ -320,10 +320,9 @@ frame::SerialPickDocument frmWProdOut::pickDocument() const
 {
     const QString partner =
         fieldText(m_provider->isVisible() ? ProviderField : DepartField).trimmed();
-    const std::optional<QDate> day = frame::dateValue(fieldText(u"lblRetDate"_s));
     return {.cardCode = partner,
             .cardName = partner,
-            .createDate = day ? qe::OleDate::fromDate(*day) : qe::OleDate(),
+            .createDate = pickDate(fieldText(u"lblRetDate"_s)),
             .baseType = Caption,
             .baseEntry = u"frmWProdOut"_s,
             .status = qint16(isSigning() ? 1 : 0)};

@@ -225,10 +225,9 @@ QComboBox &frmWPurOut::combo(const QString &name) const
 
 frame::SerialPickDocument frmWPurOut::pickDocument() const
 {
-    const std::optional<QDate> day = frame::dateValue(fieldText(u"lblBackDate"_s));
     return {.cardCode = fieldText(SupplierField).trimmed(),
             .cardName = fieldText(NameField).trimmed(),
-            .createDate = day ? qe::OleDate::fromDate(*day) : qe::OleDate(),
+            .createDate = pickDate(fieldText(u"lblBackDate"_s)),
             .baseType = Caption,
             .baseEntry = u"frmWPurOut"_s,
             .status = qint16(m_mode == WindowMode::Adding ? 1 : 0)};

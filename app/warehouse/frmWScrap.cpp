@@ -240,10 +240,9 @@ frame::SerialPickDocument frmWScrap::pickDocument() const
 {
     const QString department =
         qobject_cast<QComboBox *>(field(DepartmentField))->currentText().trimmed();
-    const std::optional<QDate> day = frame::dateValue(fieldText(u"txtScrapDate"_s));
     return {.cardCode = department,
             .cardName = department,
-            .createDate = day ? qe::OleDate::fromDate(*day) : qe::OleDate(),
+            .createDate = pickDate(fieldText(u"txtScrapDate"_s)),
             .baseType = Caption,
             .baseEntry = u"frmWScrap"_s,
             .status = qint16(m_mode == WindowMode::Adding ? 1 : 0)};

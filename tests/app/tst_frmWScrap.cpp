@@ -366,4 +366,23 @@ TEST_F(ScrapNoteWindow, ABatchKeptItemIsWrittenOffWithItsPickedBatch)
     EXPECT_EQ(scalarText(u"select concat(F_Quantity + 0, ':', F_Status) from t_oibt"_s), u"5:1"_s);
 }
 
+// The picker writes the scrap date into every serial it takes: a date that is no date stops
+// the serial button with the conversion error, and no picker opens.
+TEST_F(ScrapNoteWindow, AScrapDateThatIsNoDateOpensNoPicker)
+{
+    if (!shell::WindowRegistry::instance().has(u"FrmABatchOutput"_s))
+        shell::WindowRegistry::instance().add(u"FrmABatchOutput"_s,
+                                              [] { return new stockapp::FrmABatchOutput; });
+    execute(u"update T_EItem set F_ItemBtch = 2"_s);
+    open();
+    addLine(u"5"_s);
+    window->setFieldText(u"txtScrapDate"_s, u"abc"_s);
+    messages.clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(u"cmdBarCode"_s), Qt::LeftButton);
+    ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(messages.messages().first().title, u"Quennick软件"_s);
+    const QWidget *picker = shell::WindowRegistry::instance().window(u"FrmABatchOutput"_s);
+    EXPECT_FALSE(picker && picker->isVisible());
+}
+
 } // namespace
