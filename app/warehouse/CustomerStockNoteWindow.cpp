@@ -238,11 +238,9 @@ void CustomerStockNoteWindow::openLinePicker(const QString &windowName)
 
 frame::SerialPickDocument CustomerStockNoteWindow::pickDocument() const
 {
-    qe::OleDate date;
-    qe::OleDate::fromText(fieldText(m_names.dateField), &date);
     return {.cardCode = fieldText(CustNoField).trimmed(),
             .cardName = fieldText(CustNameField).trimmed(),
-            .createDate = date,
+            .createDate = pickDate(fieldText(m_names.dateField)),
             .baseType = declaration().caption,
             .baseEntry = declaration().formName,
             .status = qint16(windowMode() == frame::WindowMode::Adding ? 1 : 0)};

@@ -336,6 +336,17 @@ template <class Pick> qint16 SerialCapture<Pick>::savePicks(double number)
     return arrived;
 }
 
+qe::OleDate pickDate(const QString &text)
+{
+    qe::OleDate date;
+    if (qe::OleDate::fromText(text, &date))
+        return date;
+    const std::optional<QDate> day = frame::dateValue(text);
+    if (!day)
+        frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
+    return qe::OleDate::fromDate(*day);
+}
+
 bool refusedForSavedMovements(const QString &windowName, const QString &number, int direction)
 {
     QList<suite::clsIbt1> saved;

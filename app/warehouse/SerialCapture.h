@@ -38,6 +38,10 @@ struct SerialCaptureDeclaration {
     int direction = 0;
 };
 
+// The note date the pickers write into the picks they make, read from the note's date field:
+// a text that is no date stops the click with the type-mismatch error, and no picker opens.
+qe::OleDate pickDate(const QString &text);
+
 // Whether serial or batch movements are saved for the window's document of that number, of
 // the direction (1 in, -1 out; 0 either); said ("有维护批次或序列号，不允许修改") when they are.
 bool refusedForSavedMovements(const QString &windowName, const QString &number, int direction = 0);

@@ -683,10 +683,9 @@ void frmWCheck::DeleteClick()
 frame::SerialPickDocument frmWCheck::pickDocument() const
 {
     const QString maker = fieldText(TablerField).trimmed();
-    const std::optional<QDate> day = frame::dateValue(fieldText(DateField));
     return {.cardCode = maker,
             .cardName = maker,
-            .createDate = day ? qe::OleDate::fromDate(*day) : qe::OleDate(),
+            .createDate = pickDate(fieldText(DateField)),
             .baseType = Caption,
             .baseEntry = u"frmWCheck"_s,
             .status = qint16(m_post->isEnabled() ? 1 : 0)};

@@ -457,12 +457,10 @@ void frmWItemChkOut::AddClick()
 
 frame::SerialPickDocument frmWItemChkOut::pickDocument() const
 {
-    qe::OleDate date;
-    qe::OleDate::fromText(fieldText(DateField), &date);
     const QString returner = fieldText(ReturnerField).trimmed();
     return {.cardCode = returner,
             .cardName = returner,
-            .createDate = date,
+            .createDate = pickDate(fieldText(DateField)),
             .baseType = declaration().caption,
             .baseEntry = declaration().formName,
             .status = qint16(windowMode() == WindowMode::Adding ? 1 : 0)};

@@ -79,7 +79,6 @@ frame::DocumentDeclaration returnWindow()
         .commands = materialnote::completionCommands(true, false),
         .toolbarKind = frame::ToolbarKind::BandBar1,
         .enterMovesFields = false,
-        .rereadsRights = true,
         .printWindow = u"FrmQueryMProdOut"_s,
     };
 }
@@ -120,6 +119,8 @@ frmWProdOut::frmWProdOut(QWidget *parent)
 
 void frmWProdOut::Form_Load()
 {
+    // The rights are read at opening and again by Cancel and a signature, not at every click.
+    readRights();
     grid().setColumnList(PlaceCol, placeNames());
     auto *sorts = qobject_cast<QComboBox *>(field(SortField));
     sorts->addItems({u"生产"_s, u"外发"_s});
@@ -276,6 +277,7 @@ void frmWProdOut::NullClick()
 {
     tree().setEnabled(true);
     tree().setFocus();
+    readRights();
     showNewest();
 }
 
@@ -318,10 +320,9 @@ frame::SerialPickDocument frmWProdOut::pickDocument() const
 {
     const QString partner =
         fieldText(m_provider->isVisible() ? ProviderField : DepartField).trimmed();
-    const std::optional<QDate> day = frame::dateValue(fieldText(u"lblRetDate"_s));
     return {.cardCode = partner,
             .cardName = partner,
-            .createDate = day ? qe::OleDate::fromDate(*day) : qe::OleDate(),
+            .createDate = pickDate(fieldText(u"lblRetDate"_s)),
             .baseType = Caption,
             .baseEntry = u"frmWProdOut"_s,
             .status = qint16(isSigning() ? 1 : 0)};
@@ -339,6 +340,7 @@ void frmWProdOut::SaveClick()
     tree().setEnabled(true);
     tree().setFocus();
     showReturnNote(numericValue(fieldText(NumberField)));
+    readRights();
     setMode(WindowMode::Viewing, true);
     m_departments->setEnabled(false);
     field(SortField)->setEnabled(false);

@@ -225,10 +225,9 @@ QComboBox &frmWPurOut::combo(const QString &name) const
 
 frame::SerialPickDocument frmWPurOut::pickDocument() const
 {
-    const std::optional<QDate> day = frame::dateValue(fieldText(u"lblBackDate"_s));
     return {.cardCode = fieldText(SupplierField).trimmed(),
             .cardName = fieldText(NameField).trimmed(),
-            .createDate = day ? qe::OleDate::fromDate(*day) : qe::OleDate(),
+            .createDate = pickDate(fieldText(u"lblBackDate"_s)),
             .baseType = Caption,
             .baseEntry = u"frmWPurOut"_s,
             .status = qint16(m_mode == WindowMode::Adding ? 1 : 0)};
@@ -596,17 +595,19 @@ bool frmWPurOut::CheckLines()
 QList<core::clsWPurOuti> frmWPurOut::readLines(double backNo)
 {
     QList<core::clsWPurOuti> read;
+    // Every cell is read without its surrounding blanks.
     for (int row = 1; row <= grid().maxRows(); ++row) {
+        const auto cell = [&](int col) { return grid().text(row, col).trimmed(); };
         core::clsWPurOuti l;
         l.BackNo = backNo;
         l.No = QString::number(row);
-        l.PurNo = frame::numericValue(grid().text(row, Order).trimmed());
-        l.ItemNo = grid().text(row, Item).trimmed();
-        l.F_Type = grid().text(row, Type);
-        l.BackType = grid().text(row, Kind) == Before ? 1 : 2;
-        l.PlaceID = placeId(grid().text(row, Place));
-        l.BackQty = frame::numericValue(grid().text(row, Qty));
-        l.Remark = grid().text(row, Remark);
+        l.PurNo = frame::numericValue(cell(Order));
+        l.ItemNo = cell(Item);
+        l.F_Type = cell(Type);
+        l.BackType = cell(Kind) == Before ? 1 : 2;
+        l.PlaceID = placeId(cell(Place));
+        l.BackQty = frame::numericValue(cell(Qty));
+        l.Remark = cell(Remark);
         read.append(l);
     }
     return read;
@@ -711,6 +712,10 @@ void frmWPurOut::SaveClick()
     core::clsWPurOuth note;
     header().read(note);
     note.BackNo = frame::numericValue(fieldText(NumberField));
+    // The supplier, the reason and the maker are stored without surrounding blanks.
+    note.ProviderNo = note.ProviderNo.trimmed();
+    note.Remark = note.Remark.trimmed();
+    note.Tabler = note.Tabler.trimmed();
     if (adding) {
         // A new note keeps the date it was begun under, the day its number was taken for.
         if (note.BackDate.isZero())

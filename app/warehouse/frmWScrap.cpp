@@ -240,10 +240,9 @@ frame::SerialPickDocument frmWScrap::pickDocument() const
 {
     const QString department =
         qobject_cast<QComboBox *>(field(DepartmentField))->currentText().trimmed();
-    const std::optional<QDate> day = frame::dateValue(fieldText(u"txtScrapDate"_s));
     return {.cardCode = department,
             .cardName = department,
-            .createDate = day ? qe::OleDate::fromDate(*day) : qe::OleDate(),
+            .createDate = pickDate(fieldText(u"txtScrapDate"_s)),
             .baseType = Caption,
             .baseEntry = u"frmWScrap"_s,
             .status = qint16(m_mode == WindowMode::Adding ? 1 : 0)};
@@ -387,8 +386,12 @@ void frmWScrap::FillHeaderRecord(core::clsWScraph &note)
         setFieldText(NumberField, digits(highest + 1));
     }
     note.ScrapNo = frame::numericValue(fieldText(NumberField));
+    // A note is not written without its date: a text that is no date stops the save with the
+    // conversion error.
     const std::optional<QDate> day = frame::dateValue(fieldText(u"txtScrapDate"_s));
-    note.ScrapDate = day ? qe::OleDate::fromDate(*day) : shell::GetServerDate();
+    if (!day)
+        frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
+    note.ScrapDate = qe::OleDate::fromDate(day.value_or(QDate()));
     note.Remark = fieldText(u"txtRemark"_s);
     note.Tabler = fieldText(ScraperField);
     note.TableTime = shell::GetServerTime();

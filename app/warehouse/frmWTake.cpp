@@ -359,10 +359,9 @@ void frmWTake::cmdSetID_Click()
 frame::SerialPickDocument frmWTake::pickDocument() const
 {
     const QString partner = fieldText(DepartField).trimmed();
-    const std::optional<QDate> day = frame::dateValue(fieldText(DateField));
     return {.cardCode = partner,
             .cardName = partner,
-            .createDate = day ? qe::OleDate::fromDate(*day) : qe::OleDate(),
+            .createDate = pickDate(fieldText(DateField)),
             .baseType = Caption,
             .baseEntry = u"frmWTake"_s,
             .status = qint16(isIssuing() ? 1 : 0)};

@@ -357,6 +357,22 @@ TEST_F(CheckWindow, BothSerialButtonsWantAPlaceOnEveryLine)
     }
 }
 
+// The pickers write the count date into every serial they take: a count date that is no date
+// stops both serial buttons with the conversion error before the lines are looked at.
+TEST_F(CheckWindow, ACountDateThatIsNoDateOpensNoPicker)
+{
+    open();
+    addNote();
+    window->setFieldText(QStringLiteral("lblChkDate"), QString());
+    for (const char *button : {"cmdBarCode1", "cmdBarCode"}) {
+        messages.clear();
+        QTest::mouseClick(window->findChild<QPushButton *>(QString::fromLatin1(button)),
+                          Qt::LeftButton);
+        ASSERT_EQ(messages.texts().size(), 1) << button;
+        EXPECT_EQ(messages.messages().first().title, QStringLiteral("Quennick软件")) << button;
+    }
+}
+
 TEST_F(CheckWindow, ModifyRewritesLinesAndDeleteTakesALineOrTheNote)
 {
     open();

@@ -614,4 +614,31 @@ TEST_F(SalesReturnWindow, SerialsThatCameBackGoIntoStockWithTheNote)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
 
+// The picker writes the note date into every serial it takes in: a date that is no date
+// stops the button with the conversion error, and no picker opens.
+TEST_F(SalesReturnWindow, ANoteDateThatIsNoDateOpensNoPicker)
+{
+    if (!shell::WindowRegistry::instance().has(QStringLiteral("FrmABatchInput")))
+        shell::WindowRegistry::instance().add(QStringLiteral("FrmABatchInput"),
+                                              [] { return new stockapp::FrmABatchInput; });
+    execute(QStringLiteral("update T_EItem set F_ItemBtch = 1"));
+    open();
+    addReturn(QStringLiteral("2"));
+    const auto pickerShown = [] {
+        const QWidget *picker =
+            shell::WindowRegistry::instance().window(QStringLiteral("FrmABatchInput"));
+        return picker && picker->isVisible();
+    };
+    for (const char *date : {"abc", ""}) {
+        SCOPED_TRACE(date);
+        window->setFieldText(QStringLiteral("txtOutbkDate"), QString::fromLatin1(date));
+        messages.clear();
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdBarCode")),
+                          Qt::LeftButton);
+        ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(messages.messages().first().title, QStringLiteral("Quennick软件"));
+        EXPECT_FALSE(pickerShown());
+    }
+}
+
 } // namespace

@@ -164,6 +164,30 @@ TEST_F(ReturnWindow, EntryAndSaveChecks)
     EXPECT_EQ(window->fieldText(QStringLiteral("lblIssuer")), QString());
 }
 
+// The toolbar follows the rights read at opening, by Cancel and by a signature: a right
+// changed meanwhile counts from the next of these, not from a click in the tree.
+TEST_F(ReturnWindow, TheRightsAreReadAtOpeningCancelAndSignature)
+{
+    open();
+    ASSERT_EQ(usable(), QStringLiteral("MP"));
+    execute(QStringLiteral("update T_SRight set F_PrintRight = 0"));
+    window->TreeviewClick();
+    EXPECT_EQ(usable(), QStringLiteral("MP"));
+    click(Command::Update);
+    click(Command::Null);
+    EXPECT_EQ(usable(), QStringLiteral("M"));
+    execute(QStringLiteral("update T_SRight set F_PrintRight = 1"));
+    window->TreeviewClick();
+    EXPECT_EQ(usable(), QStringLiteral("M"));
+    click(Command::Update);
+    receive(1, QStringLiteral("一号位"), QStringLiteral("4"));
+    receive(2, QStringLiteral("二号位"), QStringLiteral("3"));
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Save);
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(usable(), QStringLiteral("MP"));
+}
+
 TEST_F(ReturnWindow, ANoteSignedMeanwhileIsNotPutIntoStockAgain)
 {
     open();

@@ -139,6 +139,24 @@ TEST_F(PurchaseReturnWindow, ANewNoteIsStoredUnderTheDateItShows)
     EXPECT_EQ(scalarText(u"select date(F_BackDate) from T_WPurOuth"_s), u"2024-03-05"_s);
 }
 
+// The supplier, the reason, the maker and every line cell are stored without their
+// surrounding blanks.
+TEST_F(PurchaseReturnWindow, TheNoteIsStoredWithoutSurroundingBlanks)
+{
+    open();
+    auto &g = startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"1"_s);
+    window->setFieldText(u"txtRemark"_s, u"  破损 "_s);
+    window->setFieldText(u"txtTabler"_s, u" zhang "_s);
+    qe::test::typeIntoCell(g, 1, 10, u" 退回 "_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select concat_ws('|', F_ProviderNo, F_Remark, F_Tabler) from "
+                         "T_WPurOuth"_s),
+              u"S1|破损|zhang"_s);
+    EXPECT_EQ(scalarText(u"select concat('[', F_Remark, ']') from T_WPurOuti"_s), u"[退回]"_s);
+}
+
 // An order's return after stock-in gives back its receipt also when a return of the same
 // order and item before stock-in stands above it.
 TEST_F(PurchaseReturnWindow, EachOrderReturnedAfterStockInGivesBackItsReceipt)

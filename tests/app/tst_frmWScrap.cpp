@@ -236,6 +236,26 @@ TEST_F(ScrapNoteWindow, SaveRefusesANoteWithoutLinesOrDepartment)
     EXPECT_EQ(stock(), u"8/3"_s);
 }
 
+// A note is not written without its date: a scrap date that is no date stops the save with
+// the conversion error and writes nothing, the note staying as typed.
+TEST_F(ScrapNoteWindow, AScrapDateThatIsNoDateWritesNothing)
+{
+    open();
+    addLine(u"5"_s);
+    for (const char *date : {"abc", ""}) {
+        SCOPED_TRACE(date);
+        window->setFieldText(u"txtScrapDate"_s, QString::fromLatin1(date));
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(messages.messages().first().title, u"Quennick软件"_s);
+        EXPECT_EQ(scalarText(u"select count(*) from t_wscraph"_s), u"0"_s);
+        EXPECT_EQ(stock(), u"8/3"_s);
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+    }
+}
+
 // Cancel without any saved note leaves an empty window; a saved note offers neither Modify nor
 // Delete, whatever the user's rights.
 TEST_F(ScrapNoteWindow, CancelWithoutNotesEmptiesAndASavedNoteIsFinal)
@@ -344,6 +364,25 @@ TEST_F(ScrapNoteWindow, ABatchKeptItemIsWrittenOffWithItsPickedBatch)
                          "F_Quantity + 0, ':', F_Direction) from t_ibt1"_s),
               u"frmWScrap:%1:1:5:-1"_s.arg(qe::test::firstOfToday()));
     EXPECT_EQ(scalarText(u"select concat(F_Quantity + 0, ':', F_Status) from t_oibt"_s), u"5:1"_s);
+}
+
+// The picker writes the scrap date into every serial it takes: a date that is no date stops
+// the serial button with the conversion error, and no picker opens.
+TEST_F(ScrapNoteWindow, AScrapDateThatIsNoDateOpensNoPicker)
+{
+    if (!shell::WindowRegistry::instance().has(u"FrmABatchOutput"_s))
+        shell::WindowRegistry::instance().add(u"FrmABatchOutput"_s,
+                                              [] { return new stockapp::FrmABatchOutput; });
+    execute(u"update T_EItem set F_ItemBtch = 2"_s);
+    open();
+    addLine(u"5"_s);
+    window->setFieldText(u"txtScrapDate"_s, u"abc"_s);
+    messages.clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(u"cmdBarCode"_s), Qt::LeftButton);
+    ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(messages.messages().first().title, u"Quennick软件"_s);
+    const QWidget *picker = shell::WindowRegistry::instance().window(u"FrmABatchOutput"_s);
+    EXPECT_FALSE(picker && picker->isVisible());
 }
 
 } // namespace
