@@ -226,7 +226,9 @@ void CardWindow::Command1Click()
 {
     trappedCard([this] {
         if (findRecord(m_qcode->text().trimmed())) {
-            m_attachments->load();
+            // The attachments say why they cannot be read, and the lists after them are
+            // read all the same.
+            trapped([this] { m_attachments->load(); });
             loadOwnLists();
         } else {
             qe::ui::msgBox(u"没有找到记录存在"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information);

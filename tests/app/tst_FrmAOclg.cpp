@@ -468,6 +468,11 @@ TEST_F(ActivityWindow, TheDocumentPickerStandsBesideItsCallerAndReadsItsListQuie
     const QPoint corner = frame->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(picker->x(), corner.x());
     EXPECT_EQ(picker->y(), corner.y() + (frame->height() - picker->frameGeometry().height()) / 2);
+    // Moved away, it stands there again as the activity becomes the active window.
+    const QPoint placed = picker->pos();
+    picker->move(placed + QPoint(120, 80));
+    window->activate();
+    EXPECT_EQ(picker->pos(), placed);
 
     picker->resize(200, picker->height()); // too narrow for every column
     picker->list().setActiveCell(1, 3);

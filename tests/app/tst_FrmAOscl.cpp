@@ -128,6 +128,11 @@ protected:
         qe::test::execute(QStringLiteral("insert into t_ojwo (F_TransId, F_Number, F_TransType, "
                                          "F_BaseRef) values (1, 20261218001, 'oscl', 5)"));
     }
+
+    // Saves a new claim of call 5 while another workstation, inside its transaction, has read
+    // the highest numbers with the reads given and stores the day's first claim once this
+    // save waits on it.
+    void claimNumberedWhileAnotherReads(const std::vector<const char *> &reads);
 };
 
 TEST_F(ServiceCallWindow, ANewCallIsSavedWithItsFirstProcessRecordAndShownAgain)
@@ -1132,9 +1137,12 @@ TEST_F(ServiceCallWindow, ASerialFillsTheUnitFromItsCardOrTheSerialMaster)
         const char *serial;
         const char *unit;
         QStringList messages;
+        // The serial master cannot be read: a serial on a card needs it not.
+        bool masterAway = false;
     };
     const std::vector<Case> cases = {
         {"internalsn", "SN-A", "SN-A|MA|M1|卡上显示器|屏", {}},
+        {"manufsn", "MA", "SN-A|MA|M1|卡上显示器|屏", {}, true},
         {"internalsn", "SN-B", "SN-B|MB|M1|别人的|屏", {QStringLiteral("客户代码不一致，请注意")}},
         {"internalsn", "SN-C", "SN-C|MC|M2|主机|机", {QStringLiteral("产品已经过期，请检查")}},
         {"manufsn", "MD", "SN-D|MD|M3|键盘|件", {}},
@@ -1149,7 +1157,11 @@ TEST_F(ServiceCallWindow, ASerialFillsTheUnitFromItsCardOrTheSerialMaster)
         qe::test::leave(window->box("cstmrcode"));
         messages.clear();
         window->box(c.field).setText(QString::fromUtf8(c.serial));
+        if (c.masterAway)
+            qe::test::execute(QStringLiteral("rename table t_bcprint to t_bcprint_away"));
         qe::test::leave(window->box(c.field));
+        if (c.masterAway)
+            qe::test::execute(QStringLiteral("rename table t_bcprint_away to t_bcprint"));
         QStringList unit;
         for (const char *name : {"internalsn", "manufsn", "itemcode", "itemname"})
             unit.append(window->box(name).text());
@@ -1257,10 +1269,7 @@ TEST_F(ServiceCallWindow, AnExpenseLineAddedElsewhereMeanwhileIsNotNumberedAgain
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 }
 
-// Two workstations numbering the day's first claims at once: the one that read the highest
-// numbers first stores its claim, and the save waits for it and takes the numbers after it
-// instead of meeting it in a deadlock.
-TEST_F(ServiceCallWindow, AClaimNumberedElsewhereMeanwhileGivesTheNextNumbers)
+void ServiceCallWindow::claimNumberedWhileAnotherReads(const std::vector<const char *> &reads)
 {
     seedCallWithCurrencies("('RMB', 1, 1)");
     qe::test::execute(QStringLiteral("insert into t_ojwo (F_TransId, F_Number, F_TransType, "
@@ -1286,10 +1295,7 @@ TEST_F(ServiceCallWindow, AClaimNumberedElsewhereMeanwhileGivesTheNextNumbers)
     std::thread other([&] {
         qe::test::OtherWorkstation w;
         EXPECT_TRUE(w.run(QStringLiteral("start transaction")));
-        for (const char *read : {"select F_TransId from t_ojwo where F_TransId = 7 for update",
-                                 "select max(F_TransId) from t_ojwo for update",
-                                 "select max(F_Number) from t_ojwo where F_RefDate = curdate() "
-                                 "for update"})
+        for (const char *read : reads)
             EXPECT_TRUE(w.run(QString::fromLatin1(read))) << read;
         reading.set_value();
         bool waiting = false;
@@ -1324,6 +1330,25 @@ TEST_F(ServiceCallWindow, AClaimNumberedElsewhereMeanwhileGivesTheNextNumbers)
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 }
 
+// Two workstations numbering the day's first claims at once: the one that read the highest
+// numbers first stores its claim, and the save waits for it and takes the numbers after it
+// instead of meeting it in a deadlock, whether the other read them as this save does or
+// under a shared lock only.
+TEST_F(ServiceCallWindow, AClaimNumberedElsewhereMeanwhileGivesTheNextNumbers)
+{
+    claimNumberedWhileAnotherReads(
+        {"select F_TransId from t_ojwo where F_TransId = 7 for update",
+         "select max(F_TransId) from t_ojwo for update",
+         "select max(F_Number) from t_ojwo where F_RefDate = curdate() for update"});
+}
+
+TEST_F(ServiceCallWindow, AClaimNumberedUnderASharedLockElsewhereGivesTheNextNumbers)
+{
+    claimNumberedWhileAnotherReads(
+        {"select max(F_TransId) from t_ojwo lock in share mode",
+         "select max(F_Number) from t_ojwo where F_RefDate = curdate() lock in share mode"});
+}
+
 // Showing a call reads its lists one by one: a list that cannot be read says why and the
 // lists after it are read all the same, the find panel closing as after any showing; a
 // failing read of the return visits ends the showing there, before the spare parts, with the
@@ -1341,8 +1366,8 @@ TEST_F(ServiceCallWindow, AListThatCannotBeReadLeavesTheOthersShown)
         const char *table;
         int receipts;
         bool panelOpen;
-    } cases[] = {{"t_scl1", 1, false}, {"t_scl4", 1, false}, {"t_scllc", 1, false},
-                 {"t_sclhf", 0, true}};
+    } cases[] = {{"t_atc1", 1, false}, {"t_scl1", 1, false}, {"t_scl4", 1, false},
+                 {"t_scllc", 1, false}, {"t_sclhf", 0, true}};
     for (const auto &c : cases) {
         const QString table = QString::fromLatin1(c.table);
         window->receipts().grid().setMaxRows(0);

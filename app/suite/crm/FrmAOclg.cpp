@@ -366,6 +366,15 @@ void FrmAOclg::refreshCommands()
         b->setEnabled(editing);
 }
 
+void FrmAOclg::Form_Activate()
+{
+    CardWindow::Form_Activate();
+    try {
+        showPickerAgainFor(*this);
+    } catch (...) {
+    }
+}
+
 void FrmAOclg::rightsStep()
 {
     CardWindow::rightsStep();

@@ -59,6 +59,7 @@ protected:
     void deleteRecord(const QString &key) override;
     void refreshCommands() override;
     void rightsStep() override;
+    void Form_Activate() override;
 
 private:
     void buildPages();

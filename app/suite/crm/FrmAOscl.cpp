@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <utility>
 
 namespace crmapp {
@@ -502,13 +503,17 @@ void FrmAOscl::lookUpSerial(bool maker)
             "left join T_EItem i on i.F_ItemNo = o.f_itemcode "
             "where o.%1 = ? limit 1"_s.arg(maker ? u"f_manufsn"_s : u"f_internalsn"_s),
             {serial.text()});
-    qe::db::Cursor printed = run(
-        u"select F_SuppSerial, F_IntrSerial, F_ItemCode, F_ItemName, F_ItemType, F_CardCode, "
-        "greatest(F_GrntExp, F_ExpDate), greatest(F_GrntExp, F_ExpDate) < now() "
-        "from t_bcprint where %1 = ? limit 1"_s.arg(maker ? u"F_SuppSerial"_s : u"F_IntrSerial"_s),
-        {serial.text()});
     const bool onCard = card.next();
-    qe::db::Cursor &found = onCard ? card : printed;
+    // The serial master is read only for a serial no card holds.
+    std::optional<qe::db::Cursor> printed;
+    if (!onCard)
+        printed = run(u"select F_SuppSerial, F_IntrSerial, F_ItemCode, F_ItemName, F_ItemType, "
+                      "F_CardCode, greatest(F_GrntExp, F_ExpDate), "
+                      "greatest(F_GrntExp, F_ExpDate) < now() "
+                      "from t_bcprint where %1 = ? limit 1"_s.arg(
+                          maker ? u"F_SuppSerial"_s : u"F_IntrSerial"_s),
+                      {serial.text()});
+    qe::db::Cursor &found = onCard ? card : *printed;
     if (!onCard && !found.next()) {
         for (const char *name : {"manufsn", "internalsn", "itemcode", "itemname"})
             box(name).clear();
