@@ -605,8 +605,8 @@ TEST_F(QuotationWindow, OpeningShowsTheFirstListedQuotationAndCancelTheNewest)
     EXPECT_EQ(window->tree().currentItem(), window->tree().node(3));
 }
 
-// A shown quotation names its customer as the customer master does now: a renamed customer by
-// the new name, one no longer there by none, whatever name the quotation stored.
+// A quotation the tree shows names its customer as the customer master does now: a renamed
+// customer by the new name, one no longer there by none, whatever name the quotation stored.
 TEST_F(QuotationWindow, AShownQuotationNamesItsCustomerAsTheCustomerMasterDoes)
 {
     const struct {
@@ -874,4 +874,28 @@ TEST_F(QuotationWindow, ADeleteTakesOnlyItsNodesOutOfTheTree)
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_QuotNo order by F_QuotNo) from "
                                         "T_BPriceh")),
               QStringLiteral("%1,%2").arg(number).arg(number + 3));
+}
+
+// The newest quotation that Cancel shows over the first listed keeps the customer name it was
+// saved with; only an empty stored name gives way to the customer master's.
+TEST_F(QuotationWindow, CancelShowsTheNewestUnderItsStoredCustomerName)
+{
+    const struct {
+        const char *stored;
+        const char *shown;
+    } cases[] = {{"旧名", "旧名"}, {"", "东方"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        execute(QStringLiteral("delete from T_BPriceh"));
+        execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, "
+                               "F_CustName, F_Tabler) values (%1, curdate(), 'C1', '%2', 'U1')")
+                    .arg(firstOfToday())
+                    .arg(QString::fromUtf8(c.stored)));
+        open();
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblCustName")), QStringLiteral("东方"));
+        click(Command::Add);
+        click(Command::Null);
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblCustName")), QString::fromUtf8(c.shown));
+        close();
+    }
 }
