@@ -17,12 +17,13 @@ constexpr qint64 largestPicture = 204800;
 
 } // namespace
 
-void StoredPicture::show(const QString &itemNo)
+bool StoredPicture::show(const QString &itemNo)
 {
     reset();
     QByteArray bytes;
     if (engrules::clsBusEProjecth().GetPic(bytes, itemNo, m_number) == 1 && !bytes.isEmpty())
-        m_box.setPicture(bytes);
+        return m_box.setPicture(bytes);
+    return true;
 }
 
 void StoredPicture::reset()

@@ -15,8 +15,9 @@ class StoredPicture {
 public:
     StoredPicture(qe::widgets::PictureBox &box, qint16 number) : m_box(box), m_number(number) {}
 
-    // The stored picture of the item in the box, nothing pending.
-    void show(const QString &itemNo);
+    // The stored picture of the item in the box, nothing pending; false when the stored bytes
+    // are no picture.
+    bool show(const QString &itemNo);
     // Nothing pending and an empty box.
     void reset();
     // Nothing pending; the box keeps what it shows.

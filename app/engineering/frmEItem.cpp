@@ -673,7 +673,9 @@ void frmEItem::objToForm(const core::clsEItem &item)
             throw qe::ui::StepFailed(QStringLiteral("无效的列表值 %1").arg(value));
         list(name).setCurrentIndex(value);
     }
-    m_picture->show(item.ItemNo);
+    // An engineering picture that is no picture stops the display before the photo.
+    if (!m_picture->show(item.ItemNo))
+        throw qe::ui::StepFailed("无效的图片");
     pic4->clearPicture();
     strPhotoPath = item.Picture;
     if (!strPhotoPath.isEmpty()) {

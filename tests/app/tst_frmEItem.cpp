@@ -216,31 +216,35 @@ TEST_F(ItemMaster, AStoredItemIsModifiedAndDeletedWithItsNode)
 }
 
 // An item whose display fails part-way (a photo that cannot be read, a batch management
-// outside its list) says so, and the selection still ends in viewing with Save off. Its
+// outside its list, an engineering picture that is no picture) says so, and the selection still ends in viewing with Save off. Its
 // attachment number is shown with its own lines, never beside the lines of the item shown
 // before, so a modify saved afterwards leaves both items' lines as they were.
 TEST_F(ItemMaster, AnItemShownOnlyInPartStillLeavesTheWindowViewing)
 {
     seedItems(4);
-    const char *const faults[] = {"update T_EItem set F_Picture = '/nowhere/p.png' where F_ItemNo = 'M2'",
-                                  "update T_EItem set F_ItemBtch = 5 where F_ItemNo = 'M2'"};
-    for (const char *fault : faults) {
+    const QString faults[] = {
+        QStringLiteral("update T_EItem set F_Picture = '/nowhere/p.png' where F_ItemNo = 'M2'"),
+        QStringLiteral("update T_EItem set F_ItemBtch = 5 where F_ItemNo = 'M2'"),
+        QStringLiteral("replace into %1.T_EPicture (F_ItemNo, F_No, F_Picture) values "
+                       "('M2', 3, 'no picture')")
+            .arg(picDb())};
+    for (const QString &fault : faults) {
         qe::test::execute(QStringLiteral("delete from t_atc1"));
         qe::test::execute(QStringLiteral(
             "insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, F_FileName) values "
             "('eitem', 1, 1, 'm1.doc'), ('eitem', 2, 1, 'm2.doc')"));
         qe::test::execute(QStringLiteral("update T_EItem set F_Picture = '', F_ItemBtch = 0"));
-        qe::test::execute(QString::fromLatin1(fault));
+        qe::test::execute(fault);
         open();
         auto &grid = *window->findChild<qe::widgets::Grid *>(QStringLiteral("grdatc1"));
         showItem(QStringLiteral("M1"));
         messages.clear();
         showItem(QStringLiteral("M2"));
-        EXPECT_EQ(messages.texts().size(), 1) << fault;
-        EXPECT_EQ(box("txtItemName").text(), QStringLiteral("料2")) << fault;
-        EXPECT_EQ(box("Attach").text(), QStringLiteral("2")) << fault;
-        ASSERT_EQ(grid.maxRows(), 1) << fault;
-        EXPECT_EQ(grid.text(1, 1), QStringLiteral("m2.doc")) << fault;
+        EXPECT_EQ(messages.texts().size(), 1) << fault.toStdString();
+        EXPECT_EQ(box("txtItemName").text(), QStringLiteral("料2")) << fault.toStdString();
+        EXPECT_EQ(box("Attach").text(), QStringLiteral("2")) << fault.toStdString();
+        ASSERT_EQ(grid.maxRows(), 1) << fault.toStdString();
+        EXPECT_EQ(grid.text(1, 1), QStringLiteral("m2.doc")) << fault.toStdString();
         click(Command::Update);
         click(Command::Save);
         EXPECT_EQ(qe::test::scalar(
@@ -248,17 +252,17 @@ TEST_F(ItemMaster, AnItemShownOnlyInPartStillLeavesTheWindowViewing)
                                      "order by F_AbsEntry) from t_atc1"))
                       .toString(),
                   QStringLiteral("1:m1.doc,2:m2.doc"))
-            << fault;
+            << fault.toStdString();
         if (window->windowMode() != WindowMode::Viewing)
             click(Command::Null);
         // The save stored the batch management the list showed; the fault comes back.
-        qe::test::execute(QString::fromLatin1(fault));
+        qe::test::execute(fault);
         click(Command::Add);
         messages.clear();
         showItem(QStringLiteral("M2"));
-        EXPECT_EQ(messages.texts().size(), 1) << fault;
-        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << fault;
-        EXPECT_FALSE(window->bar().button(Command::Save)->isEnabled()) << fault;
+        EXPECT_EQ(messages.texts().size(), 1) << fault.toStdString();
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << fault.toStdString();
+        EXPECT_FALSE(window->bar().button(Command::Save)->isEnabled()) << fault.toStdString();
         close();
     }
 }
