@@ -148,7 +148,9 @@ void frmWageCost::cmdsave_Click()
     if (name.size() > 19)
         return refuse(u"项目名称不能超过19个字符，请重新输入！"_s);
     const QString wage = vasWageSort->text(row, 2);
-    if (!wage.isEmpty() && !frame::isNumeric(wage.trimmed())) {
+    // A number as the workstation writes it, thousands separators included, passes; the wage
+    // stored is its leading number.
+    if (!wage.isEmpty() && !frame::convertedValue(wage)) {
         refuse(u"费用必须是数字，请重新输入！"_s);
         vasWageSort->setText(row, 2, u"0"_s);
     }

@@ -440,6 +440,7 @@ TEST_F(CostEstimateWindow, WageItemsAreAddedAndDeletedPerType)
         {u"12345678901234567890", u"1", u"项目名称不能超过19个字符，请重新输入！"},
         {u"组装", u"1", u"记录重复，添加失败！请重新输入！"},
         {u"包装", u"x", u"费用必须是数字，请重新输入！"},
+        {u"裁剪", u"1,000", u""},
     };
     for (const Case &c : cases) {
         if (items.grid().operationMode() != qe::widgets::Grid::OperationMode::Normal)
@@ -453,13 +454,16 @@ TEST_F(CostEstimateWindow, WageItemsAreAddedAndDeletedPerType)
     EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_ID, F_Wage) from T_BWageSort "
                                         "where F_WageItem = '包装'")),
               QStringLiteral("G1|0")) << "stored with wage 0";
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Wage from T_BWageSort where F_WageItem = '裁剪'")),
+              QStringLiteral("1"))
+        << "a number with a thousands separator is stored as its leading number";
     items.grid().setActiveCell(1, 1);
     const QString first = items.grid().text(1, 1);
     items.cmdDel_Click();
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BWageSort where F_WageItem = '%1'")
                              .arg(first)),
               QStringLiteral("0"));
-    EXPECT_EQ(items.grid().maxRows(), 2);
+    EXPECT_EQ(items.grid().maxRows(), 3);
 }
 
 // The tab strip that holds the part lines' page.
