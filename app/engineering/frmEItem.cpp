@@ -1031,7 +1031,9 @@ QString frmEItem::chooseFile(Asked asked, const QString &folder, const QString &
     case Asked::Picture:
         return qe::ui::chooseFile(this, {.kind = FileDialog::Open,
                                          .directory = folder,
-                                         .filter = u"允许的图片格式(*.jpg *.bmp *.gif)"_s});
+                                         .filter = u"允许的图片格式(*.jpg;*.bmp;*.gif) "
+                                                   "(*.jpg *.bmp *.gif)"_s,
+                                         .hideFilterDetails = true});
     case Asked::SaveAs:
         return qe::ui::chooseFile(
             this, {.kind = FileDialog::Save, .directory = folder, .fileName = name});
