@@ -1,11 +1,13 @@
 #include "StoredPicture.h"
 
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/PictureBox.h"
 #include "rules/engineering/EngineeringSheets.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 namespace engapp {
 
@@ -50,8 +52,11 @@ bool StoredPicture::choose(const QString &path, const QString &title)
     if (file.size() > largestPicture)
         return refuse(u"图片文件不允许超过200K，请重新选择！"_s);
     QFile picture(path);
-    if (picture.open(QIODevice::ReadOnly))
-        m_box.setPicture(picture.readAll());
+    const QByteArray bytes = picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
+    // A file that is no picture stops the choice: the box and what was pending stay.
+    if (QImage shown; !shown.loadFromData(bytes))
+        throw qe::ui::StepFailed("无效的图片");
+    m_box.setPicture(bytes);
     m_file = path;
     m_changed = true;
     return true;

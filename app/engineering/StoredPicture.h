@@ -23,7 +23,8 @@ public:
     // Nothing pending; the box keeps what it shows.
     void dropChange();
     // A chosen file, shown and pending; refused (after the message, under the title) when
-    // there is no such file or it is larger than 200K, leaving everything as it was.
+    // there is no such file or it is larger than 200K, leaving everything as it was. A file
+    // that is no picture raises the picture failure and leaves everything as it was too.
     bool choose(const QString &path, const QString &title);
     // The picture removed, pending.
     void clear();

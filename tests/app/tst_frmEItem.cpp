@@ -586,19 +586,40 @@ TEST_F(ItemMaster, TypingTellsOfATakenNumberAndNameAndDropsQuotes)
     EXPECT_EQ(label("lblItemNameTip"), QStringLiteral("该品名已经在物料编号：M1中存在！"));
 }
 
+// A picture of 200K is taken; a larger file, or one that is no picture, is refused and leaves
+// the picture chosen before pending, which the save stores.
 TEST_F(ItemMaster, AnEngineeringPictureLargerThan200KIsRefused)
 {
     open();
     fillNewItem(QStringLiteral("P1"));
-    for (const auto &[size, said] :
-         {std::pair{qint64(204800), QStringList()},
-          {qint64(204801), QStringList{QStringLiteral("图片文件不允许超过200K，请重新选择！")}}}) {
-        const QString path = file(QStringLiteral("pic%1.bin").arg(size), size);
-        qe::test::FileAnswers answers([&](const qe::ui::FileRequest &) { return path; });
+    // A picture padded to the size: its reader ignores what follows the image.
+    const auto padded = [this](qint64 size) {
+        const QString path = picture(QStringLiteral("pic%1.png").arg(size));
+        QFile f(path);
+        f.open(QIODevice::Append);
+        f.write(QByteArray(size - f.size(), 'x'));
+        return path;
+    };
+    const struct {
+        QString path;
+        QStringList said;
+    } cases[] = {
+        {padded(204800), {}},
+        {padded(204801), {QStringLiteral("图片文件不允许超过200K，请重新选择！")}},
+        {file(QStringLiteral("notes.bin"), 100), {QStringLiteral("无效的图片")}},
+    };
+    for (const auto &c : cases) {
+        qe::test::FileAnswers answers([&](const qe::ui::FileRequest &) { return c.path; });
         messages.clear();
         press("cmdAdd1");
-        EXPECT_EQ(messages.texts(), said) << size;
+        EXPECT_EQ(messages.texts(), c.said) << c.path.toStdString();
     }
+    click(Command::Save);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select length(F_Picture) from %1.T_EPicture where "
+                                              "F_ItemNo = 'P1' and F_No = 3")
+                                   .arg(picDb()))
+                  .toInt(),
+              204800);
 }
 
 TEST_F(ItemMaster, RemovedAttachmentLinesGoAtOnceAndTheRestAreRenumberedAtTheSave)
