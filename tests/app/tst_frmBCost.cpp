@@ -821,6 +821,7 @@ TEST_F(CostEstimateWindow, AFailedPartFillOrPriceRefreshTellsItUnderTheCaption)
             messages.clear();
             window->findChild<QAbstractButton *>(QStringLiteral("optLow"))->click();
             ASSERT_EQ(messages.messages().size(), 1) << remark << " " << rows;
+            EXPECT_EQ(messages.messages()[0].text, QStringLiteral("类型不匹配")) << rows;
             EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Critical) << rows;
             EXPECT_EQ(messages.messages()[0].title, QStringLiteral("销售-产品估价单")) << rows;
             EXPECT_EQ(window->grid().maxRows(), rows) << rows;
