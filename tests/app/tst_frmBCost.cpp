@@ -466,6 +466,30 @@ TEST_F(CostEstimateWindow, WageItemsAreAddedAndDeletedPerType)
     EXPECT_EQ(items.grid().maxRows(), 3);
 }
 
+// Opened from an estimate whose product type the list lacks, the wage items walk every type
+// to the last, which stays chosen with its items; 删除 stays on from a type with items passed
+// on the way.
+TEST_F(CostEstimateWindow, WageItemsOpenedForAnUnlistedTypeEndOnTheLastType)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("frmWageCost"),
+                                          [] { return new salesapp::frmWageCost; });
+    execute(QStringLiteral("insert into T_EHalfGType (F_ID, F_HalfGtype) values ('H1', '半成品B')"));
+    open();
+    typeEstimate();
+    click(Command::Save);
+    click(Command::Update);
+    box("txtGoodType").setText(QStringLiteral("无此类型"));
+    window->findChild<QPushButton *>(QStringLiteral("cmdWageCost"))->click();
+    auto *items = qobject_cast<salesapp::frmWageCost *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWageCost")));
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->types().count(), 2);
+    EXPECT_EQ(items->types().currentText(), QStringLiteral("半成品B"));
+    EXPECT_EQ(items->grid().maxRows(), 0);
+    EXPECT_TRUE(items->findChild<QPushButton *>(QStringLiteral("cmdDel"))->isEnabled());
+    items->close();
+}
+
 // The tab strip that holds the part lines' page.
 QTabWidget &pages(const frmBCost &window)
 {
