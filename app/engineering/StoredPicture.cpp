@@ -19,6 +19,11 @@ constexpr qint64 largestPicture = 204800;
 
 } // namespace
 
+QString pictureFilter()
+{
+    return u"允许的图片格式(*.jpg;*.bmp;*.gif) (*.jpg *.bmp *.gif)"_s;
+}
+
 bool StoredPicture::show(const QString &itemNo)
 {
     reset();

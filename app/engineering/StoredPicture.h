@@ -8,6 +8,10 @@ class PictureBox;
 
 namespace engapp {
 
+// The filter of a dialog that chooses a picture file: the three picture formats under their
+// own caption alone.
+QString pictureFilter();
+
 // A picture an item keeps in the picture database under its number (1 and 2 an engineering
 // sheet's, 3 the item master's), as a window shows and changes it: a file chosen or the
 // picture removed stays pending in the window until the item or sheet is saved.

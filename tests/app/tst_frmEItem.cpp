@@ -10,6 +10,7 @@
 #include "tests/support/WindowTest.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -269,6 +270,37 @@ TEST_F(ItemMaster, AnItemShownOnlyInPartStillLeavesTheWindowViewing)
 
 // Coming back from the item query, the chosen item is shown as far as its display goes and a
 // failure on the way says nothing; the tree is usable again and the hand-back is spent.
+// An item whose display stops before its photo still holds its own photo path, never the one
+// of the item shown before: a modify saved afterwards keeps the item without a photo.
+TEST_F(ItemMaster, AnItemShownOnlyInPartKeepsItsOwnPhotoPath)
+{
+    seedItems(4);
+    const QString faults[] = {
+        QStringLiteral("update T_EItem set F_ItemBtch = 5 where F_ItemNo = 'M2'"),
+        QStringLiteral("replace into %1.T_EPicture (F_ItemNo, F_No, F_Picture) values "
+                       "('M2', 3, 'no picture')")
+            .arg(picDb())};
+    for (const QString &fault : faults) {
+        qe::test::execute(QStringLiteral("update T_EItem set F_Picture = '%1', F_ItemBtch = 0 "
+                                         "where F_ItemNo = 'M1'")
+                              .arg(picture(QStringLiteral("photo.png"))));
+        qe::test::execute(fault);
+        open();
+        showItem(QStringLiteral("M1"));
+        messages.clear();
+        showItem(QStringLiteral("M2"));
+        EXPECT_EQ(messages.texts().size(), 1) << fault.toStdString();
+        click(Command::Update);
+        click(Command::Save);
+        EXPECT_EQ(qe::test::scalar(
+                      QStringLiteral("select F_Picture from T_EItem where F_ItemNo = 'M2'"))
+                      .toString(),
+                  QString())
+            << fault.toStdString();
+        close();
+    }
+}
+
 TEST_F(ItemMaster, ReturningFromTheQueryShowsTheItemWithoutAWordOfAFailure)
 {
     seedItems(4);
@@ -620,6 +652,49 @@ TEST_F(ItemMaster, AnEngineeringPictureLargerThan200KIsRefused)
                                    .arg(picDb()))
                   .toInt(),
               204800);
+}
+
+// The picture and the photo dialogs offer the three picture formats under their own caption.
+TEST_F(ItemMaster, ThePictureAndPhotoDialogsNameTheirFormats)
+{
+    open();
+    fillNewItem(QStringLiteral("P3"));
+    qe::test::FileAnswers answers([](const qe::ui::FileRequest &) { return QString(); });
+    press("cmdAdd1");
+    press("cmdAdd2");
+    ASSERT_EQ(answers.requests.size(), 2);
+    for (const qe::ui::FileRequest &r : answers.requests) {
+        EXPECT_EQ(r.filter, QStringLiteral("允许的图片格式(*.jpg;*.bmp;*.gif) (*.jpg *.bmp *.gif)"));
+        EXPECT_TRUE(r.hideFilterDetails);
+    }
+}
+
+// A chosen photo that is no picture is refused; the photo chosen before stays, and the save
+// names its copy.
+TEST_F(ItemMaster, AChosenPhotoThatIsNoPictureIsRefused)
+{
+    open();
+    fillNewItem(QStringLiteral("P2"));
+    const QString folder = files.filePath(QStringLiteral("photos"));
+    QDir().mkpath(folder);
+    QString answer = folder + QStringLiteral("/any.png");
+    qe::test::FileAnswers answers([&](const qe::ui::FileRequest &) { return answer; });
+    press("cmdTemstrPic");
+    const struct {
+        QString path;
+        QStringList said;
+    } cases[] = {{picture(QStringLiteral("photo.png")), {}},
+                 {file(QStringLiteral("notes.png"), 100), {QStringLiteral("无效的图片")}}};
+    for (const auto &c : cases) {
+        answer = c.path;
+        messages.clear();
+        press("cmdAdd2");
+        EXPECT_EQ(messages.texts(), c.said) << c.path.toStdString();
+    }
+    click(Command::Save);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_Picture from T_EItem where F_ItemNo = 'P2'"))
+                  .toString(),
+              folder + QStringLiteral("/photo.png"));
 }
 
 TEST_F(ItemMaster, RemovedAttachmentLinesGoAtOnceAndTheRestAreRenumberedAtTheSave)
