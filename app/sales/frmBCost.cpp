@@ -756,9 +756,9 @@ void frmBCost::wageCellChanged()
 {
     double sum = 0;
     for (int row = 1; row <= vasWageCost->maxRows(); ++row) {
-        const QString wage = vasWageCost->text(row, 2).trimmed();
-        if (frame::isNumeric(wage))
-            sum += wage.toDouble();
+        // A wage is read as a number conversion reads it: "1,000" is a thousand.
+        if (const std::optional<double> wage = frame::convertedValue(vasWageCost->text(row, 2)))
+            sum += *wage;
         else
             say(u"必须输入数字"_s);
     }

@@ -511,6 +511,34 @@ QString focused(const QWidget &window)
 
 // The estimate stands aside while its wage items are kept, and comes back in front as that
 // window closes.
+// An edited wage cell sums the wages read as numbers, "1,000" as a thousand; a cell that holds
+// no number, an emptied one too, is told once and adds nothing.
+TEST_F(CostEstimateWindow, AnEditedWageIsSummedAsANumberOrTold)
+{
+    open();
+    typeEstimate();
+    ASSERT_EQ(window->wageGrid().maxRows(), 2);
+    qe::test::typeIntoCell(window->wageGrid(), 2, 2, QStringLiteral("0.5"));
+    const struct {
+        const char *typed;
+        const char *total;
+        QStringList said;
+    } cases[] = {{"1,000", "1000.5", {}},
+                 {" 2 ", "2.5", {}},
+                 {"1x", "0.5", {QStringLiteral("必须输入数字")}},
+                 {"", "0.5", {QStringLiteral("必须输入数字")}}};
+    for (const auto &c : cases) {
+        messages.clear();
+        if (*c.typed)
+            qe::test::typeIntoCell(window->wageGrid(), 1, 2, QString::fromUtf8(c.typed));
+        else
+            qe::test::emptyCell(window->wageGrid(), 1, 2);
+        EXPECT_EQ(messages.texts(), c.said) << c.typed;
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtWageCost")), QString::fromUtf8(c.total))
+            << c.typed;
+    }
+}
+
 TEST_F(CostEstimateWindow, TheEstimateStandsAsideWhileItsWageItemsAreKept)
 {
     shell::WindowRegistry::instance().add(QStringLiteral("frmWageCost"),
@@ -837,7 +865,7 @@ TEST_F(CostEstimateWindow, AFailedPartFillOrPriceRefreshTellsItUnderTheCaption)
     typeEstimate();
     ASSERT_EQ(window->grid().maxRows(), 2);
     // A batch that is no finite number is no batch.
-    for (const char *remark : {"订单批号(12x)", "订单批号(nan)", "订单批号(inf)"}) {
+    for (const char *remark : {"订单批号(12x)", "订单批号(nan)", "订单批号(inf)", "订单批号(12"}) {
         box("txtRemark").setText(QString::fromUtf8(remark));
         // With part lines an option refreshes their prices; without, it fills them.
         for (const int rows : {2, 0}) {
