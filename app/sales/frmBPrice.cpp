@@ -1182,8 +1182,13 @@ void frmBPrice::transfer()
         }
         return salesrules::clsBusBPriceh().UpdateFlags(number) == 1 ? 1 : 0;
     });
-    if (done == 1)
-        showQuotation(number);
+    // The quotation stays as it is shown, only marked as passed on.
+    if (done == 1) {
+        core::clsBPriceh quotation;
+        quotation.QuotNo = number;
+        salesrules::clsBusBPriceh().GetItemByID(quotation);
+        showSignOff(quotation.Tabler, quotation.Checker, quotation.Approve, true);
+    }
 }
 
 // ---- the gross profit

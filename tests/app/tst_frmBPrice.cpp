@@ -297,8 +297,8 @@ TEST_F(QuotationWindow, ALineIsRemovedOrDeletedOnlyOnceChosen)
 TEST_F(QuotationWindow, AnApprovedQuotationPassesItsPricesToTheCustomer)
 {
     const qint64 number = firstOfToday();
-    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, F_Tabler) "
-                           "values (%1, curdate(), 'C1', 'U1')")
+    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, F_CustName, "
+                           "F_Tabler) values (%1, curdate(), 'C1', '旧名', 'U1')")
                 .arg(number));
     execute(QStringLiteral("insert into T_BPricei (F_QuotNo, F_No, F_ItemNo, F_Price, "
                            "F_DisPerRow, F_Currency) values (%1, '1', 'P1', 100, 10, 'RMB')")
@@ -324,6 +324,11 @@ TEST_F(QuotationWindow, AnApprovedQuotationPassesItsPricesToTheCustomer)
               QStringLiteral("90|10|G7|PL1"));
     EXPECT_EQ(scalarText(QStringLiteral("select F_Flags from T_BPriceh")), QStringLiteral("1"));
     EXPECT_TRUE(window->isTransferred());
+    // The quotation is not read again: the newest that Cancel showed keeps its stored name.
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblCustName")), QStringLiteral("旧名"));
+    EXPECT_FALSE(window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags"))->isEnabled());
+    signOff("cmdApprove");
+    EXPECT_EQ(said(), QStringLiteral("已经转入特殊价格，不能操作了"));
 }
 
 TEST_F(QuotationWindow, ADeletedQuotationTakesItsLinesAndTheDaysCounterBack)
