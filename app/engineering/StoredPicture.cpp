@@ -1,11 +1,13 @@
 #include "StoredPicture.h"
 
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/PictureBox.h"
 #include "rules/engineering/EngineeringSheets.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 namespace engapp {
 
@@ -17,12 +19,18 @@ constexpr qint64 largestPicture = 204800;
 
 } // namespace
 
-void StoredPicture::show(const QString &itemNo)
+QString pictureFilter()
+{
+    return u"允许的图片格式(*.jpg;*.bmp;*.gif) (*.jpg *.bmp *.gif)"_s;
+}
+
+bool StoredPicture::show(const QString &itemNo)
 {
     reset();
     QByteArray bytes;
     if (engrules::clsBusEProjecth().GetPic(bytes, itemNo, m_number) == 1 && !bytes.isEmpty())
-        m_box.setPicture(bytes);
+        return m_box.setPicture(bytes);
+    return true;
 }
 
 void StoredPicture::reset()
@@ -49,8 +57,11 @@ bool StoredPicture::choose(const QString &path, const QString &title)
     if (file.size() > largestPicture)
         return refuse(u"图片文件不允许超过200K，请重新选择！"_s);
     QFile picture(path);
-    if (picture.open(QIODevice::ReadOnly))
-        m_box.setPicture(picture.readAll());
+    const QByteArray bytes = picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
+    // A file that is no picture stops the choice: the box and what was pending stay.
+    if (QImage shown; !shown.loadFromData(bytes))
+        throw qe::ui::StepFailed("无效的图片");
+    m_box.setPicture(bytes);
     m_file = path;
     m_changed = true;
     return true;

@@ -662,6 +662,8 @@ void frmEItem::objToForm(const core::clsEItem &item)
         m_attachments->clear();
     else
         m_attachments->load();
+    // So is the photo path, which the save files as the item's photo.
+    strPhotoPath = item.Picture;
     for (const auto &[name, value] : {std::pair{"cboPurVat", item.PurVat},
                                       {"cboSellVat", item.SellVat},
                                       {"cboAsseDepart", item.AsseDepart},
@@ -673,9 +675,10 @@ void frmEItem::objToForm(const core::clsEItem &item)
             throw qe::ui::StepFailed(QStringLiteral("无效的列表值 %1").arg(value));
         list(name).setCurrentIndex(value);
     }
-    m_picture->show(item.ItemNo);
+    // An engineering picture that is no picture stops the display before the photo.
+    if (!m_picture->show(item.ItemNo))
+        throw qe::ui::StepFailed("无效的图片");
     pic4->clearPicture();
-    strPhotoPath = item.Picture;
     if (!strPhotoPath.isEmpty()) {
         QFile photo(strPhotoPath);
         if (!photo.open(QIODevice::ReadOnly))
@@ -1029,7 +1032,8 @@ QString frmEItem::chooseFile(Asked asked, const QString &folder, const QString &
     case Asked::Picture:
         return qe::ui::chooseFile(this, {.kind = FileDialog::Open,
                                          .directory = folder,
-                                         .filter = u"允许的图片格式(*.jpg *.bmp *.gif)"_s});
+                                         .filter = pictureFilter(),
+                                         .hideFilterDetails = true});
     case Asked::SaveAs:
         return qe::ui::chooseFile(
             this, {.kind = FileDialog::Save, .directory = folder, .fileName = name});
@@ -1060,7 +1064,8 @@ void frmEItem::cmdAdd2_Click()
     }
     QFile photo(path);
     photo.open(QIODevice::ReadOnly);
-    pic4->setPicture(photo.readAll());
+    // A file that is no picture stops the choice: the photo shown and chosen before stays.
+    showPicture(*pic4, photo.readAll());
     strPhotoPath = path;
 }
 

@@ -212,8 +212,7 @@ void frmEProject::buildLayout()
         handle(add, &QPushButton::clicked, [this, picture](bool) {
             const QString path =
                 qe::ui::chooseFile(this, {.kind = qe::ui::FileDialog::Open,
-                                          .filter = u"允许的图片格式(*.jpg;*.bmp;*.gif) "
-                                                    "(*.jpg *.bmp *.gif)"_s,
+                                          .filter = pictureFilter(),
                                           .hideFilterDetails = true});
             if (!path.isEmpty() && !picture->choose(path, caption))
                 picture->dropFile();

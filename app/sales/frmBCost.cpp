@@ -18,7 +18,6 @@
 #include "platform/db/ServerClock.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
-#include "platform/ui/StepFailed.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -519,8 +518,9 @@ static double remarkBatch(const QString &remark)
     const std::optional<double> batch =
         to < 0 ? std::nullopt
                : frame::convertedValue(remark.mid(from + marker.size(), to - from - marker.size()));
+    // A batch that is no number fails as its conversion does.
     if (!batch)
-        throw qe::ui::StepFailed("订单批号无法读出");
+        frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
     return *batch;
 }
 
@@ -756,9 +756,9 @@ void frmBCost::wageCellChanged()
 {
     double sum = 0;
     for (int row = 1; row <= vasWageCost->maxRows(); ++row) {
-        const QString wage = vasWageCost->text(row, 2).trimmed();
-        if (frame::isNumeric(wage))
-            sum += wage.toDouble();
+        // A wage is read as a number conversion reads it: "1,000" is a thousand.
+        if (const std::optional<double> wage = frame::convertedValue(vasWageCost->text(row, 2)))
+            sum += *wage;
         else
             say(u"必须输入数字"_s);
     }

@@ -354,7 +354,9 @@ void frmBPrice::showLatest(const QString &emptyText, bool keepsSelection)
             newest = std::max(newest, tree().node(i)->text(0).toDouble());
     if (!keepsSelection)
         selectDocumentNode(digits(newest));
-    showQuotation(newest);
+    // Shown over the first listed quotation, the newest keeps the customer name it was saved
+    // with.
+    showQuotation(newest, keepsSelection);
     refreshCommands(true);
 }
 
@@ -366,7 +368,7 @@ void frmBPrice::treeClick()
     showQuotation(node->text(0).toDouble());
 }
 
-void frmBPrice::showQuotation(double number)
+void frmBPrice::showQuotation(double number, bool keepsStoredName)
 {
     forgetChosenLine();
     core::clsBPriceh quotation;
@@ -384,8 +386,10 @@ void frmBPrice::showQuotation(double number)
     core::clsBCustom customer;
     customer.CustNo = quotation.CustNo.trimmed();
     salesrules::clsBusBCustom().queryBCuctom(customer);
-    // The customer's name as the customer master holds it now, empty for one no longer there.
-    setFieldText(u"lblCustName"_s, customer.CustName);
+    // The customer's name as the customer master holds it now, empty for one no longer there;
+    // a kept stored name gives way to the master's only when it is empty.
+    if (!keepsStoredName || fieldText(u"lblCustName"_s).isEmpty())
+        setFieldText(u"lblCustName"_s, customer.CustName);
     m_priceList = customer.PriceList;
     ShowQuotationLines();
 }
@@ -1178,8 +1182,13 @@ void frmBPrice::transfer()
         }
         return salesrules::clsBusBPriceh().UpdateFlags(number) == 1 ? 1 : 0;
     });
-    if (done == 1)
-        showQuotation(number);
+    // The quotation stays as it is shown, only marked as passed on.
+    if (done == 1) {
+        core::clsBPriceh quotation;
+        quotation.QuotNo = number;
+        salesrules::clsBusBPriceh().GetItemByID(quotation);
+        showSignOff(quotation.Tabler, quotation.Checker, quotation.Approve, true);
+    }
 }
 
 // ---- the gross profit

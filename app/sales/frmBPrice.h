@@ -36,7 +36,7 @@ protected:
 
 private:
     void FillQuotationTree();
-    void showQuotation(double number);
+    void showQuotation(double number, bool keepsStoredName = false);
     void showLatest(const QString &emptyText = QStringLiteral("无报价单记录存在"),
                     bool keepsSelection = false);
     bool showFirstListed();

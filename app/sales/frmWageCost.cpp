@@ -78,9 +78,15 @@ void frmWageCost::Form_Load()
     const auto *estimate = dynamic_cast<const frmBCost *>(opener());
     if (!estimate || cboGoodType->count() == 0)
         return;
-    const int at = cboGoodType->findText(estimate->fieldText(u"txtGoodType"_s));
-    cboGoodType->setCurrentIndex(at >= 0 ? at : cboGoodType->count() - 1);
-    cboGoodType_Click();
+    // The types are chosen in turn up to the product's, each showing its items as a click does
+    // (删除 stays on once a type with items passed); without it the last stays chosen.
+    const QString wanted = estimate->fieldText(u"txtGoodType"_s);
+    for (int i = 0; i < cboGoodType->count(); ++i) {
+        cboGoodType->setCurrentIndex(i);
+        cboGoodType_Click();
+        if (cboGoodType->currentText() == wanted)
+            break;
+    }
 }
 
 void frmWageCost::cboGoodType_Click()
@@ -148,7 +154,9 @@ void frmWageCost::cmdsave_Click()
     if (name.size() > 19)
         return refuse(u"项目名称不能超过19个字符，请重新输入！"_s);
     const QString wage = vasWageSort->text(row, 2);
-    if (!wage.isEmpty() && !frame::isNumeric(wage.trimmed())) {
+    // A number as the workstation writes it, thousands separators included, passes; the wage
+    // stored is its leading number.
+    if (!wage.isEmpty() && !frame::convertedValue(wage)) {
         refuse(u"费用必须是数字，请重新输入！"_s);
         vasWageSort->setText(row, 2, u"0"_s);
     }

@@ -440,6 +440,7 @@ TEST_F(CostEstimateWindow, WageItemsAreAddedAndDeletedPerType)
         {u"12345678901234567890", u"1", u"项目名称不能超过19个字符，请重新输入！"},
         {u"组装", u"1", u"记录重复，添加失败！请重新输入！"},
         {u"包装", u"x", u"费用必须是数字，请重新输入！"},
+        {u"裁剪", u"1,000", u""},
     };
     for (const Case &c : cases) {
         if (items.grid().operationMode() != qe::widgets::Grid::OperationMode::Normal)
@@ -453,13 +454,40 @@ TEST_F(CostEstimateWindow, WageItemsAreAddedAndDeletedPerType)
     EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_ID, F_Wage) from T_BWageSort "
                                         "where F_WageItem = '包装'")),
               QStringLiteral("G1|0")) << "stored with wage 0";
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Wage from T_BWageSort where F_WageItem = '裁剪'")),
+              QStringLiteral("1"))
+        << "a number with a thousands separator is stored as its leading number";
     items.grid().setActiveCell(1, 1);
     const QString first = items.grid().text(1, 1);
     items.cmdDel_Click();
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BWageSort where F_WageItem = '%1'")
                              .arg(first)),
               QStringLiteral("0"));
-    EXPECT_EQ(items.grid().maxRows(), 2);
+    EXPECT_EQ(items.grid().maxRows(), 3);
+}
+
+// Opened from an estimate whose product type the list lacks, the wage items walk every type
+// to the last, which stays chosen with its items; 删除 stays on from a type with items passed
+// on the way.
+TEST_F(CostEstimateWindow, WageItemsOpenedForAnUnlistedTypeEndOnTheLastType)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("frmWageCost"),
+                                          [] { return new salesapp::frmWageCost; });
+    execute(QStringLiteral("insert into T_EHalfGType (F_ID, F_HalfGtype) values ('H1', '半成品B')"));
+    open();
+    typeEstimate();
+    click(Command::Save);
+    click(Command::Update);
+    box("txtGoodType").setText(QStringLiteral("无此类型"));
+    window->findChild<QPushButton *>(QStringLiteral("cmdWageCost"))->click();
+    auto *items = qobject_cast<salesapp::frmWageCost *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWageCost")));
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->types().count(), 2);
+    EXPECT_EQ(items->types().currentText(), QStringLiteral("半成品B"));
+    EXPECT_EQ(items->grid().maxRows(), 0);
+    EXPECT_TRUE(items->findChild<QPushButton *>(QStringLiteral("cmdDel"))->isEnabled());
+    items->close();
 }
 
 // The tab strip that holds the part lines' page.
@@ -483,6 +511,34 @@ QString focused(const QWidget &window)
 
 // The estimate stands aside while its wage items are kept, and comes back in front as that
 // window closes.
+// An edited wage cell sums the wages read as numbers, "1,000" as a thousand; a cell that holds
+// no number, an emptied one too, is told once and adds nothing.
+TEST_F(CostEstimateWindow, AnEditedWageIsSummedAsANumberOrTold)
+{
+    open();
+    typeEstimate();
+    ASSERT_EQ(window->wageGrid().maxRows(), 2);
+    qe::test::typeIntoCell(window->wageGrid(), 2, 2, QStringLiteral("0.5"));
+    const struct {
+        const char *typed;
+        const char *total;
+        QStringList said;
+    } cases[] = {{"1,000", "1000.5", {}},
+                 {" 2 ", "2.5", {}},
+                 {"1x", "0.5", {QStringLiteral("必须输入数字")}},
+                 {"", "0.5", {QStringLiteral("必须输入数字")}}};
+    for (const auto &c : cases) {
+        messages.clear();
+        if (*c.typed)
+            qe::test::typeIntoCell(window->wageGrid(), 1, 2, QString::fromUtf8(c.typed));
+        else
+            qe::test::emptyCell(window->wageGrid(), 1, 2);
+        EXPECT_EQ(messages.texts(), c.said) << c.typed;
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtWageCost")), QString::fromUtf8(c.total))
+            << c.typed;
+    }
+}
+
 TEST_F(CostEstimateWindow, TheEstimateStandsAsideWhileItsWageItemsAreKept)
 {
     shell::WindowRegistry::instance().add(QStringLiteral("frmWageCost"),
@@ -809,7 +865,7 @@ TEST_F(CostEstimateWindow, AFailedPartFillOrPriceRefreshTellsItUnderTheCaption)
     typeEstimate();
     ASSERT_EQ(window->grid().maxRows(), 2);
     // A batch that is no finite number is no batch.
-    for (const char *remark : {"订单批号(12x)", "订单批号(nan)", "订单批号(inf)"}) {
+    for (const char *remark : {"订单批号(12x)", "订单批号(nan)", "订单批号(inf)", "订单批号(12"}) {
         box("txtRemark").setText(QString::fromUtf8(remark));
         // With part lines an option refreshes their prices; without, it fills them.
         for (const int rows : {2, 0}) {
@@ -817,6 +873,7 @@ TEST_F(CostEstimateWindow, AFailedPartFillOrPriceRefreshTellsItUnderTheCaption)
             messages.clear();
             window->findChild<QAbstractButton *>(QStringLiteral("optLow"))->click();
             ASSERT_EQ(messages.messages().size(), 1) << remark << " " << rows;
+            EXPECT_EQ(messages.messages()[0].text, QStringLiteral("类型不匹配")) << rows;
             EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Critical) << rows;
             EXPECT_EQ(messages.messages()[0].title, QStringLiteral("销售-产品估价单")) << rows;
             EXPECT_EQ(window->grid().maxRows(), rows) << rows;

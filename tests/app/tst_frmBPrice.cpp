@@ -297,8 +297,8 @@ TEST_F(QuotationWindow, ALineIsRemovedOrDeletedOnlyOnceChosen)
 TEST_F(QuotationWindow, AnApprovedQuotationPassesItsPricesToTheCustomer)
 {
     const qint64 number = firstOfToday();
-    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, F_Tabler) "
-                           "values (%1, curdate(), 'C1', 'U1')")
+    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, F_CustName, "
+                           "F_Tabler) values (%1, curdate(), 'C1', '旧名', 'U1')")
                 .arg(number));
     execute(QStringLiteral("insert into T_BPricei (F_QuotNo, F_No, F_ItemNo, F_Price, "
                            "F_DisPerRow, F_Currency) values (%1, '1', 'P1', 100, 10, 'RMB')")
@@ -324,6 +324,11 @@ TEST_F(QuotationWindow, AnApprovedQuotationPassesItsPricesToTheCustomer)
               QStringLiteral("90|10|G7|PL1"));
     EXPECT_EQ(scalarText(QStringLiteral("select F_Flags from T_BPriceh")), QStringLiteral("1"));
     EXPECT_TRUE(window->isTransferred());
+    // The quotation is not read again: the newest that Cancel showed keeps its stored name.
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblCustName")), QStringLiteral("旧名"));
+    EXPECT_FALSE(window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags"))->isEnabled());
+    signOff("cmdApprove");
+    EXPECT_EQ(said(), QStringLiteral("已经转入特殊价格，不能操作了"));
 }
 
 TEST_F(QuotationWindow, ADeletedQuotationTakesItsLinesAndTheDaysCounterBack)
@@ -605,8 +610,8 @@ TEST_F(QuotationWindow, OpeningShowsTheFirstListedQuotationAndCancelTheNewest)
     EXPECT_EQ(window->tree().currentItem(), window->tree().node(3));
 }
 
-// A shown quotation names its customer as the customer master does now: a renamed customer by
-// the new name, one no longer there by none, whatever name the quotation stored.
+// A quotation the tree shows names its customer as the customer master does now: a renamed
+// customer by the new name, one no longer there by none, whatever name the quotation stored.
 TEST_F(QuotationWindow, AShownQuotationNamesItsCustomerAsTheCustomerMasterDoes)
 {
     const struct {
@@ -874,4 +879,28 @@ TEST_F(QuotationWindow, ADeleteTakesOnlyItsNodesOutOfTheTree)
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_QuotNo order by F_QuotNo) from "
                                         "T_BPriceh")),
               QStringLiteral("%1,%2").arg(number).arg(number + 3));
+}
+
+// The newest quotation that Cancel shows over the first listed keeps the customer name it was
+// saved with; only an empty stored name gives way to the customer master's.
+TEST_F(QuotationWindow, CancelShowsTheNewestUnderItsStoredCustomerName)
+{
+    const struct {
+        const char *stored;
+        const char *shown;
+    } cases[] = {{"旧名", "旧名"}, {"", "东方"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        execute(QStringLiteral("delete from T_BPriceh"));
+        execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, "
+                               "F_CustName, F_Tabler) values (%1, curdate(), 'C1', '%2', 'U1')")
+                    .arg(firstOfToday())
+                    .arg(QString::fromUtf8(c.stored)));
+        open();
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblCustName")), QStringLiteral("东方"));
+        click(Command::Add);
+        click(Command::Null);
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblCustName")), QString::fromUtf8(c.shown));
+        close();
+    }
 }

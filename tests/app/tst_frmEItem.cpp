@@ -10,6 +10,7 @@
 #include "tests/support/WindowTest.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -216,31 +217,35 @@ TEST_F(ItemMaster, AStoredItemIsModifiedAndDeletedWithItsNode)
 }
 
 // An item whose display fails part-way (a photo that cannot be read, a batch management
-// outside its list) says so, and the selection still ends in viewing with Save off. Its
+// outside its list, an engineering picture that is no picture) says so, and the selection still ends in viewing with Save off. Its
 // attachment number is shown with its own lines, never beside the lines of the item shown
 // before, so a modify saved afterwards leaves both items' lines as they were.
 TEST_F(ItemMaster, AnItemShownOnlyInPartStillLeavesTheWindowViewing)
 {
     seedItems(4);
-    const char *const faults[] = {"update T_EItem set F_Picture = '/nowhere/p.png' where F_ItemNo = 'M2'",
-                                  "update T_EItem set F_ItemBtch = 5 where F_ItemNo = 'M2'"};
-    for (const char *fault : faults) {
+    const QString faults[] = {
+        QStringLiteral("update T_EItem set F_Picture = '/nowhere/p.png' where F_ItemNo = 'M2'"),
+        QStringLiteral("update T_EItem set F_ItemBtch = 5 where F_ItemNo = 'M2'"),
+        QStringLiteral("replace into %1.T_EPicture (F_ItemNo, F_No, F_Picture) values "
+                       "('M2', 3, 'no picture')")
+            .arg(picDb())};
+    for (const QString &fault : faults) {
         qe::test::execute(QStringLiteral("delete from t_atc1"));
         qe::test::execute(QStringLiteral(
             "insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, F_FileName) values "
             "('eitem', 1, 1, 'm1.doc'), ('eitem', 2, 1, 'm2.doc')"));
         qe::test::execute(QStringLiteral("update T_EItem set F_Picture = '', F_ItemBtch = 0"));
-        qe::test::execute(QString::fromLatin1(fault));
+        qe::test::execute(fault);
         open();
         auto &grid = *window->findChild<qe::widgets::Grid *>(QStringLiteral("grdatc1"));
         showItem(QStringLiteral("M1"));
         messages.clear();
         showItem(QStringLiteral("M2"));
-        EXPECT_EQ(messages.texts().size(), 1) << fault;
-        EXPECT_EQ(box("txtItemName").text(), QStringLiteral("料2")) << fault;
-        EXPECT_EQ(box("Attach").text(), QStringLiteral("2")) << fault;
-        ASSERT_EQ(grid.maxRows(), 1) << fault;
-        EXPECT_EQ(grid.text(1, 1), QStringLiteral("m2.doc")) << fault;
+        EXPECT_EQ(messages.texts().size(), 1) << fault.toStdString();
+        EXPECT_EQ(box("txtItemName").text(), QStringLiteral("料2")) << fault.toStdString();
+        EXPECT_EQ(box("Attach").text(), QStringLiteral("2")) << fault.toStdString();
+        ASSERT_EQ(grid.maxRows(), 1) << fault.toStdString();
+        EXPECT_EQ(grid.text(1, 1), QStringLiteral("m2.doc")) << fault.toStdString();
         click(Command::Update);
         click(Command::Save);
         EXPECT_EQ(qe::test::scalar(
@@ -248,23 +253,54 @@ TEST_F(ItemMaster, AnItemShownOnlyInPartStillLeavesTheWindowViewing)
                                      "order by F_AbsEntry) from t_atc1"))
                       .toString(),
                   QStringLiteral("1:m1.doc,2:m2.doc"))
-            << fault;
+            << fault.toStdString();
         if (window->windowMode() != WindowMode::Viewing)
             click(Command::Null);
         // The save stored the batch management the list showed; the fault comes back.
-        qe::test::execute(QString::fromLatin1(fault));
+        qe::test::execute(fault);
         click(Command::Add);
         messages.clear();
         showItem(QStringLiteral("M2"));
-        EXPECT_EQ(messages.texts().size(), 1) << fault;
-        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << fault;
-        EXPECT_FALSE(window->bar().button(Command::Save)->isEnabled()) << fault;
+        EXPECT_EQ(messages.texts().size(), 1) << fault.toStdString();
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << fault.toStdString();
+        EXPECT_FALSE(window->bar().button(Command::Save)->isEnabled()) << fault.toStdString();
         close();
     }
 }
 
 // Coming back from the item query, the chosen item is shown as far as its display goes and a
 // failure on the way says nothing; the tree is usable again and the hand-back is spent.
+// An item whose display stops before its photo still holds its own photo path, never the one
+// of the item shown before: a modify saved afterwards keeps the item without a photo.
+TEST_F(ItemMaster, AnItemShownOnlyInPartKeepsItsOwnPhotoPath)
+{
+    seedItems(4);
+    const QString faults[] = {
+        QStringLiteral("update T_EItem set F_ItemBtch = 5 where F_ItemNo = 'M2'"),
+        QStringLiteral("replace into %1.T_EPicture (F_ItemNo, F_No, F_Picture) values "
+                       "('M2', 3, 'no picture')")
+            .arg(picDb())};
+    for (const QString &fault : faults) {
+        qe::test::execute(QStringLiteral("update T_EItem set F_Picture = '%1', F_ItemBtch = 0 "
+                                         "where F_ItemNo = 'M1'")
+                              .arg(picture(QStringLiteral("photo.png"))));
+        qe::test::execute(fault);
+        open();
+        showItem(QStringLiteral("M1"));
+        messages.clear();
+        showItem(QStringLiteral("M2"));
+        EXPECT_EQ(messages.texts().size(), 1) << fault.toStdString();
+        click(Command::Update);
+        click(Command::Save);
+        EXPECT_EQ(qe::test::scalar(
+                      QStringLiteral("select F_Picture from T_EItem where F_ItemNo = 'M2'"))
+                      .toString(),
+                  QString())
+            << fault.toStdString();
+        close();
+    }
+}
+
 TEST_F(ItemMaster, ReturningFromTheQueryShowsTheItemWithoutAWordOfAFailure)
 {
     seedItems(4);
@@ -582,19 +618,83 @@ TEST_F(ItemMaster, TypingTellsOfATakenNumberAndNameAndDropsQuotes)
     EXPECT_EQ(label("lblItemNameTip"), QStringLiteral("该品名已经在物料编号：M1中存在！"));
 }
 
+// A picture of 200K is taken; a larger file, or one that is no picture, is refused and leaves
+// the picture chosen before pending, which the save stores.
 TEST_F(ItemMaster, AnEngineeringPictureLargerThan200KIsRefused)
 {
     open();
     fillNewItem(QStringLiteral("P1"));
-    for (const auto &[size, said] :
-         {std::pair{qint64(204800), QStringList()},
-          {qint64(204801), QStringList{QStringLiteral("图片文件不允许超过200K，请重新选择！")}}}) {
-        const QString path = file(QStringLiteral("pic%1.bin").arg(size), size);
-        qe::test::FileAnswers answers([&](const qe::ui::FileRequest &) { return path; });
+    // A picture padded to the size: its reader ignores what follows the image.
+    const auto padded = [this](qint64 size) {
+        const QString path = picture(QStringLiteral("pic%1.png").arg(size));
+        QFile f(path);
+        f.open(QIODevice::Append);
+        f.write(QByteArray(size - f.size(), 'x'));
+        return path;
+    };
+    const struct {
+        QString path;
+        QStringList said;
+    } cases[] = {
+        {padded(204800), {}},
+        {padded(204801), {QStringLiteral("图片文件不允许超过200K，请重新选择！")}},
+        {file(QStringLiteral("notes.bin"), 100), {QStringLiteral("无效的图片")}},
+    };
+    for (const auto &c : cases) {
+        qe::test::FileAnswers answers([&](const qe::ui::FileRequest &) { return c.path; });
         messages.clear();
         press("cmdAdd1");
-        EXPECT_EQ(messages.texts(), said) << size;
+        EXPECT_EQ(messages.texts(), c.said) << c.path.toStdString();
     }
+    click(Command::Save);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select length(F_Picture) from %1.T_EPicture where "
+                                              "F_ItemNo = 'P1' and F_No = 3")
+                                   .arg(picDb()))
+                  .toInt(),
+              204800);
+}
+
+// The picture and the photo dialogs offer the three picture formats under their own caption.
+TEST_F(ItemMaster, ThePictureAndPhotoDialogsNameTheirFormats)
+{
+    open();
+    fillNewItem(QStringLiteral("P3"));
+    qe::test::FileAnswers answers([](const qe::ui::FileRequest &) { return QString(); });
+    press("cmdAdd1");
+    press("cmdAdd2");
+    ASSERT_EQ(answers.requests.size(), 2);
+    for (const qe::ui::FileRequest &r : answers.requests) {
+        EXPECT_EQ(r.filter, QStringLiteral("允许的图片格式(*.jpg;*.bmp;*.gif) (*.jpg *.bmp *.gif)"));
+        EXPECT_TRUE(r.hideFilterDetails);
+    }
+}
+
+// A chosen photo that is no picture is refused; the photo chosen before stays, and the save
+// names its copy.
+TEST_F(ItemMaster, AChosenPhotoThatIsNoPictureIsRefused)
+{
+    open();
+    fillNewItem(QStringLiteral("P2"));
+    const QString folder = files.filePath(QStringLiteral("photos"));
+    QDir().mkpath(folder);
+    QString answer = folder + QStringLiteral("/any.png");
+    qe::test::FileAnswers answers([&](const qe::ui::FileRequest &) { return answer; });
+    press("cmdTemstrPic");
+    const struct {
+        QString path;
+        QStringList said;
+    } cases[] = {{picture(QStringLiteral("photo.png")), {}},
+                 {file(QStringLiteral("notes.png"), 100), {QStringLiteral("无效的图片")}}};
+    for (const auto &c : cases) {
+        answer = c.path;
+        messages.clear();
+        press("cmdAdd2");
+        EXPECT_EQ(messages.texts(), c.said) << c.path.toStdString();
+    }
+    click(Command::Save);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_Picture from T_EItem where F_ItemNo = 'P2'"))
+                  .toString(),
+              folder + QStringLiteral("/photo.png"));
 }
 
 TEST_F(ItemMaster, RemovedAttachmentLinesGoAtOnceAndTheRestAreRenumberedAtTheSave)

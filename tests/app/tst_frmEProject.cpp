@@ -10,6 +10,8 @@
 #include "tests/support/WindowTest.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -428,4 +430,40 @@ TEST_F(EngineeringSheet, ThePictureDialogNamesItsFormats)
     EXPECT_EQ(answers.requests.first().filter,
               QStringLiteral("允许的图片格式(*.jpg;*.bmp;*.gif) (*.jpg *.bmp *.gif)"));
     EXPECT_TRUE(answers.requests.first().hideFilterDetails);
+}
+
+// A chosen file that is no picture is refused with the picture message; the picture chosen
+// before stays and is the one the save stores.
+TEST_F(EngineeringSheet, AChosenFileThatIsNoPictureIsRefused)
+{
+    QTemporaryDir files;
+    const QString picture = files.filePath(QStringLiteral("p.png"));
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    image.save(picture, "PNG");
+    const QString notes = files.filePath(QStringLiteral("notes.png"));
+    QFile f(notes);
+    f.open(QIODevice::WriteOnly);
+    f.write(QByteArray(100, 'x'));
+    f.close();
+    open();
+    QString answer;
+    qe::test::FileAnswers answers([&](const qe::ui::FileRequest &) { return answer; });
+    startSheet(QStringLiteral("P1"));
+    const struct {
+        QString path;
+        QStringList said;
+    } cases[] = {{picture, {}}, {notes, {QStringLiteral("无效的图片")}}};
+    for (const auto &c : cases) {
+        answer = c.path;
+        messages.clear();
+        window->findChild<QPushButton *>(QStringLiteral("cmdAdd1"))->click();
+        EXPECT_EQ(messages.texts(), c.said) << c.path.toStdString();
+    }
+    click(Command::Save);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select length(F_Picture) from %1_pic.T_EPicture "
+                                              "where F_ItemNo = 'P1' and F_No = 1")
+                                   .arg(qe::test::databaseName()))
+                  .toLongLong(),
+              QFileInfo(picture).size());
 }
