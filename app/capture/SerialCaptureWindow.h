@@ -80,8 +80,8 @@ protected:
     // What such a cell gives the genealogy head alone: by default what it gives the serial
     // master.
     virtual BlankDate headBlankDate() const { return blankDate(); }
-    // Whether a row shown again from the serial master puts the cursor on its first column;
-    // by default the cursor stays where the edit left it.
+    // Whether a row of either grid shown again from the serial master puts that grid's cursor
+    // on the row's first column; by default the cursor stays where the edit left it.
     virtual bool reloadTakesFirstColumn() const { return false; }
 
     // The current line's lower lines shown again when the lower grid shows another line's
@@ -160,6 +160,8 @@ protected:
         auto &g = this->lowerGrid();
         const double serial = frame::numericValue(g.text(row, Base::SysSerialCol));
         if (!lookUpSerialCode(g, row, col)) {
+            if (reloadTakesFirstColumn())
+                g.setActiveCell(row, Base::SysSerialCol);
             suite::clsbcprint master;
             master.SysSerial = serial;
             // A serial the master lacks: nothing stored is emptied.

@@ -418,6 +418,24 @@ TEST_F(RepairQc, AnyStepMayReInspectWhenAllowed)
         << "repair-QC documents are numbered in their own header table";
 }
 
+// The repair-QC window brings a serial row back after a refused code as the QC window does:
+// the cursor goes to the row's first column, and Enter steps on from there.
+TEST_F(RepairQc, ARefusedCodeBringsTheRowBackWithTheCursorOnItsFirstColumn)
+{
+    window->stepList().setCurrentIndex(window->stepList().findText(QStringLiteral("S2")));
+    window->anyStep().setChecked(true);
+    messages.answerNext(qe::ui::Answer::Yes);
+    scan(QStringLiteral("P-001"));
+    ASSERT_EQ(window->upperGrid().maxRows(), 1);
+    window->chkBC_Click();
+    messages.clear();
+    auto &g = window->upperGrid();
+    qe::test::typeIntoCell(g, 1, 10, QStringLiteral("W9"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("仓库编码错误，请重新输入")});
+    EXPECT_EQ(g.text(1, 10), QString());
+    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(1, 2));
+}
+
 } // namespace
 
 namespace {

@@ -679,3 +679,34 @@ TEST_F(ComponentListWindow, ARefusedCodeOnAComponentTheMasterLacksStoresNothing)
 }
 
 } // namespace
+
+namespace {
+
+// A refused code on a product or a component row brings the serial master's values back into
+// the row and puts that grid's cursor on the row's first column, from where Enter steps on.
+TEST_F(ComponentListWindow, ARefusedCodeBringsTheRowBackWithTheCursorOnItsFirstColumn)
+{
+    storeTwoProductsTheFirstWithComponent601();
+    qe::test::execute(QStringLiteral("insert into t_bcprint (F_SysSerial, F_LineNum, "
+                                     "F_IntrSerial, F_ItemCode, F_WhsCode, F_Status) values "
+                                     "(601, 0, 'C-1', 'PART', 'W1', 2)"));
+    openDocument(Document);
+    ASSERT_EQ(window->lowerGrid().maxRows(), 1);
+    const struct {
+        qe::widgets::Grid *grid;
+        int col;
+        const char *code;
+        const char *message;
+        const char *restored;
+    } cases[] = {{&window->upperGrid(), 7, "NOITEM", "物料编码错误，请重新输入", "FG1"},
+                 {&window->lowerGrid(), 10, "W9", "仓库编码错误，请重新输入", "W1"}};
+    for (const auto &c : cases) {
+        messages.clear();
+        qe::test::typeIntoCell(*c.grid, 1, c.col, QString::fromUtf8(c.code));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(c.grid->text(1, c.col), QString::fromUtf8(c.restored)) << c.col;
+        EXPECT_EQ(std::pair(c.grid->activeRow(), c.grid->activeCol()), std::pair(1, 2)) << c.col;
+    }
+}
+
+} // namespace
