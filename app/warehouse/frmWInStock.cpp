@@ -12,6 +12,7 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
+#include "app/warehouse/SerialCapture.h"
 #include "frmFromQItem.h"
 #include "frmWInStockQueryNo.h"
 #include "platform/db/Connection.h"
@@ -1066,6 +1067,9 @@ bool frmWInStock::FillBatchRequirements(QList<suite::clsOibt> &requirements)
 
 void frmWInStock::openSerials()
 {
+    // The note date goes into every serial taken in: a text that is no date stops the button
+    // before the lines are looked at.
+    const qe::OleDate noteDate = pickDate(fieldText(u"txtItemIDate"_s));
     const bool adding = m_mode == WindowMode::Adding;
     QList<suite::clsOibt> requirements;
     if (adding) {
@@ -1096,11 +1100,9 @@ void frmWInStock::openSerials()
     }
     if (requirements.isEmpty())
         return;
-    const std::optional<QDate> day = frame::dateValue(fieldText(u"txtItemIDate"_s));
     FrmABatchInput::openFor(*this,
                             {fieldText(DelivererField).trimmed(), fieldText(NameField).trimmed(),
-                             day ? qe::OleDate::fromDate(*day) : qe::OleDate(), Caption,
-                             u"frmWInStock"_s, adding},
+                             noteDate, Caption, u"frmWInStock"_s, adding},
                             adding ? m_captured : m_stored, requirements);
 }
 

@@ -721,14 +721,14 @@ void frmWItemChkOut::deleteCurrentLine()
         return;
     }
     const int count = grid().maxRows();
-    QList<core::clsWItemChkOuti> rows(count);
-    for (int row = 1; row <= count; ++row)
-        if (!ReadLineRow(row, rows[row - 1]))
-            return;
+    // Only the deleted line is read: the later lines move by their numbers alone, so a row
+    // that would not read again (its place gone since) stops no other row's delete.
+    core::clsWItemChkOuti gone;
+    if (!ReadLineRow(current, gone))
+        return;
     std::optional<core::clsWItemChkOuth> note = FillHeaderRecord();
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         stockrules::clsBusWItemChkOuti lineRules;
-        core::clsWItemChkOuti gone = rows[current - 1];
         if (lineRules.DeleteRecord(gone, gone.ItemONo) != 1)
             return 0;
         if (gone.BackType == 2) {
@@ -737,7 +737,8 @@ void frmWItemChkOut::deleteCurrentLine()
         }
         // The later lines move up one number, so the lines stay numbered 1 to n.
         for (int row = current + 1; row <= count; ++row) {
-            core::clsWItemChkOuti moved = rows[row - 1];
+            core::clsWItemChkOuti moved;
+            moved.ItemONo = gone.ItemONo;
             moved.No = QString::number(row - 1);
             lineRules.UpdateF_No(moved, QString::number(row));
         }

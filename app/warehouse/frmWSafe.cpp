@@ -8,7 +8,6 @@
 #include "app/shell/SharedProcedures.h"
 #include "frmWCheckQuery.h"
 #include "platform/db/Transaction.h"
-#include "platform/ui/StepFailed.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -562,8 +561,9 @@ void frmWSafe::cmdUpdateSafeQty_Click()
         for (int row = 1; row <= grid().maxRows(); ++row) {
             core::clsWSafei line;
             line.ItemNo = grid().text(row, ItemCol);
+            // A quantity that is no number stops the update with the conversion error.
             if (!frame::isNumeric(grid().text(row, QtyCol)))
-                throw qe::ui::StepFailed("安全库存量必须是数值型");
+                frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
             line.SafeQty = numericValue(grid().text(row, QtyCol));
             if (headers.UpdateRecord(header, 3, line) != 1)
                 return 0;

@@ -245,6 +245,21 @@ TEST_F(StockInWindow, PrintByNoteNumberShowsEachLineWithItsOrderedQuantity)
     EXPECT_EQ(printed, QStringList{u"采购厂商:甲厂 采购入库 900 10 4 张三 泉尼克"_s});
 }
 
+// The picker writes the note date into every serial it takes in: a date that is no date stops
+// the serial button with the conversion error, and no picker opens.
+TEST_F(StockInWindow, ANoteDateThatIsNoDateOpensNoPicker)
+{
+    execute(u"update T_EItem set F_ItemBtch = 1"_s);
+    open();
+    addPurchaseLine(u"2"_s);
+    window->setFieldText(u"txtItemIDate"_s, u"abc"_s);
+    messages.clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(u"cmdBarCode"_s), Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{u"类型不匹配"_s});
+    const QWidget *picker = shell::WindowRegistry::instance().window(u"FrmABatchInput"_s);
+    EXPECT_FALSE(picker && picker->isVisible());
+}
+
 TEST_F(StockInWindow, SerialsCapturedForAManagedItemAreStoredWithTheNote)
 {
     execute(u"update T_EItem set F_ItemBtch = 1"_s);

@@ -270,6 +270,45 @@ TEST_F(ProductReturnWindow, TwoBatchesOfOneOrderAndItemKeepOneDeductionOfBoth)
     EXPECT_EQ(deductions(), "");
 }
 
+// Deleting one line reads that line only: a later line whose place is gone since does not stop
+// it, and still moves up one number.
+TEST_F(ProductReturnWindow, DeletingALineIsNotStoppedByAnotherLinesPlace)
+{
+    for (const char *sql :
+         {"insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo, F_CurrencyID, F_Price, "
+          "F_DisPerRow, F_Tax, F_OrdoutQty, F_InQty, F_Status) values "
+          "(500, 101, 'A1', 'RMB', 100, 10, 17, 10, 10, 1)",
+          "insert into T_POrder (F_ProdNo, F_ItemNo, F_InQty) values (101, 'A1', 10)",
+          "insert into T_BOrderi (F_OrderNo, F_No, F_ProdNo, F_InQty) values (9, '2', 101, 10)"})
+        execute(QString::fromUtf8(sql));
+    open();
+    addReturn();
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 1, frmWItemChkOut::Qty, QStringLiteral("4"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
+    qe::test::typeIntoCell(g, 2, frmWItemChkOut::BackType, QStringLiteral("入库后"));
+    qe::test::typeIntoCell(g, 2, frmWItemChkOut::OrderNo, QStringLiteral("500"));
+    qe::test::typeIntoCell(g, 2, frmWItemChkOut::ProdNo, QStringLiteral("101"));
+    qe::test::typeIntoCell(g, 2, frmWItemChkOut::Qty, QStringLiteral("3"));
+    messages.clear();
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    execute(QStringLiteral("update t_witemchkouti set F_PlaceID = 'GONE' where F_No = '2'"));
+    window->TreeviewClick();
+    ASSERT_EQ(g.text(2, frmWItemChkOut::Place), QString());
+
+    g.setActiveCell(1, 1);
+    g.setActiveCell(1, 2);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_No, ':', F_ProdNo + 0) from "
+                                        "t_witemchkouti")),
+              QStringLiteral("1:101"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_StockQty + 0 from T_WStockQtyi")),
+              QStringLiteral("7"));
+}
+
 // Purchase returns and outsourcer returns are numbered apart, so another supplier's statement
 // can hold a return line of the same note number, order number and item: saving, modifying and
 // deleting this note's deduction leave that line where it stands.

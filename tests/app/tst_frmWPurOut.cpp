@@ -144,7 +144,11 @@ TEST_F(PurchaseReturnWindow, ANewNoteIsStoredUnderTheDateItShows)
 TEST_F(PurchaseReturnWindow, TheNoteIsStoredWithoutSurroundingBlanks)
 {
     open();
-    auto &g = startNoteForS1();
+    click(Command::Add);
+    window->setFieldText(u"txtProviderNo"_s, u" S1 "_s);
+    ASSERT_EQ(window->fieldText(u"lblFullName"_s), u"甲厂"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    auto &g = window->grid();
     typeLine(1, u"900"_s, u"入库后"_s, u"1"_s);
     window->setFieldText(u"txtRemark"_s, u"  破损 "_s);
     window->setFieldText(u"txtTabler"_s, u" zhang "_s);

@@ -125,6 +125,24 @@ TEST_F(SafeWindow, ANoteIsSavedCheckedApprovedAndWritten)
     EXPECT_FALSE(window->findChild<QAbstractButton *>(QStringLiteral("cmdChecker"))->isEnabled());
 }
 
+// A quantity that is no number stops the update with the conversion error, and nothing of the
+// note is written.
+TEST_F(SafeWindow, AQuantityThatIsNoNumberStopsTheUpdate)
+{
+    open();
+    addNote("50");
+    button("cmdChecker");
+    button("cmdApprove");
+    window->grid().setText(2, 6, QStringLiteral("abc"));
+    messages.clear();
+    button("cmdUpdateSafeQty");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("类型不匹配")});
+    EXPECT_EQ(scalarText(QStringLiteral(
+                  "select concat_ws('|', (select F_Flags from t_wsafeh), (select group_concat("
+                  "F_ItemNo, '=', F_SafeQty + 0 order by F_ItemNo) from T_PMrph))")),
+              QStringLiteral("0|A1=0,B9=0"));
+}
+
 // The rights are read once, when the window opens: a right taken away meanwhile leaves the
 // toolbar and the side buttons as they were until the window is opened again.
 TEST_F(SafeWindow, TheRightsAreReadOnceWhenTheWindowOpens)
