@@ -272,8 +272,9 @@ void frmPMrpSpice::SaveClick()
         selectBatch(batch);
     } else {
         m_grid->setMaxRows(0);
-        for (const char *name :
-             {"lblProdNo", "lblItemNo", "lblOrderDate", "lblCorderNo", "lblCustNo", "lblNeedQty"})
+        // The emptied product takes its name, specification and unit with it.
+        for (const char *name : {"lblProdNo", "lblItemNo", "lblitemname", "lbltype", "lblUnitName",
+                                 "lblOrderDate", "lblCorderNo", "lblCustNo", "lblNeedQty"})
             label(QString::fromLatin1(name)).clear();
         m_planned->clear();
         m_deal->setCurrentIndex(-1);

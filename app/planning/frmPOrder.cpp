@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace planapp {
 
 using namespace Qt::StringLiterals;
@@ -82,6 +84,8 @@ QWidget *panel(const QString &name, const QList<std::pair<QString, QString>> &bu
 {
     auto *p = new QGroupBox(parent);
     p->setObjectName(name);
+    // Lying over the fields, it hides what it covers.
+    p->setAutoFillBackground(true);
     auto *column = new QVBoxLayout(p);
     for (const auto &[button, caption] : buttons) {
         auto *b = new QPushButton(caption, p);
@@ -154,16 +158,10 @@ frmPOrder::frmPOrder(QWidget *parent)
                         {u"Command6"_s, u"订单出货明细（依批号）"_s},
                         {u"Command7"_s, u"订单出货明细（依客户）"_s}},
                        this);
-    auto *panels = new QHBoxLayout;
-    panels->addWidget(m_picture1);
-    panels->addStretch();
-    panels->addWidget(m_picture2);
-
     auto *right = new QWidget(this);
     auto *rightColumn = new QVBoxLayout(right);
     rightColumn->setContentsMargins(0, 0, 0, 0);
     rightColumn->addWidget(m_bar);
-    rightColumn->addLayout(panels);
     rightColumn->addWidget(frame, 1);
     QSplitter *split = frame::besideTree(*left, *right, 180, this);
     auto *layout = new QVBoxLayout(this);
@@ -171,9 +169,13 @@ frmPOrder::frmPOrder(QWidget *parent)
     layout->addWidget(split);
 
     using toolbar::BandBar;
-    handle(m_bar, &BandBar::QureyClick,
-           [this] { m_picture1->setVisible(!m_picture1->isVisible()); });
-    handle(m_bar, &BandBar::PrintClick, [this] { m_picture2->show(); });
+    handle(m_bar, &BandBar::QureyClick, [this] {
+        if (m_picture1->isVisible())
+            m_picture1->hide();
+        else
+            showPanel(*m_picture1, PanelPlace::Middle);
+    });
+    handle(m_bar, &BandBar::PrintClick, [this] { showPanel(*m_picture2, PanelPlace::Right); });
     handle(m_bar, &BandBar::ExitClick, [this] { close(); });
     handle(m_tree, &qe::widgets::NodeTree::nodeClick,
            [this](QTreeWidgetItem *) { showSelected(); });
@@ -191,6 +193,19 @@ frmPOrder::frmPOrder(QWidget *parent)
         m_picture1->hide();
         BatchLocator::openFor(*this, u"frmPOrderQuery"_s);
     });
+}
+
+// A drop-down panel just under the toolbar, over the middle or the right of the fields.
+void frmPOrder::showPanel(QWidget &panel, PanelPlace place)
+{
+    const QWidget &fields = *findChild<QGroupBox *>(u"Frame5"_s);
+    const QPoint corner = fields.mapTo(this, QPoint(0, 0));
+    panel.adjustSize();
+    const int spare = fields.width() - panel.width();
+    panel.move(corner.x() + std::max(0, place == PanelPlace::Middle ? spare / 2 : spare),
+               m_bar->mapTo(this, QPoint(0, m_bar->height())).y());
+    panel.show();
+    panel.raise();
 }
 
 void frmPOrder::Form_Load()

@@ -45,6 +45,9 @@ private:
     void ApplyToolbarRights();
     void openReport(const QString &name, QWidget *panel);
 
+    enum class PanelPlace { Middle, Right };
+    void showPanel(QWidget &panel, PanelPlace place);
+
     toolbar::BandBar3 *m_bar;
     qe::widgets::NodeTree *m_tree;
     QWidget *m_picture1;

@@ -250,6 +250,7 @@ frmPOrderChk::frmPOrderChk(QWidget *parent)
     panelColumn->addWidget(m_tabs, 1);
     panelColumn->addLayout(extra);
     m_busy->setParent(panel);
+    frame::floatCentred(*m_busy);
 
     auto *right = new QWidget(this);
     auto *rightColumn = new QVBoxLayout(right);

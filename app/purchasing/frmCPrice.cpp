@@ -1,5 +1,6 @@
 #include "frmCPrice.h"
 
+#include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
@@ -30,6 +31,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -148,15 +150,17 @@ frame::DocumentDeclaration quotation()
                    listField(u"cboRemark"_s, u"月"_s, 5, 1, u"PayMonth"_s).labelledAfter(),
                    textField(u"txtPayDay"_s, u"（天）"_s, 5, 2, u"PayDay"_s).labelledAfter(),
                    textField(u"txtComments"_s, u"备注"_s, 6, 0, u"Comments"_s),
-                   textField(u"txtjrnlmemo"_s, u"日记账"_s, 6, 1, u"jrnlMemo"_s),
+                   textField(u"txtjrnlmemo"_s, u"日记账"_s, 6, 1, u"jrnlMemo"_s)
+                       .labelledOnButton(u"cmdjrnl"_s),
                    textField(u"txtTotalBefore"_s, u"折扣前总计"_s, 7, 0, u"TotalBefore"_s).fixed(),
                    textField(u"txtDisCount"_s, u"折扣"_s, 7, 1, u"DisCount"_s),
                    textField(u"txtgreight"_s, u"运费"_s, 7, 2, u"Greight"_s),
                    textField(u"txtTax"_s, u"税收"_s, 8, 0, u"Tax"_s).fixed(),
                    textField(u"txtTotal"_s, u"折扣后总计"_s, 8, 1, u"Total"_s).fixed(),
-                   textField(u"lblTabler"_s, u"制表人"_s, 9, 0).fixed(),
-                   textField(u"lblChecker"_s, u"审核人"_s, 9, 1).fixed(),
-                   textField(u"lblApprove"_s, u"核准人"_s, 9, 2).fixed()},
+                   // The three names stand beside their buttons under the lines.
+                   textField(u"lblTabler"_s, {}, 9, 0).fixed(),
+                   textField(u"lblChecker"_s, {}, 9, 1).fixed(),
+                   textField(u"lblApprove"_s, {}, 9, 2).fixed()},
         .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12)
                         .check(Check::unique(u"物料编号已经存在，不能重复！"_s)
                                    .onEveryCellOfRow()),
@@ -203,23 +207,37 @@ frmCPrice::frmCPrice(QWidget *parent) : DocumentWindow(quotation(), parent)
     auto *row = new QWidget(this);
     auto *buttons = new QHBoxLayout(row);
     buttons->setContentsMargins(0, 0, 0, 0);
-    // The tabulator's button, the journal, freight and content-tip buttons take no action.
-    const QList<std::pair<QString, QString>> named = {{u"cmdCProviderNo"_s, u"选择厂商"_s},
-                                                      {u"cmdQueryMo"_s, u"依生产单"_s},
+    // The tabulator's and the content-tip buttons take no action; each sign-off button has
+    // its name beside it.
+    const QList<std::pair<QString, QString>> named = {{u"cmdQueryMo"_s, u"依生产单"_s},
                                                       {u"Command1"_s, u"制表人"_s},
                                                       {u"cmdChecker"_s, u"审核人"_s},
                                                       {u"cmdApprove"_s, u"核准人"_s},
                                                       {u"cmdFlags"_s, u"转特殊价格（&O）"_s},
-                                                      {u"cmdjrnl"_s, u"日记账"_s},
-                                                      {u"cmdFreight"_s, u"...."_s},
                                                       {u"cmdTip"_s, u"打开内容提示窗口"_s}};
+    const QHash<QString, QString> nameBeside = {{u"Command1"_s, u"lblTabler"_s},
+                                                {u"cmdChecker"_s, u"lblChecker"_s},
+                                                {u"cmdApprove"_s, u"lblApprove"_s}};
     for (const auto &[name, caption] : named) {
         auto *b = new QPushButton(caption, row);
         b->setObjectName(name);
         buttons->addWidget(b);
+        if (nameBeside.contains(name)) {
+            QWidget *signer = field(nameBeside.value(name));
+            signer->setMinimumWidth(110);
+            buttons->addWidget(signer);
+        }
     }
     buttons->addStretch();
     addBelowLines(row);
+    // The supplier finder beside the supplier number; the freight button, which takes no
+    // action, beside the freight.
+    auto *finder = new QPushButton(u"选择厂商"_s, this);
+    finder->setObjectName(u"cmdCProviderNo"_s);
+    frame::placeBeside(*field(u"txtProviderNo"_s), finder);
+    auto *freight = new QPushButton(u"...."_s, this);
+    freight->setObjectName(u"cmdFreight"_s);
+    frame::placeBeside(*field(u"txtgreight"_s), freight);
     resize(1000, 640);
 
     handle(&button(u"cmdChecker"_s), &QPushButton::clicked, [this](bool) { cmdChecker_Click(); });

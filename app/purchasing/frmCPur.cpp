@@ -862,17 +862,17 @@ void frmCPur::vasCPur_Change(int col, int row)
 
 void frmCPur::fillCboCurrencyID(int row)
 {
+    // The row's list is emptied first; it holds the currencies only when they can be read.
     QList<core::clsSCurrency> currencies;
-    if (sysrules::clsBusSCurrency().QueryALL(currencies) != 1)
-        return;
     QStringList codes;
-    for (const core::clsSCurrency &c : std::as_const(currencies)) {
-        codes.append(c.CurrencyID);
-        if (c.CurrencyWhetherNational == 1) {
-            grid().setText(row, Currency, c.CurrencyID);
-            grid().setText(row, Rate, u"1"_s);
+    if (sysrules::clsBusSCurrency().QueryALL(currencies) == 1)
+        for (const core::clsSCurrency &c : std::as_const(currencies)) {
+            codes.append(c.CurrencyID);
+            if (c.CurrencyWhetherNational == 1) {
+                grid().setText(row, Currency, c.CurrencyID);
+                grid().setText(row, Rate, u"1"_s);
+            }
         }
-    }
     grid().setCellList(row, Currency, codes);
 }
 

@@ -1287,8 +1287,11 @@ void frmBOrder::DeleteClick()
         selectNewest();
         return;
     }
+    // One line at a time: exactly one row chosen, the one with the cursor.
     const int row = grid().activeRow();
-    if (row < 1 || row > grid().maxRows())
+    const QList<std::pair<int, int>> chosen = grid().selectedBlocks();
+    if (chosen.size() != 1 || chosen.first().first != chosen.first().second || row < 1 ||
+        row > grid().maxRows())
         return say(u"请选择需要删除的记录！"_s);
     const double orderNo = frame::numericValue(number);
     if (qe::ui::msgBox(u"您确实需要删除产品编号为 "_s + grid().text(row, Item) + u"的记录吗？"_s,

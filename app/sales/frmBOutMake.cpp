@@ -384,6 +384,12 @@ void frmBOutMake::Form_Load()
     setMode(WindowMode::Viewing);
     loadTree();
     showNewest();
+    // The first order under the newest month is then shown as a click on it shows it: the
+    // name the order stored stands rather than the master's.
+    if (!treeIsEmpty()) {
+        tree().selectNode(tree().node(3));
+        treeClick();
+    }
 }
 
 // ---- the tree and the shown order
@@ -829,9 +835,14 @@ void frmBOutMake::gridChange(int col, int row)
     }
     if (!accepted)
         return;
+    markChanged(row);
+    RecalcLineAmounts();
+}
+
+void frmBOutMake::markChanged(int row)
+{
     if (row <= m_changed.size())
         m_changed[row - 1] = true;
-    RecalcLineAmounts();
 }
 
 bool frmBOutMake::batchRule(int row)
@@ -1039,7 +1050,13 @@ void frmBOutMake::pickPrice(int row)
             picker.fillFor(grid(), row, fieldText(ProcessorField).trimmed(),
                            fieldText(u"lblProviderName"_s), grid().text(row, Item).trimmed());
         },
-        [this, row] { gridChange(Price, row); });
+        [this, row, currency = grid().text(row, Currency), price = grid().text(row, Price)] {
+            // The pick only writes the currency and price: no check, no amounts. A stored line
+            // it changed is marked, so that the save writes the picked price; a cancel leaves
+            // the line as it was.
+            if (grid().text(row, Currency) != currency || grid().text(row, Price) != price)
+                markChanged(row);
+        });
 }
 
 // ---- the save
@@ -1086,21 +1103,19 @@ bool frmBOutMake::checkLines()
             {Price, u"加工单价不能为空，请填写！"_s},
             {Qty, u"外发数量不能为空，请填写！"_s},
             {Deliver, u"预交时间不能为空，请填写"_s}};
+        // A cell is empty when it holds no text; only the product is trimmed first, so blanks
+        // elsewhere are a value that does not convert.
         for (const auto &[col, message] : required)
-            if (g.text(row, col).trimmed().isEmpty()) {
+            if ((col == Item ? g.text(row, col).trimmed() : g.text(row, col)).isEmpty()) {
                 say(message);
                 ClearLineCell(row, col);
                 return false;
             }
-        for (int col : {int(Price), int(Qty)})
-            if (!frame::isNumeric(g.text(row, col))) {
-                say(u"类型不匹配"_s);
-                ClearLineCell(row, col);
-                return false;
-            }
-        if (!typedDate(g.text(row, Deliver).trimmed())) {
+        // A price, quantity or date that does not convert stops the save with the type
+        // mismatch; the cell keeps its text and the cursor stays.
+        if (!frame::isNumeric(g.text(row, Price)) || !frame::isNumeric(g.text(row, Qty)) ||
+            !typedDate(g.text(row, Deliver).trimmed())) {
             say(u"类型不匹配"_s);
-            ClearLineCell(row, Deliver);
             return false;
         }
         const QString product = g.text(row, Item).trimmed();
@@ -1404,6 +1419,8 @@ void frmBOutMake::deleteLine()
     const int row = grid().activeRow();
     if (row < 1 || row > grid().maxRows())
         return;
+    // The question names the line by its batch, on which the cursor then stands.
+    grid().setActiveCell(row, Batch);
     const QString batch = grid().text(row, Batch);
     if (!ask(u"注意！你正在执行明细中订单批号为"_s + batch + u"的删除操作！！！"_s,
              u"报价单分类"_s))

@@ -73,6 +73,7 @@ private:
 
     // The lines.
     void gridChange(int col, int row);
+    void markChanged(int row);
     bool batchRule(int row);
     bool itemRule(int row);
     bool priceRule(int row);

@@ -18,6 +18,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -290,6 +291,38 @@ TEST_F(OrderWindow, AnOrderWhoseLastLineWasDeletedIsDeletedToo)
                   .arg(number));
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOrderh")), QStringLiteral("0"));
     EXPECT_TRUE(window->tree().nodeCount() == 1);
+}
+
+// Delete takes one line only when exactly one row is chosen: with two rows chosen it asks for
+// a choice and deletes nothing.
+TEST_F(OrderWindow, ALineIsDeletedOnlyWhenOneRowIsChosen)
+{
+    const qint64 number = firstOfToday();
+    storeOrder(number);
+    execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty) values "
+                           "(%1, '2', 'P2', 3)")
+                .arg(number));
+    const struct {
+        int last; // the chosen rows run from 1 to this one
+        const char *said;
+        const char *lines;
+    } cases[] = {{2, "请选择需要删除的记录！", "2"}, {1, "您确实需要删除产品编号为 P1的记录吗？", "1"}};
+    open();
+    qe::widgets::Grid &grid = window->grid();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.last);
+        ASSERT_EQ(grid.maxRows(), 2);
+        grid.setActiveCell(1, 1);
+        Q_EMIT grid.cellClicked(1, 1);
+        grid.selectionModel()->select(
+            QItemSelection(grid.model()->index(0, 0), grid.model()->index(c.last - 1, 0)),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        said();
+        click(Command::Delete);
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOrderi")),
+                  QString::fromLatin1(c.lines));
+    }
 }
 
 // The transfer numbers the order's batches in the order of their items, whatever lines they

@@ -1,3 +1,4 @@
+#include "app/common/frmGetcurrencyAndPrice.h"
 #include "app/frame/PickerWindow.h"
 #include "app/sales/frmBOutMake.h"
 #include "app/sales/frmBoutMakeChk.h"
@@ -72,7 +73,8 @@ protected:
                                "T_BOutMakeh", "T_BOutMakei", "T_SItemNo",   "T_CProvider",
                                "T_EItem",     "T_EBom",      "T_EBOMCheck", "T_SCurrency",
                                "T_Octg",      "T_Ovtg",      "T_POrder",    "T_POrderChk",
-                               "T_PMrph",     "T_PMrpi",     "T_BOrderi",   "t_dataright"});
+                               "T_PMrph",     "T_PMrpi",     "T_BOrderi",   "t_dataright",
+                               "T_CItemPrice"});
         qe::test::signInAsZhang();
         execute(QStringLiteral("update T_SUser set F_UserName = '张三' where F_UserID = 'U1'"));
         shell::Session::current().userName = QStringLiteral("张三");
@@ -276,6 +278,28 @@ TEST_F(OutsourcingWindow, AMissingDeliveryDateLeavesTheCursorWhereItWas)
     click(Command::Save);
     EXPECT_EQ(said(), QStringLiteral("类型不匹配"));
     EXPECT_EQ(std::pair(grid().activeRow(), grid().activeCol()), std::pair(1, int(Price)));
+}
+
+// A quantity typed on a line without a batch is not checked at the cell; one that is no number
+// (blanks are not empty there) stops the save with the type mismatch, and the clerk's text
+// stays where it was typed.
+TEST_F(OutsourcingWindow, AQuantityThatIsNoNumberStopsTheSaveAndStays)
+{
+    open();
+    startOrder();
+    typeLine(1, QStringLiteral("P1"));
+    for (const char *typed : {"十个", "  "}) {
+        SCOPED_TRACE(typed);
+        qe::test::typeIntoCell(grid(), 1, Qty, QString::fromUtf8(typed));
+        grid().setActiveCell(1, Price);
+        said();
+        click(Command::Save);
+        EXPECT_EQ(said(), QStringLiteral("类型不匹配"));
+        EXPECT_EQ(grid().text(1, Qty), QString::fromUtf8(typed));
+        EXPECT_EQ(std::pair(grid().activeRow(), grid().activeCol()), std::pair(1, int(Price)));
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOutMakeh")),
+                  QStringLiteral("0"));
+    }
 }
 
 TEST_F(OutsourcingWindow, AProductWithoutAnApprovedBillIsRefusedAtTheSave)
@@ -749,6 +773,25 @@ TEST_F(OutsourcingWindow, DeleteTakesTheWholeOrderOrTheLineTheCursorMovedTo)
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无外发加工单记录"));
 }
 
+// The line delete names the line by its batch and puts the cursor on that batch before it
+// asks; a No leaves the line and the cursor there.
+TEST_F(OutsourcingWindow, ALineDeletePutsTheCursorOnTheBatchItNames)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    storeOrder(number, {b, b + 1});
+    open();
+    ASSERT_EQ(grid().maxRows(), 2);
+    grid().setActiveCell(1, Item);
+    QTest::keyClick(&grid(), Qt::Key_Down);
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Delete);
+    EXPECT_EQ(said(),
+              QStringLiteral("注意！你正在执行明细中订单批号为%1的删除操作！！！").arg(b + 1));
+    EXPECT_EQ(std::pair(grid().activeRow(), grid().activeCol()), std::pair(2, int(Batch)));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOutMakei")), QStringLiteral("2"));
+}
+
 // An order whose last line goes, by Delete on that line or found so by a cancel, goes with
 // it without a second question.
 TEST_F(OutsourcingWindow, AnOrderLeftWithoutLinesGoesWithoutAnotherQuestion)
@@ -990,7 +1033,7 @@ TEST_F(OutsourcingWindow, TheProcessorsNameAndTheLinesCurrencyAsTheirTablesHoldT
                 .arg(b + 1));
     open();
     const auto name = [&] { return window->fieldText(QStringLiteral("lblProviderName")); };
-    EXPECT_EQ(name(), QStringLiteral("精工"));
+    EXPECT_EQ(name(), QStringLiteral("精工旧名")) << "opening ends on a click on the newest order";
     window->TreeviewClick();
     EXPECT_EQ(name(), QStringLiteral("精工旧名"));
     click(Command::Update);
@@ -1111,6 +1154,52 @@ TEST_F(OutsourcingWindow, AStoredCodeSelectsTheEntryThatEndsInItAfterAnUnderscor
                       ->currentText(),
                   QString::fromLatin1(c.shown));
     }
+}
+
+// The price suggestion only writes the picked currency and price into its line: a cancel leaves
+// an unpriced line as it was, without the price cell's message; a pick on a stored line is
+// written by the save.
+TEST_F(OutsourcingWindow, ThePriceSuggestionWritesOnlyAPickedPrice)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    storeOrder(number, {b});
+    execute(QStringLiteral("insert into T_CItemPrice (F_PriceNo, F_ProviderNo, F_ItemNo, "
+                           "F_CurrencyID, F_Price) values (1, 'W1', 'P1', 'RMB', 4.5)"));
+    shell::WindowRegistry::instance().add(QStringLiteral("frmGetcurrencyAndPrice"), [] {
+        return new commonapp::frmGetcurrencyAndPrice;
+    });
+    const auto suggest = [&](int row, const char *button) {
+        Q_EMIT grid().buttonClicked(10, row);
+        auto *picker = shell::WindowRegistry::instance().openWindow(
+            QStringLiteral("frmGetcurrencyAndPrice"));
+        ASSERT_TRUE(picker);
+        QTest::mouseClick(picker->findChild<QAbstractButton *>(QString::fromLatin1(button)),
+                          Qt::LeftButton);
+        QTest::qWait(20);
+    };
+    open();
+    click(Command::Update);
+    said();
+    suggest(1, "cmdConfirm");
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(grid().text(1, Price), QStringLiteral("4.5"));
+    window->setFieldText(QStringLiteral("cboDeliveraddr"), QStringLiteral("深圳"));
+    box("txtDueDate").setText(QDate::currentDate().addDays(10).toString(Qt::ISODate));
+    grid().setText(1, Deliver, QDate::currentDate().addDays(10).toString(Qt::ISODate));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Price from T_BOutMakei")), QStringLiteral("4.5"));
+
+    startOrder();
+    window->setFieldText(QStringLiteral("cboCurrency"), QStringLiteral("RMB"));
+    press("cmdAddDetaile");
+    ASSERT_EQ(grid().maxRows(), 1) << qPrintable(said());
+    said();
+    suggest(1, "cmdConcel");
+    EXPECT_EQ(said(), QString()) << "a cancel checks nothing";
+    EXPECT_EQ(grid().text(1, Price), QString());
 }
 
 // The approved batches' list keeps the grid's colour on every row.

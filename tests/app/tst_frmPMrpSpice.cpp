@@ -69,4 +69,31 @@ TEST_F(SpecialMaterials, ABatchShowsItsHandledLinesAndASaveSetsEveryStatus)
     EXPECT_EQ(t.nodeCount(), 2) << "a batch followed up throughout leaves the tree";
 }
 
+// Once no batch is left in the tree the window shows none: its product goes with its name,
+// specification and unit.
+TEST_F(SpecialMaterials, TheLastBatchFollowedUpEmptiesTheWindow)
+{
+    open();
+    auto &t = window->tvwSpProdNo();
+    auto &g = window->gridSpProdNo();
+    t.selectNode(t.findText(QStringLiteral("202601001")));
+    window->TreeviewClick();
+    for (int row = 1; row <= g.maxRows(); ++row)
+        g.setText(row, 6, QStringLiteral("跟进"));
+    click(Command::Save);
+    ASSERT_EQ(t.nodeCount(), 2);
+    t.selectNode(t.findText(QStringLiteral("202601002")));
+    window->TreeviewClick();
+    EXPECT_EQ(window->label(QStringLiteral("lblitemname")).text(), QStringLiteral("成品"));
+    window->cboDealModle().setCurrentIndex(0);
+    click(Command::Save);
+    ASSERT_EQ(t.nodeCount(), 1);
+    EXPECT_EQ(messages.texts(), QStringList());
+    for (const char *name : {"lblProdNo", "lblItemNo", "lblitemname", "lbltype", "lblUnitName",
+                             "lblOrderDate", "lblCustNo", "lblCorderNo", "lblNeedQty"})
+        EXPECT_EQ(window->label(QString::fromLatin1(name)).text(), QString()) << name;
+    EXPECT_EQ(window->cboDealModle().currentIndex(), -1);
+    EXPECT_EQ(g.maxRows(), 0);
+}
+
 } // namespace
