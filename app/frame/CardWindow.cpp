@@ -226,7 +226,9 @@ void CardWindow::Command1Click()
 {
     trappedCard([this] {
         if (findRecord(m_qcode->text().trimmed())) {
-            m_attachments->load();
+            // An attachment list that cannot be read says so and keeps the lines read; the
+            // window's other lists are still read and the panel closes.
+            trapped([this] { m_attachments->load(); });
             loadOwnLists();
         } else {
             qe::ui::msgBox(u"没有找到记录存在"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
