@@ -226,8 +226,8 @@ void CardWindow::Command1Click()
 {
     trappedCard([this] {
         if (findRecord(m_qcode->text().trimmed())) {
-            // The attachments say why they cannot be read, and the lists after them are
-            // read all the same.
+            // An attachment list that cannot be read says so and keeps the lines read; the
+            // window's other lists are still read and the panel closes.
             trapped([this] { m_attachments->load(); });
             loadOwnLists();
         } else {

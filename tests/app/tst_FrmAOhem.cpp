@@ -205,8 +205,8 @@ TEST_F(Employees, UpdateOpensEveryLineButtonAndASaveBeforeAnyLineWritesNothing)
               0);
 }
 
-// A line list that cannot be read is said once; the other list is still read and the find
-// shows the employee and closes its panel.
+// A line list or the attachment list that cannot be read is said once; the other lists are
+// still read and the find shows the employee and closes its panel.
 TEST_F(Employees, AFindWhoseLineListFailsStillShowsTheOtherListAndClosesItsPanel)
 {
     qe::test::execute(QStringLiteral("insert into t_ohem (f_code, f_empcode) values (1, 'E1')"));
@@ -218,7 +218,7 @@ TEST_F(Employees, AFindWhoseLineListFailsStillShowsTheOtherListAndClosesItsPanel
         const char *table;
         int attendances;
         int salaries;
-    } cases[] = {{"t_hem1", 0, 1}, {"t_hem2", 1, 0}};
+    } cases[] = {{"t_hem1", 0, 1}, {"t_hem2", 1, 0}, {"t_atc1", 1, 1}};
     open();
     for (const auto &c : cases) {
         messages.clear();

@@ -9,6 +9,7 @@
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/FocusMoves.h"
@@ -1194,4 +1195,32 @@ TEST_F(PurchaseOrderWindow, FiguresPastWhatANumberHoldsStopTheTotalsWithTheOverf
     EXPECT_EQ(g.text(1, frmCPur::FcTotal), amount);
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTotalBefore")), before);
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTax")), tax);
+}
+
+// A line's currency list holds the currencies in the order read and puts the line in the
+// national currency at rate 1; when no currency can be read the list is emptied and the line
+// keeps its currency and rate.
+TEST_F(PurchaseOrderWindow, ALinesCurrencyListIsEmptiedBeforeTheCurrenciesAreRead)
+{
+    open();
+    typeOrder();
+    auto &g = window->grid();
+    const struct {
+        bool currencies;
+        QStringList list;
+        const char *currency;
+        const char *rate;
+    } cases[] = {{true, {QStringLiteral("RMB"), QStringLiteral("USD")}, "RMB", "1"},
+                 {false, {}, "USD", "7"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.currencies);
+        if (!c.currencies)
+            qe::test::clearTables({"T_SCurrency"});
+        g.setText(1, frmCPur::Currency, QStringLiteral("USD"));
+        g.setText(1, frmCPur::Rate, QStringLiteral("7"));
+        window->fillCboCurrencyID(1);
+        EXPECT_EQ(g.cells().formatAt(1, frmCPur::Currency).items, c.list);
+        EXPECT_EQ(g.text(1, frmCPur::Currency), QString::fromUtf8(c.currency));
+        EXPECT_EQ(g.text(1, frmCPur::Rate), QString::fromUtf8(c.rate));
+    }
 }
