@@ -1000,11 +1000,16 @@ bool frmBCost::CollectWageLines(QList<core::clsBCosts> &lines)
         core::clsBCosts line;
         line.EstNo = frame::numericValue(fieldText(NumberField));
         line.WageItem = vasWageCost->text(row, 1);
-        if (!emptyOrNumeric(vasWageCost->text(row, 2))) {
+        // A wage is read as the wage total reads it while the grid is edited: "1,000" is a
+        // thousand. Only an exactly empty cell counts 0.
+        const QString wage = vasWageCost->text(row, 2);
+        const std::optional<double> value =
+            wage.isEmpty() ? std::optional<double>(0) : frame::convertedValue(wage);
+        if (!value) {
             say(u"工资费用必须是数字"_s);
             return false;
         }
-        line.Wage = valueOf(vasWageCost->text(row, 2));
+        line.Wage = *value;
         sum += line.Wage;
         lines.append(line);
     }

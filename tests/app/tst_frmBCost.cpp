@@ -509,8 +509,6 @@ QString focused(const QWidget &window)
     return {};
 }
 
-// The estimate stands aside while its wage items are kept, and comes back in front as that
-// window closes.
 // An edited wage cell sums the wages read as numbers, "1,000" as a thousand; a cell that holds
 // no number, an emptied one too, is told once and adds nothing.
 TEST_F(CostEstimateWindow, AnEditedWageIsSummedAsANumberOrTold)
@@ -539,6 +537,24 @@ TEST_F(CostEstimateWindow, AnEditedWageIsSummedAsANumberOrTold)
     }
 }
 
+// A wage the total counted with its thousands separator is stored as that number, not
+// refused at the save.
+TEST_F(CostEstimateWindow, AWageWithAThousandsSeparatorIsStoredAsTheTotalCountedIt)
+{
+    open();
+    typeEstimate();
+    ASSERT_EQ(window->wageGrid().maxRows(), 2);
+    qe::test::typeIntoCell(window->wageGrid(), 1, 2, QStringLiteral("1,000"));
+    said();
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select max(F_Wage) from T_BCosts")),
+              QStringLiteral("1000"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
+// The estimate stands aside while its wage items are kept, and comes back in front as that
+// window closes.
 TEST_F(CostEstimateWindow, TheEstimateStandsAsideWhileItsWageItemsAreKept)
 {
     shell::WindowRegistry::instance().add(QStringLiteral("frmWageCost"),

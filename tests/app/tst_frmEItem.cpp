@@ -268,8 +268,6 @@ TEST_F(ItemMaster, AnItemShownOnlyInPartStillLeavesTheWindowViewing)
     }
 }
 
-// Coming back from the item query, the chosen item is shown as far as its display goes and a
-// failure on the way says nothing; the tree is usable again and the hand-back is spent.
 // An item whose display stops before its photo still holds its own photo path, never the one
 // of the item shown before: a modify saved afterwards keeps the item without a photo.
 TEST_F(ItemMaster, AnItemShownOnlyInPartKeepsItsOwnPhotoPath)
@@ -301,6 +299,8 @@ TEST_F(ItemMaster, AnItemShownOnlyInPartKeepsItsOwnPhotoPath)
     }
 }
 
+// Coming back from the item query, the chosen item is shown as far as its display goes and a
+// failure on the way says nothing; the tree is usable again and the hand-back is spent.
 TEST_F(ItemMaster, ReturningFromTheQueryShowsTheItemWithoutAWordOfAFailure)
 {
     seedItems(4);
