@@ -251,6 +251,9 @@ TEST_F(ProductionCapture, AnOvertypedComponentIsStoredInItsLinesAndSerial)
     auto &g = window->lowerGrid();
     qe::test::typeIntoCell(g, 1, 10, QStringLiteral("W9"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("仓库编码错误，请重新输入")});
+    // The row came back with the cursor where Enter took it from the refused cell.
+    EXPECT_EQ(g.text(1, 10).trimmed(), QStringLiteral("W1"));
+    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(1, 11));
     qe::test::typeIntoCell(g, 1, 16, QStringLiteral("换过"));
     for (const char *table : {"t_BcMo2", "t_Bcitm1", "t_bcprint"})
         EXPECT_EQ(rows(qPrintable(QStringLiteral("select concat_ws('|', F_WhsCode, F_Remark) "
