@@ -216,6 +216,20 @@ TEST_F(PrepaymentWindows, AModifyEndedOverAnEmptiedCatalogueKeepsTheSuppliersBut
     }
 }
 
+// With the catalogue still there, the end of a modify reads the rights row again: a modify
+// right taken away meanwhile leaves Modify off, and the rights read before are not kept.
+TEST_F(PrepaymentWindows, ARightsRowChangedDuringAModifyDecidesTheButtonsAfterIt)
+{
+    open(u"frmFSuppPreMoney"_s);
+    choose(u"S01"_s);
+    ASSERT_EQ(usable(), u"MP"_s);
+    click(Command::Update);
+    ASSERT_EQ(usable(), u"SC"_s);
+    qe::test::execute(u"update T_SRight set F_ModifyRight = 0 where F_ModuleID = 'Fap005'"_s);
+    click(Command::Null);
+    EXPECT_EQ(usable(), u"P"_s);
+}
+
 TEST_F(PrepaymentWindows, ASupplierSaveRewritesTheStoredRowOverItsOldOrderAndAddsTheNew)
 {
     open(u"frmFSuppPreMoney"_s);
