@@ -291,9 +291,12 @@ void documentLineDoubleClick(QWidget &caller, qe::widgets::Grid &grid, int col, 
 
 void showPickerAgainFor(QWidget &caller)
 {
-    if (auto *picker =
-            qobject_cast<FrmAQueryNo *>(shell::WindowRegistry::instance().openWindow(u"FrmAQueryNo"_s)))
-        picker->showAgainFor(caller);
+    try {
+        if (auto *picker = qobject_cast<FrmAQueryNo *>(
+                shell::WindowRegistry::instance().openWindow(u"FrmAQueryNo"_s)))
+            picker->showAgainFor(caller);
+    } catch (...) {
+    }
 }
 
 } // namespace crmapp

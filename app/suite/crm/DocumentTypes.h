@@ -56,7 +56,8 @@ void documentLineDoubleClick(QWidget &caller, qe::widgets::Grid &grid, int col, 
                              int kindColumn, bool editing, const PartnerFilter &partner);
 
 // As the caller's window becomes active again: the document-number picker open for it stands
-// at its left edge, halfway down it, in front again.
+// at its left edge, halfway down it, in front again. An activation ignores its errors, so
+// this step's are dropped.
 void showPickerAgainFor(QWidget &caller);
 
 } // namespace crmapp

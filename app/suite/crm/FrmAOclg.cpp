@@ -369,10 +369,7 @@ void FrmAOclg::refreshCommands()
 void FrmAOclg::Form_Activate()
 {
     CardWindow::Form_Activate();
-    try {
-        showPickerAgainFor(*this);
-    } catch (...) {
-    }
+    showPickerAgainFor(*this);
 }
 
 void FrmAOclg::rightsStep()

@@ -458,10 +458,7 @@ void FrmAOopr::setAddDefaults()
 void FrmAOopr::Form_Activate()
 {
     CardWindow::Form_Activate();
-    try {
-        showPickerAgainFor(*this);
-    } catch (...) {
-    }
+    showPickerAgainFor(*this);
 }
 
 void FrmAOopr::refreshCommands()

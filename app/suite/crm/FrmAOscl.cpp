@@ -466,10 +466,7 @@ void FrmAOscl::Form_Activate()
         } catch (...) {
         }
     }
-    try {
-        showPickerAgainFor(*this);
-    } catch (...) {
-    }
+    showPickerAgainFor(*this);
 }
 
 void FrmAOscl::lookUpCustomer()
