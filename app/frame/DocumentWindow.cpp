@@ -489,6 +489,14 @@ void DocumentWindow::showSignOff(const QString &tabler, const QString &checker,
     showSignOffButtons();
 }
 
+void DocumentWindow::showTransferred()
+{
+    m_transferred = true;
+    if (m_transferButton)
+        m_transferButton->setEnabled(false);
+    showSignOffButtons();
+}
+
 void DocumentWindow::showSignOffButtons()
 {
     if (!m_checkButton)

@@ -401,6 +401,9 @@ protected:
     // empty for none) and whether it was passed on, which also decides its transfer button.
     void showSignOff(const QString &tabler, const QString &checker, const QString &approver,
                      bool transferred);
+    // The document shown was passed on just now: marked so, its transfer button off, the names
+    // beside the sign-off buttons left as they stand.
+    void showTransferred();
     // The window's own sign-off buttons once its cancel has shown the document again, as
     // SignOffButtons::cancelShowsLast says; nothing without that declaration.
     void showSignOffAfterCancel();

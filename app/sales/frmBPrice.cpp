@@ -1182,13 +1182,9 @@ void frmBPrice::transfer()
         }
         return salesrules::clsBusBPriceh().UpdateFlags(number) == 1 ? 1 : 0;
     });
-    // The quotation stays as it is shown, only marked as passed on.
-    if (done == 1) {
-        core::clsBPriceh quotation;
-        quotation.QuotNo = number;
-        salesrules::clsBusBPriceh().GetItemByID(quotation);
-        showSignOff(quotation.Tabler, quotation.Checker, quotation.Approve, true);
-    }
+    // The quotation stays as it is shown, only marked as passed on: nothing of it is read again.
+    if (done == 1)
+        showTransferred();
 }
 
 // ---- the gross profit

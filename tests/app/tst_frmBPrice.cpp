@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -316,9 +317,21 @@ TEST_F(QuotationWindow, AnApprovedQuotationPassesItsPricesToTheCustomer)
     EXPECT_EQ(said(), QStringLiteral("单据已经审核，不能修改"));
     click(Command::Delete);
     EXPECT_EQ(said(), QStringLiteral("单据已经审核，不能删除"));
+    // Nor are the names beside the sign-off buttons read again: what another workstation
+    // stored meanwhile stays unseen until the quotation is shown anew.
+    const auto signedNames = [&] {
+        QStringList names;
+        for (const char *label : {"txtTabler", "txtChecker", "txtApprove"})
+            names << window->findChild<QLabel *>(QLatin1StringView(label))->text();
+        return names;
+    };
+    const QStringList shownNames = signedNames();
+    ASSERT_FALSE(shownNames.contains(QString()));
+    execute(QStringLiteral("update T_BPriceh set F_Tabler = '', F_Checker = '', F_Approve = ''"));
     QTest::mouseClick(window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags")),
                       Qt::LeftButton);
     EXPECT_EQ(said(), QStringLiteral("您确实需要将本销售报价转入特殊价格吗？"));
+    EXPECT_EQ(signedNames(), shownNames);
     EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_Price, F_DisCount, F_GroupCode, "
                                         "F_ListCode) from T_Ospp")),
               QStringLiteral("90|10|G7|PL1"));
