@@ -1247,16 +1247,7 @@ TEST_F(ServiceCallWindow, AnExpenseLineAddedElsewhereMeanwhileIsNotNumberedAgain
                                          "F_FCDebit, F_ShortName, F_Currency, F_Rate) values "
                                          "(1, '3', '外', 5, '外', 'RMB', 1)")));
         adding.set_value();
-        bool waiting = false;
-        for (int i = 0; i < 250 && !waiting; ++i) {
-            waiting = w.value(QStringLiteral("select count(*) from information_schema.processlist "
-                                             "where id = %1 and info like '%t_jwo1%'")
-                                  .arg(ours))
-                          .toInt() > 0;
-            if (!waiting)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        EXPECT_TRUE(waiting);
+        EXPECT_TRUE(w.waitUntilRunning(ours, QStringLiteral("info like '%t_jwo1%'")));
         EXPECT_TRUE(w.run(QStringLiteral("commit")));
     });
     adding.get_future().wait();
@@ -1298,19 +1289,10 @@ void ServiceCallWindow::claimNumberedWhileAnotherReads(const std::vector<const c
         for (const char *read : reads)
             EXPECT_TRUE(w.run(QString::fromLatin1(read))) << read;
         reading.set_value();
-        bool waiting = false;
-        for (int i = 0; i < 250 && !waiting; ++i) {
-            // A locking read of the claims: the save waits in it on the rows read above.
-            waiting = w.value(QStringLiteral("select count(*) from information_schema.processlist "
-                                             "where id = %1 and info like '%t_ojwo%' and "
-                                             "(info like '%for update' or "
-                                             "info like '%share mode')")
-                                  .arg(ours))
-                          .toInt() > 0;
-            if (!waiting)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        EXPECT_TRUE(waiting);
+        // A locking read of the claims: the save waits in it on the rows read above.
+        EXPECT_TRUE(w.waitUntilRunning(
+            ours, QStringLiteral("info like '%t_ojwo%' and "
+                                 "(info like '%for update' or info like '%share mode')")));
         QString error;
         EXPECT_TRUE(w.run(QStringLiteral("insert into t_ojwo (F_TransId, F_Number, F_TransType, "
                                          "F_BaseRef, F_RefDate) values (8, %1, 'oscl', 6, "

@@ -506,16 +506,7 @@ qint16 addCutAtItsCounter(const QString &counterName, const std::function<qint16
                                          "for update")
                               .arg(counterName)));
         holding.set_value();
-        bool waiting = false;
-        for (int i = 0; i < 250 && !waiting; ++i) {
-            waiting = w.value(QStringLiteral("select count(*) from information_schema.processlist "
-                                             "where id = %1 and info like '%T_SItemNo%'")
-                                  .arg(ours))
-                          .toInt() > 0;
-            if (!waiting)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        EXPECT_TRUE(waiting);
+        EXPECT_TRUE(w.waitUntilRunning(ours, QStringLiteral("info like '%T_SItemNo%'")));
         EXPECT_TRUE(w.run(QStringLiteral("kill connection %1").arg(ours)));
         EXPECT_TRUE(w.run(QStringLiteral("rollback")));
     });

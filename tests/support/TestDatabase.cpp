@@ -109,6 +109,20 @@ QVariant OtherWorkstation::value(const QString &sql)
     return q.exec(sql) && q.next() ? q.value(0) : QVariant();
 }
 
+bool OtherWorkstation::waitUntilRunning(qint64 connection, const QString &infoCondition)
+{
+    const QString sql = QStringLiteral("select count(*) from information_schema.processlist "
+                                       "where id = %1 and (%2)")
+                            .arg(connection)
+                            .arg(infoCondition);
+    for (int i = 0; i < 250; ++i) {
+        if (value(sql).toInt() > 0)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 namespace {
 
 // Another workstation runs the statements in a transaction of its own, then holds it while

@@ -53,6 +53,9 @@ public:
     bool run(const QString &sql, QString *error = nullptr);
     // The first value of a query's first row; invalid when it gives none or fails.
     QVariant value(const QString &sql);
+    // Waits, up to five seconds, until the connection runs a statement its text matches
+    // (an SQL condition on the processlist's info column): true once it does.
+    bool waitUntilRunning(qint64 connection, const QString &infoCondition);
 
 private:
     QString m_name;
