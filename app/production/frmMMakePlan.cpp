@@ -430,7 +430,6 @@ void frmMMakePlan::setEntryState(bool editing)
     shell::SetFieldLocked(*field(u"cbostatus"_s), editing);
     for (const QString &name : {u"txtCustNo"_s, u"txtItemNo"_s, u"TxtProdNo"_s})
         shell::SetFieldLocked(*field(name), true);
-    m_printPanel->hide();
 }
 
 void frmMMakePlan::applyTypeRule()

@@ -8,6 +8,7 @@
 #include <QBrush>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -555,6 +556,34 @@ TEST_F(NoticeWindow, TheFinderSelectsTheChosenNoticeInTheTree)
     finder->list().setActiveCell(1, 1);
     finder->findChild<QPushButton *>(QStringLiteral("cmdok"))->click();
     EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
+}
+
+// The print panel opens and closes on Print alone; a panel button closes it after its check.
+TEST_F(NoticeWindow, ThePrintPanelStaysUntilPrintOrOneOfItsButtons)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, "
+                           "F_ItemNo, F_DepartmentID, F_ProdQty, F_PrdType) values "
+                           "(%1, curdate(), 501, 'C1', 'P1', 'D1', 10, 1), "
+                           "(%2, curdate(), 503, 'C1', 'P1', 'D1', 10, 1)")
+                .arg(number)
+                .arg(number + 1));
+    open();
+    const QFrame &panel = window->printPanel();
+    click(Command::Print);
+    ASSERT_FALSE(panel.isHidden());
+    clickNode(QString::number(number));
+    EXPECT_FALSE(panel.isHidden()) << "another notice shown";
+    click(Command::Add);
+    EXPECT_FALSE(panel.isHidden()) << "a notice begun";
+    click(Command::Null);
+    EXPECT_FALSE(panel.isHidden()) << "cancelled";
+    click(Command::Print);
+    EXPECT_TRUE(panel.isHidden());
+    click(Command::Print);
+    window->button(QStringLiteral("Command2")).click();
+    EXPECT_TRUE(panel.isHidden()) << "after the refused print window";
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本表单的权限！")});
 }
 
 } // namespace
