@@ -15,6 +15,7 @@
 #include "rules/sales/Customers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -181,7 +182,10 @@ AdviceWindow::AdviceWindow(const AdviceDeclaration &advice, QWidget *parent)
            [this](const QString &) { itemChanged(false); });
     frame::onLostFocus(field(ItemField), [this] { itemChanged(true); });
     frame::onLostFocus(field(DateField), [this] {
-        m_calendar->hide();
+        // The month view opened from the box's own button takes the focus for the pick.
+        if (QWidget *to = QApplication::focusWidget();
+            to != m_calendar && !m_calendar->isAncestorOf(to))
+            m_calendar->hide();
         const QString date = text(DateField);
         if (date.isEmpty() || dateOf(date))
             return;

@@ -3,6 +3,8 @@
 #include "tests/app/SalesWindowTesting.h"
 #include "tests/support/FocusMoves.h"
 
+#include <QAction>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidgetItem>
@@ -178,6 +180,28 @@ TEST_F(Complaints, LeavingTheBoxesOfAComplaintOnViewTellsAGonePartnerOrItem)
                 .arg(firstOfToday()));
     open();
     expectGonePartnerAndItemTold(*window, messages, QStringLiteral("输入客户代号不正确"));
+}
+
+// The month view opened from the date box stays open while the clerk picks in it, also when
+// the box had the focus; leaving the box for another field closes it.
+TEST_F(Complaints, TheMonthViewTakesAPickedDateAfterTheDateBoxHadTheFocus)
+{
+    open();
+    click(Command::Add);
+    QLineEdit &date = box("txtReplayDate");
+    auto &month = *window->findChild<QCalendarWidget *>(u"mtvDate"_s);
+    date.setFocus(Qt::TabFocusReason);
+    window->findChild<QAction *>(u"cmdAddDate"_s)->trigger();
+    ASSERT_TRUE(month.isVisible());
+    month.setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(month.isVisible()) << "the focus went into the month view";
+    Q_EMIT month.clicked(QDate(2026, 3, 4));
+    EXPECT_EQ(date.text(), u"2026-03-04"_s);
+    EXPECT_FALSE(month.isVisible());
+    window->findChild<QAction *>(u"cmdAddDate"_s)->trigger();
+    date.setFocus(Qt::TabFocusReason);
+    box("txtRemark").setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(month.isVisible()) << "the date box left for another field";
 }
 
 class SupplierNotices : public qe::test::SalesWindowTest<frmQProviderAdvice> {
