@@ -393,7 +393,12 @@ void frmMMakePlan::fillTreMMakePlan()
     prodrules::clsBusMMakePlanh notices;
     const QString user = shell::Session::current().userId;
     QStringList customers;
-    if (notices.QueryAllCustNo(customers, user, m_listing).toInt() == 1)
+    // The customers' read traps no error of its own: the window shows it, and its tree then
+    // holds the root alone.
+    bool listed = false;
+    trapped([&] { listed = notices.QueryAllCustNo(customers, user, m_listing).toInt() == 1; },
+            shell::ErrorBox::critical(Caption));
+    if (listed)
         customers.removeFirst(); // the list's placeholder
     else
         customers.clear();

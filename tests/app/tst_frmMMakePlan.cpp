@@ -523,6 +523,26 @@ TEST_F(NoticeWindow, TheHistoryListTakesEveryNoticeWithAStatusSet)
     }
 }
 
+// The customers' read traps no error of its own: the window shows it under its caption with the
+// critical icon, and the tree keeps the root alone, shown, while the load goes on.
+TEST_F(NoticeWindow, AFailedReadOfTheCustomersLeavesTheRootAlone)
+{
+    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, "
+                           "F_ItemNo, F_DepartmentID, F_ProdQty, F_PrdType) values "
+                           "(%1, curdate(), 501, 'C1', 'P1', 'D1', 10, 1)")
+                .arg(firstOfToday()));
+    execute(QStringLiteral("rename table T_MMakePlanh to T_MMakePlanhGone"));
+    open();
+    execute(QStringLiteral("rename table T_MMakePlanhGone to T_MMakePlanh"));
+    ASSERT_EQ(messages.messages().size(), 1) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Critical);
+    EXPECT_EQ(messages.messages()[0].title, QStringLiteral("生管/制造-制造通知单"));
+    EXPECT_EQ(window->tree().nodeCount(), 1);
+    ASSERT_NE(window->tree().currentItem(), nullptr);
+    EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("所有客户代号"));
+    EXPECT_FALSE(window->bar().button(Command::Update)->isEnabled());
+}
+
 // The banner over the tree names the window's subsystem and kind, nine blanks and an "X".
 TEST_F(NoticeWindow, TheBannerReadsSubsystemAndKindNineBlanksAndAnX)
 {
