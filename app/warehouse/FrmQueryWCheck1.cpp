@@ -16,6 +16,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace stockapp {
 
@@ -95,8 +96,15 @@ FrmQueryWCheck1::FrmQueryWCheck1(QWidget *parent)
     layout->addLayout(fields);
     layout->addLayout(buttons);
 
-    handle(kbgs, &QRadioButton::clicked, [this](bool) { setBlank(true); });
-    handle(lysj, &QRadioButton::clicked, [this](bool) { setBlank(false); });
+    // A click on the mode already chosen changes nothing: the fields keep what was typed.
+    handle(kbgs, &QRadioButton::toggled, [this](bool on) {
+        if (on)
+            setBlank(true);
+    });
+    handle(lysj, &QRadioButton::toggled, [this](bool on) {
+        if (on)
+            setBlank(false);
+    });
     handle(print, &QPushButton::clicked, [this](bool) { cmdPrint_Click(); });
     handle(quit, &QPushButton::clicked, [this](bool) { close(); });
 }
@@ -109,8 +117,12 @@ void FrmQueryWCheck1::Form_Load()
 
 void FrmQueryWCheck1::setBlank(bool blank)
 {
-    kbgs->setChecked(blank);
-    lysj->setChecked(!blank);
+    {
+        const QSignalBlocker quietBlank(kbgs);
+        const QSignalBlocker quietData(lysj);
+        kbgs->setChecked(blank);
+        lysj->setChecked(!blank);
+    }
     txtCustStat->clear();
     txtCustEnd->clear();
     if (blank) {

@@ -31,6 +31,8 @@
 #include <QRadioButton>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
+
 namespace stockapp {
 
 using namespace Qt::StringLiterals;
@@ -605,7 +607,9 @@ qint16 frmWItemChkOut::writeNote(core::clsWItemChkOuth &note, QList<core::clsWIt
         if (adding ? headers.AddRecord(note, u"t_WItemChkOuth"_s, 0) != 1
                    : headers.UpdateRecord(note) != 1)
             return 0;
-        for (int row = 1; row <= m_storedRows; ++row) {
+        // A stored line the grid no longer shows (a changed returner empties the grid) stays
+        // as it is stored.
+        for (int row = 1; row <= std::min(m_storedRows, int(rows.size())); ++row) {
             if (m_changed.value(row) != 1)
                 continue;
             core::clsWItemChkOuti line = rows[row - 1];

@@ -6,6 +6,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 using qe::test::execute;
@@ -116,6 +117,38 @@ TEST_F(StocktakingPrints, NoteLinesByNoteStateAndRangeAndTheBlankList)
     window.setBlank(false);
     EXPECT_TRUE(window.findChild<QRadioButton *>(QStringLiteral("optMOrder2"))->isChecked());
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
+// A click on the mode already chosen keeps the typed range; a click on the other mode empties
+// it and switches.
+TEST_F(StocktakingPrints, OnlyAChangeOfModeEmptiesTheRange)
+{
+    struct Case {
+        bool blankBefore;
+        const char *clicked;
+        bool blankAfter;
+        const char *range;
+    };
+    const Case cases[] = {
+        {false, "lysj", false, "A1"},
+        {true, "kbgs", true, "A1"},
+        {false, "kbgs", true, ""},
+        {true, "lysj", false, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.clicked);
+        stockapp::FrmQueryWCheck1 window;
+        ASSERT_TRUE(window.open());
+        window.setBlank(c.blankBefore);
+        auto *from = window.findChild<QLineEdit *>(QStringLiteral("txtCustStat"));
+        from->setText(QStringLiteral("A1"));
+        window.findChild<QRadioButton *>(QString::fromLatin1(c.clicked))->click();
+        EXPECT_EQ(from->text(), QString::fromUtf8(c.range));
+        EXPECT_EQ(window.findChild<QRadioButton *>(QStringLiteral("kbgs"))->isChecked(),
+                  c.blankAfter);
+        EXPECT_EQ(window.findChild<QLineEdit *>(QStringLiteral("txtchkStat"))->isEnabled(),
+                  !c.blankAfter);
+    }
 }
 
 TEST_F(StocktakingPrints, CountCardsCarryTheTypedDate)

@@ -403,6 +403,31 @@ TEST_F(ProductReturnWindow, ANewLineIsCostedAtThePlaceItsRowShows)
     }
 }
 
+// A changed returner empties the grid while modifying: a stored line changed before that is
+// no longer shown and stays as stored; the note is saved with its new returner.
+TEST_F(ProductReturnWindow, ALineTheGridNoLongerShowsStaysAsStored)
+{
+    execute(QStringLiteral("insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values "
+                           "('S2', '远东', 2)"));
+    open();
+    addReturn();
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("4"));
+    click(Command::Save);
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("3"));
+    window->setFieldText(QStringLiteral("CboProviderNo"), QStringLiteral("远东"));
+    ASSERT_EQ(window->grid().maxRows(), 0);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select F_ProviderNo from "
+                                        "T_WItemChkOuth), ':', (select F_OutQty from "
+                                        "t_witemchkouti))")),
+              QStringLiteral("S2:4"));
+    EXPECT_EQ(inQuantities(), QStringLiteral("6:6:6/0:6"));
+    EXPECT_EQ(window->grid().maxRows(), 1);
+}
+
 // Leaving the returning user's field checks its login name in every mode, an empty one
 // included.
 TEST_F(ProductReturnWindow, LeavingTheReturningUserChecksItInEveryMode)
