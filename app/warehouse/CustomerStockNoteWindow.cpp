@@ -262,11 +262,11 @@ bool CustomerStockNoteWindow::knownCustomer(core::clsBCustom &customer) const
 void CustomerStockNoteWindow::customerChanged()
 {
     grid().setMaxRows(0);
-    const QString number = fieldText(CustNoField).trimmed();
-    if (number.isEmpty())
+    // An emptied field stops here; a number of blanks is looked up, and no customer has it.
+    if (fieldText(CustNoField).isEmpty())
         return;
     core::clsBCustom customer;
-    customer.CustNo = number;
+    customer.CustNo = fieldText(CustNoField).trimmed();
     auto *addresses = qobject_cast<QComboBox *>(field(u"cboDeliveraddr"_s));
     if (!knownCustomer(customer)) {
         for (const QString &name : {CustNameField, u"txtAttn"_s})

@@ -9,6 +9,7 @@
 #include "rules/warehouse/clsBusWItemi.h"
 
 #include <QGridLayout>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -164,14 +165,22 @@ void frmQureyOrderProdNo::cmdAllOrNotAllCheck_Click()
 
 void frmQureyOrderProdNo::cmdok_Click()
 {
-    QList<ArrivedLine> ticked;
+    m_confirmed.clear();
     for (int row = 1; row <= m_list->maxRows(); ++row)
         if (m_list->text(row, Tick) == u"1"_s)
-            ticked.append({m_list->text(row, Source).toDouble(), m_list->text(row, Batch).toDouble(),
-                           m_list->text(row, Item), m_list->text(row, Open).toDouble()});
-    if (m_note)
-        m_note->takeArrivedLines(ticked);
+            m_confirmed.append({m_list->text(row, Source).toDouble(),
+                                m_list->text(row, Batch).toDouble(), m_list->text(row, Item),
+                                m_list->text(row, Open).toDouble()});
     close();
+}
+
+void frmQureyOrderProdNo::closeEvent(QCloseEvent *event)
+{
+    FunctionWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    if (QPointer<frmWItem> note = std::exchange(m_note, nullptr))
+        note->takeArrivedLines(std::exchange(m_confirmed, {}));
 }
 
 } // namespace stockapp

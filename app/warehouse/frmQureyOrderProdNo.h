@@ -41,8 +41,11 @@ public:
 
 private:
     void Form_Load() override;
+    // However the picker closes, the note takes what was confirmed (nothing when cancelled).
+    void closeEvent(QCloseEvent *event) override;
 
     QPointer<frmWItem> m_note;
+    QList<ArrivedLine> m_confirmed;
     int m_kind = 3;
     QString m_partner;
     qe::widgets::Grid *m_list;

@@ -30,8 +30,9 @@ public:
 
     // The note's source type: 1 own production, 2 outsourcing, 3 purchase; 0 none chosen.
     int sourceType() const;
-    // The source lines the source picker hands over: the first into the active row, the rest
-    // appended; a line the grid holds already is skipped.
+    // The source lines the source picker hands over as it closes (none when it was cancelled):
+    // the first into the active row, the rest appended; a line the grid holds already is
+    // skipped. Then every row's item is read again and its inspected sums start at 0.
     void takeArrivedLines(const QList<ArrivedLine> &arrived);
     // The note the locate dialog chose, selected in the tree and shown.
     void showNote(const QString &number);

@@ -297,6 +297,38 @@ TEST_F(PendingInspectionWindow, TheSourcePickerWritesTheOpenLinesItTicks)
     EXPECT_EQ(window->grid().text(1, 10), u"7"_s);
 }
 
+// However the source picker closes, every row reads its item again and its inspected sums
+// start at 0; a cancelled picker adds no line.
+TEST_F(PendingInspectionWindow, EveryRowIsReadAgainOnceTheSourcePickerCloses)
+{
+    const struct {
+        const char *way;
+        std::function<void(stockapp::frmQureyOrderProdNo &)> close;
+    } cases[] = {
+        {"取消", [](auto &p) { p.template findChild<QPushButton *>(u"cmdexit"_s)->click(); }},
+        {"the window's close", [](auto &p) { p.close(); }},
+        {"确定 with nothing ticked", [](auto &p) { p.cmdok_Click(); }},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.way);
+        auto &g = startNoteForS1();
+        qe::test::typeIntoCell(g, 1, 2, u"900"_s);
+        qe::test::typeIntoCell(g, 1, 5, u"A1"_s);
+        g.setText(1, 7, u"旧名"_s);
+        for (int col : {11, 13, 14})
+            g.setText(1, col, u"5"_s);
+        stockapp::frmQureyOrderProdNo picker;
+        picker.open();
+        picker.getStypeAndGridName(*window, 3, u"S1"_s);
+        c.close(picker);
+        EXPECT_EQ(g.maxRows(), 1);
+        EXPECT_EQ(g.text(1, 7), u"螺丝"_s);
+        EXPECT_EQ(g.text(1, 11) + g.text(1, 13) + g.text(1, 14), u"000"_s);
+        click(Command::Null);
+    }
+}
+
 TEST_F(PendingInspectionWindow, TheLocateDialogShowsTheChosenNote)
 {
     execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) values "

@@ -353,6 +353,36 @@ TEST_F(SalesReturnWindow, TheCustomersDefaultsFindTheirEntriesTrimmedButNotThems
         << "a value with a trailing blank";
 }
 
+// A number of blanks is a number no customer has: the defaults of the customer before it go;
+// an emptied field stops there and leaves them.
+TEST_F(SalesReturnWindow, ANumberOfBlanksClearsTheDefaultsAnEmptiedFieldKeepsThem)
+{
+    execute(QStringLiteral("update T_BCustom set F_Linkman_1st = '王', F_GoodsAddr1 = '深圳' "
+                           "where F_CustNo = 'C02'"));
+    open();
+    click(Command::Add);
+    QLineEdit &customer = *qobject_cast<QLineEdit *>(window->field(QStringLiteral("txtCustNo")));
+    const auto shown = [&] {
+        return QStringList{window->fieldText(QStringLiteral("lblCustName")),
+                           window->fieldText(QStringLiteral("txtAttn")),
+                           window->fieldText(QStringLiteral("cboDeliveraddr")),
+                           QString::number(qobject_cast<QComboBox *>(
+                                               window->field(QStringLiteral("cboCurrency")))
+                                               ->currentIndex())};
+    };
+    const QStringList defaults{QStringLiteral("华南"), QStringLiteral("王"), QStringLiteral("深圳"),
+                               QStringLiteral("0")};
+    for (const auto &[typed, left] :
+         {std::pair{QStringLiteral("   "), QStringList{{}, {}, {}, QStringLiteral("-1")}},
+          std::pair{QString(), defaults}}) {
+        SCOPED_TRACE(typed.size());
+        customer.setText(QStringLiteral("C02"));
+        ASSERT_EQ(shown(), defaults);
+        customer.setText(typed);
+        EXPECT_EQ(shown(), left);
+    }
+}
+
 TEST_F(SalesReturnWindow, TheSalesmanButtonOpensTheSalesmanMaster)
 {
     qe::test::grantWindow(QStringLiteral("Bap002"), QStringLiteral("销售员设置"),

@@ -251,4 +251,30 @@ TEST_F(StockInPosting, PrepaymentIsOffsetOncePerOrder)
     }
 }
 
+// A line's unit cost: the order price less its discount, through a positive rate; or the
+// bill's components, each at its highest cost at its own place (any place without one).
+TEST_F(StockInPosting, UnitCostIsTheOrderPriceOrTheBillsComponents)
+{
+    qe::test::clearTables({"T_EBom", "T_EItem"});
+    execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_Price, F_DisPerRow, F_Rate) "
+            "values (900, '1', 'A1', 10, 5, 6.5), (901, '1', 'A1', 10, 5, 0)"_s);
+    const struct {
+        double purNo, cost;
+    } purchases[] = {{900, 61.75}, {901, 9.5}, {902, 0}};
+    for (const auto &c : purchases) {
+        SCOPED_TRACE(c.purNo);
+        EXPECT_NEAR(posting.purchaseCost(c.purNo, u"A1"_s), c.cost, 1e-9);
+    }
+
+    execute(u"insert into T_EItem (F_ItemNo, F_PlaceID) values ('CA', 'P1'), ('CB', ''), "
+            "('CC', 'P9')"_s);
+    execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, F_StockPrice) values "
+            "('CA', 'P1', 1, 3), ('CA', 'P2', 1, 50), ('CB', 'P1', 1, 4), ('CB', 'P2', 1, 7), "
+            "('CC', 'P1', 1, 20)"_s);
+    execute(u"insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage, F_Waste) values "
+            "('G1', 'CA', 2, 0.05), ('G1', 'CB', 1, 0), ('G1', 'CC', 4, 0)"_s);
+    EXPECT_NEAR(posting.materialCost(u"G1"_s), 13.3, 1e-9);
+    EXPECT_EQ(posting.materialCost(u"G2"_s), 0); // no bill
+}
+
 } // namespace
