@@ -76,10 +76,22 @@ QString general(double value)
     return qe::numberText(value);
 }
 
+// Every box and cell of an estimate reads a number by one rule, frame::isNumeric's: the whole
+// text, blanks around it aside, is one number without a thousands separator ("1,000" is none).
+
 // A box's number: blanks alone or nothing count 0.
 double valueOf(const QString &text)
 {
     return text.trimmed().isEmpty() ? 0 : text.trimmed().toDouble();
+}
+
+// The number a text holds; a text that is no number stops the step with the conversion's
+// message.
+double wholeNumber(const QString &text)
+{
+    if (!frame::isNumeric(text))
+        frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
+    return text.trimmed().toDouble();
 }
 
 // A box's number in the cost and price chains: blanks alone or nothing count 0; any other
@@ -87,8 +99,7 @@ double valueOf(const QString &text)
 // have written keeps its text.
 double boxValue(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? 0 : frame::strictValue(trimmed);
+    return text.trimmed().isEmpty() ? 0 : wholeNumber(text);
 }
 
 // Empty (exactly) or a whole number text.
@@ -515,13 +526,9 @@ static double remarkBatch(const QString &remark)
     if (from < 0)
         return 0;
     const qsizetype to = remark.indexOf(u')', from + marker.size());
-    const std::optional<double> batch =
-        to < 0 ? std::nullopt
-               : frame::convertedValue(remark.mid(from + marker.size(), to - from - marker.size()));
-    // A batch that is no number fails as its conversion does.
-    if (!batch)
-        frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
-    return *batch;
+    // A batch that is no number, or one without its closing bracket, fails as its conversion
+    // does.
+    return wholeNumber(to < 0 ? QString() : remark.mid(from + marker.size(), to - from - marker.size()));
 }
 
 // The part lines: the estimate's stored lines, else its product's bill of materials (one
@@ -756,9 +763,9 @@ void frmBCost::wageCellChanged()
 {
     double sum = 0;
     for (int row = 1; row <= vasWageCost->maxRows(); ++row) {
-        // A wage is read as a number conversion reads it: "1,000" is a thousand.
-        if (const std::optional<double> wage = frame::convertedValue(vasWageCost->text(row, 2)))
-            sum += *wage;
+        const QString wage = vasWageCost->text(row, 2);
+        if (frame::isNumeric(wage))
+            sum += wage.trimmed().toDouble();
         else
             say(u"必须输入数字"_s);
     }
@@ -1000,16 +1007,13 @@ bool frmBCost::CollectWageLines(QList<core::clsBCosts> &lines)
         core::clsBCosts line;
         line.EstNo = frame::numericValue(fieldText(NumberField));
         line.WageItem = vasWageCost->text(row, 1);
-        // A wage is read as the wage total reads it while the grid is edited: "1,000" is a
-        // thousand. Only an exactly empty cell counts 0.
+        // Only an exactly empty cell counts 0.
         const QString wage = vasWageCost->text(row, 2);
-        const std::optional<double> value =
-            wage.isEmpty() ? std::optional<double>(0) : frame::convertedValue(wage);
-        if (!value) {
+        if (!emptyOrNumeric(wage)) {
             say(u"工资费用必须是数字"_s);
             return false;
         }
-        line.Wage = *value;
+        line.Wage = valueOf(wage);
         sum += line.Wage;
         lines.append(line);
     }
@@ -1216,7 +1220,7 @@ void frmBCost::DeleteClick()
     if (number.isEmpty())
         frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
     core::clsBCosth estimate;
-    estimate.EstNo = frame::strictValue(number);
+    estimate.EstNo = wholeNumber(number);
     // The header with its part and wage lines, whole or not at all.
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         const qint16 gone = salesrules::clsBusBCosth().DeleteRecord(estimate);

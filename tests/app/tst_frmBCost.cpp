@@ -509,8 +509,8 @@ QString focused(const QWidget &window)
     return {};
 }
 
-// An edited wage cell sums the wages read as numbers, "1,000" as a thousand; a cell that holds
-// no number, an emptied one too, is told once and adds nothing.
+// An edited wage cell sums the wages read as numbers; a cell that holds no number, an
+// emptied one too, is told once and adds nothing.
 TEST_F(CostEstimateWindow, AnEditedWageIsSummedAsANumberOrTold)
 {
     open();
@@ -521,7 +521,7 @@ TEST_F(CostEstimateWindow, AnEditedWageIsSummedAsANumberOrTold)
         const char *typed;
         const char *total;
         QStringList said;
-    } cases[] = {{"1,000", "1000.5", {}},
+    } cases[] = {{"1000", "1000.5", {}},
                  {" 2 ", "2.5", {}},
                  {"1x", "0.5", {QStringLiteral("必须输入数字")}},
                  {"", "0.5", {QStringLiteral("必须输入数字")}}};
@@ -537,20 +537,60 @@ TEST_F(CostEstimateWindow, AnEditedWageIsSummedAsANumberOrTold)
     }
 }
 
-// A wage the total counted with its thousands separator is stored as that number, not
-// refused at the save.
-TEST_F(CostEstimateWindow, AWageWithAThousandsSeparatorIsStoredAsTheTotalCountedIt)
+// The overhead share, a wage cell, a unit cost price and the stored wage take a number by one
+// rule: the whole text, blanks around it aside, one number without a thousands separator. What
+// a box or cell refuses is told and counts nothing; what the save refuses is not stored.
+TEST_F(CostEstimateWindow, BoxesCellsAndTheSaveTakeANumberByOneRule)
 {
     open();
-    typeEstimate();
-    ASSERT_EQ(window->wageGrid().maxRows(), 2);
-    qe::test::typeIntoCell(window->wageGrid(), 1, 2, QStringLiteral("1,000"));
-    said();
-    click(Command::Save);
-    EXPECT_EQ(said(), QString());
-    EXPECT_EQ(scalarText(QStringLiteral("select max(F_Wage) from T_BCosts")),
-              QStringLiteral("1000"));
-    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    const struct {
+        const char *entry;
+        bool boxTakes;  // the overhead share and the wage and price cells (an empty box counts 0)
+        bool saveTakes; // the wage at the save (an empty cell is stored as 0)
+        double value;
+    } cases[] = {{"1000", true, true, 1000},  {"1,000", false, false, 0},
+                 {"1.5", true, true, 1.5},    {" 5 ", true, true, 5},
+                 {"abc", false, false, 0},    {"nan", false, false, 0},
+                 {"", true, true, 0},         {"  ", false, false, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        qe::test::clearTables({"T_BCosth", "T_BCosti", "T_BCosts"});
+        typeEstimate(); // part cost 10, wage cost 0.38
+        const QString entry = QString::fromUtf8(c.entry);
+        const bool empty = entry.isEmpty();
+        const auto general = [](double v) { return QString::number(v, 'g', 15); };
+
+        said();
+        box("txtManageCost").setText(entry);
+        Q_EMIT box("txtManageCost").textEdited(entry);
+        EXPECT_EQ(said(), c.boxTakes ? QString() : QStringLiteral("管理费用必须是数字"));
+        EXPECT_EQ(box("txtManageCost").text(), c.boxTakes ? entry : QString());
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtTotCost")), general(10.38 + c.value));
+
+        const auto enter = [&](qe::widgets::Grid &grid, int row, int col) {
+            if (empty)
+                qe::test::emptyCell(grid, row, col);
+            else
+                qe::test::typeIntoCell(grid, row, col, entry);
+        };
+        enter(window->grid(), 1, 9);
+        EXPECT_EQ(said(), c.boxTakes && !empty ? QString() : QStringLiteral("单价必须输入数字"));
+        EXPECT_EQ(window->grid().text(1, 10), general(2.5 * c.value));
+        qe::test::typeIntoCell(window->grid(), 1, 9, QStringLiteral("4"));
+
+        // The other wage line, 组装, costs 0.125.
+        ASSERT_EQ(window->wageGrid().text(1, 1), QStringLiteral("测试"));
+        enter(window->wageGrid(), 1, 2);
+        EXPECT_EQ(said(), c.boxTakes && !empty ? QString() : QStringLiteral("必须输入数字"));
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtWageCost")), general(c.value + 0.125));
+
+        click(Command::Save);
+        EXPECT_EQ(said(), c.saveTakes ? QString() : QStringLiteral("工资费用必须是数字"));
+        EXPECT_EQ(scalarText(QStringLiteral("select F_Wage from T_BCosts where F_WageItem = '测试'")),
+                  c.saveTakes ? general(c.value) : QString());
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+    }
 }
 
 // The estimate stands aside while its wage items are kept, and comes back in front as that
