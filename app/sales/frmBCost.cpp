@@ -769,8 +769,8 @@ void frmBCost::wageCellChanged()
         else
             say(u"必须输入数字"_s);
     }
-    setFieldText(u"txtWageCost"_s, general(sum));
-    trapped([this] { ComputeTotalCost(); });
+    if (writeFigure(u"txtWageCost"_s, sum))
+        trapped([this] { ComputeTotalCost(); });
 }
 
 void frmBCost::addLine()
@@ -847,8 +847,19 @@ void frmBCost::sumPartCost()
         };
         sum += (value(Dosage) + value(Waste)) * value(CostPrice);
     }
-    setFieldText(u"txtPartCost"_s, general(sum));
-    trapped([this] { ComputeTotalCost(); });
+    if (writeFigure(u"txtPartCost"_s, sum))
+        trapped([this] { ComputeTotalCost(); });
+}
+
+// A figure into a cost or price box; true when it changed the box's text. As a box's own
+// change, only a new text carries on to the boxes that follow it.
+bool frmBCost::writeFigure(const QString &name, double value)
+{
+    const QString text = general(value);
+    if (fieldText(name) == text)
+        return false;
+    setFieldText(name, text);
+    return true;
 }
 
 // A box of the overhead share, a profit rate or the tax rate holding no number says so and is
@@ -867,9 +878,9 @@ bool frmBCost::numericBox(const QString &name, const QString &message)
 void frmBCost::ComputeTotalCost()
 {
     const auto value = [this](const QString &name) { return boxValue(fieldText(name)); };
-    setFieldText(u"txtTotCost"_s, general(value(u"txtPartCost"_s) + value(u"txtWageCost"_s) +
-                                          value(u"txtManageCost"_s)));
-    computeQuotePrices();
+    if (writeFigure(u"txtTotCost"_s, value(u"txtPartCost"_s) + value(u"txtWageCost"_s) +
+                                         value(u"txtManageCost"_s)))
+        computeQuotePrices();
 }
 
 void frmBCost::computeQuotePrices()
@@ -882,9 +893,9 @@ void frmBCost::computeQuotePrices()
 void frmBCost::computeQuoteLevel(int i)
 {
     const double total = boxValue(fieldText(u"txtTotCost"_s));
-    setFieldText(level(u"txtQuotPrice"_s, i),
-                 general((boxValue(fieldText(level(u"txtProFit"_s, i))) / 100 + 1) * total));
-    computeSaleLevel(i);
+    if (writeFigure(level(u"txtQuotPrice"_s, i),
+                    (boxValue(fieldText(level(u"txtProFit"_s, i))) / 100 + 1) * total))
+        computeSaleLevel(i);
 }
 
 void frmBCost::computeSalePrices()
@@ -991,7 +1002,8 @@ bool frmBCost::CollectPartLines(QList<core::clsBCosti> &lines)
         sum += (line.Waste + line.Dosage) * line.CostPrice;
         lines.append(line);
     }
-    setFieldText(u"txtPartCost"_s, general(sum));
+    if (writeFigure(u"txtPartCost"_s, sum))
+        trapped([this] { ComputeTotalCost(); });
     return true;
 }
 
@@ -1017,8 +1029,8 @@ bool frmBCost::CollectWageLines(QList<core::clsBCosts> &lines)
         sum += line.Wage;
         lines.append(line);
     }
-    setFieldText(u"txtWageCost"_s, general(sum));
-    trapped([this] { ComputeTotalCost(); });
+    if (writeFigure(u"txtWageCost"_s, sum))
+        trapped([this] { ComputeTotalCost(); });
     return true;
 }
 

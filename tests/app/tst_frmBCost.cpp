@@ -296,6 +296,53 @@ TEST_F(CostEstimateWindow, TotalsQuotePricesAndSalePricesFollowTheirFields)
                                    QStringLiteral("550")}));
 }
 
+// A figure carries on only when it changes its box's text: a wage, the overhead share or a
+// profit rate typed anew to the same figure leaves the prices after it as they stand (here a
+// quote and a sale price written as a stored estimate's display writes them); a new total
+// recomputes them.
+TEST_F(CostEstimateWindow, AFigureThatLeavesItsBoxsTextAsItWasRecomputesNothing)
+{
+    open();
+    typeEstimate();
+    // The wage cost as the lines sum it, 0.375, no longer the wage items' rounded 0.38.
+    qe::test::typeIntoCell(window->wageGrid(), 1, 2, QStringLiteral("0.2500"));
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtWageCost")), QStringLiteral("0.375"));
+    const auto type = [this](const char *name, const char *text) {
+        box(name).setText(QString::fromUtf8(text));
+        Q_EMIT box(name).textEdited(QString::fromUtf8(text));
+    };
+    const struct {
+        const char *change;
+        std::function<void()> make;
+        bool quoteWritten; // the level's quote price written directly before the change
+        bool recomputed;
+    } cases[] = {
+        {"a wage typed again",
+         [&] { qe::test::typeIntoCell(window->wageGrid(), 1, 2, QStringLiteral("0.250")); }, true,
+         false},
+        {"the overhead share typed again", [&] { type("txtManageCost", "0.0"); }, true, false},
+        {"the level's rate typed again", [&] { type("txtProFit3", "0.0"); }, false, false},
+        {"a new overhead share", [&] { type("txtManageCost", "1"); }, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change);
+        type("txtManageCost", "0");
+        type("txtProFit3", "0");
+        if (c.quoteWritten)
+            box("txtQuotPrice3").setText(QStringLiteral("500"));
+        const QString quote = box("txtQuotPrice3").text();
+        box("txtSalePrice3").setText(QStringLiteral("999"));
+        c.make();
+        if (c.recomputed) {
+            EXPECT_NE(box("txtQuotPrice3").text(), quote);
+            EXPECT_NE(box("txtSalePrice3").text(), QStringLiteral("999"));
+        } else {
+            EXPECT_EQ(box("txtQuotPrice3").text(), quote);
+            EXPECT_EQ(box("txtSalePrice3").text(), QStringLiteral("999"));
+        }
+    }
+}
+
 // A cost or price box holding no number stops its chain with the conversion's message in the
 // program's box: the box the chain would have written keeps its text, the levels written
 // before it keep theirs.
