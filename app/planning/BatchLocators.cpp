@@ -176,14 +176,15 @@ frmLocaltionPMrp::frmLocaltionPMrp(QWidget *parent)
 {
 }
 
-// Each plan with the first sales order of its batch, the order's customer and the product.
+// Each plan with the first sales order of its batch (a plan without a batch, 0, has none),
+// the order's customer and the product.
 qe::db::Statement frmLocaltionPMrp::statement() const
 {
     qe::db::Statement s{
         uR"(SELECT PH.F_ProdNo, BH.F_OrderDate, BH.F_CustNo, C.F_CustName, PH.F_ItemNo,
     E.F_ItemName, E.F_ItemDesc, E.F_Unit, PH.F_OrderQty, PH.F_NeedQty, PH.F_PlanPurQty
   FROM T_PMrph PH
-  LEFT JOIN T_BOrderh BH ON BH.F_OrderNo =
+  LEFT JOIN T_BOrderh BH ON PH.F_ProdNo > 0 AND BH.F_OrderNo =
       (select min(BI.F_OrderNo) from T_BOrderi BI where BI.F_ProdNo = PH.F_ProdNo)
   LEFT JOIN T_BCustom C ON C.F_CustNo = BH.F_CustNo
   LEFT JOIN T_EItem E ON E.F_ItemNo = PH.F_ItemNo

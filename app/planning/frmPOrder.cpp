@@ -400,14 +400,17 @@ void frmListByProdNo::Form_Load()
     if (list < 1 || list > detailLists.size())
         return;
     const QString text = requirements->box(u"txtProdNo"_s).text();
-    const QVariant batch = qe::db::exactNumber(frame::numericValue(text));
+    const double number = frame::numericValue(text);
+    const QVariant batch = qe::db::exactNumber(number);
     const DetailList &d = detailLists[list - 1];
     grid.setMaxCols(int(d.headers.size()));
     for (int c = 0; c < d.headers.size(); ++c)
         grid.setColumn(c + 1, frame::listColumn(d.headers[c].toUtf8().constData(), 14));
     // Without a batch shown nothing is looked for: the lines that carry no batch belong to
-    // none. The stock, shipping and return lists still fit their columns to the headings.
-    if (text.trimmed().isEmpty()) {
+    // none. Nor do the shipping and return lists look for batch 0, which asks them for the
+    // lines of no customer order. The stock, shipping and return lists still fit their columns
+    // to the headings.
+    if (text.trimmed().isEmpty() || (number == 0 && (list == 2 || list == 3))) {
         if (list <= 3)
             grid.fitColumnsToContent();
         return;

@@ -76,10 +76,22 @@ QString general(double value)
     return qe::numberText(value);
 }
 
+// Every box and cell of an estimate reads a number by one rule, frame::isNumeric's: the whole
+// text, blanks around it aside, is one number without a thousands separator ("1,000" is none).
+
 // A box's number: blanks alone or nothing count 0.
 double valueOf(const QString &text)
 {
     return text.trimmed().isEmpty() ? 0 : text.trimmed().toDouble();
+}
+
+// The number a text holds; a text that is no number stops the step with the conversion's
+// message.
+double wholeNumber(const QString &text)
+{
+    if (!frame::isNumeric(text))
+        frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
+    return text.trimmed().toDouble();
 }
 
 // A box's number in the cost and price chains: blanks alone or nothing count 0; any other
@@ -87,8 +99,7 @@ double valueOf(const QString &text)
 // have written keeps its text.
 double boxValue(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? 0 : frame::strictValue(trimmed);
+    return text.trimmed().isEmpty() ? 0 : wholeNumber(text);
 }
 
 // Empty (exactly) or a whole number text.
@@ -515,13 +526,9 @@ static double remarkBatch(const QString &remark)
     if (from < 0)
         return 0;
     const qsizetype to = remark.indexOf(u')', from + marker.size());
-    const std::optional<double> batch =
-        to < 0 ? std::nullopt
-               : frame::convertedValue(remark.mid(from + marker.size(), to - from - marker.size()));
-    // A batch that is no number fails as its conversion does.
-    if (!batch)
-        frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
-    return *batch;
+    // A batch that is no number, or one without its closing bracket, fails as its conversion
+    // does.
+    return wholeNumber(to < 0 ? QString() : remark.mid(from + marker.size(), to - from - marker.size()));
 }
 
 // The part lines: the estimate's stored lines, else its product's bill of materials (one
@@ -756,14 +763,14 @@ void frmBCost::wageCellChanged()
 {
     double sum = 0;
     for (int row = 1; row <= vasWageCost->maxRows(); ++row) {
-        // A wage is read as a number conversion reads it: "1,000" is a thousand.
-        if (const std::optional<double> wage = frame::convertedValue(vasWageCost->text(row, 2)))
-            sum += *wage;
+        const QString wage = vasWageCost->text(row, 2);
+        if (frame::isNumeric(wage))
+            sum += wage.trimmed().toDouble();
         else
             say(u"必须输入数字"_s);
     }
-    setFieldText(u"txtWageCost"_s, general(sum));
-    trapped([this] { ComputeTotalCost(); });
+    if (writeFigure(u"txtWageCost"_s, sum))
+        trapped([this] { ComputeTotalCost(); });
 }
 
 void frmBCost::addLine()
@@ -840,8 +847,19 @@ void frmBCost::sumPartCost()
         };
         sum += (value(Dosage) + value(Waste)) * value(CostPrice);
     }
-    setFieldText(u"txtPartCost"_s, general(sum));
-    trapped([this] { ComputeTotalCost(); });
+    if (writeFigure(u"txtPartCost"_s, sum))
+        trapped([this] { ComputeTotalCost(); });
+}
+
+// A figure into a cost or price box; true when it changed the box's text. As a box's own
+// change, only a new text carries on to the boxes that follow it.
+bool frmBCost::writeFigure(const QString &name, double value)
+{
+    const QString text = general(value);
+    if (fieldText(name) == text)
+        return false;
+    setFieldText(name, text);
+    return true;
 }
 
 // A box of the overhead share, a profit rate or the tax rate holding no number says so and is
@@ -860,9 +878,9 @@ bool frmBCost::numericBox(const QString &name, const QString &message)
 void frmBCost::ComputeTotalCost()
 {
     const auto value = [this](const QString &name) { return boxValue(fieldText(name)); };
-    setFieldText(u"txtTotCost"_s, general(value(u"txtPartCost"_s) + value(u"txtWageCost"_s) +
-                                          value(u"txtManageCost"_s)));
-    computeQuotePrices();
+    if (writeFigure(u"txtTotCost"_s, value(u"txtPartCost"_s) + value(u"txtWageCost"_s) +
+                                         value(u"txtManageCost"_s)))
+        computeQuotePrices();
 }
 
 void frmBCost::computeQuotePrices()
@@ -875,9 +893,9 @@ void frmBCost::computeQuotePrices()
 void frmBCost::computeQuoteLevel(int i)
 {
     const double total = boxValue(fieldText(u"txtTotCost"_s));
-    setFieldText(level(u"txtQuotPrice"_s, i),
-                 general((boxValue(fieldText(level(u"txtProFit"_s, i))) / 100 + 1) * total));
-    computeSaleLevel(i);
+    if (writeFigure(level(u"txtQuotPrice"_s, i),
+                    (boxValue(fieldText(level(u"txtProFit"_s, i))) / 100 + 1) * total))
+        computeSaleLevel(i);
 }
 
 void frmBCost::computeSalePrices()
@@ -984,7 +1002,8 @@ bool frmBCost::CollectPartLines(QList<core::clsBCosti> &lines)
         sum += (line.Waste + line.Dosage) * line.CostPrice;
         lines.append(line);
     }
-    setFieldText(u"txtPartCost"_s, general(sum));
+    if (writeFigure(u"txtPartCost"_s, sum))
+        trapped([this] { ComputeTotalCost(); });
     return true;
 }
 
@@ -1000,21 +1019,18 @@ bool frmBCost::CollectWageLines(QList<core::clsBCosts> &lines)
         core::clsBCosts line;
         line.EstNo = frame::numericValue(fieldText(NumberField));
         line.WageItem = vasWageCost->text(row, 1);
-        // A wage is read as the wage total reads it while the grid is edited: "1,000" is a
-        // thousand. Only an exactly empty cell counts 0.
+        // Only an exactly empty cell counts 0.
         const QString wage = vasWageCost->text(row, 2);
-        const std::optional<double> value =
-            wage.isEmpty() ? std::optional<double>(0) : frame::convertedValue(wage);
-        if (!value) {
+        if (!emptyOrNumeric(wage)) {
             say(u"工资费用必须是数字"_s);
             return false;
         }
-        line.Wage = *value;
+        line.Wage = valueOf(wage);
         sum += line.Wage;
         lines.append(line);
     }
-    setFieldText(u"txtWageCost"_s, general(sum));
-    trapped([this] { ComputeTotalCost(); });
+    if (writeFigure(u"txtWageCost"_s, sum))
+        trapped([this] { ComputeTotalCost(); });
     return true;
 }
 
@@ -1216,7 +1232,7 @@ void frmBCost::DeleteClick()
     if (number.isEmpty())
         frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
     core::clsBCosth estimate;
-    estimate.EstNo = frame::strictValue(number);
+    estimate.EstNo = wholeNumber(number);
     // The header with its part and wage lines, whole or not at all.
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         const qint16 gone = salesrules::clsBusBCosth().DeleteRecord(estimate);

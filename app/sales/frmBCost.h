@@ -57,6 +57,7 @@ private:
     void partCellChanged(int col, int row);
     void wageCellChanged();
     void sumPartCost();
+    bool writeFigure(const QString &name, double value);
     void ComputeTotalCost();
     void computeQuotePrices();
     void computeQuoteLevel(int i);

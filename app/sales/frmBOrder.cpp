@@ -180,7 +180,7 @@ frame::DocumentDeclaration orderWindow()
         .fields =
             {field(CustNoField, u"客户代号"_s, 0, 0, u"CustNo"_s),
              field(OrderNoField, u"销售单号"_s, 0, 1, u"OrderNo"_s).fixed(),
-             field(u"lblCustName"_s, u"客户名称"_s, 1, 0, u"CustName"_s).fixed(),
+             field(u"lblCustName"_s, u"客户名称"_s, 1, 0, u"CustName"_s),
              field(u"txtOrderDate"_s, u"接单日期"_s, 1, 1, u"OrderDate"_s).fixed(),
              field(u"txtcorderno"_s, u"客户订单号"_s, 2, 0, u"COrderNo"_s),
              field(u"txtDueDate"_s, u"交货日期"_s, 2, 1, u"DueDate"_s),
@@ -194,7 +194,7 @@ frame::DocumentDeclaration orderWindow()
              field(u"cboDelivery"_s, u"交货条件"_s, 0, 2, u"Delivery"_s)
                  .as(HeaderField::Kind::Choice)
                  .on(Other),
-             field(u"txtTotalBefore"_s, u"折扣前总计"_s, 1, 0, u"TotalBefore"_s).fixed().on(Other),
+             field(u"txtTotalBefore"_s, u"折扣前总计"_s, 1, 0, u"TotalBefore"_s).on(Other),
              // A salesman or terms code the list no longer offers selects nothing, so the
              // order is saved only once one the lists hold is chosen.
              field(u"cboSalerID"_s, u"业务员"_s, 1, 1, u"SalerID"_s)
@@ -212,11 +212,11 @@ frame::DocumentDeclaration orderWindow()
              field(u"txtPayMonth"_s, u"月"_s, 2, 2, u"PayMonth"_s).labelledAfter().on(Other),
              field(u"txtgreight"_s, u"运费"_s, 3, 0, u"Greight"_s).on(Other),
              field(u"txtPayDay"_s, u"（天）"_s, 3, 2, u"PayDay"_s).labelledAfter().on(Other),
-             field(u"txtTax"_s, u"税收"_s, 4, 0, u"Tax"_s).fixed().on(Other),
+             field(u"txtTax"_s, u"税收"_s, 4, 0, u"Tax"_s).on(Other),
              field(u"txtjrnlmemo"_s, u"日记账"_s, 4, 1, u"jrnlMemo"_s)
                  .labelledOnButton(u"cmdjrnl"_s)
                  .on(Other),
-             field(u"txtTotal"_s, u"折扣后总计"_s, 5, 0, u"Total"_s).fixed().on(Other),
+             field(u"txtTotal"_s, u"折扣后总计"_s, 5, 0, u"Total"_s).on(Other),
              field(u"txtDeliverAddr"_s, u"送货地址"_s, 6, 0, u"DeliverAddr"_s)
                  .as(HeaderField::Kind::List)
                  .on(Other),

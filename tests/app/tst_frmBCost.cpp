@@ -296,6 +296,53 @@ TEST_F(CostEstimateWindow, TotalsQuotePricesAndSalePricesFollowTheirFields)
                                    QStringLiteral("550")}));
 }
 
+// A figure carries on only when it changes its box's text: a wage, the overhead share or a
+// profit rate typed anew to the same figure leaves the prices after it as they stand (here a
+// quote and a sale price written as a stored estimate's display writes them); a new total
+// recomputes them.
+TEST_F(CostEstimateWindow, AFigureThatLeavesItsBoxsTextAsItWasRecomputesNothing)
+{
+    open();
+    typeEstimate();
+    // The wage cost as the lines sum it, 0.375, no longer the wage items' rounded 0.38.
+    qe::test::typeIntoCell(window->wageGrid(), 1, 2, QStringLiteral("0.2500"));
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtWageCost")), QStringLiteral("0.375"));
+    const auto type = [this](const char *name, const char *text) {
+        box(name).setText(QString::fromUtf8(text));
+        Q_EMIT box(name).textEdited(QString::fromUtf8(text));
+    };
+    const struct {
+        const char *change;
+        std::function<void()> make;
+        bool quoteWritten; // the level's quote price written directly before the change
+        bool recomputed;
+    } cases[] = {
+        {"a wage typed again",
+         [&] { qe::test::typeIntoCell(window->wageGrid(), 1, 2, QStringLiteral("0.250")); }, true,
+         false},
+        {"the overhead share typed again", [&] { type("txtManageCost", "0.0"); }, true, false},
+        {"the level's rate typed again", [&] { type("txtProFit3", "0.0"); }, false, false},
+        {"a new overhead share", [&] { type("txtManageCost", "1"); }, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change);
+        type("txtManageCost", "0");
+        type("txtProFit3", "0");
+        if (c.quoteWritten)
+            box("txtQuotPrice3").setText(QStringLiteral("500"));
+        const QString quote = box("txtQuotPrice3").text();
+        box("txtSalePrice3").setText(QStringLiteral("999"));
+        c.make();
+        if (c.recomputed) {
+            EXPECT_NE(box("txtQuotPrice3").text(), quote);
+            EXPECT_NE(box("txtSalePrice3").text(), QStringLiteral("999"));
+        } else {
+            EXPECT_EQ(box("txtQuotPrice3").text(), quote);
+            EXPECT_EQ(box("txtSalePrice3").text(), QStringLiteral("999"));
+        }
+    }
+}
+
 // A cost or price box holding no number stops its chain with the conversion's message in the
 // program's box: the box the chain would have written keeps its text, the levels written
 // before it keep theirs.
@@ -509,8 +556,8 @@ QString focused(const QWidget &window)
     return {};
 }
 
-// An edited wage cell sums the wages read as numbers, "1,000" as a thousand; a cell that holds
-// no number, an emptied one too, is told once and adds nothing.
+// An edited wage cell sums the wages read as numbers; a cell that holds no number, an
+// emptied one too, is told once and adds nothing.
 TEST_F(CostEstimateWindow, AnEditedWageIsSummedAsANumberOrTold)
 {
     open();
@@ -521,7 +568,7 @@ TEST_F(CostEstimateWindow, AnEditedWageIsSummedAsANumberOrTold)
         const char *typed;
         const char *total;
         QStringList said;
-    } cases[] = {{"1,000", "1000.5", {}},
+    } cases[] = {{"1000", "1000.5", {}},
                  {" 2 ", "2.5", {}},
                  {"1x", "0.5", {QStringLiteral("必须输入数字")}},
                  {"", "0.5", {QStringLiteral("必须输入数字")}}};
@@ -537,20 +584,60 @@ TEST_F(CostEstimateWindow, AnEditedWageIsSummedAsANumberOrTold)
     }
 }
 
-// A wage the total counted with its thousands separator is stored as that number, not
-// refused at the save.
-TEST_F(CostEstimateWindow, AWageWithAThousandsSeparatorIsStoredAsTheTotalCountedIt)
+// The overhead share, a wage cell, a unit cost price and the stored wage take a number by one
+// rule: the whole text, blanks around it aside, one number without a thousands separator. What
+// a box or cell refuses is told and counts nothing; what the save refuses is not stored.
+TEST_F(CostEstimateWindow, BoxesCellsAndTheSaveTakeANumberByOneRule)
 {
     open();
-    typeEstimate();
-    ASSERT_EQ(window->wageGrid().maxRows(), 2);
-    qe::test::typeIntoCell(window->wageGrid(), 1, 2, QStringLiteral("1,000"));
-    said();
-    click(Command::Save);
-    EXPECT_EQ(said(), QString());
-    EXPECT_EQ(scalarText(QStringLiteral("select max(F_Wage) from T_BCosts")),
-              QStringLiteral("1000"));
-    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    const struct {
+        const char *entry;
+        bool boxTakes;  // the overhead share and the wage and price cells (an empty box counts 0)
+        bool saveTakes; // the wage at the save (an empty cell is stored as 0)
+        double value;
+    } cases[] = {{"1000", true, true, 1000},  {"1,000", false, false, 0},
+                 {"1.5", true, true, 1.5},    {" 5 ", true, true, 5},
+                 {"abc", false, false, 0},    {"nan", false, false, 0},
+                 {"", true, true, 0},         {"  ", false, false, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        qe::test::clearTables({"T_BCosth", "T_BCosti", "T_BCosts"});
+        typeEstimate(); // part cost 10, wage cost 0.38
+        const QString entry = QString::fromUtf8(c.entry);
+        const bool empty = entry.isEmpty();
+        const auto general = [](double v) { return QString::number(v, 'g', 15); };
+
+        said();
+        box("txtManageCost").setText(entry);
+        Q_EMIT box("txtManageCost").textEdited(entry);
+        EXPECT_EQ(said(), c.boxTakes ? QString() : QStringLiteral("管理费用必须是数字"));
+        EXPECT_EQ(box("txtManageCost").text(), c.boxTakes ? entry : QString());
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtTotCost")), general(10.38 + c.value));
+
+        const auto enter = [&](qe::widgets::Grid &grid, int row, int col) {
+            if (empty)
+                qe::test::emptyCell(grid, row, col);
+            else
+                qe::test::typeIntoCell(grid, row, col, entry);
+        };
+        enter(window->grid(), 1, 9);
+        EXPECT_EQ(said(), c.boxTakes && !empty ? QString() : QStringLiteral("单价必须输入数字"));
+        EXPECT_EQ(window->grid().text(1, 10), general(2.5 * c.value));
+        qe::test::typeIntoCell(window->grid(), 1, 9, QStringLiteral("4"));
+
+        // The other wage line, 组装, costs 0.125.
+        ASSERT_EQ(window->wageGrid().text(1, 1), QStringLiteral("测试"));
+        enter(window->wageGrid(), 1, 2);
+        EXPECT_EQ(said(), c.boxTakes && !empty ? QString() : QStringLiteral("必须输入数字"));
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtWageCost")), general(c.value + 0.125));
+
+        click(Command::Save);
+        EXPECT_EQ(said(), c.saveTakes ? QString() : QStringLiteral("工资费用必须是数字"));
+        EXPECT_EQ(scalarText(QStringLiteral("select F_Wage from T_BCosts where F_WageItem = '测试'")),
+                  c.saveTakes ? general(c.value) : QString());
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+    }
 }
 
 // The estimate stands aside while its wage items are kept, and comes back in front as that

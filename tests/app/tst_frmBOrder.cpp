@@ -396,6 +396,40 @@ TEST_F(OrderWindow, AnOrderTransferredOrWithdrawnMeanwhileIsNotTransferred)
 
 // A line added to a shown order takes the order's currency and its rate, not the customer's
 // nor the previous order's.
+// While an order is entered every header box is typed into but its number and date, and the
+// customer of a stored order; while orders are browsed none is.
+TEST_F(OrderWindow, EveryHeaderBoxButTheNumberAndDateIsTypedIntoWhileAnOrderIsEntered)
+{
+    storeOrder(firstOfToday());
+    open();
+    const char *const boxes[] = {"txtOrderNo",     "txtOrderDate", "txtCustNo", "lblCustName",
+                                 "txtTotalBefore", "txtTax",       "txtTotal",  "txtDisCount"};
+    const struct {
+        Command command; // Exit: as opened, browsing
+        QStringList typed;
+    } cases[] = {
+        {Command::Exit, {}},
+        {Command::Update,
+         {QStringLiteral("lblCustName"), QStringLiteral("txtTotalBefore"), QStringLiteral("txtTax"),
+          QStringLiteral("txtTotal"), QStringLiteral("txtDisCount")}},
+        {Command::Add,
+         {QStringLiteral("txtCustNo"), QStringLiteral("lblCustName"),
+          QStringLiteral("txtTotalBefore"), QStringLiteral("txtTax"), QStringLiteral("txtTotal"),
+          QStringLiteral("txtDisCount")}},
+    };
+    for (const auto &c : cases) {
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+        if (c.command != Command::Exit)
+            click(c.command);
+        QStringList typed;
+        for (const char *name : boxes)
+            if (!box(name).isReadOnly())
+                typed << QString::fromLatin1(name);
+        EXPECT_EQ(typed, c.typed) << int(c.command);
+    }
+}
+
 TEST_F(OrderWindow, ALineAddedToAShownOrderTakesTheOrdersCurrency)
 {
     execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "

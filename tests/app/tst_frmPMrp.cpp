@@ -317,6 +317,42 @@ TEST_F(MaterialPlan, TheLocatorFindsPlansByRangeAndShowsTheChosenBatch)
     EXPECT_EQ(text("lblProdNo"), chosen);
 }
 
+// A plan shows the first sales order among the order lines of its batch; a plan of batch 0
+// shows none, though order lines without a batch have one.
+TEST_F(MaterialPlan, TheLocatorShowsTheSalesOrderOfAPlansOwnBatchOnly)
+{
+    auto &registry = shell::WindowRegistry::instance();
+    registry.add(QStringLiteral("frmLocaltionPMrp"), [] { return new planapp::frmLocaltionPMrp; });
+    qe::test::clearTables({"T_BOrderh", "T_BCustom"});
+    for (const char *sql :
+         {"insert into T_PMrph (F_ProdNo, F_ItemNo, F_OrderQty, F_Status) values (0, 'FG1', 3, 1)",
+          "insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo) values "
+          "(20260301001, '2026-03-01', 'C01'), (20260101001, '2026-01-01', 'C02')",
+          "insert into T_BOrderi (F_OrderNo, F_No, F_ProdNo, F_ItemNo) values "
+          "(20260301001, '1', 202603001, 'FG1'), (20260101001, '1', 0, 'FG1')",
+          "insert into T_BCustom (F_CustNo, F_CustName) values ('C01', '东方'), ('C02', '西方')"})
+        qe::test::execute(QString::fromUtf8(sql));
+    open();
+    window->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+    auto *locator = qobject_cast<planapp::frmLocaltionPMrp *>(
+        registry.openWindow(QStringLiteral("frmLocaltionPMrp")));
+    ASSERT_NE(locator, nullptr);
+    locator->box(QStringLiteral("txtProdNoTo")).setText(QStringLiteral("202603001"));
+    locator->query();
+    auto &g = locator->grid();
+    QMap<QString, QString> orders;
+    for (int row = 1; row <= g.maxRows(); ++row)
+        orders.insert(g.text(row, 1),
+                      QStringList{g.text(row, 2), g.text(row, 3), g.text(row, 4)}.join(u'|'));
+    const std::pair<const char *, const char *> cases[] = {
+        {"202603001", "2026-03-01|C01|东方"}, {"202602001", "||"}, {"0", "||"}};
+    for (auto [batch, order] : cases)
+        EXPECT_EQ(orders.value(QString::fromLatin1(batch), QStringLiteral("missing")),
+                  QString::fromUtf8(order))
+            << batch;
+    locator->close();
+}
+
 // A batch that the MRP window's tree does not list (planned after the window opened) closes the
 // locator and shows the window's own batch again, as stored now; a double-click on a found row
 // chooses nothing.

@@ -109,7 +109,9 @@ TEST_F(OrderRequirements, TheNewestBatchShowsAndItsFiguresListTheirDocuments)
     details->close();
 }
 
-// With no batch shown, no figure's list shows the lines that carry no batch (batch 0).
+// With no batch shown, no figure's list shows the lines that carry no batch (batch 0); with
+// batch 0 typed the stock-in list shows that batch's lines, the shipping and return lists,
+// which then ask for the lines of no customer order, show none.
 TEST_F(OrderRequirements, WithoutABatchShownTheListsShowNothing)
 {
     qe::test::clearTables({"t_wouti", "t_woutbacki"});
@@ -122,8 +124,14 @@ TEST_F(OrderRequirements, WithoutABatchShownTheListsShowNothing)
           "'1', 0, 1)"})
         qe::test::execute(QString::fromLatin1(sql));
     open();
-    window->box(QStringLiteral("txtProdNo")).clear();
-    for (int list : {1, 2, 3}) {
+    const struct {
+        const char *batch;
+        int list;
+        int rows;
+    } cases[] = {{"", 1, 0}, {"", 2, 0}, {"", 3, 0}, {"0", 1, 1}, {"0", 2, 0}, {"0", 3, 0}};
+    for (const auto [batch, list, rows] : cases) {
+        SCOPED_TRACE(batch);
+        window->box(QStringLiteral("txtProdNo")).setText(QString::fromLatin1(batch));
         window->showDetails(list);
         frmListByProdNo *details = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -131,7 +139,7 @@ TEST_F(OrderRequirements, WithoutABatchShownTheListsShowNothing)
                 details = d;
         ASSERT_NE(details, nullptr) << list;
         EXPECT_EQ(details->findChild<qe::widgets::Grid *>(QStringLiteral("vasListPOrder"))->maxRows(),
-                  0)
+                  rows)
             << list;
         details->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
