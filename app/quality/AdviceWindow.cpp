@@ -348,6 +348,9 @@ void AdviceWindow::setEditing(bool editing)
 
 void AdviceWindow::Form_Load()
 {
+    // The rights are read at opening and again after a save; Cancel and Delete put the
+    // toolbar back from the ones read last.
+    m_rights = readRightsRow(m_advice.rightCode);
     CustomerNoteWindow::Form_Load();
     // Until a case's partner is looked up, the name's place says what it will show; a case on
     // view has looked its partner up, and one gone from the master leaves the place empty.
@@ -357,7 +360,7 @@ void AdviceWindow::Form_Load()
 
 void AdviceWindow::rightsStep()
 {
-    ApplyToolbarRightsWithPrint(bar(), false, m_advice.rightCode);
+    applyRightsRow(bar(), m_rights, false, true);
 }
 
 double AdviceWindow::highestOf(const qe::OleDate &)
@@ -374,8 +377,11 @@ double AdviceWindow::highestOf(const qe::OleDate &)
 void AdviceWindow::SaveClick()
 {
     CustomerNoteWindow::SaveClick();
-    if (windowMode() == frame::WindowMode::Viewing)
-        showNote(shownNumber());
+    if (windowMode() != frame::WindowMode::Viewing)
+        return;
+    m_rights = readRightsRow(m_advice.rightCode);
+    refreshCommands();
+    showNote(shownNumber());
 }
 
 void AdviceWindow::PrintClick()

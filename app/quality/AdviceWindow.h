@@ -75,6 +75,7 @@ private:
     void pickItem();
 
     AdviceDeclaration m_advice;
+    core::clsSRight m_rights; // read at opening and after each save
     QCalendarWidget *m_calendar;
     QList<QWidget *> m_editButtons;
 };

@@ -108,7 +108,9 @@ frame::DocumentDeclaration inspectionWindow()
         .commands = {{Command::Add, S::Right, S::Off, S::Off},
                      {Command::Update, S::RightIfAny, S::Off, S::Off},
                      {Command::Delete, S::RightIfAny, S::Off, S::Off},
-                     {Command::Print, S::Right, S::Off, S::Off},
+                     // Print keeps what the rights gave it while a note is entered; the finder
+                     // stays off then, as it would write into the number of the note entered.
+                     {Command::Print, S::Right, S::Right, S::Right},
                      {Command::Query, S::Right, S::Off, S::Off},
                      {Command::Save, S::Off, S::On, S::On},
                      {Command::Null, S::Off, S::On, S::On},
@@ -814,6 +816,8 @@ void frmQItemCheck::backToBrowsing()
 {
     if (m_mode == WindowMode::Adding)
         loadNoteTree();
+    // The rights are read at opening and again as a save or a cancel ends the entry.
+    readRights();
     setMode(WindowMode::Viewing);
     tree().setFocus();
     showNewest();
@@ -821,6 +825,7 @@ void frmQItemCheck::backToBrowsing()
 
 void frmQItemCheck::NullClick()
 {
+    readRights();
     setMode(WindowMode::Viewing);
     shell::ClearForm(*this);
     tree().setFocus();

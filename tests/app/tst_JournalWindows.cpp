@@ -1288,6 +1288,48 @@ TEST_F(JournalWindows, ThePostingListPostsTheTickedDocumentsAndAClosingStopsTheU
     EXPECT_EQ(stored(u"select count(*) from t_ojdt where F_BaseRef = 2"_s), u"1"_s);
 }
 
+// A read that fails while one entry is unposted ends that entry only: its message, and the
+// list goes on with the next ticked entry and is read again.
+TEST_F(JournalWindows, AFailedReadEndsOnlyThatEntrysUnposting)
+{
+    for (const QString &sql :
+         {u"insert into t_ojdt (F_TransId, F_Number, F_RefDate, F_DueDate, F_Approver) values "
+          "(5, 20260305001, '2026-03-05', '2026-03-05', 'U1'), "
+          "(6, 20260306001, '2026-03-06', '2026-03-06', 'U1')"_s,
+          u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_Debit, F_Credit) values "
+          "(5, '1', '1001', 4, 0), (5, '2', '6001', 0, 4), (6, '1', '1001', 6, 0), "
+          "(6, '2', '6001', 0, 6)"_s})
+        qe::test::execute(sql);
+    auto *unposting = ShellFixture::open<ledgerapp::PostingListWindow>(u"FrmAotoFGZ"_s);
+    ASSERT_NE(unposting, nullptr);
+    unposting->dateBox(false).setDate(QDate(2026, 3, 1));
+    unposting->dateBox(true).setDate(QDate(2026, 3, 31));
+    unposting->query();
+    ASSERT_EQ(unposting->spdgrid().maxRows(), 4);
+    unposting->spdgrid().setText(1, 1, u"√"_s);
+    unposting->spdgrid().setText(3, 1, u"√"_s);
+    // The closing check cannot read its column while the run lasts.
+    struct ColumnBack {
+        ~ColumnBack()
+        {
+            qe::test::execute(u"alter table t_ojdt change F_AdjTranGone F_AdjTran smallint "
+                              "not null default 0"_s);
+        }
+    };
+    qe::test::execute(
+        u"alter table t_ojdt change F_AdjTran F_AdjTranGone smallint not null default 0"_s);
+    {
+        ColumnBack back;
+        messages.clear();
+        unposting->findChild<QAbstractButton *>(u"cmdOK"_s)->click();
+    }
+    EXPECT_EQ(messages.texts().size(), 2) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(unposting->spdgrid().maxRows(), 4);
+    for (int row = 1; row <= unposting->spdgrid().maxRows(); ++row)
+        EXPECT_EQ(unposting->spdgrid().text(row, 1), QString()) << row << ": the list read again";
+    EXPECT_EQ(stored(u"select count(*) from t_jdt1"_s), u"4"_s);
+}
+
 // The list shows a line's amounts in all their digits.
 TEST_F(JournalWindows, ThePostingListShowsAmountsInAllTheirDigits)
 {

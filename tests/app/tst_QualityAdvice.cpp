@@ -268,6 +268,34 @@ TEST_F(SupplierNotices, TheToolbarTakesTheRightsOfItsOwnCode)
     EXPECT_EQ(usable(), QStringLiteral("ADP"));
 }
 
+// The rights read at opening stand until a save reads them again: a modify right taken away
+// meanwhile still shows Modify after a cancel and a delete, and no longer after a save.
+TEST_F(SupplierNotices, ARightTakenAwayCountsFromTheNextSaveOn)
+{
+    for (int i = 0; i < 2; ++i)
+        execute(QStringLiteral("insert into t_qprovideradvice (F_CompNo, F_CompTime, "
+                               "F_ProviderNo, F_ItemNo, F_ReplyDate) values (%1, now(), 'P1', "
+                               "'A1', curdate())")
+                    .arg(firstOfToday() + i));
+    open();
+    ASSERT_EQ(usable(), QStringLiteral("AMDP"));
+    execute(QStringLiteral("update T_SRight set F_ModifyRight = 0 where F_ModuleID = 'Qap007'"));
+    // Each step: the commands clicked, and the toolbar after them.
+    const std::pair<QList<Command>, QString> steps[] = {
+        {{Command::Update, Command::Null}, QStringLiteral("AMDP")},
+        {{Command::Delete}, QStringLiteral("AMDP")},
+        {{Command::Update, Command::Save}, QStringLiteral("ADP")},
+        {{Command::Add, Command::Null}, QStringLiteral("ADP")}};
+    for (const auto &[clicks, toolbar] : steps) {
+        for (const Command c : clicks) {
+            if (c == Command::Delete)
+                messages.answerNext(qe::ui::Answer::Yes);
+            click(c);
+        }
+        EXPECT_EQ(usable(), toolbar) << int(clicks.last());
+    }
+}
+
 // A notice another workstation deleted meanwhile is handed to the delete all the same, and
 // the tree shows what is left.
 TEST_F(SupplierNotices, DeletingANoticeGoneMeanwhileShowsWhatIsLeft)

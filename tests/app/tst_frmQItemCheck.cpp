@@ -119,7 +119,7 @@ TEST_F(InspectionNote, AddNumbersTheDayAndSavesLinesAndPendingSumsTogether)
     EXPECT_EQ(text("txtChkItemINo"), QString::number(firstOfToday()));
     EXPECT_EQ(text("cboQType"), QStringLiteral("采购入库"));
     EXPECT_EQ(grid().text(0, Source), QStringLiteral("采购单号"));
-    EXPECT_EQ(usable(), QStringLiteral("SC"));
+    EXPECT_EQ(usable(), QStringLiteral("SCP"));
 
     QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
     typeLine(1, QStringLiteral("A1"), QStringLiteral("100"), QStringLiteral("90"),
@@ -147,6 +147,29 @@ TEST_F(InspectionNote, AddNumbersTheDayAndSavesLinesAndPendingSumsTogether)
     EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
     EXPECT_EQ(window->tree().currentItem()->parent()->text(0), QStringLiteral("采购入库"));
     EXPECT_EQ(grid().maxRows(), 2);
+    EXPECT_EQ(usable(), QStringLiteral("AMDQP"));
+}
+
+// A save and a cancel read the rights again and the toolbar follows them; entering a note
+// leaves Print as the last reading gave it.
+TEST_F(InspectionNote, SaveAndCancelTakeTheRightsAsTheyStandThen)
+{
+    const auto grant = [](int flag) {
+        execute(QStringLiteral("update T_SRight set F_ModifyRight = %1, F_PrintRight = %1")
+                    .arg(flag));
+    };
+    open();
+    addForP1();
+    EXPECT_EQ(usable(), QStringLiteral("SCP"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(1, QStringLiteral("A2"), QStringLiteral("10"), QStringLiteral("10"));
+    grant(0);
+    click(Command::Save);
+    EXPECT_EQ(usable(), QStringLiteral("ADQ"));
+    grant(1);
+    click(Command::Add);
+    EXPECT_EQ(usable(), QStringLiteral("SC"));
+    click(Command::Null);
     EXPECT_EQ(usable(), QStringLiteral("AMDQP"));
 }
 

@@ -90,34 +90,38 @@ bool PostVoucher(double transId, qe::OleDate numberingDate)
 
 bool UnpostEntry(double transId, qe::OleDate checkDate)
 {
-    qe::db::Cursor closing = qe::db::Connection::ofThread().exec(
-        {u"select 1 from t_ojdt where F_AdjTran = 1 and F_RefDate > ? limit 1"_s,
-         {checkDate.toDate()}});
-    if (closing.next()) {
-        qe::ui::msgBox(u"有后期结帐凭证，请先反结帐"_s, qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information);
-        return true;
-    }
-    suite::clsOjdt entry;
-    entry.TransId = transId;
-    if (suiterules::clsBusOjdt().GetItemByTransId(entry) != 1)
-        return false;
-    QList<suite::clsJdt1> lines;
-    suiterules::clsBusJdt1().QueryJdt1(transId, lines);
-    // The lines with their balances, the header and the voucher's approver go together.
+    // The closing check, the entry's reads, its lines with their balances, the header and the
+    // voucher's approver go together: a read or write that fails ends this entry's unposting
+    // with its message and changes nothing, and the caller goes on with its next entry.
+    bool laterClosing = false;
     qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        qe::db::Connection &db = qe::db::Connection::ofThread();
+        laterClosing =
+            db.exec({u"select 1 from t_ojdt where F_AdjTran = 1 and F_RefDate > ? limit 1"_s,
+                     {checkDate.toDate()}})
+                .next();
+        if (laterClosing)
+            return 0;
+        suite::clsOjdt entry;
+        entry.TransId = transId;
+        if (suiterules::clsBusOjdt().GetItemByTransId(entry) != 1)
+            return 0;
+        QList<suite::clsJdt1> lines;
         suiterules::clsBusJdt1 lineRules;
+        lineRules.QueryJdt1(transId, lines);
         for (suite::clsJdt1 line : lines)
             if (lineRules.DeleteRecord(line, transId) != 1)
                 return 0;
         if (suiterules::clsBusOjdt().DeleteRecord(entry, u"t_ojdt"_s) != 1)
             return 0;
         if (entry.BaseRef != 0)
-            qe::db::Connection::ofThread().exec(
-                {u"update t_obtd set F_Approver = '' where F_TransId = ?"_s, {entry.BaseRef}});
+            db.exec({u"update t_obtd set F_Approver = '' where F_TransId = ?"_s, {entry.BaseRef}});
         return 1;
     });
-    return false;
+    if (laterClosing)
+        qe::ui::msgBox(u"有后期结帐凭证，请先反结帐"_s, qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Information);
+    return laterClosing;
 }
 
 } // namespace ledgerapp

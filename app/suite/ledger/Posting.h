@@ -22,7 +22,8 @@ bool PostVoucher(double transId, qe::OleDate numberingDate);
 // Takes the posted entry of that transaction id back, in one transaction: its lines (their
 // balances moving back) and header go, and the voucher it was posted from is unposted again.
 // Refused, with "有后期结帐凭证，请先反结帐", while a closing entry is dated after the check
-// date: then true, and nothing changes.
+// date: then true, and nothing changes. False otherwise, also after a failure's message (a
+// failed read or write changes nothing).
 bool UnpostEntry(double transId, qe::OleDate checkDate);
 
 } // namespace ledgerapp
