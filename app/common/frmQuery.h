@@ -27,7 +27,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void pickActiveRow() override { cmdOK_Click(); }
     qe::widgets::Grid *quotationLines() const;
 
     QLineEdit *txtItemNo, *txtItemName, *txtItemDesc;

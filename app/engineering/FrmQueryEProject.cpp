@@ -11,7 +11,9 @@
 #include "rules/engineering/EngineeringSheets.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -119,18 +121,20 @@ FrmQueryEProject::FrmQueryEProject(QWidget *parent)
     handle(cmdQuit, &QPushButton::clicked, [this](bool) { close(); });
 }
 
-// The template names these two files; every print on the workstation writes them.
+// Two files of the workstation's temporary folder, the same for every print on it; the
+// template names them by their file names alone.
 QString FrmQueryEProject::pictureFile(int number)
 {
-    return u"/tmp/pic%1.bmp"_s.arg(number);
+    return QDir::temp().filePath(u"pic%1.bmp"_s.arg(number));
 }
 
 void PictureFiles::blank() const
 {
     for (const QString &path : m_files) {
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(QByteArray(2, '\0'));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(QByteArray(2, '\0')) < 0)
+            throw qe::ui::StepFailed(file.errorString());
     }
 }
 
@@ -155,11 +159,10 @@ void PictureFiles::remove() const
 
 namespace {
 
-const PictureFiles &sheetPictures()
+PictureFiles sheetPictures()
 {
-    static const PictureFiles files(
+    return PictureFiles(
         {{1, FrmQueryEProject::pictureFile(1)}, {2, FrmQueryEProject::pictureFile(2)}});
-    return files;
 }
 
 } // namespace
@@ -177,14 +180,16 @@ void FrmQueryEProject::closeEvent(QCloseEvent *event)
 
 void FrmQueryEProject::cmdPrint_Click()
 {
-    sheetPictures().blank();
-    const QString product = m_product->text();
-    if (product.trimmed().isEmpty()) {
-        qe::ui::msgBox(u"必需输入想要查看的单号 !"_s, qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Exclamation, windowTitle());
-        return;
-    }
+    // A picture file that cannot be blanked ends the print at once, before the number is looked
+    // at, in the failure's own words.
     qe::report::reportSteps([&] {
+        sheetPictures().blank();
+        const QString product = m_product->text();
+        if (product.trimmed().isEmpty()) {
+            qe::ui::msgBox(u"必需输入想要查看的单号 !"_s, qe::ui::Buttons::Ok,
+                           qe::ui::Icon::Exclamation, windowTitle());
+            return;
+        }
         qe::db::Connection &db = qe::db::Connection::ofThread();
         QStringList labels, descriptions;
         qe::db::Cursor items = db.exec(
@@ -215,6 +220,8 @@ void FrmQueryEProject::cmdPrint_Click()
         qe::report::Report report;
         report.load(shell::Session::current().reportsPath +
                     uR"(\Engineer\EProject\RptEProject.dnr)"_s);
+        for (int picture : {1, 2})
+            report.setImageFile(QFileInfo(pictureFile(picture)).fileName(), pictureFile(picture));
         for (int k = 0; k < 51; ++k) {
             report.setTextField(labelFields()[k], labels.value(k));
             report.setTextField(descriptionFields()[k], descriptions.value(k));

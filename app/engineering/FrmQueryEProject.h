@@ -24,8 +24,9 @@ NumberPrintButtons layOutNumberPrintForm(QWidget &window, QLineEdit &number, con
 class PictureFiles {
 public:
     explicit PictureFiles(QMap<qint16, QString> files) : m_files(std::move(files)) {}
+    // Both throw when a file cannot be written.
     void blank() const;
-    void write(const QString &product) const; // throws when a file cannot be written
+    void write(const QString &product) const;
     void remove() const;
 
 private:

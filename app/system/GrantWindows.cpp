@@ -261,6 +261,10 @@ void GrantWindow::DeleteClick()
         Refresh();
         return;
     }
+    // Every row at once (the corner or Ctrl+A) is no block of rows: the delete ends there,
+    // the list not read again.
+    if (vasUser->wholeColumnsSelected())
+        return;
     for (const auto &[first, last] : blocks) {
         for (int row = first; row <= last; ++row) {
             clsSSpecRight grant;
@@ -349,6 +353,10 @@ void GrantPicker::OkClick()
 {
     GrantWindow *grants = grantWindow();
     if (!grants)
+        return;
+    // Every row at once (the corner or Ctrl+A) is no block of rows: the confirmation ends
+    // there and the picker stays open.
+    if (vasModule->wholeColumnsSelected())
         return;
     for (const auto &[first, last] : vasModule->selectedBlocks()) {
         for (int row = first; row <= last; ++row) {

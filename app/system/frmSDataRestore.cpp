@@ -75,8 +75,8 @@ void frmSDataRestore::cmdRestore_Click()
     }
     const QString question = QStringLiteral("您确定要使用\"%1\"来恢复数据库吗（此过程不可逆！）？")
                                  .arg(QFileInfo(file).absoluteFilePath());
-    if (qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Answer::No, qe::ui::Icon::Question,
-                       windowTitle()) != qe::ui::Answer::Yes)
+    if (qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Icon::Question, windowTitle()) !=
+        qe::ui::Answer::Yes)
         return;
     delete m_restore;
     m_restore = new RestoreRun(this);

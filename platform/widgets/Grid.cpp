@@ -153,6 +153,23 @@ QList<std::pair<int, int>> Grid::selectedBlocks() const
     return blocks;
 }
 
+bool Grid::wholeColumnsSelected() const
+{
+    return m_wholeColumns && selectionModel()->hasSelection();
+}
+
+void Grid::selectAll()
+{
+    QTableView::selectAll();
+    m_wholeColumns = true;
+}
+
+void Grid::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    m_wholeColumns = false;
+    QTableView::selectionChanged(selected, deselected);
+}
+
 void Grid::setOperationMode(OperationMode mode)
 {
     m_mode = mode;
@@ -448,6 +465,8 @@ void Grid::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = indexAt(event->position().toPoint());
     m_pressedAt = event->position().toPoint();
+    // A click on the cells marks rows, even the very rows a select-all holds.
+    m_wholeColumns = false;
     QTableView::mousePressEvent(event);
     Q_EMIT mouseDown(event->button());
 }

@@ -48,6 +48,9 @@ public:
     // The selected blocks of rows in the order they were selected, each as its first and last
     // row.
     QList<std::pair<int, int>> selectedBlocks() const;
+    // True while the selection is the one the top-left corner or Ctrl+A made: whole columns,
+    // every row however many there are, rather than blocks of rows the user marked.
+    bool wholeColumnsSelected() const;
     // Removes a row; the rows below move up and the row count drops by one.
     void deleteRow(int row);
     // Inserts an empty row before `row` (after the last for maxRows() + 1); the rows from it
@@ -105,6 +108,7 @@ public:
     // Brings a cell into view; sideways only when its start is out of view or the part that
     // shows has no room for its text or header.
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    void selectAll() override;
 
     // Appends rows in bulk after the last one, their columns in grid columns 1, 2, ...
     void appendRows(const GridRows &rows);
@@ -133,6 +137,7 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -160,6 +165,7 @@ private:
     bool m_applyingColumns = false;
     bool m_restoringCell = false;
     bool m_fitPending = false;
+    bool m_wholeColumns = false; // the corner's or Ctrl+A's selection, unchanged since
     QPersistentModelIndex m_pressed;
     QPoint m_pressedAt;
     QAbstractButton *m_corner = nullptr;

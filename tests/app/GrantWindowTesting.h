@@ -16,6 +16,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/ToolbarDriving.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -371,6 +372,23 @@ TEST_F(ItemQuery, TheChosenItemGoesIntoTheFirstEmptyLineOnce)
     EXPECT_EQ(messages.texts().value(0),
               QStringLiteral("明细表中已存在该产品编号对应的明细，请重新添加新的产品编号！"));
     EXPECT_TRUE(query->isVisible());
+}
+
+// Only the confirm button writes the chosen item: a double-click on a listed row leaves the
+// quotation's lines as they are and the window open with its list.
+TEST_F(ItemQuery, ADoubleClickOnAListedRowWritesNothing)
+{
+    lines.setMaxRows(1);
+    search("M3x8", false);
+    ASSERT_EQ(query->list().maxRows(), 1);
+    QTest::mouseDClick(query->list().viewport(), Qt::LeftButton, {},
+                       query->list().visualRect(query->list().model()->index(0, 1)).center());
+    QApplication::processEvents();
+    ASSERT_FALSE(query.isNull());
+    EXPECT_TRUE(query->isVisible());
+    EXPECT_EQ(lines.text(1, 1), QString());
+    EXPECT_EQ(query->list().maxRows(), 1);
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
 }
 
 // Two open batches and a closed one, each with planned purchases and component requests; one

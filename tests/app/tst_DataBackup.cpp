@@ -170,7 +170,11 @@ TEST_F(DataBackup, ARestoreAsksFirstAndAMissingFileIsSaidSo)
     answers = {file.fileName()};
     messages.answerNext(qe::ui::Answer::No);
     window.cmdRestore_Click();
-    EXPECT_EQ(messages.messages().first().defaultAnswer, qe::ui::Answer::No);
+    const qe::ui::Message &question = messages.messages().first();
+    EXPECT_EQ(question.buttons, qe::ui::Buttons::YesNo);
+    EXPECT_EQ(question.defaultAnswer, qe::ui::Answer::Yes);
+    EXPECT_EQ(question.icon, qe::ui::Icon::Question);
+    EXPECT_EQ(question.title, window.windowTitle());
     EXPECT_FALSE(window.isRestoring());
     EXPECT_EQ(departments(), QStringLiteral("D1=生产部,D2=品保部"));
 }

@@ -9,9 +9,12 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 using namespace engapp;
 
@@ -162,6 +165,57 @@ TEST_F(EngPrint, AFailedSheetPrintSaysWhatFailed)
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_NE(messages.texts().first(), QStringLiteral("数据量太大，请缩小查询范围"));
     print.close();
+}
+
+// A picture file that cannot be written (a folder stands at its name) is said at the load,
+// and ends every print at its first step, before the number is looked at, with nothing
+// previewed; once it can be written the print goes through and leaves the pictures in the
+// temporary folder.
+TEST_F(EngPrint, APictureFileThatCannotBeBlankedEndsEveryPrintAtOnce)
+{
+    qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo) values ('P1')"));
+    QTemporaryDir temporary;
+    // The picture files live in the temporary folder the environment names.
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.path().toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        if (tmpdir.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmpdir);
+    });
+    ASSERT_EQ(FrmQueryEProject::pictureFile(2), temporary.filePath(QStringLiteral("pic2.bmp")));
+    ASSERT_TRUE(QDir(temporary.path()).mkdir(QStringLiteral("pic2.bmp")));
+    auto expectOneFailure = [this](const char *when) {
+        ASSERT_EQ(messages.messages().size(), 1) << when;
+        const qe::ui::Message &told = messages.messages().first();
+        EXPECT_NE(told.text, QStringLiteral("必需输入想要查看的单号 !")) << when;
+        EXPECT_FALSE(told.text.isEmpty()) << when;
+        EXPECT_EQ(told.icon, qe::ui::Icon::Information) << when;
+        EXPECT_EQ(told.title, qe::ui::appTitle()) << when;
+    };
+    FrmQueryEProject print;
+    ASSERT_TRUE(print.open());
+    expectOneFailure("load");
+    const QList<qe::report::FrmReports *> before = qe::test::openPreviews();
+    for (const char *product : {"", "P1"}) {
+        messages.clear();
+        print.txtProdStat().setText(QString::fromLatin1(product));
+        print.cmdPrint_Click();
+        expectOneFailure(product);
+        EXPECT_EQ(qe::test::openPreviews(), before) << product;
+    }
+    ASSERT_TRUE(QDir(temporary.path()).rmdir(QStringLiteral("pic2.bmp")));
+    messages.clear();
+    print.cmdPrint_Click();
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(qe::test::openPreviews().size(), before.size() + 1);
+    QFile blanked(temporary.filePath(QStringLiteral("pic2.bmp")));
+    ASSERT_TRUE(blanked.open(QIODevice::ReadOnly));
+    EXPECT_EQ(blanked.readAll(), QByteArray(2, '\0'));
+    blanked.close();
+    print.close();
+    EXPECT_FALSE(QFile::exists(temporary.filePath(QStringLiteral("pic1.bmp"))));
 }
 
 QStringList column(const qe::widgets::Grid &grid, int col)

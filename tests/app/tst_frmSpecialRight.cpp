@@ -123,6 +123,55 @@ TEST_F(SpecialRights, DeleteWithoutSelectionAsksForARowAndRefreshes)
     EXPECT_EQ(stored(), QStringLiteral("Doc/D1|OAx/O1"));
 }
 
+// Every row selected at once, by the corner or by Ctrl+A, ends a delete with nothing deleted
+// and the list not read again, and a confirmation with nothing granted and the picker open.
+TEST_F(SpecialRights, EveryRowSelectedAtOnceEndsDeleteAndConfirmation)
+{
+    const struct {
+        const char *how;
+        bool corner;
+        const char *group, *right; // a grant stored behind the window's back
+        const char *stored;
+    } cases[] = {
+        {"the corner", true, "SYSMod", "S1", "Doc/D1|OAx/O1|SYSMod/S1"},
+        {"Ctrl+A", false, "sysx", "S2", "Doc/D1|OAx/O1|SYSMod/S1|sysx/S2"},
+    };
+    grant("U2", "OAx", "O1");
+    grant("U2", "Doc", "D1");
+    sysapp::GrantWindow &g = grants();
+    auto selectEveryRow = [](qe::widgets::Grid &grid, bool corner) {
+        if (corner)
+            QTest::mouseClick(grid.findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly),
+                              Qt::LeftButton);
+        else
+            QTest::keyClick(&grid, Qt::Key_A, Qt::ControlModifier);
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        messages.clear();
+        chooseGroup(g, 0);
+        const int shown = g.grants().maxRows();
+        grant("U2", c.group, c.right);
+        selectEveryRow(g.grants(), c.corner);
+        button(g, "cmdDel")->click();
+        EXPECT_EQ(stored(), QString::fromUtf8(c.stored));
+        EXPECT_EQ(g.grants().maxRows(), shown) << "the list is not read again";
+
+        chooseGroup(g, 1);
+        sysapp::GrantPicker &p = picker();
+        selectEveryRow(p.entries(), c.corner);
+        button(p, "cmdOK")->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(openPicker(), &p);
+        EXPECT_TRUE(p.isVisible());
+        EXPECT_EQ(chosenGroup(g), 1);
+        EXPECT_EQ(stored(), QString::fromUtf8(c.stored));
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        button(p, "cmdCancel")->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Grants are stored under whatever the users-and-rights window's box holds when the grant is
 // made, and the picker's additions appear in the grant window before it is read again.
 TEST_F(SpecialRights, PickerAppendsToGrantWindowOfTheBoxAccount)

@@ -472,6 +472,29 @@ TEST_F(GridTest, ClicksReportColumnAndRowWithTheHeaderAsRowZero)
     EXPECT_EQ(doubles.at(1), (QVariantList{2, 0}));
 }
 
+// Whole columns are selected by the corner or Ctrl+A only, and only until the selection
+// changes; the same rows marked by the user as a block of rows are no select-all.
+TEST_F(GridTest, WholeColumnsAreTheCornersOrCtrlAsSelectionUntilItChanges)
+{
+    grid.setOperationMode(Grid::OperationMode::ExtendedSelection);
+    auto *corner = grid.findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(corner, nullptr);
+    const auto rowOne = grid.visualRect(grid.cells().index(0, 0)).center();
+    QTest::mouseClick(corner, Qt::LeftButton);
+    EXPECT_TRUE(grid.wholeColumnsSelected());
+    EXPECT_EQ(grid.selectedBlocks(), (QList<std::pair<int, int>>{{1, 3}}));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, rowOne);
+    EXPECT_FALSE(grid.wholeColumnsSelected());
+    QTest::keyClick(&grid, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(grid.wholeColumnsSelected());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      grid.visualRect(grid.cells().index(2, 0)).center());
+    EXPECT_FALSE(grid.wholeColumnsSelected()) << "rows 1 to 3 marked as a block";
+    EXPECT_EQ(grid.selectedBlocks().size(), 1);
+    grid.setMaxRows(0);
+    EXPECT_FALSE(grid.wholeColumnsSelected());
+}
+
 // The top-left corner is cell (0, 0): a double-click on it reports that cell, it takes a text
 // and looks of its own, and hiding column 0 hides the row headers with the corner.
 TEST_F(GridTest, TheTopLeftCornerIsCellNoughtOfRowNought)
