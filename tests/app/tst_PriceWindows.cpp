@@ -415,6 +415,36 @@ TEST_F(SpecialPrices, ADeleteThatEndsAModificationLetsItsRowsGo)
     }
 }
 
+// A lone row whose partner code a modification emptied leaves the grid after the delete
+// question, answered either way; a row with its code stays when the question is cancelled.
+TEST_F(SpecialPrices, ALoneRowWithoutCodeLeavesTheGridAfterTheDeleteQuestion)
+{
+    const struct {
+        const char *code; // typed into the one row while modifying
+        qe::ui::Answer answer;
+        int rowsLeft;
+    } cases[] = {{"", qe::ui::Answer::Cancel, 0}, {"", qe::ui::Answer::Ok, 0},
+                 {"K2", qe::ui::Answer::Cancel, 1}};
+    qe::test::execute(QStringLiteral("delete from T_Ospp where F_CardCode <> 'K2'"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        open();
+        auto &g = window->grid();
+        ASSERT_EQ(g.maxRows(), 1);
+        g.setActiveCell(1, 1);
+        click(Command::Update);
+        g.setText(1, 1, QString::fromLatin1(c.code));
+        activate(*window);
+        ASSERT_TRUE(usable().contains(u'D')) << qPrintable(usable());
+        messages.answerNext(c.answer);
+        click(Command::Delete);
+        EXPECT_EQ(g.maxRows(), c.rowsLeft);
+        EXPECT_EQ(usable().contains(u'D'), c.rowsLeft > 0) << qPrintable(usable());
+        EXPECT_EQ(pricesOf("K2"), QStringLiteral("M2|50|PriceList1")) << "nothing of K2 deleted";
+        close();
+    }
+}
+
 TEST_F(SpecialPrices, APartnersListOpensForItsGroupAndTakesNewItemsPricedOffItsList)
 {
     open();

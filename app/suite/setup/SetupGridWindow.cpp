@@ -116,15 +116,8 @@ void SetupGridWindow::DeleteClick()
     if (rowInUse(grid().activeRow()))
         return;
     MasterGridWindow::DeleteClick();
-    // Whatever the answer, a grid left with one row without its key (a new row that an
-    // activation let Delete reach) is left with no rows.
-    auto &g = grid();
-    const int keyCol = columns().keyColumn();
-    if (g.maxRows() == 1 && g.text(1, keyCol).isEmpty()) {
-        g.setActiveCell(1, keyCol);
-        removeActiveRow();
-        refreshCommands();
-    }
+    // Also a new row that an activation let Delete reach.
+    dropLoneRowWithoutKey();
 }
 
 bool SetupGridWindow::rowInUse(int row) const
