@@ -193,6 +193,16 @@ void MasterGridWindow::removeActiveRow()
         m_shown.erase(m_shown.begin() + row - 1);
 }
 
+void MasterGridWindow::dropLoneRowWithoutKey()
+{
+    const int keyCol = m_binding->keyColumn();
+    if (m_grid->maxRows() != 1 || !m_grid->text(1, keyCol).isEmpty())
+        return;
+    m_grid->setActiveCell(1, keyCol);
+    removeActiveRow();
+    refreshCommands();
+}
+
 void MasterGridWindow::holdToRow(int row, bool hold)
 {
     for (int col = 1; col <= m_grid->maxCols(); ++col) {

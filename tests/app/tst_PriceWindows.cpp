@@ -46,6 +46,17 @@ QString stored(const char *sql)
     return qe::test::scalar(QString::fromUtf8(sql)).toString();
 }
 
+// The window becomes the active one again, as after a click on another window.
+void activate(QWidget &window)
+{
+    if (auto *holder = qobject_cast<QMdiSubWindow *>(window.parentWidget())) {
+        Q_EMIT holder->aboutToActivate();
+    } else {
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(&window, &activation);
+    }
+}
+
 // What the price windows' tests start from: the administrator, who holds the group
 // PriceList1 but not PriceList2; two items, one priced 10 RMB in the base list B.
 void seedPrices()
@@ -268,12 +279,7 @@ TEST_F(PriceLists, AnActivationInAModifyTurnsOnlyModifyOnAgain)
     prices->grid().setActiveCell(1, 5);
     qe::test::clickCommand(prices->bar(), Command::Update);
     ASSERT_EQ(qe::test::usableCommands(prices->bar()), QStringLiteral("SC"));
-    if (auto *holder = qobject_cast<QMdiSubWindow *>(prices->parentWidget())) {
-        Q_EMIT holder->aboutToActivate();
-    } else {
-        QEvent activation(QEvent::WindowActivate);
-        QApplication::sendEvent(prices, &activation);
-    }
+    activate(*prices);
     EXPECT_EQ(qe::test::usableCommands(prices->bar()), QStringLiteral("MSC"));
     EXPECT_EQ(prices->windowMode(), frame::WindowMode::Modifying);
 }
@@ -406,6 +412,36 @@ TEST_F(SpecialPrices, ADeleteThatEndsAModificationLetsItsRowsGo)
     for (int col = 1; col <= 6; ++col) {
         EXPECT_FALSE(g.isCellLocked(row, col)) << "column " << col;
         EXPECT_TRUE(g.isCellLocked(row == 1 ? 2 : 1, col)) << "column " << col;
+    }
+}
+
+// A lone row whose partner code a modification emptied leaves the grid after the delete
+// question, answered either way; a row with its code stays when the question is cancelled.
+TEST_F(SpecialPrices, ALoneRowWithoutCodeLeavesTheGridAfterTheDeleteQuestion)
+{
+    const struct {
+        const char *code; // typed into the one row while modifying
+        qe::ui::Answer answer;
+        int rowsLeft;
+    } cases[] = {{"", qe::ui::Answer::Cancel, 0}, {"", qe::ui::Answer::Ok, 0},
+                 {"K2", qe::ui::Answer::Cancel, 1}};
+    qe::test::execute(QStringLiteral("delete from T_Ospp where F_CardCode <> 'K2'"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        open();
+        auto &g = window->grid();
+        ASSERT_EQ(g.maxRows(), 1);
+        g.setActiveCell(1, 1);
+        click(Command::Update);
+        g.setText(1, 1, QString::fromLatin1(c.code));
+        activate(*window);
+        ASSERT_TRUE(usable().contains(u'D')) << qPrintable(usable());
+        messages.answerNext(c.answer);
+        click(Command::Delete);
+        EXPECT_EQ(g.maxRows(), c.rowsLeft);
+        EXPECT_EQ(usable().contains(u'D'), c.rowsLeft > 0) << qPrintable(usable());
+        EXPECT_EQ(pricesOf("K2"), QStringLiteral("M2|50|PriceList1")) << "nothing of K2 deleted";
+        close();
     }
 }
 
@@ -550,6 +586,33 @@ TEST_F(SpecialPrices, ARepeatedItemIsLookedUpBeforeItIsRefused)
     for (int col = 1; col <= 8; ++col)
         cells << g.text(2, col);
     EXPECT_EQ(cells.join(u'|'), QStringLiteral("|||B|12|0||USD"));
+}
+
+// Delete leaves no lone row without an item, whatever the answer: a new row that an
+// activation let Delete reach goes with the row deleted above it, or alone when the question
+// is cancelled.
+TEST_F(SpecialPrices, DeleteTakesALoneRowWithoutItemAlong)
+{
+    open();
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K2"));
+    frmAOspp1 *list = priceList();
+    ASSERT_NE(list, nullptr);
+    list->cboPriceList().setCurrentText(QStringLiteral("B"));
+    auto &g = list->grid();
+    // OK deletes K2's one price above the new row; Cancel comes over the new row alone.
+    for (const qe::ui::Answer answer : {qe::ui::Answer::Ok, qe::ui::Answer::Cancel}) {
+        SCOPED_TRACE(int(answer));
+        qe::test::clickCommand(list->bar(), Command::Add);
+        ASSERT_EQ(g.text(g.maxRows(), 1), QString());
+        activate(*list);
+        ASSERT_TRUE(qe::test::usableCommands(list->bar()).contains(u'D'));
+        g.setActiveCell(1, 1);
+        messages.answerNext(answer);
+        qe::test::clickCommand(list->bar(), Command::Delete);
+        EXPECT_EQ(g.maxRows(), 0);
+        EXPECT_EQ(pricesOf("K2"), QString());
+        EXPECT_FALSE(qe::test::usableCommands(list->bar()).contains(u'D'));
+    }
 }
 
 // Partner item numbers of customer K1 (two) and supplier S1 (one), over the two items.

@@ -195,14 +195,16 @@ void frmAOspp::DeleteClick()
         holdToRow(0, false);
         setMode(WindowMode::Viewing);
     }
-    if (!confirm(deleteQuestionOf(row)))
-        return;
-    // Every special price of the partner, of every group: its other rows stay listed until
-    // the list is read again.
-    QString code = grid().text(row, CodeCol);
-    QString type = grid().text(row, TypeCol);
-    suiterules::clsBusOspp().DeleteRecordByCardCode(code, type);
-    removeActiveRow();
+    if (confirm(deleteQuestionOf(row))) {
+        // Every special price of the partner, of every group: its other rows stay listed
+        // until the list is read again.
+        QString code = grid().text(row, CodeCol);
+        QString type = grid().text(row, TypeCol);
+        suiterules::clsBusOspp().DeleteRecordByCardCode(code, type);
+        removeActiveRow();
+    }
+    // A lone row whose code a modification emptied goes, whatever the answer.
+    dropLoneRowWithoutKey();
     refreshCommands();
 }
 

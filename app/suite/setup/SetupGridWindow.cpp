@@ -116,6 +116,8 @@ void SetupGridWindow::DeleteClick()
     if (rowInUse(grid().activeRow()))
         return;
     MasterGridWindow::DeleteClick();
+    // Also a new row that an activation let Delete reach.
+    dropLoneRowWithoutKey();
 }
 
 bool SetupGridWindow::rowInUse(int row) const

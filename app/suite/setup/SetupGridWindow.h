@@ -63,7 +63,8 @@ frame::ColumnBinding required(const QString &property, const QString &header, do
 // last cell of the last row while adding runs the declared tests and writes that row at once
 // as typed, opening the next one (a refused row is taken back and its key typed again); the
 // rights are read again whenever the window becomes active, also turning Add, Modify and
-// Delete on in the middle of an edit.
+// Delete on in the middle of an edit. Delete, answered either way, leaves no lone row without
+// its key.
 class SetupGridWindow : public frame::MasterGridWindow {
     Q_OBJECT
 public:
