@@ -335,9 +335,11 @@ bool frmCProvider::showsRecord() const
     return m_tree->nodeCount() > 3;
 }
 
+// The toolbar follows the rights read at loading and again by Save and Cancel; Add, Modify
+// and a delete take them as they were read then.
 void frmCProvider::rightsStep()
 {
-    ApplyToolbarRightsWithPrint(bar(), true);
+    applyRightsRow(bar(), m_rights, true, true);
 }
 
 void frmCProvider::Form_Load()
@@ -347,6 +349,7 @@ void frmCProvider::Form_Load()
     fillLists();
     m_tree->setFocus();
     LoadProviderTree();
+    m_rights = readRightsRow();
     setMode(WindowMode::Viewing);
     returnToFirstSupplier();
 }
@@ -675,6 +678,7 @@ void frmCProvider::backToViewing()
 {
     m_editMode = u"0"_s;
     m_tree->setEnabled(true);
+    m_rights = readRightsRow();
     setMode(WindowMode::Viewing);
     FunctionWindow::trapped([this] { returnToFirstSupplier(); });
     form().findChild<QTabWidget *>(u"stbBCustom"_s)->setCurrentIndex(0);

@@ -86,6 +86,7 @@ private:
     QPushButton *m_callServer;
     QString m_editMode;
     QString m_selectedNodeText;
+    core::clsSRight m_rights; // the user's rights, read at loading and by Save and Cancel
 };
 
 } // namespace purchapp

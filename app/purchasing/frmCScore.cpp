@@ -148,9 +148,11 @@ frmCScore::frmCScore(QWidget *parent)
     }
 }
 
+// Add, Modify, Delete and Print follow the rights read when the window opened: Save, Cancel
+// and a delete restore them, and a right changed meanwhile counts from the next opening.
 void frmCScore::rightsStep()
 {
-    ApplyToolbarRightsWithPrint(bar());
+    applyRightsRow(bar(), m_rights, false, true);
 }
 
 bool frmCScore::showsRecord() const
@@ -175,6 +177,7 @@ void frmCScore::clearFields()
 
 void frmCScore::Form_Load()
 {
+    m_rights = readRightsRow();
     clearFields();
     setMode(WindowMode::Viewing);
     LockKeyFields();

@@ -65,6 +65,7 @@ private:
     qint16 m_counterFound = 0;
     bool m_evaluationsListed = false; // Modify and Delete may go on
     qe::OleDate m_scoreDate; // the date the evaluation date box shows
+    core::clsSRight m_rights; // the user's rights, read when the window opens
 };
 
 } // namespace purchapp

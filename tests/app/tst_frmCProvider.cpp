@@ -361,6 +361,24 @@ TEST_F(SupplierWindow, AUserWithoutARightsRowHasOnlyExit)
     EXPECT_EQ(usable(), QString());
 }
 
+// The toolbar takes the rights read at loading and again by Save and Cancel: rights taken away
+// meanwhile leave a delete and an add as they were, and count from the next cancel.
+TEST_F(SupplierWindow, TheRightsAreReadAtLoadingAndBySaveAndCancel)
+{
+    open();
+    ASSERT_EQ(usable(), QStringLiteral("AMDQP"));
+    qe::test::execute(QStringLiteral("update T_SRight set F_AddRight = 0, F_ModifyRight = 0, "
+                                     "F_QueryRight = 0, F_PrintRight = 0"));
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    ASSERT_EQ(suppliers(), QStringLiteral("O1 X1"));
+    EXPECT_EQ(usable(), QStringLiteral("AMDQP")) << "after a delete";
+    click(Command::Add);
+    EXPECT_EQ(usable(), QStringLiteral("SCQP")) << "while adding";
+    click(Command::Null);
+    EXPECT_EQ(usable(), QStringLiteral("D")) << "after a cancel";
+}
+
 TEST_F(SupplierWindow, TheActivityButtonsWorkOnTheShownSupplier)
 {
     qe::test::clearTables({"t_oclg", "T_SUser"});

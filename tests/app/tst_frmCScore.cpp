@@ -218,6 +218,31 @@ TEST_F(EvaluationWindow, ASavedEvaluationCanBeChangedAlsoWhenTheTreeDoesNotListI
     EXPECT_EQ(usable(), QStringLiteral("AP")) << "a cancel finds no evaluation in the tree";
 }
 
+// The toolbar follows the rights read when the window opened: rights taken away meanwhile leave
+// Add, Modify, Delete and Print as they were after a cancel, a save and a delete, and count
+// from the next opening.
+TEST_F(EvaluationWindow, TheToolbarKeepsTheRightsReadWhenTheWindowOpened)
+{
+    seedEvaluations();
+    open();
+    ASSERT_EQ(usable(), QStringLiteral("AMDP"));
+    qe::test::execute(QStringLiteral("update T_SRight set F_AddRight = 0, F_ModifyRight = 0, "
+                                     "F_DeleteRight = 0, F_PrintRight = 0"));
+    const std::pair<Command, Command> entries[] = {{Command::Add, Command::Null},
+                                                   {Command::Update, Command::Save}};
+    for (const auto &[begin, end] : entries) {
+        click(begin);
+        click(end);
+        EXPECT_EQ(usable(), QStringLiteral("AMDP")) << int(end);
+    }
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(usable(), QStringLiteral("AMDP")) << "after a delete";
+    close();
+    open();
+    EXPECT_EQ(usable(), QString());
+}
+
 TEST_F(EvaluationWindow, PrintNeedsTheReportRight)
 {
     open();
