@@ -73,7 +73,9 @@ frmABCMrimport::frmABCMrimport(QWidget *parent)
                        {}, frame::TreeMonths::WhileFlagNotNought,
                        // The header is filled, the server's time read with it, before an empty
                        // window is passed over.
-                       frame::EmptyHeaderCheck::AfterFilling},
+                       frame::EmptyHeaderCheck::AfterFilling,
+                       // A serial line's dates are typed as text, read as a date when stored.
+                       frame::SerialDates::Text},
                       u"t_BcMr2"_s, parent),
       m_gridMrlist(new qe::widgets::Grid(this)),
       m_parts(new RepairParts(

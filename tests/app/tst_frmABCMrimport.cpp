@@ -570,3 +570,34 @@ TEST_F(RepairCapture, AnEmptyWindowSavesNoHeaderAndTellsATimeItCouldNotRead)
     }
     EXPECT_EQ(rows(u"select count(*) from t_BcMr"_s), u"0"_s);
 }
+
+// A serial line's date cells take any text: a date is stored in the repair line, the product's
+// genealogy row and the serial master, whatever year it names; a text that is no date tells
+// so, stores nothing and stays in its cell.
+TEST_F(RepairCapture, ATypedDateIsStoredInTheLineGenealogyAndMasterAndANonDateNowhere)
+{
+    using namespace Qt::StringLiterals;
+    scan(u"P-001"_s);
+    window->chkBC_Click();
+    auto &g = window->upperGrid();
+    const struct {
+        const char *typed;
+        QStringList told;
+        const char *stored; // the repair line's, the genealogy row's and the master's date
+    } cases[] = {
+        {"1980-01-01", {}, "1980-01-01|1980-01-01|1980-01-01"},
+        {"2024-03-15", {}, "2024-03-15|2024-03-15|2024-03-15"},
+        {"abc", {u"日期 abc 不正确"_s}, "2024-03-15|2024-03-15|2024-03-15"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        qe::test::typeIntoCell(g, 1, 17, QString::fromUtf8(c.typed));
+        EXPECT_EQ(messages.texts(), c.told);
+        EXPECT_EQ(g.text(1, 17), QString::fromUtf8(c.typed));
+        EXPECT_EQ(rows(u"select concat_ws('|', (select date(F_GrntStart) from t_BcMr1), "
+                       "(select date(F_GrntStart) from t_BcOitm where F_SysSerial = 501), "
+                       "(select date(F_GrntStart) from t_bcprint where F_SysSerial = 501))"_s),
+                  QString::fromUtf8(c.stored));
+    }
+}
