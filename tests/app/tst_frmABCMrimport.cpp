@@ -580,6 +580,8 @@ TEST_F(RepairCapture, ATypedDateIsStoredInTheLineGenealogyAndMasterAndANonDateNo
     scan(u"P-001"_s);
     window->chkBC_Click();
     auto &g = window->upperGrid();
+    // A stored date shows by its day.
+    EXPECT_EQ(g.text(1, 21), u"2024-03-01"_s);
     const struct {
         const char *typed;
         QStringList told;
