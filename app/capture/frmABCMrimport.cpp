@@ -69,7 +69,13 @@ frmABCMrimport::frmABCMrimport(QWidget *parent)
                        .loadsGridLayouts = true,
                        .wheelToArrowKeys = true},
                       {u"gridQcList"_s, 0.8, false, false, u"Aap067"_s, u"t_BcMr"_s, placements(),
-                       captureLookups(), defectColumns(), false, frame::SerialLocks::KeysOnly},
+                       captureLookups(), defectColumns(), false, frame::SerialLocks::KeysOnly,
+                       {}, frame::TreeMonths::WhileFlagNotNought,
+                       // The header is filled, the server's time read with it, before an empty
+                       // window is passed over.
+                       frame::EmptyHeaderCheck::AfterFilling,
+                       // A serial line's dates are typed as text, read as a date when stored.
+                       frame::SerialDates::Text},
                       u"t_BcMr2"_s, parent),
       m_gridMrlist(new qe::widgets::Grid(this)),
       m_parts(new RepairParts(

@@ -23,7 +23,11 @@ frmABCQcUpdate::frmABCQcUpdate(QWidget *parent)
                        u"返修质检采集"_s,
                        {},
                        true},
-                      u"Aap069"_s, u"t_BcQcU"_s, u"t_BcQcU2"_s, parent, repairPlacements()),
+                      u"Aap069"_s, u"t_BcQcU"_s, u"t_BcQcU2"_s, parent, repairPlacements(),
+                      frame::SerialLocks::Designed, frame::TreeMonths::WhileFlagNotNought,
+                      // The header is filled, the server's time read with it, before an empty
+                      // window is passed over.
+                      frame::EmptyHeaderCheck::AfterFilling),
       m_chk2(new QCheckBox(u"允许越级质检"_s, this))
 {
     m_chk2->setObjectName(u"chk2"_s);

@@ -192,11 +192,11 @@ CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration c
            field(QStringLiteral("txtMOQuantity"), QStringLiteral("PiLiang")),
            field(QStringLiteral("txtBCo"), QStringLiteral("Bco"))},
           [] { return WindowMode::Modifying; })),
-      // The serial lines' dates are date cells; a lower grid of serial lines takes its dates
-      // as text.
+      // The serial lines' dates are date cells unless the window takes them as text; a lower
+      // grid of serial lines takes its dates as text.
       m_upperLines(
           new GridBinding(*m_upper,
-                          serialColumns(SerialDates::DateCells, m_capture.serialLocks,
+                          serialColumns(m_capture.upperDates, m_capture.serialLocks,
                                         m_capture.upperHiddenColumns),
                           [] { return WindowMode::Modifying; })),
       m_lowerLines(new GridBinding(

@@ -75,6 +75,9 @@ struct CaptureDeclaration {
     QList<int> upperHiddenColumns = {};
     TreeMonths treeMonths = TreeMonths::WhileFlagNotNought;
     EmptyHeaderCheck emptyHeaderCheck = EmptyHeaderCheck::BeforeFilling;
+    // The upper grid's dates: date cells that take only a date of their range, or text that the
+    // row's store reads as a date (a text that is no date then ends the store with its message).
+    SerialDates upperDates = SerialDates::DateCells;
 };
 
 // The capture window: a month tree of scan documents on the left, the header of step,

@@ -7,6 +7,7 @@
 #include "app/suite/stock/StockDocWindows.h"
 #include "platform/widgets/Grid.h"
 #include "tests/app/CaptureWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -18,6 +19,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using captureapp::frmABCMrimport;
 
@@ -540,3 +543,63 @@ TEST_F(RepairCapture, AClickOnTheHeaderRowMakesLineOneCurrentAndKeepsThePanes)
 }
 
 } // namespace
+
+// A window without lines and without a scan in the box saves no header; the header is filled,
+// the server's time read with it, before the window is found empty, so a time that cannot be
+// read is told all the same.
+TEST_F(RepairCapture, AnEmptyWindowSavesNoHeaderAndTellsATimeItCouldNotRead)
+{
+    using namespace Qt::StringLiterals;
+    QLineEdit &quantity = window->workOrderQuantity();
+    quantity.setText(u"5"_s);
+    const struct {
+        bool serverAway;
+        QStringList told;
+    } cases[] = {{true, {u"无法连接数据库服务器，请检查网络和数据库服务器后再试。"_s}}, {false, {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.serverAway ? "server away" : "server there");
+        messages.clear();
+        {
+            std::optional<qe::test::MyIniValue> away;
+            if (c.serverAway)
+                away.emplace(u"serverIP"_s, u"/nonexistent/mysqld.sock"_s);
+            qe::test::leave(quantity);
+        }
+        EXPECT_EQ(messages.texts(), c.told);
+        EXPECT_TRUE(window->documentNumber().text().isEmpty());
+    }
+    EXPECT_EQ(rows(u"select count(*) from t_BcMr"_s), u"0"_s);
+}
+
+// A serial line's date cells take any text: a date is stored in the repair line, the product's
+// genealogy row and the serial master, whatever year it names; a text that is no date tells
+// so, stores nothing and stays in its cell.
+TEST_F(RepairCapture, ATypedDateIsStoredInTheLineGenealogyAndMasterAndANonDateNowhere)
+{
+    using namespace Qt::StringLiterals;
+    scan(u"P-001"_s);
+    window->chkBC_Click();
+    auto &g = window->upperGrid();
+    // A stored date shows by its day.
+    EXPECT_EQ(g.text(1, 21), u"2024-03-01"_s);
+    const struct {
+        const char *typed;
+        QStringList told;
+        const char *stored; // the repair line's, the genealogy row's and the master's date
+    } cases[] = {
+        {"1980-01-01", {}, "1980-01-01|1980-01-01|1980-01-01"},
+        {"2024-03-15", {}, "2024-03-15|2024-03-15|2024-03-15"},
+        {"abc", {u"日期 abc 不正确"_s}, "2024-03-15|2024-03-15|2024-03-15"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        qe::test::typeIntoCell(g, 1, 17, QString::fromUtf8(c.typed));
+        EXPECT_EQ(messages.texts(), c.told);
+        EXPECT_EQ(g.text(1, 17), QString::fromUtf8(c.typed));
+        EXPECT_EQ(rows(u"select concat_ws('|', (select date(F_GrntStart) from t_BcMr1), "
+                       "(select date(F_GrntStart) from t_BcOitm where F_SysSerial = 501), "
+                       "(select date(F_GrntStart) from t_bcprint where F_SysSerial = 501))"_s),
+                  QString::fromUtf8(c.stored));
+    }
+}

@@ -7,6 +7,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/WheelToArrowKeys.h"
 #include "tests/app/CaptureWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -20,6 +21,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using captureapp::frmABCQcimport;
 using namespace Qt::StringLiterals;
@@ -434,6 +437,32 @@ TEST_F(RepairQc, ARefusedCodeBringsTheRowBackWithTheCursorOnItsFirstColumn)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("仓库编码错误，请重新输入")});
     EXPECT_EQ(g.text(1, 10), QString());
     EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(1, 2));
+}
+
+// A window without lines and without a scan in the box saves no header; the header is filled,
+// the server's time read with it, before the window is found empty, so a time that cannot be
+// read is told all the same.
+TEST_F(RepairQc, AnEmptyWindowSavesNoHeaderAndTellsATimeItCouldNotRead)
+{
+    QLineEdit &quantity = window->workOrderQuantity();
+    quantity.setText(u"5"_s);
+    const struct {
+        bool serverAway;
+        QStringList told;
+    } cases[] = {{true, {u"无法连接数据库服务器，请检查网络和数据库服务器后再试。"_s}}, {false, {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.serverAway ? "server away" : "server there");
+        messages.clear();
+        {
+            std::optional<qe::test::MyIniValue> away;
+            if (c.serverAway)
+                away.emplace(u"serverIP"_s, u"/nonexistent/mysqld.sock"_s);
+            qe::test::leave(quantity);
+        }
+        EXPECT_EQ(messages.texts(), c.told);
+        EXPECT_TRUE(window->documentNumber().text().isEmpty());
+    }
+    EXPECT_EQ(qe::test::scalar(u"select count(*) from t_BcQcU"_s).toString(), u"0"_s);
 }
 
 } // namespace
