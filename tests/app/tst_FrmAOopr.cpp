@@ -699,4 +699,29 @@ TEST_F(OpportunityWindow, TheDocumentPickerStandsBesideTheOpportunityAgainAtEach
     EXPECT_EQ(picker->pos(), placed);
 }
 
+// A list that cannot be read while the window loads says why and ends the lists read from the
+// tables; the load goes on: the dates of today, the lists of its own and the grids only browsed.
+TEST_F(OpportunityWindow, AListThatCannotBeReadAtTheLoadEndsOnlyTheListsReadFromTheTables)
+{
+    qe::test::execute(QStringLiteral("rename table t_ocmt to t_ocmt_away"));
+    open();
+    qe::test::execute(QStringLiteral("rename table t_ocmt_away to t_ocmt"));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+    auto &competitors = window->competitors().grid();
+    EXPECT_EQ(window->partners().grid().column(1).format.items, QStringList{QStringLiteral("伙伴一")})
+        << "the lists read before it stay";
+    EXPECT_TRUE(competitors.column(1).format.items.isEmpty());
+    EXPECT_EQ(competitors.column(2).format.items,
+              QStringList({QStringLiteral("低"), QStringLiteral("中"), QStringLiteral("高")}));
+    const QDate today = qe::test::scalar(QStringLiteral("select curdate()")).toDate();
+    for (const char *date : {"opendate", "preddate"})
+        EXPECT_EQ(window->box<qe::widgets::DateEdit>(date).value().toDate(), today) << date;
+    for (crmapp::LineList *lines :
+         {&window->stages(), &window->partners(), &window->competitors()})
+        EXPECT_EQ(lines->grid().operationMode(),
+                  qe::widgets::Grid::OperationMode::ExtendedSelection)
+            << qPrintable(lines->grid().objectName());
+}
+
 } // namespace
