@@ -724,4 +724,31 @@ TEST_F(OpportunityWindow, AListThatCannotBeReadAtTheLoadEndsOnlyTheListsReadFrom
             << qPrintable(lines->grid().objectName());
 }
 
+// Each list of an opportunity found is read on its own: one that cannot be read says why, the
+// lists after it are read all the same and the find panel closes.
+TEST_F(OpportunityWindow, AListThatCannotBeReadAtAFindLeavesTheOthersRead)
+{
+    qe::test::execute(QStringLiteral("insert into t_oopr (f_opprid, F_Name, f_cardtype, f_cardcode) "
+                                     "values (5, '单', 'C', 'K1')"));
+    qe::test::execute(QStringLiteral("insert into t_opr1 (F_opprid, F_Line, f_step_id) values "
+                                     "(5, 1, '报价')"));
+    qe::test::execute(QStringLiteral("insert into t_opr3 (f_opprid, f_line, f_competid) values "
+                                     "(5, 1, '对手一')"));
+    qe::test::execute(QStringLiteral("insert into t_oclg (f_clgcode, f_parenttype, f_parentid) "
+                                     "values (7, '销售机会', '5')"));
+    open();
+    click(Command::Query);
+    ASSERT_TRUE(window->findPanel().isVisible());
+    messages.clear();
+    qe::test::execute(QStringLiteral("rename table t_opr2 to t_opr2_away"));
+    find(QStringLiteral("5"));
+    qe::test::execute(QStringLiteral("rename table t_opr2_away to t_opr2"));
+    EXPECT_EQ(messages.messages().size(), 1) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(window->stages().grid().text(1, 4), QStringLiteral("报价"));
+    EXPECT_EQ(window->competitors().grid().text(1, 1), QStringLiteral("对手一"));
+    ASSERT_EQ(window->activities().grid().maxRows(), 1);
+    EXPECT_EQ(window->activities().grid().text(1, 1), QStringLiteral("7"));
+    EXPECT_FALSE(window->findPanel().isVisible());
+}
+
 } // namespace

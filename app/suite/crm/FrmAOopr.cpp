@@ -739,9 +739,11 @@ bool FrmAOopr::checkOwnFields()
 
 void FrmAOopr::loadOwnLists()
 {
+    // A list that cannot be read says why and keeps the lines read; the next is read all the
+    // same.
     for (LineList *lines : {m_stages, m_partners, m_competitors})
-        lines->load();
-    m_activities->load();
+        trapped([lines] { lines->load(); });
+    trapped([this] { m_activities->load(); });
 }
 
 void FrmAOopr::saveOwnLines()
