@@ -175,6 +175,14 @@ FrmAoctr::FrmAoctr(QWidget *parent) : CardWindow(contracts(), parent)
 
 void FrmAoctr::loadOwnSteps()
 {
+    // A list that cannot be read says why and ends the lists; the dates are set all the same.
+    trapped([this] { fillContractLists(); });
+    field<qe::widgets::DateEdit>(u"startdate"_s).setValue(qe::OleDate::fromDate(today()));
+    field<qe::widgets::DateEdit>(u"enddate"_s).setValue(qe::OleDate::fromDate(today()));
+}
+
+void FrmAoctr::fillContractLists()
+{
     fillUserLists(*this);
     auto &templates = field<QComboBox>(u"cntrctmplt"_s);
     templates.clear();
@@ -187,8 +195,6 @@ void FrmAoctr::loadOwnSteps()
     while (types.next())
         groups.append(types.value(0).toString());
     m_lines->setColumnList(ItemGroup, groups, true);
-    field<qe::widgets::DateEdit>(u"startdate"_s).setValue(qe::OleDate::fromDate(today()));
-    field<qe::widgets::DateEdit>(u"enddate"_s).setValue(qe::OleDate::fromDate(today()));
 }
 
 void FrmAoctr::setAddDefaults()

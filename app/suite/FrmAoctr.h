@@ -36,6 +36,8 @@ protected:
     void deleteRecord(const QString &key) override;
 
 private:
+    // The user, template and item-group lists, filled once from the tables, in order.
+    void fillContractLists();
     void statusLeft();
     void openTemplates();
 

@@ -619,4 +619,22 @@ TEST_F(ActivityWindow, ATimeBoxIsReadWhenLeftForTheNextBoxNotForAnotherWindow)
     EXPECT_EQ(time.text(), QStringLiteral("08:03:00"));
 }
 
+// The notified users of an activity found that cannot be read say why; the activity is shown
+// and the find panel closes all the same.
+TEST_F(ActivityWindow, NotifiedUsersThatCannotBeReadAtAFindLeaveTheActivityShown)
+{
+    qe::test::execute(QStringLiteral("insert into t_oclg (f_clgcode, f_notes) values (3, 'c')"));
+    open();
+    click(Command::Query);
+    ASSERT_TRUE(window->findPanel().isVisible());
+    messages.clear();
+    qe::test::execute(QStringLiteral("rename table t_clg1 to t_clg1_away"));
+    find(QStringLiteral("3"));
+    qe::test::execute(QStringLiteral("rename table t_clg1_away to t_clg1"));
+    ASSERT_EQ(messages.messages().size(), 1) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+    EXPECT_EQ(window->clgcode().text(), QStringLiteral("3"));
+    EXPECT_FALSE(window->findPanel().isVisible());
+}
+
 } // namespace

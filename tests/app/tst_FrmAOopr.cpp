@@ -699,4 +699,56 @@ TEST_F(OpportunityWindow, TheDocumentPickerStandsBesideTheOpportunityAgainAtEach
     EXPECT_EQ(picker->pos(), placed);
 }
 
+// A list that cannot be read while the window loads says why and ends the lists read from the
+// tables; the load goes on: the dates of today, the lists of its own and the grids only browsed.
+TEST_F(OpportunityWindow, AListThatCannotBeReadAtTheLoadEndsOnlyTheListsReadFromTheTables)
+{
+    qe::test::execute(QStringLiteral("rename table t_ocmt to t_ocmt_away"));
+    open();
+    qe::test::execute(QStringLiteral("rename table t_ocmt_away to t_ocmt"));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+    auto &competitors = window->competitors().grid();
+    EXPECT_EQ(window->partners().grid().column(1).format.items, QStringList{QStringLiteral("伙伴一")})
+        << "the lists read before it stay";
+    EXPECT_TRUE(competitors.column(1).format.items.isEmpty());
+    EXPECT_EQ(competitors.column(2).format.items,
+              QStringList({QStringLiteral("低"), QStringLiteral("中"), QStringLiteral("高")}));
+    const QDate today = qe::test::scalar(QStringLiteral("select curdate()")).toDate();
+    for (const char *date : {"opendate", "preddate"})
+        EXPECT_EQ(window->box<qe::widgets::DateEdit>(date).value().toDate(), today) << date;
+    for (crmapp::LineList *lines :
+         {&window->stages(), &window->partners(), &window->competitors()})
+        EXPECT_EQ(lines->grid().operationMode(),
+                  qe::widgets::Grid::OperationMode::ExtendedSelection)
+            << qPrintable(lines->grid().objectName());
+}
+
+// Each list of an opportunity found is read on its own: one that cannot be read says why, the
+// lists after it are read all the same and the find panel closes.
+TEST_F(OpportunityWindow, AListThatCannotBeReadAtAFindLeavesTheOthersRead)
+{
+    qe::test::execute(QStringLiteral("insert into t_oopr (f_opprid, F_Name, f_cardtype, f_cardcode) "
+                                     "values (5, '单', 'C', 'K1')"));
+    qe::test::execute(QStringLiteral("insert into t_opr1 (F_opprid, F_Line, f_step_id) values "
+                                     "(5, 1, '报价')"));
+    qe::test::execute(QStringLiteral("insert into t_opr3 (f_opprid, f_line, f_competid) values "
+                                     "(5, 1, '对手一')"));
+    qe::test::execute(QStringLiteral("insert into t_oclg (f_clgcode, f_parenttype, f_parentid) "
+                                     "values (7, '销售机会', '5')"));
+    open();
+    click(Command::Query);
+    ASSERT_TRUE(window->findPanel().isVisible());
+    messages.clear();
+    qe::test::execute(QStringLiteral("rename table t_opr2 to t_opr2_away"));
+    find(QStringLiteral("5"));
+    qe::test::execute(QStringLiteral("rename table t_opr2_away to t_opr2"));
+    EXPECT_EQ(messages.messages().size(), 1) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(window->stages().grid().text(1, 4), QStringLiteral("报价"));
+    EXPECT_EQ(window->competitors().grid().text(1, 1), QStringLiteral("对手一"));
+    ASSERT_EQ(window->activities().grid().maxRows(), 1);
+    EXPECT_EQ(window->activities().grid().text(1, 1), QStringLiteral("7"));
+    EXPECT_FALSE(window->findPanel().isVisible());
+}
+
 } // namespace

@@ -1213,6 +1213,28 @@ TEST_F(ServiceCallWindow, ACreatorNoLongerListedIsKeptAndAnEmptyExpiryShowsAsThe
               QStringLiteral("离职者|高"));
 }
 
+// Each activation reads the call's activities, receipts and issues again, each on its own: a
+// list that cannot be read leaves the others read, without a word.
+TEST_F(ServiceCallWindow, AnActivationReadsEachMadeElsewhereListOnItsOwn)
+{
+    qe::test::clearTables({"t_oign", "t_ign1", "t_oige", "t_ige1"});
+    seedCall(5, "未清");
+    open();
+    find(QStringLiteral("5"));
+    ASSERT_EQ(window->receipts().grid().maxRows(), 0);
+    qe::test::execute(QStringLiteral("insert into t_oign (F_DocNo, F_PartNo) values "
+                                     "(20261218001, 'FWHJ5')"));
+    qe::test::execute(QStringLiteral("insert into t_ign1 (F_DocNo, F_No, F_ItemNo, F_Qty) "
+                                     "values (20261218001, 1, 'M1', 2)"));
+    messages.clear();
+    qe::test::execute(QStringLiteral("rename table t_oclg to t_oclg_away"));
+    window->activate();
+    qe::test::execute(QStringLiteral("rename table t_oclg_away to t_oclg"));
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    ASSERT_EQ(window->receipts().grid().maxRows(), 1);
+    EXPECT_EQ(window->receipts().grid().text(1, 1), QStringLiteral("M1"));
+}
+
 } // namespace
 
 // Two workstations adding expense lines to one claim at once: the save waits for the line the

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QPushButton>
 
 using frame::WindowMode;
 using suiteapp::FrmAoctr;
@@ -475,6 +476,25 @@ TEST_F(Templates, AStoredTermItsListLacksStopsTheFindThere)
     EXPECT_TRUE(window->findPanel().isVisible()) << "the find panel stays open";
     EXPECT_EQ(field<QComboBox>("cntrctype").currentText(), QStringLiteral("客户"))
         << "the lists before it show the template's";
+}
+
+// A list that cannot be read while the window loads says why and ends the lists; the load goes
+// on: the dates of today, the lines browsed and their buttons off until the window edits.
+TEST_F(Contracts, AListThatCannotBeReadAtTheLoadEndsOnlyTheLists)
+{
+    qe::test::execute(QStringLiteral("rename table t_octt to t_octt_away"));
+    open();
+    qe::test::execute(QStringLiteral("rename table t_octt_away to t_octt"));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+    EXPECT_TRUE(lines().column(2).format.items.isEmpty()) << "the lists after it are not read";
+    const QDate today = qe::test::scalar(QStringLiteral("select curdate()")).toDate();
+    for (const char *date : {"startdate", "enddate"})
+        EXPECT_EQ(field<qe::widgets::DateEdit>(date).value().toDate(), today) << date;
+    EXPECT_EQ(lines().operationMode(), qe::widgets::Grid::OperationMode::ExtendedSelection);
+    for (const char *button : {"cmdadditem", "cmdDeleteItem", "cmdQueryBCust"})
+        EXPECT_FALSE(window->findChild<QPushButton *>(QString::fromLatin1(button))->isEnabled())
+            << button;
 }
 
 } // namespace

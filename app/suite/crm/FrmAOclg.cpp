@@ -447,16 +447,19 @@ void FrmAOclg::deleteRecord(const QString &key)
 
 void FrmAOclg::loadOwnLists()
 {
-    m_notified->setMaxRows(0);
-    qe::db::Cursor rows = run(u"select f_userid, f_username, f_comment, f_remark from t_clg1 "
-                              "where f_clgcode = ? order by f_userid"_s,
-                              {clgcode().text().trimmed()});
-    while (rows.next()) {
-        const int row = m_notified->maxRows() + 1;
-        m_notified->setMaxRows(row);
-        for (int col = UserCol; col <= RemarkCol; ++col)
-            m_notified->setText(row, col, rows.value(col - 1).toString());
-    }
+    // A list that cannot be read says why and keeps the rows read; the find goes on.
+    trapped([this] {
+        m_notified->setMaxRows(0);
+        qe::db::Cursor rows = run(u"select f_userid, f_username, f_comment, f_remark from t_clg1 "
+                                  "where f_clgcode = ? order by f_userid"_s,
+                                  {clgcode().text().trimmed()});
+        while (rows.next()) {
+            const int row = m_notified->maxRows() + 1;
+            m_notified->setMaxRows(row);
+            for (int col = UserCol; col <= RemarkCol; ++col)
+                m_notified->setText(row, col, rows.value(col - 1).toString());
+        }
+    });
 }
 
 void FrmAOclg::saveOwnLines()

@@ -392,6 +392,24 @@ void FrmAOopr::buildPages()
 
 void FrmAOopr::loadOwnSteps()
 {
+    // A list that cannot be read says why and ends the lists; the load goes on.
+    trapped([this] { fillOpportunityLists(); });
+    auto &stages = m_stages->grid();
+    setList(stages, KindCol, documentTypes(), false);
+    setList(stages, TypeCol, {u"C"_s, u"S"_s}, false);
+    setList(m_competitors->grid(), 2, {u"低"_s, u"中"_s, u"高"_s}, false);
+    qe::widgets::GridCellFormat won = m_competitors->grid().column(4).format;
+    won.type = qe::widgets::GridCellType::CheckBox;
+    won.buttonText = u"是"_s;
+    m_competitors->grid().setColumnFormat(4, won);
+    clearListSelections();
+    const qe::OleDate today = shell::GetServerDate();
+    box<qe::widgets::DateEdit>("opendate").setValue(today);
+    box<qe::widgets::DateEdit>("preddate").setValue(today);
+}
+
+void FrmAOopr::fillOpportunityLists()
+{
     box<QComboBox>("ownercode").addItems(firstColumn(u"select F_UserID from t_suser"_s));
     box<QComboBox>("prjcode").addItems(firstColumn(u"select distinct F_prjcode from t_oprj"_s));
     box<QComboBox>("cboname").addItems(firstColumn(u"select distinct F_name from t_oopr"_s));
@@ -415,20 +433,9 @@ void FrmAOopr::loadOwnSteps()
         m_firstStagePercent = rows.value(1).toDouble();
     }
     setList(stages, StageCol, stageNames);
-    setList(stages, KindCol, documentTypes(), false);
-    setList(stages, TypeCol, {u"C"_s, u"S"_s}, false);
     setList(m_partners->grid(), 1, firstColumn(u"select distinct F_PrtName from t_oprt"_s));
     setList(m_partners->grid(), 2, firstColumn(u"select distinct f_orlname from t_oorl"_s));
     setList(m_competitors->grid(), 1, firstColumn(u"select distinct F_competName from t_ocmt"_s));
-    setList(m_competitors->grid(), 2, {u"低"_s, u"中"_s, u"高"_s}, false);
-    qe::widgets::GridCellFormat won = m_competitors->grid().column(4).format;
-    won.type = qe::widgets::GridCellType::CheckBox;
-    won.buttonText = u"是"_s;
-    m_competitors->grid().setColumnFormat(4, won);
-    clearListSelections();
-    const qe::OleDate today = shell::GetServerDate();
-    box<qe::widgets::DateEdit>("opendate").setValue(today);
-    box<qe::widgets::DateEdit>("preddate").setValue(today);
 }
 
 void FrmAOopr::emptyCard()
@@ -732,9 +739,11 @@ bool FrmAOopr::checkOwnFields()
 
 void FrmAOopr::loadOwnLists()
 {
+    // A list that cannot be read says why and keeps the lines read; the next is read all the
+    // same.
     for (LineList *lines : {m_stages, m_partners, m_competitors})
-        lines->load();
-    m_activities->load();
+        trapped([lines] { lines->load(); });
+    trapped([this] { m_activities->load(); });
 }
 
 void FrmAOopr::saveOwnLines()

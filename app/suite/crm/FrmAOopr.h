@@ -53,6 +53,8 @@ protected:
 
 private:
     void buildPages();
+    // The lists the window fills once from the tables, in order.
+    void fillOpportunityLists();
     void lookUpPartner(bool channel);
     void partnerTypeChosen(bool channel);
     void choosePartner(bool channel);

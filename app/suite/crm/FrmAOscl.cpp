@@ -458,13 +458,17 @@ void FrmAOscl::Form_Activate()
     CardWindow::Form_Activate();
     // Activities, receipts and issues are made in windows of their own; they show once this
     // one is active again.
+    // Each list on its own: one that cannot be read leaves the others read all the same.
     if (!callid().text().trimmed().isEmpty()) {
-        try {
-            m_activities->load();
-            m_receipts->load();
-            m_issues->load();
-        } catch (...) {
-        }
+        const auto quietly = [](auto &list) {
+            try {
+                list.load();
+            } catch (...) {
+            }
+        };
+        quietly(*m_activities);
+        quietly(*m_receipts);
+        quietly(*m_issues);
     }
     showPickerAgainFor(*this);
 }
