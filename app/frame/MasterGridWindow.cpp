@@ -42,7 +42,12 @@ MasterGridWindow::MasterGridWindow(MasterGridDeclaration declaration,
       m_commands(new CommandTable(*m_bar,
                                   m_master.commands.isEmpty() ? masterDataCommands()
                                                               : m_master.commands,
-                                  [this] { ApplyToolbarRights(*m_bar, m_master.rightCode); }))
+                                  [this] {
+                                      if (m_master.rightsReadAtOpening)
+                                          applyRightsRow(*m_bar, m_rights, false, false);
+                                      else
+                                          ApplyToolbarRights(*m_bar, m_master.rightCode);
+                                  }))
 {
     m_grid->setObjectName(m_master.gridName);
     m_bar->setObjectName(m_master.toolbarName);
@@ -104,6 +109,8 @@ std::unique_ptr<qe::Record> MasterGridWindow::readRow(int row) const
 
 void MasterGridWindow::Form_Load()
 {
+    if (m_master.rightsReadAtOpening)
+        m_rights = readRightsRow(m_master.rightCode);
     // The first view's columns keep what a saved layout hid, with their designed widths.
     for (int v = 1; v < m_master.views.size(); ++v)
         for (int col = m_master.views[v].first; col <= m_master.views[v].last; ++col)
@@ -488,7 +495,8 @@ void MasterGridWindow::storedRowTyped(int row)
 
 bool MasterGridWindow::mayModify()
 {
-    return readRightsRow(m_master.rightCode).ModifyRight == 1;
+    return (m_master.rightsReadAtOpening ? m_rights : readRightsRow(m_master.rightCode))
+               .ModifyRight == 1;
 }
 
 bool MasterGridWindow::updateRow(qe::Record &record, const qe::Record &former)

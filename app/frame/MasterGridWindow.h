@@ -150,6 +150,9 @@ struct MasterGridDeclaration {
     // The rights row read for the toolbar whatever the function catalogue names; empty: the
     // catalogue's code for the window.
     QString rightCode;
+    // The rights are read once, at opening, and kept: the toolbar and Add's modify right follow
+    // them until the window closes. Otherwise they are read again at every toolbar change.
+    bool rightsReadAtOpening = false;
     // The views of the grid, chosen by option buttons in the frame "Frame1" above it; the
     // first is shown at load.
     QList<GridView> views;
@@ -337,6 +340,7 @@ private:
     QSet<int> m_typedWhileModifying; // stored rows typed into since Modify
     bool m_addStored = false; // the last save while adding stored its rows
     bool m_editCommandsOn = false; // an activation turned the edit commands on in this edit
+    core::clsSRight m_rights; // read at opening, where the declaration keeps them
 };
 
 // A copy of a record of any type, property by property.

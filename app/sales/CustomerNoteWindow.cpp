@@ -214,15 +214,18 @@ void CustomerNoteWindow::DeleteClick()
     QTreeWidgetItem *customer = node->parent();
     const QString customerNo = customer->text(0).section(u'号', 0, 0);
     tree.removeNode(notesOf(customerNo).isEmpty() ? customer : node);
-    // The fields show the newest note of all; with the tree down to its root they are empty.
+    // The fields show the newest note of all; with the tree down to its root they are empty
+    // and there is nothing left to modify or delete. The toolbar keeps the rights it has: a
+    // delete reads none.
     showNote(0);
     if (tree.nodeCount() == 1) {
         shell::ClearForm(form());
         tree.node(1)->setText(0, m_note.deletedRootText.isEmpty() ? m_note.emptyRootText
                                                                   : m_note.deletedRootText);
+        commands().set(toolbar::Command::Update, frame::CommandState::Off);
+        commands().set(toolbar::Command::Delete, frame::CommandState::Off);
     }
     selectShownNode();
-    refreshCommands();
 }
 
 } // namespace salesapp

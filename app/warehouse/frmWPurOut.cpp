@@ -113,7 +113,6 @@ frame::DocumentDeclaration returnWindow()
         .toolbarKind = frame::ToolbarKind::BandBar1,
         .enterMovesFields = false,
         .rightCode = u"Wap014"_s,
-        .rereadsRights = true,
         .printWindow = u"FrmQueryWPurOut"_s,
         .shownLineKey = u"ItemNo"_s,
         .shownLineLookUp = engapp::itemLookUp(),
@@ -237,6 +236,8 @@ void frmWPurOut::Form_Load()
 {
     limitToTables(u"T_WPurOuth"_s, core::clsWPurOuth::staticType(), u"T_WPurOuti"_s,
                   core::clsWPurOuti::staticType());
+    // The toolbar takes the rights read at opening, by Cancel and by a save, not at every click.
+    readRights();
     QList<core::clsSCurrency> currencies;
     sysrules::clsBusSCurrency().QueryALL(currencies);
     for (const core::clsSCurrency &c : std::as_const(currencies))
@@ -756,6 +757,7 @@ void frmWPurOut::SaveClick()
     selectDocumentNode(digits(note.BackNo));
     tree().setEnabled(true);
     tree().setFocus();
+    readRights();
     TreeviewClick();
 }
 
@@ -883,6 +885,7 @@ void frmWPurOut::NullClick()
     lockKeptColumns(false);
     tree().setEnabled(true);
     tree().setFocus();
+    readRights();
     showFirstNote();
 }
 

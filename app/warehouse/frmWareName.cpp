@@ -47,6 +47,8 @@ frame::MasterGridDeclaration warehouses()
         // Modify edits the list as it was read (each row is written under the ID it was read
         // with), also an empty one: Save and Cancel then end the edit.
         .modifyReloads = false,
+        // The rights of the opening stand until the window closes.
+        .rightsReadAtOpening = true,
         .referencedBy = {u"t_wareplace"_s, u"F_WareNameID"_s},
         .enterWritesRow = frame::EnterWritesRow{.keyMissing = u"库名ID不能为空，请填写！"_s,
                                                 .nameMissing = u"仓库名称不能为空，请填写！"_s,

@@ -340,6 +340,38 @@ TEST_F(WarehouseWindow, TheListIsReadAgainAfterTheDeleteQuestion)
     EXPECT_EQ(stored(), u"A01=成品仓,B01=原料仓,C01=半成品仓"_s);
 }
 
+// The toolbar and Add follow the rights read at opening: a right changed meanwhile counts
+// from the next opening, not from a save, a cancel or a delete.
+TEST_F(WarehouseWindow, TheRightsAreReadOnceWhenTheWindowOpens)
+{
+    open();
+    ASSERT_EQ(usable(), u"AMD"_s);
+    execute(u"update T_SRight set F_DeleteRight = 0, F_ModifyRight = 0"_s);
+    auto &g = window->grid();
+    const std::pair<const char *, std::function<void()>> steps[] = {
+        {"cancel", [&] { click(Command::Update); click(Command::Null); }},
+        {"save", [&] {
+             click(Command::Add);
+             // The modify right of the opening keeps the stored names open while adding.
+             EXPECT_FALSE(g.isCellLocked(1, 2));
+             g.setText(3, 1, u"C01"_s);
+             g.setText(3, 2, u"半成品仓"_s);
+             click(Command::Save);
+         }},
+        {"delete", [&] {
+             g.setActiveCell(3, 1);
+             messages.answerNext(qe::ui::Answer::No);
+             click(Command::Delete);
+         }}};
+    for (const auto &[step, run] : steps) {
+        run();
+        EXPECT_EQ(usable(), u"AMD"_s) << step;
+    }
+    close();
+    open();
+    EXPECT_EQ(usable(), u"A"_s);
+}
+
 // Modify and Delete follow the rights alone, an empty list or not.
 TEST_F(WarehouseWindow, DeleteInAnEmptyListSaysThereIsNothingToDelete)
 {

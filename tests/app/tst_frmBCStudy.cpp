@@ -229,6 +229,27 @@ TEST_F(SurveyWindow, ASurveyDeletedMeanwhileShowsEmptyUnderItsNumber)
     EXPECT_TRUE(option(QStringLiteral("optSendQc1")).isChecked()) << "as the newest left it";
 }
 
+// A delete leaves the toolbar with the rights read at opening; Cancel and a save read them
+// again. With the last survey gone, Modify and Delete are off.
+TEST_F(SurveyWindow, ADeleteKeepsTheRightsTheToolbarHas)
+{
+    execute(QStringLiteral("insert into T_BCStudy (F_InvestNo, F_InvestDate, F_CustNo) values "
+                           "(%1, curdate(), 'C1'), (%2, curdate(), 'C1')")
+                .arg(firstOfToday())
+                .arg(firstOfToday() + 1));
+    open();
+    ASSERT_EQ(usable(), QStringLiteral("AMD"));
+    execute(QStringLiteral("update T_SRight set F_AddRight = 0"));
+    click(Command::Delete);
+    ASSERT_EQ(scalarText(QStringLiteral("select count(*) from T_BCStudy")), QStringLiteral("1"));
+    EXPECT_EQ(usable(), QStringLiteral("AMD"));
+    click(Command::Update);
+    click(Command::Null);
+    EXPECT_EQ(usable(), QStringLiteral("MD"));
+    click(Command::Delete);
+    EXPECT_EQ(usable(), QString());
+}
+
 // Print follows the user's print right while surveys are viewed.
 TEST_F(SurveyWindow, PrintFollowsThePrintRight)
 {

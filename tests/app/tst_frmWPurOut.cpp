@@ -220,6 +220,31 @@ TEST_F(PurchaseReturnWindow, TheTreeShowsTheNewestNoteAndACancelWithNoneLeavesNo
     }
 }
 
+// The toolbar follows the rights read at opening, by Cancel and by a save: a right changed
+// meanwhile counts from the next of these, not from a click in the tree.
+TEST_F(PurchaseReturnWindow, TheRightsAreReadAtOpeningCancelAndSave)
+{
+    execute(u"insert into T_WPurOuth (F_BackNo, F_BackDate, F_ProviderNo) values "
+            "(20240305001, '2024-03-05', 'S1')"_s);
+    open();
+    ASSERT_EQ(usable(), u"AMDP"_s);
+    execute(u"update T_SRight set F_DeleteRight = 0"_s);
+    window->TreeviewClick();
+    EXPECT_EQ(usable(), u"AMDP"_s);
+    click(Command::Update);
+    click(Command::Null);
+    EXPECT_EQ(usable(), u"AMP"_s);
+    execute(u"update T_SRight set F_DeleteRight = 1"_s);
+    window->TreeviewClick();
+    EXPECT_EQ(usable(), u"AMP"_s);
+    startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"1"_s);
+    click(Command::Save);
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Viewing)
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(usable(), u"AMDP"_s);
+}
+
 // The payables number box 帐款单号 stands among the other fields, read-only and empty in every
 // state: the window fills it with nothing.
 TEST_F(PurchaseReturnWindow, ThePayablesNumberBoxIsShownAndFilledByNobody)
