@@ -561,6 +561,24 @@ TEST_F(ReceiptWindow, LinesArrivingAtOnePlaceAverageEachQuantityOnce)
                             .toStdString());
 }
 
+// A place whose stock price is kept in another currency keeps its price and says so; the
+// receipt is stored all the same, its line costed at its own price in the national currency.
+TEST_F(ReceiptWindow, APlaceCostedInAnotherCurrencyKeepsItsPriceAndTheReceiptIsStored)
+{
+    execute(QStringLiteral("update T_WStockQtyi set F_CurrencyID = 'USD' where F_PlaceID = 'P1'"));
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")}});
+    window->grid().setText(1, PriceCol, QStringLiteral("4"));
+    window->grid().setText(1, CurrencyCol, QStringLiteral("RMB"));
+    save();
+    EXPECT_EQ(messages.texts(),
+              (QStringList{QStringLiteral("在保存之前是否检测数据，保存后数据将无法更改，是否保存?"),
+                           QStringLiteral("币别不一致错误，成本更新失败")}));
+    EXPECT_EQ(stored(),
+              QStringLiteral("%1:CU01::|1:A1@P1=5/RMB1/4RMB|A1@P1=10/2").arg(first).toStdString());
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
 // A line of a serial- or batch-managed item needs its serials before anything is stored.
 // Cancel takes away a newest receipt left without lines and shows the one before it.
 TEST_F(ReceiptWindow, CancelRemovesANewestReceiptLeftWithoutLines)
