@@ -31,8 +31,6 @@
 #include <QRadioButton>
 #include <QTreeWidgetItem>
 
-#include <algorithm>
-
 namespace stockapp {
 
 using namespace Qt::StringLiterals;
@@ -542,6 +540,13 @@ void frmWItemChkOut::SaveClick()
         field(ReturnerField)->setFocus();
         return;
     }
+    // A changed stored line is read again before it is written back; one the grid no longer
+    // holds (a changed returner empties the grid) is refused as an empty row is.
+    for (int row = int(rows.size()) + 1; row <= m_storedRows; ++row) {
+        core::clsWItemChkOuti gone;
+        if (m_changed.value(row) == 1 && !ReadLineRow(row, gone))
+            return;
+    }
     std::optional<core::clsWItemChkOuth> note = FillHeaderRecord();
     for (core::clsWItemChkOuti &line : rows)
         line.ItemONo = note->ItemONo;
@@ -607,9 +612,7 @@ qint16 frmWItemChkOut::writeNote(core::clsWItemChkOuth &note, QList<core::clsWIt
         if (adding ? headers.AddRecord(note, u"t_WItemChkOuth"_s, 0) != 1
                    : headers.UpdateRecord(note) != 1)
             return 0;
-        // A stored line the grid no longer shows (a changed returner empties the grid) stays
-        // as it is stored.
-        for (int row = 1; row <= std::min(m_storedRows, int(rows.size())); ++row) {
+        for (int row = 1; row <= m_storedRows; ++row) {
             if (m_changed.value(row) != 1)
                 continue;
             core::clsWItemChkOuti line = rows[row - 1];

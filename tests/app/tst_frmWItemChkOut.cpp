@@ -404,8 +404,9 @@ TEST_F(ProductReturnWindow, ANewLineIsCostedAtThePlaceItsRowShows)
 }
 
 // A changed returner empties the grid while modifying: a stored line changed before that is
-// no longer shown and stays as stored; the note is saved with its new returner.
-TEST_F(ProductReturnWindow, ALineTheGridNoLongerShowsStaysAsStored)
+// read again for its write-back, and the empty row it now is refuses the save, which writes
+// nothing and leaves the note being modified.
+TEST_F(ProductReturnWindow, AChangedLineTheGridNoLongerShowsRefusesTheSave)
 {
     execute(QStringLiteral("insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values "
                            "('S2', '远东', 2)"));
@@ -419,13 +420,13 @@ TEST_F(ProductReturnWindow, ALineTheGridNoLongerShowsStaysAsStored)
     ASSERT_EQ(window->grid().maxRows(), 0);
     messages.clear();
     click(Command::Save);
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("退货类型不能为空，请选择!")});
     EXPECT_EQ(scalarText(QStringLiteral("select concat((select F_ProviderNo from "
                                         "T_WItemChkOuth), ':', (select F_OutQty from "
                                         "t_witemchkouti))")),
-              QStringLiteral("S2:4"));
+              QStringLiteral("S1:4"));
     EXPECT_EQ(inQuantities(), QStringLiteral("6:6:6/0:6"));
-    EXPECT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
 }
 
 // Leaving the returning user's field checks its login name in every mode, an empty one

@@ -739,7 +739,7 @@ void StockArrivals::add(const QString &itemNo, const QString &placeId, double qu
     receipt->value += quantity * price;
 }
 
-qint16 StockArrivals::fold(const QString &currency, bool refusalEnds)
+qint16 StockArrivals::fold(const QString &currency)
 {
     suiterules::clsBusMrv1 costs;
     qint16 result = 1;
@@ -748,7 +748,7 @@ qint16 StockArrivals::fold(const QString &currency, bool refusalEnds)
         receipt.stock.Price =
             receipt.stock.StockQty != 0 ? receipt.value / receipt.stock.StockQty : 0;
         const qint16 r = costs.SetStockPrice(receipt.stock);
-        if (r == 2 || (r != 1 && refusalEnds))
+        if (r == 2)
             return r;
         if (r != 1)
             result = r;
