@@ -405,6 +405,9 @@ TEST_F(IssueWindow, TypedCellsAreCheckedAsTheyChange)
         {ItemCol, "A1", "该物料编号已存在，请重新添加！", u"垫片|M4|片|C-A2|S-A2"_s},
         // An unknown item empties what the item master gave the row.
         {ItemCol, "ZZ", "物料编号不正确，请重新填写!", u"||||"_s},
+        // The number is looked up as typed: a leading blank names no item, nor do blanks.
+        {ItemCol, " A2", "物料编号不正确，请重新填写!", u"||||"_s},
+        {ItemCol, "  ", "物料编号不正确，请重新填写!", u"||||"_s},
         {QtyCol, "abc", "数量必须是数值型", u"||||"_s},
         {QtyCol, "0", "数量必须是大于0，请重填！", u"||||"_s},
         {QtyCol, "-2", "数量必须是大于0，请重填！", u"||||"_s},

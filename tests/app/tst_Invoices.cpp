@@ -477,6 +477,20 @@ TEST_F(SalesInvoiceWindow, AStoredInvoiceMakesItsVoucherOnce)
     EXPECT_EQ(messages.texts(), QStringList{u"凭证不允许重复生成！"_s});
 }
 
+// With no invoice shown the date box holds no date: the click ends with the conversion's
+// error and writes nothing.
+TEST_F(SalesInvoiceWindow, AVoucherOfNoShownInvoiceEndsOnItsDateThatIsNoDate)
+{
+    open();
+    ASSERT_TRUE(window->fieldText(u"txtOinvDate"_s).trimmed().isEmpty());
+    messages.clear();
+    window->cmdjrnl_Click();
+    EXPECT_EQ(messages.texts(), QStringList{u"类型不匹配"_s});
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().title, u"Quennick软件"_s);
+    EXPECT_EQ(scalarText(u"select count(*) from t_obtd"_s), u"0"_s);
+}
+
 TEST_F(SalesInvoiceWindow, AVoucherNeedsAnOpenPeriodAndThePartnersAccounts)
 {
     execute(u"insert into t_oinv (F_OinvNo, F_oinvdate, F_CustNo, F_Total) values "

@@ -554,14 +554,14 @@ TEST_F(JournalWindows, TheDocumentCheckRefusesAndNothingIsWritten)
               u"00"_s);
 }
 
-// The account/partner cell closes the line's account cell whether it is found or not; an
-// emptied one leaves it open.
+// The account/partner cell closes the line's account cell whether it is found or not; blanks
+// are a code that names no account.
 TEST_F(JournalWindows, TheAccountOrPartnerClosesTheAccountCellFoundOrNot)
 {
     const struct {
         QString typed;
         bool closed;
-    } cases[] = {{u"1001"_s, true}, {u"9999"_s, true}, {u" "_s, false}};
+    } cases[] = {{u"1001"_s, true}, {u"9999"_s, true}, {u" "_s, true}};
     open(u"FrmAObtd"_s);
     click(Command::Add);
     for (const auto &c : cases) {
@@ -571,6 +571,40 @@ TEST_F(JournalWindows, TheAccountOrPartnerClosesTheAccountCellFoundOrNot)
         EXPECT_EQ(grid().isCellLocked(row, 4), c.closed) << c.typed.toStdString();
         if (row >= 1 && grid().text(row, 2).trimmed().isEmpty())
             qe::test::typeIntoCell(grid(), row, 2, u"1001"_s); // a line the next add accepts
+        qe::test::typeIntoCell(grid(), row, 5, u"1"_s);
+    }
+}
+
+// A cell of blanks is not an empty one: the account cells look its trimmed text up, find no
+// account, say so and empty the cells the look-up fills; a code with blanks around it is found.
+TEST_F(JournalWindows, BlanksInAnAccountCellAreACodeThatNamesNoAccount)
+{
+    const struct {
+        int col;
+        QString typed, message, account;
+    } cases[] = {
+        {2, u"  "_s, u"总帐科目/业务伙伴不存在，请填写!"_s, {}},
+        {4, u"  "_s, u"科目代码不存在，请填写!"_s, {}},
+        {2, u" 1001 "_s, {}, u"1001"_s},
+        {4, u" 6001"_s, {}, u"6001"_s},
+    };
+    open(u"FrmAObtd"_s);
+    click(Command::Add);
+    for (const auto &c : cases) {
+        window->lineButton(u"cmdAddDetail"_s)->click();
+        const int row = grid().maxRows();
+        messages.clear();
+        qe::test::typeIntoCell(grid(), row, c.col, c.typed);
+        EXPECT_EQ(messages.texts().value(0), c.message) << c.col << c.typed.toStdString();
+        EXPECT_EQ(grid().text(row, 4), c.account) << c.col << c.typed.toStdString();
+        // A refused code is emptied; a found account or partner code stays as typed.
+        const QString left = c.message.isEmpty() && c.col == 2 ? c.typed
+                             : c.message.isEmpty()             ? c.account
+                                                               : QString();
+        EXPECT_EQ(grid().text(row, c.col), left) << c.col;
+        // A line the next add accepts.
+        if (grid().text(row, 2).isEmpty())
+            qe::test::typeIntoCell(grid(), row, 2, u"1001"_s);
         qe::test::typeIntoCell(grid(), row, 5, u"1"_s);
     }
 }

@@ -198,11 +198,13 @@ std::optional<QString> makeInvoiceVoucher(const VoucherInvoice &invoice)
         return refuse(u"凭证不允许重复生成！"_s);
     if (invoice.editing)
         return refuse(u"请先保存"_s);
-    const std::optional<QDate> day = frame::dateValue(invoice.date.trimmed());
-    if (!day)
-        return refuse(u"单据日期不是有效的日期"_s);
     std::optional<QString> made;
     shell::runTrapped([&] {
+        // A date box that holds no date (no invoice shown) ends the click with the
+        // conversion's own error.
+        const std::optional<QDate> day = frame::dateValue(invoice.date.trimmed());
+        if (!day)
+            frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
         if (query(u"select 1 from t_Ojdt where F_AdjTran = 1 and F_RefDate >= ? limit 1"_s,
                   {day->toString(u"yyyy-MM-dd"_s)})
                 .next()) {

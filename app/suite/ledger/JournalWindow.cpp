@@ -458,12 +458,10 @@ void JournalWindow::afterLineChange(int row, int col)
                              m_journal.kind == JournalKind::Entries))
             grid().setCellLocked(row, other, !grid().text(row, typed).isEmpty());
     // An account typed into the account/partner column is the line's account, not typed again;
-    // an emptied one (blanks too) is cleared and only takes the cursor back.
+    // an emptied one only takes the cursor back.
     if (col == m_col.contra) {
-        if (grid().text(row, col).trimmed().isEmpty()) {
-            grid().setText(row, col, {});
+        if (grid().text(row, col).isEmpty())
             return grid().setActiveCell(row, col);
-        }
         grid().setCellLocked(row, m_col.account, true);
     }
     if (col == m_col.currency)

@@ -118,17 +118,21 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
         shortName = shortName.check(noContra.inColumn(2));
     // The line dates take a day from 1990 to 2100.
     const QDate FirstDay(1990, 1, 1), LastDay(2100, 12, 31);
-    // Wide enough for the partner heading and a whole yyyy-MM-dd date.
+    // A cell of blanks is not empty: the account cells look up its trimmed text, which names
+    // no account. Wide enough for the partner heading and a whole yyyy-MM-dd date.
     QList<frame::ColumnBinding> columns = {
         column(u"LineMemo"_s, u"摘要"_s, 13.75),
         column(u"ContraAct"_s, u"总帐科目/业务伙伴"_s, 18)
             .check(noContra)
             .check(Check::lookUp(contraAccount, u"总帐科目/业务伙伴不存在，请填写!"_s)
-                       .fills({u"ShortName"_s, u"Account"_s})),
+                       .fills({u"ShortName"_s, u"Account"_s})
+                       .asTyped()),
         shortName,
         column(u"Account"_s, u"科目代码"_s, 10)
             .check(Check::required(u"科目代码不能为空，请填写!"_s).when(Check::OnChange))
-            .check(Check::lookUp(accountCode, u"科目代码不存在，请填写!"_s).fills({u"Account"_s})),
+            .check(Check::lookUp(accountCode, u"科目代码不存在，请填写!"_s)
+                       .fills({u"Account"_s})
+                       .asTyped()),
         column(u"FCDebit"_s, u"借方"_s, 9.62).check(number(u"必须是数值型"_s)),
         column(u"FCCredit"_s, u"贷方"_s, 9.87).check(number(u"必须是数值型"_s)),
         column(u"F_Currency"_s, u"货币"_s, 6).check(Check::required(u"币别不能为空，请填写！"_s)),

@@ -209,13 +209,16 @@ QList<frame::ColumnBinding> columnsOf(const GoodsDocumentDeclaration &g)
         return Check::required(message).when(Check::OnAddLine);
     };
     const QString place = g.transfer ? u"从储位"_s : u"储位"_s;
+    // The item number is judged as typed: only an emptied cell is empty, another row repeats
+    // it only with the same text, and blanks are looked up with it.
     QList<frame::ColumnBinding> columns = {
         column(u"ItemNo"_s, u"物料编号"_s, 14.37)
-            .check(onChange(Check::required(u"物料编号不能为空，请填写!"_s)))
-            .check(Check::unique(u"该物料编号已存在，请重新添加！"_s))
+            .check(onChange(Check::required(u"物料编号不能为空，请填写!"_s)).asTyped())
+            .check(Check::unique(u"该物料编号已存在，请重新添加！"_s).asTyped())
             .check(
                 Check::lookUp(itemOf, u"物料编号不正确，请重新填写!"_s)
-                    .fills({u"ItemName"_s, u"ItemDesc"_s, u"Unit"_s, u"CItemNo"_s, u"SItemNo"_s}))
+                    .fills({u"ItemName"_s, u"ItemDesc"_s, u"Unit"_s, u"CItemNo"_s, u"SItemNo"_s})
+                    .asTyped())
             .check(atEnd(u"物料编号不能为空，请填写!"_s))
             .check(toAdd(u"编号不能为空，请输入完整的记录后才可以新增！"_s)),
         frame::buttonColumn(2.0),
