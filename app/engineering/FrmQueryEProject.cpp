@@ -11,9 +11,7 @@
 #include "rules/engineering/EngineeringSheets.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -121,17 +119,15 @@ FrmQueryEProject::FrmQueryEProject(QWidget *parent)
     handle(cmdQuit, &QPushButton::clicked, [this](bool) { close(); });
 }
 
-// Two files of the workstation's temporary folder, the same for every print on it; the
-// template names them by their file names alone.
-QString FrmQueryEProject::pictureFile(int number)
+QString PictureFiles::path(qint16 number) const
 {
-    return QDir::temp().filePath(u"pic%1.bmp"_s.arg(number));
+    return m_folder.filePath(m_names.value(number));
 }
 
 void PictureFiles::blank() const
 {
-    for (const QString &path : m_files) {
-        QFile file(path);
+    for (auto name = m_names.cbegin(); name != m_names.cend(); ++name) {
+        QFile file(path(name.key()));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             file.write(QByteArray(2, '\0')) < 0)
             throw qe::ui::StepFailed(file.errorString());
@@ -141,11 +137,11 @@ void PictureFiles::blank() const
 void PictureFiles::write(const QString &product) const
 {
     engrules::clsBusEProjecth pictures;
-    for (auto f = m_files.cbegin(); f != m_files.cend(); ++f) {
+    for (auto name = m_names.cbegin(); name != m_names.cend(); ++name) {
         QByteArray bytes;
-        if (pictures.GetPic(bytes, product, f.key()) != 1)
+        if (pictures.GetPic(bytes, product, name.key()) != 1)
             continue;
-        QFile file(f.value());
+        QFile file(path(name.key()));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) < 0)
             throw qe::ui::StepFailed(file.errorString());
     }
@@ -153,28 +149,25 @@ void PictureFiles::write(const QString &product) const
 
 void PictureFiles::remove() const
 {
-    for (const QString &path : m_files)
-        QFile::remove(path);
+    for (auto name = m_names.cbegin(); name != m_names.cend(); ++name)
+        QFile::remove(path(name.key()));
 }
 
-namespace {
-
-PictureFiles sheetPictures()
+void PictureFiles::showIn(qe::report::Report &report) const
 {
-    return PictureFiles(
-        {{1, FrmQueryEProject::pictureFile(1)}, {2, FrmQueryEProject::pictureFile(2)}});
+    for (auto name = m_names.cbegin(); name != m_names.cend(); ++name)
+        report.setImageFile(name.value(), path(name.key()));
 }
 
-} // namespace
 
 void FrmQueryEProject::Form_Load()
 {
-    sheetPictures().blank();
+    m_pictures.blank();
 }
 
 void FrmQueryEProject::closeEvent(QCloseEvent *event)
 {
-    sheetPictures().remove();
+    m_pictures.remove();
     FunctionWindow::closeEvent(event);
 }
 
@@ -183,7 +176,7 @@ void FrmQueryEProject::cmdPrint_Click()
     // A picture file that cannot be blanked ends the print at once, before the number is looked
     // at, in the failure's own words.
     qe::report::reportSteps([&] {
-        sheetPictures().blank();
+        m_pictures.blank();
         const QString product = m_product->text();
         if (product.trimmed().isEmpty()) {
             qe::ui::msgBox(u"必需输入想要查看的单号 !"_s, qe::ui::Buttons::Ok,
@@ -216,12 +209,11 @@ void FrmQueryEProject::cmdPrint_Click()
         }
         if (numbers.size() > 11)
             throw qe::report::ReportError(u"修改记录超过工程单可容纳的 11 行"_s);
-        sheetPictures().write(product);
+        m_pictures.write(product);
         qe::report::Report report;
         report.load(shell::Session::current().reportsPath +
                     uR"(\Engineer\EProject\RptEProject.dnr)"_s);
-        for (int picture : {1, 2})
-            report.setImageFile(QFileInfo(pictureFile(picture)).fileName(), pictureFile(picture));
+        m_pictures.showIn(report);
         for (int k = 0; k < 51; ++k) {
             report.setTextField(labelFields()[k], labels.value(k));
             report.setTextField(descriptionFields()[k], descriptions.value(k));

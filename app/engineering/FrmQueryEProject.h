@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QMap>
+#include <QTemporaryDir>
 
 #include "app/frame/FunctionWindow.h"
 
 class QLineEdit;
 class QPushButton;
+
+namespace qe::report {
+class Report;
+}
 
 namespace engapp {
 
@@ -18,19 +23,26 @@ struct NumberPrintButtons {
 NumberPrintButtons layOutNumberPrintForm(QWidget &window, QLineEdit &number, const QString &label,
                                          const QString &page);
 
-// The product pictures a print's template reads from files, each picture number to its file:
-// blanked (two zero bytes) when the print window opens and before each print, written with
-// the product's pictures that exist, removed when the window closes.
+// The product pictures a print's template reads from files, each picture number to the file
+// name the template gives it, kept in a folder of the print window's own that only its user
+// can read, so two prints on one machine never show or overwrite each other's pictures: blanked
+// (two zero bytes) when the window opens and before each print, written with the product's
+// pictures that exist, removed when the window closes, the folder with the object.
 class PictureFiles {
 public:
-    explicit PictureFiles(QMap<qint16, QString> files) : m_files(std::move(files)) {}
+    explicit PictureFiles(QMap<qint16, QString> names) : m_names(std::move(names)) {}
+    // Where picture `number` is left for the template.
+    QString path(qint16 number) const;
     // Both throw when a file cannot be written.
     void blank() const;
     void write(const QString &product) const;
     void remove() const;
+    // Has the report show each file where its template names the picture.
+    void showIn(qe::report::Report &report) const;
 
 private:
-    QMap<qint16, QString> m_files;
+    QTemporaryDir m_folder;
+    QMap<qint16, QString> m_names;
 };
 
 // "BOM工单": previews the engineering sheet of one product. The sheet's specification items and
@@ -44,8 +56,9 @@ public:
     QLineEdit &txtProdStat() const { return *m_product; }
     void cmdPrint_Click();
 
-    // Where the print leaves the sheet's pictures for the template.
-    static QString pictureFile(int number);
+    // Where the print leaves the sheet's picture 1 or 2 for the template; the files live
+    // from the window's load to its close.
+    QString pictureFile(int number) const { return m_pictures.path(qint16(number)); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -54,6 +67,7 @@ private:
     void Form_Load() override;
 
     QLineEdit *m_product;
+    PictureFiles m_pictures{{{1, QStringLiteral("pic1.bmp")}, {2, QStringLiteral("pic2.bmp")}}};
 };
 
 } // namespace engapp

@@ -12,7 +12,6 @@
 #include "platform/ui/StepFailed.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -59,32 +58,22 @@ FrmQueryMMakePlan2::FrmQueryMMakePlan2(QWidget *parent)
     handle(quit, &QPushButton::clicked, [this](bool) { close(); });
 }
 
-QString FrmQueryMMakePlan2::pictureFile(int number) const
-{
-    return m_folder.filePath(u"pic%1.bmp"_s.arg(number + 2));
-}
-
-engapp::PictureFiles FrmQueryMMakePlan2::pictures() const
-{
-    return engapp::PictureFiles({{1, pictureFile(1)}, {2, pictureFile(2)}});
-}
-
 void FrmQueryMMakePlan2::Form_Load()
 {
-    pictures().blank();
+    m_pictures.blank();
     const auto *notices = openerOr<const frame::ShownDocument>(u"frmMMakePlan"_s);
     m_number->setText(notices ? notices->shownDocumentNumber() : QString());
 }
 
 void FrmQueryMMakePlan2::closeEvent(QCloseEvent *event)
 {
-    pictures().remove();
+    m_pictures.remove();
     FunctionWindow::closeEvent(event);
 }
 
 void FrmQueryMMakePlan2::cmdprint_Click()
 {
-    pictures().blank();
+    m_pictures.blank();
     const QString number = m_number->text().trimmed();
     if (number.isEmpty()) {
         qe::ui::msgBox(u"必需输入想要查看的单号 !"_s, qe::ui::Buttons::Ok,
@@ -95,15 +84,13 @@ void FrmQueryMMakePlan2::cmdprint_Click()
     qe::db::Cursor product = qe::db::Connection::ofThread().exec(
         {u"select F_ItemNo from T_MMakePlanh where F_WoNo = ?"_s, {number}});
     if (product.next())
-        pictures().write(product.value(0).toString());
+        m_pictures.write(product.value(0).toString());
     qe::report::Report report;
     try {
         report.load(shell::Session::current().reportsPath +
                     uR"(\Make\MMakePlan\RptMMakePlan2.dnr)"_s);
         report.setStatement({QString::fromUtf8(instructionRows), {number}});
-        // The template names the pictures by their file names alone.
-        for (int picture : {1, 2})
-            report.setImageFile(QFileInfo(pictureFile(picture)).fileName(), pictureFile(picture));
+        m_pictures.showIn(report);
         (new qe::report::FrmReports)->Preview(std::move(report), 1);
     } catch (const qe::report::ReportError &e) {
         throw qe::ui::StepFailed(e.text());

@@ -3,8 +3,6 @@
 #include "app/engineering/FrmQueryEProject.h"
 #include "app/frame/FunctionWindow.h"
 
-#include <QTemporaryDir>
-
 class QLineEdit;
 
 namespace prodapp {
@@ -22,17 +20,16 @@ public:
     void cmdprint_Click();
     // Where the print leaves the product's picture 1 or 2 for the template; the files live
     // from the window's load to its close.
-    QString pictureFile(int number) const;
+    QString pictureFile(int number) const { return m_pictures.path(qint16(number)); }
 
 protected:
     void Form_Load() override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    engapp::PictureFiles pictures() const;
-
     QLineEdit *m_number;
-    QTemporaryDir m_folder; // readable by this user alone
+    engapp::PictureFiles m_pictures{
+        {{1, QStringLiteral("pic3.bmp")}, {2, QStringLiteral("pic4.bmp")}}};
 };
 
 } // namespace prodapp

@@ -11,10 +11,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 
 using namespace engapp;
 
@@ -132,7 +131,7 @@ TEST_F(EngPrint, TheSheetPrintFillsItsNamedFieldsAndMaterialRows)
     for (const char *shown : {"1.尺寸", "七寸", "2.亮度", "改版", "2026-03-01", "电阻", "首版"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << qPrintable(text);
     print.close();
-    EXPECT_FALSE(QFile::exists(FrmQueryEProject::pictureFile(1))) << "closing removes them";
+    EXPECT_FALSE(QFile::exists(print.pictureFile(1))) << "closing removes them";
 }
 
 // A sheet print that fails says what failed: more specification items or revision lines than
@@ -170,22 +169,19 @@ TEST_F(EngPrint, AFailedSheetPrintSaysWhatFailed)
 // A picture file that cannot be written (a folder stands at its name) is said at the load,
 // and ends every print at its first step, before the number is looked at, with nothing
 // previewed; once it can be written the print goes through and leaves the pictures in the
-// temporary folder.
+// window's own folder, which no other user can read and no other sheet window shares.
 TEST_F(EngPrint, APictureFileThatCannotBeBlankedEndsEveryPrintAtOnce)
 {
     qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo) values ('P1')"));
-    QTemporaryDir temporary;
-    // The picture files live in the temporary folder the environment names.
-    const QByteArray tmpdir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", temporary.path().toLocal8Bit());
-    const auto restore = qScopeGuard([&] {
-        if (tmpdir.isEmpty())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", tmpdir);
-    });
-    ASSERT_EQ(FrmQueryEProject::pictureFile(2), temporary.filePath(QStringLiteral("pic2.bmp")));
-    ASSERT_TRUE(QDir(temporary.path()).mkdir(QStringLiteral("pic2.bmp")));
+    FrmQueryEProject print;
+    FrmQueryEProject other;
+    const QString picture = print.pictureFile(2);
+    EXPECT_NE(picture, other.pictureFile(2));
+    EXPECT_NE(QFileInfo(picture).path(), QDir::tempPath());
+    EXPECT_EQ(QFileInfo(QFileInfo(picture).path()).permissions() &
+                  (QFile::ReadOther | QFile::ReadGroup),
+              QFile::Permissions());
+    ASSERT_TRUE(QDir().mkdir(picture));
     auto expectOneFailure = [this](const char *when) {
         ASSERT_EQ(messages.messages().size(), 1) << when;
         const qe::ui::Message &told = messages.messages().first();
@@ -194,7 +190,6 @@ TEST_F(EngPrint, APictureFileThatCannotBeBlankedEndsEveryPrintAtOnce)
         EXPECT_EQ(told.icon, qe::ui::Icon::Information) << when;
         EXPECT_EQ(told.title, qe::ui::appTitle()) << when;
     };
-    FrmQueryEProject print;
     ASSERT_TRUE(print.open());
     expectOneFailure("load");
     const QList<qe::report::FrmReports *> before = qe::test::openPreviews();
@@ -205,17 +200,17 @@ TEST_F(EngPrint, APictureFileThatCannotBeBlankedEndsEveryPrintAtOnce)
         expectOneFailure(product);
         EXPECT_EQ(qe::test::openPreviews(), before) << product;
     }
-    ASSERT_TRUE(QDir(temporary.path()).rmdir(QStringLiteral("pic2.bmp")));
+    ASSERT_TRUE(QDir().rmdir(picture));
     messages.clear();
     print.cmdPrint_Click();
     EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(qe::test::openPreviews().size(), before.size() + 1);
-    QFile blanked(temporary.filePath(QStringLiteral("pic2.bmp")));
+    QFile blanked(picture);
     ASSERT_TRUE(blanked.open(QIODevice::ReadOnly));
     EXPECT_EQ(blanked.readAll(), QByteArray(2, '\0'));
     blanked.close();
     print.close();
-    EXPECT_FALSE(QFile::exists(temporary.filePath(QStringLiteral("pic1.bmp"))));
+    EXPECT_FALSE(QFile::exists(print.pictureFile(1)));
 }
 
 QStringList column(const qe::widgets::Grid &grid, int col)

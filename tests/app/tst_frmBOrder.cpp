@@ -394,8 +394,6 @@ TEST_F(OrderWindow, AnOrderTransferredOrWithdrawnMeanwhileIsNotTransferred)
     }
 }
 
-// A line added to a shown order takes the order's currency and its rate, not the customer's
-// nor the previous order's.
 // While an order is entered every header box is typed into but its number and date, and the
 // customer of a stored order; while orders are browsed none is.
 TEST_F(OrderWindow, EveryHeaderBoxButTheNumberAndDateIsTypedIntoWhileAnOrderIsEntered)
@@ -430,6 +428,40 @@ TEST_F(OrderWindow, EveryHeaderBoxButTheNumberAndDateIsTypedIntoWhileAnOrderIsEn
     }
 }
 
+// What the clerk types over the customer's name is stored, on a new order and on a modified
+// one; what he types over the three totals gives way at the save to the lines' own figures.
+TEST_F(OrderWindow, ATypedCustomerNameIsStoredAndTypedTotalsGiveWayToTheLines)
+{
+    open();
+    const auto type = [this](const char *name, const char *text) {
+        box(name).setFocus();
+        box(name).selectAll();
+        QTest::keyClicks(&box(name), QString::fromLatin1(text));
+    };
+    const struct {
+        Command entry;
+        const char *name;
+    } cases[] = {{Command::Add, "East Trading"}, {Command::Update, "East Co"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.entry));
+        if (c.entry == Command::Add)
+            typeOrder();
+        else
+            click(c.entry);
+        type("lblCustName", c.name);
+        type("txtTotalBefore", "999");
+        type("txtTax", "1");
+        type("txtTotal", "5");
+        click(Command::Save);
+        EXPECT_EQ(said(), QString());
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_CustName, F_TotalBefore, "
+                                            "F_Tax, F_Total) from T_BOrderh")),
+                  QStringLiteral("%1|300|39|339").arg(QString::fromLatin1(c.name)));
+    }
+}
+
+// A line added to a shown order takes the order's currency and its rate, not the customer's
+// nor the previous order's.
 TEST_F(OrderWindow, ALineAddedToAShownOrderTakesTheOrdersCurrency)
 {
     execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "

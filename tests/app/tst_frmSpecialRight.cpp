@@ -162,7 +162,8 @@ TEST_F(SpecialRights, EveryRowSelectedAtOnceEndsDeleteAndConfirmation)
         selectEveryRow(p.entries(), c.corner);
         button(p, "cmdOK")->click();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(openPicker(), &p);
+        // A picker that closed is gone: nothing further of it can be asked.
+        ASSERT_EQ(openPicker(), &p);
         EXPECT_TRUE(p.isVisible());
         EXPECT_EQ(chosenGroup(g), 1);
         EXPECT_EQ(stored(), QString::fromUtf8(c.stored));
