@@ -150,4 +150,18 @@ TEST_F(AlertWindow, TheClickedAlertIsModifiedOrDeleted)
     EXPECT_EQ(usable(), QStringLiteral("A"));
 }
 
+// A delete that leaves one alert without a name shows the list empty, with only Add usable.
+TEST_F(AlertWindow, ADeleteLeavingOnlyANamelessAlertShowsNoRow)
+{
+    qe::test::execute(QStringLiteral("insert into t_alert values ('', 'select 4', 'select 5')"));
+    open();
+    ASSERT_EQ(window->list().maxRows(), 2);
+    const int named = window->list().text(1, 1).isEmpty() ? 2 : 1;
+    Q_EMIT window->list().cellClicked(1, named);
+    click(Command::Delete);
+    EXPECT_EQ(alerts(), QStringLiteral("|select 4|select 5"));
+    EXPECT_EQ(window->list().maxRows(), 0);
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+}
+
 } // namespace

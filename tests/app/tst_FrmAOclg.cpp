@@ -355,6 +355,24 @@ TEST_F(ActivityWindow, TheFollowUpButtonFollowsTheAddRightAtEachActivation)
     }
 }
 
+// A time stored as it was typed (saved before its box was left) shows as its time of day with
+// seconds; a stored text that is no time shows as it is.
+TEST_F(ActivityWindow, StoredTimesShowAsTheirTimeOfDay)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_oclg (f_clgcode, f_notes, f_begintime, f_endtime) values "
+        "(1, 'a', '8:3', '23:59:59'), (2, 'b', '2024-03-05 7:05', 'abc')"));
+    open();
+    const struct {
+        const char *number, *begin, *end;
+    } shown[] = {{"1", "08:03:00", "23:59:59"}, {"2", "07:05:00", "abc"}};
+    for (const auto &c : shown) {
+        find(QString::fromLatin1(c.number));
+        EXPECT_EQ(window->box("begintime").text(), QString::fromLatin1(c.begin)) << c.number;
+        EXPECT_EQ(window->box("endtime").text(), QString::fromLatin1(c.end)) << c.number;
+    }
+}
+
 // An activity stored without a partner type leaves the type the activity shown before had.
 TEST_F(ActivityWindow, AnActivityWithoutPartnerTypeKeepsTheTypeShownBefore)
 {

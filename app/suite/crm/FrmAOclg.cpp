@@ -445,6 +445,18 @@ void FrmAOclg::deleteRecord(const QString &key)
     transaction.commit();
 }
 
+bool FrmAOclg::findRecord(const QString &key)
+{
+    if (!CardWindow::findRecord(key))
+        return false;
+    // A time is stored as its box held it; one saved as typed shows with its seconds, and a
+    // text that is no time shows as it is.
+    for (const char *name : {"begintime", "endtime"})
+        if (const std::optional<QTime> time = frame::timeValue(box(name).text()))
+            box(name).setText(timeText(*time));
+    return true;
+}
+
 void FrmAOclg::loadOwnLists()
 {
     // A list that cannot be read says why and keeps the rows read; the find goes on.

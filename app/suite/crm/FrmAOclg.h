@@ -52,6 +52,7 @@ public:
 protected:
     void loadOwnSteps() override;
     void setAddDefaults() override;
+    bool findRecord(const QString &key) override;
     void loadOwnLists() override;
     bool insertRecord() override;
     bool updateRecord() override;

@@ -215,6 +215,9 @@ void FrmAOalr::DeleteClick()
                        qe::ui::Icon::None, qe::ui::programTitle()) == qe::ui::Answer::Ok)
         run(u"delete from t_alert where F_Name = ?"_s, {shown.trimmed()});
     fillAlerts();
+    // A list left with one row that names no alert shows none, and only Add stays usable.
+    if (m_list->maxRows() == 1 && m_list->text(1, 1).isEmpty())
+        m_list->setMaxRows(0);
     refreshCommands();
     nameBox().clear();
     titleBox().clear();
