@@ -117,7 +117,7 @@ frmABarCode::frmABarCode(QWidget *parent)
           frame::withRow(frame::masterDataCommands(),
                          {toolbar::Command::Print, frame::CommandState::Right,
                           frame::CommandState::Off, frame::CommandState::Off}),
-          [this] { ApplyToolbarRightsWithPrint(*m_bar); })),
+          [this] { applyRightsRow(*m_bar, m_rights, false, true); })),
       m_tree(new qe::widgets::NodeTree(this)), m_segments(new qe::widgets::Grid(this)),
       m_serials(new qe::widgets::Grid(this)),
       m_serialColumns(new frame::GridBinding(*m_serials, serialGridColumns(),
@@ -275,7 +275,11 @@ void frmABarCode::Form_Load()
     shell::ClearForm(*this);
     lockBoxes(true);
     m_hasCategory = m_tree->nodeCount() > 1;
-    trapped([this] { restoreRights(); });
+    // The rights are read once, here: the toolbar's resting state is restored from them.
+    trapped([this] {
+        m_rights = readRightsRow();
+        restoreRights();
+    });
     trapped([this] { SelectCategoryNode(); });
     applyLocks();
 }

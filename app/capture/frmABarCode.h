@@ -107,6 +107,8 @@ private:
     frame::WindowMode m_mode = frame::WindowMode::Viewing;
     int m_keptRows = 0;
     bool m_hasCategory = false;
+    // The user's rights, read when the window opens.
+    core::clsSRight m_rights;
 };
 
 } // namespace captureapp

@@ -171,7 +171,8 @@ frame::DocumentDeclaration quotationWindow()
              column(u"TaxSort"_s, u"税项"_s, 6).type(GridCellType::ComboBox),
              number(u"Tax"_s, u"税率"_s, 6),
              column(u"LcTotal"_s, u"LC合计"_s, 10).locked(),
-             column(u"DeliverDate"_s, u"预交日期"_s, 10).type(GridCellType::Date),
+             // Typed as text: the change checks say what is no date or too early.
+             column(u"DeliverDate"_s, u"预交日期"_s, 10),
              column(u"Remark"_s, u"备注"_s, 16),
              column({}, u"附件"_s, 10).locked(),
              frame::buttonColumn(1.75)},

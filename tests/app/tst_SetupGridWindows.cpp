@@ -330,6 +330,22 @@ TEST_F(SetupWindows, AnUnusedRowIsDeletedAfterTheQuestion)
     EXPECT_EQ(window->grid().maxRows(), 1);
 }
 
+// A stage whose use cannot be looked up says why and is taken as unused: the question follows.
+TEST_F(SetupWindows, AStageWhoseUseCannotBeReadGoesOnToTheQuestion)
+{
+    qe::test::execute(QStringLiteral("insert into T_Oost values ('S1', '初步接触', 20, '')"));
+    open("frmAOost");
+    qe::test::execute(QStringLiteral("rename table t_opr1 to t_opr1_away"));
+    window->grid().setActiveCell(1, 1);
+    click(Command::Delete);
+    qe::test::execute(QStringLiteral("rename table t_opr1_away to t_opr1"));
+    ASSERT_EQ(messages.texts().size(), 2) << messages.texts().join(u'/').toStdString();
+    EXPECT_TRUE(messages.texts()[0].contains(u"t_opr1", Qt::CaseInsensitive))
+        << messages.texts()[0].toStdString();
+    EXPECT_EQ(messages.texts()[1], QStringLiteral("您确实需要删除S1的记录吗？"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_Oost")), u"0");
+}
+
 // An activation while adding turns Delete on, in the territory windows too; a delete so let
 // into an add leaves no blank row behind, whichever the answer: the new row of an empty list
 // goes and only Add stays on.

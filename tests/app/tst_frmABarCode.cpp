@@ -256,6 +256,38 @@ TEST_F(BarCodeWindow, AFailingTreeClickSaysSoInItsOwnBox)
     }
 }
 
+// The toolbar's resting state comes from the rights read when the window opened: a right taken
+// away meanwhile keeps its button at Cancel and at a category's click, and is gone at the next
+// opening.
+TEST_F(BarCodeWindow, TheRightsAreReadOnceWhenTheWindowOpens)
+{
+    const std::pair<const char *, std::function<void(frmABarCode &)>> cases[] = {
+        {"cancel",
+         [this](frmABarCode &) {
+             click(Command::Update);
+             click(Command::Null);
+         }},
+        {"node click",
+         [](frmABarCode &w) {
+             QTest::mouseClick(w.tree().viewport(), Qt::LeftButton, {},
+                               w.tree().visualItemRect(w.tree().node(2)).center());
+         }},
+    };
+    for (const auto &[how, step] : cases) {
+        SCOPED_TRACE(how);
+        qe::test::execute(QStringLiteral("update T_SRight set F_AddRight = 1, F_DeleteRight = 1"));
+        open();
+        ASSERT_EQ(usable(), QStringLiteral("AMD"));
+        qe::test::execute(QStringLiteral("update T_SRight set F_AddRight = 0, F_DeleteRight = 0"));
+        step(*window);
+        EXPECT_EQ(usable(), QStringLiteral("AMD"));
+        close();
+        open();
+        EXPECT_EQ(usable(), QStringLiteral("M"));
+        close();
+    }
+}
+
 TEST_F(BarCodeWindow, PrintFollowsThePrintRightWhileBrowsing)
 {
     for (const auto &[print, shown] : {std::pair{0, "AMD"}, std::pair{1, "AMDP"}}) {

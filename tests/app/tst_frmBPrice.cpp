@@ -37,6 +37,7 @@ using qe::test::firstOfToday;
 using qe::test::scalarText;
 using salesapp::frmBPrice;
 using toolbar::Command;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -148,6 +149,37 @@ TEST_F(QuotationWindow, ARefusedQuantityStillRecomputesTheLine)
     EXPECT_EQ(g.text(1, 7), QString());
     EXPECT_EQ(g.text(1, 12).toDouble(), 0);
     EXPECT_EQ(g.text(1, 16).toDouble(), 0);
+}
+
+// A delivery date is typed as text: one that is no date is refused as such and then as before
+// the quotation's day, one before that day is refused, the day itself is taken.
+TEST_F(QuotationWindow, ADeliveryDateIsNoEarlierThanTheQuotationsDay)
+{
+    open();
+    typeQuotation();
+    qe::widgets::Grid &g = window->grid();
+    const QDate quoted = QDate::fromString(box("txtQuotDate").text().trimmed(), u"yyyy-MM-dd"_s);
+    ASSERT_TRUE(quoted.isValid());
+    const struct {
+        QString typed;
+        QStringList messages;
+        QString kept;
+    } cases[] = {
+        {u"abc"_s, {u"输入日期的格式错误，请检查"_s, u"预交日期不能小于接单日期"_s}, {}},
+        {quoted.addDays(-1).toString(u"yyyy-MM-dd"_s), {u"预交日期不能小于接单日期"_s}, {}},
+        {quoted.toString(u"yyyy-MM-dd"_s), {}, quoted.toString(u"yyyy-MM-dd"_s)},
+    };
+    for (const auto &c : cases) {
+        messages.clear();
+        qe::test::typeIntoCell(g, 1, 17, c.typed);
+        EXPECT_EQ(messages.texts(), c.messages) << c.typed.toStdString();
+        EXPECT_EQ(g.text(1, 17), c.kept) << c.typed.toStdString();
+    }
+    // Stored and shown again as the day it is.
+    qe::test::typeIntoCell(g, 2, 9, QStringLiteral("50"));
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(g.text(1, 17), quoted.toString(u"yyyy-MM-dd"_s));
 }
 
 // A row removed while modifying takes its own stored line with the save, never another's, and

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/Trap.h"
 #include "platform/widgets/Grid.h"
 
 namespace setupapp {
@@ -129,9 +130,16 @@ bool SetupGridWindow::rowInUse(int row) const
     QVariantList values;
     for (qsizetype i = use.statement.count(u'?'); i > 0; --i)
         values.append(key);
-    qe::db::Cursor rows = qe::db::Connection::ofThread().exec({use.statement, values});
-    if (!rows.next())
+    try {
+        qe::db::Cursor rows = qe::db::Connection::ofThread().exec({use.statement, values});
+        if (!rows.next())
+            return false;
+    } catch (const qe::db::DbError &e) {
+        if (!use.failedMeansUnused)
+            throw;
+        qe::db::report(qe::db::Trap::plain(), e);
         return false;
+    }
     say(use.message);
     return true;
 }

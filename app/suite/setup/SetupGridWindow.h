@@ -23,6 +23,9 @@ struct InUse {
     QString statement;
     int column = 1; // the column whose trimmed text is sought
     QString message;
+    // A look-up the database fails says why and counts as no use, so the delete goes on to its
+    // question; otherwise the error ends the delete.
+    bool failedMeansUnused = false;
 };
 
 // A list cell of a column whose items another table gives, read once at load.
