@@ -28,8 +28,7 @@ frame::MasterGridDeclaration currencies()
         .window = {u"frmSCurrency"_s, u"系统—货币汇率"_s, u"Sap004"_s, true},
         .gridName = u"gridSCurrency"_s,
         .toolbarName = u"tlbSCurrency"_s,
-        // A new row's cell of blanks counts as filled; the identifier is stored trimmed.
-        .columns = {column(u"CurrencyID"_s, u"货币ID"_s, 9).asKey().check(required.asTyped()),
+        .columns = {column(u"CurrencyID"_s, u"货币ID"_s, 9).asKey().check(required),
                     column(u"CurrencyName"_s, u"货币名称"_s, 15)
                         .read(ReadAs::TypedWhenAdding)
                         .check(Check::unique(u"此货币名称 已经存在，不能重复！"_s))

@@ -320,17 +320,6 @@ TEST_F(CurrencyWindow, CurrencyMessages)
          },
          {QStringLiteral("不能为空，请填写完整才可以输入下一行记录")},
          nullptr},
-        {"an identifier of blanks counts as typed and is stored trimmed",
-         [this] {
-             click(Command::Add);
-             grid().setText(4, 1, QStringLiteral("   "));
-             grid().setText(4, 2, QStringLiteral("日元"));
-             grid().setText(4, 3, QStringLiteral("¥ "));
-             click(Command::Save);
-             EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
-         },
-         {},
-         ":日元:1:0 CNY:人民币:7:1 EUR:欧元:7.8:0 USD:美元:7.1:0"},
         {"an identifier that exists",
          [this] {
              click(Command::Add);
