@@ -200,10 +200,13 @@ void MasterGridWindow::removeActiveRow()
         m_shown.erase(m_shown.begin() + row - 1);
 }
 
-void MasterGridWindow::dropLoneRowWithoutKey()
+void MasterGridWindow::dropLoneRowWithoutKey(bool trimmed)
 {
+    if (m_grid->maxRows() != 1)
+        return;
     const int keyCol = m_binding->keyColumn();
-    if (m_grid->maxRows() != 1 || !m_grid->text(1, keyCol).isEmpty())
+    const QString key = m_grid->text(1, keyCol);
+    if (!(trimmed ? key.trimmed() : key).isEmpty())
         return;
     m_grid->setActiveCell(1, keyCol);
     removeActiveRow();

@@ -273,8 +273,8 @@ protected:
     // Removes the active row (and the record it showed).
     void removeActiveRow();
     // After a delete question, answered either way: a grid left with one row whose key is
-    // empty is left with no rows.
-    void dropLoneRowWithoutKey();
+    // empty (or, trimmed, only blanks) is left with no rows.
+    void dropLoneRowWithoutKey(bool trimmed = false);
     // A modification of one row: every other row's editable cells are locked (true), or
     // unlocked again (false); cells locked by their column stay locked either way.
     void holdToRow(int row, bool hold);

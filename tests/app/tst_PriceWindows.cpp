@@ -702,6 +702,26 @@ TEST_F(PartnerItems, ADeleteDuringAModifyOpensTheFiltersAgain)
     EXPECT_FALSE(window->txtCardCode().isReadOnly());
 }
 
+// A lone row whose partner code is only blanks leaves the grid after the delete question,
+// cancelled too; its stored row stays.
+TEST_F(PartnerItems, ALoneRowOfABlankPartnerLeavesTheGridAfterTheDeleteQuestion)
+{
+    qe::test::clearTables({"T_Oscn"});
+    qe::test::execute(QStringLiteral("insert into T_Oscn (F_CardCode, F_CardType, F_ItemCode, "
+                                     "F_CardItem) values (' ', 'C', 'M1', 'x')"));
+    open();
+    choose("C", "", "M1");
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    ASSERT_EQ(g.text(1, 1), QStringLiteral(" "));
+    g.setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::Cancel);
+    click(Command::Delete);
+    EXPECT_EQ(g.maxRows(), 0);
+    EXPECT_FALSE(qe::test::usableCommands(window->bar()).contains(u'D'));
+    EXPECT_EQ(stored(), QStringLiteral(" |M1|x"));
+}
+
 TEST_F(PartnerItems, TheListIsThePartnersTheItemsOrTheirOne)
 {
     open();

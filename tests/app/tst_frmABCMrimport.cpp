@@ -573,7 +573,7 @@ TEST_F(RepairCapture, AnEmptyWindowSavesNoHeaderAndTellsATimeItCouldNotRead)
 
 // A serial line's date cells take any text: a date is stored in the repair line, the product's
 // genealogy row and the serial master, whatever year it names; a text that is no date tells
-// so, stores nothing and stays in its cell.
+// so, stores nothing and stays in its cell; an emptied cell keeps the stored date.
 TEST_F(RepairCapture, ATypedDateIsStoredInTheLineGenealogyAndMasterAndANonDateNowhere)
 {
     using namespace Qt::StringLiterals;
@@ -590,6 +590,8 @@ TEST_F(RepairCapture, ATypedDateIsStoredInTheLineGenealogyAndMasterAndANonDateNo
         {"1980-01-01", {}, "1980-01-01|1980-01-01|1980-01-01"},
         {"2024-03-15", {}, "2024-03-15|2024-03-15|2024-03-15"},
         {"abc", {u"日期 abc 不正确"_s}, "2024-03-15|2024-03-15|2024-03-15"},
+        // A date cell emptied to a blank leaves the stored date.
+        {" ", {}, "2024-03-15|2024-03-15|2024-03-15"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);

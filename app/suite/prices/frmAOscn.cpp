@@ -53,7 +53,9 @@ setupapp::SetupGridDeclaration partnerItems()
             .enterChecks = {{CardCol, incomplete},
                             {TypeCol, incomplete},
                             {ItemCol, incomplete},
-                            {CardItemCol, incomplete}}};
+                            {CardItemCol, incomplete}},
+            // A lone row whose partner is only blanks goes too.
+            .loneKeyTrimmed = true};
 }
 
 } // namespace

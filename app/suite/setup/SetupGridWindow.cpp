@@ -118,7 +118,7 @@ void SetupGridWindow::DeleteClick()
         return;
     MasterGridWindow::DeleteClick();
     // Also a new row that an activation let Delete reach.
-    dropLoneRowWithoutKey();
+    dropLoneRowWithoutKey(m_setup.loneKeyTrimmed);
 }
 
 bool SetupGridWindow::rowInUse(int row) const

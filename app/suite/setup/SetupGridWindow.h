@@ -44,6 +44,8 @@ struct SetupGridDeclaration {
     std::optional<InUse> inUse;
     QString deleteRefused; // said by Delete in place of deleting anything
     QList<ColumnList> lists;
+    // The key of a row left alone by Delete counts as empty when it is only blanks.
+    bool loneKeyTrimmed = false;
 };
 
 // Said when a row is saved without one of the values it needs.
