@@ -408,6 +408,8 @@ TEST_F(IssueWindow, TypedCellsAreCheckedAsTheyChange)
         // The number is looked up as typed: a leading blank names no item, nor do blanks.
         {ItemCol, " A2", "物料编号不正确，请重新填写!", u"||||"_s},
         {ItemCol, "  ", "物料编号不正确，请重新填写!", u"||||"_s},
+        // Only the same text repeats another row's number: " A1" is no repeat of row 1's A1.
+        {ItemCol, " A1", "物料编号不正确，请重新填写!", u"||||"_s},
         {QtyCol, "abc", "数量必须是数值型", u"||||"_s},
         {QtyCol, "0", "数量必须是大于0，请重填！", u"||||"_s},
         {QtyCol, "-2", "数量必须是大于0，请重填！", u"||||"_s},

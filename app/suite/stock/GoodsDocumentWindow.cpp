@@ -745,18 +745,14 @@ void StockArrivals::add(const QString &itemNo, const QString &placeId, double qu
 qint16 StockArrivals::fold(const QString &currency)
 {
     suiterules::clsBusMrv1 costs;
-    qint16 result = 1;
     for (Receipt &receipt : m_receipts) {
         receipt.stock.CurrencyID = currency;
         receipt.stock.Price =
             receipt.stock.StockQty != 0 ? receipt.value / receipt.stock.StockQty : 0;
-        const qint16 r = costs.SetStockPrice(receipt.stock);
-        if (r == 2)
-            return r;
-        if (r != 1)
-            result = r;
+        if (costs.SetStockPrice(receipt.stock) == 2)
+            return 2;
     }
-    return result;
+    return 1;
 }
 
 } // namespace suitestock

@@ -92,7 +92,7 @@ qint16 frmAOwtr::writeCosts(double number)
     }
     // A receiving place whose stock is kept in another currency is told and keeps its average;
     // its lines keep the price they left at.
-    return arrivals.fold(base) == 2 ? 2 : 1;
+    return arrivals.fold(base);
 }
 
 } // namespace suitestock
