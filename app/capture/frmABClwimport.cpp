@@ -247,7 +247,7 @@ bool frmABClwimport::writeFoundLine(const qe::Record &source, int row, bool ownP
         line.Status = 1;
     }
     // A line this window filed under the row already stays as stored: the row shows what was
-    // found, and is stored whole once it is complete.
+    // found, stands at the top left, and is stored whole once it is complete.
     if (shown && row != m_waitingRow) {
         suite::clsBclw1 filed;
         filed.Bco = documentNo();
@@ -256,6 +256,7 @@ bool frmABClwimport::writeFoundLine(const qe::Record &source, int row, bool ownP
             writeLineRow(g, row, line);
             if (!ownPrint)
                 g.setText(row, SysSerialCol, serialCell);
+            showRowAtTop(g, row);
             return true;
         }
     }

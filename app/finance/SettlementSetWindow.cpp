@@ -187,6 +187,7 @@ void SettlementSetWindow::Form_Activate()
         return;
     loadTree();
     showListed(m_current);
+    m_tree->setFocus();
 }
 
 void SettlementSetWindow::loadTree()
@@ -363,6 +364,7 @@ void SettlementSetWindow::SaveClick()
         refreshCommands();
     } else {
         showListed(m_current);
+        m_tree->setFocus();
     }
 }
 

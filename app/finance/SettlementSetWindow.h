@@ -72,7 +72,8 @@ struct SettlementSetDeclaration {
     // last listed partner.
     bool emptiesAfterCancel = false;
     // Each activation while viewing lists the partners afresh and shows the chosen one again
-    // (the customers' window), so settings stored meanwhile elsewhere appear.
+    // (the customers' window), so settings stored meanwhile elsewhere appear; the list then
+    // takes the focus.
     bool refreshesOnActivate = false;
     // After a save the boxes keep what was saved and no node is chosen, the saved partner
     // staying the current one (the suppliers' window), rather than choosing its node again.

@@ -284,8 +284,10 @@ TEST_F(SettlementWindows, AModifyMovesTheSettingOrIsRefusedOnATakenNumber)
 
     qe::test::execute(u"delete from T_FCustSet where F_CustNo = 'C02'"_s);
     messages.clear();
+    box(u"txtCustNo"_s).setFocus();
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{u"成功更新！"_s});
+    EXPECT_EQ(window->focusWidget(), &window->tree()) << "the list takes the focus after a save";
     EXPECT_EQ(stored(u"T_FCustSet"_s), u"C02|25|10|王|月底"_s)
         << "a remark is shown trimmed, so it is saved so";
     EXPECT_EQ(window->tree().currentItem()->text(0), u"C02 (丁)"_s);
@@ -299,8 +301,10 @@ TEST_F(SettlementWindows, TheCustomersWindowListsSettingsStoredMeanwhileWhenItIs
     window->TreeviewClick();
     qe::test::execute(u"insert into T_FCustSet values ('C02', 3, 4, '', '', '')"_s);
     ASSERT_EQ(window->tree().nodeCount(), 2);
+    box(u"txtFContacter"_s).setFocus();
     window->Form_Activate();
     EXPECT_EQ(window->tree().nodeCount(), 3);
+    EXPECT_EQ(window->focusWidget(), &window->tree());
     EXPECT_EQ(window->tree().currentItem()->text(0), u"C01 (丙)"_s) << "the chosen customer stays";
     EXPECT_EQ(box(u"txtSettleAccDay"_s).text(), u"25"_s);
 }
