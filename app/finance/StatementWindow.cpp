@@ -177,8 +177,8 @@ StatementWindow::StatementWindow(StatementDeclaration declaration,
     addBody(frame::besideTree(*m_tree, *right, 220, this));
     resize(940, 560);
 
-    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this] { TreeviewClick(); },
-           {.icon = qe::ui::Icon::Critical, .title = m_statement.window.caption});
+    // A click's failure shows in the window's own box (information icon, the program's title).
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this] { TreeviewClick(); });
     handle(m_buttons[u"cmdAccount"_s], &QPushButton::clicked, [this](bool) { settle(); });
     handle(m_buttons[u"cmdAdd"_s], &QPushButton::clicked, [this](bool) { appendCharge(); });
     handle(m_buttons[m_statement.deleteButton], &QPushButton::clicked,
@@ -205,7 +205,7 @@ bool StatementWindow::showsRecord() const
 
 void StatementWindow::rightsStep()
 {
-    ApplyToolbarRightsWithPrint(bar());
+    applyRightsRow(bar(), m_rights, false, true);
 }
 
 void StatementWindow::Form_Load()
@@ -389,6 +389,9 @@ void StatementWindow::showLines()
 void StatementWindow::backToViewing()
 {
     m_tree->setEnabled(true);
+    // The rights are read at opening and after each save and cancel; the clicks in between
+    // keep them.
+    m_rights = readRightsRow();
     setMode(WindowMode::Viewing);
     for (const QString &name : {u"cmdAccount"_s, u"cmdAdd"_s, m_statement.deleteButton})
         button(name).setEnabled(false);

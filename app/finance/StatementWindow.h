@@ -177,6 +177,7 @@ private:
     QHash<QString, QPushButton *> m_buttons;
     QList<std::pair<QString, QString>> m_currencies; // identifier and name, as read at load
     QString m_current;
+    core::clsSRight m_rights; // read by the last return to viewing
     bool m_settling = false;
 };
 

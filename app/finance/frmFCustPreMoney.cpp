@@ -41,7 +41,7 @@ PrepaymentDeclaration customerPrepayments()
                      {Command::Null, S::Off, S::On, S::On},
                      {Command::Query, S::Off, S::Off, S::Off},
                      {Command::Refresh, S::Off, S::Off, S::Off},
-                     {Command::Print, S::Right, S::Off, S::Off}},
+                     {Command::Print, S::Right, S::Right, S::Right}},
         .treeName = u"treFCustPreMoney"_s,
         .rootText = u"所有客户代号"_s,
         .heading = {u"cmdModuleName"_s, u"客户预付款管理             X"_s},
@@ -83,17 +83,19 @@ bool frmFCustPreMoney::showsRecord() const
 
 void frmFCustPreMoney::rightsStep()
 {
-    // The prepayments take the rights of their own code, Fap004, whichever code the
-    // function catalogue gives the window.
-    ApplyToolbarRightsWithPrint(bar(), false, u"Fap004"_s);
+    applyRightsRow(bar(), m_rights, false, true);
 }
 
-void frmFCustPreMoney::Form_Load()
+void frmFCustPreMoney::fillCurrencyList(int row)
 {
     QStringList ids;
     for (const auto &currency : currencies())
         ids.append(currency.first);
-    grid().setColumnList(Currency, ids);
+    grid().setCellList(row, Currency, ids);
+}
+
+void frmFCustPreMoney::Form_Load()
+{
     QList<core::clsBCustom> customers;
     salesrules::clsBusBCustom().QueryAll(customers, shell::Session::current().userId);
     QList<std::pair<int, QString>> nodes;
@@ -112,6 +114,9 @@ void frmFCustPreMoney::TreeviewClick()
     grid().setMaxRows(0);
     setGridEditing(false);
     setLineButtonsEnabled(false);
+    // The prepayments take the rights of their own code, Fap004, whichever code the
+    // function catalogue gives the window; a click reads them, and the modes keep them.
+    m_rights = readRightsRow(u"Fap004"_s);
     setMode(WindowMode::Viewing);
     QTreeWidgetItem *node = tree().currentItem();
     if (!isPartner(node))
@@ -124,6 +129,7 @@ void frmFCustPreMoney::TreeviewClick()
         if (finrules::clsBusFCustPreMoney().QueryByCustNo(rows, c.CustNo) == 1) {
             grid().setMaxRows(int(rows.size()));
             for (int r = 0; r < rows.size(); ++r) {
+                fillCurrencyList(r + 1);
                 grid().setText(r + 1, Order, rows[r].COrderNo);
                 grid().setText(r + 1, Currency, rows[r].CurrencyID);
                 grid().setText(r + 1, Amount, amountText(rows[r].PreMoney));
@@ -158,6 +164,7 @@ void frmFCustPreMoney::UpdateClick()
 void frmFCustPreMoney::appendRow()
 {
     grid().setMaxRows(grid().maxRows() + 1);
+    fillCurrencyList(grid().maxRows());
     grid().setActiveCell(grid().maxRows(), Order);
 }
 

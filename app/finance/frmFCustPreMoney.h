@@ -30,11 +30,14 @@ private:
     void rightsStep() override;
     QString customer() const;
     void appendRow();
+    // A row's currency cell offers every currency stored at the moment it is filled.
+    void fillCurrencyList(int row);
     void removeRow();
     // The grid's rows as records, each checked; none after the first refusal (said).
     std::optional<QList<core::clsFCustPreMoney>> checkedRows();
 
     int m_loaded = 0; // the rows stored when adding or modifying began
+    core::clsSRight m_rights; // read at the last tree click
 };
 
 } // namespace finapp

@@ -121,7 +121,7 @@ std::optional<QString> Check::resetText(bool emptied) const
 
 bool Check::lookUpKey(const QString &key, const QString &ownProperty, const Write &write) const
 {
-    if (key.isEmpty())
+    if (key.isEmpty() && !m_looksUpEmpty)
         return true;
     const std::optional<QVariantMap> found = m_find(key);
     if (!found && !resetText(true))
@@ -140,6 +140,11 @@ bool Check::lookUpKey(const QString &key, const QString &ownProperty, const Writ
 Check Check::fills(const QStringList &properties) const
 {
     return changed(*this, [&](Check &c) { c.m_fills = properties; });
+}
+
+Check Check::looksUpEmpty() const
+{
+    return changed(*this, [&](Check &c) { c.m_looksUpEmpty = true; });
 }
 
 Check Check::when(int times) const

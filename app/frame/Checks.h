@@ -79,6 +79,9 @@ public:
     Check asTyped() const;
     // The property names whose bound cells or fields a look-up fills.
     Check fills(const QStringList &properties) const;
+    // A look-up that asks for an empty key too, so an emptied key it does not know says
+    // notFound and empties the cells it fills.
+    Check looksUpEmpty() const;
     // Runs at these times instead of the kind's own.
     Check when(int times) const;
     // Runs only while the window is adding (a check of new rows only).
@@ -116,7 +119,8 @@ public:
     // What the cell or field holds after a failure of this check (nothing: it keeps its
     // text); emptied tells whether the place is emptied unless the check says otherwise.
     std::optional<QString> resetText(bool emptied) const;
-    // Runs a look-up on a key: true for an empty key or one it finds. `write` gets the value
+    // Runs a look-up on a key: true for one it finds, and for an empty key unless the check
+    // looks up empty keys. `write` gets the value
     // found for the key's own property and each one fills() names (a property the values lack
     // is left alone); for a key it does not know it gets none for each, to empty the place,
     // unless the check keeps the text.
@@ -144,6 +148,7 @@ private:
     bool m_goesOn = false;
     bool m_leavesFocus = false;
     bool m_typed = false;
+    bool m_looksUpEmpty = false;
     int m_column = 0; // 0: the checked cell
     Qt::CaseSensitivity m_caseSensitivity = Qt::CaseSensitive;
     bool m_wholeRow = false;

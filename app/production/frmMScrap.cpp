@@ -69,8 +69,11 @@ frame::DocumentDeclaration scrapWindow()
                    frame::textField(u"txtRemark"_s, u"备注"_s, 3, 0, u"Remark"_s)},
         .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12)
                         .check(Check::unique(u"物料编码重复，请重新输入"_s))
-                        .check(
-                            Check::lookUp(engapp::itemLookUp(), u"物料编号不存在！"_s).fills(item))
+                        // An emptied item is one not on file: its name, description and
+                        // unit go with it.
+                        .check(Check::lookUp(engapp::itemLookUp(), u"物料编号不存在！"_s)
+                                   .fills(item)
+                                   .looksUpEmpty())
                         .check(required(u"物料编号不能为空！"_s))
                         .check(onSave(Check::lookUp(engapp::itemLookUp(), u"物料编号不存在！"_s))),
                     // A new line only follows a line whose item was found (its name is shown).

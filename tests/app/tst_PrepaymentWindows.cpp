@@ -2,6 +2,7 @@
 #include "app/finance/PrepaymentWindow.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
@@ -91,6 +92,60 @@ TEST_F(PrepaymentWindows, TheCustomersToolbarTakesTheRightsOfItsOwnCode)
     close();
     open(u"frmFSuppPreMoney"_s);
     EXPECT_EQ(usable(), QString());
+}
+
+// The rights row is read at a tree click; Add, Modify and a delete keep what it read, and
+// Print stays on its right while adding and modifying.
+TEST_F(PrepaymentWindows, TheCustomersModesKeepTheRightsTheTreeClickRead)
+{
+    open(u"frmFCustPreMoney"_s);
+    choose(u"C01"_s);
+    ASSERT_EQ(usable(), u"AMDP"_s);
+    qe::test::execute(u"update T_SRight set F_AddRight = 0, F_PrintRight = 0 "
+                      "where F_ModuleID = 'Fap004'"_s);
+    click(Command::Add);
+    EXPECT_EQ(usable(), u"SCP"_s);
+    click(Command::Null);
+    EXPECT_EQ(usable(), u"MD"_s);
+    qe::test::execute(u"update T_SRight set F_AddRight = 1, F_PrintRight = 1 "
+                      "where F_ModuleID = 'Fap004'"_s);
+    click(Command::Update);
+    EXPECT_EQ(usable(), u"SC"_s);
+    click(Command::Null);
+    EXPECT_EQ(usable(), u"AMDP"_s);
+    qe::test::execute(u"update T_SRight set F_AddRight = 0 where F_ModuleID = 'Fap004'"_s);
+    grid().setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    ASSERT_EQ(grid().maxRows(), 0);
+    EXPECT_EQ(usable(), u"AMDP"_s);
+}
+
+// Each row's currency list is read when the row is filled or appended, so a currency stored
+// after the window opened is offered.
+TEST_F(PrepaymentWindows, ACustomerRowOffersTheCurrenciesStoredWhenItIsFilled)
+{
+    open(u"frmFCustPreMoney"_s);
+    qe::test::execute(u"insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                      "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                      "('EUR', '欧元', 8, 0)"_s);
+    choose(u"C01"_s);
+    click(Command::Add);
+    qe::test::execute(u"insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                      "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                      "('JPY', '日元', 0.05, 0)"_s);
+    window->button(u"cmdAdd"_s).click();
+    ASSERT_EQ(grid().maxRows(), 3);
+    const QStringList lists[] = {{u"RMB"_s, u"USD"_s, u"EUR"_s},
+                                 {u"RMB"_s, u"USD"_s, u"EUR"_s},
+                                 {u"RMB"_s, u"USD"_s, u"EUR"_s, u"JPY"_s}};
+    for (int row = 1; row <= 3; ++row) {
+        QStringList offered = grid().cells().formatAt(row, 2).items;
+        offered.sort();
+        QStringList expected = lists[row - 1];
+        expected.sort();
+        EXPECT_EQ(offered, expected) << row;
+    }
 }
 
 TEST_F(PrepaymentWindows, ACustomerSaveChecksEveryRowInOrder)

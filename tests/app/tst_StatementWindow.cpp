@@ -96,6 +96,30 @@ TEST_F(StatementWindows, ARootClickReadsTheShownStatementsLinesAgainWhereDeclare
     }
 }
 
+// The rights are read at opening and by Save and Cancel; a tree click in between keeps them.
+TEST_F(StatementWindows, ATreeClickKeepsTheRightsReadAtOpening)
+{
+    const std::tuple<QString, QString, QString> windows[] = {
+        {u"frmFShouldReceive"_s, u"Fap006"_s, u"MP"_s}, {u"frmFShouldPay"_s, u"Fap007"_s, u"M"_s}};
+    for (const auto &[name, code, opened] : windows) {
+        SCOPED_TRACE(name.toStdString());
+        open(name);
+        ASSERT_EQ(usable(), opened);
+        qe::test::execute(u"update T_SRight set F_ModifyRight = 0, F_PrintRight = 0 "
+                          "where F_ModuleID = '%1'"_s.arg(code));
+        QTreeWidgetItem *statement = window->tree().findText(window->currentNumber());
+        ASSERT_TRUE(statement);
+        window->tree().selectNode(statement);
+        window->TreeviewClick();
+        EXPECT_EQ(usable(), opened);
+        click(Command::Update);
+        EXPECT_EQ(usable(), u"SC"_s);
+        click(Command::Null);
+        EXPECT_EQ(usable(), QString());
+        close();
+    }
+}
+
 TEST_F(StatementWindows, TheTreeListsStatementsByPartnerAndShowsTheFirst)
 {
     open(u"frmFShouldReceive"_s);

@@ -257,12 +257,16 @@ TEST_F(ScrapWindow, LineEntryRules)
     const Case cases[] = {{1, "ZZ", "物料编号不存在！", ""},
                           {1, "A1", nullptr, "螺丝"},
                           {2, "A1", "物料编码重复，请重新输入", ""},
-                          {2, "A2", nullptr, "垫片"}};
+                          {2, "A2", nullptr, "垫片"},
+                          {1, "", "物料编号不存在！", ""}};
     for (const Case &c : cases) {
         if (c.row > window->grid().maxRows())
             QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
         messages.clear();
-        qe::test::typeIntoCell(window->grid(), c.row, 1, QString::fromLatin1(c.typed));
+        if (*c.typed)
+            qe::test::typeIntoCell(window->grid(), c.row, 1, QString::fromLatin1(c.typed));
+        else
+            qe::test::emptyCell(window->grid(), c.row, 1);
         EXPECT_EQ(messages.texts(),
                   c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{})
             << c.typed;
