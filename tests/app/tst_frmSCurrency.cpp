@@ -312,6 +312,19 @@ TEST_F(CurrencyWindow, CurrencyMessages)
          },
          {QStringLiteral("不能保存空记录，请填写完整")},
          nullptr},
+        // No currency is stored under an empty identifier: the documents' lines take an empty
+        // currency for none chosen.
+        {"an identifier of blanks is none",
+         [this] {
+             click(Command::Add);
+             grid().setText(4, 1, QStringLiteral("   "));
+             grid().setText(4, 2, QStringLiteral("日元"));
+             grid().setText(4, 3, QStringLiteral("¥"));
+             click(Command::Save);
+             EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+         },
+         {QStringLiteral("不能保存空记录，请填写完整")},
+         nullptr},
         {"a second Add before typing",
          [this] {
              click(Command::Add);
