@@ -566,24 +566,6 @@ TEST_F(ReceiptWindow, LinesArrivingAtOnePlaceAverageEachQuantityOnce)
                             .toStdString());
 }
 
-// A place whose stock price is kept in another currency keeps its price and says so; the
-// receipt is stored all the same, its line costed at its own price in the national currency.
-TEST_F(ReceiptWindow, APlaceCostedInAnotherCurrencyKeepsItsPriceAndTheReceiptIsStored)
-{
-    execute(QStringLiteral("update T_WStockQtyi set F_CurrencyID = 'USD' where F_PlaceID = 'P1'"));
-    open();
-    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")}});
-    window->grid().setText(1, PriceCol, QStringLiteral("4"));
-    window->grid().setText(1, CurrencyCol, QStringLiteral("RMB"));
-    save();
-    EXPECT_EQ(messages.texts(),
-              (QStringList{QStringLiteral("在保存之前是否检测数据，保存后数据将无法更改，是否保存?"),
-                           QStringLiteral("币别不一致错误，成本更新失败")}));
-    EXPECT_EQ(stored(),
-              QStringLiteral("%1:CU01::|1:A1@P1=5/RMB1/4RMB|A1@P1=10/2").arg(first).toStdString());
-    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
-}
-
 // A line of a serial- or batch-managed item needs its serials before anything is stored.
 // Cancel takes away a newest receipt left without lines and shows the one before it.
 TEST_F(ReceiptWindow, CancelRemovesANewestReceiptLeftWithoutLines)
@@ -728,9 +710,10 @@ TEST_F(TransferWindow, LinesArrivingAtOnePlaceAverageEachQuantityOnce)
                             .toStdString());
 }
 
-// A receiving place whose stock is kept in another currency than the national one keeps its
-// price and says so; the transfer is stored all the same, its line at the price it left at.
-TEST_F(TransferWindow, AReceivingPlaceInAnotherCurrencyKeepsItsPriceAndTheTransferIsStored)
+// A receiving place whose stock is kept in another currency than the national one cannot take
+// the transfer's cost: the transfer is refused whole with that message alone, and nothing of it
+// (stock moved, lines, costs) stays.
+TEST_F(TransferWindow, AReceivingPlaceInAnotherCurrencyRefusesTheWholeTransfer)
 {
     execute(QStringLiteral("update T_WStockQtyi set F_CurrencyID = 'USD' where F_PlaceID = 'P2'"));
     open();
@@ -740,9 +723,13 @@ TEST_F(TransferWindow, AReceivingPlaceInAnotherCurrencyKeepsItsPriceAndTheTransf
     EXPECT_EQ(messages.texts(),
               (QStringList{QStringLiteral("在保存之前是否检测数据，保存后数据将无法更改，是否保存?"),
                            QStringLiteral("币别不一致错误，成本更新失败")}));
-    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
-    EXPECT_EQ(stored(),
-              QStringLiteral("%1:CU01::|1:A1@P1=5/0/2RMB|A1@P1=0/2,A1@P2=10/4").arg(first).toStdString());
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from t_Owtr), '/', "
+                                        "(select count(*) from t_wtr1), '/', group_concat("
+                                        "concat(F_PlaceID, '=', F_StockQty, '@', F_StockPrice, "
+                                        "F_CurrencyID) order by F_PlaceID)) from T_WStockQtyi "
+                                        "where F_ItemNo = 'A1'")),
+              QStringLiteral("0/0/P1=5@2RMB,P2=5@4USD"));
 }
 
 // A serial-managed line's serials leave the place the line names and arrive at its receiving

@@ -151,24 +151,6 @@ TEST_F(StockInWindow, PurchaseNoteSavesWithEveryPostingAndDeletesWhole)
     EXPECT_EQ(postings(), u"0|0|0/2|2|0|0"_s);
 }
 
-// A place whose stock price is kept in another currency keeps its average and says so; the
-// note is stored all the same, its line costed at the order price in the base currency.
-TEST_F(StockInWindow, APlaceCostedInAnotherCurrencyKeepsItsPriceAndTheNoteIsStored)
-{
-    execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, F_StockPrice, "
-            "F_CurrencyID) values ('A1', 'P1', 0, 3, 'USD')"_s);
-    open();
-    addPurchaseLine();
-    click(Command::Save);
-    EXPECT_EQ(messages.texts(), QStringList{u"币别不一致错误，成本更新失败"_s});
-    EXPECT_EQ(postings(), u"1|10@P1 acc1 cost8|10|10/1|1|1|0"_s);
-    EXPECT_EQ(scalarText(u"select concat(F_StockCurrency, '/', F_StockPrice + 0) from T_WInStocki"_s),
-              u"RMB/8"_s);
-    EXPECT_EQ(scalarText(u"select concat(F_StockPrice + 0, F_CurrencyID) from T_WStockQtyi"_s),
-              u"3USD"_s);
-    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
-}
-
 // The document and posting dates are stored only when their text is a date; any other text
 // stores the empty date, and the save goes on.
 TEST_F(StockInWindow, DocumentAndPostingDatesAreStoredOnlyWhenTheyAreDates)

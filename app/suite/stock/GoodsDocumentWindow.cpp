@@ -742,17 +742,21 @@ void StockArrivals::add(const QString &itemNo, const QString &placeId, double qu
     receipt->value += quantity * price;
 }
 
-qint16 StockArrivals::fold(const QString &currency)
+qint16 StockArrivals::fold(const QString &currency, bool refusalEnds)
 {
     suiterules::clsBusMrv1 costs;
+    qint16 result = 1;
     for (Receipt &receipt : m_receipts) {
         receipt.stock.CurrencyID = currency;
         receipt.stock.Price =
             receipt.stock.StockQty != 0 ? receipt.value / receipt.stock.StockQty : 0;
-        if (costs.SetStockPrice(receipt.stock) == 2)
-            return 2;
+        const qint16 r = costs.SetStockPrice(receipt.stock);
+        if (r == 2 || (r != 1 && refusalEnds))
+            return r;
+        if (r != 1)
+            result = r;
     }
-    return 1;
+    return result;
 }
 
 } // namespace suitestock

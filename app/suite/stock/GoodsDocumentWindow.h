@@ -47,10 +47,11 @@ struct GoodsDocumentDeclaration {
 class StockArrivals {
 public:
     void add(const QString &itemNo, const QString &placeId, double quantity, double price);
-    // Folds each receipt into its place's moving average in that currency. 2 at an error, which
-    // stops it; otherwise 1, also where a place keeping its stock in another currency refused
-    // its receipt (the data layer told it) and kept its average.
-    qint16 fold(const QString &currency);
+    // Folds each receipt into its place's moving average in that currency. 1 when every place
+    // took its receipt; 2 at an error, which stops it; 0 when a place keeping its stock in
+    // another currency refused (the data layer told it), which stops it only when
+    // refusalEnds and otherwise leaves that place's average and goes on.
+    qint16 fold(const QString &currency, bool refusalEnds);
 
 private:
     struct Receipt {

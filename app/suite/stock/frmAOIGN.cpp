@@ -53,7 +53,7 @@ qint16 frmAOIGN::writeCosts(double number)
             return 2;
     }
     // Another currency on a stock row is told and leaves that average as it was.
-    return arrivals.fold(localCurrency());
+    return arrivals.fold(localCurrency(), false) == 2 ? 2 : 1;
 }
 
 } // namespace suitestock

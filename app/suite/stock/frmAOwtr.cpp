@@ -90,9 +90,9 @@ qint16 frmAOwtr::writeCosts(double number)
                                  base) == 2)
             return 2;
     }
-    // A receiving place whose stock is kept in another currency is told and keeps its average;
-    // its lines keep the price they left at.
-    return arrivals.fold(base);
+    // A receiving place whose stock is kept in another currency refuses the lines' cost (its
+    // message said so), and with it the whole transfer.
+    return arrivals.fold(base, true) != 1 ? 2 : 1;
 }
 
 } // namespace suitestock

@@ -133,10 +133,9 @@ qint16 clsDataMrv1::SetStockPrice(clsMrv1 &Entity)
         }
         const Row row(q);
         const QString stored = row.text(u"F_CurrencyID");
-        // Refused, nothing written: a save this update is part of goes on without it.
         if (!stored.isEmpty() && stored.toUpper() != Entity.CurrencyID.toUpper()) {
             refused = true;
-            return 1;
+            return 0;
         }
         double before = row.number(u"F_StockQty");
         const double received = Entity.StockQty;
@@ -152,10 +151,8 @@ qint16 clsDataMrv1::SetStockPrice(clsMrv1 &Entity)
               {cost, Entity.CurrencyID, Entity.ItemNo, Entity.PlaceId}});
         return 1;
     });
-    if (refused && r == 1) {
+    if (refused)
         qe::ui::msgBox(currencyRefused, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
-        return 0;
-    }
     return r;
 }
 

@@ -69,7 +69,7 @@ public:
     qint16 GetStockPrice(suite::clsMrv1 &Entity);
     // Folds a receipt of StockQty at Price in CurrencyID into the moving average of ItemNo at
     // PlaceId (the receipt's quantity already on the row). 1 done, 0 another currency
-    // (nothing written, "币别不一致错误，成本更新失败"; a transaction it joins goes on), 2 error.
+    // (nothing written, "币别不一致错误，成本更新失败"), 2 error.
     qint16 SetStockPrice(suite::clsMrv1 &Entity);
     // Writes the stock cost and currency a movement used onto one line of its document;
     // errors are not trapped and throw DbError to the caller.
