@@ -566,6 +566,24 @@ TEST_F(ReceiptWindow, LinesArrivingAtOnePlaceAverageEachQuantityOnce)
                             .toStdString());
 }
 
+// A place whose stock is kept in another currency than the national one cannot take the
+// receipt's cost: the receipt is refused whole with that message, and nothing of it (header,
+// lines, stock raised) stays, as with a transfer to such a place.
+TEST_F(ReceiptWindow, APlaceInAnotherCurrencyRefusesTheWholeReceipt)
+{
+    execute(QStringLiteral("update T_WStockQtyi set F_CurrencyID = 'USD' where F_PlaceID = 'P1'"));
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")}});
+    window->grid().setText(1, PriceCol, QStringLiteral("4"));
+    window->grid().setText(1, CurrencyCol, QStringLiteral("RMB"));
+    save();
+    EXPECT_EQ(messages.texts(),
+              (QStringList{QStringLiteral("在保存之前是否检测数据，保存后数据将无法更改，是否保存?"),
+                           QStringLiteral("币别不一致错误，成本更新失败")}));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+    EXPECT_EQ(stored(), "A1@P1=5/2");
+}
+
 // A line of a serial- or batch-managed item needs its serials before anything is stored.
 // Cancel takes away a newest receipt left without lines and shows the one before it.
 TEST_F(ReceiptWindow, CancelRemovesANewestReceiptLeftWithoutLines)

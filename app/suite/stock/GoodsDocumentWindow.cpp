@@ -18,10 +18,11 @@
 #include "stores/warehouse/PlaceStock.h"
 
 #include <QBoxLayout>
-#include <algorithm>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSet>
+
+#include <algorithm>
 
 namespace suitestock {
 
@@ -742,21 +743,17 @@ void StockArrivals::add(const QString &itemNo, const QString &placeId, double qu
     receipt->value += quantity * price;
 }
 
-qint16 StockArrivals::fold(const QString &currency, bool refusalEnds)
+qint16 StockArrivals::fold(const QString &currency)
 {
     suiterules::clsBusMrv1 costs;
-    qint16 result = 1;
     for (Receipt &receipt : m_receipts) {
         receipt.stock.CurrencyID = currency;
         receipt.stock.Price =
             receipt.stock.StockQty != 0 ? receipt.value / receipt.stock.StockQty : 0;
-        const qint16 r = costs.SetStockPrice(receipt.stock);
-        if (r == 2 || (r != 1 && refusalEnds))
+        if (const qint16 r = costs.SetStockPrice(receipt.stock); r != 1)
             return r;
-        if (r != 1)
-            result = r;
     }
-    return result;
+    return 1;
 }
 
 } // namespace suitestock

@@ -48,10 +48,10 @@ class StockArrivals {
 public:
     void add(const QString &itemNo, const QString &placeId, double quantity, double price);
     // Folds each receipt into its place's moving average in that currency. 1 when every place
-    // took its receipt; 2 at an error, which stops it; 0 when a place keeping its stock in
-    // another currency refused (the data layer told it), which stops it only when
-    // refusalEnds and otherwise leaves that place's average and goes on.
-    qint16 fold(const QString &currency, bool refusalEnds);
+    // took its receipt; otherwise the first refusal, which stops it: 2 at an error, 0 when a
+    // place keeping its stock in another currency refused (the data layer told it). Either
+    // refuses the whole document, whose stock would otherwise be raised without its cost.
+    qint16 fold(const QString &currency);
 
 private:
     struct Receipt {

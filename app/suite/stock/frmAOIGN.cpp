@@ -52,8 +52,9 @@ qint16 frmAOIGN::writeCosts(double number)
                                  localCurrency()) == 2)
             return 2;
     }
-    // Another currency on a stock row is told and leaves that average as it was.
-    return arrivals.fold(localCurrency(), false) == 2 ? 2 : 1;
+    // A place keeping its stock in another currency cannot take the receipt's cost: its
+    // message is told and the whole receipt refused, as a transfer to such a place is.
+    return arrivals.fold(localCurrency()) != 1 ? 2 : 1;
 }
 
 } // namespace suitestock
