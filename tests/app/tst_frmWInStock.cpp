@@ -151,6 +151,25 @@ TEST_F(StockInWindow, PurchaseNoteSavesWithEveryPostingAndDeletesWhole)
     EXPECT_EQ(postings(), u"0|0|0/2|2|0|0"_s);
 }
 
+// A place whose stock price is kept in another currency refuses the line's cost after its
+// message, and with it the whole note: nothing of the note, its stock or its postings stays,
+// the place keeps its average, and the clerk's entry stays on screen.
+TEST_F(StockInWindow, APlaceCostedInAnotherCurrencyRefusesTheWholeNote)
+{
+    execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, F_StockPrice, "
+            "F_CurrencyID) values ('A1', 'P1', 0, 3, 'USD')"_s);
+    open();
+    addPurchaseLine();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().value(0), u"币别不一致错误，成本更新失败"_s);
+    EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"0"_s);
+    EXPECT_EQ(scalarText(u"select count(*) from T_WInStocki"_s), u"0"_s);
+    EXPECT_EQ(scalarText(u"select concat(F_StockQty + 0, '/', F_StockPrice + 0, F_CurrencyID) "
+                         "from T_WStockQtyi"_s),
+              u"0/3USD"_s);
+    EXPECT_NE(window->windowMode(), frame::WindowMode::Viewing);
+}
+
 // The document and posting dates are stored only when their text is a date; any other text
 // stores the empty date, and the save goes on.
 TEST_F(StockInWindow, DocumentAndPostingDatesAreStoredOnlyWhenTheyAreDates)
