@@ -149,8 +149,18 @@ void PictureFiles::write(const QString &product) const
 
 void PictureFiles::remove() const
 {
-    for (auto name = m_names.cbegin(); name != m_names.cend(); ++name)
-        QFile::remove(path(name.key()));
+    // Both files are fetched before either is deleted: one already gone ends the removal in
+    // the failure's own words and leaves the other.
+    for (auto name = m_names.cbegin(); name != m_names.cend(); ++name) {
+        QFile file(path(name.key()));
+        if (!file.open(QIODevice::ReadOnly))
+            throw qe::ui::StepFailed(file.errorString());
+    }
+    for (auto name = m_names.cbegin(); name != m_names.cend(); ++name) {
+        QFile file(path(name.key()));
+        if (!file.remove())
+            throw qe::ui::StepFailed(file.errorString());
+    }
 }
 
 void PictureFiles::showIn(qe::report::Report &report) const
@@ -159,7 +169,6 @@ void PictureFiles::showIn(qe::report::Report &report) const
         report.setImageFile(name.value(), path(name.key()));
 }
 
-
 void FrmQueryEProject::Form_Load()
 {
     m_pictures.blank();
@@ -167,7 +176,9 @@ void FrmQueryEProject::Form_Load()
 
 void FrmQueryEProject::closeEvent(QCloseEvent *event)
 {
-    m_pictures.remove();
+    // A picture file that cannot be removed is said; the window closes all the same.
+    if (isOpen())
+        trapped([this] { m_pictures.remove(); });
     FunctionWindow::closeEvent(event);
 }
 

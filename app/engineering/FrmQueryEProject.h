@@ -36,6 +36,7 @@ public:
     // Both throw when a file cannot be written.
     void blank() const;
     void write(const QString &product) const;
+    // Throws when a file is gone or cannot be deleted.
     void remove() const;
     // Has the report show each file where its template names the picture.
     void showIn(qe::report::Report &report) const;

@@ -67,7 +67,9 @@ void FrmQueryMMakePlan2::Form_Load()
 
 void FrmQueryMMakePlan2::closeEvent(QCloseEvent *event)
 {
-    m_pictures.remove();
+    // A picture file that cannot be removed is said; the window closes all the same.
+    if (isOpen())
+        trapped([this] { m_pictures.remove(); });
     FunctionWindow::closeEvent(event);
 }
 

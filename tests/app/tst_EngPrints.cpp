@@ -213,6 +213,27 @@ TEST_F(EngPrint, APictureFileThatCannotBeBlankedEndsEveryPrintAtOnce)
     EXPECT_FALSE(QFile::exists(print.pictureFile(1)));
 }
 
+// Closing the window removes both picture files; one already gone is said in its own words under
+// the program's title, before either is deleted, so the other stays, and the window closes.
+TEST_F(EngPrint, APictureFileGoneAtTheCloseIsSaidAndTheOtherKept)
+{
+    for (const int gone : {1, 2}) {
+        SCOPED_TRACE(gone);
+        FrmQueryEProject print;
+        ASSERT_TRUE(print.open());
+        print.show();
+        ASSERT_TRUE(QFile::remove(print.pictureFile(gone)));
+        messages.clear();
+        print.close();
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_FALSE(messages.messages().first().text.isEmpty());
+        EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Information);
+        EXPECT_EQ(messages.messages().first().title, qe::ui::appTitle());
+        EXPECT_TRUE(QFile::exists(print.pictureFile(3 - gone)));
+        EXPECT_FALSE(print.isVisible());
+    }
+}
+
 QStringList column(const qe::widgets::Grid &grid, int col)
 {
     QStringList texts;

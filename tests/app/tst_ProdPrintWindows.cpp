@@ -374,6 +374,23 @@ TEST_F(ProductionPrints, EachInstructionSheetKeepsThePicturesInItsOwnFiles)
     EXPECT_FALSE(QFileInfo::exists(picture));
 }
 
+// A picture file gone when the instruction sheet closes is said in its own words under the
+// program's title, and the sheet closes all the same.
+TEST_F(ProductionPrints, APictureFileGoneAtTheInstructionSheetsCloseIsSaid)
+{
+    prodapp::FrmQueryMMakePlan2 sheet;
+    ASSERT_TRUE(sheet.open());
+    sheet.show();
+    ASSERT_TRUE(QFile::remove(sheet.pictureFile(2)));
+    messages.clear();
+    sheet.close();
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_FALSE(messages.messages()[0].text.isEmpty());
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+    EXPECT_EQ(messages.messages()[0].title, u"Quennick软件"_s);
+    EXPECT_FALSE(sheet.isVisible());
+}
+
 // The take print: a note of a known department prints it; one whose code names neither a
 // department nor a supplier is left out.
 TEST_F(ProductionPrints, TakePrintShowsTheDepartmentAndLeavesOutAnUnknownCode)
