@@ -218,6 +218,26 @@ TEST_F(ExpenseClaims, ACurrencyWhoseRateIsNoughtIsRefusedAsATypedRate)
     }
 }
 
+// A chosen currency brings its rate and spreads the line's references while one line alone
+// holds them; with every currency gone meanwhile the change ends there.
+TEST_F(ExpenseClaims, AChosenCurrencyWithNoCurrencyLeftChangesNothingElse)
+{
+    open();
+    click(Command::Add);
+    typeLine(u"差旅"_s, u"10"_s, u"出差"_s);
+    typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
+    qe::test::typeIntoCell(grid(), 1, 10, u"甲"_s);
+    qe::test::execute(u"delete from T_SCurrency"_s);
+    qe::test::typeIntoCell(grid(), 1, 6, u"USD"_s);
+    EXPECT_EQ(grid().text(1, 7), u"1"_s);
+    EXPECT_EQ(grid().text(2, 10), QString());
+    qe::test::execute(u"insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                      "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                      "('RMB', '人民币', 1, 1), ('HKD', '港币', 0.9, 0)"_s);
+    qe::test::typeIntoCell(grid(), 1, 6, u"RMB"_s);
+    EXPECT_EQ(grid().text(2, 10), u"甲"_s);
+}
+
 TEST_F(ExpenseClaims, LinesAreCheckedAsTheyAreTypedAndBeforeTheNextOne)
 {
     open();

@@ -417,9 +417,10 @@ void FrmAojwo::afterLineChange(int row, int col)
                        frame::twoDecimals(frame::numericValue(grid().text(row, AmountCol)) *
                                           frame::numericValue(grid().text(row, RateCol))));
     } else if (col == CurrencyCol) {
-        // The chosen currency brings its rate.
+        // The chosen currency brings its rate; with no currency left at all the change ends.
         QList<core::clsSCurrency> currencies;
-        sysrules::clsBusSCurrency().QueryALL(currencies);
+        if (sysrules::clsBusSCurrency().QueryALL(currencies) != 1)
+            return;
         for (const core::clsSCurrency &c : currencies)
             if (c.CurrencyID.trimmed() == grid().text(row, CurrencyCol)) {
                 // The rate's own change reaction, its checks first: a rate of nought is
