@@ -155,17 +155,24 @@ void frmFCostYMSet::saveModifiedMonths()
         if (!mayStart(months[row - 1]))
             return;
         // The kept month is rewritten as the new one in one statement: when the new month
-        // cannot be stored, the kept one stays.
+        // cannot be stored, the kept one stays. Once stored, the new month is the one kept, so
+        // a save run again after a later month was refused does not write this row again.
         core::clsFCostYMSet changed;
         changed.CostYMSet = months[row - 1];
-        const int result = source().update(changed, *kept);
+        int result = 0;
+        const bool written = writeWhole([&] {
+            result = source().update(changed, *kept);
+            if (result == 1)
+                wrote(row, changed);
+            return result == 1;
+        });
         // 2: the new month is stored already; otherwise the kept month could not be replaced.
-        if (result == 2) {
+        if (!written && result == 2) {
             qe::ui::msgBox(u"修改失败！请核对您输入的是合法日期，且数据库中不存在！"_s,
                            qe::ui::Buttons::Ok, qe::ui::Icon::Information);
             return;
         }
-        if (result != 1) {
+        if (!written) {
             qe::ui::msgBox(u"修改失败，请联系系统管理员！"_s, qe::ui::Buttons::Ok,
                            qe::ui::Icon::Information, Caption);
             return;

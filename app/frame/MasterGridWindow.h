@@ -256,6 +256,10 @@ protected:
     bool saveModifiedRow(int row);
     // A row the running save wrote shows that record once the save's transaction commits.
     void wrote(int row, const qe::Record &record);
+    // Runs a save's writes in one transaction (messages shown after it ends): what they wrote
+    // stays, and the rows they wrote show their records, only when they answer true. False
+    // when they refused or the database failed (its message shown).
+    bool writeWhole(const std::function<bool()> &writes);
     // The save's end: the list again (unless it is read once), viewing.
     virtual void finishSave();
     // Re-reads the user's rights into the commands, as the declaration says for an edit.
@@ -305,10 +309,6 @@ protected:
 private:
     void saveNewRow();
     void saveModified();
-    // Runs a save's writes in one transaction (messages shown after it ends): what they wrote
-    // stays, and the rows they wrote show their records, only when they answer true. False
-    // when they refused or the database failed (its message shown).
-    bool writeWhole(const std::function<bool()> &writes);
     // The add's save of the stored rows changed meanwhile; false at the first one refused.
     bool saveChangedStoredRows();
     // A stored row typed into while adding, as the declaration says.

@@ -263,6 +263,33 @@ TEST_F(SalesInvoiceWindow, AddWithoutAPartnerShownLeavesTheCurrencySalesmanAndTe
     EXPECT_EQ(shown.join(u'|'), u"USD|01-张三|N60||"_s);
 }
 
+// A stored invoice shows its own terms, currency, staff and contact over its customer's
+// defaults; an order type, currency, salesman or terms code no longer listed shows no entry.
+TEST_F(SalesInvoiceWindow, AStoredInvoiceShowsItsOwnValuesAndNoEntryForOnesNoLongerListed)
+{
+    struct Case {
+        const char *what, *stored, *shown;
+    } cases[] = {
+        {"listed", "'内销', 'USD', '01', 'N60', '李', 3, 7", "内销|USD|01-张三|N60|李|3|7"},
+        {"no longer listed", "'外销', 'EUR', '09', 'N99', '', 0, 0", "|||||0|0"},
+    };
+    for (const Case &c : cases) {
+        execute(u"delete from t_oinv"_s);
+        execute(u"insert into t_oinv (F_OinvNo, F_OinvDate, F_CustNo, F_CustName, F_OrderType, "
+                "F_Currency, F_SalerID, F_IncoMode, F_Attn, F_PayMonth, F_PayDay) values "
+                "(%1, curdate(), 'C1', '光明电子', %2)"_s.arg(first)
+                    .arg(QString::fromUtf8(c.stored)));
+        open();
+        QStringList shown;
+        for (const QString &name :
+             {u"CboOrderType"_s, u"cboCurrency"_s, u"cboSalerID"_s, u"cmdIncoMode"_s, u"txtAttn"_s,
+              u"txtPayMonth"_s, u"txtPayDay"_s})
+            shown.append(window->fieldText(name));
+        EXPECT_EQ(shown.join(u'|'), QString::fromUtf8(c.shown)) << c.what;
+        close();
+    }
+}
+
 TEST_F(SalesInvoiceWindow, LineAmountsAndTotalsFollowTheLines)
 {
     open();

@@ -36,7 +36,8 @@ protected:
     }
     QString stored()
     {
-        return qe::test::scalar(u"select group_concat(date_format(F_CostYMSet, '%Y-%m-%d %T')) "
+        return qe::test::scalar(u"select group_concat(date_format(F_CostYMSet, '%Y-%m-%d %T') "
+                                u"order by F_CostYMSet) "
                                 "from T_FCostYMSet"_s)
             .toString();
     }
@@ -145,6 +146,32 @@ TEST_F(CostMonthWindow, AModifyRewritesOnlyAChangedMonth)
     EXPECT_TRUE(messages.texts().isEmpty());
     EXPECT_EQ(stored(), u"2010-03-01 00:00:00"_s);
     EXPECT_EQ(grid().text(1, 1), u"2010-3"_s);
+}
+
+// A modify stopped at its second month keeps the first one written; corrected and saved
+// again, the first month is not written a second time over the month it replaced.
+TEST_F(CostMonthWindow, AModifyStoppedAtALaterMonthSavesWhenCorrected)
+{
+    qe::test::execute(u"insert into T_FCostYMSet values ('2009-08-01'), ('2010-02-01')"_s);
+    open();
+    ASSERT_EQ(grid().maxRows(), 2);
+    const int first = grid().text(1, 1) == u"2009-8"_s ? 1 : 2;
+    const int second = 3 - first;
+    click(Command::Update);
+    grid().setText(first, 1, u"2009-9"_s);
+    grid().setText(second, 1, u"2009-9"_s);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{u"修改失败！请核对您输入的是合法日期，且数据库中不存在！"_s});
+    EXPECT_EQ(stored(), u"2009-09-01 00:00:00,2010-02-01 00:00:00"_s);
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+
+    messages.clear();
+    grid().setText(second, 1, u"2010-5"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(), u"2009-09-01 00:00:00,2010-05-01 00:00:00"_s);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 }
 
 TEST_F(CostMonthWindow, DeletingTheOnlyMonthOffersAddAgainAndCancelDropsTheAddedRow)

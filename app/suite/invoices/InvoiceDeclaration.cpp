@@ -53,7 +53,11 @@ QList<frame::HeaderField> fieldsOf(const InvoiceDeclaration &d)
         textField(u"txtAttn"_s, u"联系人"_s, 1, 0, u"Attn"_s).on(OtherPage),
         // The staff list shows "code-name"; only the code is stored, by the window.
         listField(d.staffField, d.staffLabel, 2, 0).as(Kind::Choice).on(OtherPage),
-        listField(d.termsField, d.termsLabel, 3, 0, d.termsProperty).as(Kind::Choice).on(OtherPage),
+        // Terms no longer listed show no entry, as an unlisted order type or currency does.
+        listField(d.termsField, d.termsLabel, 3, 0, d.termsProperty)
+            .as(Kind::Choice)
+            .whenUnlisted(frame::Unlisted::Cleared)
+            .on(OtherPage),
         textField(u"txtPayMonth"_s, u"月"_s, 4, 0, u"PayMonth"_s).labelledAfter().on(OtherPage),
         textField(u"txtPayDay"_s, u"（天）"_s, 5, 0, u"PayDay"_s).labelledAfter().on(OtherPage),
         listField(AddressField, u"发票地址"_s, 6, 0, u"DeliverAddr"_s).on(OtherPage),
