@@ -310,14 +310,16 @@ protected:
     // The number the lines filed under an upper row carry: the row's line number, or the row
     // itself in windows that file them so.
     virtual qint16 lowerLinesNo(int upperRow) const { return lineNo(upperRow); }
+    // The grid is emptied first, so a row whose number cannot be filed leaves no lines of
+    // another row on screen.
     void loadLowerLines(int upperRow) override
     {
+        clearLowerGrid();
         Lower key;
         key.Bco = documentNo();
         key.No = lowerLinesNo(upperRow);
         QList<Lower> lines;
         LowerRules().QueryByNo(lines, key);
-        clearLowerGrid();
         appendLineRows(lowerGrid(), lines);
         m_lowerRow = upperRow;
     }

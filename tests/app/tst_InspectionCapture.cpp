@@ -115,6 +115,20 @@ TEST_F(IncomingInspection, KnownSerialsNewSerialsAndDefectsAreRecordedAsScanned)
                              "506|NEW-1|0|frmABCYsImport"));
 }
 
+// Defects are filed under their serial row's number, a 16-bit one: a row beyond it cannot be
+// listed, and the defect grid is emptied before it is refused, so the defects of the line shown
+// before do not stay under it.
+TEST_F(IncomingInspection, ARowBeyondTheDefectNumbersEmptiesTheDefectGrid)
+{
+    scanAll({{"S-001", ""}, {"B02", ""}});
+    ASSERT_EQ(window->lowerGrid().maxRows(), 1);
+    window->upperGrid().setMaxRows(32768);
+    messages.clear();
+    Q_EMIT window->upperGrid().cellClicked(2, 32768);
+    EXPECT_EQ(messages.messages().size(), 1) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(window->lowerGrid().maxRows(), 0);
+}
+
 // A new serial and its serial line are stored together or not at all: a line number another
 // workstation filed meanwhile takes the new serial back, a serial the master refuses files no
 // line; either way the scan leaves no row.
