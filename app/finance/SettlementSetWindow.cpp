@@ -392,14 +392,15 @@ void SettlementSetWindow::DeleteClick()
     const bool ok =
         qe::ui::msgBox(u"您确实需要删除"_s + m_set.numberLabel + number + u" 的记录吗？"_s,
                        qe::ui::Buttons::OkCancel) == qe::ui::Answer::Ok;
+    // Only a delete lists the partners again and gives the list the focus.
     if (ok) {
         m_rules->remove(number);
         loadTree();
         showListed();
+        m_tree->setFocus();
     }
     if (m_set.emptiesAfterCancel)
         shell::ClearForm(form());
-    m_tree->setFocus();
     refreshCommands();
 }
 

@@ -318,14 +318,20 @@ TEST_F(SettlementWindows, DeleteAsksThenRemovesAndTheCustomersBoxesAreEmptiedEit
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{u"您确实需要删除客户代号C01 的记录吗？"_s});
     EXPECT_TRUE(box(u"txtCustNo"_s).text().isEmpty());
+    EXPECT_NE(window->focusWidget(), &window->tree()) << "a cancelled delete";
     EXPECT_FALSE(stored(u"T_FCustSet"_s).isEmpty());
     close();
 
     open(u"frmFSuppSet"_s);
+    messages.answerNext(qe::ui::Answer::Cancel);
+    click(Command::Delete);
+    EXPECT_EQ(box(u"txtProviderNo"_s).text(), u"S01"_s) << "a cancelled delete changes nothing";
+    EXPECT_NE(window->focusWidget(), &window->tree());
     messages.clear();
     click(Command::Delete);
     EXPECT_EQ(messages.texts(),
               (QStringList{u"您确实需要删除供应商代号S01 的记录吗？"_s, u"成功删除记录"_s}));
+    EXPECT_EQ(window->focusWidget(), &window->tree());
     EXPECT_EQ(stored(u"T_FSuppSet"_s), QString());
     EXPECT_EQ(window->tree().nodeCount(), 3);
     EXPECT_EQ(usable(), u"A"_s);

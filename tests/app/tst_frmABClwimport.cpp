@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -243,6 +244,23 @@ TEST_F(Pairing, OutsideBarcodesFoundAgainCompleteOrPairTheirLines)
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(window->upperGrid().maxRows(), 2);
     EXPECT_EQ(rows(Lines), QStringLiteral("1|505|G-1|X-1|GL|1|0,2|505|G-1|X-1|GL|1|0"));
+}
+
+// A found barcode written over a line filed already stands at the top left of the serial grid,
+// as a new line does, wherever the grid was scrolled to.
+TEST_F(Pairing, AFoundBarcodeWrittenOverAFiledLineStandsAtTheTopLeft)
+{
+    window->outsideSource().setChecked(true);
+    scanAll({{"G-1", ""}});
+    ASSERT_EQ(rows(Lines), QStringLiteral("1|0|G-1||GL|1|0")) << "filed while it waits";
+    qe::widgets::Grid &g = window->upperGrid();
+    QScrollBar &across = *g.horizontalScrollBar();
+    ASSERT_GT(across.maximum(), across.minimum());
+    across.setValue(across.maximum());
+    scanAll({{"X-1", ""}});
+    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(1, 1));
+    EXPECT_EQ(across.value(), across.minimum());
+    EXPECT_EQ(rows(Lines), QStringLiteral("1|505|G-1|X-1|GL|1|0"));
 }
 
 TEST_F(Pairing, EditedRowsAndDefectsAreStoredAtOnce)
