@@ -815,7 +815,8 @@ qint16 frmWInStock::writeNote(core::clsWInStockh &note, QList<core::clsWInStocki
                 if (suiterules::clsBusOibt().SaVaData(m_captured) != 1)
                     return 0;
             }
-            maintainCost(lines, note.ItemINo);
+            if (!maintainCost(lines, note.ItemINo))
+                return 0;
         }
         return 1;
     });
@@ -825,13 +826,13 @@ qint16 frmWInStock::writeNote(core::clsWInStockh &note, QList<core::clsWInStocki
     return written;
 }
 
-void frmWInStock::maintainCost(const QList<core::clsWInStocki> &lines, double noteNo)
+bool frmWInStock::maintainCost(const QList<core::clsWInStocki> &lines, double noteNo)
 {
     suiterules::clsBusMrv1 costs;
     const QString base = costs.BaseCurrency();
     if (base.isEmpty()) {
         say(u"没有设置本位币，成本维护失败，请检查"_s);
-        return;
+        return true;
     }
     stockstore::StockInPosting posting;
     for (const core::clsWInStocki &line : lines) {
@@ -842,10 +843,12 @@ void frmWInStock::maintainCost(const QList<core::clsWInStocki> &lines, double no
         carrier.Price = kind() == StockInKind::Purchased ? posting.purchaseCost(line.PurNo, line.ItemNo)
                                                          : posting.materialCost(line.ItemNo);
         carrier.CurrencyID = base;
-        costs.SetStockPrice(carrier);
+        if (costs.SetStockPrice(carrier) != 1)
+            return false;
         costs.UpdateLineCost(suitestore::CostedLines::StockIn, noteNo, line.No, carrier.Price,
                              base);
     }
+    return true;
 }
 
 void frmWInStock::showSaved(double noteNo, bool added)

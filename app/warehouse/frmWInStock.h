@@ -78,7 +78,10 @@ private:
     void renumbered(double number);
     bool numberNote(core::clsWInStockh &header);
     qint16 writeNote(core::clsWInStockh &header, QList<core::clsWInStocki> &lines);
-    void maintainCost(const QList<core::clsWInStocki> &lines, double noteNo);
+    // Folds each line into its place's moving average and records its cost on the line; false,
+    // which refuses the whole note, at the first place keeping its stock in another currency
+    // or the first error (its message told).
+    bool maintainCost(const QList<core::clsWInStocki> &lines, double noteNo);
     void showSaved(double noteNo, bool added);
     bool hasSerialMovements(double noteNo);
     bool refusedForReturns(bool modifying, bool current = false);

@@ -161,13 +161,13 @@ TEST_F(StockInWindow, APlaceCostedInAnotherCurrencyRefusesTheWholeNote)
     open();
     addPurchaseLine();
     click(Command::Save);
-    EXPECT_EQ(messages.texts().value(0), u"币别不一致错误，成本更新失败"_s);
-    EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"0"_s);
-    EXPECT_EQ(scalarText(u"select count(*) from T_WInStocki"_s), u"0"_s);
+    EXPECT_EQ(messages.texts(), QStringList{u"币别不一致错误，成本更新失败"_s});
+    EXPECT_EQ(postings(), u"0|0|0/2|2|0|0"_s);
     EXPECT_EQ(scalarText(u"select concat(F_StockQty + 0, '/', F_StockPrice + 0, F_CurrencyID) "
                          "from T_WStockQtyi"_s),
               u"0/3USD"_s);
     EXPECT_NE(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->grid().text(1, inCol::Item), u"A1"_s);
 }
 
 // The document and posting dates are stored only when their text is a date; any other text

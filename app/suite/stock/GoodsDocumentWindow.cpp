@@ -743,17 +743,17 @@ void StockArrivals::add(const QString &itemNo, const QString &placeId, double qu
     receipt->value += quantity * price;
 }
 
-qint16 StockArrivals::fold(const QString &currency)
+bool StockArrivals::fold(const QString &currency)
 {
     suiterules::clsBusMrv1 costs;
     for (Receipt &receipt : m_receipts) {
         receipt.stock.CurrencyID = currency;
         receipt.stock.Price =
             receipt.stock.StockQty != 0 ? receipt.value / receipt.stock.StockQty : 0;
-        if (const qint16 r = costs.SetStockPrice(receipt.stock); r != 1)
-            return r;
+        if (costs.SetStockPrice(receipt.stock) != 1)
+            return false;
     }
-    return 1;
+    return true;
 }
 
 } // namespace suitestock

@@ -47,11 +47,11 @@ struct GoodsDocumentDeclaration {
 class StockArrivals {
 public:
     void add(const QString &itemNo, const QString &placeId, double quantity, double price);
-    // Folds each receipt into its place's moving average in that currency. 1 when every place
-    // took its receipt; otherwise the first refusal, which stops it: 2 at an error, 0 when a
-    // place keeping its stock in another currency refused (the data layer told it). Either
-    // refuses the whole document, whose stock would otherwise be raised without its cost.
-    qint16 fold(const QString &currency);
+    // Folds each receipt into its place's moving average in that currency; true when every
+    // place took its receipt. It stops at the first that did not, an error or a place keeping
+    // its stock in another currency (the data layer told either), which refuses the whole
+    // document, whose stock would otherwise be raised without its cost.
+    bool fold(const QString &currency);
 
 private:
     struct Receipt {

@@ -54,7 +54,7 @@ qint16 frmAOIGN::writeCosts(double number)
     }
     // A place keeping its stock in another currency cannot take the receipt's cost: its
     // message is told and the whole receipt refused, as a transfer to such a place is.
-    return arrivals.fold(localCurrency()) != 1 ? 2 : 1;
+    return arrivals.fold(localCurrency()) ? 1 : 2;
 }
 
 } // namespace suitestock

@@ -92,7 +92,7 @@ qint16 frmAOwtr::writeCosts(double number)
     }
     // A receiving place whose stock is kept in another currency refuses the lines' cost (its
     // message said so), and with it the whole transfer.
-    return arrivals.fold(base) != 1 ? 2 : 1;
+    return arrivals.fold(base) ? 1 : 2;
 }
 
 } // namespace suitestock
