@@ -1,11 +1,18 @@
 #pragma once
 
 #include "app/frame/CaptureWindow.h"
+#include "tests/support/FocusMoves.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include <optional>
 
 namespace qe::test {
 
@@ -20,6 +27,33 @@ inline QString scanInto(frame::CaptureWindow &window, const QString &code,
     window.scanBox().setText(code);
     QTest::keyClick(&window.scanBox(), key);
     return window.messagePanel().isVisible() ? window.messageText().text() : QString();
+}
+
+// Leaves the work-order quantity of a window without lines and without a scan, once with the
+// server away and once with it there: the header is filled, the server's time read with it,
+// before the window is found empty, so only the lost server is told, and no number is given.
+inline void leaveAnEmptyWindowWithAndWithoutTheServer(frame::CaptureWindow &window,
+                                                      MessageRecorder &messages)
+{
+    using namespace Qt::StringLiterals;
+    QLineEdit &quantity = window.workOrderQuantity();
+    quantity.setText(u"5"_s);
+    const struct {
+        bool serverAway;
+        QStringList told;
+    } cases[] = {{true, {u"无法连接数据库服务器，请检查网络和数据库服务器后再试。"_s}}, {false, {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.serverAway ? "server away" : "server there");
+        messages.clear();
+        {
+            std::optional<MyIniValue> away;
+            if (c.serverAway)
+                away.emplace(u"serverIP"_s, u"/nonexistent/mysqld.sock"_s);
+            leave(quantity);
+        }
+        EXPECT_EQ(messages.texts(), c.told);
+        EXPECT_TRUE(window.documentNumber().text().isEmpty());
+    }
 }
 
 } // namespace qe::test

@@ -550,24 +550,7 @@ TEST_F(RepairCapture, AClickOnTheHeaderRowMakesLineOneCurrentAndKeepsThePanes)
 TEST_F(RepairCapture, AnEmptyWindowSavesNoHeaderAndTellsATimeItCouldNotRead)
 {
     using namespace Qt::StringLiterals;
-    QLineEdit &quantity = window->workOrderQuantity();
-    quantity.setText(u"5"_s);
-    const struct {
-        bool serverAway;
-        QStringList told;
-    } cases[] = {{true, {u"无法连接数据库服务器，请检查网络和数据库服务器后再试。"_s}}, {false, {}}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.serverAway ? "server away" : "server there");
-        messages.clear();
-        {
-            std::optional<qe::test::MyIniValue> away;
-            if (c.serverAway)
-                away.emplace(u"serverIP"_s, u"/nonexistent/mysqld.sock"_s);
-            qe::test::leave(quantity);
-        }
-        EXPECT_EQ(messages.texts(), c.told);
-        EXPECT_TRUE(window->documentNumber().text().isEmpty());
-    }
+    qe::test::leaveAnEmptyWindowWithAndWithoutTheServer(*window, messages);
     EXPECT_EQ(rows(u"select count(*) from t_BcMr"_s), u"0"_s);
 }
 

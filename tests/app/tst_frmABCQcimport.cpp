@@ -444,24 +444,7 @@ TEST_F(RepairQc, ARefusedCodeBringsTheRowBackWithTheCursorOnItsFirstColumn)
 // read is told all the same.
 TEST_F(RepairQc, AnEmptyWindowSavesNoHeaderAndTellsATimeItCouldNotRead)
 {
-    QLineEdit &quantity = window->workOrderQuantity();
-    quantity.setText(u"5"_s);
-    const struct {
-        bool serverAway;
-        QStringList told;
-    } cases[] = {{true, {u"无法连接数据库服务器，请检查网络和数据库服务器后再试。"_s}}, {false, {}}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.serverAway ? "server away" : "server there");
-        messages.clear();
-        {
-            std::optional<qe::test::MyIniValue> away;
-            if (c.serverAway)
-                away.emplace(u"serverIP"_s, u"/nonexistent/mysqld.sock"_s);
-            qe::test::leave(quantity);
-        }
-        EXPECT_EQ(messages.texts(), c.told);
-        EXPECT_TRUE(window->documentNumber().text().isEmpty());
-    }
+    qe::test::leaveAnEmptyWindowWithAndWithoutTheServer(*window, messages);
     EXPECT_EQ(qe::test::scalar(u"select count(*) from t_BcQcU"_s).toString(), u"0"_s);
 }
 

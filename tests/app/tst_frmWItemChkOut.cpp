@@ -82,6 +82,30 @@ protected:
               "insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P1', 10)"})
             execute(QString::fromUtf8(sql));
     }
+    // A new return of two lines, the second against another order's line (batch 101), saved;
+    // what the save told.
+    QStringList saveReturnOfTwoLines()
+    {
+        for (const char *sql :
+             {"insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo, F_CurrencyID, F_Price, "
+              "F_DisPerRow, F_Tax, F_OrdoutQty, F_InQty, F_Status) values "
+              "(500, 101, 'A1', 'RMB', 100, 10, 17, 10, 10, 1)",
+              "insert into T_POrder (F_ProdNo, F_ItemNo, F_InQty) values (101, 'A1', 10)",
+              "insert into T_BOrderi (F_OrderNo, F_No, F_ProdNo, F_InQty) values (9, '2', 101, 10)"})
+            execute(QString::fromUtf8(sql));
+        open();
+        addReturn();
+        auto &g = window->grid();
+        qe::test::typeIntoCell(g, 1, frmWItemChkOut::Qty, QStringLiteral("4"));
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
+        qe::test::typeIntoCell(g, 2, frmWItemChkOut::BackType, QStringLiteral("入库后"));
+        qe::test::typeIntoCell(g, 2, frmWItemChkOut::OrderNo, QStringLiteral("500"));
+        qe::test::typeIntoCell(g, 2, frmWItemChkOut::ProdNo, QStringLiteral("101"));
+        qe::test::typeIntoCell(g, 2, frmWItemChkOut::Qty, QStringLiteral("3"));
+        messages.clear();
+        click(Command::Save);
+        return messages.texts();
+    }
     // Starts a return to 华信 with one line of order 500, batch 100, after stock-in unless
     // another return type is given.
     void addReturn(const QString &type = QStringLiteral("入库后"))
@@ -233,30 +257,14 @@ TEST_F(ProductReturnWindow, AModifiedReturnMovesItsDeductionAndADeletedOneLeaves
 // one deduction of both; deleting one line leaves the other's; deleting the note, none.
 TEST_F(ProductReturnWindow, TwoBatchesOfOneOrderAndItemKeepOneDeductionOfBoth)
 {
-    for (const char *sql :
-         {"insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo, F_CurrencyID, F_Price, "
-          "F_DisPerRow, F_Tax, F_OrdoutQty, F_InQty, F_Status) values "
-          "(500, 101, 'A1', 'RMB', 100, 10, 17, 10, 10, 1)",
-          "insert into T_POrder (F_ProdNo, F_ItemNo, F_InQty) values (101, 'A1', 10)",
-          "insert into T_BOrderi (F_OrderNo, F_No, F_ProdNo, F_InQty) values (9, '2', 101, 10)"})
-        execute(QString::fromUtf8(sql));
     const auto deductions = [] {
         return scalarText(QStringLiteral("select group_concat(F_BackQty + 0, '/', "
                                          "round(F_Value * 10)) from T_FShouldPays"))
             .toStdString();
     };
-    open();
-    addReturn();
+    const QStringList told = saveReturnOfTwoLines();
+    ASSERT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
     auto &g = window->grid();
-    qe::test::typeIntoCell(g, 1, frmWItemChkOut::Qty, QStringLiteral("4"));
-    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
-    qe::test::typeIntoCell(g, 2, frmWItemChkOut::BackType, QStringLiteral("入库后"));
-    qe::test::typeIntoCell(g, 2, frmWItemChkOut::OrderNo, QStringLiteral("500"));
-    qe::test::typeIntoCell(g, 2, frmWItemChkOut::ProdNo, QStringLiteral("101"));
-    qe::test::typeIntoCell(g, 2, frmWItemChkOut::Qty, QStringLiteral("3"));
-    messages.clear();
-    click(Command::Save);
-    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(deductions(), "7/7371");
 
     g.setActiveCell(2, 1);
@@ -274,25 +282,9 @@ TEST_F(ProductReturnWindow, TwoBatchesOfOneOrderAndItemKeepOneDeductionOfBoth)
 // it, and still moves up one number.
 TEST_F(ProductReturnWindow, DeletingALineIsNotStoppedByAnotherLinesPlace)
 {
-    for (const char *sql :
-         {"insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo, F_CurrencyID, F_Price, "
-          "F_DisPerRow, F_Tax, F_OrdoutQty, F_InQty, F_Status) values "
-          "(500, 101, 'A1', 'RMB', 100, 10, 17, 10, 10, 1)",
-          "insert into T_POrder (F_ProdNo, F_ItemNo, F_InQty) values (101, 'A1', 10)",
-          "insert into T_BOrderi (F_OrderNo, F_No, F_ProdNo, F_InQty) values (9, '2', 101, 10)"})
-        execute(QString::fromUtf8(sql));
-    open();
-    addReturn();
+    const QStringList told = saveReturnOfTwoLines();
+    ASSERT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
     auto &g = window->grid();
-    qe::test::typeIntoCell(g, 1, frmWItemChkOut::Qty, QStringLiteral("4"));
-    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
-    qe::test::typeIntoCell(g, 2, frmWItemChkOut::BackType, QStringLiteral("入库后"));
-    qe::test::typeIntoCell(g, 2, frmWItemChkOut::OrderNo, QStringLiteral("500"));
-    qe::test::typeIntoCell(g, 2, frmWItemChkOut::ProdNo, QStringLiteral("101"));
-    qe::test::typeIntoCell(g, 2, frmWItemChkOut::Qty, QStringLiteral("3"));
-    messages.clear();
-    click(Command::Save);
-    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     execute(QStringLiteral("update t_witemchkouti set F_PlaceID = 'GONE' where F_No = '2'"));
     window->TreeviewClick();
     ASSERT_EQ(g.text(2, frmWItemChkOut::Place), QString());
