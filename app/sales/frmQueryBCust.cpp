@@ -109,6 +109,8 @@ void frmQueryBCust::QueryCust()
 {
     using Field = BCustomFilter::Field;
     BCustomFilter filter;
+    // A user limited to his own customers sees those of them the boxes select.
+    filter.narrowsRightsToo = true;
     for (const auto &[field, text] : filterTexts<Field>({{txtBCustNo, Field::CustNo},
                                                           {txtBCustName, Field::CustName},
                                                           {txtBCustFullName, Field::CustFullName}}))

@@ -90,6 +90,8 @@ void frmQueryCustNo::QueryCust()
 {
     using Field = BCustomFilter::Field;
     BCustomFilter filter;
+    // A user limited to his own customers sees those of them the boxes select.
+    filter.narrowsRightsToo = true;
     for (const auto &[field, text] :
          filterTexts<Field>({{txtCustNo, Field::CustNo}, {txtCustName, Field::CustFullName}}))
         filter.texts.append({field, text});

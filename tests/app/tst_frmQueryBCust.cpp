@@ -104,9 +104,8 @@ TEST_F(CustomerLookup, SearchesByTheBoxesWithTheirWildcards)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-// The customer store answers a user with customer rights with those customers, whatever the
-// search boxes say.
-TEST_F(CustomerLookup, AUserWithCustomerRightsSeesOnlyHisCustomersAlsoWhenSearching)
+// A user with customer rights sees only his customers, narrowed by what the boxes hold.
+TEST_F(CustomerLookup, AUserWithCustomerRightsSeesOnlyHisCustomersNarrowedBySearching)
 {
     qe::test::execute(QStringLiteral("insert into t_dataright (F_UserID, F_ModuleID, F_RightID) "
                                      "values ('U1', 'C', 'C02'), ('U1', 'C', 'K01')"));
@@ -114,7 +113,10 @@ TEST_F(CustomerLookup, AUserWithCustomerRightsSeesOnlyHisCustomersAlsoWhenSearch
     EXPECT_EQ(listed(), QStringLiteral("C02 K01"));
     field("txtBCustNo")->setText(QStringLiteral("C"));
     click("cmdQuery");
-    EXPECT_EQ(listed(), QStringLiteral("C02 K01"));
+    EXPECT_EQ(listed(), QStringLiteral("C02"));
+    field("txtBCustNo")->setText(QStringLiteral("Z"));
+    click("cmdQuery");
+    EXPECT_EQ(listed(), QString());
 }
 
 TEST_F(CustomerLookup, ChoosingWritesTheBoxAndRunsItsChangeHandling)

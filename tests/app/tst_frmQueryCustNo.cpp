@@ -76,4 +76,42 @@ TEST_F(CustomerNumberFinder, TheLastConfirmedFilterAndItsResultComeBackAtTheNext
     delete finder;
 }
 
+// A user whose customer data rights limit him to his own customers sees those of them that
+// the number and name boxes select; a user without such rights sees every customer selected.
+TEST_F(CustomerNumberFinder, AUsersOwnCustomersAreNarrowedByTheNumberAndName)
+{
+    qe::test::execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName, F_CustFullName) "
+                                     "values ('K01', '开元', '开元机械公司')"));
+    const struct {
+        const char *rights; // the user's customers, empty for none
+        const char *number;
+        const char *name;
+        const char *listed;
+    } cases[] = {{"", "C", "", "C01,C02"},
+                 {"", "", "机械", "C02,K01"},
+                 {"C01,K01", "", "", "C01,K01"},
+                 {"C01,K01", "C", "", "C01"},
+                 {"C01,K01", "", "机械", "K01"},
+                 {"C01,K01", "Z", "", ""}};
+    for (const auto &c : cases) {
+        qe::test::execute(QStringLiteral("delete from t_dataright"));
+        for (const QString &customer :
+             QString::fromLatin1(c.rights).split(u',', Qt::SkipEmptyParts))
+            qe::test::execute(QStringLiteral("insert into t_dataright (F_UserID, F_ModuleID, "
+                                             "F_RightID) values ('U1', 'C', '%1')")
+                                  .arg(customer));
+        open();
+        filter("txtCustNo").setText(QString::fromLatin1(c.number));
+        filter("txtCustName").setText(QString::fromUtf8(c.name));
+        click("cmdQuery");
+        QStringList listed;
+        for (int row = 1; row <= finder->list().maxRows(); ++row)
+            listed << finder->list().text(row, 1);
+        listed.sort();
+        EXPECT_EQ(listed.join(u','), QString::fromLatin1(c.listed))
+            << c.rights << '/' << c.number << '/' << c.name;
+        delete finder;
+    }
+}
+
 } // namespace
