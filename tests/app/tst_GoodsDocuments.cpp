@@ -1035,10 +1035,12 @@ protected:
 TEST_F(CycleWindow, FrequenciesShowAsWordsAndAreStoredAsCodes)
 {
     execute(QStringLiteral("insert into T_Ocyc (F_Code, F_Name, F_FreQuency, F_Day, F_Hour) "
-                           "values ('C1', '月盘', '4', 1, 8), ('C2', '杂', '9', 0, 0)"));
+                           "values ('C1', '月盘', '4', 1, 8), ('C2', '杂', '9', 0, 0), "
+                           "('C4', '带空格', '1 ', 0, 0)"));
     WindowTest::open(QStringLiteral("frmAOcyc"));
     EXPECT_EQ(row(1), QStringLiteral("C1|月盘|每月|1|8"));
     EXPECT_EQ(row(2), QStringLiteral("C2|杂|一次|0|0"));
+    EXPECT_EQ(row(3), QStringLiteral("C4|带空格|一次|0|0")) << "a code with a blank is no word's";
     for (auto [word, code] : {std::pair{u"每季"_s, u"5"_s}, {u"一次"_s, u"8"_s}}) {
         execute(QStringLiteral("delete from T_Ocyc where F_Code = 'C3'"));
         click(Command::Add);

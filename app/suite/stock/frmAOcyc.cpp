@@ -29,8 +29,8 @@ auto nextDateFrom(int daysAhead)
 
 QWidget *frmAOcyc()
 {
-    // The frequency is stored as its code; a code without a word shows "一次", and a word
-    // that is none of the first seven is stored as "8".
+    // The frequency is stored as its code; a code that is not exactly one of the first seven
+    // (blanks count) shows "一次", and a word that is none of the first seven is stored as "8".
     const Words frequencies{{{u"1"_s, u"每日"_s},
                              {u"2"_s, u"每周"_s},
                              {u"3"_s, u"4周"_s},
@@ -40,7 +40,8 @@ QWidget *frmAOcyc()
                              {u"7"_s, u"每年"_s},
                              {u"8"_s, u"一次"_s}},
                             u"一次"_s,
-                            u"8"_s};
+                            u"8"_s,
+                            true};
     return new setupapp::SetupGridWindow(
         {.master = setupapp::setupGrid(
              u"frmAOcyc"_s, u"盘点周期"_s, u"Aap014"_s, u"SpdOcyc"_s, u"tlbOcyc"_s,
