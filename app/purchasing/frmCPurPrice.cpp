@@ -81,9 +81,11 @@ void frmCPurPrice::LoadPriceList()
     asked.ItemNo = orders->grid().text(row, frmCPur::Item);
     asked.ProviderNo = orders->providerNo();
     asked.EndDate = shell::GetServerDate();
+    // The quantity as a number conversion reads it ("1,000" is a thousand, as the line's own
+    // checks take it); an empty cell is 0, a text that is no number stops the list.
+    const double quantity = frame::strictValue(orders->grid().text(row, frmCPur::Qty));
     QList<core::clsCItemPrice> prices;
-    if (purchrules::clsBusCItemPrice().QueryHistory(
-            prices, asked, frame::numericValue(orders->grid().text(row, frmCPur::Qty))) != 1)
+    if (purchrules::clsBusCItemPrice().QueryHistory(prices, asked, quantity) != 1)
         return;
     const auto date = [](const qe::OleDate &d) { return d.isZero() ? QString() : d.toText(); };
     for (const core::clsCItemPrice &price : std::as_const(prices)) {

@@ -22,7 +22,9 @@ public:
     void cmdOK_Click();
 
 protected:
-    void Form_Load() override { LoadPriceList(); }
+    // A failure while the list fills stops it under the window's caption with the critical
+    // icon; the rows written stay and the window opens.
+    void Form_Load() override { trapped([this] { LoadPriceList(); }, captionedStop()); }
     frame::Pick chosenRow() const override { return {}; }
 
 private:

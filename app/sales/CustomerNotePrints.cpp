@@ -187,7 +187,9 @@ FrmQueryBCustom2::FrmQueryBCustom2(QWidget *parent)
     // A picked country lists its provinces, a picked province its cities.
     handle(country, &QComboBox::activated, [country, province, city](int) {
         province->clear();
+        // A city typed rather than picked goes too: clear() keeps an editable box's text.
         city->clear();
+        city->clearEditText();
         qe::widgets::clsControl::OperatorComBox(
             *province, {u"select distinct if(F_ProvinceName is null, ' ', F_ProvinceName) n from "
                         "T_SProvince where F_CountryID in (select F_CountryID from T_SCountry "

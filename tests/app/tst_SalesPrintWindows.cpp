@@ -414,6 +414,42 @@ TEST_F(SalesPrints, CustomersPrintByRegionAndAPickedCountryListsItsProvinces)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// A pick empties the city box also of a text typed there, so no stale city filters the
+// report of the new country or province.
+TEST_F(SalesPrints, APickedCountryOrProvinceEmptiesATypedCity)
+{
+    frame::PrintParameterWindow &w = open<salesapp::FrmQueryBCustom2>();
+    auto *country = static_cast<QComboBox *>(w.criterion(u"txtCountry"_s));
+    auto *province = static_cast<QComboBox *>(w.criterion(u"txtProvince"_s));
+    auto *city = static_cast<QComboBox *>(w.criterion(u"txtCity"_s));
+    const auto pick = [](QComboBox *box, const QString &entry) {
+        box->setCurrentIndex(box->findText(entry));
+        Q_EMIT box->activated(box->currentIndex());
+    };
+    struct Case {
+        const char *what;
+        std::function<void()> steps;
+    };
+    const Case cases[] = {
+        {"a country picked after a city was typed", [&] { pick(country, u"中国"_s); }},
+        {"a province without cities picked after a city was typed",
+         [&] {
+             pick(country, u"美国"_s);
+             city->setEditText(u"深圳"_s);
+             pick(province, u"加州"_s);
+         }},
+    };
+    for (const Case &c : cases) {
+        country->setEditText({});
+        province->setEditText({});
+        city->setEditText(u"深圳"_s);
+        c.steps();
+        EXPECT_EQ(city->currentText(), QString()) << c.what;
+        EXPECT_EQ(city->count(), 0) << c.what;
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
 // An outsourced order prints the lines whose processor, item and customer the masters hold.
 TEST_F(SalesPrints, OutsourcedOrdersPrintTheirLinesWithProcessorItemAndCustomer)
 {

@@ -941,6 +941,48 @@ TEST_F(PurchaseOrderWindow, ThePriceHistoryOffersPricesThatFitTheQuantityAndHave
     EXPECT_EQ(window->grid().text(1, frmCPur::FcTotal), QStringLiteral("550"));
 }
 
+// The line's quantity is read as a number conversion reads it, so "1,000" asks for the prices
+// of a thousand, as the line's own checks take it; a quantity of blanks is no number and stops
+// the list under the picker's caption.
+TEST_F(PurchaseOrderWindow, ThePriceHistoryReadsTheQuantityAsTheLineTakesIt)
+{
+    qe::test::clearTables({"T_CItemPrice"});
+    execute(QStringLiteral(
+        "insert into T_CItemPrice (F_ItemNo, F_ProviderNo, F_PriceNo, F_CurrencyID, F_Price, "
+        "F_EndDate, F_Account1, F_Account2) values "
+        "('M1', 'S1', 1, 'RMB', 1.1, '1899-12-30', 0, 0), "
+        "('M1', 'S1', 4, 'RMB', 4.4, '1899-12-30', 300, 1000)"));
+    open();
+    const struct {
+        QString qty, listed, said;
+    } cases[] = {{QStringLiteral("1000"), QStringLiteral("1.1,4.4"), {}},
+                 {QStringLiteral("1,000"), QStringLiteral("1.1,4.4"), {}},
+                 {QStringLiteral("  "), {}, QStringLiteral("类型不匹配")}};
+    for (const auto &c : cases) {
+        typeOrder(c.qty);
+        messages.clear();
+        Q_EMIT window->grid().buttonClicked(frmCPur::PriceButton, 1);
+        auto *prices = qobject_cast<purchapp::frmCPurPrice *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmCPurPrice")));
+        ASSERT_TRUE(prices) << qPrintable(c.qty);
+        QStringList listed;
+        for (int row = 1; row <= prices->list().maxRows(); ++row)
+            listed << prices->list().text(row, 7);
+        listed.sort();
+        EXPECT_EQ(listed.join(u','), c.listed) << qPrintable(c.qty);
+        const QStringList texts = messages.texts();
+        EXPECT_EQ(texts.isEmpty() ? QString() : texts.last(), c.said) << qPrintable(c.qty);
+        if (!c.said.isEmpty()) {
+            EXPECT_EQ(messages.messages().last().icon, qe::ui::Icon::Critical);
+            EXPECT_EQ(messages.messages().last().title, QStringLiteral("采购-采购单-单价设定"));
+        }
+        messages.clear();
+        prices->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        click(Command::Null);
+    }
+}
+
 TEST_F(PurchaseOrderWindow, AProductionOrdersUncoveredNeedsReplaceTheLines)
 {
     qe::test::clearTables({"T_MMakePlanh", "T_MMakePlani"});
