@@ -212,8 +212,10 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
     m_header =
         new FieldBindings(*this, headerBindings(m_document.fields), [this] { return m_mode; });
     m_tree->setFocusColours(true);
-    // The document shown anew: Delete takes it whole, also where showing it moved the cursor.
+    // The document shown anew, with the line lists as they stand now: Delete takes it whole,
+    // also where showing it moved the cursor.
     const auto nodeClick = [this](QTreeWidgetItem *) {
+        rereadLists();
         treeClick();
         m_lineChosen = false;
     };

@@ -86,6 +86,8 @@ private:
     bool CheckBatchTotal(int row);
     bool CheckReturnableQty(int row);
     bool CheckPlaceStock(int row);
+    // The quantity the row's stored line holds while the note is modified; 0 otherwise.
+    double storedQty(int row) const;
     bool ReadLineRow(int row, core::clsWItemChkOuti &line);
     void ClearAndFocusCell(int row, int col);
     bool sameOrderLine(int a, int b) const;

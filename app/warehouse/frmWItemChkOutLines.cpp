@@ -312,10 +312,17 @@ bool frmWItemChkOut::CheckPlaceStock(int row)
         return false;
     }
     double total = 0;
+    // The stored lines of the item and place returned after stock-in have taken their
+    // quantities off the place already; while the note is modified they count as stock the
+    // note holds.
+    double own = 0;
     for (int r = 1; r <= g.maxRows(); ++r)
         if (g.text(r, ItemNo).trimmed() == g.text(row, ItemNo).trimmed() &&
-            g.text(r, Place).trimmed() == g.text(row, Place).trimmed())
+            g.text(r, Place).trimmed() == g.text(row, Place).trimmed()) {
             total += cell(r, Qty);
+            if (g.text(r, BackType) == After)
+                own += storedQty(r);
+        }
     const QString place = placeId(g.text(row, Place));
     if (place.isEmpty()) {
         say(u"仓库不正确"_s);
@@ -328,12 +335,24 @@ bool frmWItemChkOut::CheckPlaceStock(int row)
         say(u"库存不存在"_s);
         return false;
     }
-    if (stock.StockQty >= total)
+    const double available = stock.StockQty + own;
+    if (available >= total)
         return true;
-    say(u"你选择的储位不够本次出货，储位现有库存为:"_s + plain(stock.StockQty));
-    g.setText(row, Qty, plain(stock.StockQty));
+    say(u"你选择的储位不够本次出货，储位现有库存为:"_s + plain(available));
+    g.setText(row, Qty, plain(available));
     g.setFocus();
     return false;
+}
+
+double frmWItemChkOut::storedQty(int row) const
+{
+    if (windowMode() != WindowMode::Modifying || row > m_storedRows)
+        return 0;
+    core::clsWItemChkOuti stored;
+    stored.ItemONo = frame::numericValue(fieldText(u"txtItemONo"_s));
+    stored.No = QString::number(row);
+    stockrules::clsBusWItemChkOuti().GetBackQty(stored);
+    return stored.OutQty;
 }
 
 bool frmWItemChkOut::ReadLineRow(int row, core::clsWItemChkOuti &line)
@@ -380,16 +399,8 @@ bool frmWItemChkOut::ReadLineRow(int row, core::clsWItemChkOuti &line)
         stock.ItemNo = line.ItemNo;
         stock.PlaceID = line.PlaceID;
         stockrules::clsBusWStockQtyi().QueryByID(stock);
-        // A stored line's own quantity is on the place's books already.
-        double own = 0;
-        if (windowMode() == WindowMode::Modifying && row <= m_storedRows) {
-            core::clsWItemChkOuti stored;
-            stored.ItemONo = frame::numericValue(fieldText(u"txtItemONo"_s));
-            stored.No = QString::number(row);
-            stockrules::clsBusWItemChkOuti().GetBackQty(stored);
-            own = stored.OutQty;
-        }
-        if (stock.StockQty + own < line.OutQty)
+        // A stored line's own quantity has left the place's books already.
+        if (stock.StockQty + storedQty(row) < line.OutQty)
             return refuse(u"库存不够退货，请填写！"_s, Qty);
     }
     line.No = QString::number(row);

@@ -421,6 +421,55 @@ TEST_F(ProductReturnWindow, AChangedLineTheGridNoLongerShowsRefusesTheSave)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
 }
 
+// A stored line returned after stock-in has taken its quantity off the place already: while
+// the note is modified, the place's stock check counts that quantity as the note's own, so the
+// line keeps or lowers its quantity however little stock is left, and only more than the stock
+// and the line together is refused, the cell cut back to what they give.
+TEST_F(ProductReturnWindow, AModifiedLineCountsItsOwnQuantityAsThePlacesStock)
+{
+    struct Case {
+        const char *what;
+        const char *takenElsewhere; // what another note takes from the place meanwhile
+        const char *qty;            // typed into the stored line; empty: left as stored
+        const char *message;        // what the change or the save tells
+        const char *stored;         // the line's quantity and the place's stock after the save
+    };
+    const Case cases[] = {
+        {"kept", "0", "", "", "8:2"},
+        {"lowered", "0", "7", "", "7:3"},
+        {"raised past the place", "1", "10", "你选择的储位不够本次出货，储位现有库存为:9", "8:1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::clearTables({"T_WItemChkOuth", "t_witemchkouti", "T_FShouldPays",
+                               "T_FShouldPayh"});
+        execute(QStringLiteral("update T_WStockQtyi set F_StockQty = 10"));
+        open();
+        addReturn();
+        qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("8"));
+        click(Command::Save);
+        ASSERT_EQ(scalarText(QStringLiteral("select F_StockQty + 0 from T_WStockQtyi")),
+                  QStringLiteral("2"));
+        execute(QStringLiteral("update T_WStockQtyi set F_StockQty = F_StockQty - %1")
+                    .arg(QString::fromUtf8(c.takenElsewhere)));
+        click(Command::Update);
+        messages.clear();
+        if (*c.qty)
+            qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty,
+                                   QString::fromUtf8(c.qty));
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().join(u'|').toStdString(), c.message);
+        EXPECT_EQ(scalarText(QStringLiteral("select concat((select F_OutQty + 0 from "
+                                            "t_witemchkouti), ':', (select F_StockQty + 0 from "
+                                            "T_WStockQtyi))"))
+                      .toStdString(),
+                  c.stored);
+        if (window->windowMode() != frame::WindowMode::Viewing)
+            click(Command::Null);
+        close();
+    }
+}
+
 // Leaving the returning user's field checks its login name in every mode, an empty one
 // included.
 TEST_F(ProductReturnWindow, LeavingTheReturningUserChecksItInEveryMode)

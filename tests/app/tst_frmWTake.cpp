@@ -423,6 +423,34 @@ TEST_F(IssueWindow, AFinderChoiceWhileModifyingShowsTheNoteAndDropsTheChanges)
     EXPECT_EQ(stored(), before);
 }
 
+// A place or an issuer added while the window is open is offered in the lines of the next
+// note the user clicks in the tree.
+TEST_F(IssueWindow, PlacesAndIssuersAddedMeanwhileAreOfferedWithTheNextNoteClicked)
+{
+    note(number + 1, {{"A2", 1}});
+    open();
+    execute(QStringLiteral("insert into T_WPlace values ('P9', '九号位')"));
+    execute(QStringLiteral("insert into T_WSendOuter (F_WSendOuterID, F_WSendOuter_1st) values "
+                           "('S9', '赵六')"));
+    const struct {
+        int col;
+        const char *added;
+    } lists[] = {{9, "九号位"}, {11, "赵六"}};
+    const auto offered = [&](int col, const char *added) {
+        return window->grid().column(col).format.items.contains(QString::fromUtf8(added));
+    };
+    for (const auto &l : lists)
+        EXPECT_FALSE(offered(l.col, l.added)) << l.added;
+    // The older note, below the newest one shown.
+    QTreeWidgetItem *older = window->tree().findText(QString::number(number));
+    ASSERT_TRUE(older);
+    QTest::mouseClick(window->tree().viewport(), Qt::LeftButton, {},
+                      window->tree().visualItemRect(older).center());
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number));
+    for (const auto &l : lists)
+        EXPECT_TRUE(offered(l.col, l.added)) << l.added;
+}
+
 } // namespace
 
 // The content tip the documents share closes with the stock issue window.
