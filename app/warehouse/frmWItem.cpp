@@ -97,7 +97,7 @@ frame::DocumentDeclaration pendingWindow(const frame::Rule &keyFilled)
                                    .keep())},
         .lineButtons = {{u"cmdAdd"_s, u"增加明细(&W)"_s},
                         {u"cmddelete"_s, u"删除明细（&K）"_s, frame::LineButton::Action::Remove}},
-        // Modify and Delete only while a note is shown; the locate dialog by the query right.
+        // Modify and Delete only while the tree lists a note; the locate dialog by the query right.
         .commands = frame::withRow(frame::documentCommands(frame::DocumentCommands::ShownDocument),
                                    {toolbar::Command::Query, frame::CommandState::Right,
                                     frame::CommandState::Off, frame::CommandState::Off}),
@@ -293,7 +293,9 @@ void frmWItem::treeClick()
 {
     const QTreeWidgetItem *node = tree().currentItem();
     const bool leaf = node && isDocumentNode(node);
-    setMode(WindowMode::Viewing, leaf);
+    // Modify and Delete stay on while the tree lists a note, whichever node was clicked: a
+    // click on the root or a type node keeps the shown note.
+    setMode(WindowMode::Viewing, tree().nodeCount() > 4);
     m_findSupplier->setEnabled(false);
     // A type node keeps the header shown and reads its note's lines again; the root loads
     // nothing.

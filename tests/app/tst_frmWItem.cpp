@@ -155,7 +155,7 @@ TEST_F(PendingInspectionWindow, AStoredNoteShowsItsQuantitiesInTheirFourDecimalF
 }
 
 // A click on a type node keeps the shown note's header and reads its lines again; a click on
-// the root loads nothing.
+// the root loads nothing. Either way the note stays modifiable and deletable.
 TEST_F(PendingInspectionWindow, ATypeNodeReadsTheShownNotesLinesAgain)
 {
     ASSERT_EQ(showANoteThatGetsALineMeanwhile(), 1);
@@ -169,6 +169,7 @@ TEST_F(PendingInspectionWindow, ATypeNodeReadsTheShownNotesLinesAgain)
         window->TreeviewClick();
         EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), u"20240305001"_s);
         EXPECT_EQ(window->grid().maxRows(), c.rows);
+        EXPECT_EQ(usable(), u"AMD"_s);
     }
 }
 
