@@ -742,6 +742,7 @@ void frmWItem::SaveClick()
 void frmWItem::NullClick()
 {
     tree().setEnabled(true);
+    tree().setFocus();
     readRights();
     showNewest();
 }

@@ -249,8 +249,8 @@ TEST_F(PendingInspectionWindow, TheRightsAreReadAtOpeningCancelAndSave)
     EXPECT_EQ(usable(), u"M"_s);
 }
 
-// With no note stored, a cancelled entry leaves an empty window with no type chosen; a type
-// chosen anew drops the department chosen before.
+// With no note stored, a cancelled entry leaves an empty window with no type chosen and the
+// tree in focus; a type chosen anew drops the department chosen before.
 TEST_F(PendingInspectionWindow, ACancelWithNoNoteLeavesNothingAndATypeDropsTheDepartment)
 {
     execute(u"insert into T_SDepartment (F_DepartmentID, F_DepartmentName) values ('D1', '一车间')"_s);
@@ -258,6 +258,7 @@ TEST_F(PendingInspectionWindow, ACancelWithNoNoteLeavesNothingAndATypeDropsTheDe
     auto &g = startNoteForS1();
     qe::test::typeIntoCell(g, 1, 2, u"900"_s);
     click(Command::Null);
+    EXPECT_EQ(window->focusWidget(), &window->tree());
     EXPECT_EQ(window->sourceType(), 0);
     EXPECT_EQ(window->fieldText(u"txtProviderNo"_s) + u'|' + window->fieldText(u"txtChkItemINo"_s),
               u"|"_s);
