@@ -275,17 +275,17 @@ void frmWItem::FillNoteTree()
 {
     QList<core::clsWItemh> notes;
     stockrules::clsBusWItemh().QueryAll(notes);
-    loadGroupedTree(
-        u"所有待检单号"_s, {u"1"_s, u"2"_s, u"3"_s},
-        [](const QString &type) { return Types[type.toInt() - 1]; },
-        [&](const QString &type) {
-            QStringList numbers;
-            // Newest first under each type; the tree adds a group's numbers from the last.
-            for (auto n = notes.crbegin(); n != notes.crend(); ++n)
-                if (n->QType == type.toInt())
-                    numbers.append(digits(n->WaitTestNo));
-            return numbers;
-        });
+    // The root and the three type nodes come first, then every note under its type, newest
+    // first: node 5 is the newest note of any type.
+    tree().removeAll();
+    QTreeWidgetItem *root = tree().addNode(nullptr, u"所有待检单号"_s);
+    root->setExpanded(true);
+    QList<QTreeWidgetItem *> typeNodes;
+    for (const QString &type : Types)
+        typeNodes.append(tree().addNode(root, type));
+    for (const core::clsWItemh &note : std::as_const(notes))
+        if (note.QType >= 1 && note.QType <= 3)
+            tree().addNode(typeNodes[note.QType - 1], digits(note.WaitTestNo));
     tree().selectNode(tree().node(tree().nodeCount() > 4 ? 5 : 1));
 }
 

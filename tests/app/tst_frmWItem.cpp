@@ -154,6 +154,35 @@ TEST_F(PendingInspectionWindow, AStoredNoteShowsItsQuantitiesInTheirFourDecimalF
               (QStringList{u"100."_s, u".125"_s, u"0"_s, u"2.5"_s}));
 }
 
+// The tree lists the three source types before any note, and the notes newest first, so the
+// newest note of any type is the one the window shows at opening.
+TEST_F(PendingInspectionWindow, TheNewestNoteOfAnyTypeIsShownAtOpening)
+{
+    execute(u"insert into T_SDepartment (F_DepartmentID, F_DepartmentName) values ('D1', '一车间')"_s);
+    const struct {
+        const char *notes; // number, type and department or supplier of each stored note
+        const char *shown;
+    } cases[] = {
+        {"(20240305001, 1, 'D1')", "20240305001"},
+        {"(20240305001, 1, 'D1'), (20240306001, 3, 'S1'), (20240305002, 2, 'S1')",
+         "20240306001"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        execute(u"delete from T_WItemh"_s);
+        execute(u"insert into T_WItemh (F_WaitTestNo, F_QType, F_DepartNo) values "_s +
+                QString::fromUtf8(c.notes));
+        open();
+        const qe::widgets::NodeTree &tree = window->tree();
+        EXPECT_EQ((QStringList{tree.node(2)->text(0), tree.node(3)->text(0), tree.node(4)->text(0)}),
+                  (QStringList{u"自制加工"_s, u"外发加工"_s, u"采购入库"_s}));
+        ASSERT_TRUE(tree.currentItem());
+        EXPECT_EQ(tree.currentItem()->text(0), QString::fromUtf8(c.shown));
+        EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), QString::fromUtf8(c.shown));
+        close();
+    }
+}
+
 // A click on a type node keeps the shown note's header and reads its lines again; a click on
 // the root loads nothing. Either way the note stays modifiable and deletable.
 TEST_F(PendingInspectionWindow, ATypeNodeReadsTheShownNotesLinesAgain)
