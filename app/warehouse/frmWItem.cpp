@@ -425,7 +425,8 @@ void frmWItem::UpdateClick()
     if (CheckNoteReferenced(frame::numericValue(fieldText(NumberField))))
         return;
     setMode(WindowMode::Modifying);
-    field(TypeField)->setEnabled(false);
+    // Locked as the shown fields are, so the next Add opens it with the rest.
+    shell::SetFieldLocked(*field(TypeField), true);
     m_findSupplier->setEnabled(true);
 }
 

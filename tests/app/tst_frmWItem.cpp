@@ -261,6 +261,24 @@ TEST_F(PendingInspectionWindow, ASavedChangeShowsTheNewestNote)
     EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), newest);
 }
 
+// The source type is fixed while a note is modified, and open again for the next new note.
+TEST_F(PendingInspectionWindow, TheTypeIsFixedWhileModifyingAndOpenForTheNextNote)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
+            "values (20240305001, '2024-03-05', 3, 'S1')"_s);
+    open();
+    auto *types = window->findChild<QComboBox *>(u"cboQType"_s);
+    const auto choosable = [types] {
+        return types->isEnabled() && types->focusPolicy() != Qt::NoFocus &&
+               !types->testAttribute(Qt::WA_TransparentForMouseEvents);
+    };
+    click(Command::Update);
+    EXPECT_FALSE(choosable());
+    click(Command::Null);
+    click(Command::Add);
+    EXPECT_TRUE(choosable());
+}
+
 // The toolbar follows the rights read at opening, by Cancel and by a save: a right taken away
 // meanwhile counts from the next Cancel, not from a click in the tree.
 TEST_F(PendingInspectionWindow, TheRightsAreReadAtOpeningCancelAndSave)
