@@ -97,7 +97,7 @@ frame::DocumentDeclaration pendingWindow(const frame::Rule &keyFilled)
                                    .keep())},
         .lineButtons = {{u"cmdAdd"_s, u"增加明细(&W)"_s},
                         {u"cmddelete"_s, u"删除明细（&K）"_s, frame::LineButton::Action::Remove}},
-        // Modify and Delete only while a note is shown; the locate dialog by the query right.
+        // Modify and Delete only while the tree lists a note; the locate dialog by the query right.
         .commands = frame::withRow(frame::documentCommands(frame::DocumentCommands::ShownDocument),
                                    {toolbar::Command::Query, frame::CommandState::Right,
                                     frame::CommandState::Off, frame::CommandState::Off}),
@@ -275,17 +275,17 @@ void frmWItem::FillNoteTree()
 {
     QList<core::clsWItemh> notes;
     stockrules::clsBusWItemh().QueryAll(notes);
-    loadGroupedTree(
-        u"所有待检单号"_s, {u"1"_s, u"2"_s, u"3"_s},
-        [](const QString &type) { return Types[type.toInt() - 1]; },
-        [&](const QString &type) {
-            QStringList numbers;
-            // Newest first under each type; the tree adds a group's numbers from the last.
-            for (auto n = notes.crbegin(); n != notes.crend(); ++n)
-                if (n->QType == type.toInt())
-                    numbers.append(digits(n->WaitTestNo));
-            return numbers;
-        });
+    // The root and the three type nodes come first, then every note under its type, newest
+    // first: node 5 is the newest note of any type.
+    tree().removeAll();
+    QTreeWidgetItem *root = tree().addNode(nullptr, u"所有待检单号"_s);
+    root->setExpanded(true);
+    QList<QTreeWidgetItem *> typeNodes;
+    for (const QString &type : Types)
+        typeNodes.append(tree().addNode(root, type));
+    for (const core::clsWItemh &note : std::as_const(notes))
+        if (note.QType >= 1 && note.QType <= 3)
+            tree().addNode(typeNodes[note.QType - 1], digits(note.WaitTestNo));
     tree().selectNode(tree().node(tree().nodeCount() > 4 ? 5 : 1));
 }
 
@@ -293,7 +293,9 @@ void frmWItem::treeClick()
 {
     const QTreeWidgetItem *node = tree().currentItem();
     const bool leaf = node && isDocumentNode(node);
-    setMode(WindowMode::Viewing, leaf);
+    // Modify and Delete stay on while the tree lists a note, whichever node was clicked: a
+    // click on the root or a type node keeps the shown note.
+    setMode(WindowMode::Viewing, tree().nodeCount() > 4);
     m_findSupplier->setEnabled(false);
     // A type node keeps the header shown and reads its note's lines again; the root loads
     // nothing.
@@ -423,7 +425,8 @@ void frmWItem::UpdateClick()
     if (CheckNoteReferenced(frame::numericValue(fieldText(NumberField))))
         return;
     setMode(WindowMode::Modifying);
-    field(TypeField)->setEnabled(false);
+    // Locked as the shown fields are, so the next Add opens it with the rest.
+    shell::SetFieldLocked(*field(TypeField), true);
     m_findSupplier->setEnabled(true);
 }
 
@@ -740,6 +743,7 @@ void frmWItem::SaveClick()
 void frmWItem::NullClick()
 {
     tree().setEnabled(true);
+    tree().setFocus();
     readRights();
     showNewest();
 }

@@ -170,6 +170,19 @@ TEST_F(StockInWindow, APlaceCostedInAnotherCurrencyRefusesTheWholeNote)
     EXPECT_EQ(window->grid().text(1, inCol::Item), u"A1"_s);
 }
 
+// Without a base currency no line is costed, after the message saying so, and the note stands
+// with all its other postings.
+TEST_F(StockInWindow, WithoutABaseCurrencyTheNoteIsStoredUncosted)
+{
+    execute(u"update T_SCurrency set F_CurrencyWhetherNational = 0"_s);
+    open();
+    addPurchaseLine();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"没有设置本位币，成本维护失败，请检查"_s});
+    EXPECT_EQ(postings(), u"1|10@P1 acc1 cost-|10|10/1|1|1|0"_s);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
 // The document and posting dates are stored only when their text is a date; any other text
 // stores the empty date, and the save goes on.
 TEST_F(StockInWindow, DocumentAndPostingDatesAreStoredOnlyWhenTheyAreDates)

@@ -154,8 +154,37 @@ TEST_F(PendingInspectionWindow, AStoredNoteShowsItsQuantitiesInTheirFourDecimalF
               (QStringList{u"100."_s, u".125"_s, u"0"_s, u"2.5"_s}));
 }
 
+// The tree lists the three source types before any note, and the notes newest first, so the
+// newest note of any type is the one the window shows at opening.
+TEST_F(PendingInspectionWindow, TheNewestNoteOfAnyTypeIsShownAtOpening)
+{
+    execute(u"insert into T_SDepartment (F_DepartmentID, F_DepartmentName) values ('D1', '一车间')"_s);
+    const struct {
+        const char *notes; // number, type and department or supplier of each stored note
+        const char *shown;
+    } cases[] = {
+        {"(20240305001, 1, 'D1')", "20240305001"},
+        {"(20240305001, 1, 'D1'), (20240306001, 3, 'S1'), (20240305002, 2, 'S1')",
+         "20240306001"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        execute(u"delete from T_WItemh"_s);
+        execute(u"insert into T_WItemh (F_WaitTestNo, F_QType, F_DepartNo) values "_s +
+                QString::fromUtf8(c.notes));
+        open();
+        const qe::widgets::NodeTree &tree = window->tree();
+        EXPECT_EQ((QStringList{tree.node(2)->text(0), tree.node(3)->text(0), tree.node(4)->text(0)}),
+                  (QStringList{u"自制加工"_s, u"外发加工"_s, u"采购入库"_s}));
+        ASSERT_TRUE(tree.currentItem());
+        EXPECT_EQ(tree.currentItem()->text(0), QString::fromUtf8(c.shown));
+        EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), QString::fromUtf8(c.shown));
+        close();
+    }
+}
+
 // A click on a type node keeps the shown note's header and reads its lines again; a click on
-// the root loads nothing.
+// the root loads nothing. Either way the note stays modifiable and deletable.
 TEST_F(PendingInspectionWindow, ATypeNodeReadsTheShownNotesLinesAgain)
 {
     ASSERT_EQ(showANoteThatGetsALineMeanwhile(), 1);
@@ -169,6 +198,7 @@ TEST_F(PendingInspectionWindow, ATypeNodeReadsTheShownNotesLinesAgain)
         window->TreeviewClick();
         EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), u"20240305001"_s);
         EXPECT_EQ(window->grid().maxRows(), c.rows);
+        EXPECT_EQ(usable(), u"AMD"_s);
     }
 }
 
@@ -231,6 +261,24 @@ TEST_F(PendingInspectionWindow, ASavedChangeShowsTheNewestNote)
     EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), newest);
 }
 
+// The source type is fixed while a note is modified, and open again for the next new note.
+TEST_F(PendingInspectionWindow, TheTypeIsFixedWhileModifyingAndOpenForTheNextNote)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
+            "values (20240305001, '2024-03-05', 3, 'S1')"_s);
+    open();
+    auto *types = window->findChild<QComboBox *>(u"cboQType"_s);
+    const auto choosable = [types] {
+        return types->isEnabled() && types->focusPolicy() != Qt::NoFocus &&
+               !types->testAttribute(Qt::WA_TransparentForMouseEvents);
+    };
+    click(Command::Update);
+    EXPECT_FALSE(choosable());
+    click(Command::Null);
+    click(Command::Add);
+    EXPECT_TRUE(choosable());
+}
+
 // The toolbar follows the rights read at opening, by Cancel and by a save: a right taken away
 // meanwhile counts from the next Cancel, not from a click in the tree.
 TEST_F(PendingInspectionWindow, TheRightsAreReadAtOpeningCancelAndSave)
@@ -248,8 +296,8 @@ TEST_F(PendingInspectionWindow, TheRightsAreReadAtOpeningCancelAndSave)
     EXPECT_EQ(usable(), u"M"_s);
 }
 
-// With no note stored, a cancelled entry leaves an empty window with no type chosen; a type
-// chosen anew drops the department chosen before.
+// With no note stored, a cancelled entry leaves an empty window with no type chosen and the
+// tree in focus; a type chosen anew drops the department chosen before.
 TEST_F(PendingInspectionWindow, ACancelWithNoNoteLeavesNothingAndATypeDropsTheDepartment)
 {
     execute(u"insert into T_SDepartment (F_DepartmentID, F_DepartmentName) values ('D1', '一车间')"_s);
@@ -257,6 +305,7 @@ TEST_F(PendingInspectionWindow, ACancelWithNoNoteLeavesNothingAndATypeDropsTheDe
     auto &g = startNoteForS1();
     qe::test::typeIntoCell(g, 1, 2, u"900"_s);
     click(Command::Null);
+    EXPECT_EQ(window->focusWidget(), &window->tree());
     EXPECT_EQ(window->sourceType(), 0);
     EXPECT_EQ(window->fieldText(u"txtProviderNo"_s) + u'|' + window->fieldText(u"txtChkItemINo"_s),
               u"|"_s);
