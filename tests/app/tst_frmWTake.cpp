@@ -231,6 +231,24 @@ TEST_F(IssueWindow, ASaveRefusedByItsChecksWritesNothing)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("明细1无相关的储位库存信息，请检查输入！")});
 }
 
+// A note whose department is not among the listed ones shows no department; the issue then
+// asks for one before anything is written.
+TEST_F(IssueWindow, ADepartmentNoLongerListedShowsNoneAndTheSaveAsksForOne)
+{
+    execute(QStringLiteral("update T_WTakeh set F_DepartNo = 'D9'"));
+    open();
+    EXPECT_EQ(window->fieldText(QStringLiteral("cboDepartNo")), QString());
+    const std::string before = stored();
+    click(Command::Update);
+    issueRow(1, QStringLiteral("10"), QStringLiteral("一号位"), QStringLiteral("张三"));
+    qe::test::typeIntoCell(window->grid(), 2, 9, QStringLiteral("一号位"));
+    qe::test::typeIntoCell(window->grid(), 2, 7, QStringLiteral("5"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请选择部门编号或者外发厂商！")});
+    EXPECT_EQ(stored(), before);
+}
+
 // A note date that does not convert shows its error and stops the save, and the lines are
 // checked all the same, so their message follows.
 TEST_F(IssueWindow, ADateThatDoesNotConvertStillHasTheLinesChecked)
