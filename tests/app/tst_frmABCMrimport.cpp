@@ -132,6 +132,27 @@ TEST_F(RepairCapture, AScannedProductBecomesALineWithItsQcDefectsAndComponents)
     EXPECT_EQ(window->replacementGrid().maxRows(), 2);
 }
 
+// Both panes are emptied before they are filled, and each tells its own failure: a serial
+// line beyond the 16-bit line numbers shows neither pane of the line shown before, the defect
+// pane failing leaves the replacement pane to be emptied all the same, and the click still
+// opens the empty defect row.
+TEST_F(RepairCapture, ALineBeyondTheLineNumbersEmptiesBothPanesEachTellingItsFailure)
+{
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click();
+    ASSERT_EQ(window->lowerGrid().maxRows(), 2);
+    ASSERT_EQ(window->replacementGrid().maxRows(), 2);
+    window->upperGrid().setMaxRows(32768);
+    messages.clear();
+    Q_EMIT window->upperGrid().cellClicked(3, 32768);
+    EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("溢出"), QStringLiteral("溢出")}));
+    for (const qe::ui::Message &m : messages.messages())
+        EXPECT_TRUE(m.icon == qe::ui::Icon::Information && m.title == u"Quennick软件"_qs);
+    EXPECT_EQ(window->replacementGrid().maxRows(), 0);
+    ASSERT_EQ(window->lowerGrid().maxRows(), 1);
+    EXPECT_EQ(window->lowerGrid().text(1, 1), QString());
+}
+
 // Each new part of an item fills the item's first open line and the product's component list
 // names it; a part no open line takes is refused, or added with "子件允许新增".
 TEST_F(RepairCapture, AScannedPartReplacesTheFirstOpenPartOfItsItem)
