@@ -5,6 +5,8 @@
 #include "app/shell/MDIMain.h"
 #include "app/shell/Session.h"
 #include "app/suite/stock/StockDocWindows.h"
+#include "app/suite/stock/frmAOIGE.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 #include "tests/app/CaptureWindowTesting.h"
 #include "tests/support/FocusMoves.h"
@@ -79,6 +81,25 @@ protected:
         return rows(QStringLiteral("select group_concat(concat_ws('|', F_LineNum, F_SysSerial, "
                                    "F_Status, F_BaseEntry, F_BaseLinNum) order by F_LineNum "
                                    "separator ' ') from t_Bcitm1"));
+    }
+    // The goods issue windows open in the main window.
+    static QList<frame::DocumentWindow *> openIssues()
+    {
+        QList<frame::DocumentWindow *> issues;
+        for (QWidget *w : shell::MDIMain::current()->childWindows())
+            if (auto *d = qobject_cast<frame::DocumentWindow *>(w);
+                d && d->objectName() == QStringLiteral("frmAOIGE"))
+                issues << d;
+        return issues;
+    }
+    // A new issue in add mode whose locked reference names the repair's scan number.
+    void expectNewIssueOfTheRepair(frame::DocumentWindow &issue) const
+    {
+        auto *reference = qobject_cast<QLineEdit *>(issue.field(QStringLiteral("txtPartNo")));
+        ASSERT_NE(reference, nullptr);
+        EXPECT_EQ(reference->text(), u"SHWX"_qs + window->documentNumber().text());
+        EXPECT_TRUE(reference->isReadOnly());
+        EXPECT_EQ(issue.windowMode(), frame::WindowMode::Adding);
     }
     static QString status(int serial)
     {
@@ -371,19 +392,37 @@ TEST_F(RepairCapture, StockDocumentsOfARepairReferToItsScanNumber)
     scan(QStringLiteral("P-001"));
     for (int click = 0; click < 2; ++click)
         window->cmdOut_Click();
-    QList<frame::DocumentWindow *> issues;
-    for (QWidget *w : shell::MDIMain::current()->childWindows())
-        if (auto *d = qobject_cast<frame::DocumentWindow *>(w);
-            d && d->objectName() == QStringLiteral("frmAOIGE"))
-            issues << d;
+    const QList<frame::DocumentWindow *> issues = openIssues();
     ASSERT_EQ(issues.size(), 2) << "a window of its own for each click";
-    for (frame::DocumentWindow *issue : issues) {
-        auto *reference = qobject_cast<QLineEdit *>(issue->field(QStringLiteral("txtPartNo")));
-        ASSERT_NE(reference, nullptr);
-        EXPECT_EQ(reference->text(), u"SHWX"_qs + window->documentNumber().text());
-        EXPECT_TRUE(reference->isReadOnly());
-        EXPECT_EQ(issue->windowMode(), frame::WindowMode::Adding);
+    for (frame::DocumentWindow *issue : issues)
+        expectNewIssueOfTheRepair(*issue);
+}
+
+// An issue window whose add action fails once it has begun: the day's highest number cannot
+// be read.
+class IssueWhoseNumberCannotBeRead : public suitestock::frmAOIGE {
+protected:
+    double highestOfDay(const qe::OleDate &) override
+    {
+        throw qe::ui::StepFailed("当天的单号读不出");
     }
+};
+
+// A stock document whose add action fails is shown all the same, referring to the repair and
+// locked; the failure is told.
+TEST_F(RepairCapture, AStockDocumentWhoseAddFailsStillRefersToTheRepair)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("frmAOIGE"),
+                                          [] { return new IssueWhoseNumberCannotBeRead; });
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click();
+    messages.clear();
+    window->findChild<QPushButton *>(QStringLiteral("cmdOut"))->click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("当天的单号读不出")});
+    const QList<frame::DocumentWindow *> issues = openIssues();
+    ASSERT_EQ(issues.size(), 1);
+    EXPECT_TRUE(issues.front()->isVisible());
+    expectNewIssueOfTheRepair(*issues.front());
 }
 
 // A user without a stock window's own run right hears its refusal and nothing more.
