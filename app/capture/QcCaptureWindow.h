@@ -159,7 +159,9 @@ protected:
         defect.BadNo = code;
         if (this->upperGrid().maxRows() > 0) {
             qualityrules::clsBusQBadCode().QueryByBadCode(defect);
-            if (!defect.BadName.trimmed().isEmpty()) {
+            // A code whose name is not empty is a defect code, a name of blanks too, as the
+            // defect grid takes it.
+            if (!defect.BadName.isEmpty()) {
                 AddDefectLine(defect);
                 if (tellsFailures())
                     this->ShowScanMessage(QStringLiteral("NG"));

@@ -4,6 +4,7 @@
 #include "app/frame/FunctionWindow.h"
 #include "app/frame/GridBinding.h"
 #include "app/frame/NumericText.h"
+#include "app/shell/HandlerTrap.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -99,17 +100,24 @@ QString RepairParts::keyText() const
 
 void RepairParts::show(int line)
 {
-    clsBcMr3 key;
-    key.Bco = m_context.document();
-    key.No = frame::int16Value(line);
-    QList<clsBcMr3> lines;
-    suiterules::clsBusBcMr3().QueryByNo(lines, key);
-    m_grid.setMaxRows(int(lines.size()));
-    for (int row = 1; row <= lines.size(); ++row) {
-        m_binding->showRow(row, lines[row - 1]);
-        // Each row is headed by its line's number within the serial line.
-        m_grid.setText(row, 0, QString::number(lines[row - 1].LineNum));
-    }
+    // The pane is emptied first and grows a row per line read, so a serial line that cannot
+    // be read shows none of another line's parts, and a failure keeps the rows written; the
+    // failure is told here and the caller goes on.
+    shell::runTrapped([&] {
+        m_grid.setMaxRows(0);
+        clsBcMr3 key;
+        key.Bco = m_context.document();
+        key.No = frame::int16Value(line);
+        QList<clsBcMr3> lines;
+        suiterules::clsBusBcMr3().QueryByNo(lines, key);
+        for (const clsBcMr3 &part : lines) {
+            const int row = m_grid.maxRows() + 1;
+            m_grid.setMaxRows(row);
+            m_binding->showRow(row, part);
+            // Each row is headed by its line's number within the serial line.
+            m_grid.setText(row, 0, QString::number(part.LineNum));
+        }
+    });
 }
 
 std::optional<suite::clsBcOitm> RepairParts::productHead() const

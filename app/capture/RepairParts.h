@@ -39,7 +39,8 @@ public:
 
     RepairParts(qe::widgets::Grid &grid, Context context);
 
-    // The replacement lines of a serial line, in line order.
+    // The replacement lines of a serial line, in line order; a failure to read them is told
+    // and leaves the rows written so far.
     void show(int line);
     // The components of a new serial line's product as its replacement lines 1 to n, each
     // with its old part only.

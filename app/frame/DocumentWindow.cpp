@@ -4,6 +4,7 @@
 
 #include "Changed.h"
 #include "NumericText.h"
+#include "app/shell/HandlerTrap.h"
 #include "app/shell/MDIMain.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -861,7 +862,9 @@ DocumentWindow *DocumentWindow::addReferenced(const QString &className, const QS
     }
     main->adopt(document)->showNormal();
     main->placeBesideNavigator(*document);
-    document->AddClick();
+    // A new document whose add action fails still gets its reference, locked: the failure is
+    // told, and the link to the opener's record stands all the same.
+    shell::runTrapped([document] { document->AddClick(); });
     document->setFieldText(QStringLiteral("txtPartNo"), reference);
     if (auto *link = qobject_cast<QLineEdit *>(document->field(QStringLiteral("txtPartNo"))))
         link->setReadOnly(true);

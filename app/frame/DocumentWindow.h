@@ -336,8 +336,8 @@ public:
     bool openDocument(const QString &number);
     // Opens a further window of a document class beside the navigator as a new document (its
     // Add) whose reference number txtPartNo is `reference`, locked: the one link between the
-    // opener's record and that document. nullptr, after saying so, when the class cannot be
-    // opened.
+    // opener's record and that document, also when the add fails (its failure told). nullptr,
+    // after saying so, when the class cannot be opened.
     static DocumentWindow *addReferenced(const QString &className, const QString &reference);
 
     // The toolbar's steps, which the base connects to its commands (Exit closes the window).

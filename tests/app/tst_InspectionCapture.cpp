@@ -492,12 +492,16 @@ TEST_F(ShippingInspection, OnlyProductsAreShippedAndEachIsConsumedInTheMaster)
         "insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, "
         "F_Quantity, F_Direction, F_Status) values (20240301001, 1, 503, 1, 'P-001', 'FG1', 1, "
         "1, 1)"));
+    // A defect code whose name is blanks is a defect code all the same.
+    qe::test::execute(
+        QStringLiteral("insert into T_QBadCode (F_BadNo, F_BadName) values ('B03', '  ')"));
     scanAll({
         {"B01", "产品组件\r\n没有生产"},
         {"S-001", "产品组件\r\n没有生产"}, // in the master, on no component list
         {"P-001", "NG"},                   // failed in its component list
         {"P-001", "记录重复\r\n自动放弃"},
         {"B02", "NG"},
+        {"B03", "NG"},
     });
     window->chkBC_Click();
     window->productRepeats().setChecked(true);
@@ -510,7 +514,9 @@ TEST_F(ShippingInspection, OnlyProductsAreShippedAndEachIsConsumedInTheMaster)
     EXPECT_EQ(rows("select concat_ws('|', F_LineNum, F_Status, F_Direction, F_BaseEntry, "
                    "F_BaseNum, F_BaseLinNum, F_ItemCode) from t_bcprint where F_SysSerial = 503"),
               QStringLiteral("0|2|1|FrmABcOQC|%1|2|FG1").arg(bco));
-    EXPECT_EQ(rows("select count(*) from t_BcOqc2"), QStringLiteral("1"));
+    EXPECT_EQ(rows("select group_concat(concat(F_Csxh, ':', F_Bldm, ':[', F_Blxx, ']') order by "
+                   "F_Csxh) from t_BcOqc2"),
+              QStringLiteral("1:B02:[缺件],2:B03:[  ]"));
 }
 
 TEST_F(ShippingInspection, ARowHeaderChoosesItsLineAndTheHeaderRowFilesTheNextDefectUnderLineOne)

@@ -5,6 +5,8 @@
 #include "app/shell/MDIMain.h"
 #include "app/shell/Session.h"
 #include "app/suite/stock/StockDocWindows.h"
+#include "app/suite/stock/frmAOIGE.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 #include "tests/app/CaptureWindowTesting.h"
 #include "tests/support/FocusMoves.h"
@@ -80,6 +82,25 @@ protected:
                                    "F_Status, F_BaseEntry, F_BaseLinNum) order by F_LineNum "
                                    "separator ' ') from t_Bcitm1"));
     }
+    // The goods issue windows open in the main window.
+    static QList<frame::DocumentWindow *> openIssues()
+    {
+        QList<frame::DocumentWindow *> issues;
+        for (QWidget *w : shell::MDIMain::current()->childWindows())
+            if (auto *d = qobject_cast<frame::DocumentWindow *>(w);
+                d && d->objectName() == QStringLiteral("frmAOIGE"))
+                issues << d;
+        return issues;
+    }
+    // A new issue in add mode whose locked reference names the repair's scan number.
+    void expectNewIssueOfTheRepair(frame::DocumentWindow &issue) const
+    {
+        auto *reference = qobject_cast<QLineEdit *>(issue.field(QStringLiteral("txtPartNo")));
+        ASSERT_NE(reference, nullptr);
+        EXPECT_EQ(reference->text(), u"SHWX"_qs + window->documentNumber().text());
+        EXPECT_TRUE(reference->isReadOnly());
+        EXPECT_EQ(issue.windowMode(), frame::WindowMode::Adding);
+    }
     static QString status(int serial)
     {
         return rows(
@@ -130,6 +151,27 @@ TEST_F(RepairCapture, AScannedProductBecomesALineWithItsQcDefectsAndComponents)
     EXPECT_EQ(window->documentNumber().text(), number);
     EXPECT_EQ(window->upperGrid().maxRows(), 1);
     EXPECT_EQ(window->replacementGrid().maxRows(), 2);
+}
+
+// Both panes are emptied before they are filled, and each tells its own failure: a serial
+// line beyond the 16-bit line numbers shows neither pane of the line shown before, the defect
+// pane failing leaves the replacement pane to be emptied all the same, and the click still
+// opens the empty defect row.
+TEST_F(RepairCapture, ALineBeyondTheLineNumbersEmptiesBothPanesEachTellingItsFailure)
+{
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click();
+    ASSERT_EQ(window->lowerGrid().maxRows(), 2);
+    ASSERT_EQ(window->replacementGrid().maxRows(), 2);
+    window->upperGrid().setMaxRows(32768);
+    messages.clear();
+    Q_EMIT window->upperGrid().cellClicked(3, 32768);
+    EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("溢出"), QStringLiteral("溢出")}));
+    for (const qe::ui::Message &m : messages.messages())
+        EXPECT_TRUE(m.icon == qe::ui::Icon::Information && m.title == u"Quennick软件"_qs);
+    EXPECT_EQ(window->replacementGrid().maxRows(), 0);
+    ASSERT_EQ(window->lowerGrid().maxRows(), 1);
+    EXPECT_EQ(window->lowerGrid().text(1, 1), QString());
 }
 
 // Each new part of an item fills the item's first open line and the product's component list
@@ -350,19 +392,37 @@ TEST_F(RepairCapture, StockDocumentsOfARepairReferToItsScanNumber)
     scan(QStringLiteral("P-001"));
     for (int click = 0; click < 2; ++click)
         window->cmdOut_Click();
-    QList<frame::DocumentWindow *> issues;
-    for (QWidget *w : shell::MDIMain::current()->childWindows())
-        if (auto *d = qobject_cast<frame::DocumentWindow *>(w);
-            d && d->objectName() == QStringLiteral("frmAOIGE"))
-            issues << d;
+    const QList<frame::DocumentWindow *> issues = openIssues();
     ASSERT_EQ(issues.size(), 2) << "a window of its own for each click";
-    for (frame::DocumentWindow *issue : issues) {
-        auto *reference = qobject_cast<QLineEdit *>(issue->field(QStringLiteral("txtPartNo")));
-        ASSERT_NE(reference, nullptr);
-        EXPECT_EQ(reference->text(), u"SHWX"_qs + window->documentNumber().text());
-        EXPECT_TRUE(reference->isReadOnly());
-        EXPECT_EQ(issue->windowMode(), frame::WindowMode::Adding);
+    for (frame::DocumentWindow *issue : issues)
+        expectNewIssueOfTheRepair(*issue);
+}
+
+// An issue window whose add action fails once it has begun: the day's highest number cannot
+// be read.
+class IssueWhoseNumberCannotBeRead : public suitestock::frmAOIGE {
+protected:
+    double highestOfDay(const qe::OleDate &) override
+    {
+        throw qe::ui::StepFailed("当天的单号读不出");
     }
+};
+
+// A stock document whose add action fails is shown all the same, referring to the repair and
+// locked; the failure is told.
+TEST_F(RepairCapture, AStockDocumentWhoseAddFailsStillRefersToTheRepair)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("frmAOIGE"),
+                                          [] { return new IssueWhoseNumberCannotBeRead; });
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click();
+    messages.clear();
+    window->findChild<QPushButton *>(QStringLiteral("cmdOut"))->click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("当天的单号读不出")});
+    const QList<frame::DocumentWindow *> issues = openIssues();
+    ASSERT_EQ(issues.size(), 1);
+    EXPECT_TRUE(issues.front()->isVisible());
+    expectNewIssueOfTheRepair(*issues.front());
 }
 
 // A user without a stock window's own run right hears its refusal and nothing more.
