@@ -163,7 +163,8 @@ protected:
     // Stores rows first to last, in order, each row's number shown in the message panel (at
     // the size it has) as it is stored: the progress of a global update. The panel goes once
     // the last is stored. A row whose store fails tells its error in the window's box, as its
-    // change does, and the update goes on with the next row.
+    // change does, and the update goes on with the next row. A first or last row beyond 16 bits
+    // is an overflow error before any row is stored (the panel stays shown).
     void storeRowsShowingProgress(int first, int last, const std::function<void(int)> &store);
     // The number of the open document (0 for none).
     double documentNo() const;

@@ -256,6 +256,41 @@ TEST_F(IncomingInspection, AGlobalUpdateStoresItsRowsInOrderShowingEachRowsNumbe
               QStringLiteral(",,L9,L9,L9"));
 }
 
+// A range handed back beyond the 16-bit row numbers (the close box hands back what its boxes
+// say) is refused with the overflow error before any row is stored, the progress panel left
+// shown.
+TEST_F(IncomingInspection, AGlobalUpdateBeyondSixteenBitRowsStoresNoRow)
+{
+    scanAll({{"N-1", ""}, {"N-2", ""}, {"N-3", ""}, {"N-4", ""}, {"N-5", ""}});
+    window->chkBC_Click();
+    const struct {
+        const char *from;
+        const char *to;
+    } cases[] = {{"4", "32768"}, {"32768", "32769"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.from);
+        // Written into the grid without a change, so only the update can store it.
+        window->upperGrid().setText(4, 5, QStringLiteral("Z9"));
+        window->messagePanel().hide();
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdChange")),
+                          Qt::LeftButton);
+        auto &update = *qobject_cast<captureapp::frmABCUpdate *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCUpdate")));
+        update.box(QStringLiteral("txtLineFrom")).setText(QString::fromUtf8(c.from));
+        update.box(QStringLiteral("txtLineTo")).setText(QString::fromUtf8(c.to));
+        messages.clear();
+        update.close();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(messages.messages().size(), 1)
+            << qPrintable(messages.texts().mid(0, 3).join(u'|'));
+        EXPECT_EQ(messages.messages()[0].text, QStringLiteral("溢出"));
+        EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+        EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Quennick软件"));
+        EXPECT_TRUE(window->messagePanel().isVisible());
+        EXPECT_EQ(rows("select count(*) from t_bcys1 where F_BatchId <> ''"), QStringLiteral("0"));
+    }
+}
+
 TEST_F(IncomingInspection, TheSerialGridShowsWhatTheInspectorReads)
 {
     expectHeadersReadable();
