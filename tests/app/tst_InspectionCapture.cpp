@@ -117,16 +117,22 @@ TEST_F(IncomingInspection, KnownSerialsNewSerialsAndDefectsAreRecordedAsScanned)
 
 // Defects are filed under their serial row's number, a 16-bit one: a row beyond it cannot be
 // listed, and the defect grid is emptied before it is refused, so the defects of the line shown
-// before do not stay under it.
-TEST_F(IncomingInspection, ARowBeyondTheDefectNumbersEmptiesTheDefectGrid)
+// before do not stay under it. The list tells its own overflow and the click goes on: the row is
+// the current line and the entry row is opened below the empty list.
+TEST_F(IncomingInspection, ARowBeyondTheDefectNumbersEmptiesTheDefectGridAndOpensItsEntryRow)
 {
     scanAll({{"S-001", ""}, {"B02", ""}});
     ASSERT_EQ(window->lowerGrid().maxRows(), 1);
     window->upperGrid().setMaxRows(32768);
     messages.clear();
     Q_EMIT window->upperGrid().cellClicked(2, 32768);
-    EXPECT_EQ(messages.messages().size(), 1) << qPrintable(messages.texts().join(u'|'));
-    EXPECT_EQ(window->lowerGrid().maxRows(), 0);
+    ASSERT_EQ(messages.messages().size(), 1) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("溢出"));
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+    EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Quennick软件"));
+    EXPECT_EQ(window->currentRow(), 32768);
+    EXPECT_EQ(window->lowerGrid().maxRows(), 1);
+    EXPECT_TRUE(window->lowerGrid().text(1, 2).isEmpty());
 }
 
 // A new serial and its serial line are stored together or not at all: a line number another
