@@ -249,12 +249,16 @@ TEST_F(IncomingInspection, AGlobalUpdateStoresItsRowsInOrderShowingEachRowsNumbe
     cancelled.box(QStringLiteral("txtLineFrom")).setText(QStringLiteral("1"));
     cancelled.box(QStringLiteral("txtLineTo")).setText(QStringLiteral("5"));
     cancelled.findChild<QPushButton *>(QStringLiteral("cmdexit"))->click();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(painted.texts.isEmpty());
     captureapp::frmABCUpdate &confirmed = update();
     confirmed.box(QStringLiteral("txtLineFrom")).setText(QStringLiteral("3"));
     confirmed.box(QStringLiteral("txtLineTo")).setText(QStringLiteral("5"));
     confirmed.box(QStringLiteral("txtBatchId")).setText(QStringLiteral("L9"));
     confirmed.actionClicked();
+    // The rows are stored once the update window is out of the way.
+    EXPECT_TRUE(painted.texts.isEmpty());
+    QCoreApplication::processEvents();
     EXPECT_EQ(painted.texts,
               (QStringList{QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}));
     EXPECT_FALSE(window->messagePanel().isVisible());
