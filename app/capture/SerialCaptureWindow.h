@@ -16,6 +16,9 @@
 #include <QHeaderView>
 #include <QPushButton>
 
+#include <memory>
+#include <utility>
+
 namespace captureapp {
 
 // The capture windows whose upper grid holds serial lines that the user corrects in place:
@@ -216,7 +219,8 @@ protected:
         this->writeLineRow(g, row, line);
         return found;
     }
-    // "全局更新": a range of serial rows written in the update window, then each stored.
+    // "全局更新": a range of serial rows written in the update window, then each stored once
+    // the window has closed, so the progress panel is not hidden behind it.
     void globalUpdate()
     {
         auto *update = qobject_cast<frmABCUpdate *>(
@@ -224,13 +228,17 @@ protected:
         if (!update)
             return;
         update->setSpdBarCode(this->upperGrid());
-        // The update window may be the one shown before: its rows are stored once.
+        // The window hands its range back as it closes (none when it was cancelled). It may be
+        // the one shown before: its range is taken once.
+        auto range = std::make_shared<std::pair<int, int>>(0, 0);
         QObject::disconnect(update, &frmABCUpdate::rowsUpdated, this, nullptr);
-        this->handle(update, &frmABCUpdate::rowsUpdated, [this](int first, int last) {
-            this->storeRowsShowingProgress(first, last,
-                                           [this](int row) { serialLineChanged(1, row); });
+        this->handle(update, &frmABCUpdate::rowsUpdated,
+                     [range](int first, int last) { *range = {first, last}; });
+        update->showModalFor(*this, [this, range] {
+            if (range->first >= 1 && range->second >= 1)
+                this->storeRowsShowingProgress(range->first, range->second,
+                                               [this](int row) { serialLineChanged(1, row); });
         });
-        update->showModalFor(*this);
     }
 };
 

@@ -455,7 +455,12 @@ void CaptureWindow::storeRowsShowingProgress(int first, int last,
 {
     m_messageShown.stop();
     centrePanel();
-    for (int row = first; row <= last; ++row) {
+    // The rows are counted in 16 bits, the range taken once before the first row: a range
+    // beyond them ends the update with its error before any row is stored, the panel left
+    // shown.
+    const qint16 from = int16Value(first);
+    const qint16 to = int16Value(last);
+    for (int row = from; row <= to; ++row) {
         // Each row's change traps its own error, as a change typed into it does: its message
         // is told and the update goes on with the next row.
         trapped([&] { store(row); });

@@ -163,7 +163,8 @@ protected:
     // Stores rows first to last, in order, each row's number shown in the message panel (at
     // the size it has) as it is stored: the progress of a global update. The panel goes once
     // the last is stored. A row whose store fails tells its error in the window's box, as its
-    // change does, and the update goes on with the next row.
+    // change does, and the update goes on with the next row. A first or last row beyond 16 bits
+    // is an overflow error before any row is stored (the panel stays shown).
     void storeRowsShowingProgress(int first, int last, const std::function<void(int)> &store);
     // The number of the open document (0 for none).
     double documentNo() const;
@@ -311,17 +312,21 @@ protected:
     // itself in windows that file them so.
     virtual qint16 lowerLinesNo(int upperRow) const { return lineNo(upperRow); }
     // The grid is emptied first, so a row whose number cannot be filed leaves no lines of
-    // another row on screen.
+    // another row on screen. The fill traps its own error: it tells it in the window's box and
+    // ends, the rows shown so far staying, and its caller goes on (a click still opens its
+    // entry row).
     void loadLowerLines(int upperRow) override
     {
         clearLowerGrid();
-        Lower key;
-        key.Bco = documentNo();
-        key.No = lowerLinesNo(upperRow);
-        QList<Lower> lines;
-        LowerRules().QueryByNo(lines, key);
-        appendLineRows(lowerGrid(), lines);
         m_lowerRow = upperRow;
+        trapped([&] {
+            Lower key;
+            key.Bco = documentNo();
+            key.No = lowerLinesNo(upperRow);
+            QList<Lower> lines;
+            LowerRules().QueryByNo(lines, key);
+            appendLineRows(lowerGrid(), lines);
+        });
     }
 
     std::unique_ptr<qe::Record> blankHeader() const override { return std::make_unique<Header>(); }

@@ -117,16 +117,22 @@ TEST_F(IncomingInspection, KnownSerialsNewSerialsAndDefectsAreRecordedAsScanned)
 
 // Defects are filed under their serial row's number, a 16-bit one: a row beyond it cannot be
 // listed, and the defect grid is emptied before it is refused, so the defects of the line shown
-// before do not stay under it.
-TEST_F(IncomingInspection, ARowBeyondTheDefectNumbersEmptiesTheDefectGrid)
+// before do not stay under it. The list tells its own overflow and the click goes on: the row is
+// the current line and the entry row is opened below the empty list.
+TEST_F(IncomingInspection, ARowBeyondTheDefectNumbersEmptiesTheDefectGridAndOpensItsEntryRow)
 {
     scanAll({{"S-001", ""}, {"B02", ""}});
     ASSERT_EQ(window->lowerGrid().maxRows(), 1);
     window->upperGrid().setMaxRows(32768);
     messages.clear();
     Q_EMIT window->upperGrid().cellClicked(2, 32768);
-    EXPECT_EQ(messages.messages().size(), 1) << qPrintable(messages.texts().join(u'|'));
-    EXPECT_EQ(window->lowerGrid().maxRows(), 0);
+    ASSERT_EQ(messages.messages().size(), 1) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("溢出"));
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+    EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Quennick软件"));
+    EXPECT_EQ(window->currentRow(), 32768);
+    EXPECT_EQ(window->lowerGrid().maxRows(), 1);
+    EXPECT_TRUE(window->lowerGrid().text(1, 2).isEmpty());
 }
 
 // A new serial and its serial line are stored together or not at all: a line number another
@@ -243,17 +249,56 @@ TEST_F(IncomingInspection, AGlobalUpdateStoresItsRowsInOrderShowingEachRowsNumbe
     cancelled.box(QStringLiteral("txtLineFrom")).setText(QStringLiteral("1"));
     cancelled.box(QStringLiteral("txtLineTo")).setText(QStringLiteral("5"));
     cancelled.findChild<QPushButton *>(QStringLiteral("cmdexit"))->click();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(painted.texts.isEmpty());
     captureapp::frmABCUpdate &confirmed = update();
     confirmed.box(QStringLiteral("txtLineFrom")).setText(QStringLiteral("3"));
     confirmed.box(QStringLiteral("txtLineTo")).setText(QStringLiteral("5"));
     confirmed.box(QStringLiteral("txtBatchId")).setText(QStringLiteral("L9"));
     confirmed.actionClicked();
+    // The rows are stored once the update window is out of the way.
+    EXPECT_TRUE(painted.texts.isEmpty());
+    QCoreApplication::processEvents();
     EXPECT_EQ(painted.texts,
               (QStringList{QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}));
     EXPECT_FALSE(window->messagePanel().isVisible());
     EXPECT_EQ(rows("select group_concat(F_BatchId order by F_No) from t_bcys1"),
               QStringLiteral(",,L9,L9,L9"));
+}
+
+// A range handed back beyond the 16-bit row numbers (the close box hands back what its boxes
+// say) is refused with the overflow error before any row is stored, the progress panel left
+// shown.
+TEST_F(IncomingInspection, AGlobalUpdateBeyondSixteenBitRowsStoresNoRow)
+{
+    scanAll({{"N-1", ""}, {"N-2", ""}, {"N-3", ""}, {"N-4", ""}, {"N-5", ""}});
+    window->chkBC_Click();
+    const struct {
+        const char *from;
+        const char *to;
+    } cases[] = {{"4", "32768"}, {"32768", "32769"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.from);
+        // Written into the grid without a change, so only the update can store it.
+        window->upperGrid().setText(4, 5, QStringLiteral("Z9"));
+        window->messagePanel().hide();
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdChange")),
+                          Qt::LeftButton);
+        auto &update = *qobject_cast<captureapp::frmABCUpdate *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCUpdate")));
+        update.box(QStringLiteral("txtLineFrom")).setText(QString::fromUtf8(c.from));
+        update.box(QStringLiteral("txtLineTo")).setText(QString::fromUtf8(c.to));
+        messages.clear();
+        update.close();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(messages.messages().size(), 1)
+            << qPrintable(messages.texts().mid(0, 3).join(u'|'));
+        EXPECT_EQ(messages.messages()[0].text, QStringLiteral("溢出"));
+        EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+        EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Quennick软件"));
+        EXPECT_TRUE(window->messagePanel().isVisible());
+        EXPECT_EQ(rows("select count(*) from t_bcys1 where F_BatchId <> ''"), QStringLiteral("0"));
+    }
 }
 
 TEST_F(IncomingInspection, TheSerialGridShowsWhatTheInspectorReads)

@@ -147,6 +147,7 @@ TEST_F(QcCapture, AnEditedSerialRowIsStoredInItsLineProductAndMasterAndAGlobalUp
     update->box(QStringLiteral("txtLineTo")).setText(QStringLiteral("2"));
     update->box(QStringLiteral("txtBatchId")).setText(QStringLiteral("L7"));
     update->actionClicked();
+    QCoreApplication::processEvents();
     for (const char *table : {"t_BcQc1", "t_BcOitm", "t_bcprint"})
         EXPECT_EQ(stored(table), QStringLiteral("W1|成品仓|L7,||L7")) << table;
     // The last row stored is the current one, in the grid as in the window.

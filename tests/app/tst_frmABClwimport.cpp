@@ -310,6 +310,7 @@ TEST_F(Pairing, EditedRowsAndDefectsAreStoredAtOnce)
     update->box(QStringLiteral("txtLineTo")).setText(QStringLiteral("2"));
     update->box(QStringLiteral("txtBatchId")).setText(QStringLiteral("L7"));
     update->actionClicked();
+    QCoreApplication::processEvents();
     EXPECT_EQ(rows("select group_concat(F_BatchId order by F_No) from t_Bclw1"),
               QStringLiteral("L7,L7"));
     EXPECT_FALSE(window->messagePanel().isVisible());
