@@ -317,6 +317,39 @@ TEST_F(Pairing, EditedRowsAndDefectsAreStoredAtOnce)
     EXPECT_EQ(std::pair(g.activeRow(), window->currentRow()), std::pair(2, 2));
 }
 
+// Every scan first puts the cursor on the last line, and a scan that adds no line leaves it
+// there; a defect code goes to the line clicked, and the cursor goes back with its defects.
+TEST_F(Pairing, AScanPutsTheCursorOnTheLastLine)
+{
+    setOrder({{7, "1"}});
+    scanAll({{"SCR", ""}, {"SCR", ""}});
+    qe::widgets::Grid &g = window->upperGrid();
+    ASSERT_EQ(g.maxRows(), 2);
+    struct Case {
+        const char *code;
+        const char *message;
+        int cursorRow;
+        const char *defects; // t_Bclw2 afterwards
+    };
+    const Case cases[] = {
+        {"NOPE", "物料编码错误，请重新输入", 2, ""}, // an item code the item master lacks
+        {"B01", "", 1, "1|B01"},                     // a defect code
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        g.setActiveCell(1, 3);
+        Q_EMIT g.cellClicked(3, 1);
+        messages.clear();
+        qe::test::scanInto(*window, QString::fromUtf8(c.code));
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.message));
+        EXPECT_EQ(g.maxRows(), 2);
+        EXPECT_EQ(std::pair(g.activeRow(), window->currentRow()), std::pair(c.cursorRow, 1));
+        EXPECT_EQ(rows("select ifnull(group_concat(concat_ws('|', F_No, F_Bldm)), '') "
+                       "from t_Bclw2"),
+                  QString::fromUtf8(c.defects));
+    }
+}
+
 TEST_F(Pairing, ARefusedCodeOnALineStillWaitingForItsFieldsStoresNothing)
 {
     scanAll({{"S-NEW", ""}});
