@@ -231,6 +231,7 @@ bool frmABClwimport::writeFoundLine(const qe::Record &source, int row, bool ownP
     // is the number of its outside line.
     if (listedElsewhere(SysSerialCol,
                         serialText(qe::getProperty(source, u"SysSerial"_s).toDouble()), row)) {
+        scanBox().clear();
         ShowScanMessage(u"记录重复自动放弃"_s);
         return false;
     }

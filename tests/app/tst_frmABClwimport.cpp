@@ -350,6 +350,21 @@ TEST_F(Pairing, AScanPutsTheCursorOnTheLastLine)
     }
 }
 
+// A serial the grid lists already, found by the scan box's text when a waiting line's cell is
+// typed, is refused as a scan is: the box is emptied, that line becomes the current one and the
+// waiting line stores nothing.
+TEST_F(Pairing, AListedSerialFoundFromATypedCellEmptiesTheScanBox)
+{
+    scanAll({{"S-001", ""}, {"M-1", ""}, {"S-NEW", ""}});
+    window->chkBC_Click();
+    window->scanBox().setText(QStringLiteral("S-001"));
+    qe::test::typeIntoCell(window->upperGrid(), 2, 6, QStringLiteral("M-2"));
+    EXPECT_EQ(window->messageText().text(), QStringLiteral("记录重复\r\n自动放弃"));
+    EXPECT_EQ(window->scanBox().text(), QString());
+    EXPECT_EQ(window->currentRow(), 1);
+    EXPECT_EQ(rows("select count(*) from t_Bclw1 where F_No = 2"), QStringLiteral("0"));
+}
+
 TEST_F(Pairing, ARefusedCodeOnALineStillWaitingForItsFieldsStoresNothing)
 {
     scanAll({{"S-NEW", ""}});
