@@ -137,6 +137,8 @@ bool frmABClwimport::takeSerial(const QString &code)
 {
     qe::widgets::Grid &g = upperGrid();
     const int last = g.maxRows();
+    // Every scan puts the cursor on the last line first, whatever becomes of the scan.
+    g.setActiveCell(last, std::max(g.activeCol(), 1));
     if (const int col = m_scanOrder->firstEmptyColumn(g, last)) {
         g.setActiveCell(last, col);
         g.setText(last, col, code);
@@ -229,6 +231,7 @@ bool frmABClwimport::writeFoundLine(const qe::Record &source, int row, bool ownP
     // is the number of its outside line.
     if (listedElsewhere(SysSerialCol,
                         serialText(qe::getProperty(source, u"SysSerial"_s).toDouble()), row)) {
+        scanBox().clear();
         ShowScanMessage(u"记录重复自动放弃"_s);
         return false;
     }

@@ -424,6 +424,8 @@ double FrmABatchOutput::FindGridRow(const QString &key, Grid &grid)
             grid.setActiveCell(row, QtyCol);
             return number(grid, row, QtyCol);
         }
+    // A search that finds no row leaves the current cell on the last row it looked at.
+    grid.setActiveCell(grid.maxRows(), 1);
     return 0;
 }
 

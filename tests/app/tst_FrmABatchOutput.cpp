@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using qe::test::execute;
@@ -337,6 +338,61 @@ TEST_F(StockOutPicker, ABatchTakenAgainOrGivenBackIsTheCurrentLines)
     picker->gridIbt1().setActiveCell(1, 1);
     picker->giveBack();
     EXPECT_EQ(taken(), QStringList{u"1:1:2"_s});
+}
+
+// Looking a serial up in a list leaves that list's current cell where the look-up stopped: on
+// 数量 of the row that holds it, or on the first column of the last row when none does.
+TEST_F(StockOutPicker, ALookUpLeavesTheListsCurrentCellWhereItStopped)
+{
+    // Line 1 holds 2 of batch 1, still in stock, and 1 of batch 2, no longer in stock; batch 3
+    // is in stock and not held.
+    stock({{1, "", "B1", 10}, {3, "", "B3", 5}});
+    for (const auto &[serial, quantity] : {std::pair{1, 2.0}, std::pair{2, 1.0}}) {
+        suite::clsIbt1 pick;
+        pick.SysSerial = serial;
+        pick.Quantity = quantity;
+        pick.ItemCode = u"A1"_s;
+        pick.WhsCode = u"P1"_s;
+        pick.WhsName = u"成品仓"_s;
+        pick.BaseNum = u"20260101001"_s;
+        pick.BaseLinNum = 1;
+        picks.append(pick);
+    }
+    pickFor({u"10"_s});
+    qe::widgets::Grid &available = picker->gridBcprint();
+    qe::widgets::Grid &chosen = picker->gridIbt1();
+    struct Step {
+        const char *what;
+        std::function<void()> run;
+        qe::widgets::Grid &looked; // the list looked in
+        int row, col;              // where its current cell is left
+    };
+    const Step steps[] = {
+        {"the line's stock read, its last row held by no chosen row",
+         [&] { picker->lineClicked(1); }, chosen, 2, 1},
+        {"a batch given back that the available list no longer shows",
+         [&] {
+             available.setActiveCell(1, 13);
+             chosen.setActiveCell(2, 1);
+             picker->giveBack();
+         },
+         available, 2, 1},
+        {"a batch given back that the available list still shows",
+         [&] {
+             available.setActiveCell(2, 13);
+             chosen.setActiveCell(1, 1);
+             picker->giveBack();
+         },
+         available, 1, 12},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.what);
+        s.run();
+        EXPECT_EQ(u"%1,%2"_s.arg(s.looked.activeRow()).arg(s.looked.activeCol()).toStdString(),
+                  u"%1,%2"_s.arg(s.row).arg(s.col).toStdString());
+    }
+    EXPECT_EQ(available.maxRows(), 3); // batch 2 came back at the bottom
+    EXPECT_EQ(chosen.maxRows(), 0);
 }
 
 // A date the stock row or the chosen movement leaves empty shows as 1899-12-30 in both lists.

@@ -318,6 +318,54 @@ TEST_F(Pairing, EditedRowsAndDefectsAreStoredAtOnce)
     EXPECT_EQ(std::pair(g.activeRow(), window->currentRow()), std::pair(2, 2));
 }
 
+// Every scan first puts the cursor on the last line, and a scan that adds no line leaves it
+// there; a defect code goes to the line clicked, and the cursor goes back with its defects.
+TEST_F(Pairing, AScanPutsTheCursorOnTheLastLine)
+{
+    setOrder({{7, "1"}});
+    scanAll({{"SCR", ""}, {"SCR", ""}});
+    qe::widgets::Grid &g = window->upperGrid();
+    ASSERT_EQ(g.maxRows(), 2);
+    struct Case {
+        const char *code;
+        const char *message;
+        int cursorRow;
+        const char *defects; // t_Bclw2 afterwards
+    };
+    const Case cases[] = {
+        {"NOPE", "物料编码错误，请重新输入", 2, ""}, // an item code the item master lacks
+        {"B01", "", 1, "1|B01"},                     // a defect code
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        g.setActiveCell(1, 3);
+        Q_EMIT g.cellClicked(3, 1);
+        messages.clear();
+        qe::test::scanInto(*window, QString::fromUtf8(c.code));
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.message));
+        EXPECT_EQ(g.maxRows(), 2);
+        EXPECT_EQ(std::pair(g.activeRow(), window->currentRow()), std::pair(c.cursorRow, 1));
+        EXPECT_EQ(rows("select ifnull(group_concat(concat_ws('|', F_No, F_Bldm)), '') "
+                       "from t_Bclw2"),
+                  QString::fromUtf8(c.defects));
+    }
+}
+
+// A serial the grid lists already, found by the scan box's text when a waiting line's cell is
+// typed, is refused as a scan is: the box is emptied, that line becomes the current one and the
+// waiting line stores nothing.
+TEST_F(Pairing, AListedSerialFoundFromATypedCellEmptiesTheScanBox)
+{
+    scanAll({{"S-001", ""}, {"M-1", ""}, {"S-NEW", ""}});
+    window->chkBC_Click();
+    window->scanBox().setText(QStringLiteral("S-001"));
+    qe::test::typeIntoCell(window->upperGrid(), 2, 6, QStringLiteral("M-2"));
+    EXPECT_EQ(window->messageText().text(), QStringLiteral("记录重复\r\n自动放弃"));
+    EXPECT_EQ(window->scanBox().text(), QString());
+    EXPECT_EQ(window->currentRow(), 1);
+    EXPECT_EQ(rows("select count(*) from t_Bclw1 where F_No = 2"), QStringLiteral("0"));
+}
+
 TEST_F(Pairing, ARefusedCodeOnALineStillWaitingForItsFieldsStoresNothing)
 {
     scanAll({{"S-NEW", ""}});
