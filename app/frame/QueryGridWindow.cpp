@@ -52,62 +52,6 @@ template <class Widget> Widget *named(Widget *widget, const char *name)
     return widget;
 }
 
-// The number a cell's text begins with, as a column total counts it: blanks, tabs and line
-// feeds count nowhere; then a sign, digits with one full stop and an exponent (E or D), or
-// &H and &O before a hexadecimal or octal whole number. The first character that fits none
-// of these ends the number; a text that begins with none counts 0.
-double leadingNumber(QStringView text)
-{
-    QString s;
-    for (QChar c : text)
-        if (c != u' ' && c != u'\t' && c != u'\n')
-            s += c;
-    if (s.size() > 1 && s[0] == u'&' && (s[1].toUpper() == u'H' || s[1].toUpper() == u'O')) {
-        const int base = s[1].toUpper() == u'H' ? 16 : 8;
-        qint64 value = 0;
-        for (int i = 2; i < s.size(); ++i) {
-            const QChar c = s[i].toUpper();
-            const int digit = c.isDigit()                ? c.digitValue()
-                              : (c >= u'A' && c <= u'F') ? 10 + (c.unicode() - u'A')
-                                                         : base;
-            if (digit >= base)
-                break;
-            value = value * base + digit;
-        }
-        return double(value);
-    }
-    QString number;
-    int i = 0;
-    const auto isDigit = [&](int at) { return at < s.size() && s[at].isDigit(); };
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
-        number += s[i++];
-    bool digits = false;
-    bool point = false;
-    for (; i < s.size(); ++i) {
-        if (isDigit(i))
-            digits = true;
-        else if (s[i] == u'.' && !point)
-            point = true;
-        else
-            break;
-        number += s[i];
-    }
-    if (!digits)
-        return 0;
-    if (i < s.size() && QStringLiteral("EeDd").contains(s[i])) {
-        int at = i + 1;
-        QString exponent = QStringLiteral("e");
-        if (at < s.size() && (s[at] == u'+' || s[at] == u'-'))
-            exponent += s[at++];
-        if (isDigit(at)) {
-            while (isDigit(at))
-                exponent += s[at++];
-            number += exponent;
-        }
-    }
-    return number.toDouble();
-}
-
 } // namespace
 
 PanelLayout widePanel(QSize size)
@@ -543,7 +487,7 @@ void QueryGridWindow::spdsql_MouseDown(Qt::MouseButtons button, Qt::KeyboardModi
     const int col = m_grid->activeCol();
     double sum = 0;
     for (int row = 1; row < last; ++row)
-        sum += leadingNumber(m_grid->text(row, col));
+        sum += numericValue(m_grid->text(row, col));
     m_grid->setValue(last, col, sum);
 }
 
