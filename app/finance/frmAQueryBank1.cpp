@@ -30,7 +30,8 @@ frmAQueryBank1::frmAQueryBank1(QWidget *parent)
            // the other-charge rows.
            .columnHeadings = {{QStringLiteral("F_OutNo"), QStringLiteral("出货/退货单号/费用序号")},
                               {QStringLiteral("F_ProdNo"), QStringLiteral("订单批号/费用名称")}},
-           .tabOrder = frame::TabOrder::StatementBoxFirst},
+           .tabOrder = frame::TabOrder::StatementBoxFirst,
+           .statementBoxShown = true},
           parent)
 {
 }

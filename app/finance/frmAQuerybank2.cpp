@@ -78,7 +78,8 @@ frmAQuerybank2::frmAQuerybank2(QWidget *parent)
                  .dateColumn = QStringLiteral("h.F_OutBkDate"),
                  .rangeColumns = narrowedBy,
                  .dataRightColumn = QStringLiteral("h.F_CustNo")}},
-           .tabOrder = frame::TabOrder::QueryFirst},
+           .tabOrder = frame::TabOrder::QueryFirst,
+           .statementBoxShown = true},
           parent)
 {
 }

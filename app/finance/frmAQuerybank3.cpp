@@ -29,7 +29,8 @@ frmAQuerybank3::frmAQuerybank3(QWidget *parent)
            // other-charge rows.
            .columnHeadings = {{QStringLiteral("F_ItemINo"), QStringLiteral("入库/退货单号/费用序号")},
                               {QStringLiteral("F_PurNo"), QStringLiteral("采购单号/费用名称")}},
-           .tabOrder = frame::TabOrder::QueryFirst},
+           .tabOrder = frame::TabOrder::QueryFirst,
+           .statementBoxShown = true},
           parent)
 {
 }

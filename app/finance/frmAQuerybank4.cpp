@@ -86,7 +86,8 @@ frmAQuerybank4::frmAQuerybank4(QWidget *parent)
                                   .rangeColumns = narrowedBy,
                                   .dataRightColumn = QStringLiteral("h.F_ProviderNo"),
                                   .limitedSelect = returns(QStringLiteral("ph.F_ProviderNo"))}},
-                       .tabOrder = frame::TabOrder::StatementBoxFirst},
+                       .tabOrder = frame::TabOrder::StatementBoxFirst,
+                       .statementBoxShown = true},
                       parent)
 {
 }

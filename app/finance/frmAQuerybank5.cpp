@@ -75,7 +75,8 @@ frmAQuerybank5::frmAQuerybank5(QWidget *parent)
                  .dateColumn = QStringLiteral("h.F_ItemODate"),
                  .rangeColumns = narrowedBy,
                  .dataRightColumn = QStringLiteral("mh.F_ProviderNo")}},
-           .tabOrder = frame::TabOrder::QueryFirst},
+           .tabOrder = frame::TabOrder::QueryFirst,
+           .statementBoxShown = true},
           parent)
 {
 }

@@ -90,7 +90,10 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     m_progress->hide();
     m_stop->hide();
     m_sqlBox->setGeometry(px(12240), px(120), px(495), px(375));
-    m_sqlBox->lower(); // the statement box lies behind the grid
+    if (m_report.statementBoxShown)
+        m_sqlBox->stackUnder(m_panel); // over the grid, under the criteria panel
+    else
+        m_sqlBox->lower();
     m_sqlBox->setTabChangesFocus(true);
     m_grid->setWordWrap(false);
 

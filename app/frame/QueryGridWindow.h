@@ -158,6 +158,9 @@ struct QueryGridDeclaration {
     QList<QueryPart> parts;
     PanelLayout panel;
     TabOrder tabOrder = TabOrder::AsMade;
+    // The statement box stands over the grid at the window's top right, where it is seen once
+    // the window is as wide as its design; otherwise it lies behind the grid.
+    bool statementBoxShown = false;
 };
 
 // The report query window: a criteria panel over a read-only result grid. "执行" composes the
