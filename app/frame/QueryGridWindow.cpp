@@ -1,7 +1,6 @@
 #include "QueryGridWindow.h"
 
 #include "NumericText.h"
-#include "ReportHeadings.h"
 #include "ResultRows.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -169,7 +168,6 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     using qe::db::QueryRunner;
     connect(m_runner, &QueryRunner::columnsKnown, this, [this](const qe::db::ResultColumns &c) {
         m_resultColumns = c.names;
-        m_resultTables = c.tables;
         m_numericColumns = c.numeric;
     });
     handle(m_runner, &QueryRunner::rowsArrived,
@@ -397,15 +395,15 @@ void QueryGridWindow::showRows(const qe::db::TextRows &rows)
 
 void QueryGridWindow::shapeColumns()
 {
-    // A grid of at most one column takes the result's columns with their headings; one with
-    // more (a saved layout, an earlier run) keeps its own, unless the report heads every run.
-    // A result without rows shapes nothing.
+    // A grid of at most one column takes the result's columns, each headed by its name in the
+    // result and a blank; one with more (a saved layout, an earlier run) keeps its own, unless
+    // the report heads every run. A result without rows shapes nothing.
     Grid &grid = *m_grid;
     const int fields = int(m_resultColumns.size());
     if (grid.maxCols() <= 1 || m_report.headsEveryRun) {
         grid.setMaxCols(fields);
         for (int k = 0; k < fields; ++k)
-            grid.setText(0, k + 1, headingOf(k));
+            grid.setText(0, k + 1, m_resultColumns[k] + QLatin1Char(' '));
     }
     for (int col = 1; col <= std::min(fields, grid.maxCols()); ++col) {
         qe::widgets::GridCellFormat shown = grid.column(col).format;
@@ -415,19 +413,6 @@ void QueryGridWindow::shapeColumns()
         grid.setColumnFormat(col, shown);
     }
     m_shaped = true;
-}
-
-QString QueryGridWindow::headingOf(int k) const
-{
-    const QString &column = m_resultColumns[k];
-    if (const auto own = m_report.columnHeadings.constFind(column);
-        own != m_report.columnHeadings.cend())
-        return *own;
-    // A grid headed anew by every run shows the result's own column names.
-    if (m_report.headsEveryRun)
-        return column + QLatin1Char(' ');
-    const QString caption = reportHeading(m_resultTables.value(k), column);
-    return caption.isEmpty() ? column + QLatin1Char(' ') : caption;
 }
 
 void QueryGridWindow::endRun()

@@ -131,30 +131,15 @@ TEST_F(ProductionReports, EachListsTheLinesOfItsDocumentsWithTheHeaderColumnsFir
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
-// A manufacturing notice's header names the product it makes and the batch's figures, its
-// lines the materials: the two F_ItemNo columns are headed apart, and the header's quantities
-// and date by what they hold.
-TEST_F(ProductionReports, TheNoticeHeadsItsProductApartFromItsMaterials)
+// Without a saved layout the notice report heads each column by its name in the result and a
+// blank: the header's F_ItemNo and the line's are both headed "F_ItemNo ".
+TEST_F(ProductionReports, TheNoticeHeadsItsColumnsByTheirNames)
 {
     qe::test::ReportWindowDriver driver(reports[0].create, {reports[0].right});
     driver.setCriteria("2024-03-01", "2024-03-31");
     run(driver, reports[0]);
-    const struct {
-        const char *column;
-        QStringList headings; // the header's, then the line's
-    } cases[] = {
-        {"F_ItemNo", {QStringLiteral("产品编号"), QStringLiteral("物料编号")}},
-        {"F_OrdQty", {QStringLiteral("销售数量")}},
-        {"F_OutQty", {QStringLiteral("累计入库")}},
-        {"F_OutDate", {QStringLiteral("交货日期")}},
-    };
-    for (const auto &c : cases) {
-        QStringList headings;
-        for (int k = 0; k < driver.columns().size(); ++k)
-            if (driver.columns()[k] == QLatin1String(c.column))
-                headings << driver.headers().value(k);
-        EXPECT_EQ(headings, c.headings) << c.column;
-    }
+    driver.expectHeadedByNames();
+    EXPECT_EQ(driver.columns().count(QStringLiteral("F_ItemNo")), 2);
 }
 
 TEST_F(ProductionReports, CriteriaFollowTheFromToRule)
