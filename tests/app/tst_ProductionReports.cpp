@@ -5,6 +5,8 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ReportWindowDriver.h"
 
+#include <QPlainTextEdit>
+
 #include <gtest/gtest.h>
 
 using qe::test::execute;
@@ -140,6 +142,23 @@ TEST_F(ProductionReports, TheNoticeHeadsItsColumnsByTheirNames)
     run(driver, reports[0]);
     driver.expectHeadedByNames();
     EXPECT_EQ(driver.columns().count(QStringLiteral("F_ItemNo")), 2);
+}
+
+// The statement box stands at the window's top right over the grid: a window as wide as its
+// design shows the last run's statement there.
+TEST_F(ProductionReports, AWindowAsWideAsItsDesignShowsTheStatementBox)
+{
+    qe::test::ReportWindowDriver driver(reports[0].create, {reports[0].right});
+    driver.setCriteria("2024-03-01", "2024-03-31");
+    run(driver, reports[0]);
+    frame::QueryGridWindow &window = driver.window();
+    window.resize(1100, 500);
+    auto *box = driver.control<QPlainTextEdit>("txtSql");
+    ASSERT_NE(box, nullptr);
+    QWidget *shown = window.childAt(box->geometry().center());
+    EXPECT_TRUE(shown == box || box->isAncestorOf(shown))
+        << (shown ? shown->metaObject()->className() : "nothing");
+    EXPECT_EQ(box->toPlainText(), window.statement().sql);
 }
 
 TEST_F(ProductionReports, CriteriaFollowTheFromToRule)
