@@ -87,11 +87,14 @@ void FrmAReportDesc::SaveClick()
 
 void FrmAReportDesc::PrintClick()
 {
-    qe::report::reportSteps([this] {
-        qe::report::Report report;
-        m_designer->handTo(report);
-        (new qe::report::FrmReports)->Preview(std::move(report), 1);
-    });
+    // A design the engine refuses says why; the preview window tells its own failures.
+    qe::report::reportSteps(
+        [this] {
+            qe::report::Report report;
+            m_designer->handTo(report);
+            (new qe::report::FrmReports)->Preview(std::move(report), 1);
+        },
+        qe::report::ReportFailure::Described);
 }
 
 } // namespace commonapp

@@ -28,32 +28,21 @@ frame::FormDeclaration reportEditor()
                    .loadsGridLayouts = true},
         .toolbarName = QStringLiteral("tlbReport"),
         .fields = {frame::field(QStringLiteral("txtname"), {}, QStringLiteral("名称"))
-                       .read(frame::ReadAs::Trimmed)
+                       .read(frame::ReadAs::SpacesTrimmed)
                        .check(Check::required(QStringLiteral("名称不能为空，请输入")))
                        .at(0, 0),
                    frame::field(QStringLiteral("cboType"), {}, QStringLiteral("类别"))
-                       .read(frame::ReadAs::Trimmed)
+                       .read(frame::ReadAs::SpacesTrimmed)
                        .as(frame::FieldKind::List)
                        .check(Check::required(QStringLiteral("类型不能为空，请输入")))
                        .at(0, 1),
                    frame::field(QStringLiteral("txtSqlText"), {}, QStringLiteral("内容"))
-                       .read(frame::ReadAs::Trimmed)
+                       .read(frame::ReadAs::SpacesTrimmed)
                        .as(frame::FieldKind::Lines)
                        .check(Check::required(QStringLiteral("内容不能为空，请输入")))
                        .at(1, 0, 3)},
         .activationAppliesRights = true,
     };
-}
-
-// Only the space character is trimmed from a stored value: line breaks and tabs stay.
-QString spacesTrimmed(const QString &text)
-{
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
 }
 
 } // namespace
@@ -161,9 +150,10 @@ void FrmAReportEdit::SaveClick()
 {
     if (!fields().check(Check::OnSave) || IsDuplicateName())
         return;
-    const QString name = spacesTrimmed(txtname->text());
-    const QString type = spacesTrimmed(cboType->currentText());
-    const QString sql = spacesTrimmed(txtSqlText->toPlainText());
+    // A stored value loses only the spaces around it: line breaks and tabs stay.
+    const QString name = frame::spacesTrimmed(txtname->text());
+    const QString type = frame::spacesTrimmed(cboType->currentText());
+    const QString sql = frame::spacesTrimmed(txtSqlText->toPlainText());
     qe::db::Connection &db = qe::db::Connection::ofThread();
     if (windowMode() == frame::WindowMode::Adding)
         db.exec(

@@ -26,11 +26,8 @@ frmAQueryBank1::frmAQueryBank1(QWidget *parent)
                "from T_FShouldReceivev) l on l.F_AccNo = h.F_AccNo"),
            .dataRightKind = QStringLiteral("C"),
            .dataRightColumn = QStringLiteral("h.F_CustNo"),
-           // The stacked lines' number and batch columns hold a charge's number and name on
-           // the other-charge rows.
-           .columnHeadings = {{QStringLiteral("F_OutNo"), QStringLiteral("出货/退货单号/费用序号")},
-                              {QStringLiteral("F_ProdNo"), QStringLiteral("订单批号/费用名称")}},
-           .tabOrder = frame::TabOrder::StatementBoxFirst},
+           .tabOrder = frame::TabOrder::StatementBoxFirst,
+           .statementBoxShown = true},
           parent)
 {
 }

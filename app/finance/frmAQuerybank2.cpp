@@ -34,15 +34,6 @@ frmAQuerybank2::frmAQuerybank2(QWidget *parent)
                       {QStringLiteral("产品从"), {}},
                       {QStringLiteral("业务员"), {}}},
            .dataRightKind = QStringLiteral("C"),
-           // Stacked rows carry no table of their own and a column holds a delivery's value on
-           // one row and a return's on the next, so the columns that their name alone would
-           // head wrongly are headed here: the note's number and date, its document date, the
-           // quantity (a return's negated), a delivery line's spares.
-           .columnHeadings = {{QStringLiteral("F_OutNO"), QStringLiteral("出货/退货单号")},
-                              {QStringLiteral("F_OutDate"), QStringLiteral("出货/退货日期")},
-                              {QStringLiteral("F_Duedate"), QStringLiteral("单据日期")},
-                              {QStringLiteral("F_Outqty"), QStringLiteral("数量")},
-                              {QStringLiteral("F_OutBkQty"), QStringLiteral("备品数量")}},
            .parts =
                {{.select =
                      QStringLiteral(
@@ -78,7 +69,8 @@ frmAQuerybank2::frmAQuerybank2(QWidget *parent)
                  .dateColumn = QStringLiteral("h.F_OutBkDate"),
                  .rangeColumns = narrowedBy,
                  .dataRightColumn = QStringLiteral("h.F_CustNo")}},
-           .tabOrder = frame::TabOrder::QueryFirst},
+           .tabOrder = frame::TabOrder::QueryFirst,
+           .statementBoxShown = true},
           parent)
 {
 }

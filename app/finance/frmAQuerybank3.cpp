@@ -25,11 +25,8 @@ frmAQuerybank3::frmAQuerybank3(QWidget *parent)
                "'', '' from T_FShouldPayv) l on l.F_AccNo = h.F_AccNo"),
            .dataRightKind = QStringLiteral("S"),
            .dataRightColumn = QStringLiteral("h.F_ProviderNo"),
-           // The stacked lines' note and order columns hold a charge's number and name on the
-           // other-charge rows.
-           .columnHeadings = {{QStringLiteral("F_ItemINo"), QStringLiteral("入库/退货单号/费用序号")},
-                              {QStringLiteral("F_PurNo"), QStringLiteral("采购单号/费用名称")}},
-           .tabOrder = frame::TabOrder::QueryFirst},
+           .tabOrder = frame::TabOrder::QueryFirst,
+           .statementBoxShown = true},
           parent)
 {
 }

@@ -65,17 +65,6 @@ frmAQuerybank4::frmAQuerybank4(QWidget *parent)
                                   {QStringLiteral("产品从"), {}},
                                   {QStringLiteral("采购员"), {}}},
                        .dataRightKind = QStringLiteral("S"),
-                       // The supplier column reads the same under either name; stacked rows
-                       // carry no table and hold a receipt's values or a return's, so the
-                       // note's number, date, document date and delivery mode and the quantity
-                       // (a return's negated) are headed here.
-                       .columnHeadings = {{QStringLiteral("F_DepartNo"), QStringLiteral("供应商")},
-                                          {QStringLiteral("F_ProviderNo"), QStringLiteral("供应商")},
-                                          {QStringLiteral("F_ItemiNO"), QStringLiteral("入库/退货单号")},
-                                          {QStringLiteral("F_ItemiDate"), QStringLiteral("入库/退货日期")},
-                                          {QStringLiteral("F_Duedate"), QStringLiteral("单据日期")},
-                                          {QStringLiteral("F_Delivery"), QStringLiteral("送货方式")},
-                                          {QStringLiteral("F_Inqty"), QStringLiteral("数量")}},
                        .parts = {{.select = receipts(QStringLiteral("h.F_DepartNo")),
                                   .dateColumn = QStringLiteral("h.F_ItemIDate"),
                                   .rangeColumns = narrowedBy,
@@ -86,7 +75,8 @@ frmAQuerybank4::frmAQuerybank4(QWidget *parent)
                                   .rangeColumns = narrowedBy,
                                   .dataRightColumn = QStringLiteral("h.F_ProviderNo"),
                                   .limitedSelect = returns(QStringLiteral("ph.F_ProviderNo"))}},
-                       .tabOrder = frame::TabOrder::StatementBoxFirst},
+                       .tabOrder = frame::TabOrder::StatementBoxFirst,
+                       .statementBoxShown = true},
                       parent)
 {
 }

@@ -34,17 +34,6 @@ frmAQuerybank5::frmAQuerybank5(QWidget *parent)
                       {QStringLiteral("产品从"), {}},
                       {QStringLiteral("采购员"), {}}},
            .dataRightKind = QStringLiteral("S"),
-           // Stacked rows carry no table and hold a receipt's values or a return's, the return's
-           // header terms being its processing order's; so the columns that their name alone
-           // would head wrongly are headed here: the note's number and date, the receipt's
-           // document date or the order's delivery date, the delivery mode, the quantity (a
-           // return's negated) and the receipt line's remark or the return's cause.
-           .columnHeadings = {{QStringLiteral("F_ItemiNO"), QStringLiteral("入库/退货单号")},
-                              {QStringLiteral("F_ItemiDate"), QStringLiteral("入库/退货日期")},
-                              {QStringLiteral("F_Duedate"), QStringLiteral("单据日期/交货日期")},
-                              {QStringLiteral("F_Delivery"), QStringLiteral("送货方式")},
-                              {QStringLiteral("F_Inqty"), QStringLiteral("数量")},
-                              {QStringLiteral("F_Remark"), QStringLiteral("备注/退货原因")}},
            .parts =
                {{.select =
                      QStringLiteral(
@@ -75,7 +64,8 @@ frmAQuerybank5::frmAQuerybank5(QWidget *parent)
                  .dateColumn = QStringLiteral("h.F_ItemODate"),
                  .rangeColumns = narrowedBy,
                  .dataRightColumn = QStringLiteral("mh.F_ProviderNo")}},
-           .tabOrder = frame::TabOrder::QueryFirst},
+           .tabOrder = frame::TabOrder::QueryFirst,
+           .statementBoxShown = true},
           parent)
 {
 }

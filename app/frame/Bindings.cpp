@@ -598,9 +598,21 @@ int columnWidth(const QString &table, const QString &column)
 
 QString readText(const QString &text, ReadAs how, WindowMode mode)
 {
+    if (how == ReadAs::SpacesTrimmed)
+        return spacesTrimmed(text);
     const bool typed =
         how == ReadAs::Typed || (how == ReadAs::TypedWhenAdding && mode == WindowMode::Adding);
     return typed ? text : text.trimmed();
+}
+
+QString spacesTrimmed(const QString &text)
+{
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.mid(first, last - first);
 }
 
 } // namespace frame

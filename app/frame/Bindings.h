@@ -23,6 +23,7 @@ enum class WindowMode;
 // How a bound text is read back into its property.
 enum class ReadAs {
     Trimmed,         // blanks around it dropped
+    SpacesTrimmed,   // the space character around it dropped; tabs and line breaks stay
     TypedWhenAdding, // as typed in a new row or record, trimmed when modifying
     Typed            // as typed
 };
@@ -234,5 +235,7 @@ int columnWidth(const QString &table, const QString &column);
 
 // Reads a text as a binding reads it in the window's mode.
 QString readText(const QString &text, ReadAs how, WindowMode mode);
+// The text without the space characters around it; tabs and line breaks stay.
+QString spacesTrimmed(const QString &text);
 
 } // namespace frame

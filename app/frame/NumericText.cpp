@@ -15,7 +15,7 @@ double numericValue(QStringView text)
 {
     QString s;
     for (QChar c : text)
-        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+        if (c != u' ' && c != u'\t' && c != u'\n')
             s += c;
     if (s.size() > 2 && s[0] == u'&' && (s[1].toUpper() == u'H' || s[1].toUpper() == u'O')) {
         const int base = s[1].toUpper() == u'H' ? 16 : 8;

@@ -1,7 +1,6 @@
 #include "QueryGridWindow.h"
 
 #include "NumericText.h"
-#include "ReportHeadings.h"
 #include "ResultRows.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -52,62 +51,6 @@ template <class Widget> Widget *named(Widget *widget, const char *name)
     return widget;
 }
 
-// The number a cell's text begins with, as a column total counts it: blanks, tabs and line
-// feeds count nowhere; then a sign, digits with one full stop and an exponent (E or D), or
-// &H and &O before a hexadecimal or octal whole number. The first character that fits none
-// of these ends the number; a text that begins with none counts 0.
-double leadingNumber(QStringView text)
-{
-    QString s;
-    for (QChar c : text)
-        if (c != u' ' && c != u'\t' && c != u'\n')
-            s += c;
-    if (s.size() > 1 && s[0] == u'&' && (s[1].toUpper() == u'H' || s[1].toUpper() == u'O')) {
-        const int base = s[1].toUpper() == u'H' ? 16 : 8;
-        qint64 value = 0;
-        for (int i = 2; i < s.size(); ++i) {
-            const QChar c = s[i].toUpper();
-            const int digit = c.isDigit()                ? c.digitValue()
-                              : (c >= u'A' && c <= u'F') ? 10 + (c.unicode() - u'A')
-                                                         : base;
-            if (digit >= base)
-                break;
-            value = value * base + digit;
-        }
-        return double(value);
-    }
-    QString number;
-    int i = 0;
-    const auto isDigit = [&](int at) { return at < s.size() && s[at].isDigit(); };
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
-        number += s[i++];
-    bool digits = false;
-    bool point = false;
-    for (; i < s.size(); ++i) {
-        if (isDigit(i))
-            digits = true;
-        else if (s[i] == u'.' && !point)
-            point = true;
-        else
-            break;
-        number += s[i];
-    }
-    if (!digits)
-        return 0;
-    if (i < s.size() && QStringLiteral("EeDd").contains(s[i])) {
-        int at = i + 1;
-        QString exponent = QStringLiteral("e");
-        if (at < s.size() && (s[at] == u'+' || s[at] == u'-'))
-            exponent += s[at++];
-        if (isDigit(at)) {
-            while (isDigit(at))
-                exponent += s[at++];
-            number += exponent;
-        }
-    }
-    return number.toDouble();
-}
-
 } // namespace
 
 PanelLayout widePanel(QSize size)
@@ -146,7 +89,10 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     m_progress->hide();
     m_stop->hide();
     m_sqlBox->setGeometry(px(12240), px(120), px(495), px(375));
-    m_sqlBox->lower(); // the statement box lies behind the grid
+    if (m_report.statementBoxShown)
+        m_sqlBox->stackUnder(m_panel); // over the grid, under the criteria panel
+    else
+        m_sqlBox->lower();
     m_sqlBox->setTabChangesFocus(true);
     m_grid->setWordWrap(false);
 
@@ -222,7 +168,6 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     using qe::db::QueryRunner;
     connect(m_runner, &QueryRunner::columnsKnown, this, [this](const qe::db::ResultColumns &c) {
         m_resultColumns = c.names;
-        m_resultTables = c.tables;
         m_numericColumns = c.numeric;
     });
     handle(m_runner, &QueryRunner::rowsArrived,
@@ -450,15 +395,15 @@ void QueryGridWindow::showRows(const qe::db::TextRows &rows)
 
 void QueryGridWindow::shapeColumns()
 {
-    // A grid of at most one column takes the result's columns with their headings; one with
-    // more (a saved layout, an earlier run) keeps its own, unless the report heads every run.
-    // A result without rows shapes nothing.
+    // A grid of at most one column takes the result's columns, each headed by its name in the
+    // result and a blank; one with more (a saved layout, an earlier run) keeps its own, unless
+    // the report heads every run. A result without rows shapes nothing.
     Grid &grid = *m_grid;
     const int fields = int(m_resultColumns.size());
     if (grid.maxCols() <= 1 || m_report.headsEveryRun) {
         grid.setMaxCols(fields);
         for (int k = 0; k < fields; ++k)
-            grid.setText(0, k + 1, headingOf(k));
+            grid.setText(0, k + 1, m_resultColumns[k] + QLatin1Char(' '));
     }
     for (int col = 1; col <= std::min(fields, grid.maxCols()); ++col) {
         qe::widgets::GridCellFormat shown = grid.column(col).format;
@@ -468,19 +413,6 @@ void QueryGridWindow::shapeColumns()
         grid.setColumnFormat(col, shown);
     }
     m_shaped = true;
-}
-
-QString QueryGridWindow::headingOf(int k) const
-{
-    const QString &column = m_resultColumns[k];
-    if (const auto own = m_report.columnHeadings.constFind(column);
-        own != m_report.columnHeadings.cend())
-        return *own;
-    // A grid headed anew by every run shows the result's own column names.
-    if (m_report.headsEveryRun)
-        return column + QLatin1Char(' ');
-    const QString caption = reportHeading(m_resultTables.value(k), column);
-    return caption.isEmpty() ? column + QLatin1Char(' ') : caption;
 }
 
 void QueryGridWindow::endRun()
@@ -543,7 +475,7 @@ void QueryGridWindow::spdsql_MouseDown(Qt::MouseButtons button, Qt::KeyboardModi
     const int col = m_grid->activeCol();
     double sum = 0;
     for (int row = 1; row < last; ++row)
-        sum += leadingNumber(m_grid->text(row, col));
+        sum += numericValue(m_grid->text(row, col));
     m_grid->setValue(last, col, sum);
 }
 

@@ -4,7 +4,6 @@
 
 #include "platform/db/Statement.h"
 
-#include <QHash>
 #include <QStringList>
 
 #include <optional>
@@ -118,9 +117,6 @@ struct QueryGridDeclaration {
     // The headings the grid is designed with, kept (or a saved layout's) over the statement's
     // column names; none: the statement heads a grid of at most one column.
     QStringList headings;
-    // Where the statement heads the grid, the heading of a column by its name in the
-    // statement, over the caption the program gives that name everywhere (reportHeading).
-    QHash<QString, QString> columnHeadings;
     // The caption of the date row.
     QString dateCaption = QStringLiteral("日期从");
     // The date row's default: the month so far, or the whole current year.
@@ -158,6 +154,9 @@ struct QueryGridDeclaration {
     QList<QueryPart> parts;
     PanelLayout panel;
     TabOrder tabOrder = TabOrder::AsMade;
+    // The statement box stands over the grid at the window's top right, where it is seen once
+    // the window is as wide as its design; otherwise it lies behind the grid.
+    bool statementBoxShown = false;
 };
 
 // The report query window: a criteria panel over a read-only result grid. "执行" composes the
@@ -223,8 +222,6 @@ private:
     // totals row.
     void showRows(const qe::db::TextRows &rows);
     void shapeColumns();
-    // The heading of result column k (from 0).
-    QString headingOf(int k) const;
     void endRun();
     // Writes the figures of the two-decimal columns of rows first to last through "#.##".
     void showTwoDecimals(int first, int last);
@@ -253,7 +250,6 @@ private:
     QLabel *m_progress;
     QPushButton *m_stop;
     QStringList m_resultColumns;
-    QStringList m_resultTables;
     QList<bool> m_numericColumns;
     bool m_shaped = false; // the run's first rows have shaped the grid's columns
 };

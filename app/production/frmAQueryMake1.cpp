@@ -14,7 +14,8 @@ frmAQueryMake1::frmAQueryMake1(QWidget *parent)
                                                 "join T_MMakePlani i on i.F_WoNo = h.F_WoNo"),
                        .dataRightKind = QStringLiteral("C"),
                        .dataRightColumn = QStringLiteral("h.F_CustNo"),
-                       .tabOrder = frame::TabOrder::StatementBoxFirst},
+                       .tabOrder = frame::TabOrder::StatementBoxFirst,
+                       .statementBoxShown = true},
                       parent)
 {
 }

@@ -15,7 +15,8 @@ frmAQueryMake2::frmAQueryMake2(QWidget *parent)
                                     "join T_BOutMakei i on i.F_OrderOutNo = h.F_OrderOutNo"),
            .dataRightKind = QStringLiteral("S"),
            .dataRightColumn = QStringLiteral("h.F_ProviderNo"),
-           .tabOrder = frame::TabOrder::QueryFirst},
+           .tabOrder = frame::TabOrder::QueryFirst,
+           .statementBoxShown = true},
           parent)
 {
 }

@@ -13,7 +13,8 @@ frmAQueryMake3::frmAQueryMake3(QWidget *parent)
                       {QStringLiteral("制表人"), QStringLiteral("h.F_Tabler")}},
            .select = QStringLiteral("select h.*, i.* from t_mrepairh h "
                                     "join t_mrepairi i on i.F_RepairNo = h.F_RepairNo"),
-           .tabOrder = frame::TabOrder::QueryFirst},
+           .tabOrder = frame::TabOrder::QueryFirst,
+           .statementBoxShown = true},
           parent)
 {
 }

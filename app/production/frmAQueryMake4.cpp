@@ -12,7 +12,8 @@ frmAQueryMake4::frmAQueryMake4(QWidget *parent)
                                   {QStringLiteral("制表人"), QStringLiteral("h.F_Tabler")}},
                        .select = QStringLiteral("select h.*, i.* from T_MScraph h "
                                                 "join T_MScrapi i on i.F_ScrapNo = h.F_ScrapNo"),
-                       .tabOrder = frame::TabOrder::StatementBoxFirst},
+                       .tabOrder = frame::TabOrder::StatementBoxFirst,
+                       .statementBoxShown = true},
                       parent)
 {
 }

@@ -15,8 +15,7 @@ frmAQueryCaiGou3::frmAQueryCaiGou3(QWidget *parent)
                "select h.*, i.* from t_winstockh h "
                "join t_winstocki i on i.F_ItemINo = h.F_ItemINo and h.F_InIType = 3"),
            .dataRightKind = QStringLiteral("S"),
-           .dataRightColumn = QStringLiteral("h.F_DepartNo"),
-           .columnHeadings = {{QStringLiteral("F_DepartNo"), QStringLiteral("供应商")}}},
+           .dataRightColumn = QStringLiteral("h.F_DepartNo")},
           parent)
 {
 }

@@ -42,7 +42,8 @@ frmAQuerySales10::frmAQuerySales10(QWidget *parent)
            // "销售金额", "成本金额", "销售毛利" and "销售毛利率", counted from the last.
            .twoDecimalColumns = {5, 3, 2, 1},
            .panel = frame::widePanel(),
-           .tabOrder = frame::TabOrder::StatementBoxFirst},
+           .tabOrder = frame::TabOrder::StatementBoxFirst,
+           .statementBoxShown = true},
           parent)
 {
 }

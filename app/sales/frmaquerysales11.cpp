@@ -29,7 +29,8 @@ frmaquerysales11::frmaquerysales11(QWidget *parent)
            .dataRightKind = QStringLiteral("C"),
            .dataRightColumn = QStringLiteral("h.F_CustNo"),
            .panel = frame::widePanel({4215, 2295}),
-           .tabOrder = frame::TabOrder::QueryFirst},
+           .tabOrder = frame::TabOrder::QueryFirst,
+           .statementBoxShown = true},
           parent)
 {
 }

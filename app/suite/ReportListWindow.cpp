@@ -231,8 +231,11 @@ void ReportListWindow::cmdok_Click()
                 break;
             }
             case Match::DateRange:
-                conditions += u" and %1 between ? and ?"_s.arg(c.column);
-                values.append(QVariantList{valueOf(c.name), valueOf(c.toName)});
+                // The range takes in the whole of its last day, whatever time of day a row
+                // carries.
+                conditions += u" and %1 >= ? and %1 < ?"_s.arg(c.column);
+                values.append(
+                    QVariantList{valueOf(c.name), valueOf(c.toName).toDate().addDays(1)});
                 break;
             case Match::Value:
                 break;

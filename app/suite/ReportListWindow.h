@@ -20,7 +20,7 @@ enum class Match {
     Position,  // an item chosen: the column equals the item's position, 1 for the first
     Range,     // a from and a to box (as typed; blank when only blanks): between both, or equal
                // to the one given
-    DateRange, // a from and a to date: the column lies between them, both days included
+    DateRange, // a from and a to date: the column lies between them, the whole of both days
     Value      // none of its own: the fixed condition takes its value
 };
 

@@ -15,8 +15,7 @@ frmAQueryStock10::frmAQueryStock10(QWidget *parent)
                "select h.*, i.* from t_winstockh h "
                "join t_winstocki i on i.F_ItemiNO = h.F_ItemiNO and h.F_Initype = 2"),
            .dataRightKind = QStringLiteral("S"),
-           .dataRightColumn = QStringLiteral("h.F_DepartNo"),
-           .columnHeadings = {{QStringLiteral("F_DepartNo"), QStringLiteral("外发厂商")}}},
+           .dataRightColumn = QStringLiteral("h.F_DepartNo")},
           parent)
 {
 }

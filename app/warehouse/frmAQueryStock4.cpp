@@ -12,10 +12,7 @@ frmAQueryStock4::frmAQueryStock4(QWidget *parent)
                       {QStringLiteral("物料从"), QStringLiteral("i.F_ItemNo")},
                       {QStringLiteral("退货人"), QStringLiteral("h.F_Tabler")}},
            .select = QStringLiteral("select h.*, i.* from t_witemchkouth h "
-                                    "join t_witemchkouti i on i.F_ItemONo = h.F_ItemONo"),
-           .columnHeadings = {{QStringLiteral("F_ProviderNo"), QStringLiteral("部门/厂商编号")},
-                              {QStringLiteral("F_Source"), QStringLiteral("退货类型")},
-                              {QStringLiteral("F_Tabler"), QStringLiteral("退货人")}}},
+                                    "join t_witemchkouti i on i.F_ItemONo = h.F_ItemONo")},
           parent)
 {
 }

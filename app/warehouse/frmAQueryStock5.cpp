@@ -12,9 +12,7 @@ frmAQueryStock5::frmAQueryStock5(QWidget *parent)
                       {QStringLiteral("物料从"), QStringLiteral("i.F_ItemNo")},
                       {QStringLiteral("订单批号"), QStringLiteral("h.F_ProdNo")}},
            .select = QStringLiteral("select h.*, i.* from t_wtakeh h "
-                                    "join t_wtakei i on i.F_TakeNo = h.F_TakeNo"),
-           .columnHeadings = {{QStringLiteral("F_DepartNo"), QStringLiteral("部门/厂商编号")},
-                              {QStringLiteral("F_Source"), QStringLiteral("领料来由")}}},
+                                    "join t_wtakei i on i.F_TakeNo = h.F_TakeNo")},
           parent)
 {
 }

@@ -12,10 +12,7 @@ frmAQueryStock6::frmAQueryStock6(QWidget *parent)
                       {QStringLiteral("物料从"), QStringLiteral("i.F_ItemNo")},
                       {QStringLiteral("退料人"), QStringLiteral("h.F_RetMan")}},
            .select = QStringLiteral("select h.*, i.* from t_wprodouth h "
-                                    "join t_wprodouti i on i.F_RetNo = h.F_RetNo"),
-           .columnHeadings = {{QStringLiteral("F_DepartNo"), QStringLiteral("部门/厂商编号")},
-                              // a production (1) or an outsourcing (2) return
-                              {QStringLiteral("F_Sort"), QStringLiteral("退料类型")}}},
+                                    "join t_wprodouti i on i.F_RetNo = h.F_RetNo")},
           parent)
 {
 }

@@ -168,7 +168,6 @@ void fetchRows(const QString &sql, std::atomic<bool> &cancelled, std::atomic<qin
     QList<CellKind> kinds;
     for (int c = 0; c < columns; ++c) {
         names.names << QString::fromUtf8(fields[c].name, fields[c].name_length);
-        names.tables << QString::fromUtf8(fields[c].org_table, fields[c].org_table_length).toLower();
         kinds << kindOf(fields[c].type);
         names.numeric << (kinds.last() == CellKind::Number || kinds.last() == CellKind::Double);
     }

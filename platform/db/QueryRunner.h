@@ -31,11 +31,9 @@ struct TextRows {
     }
 };
 
-// The columns of a result: their names, the table each is read from (its name as stored, in
-// lower case; empty for a column the statement computes), and whether each holds numbers.
+// The columns of a result: their names and whether each holds numbers.
 struct ResultColumns {
     QStringList names;
-    QStringList tables;
     QList<bool> numeric;
 };
 

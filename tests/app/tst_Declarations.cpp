@@ -96,6 +96,20 @@ TEST(NumericText, AConversionTakesTheThousandsSeparatorButNoInfiniteOrUndefinedN
         EXPECT_EQ(frame::convertedValue(QString::fromUtf8(c.text)), c.value) << "'" << c.text << "'";
 }
 
+// A text's leading number: blanks, tabs and line feeds count nowhere; a carriage return, a
+// comma or any other character ends the number.
+TEST(NumericText, ATextCountsTheNumberItBeginsWith)
+{
+    const struct {
+        const char *text;
+        double value;
+    } cases[] = {{"12.50", 12.5}, {"-3", -3},   {"1 000", 1000}, {"1\t2\n3", 123},
+                 {"1\r2", 1},     {"1,234", 1}, {"2008-1-5", 2008}, {"1.5D2", 150},
+                 {"&H1F", 31},    {"&O17", 15}, {"abc", 0},      {"", 0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(frame::numericValue(QString::fromUtf8(c.text)), c.value) << "'" << c.text << "'";
+}
+
 // A window with one grid whose columns are bound to the currency record, in a mode the test
 // sets, shown and active so the focus goes where a person's would.
 class BoundGrid : public ::testing::Test {

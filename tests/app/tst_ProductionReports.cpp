@@ -5,6 +5,8 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ReportWindowDriver.h"
 
+#include <QPlainTextEdit>
+
 #include <gtest/gtest.h>
 
 using qe::test::execute;
@@ -131,30 +133,32 @@ TEST_F(ProductionReports, EachListsTheLinesOfItsDocumentsWithTheHeaderColumnsFir
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
-// A manufacturing notice's header names the product it makes and the batch's figures, its
-// lines the materials: the two F_ItemNo columns are headed apart, and the header's quantities
-// and date by what they hold.
-TEST_F(ProductionReports, TheNoticeHeadsItsProductApartFromItsMaterials)
+// Without a saved layout the notice report heads each column by its name in the result and a
+// blank: the header's F_ItemNo and the line's are both headed "F_ItemNo ".
+TEST_F(ProductionReports, TheNoticeHeadsItsColumnsByTheirNames)
 {
     qe::test::ReportWindowDriver driver(reports[0].create, {reports[0].right});
     driver.setCriteria("2024-03-01", "2024-03-31");
     run(driver, reports[0]);
-    const struct {
-        const char *column;
-        QStringList headings; // the header's, then the line's
-    } cases[] = {
-        {"F_ItemNo", {QStringLiteral("产品编号"), QStringLiteral("物料编号")}},
-        {"F_OrdQty", {QStringLiteral("销售数量")}},
-        {"F_OutQty", {QStringLiteral("累计入库")}},
-        {"F_OutDate", {QStringLiteral("交货日期")}},
-    };
-    for (const auto &c : cases) {
-        QStringList headings;
-        for (int k = 0; k < driver.columns().size(); ++k)
-            if (driver.columns()[k] == QLatin1String(c.column))
-                headings << driver.headers().value(k);
-        EXPECT_EQ(headings, c.headings) << c.column;
-    }
+    driver.expectHeadedByNames();
+    EXPECT_EQ(driver.columns().count(QStringLiteral("F_ItemNo")), 2);
+}
+
+// The statement box stands at the window's top right over the grid: a window as wide as its
+// design shows the last run's statement there.
+TEST_F(ProductionReports, AWindowAsWideAsItsDesignShowsTheStatementBox)
+{
+    qe::test::ReportWindowDriver driver(reports[0].create, {reports[0].right});
+    driver.setCriteria("2024-03-01", "2024-03-31");
+    run(driver, reports[0]);
+    frame::QueryGridWindow &window = driver.window();
+    window.resize(1100, 500);
+    auto *box = driver.control<QPlainTextEdit>("txtSql");
+    ASSERT_NE(box, nullptr);
+    QWidget *shown = window.childAt(box->geometry().center());
+    EXPECT_TRUE(shown == box || box->isAncestorOf(shown))
+        << (shown ? shown->metaObject()->className() : "nothing");
+    EXPECT_EQ(box->toPlainText(), window.statement().sql);
 }
 
 TEST_F(ProductionReports, CriteriaFollowTheFromToRule)

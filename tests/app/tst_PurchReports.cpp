@@ -112,36 +112,12 @@ TEST_F(PurchReports, DetailReportsShowOnlyTheUsersSuppliers)
     }
 }
 
-// A column name that a header and its line table share is headed by what it holds in each: a
-// header's F_Tax is its tax, a line's the tax rate; an A/P invoice's F_SOrderNo is a reference
-// number on the header and the purchase order it bills on the line; a stock note's F_DueDate
-// is its document date and its F_Delivery the delivery mode; a return note's remark is the
-// reason for the return, and a stock line's F_Type the item's type.
-TEST_F(PurchReports, SharedColumnNamesAreHeadedByWhatEachTableHolds)
+// Without a saved layout every detail report heads each column by its name in the result and a
+// blank; a name the header and its lines share heads both of its columns.
+TEST_F(PurchReports, EveryDetailReportHeadsItsColumnsByTheirNames)
 {
-    struct Case {
-        int report; // in detailReports
-        const char *column;
-        QStringList headings; // the header's, then the line's
-    };
-    const Case cases[] = {
-        {0, "F_Tax", {QStringLiteral("税收"), QStringLiteral("税率")}},
-        {0, "F_SOrderNo", {QStringLiteral("供应商参考编号"), QStringLiteral("订单号")}},
-        {1, "F_DueDate", {QStringLiteral("单据日期")}},
-        {2, "F_Tax", {QStringLiteral("税收")}},
-        {1, "F_Type", {QStringLiteral("物料类型")}},
-        {2, "F_DueDate", {QStringLiteral("单据日期")}},
-        {2, "F_Remark", {QStringLiteral("退料原因"), QStringLiteral("备注")}},
-        {2, "F_Type", {QStringLiteral("物料类型")}},
-        {3, "F_Tax", {QStringLiteral("税收"), QStringLiteral("税率")}},
-        {3, "F_SOrderNo", {QStringLiteral("参考编号"), QStringLiteral("采购单号")}},
-        {3, "F_PchNo", {QStringLiteral("发票号码"), QStringLiteral("发票号码")}},
-        {1, "F_Delivery", {QStringLiteral("送货方式")}},
-        {2, "F_Delivery", {QStringLiteral("送货方式")}},
-    };
-    for (const Case &c : cases) {
-        const qe::test::DocumentReport &report = detailReports[c.report];
-        SCOPED_TRACE(std::string(report.name) + " " + c.column);
+    for (const qe::test::DocumentReport &report : detailReports) {
+        SCOPED_TRACE(report.name);
         qe::test::seedDocuments(report);
         window = report.open();
         window->open();
@@ -149,11 +125,7 @@ TEST_F(PurchReports, SharedColumnNamesAreHeadedByWhatEachTableHolds)
         ReportWindowDriver d(*window);
         d.setDates("2024-03-01", "2024-03-31");
         d.run();
-        QStringList headings;
-        for (int k = 0; k < d.columns().size(); ++k)
-            if (d.columns()[k] == QLatin1String(c.column))
-                headings << d.headers().value(k);
-        EXPECT_EQ(headings, c.headings);
+        d.expectHeadedByNames();
         delete window.data();
     }
 }

@@ -89,7 +89,7 @@ TEST_F(QueryGridWindowTest, RowsShowAsTheyComeWhileTheWindowStaysAlive)
     EXPECT_EQ(grid.text(1, 2), u"M1"_s);
     EXPECT_EQ(grid.text(100000, 1), u"100000"_s);
     EXPECT_EQ(grid.text(100001, 1), QString()) << "the totals row";
-    EXPECT_EQ(grid.text(0, 1), u"行号"_s);
+    EXPECT_EQ(grid.text(0, 1), u"F_No "_s);
     EXPECT_TRUE(button("cmdok")->isEnabled());
     EXPECT_FALSE(progress()->isVisible());
     EXPECT_FALSE(button("cmdstop")->isVisible());

@@ -148,4 +148,25 @@ TEST_F(DesignerWindow, OpenSaveAndCancelledDialogs)
             w->close();
 }
 
+// A setting typed into the designer is kept as typed; the preview hands the design to the
+// engine, which refuses it with its own reason, and the design stays for the user to correct.
+TEST_F(DesignerWindow, APreviewTheEngineRefusesSaysWhyAndKeepsTheDesign)
+{
+    grant(1, 1, 1);
+    open();
+    ReportDesigner &designer = window->DNRDesigner1();
+    designer.addElement(QStringLiteral("box"));
+    designer.setSetting(QStringLiteral("width"), QStringLiteral("abc"));
+    click(Command::Print);
+    ASSERT_EQ(messages.messages().size(), 1);
+    const qe::ui::Message &told = messages.messages().front();
+    EXPECT_TRUE(told.text.contains(QStringLiteral("属性 width 应为不小于零的数")))
+        << qPrintable(told.text);
+    EXPECT_EQ(told.title, QStringLiteral("Quennick软件"));
+    EXPECT_EQ(told.icon, qe::ui::Icon::Information);
+    EXPECT_EQ(designer.nodeAt({1, 0})->attribute(QStringLiteral("width")), QStringLiteral("abc"));
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->inherits("qe::report::FrmReports") && w->isVisible());
+}
+
 } // namespace

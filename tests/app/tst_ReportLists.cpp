@@ -199,6 +199,26 @@ TEST_F(ReportLists, TheOpenOrderReportOwesTheRestWithinTheYearRangesAndDataRight
     EXPECT_EQ(column(1), QStringLiteral("2"));
 }
 
+// The delivery dates' range takes in the whole of its last day, whatever time of day a line's
+// expected delivery carries, and begins at midnight of its first.
+TEST_F(ReportLists, TheOpenOrderReportTakesTheWholeOfItsLastDay)
+{
+    const int year = shell::GetServerDate().toDate().year();
+    qe::test::execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_CustNo) values "
+                                     "(1, 'C1'), (2, 'C1'), (3, 'C1'), (4, 'C1')"));
+    qe::test::execute(
+        QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, "
+                       "F_DeliverDate, F_Status) values "
+                       "(1, '1', 'A', 1, '%1-01-01 00:00', 0), (2, '1', 'A', 1, '%1-12-31 15:30', 0), "
+                       "(3, '1', 'A', 1, '%2-01-01 00:00', 0), (4, '1', 'A', 1, '%3-12-31 23:59', 0)")
+            .arg(year)
+            .arg(year + 1)
+            .arg(year - 1));
+    open(QStringLiteral("FrmASOOpenReport"));
+    run();
+    EXPECT_EQ(column(1), QStringLiteral("1,2"));
+}
+
 TEST_F(ReportLists, EachRowDoubleClickOpensItsEmployeeInAFurtherWindow)
 {
     qe::test::execute(QStringLiteral("insert into t_ohem (f_code, f_empcode, f_empname) values "

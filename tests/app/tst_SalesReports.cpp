@@ -260,7 +260,7 @@ TEST_F(SalesReports, AnalysesSumTheOrderLinesOfThePeriodByTheTickedGroupings)
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
-TEST_F(SalesReports, TheOrderDetailIsHeadedInWordsWithEmptyDatesBlankAndNumbersAtTheRight)
+TEST_F(SalesReports, TheOrderDetailIsHeadedByNamesWithEmptyDatesBlankAndNumbersAtTheRight)
 {
     const auto make = [] { return new frmAQuerySales2; };
     seedDocuments({make, "t_borderh", "t_borderi", "F_OrderNo", "F_OrderDate"});
@@ -270,15 +270,7 @@ TEST_F(SalesReports, TheOrderDetailIsHeadedInWordsWithEmptyDatesBlankAndNumbersA
     report.setDates("2024-03-01", "2024-03-31");
     report.run();
 
-    const QStringList heads = report.headers();
-    EXPECT_TRUE(std::ranges::none_of(heads, [](const QString &h) { return h.startsWith(u"F_"); }))
-        << heads.join(u' ').toStdString();
-    const auto headOf = [&](const char *column) {
-        return heads.value(report.columnOf(QString::fromLatin1(column)) - 1);
-    };
-    EXPECT_EQ(headOf("F_OrderNo"), QStringLiteral("销售单号"));
-    EXPECT_EQ(headOf("F_CustNo"), QStringLiteral("客户代号"));
-    EXPECT_EQ(headOf("F_DeliverDate"), QStringLiteral("预交日期"));
+    report.expectHeadedByNames();
     EXPECT_EQ(report.rows({QStringLiteral("F_OrderNo"), QStringLiteral("F_No"),
                            QStringLiteral("F_DeliverDate"), QStringLiteral("F_Price")}),
               "1:1:2024-03-20:12.5 1:2::0 2:1::0");
@@ -296,59 +288,27 @@ TEST_F(SalesReports, TheOrderDetailIsHeadedInWordsWithEmptyDatesBlankAndNumbersA
     EXPECT_GE(grid.columnWidth(date - 1),
               grid.fontMetrics().horizontalAdvance(QStringLiteral("2024-03-20")));
     EXPECT_GE(grid.columnWidth(date - 1),
-              grid.horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("预交日期")));
+              grid.horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("F_DeliverDate")));
 }
 
-// A column name that several documents share is headed by what it holds in each table: a
-// quotation line's F_OrdQty is the quoted quantity, an order line's the ordered one; a shipping
-// line's F_OutbkQty the spares shipped with it, a return line's the quantity returned; an order's
-// F_Delivery its delivery terms, a return note's the delivery mode.
-TEST_F(SalesReports, SharedColumnNamesAreHeadedByWhatEachTableHolds)
+// Without a saved layout every sales detail report heads each column by its name in the result
+// and a blank.
+TEST_F(SalesReports, EveryDetailReportHeadsItsColumnsByTheirNames)
 {
-    struct Case {
-        DetailReport report;
-        const char *column;
-        QStringList headings; // the header's, then the line's
+    const DetailReport cases[] = {
+        {[] { return new frmAQuerySales1; }, "t_bpriceh", "t_bpricei", "F_QuotNo", "F_QuotDate"},
+        {[] { return new frmAQuerySales2; }, "t_borderh", "t_borderi", "F_OrderNo", "F_OrderDate"},
+        {[] { return new frmAQuerySales3; }, "t_wouth", "t_wouti", "F_OutNo", "F_OutDate"},
+        {[] { return new frmAQuerySales4; }, "t_woutbackh", "t_woutbacki", "F_OutbkNo",
+         "F_OutbkDate"},
     };
-    const Case cases[] = {
-        {{[] { return new frmAQuerySales1; }, "t_bpriceh", "t_bpricei", "F_QuotNo", "F_QuotDate"},
-         "F_OrdQty",
-         {QStringLiteral("数量")}},
-        {{[] { return new frmAQuerySales2; }, "t_borderh", "t_borderi", "F_OrderNo",
-          "F_OrderDate"},
-         "F_OrdQty",
-         {QStringLiteral("订单数量")}},
-        {{[] { return new frmAQuerySales2; }, "t_borderh", "t_borderi", "F_OrderNo",
-          "F_OrderDate"},
-         "F_Tax",
-         {QStringLiteral("税收"), QStringLiteral("税率")}},
-        {{[] { return new frmAQuerySales3; }, "t_wouth", "t_wouti", "F_OutNo", "F_OutDate"},
-         "F_OutbkQty",
-         {QStringLiteral("备品数量")}},
-        {{[] { return new frmAQuerySales4; }, "t_woutbackh", "t_woutbacki", "F_OutbkNo",
-          "F_OutbkDate"},
-         "F_OutbkQty",
-         {QStringLiteral("退货数量")}},
-        {{[] { return new frmAQuerySales2; }, "t_borderh", "t_borderi", "F_OrderNo",
-          "F_OrderDate"},
-         "F_Delivery",
-         {QStringLiteral("交货条件")}},
-        {{[] { return new frmAQuerySales4; }, "t_woutbackh", "t_woutbacki", "F_OutbkNo",
-          "F_OutbkDate"},
-         "F_Delivery",
-         {QStringLiteral("送货方式")}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.report.lines) + " " + c.column);
-        seedDocuments(c.report);
-        ReportWindowDriver report = open(c.report.make);
+    for (const DetailReport &c : cases) {
+        SCOPED_TRACE(c.lines);
+        seedDocuments(c);
+        ReportWindowDriver report = open(c.make);
         report.setDates("2024-03-01", "2024-03-31");
         report.run();
-        QStringList headings;
-        for (int k = 0; k < report.columns().size(); ++k)
-            if (report.columns()[k].compare(QLatin1String(c.column), Qt::CaseInsensitive) == 0)
-                headings << report.headers().value(k);
-        EXPECT_EQ(headings, c.headings);
+        report.expectHeadedByNames();
     }
     // The structure analysis groups by the item master's type, the item type.
     seedOrders();
@@ -625,7 +585,7 @@ TEST_F(ShipmentReports, GrossProfitDetailShowsEachShippingLinesProfitAndRate)
     EXPECT_EQ(names.mid(19, 2),
               (QStringList{QStringLiteral("F_Outqty"), QStringLiteral("F_OutBkQty")}));
     EXPECT_EQ(headers.mid(26), (QStringList{QStringLiteral("销售毛利"), QStringLiteral("毛利率")}));
-    EXPECT_EQ(headers[20], QStringLiteral("备品数量")) << "the spares shipped with the line";
+    driver.expectHeadedByNames();
     // Spares neither earn nor cost; a line sold for nothing has no rate.
     EXPECT_EQ(driver.rows({QStringLiteral("F_OutNO"), QStringLiteral("F_No"),
                            QStringLiteral("销售毛利"), QStringLiteral("毛利率")}),

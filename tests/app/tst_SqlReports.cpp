@@ -256,6 +256,27 @@ TEST_F(ReportEditor, ASaveSaysWhatIsMissingAndAStoredNameIsNotTakenTwice)
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_sqlreport")).toInt(), 1);
 }
 
+// Only the space character is blank to a save: a text of tabs or line breaks is content, and
+// it is stored with them.
+TEST_F(ReportEditor, TabsAndLineBreaksAreContentToASave)
+{
+    open();
+    const struct {
+        const char *name, *text, *stored;
+    } cases[] = {{"周报", "\n\t\n", "周报|\n\t\n"}, {"\t月报 ", " select 3\n", "\t月报|select 3\n"}};
+    for (const auto &c : cases) {
+        messages.clear();
+        qe::test::clearTables({"t_sqlreport"});
+        add(QString::fromUtf8(c.name), 0, QString::fromUtf8(c.text));
+        EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat(f_Name, '|', f_SqlText) from "
+                                                  "t_sqlreport"))
+                      .toString(),
+                  QString::fromUtf8(c.stored));
+    }
+}
+
 TEST_F(ReportEditor, AModifyKeepsTheNameAndADeleteAsksFirst)
 {
     open();

@@ -246,65 +246,20 @@ TEST_F(StockReports, OutsourcedStockInIsLimitedToTheSuppliersOfAUserWithSupplier
     EXPECT_EQ(report.rows(key), "");
 }
 
-// A column is headed by what it holds on the note it is read from: the reason a return or scrap
-// note gives in its remark, a finished-goods return line's returned quantity, batch and category,
-// the warehouse's receipt on a material return note and the quantity it took back, the place a
-// transfer line leaves, the item type of a stock line.
-TEST_F(StockReports, ColumnsAreHeadedByWhatTheyHoldOnTheirNote)
+// Without a saved layout every stock document report heads each column by its name in the
+// result and a blank: a finished-goods return's F_ProviderNo, F_Source and F_Tabler among them.
+TEST_F(StockReports, EveryDocumentReportHeadsItsColumnsByTheirNames)
 {
-    struct Case {
-        std::function<frame::QueryGridWindow *()> open;
-        std::function<void()> seed;
-        const char *column;
-        QStringList headings; // the header's, then the line's
-    };
-    const auto document = [](const qe::test::DocumentReport &report) {
-        return std::pair{report.open, std::function<void()>([&report] {
-                             qe::test::seedDocuments(report);
-                         })};
-    };
-    const auto [stockIn, seedStockIn] = document(reports[2]);
-    const auto [returns, seedReturns] = document(reports[3]);
-    const auto [issues, seedIssues] = document(reports[4]);
-    const auto [materialReturns, seedMaterialReturns] = document(reports[5]);
-    const auto [transfers, seedTransfers] = document(reports[6]);
-    const std::function<frame::QueryGridWindow *()> counts = [] {
-        return new stockapp::frmAQueryStock8;
-    };
-    const std::function<frame::QueryGridWindow *()> scraps = [] {
-        return new stockapp::frmAQueryStock9;
-    };
-    const Case cases[] = {
-        {stockIn, seedStockIn, "F_Type", {u"物料类型"_s}},
-        {returns, seedReturns, "F_Remark", {u"退货原因"_s}},
-        {returns, seedReturns, "F_OutQty", {u"退货数量"_s}},
-        {returns, seedReturns, "F_ProdQty", {u"批量"_s}},
-        {returns, seedReturns, "F_BackType", {u"退货类别"_s}},
-        {issues, seedIssues, "F_Issuer", {u"发料人"_s}},
-        {issues, seedIssues, "F_IssueDate", {u"发料日期"_s}},
-        {materialReturns, seedMaterialReturns, "F_Issuer", {u"收料人"_s}},
-        {materialReturns, seedMaterialReturns, "F_IssueDate", {u"收料日期"_s}},
-        {materialReturns, seedMaterialReturns, "F_Remark", {u"退料原因"_s, u"备注"_s}},
-        {materialReturns, seedMaterialReturns, "F_InQty", {u"实退数量"_s}},
-        {transfers, seedTransfers, "F_PlaceId", {u"从储位"_s}},
-        {transfers, seedTransfers, "F_PlaceTo", {u"转入储位"_s}},
-        {counts, seedStockNotes, "F_Type", {u"物料类型"_s}},
-        {scraps, seedStockNotes, "F_Remark", {u"报废原因"_s, u"备注"_s}},
-    };
-    for (const Case &c : cases) {
-        c.seed();
-        QPointer<frame::QueryGridWindow> window(c.open());
-        SCOPED_TRACE(window->windowTitle().toStdString() + " " + c.column);
+    for (const qe::test::DocumentReport &report : reports) {
+        SCOPED_TRACE(report.name);
+        qe::test::seedDocuments(report);
+        QPointer<frame::QueryGridWindow> window(report.open());
         window->open();
         window->show();
         ReportWindowDriver d(*window);
         d.setDates("2024-03-01", "2024-03-31");
         d.run();
-        QStringList headings;
-        for (int k = 0; k < d.columns().size(); ++k)
-            if (d.columns()[k].compare(QLatin1String(c.column), Qt::CaseInsensitive) == 0)
-                headings << d.headers().value(k);
-        EXPECT_EQ(headings, c.headings);
+        d.expectHeadedByNames();
         delete window.data();
     }
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'|').toStdString();

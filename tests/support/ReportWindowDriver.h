@@ -106,6 +106,14 @@ public:
     }
     // The result's column names as the statement gives them.
     QStringList columns() const { return m_window->resultColumns(); }
+    // A grid the last run headed: every column by its name in the result and one blank.
+    void expectHeadedByNames() const
+    {
+        ASSERT_FALSE(columns().isEmpty());
+        ASSERT_EQ(grid().maxCols(), columns().size());
+        for (int col = 1; col <= grid().maxCols(); ++col)
+            EXPECT_EQ(grid().text(0, col), columns()[col - 1] + QLatin1Char(' '));
+    }
     // The grid column of the first result column of a name; 0: none.
     int columnOf(const QString &name) const { return int(columns().indexOf(name)) + 1; }
     // The result rows (the totals row left out) as the texts of the given columns joined by
