@@ -144,8 +144,8 @@ void LedgerPicker::appendSelected()
                 pick.rows.append(
                     {.line = {{first, list().text(row, 1)}, {first + 1, list().text(row, 2)}}});
     }
-    setTarget(frame::LineGridTarget{
-        grid, {}, [grid, col = m_line.activeColumn](int row) { grid->setActiveCell(row, col); }});
+    // The editor's cursor stays where it stood, so its own line buttons still act there.
+    setTarget(frame::LineGridTarget{grid, {}, {}});
     choose(pick);
 }
 
