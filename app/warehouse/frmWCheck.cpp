@@ -489,6 +489,7 @@ void frmWCheck::addLine()
 
 void frmWCheck::AddClick()
 {
+    const QString shownNumber = fieldText(NumberField);
     setMode(WindowMode::Adding);
     m_modes->setEnabled(true);
     m_fetch->setEnabled(true);
@@ -499,8 +500,11 @@ void frmWCheck::AddClick()
     core::clsSItemNo counter;
     stockrules::clsBusWCheckh headers;
     headers.QueryChkitemiNo(counter);
-    const double number = headers.QueryTF() == 2 ? counter.No + 1 : counter.No;
-    setFieldText(NumberField, digits(number));
+    // Without knowing whether today has notes, the number shown stays; the save numbers anew.
+    const qint16 today = headers.QueryTF();
+    setFieldText(NumberField, today == 2   ? digits(counter.No + 1)
+                              : today == 1 ? digits(counter.No)
+                                           : shownNumber);
     setFieldText(DateField, counter.FnDate.toText());
     setFieldText(TablerField, shell::Session::current().loginName.trimmed());
     setFieldText(TimeField, shell::GetServerTime().toTextTime());
