@@ -7,6 +7,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -202,6 +203,12 @@ TEST_F(LayoutEditor, ThePickersOkAppendsOneUnsignedLinePerSelectedAccount)
     picker->list().selectionModel()->select(picker->list().model()->index(0, 0),
                                             QItemSelectionModel::Select |
                                                 QItemSelectionModel::Rows);
+    // Coming back to the picker from another window keeps the list as it was listed, and so
+    // the accounts selected, though another workstation added an account meanwhile.
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable) values "
+                      "('1000', '备用金', 'Y')"_s);
+    QEvent activated(QEvent::WindowActivate);
+    QApplication::sendEvent(picker, &activated);
     ok->click();
     EXPECT_FALSE(picker->isVisible());
     ASSERT_EQ(lines.maxRows(), 4);

@@ -62,7 +62,10 @@ void LedgerPicker::Form_Load()
 void LedgerPicker::Form_Activate()
 {
     m_find->setFocus();
-    refresh();
+    // The partners are listed afresh at each activation; the accounts only as the filter
+    // changes, so the accounts selected for the formula editor stay selected.
+    if (m_kind == Kind::Partners)
+        refresh();
 }
 
 void LedgerPicker::pickInto(const LedgerLineTarget &target)
