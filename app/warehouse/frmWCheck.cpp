@@ -101,7 +101,7 @@ frame::DocumentDeclaration checkWindow()
     };
 }
 
-// A quantity as "####.####" writes it: at most four decimals, no trailing noughts.
+// A quantity as "####.####" writes it: at most four decimals, no leading or trailing noughts.
 QString fourDecimals(double value)
 {
     QString text = QString::number(value, 'f', 4);
@@ -109,6 +109,9 @@ QString fourDecimals(double value)
         text.chop(1);
     if (text.endsWith(u'.'))
         text.chop(1);
+    // A part of one is shown from its point on, as ".5".
+    if (text.startsWith(u"0."_s))
+        text.remove(0, 1);
     return text;
 }
 

@@ -186,6 +186,9 @@ TEST_F(CheckWindow, LineEntryRules)
     messages.clear();
     qe::test::typeIntoCell(window->grid(), 2, 13, QStringLiteral("3"));
     EXPECT_TRUE(messages.texts().isEmpty());
+    // A batch quantity below one is shown without its leading zero.
+    qe::test::typeIntoCell(window->grid(), 2, 13, QStringLiteral("2.75"));
+    EXPECT_EQ(window->grid().text(2, 14), QStringLiteral(".25"));
     window->grid().setText(1, 13, QStringLiteral("4"));
     window->grid().setText(2, 13, {});
     qe::test::typeIntoCell(window->grid(), 2, 13, QStringLiteral("3"));
