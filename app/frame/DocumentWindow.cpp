@@ -372,6 +372,13 @@ void DocumentWindow::buildForm()
             m_labels.insert(f.name, text);
             label = text;
         }
+        // Where the label and the field stand: side by side in a row's two cells of the
+        // field's column, or the label above the field.
+        const bool above = m_document.labelsAbove;
+        const int labelRow = above ? f.row * 2 : f.row;
+        const int labelColumn = above ? f.column : f.column * 2;
+        const int boxRow = above ? labelRow + 1 : f.row;
+        const int boxColumn = above ? f.column : f.column * 2 + 1;
         if ((label && f.labelAfter) || !f.caption.isEmpty()) {
             auto *cell = new QHBoxLayout;
             cell->setContentsMargins(0, 0, 0, 0);
@@ -379,14 +386,14 @@ void DocumentWindow::buildForm()
             if (label && f.labelAfter)
                 cell->addWidget(label);
             else if (label)
-                grid->addWidget(label, f.row, f.column * 2);
+                grid->addWidget(label, labelRow, labelColumn);
             if (!f.caption.isEmpty())
                 cell->addWidget(new QLabel(f.caption));
-            grid->addLayout(cell, f.row, f.column * 2 + 1);
+            grid->addLayout(cell, boxRow, boxColumn);
         } else {
             if (label)
-                grid->addWidget(label, f.row, f.column * 2);
-            grid->addWidget(box, f.row, f.column * 2 + 1, 1, f.span * 2 - 1);
+                grid->addWidget(label, labelRow, labelColumn);
+            grid->addWidget(box, boxRow, boxColumn, 1, above ? f.span : f.span * 2 - 1);
         }
         m_fields.insert(f.name, box);
         if (!m_document.enterMovesFields || (!m_document.enterMovesOnlyFrom.isEmpty() &&
@@ -397,6 +404,12 @@ void DocumentWindow::buildForm()
         else
             enter = qe::widgets::EnterMovesFocus::install({box});
     }
+
+    // Labels above their fields share the header's width out column by column, as the fields
+    // do beneath them.
+    if (m_document.labelsAbove)
+        for (int c = 0; c < fields->columnCount(); ++c)
+            fields->setColumnStretch(c, 1);
 
     auto *right = new QVBoxLayout;
     m_right = right;

@@ -244,6 +244,9 @@ struct DocumentDeclaration {
     QString gridName;
     QString toolbarName;
     QList<HeaderField> fields;
+    // Each header label stands above its field, in the field's own column, rather than before
+    // it; a header row then takes two lines, the labels' and the fields'.
+    bool labelsAbove = false;
     // The line grid's columns bound to the line record, with their checks.
     QList<ColumnBinding> columns;
     QList<RereadList> rereadLists;

@@ -1,5 +1,6 @@
 #include "frmQueryBuyerID.h"
 
+#include "app/shell/MDIMain.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmCPur.h"
 #include "platform/widgets/Grid.h"
@@ -55,6 +56,16 @@ frmCommTip::frmCommTip(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tip);
     resize(260, 180);
+    setWindowFlag(Qt::Tool);
+}
+
+void frmCommTip::Form_Load()
+{
+    // Just right of the main window, its foot level with the main window's.
+    if (const QWidget *main = shell::MDIMain::current()) {
+        const QRect outline = main->frameGeometry();
+        move(outline.width(), outline.height() - frameGeometry().height());
+    }
 }
 
 } // namespace purchapp

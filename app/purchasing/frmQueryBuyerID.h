@@ -18,12 +18,15 @@ protected:
     void pickActiveRow() override;
 };
 
-// "内容提示": a note window of one text box beside the main window; documents close it as
+// "内容提示": a tool window of one text box beside the main window; documents close it as
 // they close.
 class frmCommTip : public frame::FunctionWindow {
     Q_OBJECT
 public:
     explicit frmCommTip(QWidget *parent = nullptr);
+
+protected:
+    void Form_Load() override;
 };
 
 } // namespace purchapp

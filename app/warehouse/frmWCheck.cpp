@@ -101,7 +101,7 @@ frame::DocumentDeclaration checkWindow()
     };
 }
 
-// A quantity as "####.####" writes it: at most four decimals, no trailing noughts.
+// A quantity as "####.####" writes it: at most four decimals, no leading or trailing noughts.
 QString fourDecimals(double value)
 {
     QString text = QString::number(value, 'f', 4);
@@ -109,6 +109,9 @@ QString fourDecimals(double value)
         text.chop(1);
     if (text.endsWith(u'.'))
         text.chop(1);
+    // A part of one is shown from its point on, as ".5".
+    if (text.startsWith(u"0."_s))
+        text.remove(0, 1);
     return text;
 }
 
@@ -489,6 +492,7 @@ void frmWCheck::addLine()
 
 void frmWCheck::AddClick()
 {
+    const QString shownNumber = fieldText(NumberField);
     setMode(WindowMode::Adding);
     m_modes->setEnabled(true);
     m_fetch->setEnabled(true);
@@ -499,8 +503,11 @@ void frmWCheck::AddClick()
     core::clsSItemNo counter;
     stockrules::clsBusWCheckh headers;
     headers.QueryChkitemiNo(counter);
-    const double number = headers.QueryTF() == 2 ? counter.No + 1 : counter.No;
-    setFieldText(NumberField, digits(number));
+    // Without knowing whether today has notes, the number shown stays; the save numbers anew.
+    const qint16 today = headers.QueryTF();
+    setFieldText(NumberField, today == 2   ? digits(counter.No + 1)
+                              : today == 1 ? digits(counter.No)
+                                           : shownNumber);
     setFieldText(DateField, counter.FnDate.toText());
     setFieldText(TablerField, shell::Session::current().loginName.trimmed());
     setFieldText(TimeField, shell::GetServerTime().toTextTime());

@@ -193,6 +193,11 @@ void StockInPosting::reverseLine(StockInKind kind, const clsWInStocki &line)
     exec({QStringLiteral("update T_QItemi set F_ItemINo = 0 "
                          "where F_ChkItemINo = ? and F_ItemNo = ?"),
           {exactNumber(line.Chkitemino), line.ItemNo}});
+    // A line whose note is no longer stored is not taken back: the note's change ends there.
+    if (!exec({QStringLiteral("select 1 from T_WInStockh where F_ItemINo = ? lock in share mode"),
+               {exactNumber(line.ItemINo)}})
+             .next())
+        throw qe::db::DbError(0, QStringLiteral("查询入库单失败！"));
     if (kind == StockInKind::Purchased && line.PurNo == 0)
         return;
     if (kind != StockInKind::Purchased) {

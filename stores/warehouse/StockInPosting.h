@@ -25,7 +25,8 @@ public:
     // now under the save's locks: another workstation may have received against them since
     // the window checked the line. The message that refuses the line, empty when it fits.
     QString overReceipt(StockInKind kind, const core::clsWInStocki &line);
-    // Deletes a stored line and takes its effects back; a line already gone is taken back too.
+    // Deletes a stored line and takes its effects back; a line already gone is taken back too,
+    // a line whose note header is gone refuses with the note's message.
     void reverseLine(StockInKind kind, const core::clsWInStocki &line);
 
     // Files a purchased or outsourced line under the supplier's payables statement of its pay

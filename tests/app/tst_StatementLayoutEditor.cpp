@@ -7,6 +7,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -202,12 +203,25 @@ TEST_F(LayoutEditor, ThePickersOkAppendsOneUnsignedLinePerSelectedAccount)
     picker->list().selectionModel()->select(picker->list().model()->index(0, 0),
                                             QItemSelectionModel::Select |
                                                 QItemSelectionModel::Rows);
+    // Coming back to the picker from another window keeps the list as it was listed, and so
+    // the accounts selected, though another workstation added an account meanwhile.
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable) values "
+                      "('1000', '备用金', 'Y')"_s);
+    QEvent activated(QEvent::WindowActivate);
+    QApplication::sendEvent(picker, &activated);
     ok->click();
     EXPECT_FALSE(picker->isVisible());
     ASSERT_EQ(lines.maxRows(), 4);
     EXPECT_EQ(QStringList({lines.text(3, 1), lines.text(3, 2), lines.text(4, 1), lines.text(4, 2)}),
               QStringList({{}, first, {}, third}));
     EXPECT_FALSE(lines.text(3, 3).isEmpty());
+    // The cursor stays on the line it stood on, and the editor's 增加明细 inserts there.
+    EXPECT_EQ(std::pair(lines.activeRow(), lines.activeCol()), std::pair(1, 2));
+    editor->findChild<QPushButton *>(u"additem"_s)->click();
+    EXPECT_EQ(lines.maxRows(), 5);
+    EXPECT_TRUE(lines.text(1, 2).isEmpty());
+    EXPECT_EQ(lines.text(5, 2), third);
+    lines.deleteRow(1);
     // Unless the user gives them a sign, the appended accounts stay out of the formula.
     EXPECT_EQ(editor->formula(), u"=1001+1002"_s);
     lines.setText(4, 1, u"减"_s);

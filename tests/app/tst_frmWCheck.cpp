@@ -186,6 +186,9 @@ TEST_F(CheckWindow, LineEntryRules)
     messages.clear();
     qe::test::typeIntoCell(window->grid(), 2, 13, QStringLiteral("3"));
     EXPECT_TRUE(messages.texts().isEmpty());
+    // A batch quantity below one is shown without its leading zero.
+    qe::test::typeIntoCell(window->grid(), 2, 13, QStringLiteral("2.75"));
+    EXPECT_EQ(window->grid().text(2, 14), QStringLiteral(".25"));
     window->grid().setText(1, 13, QStringLiteral("4"));
     window->grid().setText(2, 13, {});
     qe::test::typeIntoCell(window->grid(), 2, 13, QStringLiteral("3"));
@@ -299,6 +302,30 @@ TEST_F(CheckWindow, ShowingANoteAndTheTreeWhileOneIsEntered)
     window->TreeviewClick();
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
     EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("A1"));
+}
+
+// Add that cannot tell whether today has notes leaves the number shown as it was; the save then
+// refuses a number that is stored already rather than store it twice.
+TEST_F(CheckWindow, AddKeepsTheShownNumberWhenTodaysNotesCannotBeRead)
+{
+    execute(QStringLiteral("insert into T_WCheckh (F_ChkNo, F_ChkDate, F_ChkMode) "
+                           "values (20240305001, '2024-03-05', 5)"));
+    open();
+    ASSERT_EQ(window->fieldText(QStringLiteral("lblChkNo")), QStringLiteral("20240305001"));
+    execute(QStringLiteral("rename table T_WCheckh to w_away"));
+    click(Command::Add);
+    execute(QStringLiteral("rename table w_away to T_WCheckh"));
+    EXPECT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblChkNo")), QStringLiteral("20240305001"));
+    chooseMode(1);
+    lineButton("cmdAdd");
+    typeLine(1, "A1", "一号位", "10", "4");
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().value(0),
+              QStringLiteral("添加记录失败,已经存在相同的盘点单号，请重新输入！"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+    EXPECT_EQ(stored(), "20240305001/5//0");
 }
 
 // The toolbar follows the rights read at opening, by Cancel and by a save: a right taken away

@@ -898,23 +898,41 @@ TEST_F(StockInWindow, TheProposedQuantityIsTheWholeFigure)
     EXPECT_EQ(scalarText(u"select F_InQty + 0 from T_WInStocki"_s), u"1234567.25"_s);
 }
 
-// A line the database will not delete ends the delete in the note's own words and leaves the
-// note with its postings.
-TEST_F(StockInWindow, ALineThatCannotBeDeletedIsToldAndTheNoteStays)
+// A line the database will not delete, or a line whose note header is gone, ends the delete
+// in the note's own words and leaves the lines with their postings.
+TEST_F(StockInWindow, ALineThatCannotBeTakenBackIsToldAndTheNoteStays)
 {
-    open();
-    addPurchaseLine();
-    click(Command::Save);
-    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
-    const QString before = postings();
-    execute(u"create trigger keep_lines before delete on T_WInStocki for each row "
-            "signal sqlstate '45000' set message_text = 'kept'"_s);
-    messages.answerNext(qe::ui::Answer::Yes);
-    click(Command::Delete);
-    execute(u"drop trigger keep_lines"_s);
-    EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), u"删除明细失败！"_s)
-        << messages.texts().join(u'|').toStdString();
-    EXPECT_EQ(postings(), before);
+    const struct {
+        const char *fault;
+        const char *mend;
+        QString message;
+    } cases[] = {{"create trigger keep_lines before delete on T_WInStocki for each row "
+                  "signal sqlstate '45000' set message_text = 'kept'",
+                  "drop trigger keep_lines", u"删除明细失败！"_s},
+                 {"delete from T_WInStockh", nullptr, u"查询入库单失败！"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fault);
+        qe::test::clearTables({"T_WInStockh", "T_WInStocki", "T_WStockQtyi", "T_WStockQtyh",
+                               "T_FShouldPayh", "T_FShouldPayi", "T_FShouldPayv"});
+        execute(u"update T_CPuri set F_SendQty = 0, F_Status = 2"_s);
+        execute(u"update T_CPurh set F_Status = 2"_s);
+        messages.clear();
+        open();
+        addPurchaseLine();
+        click(Command::Save);
+        ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        execute(QString::fromUtf8(c.fault));
+        const QString before = postings();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        if (c.mend)
+            execute(QString::fromUtf8(c.mend));
+        ASSERT_FALSE(messages.messages().isEmpty());
+        EXPECT_EQ(messages.texts().back(), c.message) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(messages.messages().back().icon, qe::ui::Icon::Information);
+        EXPECT_EQ(messages.messages().back().title, u"Quennick软件"_s);
+        EXPECT_EQ(postings(), before);
+    }
 }
 
 // A stored note shows its numbers as stored, 0 too; only a purchase line without an order

@@ -121,6 +121,7 @@ const PostingKind kinds[] = {
      u"20240305001"_s, u"20240410001"_s},
     {"stock-in payable",
      [] {
+         execute(u"insert into T_WInStockh (F_ItemINo, F_InIType) values (20240305001, 3)"_s);
          execute(u"insert into T_CPurh (F_PurNo, F_ProviderNo, F_Status) values (900, 'S1', 2)"_s);
          execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_SendQty, F_Price, "
                  "F_CurrencyID) values (900, '1', 'A1', 50, 0, 8, 'RMB')"_s);
@@ -165,7 +166,7 @@ protected:
              "T_FShouldReceivei", "T_FShouldReceives", "T_FShouldReceivev", "T_FCustSet",
              "T_FCustPreMoney", "T_WInStocki", "T_CPurh", "T_CPuri", "T_QItemi", "T_WPurOuti",
              "T_FShouldPayh", "T_FShouldPayi", "T_FShouldPayv", "T_FSuppSet", "T_FSuppPreMoney",
-             "T_SCurrency"});
+             "T_SCurrency", "T_WInStockh"});
         GetParam().arrange();
     }
     std::string standing() const { return scalar(GetParam().standing).toString().toStdString(); }

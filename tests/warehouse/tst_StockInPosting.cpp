@@ -40,7 +40,10 @@ protected:
         qe::test::clearTables({"T_WInStocki", "T_WStockQtyi", "T_WStockQtyh", "T_CPurh", "T_CPuri",
                                "T_BOutMakeh", "T_BOutMakei", "T_POrder", "T_BOrderi", "T_QItemi",
                                "T_WPurOuti", "T_FShouldPayh", "T_FShouldPayi", "T_FShouldPayv",
-                               "T_FSuppSet", "T_FSuppPreMoney", "T_SCurrency"});
+                               "T_FSuppSet", "T_FSuppPreMoney", "T_SCurrency", "T_WInStockh"});
+        // The note whose lines are posted and taken back.
+        execute(u"insert into T_WInStockh (F_ItemINo, F_InIType) values (%1, 3)"_s.arg(
+            qint64(note)));
     }
     // Runs a posting step as the save does, in a transaction of its own.
     template <typename Step> void posted(Step step)

@@ -24,6 +24,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <array>
 
 namespace ledgerapp {
 
@@ -159,6 +160,51 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
     // A template's memo follows its amounts.
     if (templates)
         columns.move(0, 9);
+    // The header fields, placed where a template's header shows them.
+    QList<frame::HeaderField> fields =
+        QList<frame::HeaderField>{
+            frame::listField(u"cboSeries"_s, u"类型"_s, 0, 0, u"Series"_s)
+                .as(frame::HeaderField::Kind::Choice)
+                .whenUnlisted(frame::Unlisted::Cleared),
+            textField(u"txtNumber"_s, u"编号"_s, 0, 1, u"Number"_s),
+            Date(textField(u"txtRefDate"_s, u"过帐日期"_s, 1, 0, u"RefDate"_s)),
+            Date(textField(u"txtDueDate"_s, u"到期日"_s, 1, 1, u"DueDate"_s)),
+            Date(textField(u"txtTaxDate"_s, u"单据日期"_s, 1, 2, u"TaxDate"_s)),
+            textField(u"txtRef1"_s, u"参考1"_s, 2, 0, u"Ref1"_s),
+            textField(u"txtRef2"_s, u"参考2"_s, 2, 1, u"Ref2"_s),
+            textField(u"txtTransType"_s, u"源"_s, 2, 2, u"TransType"_s),
+            textField(u"txtBaseRef"_s, u"原始编号"_s, 3, 0, u"BaseRef"_s),
+            textField(u"txtTransId"_s, u"交易号"_s, 0, 2, u"TransId"_s),
+            frame::listField(u"cboProject"_s, u"项目"_s, 3, 1, u"ProJect"_s)
+                .as(frame::HeaderField::Kind::Choice)
+                .whenUnlisted(frame::Unlisted::Cleared),
+            textField(u"txtIndicator"_s, u"标识"_s, 3, 2, u"Indicator"_s),
+            textField(u"txtMemo"_s, u"摘要"_s, 4, 0, u"Memo"_s)} +
+        (templates
+             ? QList<frame::HeaderField>{}
+             : QList<frame::HeaderField>{frame::listField(u"cboObjtype"_s, u"模板类型"_s, 4, 1)
+                                             .as(frame::HeaderField::Kind::Choice),
+                                         frame::listField(u"cboObjCode"_s, u"模板"_s, 4, 2)
+                                             .as(frame::HeaderField::Kind::Choice)});
+    // An entry's and a voucher's header stands in three rows, each label above its field: the
+    // type, the number, the three dates and the references; the source, the id, the template
+    // and the indicator; the project and the memo. A template's header keeps its own rows.
+    const QHash<QString, std::array<int, 3>> journalPlaces = {
+        {u"cboSeries"_s, {0, 0, 1}},    {u"txtNumber"_s, {0, 1, 1}},
+        {u"txtRefDate"_s, {0, 2, 1}},   {u"txtDueDate"_s, {0, 3, 1}},
+        {u"txtTaxDate"_s, {0, 4, 1}},   {u"txtRef1"_s, {0, 5, 1}},
+        {u"txtRef2"_s, {0, 6, 1}},      {u"txtTransType"_s, {1, 0, 1}},
+        {u"txtBaseRef"_s, {1, 1, 1}},   {u"txtTransId"_s, {1, 2, 1}},
+        {u"cboObjtype"_s, {1, 3, 1}},   {u"cboObjCode"_s, {1, 4, 1}},
+        {u"txtIndicator"_s, {1, 5, 2}}, {u"cboProject"_s, {2, 0, 1}},
+        {u"txtMemo"_s, {2, 1, 3}}};
+    if (!templates)
+        for (frame::HeaderField &f : fields) {
+            const std::array<int, 3> place = journalPlaces.value(f.name);
+            f.row = place[0];
+            f.column = place[1];
+            f.span = place[2];
+        }
     return {
         .window = {.formName = name,
                    .caption = caption,
@@ -179,31 +225,8 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
         .toolbarName = entries     ? u"tbarOjdt"_s
                        : templates ? u"tbarOtrt"_s
                                    : u"tbarObtd"_s,
-        .fields =
-            QList<frame::HeaderField>{
-                frame::listField(u"cboSeries"_s, u"类型"_s, 0, 0, u"Series"_s)
-                    .as(frame::HeaderField::Kind::Choice)
-                    .whenUnlisted(frame::Unlisted::Cleared),
-                textField(u"txtNumber"_s, u"编号"_s, 0, 1, u"Number"_s),
-                Date(textField(u"txtRefDate"_s, u"过帐日期"_s, 1, 0, u"RefDate"_s)),
-                Date(textField(u"txtDueDate"_s, u"到期日"_s, 1, 1, u"DueDate"_s)),
-                Date(textField(u"txtTaxDate"_s, u"单据日期"_s, 1, 2, u"TaxDate"_s)),
-                textField(u"txtRef1"_s, u"参考1"_s, 2, 0, u"Ref1"_s),
-                textField(u"txtRef2"_s, u"参考2"_s, 2, 1, u"Ref2"_s),
-                textField(u"txtTransType"_s, u"源"_s, 2, 2, u"TransType"_s),
-                textField(u"txtBaseRef"_s, u"原始编号"_s, 3, 0, u"BaseRef"_s),
-                textField(u"txtTransId"_s, u"交易号"_s, 0, 2, u"TransId"_s),
-                frame::listField(u"cboProject"_s, u"项目"_s, 3, 1, u"ProJect"_s)
-                    .as(frame::HeaderField::Kind::Choice)
-                    .whenUnlisted(frame::Unlisted::Cleared),
-                textField(u"txtIndicator"_s, u"标识"_s, 3, 2, u"Indicator"_s),
-                textField(u"txtMemo"_s, u"摘要"_s, 4, 0, u"Memo"_s)} +
-            (templates
-                 ? QList<frame::HeaderField>{}
-                 : QList<frame::HeaderField>{frame::listField(u"cboObjtype"_s, u"模板类型"_s, 4, 1)
-                                                 .as(frame::HeaderField::Kind::Choice),
-                                             frame::listField(u"cboObjCode"_s, u"模板"_s, 4, 2)
-                                                 .as(frame::HeaderField::Kind::Choice)}),
+        .fields = fields,
+        .labelsAbove = !templates,
         .columns = columns,
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {.name = u"cmdDeleteItem"_s,

@@ -62,7 +62,10 @@ void LedgerPicker::Form_Load()
 void LedgerPicker::Form_Activate()
 {
     m_find->setFocus();
-    refresh();
+    // The partners are listed afresh at each activation; the accounts only as the filter
+    // changes, so the accounts selected for the formula editor stay selected.
+    if (m_kind == Kind::Partners)
+        refresh();
 }
 
 void LedgerPicker::pickInto(const LedgerLineTarget &target)
@@ -144,8 +147,8 @@ void LedgerPicker::appendSelected()
                 pick.rows.append(
                     {.line = {{first, list().text(row, 1)}, {first + 1, list().text(row, 2)}}});
     }
-    setTarget(frame::LineGridTarget{
-        grid, {}, [grid, col = m_line.activeColumn](int row) { grid->setActiveCell(row, col); }});
+    // The editor's cursor stays where it stood, so its own line buttons still act there.
+    setTarget(frame::LineGridTarget{grid, {}, {}});
     choose(pick);
 }
 

@@ -39,7 +39,7 @@ public:
     // The list for the filter as it stands.
     void refresh();
     // Each activation (the first showing, and the return from a window it opened, such as the
-    // header editor) puts the focus in the filter and lists afresh.
+    // header editor) puts the focus in the filter; the partner picker also lists afresh.
     void Form_Activate() override;
 
     // Opens the picker of that kind over a caller's line, modal to the caller.
