@@ -101,17 +101,13 @@ frame::DocumentDeclaration checkWindow()
     };
 }
 
-// A quantity as "####.####" writes it: at most four decimals, no leading or trailing noughts.
+// A quantity above nought as "####.####" writes it, without the point of a whole figure:
+// at most four decimals, no leading or trailing noughts (".25", "6").
 QString fourDecimals(double value)
 {
-    QString text = QString::number(value, 'f', 4);
-    while (text.endsWith(u'0'))
-        text.chop(1);
+    QString text = frame::decimalsText(value, 4);
     if (text.endsWith(u'.'))
         text.chop(1);
-    // A part of one is shown from its point on, as ".5".
-    if (text.startsWith(u"0."_s))
-        text.remove(0, 1);
     return text;
 }
 
