@@ -97,8 +97,11 @@ void FrmAGrossProfit::showRows(const QString &sourceLabel,
         gridProfit->setText(row, Desc, r.itemDesc);
         gridProfit->setText(row, Currency, r.costCurrency);
         gridProfit->setText(row, Cost, r.cost);
-        gridProfit->setText(row, Sale, qe::numberText(r.salePrice));
-        gridProfit->setText(row, Quantity, qe::numberText(r.quantity));
+        const auto figure = [](const std::optional<double> &value) {
+            return value ? qe::numberText(*value) : QString();
+        };
+        gridProfit->setText(row, Sale, figure(r.salePrice));
+        gridProfit->setText(row, Quantity, figure(r.quantity));
     }
     computeProfits();
     // Modal, owned by the main window: it stays in front of it.

@@ -24,7 +24,10 @@ void grossProfitRows(const GrossProfitSource &document, QList<GrossProfitRow> &r
     const QList<GrossProfitLine> lines = document.grossProfitLines();
     for (int i = 0; i < lines.size(); ++i) {
         const GrossProfitLine &line = lines[i];
-        GrossProfitRow row{line.itemNo, line.itemName, line.itemDesc};
+        // Appended before its cost is read: a cost that cannot be read ends the fill with the
+        // row as far as it got.
+        rows.append({line.itemNo, line.itemName, line.itemDesc});
+        GrossProfitRow &row = rows.last();
         if (document.isEditing()) {
             const auto [cost, currency] = document.currentCost(i + 1, line);
             row.cost = qe::numberText(cost);
@@ -38,20 +41,17 @@ void grossProfitRows(const GrossProfitSource &document, QList<GrossProfitRow> &r
                      .arg(document.lineTable(), document.numberColumn()),
                  {document.documentNumber().trimmed(), lineNo}});
             // A row without its stored line stays with what it has so far, and the fill ends.
-            if (!stored.next()) {
-                rows.append(row);
+            if (!stored.next())
                 throw qe::db::DbError(qe::db::DbError::NoCurrentRow,
                                       QStringLiteral("单据 %1 没有第 %2 行的保存记录，读不到这一行的成本。")
                                           .arg(document.documentNumber().trimmed())
                                           .arg(lineNo));
-            }
             if (!stored.value(0).isNull())
                 row.cost = qe::numberText(stored.value(0).toDouble());
             row.costCurrency = stored.value(1).toString();
         }
         row.salePrice = line.price * (1 - line.discount / 100) * line.rate;
         row.quantity = line.quantity;
-        rows.append(row);
     }
 }
 

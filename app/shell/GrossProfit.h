@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 class QWidget;
@@ -51,15 +52,16 @@ protected:
 };
 
 // One row of the gross-profit view: the line, its cost with the cost's currency, and its net
-// sales price in the home currency.
+// sales price in the home currency. A row whose fill stopped at its cost has no price and no
+// quantity: their cells stay empty.
 struct GrossProfitRow {
     QString itemNo;
     QString itemName;
     QString itemDesc;
     QString costCurrency;
     QString cost; // empty for a cost the document holds none of
-    double salePrice = 0;
-    double quantity = 0;
+    std::optional<double> salePrice;
+    std::optional<double> quantity;
 };
 
 // The window that shows gross-profit rows (registered as FrmAGrossProfit).
@@ -73,8 +75,8 @@ protected:
 };
 
 // Appends the rows of a document's lines with their costs from the source its mode chooses;
-// a line whose stored cost cannot be read throws a DbError that names it, the rows before it
-// appended.
+// a line whose cost cannot be read throws a DbError, the rows before it and that row with its
+// item appended.
 void grossProfitRows(const GrossProfitSource &document, QList<GrossProfitRow> &rows);
 
 } // namespace shell

@@ -620,7 +620,7 @@ TEST_F(SalesInvoiceWindow, GrossProfitReadsTheStoredCostWhileViewingAndTheStockP
     shell::grossProfitRows(*window, rows);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].cost + u" "_s + rows[0].costCurrency, u"90 RMB"_s);
-    EXPECT_DOUBLE_EQ(rows[0].salePrice, 100);
+    EXPECT_EQ(rows[0].salePrice, 100.0);
 }
 
 // A shown invoice's row whose stored line is not found ends the fill; the rows before it and

@@ -6,6 +6,7 @@
 #include "app/sales/SalesWindows.h"
 #include "app/sales/frmBOrder.h"
 #include "app/shell/Session.h"
+#include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/ItemPickerTesting.h"
@@ -1161,6 +1162,27 @@ TEST_F(OrderWindow, TheGrossProfitTakesTheRecordedCostOrTheStockPriceNow)
     click(Command::Update);
     view.onSalePrice().click();
     EXPECT_EQ(show(), QStringLiteral("P1|模组|||42.5|90|2|95.|52.78")) << "the stock price now";
+    view.close();
+}
+
+// A viewed order whose stored line is gone meanwhile ends the fill at that row: the row keeps
+// the item it had received, with no cost, sales price or quantity beside it.
+TEST_F(OrderWindow, AGrossProfitRowWhoseStoredLineIsGoneShowsOnlyItsItem)
+{
+    storeOrder(firstOfToday());
+    open();
+    execute(QStringLiteral("delete from T_BOrderi"));
+    commonapp::FrmAGrossProfit view;
+    ASSERT_TRUE(view.open());
+    QList<shell::GrossProfitRow> rows;
+    EXPECT_THROW(shell::grossProfitRows(*window, rows), qe::db::DbError);
+    view.showRows(QStringLiteral("项目成本"), rows);
+    ASSERT_EQ(view.grid().maxRows(), 1);
+    QStringList cells;
+    for (int col = 1; col <= 9; ++col)
+        cells << view.grid().text(1, col);
+    EXPECT_EQ(cells, (QStringList{QStringLiteral("P1"), QStringLiteral("模组"), {}, {}, {}, {}, {},
+                              QStringLiteral("."), {}}));
     view.close();
 }
 

@@ -595,8 +595,9 @@ TEST_F(ShippingWindow, TheGrossProfitSellsAtTheOrderLinePriceAndCostsAtTheLinesP
         shell::grossProfitRows(*window, rows);
         QStringList shown;
         for (const shell::GrossProfitRow &r : std::as_const(rows))
-            shown << QStringList{r.itemNo, r.costCurrency, r.cost, QString::number(r.salePrice),
-                                 QString::number(r.quantity)}
+            shown << QStringList{r.itemNo, r.costCurrency, r.cost,
+                                 QString::number(r.salePrice.value()),
+                                 QString::number(r.quantity.value())}
                          .join(u'|');
         return shown;
     };
