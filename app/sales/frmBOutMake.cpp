@@ -1147,8 +1147,10 @@ void frmBOutMake::readHeader(core::clsBOutMakeh &h) const
     header().read(h);
     h.OrderOutNo = valueOf(fieldText(NumberField));
     qe::OleDate::fromText(fieldText(DateField), &h.OrderOutDate);
-    h.PayMonth = qint16(valueOf(fieldText(u"cboPayMonth"_s)));
-    h.PayDay = qint16(valueOf(fieldText(u"txtPayDay"_s)));
+    // Whole months and days, a half going to the even one; a month beyond the range stops
+    // the save before anything is written.
+    h.PayMonth = frame::int16Value(valueOf(fieldText(u"cboPayMonth"_s)));
+    h.PayDay = frame::int16Value(valueOf(fieldText(u"txtPayDay"_s)));
     h.Tabler = shell::Session::current().userId;
     for (const auto &[name, date] :
          {std::pair{u"txtDueDate"_s, &h.DueDate}, std::pair{u"txtTaxDate"_s, &h.TaxDate}})

@@ -302,6 +302,32 @@ TEST_F(OutsourcingWindow, AQuantityThatIsNoNumberStopsTheSaveAndStays)
     }
 }
 
+// The payment months and days are stored as whole numbers, a half going to the even one; a
+// month beyond the range stops the save with the overflow before anything is written.
+TEST_F(OutsourcingWindow, PaymentMonthAndDaysAreStoredWholeAndAnOverflowStoresNothing)
+{
+    open();
+    startOrder();
+    typeLine(1, QStringLiteral("P1"));
+    const struct {
+        const char *month, *day, *said, *stored;
+    } cases[] = {{"70000", "30", "溢出", "0"}, {"2.5", "12.6", "", "1:2|13"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.month);
+        box("cboPayMonth").setText(QString::fromLatin1(c.month));
+        box("txtPayDay").setText(QString::fromLatin1(c.day));
+        said();
+        click(Command::Save);
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat(count(*), ifnull(concat(':', "
+                                            "max(concat_ws('|', F_PayMonth, F_PayDay))), '')) "
+                                            "from T_BOutMakeh")),
+                  QString::fromLatin1(c.stored));
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_POrderChk")),
+                  QLatin1String(qstrcmp(c.stored, "0") == 0 ? "0" : "1"));
+    }
+}
+
 TEST_F(OutsourcingWindow, AProductWithoutAnApprovedBillIsRefusedAtTheSave)
 {
     open();
