@@ -4,6 +4,7 @@
 #include "app/frame/NumericText.h"
 #include "app/shell/MDIMain.h"
 #include "app/shell/SharedProcedures.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/planning/clsBusPMrp.h"
@@ -18,7 +19,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <stdexcept>
 
 namespace commonapp {
 
@@ -232,7 +232,7 @@ void frmQueryItem::cmdQuery_Click()
         const QDate from = start.isEmpty() ? qe::oleEpoch() : dateOf(start);
         const QDate to = end.isEmpty() ? qe::oleEpoch() : dateOf(end);
         if (!from.isValid() || !to.isValid())
-            throw std::invalid_argument("类型不匹配：订单交期不是日期");
+            throw qe::ui::StepFailed(QStringLiteral("类型不匹配"));
         headersFound = headerRules.QueryByDeliverDate(headers, qe::OleDate::fromDate(from),
                                                       qe::OleDate::fromDate(to), count);
         materialsFound = planrules::clsBusPMrpi().QueryByDeliverDate(
@@ -241,7 +241,7 @@ void frmQueryItem::cmdQuery_Click()
         const std::optional<double> from = start.isEmpty() ? std::optional<double>(0) : frame::convertedValue(start);
         const std::optional<double> to = end.isEmpty() ? std::optional<double>(0) : frame::convertedValue(end);
         if (!from || !to)
-            throw std::invalid_argument("类型不匹配：订单批号不是数字");
+            throw qe::ui::StepFailed(QStringLiteral("类型不匹配"));
         headersFound = headerRules.QueryByIDForPur(headers, *from, *to, count, txtItemNo->text());
         materialsFound =
             planrules::clsBusPMrpi().QueryByIDForPur(materials, *from, *to, count, txtItemNo->text());
@@ -252,10 +252,13 @@ void frmQueryItem::cmdQuery_Click()
                 appendLine(h.ProdNo, h.ItemNo, h.PlanPurQty);
     if (materialsFound == 1)
         for (const core::clsPMrpi &m : materials) {
+            // The batch's header is looked up for every request, so each request whose batch
+            // has none is told, whatever its own status.
             core::clsPMrph header;
             header.ProdNo = m.ProdNo;
-            if (m.Status == 2 || m.Status == 3 || headerRules.QueryProdNoRecord(header) != 1 ||
-                header.Status == 2 || header.Status == 3)
+            const bool headerFound = headerRules.QueryProdNoRecord(header) == 1;
+            if (m.Status == 2 || m.Status == 3 || !headerFound || header.Status == 2 ||
+                header.Status == 3)
                 continue;
             appendLine(m.ProdNo, m.ItemNo, m.RequestQty);
         }

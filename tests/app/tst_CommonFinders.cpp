@@ -457,17 +457,48 @@ TEST_F(RequirementPicker, TheMarkedRequirementsBecomeNewLinesOnce)
     EXPECT_EQ(added, (QList<int>{2, 3}));
 }
 
-TEST_F(RequirementPicker, ABoundThatIsNoNumberIsSaidAndListsNothing)
+TEST_F(RequirementPicker, ABoundOfTheWrongKindIsSaidAndListsNothing)
 {
-    // A text that reads as no finite number is no number either.
-    for (const char *bound : {"abc", "nan", "inf"}) {
+    // A text that reads as no finite number is no batch number either; in the delivery-date
+    // mode a text that is no date fails the same way.
+    const struct {
+        const char *bound;
+        bool byDate;
+    } cases[] = {{"abc", false}, {"nan", false}, {"inf", false}, {"abc", true},
+                 {"2026-13-45", true}};
+    for (const auto &c : cases) {
+        picker->findChild<QRadioButton *>(QString::fromLatin1(c.byDate ? "optProdDate" : "optProdNo"))
+            ->click();
         messages.clear();
         picker->findChild<QLineEdit *>(QStringLiteral("txtStart"))
-            ->setText(QString::fromLatin1(bound));
+            ->setText(QString::fromLatin1(c.bound));
         picker->findChild<QPushButton *>(QStringLiteral("cmdQuery"))->click();
-        EXPECT_EQ(messages.texts().size(), 1) << bound;
-        EXPECT_EQ(picker->list().maxRows(), 0) << bound;
+        ASSERT_EQ(messages.messages().size(), 1) << c.bound;
+        EXPECT_EQ(messages.messages()[0].text, QStringLiteral("类型不匹配")) << c.bound;
+        EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Critical) << c.bound;
+        EXPECT_EQ(messages.messages()[0].title, QStringLiteral("采购-采购单-查询物料需求"))
+            << c.bound;
+        EXPECT_EQ(picker->list().maxRows(), 0) << c.bound;
     }
+}
+
+// A request whose batch has no MRP header is told once each, a closed request too, and none
+// of them is listed.
+TEST_F(RequirementPicker, EachRequestWithoutItsBatchHeaderIsTold)
+{
+    execute(QStringLiteral("insert into T_POrder (F_ProdNo, F_Status) values (20261204, 0)"));
+    execute(QStringLiteral("insert into T_PMrpi (F_ProdNo, F_ItemNo, F_RequestQty, F_Status) "
+                           "values (20261204, 'M1', 3, 0), (20261204, 'M2', 2, 2)"));
+    picker->findChild<QLineEdit *>(QStringLiteral("txtStart"))->setText(QStringLiteral("20261204"));
+    picker->cmdQuery_Click();
+    const QString missing = QStringLiteral("没有找到所选的订单批号记录，数据库中不存在此订单批号或"
+                                           "已删除，请关闭界面重新打开！");
+    ASSERT_EQ(messages.messages().size(), 2) << qPrintable(messages.texts().join(u'|'));
+    for (const auto &m : messages.messages()) {
+        EXPECT_EQ(m.text, missing);
+        EXPECT_EQ(m.title, QStringLiteral("提示"));
+    }
+    EXPECT_EQ(picker->list().maxRows(), 0);
 }
 
 // The buyer button lists the buyers in the item master's finder and the chosen one filters.
