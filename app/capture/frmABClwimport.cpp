@@ -256,7 +256,7 @@ bool frmABClwimport::writeFoundLine(const qe::Record &source, int row, bool ownP
         filed.Bco = documentNo();
         filed.No = qint16(row);
         if (suiterules::clsBusBclw1().QueryByNo(filed) == 1) {
-            writeLineRow(g, row, line);
+            writeScannedRow(g, row, line);
             if (!ownPrint)
                 g.setText(row, SysSerialCol, serialCell);
             showRowAtTop(g, row);

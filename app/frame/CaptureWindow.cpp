@@ -82,12 +82,24 @@ void CaptureWindow::writeLineRow(qe::widgets::Grid &grid, int row, const qe::Rec
     markFailed(grid, row, qe::getProperty(record, serialProperty(DirectionCol)).toInt() == 1);
 }
 
+void CaptureWindow::writeScannedRow(qe::widgets::Grid &grid, int row, const qe::Record &line)
+{
+    const QString baseNum = grid.text(row, BaseNumCol);
+    const QString baseLinNum = grid.text(row, BaseLinNumCol);
+    writeLineRow(grid, row, line);
+    if (qe::getProperty(line, serialProperty(BaseNumCol)).toString().isEmpty() &&
+        qe::getProperty(line, serialProperty(BaseLinNumCol)).toInt() == 0) {
+        grid.setText(row, BaseNumCol, baseNum);
+        grid.setText(row, BaseLinNumCol, baseLinNum);
+    }
+}
+
 bool CaptureWindow::fileNewLine(int row, const qe::Record &line,
                                 const std::function<bool()> &store)
 {
     qe::widgets::Grid &grid = upperGrid();
     grid.setMaxRows(std::max(grid.maxRows(), row));
-    writeLineRow(grid, row, line);
+    writeScannedRow(grid, row, line);
     if (qe::db::atomically(qe::db::Trap::error(), 2,
                            [&]() -> qint16 { return store() ? 1 : 2; }) != 1) {
         grid.setMaxRows(row - 1);

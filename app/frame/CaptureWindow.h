@@ -210,6 +210,10 @@ protected:
     // Writes a record into a row of a grid by its bound columns; in a serial grid the status
     // as "open" (1) or "close", and column 1 red for a failed serial (direction 1).
     void writeLineRow(qe::widgets::Grid &grid, int row, const qe::Record &record);
+    // Writes a scanned line into a row as writeLineRow does; a line that names no base
+    // document leaves the row's base number and line cells as they were (empty in a new row),
+    // where a stored row shows its number and line, 0 included.
+    void writeScannedRow(qe::widgets::Grid &grid, int row, const qe::Record &line);
     // Column 1 of a serial row red for a failed serial, else in the grid's own colour.
     static void markFailed(qe::widgets::Grid &grid, int row, bool failed);
     // Every serial-grid property of a serial master's record into a capture line, but the base

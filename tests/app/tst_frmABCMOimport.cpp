@@ -411,6 +411,35 @@ TEST_F(ProductionCapture, ScannedLinesTakeTheSerialsDaysAndTrimmedTexts)
             << table;
 }
 
+// A scanned product row leaves its base number and line cells empty; the document opened again
+// shows each stored line's base number and line, 0 included.
+TEST_F(ProductionCapture, AScannedProductRowShowsNoBaseNumberWhereAStoredRowShowsItsOwn)
+{
+    scan(QStringLiteral("P-001"));
+    scan(QStringLiteral("P-002"));
+    auto &g = window->upperGrid();
+    const auto baseCells = [&](int row) {
+        return g.text(row, 28) + u'|' + g.text(row, 29);
+    };
+    EXPECT_EQ(baseCells(1), QStringLiteral("|"));
+    EXPECT_EQ(baseCells(2), QStringLiteral("|"));
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_BaseNum, F_BaseLinNum) order by F_No) "
+                   "from t_BcMo1"),
+              QStringLiteral("|0,|0"));
+
+    qe::test::execute(
+        QStringLiteral("update t_BcMo1 set F_BaseNum = 'B7', F_BaseLinNum = 3 where F_No = 2"));
+    window->chkBC_Click();
+    Q_EMIT window->tree().itemClicked(window->tree().topLevelItem(0)->child(0)->child(0), 0);
+    const struct {
+        int row;
+        const char *shown;
+    } cases[] = {{1, "|0"}, {2, "B7|3"}};
+    ASSERT_EQ(g.maxRows(), 2);
+    for (const auto &c : cases)
+        EXPECT_EQ(baseCells(c.row), QString::fromUtf8(c.shown)) << "stored row " << c.row;
+}
+
 // A created serial is filed with its two lines or not at all; the component line keeps the
 // model's base document, the genealogy line and the serial have none, and the model's dates
 // come as their days.
