@@ -131,8 +131,14 @@ void CustomerStockNoteWindow::showNewestNote(const QString &emptyText)
     grid().setMaxRows(0);
     if (!emptyText.isEmpty())
         tree().node(1)->setText(0, emptyText);
-    setMode(WindowMode::Viewing, false);
-    // No note to modify or delete.
+    browse(false);
+}
+
+void CustomerStockNoteWindow::browse(bool showsNote)
+{
+    setMode(WindowMode::Viewing, showsNote);
+    if (showsNote)
+        return;
     commands().set(toolbar::Command::Update, frame::CommandState::Off);
     commands().set(toolbar::Command::Delete, frame::CommandState::Off);
 }

@@ -155,6 +155,8 @@ protected:
     // Shows the first note of the newest month, or the empty window whose root reads
     // emptyText (empty: the text the tree was built with), with nothing to modify or delete.
     void showNewestNote(const QString &emptyText);
+    // The window browsing; with no note shown there is nothing to modify or delete.
+    void browse(bool showsNote);
     // A new note's date (the server's) and number: the day counter's next, else the day's
     // first. True when the counter had a row for the day.
     bool proposeNumber();

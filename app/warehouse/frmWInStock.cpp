@@ -91,8 +91,11 @@ frame::DocumentDeclaration stockInWindow()
             {frame::listField(KindField, u"入库来由"_s, 0, 0).as(HeaderField::Kind::Choice),
              frame::textField(DelivererField, u"采购厂商"_s, 1, 0, u"DepartNo"_s),
              frame::textField(NameField, u"名称"_s, 2, 0, u"ProviderName"_s).fixed(),
-             frame::listField(u"cboSendmode"_s, u"送货方式"_s, 3, 0, u"Delivery"_s),
-             frame::listField(u"CboOrderType"_s, u"订单类型"_s, 4, 0, u"OrderType"_s),
+             // A stored value the list lacks shows no entry and no text.
+             frame::listField(u"cboSendmode"_s, u"送货方式"_s, 3, 0, u"Delivery"_s)
+                 .whenUnlisted(frame::Unlisted::Cleared),
+             frame::listField(u"CboOrderType"_s, u"订单类型"_s, 4, 0, u"OrderType"_s)
+                 .whenUnlisted(frame::Unlisted::Cleared),
              frame::textField(NumberField, u"入库单号"_s, 0, 1, u"ItemINo"_s),
              frame::textField(u"txtItemIDate"_s, u"入库日期"_s, 1, 1, u"ItemIDate"_s),
              frame::textField(u"txtDueDate"_s, u"单据日期"_s, 2, 1, u"DueDate"_s)
@@ -101,8 +104,12 @@ frame::DocumentDeclaration stockInWindow()
                  .noDateReadsEmpty(),
              frame::textField(u"txtAttn"_s, u"联系人"_s, 0, 0, u"Attn"_s).on(other),
              frame::textField(u"lblAccno"_s, u"帐款单号"_s, 0, 1).fixed().on(other),
-             frame::listField(u"cboCurrency"_s, u"币别"_s, 1, 0, u"F_Currency"_s).on(other),
-             frame::listField(u"cboSalerID"_s, u"采购员"_s, 1, 1, u"BuYerID"_s).on(other),
+             frame::listField(u"cboCurrency"_s, u"币别"_s, 1, 0, u"F_Currency"_s)
+                 .whenUnlisted(frame::Unlisted::Cleared)
+                 .on(other),
+             frame::listField(u"cboSalerID"_s, u"采购员"_s, 1, 1, u"BuYerID"_s)
+                 .whenUnlisted(frame::Unlisted::Cleared)
+                 .on(other),
              frame::textField(u"txtgreight"_s, u"运费"_s, 2, 0, u"Greight"_s).on(other),
              frame::textField(u"txtjrnlmemo"_s, {}, 2, 1, u"jrnlMemo"_s).on(other),
              frame::listField(u"cboDeliveraddr"_s, u"送货地址"_s, 3, 0, u"DeliverAddr"_s).on(other),

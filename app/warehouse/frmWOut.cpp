@@ -219,7 +219,7 @@ void frmWOut::treeClick()
     const QTreeWidgetItem *node = tree().currentItem();
     if (node && isDocumentNode(node))
         showNote(node->text(0).toDouble());
-    setMode(WindowMode::Viewing, !fieldText(OutNoField).isEmpty());
+    browse(!fieldText(OutNoField).isEmpty());
     m_byOrder->setEnabled(false);
     m_lineDelete = false;
 }

@@ -1096,3 +1096,46 @@ INSTANTIATE_TEST_SUITE_P(Change, ReturnedMeanwhile,
                          ::testing::Values(Command::Save, Command::Delete), [](const auto &info) {
                              return std::string(info.param == Command::Save ? "Modify" : "Delete");
                          });
+
+namespace {
+
+// A stored send mode, order type, currency or buyer shows as its list's entry; one the list
+// lacks (a deleted entry, or the text with a blank before it) leaves the list empty.
+TEST_F(StockInWindow, AStoredListValueTheListLacksLeavesTheListEmpty)
+{
+    qe::test::clearTables({"T_SSendMode", "T_BOrderType", "T_CBuyer"});
+    execute(u"insert into T_SSendMode values ('空运')"_s);
+    execute(u"insert into T_BOrderType values ('OT1')"_s);
+    execute(u"insert into T_CBuyer (F_BuyerID) values ('B1')"_s);
+    const struct {
+        const char *delivery, *orderType, *currency, *buyer;
+        bool listed;
+    } cases[] = {{"空运", "OT1", "RMB", "B1", true},
+                 {"海运", "OT9", "USD", "B9", false},
+                 {" 空运", " OT1", " RMB", " B1", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.currency);
+        qe::test::clearTables({"T_WInStockh"});
+        const QString note = storedNote(3, "S1");
+        execute(u"update T_WInStockh set F_Delivery = '%1', F_OrderType = '%2', "
+                "F_Currency = '%3', F_BuYerID = '%4'"_s.arg(
+                    QString::fromUtf8(c.delivery), QString::fromLatin1(c.orderType),
+                    QString::fromLatin1(c.currency), QString::fromLatin1(c.buyer)));
+        open();
+        window->showFoundNote(note);
+        const std::pair<const char16_t *, const char *> lists[] = {
+            {u"cboSendmode", c.delivery},
+            {u"CboOrderType", c.orderType},
+            {u"cboCurrency", c.currency},
+            {u"cboSalerID", c.buyer}};
+        for (const auto &[name, stored] : lists) {
+            SCOPED_TRACE(QString::fromUtf16(name).toStdString());
+            EXPECT_EQ(combo(QString::fromUtf16(name)).currentText(),
+                      c.listed ? QString::fromUtf8(stored) : QString());
+            EXPECT_EQ(combo(QString::fromUtf16(name)).currentIndex() >= 0, c.listed);
+        }
+        close();
+    }
+}
+
+} // namespace

@@ -770,3 +770,27 @@ TEST_F(ShippingWindow, ASaveWhileTheServerIsAwayShowsOneBoxAndTheNextClickSaves)
     EXPECT_EQ(stock(), QStringLiteral("96"));
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
+
+namespace {
+
+// With no note left to show, a click on the tree's root leaves Modify and Delete off: at an
+// opening that finds no note, and after the last note was deleted.
+TEST_F(ShippingWindow, AClickOnTheRootOfAnEmptyTreeLeavesModifyAndDeleteOff)
+{
+    open();
+    window->tree().selectNode(window->tree().node(1));
+    window->TreeviewClick();
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Save);
+    ASSERT_EQ(count("T_WOuth"), 1);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    ASSERT_EQ(count("T_WOuth"), 0);
+    window->tree().selectNode(window->tree().node(1));
+    window->TreeviewClick();
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+}
+
+} // namespace
