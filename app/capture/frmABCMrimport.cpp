@@ -3,7 +3,6 @@
 #include "RepairParts.h"
 #include "SerialRows.h"
 #include "app/frame/DocumentWindow.h"
-#include "app/shell/HandlerTrap.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmABCCreate.h"
 #include "platform/db/Conditions.h"
@@ -133,9 +132,9 @@ void frmABCMrimport::NodeClick(QTreeWidgetItem *node)
 
 void frmABCMrimport::loadLowerLines(int upperRow)
 {
-    // Each pane tells its own failure: a defect pane that cannot be filled leaves the
-    // replacement pane to be filled all the same.
-    shell::runTrapped([&] { QcCaptureWindow::loadLowerLines(upperRow); });
+    // Each pane tells its own failure (the defect pane's fill traps its own), so a defect pane
+    // that cannot be filled leaves the replacement pane to be filled all the same.
+    QcCaptureWindow::loadLowerLines(upperRow);
     m_parts->show(upperRow);
 }
 
