@@ -414,6 +414,11 @@ TEST_F(RepairCapture, AStockDocumentWhoseAddFailsStillRefersToTheRepair)
 {
     shell::WindowRegistry::instance().add(QStringLiteral("frmAOIGE"),
                                           [] { return new IssueWhoseNumberCannotBeRead; });
+    // The later tests open the real issue window again.
+    const auto restore = qScopeGuard([] {
+        shell::WindowRegistry::instance().add(QStringLiteral("frmAOIGE"),
+                                              [] { return new suitestock::frmAOIGE; });
+    });
     scan(QStringLiteral("P-001"));
     window->chkBC_Click();
     messages.clear();
