@@ -124,7 +124,7 @@ void FrmAReportEdit::AddClick()
 
 void FrmAReportEdit::UpdateClick()
 {
-    if (txtname->text().trimmed().isEmpty()) {
+    if (frame::spacesTrimmed(txtname->text()).isEmpty()) {
         say(QStringLiteral("请选择需要修改的记录"));
         return;
     }
@@ -137,9 +137,10 @@ bool FrmAReportEdit::IsDuplicateName() const
 {
     if (windowMode() != frame::WindowMode::Adding)
         return false;
-    const QString name = txtname->text().trimmed();
+    // Names are compared without the spaces around them; a tab is part of a name.
+    const QString name = frame::spacesTrimmed(txtname->text());
     for (int row = 1; row <= m_list->maxRows(); ++row)
-        if (m_list->text(row, 1).trimmed() == name) {
+        if (frame::spacesTrimmed(m_list->text(row, 1)) == name) {
             say(QStringLiteral("此名称 已经存在，不能重复！"));
             return true;
         }
@@ -180,7 +181,7 @@ void FrmAReportEdit::DeleteClick()
 {
     setMode(frame::WindowMode::Viewing);
     const QString name = txtname->text();
-    if (name.trimmed().isEmpty()) {
+    if (frame::spacesTrimmed(name).isEmpty()) {
         say(QStringLiteral("请选择需要删除的记录"));
         return;
     }
@@ -188,7 +189,7 @@ void FrmAReportEdit::DeleteClick()
                        qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
                        qe::ui::programTitle()) == qe::ui::Answer::Ok)
         qe::db::Connection::ofThread().exec(
-            {QStringLiteral("delete from t_sqlreport where f_Name = ?"), {name.trimmed()}});
+            {QStringLiteral("delete from t_sqlreport where f_Name = ?"), {frame::spacesTrimmed(name)}});
     LoadReportList();
     refreshCommands();
     clearFields();
@@ -196,7 +197,7 @@ void FrmAReportEdit::DeleteClick()
 
 void FrmAReportEdit::cmdexe_Click()
 {
-    const QString name = txtname->text().trimmed();
+    const QString name = frame::spacesTrimmed(txtname->text());
     if (name.isEmpty())
         return;
     openReportViewer(name, *this);

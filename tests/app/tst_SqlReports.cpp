@@ -277,6 +277,24 @@ TEST_F(ReportEditor, TabsAndLineBreaksAreContentToASave)
     }
 }
 
+// A name that differs from a stored one by a tab is another name: the duplicate check lets it
+// be added, and a delete takes the row of exactly the name shown.
+TEST_F(ReportEditor, ANameWithATabIsAnotherNameToTheDuplicateCheckAndTheDelete)
+{
+    open();
+    add(QStringLiteral("\t月报"), 0, QStringLiteral("select 1"));
+    add(QStringLiteral(" 月报 "), 0, QStringLiteral("select 2"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    ASSERT_EQ(window->SpdReport().maxRows(), 2);
+    const int tabbed = window->SpdReport().text(1, 1) == QStringLiteral("\t月报") ? 1 : 2;
+    Q_EMIT window->SpdReport().cellClicked(tabbed, 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(f_SqlText) from t_sqlreport"))
+                  .toString(),
+              QStringLiteral("select 2"));
+}
+
 TEST_F(ReportEditor, AModifyKeepsTheNameAndADeleteAsksFirst)
 {
     open();
