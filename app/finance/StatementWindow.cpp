@@ -517,7 +517,11 @@ void StatementWindow::settle()
         return say(u"除数为零"_s); // the statement currency has no rate: nothing is worked out
     const double amount = (sumOf(Goods) - sumOf(Returns) + sumOf(Charges)) / rate;
     setAmount(label(u"lblSumPrice"_s), amount);
-    txtSumPrice().setText(u"0"_s);
+    {
+        // The remainder is worked out once, below, so a refused amount says so once.
+        const QSignalBlocker quiet(&txtSumPrice());
+        txtSumPrice().setText(u"0"_s);
+    }
     paidChanged();
 }
 

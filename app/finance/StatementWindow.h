@@ -178,7 +178,6 @@ private:
     QList<std::pair<QString, QString>> m_currencies; // identifier and name, as read at load
     QString m_current;
     core::clsSRight m_rights; // read by the last return to viewing
-    bool m_settling = false;
 };
 
 } // namespace finapp

@@ -270,6 +270,26 @@ TEST_F(StatementWindows, SettlementCountsEveryLineAtItsRateAndSaveStoresItWhole)
     EXPECT_EQ(text(u"lblPayOk"_s), u"未付清"_s);
 }
 
+// A settlement to an amount below nought refuses the amount paid it puts back to nought, once.
+TEST_F(StatementWindows, ASettlementBelowNoughtRefusesThePaidAmountOnce)
+{
+    open(u"frmFShouldReceive"_s);
+    click(Command::Update);
+    window->txtSumPrice().setText(u"1"_s);
+    window->button(u"cmdAdd"_s).click();
+    auto &charges = window->grid(2);
+    qe::test::typeIntoCell(charges, 2, 1, u"折让"_s);
+    qe::test::typeIntoCell(charges, 2, 2, u"200"_s);
+    qe::test::typeIntoCell(charges, 2, 3, u"人民币"_s);
+    qe::test::typeIntoCell(charges, 2, 4, u"冲减"_s);
+    messages.clear();
+    window->button(u"cmdAccount"_s).click();
+    // (100 - 10) + 10 * 7 - 20 + 5 - 200
+    EXPECT_EQ(text(u"lblSumPrice"_s), u"-55"_s);
+    EXPECT_EQ(window->txtSumPrice().text(), u"0"_s);
+    EXPECT_EQ(messages.texts(), QStringList{u"输入数据不能大于 帐款金额  或小于 0，请重新输入"_s});
+}
+
 // The report panel that Print showed stays shown when a statement's modify starts.
 TEST_F(StatementWindows, TheReportPanelStaysShownWhenAModifyStarts)
 {
