@@ -278,24 +278,15 @@ void StatementWindow::TreeviewClick()
     QTreeWidgetItem *node = m_tree->currentItem();
     if (m_current.isEmpty() || !node)
         return;
-    // A root keeps the shown header, and where declared reads the shown statement's lines
-    // again; a partner keeps what is shown.
-    if (!node->parent()) {
-        if (!m_statement.rootReloadsLines)
-            return;
-        if (label(u"lblAccNo"_s).text().isEmpty()) {
-            for (Grid *g : m_grids)
-                g->setMaxRows(0);
-        } else {
-            showLines();
-        }
-        refreshCommands();
+    // A statement's node shows that statement; a root, and where declared a partner, keeps
+    // the shown header and reads its lines again; any other partner keeps what is shown.
+    const bool statement = node->parent() && node->parent()->parent();
+    if (!statement && node->parent() && !m_statement.partnerReloadsLines)
         return;
+    if (statement) {
+        m_current = QString::number(frame::numericValue(node->text(0)), 'f', 0);
+        showStatement();
     }
-    if (!node->parent()->parent())
-        return;
-    m_current = QString::number(frame::numericValue(node->text(0)), 'f', 0);
-    showStatement();
     if (label(u"lblAccNo"_s).text().isEmpty()) {
         for (Grid *g : m_grids)
             g->setMaxRows(0);
@@ -517,7 +508,11 @@ void StatementWindow::settle()
         return say(u"除数为零"_s); // the statement currency has no rate: nothing is worked out
     const double amount = (sumOf(Goods) - sumOf(Returns) + sumOf(Charges)) / rate;
     setAmount(label(u"lblSumPrice"_s), amount);
-    txtSumPrice().setText(u"0"_s);
+    {
+        // The remainder is worked out once, below, so a refused amount says so once.
+        const QSignalBlocker quiet(&txtSumPrice());
+        txtSumPrice().setText(u"0"_s);
+    }
     paidChanged();
 }
 

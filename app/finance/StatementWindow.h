@@ -114,9 +114,9 @@ struct StatementDeclaration {
     // The second column's header of the goods and return grids by the partner group; empty:
     // as designed.
     QStringList secondColumnByGroup;
-    // A click on the root reads the shown statement's lines again (its header stays); false:
-    // a root keeps what is shown.
-    bool rootReloadsLines = false;
+    // A click on a partner's node reads the shown statement's lines again, as one on a root
+    // does (the header stays); false: a partner's node keeps what is shown.
+    bool partnerReloadsLines = false;
 };
 
 // The statement window of receivables and of payables: the statements in a tree by partner,
@@ -178,7 +178,6 @@ private:
     QList<std::pair<QString, QString>> m_currencies; // identifier and name, as read at load
     QString m_current;
     core::clsSRight m_rights; // read by the last return to viewing
-    bool m_settling = false;
 };
 
 } // namespace finapp

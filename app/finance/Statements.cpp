@@ -284,7 +284,6 @@ StatementDeclaration receivables()
         .reportTitle = u"应收帐款"_s + QString(23, u' ') + u"X"_s,
         .reports = {u"FrmQueryFShouldReceive1"_s, u"FrmQueryFShouldReceive2"_s},
         .reportCaptions = {u"应收帐款1"_s, u"应收帐款2"_s},
-        .rootReloadsLines = true,
     };
 }
 
@@ -336,6 +335,7 @@ StatementDeclaration payables()
         .reports = {u"FrmQueryFShouldPay1"_s, u"FrmQueryFShouldPay2"_s},
         .reportCaptions = {u"应付帐款1"_s, u"应付帐款2"_s},
         .secondColumnByGroup = {u"采购单号"_s, u"外发单号"_s},
+        .partnerReloadsLines = true,
     };
 }
 

@@ -294,6 +294,23 @@ TEST_F(ExpenseClaims, AnEmptiedNumberIsRefusedAfterTheSaveQuestion)
     }
 }
 
+// With new lines to add, the stored lines as edited are read first: one refused says so
+// before the save question is asked, and nothing is written.
+TEST_F(ExpenseClaims, ARefusedStoredLineEndsTheSaveBeforeTheQuestion)
+{
+    open();
+    saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+    click(Command::Update);
+    ASSERT_EQ(window->windowMode(), WindowMode::Modifying);
+    typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
+    grid().setText(1, 6, {});
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"币别不能为空，请填写！"_s});
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+    EXPECT_EQ(stored(u"select concat(count(*), '|', min(F_Currency)) from t_jwo1"_s), u"1|RMB"_s);
+}
+
 TEST_F(ExpenseClaims, CancelTakesAwayTheLatestClaimWhenItHasNoLines)
 {
     open();

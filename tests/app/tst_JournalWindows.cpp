@@ -290,6 +290,30 @@ TEST_F(JournalWindows, ASaveAnsweredNoKeepsTheEditsOfTheStoredLines)
     }
 }
 
+// With new lines to add, the stored lines as edited are read first: one refused says so before
+// the save question is asked, and nothing is written.
+TEST_F(JournalWindows, ARefusedStoredLineEndsTheSaveBeforeTheQuestion)
+{
+    for (const auto &c : storedAndModified) {
+        SCOPED_TRACE(c.form.toStdString());
+        open(c.form);
+        click(Command::Add);
+        saveTwoLines(u"T1"_s, u"8"_s, c.first);
+        click(Command::Update);
+        typeLine(u"1001"_s, u"1"_s, {}, c.first);
+        typeLine(u"6001"_s, {}, u"1"_s, c.first);
+        grid().setText(1, c.first + 5, {});
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{u"币别不能为空，请填写！"_s});
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+        EXPECT_EQ(stored(u"select group_concat(F_Currency order by F_No) from %1"_s.arg(c.lines)),
+                  u"RMB,RMB"_s);
+        click(Command::Null);
+        close();
+    }
+}
+
 // A modify saves over the document that was shown, also when its transaction id was retyped
 // as another document's.
 TEST_F(JournalWindows, AModifiedDocumentIsSavedUnderTheIdItWasShownWith)

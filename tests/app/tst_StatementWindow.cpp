@@ -66,32 +66,46 @@ protected:
     QString stored(const QString &sql) { return qe::test::scalar(sql).toString(); }
 };
 
-// The receivables' root reads the shown statement's lines again, its header staying; a
-// partner, and the payables' roots, keep what is shown.
-TEST_F(StatementWindows, ARootClickReadsTheShownStatementsLinesAgainWhereDeclared)
+// A root reads the shown statement's lines again, its header staying; so does a supplier's
+// node of the payables, while a customer's node keeps what is shown.
+TEST_F(StatementWindows, ARootOrSupplierClickReadsTheShownStatementsLinesAgain)
 {
-    const std::tuple<QString, QString, QString> windows[] = {
-        {u"frmFShouldReceive"_s, u"20260105001"_s,
-         u"delete from T_FShouldReceivei where F_OutNo = 20260105002"_s},
-        {u"frmFShouldPay"_s, QString(), u"delete from T_FShouldPayi"_s}};
-    for (const auto &[name, shown, removeLine] : windows) {
-        open(name);
+    const struct {
+        QString form, node, addLine;
+        bool reloads;
+    } cases[] = {
+        {u"frmFShouldReceive"_s, u"  所有客户的帐款单号"_s,
+         u"insert into T_FShouldReceivei (F_AccNo, F_OutNo, F_ProdNo, F_ItemNo) values "
+         "(20260105001, 20260105003, 0, 'I3')"_s,
+         true},
+        {u"frmFShouldReceive"_s, u"C01(丙)"_s,
+         u"insert into T_FShouldReceivei (F_AccNo, F_OutNo, F_ProdNo, F_ItemNo) values "
+         "(20260105001, 20260105003, 0, 'I3')"_s,
+         false},
+        {u"frmFShouldPay"_s, u"  所有采购厂商的帐款单号"_s,
+         u"insert into T_FShouldPayi (F_AccNo, F_ItemINo, F_PurNo, F_ItemNo) values "
+         "(20260110001, 20260111001, 0, 'I3')"_s,
+         true},
+        {u"frmFShouldPay"_s, u"S02"_s,
+         u"insert into T_FShouldPayi (F_AccNo, F_ItemINo, F_PurNo, F_ItemNo) values "
+         "(20260110001, 20260111001, 0, 'I3')"_s,
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE((c.form + u' ' + c.node).toStdString());
+        qe::test::clearTables({"T_FShouldReceivei", "T_FShouldPayi"});
+        open(c.form);
         const QString number = text(u"lblAccNo"_s);
+        ASSERT_FALSE(number.isEmpty());
         const int before = window->grid(0).maxRows();
-        qe::test::execute(removeLine);
-        const bool reloads = !shown.isEmpty();
-        for (QTreeWidgetItem *node : {window->tree().node(2), window->tree().node(1)}) {
-            window->tree().selectNode(node);
-            window->TreeviewClick();
-        }
-        EXPECT_EQ(text(u"lblAccNo"_s), number) << name.toStdString();
-        if (reloads) {
-            EXPECT_EQ(number, shown);
-            EXPECT_EQ(window->grid(0).maxRows(), before - 1) << name.toStdString();
-            EXPECT_EQ(text(u"lblCustName"_s), u"(丙)"_s);
-        } else {
-            EXPECT_EQ(window->grid(0).maxRows(), before) << name.toStdString();
-        }
+        qe::test::execute(c.addLine);
+        QTreeWidgetItem *node = window->tree().findText(c.node);
+        ASSERT_TRUE(node);
+        window->tree().selectNode(node);
+        window->TreeviewClick();
+        EXPECT_EQ(text(u"lblAccNo"_s), number);
+        EXPECT_EQ(window->currentNumber(), number);
+        EXPECT_EQ(window->grid(0).maxRows(), before + (c.reloads ? 1 : 0));
         close();
     }
 }
@@ -268,6 +282,26 @@ TEST_F(StatementWindows, SettlementCountsEveryLineAtItsRateAndSaveStoresItWhole)
                      "order by F_No separator ' ') from T_FShouldReceivev"_s),
               u"1|运费|RMB|1 2|折让|USD|2"_s);
     EXPECT_EQ(text(u"lblPayOk"_s), u"未付清"_s);
+}
+
+// A settlement to an amount below nought refuses the amount paid it puts back to nought, once.
+TEST_F(StatementWindows, ASettlementBelowNoughtRefusesThePaidAmountOnce)
+{
+    open(u"frmFShouldReceive"_s);
+    click(Command::Update);
+    window->txtSumPrice().setText(u"1"_s);
+    window->button(u"cmdAdd"_s).click();
+    auto &charges = window->grid(2);
+    qe::test::typeIntoCell(charges, 2, 1, u"折让"_s);
+    qe::test::typeIntoCell(charges, 2, 2, u"200"_s);
+    qe::test::typeIntoCell(charges, 2, 3, u"人民币"_s);
+    qe::test::typeIntoCell(charges, 2, 4, u"冲减"_s);
+    messages.clear();
+    window->button(u"cmdAccount"_s).click();
+    // (100 - 10) + 10 * 7 - 20 + 5 - 200
+    EXPECT_EQ(text(u"lblSumPrice"_s), u"-55"_s);
+    EXPECT_EQ(window->txtSumPrice().text(), u"0"_s);
+    EXPECT_EQ(messages.texts(), QStringList{u"输入数据不能大于 帐款金额  或小于 0，请重新输入"_s});
 }
 
 // The report panel that Print showed stays shown when a statement's modify starts.

@@ -434,7 +434,8 @@ void InvoiceWindow::pickItems(int row)
             g.setText(r, CurrencyCol, m_partnerCurrency);
             g.setText(r, RateCol, numberText(m_partnerRate));
         }
-        frame::returnToCell(g, row, PartnerItemCol);
+        // Each line's own number cell is made active in turn, so the last line's stays so.
+        frame::returnToCell(g, g.maxRows(), PartnerItemCol);
     });
 }
 

@@ -509,6 +509,12 @@ void FrmAojwo::SaveClick()
     if (adding && grid().maxRows() == 0)
         return say(u"该费用报销没有具体明细存在，不能保存，请添加明细"_s);
     const bool newRows = grid().maxRows() > m_loadedLines;
+    // The stored lines as edited are read before the question: one refused ends the save
+    // unasked.
+    suite::clsJwo1 line;
+    for (int row = 1; newRows && row <= m_loadedLines; ++row)
+        if (!readLine(row, line))
+            return;
     if (newRows &&
         !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, QuestionTitle)) {
         // The stored lines as edited are kept; the new ones are dropped.

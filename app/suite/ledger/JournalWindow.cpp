@@ -827,6 +827,10 @@ void JournalWindow::SaveClick()
         return;
     // New lines, of a new document or added to a stored one, are asked for.
     const bool newLines = adding || grid().maxRows() > m_shownLines;
+    // The stored lines as edited are read before the question: one refused ends the save
+    // unasked.
+    if (newLines && !adding && !shownLinesRead(m_shownLines))
+        return;
     if (newLines &&
         !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, m_journal.questionTitle)) {
         // The stored lines keep their edits; the header's and the new lines' are dropped.

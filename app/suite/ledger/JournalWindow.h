@@ -107,6 +107,9 @@ protected:
     // Rewrites the first `count` lines of the grid over the stored lines of those numbers of
     // that document, in one transaction; the header and the other lines stay as stored.
     virtual qint16 writeShownLines(double transId, int count) = 0;
+    // Reads the first count lines as the grid shows them, each with its checks: false when one
+    // is refused (with its message).
+    virtual bool shownLinesRead(int count) = 0;
     // The active row leaves the grid and the totals are worked out again.
     void removeLine() override;
 

@@ -458,6 +458,11 @@ protected:
             line.Credit = line.Rate * line.FCCredit;
         }
     }
+    bool shownLinesRead(int count) override
+    {
+        QList<Line> lines;
+        return readJournalLines(lines, count);
+    }
     qint16 writeShownLines(double transId, int count) override
     {
         QList<Line> lines;
