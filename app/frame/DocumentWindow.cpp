@@ -311,6 +311,7 @@ void DocumentWindow::buildForm()
     auto *header = new QGroupBox;
     header->setObjectName(QStringLiteral("frmFatherMain"));
     auto *fields = new QGridLayout(header);
+    m_headerFields = fields;
     QHash<QString, QGridLayout *> pages;
     qe::widgets::EnterMovesFocus *enter = nullptr;
     for (const HeaderField &f : m_document.fields) {
@@ -442,6 +443,11 @@ void DocumentWindow::buildForm()
 void DocumentWindow::addBelowLines(QLayout *row)
 {
     m_right->addLayout(row);
+}
+
+void DocumentWindow::addBelowLabels(QWidget *widget, int row, int column, int span)
+{
+    m_headerFields->addWidget(widget, row * 2 + 1, column, 1, span);
 }
 
 void DocumentWindow::addPage(QWidget *page, const QString &title)

@@ -16,6 +16,7 @@
 class QAbstractButton;
 class QAction;
 class QBoxLayout;
+class QGridLayout;
 class QTabWidget;
 class QLayout;
 class QLabel;
@@ -374,6 +375,9 @@ protected:
     // report panel, its own buttons.
     void addBelowLines(QWidget *widget);
     void addBelowLines(QLayout *row);
+    // A control of the window's own in a header whose labels stand above their fields: on the
+    // fields' line of that header row, in the column (and as many columns) a field would take.
+    void addBelowLabels(QWidget *widget, int row, int column, int span = 1);
     // A row of the window's own between the header and the tab strip (a notice's type
     // options).
     void addAboveLines(QLayout *row);
@@ -597,6 +601,7 @@ private:
     GridBinding *m_lines;
     CommandTable *m_commands;
     QBoxLayout *m_right = nullptr;
+    QGridLayout *m_headerFields = nullptr;
     QTabWidget *m_tabs = nullptr;
     core::clsSRight m_rights;
     QLabel *m_tabler = nullptr;

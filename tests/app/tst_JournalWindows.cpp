@@ -204,6 +204,58 @@ TEST_F(JournalWindows, AddChoosesNoSeriesOrProjectAndFocusesTheSeries)
     }
 }
 
+// An entry's and a voucher's header stands in three rows, each label above its field: the
+// type to the references, the source to the indicator, then the project, the memo and the
+// flags.
+TEST_F(JournalWindows, TheHeaderStandsInThreeRowsWithTheFlagsAfterTheMemo)
+{
+    const struct {
+        const char *form;
+        QStringList rows[3];
+    } cases[] = {
+        {"FrmAOjdt",
+         {{u"cboSeries"_s, u"txtNumber"_s, u"txtRefDate"_s, u"txtDueDate"_s, u"txtTaxDate"_s,
+           u"txtRef1"_s, u"txtRef2"_s},
+          {u"txtTransType"_s, u"txtBaseRef"_s, u"txtTransId"_s, u"cboObjtype"_s, u"cboObjCode"_s,
+           u"txtIndicator"_s},
+          {u"cboProject"_s, u"txtMemo"_s, u"AdjTran"_s, u"Aotostorno"_s, u"ChkRate"_s}}},
+        {"FrmAObtd",
+         {{u"cboSeries"_s, u"txtNumber"_s, u"txtRefDate"_s, u"txtDueDate"_s, u"txtTaxDate"_s,
+           u"txtRef1"_s, u"txtRef2"_s},
+          {u"txtTransType"_s, u"txtBaseRef"_s, u"txtTransId"_s, u"cboObjtype"_s, u"cboObjCode"_s,
+           u"txtIndicator"_s},
+          {u"cboProject"_s, u"txtMemo"_s, u"AdjTran"_s, u"Aotostorno"_s}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form);
+        open(QString::fromUtf8(c.form));
+        window->resize(900, 520);
+        window->show();
+        QApplication::processEvents();
+        const QWidget *header = window->findChild<QWidget *>(u"frmFatherMain"_s);
+        ASSERT_TRUE(header);
+        int above = -1;
+        for (const QStringList &row : c.rows) {
+            int left = -1;
+            const QWidget *first = header->findChild<QWidget *>(row.first());
+            ASSERT_TRUE(first) << row.first().toStdString();
+            const int middle = first->mapTo(header, first->rect().center()).y();
+            for (const QString &name : row) {
+                const QWidget *control = header->findChild<QWidget *>(name);
+                ASSERT_TRUE(control) << name.toStdString();
+                const QRect place(control->mapTo(header, QPoint()), control->size());
+                // On the row's line, right of the control before it, below the row above.
+                EXPECT_TRUE(place.top() <= middle && middle <= place.bottom()) << name.toStdString();
+                EXPECT_GT(place.left(), left) << name.toStdString();
+                EXPECT_GT(place.top(), above) << name.toStdString();
+                left = place.right();
+            }
+            above = first->mapTo(header, first->rect().bottomLeft()).y();
+        }
+        close();
+    }
+}
+
 // A save answered No writes nothing and goes back to browsing: the header keeps what was
 // typed, the grid shows what is stored under its id (nothing for a new document, the stored
 // lines of a modified voucher without its new one).

@@ -133,8 +133,15 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
         total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     auto *row = new QHBoxLayout;
-    row->addWidget(m_adjTran);
-    row->addWidget(m_aotoStorno);
+    // An entry's and a voucher's flags stand in the header's last row after the memo; a
+    // template's beside its totals.
+    if (m_journal.kind == JournalKind::Templates) {
+        row->addWidget(m_adjTran);
+        row->addWidget(m_aotoStorno);
+    } else {
+        addBelowLabels(m_adjTran, 2, 4);
+        addBelowLabels(m_aotoStorno, 2, 5);
+    }
     row->addStretch(1);
     row->addWidget(new QLabel(u"合计"_s, this));
     row->addWidget(m_debit);
@@ -148,7 +155,7 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
     if (m_journal.kind == JournalKind::Entries) {
         m_chkRate = new QCheckBox(u"汇兑损益"_s, this);
         m_chkRate->setObjectName(u"ChkRate"_s);
-        row->insertWidget(2, m_chkRate);
+        addBelowLabels(m_chkRate, 2, 6);
         handle(m_chkRate, &QCheckBox::clicked, [this](bool) { exchangeModeClicked(); });
     }
     addBelowLines(row);
