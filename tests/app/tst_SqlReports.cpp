@@ -214,6 +214,18 @@ protected:
         sql().setPlainText(text);
         click(Command::Save);
     }
+    // The runner 执行 opened last, inside the main window or on its own; not the one given.
+    static FrmAReportView *openedRunner(const QWidget *given = nullptr)
+    {
+        FrmAReportView *runner = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            for (FrmAReportView *view : top->findChildren<FrmAReportView *>())
+                runner = view;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *view = qobject_cast<FrmAReportView *>(top); view && view != given)
+                runner = view;
+        return runner;
+    }
 };
 
 TEST_F(ReportEditor, AnAddedReportIsStoredTrimmedOfSpacesAndListed)
@@ -278,8 +290,8 @@ TEST_F(ReportEditor, TabsAndLineBreaksAreContentToASave)
 }
 
 // A name that differs from a stored one by a tab is another name: the duplicate check lets it
-// be added, and a delete takes the row of exactly the name shown.
-TEST_F(ReportEditor, ANameWithATabIsAnotherNameToTheDuplicateCheckAndTheDelete)
+// be added, 执行 runs it and a delete takes the row of exactly the name shown.
+TEST_F(ReportEditor, ANameWithATabIsAnotherNameToTheDuplicateCheckTheRunAndTheDelete)
 {
     open();
     add(QStringLiteral("\t月报"), 0, QStringLiteral("select 1"));
@@ -288,6 +300,13 @@ TEST_F(ReportEditor, ANameWithATabIsAnotherNameToTheDuplicateCheckAndTheDelete)
     ASSERT_EQ(window->SpdReport().maxRows(), 2);
     const int tabbed = window->SpdReport().text(1, 1) == QStringLiteral("\t月报") ? 1 : 2;
     Q_EMIT window->SpdReport().cellClicked(tabbed, 1);
+    // 执行 runs the report of the name shown, its tab kept, not the one of the bare name.
+    name().setText(QStringLiteral("\t月报 "));
+    window->findChild<QPushButton *>(QStringLiteral("cmdexe"))->click();
+    std::unique_ptr<FrmAReportView> runner(openedRunner());
+    ASSERT_NE(runner, nullptr);
+    EXPECT_EQ(runner->windowTitle(), QStringLiteral("\t月报"));
+    EXPECT_EQ(runner->property("StrSql").toString(), QStringLiteral("\t月报"));
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(f_SqlText) from t_sqlreport"))
@@ -473,13 +492,7 @@ TEST_F(ReportEditor, RunOpensARunnerThatReadsTheNamedDefinitionOnce)
     before = selects();
     window->findChild<QPushButton *>(QStringLiteral("cmdexe"))->click();
     const int runReads = selects() - before;
-    FrmAReportView *runner = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets())
-        for (FrmAReportView *view : top->findChildren<FrmAReportView *>())
-            runner = view;
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (auto *view = qobject_cast<FrmAReportView *>(top); view && view != given.get())
-            runner = view;
+    FrmAReportView *runner = openedRunner(given.get());
     ASSERT_NE(runner, nullptr);
     EXPECT_EQ(runner->windowTitle(), QStringLiteral("月报"));
     EXPECT_EQ(runReads, givenReads);
