@@ -218,7 +218,7 @@ void frmWOutBack::treeClick()
             LoadLines();
         }
     }
-    setMode(WindowMode::Viewing, !fieldText(NumberField).isEmpty());
+    browse(!fieldText(NumberField).isEmpty());
     m_byOut->setEnabled(false);
     m_lineDelete = false;
 }

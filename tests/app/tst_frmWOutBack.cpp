@@ -671,4 +671,20 @@ TEST_F(SalesReturnWindow, ANoteDateThatIsNoDateOpensNoPicker)
     }
 }
 
+// With no note in the tree, a click on its root leaves Modify and Delete off, at the opening
+// and after a cancel.
+TEST_F(SalesReturnWindow, AClickOnTheRootOfAnEmptyTreeLeavesModifyAndDeleteOff)
+{
+    open();
+    window->tree().selectNode(window->tree().node(1));
+    window->TreeviewClick();
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+
+    addReturn(QStringLiteral("3"));
+    click(Command::Null);
+    window->tree().selectNode(window->tree().node(1));
+    window->TreeviewClick();
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+}
+
 } // namespace
