@@ -839,6 +839,36 @@ TEST_F(StockInWindow, ABatchFillsTheRowOnlyFromItsOwnItem)
 }
 
 
+// The numbers the entry writes show as numbers, 0 too: the batch of a notice that names none,
+// and an outsourced order's open batch 0 among those offered.
+TEST_F(StockInWindow, EnteredSourcesWriteTheirNumbersZeroIncluded)
+{
+    qe::test::clearTables({"T_POrder", "T_MMakePlanh", "T_BOutMakeh", "T_BOutMakei"});
+    execute(u"insert into T_MMakePlanh (F_WoNo, F_ProdNo, F_PrdType) values (70, 0, 1)"_s);
+    execute(u"insert into T_BOutMakeh (F_OrderOutNo, F_ProviderNo) values (88, 'W1')"_s);
+    execute(u"insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_Status) values "
+            "(88, 0, 0), (88, 55, 0), (88, 56, 1)"_s);
+    open();
+    click(Command::Add);
+    combo(u"cboInIType"_s).setCurrentIndex(0);
+    window->grid().setMaxRows(1);
+    // An item in the row keeps the notice from looking its batch up.
+    window->grid().setText(1, inCol::Item, u"A1"_s);
+    qe::test::typeIntoCell(window->grid(), 1, inCol::Source, u"70"_s);
+    EXPECT_EQ(window->grid().text(1, inCol::Batch), u"0"_s);
+    click(Command::Null);
+
+    click(Command::Add);
+    combo(u"cboInIType"_s).setCurrentIndex(1);
+    window->setFieldText(u"txtDepartNo"_s, u"W1"_s);
+    window->grid().setMaxRows(1);
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 1, inCol::Source, u"88"_s);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->grid().cells().formatAt(1, inCol::Batch).items,
+              (QStringList{u"0"_s, u"55"_s}));
+}
+
 // The header editor of the empty line grid opens for a user with the run right of Aap079, and
 // for no other.
 TEST_F(StockInWindow, TheLineHeaderEditorTakesTheRightAap079)
