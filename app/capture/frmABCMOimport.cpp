@@ -208,7 +208,7 @@ bool frmABCMOimport::storeComponent(clsbcprint &serial, int row, const suite::cl
     genealogy.BaseLinNum = 0;
     qe::widgets::Grid &grid = lowerGrid();
     grid.setMaxRows(std::max(grid.maxRows(), row));
-    writeLineRow(grid, row, line);
+    writeScannedRow(grid, row, line);
     return suiterules::clsBusBcMo2().AddRecord(line) == 1 &&
            suiterules::clsBusBcitm1().AddRecord(genealogy) == 1 &&
            suiterules::clsBusBcprint().UpdateRecord(serial, serialText(serial.SysSerial)) == 1;

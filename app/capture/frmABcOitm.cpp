@@ -138,7 +138,7 @@ void frmABcOitm::AddComponentLine(suite::clsbcprint serial, int productLine)
     line.Status = 2;
     serial.Status = 2;
     grid.setMaxRows(std::max(grid.maxRows(), row));
-    writeLineRow(grid, row, line);
+    writeScannedRow(grid, row, line);
     // The component line, the consumed serial and the product's flag with its serial master,
     // together: a line another workstation stored under this number meanwhile consumes nothing
     // and flags nothing.

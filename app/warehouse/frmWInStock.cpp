@@ -526,7 +526,7 @@ void frmWInStock::sourceTyped(int row)
                 g.setText(row, col, {});
             return;
         }
-        g.setText(row, inCol::Batch, numberText(notice.ProdNo));
+        g.setText(row, inCol::Batch, qe::numberText(notice.ProdNo));
         if (g.text(row, inCol::Item).trimmed().isEmpty())
             batchTyped(row);
         return;
@@ -549,7 +549,7 @@ void frmWInStock::sourceTyped(int row)
         QStringList batches;
         for (const core::clsBOutMakei &l : std::as_const(orderLines))
             if (l.Status == 0)
-                batches.append(numberText(l.ProdNo));
+                batches.append(qe::numberText(l.ProdNo));
         g.setCellList(row, inCol::Batch, batches, true);
         return;
     }
@@ -577,7 +577,7 @@ void frmWInStock::batchTyped(int row)
     if (found) {
         g.setText(row, inCol::Item, order.ItemNo);
         if (kind() == StockInKind::OwnMade && g.text(row, inCol::Source).isEmpty()) {
-            g.setText(row, inCol::Source, numberText(order.WoNo));
+            g.setText(row, inCol::Source, qe::numberText(order.WoNo));
             sourceTyped(row);
         }
     }

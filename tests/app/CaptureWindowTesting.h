@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/CaptureWindow.h"
+#include "platform/widgets/Grid.h"
 #include "tests/support/FocusMoves.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 namespace qe::test {
@@ -27,6 +29,23 @@ inline QString scanInto(frame::CaptureWindow &window, const QString &code,
     window.scanBox().setText(code);
     QTest::keyClick(&window.scanBox(), key);
     return window.messagePanel().isVisible() ? window.messageText().text() : QString();
+}
+
+// The base number and line cells ("28|29") of the last row of a grid as they stand when the
+// first message box of the work is shown, and nothing when none is; every message is still
+// answered as before.
+inline QString baseCellsAtFirstMessage(const widgets::Grid &grid, const std::function<void()> &work)
+{
+    std::optional<QString> seen;
+    ui::MessageHandler previous;
+    previous = ui::setMessageHandler([&](const ui::Message &message) {
+        if (!seen && grid.maxRows() > 0)
+            seen = grid.text(grid.maxRows(), 28) + u'|' + grid.text(grid.maxRows(), 29);
+        return previous(message);
+    });
+    work();
+    ui::setMessageHandler(previous);
+    return seen.value_or(QString());
 }
 
 // Leaves the work-order quantity of a window without lines and without a scan, once with the

@@ -440,6 +440,27 @@ TEST_F(ProductionCapture, AScannedProductRowShowsNoBaseNumberWhereAStoredRowShow
         EXPECT_EQ(baseCells(c.row), QString::fromUtf8(c.shown)) << "stored row " << c.row;
 }
 
+// A scanned component's row leaves its base number and line cells empty until the component
+// grid is listed again from storage, where the stored line shows its line 0: a component whose
+// line the table refuses shows them empty under the refusal, and is gone once listed again.
+TEST_F(ProductionCapture, AScannedComponentRowShowsNoBaseNumberWhereAStoredRowShowsItsOwn)
+{
+    scan(QStringLiteral("P-001"));
+    scan(QStringLiteral("C-001"));
+    auto &g = window->lowerGrid();
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 28) + u'|' + g.text(1, 29), QStringLiteral("|0"));
+    qe::test::execute(QStringLiteral("create trigger refuse_line before insert on t_BcMo2 for "
+                                     "each row signal sqlstate '45000' set message_text = 'refused'"));
+    const QString underRefusal =
+        qe::test::baseCellsAtFirstMessage(g, [&] { scan(QStringLiteral("C-002")); });
+    qe::test::execute(QStringLiteral("drop trigger refuse_line"));
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("refused")))
+        << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(underRefusal, QStringLiteral("|"));
+    EXPECT_EQ(g.maxRows(), 1);
+}
+
 // A created serial is filed with its two lines or not at all; the component line keeps the
 // model's base document, the genealogy line and the serial have none, and the model's dates
 // come as their days.

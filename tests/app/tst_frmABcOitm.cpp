@@ -204,6 +204,31 @@ TEST_F(ComponentListWindow, AComponentMatchingLineOneClearsItsProductsFlag)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// A scanned component's row leaves its base number and line cells empty until the component
+// grid is listed again from storage, where the stored line shows its line 0: a component whose
+// line the table refuses shows them empty under the refusal, and is gone once listed again.
+TEST_F(ComponentListWindow, AScannedComponentRowShowsNoBaseNumberWhereAStoredRowShowsItsOwn)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_Status) "
+        "values (601, 0, 'C-001', 'PART', 1), (603, 0, 'C-003', 'PART', 1)"));
+    openDocument(Document);
+    scan(QStringLiteral("P-001"), Qt::Key_Return);
+    scan(QStringLiteral("C-001"), Qt::Key_Return);
+    auto &g = window->lowerGrid();
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 28) + u'|' + g.text(1, 29), QStringLiteral("|0"));
+    qe::test::execute(QStringLiteral("create trigger refuse_line before insert on t_Bcitm1 for "
+                                     "each row signal sqlstate '45000' set message_text = 'refused'"));
+    const QString underRefusal = qe::test::baseCellsAtFirstMessage(
+        g, [&] { scan(QStringLiteral("C-003"), Qt::Key_Return); });
+    qe::test::execute(QStringLiteral("drop trigger refuse_line"));
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("refused")))
+        << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(underRefusal, QStringLiteral("|"));
+    EXPECT_EQ(g.maxRows(), 1);
+}
+
 // A component scan is stored whole: when its product's flag cannot be stored, neither the
 // component line nor the consumed serial stays.
 TEST_F(ComponentListWindow, AComponentIsStoredWithItsProductsFlagOrNotAtAll)

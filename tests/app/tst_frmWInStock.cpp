@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTimer>
@@ -377,6 +378,51 @@ TEST_F(StockInWindow, InspectedLinesOfTheSupplierBecomeTheNotesLines)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(scalarText(u"select F_ItemINo from T_QItemi where F_ChkItemINo = 31"_s),
               QString::number(firstOfToday()));
+}
+
+// A ticked line whose item cannot be read is told, stays as far as it was filled, and the
+// confirmation goes on with the next ticked line; the picker then closes.
+TEST_F(StockInWindow, ALineWhoseItemCannotBeReadStaysAndTheNextTickedLinesAreTaken)
+{
+    execute(u"insert into T_QItemh (F_ChkItemINo, F_ChkItemIDate, F_QType) values "
+            "(31, curdate(), 3), (32, curdate(), 3)"_s);
+    execute(u"insert into T_QItemi (F_ChkItemINo, F_No, F_PurNo, F_ItemNo, F_AllowQty) values "
+            "(31, '1', 900, 'A1', 6), (32, '1', 900, 'A1', 4)"_s);
+    open();
+    click(Command::Add);
+    combo(u"cboInIType"_s).setCurrentIndex(2);
+    window->setFieldText(u"txtDepartNo"_s, u"S1"_s);
+    QTest::mouseClick(window->findChild<QPushButton *>(u"cmdFromQItem"_s), Qt::LeftButton);
+    QPointer picker = qobject_cast<stockapp::frmFromQItem *>(
+        shell::WindowRegistry::instance().openWindow(u"frmFromQItem"_s));
+    ASSERT_TRUE(picker);
+    picker->cmdquery_Click();
+    ASSERT_EQ(picker->vasFromQItem().maxRows(), 2);
+    for (int row : {1, 2})
+        picker->vasFromQItem().setText(row, 1, u"√"_s);
+    messages.clear();
+    {
+        TakenAway items(u"T_EItem"_s);
+        picker->cmdok_Click();
+    }
+    EXPECT_EQ(messages.texts().size(), 2) << messages.texts().join(u'|').toStdString();
+    EXPECT_TRUE(!picker || !picker->isVisible());
+    EXPECT_TRUE(window->isVisible());
+    const struct {
+        int row;
+        QString qty, inspection;
+    } lines[] = {{1, u"6"_s, u"31"_s}, {2, u"4"_s, u"32"_s}};
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    for (const auto &l : lines) {
+        SCOPED_TRACE(l.row);
+        EXPECT_EQ(window->grid().text(l.row, inCol::Source), u"900"_s);
+        EXPECT_EQ(window->grid().text(l.row, inCol::Item), u"A1"_s);
+        EXPECT_EQ(window->grid().text(l.row, inCol::Name), QString());
+        EXPECT_EQ(window->grid().text(l.row, inCol::Qty), l.qty);
+        EXPECT_EQ(window->grid().text(l.row, inCol::Inspection), l.inspection);
+        EXPECT_EQ(window->grid().cells().formatAt(l.row, inCol::Place).items,
+                  (QStringList{u"一号仓"_s, u"二号仓"_s}));
+    }
 }
 
 TEST_F(StockInWindow, TheFinderShowsTheNoteOfTheChosenLine)
@@ -838,6 +884,36 @@ TEST_F(StockInWindow, ABatchFillsTheRowOnlyFromItsOwnItem)
     }
 }
 
+
+// The numbers the entry writes show as numbers, 0 too: the batch of a notice that names none,
+// and an outsourced order's open batch 0 among those offered.
+TEST_F(StockInWindow, EnteredSourcesWriteTheirNumbersZeroIncluded)
+{
+    qe::test::clearTables({"T_POrder", "T_MMakePlanh", "T_BOutMakeh", "T_BOutMakei"});
+    execute(u"insert into T_MMakePlanh (F_WoNo, F_ProdNo, F_PrdType) values (70, 0, 1)"_s);
+    execute(u"insert into T_BOutMakeh (F_OrderOutNo, F_ProviderNo) values (88, 'W1')"_s);
+    execute(u"insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_Status) values "
+            "(88, 0, 0), (88, 55, 0), (88, 56, 1)"_s);
+    open();
+    click(Command::Add);
+    combo(u"cboInIType"_s).setCurrentIndex(0);
+    window->grid().setMaxRows(1);
+    // An item in the row keeps the notice from looking its batch up.
+    window->grid().setText(1, inCol::Item, u"A1"_s);
+    qe::test::typeIntoCell(window->grid(), 1, inCol::Source, u"70"_s);
+    EXPECT_EQ(window->grid().text(1, inCol::Batch), u"0"_s);
+    click(Command::Null);
+
+    click(Command::Add);
+    combo(u"cboInIType"_s).setCurrentIndex(1);
+    window->setFieldText(u"txtDepartNo"_s, u"W1"_s);
+    window->grid().setMaxRows(1);
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 1, inCol::Source, u"88"_s);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->grid().cells().formatAt(1, inCol::Batch).items,
+              (QStringList{u"0"_s, u"55"_s}));
+}
 
 // The header editor of the empty line grid opens for a user with the run right of Aap079, and
 // for no other.
