@@ -1,3 +1,5 @@
+#include "app/engineering/frmQueryAllItemNo.h"
+#include "app/frame/ItemPicker.h"
 #include "app/shell/GrossProfit.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/invoices/InvoiceLinePicker.h"
@@ -8,6 +10,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/app/ItemPickerTesting.h"
 #include "tests/support/GridTyping.h"
 
 #include <QApplication>
@@ -360,6 +363,30 @@ TEST_F(SalesInvoiceWindow, LinesAreCheckedAsTheyAreTypedAndAdded)
     qe::test::typeIntoCell(g, 2, PartnerItemCol, u"BL-9"_s);
     EXPECT_EQ(g.text(2, ItemCol), u"A2"_s);
     EXPECT_EQ(g.text(2, NameCol), u"背光板"_s);
+}
+
+// The finder opened on the first of two lines fills its item there, gives every line from it
+// on the partner's currency, and leaves the cursor in the last line's partner number cell.
+TEST_F(SalesInvoiceWindow, TheFinderLeavesTheCursorInTheLastLinesPartnerNumber)
+{
+    shell::WindowRegistry::instance().add(frame::ItemPicker::windowName,
+                                          [] { return new engapp::frmQueryAllItemNo; });
+    execute(u"insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit, F_CItemNo, "
+            "F_SellItem, F_PurItem, F_InvItem) values ('A3', '面板', '17寸', '片', 'C-A3', 1, 1, "
+            "1)"_s);
+    execute(u"update T_EItem set F_Type = '成品'"_s);
+    open();
+    enter(u"C1"_s, {{u"A1"_s, u"1"_s, u"10"_s}, {u"A2"_s, u"1"_s, u"10"_s}});
+    qe::widgets::Grid &g = window->grid();
+    g.setText(2, CurrencyCol, u"USD"_s);
+    Q_EMIT g.buttonClicked(2, 1);
+    qe::test::pickInItemPicker(u"A3"_s);
+    if (HasFatalFailure())
+        return;
+    const QStringList lines = {g.text(1, ItemCol), g.text(1, PartnerItemCol),
+                               g.text(2, CurrencyCol)};
+    EXPECT_EQ(lines, (QStringList{u"A3"_s, u"C-A3"_s, u"RMB"_s}));
+    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(2, int(PartnerItemCol)));
 }
 
 TEST_F(SalesInvoiceWindow, SaveChecksInTheirOrderAndWritesNothingOnARefusal)
