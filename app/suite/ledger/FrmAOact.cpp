@@ -72,6 +72,9 @@ FrmAOact::FrmAOact(QWidget *parent)
     m_tree->setObjectName(u"AcctView"_s);
     m_tree->setHeaderHidden(true);
     m_tree->setFocusColours(true);
+    // The chart shows its accounts as text only, every node expanded: no expand buttons.
+    m_tree->setRootIsDecorated(false);
+    m_tree->setItemsExpandable(false);
     m_header->setObjectName(u"Option1"_s);
     m_detail->setObjectName(u"Option2"_s);
     m_same->setObjectName(u"Command1"_s);
