@@ -1088,6 +1088,34 @@ TEST_F(JournalWindows, EnterMovesOnFromItsFiveHeaderFieldsInEachWindowsTabOrder)
     }
 }
 
+// Tab reaches the adjustment and reversal flags beside the project: after it through the
+// entry's header, before it through the voucher's.
+TEST_F(JournalWindows, TabReachesTheFlagsBesideTheProject)
+{
+    const struct {
+        QString form;
+        QStringList path; // the first takes the focus, Tab moves to each next
+    } cases[] = {
+        {u"FrmAOjdt"_s, {u"cboObjCode"_s, u"cboProject"_s, u"AdjTran"_s, u"Aotostorno"_s}},
+        {u"FrmAObtd"_s, {u"Aotostorno"_s, u"AdjTran"_s, u"cboProject"_s, u"cboObjCode"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form.toStdString());
+        open(c.form);
+        click(Command::Add);
+        QWidget *first = window->findChild<QWidget *>(c.path.first());
+        ASSERT_TRUE(first);
+        first->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), first);
+        for (const QString &next : c.path.mid(1)) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
+        }
+        click(Command::Null);
+        close();
+    }
+}
+
 TEST_F(JournalWindows, AVoucherLineDeleteRenumbersTheLinesBelowAndTheLastTakesTheVoucher)
 {
     open(u"FrmAObtd"_s);
