@@ -100,13 +100,27 @@ protected:
                 "F_CurrencyID, F_Status) values (900, '1', 'A1', 10, 8, 0, 'RMB', 2)"_s);
     }
     QComboBox &combo(const QString &name) { return *qobject_cast<QComboBox *>(window->field(name)); }
-    // Starts a purchase note of supplier S1 with one line of order 900's item A1, whose
-    // quantity still to come, 10, and place the grid fills in.
-    void addPurchaseLine(const QString &qty = {})
+    // Adds a purchase note of supplier S1.
+    void addPurchaseNoteOfS1()
     {
         click(Command::Add);
         combo(u"cboInIType"_s).setCurrentIndex(2);
         window->setFieldText(u"txtDepartNo"_s, u"S1"_s);
+    }
+    // A new purchase note of supplier S1 with the picker of its inspected lines open.
+    stockapp::frmFromQItem *openInspectedLinesOfSupplierS1()
+    {
+        open();
+        addPurchaseNoteOfS1();
+        QTest::mouseClick(window->findChild<QPushButton *>(u"cmdFromQItem"_s), Qt::LeftButton);
+        return qobject_cast<stockapp::frmFromQItem *>(
+            shell::WindowRegistry::instance().openWindow(u"frmFromQItem"_s));
+    }
+    // Starts a purchase note of supplier S1 with one line of order 900's item A1, whose
+    // quantity still to come, 10, and place the grid fills in.
+    void addPurchaseLine(const QString &qty = {})
+    {
+        addPurchaseNoteOfS1();
         QTest::mouseClick(window->lineButton(u"cmdadditem"_s), Qt::LeftButton);
         qe::test::typeIntoCell(window->grid(), 1, inCol::Source, u"900"_s);
         qe::test::typeIntoCell(window->grid(), 1, inCol::Item, u"A1"_s);
@@ -355,13 +369,7 @@ TEST_F(StockInWindow, InspectedLinesOfTheSupplierBecomeTheNotesLines)
             "(31, curdate(), 3), (32, curdate(), 3), (33, curdate(), 1)"_s);
     execute(u"insert into T_QItemi (F_ChkItemINo, F_No, F_PurNo, F_ItemNo, F_AllowQty) values "
             "(31, '1', 900, 'A1', 6), (32, '1', 900, 'A1', 0), (33, '1', 0, 'A1', 5)"_s);
-    open();
-    click(Command::Add);
-    combo(u"cboInIType"_s).setCurrentIndex(2);
-    window->setFieldText(u"txtDepartNo"_s, u"S1"_s);
-    QTest::mouseClick(window->findChild<QPushButton *>(u"cmdFromQItem"_s), Qt::LeftButton);
-    auto *picker = qobject_cast<stockapp::frmFromQItem *>(
-        shell::WindowRegistry::instance().openWindow(u"frmFromQItem"_s));
+    auto *picker = openInspectedLinesOfSupplierS1();
     ASSERT_TRUE(picker);
     EXPECT_FALSE(window->isVisible()); // the note stands aside while the picker is over it
     picker->cmdquery_Click();
@@ -388,13 +396,7 @@ TEST_F(StockInWindow, ALineWhoseItemCannotBeReadStaysAndTheNextTickedLinesAreTak
             "(31, curdate(), 3), (32, curdate(), 3)"_s);
     execute(u"insert into T_QItemi (F_ChkItemINo, F_No, F_PurNo, F_ItemNo, F_AllowQty) values "
             "(31, '1', 900, 'A1', 6), (32, '1', 900, 'A1', 4)"_s);
-    open();
-    click(Command::Add);
-    combo(u"cboInIType"_s).setCurrentIndex(2);
-    window->setFieldText(u"txtDepartNo"_s, u"S1"_s);
-    QTest::mouseClick(window->findChild<QPushButton *>(u"cmdFromQItem"_s), Qt::LeftButton);
-    QPointer picker = qobject_cast<stockapp::frmFromQItem *>(
-        shell::WindowRegistry::instance().openWindow(u"frmFromQItem"_s));
+    QPointer picker = openInspectedLinesOfSupplierS1();
     ASSERT_TRUE(picker);
     picker->cmdquery_Click();
     ASSERT_EQ(picker->vasFromQItem().maxRows(), 2);
