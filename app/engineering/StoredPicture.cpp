@@ -17,6 +17,12 @@ namespace {
 
 constexpr qint64 largestPicture = 204800;
 
+bool isPicture(const QByteArray &bytes)
+{
+    QImage picture;
+    return picture.loadFromData(bytes);
+}
+
 } // namespace
 
 QString pictureFilter()
@@ -26,10 +32,14 @@ QString pictureFilter()
 
 bool StoredPicture::show(const QString &itemNo)
 {
-    reset();
+    // Without a stored picture, or with one of no bytes, the box keeps what it shows and a
+    // picture chosen for a new sheet stays pending.
     QByteArray bytes;
-    if (engrules::clsBusEProjecth().GetPic(bytes, itemNo, m_number) == 1 && !bytes.isEmpty())
-        return m_box.setPicture(bytes);
+    if (engrules::clsBusEProjecth().GetPic(bytes, itemNo, m_number) != 1 || bytes.isEmpty())
+        return true;
+    if (!isPicture(bytes))
+        return false;
+    m_box.setPicture(bytes);
     return true;
 }
 
@@ -59,7 +69,7 @@ bool StoredPicture::choose(const QString &path, const QString &title)
     QFile picture(path);
     const QByteArray bytes = picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
     // A file that is no picture stops the choice: the box and what was pending stay.
-    if (QImage shown; !shown.loadFromData(bytes))
+    if (!isPicture(bytes))
         throw qe::ui::StepFailed("无效的图片");
     m_box.setPicture(bytes);
     m_file = path;

@@ -19,7 +19,8 @@ class StoredPicture {
 public:
     StoredPicture(qe::widgets::PictureBox &box, qint16 number) : m_box(box), m_number(number) {}
 
-    // The stored picture of the item in the box, nothing pending; false when the stored bytes
+    // The stored picture of the item drawn into the box. Without one, or with no bytes, the box
+    // and what is pending stay as they are; false, with the box kept too, when the stored bytes
     // are no picture.
     bool show(const QString &itemNo);
     // Nothing pending and an empty box.

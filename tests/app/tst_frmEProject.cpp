@@ -4,11 +4,13 @@
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "platform/widgets/PictureBox.h"
 #include "tests/support/FileAnswers.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +21,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using engapp::frmEProject;
 using frame::WindowMode;
@@ -317,6 +321,73 @@ TEST_F(EngineeringSheet, ADeletedSheetTakesItsLinesAndPicturesWithIt)
             QStringLiteral("select count(*) from %1_pic.T_EPicture").arg(qe::test::databaseName())),
         0);
     EXPECT_EQ(window->tree().nodeCount(), 1);
+}
+
+// PNG bytes of a plain picture of the given size, as a user's file or a stored picture holds.
+QByteArray pngOf(QSize size, Qt::GlobalColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+// A picture chosen for a new sheet stays in its box and pending when a second product number
+// is accepted: the second product's stored picture is drawn only when there is one with
+// readable bytes, and the save then stores the chosen one unless a stored one is in the way.
+TEST_F(EngineeringSheet, AChosenPictureOutlastsTheShowingOfAnotherProduct)
+{
+    qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ItemName) values "
+                                     "('P3', '成品', '屏三')"));
+    qe::test::execute(QStringLiteral("insert into T_EBOMCheck (F_GoodsNo, F_Tabler, F_Checker, "
+                                     "F_Approve) values ('P3', 'a', 'a', 'a')"));
+    QTemporaryDir files;
+    const QString chosen = files.filePath(QStringLiteral("p.png"));
+    const QByteArray chosenBytes = pngOf({4, 4}, Qt::blue);
+    QFile file(chosen);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(chosenBytes);
+    file.close();
+    const QByteArray storedPicture = pngOf({8, 2}, Qt::red);
+    const struct {
+        const char *stored;
+        std::optional<QByteArray> bytes;
+        QSize shown;
+        qsizetype keptLength;
+    } cases[] = {{"none", std::nullopt, {4, 4}, chosenBytes.size()},
+                 {"no bytes", QByteArray(), {4, 4}, 0},
+                 {"no picture", QByteArray(50, 'x'), {4, 4}, 50},
+                 {"a picture", storedPicture, {8, 2}, storedPicture.size()}};
+    open();
+    qe::test::FileAnswers answers([&](const qe::ui::FileRequest &) { return chosen; });
+    const auto *pic1 = window->findChild<qe::widgets::PictureBox *>(QStringLiteral("pic1"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        qe::test::clearTables({"T_EProjecth", "T_EProjecti", "T_EProjects", "T_EProjectv"});
+        qe::test::execute(
+            QStringLiteral("delete from %1_pic.T_EPicture").arg(qe::test::databaseName()));
+        if (c.bytes)
+            qe::test::execute(QStringLiteral("insert into %1_pic.T_EPicture (F_ItemNo, F_No, "
+                                             "F_Picture) values ('P3', 1, x'%2')")
+                                  .arg(qe::test::databaseName(),
+                                       QString::fromLatin1(c.bytes->toHex())));
+        startSheet(QStringLiteral("P1"));
+        window->findChild<QPushButton *>(QStringLiteral("cmdAdd1"))->click();
+        window->itemNoBox().setText(QStringLiteral("P3"));
+        window->txtItemNo_LostFocus();
+        EXPECT_EQ(tip(), QString());
+        EXPECT_EQ(pic1->picture().size(), c.shown);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select length(F_Picture) from %1_pic.T_EPicture "
+                                                  "where F_ItemNo = 'P3' and F_No = 1")
+                                       .arg(qe::test::databaseName()))
+                      .toLongLong(),
+                  c.keptLength);
+    }
 }
 
 // Opens one of the sheet window's companions by its registered name, as the sheet window does.
