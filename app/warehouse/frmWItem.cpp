@@ -14,6 +14,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Trap.h"
 #include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -586,7 +587,10 @@ void frmWItem::FillItemInfo(int row)
 
 bool frmWItem::CheckNoteReferenced(double note)
 {
-    if (!referenced(note, {}))
+    // A read that fails shows its error and lets the modify or delete go on: the change reads
+    // the reference again under its own lock before it writes anything.
+    const auto read = [note]() -> qint16 { return referenced(note, {}) ? 1 : 2; };
+    if (qe::db::trapped(qe::db::Trap::plain(), 0, read) != 1)
         return false;
     say(Referenced);
     return true;
@@ -736,6 +740,7 @@ void frmWItem::SaveClick()
         return;
     FillNoteTree();
     tree().setEnabled(true);
+    tree().setFocus();
     readRights();
     showNewest();
 }
@@ -796,6 +801,7 @@ void frmWItem::DeleteClick()
     if (deleted != 1)
         return;
     FillNoteTree();
+    tree().setFocus();
     // A note that showed no lines leaves its fields and empty grid on screen when no note is
     // left to show; the whole note's delete empties them.
     if (!wholeNote && tree().nodeCount() <= 4)

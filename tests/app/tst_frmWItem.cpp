@@ -934,6 +934,49 @@ TEST_F(PendingInspectionWindow, AfterItsBoxTheNoteIsTheActiveWindowAgain)
     }
 }
 
+// A reference read that fails shows its error in the program's box and does not stop the
+// modify or the delete: the modify opens the note, the delete asks about it and, cancelled,
+// leaves it stored.
+TEST_F(PendingInspectionWindow, AFailedReferenceReadLetsModifyAndDeleteGoOn)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo, F_Tabler) "
+            "values (20240305001, '2024-03-05', 3, 'S1', 'zhang')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '1', 900, 'A1', 3)"_s);
+    const struct {
+        Command command;
+        QString next; // what follows the error's box
+        frame::WindowMode mode;
+    } cases[] = {{Command::Update, QString(), frame::WindowMode::Modifying},
+                 {Command::Delete,
+                  u"警告! 您确实需要删除单号为 20240305001 的记录吗？本单号下的所有明细也将全部删除"_s,
+                  frame::WindowMode::Viewing}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.command));
+        open();
+        messages.clear();
+        // The error's box is acknowledged; a question that follows is cancelled.
+        if (!c.next.isEmpty()) {
+            messages.answerNext(qe::ui::Answer::Ok);
+            messages.answerNext(qe::ui::Answer::Cancel);
+        }
+        execute(u"rename table T_QItemi to T_QItemi_away"_s);
+        click(c.command);
+        execute(u"rename table T_QItemi_away to T_QItemi"_s);
+        ASSERT_GE(messages.messages().size(), 1);
+        EXPECT_TRUE(messages.messages()[0].text.contains(u"t_qitemi"_s, Qt::CaseInsensitive))
+            << messages.messages()[0].text.toStdString();
+        EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+        EXPECT_EQ(messages.messages()[0].title, u"Quennick软件"_s);
+        EXPECT_EQ(messages.texts().value(1), c.next);
+        EXPECT_EQ(window->windowMode(), c.mode);
+        EXPECT_EQ(scalarText(u"select count(*) from T_WItemh"_s), u"1"_s);
+        if (c.mode == frame::WindowMode::Modifying)
+            click(Command::Null);
+        close();
+    }
+}
+
 // An incoming inspection takes the note and commits while this change of it waits for the
 // inspection lines: the change is held against the inspection and refused whole with the
 // window's own message, so an inspected note keeps its lines.
