@@ -99,6 +99,8 @@ const WiderColumns widerColumns[] = {
     {"t_mrepairi", 60, {"F_ItemNo"}},
     {"t_mreqbuyh", 60, {"F_DepartmentID"}},
     {"t_mreqbuyi", 60, {"F_ItemNo"}},
+    // An opportunity's competitor note, kept in f_threatlevl, as its cell takes it.
+    {"t_opr3", 200, {"f_threatlevl"}},
 };
 
 // Widens those columns of a database made before, in place: the stored texts, the column's

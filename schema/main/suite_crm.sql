@@ -119,12 +119,14 @@ CREATE TABLE t_opr2 (
     PRIMARY KEY (f_opprid, f_line)
 ) ENGINE=InnoDB;
 
+-- The competitors of an opportunity; the threat level's word is kept in f_memo and the note
+-- (up to 200 characters, as its cell takes) in f_threatlevl.
 CREATE TABLE t_opr3 (
     f_opprid     BIGINT        NOT NULL,
     f_line       SMALLINT      NOT NULL,
     f_competid   VARCHAR(255)  NOT NULL DEFAULT '',
     f_memo       VARCHAR(200)  NOT NULL DEFAULT '',
-    f_threatlevl VARCHAR(20)   NOT NULL DEFAULT '',
+    f_threatlevl VARCHAR(200)  NOT NULL DEFAULT '',
     f_won        SMALLINT      NOT NULL DEFAULT 0,
     PRIMARY KEY (f_opprid, f_line)
 ) ENGINE=InnoDB;

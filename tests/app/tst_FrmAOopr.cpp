@@ -359,8 +359,32 @@ TEST_F(OpportunityWindow, EmptyingTheCardKeepsTheDocumentAndChannelPartnerTypes)
 
 // A competitor line that does not fit its table stops the save in the list's own words, and
 // nothing of the opportunity is stored.
+// A competitor's note is stored whole, as long as its cell takes it, and shown again.
+TEST_F(OpportunityWindow, ACompetitorsNoteIsStoredAsLongAsItsCellTakesIt)
+{
+    open();
+    fillNew();
+    auto &competitors = window->competitors();
+    competitors.addButton().click();
+    qe::test::typeIntoCell(competitors.grid(), 1, 1, QStringLiteral("对手一"));
+    const QString note(200, u'注');
+    qe::test::typeIntoCell(competitors.grid(), 1, 3, note);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(scalarText(QStringLiteral("select f_threatlevl from t_opr3")), note);
+    click(Command::Add);
+    click(Command::Null);
+    find(QStringLiteral("1"));
+    EXPECT_EQ(competitors.grid().text(1, 3), note);
+}
+
 TEST_F(OpportunityWindow, ACompetitorLineThatDoesNotFitItsTableIsToldInItsListsWords)
 {
+    // A table narrower than the note's cell, so the cell takes what the table refuses.
+    qe::test::execute(QStringLiteral("alter table t_opr3 modify f_threatlevl varchar(20) "
+                                     "not null default ''"));
     open();
     fillNew();
     auto &competitors = window->competitors();
@@ -368,9 +392,11 @@ TEST_F(OpportunityWindow, ACompetitorLineThatDoesNotFitItsTableIsToldInItsListsW
     qe::test::typeIntoCell(competitors.grid(), 1, 1, QStringLiteral("对手一"));
     const QString note(21, u'注');
     qe::test::typeIntoCell(competitors.grid(), 1, 3, note);
-    ASSERT_EQ(competitors.grid().text(1, 3), note);
+    EXPECT_EQ(competitors.grid().text(1, 3), note);
     messages.clear();
     click(Command::Save);
+    qe::test::execute(QStringLiteral("alter table t_opr3 modify f_threatlevl varchar(200) "
+                                     "not null default ''"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你的对手名称含有非法字符")});
     EXPECT_EQ(window->windowMode(), WindowMode::Adding);
     EXPECT_EQ(scalarText(QStringLiteral("select (select count(*) from t_oopr) + (select "
