@@ -76,6 +76,15 @@ QString general(double value)
     return qe::numberText(value);
 }
 
+// A figure of the cost and price chains: a product too large for a number stops the chain
+// with the overflow message, so the box it would have written keeps its text.
+QString chainFigure(double value)
+{
+    if (!std::isfinite(value))
+        frame::refuseUnlessTaken(qe::DispatchError::Overflow);
+    return general(value);
+}
+
 // Every box and cell of an estimate reads a number by one rule, frame::isNumeric's: the whole
 // text, blanks around it aside, is one number without a thousands separator ("1,000" is none).
 
@@ -855,7 +864,7 @@ void frmBCost::sumPartCost()
 // change, only a new text carries on to the boxes that follow it.
 bool frmBCost::writeFigure(const QString &name, double value)
 {
-    const QString text = general(value);
+    const QString text = chainFigure(value);
     if (fieldText(name) == text)
         return false;
     setFieldText(name, text);
@@ -908,7 +917,7 @@ void frmBCost::computeSaleLevel(int i)
 {
     const double tax = boxValue(fieldText(u"txtTaxPrice"_s));
     setFieldText(level(u"txtSalePrice"_s, i),
-                 general((tax / 100 + 1) * boxValue(fieldText(level(u"txtQuotPrice"_s, i)))));
+                 chainFigure((tax / 100 + 1) * boxValue(fieldText(level(u"txtQuotPrice"_s, i)))));
 }
 
 void frmBCost::setEditingState(WindowMode mode)
