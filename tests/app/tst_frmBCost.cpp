@@ -302,6 +302,33 @@ TEST_F(CostEstimateWindow, TotalsQuotePricesAndSalePricesFollowTheirFields)
                                    QStringLiteral("550")}));
 }
 
+// The chains write a figure in its general form: 15 significant digits, and an exponent
+// where the figure's decimal exponent is below -4 or at least 15.
+TEST_F(CostEstimateWindow, TheChainsWriteAFigureWithAnExponentBeyondFifteenDigitsOrBelowATenThousandth)
+{
+    open();
+    click(Command::Add);
+    const struct {
+        const char *overhead;
+        const char *total;
+    } cases[] = {
+        {"0.00001", "1E-05"},
+        {"0.0001", "0.0001"},
+        {"-0.000015", "-1.5E-05"},
+        {"999999999999999", "999999999999999"},
+        {"1E+15", "1E+15"},
+        {"123456789012345678", "1.23456789012346E+17"},
+        {"1E+100", "1E+100"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.overhead);
+        typeInto("txtManageCost", QString::fromLatin1(c.overhead));
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtTotCost")), QString::fromLatin1(c.total));
+        // The figure read back from its text carries on unchanged.
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtSalePrice5")), QString::fromLatin1(c.total));
+    }
+}
+
 // A product too large for a number stops its chain with the overflow message in the
 // program's box: the box it would have written keeps its text.
 TEST_F(CostEstimateWindow, AFigureTooLargeForANumberStopsItsChainWithTheOverflowMessage)
