@@ -37,7 +37,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace salesapp {
 
@@ -70,10 +72,39 @@ QString level(const QString &name, int i)
     return i == 1 ? name : name + QString::number(i);
 }
 
-// A number as the estimate's boxes write it: its general form, at most 15 digits.
+// A number as the estimate's boxes write it: its general form, at most 15 significant
+// digits, with an exponent where the rounded figure's decimal exponent is below -4 or at
+// least 15 ("1E-05", "1.5E+17").
 QString general(double value)
 {
-    return qe::numberText(value);
+    if (value == 0 || !std::isfinite(value))
+        return qe::numberText(value);
+    char spelled[32];
+    const auto written = std::to_chars(spelled, spelled + sizeof spelled, value,
+                                       std::chars_format::scientific, 14);
+    const std::string_view text(spelled, written.ptr);
+    const std::size_t mark = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + mark + 1 + (text[mark + 1] == '+'), written.ptr, exponent);
+    if (exponent >= -4 && exponent < 15)
+        return qe::numberText(value);
+    std::string_view digits = text.substr(0, mark);
+    while (digits.ends_with('0'))
+        digits.remove_suffix(1);
+    if (digits.ends_with('.'))
+        digits.remove_suffix(1);
+    return QString::fromLatin1(digits.data(), qsizetype(digits.size())) +
+           (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) +
+           QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
+}
+
+// A figure of the cost and price chains: a product too large for a number stops the chain
+// with the overflow message, so the box it would have written keeps its text.
+QString chainFigure(double value)
+{
+    if (!std::isfinite(value))
+        frame::refuseUnlessTaken(qe::DispatchError::Overflow);
+    return general(value);
 }
 
 // Every box and cell of an estimate reads a number by one rule, frame::isNumeric's: the whole
@@ -855,7 +886,7 @@ void frmBCost::sumPartCost()
 // change, only a new text carries on to the boxes that follow it.
 bool frmBCost::writeFigure(const QString &name, double value)
 {
-    const QString text = general(value);
+    const QString text = chainFigure(value);
     if (fieldText(name) == text)
         return false;
     setFieldText(name, text);
@@ -908,7 +939,7 @@ void frmBCost::computeSaleLevel(int i)
 {
     const double tax = boxValue(fieldText(u"txtTaxPrice"_s));
     setFieldText(level(u"txtSalePrice"_s, i),
-                 general((tax / 100 + 1) * boxValue(fieldText(level(u"txtQuotPrice"_s, i)))));
+                 chainFigure((tax / 100 + 1) * boxValue(fieldText(level(u"txtQuotPrice"_s, i)))));
 }
 
 void frmBCost::setEditingState(WindowMode mode)

@@ -82,6 +82,12 @@ protected:
             ->setCurrentIndex(0);
         qe::test::typeIntoCell(window->grid(), 1, 9, QStringLiteral("4"));
     }
+    // A box's text as the clerk types it, which is what starts its chain.
+    void typeInto(const char *name, const QString &text)
+    {
+        box(name).setText(text);
+        Q_EMIT box(name).textEdited(text);
+    }
 };
 
 TEST_F(CostEstimateWindow, ANewEstimateIsStoredWithItsPartAndWageLines)
@@ -294,6 +300,58 @@ TEST_F(CostEstimateWindow, TotalsQuotePricesAndSalePricesFollowTheirFields)
                                 window->fieldText(QStringLiteral("txtSalePrice3"))};
     EXPECT_EQ(prices, (QStringList{QStringLiteral("168.135"), QStringLiteral("500"),
                                    QStringLiteral("550")}));
+}
+
+// The chains write a figure in its general form: 15 significant digits, and an exponent
+// where the figure's decimal exponent is below -4 or at least 15.
+TEST_F(CostEstimateWindow, TheChainsWriteAFigureWithAnExponentBeyondFifteenDigitsOrBelowATenThousandth)
+{
+    open();
+    click(Command::Add);
+    const struct {
+        const char *overhead;
+        const char *total;
+    } cases[] = {
+        {"0.00001", "1E-05"},
+        {"0.0001", "0.0001"},
+        {"-0.000015", "-1.5E-05"},
+        {"999999999999999", "999999999999999"},
+        {"1E+15", "1E+15"},
+        {"123456789012345678", "1.23456789012346E+17"},
+        {"1E+100", "1E+100"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.overhead);
+        typeInto("txtManageCost", QString::fromLatin1(c.overhead));
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtTotCost")), QString::fromLatin1(c.total));
+        // The figure read back from its text carries on unchanged.
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtSalePrice5")), QString::fromLatin1(c.total));
+    }
+}
+
+// A product too large for a number stops its chain with the overflow message in the
+// program's box: the box it would have written keeps its text.
+TEST_F(CostEstimateWindow, AFigureTooLargeForANumberStopsItsChainWithTheOverflowMessage)
+{
+    open();
+    click(Command::Add);
+    typeInto("txtManageCost", QStringLiteral("1E+300"));
+    const struct {
+        const char *edited;
+        const char *kept;
+    } cases[] = {{"txtProFit", "txtQuotPrice"}, {"txtTaxPrice", "txtSalePrice"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edited);
+        const QString kept = window->fieldText(QString::fromLatin1(c.kept));
+        ASSERT_FALSE(kept.isEmpty());
+        messages.clear();
+        typeInto(c.edited, QStringLiteral("1E+300"));
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].text, QStringLiteral("溢出"));
+        EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Quennick软件"));
+        EXPECT_EQ(window->fieldText(QString::fromLatin1(c.kept)), kept);
+        typeInto(c.edited, QString());
+    }
 }
 
 // A figure carries on only when it changes its box's text: a wage, the overhead share or a
