@@ -37,9 +37,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <charconv>
 #include <cmath>
-#include <string_view>
 
 namespace salesapp {
 
@@ -77,25 +75,7 @@ QString level(const QString &name, int i)
 // least 15 ("1E-05", "1.5E+17").
 QString general(double value)
 {
-    if (value == 0 || !std::isfinite(value))
-        return qe::numberText(value);
-    char spelled[32];
-    const auto written = std::to_chars(spelled, spelled + sizeof spelled, value,
-                                       std::chars_format::scientific, 14);
-    const std::string_view text(spelled, written.ptr);
-    const std::size_t mark = text.find('e');
-    int exponent = 0;
-    std::from_chars(text.data() + mark + 1 + (text[mark + 1] == '+'), written.ptr, exponent);
-    if (exponent >= -4 && exponent < 15)
-        return qe::numberText(value);
-    std::string_view digits = text.substr(0, mark);
-    while (digits.ends_with('0'))
-        digits.remove_suffix(1);
-    if (digits.ends_with('.'))
-        digits.remove_suffix(1);
-    return QString::fromLatin1(digits.data(), qsizetype(digits.size())) +
-           (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) +
-           QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
+    return qe::generalNumberText(value);
 }
 
 // A figure of the cost and price chains: a product too large for a number stops the chain

@@ -42,28 +42,42 @@ bool appendShortest(QString &to, double value)
     return true;
 }
 
-// The value rounded to 15 significant digits, its digits then set out around the point.
-void appendRounded(QString &to, double value)
+// The value rounded to 15 significant digits: its sign, its digits without trailing noughts
+// and the decimal exponent of the first; false for a value the rounding cannot spell.
+struct Rounded {
+    bool negative = false;
+    QString digits;
+    int exponent = 0;
+};
+bool rounded(double value, Rounded &r)
 {
     char spelled[40];
     const auto [end, error] =
         std::to_chars(spelled, spelled + sizeof spelled, value, std::chars_format::scientific, 14);
     if (error != std::errc())
-        return;
+        return false;
     const char *mark = std::find(spelled, end, 'e');
-    int exponent = 0;
-    std::from_chars(mark + 1 + (mark[1] == '+'), end, exponent);
-    QString digits;
-    bool negative = false;
+    std::from_chars(mark + 1 + (mark[1] == '+'), end, r.exponent);
     for (const char *c = spelled; c != mark; ++c) {
         if (*c == '-')
-            negative = true;
+            r.negative = true;
         else if (*c != '.')
-            digits += QLatin1Char(*c);
+            r.digits += QLatin1Char(*c);
     }
-    while (digits.size() > 1 && digits.endsWith(u'0'))
-        digits.chop(1);
-    if (negative)
+    while (r.digits.size() > 1 && r.digits.endsWith(u'0'))
+        r.digits.chop(1);
+    return true;
+}
+
+// The rounded value's digits set out around the point.
+void appendRounded(QString &to, double value)
+{
+    Rounded r;
+    if (!rounded(value, r))
+        return;
+    const QString &digits = r.digits;
+    const int exponent = r.exponent;
+    if (r.negative)
         to += u'-';
     if (exponent < 0) {
         to += QStringLiteral("0.");
@@ -99,6 +113,21 @@ QString numberText(double value)
 {
     QString text;
     appendNumberText(text, value);
+    return text;
+}
+
+QString generalNumberText(double value)
+{
+    Rounded r;
+    if (value == 0 || !std::isfinite(value) || !rounded(value, r) ||
+        (r.exponent >= -4 && r.exponent < 15))
+        return numberText(value);
+    QString text = r.negative ? QStringLiteral("-") : QString();
+    text += r.digits.left(1);
+    if (r.digits.size() > 1)
+        text += u'.' + r.digits.mid(1);
+    text += r.exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
+    text += QStringLiteral("%1").arg(std::abs(r.exponent), 2, 10, QLatin1Char('0'));
     return text;
 }
 

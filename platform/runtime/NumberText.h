@@ -11,5 +11,8 @@ namespace qe {
 QString numberText(double value);
 // The same text, appended.
 void appendNumberText(QString &to, double value);
+// The general form of a figure: numberText's, but with an exponent where the rounded figure's
+// decimal exponent is below -4 or at least 15 ("1E-05", "-1.5E+17").
+QString generalNumberText(double value);
 
 } // namespace qe
