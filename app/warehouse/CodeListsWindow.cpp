@@ -156,7 +156,7 @@ void CodeListsWindow::AddClick()
     bool lastEmpty = true;
     for (int col = 1; col <= g.maxCols(); ++col)
         lastEmpty = lastEmpty && g.text(last, col).isEmpty();
-    if (!lastEmpty || last < 1)
+    if (!lastEmpty || last < 1 || !list.declaration.addTakesEmptyLastRow)
         g.setMaxRows(last + 1);
     list.binding->holdStoredRows(int(list.loaded.size()), m_rights.ModifyRight == 1,
                                  list.declaration.storedKeysOpenWhileAdding &&
@@ -198,6 +198,7 @@ void CodeListsWindow::SaveClick()
             list.changed.remove(row);
             continue;
         }
+        rowWritten(shown(), *record, added ? nullptr : list.loaded[row - 1].get());
         // Written rows are stored rows from now on: a save stopped further on leaves them be.
         if (added)
             list.loaded.push_back(frame::copyOf(*record));

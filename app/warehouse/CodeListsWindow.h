@@ -50,6 +50,9 @@ struct ListDeclaration {
     // A reading that finds no row shows one empty row; false: a grid without rows (Add gives
     // the first).
     bool emptyShowsARow = true;
+    // Add takes an empty last row (as a delete may leave) for the new entry; false: Add always
+    // appends one, also under a stored row whose cells are empty.
+    bool addTakesEmptyLastRow = true;
     // Said by Delete over a list without stored rows; empty: the question is asked all the same.
     QString nothingToDelete;
     // Delete reads the list again after its question, answered either way.
@@ -123,6 +126,12 @@ protected:
     virtual bool refusesAdd() { return false; }
     // Runs once a completed save has reloaded the lists.
     virtual void saved() {}
+    // Runs for each row a save has written, with the record the table took and the record the
+    // row was loaded as (none for a row the save added).
+    virtual void rowWritten(int /*list*/, const qe::Record & /*record*/,
+                            const qe::Record * /*former*/)
+    {
+    }
     // Runs after Delete handed a row's record to the list's table, with the table's answer.
     virtual void deleted(int /*list*/, const qe::Record & /*record*/, int /*result*/) {}
 

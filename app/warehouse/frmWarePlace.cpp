@@ -149,6 +149,7 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .storedKeysOpenWhileAdding = false, // Add locks the stored IDs too
               .refusedChangeMarks = true,
               .emptyShowsARow = false,
+              .addTakesEmptyLastRow = false,
               .nothingToDelete = NothingToDelete,
               .deleteReloads = true,
               .enterWritesRow =
@@ -186,6 +187,7 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .storedKeysOpenWhileAdding = false, // Add locks the stored IDs too
               .refusedChangeMarks = true,
               .emptyShowsARow = false,
+              .addTakesEmptyLastRow = false,
               .nothingToDelete = NothingToDelete,
               .deleteReloads = true,
               .enterWritesRow =
@@ -334,12 +336,17 @@ void frmWarePlace::nodeClicked()
     reload(Relations);
 }
 
+bool frmWarePlace::relationsWithoutWarehouse() const
+{
+    const QTreeWidgetItem *node = m_tree->currentItem();
+    return shown() == Relations && (!node || node->text(0) == RelationRoot || !node->parent());
+}
+
 bool frmWarePlace::refusesAdd()
 {
     if (shown() != Relations)
         return false;
-    const QTreeWidgetItem *node = m_tree->currentItem();
-    if (!node || node->text(0) == RelationRoot || !node->parent()) {
+    if (relationsWithoutWarehouse()) {
         say(u"请选择要添加储位的仓库"_s);
         return true;
     }
@@ -353,10 +360,21 @@ void frmWarePlace::AddClick()
     m_tree->setEnabled(mode() == frame::WindowMode::Viewing);
 }
 
+// Without a warehouse node chosen the relation list is neither modified nor deleted from (an
+// empty one still says there is nothing to delete): nothing is written under a warehouse the
+// tree does not show chosen.
 void frmWarePlace::UpdateClick()
 {
+    if (relationsWithoutWarehouse())
+        return;
     CodeListsWindow::UpdateClick();
     m_tree->setEnabled(mode() == frame::WindowMode::Viewing);
+}
+
+void frmWarePlace::DeleteClick()
+{
+    if (!relationsWithoutWarehouse() || grid(Relations).maxRows() == 0)
+        CodeListsWindow::DeleteClick();
 }
 
 void frmWarePlace::NullClick()
@@ -377,26 +395,30 @@ void frmWarePlace::deleted(int list, const qe::Record &record, int result)
         m_tree->removeNode(node);
 }
 
-void frmWarePlace::SaveClick()
+// A warehouse the save adds joins the tree's warehouses at their end, and one it renames shows
+// its new name where it stands, as each is written: a save stopped at a later row, and a Cancel
+// after it, keep them. The relation list reads the chosen warehouse's places by its name, so a
+// rename of that warehouse is followed.
+void frmWarePlace::rowWritten(int list, const qe::Record &record, const qe::Record *former)
 {
-    CodeListsWindow::SaveClick();
-    // Each warehouse added or renamed stands in the tree at once, also when the save stopped
-    // at a later row: a Cancel then keeps what was written.
-    const QString chosen = m_tree->currentItem() ? m_tree->currentItem()->text(0) : QString();
-    LoadWarePlaceTree();
-    if (QTreeWidgetItem *node = m_tree->findText(chosen))
-        m_tree->selectNode(node);
-    // The relation list reads the chosen warehouse's places by its name: a rename of that
-    // warehouse is followed, and the list read again under the new name.
-    if (shown() != Warehouses)
+    if (list != Warehouses)
         return;
-    const QTreeWidgetItem *relations = m_tree->findText(RelationRoot);
-    for (int i = 0; relations && !m_warehouse->isEmpty() && i < relations->childCount(); ++i)
-        if (const QString node = relations->child(i)->text(0);
-            node.section(u'_', 0, 0) == *m_warehouse && node.section(u'_', 1) != *m_warehouseName) {
-            *m_warehouseName = node.section(u'_', 1);
-            reload(Relations);
+    const auto &warehouse = static_cast<const core::clsWareName &>(record);
+    const QString text = warehouse.WareNameID + u'_' + warehouse.WareName;
+    QTreeWidgetItem *relations = m_tree->findText(RelationRoot);
+    if (!former) {
+        m_tree->addNode(relations, text);
+        return;
+    }
+    const QString formerId = static_cast<const core::clsWareName &>(*former).WareNameID;
+    for (int i = 0; i < relations->childCount(); ++i)
+        if (QTreeWidgetItem *node = relations->child(i);
+            node->text(0).section(u'_', 0, 0) == formerId) {
+            node->setText(0, text);
+            break;
         }
+    if (formerId == *m_warehouse)
+        *m_warehouseName = warehouse.WareName;
 }
 
 void frmWarePlace::saved()

@@ -26,11 +26,12 @@ public:
     QPushButton &freePlacesButton() const { return *m_freePlaces; }
 
     // While a list is edited the tree stands still: Add and Modify disable it, Save and Cancel
-    // enable it again.
+    // enable it again. The relation list is added to, modified and deleted from only under a
+    // warehouse node chosen in the tree.
     void AddClick() override;
     void UpdateClick() override;
-    void SaveClick() override;
     void NullClick() override;
+    void DeleteClick() override;
     // The warehouse whose places the relation list shows ("" for none).
     const QString &warehouse() const { return *m_warehouse; }
 
@@ -38,12 +39,16 @@ protected:
     void Form_Load() override;
     bool refusesAdd() override;
     void saved() override;
+    void rowWritten(int list, const qe::Record &record, const qe::Record *former) override;
     void deleted(int list, const qe::Record &record, int result) override;
 
 private:
     frmWarePlace(std::shared_ptr<QString> warehouse, std::shared_ptr<QString> name,
                  std::shared_ptr<qe::widgets::Grid *> relations, QWidget *parent);
     void LoadWarePlaceTree();
+    // Whether the relation list is shown without a warehouse node chosen (the relation root
+    // clicked after a warehouse leaves that warehouse's places on the tab).
+    bool relationsWithoutWarehouse() const;
     void nodeClicked();
     // The warehouse of a node's text ("ID_name") is the one the relation list shows.
     void chooseWarehouse(const QString &node);

@@ -903,6 +903,64 @@ TEST_F(ServiceCallWindow, OnlyTheExpenseLinesASaveWritesMustHoldACurrencyAndARat
     }
 }
 
+// A date cell of an expense line holds a date or nothing: a text that is no date stops the
+// call's save with the type-mismatch message before anything is written, the cursor on the
+// cell and the text as typed; an emptied cell is stored as no date.
+TEST_F(ServiceCallWindow, AnExpenseDateThatIsNoDateStopsTheSave)
+{
+    const qe::test::ServerClockAt server;
+    const struct {
+        int col;
+        const char *typed;
+        bool refused;
+        const char *dates; // the line's three dates as stored
+    } cases[] = {
+        {12, "2019-02-30", true, nullptr},
+        {13, "明天", true, nullptr},
+        {14, "2019-03-06x", true, nullptr},
+        {12, "", false, "1899-12-30|2019-03-05|2019-03-05"},
+        {13, "2019/3/7", false, "2019-03-05|2019-03-07|2019-03-05"},
+    };
+    open();
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        qe::test::clearTables({"t_oscl"});
+        seedCallWithCurrencies("('RMB', 1, 1)");
+        find(QStringLiteral("5"));
+        click(Command::Update);
+        auto &claim = window->expenses();
+        auto &g = claim.grid();
+        claim.addButton().click();
+        g.setText(1, 1, QStringLiteral("差旅"));
+        qe::test::typeIntoCell(g, 1, 2, QStringLiteral("100"));
+        g.setText(1, 5, QStringLiteral("出差"));
+        if (typed.isEmpty())
+            qe::test::emptyCell(g, 1, c.col);
+        else
+            qe::test::typeIntoCell(g, 1, c.col, typed);
+        window->box<QPlainTextEdit>("subject").setPlainText(QStringLiteral("换屏"));
+        messages.clear();
+        click(Command::Save);
+        if (c.refused) {
+            EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("类型不匹配")}) << c.typed;
+            EXPECT_EQ(window->windowMode(), WindowMode::Modifying) << c.typed;
+            EXPECT_EQ(g.activeRow() * 100 + g.activeCol(), 100 + c.col) << c.typed;
+            EXPECT_EQ(g.text(1, c.col), typed);
+            EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from t_ojwo), "
+                                                "(select count(*) from t_jwo1), f_subject) "
+                                                "from t_oscl where f_callid = 5")),
+                      QStringLiteral("00旧"))
+                << c.typed;
+            click(Command::Null);
+        } else {
+            EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+            EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << c.typed;
+            EXPECT_EQ(stored("t_jwo1", "date(F_RefDate), date(F_DueDate), date(F_TaxDate)"),
+                      QString::fromUtf8(c.dates));
+        }
+    }
+}
+
 // The first process record is stored by the call's save and shown once the save has
 // committed: a save undone later leaves it to the next save; a call saved as closed is refused
 // it and stored without.

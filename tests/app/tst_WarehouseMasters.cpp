@@ -984,6 +984,15 @@ protected:
                       "from t_warename"_s)
             .toString();
     }
+    // The warehouse nodes under the relation root, as the tree lists them.
+    QString treeWarehouses() const
+    {
+        const QTreeWidgetItem *root = window->tree().findText(u"仓库储位关系表"_s);
+        QStringList nodes;
+        for (int i = 0; root && i < root->childCount(); ++i)
+            nodes.append(root->child(i)->text(0));
+        return nodes.join(u'|');
+    }
 };
 
 // The rights are those read when the window opened: a right taken away meanwhile leaves the
@@ -1458,7 +1467,7 @@ TEST_F(RelationWindow, AddSavesARenamedStoredWarehouseAndKeepsItsId)
 }
 
 // The chosen warehouse renamed in the warehouse list still shows its places: the relation list
-// read again after a refused delete, a cancelled edit or a save finds them under the new name.
+// the save reads again finds them under the new name.
 TEST_F(RelationWindow, TheChosenWarehouseRenamedKeepsItsPlacesInTheRelationList)
 {
     open();
@@ -1473,17 +1482,9 @@ TEST_F(RelationWindow, TheChosenWarehouseRenamedKeepsItsPlacesInTheRelationList)
     ASSERT_EQ(warehouses(), u"A01=总仓,B01=原料仓"_s);
     clickNode(u"仓库储位关系表"_s);
     auto &g = window->grid(0);
-    for (const Command command : {Command::Delete, Command::Update}) {
-        SCOPED_TRACE(int(command));
-        if (command == Command::Delete)
-            messages.answerNext(qe::ui::Answer::No);
-        g.setActiveCell(1, 1);
-        click(command);
-        if (command == Command::Update)
-            click(Command::Null);
-        EXPECT_EQ(g.maxRows(), 1);
-        EXPECT_EQ(g.text(1, 1), u"P1"_s);
-    }
+    EXPECT_EQ(window->warehouse(), u"A01"_s);
+    EXPECT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 1), u"P1"_s);
 }
 
 // Each list refuses to delete a row still in use in the same words: a place holding stock from
@@ -1602,6 +1603,71 @@ TEST_F(RelationWindow, AWarehouseWrittenBeforeTheSaveStopsStandsInTheTree)
         EXPECT_NE(window->tree().findText(u"A01_总仓"_s), nullptr);
         EXPECT_EQ(window->tree().findText(u"A01_成品仓"_s), nullptr);
     }
+}
+
+// The tree follows the warehouses the save writes: one added joins the end of the warehouses,
+// one renamed takes its new name where it stands, and one another workstation stored meanwhile
+// under a key typed here (refused as existing) waits for the next opening.
+TEST_F(RelationWindow, TheTreeFollowsTheWarehousesTheSaveWrites)
+{
+    open();
+    clickNode(u"仓库管理"_s);
+    auto &g = window->grid(1);
+    const int a01 = g.text(1, 1) == u"A01"_s ? 1 : 2;
+    QString expected = treeWarehouses().replace(u"A01_成品仓"_s, u"A01_总仓"_s);
+    click(Command::Add);
+    qe::test::typeIntoCell(g, a01, 2, u"总仓"_s);
+    const int row = g.maxRows();
+    g.setText(row, 1, u"A05"_s);
+    g.setText(row, 2, u"半成品仓"_s);
+    g.setMaxRows(row + 1);
+    g.setText(row + 1, 1, u"A03"_s);
+    g.setText(row + 1, 2, u"废品仓"_s);
+    execute(u"insert into t_warename values ('A03', '别处的仓')"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"添加失败！"_s});
+    EXPECT_EQ(treeWarehouses(), expected + u"|A05_半成品仓"_s);
+    EXPECT_EQ(window->tree().currentItem()->text(0), u"仓库管理"_s);
+}
+
+// Add in the warehouse list appends a row also under a stored warehouse whose cells are empty
+// (blanks typed and stored), so the stored row keeps its key.
+TEST_F(RelationWindow, AddAppendsARowUnderAStoredWarehouseOfBlanks)
+{
+    qe::test::clearTables({"t_warename", "t_wareplace"});
+    execute(u"insert into t_warename values ('', '')"_s);
+    open();
+    clickNode(u"仓库管理"_s);
+    auto &g = window->grid(1);
+    ASSERT_EQ(g.maxRows(), 1);
+    click(Command::Add);
+    EXPECT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.activeRow(), 2);
+}
+
+// With the relation root clicked after a warehouse, that warehouse's places stay shown but are
+// neither modified nor deleted: nothing is written under a warehouse the tree does not choose.
+TEST_F(RelationWindow, WithTheRelationRootChosenThePlacesShownAreNotWritten)
+{
+    open();
+    clickNode(u"A01_成品仓"_s);
+    clickNode(u"仓库储位关系表"_s);
+    auto &g = window->grid(0);
+    ASSERT_EQ(g.maxRows(), 1);
+    ASSERT_EQ(g.text(1, 1), u"P1"_s);
+    g.setActiveCell(1, 1);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    click(Command::Update);
+    EXPECT_EQ(window->mode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(scalar(u"select group_concat(F_WareNameID, '=', F_PlaceID order by F_PlaceID) "
+                     "from t_wareplace"_s)
+                  .toString(),
+              u"A01=P1,B01=P3"_s);
+    EXPECT_EQ(g.text(1, 1), u"P1"_s);
 }
 
 // The free-place picker's header editor opens on its empty list for a user with the run right

@@ -1,6 +1,7 @@
 #include "ExpenseClaim.h"
 
 #include "LineList.h"
+#include "app/frame/Bindings.h"
 #include "app/frame/FunctionWindow.h"
 #include "app/frame/GridBinding.h"
 #include "app/frame/NumericText.h"
@@ -11,6 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/runtime/Kinds.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 #include "rules/suite/InvoiceRules.h"
 #include "rules/suite/SuiteCodeTableRules.h"
@@ -70,11 +72,12 @@ QString dateText(const qe::OleDate &date)
     return date.isZero() ? QString() : date.toText();
 }
 
-qe::OleDate dateOf(const QString &text)
-{
-    qe::OleDate date;
-    return qe::OleDate::fromText(text.trimmed(), &date) ? date : qe::OleDate();
-}
+// The date cells and the line's dates they give: an empty cell no date, a text that is no
+// date refused.
+const struct {
+    int col;
+    const char *property;
+} DateCells[] = {{WrittenCol, "RefDate"}, {PaidOnCol, "DueDate"}, {PostedCol, "TaxDate"}};
 
 } // namespace
 
@@ -341,6 +344,20 @@ bool ExpenseClaim::linesComplete()
             refuse(row, RateCol, u"汇率不能为空，请填写！"_s);
             return false;
         }
+        // A date the line cannot take stops the save before anything is written; the text
+        // stays in its cell to be put right.
+        suite::clsJwo1 line;
+        for (const auto &cell : DateCells) {
+            try {
+                frame::putText(line, QString::fromLatin1(cell.property),
+                               m_grid->text(row, cell.col));
+            } catch (const qe::ui::StepFailed &refused) {
+                qe::ui::msgBox(refused.text(), qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+                m_grid->setActiveCell(row, cell.col);
+                m_grid->setFocus();
+                return false;
+            }
+        }
     }
     return true;
 }
@@ -426,9 +443,8 @@ void ExpenseClaim::save()
         line.LineMemo = m_grid->text(row, RemarkCol);
         line.Ref1 = m_grid->text(row, Ref1Col);
         line.Ref2 = m_grid->text(row, Ref2Col);
-        line.RefDate = dateOf(m_grid->text(row, WrittenCol));
-        line.DueDate = dateOf(m_grid->text(row, PaidOnCol));
-        line.TaxDate = dateOf(m_grid->text(row, PostedCol));
+        for (const auto &cell : DateCells)
+            frame::putText(line, QString::fromLatin1(cell.property), m_grid->text(row, cell.col));
         line.ProJect = m_grid->text(row, ProjectCol);
         if ((stored.isValid() ? lines.UpdateRecord(line, line.No) : lines.AddRecord(line)) != 1)
             refused();

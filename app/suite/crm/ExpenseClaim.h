@@ -38,8 +38,8 @@ public:
     void load();
     void setEditing(bool editing);
     // Whether every line the save writes (a new one, or a stored one changed) can be
-    // written: a currency and a rate above nought (else it says which and puts the cursor
-    // there).
+    // written: a currency, a rate above nought and dates or empty date cells (else it says
+    // which and puts the cursor there).
     bool linesComplete();
     // Writes the claim of the call; part of the call's save, in its transaction: its header,
     // the lines changed since they were read or written and the lines added.
