@@ -86,7 +86,7 @@ frame::DocumentDeclaration returnWindow()
                    frame::textField(SupplierField, u"厂商编号"_s, 1, 0, u"ProviderNo"_s),
                    frame::textField(NameField, u"厂商全称"_s, 1, 1, u"ProviderName"_s),
                    frame::textField(u"txtRemark"_s, u"退料原因"_s, 2, 0, u"Remark"_s),
-                   frame::textField(u"txtTabler"_s, u"制表人"_s, 2, 1, u"Tabler"_s).fixed(),
+                   frame::textField(u"txtTabler"_s, u"制表人"_s, 2, 1, u"Tabler"_s),
                    frame::textField(UserField, u"登陆用户"_s, 3, 1).fixed(),
                    frame::textField(u"txtDueDate"_s, u"单据日期"_s, 0, 0, u"DueDate"_s)
                        .noDateReadsEmpty()
