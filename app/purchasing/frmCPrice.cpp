@@ -547,10 +547,9 @@ void frmCPrice::ShowPrice()
         grid().setText(row, SupplierItemCol, stored[row - 1].SItemNo);
         const core::clsCPricei &l = stored[row - 1];
         const double taxed = (1 - l.DisCount / 100) * l.Price * l.Rate * (1 + l.Tax / 100);
-        QString shown = QString::number(rounded(taxed, 2), 'f', 2);
-        while (shown.contains(u'.') && shown.endsWith(u'0'))
-            shown.chop(1);
-        grid().setText(row, UnitTaxedCol, shown);
+        // "####.##" rounds halves away from nought and writes no nought before the point.
+        const QString shown = frame::twoDecimals(taxed);
+        grid().setText(row, UnitTaxedCol, shown.startsWith(u'.') ? u'0' + shown : shown);
         grid().setText(row, TaxCol, l.Tax > 0 ? numberText(l.Tax) : u"0"_s);
     }
 }

@@ -29,7 +29,7 @@ void designLowStockGrid(qe::widgets::Grid &grid)
     grid.setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
 }
 
-bool fillLowStockGrid(qe::widgets::Grid &grid, const QString &itemType)
+bool fillLowStockGrid(qe::widgets::Grid &grid, const QString &itemType, bool greyOddRows)
 {
     grid.setMaxRows(0);
     QList<core::clsWStockQtyh> low;
@@ -46,7 +46,8 @@ bool fillLowStockGrid(qe::widgets::Grid &grid, const QString &itemType)
         grid.setText(row, 6, figure(item.NoPoStockQty));
         grid.setText(row, 7, figure(item.SafeQty - item.NoPoStockQty));
         grid.setText(row, 8, figure(item.ReqQty));
-        frame::greyEverySecondRow(grid, row);
+        if (greyOddRows)
+            frame::greyEverySecondRow(grid, row);
     }
     return true;
 }

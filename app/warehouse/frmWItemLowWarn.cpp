@@ -90,7 +90,7 @@ void frmWItemLowWarn::Form_Load()
 
 void frmWItemLowWarn::FillItemLowWarn(const QString &itemType)
 {
-    if (!fillLowStockGrid(*m_grid, itemType) || m_grid->maxRows() == 0)
+    if (!fillLowStockGrid(*m_grid, itemType, false) || m_grid->maxRows() == 0)
         m_grid->setMaxRows(5);
 }
 

@@ -61,6 +61,13 @@ enum Col : int { Order = 1, Item, Type, Name, Desc, Unit, Kind, Place, Qty, Rema
 frame::DocumentDeclaration returnWindow()
 {
     const auto locked = [](const frame::ColumnBinding &c) { return c.locked(); };
+    // A list chosen from: a value it lacks leaves it with no entry.
+    const auto choice = [](const QString &name, const QString &label, int row, int col,
+                           const QString &property) {
+        return frame::listField(name, label, row, col, property)
+            .as(frame::HeaderField::Kind::Choice)
+            .whenUnlisted(frame::Unlisted::Cleared);
+    };
     const QString other = u"其他资料"_s;
     return {
         .window = {.formName = u"frmWPurOut"_s,
@@ -79,7 +86,7 @@ frame::DocumentDeclaration returnWindow()
                    frame::textField(SupplierField, u"厂商编号"_s, 1, 0, u"ProviderNo"_s),
                    frame::textField(NameField, u"厂商全称"_s, 1, 1, u"ProviderName"_s),
                    frame::textField(u"txtRemark"_s, u"退料原因"_s, 2, 0, u"Remark"_s),
-                   frame::textField(u"txtTabler"_s, u"制表人"_s, 2, 1, u"Tabler"_s).fixed(),
+                   frame::textField(u"txtTabler"_s, u"制表人"_s, 2, 1, u"Tabler"_s),
                    frame::textField(UserField, u"登陆用户"_s, 3, 1).fixed(),
                    frame::textField(u"txtDueDate"_s, u"单据日期"_s, 0, 0, u"DueDate"_s)
                        .noDateReadsEmpty()
@@ -87,12 +94,11 @@ frame::DocumentDeclaration returnWindow()
                    frame::textField(u"txtTaxDate"_s, u"过帐日期"_s, 0, 1, u"TaxDate"_s)
                        .noDateReadsEmpty()
                        .on(other),
-                   frame::listField(u"cboSendmode"_s, u"送货方式"_s, 1, 0, u"Delivery"_s).on(other),
-                   frame::listField(u"CboOrderType"_s, u"订单类型"_s, 1, 1, u"OrderType"_s)
-                       .on(other),
-                   frame::listField(u"cboSalerID"_s, u"采购员"_s, 2, 0, u"BuYerID"_s).on(other),
+                   choice(u"cboSendmode"_s, u"送货方式"_s, 1, 0, u"Delivery"_s).on(other),
+                   choice(u"CboOrderType"_s, u"订单类型"_s, 1, 1, u"OrderType"_s).on(other),
+                   choice(u"cboSalerID"_s, u"采购员"_s, 2, 0, u"BuYerID"_s).on(other),
                    frame::textField(u"txtAttn"_s, u"联系人"_s, 2, 1, u"Attn"_s).on(other),
-                   frame::listField(u"cboCurrency"_s, u"币别"_s, 3, 0, u"F_Currency"_s).on(other),
+                   choice(u"cboCurrency"_s, u"币别"_s, 3, 0, u"F_Currency"_s).on(other),
                    frame::textField(u"txtgreight"_s, u"运费"_s, 3, 1, u"Greight"_s).on(other),
                    frame::textField(u"txtjrnlmemo"_s, u"日记账"_s, 4, 0, u"jrnlMemo"_s).on(other),
                    frame::listField(u"cboDeliveraddr"_s, u"送货地址"_s, 4, 1, u"DeliverAddr"_s)
@@ -352,8 +358,9 @@ bool frmWPurOut::showSupplier()
         supplier = core::clsCProvider();
     setFieldText(NameField, supplier.F_Name);
     setFieldText(u"txtAttn"_s, supplier.Linkman_1st);
-    combo(u"cboCurrency"_s).setCurrentIndex(combo(u"cboCurrency"_s).findText(supplier.CurrencyID));
-    combo(u"cboSalerID"_s).setCurrentIndex(combo(u"cboSalerID"_s).findText(supplier.BuYerID));
+    // The lists find the supplier's codes among their trimmed entries.
+    setFieldText(u"cboCurrency"_s, supplier.CurrencyID);
+    setFieldText(u"cboSalerID"_s, supplier.BuYerID);
     combo(u"cboDeliveraddr"_s).setEditText(supplier.GoodsAddr1);
     return true;
 }

@@ -277,7 +277,7 @@ void frmWStockQty::FillGrds(const QString &itemNo)
 
 void frmWStockQty::FillItemLowWarn(const QString &itemType)
 {
-    fillLowStockGrid(*m_low, itemType);
+    fillLowStockGrid(*m_low, itemType, true);
 }
 
 void frmWStockQty::setBrowseToolbar()

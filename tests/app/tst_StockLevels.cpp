@@ -1,3 +1,4 @@
+#include "app/warehouse/LowStockList.h"
 #include "app/warehouse/StockTotalsPrint.h"
 #include "app/warehouse/frmWItemLowWarn.h"
 #include "app/warehouse/frmWStockQty.h"
@@ -329,7 +330,14 @@ TEST_F(StockTable, TheLowStockListByTypeAndItsPrints)
     ASSERT_TRUE(low.open());
     ASSERT_EQ(low.grid().maxRows(), 1);
     EXPECT_EQ(low.grid().text(1, 1), QStringLiteral("B1"));
-    EXPECT_EQ(qe::test::greyRows(low.grid()), QStringLiteral("1"));
+    EXPECT_EQ(qe::test::greyRows(low.grid()), QString()) << "the low-stock list shades no row";
+    // The stock table's own low-stock grid shades its odd rows.
+    open();
+    window->FillItemLowWarn(stockapp::AllLowItems);
+    const auto *tableLow =
+        window->findChild<qe::widgets::Grid *>(QStringLiteral("grdItemLowWarn"));
+    ASSERT_TRUE(tableLow);
+    EXPECT_EQ(qe::test::greyRows(*tableLow), QStringLiteral("1"));
     low.FillItemLowWarn(QStringLiteral("材料"));
     EXPECT_EQ(low.grid().maxRows(), 5);
     EXPECT_TRUE(low.grid().text(1, 1).isEmpty());

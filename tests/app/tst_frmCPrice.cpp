@@ -865,8 +865,9 @@ TEST_F(QuotationWindow, TheDueAndPostingDatesShowInTheWorkstationsShortFormAndKe
 namespace {
 
 // A stored line shows its taxed unit price in the form "####.##", a leading 0 before a point
-// and the point kept after a whole figure, a tax rate of 0 or below as 0 (the price worked out
-// with the stored rate), and no item number for an item the item master no longer has.
+// and the point kept after a whole figure, a half cent rounded up, a tax rate of 0 or below as
+// 0 (the price worked out with the stored rate), and no item number for an item the item
+// master no longer has.
 TEST_F(QuotationWindow, AStoredLineShowsItsTaxedUnitPriceInTwoDecimalsAtMost)
 {
     qe::test::execute(QStringLiteral(
@@ -875,14 +876,16 @@ TEST_F(QuotationWindow, AStoredLineShowsItsTaxedUnitPriceInTwoDecimalsAtMost)
     qe::test::execute(QStringLiteral(
         "insert into T_CPricei (F_PriceNo, F_ItemNo, F_Price, F_DisCount, F_Rate, F_Tax) values "
         "(20260101001, 'M1', 10, 10, 1, 17), (20260101001, 'M2', 0.5, 0, 1, 0), "
-        "(20260101001, 'M9', 12, 0, 1, -3), (20260101001, 'X1', 12, 0, 1, 0)"));
+        "(20260101001, 'M9', 12, 0, 1, -3), (20260101001, 'X1', 12, 0, 1, 0), "
+        "(20260101001, 'X2', 1.125, 0, 1, 0), (20260101001, 'X3', 0, 0, 1, 0)"));
     open();
     const auto &g = window->grid();
-    ASSERT_EQ(g.maxRows(), 4);
+    ASSERT_EQ(g.maxRows(), 6);
     QStringList shown;
-    for (int row = 1; row <= 4; ++row)
+    for (int row = 1; row <= 6; ++row)
         shown << g.text(row, 1) + u' ' + g.text(row, 16) + u' ' + g.text(row, 17);
-    EXPECT_EQ(shown, (QStringList{u"M1 17 10.53"_s, u"M2 0 0.5"_s, u"M9 0 11.64"_s, u" 0 12."_s}));
+    EXPECT_EQ(shown, (QStringList{u"M1 17 10.53"_s, u"M2 0 0.5"_s, u"M9 0 11.64"_s, u" 0 12."_s,
+                                  u" 0 1.13"_s, u" 0 0."_s}));
 }
 
 } // namespace

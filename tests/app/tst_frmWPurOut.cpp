@@ -270,6 +270,33 @@ TEST_F(PurchaseReturnWindow, ThePayablesNumberBoxIsShownAndFilledByNobody)
     }
 }
 
+// The four lists of the note are chosen from, never typed into. A stored note's code a list
+// lacks leaves that list with no entry; the supplier's currency and buyer find their entries
+// as they are stored, trailing blanks and all.
+TEST_F(PurchaseReturnWindow, TheNotesListsAreChosenFromAndFindTheirEntriesTrimmed)
+{
+    qe::test::clearTables({"T_CBuyer", "T_SSendMode", "T_BOrderType"});
+    execute(u"insert into T_CBuyer (F_BuyerID) values ('B0'), ('B1 ')"_s);
+    execute(u"update T_CProvider set F_CurrencyID = 'RMB', F_BuYerID = 'B1' where F_ProviderNo = "
+            "'S1'"_s);
+    execute(u"insert into T_WPurOuth (F_BackNo, F_BackDate, F_ProviderNo, F_Currency, "
+            "F_BuYerID, F_Delivery, F_OrderType) values "
+            "(20240305001, '2024-03-05', 'S1', 'USD', 'B9', '空运', '外销')"_s);
+    open();
+    const auto list = [this](const QString &name) {
+        return qobject_cast<QComboBox *>(window->field(name));
+    };
+    for (const QString &name : {u"cboSendmode"_s, u"CboOrderType"_s, u"cboSalerID"_s,
+                                u"cboCurrency"_s}) {
+        EXPECT_FALSE(list(name)->isEditable()) << name.toStdString();
+        EXPECT_EQ(list(name)->currentIndex(), -1) << name.toStdString();
+        EXPECT_EQ(window->fieldText(name), QString()) << name.toStdString();
+    }
+    startNoteForS1();
+    EXPECT_EQ(list(u"cboCurrency"_s)->currentIndex(), 0);
+    EXPECT_EQ(list(u"cboSalerID"_s)->currentIndex(), 1) << "the entry 'B1 ' for the buyer B1";
+}
+
 // Leaving the supplier box: a number no supplier has only empties the name; a supplier of
 // another sort is refused and its box emptied.
 TEST_F(PurchaseReturnWindow, LeavingTheSupplierBoxRefusesOnlyASupplierOfAnotherSort)
