@@ -685,6 +685,17 @@ TEST_F(ReceiptWindow, TheSerialButtonRefusesALineWithoutItsItemName)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("第1行物料不存在，请检查")});
 }
 
+TEST_F(IssueWindow, TheSerialButtonStopsAtADocumentDateThatIsNoDate)
+{
+    // No document stored: the window shows none, and its date box is empty.
+    open();
+    ASSERT_TRUE(window->fieldText(QStringLiteral("txtDocDate")).isEmpty());
+    messages.clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdBarCode")),
+                      Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("类型不匹配")});
+}
+
 TEST_F(TransferWindow, ATransferMovesStockAtThePriceOfThePlaceItLeft)
 {
     open();

@@ -515,10 +515,11 @@ void GoodsDocumentWindow::currencyChosen(int row)
 void GoodsDocumentWindow::openSerialPicker()
 {
     const QString partner = fieldText(UserField).trimmed();
-    const std::optional<QDate> day = frame::dateValue(fieldText(DateField));
+    // The picks are dated by the document: with no date in its box (no document shown) the
+    // click stops at the date, before any line is looked at.
     pickFor({.cardCode = partner,
              .cardName = partner,
-             .createDate = day ? qe::OleDate::fromDate(*day) : qe::OleDate(),
+             .createDate = stockapp::pickDate(fieldText(DateField)),
              .baseType = m_goods.kind,
              .baseEntry = m_goods.formName,
              .status = qint16(m_mode == WindowMode::Viewing ? 0 : 1)},
