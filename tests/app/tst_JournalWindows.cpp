@@ -1088,29 +1088,78 @@ TEST_F(JournalWindows, EnterMovesOnFromItsFiveHeaderFieldsInEachWindowsTabOrder)
     }
 }
 
-// Tab reaches the adjustment and reversal flags beside the project: after it through the
-// entry's header, before it through the voucher's.
-TEST_F(JournalWindows, TabReachesTheFlagsBesideTheProject)
+// Tab runs through the whole window in each window's order, and from the last control back
+// to the first: the entry's header forward, then its lines, toolbar, line buttons, tree and
+// heading; the voucher's lines, heading and line buttons, then its header backward (the flags
+// beside the project), its toolbar, tree and 过帐. The tab strip over the lines is no stop.
+// A control that is off while a document is added (the tree, 过帐) keeps its place in the
+// order, and Tab passes over it.
+TEST_F(JournalWindows, TabRunsThroughTheWholeWindowInEachWindowsOrder)
 {
+    const QStringList entryHeader = {
+        u"cboSeries"_s,    u"txtNumber"_s,  u"txtRefDate"_s,  u"txtDueDate"_s,   u"txtTaxDate"_s,
+        u"txtRef1"_s,      u"txtRef2"_s,    u"txtMemo"_s,     u"txtTransType"_s, u"txtBaseRef"_s,
+        u"txtTransId"_s,   u"txtIndicator"_s, u"cboObjtype"_s, u"cboObjCode"_s,  u"cboProject"_s,
+        u"AdjTran"_s,      u"Aotostorno"_s};
+    QStringList voucherHeader = entryHeader;
+    std::reverse(voucherHeader.begin(), voucherHeader.end());
     const struct {
         QString form;
-        QStringList path; // the first takes the focus, Tab moves to each next
+        QStringList order; // each control by name, the toolbar standing for its buttons
     } cases[] = {
-        {u"FrmAOjdt"_s, {u"cboObjCode"_s, u"cboProject"_s, u"AdjTran"_s, u"Aotostorno"_s}},
-        {u"FrmAObtd"_s, {u"Aotostorno"_s, u"AdjTran"_s, u"cboProject"_s, u"cboObjCode"_s}},
+        {u"FrmAOjdt"_s, entryHeader + QStringList{u"grdJdt1"_s, u"tbarOjdt"_s, u"cmdDeleteItem"_s,
+                                                  u"cmdAddDetail"_s, u"tvwOjdt"_s, u"cmdMain"_s,
+                                                  u"ChkRate"_s}},
+        {u"FrmAObtd"_s, QStringList{u"grdBtd1"_s, u"cmdMain"_s, u"cmdAddDetail"_s,
+                                    u"cmdDeleteItem"_s} +
+                            voucherHeader +
+                            QStringList{u"tbarObtd"_s, u"tvwObtd"_s, u"cmdApp"_s}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.form.toStdString());
         open(c.form);
         click(Command::Add);
-        QWidget *first = window->findChild<QWidget *>(c.path.first());
+        // A control by the name of the listed control it is or stands in (a toolbar button),
+        // else by its own.
+        const auto nameOf = [&](QWidget *w) {
+            for (QWidget *up = w; up && up != window; up = up->parentWidget())
+                if (c.order.contains(up->objectName()))
+                    return up->objectName();
+            return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                             : w->objectName();
+        };
+        const auto appendOnce = [](QStringList &names, const QString &name) {
+            if (names.isEmpty() || names.last() != name)
+                names.append(name);
+        };
+        QWidget *first = window->findChild<QWidget *>(c.order.first());
         ASSERT_TRUE(first);
+        // Every Tab stop of the window in the order Tab meets them, the ones that are off too.
+        QStringList stops;
+        QWidget *w = first;
+        do {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) &&
+                window->isAncestorOf(w))
+                appendOnce(stops, nameOf(w));
+            w = w->nextInFocusChain();
+        } while (w != first);
+        EXPECT_EQ(stops.join(u' ').toStdString(), c.order.join(u' ').toStdString());
+        // The keys themselves, round the window once.
+        QStringList on;
+        for (const QString &name : c.order)
+            if (window->findChild<QWidget *>(name)->isEnabled())
+                on.append(name);
         first->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), first);
-        for (const QString &next : c.path.mid(1)) {
+        QStringList tabbed = {c.order.first()};
+        for (int presses = 0; presses < 60; ++presses) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
+            if (QApplication::focusWidget() == first)
+                break;
+            appendOnce(tabbed, nameOf(QApplication::focusWidget()));
         }
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        EXPECT_EQ(tabbed.join(u' ').toStdString(), on.join(u' ').toStdString());
         click(Command::Null);
         close();
     }

@@ -141,20 +141,6 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
     } else {
         addBelowLabels(m_adjTran, 2, 4);
         addBelowLabels(m_aotoStorno, 2, 5);
-        // Tab reaches them beside the project: after it in the entry's forward header, before
-        // it in the voucher's backward one.
-        QWidget *project = field(u"cboProject"_s);
-        if (m_journal.kind == JournalKind::Entries) {
-            setTabOrder(project, m_adjTran);
-            setTabOrder(m_adjTran, m_aotoStorno);
-        } else {
-            // Qt orders only widgets that take Tab: the one before the project.
-            QWidget *before = project->previousInFocusChain();
-            while (!(before->focusPolicy() & Qt::TabFocus))
-                before = before->previousInFocusChain();
-            setTabOrder(before, m_aotoStorno);
-            setTabOrder(m_aotoStorno, m_adjTran);
-        }
     }
     row->addStretch(1);
     row->addWidget(new QLabel(u"合计"_s, this));

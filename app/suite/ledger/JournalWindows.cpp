@@ -91,16 +91,28 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
     };
     const bool entries = name == u"FrmAOjdt"_s;
     const bool templates = name == u"FrmAOtrt"_s;
-    // The entry window's Tab runs forward through the header, the voucher window's backward;
-    // a template's follows its fields.
+    // Tab runs through the whole entry window from the header forward, then the lines, the
+    // toolbar, the line buttons, the tree and the heading, to 汇兑损益; through the voucher
+    // window from the lines, the heading and the line buttons backward through the header, then
+    // the toolbar and the tree, to 过帐. A template's follows its fields.
     QStringList tabOrder;
     if (!templates) {
-        tabOrder = {u"cboSeries"_s, u"txtNumber"_s,    u"txtRefDate"_s,   u"txtDueDate"_s,
-                    u"txtTaxDate"_s, u"txtRef1"_s,     u"txtRef2"_s,      u"txtMemo"_s,
-                    u"txtTransType"_s, u"txtBaseRef"_s, u"txtTransId"_s,  u"txtIndicator"_s,
-                    u"cboObjtype"_s, u"cboObjCode"_s,  u"cboProject"_s};
-        if (!entries)
-            std::reverse(tabOrder.begin(), tabOrder.end());
+        QStringList header = {
+            u"cboSeries"_s,  u"txtNumber"_s,    u"txtRefDate"_s,   u"txtDueDate"_s,
+            u"txtTaxDate"_s, u"txtRef1"_s,      u"txtRef2"_s,      u"txtMemo"_s,
+            u"txtTransType"_s, u"txtBaseRef"_s, u"txtTransId"_s,   u"txtIndicator"_s,
+            u"cboObjtype"_s, u"cboObjCode"_s,   u"cboProject"_s,   u"AdjTran"_s,
+            u"Aotostorno"_s};
+        if (entries) {
+            tabOrder = header + QStringList{u"grdJdt1"_s,       u"tbarOjdt"_s, u"cmdDeleteItem"_s,
+                                            u"cmdAddDetail"_s, u"tvwOjdt"_s,  u"cmdMain"_s,
+                                            u"ChkRate"_s};
+        } else {
+            std::reverse(header.begin(), header.end());
+            tabOrder = QStringList{u"grdBtd1"_s, u"cmdMain"_s, u"cmdAddDetail"_s,
+                                   u"cmdDeleteItem"_s} +
+                       header + QStringList{u"tbarObtd"_s, u"tvwObtd"_s, u"cmdApp"_s};
+        }
     }
     const auto textField = [&labels](const QString &field, const QString &label, int row, int col,
                                      const QString &property) {
@@ -239,6 +251,7 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
         .enterMovesOnlyFrom = {u"txtRefDate"_s, u"txtTransId"_s, u"txtMemo"_s, u"txtTransType"_s,
                                u"cboSeries"_s},
         .tabOrder = tabOrder,
+        .tabOrderWhole = !templates,
     };
 }
 
