@@ -134,7 +134,7 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
     // A cell of blanks is not empty: the account cells look up its trimmed text, which names
     // no account. Wide enough for the partner heading and a whole yyyy-MM-dd date.
     QList<frame::ColumnBinding> columns = {
-        column(u"LineMemo"_s, u"摘要"_s, 13.75),
+        column(u"LineMemo"_s, u"摘要"_s, name == u"FrmAObtd"_s ? 13.37 : 13.75),
         column(u"ContraAct"_s, u"总帐科目/业务伙伴"_s, 18)
             .check(noContra)
             .check(Check::lookUp(contraAccount, u"总帐科目/业务伙伴不存在，请填写!"_s)
@@ -223,6 +223,9 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
                    .logCode = logCode,
                    .loadsGridLayouts = true,
                    .centred = true,
+                   .designSize = entries     ? QSize(12210, 6585)
+                                 : templates ? QSize()
+                                             : QSize(12225, 6645),
                    .otherRightFlags = frame::OtherRightFlags::NoRight},
         .documentKind = kind,
         .rootText = rootText,
