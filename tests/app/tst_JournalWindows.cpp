@@ -14,6 +14,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "platform/widgets/WheelToArrowKeys.h"
 #include "tests/support/DateClearing.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -1119,47 +1120,7 @@ TEST_F(JournalWindows, TabRunsThroughTheWholeWindowInEachWindowsOrder)
         SCOPED_TRACE(c.form.toStdString());
         open(c.form);
         click(Command::Add);
-        // A control by the name of the listed control it is or stands in (a toolbar button),
-        // else by its own.
-        const auto nameOf = [&](QWidget *w) {
-            for (QWidget *up = w; up && up != window; up = up->parentWidget())
-                if (c.order.contains(up->objectName()))
-                    return up->objectName();
-            return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                             : w->objectName();
-        };
-        const auto appendOnce = [](QStringList &names, const QString &name) {
-            if (names.isEmpty() || names.last() != name)
-                names.append(name);
-        };
-        QWidget *first = window->findChild<QWidget *>(c.order.first());
-        ASSERT_TRUE(first);
-        // Every Tab stop of the window in the order Tab meets them, the ones that are off too.
-        QStringList stops;
-        QWidget *w = first;
-        do {
-            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) &&
-                window->isAncestorOf(w))
-                appendOnce(stops, nameOf(w));
-            w = w->nextInFocusChain();
-        } while (w != first);
-        EXPECT_EQ(stops.join(u' ').toStdString(), c.order.join(u' ').toStdString());
-        // The keys themselves, round the window once.
-        QStringList on;
-        for (const QString &name : c.order)
-            if (window->findChild<QWidget *>(name)->isEnabled())
-                on.append(name);
-        first->setFocus(Qt::TabFocusReason);
-        ASSERT_EQ(QApplication::focusWidget(), first);
-        QStringList tabbed = {c.order.first()};
-        for (int presses = 0; presses < 60; ++presses) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            if (QApplication::focusWidget() == first)
-                break;
-            appendOnce(tabbed, nameOf(QApplication::focusWidget()));
-        }
-        EXPECT_EQ(QApplication::focusWidget(), first);
-        EXPECT_EQ(tabbed.join(u' ').toStdString(), on.join(u' ').toStdString());
+        qe::test::expectTabRound(*window, c.order);
         click(Command::Null);
         close();
     }
