@@ -34,6 +34,8 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace frame {
 
 using qe::widgets::Grid;
@@ -435,9 +437,46 @@ void DocumentWindow::buildForm()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(left);
     layout->addLayout(right, 1);
-    for (qsizetype i = 1; i < m_document.tabOrder.size(); ++i)
-        setTabOrder(m_fields.value(m_document.tabOrder[i - 1]),
-                    m_fields.value(m_document.tabOrder[i]));
+}
+
+bool DocumentWindow::openGiven(const std::function<void()> &given)
+{
+    if (!isOpen())
+        orderTabStops();
+    return FunctionWindow::openGiven(given);
+}
+
+void DocumentWindow::orderTabStops()
+{
+    // The window's controls as Tab meets them, the frame's and the window's own.
+    QList<QWidget *> chain;
+    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w))
+            chain.append(w);
+    QList<QWidget *> stops;
+    for (const QString &name : std::as_const(m_document.tabOrder)) {
+        QWidget *control = m_fields.value(name);
+        if (!control)
+            control = findChild<QWidget *>(name);
+        if (!control)
+            continue;
+        if (control->focusPolicy() != Qt::NoFocus) {
+            stops.append(control);
+            continue;
+        }
+        for (QWidget *w : std::as_const(chain))
+            if (control->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus)
+                stops.append(w);
+    }
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        setTabOrder(stops[i - 1], stops[i]);
+    if (!m_document.tabOrderWhole)
+        return;
+    for (QWidget *w : std::as_const(chain))
+        if ((w->focusPolicy() & Qt::TabFocus) &&
+            std::none_of(stops.cbegin(), stops.cend(),
+                         [w](QWidget *stop) { return stop == w || stop->isAncestorOf(w); }))
+            w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
 }
 
 void DocumentWindow::addBelowLines(QLayout *row)

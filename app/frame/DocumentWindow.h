@@ -263,9 +263,14 @@ struct DocumentDeclaration {
     // these fields does, the others keep Enter to themselves.
     bool enterMovesFields = true;
     QStringList enterMovesOnlyFrom;
-    // The header fields in the order Tab (and Enter where it moves on) goes through them;
-    // empty: the order they are declared in.
+    // The controls in the order Tab (and Enter where it moves on) goes through them, by name:
+    // header fields, the frame's own controls (tree, toolbar, cmdMain, grid, line buttons) and
+    // the window's own; a control that takes no focus itself (the toolbar) stands for its
+    // buttons. Empty: the order they are built in.
     QStringList tabOrder;
+    // The order above holds every Tab stop of the window: Tab passes over the controls it
+    // leaves out (the tab strip over the lines), which a click still reaches as before.
+    bool tabOrderWhole = false;
     // Enter in the last cell of the last line appends a line once the line passes its
     // OnEnterAtEnd checks.
     bool enterAddsLine = false;
@@ -343,6 +348,9 @@ public:
     // opener's record and that document, also when the add fails (its failure told). nullptr,
     // after saying so, when the class cannot be opened.
     static DocumentWindow *addReferenced(const QString &className, const QString &reference);
+    // The open step, once the window has built its own controls beside the frame's: Tab goes
+    // through them in the declared order from then on.
+    bool openGiven(const std::function<void()> &given) override;
 
     // The toolbar's steps, which the base connects to its commands (Exit closes the window).
     virtual void AddClick() = 0;
@@ -570,6 +578,9 @@ protected:
 
 private:
     void buildForm();
+    // Chains the declared Tab order, and takes the controls it leaves out from Tab where the
+    // order is declared whole.
+    void orderTabStops();
     // A new empty line at the end of the grid, the cursor on its first cell.
     void appendLine();
     void rightsStep();

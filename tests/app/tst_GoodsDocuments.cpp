@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <functional>
 
@@ -509,6 +510,48 @@ TEST_F(RevaluationWindow, EnterAndTabFollowTheRevaluationsTabOrder)
     posting->setFocus(Qt::TabFocusReason);
     QTest::keyClick(posting, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("CboOrderType"));
+}
+
+// Tab runs through the whole window in its order while a document is added, the heading, the
+// tab strip, the grid, the line buttons, the toolbar and the tree among the header fields; the
+// tree, off while adding, keeps its place. The transfer's boxes of its other page follow the
+// tree while that page is shown.
+TEST_F(IssueWindow, TabRunsThroughTheWholeWindowInTheIssuesOrder)
+{
+    open();
+    click(Command::Add);
+    qe::test::expectTabRound(*window, {u"cmdMain"_s, u"txtPartNo"_s, u"CboOrderType"_s,
+                                       u"txtUser"_s, u"txtComments"_s, u"SSTab1"_s, u"grdIge1"_s,
+                                       u"cmdDeleteItem"_s, u"cmdAddDetail"_s, u"tbarOIGE"_s,
+                                       u"tvwOIGE"_s, u"cmdBarCode"_s});
+}
+
+TEST_F(TransferWindow, TabRunsThroughTheWholeWindowInTheTransfersOrder)
+{
+    open();
+    click(Command::Add);
+    qe::test::expectTabRound(*window, {u"txtComments"_s, u"txtUser"_s, u"CboOrderType"_s,
+                                       u"txtPartNo"_s, u"SSTab1"_s, u"grdWtr1"_s,
+                                       u"cmdAddDetail"_s, u"cmdDeleteItem"_s, u"cmdMain"_s,
+                                       u"tbarOwtr"_s, u"tvwOwtr"_s, u"cmdBarCode"_s});
+    auto *pages = window->findChild<QTabWidget *>(u"SSTab1"_s);
+    ASSERT_TRUE(pages);
+    pages->setCurrentIndex(1);
+    ASSERT_EQ(pages->tabText(1), u"其他资料"_s);
+    qe::test::expectTabRound(*window, {u"txtComments"_s, u"txtUser"_s, u"CboOrderType"_s,
+                                       u"txtPartNo"_s, u"SSTab1"_s, u"cmdMain"_s, u"tbarOwtr"_s,
+                                       u"tvwOwtr"_s, u"txtUserName"_s, u"txtAttn"_s,
+                                       u"txtDeliverAddr"_s, u"txtSalesId"_s, u"txtgreight"_s});
+}
+
+TEST_F(RevaluationWindow, TabRunsThroughTheWholeWindowInTheRevaluationsOrder)
+{
+    open();
+    click(Command::Add);
+    qe::test::expectTabRound(*window, {u"txtComments"_s, u"txtDueDate"_s, u"CboOrderType"_s,
+                                       u"txtRef1"_s, u"SSTab1"_s, u"grdmrv1"_s, u"cmdAddDetail"_s,
+                                       u"cmdDeleteItem"_s, u"cmdMain"_s, u"tbarOmrv"_s,
+                                       u"tvwOmrv"_s});
 }
 
 TEST_F(IssueWindow, ANumberTakenMeanwhileMovesToTheNextOfTheDay)

@@ -14,6 +14,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "platform/widgets/WheelToArrowKeys.h"
 #include "tests/support/DateClearing.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -1088,29 +1089,38 @@ TEST_F(JournalWindows, EnterMovesOnFromItsFiveHeaderFieldsInEachWindowsTabOrder)
     }
 }
 
-// Tab reaches the adjustment and reversal flags beside the project: after it through the
-// entry's header, before it through the voucher's.
-TEST_F(JournalWindows, TabReachesTheFlagsBesideTheProject)
+// Tab runs through the whole window in each window's order, and from the last control back
+// to the first: the entry's header forward, then its lines, toolbar, line buttons, tree and
+// heading; the voucher's lines, heading and line buttons, then its header backward (the flags
+// beside the project), its toolbar, tree and 过帐. The tab strip over the lines is no stop.
+// A control that is off while a document is added (the tree, 过帐) keeps its place in the
+// order, and Tab passes over it.
+TEST_F(JournalWindows, TabRunsThroughTheWholeWindowInEachWindowsOrder)
 {
+    const QStringList entryHeader = {
+        u"cboSeries"_s,    u"txtNumber"_s,  u"txtRefDate"_s,  u"txtDueDate"_s,   u"txtTaxDate"_s,
+        u"txtRef1"_s,      u"txtRef2"_s,    u"txtMemo"_s,     u"txtTransType"_s, u"txtBaseRef"_s,
+        u"txtTransId"_s,   u"txtIndicator"_s, u"cboObjtype"_s, u"cboObjCode"_s,  u"cboProject"_s,
+        u"AdjTran"_s,      u"Aotostorno"_s};
+    QStringList voucherHeader = entryHeader;
+    std::reverse(voucherHeader.begin(), voucherHeader.end());
     const struct {
         QString form;
-        QStringList path; // the first takes the focus, Tab moves to each next
+        QStringList order; // each control by name, the toolbar standing for its buttons
     } cases[] = {
-        {u"FrmAOjdt"_s, {u"cboObjCode"_s, u"cboProject"_s, u"AdjTran"_s, u"Aotostorno"_s}},
-        {u"FrmAObtd"_s, {u"Aotostorno"_s, u"AdjTran"_s, u"cboProject"_s, u"cboObjCode"_s}},
+        {u"FrmAOjdt"_s, entryHeader + QStringList{u"grdJdt1"_s, u"tbarOjdt"_s, u"cmdDeleteItem"_s,
+                                                  u"cmdAddDetail"_s, u"tvwOjdt"_s, u"cmdMain"_s,
+                                                  u"ChkRate"_s}},
+        {u"FrmAObtd"_s, QStringList{u"grdBtd1"_s, u"cmdMain"_s, u"cmdAddDetail"_s,
+                                    u"cmdDeleteItem"_s} +
+                            voucherHeader +
+                            QStringList{u"tbarObtd"_s, u"tvwObtd"_s, u"cmdApp"_s}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.form.toStdString());
         open(c.form);
         click(Command::Add);
-        QWidget *first = window->findChild<QWidget *>(c.path.first());
-        ASSERT_TRUE(first);
-        first->setFocus(Qt::TabFocusReason);
-        ASSERT_EQ(QApplication::focusWidget(), first);
-        for (const QString &next : c.path.mid(1)) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
-        }
+        qe::test::expectTabRound(*window, c.order);
         click(Command::Null);
         close();
     }

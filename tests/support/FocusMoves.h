@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
@@ -37,6 +38,64 @@ inline std::optional<bool> enterMovesOn(QWidget &box)
     QTest::keyClick(focused, Qt::Key_Return);
     QWidget *after = QApplication::focusWidget();
     return !(after == &box || box.isAncestorOf(after));
+}
+
+// A control of the window by the name of the named control it is or lies in (a toolbar's
+// buttons go by the toolbar's name), else by its own name or, without one, its class.
+inline QString stopName(const QWidget &window, const QWidget &control, const QStringList &names)
+{
+    for (const QWidget *up = &control; up && up != &window; up = up->parentWidget())
+        if (names.contains(up->objectName()))
+            return up->objectName();
+    return control.objectName().isEmpty() ? QString::fromLatin1(control.metaObject()->className())
+                                          : control.objectName();
+}
+
+// The window's Tab stops in the order Tab meets them, from the first named control round to
+// it again, each by stopName: every shown control that takes Tab, but for those that are off
+// and named nowhere (Tab passes over them). A named control that is off keeps its place.
+inline QStringList tabStops(QWidget &window, const QStringList &names)
+{
+    QStringList stops;
+    QWidget *first = window.findChild<QWidget *>(names.value(0));
+    if (!first)
+        return stops;
+    QWidget *w = first;
+    do {
+        const QString name = stopName(window, *w, names);
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&window) &&
+            window.isAncestorOf(w) && (w->isEnabled() || names.contains(name)) &&
+            (stops.isEmpty() || stops.last() != name))
+            stops.append(name);
+        w = w->nextInFocusChain();
+    } while (w != first);
+    return stops;
+}
+
+// Tab runs through the window's controls in the order named, the ones that are off now
+// passed over, and from the last back to the first: the chain of stops, then the keys.
+inline void expectTabRound(QWidget &window, const QStringList &order)
+{
+    EXPECT_EQ(tabStops(window, order).join(u' ').toStdString(), order.join(u' ').toStdString());
+    QStringList on;
+    for (const QString &name : order)
+        if (QWidget *control = window.findChild<QWidget *>(name); control && control->isEnabled())
+            on.append(name);
+    QWidget *first = window.findChild<QWidget *>(order.value(0));
+    ASSERT_TRUE(first);
+    first->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    QStringList tabbed = {order.first()};
+    for (int presses = 0; presses < 2 * order.size() + 20; ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == first)
+            break;
+        const QString name = stopName(window, *QApplication::focusWidget(), order);
+        if (tabbed.last() != name)
+            tabbed.append(name);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_EQ(tabbed.join(u' ').toStdString(), on.join(u' ').toStdString());
 }
 
 // One field of a window and whether Enter moves on out of it.

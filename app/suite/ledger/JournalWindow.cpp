@@ -132,32 +132,19 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
         total->setMinimumWidth(90);
         total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    auto *row = new QHBoxLayout;
-    // An entry's and a voucher's flags stand in the header's last row after the memo; a
-    // template's beside its totals.
+    // An entry's and a voucher's flags stand in the header's last row after the memo, their
+    // totals (and 过帐) at the right of the line buttons; a template's flags and totals in a
+    // row of their own under the lines.
+    QBoxLayout *row = &lineButtonRow();
     if (m_journal.kind == JournalKind::Templates) {
+        row = new QHBoxLayout;
         row->addWidget(m_adjTran);
         row->addWidget(m_aotoStorno);
+        row->addStretch(1);
     } else {
         addBelowLabels(m_adjTran, 2, 4);
         addBelowLabels(m_aotoStorno, 2, 5);
-        // Tab reaches them beside the project: after it in the entry's forward header, before
-        // it in the voucher's backward one.
-        QWidget *project = field(u"cboProject"_s);
-        if (m_journal.kind == JournalKind::Entries) {
-            setTabOrder(project, m_adjTran);
-            setTabOrder(m_adjTran, m_aotoStorno);
-        } else {
-            // Qt orders only widgets that take Tab: the one before the project.
-            QWidget *before = project->previousInFocusChain();
-            while (!(before->focusPolicy() & Qt::TabFocus))
-                before = before->previousInFocusChain();
-            setTabOrder(before, m_aotoStorno);
-            setTabOrder(m_aotoStorno, m_adjTran);
-        }
     }
-    row->addStretch(1);
-    row->addWidget(new QLabel(u"合计"_s, this));
     row->addWidget(m_debit);
     row->addWidget(m_credit);
     if (m_journal.kind == JournalKind::Vouchers) {
@@ -172,7 +159,8 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
         addBelowLabels(m_chkRate, 2, 6);
         handle(m_chkRate, &QCheckBox::clicked, [this](bool) { exchangeModeClicked(); });
     }
-    addBelowLines(row);
+    if (m_journal.kind == JournalKind::Templates)
+        addBelowLines(row);
     const std::pair<const char *, int> dates[] = {{"txtRefDate", m_col.refDate},
                                                   {"txtDueDate", m_col.dueDate},
                                                   {"txtTaxDate", m_col.taxDate}};

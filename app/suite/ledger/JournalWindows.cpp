@@ -91,16 +91,28 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
     };
     const bool entries = name == u"FrmAOjdt"_s;
     const bool templates = name == u"FrmAOtrt"_s;
-    // The entry window's Tab runs forward through the header, the voucher window's backward;
-    // a template's follows its fields.
+    // Tab runs through the whole entry window from the header forward, then the lines, the
+    // toolbar, the line buttons, the tree and the heading, to 汇兑损益; through the voucher
+    // window from the lines, the heading and the line buttons backward through the header, then
+    // the toolbar and the tree, to 过帐. A template's follows its fields.
     QStringList tabOrder;
     if (!templates) {
-        tabOrder = {u"cboSeries"_s, u"txtNumber"_s,    u"txtRefDate"_s,   u"txtDueDate"_s,
-                    u"txtTaxDate"_s, u"txtRef1"_s,     u"txtRef2"_s,      u"txtMemo"_s,
-                    u"txtTransType"_s, u"txtBaseRef"_s, u"txtTransId"_s,  u"txtIndicator"_s,
-                    u"cboObjtype"_s, u"cboObjCode"_s,  u"cboProject"_s};
-        if (!entries)
-            std::reverse(tabOrder.begin(), tabOrder.end());
+        QStringList header = {
+            u"cboSeries"_s,  u"txtNumber"_s,    u"txtRefDate"_s,   u"txtDueDate"_s,
+            u"txtTaxDate"_s, u"txtRef1"_s,      u"txtRef2"_s,      u"txtMemo"_s,
+            u"txtTransType"_s, u"txtBaseRef"_s, u"txtTransId"_s,   u"txtIndicator"_s,
+            u"cboObjtype"_s, u"cboObjCode"_s,   u"cboProject"_s,   u"AdjTran"_s,
+            u"Aotostorno"_s};
+        if (entries) {
+            tabOrder = header + QStringList{u"grdJdt1"_s,       u"tbarOjdt"_s, u"cmdDeleteItem"_s,
+                                            u"cmdAddDetail"_s, u"tvwOjdt"_s,  u"cmdMain"_s,
+                                            u"ChkRate"_s};
+        } else {
+            std::reverse(header.begin(), header.end());
+            tabOrder = QStringList{u"grdBtd1"_s, u"cmdMain"_s, u"cmdAddDetail"_s,
+                                   u"cmdDeleteItem"_s} +
+                       header + QStringList{u"tbarObtd"_s, u"tvwObtd"_s, u"cmdApp"_s};
+        }
     }
     const auto textField = [&labels](const QString &field, const QString &label, int row, int col,
                                      const QString &property) {
@@ -122,7 +134,7 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
     // A cell of blanks is not empty: the account cells look up its trimmed text, which names
     // no account. Wide enough for the partner heading and a whole yyyy-MM-dd date.
     QList<frame::ColumnBinding> columns = {
-        column(u"LineMemo"_s, u"摘要"_s, 13.75),
+        column(u"LineMemo"_s, u"摘要"_s, name == u"FrmAObtd"_s ? 13.37 : 13.75),
         column(u"ContraAct"_s, u"总帐科目/业务伙伴"_s, 18)
             .check(noContra)
             .check(Check::lookUp(contraAccount, u"总帐科目/业务伙伴不存在，请填写!"_s)
@@ -211,6 +223,9 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
                    .logCode = logCode,
                    .loadsGridLayouts = true,
                    .centred = true,
+                   .designSize = entries     ? QSize(12210, 6585)
+                                 : templates ? QSize()
+                                             : QSize(12225, 6645),
                    .otherRightFlags = frame::OtherRightFlags::NoRight},
         .documentKind = kind,
         .rootText = rootText,
@@ -239,6 +254,7 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
         .enterMovesOnlyFrom = {u"txtRefDate"_s, u"txtTransId"_s, u"txtMemo"_s, u"txtTransType"_s,
                                u"cboSeries"_s},
         .tabOrder = tabOrder,
+        .tabOrderWhole = !templates,
     };
 }
 

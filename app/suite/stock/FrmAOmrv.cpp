@@ -39,7 +39,9 @@ GoodsDocumentDeclaration revaluationWindow()
             .lineTable = u"t_mrv1"_s,
             .revaluation = true,
             .asksBeforeLineChecks = true,
-            .tabOrder = {u"txtComments"_s, u"txtDueDate"_s, u"CboOrderType"_s, u"txtRef1"_s}};
+            .tabOrder = {u"txtComments"_s, u"txtDueDate"_s, u"CboOrderType"_s, u"txtRef1"_s,
+                         u"SSTab1"_s, u"grdmrv1"_s, u"cmdAddDetail"_s, u"cmdDeleteItem"_s,
+                         u"cmdMain"_s, u"tbarOmrv"_s, u"tvwOmrv"_s}};
 }
 
 QString numberText(double value)

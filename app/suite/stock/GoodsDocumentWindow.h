@@ -34,8 +34,8 @@ struct GoodsDocumentDeclaration {
     // checked first and No keeps the edit.
     bool asksBeforeLineChecks = false;
     frame::ItemPicker::Offer offer = frame::ItemPicker::Offer::StockItems;
-    // The header fields in the window's Tab order, which Enter follows where it moves on;
-    // empty: the order they are laid out in.
+    // The window's controls in its Tab order, which Enter follows where it moves on (the
+    // document window's tabOrder); empty: the order they are laid out in.
     QStringList tabOrder;
 };
 

@@ -26,9 +26,12 @@ GoodsDocumentDeclaration transferWindow()
             .direction = -1,
             .transfer = true,
             .offer = frame::ItemPicker::Offer::PurchaseItems,
-            .tabOrder = {u"txtComments"_s, u"txtUser"_s, u"CboOrderType"_s, u"txtPartNo"_s,
-                         u"txtUserName"_s, u"txtAttn"_s, u"txtDeliverAddr"_s, u"txtSalesId"_s,
-                         u"txtgreight"_s}};
+            .tabOrder = {u"txtComments"_s, u"txtUser"_s,        u"CboOrderType"_s,
+                         u"txtPartNo"_s,   u"SSTab1"_s,         u"grdWtr1"_s,
+                         u"cmdAddDetail"_s, u"cmdDeleteItem"_s, u"cmdMain"_s,
+                         u"tbarOwtr"_s,    u"tvwOwtr"_s,        u"txtUserName"_s,
+                         u"txtAttn"_s,     u"txtDeliverAddr"_s, u"txtSalesId"_s,
+                         u"txtgreight"_s,  u"cmdBarCode"_s}};
 }
 
 } // namespace
