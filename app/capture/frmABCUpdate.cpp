@@ -181,7 +181,7 @@ void frmABCUpdate::actionClicked()
             if (const QString free = text(qPrintable(u"txtRowFree%1"_s.arg(i))); !free.isEmpty())
                 g.setText(row, 29 + i, free);
     }
-    // The one row goes back from here; a range goes back as the window closes.
+    // The one row goes back from here; a range goes back once the window has closed.
     if (m_oneRow)
         Q_EMIT rowsUpdated(from, to);
     close();
@@ -196,14 +196,19 @@ void frmABCUpdate::cmdexitClick()
     SerialPanelWindow::cmdexitClick();
 }
 
+void frmABCUpdate::updateRowsFor(QWidget &caller, std::function<void(int first, int last)> store)
+{
+    showModalFor(caller, [range = m_handedBack, store = std::move(store)] {
+        if (range->first >= 1 && range->second >= 1)
+            store(range->first, range->second);
+    });
+}
+
 void frmABCUpdate::closeEvent(QCloseEvent *event)
 {
-    if (!m_oneRow) {
-        const int from = int(frame::numericValue(box(u"txtLineFrom"_s).text()));
-        const int to = int(frame::numericValue(box(u"txtLineTo"_s).text()));
-        if (from >= 1 && to >= 1)
-            Q_EMIT rowsUpdated(from, to);
-    }
+    if (!m_oneRow)
+        *m_handedBack = {int(frame::numericValue(box(u"txtLineFrom"_s).text())),
+                         int(frame::numericValue(box(u"txtLineTo"_s).text()))};
     SerialPanelWindow::closeEvent(event);
 }
 

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -574,9 +575,16 @@ TEST_F(BarCodeWindow, ABulkUpdateWritesARangeOfRowsWhichAreThenStored)
     update->statusList().setCurrentText(QStringLiteral("close"));
     QStringList stored;
     followProgress(window->progress(), stored);
+    // The rows are stored once the update window is off the screen.
+    const QPointer<captureapp::frmABCUpdate> shown = update;
+    int storedWhileShown = 0;
+    QObject::connect(&window->progress(), &frame::ProgressBox::stepShown, &window->progress(),
+                     [&](int) { storedWhileShown += shown && shown->isVisible(); });
     update->actionClicked();
+    QApplication::processEvents();
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(stored, (QStringList{u"2:2"_qs, u"3:3"_qs}));
+    EXPECT_EQ(storedWhileShown, 0);
     EXPECT_TRUE(window->progress().isHidden());
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(concat_ws('|', F_IntrSerial, "
                                               "F_BatchId, F_SuppSerial, F_Status) order by "
