@@ -146,6 +146,11 @@ void frmABCUpdate::actionClicked()
         say(u"制造商序列号后面不是数字"_s);
         return;
     }
+    // A range is counted in 16 bits: a row past 32,767 ends the update with its error before
+    // any cell is written, the window staying open.
+    if (!m_oneRow)
+        for (const int bound : {from, to})
+            frame::int16Value(bound);
     // What a box gives a column: its trimmed text, written only when not blank.
     const std::pair<int, QString> plain[] = {
         {3, text("txtBatchnum")},  {5, text("txtBatchId")},
