@@ -16,9 +16,6 @@
 #include <QHeaderView>
 #include <QPushButton>
 
-#include <memory>
-#include <utility>
-
 namespace captureapp {
 
 // The capture windows whose upper grid holds serial lines that the user corrects in place:
@@ -228,16 +225,9 @@ protected:
         if (!update)
             return;
         update->setSpdBarCode(this->upperGrid());
-        // The window hands its range back as it closes (none when it was cancelled). It may be
-        // the one shown before: its range is taken once.
-        auto range = std::make_shared<std::pair<int, int>>(0, 0);
-        QObject::disconnect(update, &frmABCUpdate::rowsUpdated, this, nullptr);
-        this->handle(update, &frmABCUpdate::rowsUpdated,
-                     [range](int first, int last) { *range = {first, last}; });
-        update->showModalFor(*this, [this, range] {
-            if (range->first >= 1 && range->second >= 1)
-                this->storeRowsShowingProgress(range->first, range->second,
-                                               [this](int row) { serialLineChanged(1, row); });
+        update->updateRowsFor(*this, [this](int first, int last) {
+            this->storeRowsShowingProgress(first, last,
+                                           [this](int row) { serialLineChanged(1, row); });
         });
     }
 };

@@ -197,18 +197,18 @@ void frmABCMOimport::ScanComponent(clsbcprint serial)
 bool frmABCMOimport::storeComponent(clsbcprint &serial, int row, const suite::clsBcMo2 &model)
 {
     auto line = lineOf<suite::clsBcMo2>(serial, documentNo(), m_currentRow, row);
-    line.BaseNum = model.BaseNum;
-    line.BaseLinNum = model.BaseLinNum;
     // The serial is consumed: taken into this product.
     line.Status = 2;
     serial.Status = 2;
     suite::clsBcitm1 genealogy;
     copyShared(line, genealogy);
-    genealogy.BaseNum = QString();
-    genealogy.BaseLinNum = 0;
     qe::widgets::Grid &grid = lowerGrid();
     grid.setMaxRows(std::max(grid.maxRows(), row));
+    // The row shows no base document; the component line of a created serial keeps its
+    // model's, shown once the components are listed again from storage.
     writeScannedRow(grid, row, line);
+    line.BaseNum = model.BaseNum;
+    line.BaseLinNum = model.BaseLinNum;
     return suiterules::clsBusBcMo2().AddRecord(line) == 1 &&
            suiterules::clsBusBcitm1().AddRecord(genealogy) == 1 &&
            suiterules::clsBusBcprint().UpdateRecord(serial, serialText(serial.SysSerial)) == 1;

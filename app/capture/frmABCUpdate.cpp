@@ -146,6 +146,11 @@ void frmABCUpdate::actionClicked()
         say(u"制造商序列号后面不是数字"_s);
         return;
     }
+    // A range is counted in 16 bits: a row past 32,767 ends the update with its error before
+    // any cell is written, the window staying open.
+    if (!m_oneRow)
+        for (const int bound : {from, to})
+            frame::int16Value(bound);
     // What a box gives a column: its trimmed text, written only when not blank.
     const std::pair<int, QString> plain[] = {
         {3, text("txtBatchnum")},  {5, text("txtBatchId")},
@@ -181,7 +186,7 @@ void frmABCUpdate::actionClicked()
             if (const QString free = text(qPrintable(u"txtRowFree%1"_s.arg(i))); !free.isEmpty())
                 g.setText(row, 29 + i, free);
     }
-    // The one row goes back from here; a range goes back as the window closes.
+    // The one row goes back from here; a range goes back once the window has closed.
     if (m_oneRow)
         Q_EMIT rowsUpdated(from, to);
     close();
@@ -196,14 +201,19 @@ void frmABCUpdate::cmdexitClick()
     SerialPanelWindow::cmdexitClick();
 }
 
+void frmABCUpdate::updateRowsFor(QWidget &caller, std::function<void(int first, int last)> store)
+{
+    showModalFor(caller, [range = m_handedBack, store = std::move(store)] {
+        if (range->first >= 1 && range->second >= 1)
+            store(range->first, range->second);
+    });
+}
+
 void frmABCUpdate::closeEvent(QCloseEvent *event)
 {
-    if (!m_oneRow) {
-        const int from = int(frame::numericValue(box(u"txtLineFrom"_s).text()));
-        const int to = int(frame::numericValue(box(u"txtLineTo"_s).text()));
-        if (from >= 1 && to >= 1)
-            Q_EMIT rowsUpdated(from, to);
-    }
+    if (!m_oneRow)
+        *m_handedBack = {int(frame::numericValue(box(u"txtLineFrom"_s).text())),
+                         int(frame::numericValue(box(u"txtLineTo"_s).text()))};
     SerialPanelWindow::closeEvent(event);
 }
 

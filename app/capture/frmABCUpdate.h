@@ -2,6 +2,10 @@
 
 #include "SerialPanelWindow.h"
 
+#include <functional>
+#include <memory>
+#include <utility>
+
 class QComboBox;
 
 namespace captureapp {
@@ -24,12 +28,16 @@ public:
     void setRow(int row) { m_row = row; }
 
     QComboBox &statusList() const;
+    // Shows the window modal to the caller; once it has closed and is off the screen, `store`
+    // runs in the caller over the rows it handed back (none after "取消", nor a range with a
+    // row below 1).
+    void updateRowsFor(QWidget &caller, std::function<void(int first, int last)> store);
     // "更新": the checks, then the rows written and handed back.
     void actionClicked() override;
     void cmdexitClick() override;
 
 Q_SIGNALS:
-    // The rows written, first to last, for the caller to store.
+    // frmABCUpdate1: the row written by "更新", for the caller to store.
     void rowsUpdated(int first, int last);
 
 protected:
@@ -42,6 +50,9 @@ private:
 
     bool m_oneRow = false;
     int m_row = 0;
+    // The range the line boxes hold as the window closes, read by the caller's closed callback
+    // after the window itself is gone.
+    std::shared_ptr<std::pair<int, int>> m_handedBack = std::make_shared<std::pair<int, int>>();
 };
 
 // A text that ends in digits counted on by step: the whole run of trailing digits, padded to

@@ -853,19 +853,19 @@ void frmABarCode::cmdChangeClick()
     if (!update)
         return;
     update->setSpdBarCode(*m_serials);
-    // The rows handed back are stored here, one by one, as an edit of each would be; the
-    // window may be the one shown before, whose range is stored once.
-    QObject::disconnect(update, &frmABCUpdate::rowsUpdated, this, nullptr);
-    handle(update, &frmABCUpdate::rowsUpdated, [this](int first, int last) {
-        if (first < 1 || last < 1)
-            return; // the update was cancelled
-        // A row that fails says why, shows its number and the next is stored all the same.
-        m_progress->run(first, std::min(last, m_serials->maxRows()), [this](int row) {
+    // Once the window has closed, the rows it hands back are stored one by one, as an edit of
+    // each would be: a row that fails says why, shows its number and the next is stored all
+    // the same.
+    update->updateRowsFor(*this, [this](int first, int last) {
+        // The rows are counted in 16 bits, the range taken once before the first row: a range
+        // beyond them ends with its error before any row is stored.
+        const int from = frame::int16Value(first);
+        const int to = frame::int16Value(last);
+        m_progress->run(from, std::min(to, m_serials->maxRows()), [this](int row) {
             trapped([&] { storeSerialRow(row); });
             return true;
         });
     });
-    update->showModalFor(*this);
 }
 
 void frmABarCode::cmdCreateClick()

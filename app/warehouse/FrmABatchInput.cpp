@@ -397,20 +397,15 @@ void FrmABatchInput::updateRange()
         if (auto *finder = update->findChild<QPushButton *>(name))
             finder->setEnabled(false);
     update->setSpdBarCode(*m_serials);
-    // The update window may be the one shown before: its rows are edited once.
-    disconnect(update, &captureapp::frmABCUpdate::rowsUpdated, this, nullptr);
-    handle(update, &captureapp::frmABCUpdate::rowsUpdated, [this](int first, int last) {
-        if (first < 1 || last < 1)
-            return; // the update was cancelled
-        // Each row's record follows its row, the row counted in the window's panel.
-        // A row that cannot be read says why; the rows after it are edited still.
+    // Once the window has closed, each row's record follows its row, the row counted in the
+    // window's panel. A row that cannot be read says why; the rows after it are edited still.
+    update->updateRowsFor(*this, [this](int first, int last) {
         m_scan->runShowingProgress(first, std::min(last, m_serials->maxRows()), [this](int row) {
             trapped([&] { serialEdited(row, SystemNumberCol); });
         });
         if (m_current >= 1)
             ShowLineSerials(m_current);
     });
-    update->showModalFor(*this);
 }
 
 void FrmABatchInput::serialEdited(int row, int col)

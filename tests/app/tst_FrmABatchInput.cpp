@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -26,6 +27,30 @@ using stockapp::FrmABatchInput;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Counts the paints of a label, and those made while another window is on the screen.
+class PaintsWhileShown : public QObject {
+public:
+    PaintsWhileShown(QWidget &label, QWidget *window) : m_window(window)
+    {
+        label.installEventFilter(this);
+    }
+    int paints = 0;
+    int whileShown = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            whileShown += m_window && m_window->isVisible();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
 
 class StockInSerialPicker : public qe::test::ShellFixture {
 protected:
@@ -513,10 +538,14 @@ TEST_F(StockInSerialPicker, ABulkUpdateCountsTheRowsItEditsInTheStrip)
     p.gridIbt1().setText(2, 12, u"2"_s);
     captureapp::frmABCUpdate *update = bulkUpdate(p);
     ASSERT_TRUE(update);
-    runBatchUpdate(*update, u"1"_s, u"3"_s);
-    EXPECT_EQ(messages.texts(), QStringList(2, u"序列号数量只能为１"_s));
-    const QLabel *strip = p.findChild<QLabel *>(u"lblErrstr"_s);
+    QLabel *strip = p.findChild<QLabel *>(u"lblErrstr"_s);
     ASSERT_NE(strip, nullptr);
+    // The rows are counted once the update window is off the screen.
+    const PaintsWhileShown counted(*strip, update);
+    runBatchUpdate(*update, u"1"_s, u"3"_s);
+    EXPECT_GT(counted.paints, 0);
+    EXPECT_EQ(counted.whileShown, 0);
+    EXPECT_EQ(messages.texts(), QStringList(2, u"序列号数量只能为１"_s));
     EXPECT_EQ(strip->text(), u"3"_s) << "the last row edited";
     EXPECT_FALSE(strip->isVisible()) << "the strip goes when the rows are done";
     for (const suite::clsOibt &r : std::as_const(taken)) {

@@ -461,6 +461,25 @@ TEST_F(ProductionCapture, AScannedComponentRowShowsNoBaseNumberWhereAStoredRowSh
     EXPECT_EQ(g.maxRows(), 1);
 }
 
+// A created component's row shows no base number either, although its component line keeps its
+// model's: under a refusal of its genealogy line the two cells are empty.
+TEST_F(ProductionCapture, ACreatedComponentRowShowsNoBaseNumberUnderARefusal)
+{
+    scan(QStringLiteral("P-001"));
+    scan(QStringLiteral("C-001"));
+    qe::test::execute(QStringLiteral("update t_BcMo2 set F_BaseNum = 'B7', F_BaseLinNum = 3"));
+    scan(QStringLiteral("P-002"));
+    window->autoCreate().setChecked(true);
+    qe::test::execute(QStringLiteral("create trigger refuse_line before insert on t_Bcitm1 for "
+                                     "each row signal sqlstate '45000' set message_text = 'refused'"));
+    const QString underRefusal = qe::test::baseCellsAtFirstMessage(
+        window->lowerGrid(), [&] { scan(QStringLiteral("NEW-9")); });
+    qe::test::execute(QStringLiteral("drop trigger refuse_line"));
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("refused")))
+        << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(underRefusal, QStringLiteral("|"));
+}
+
 // A created serial is filed with its two lines or not at all; the component line keeps the
 // model's base document, the genealogy line and the serial have none, and the model's dates
 // come as their days.

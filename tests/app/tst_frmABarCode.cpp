@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -574,9 +575,16 @@ TEST_F(BarCodeWindow, ABulkUpdateWritesARangeOfRowsWhichAreThenStored)
     update->statusList().setCurrentText(QStringLiteral("close"));
     QStringList stored;
     followProgress(window->progress(), stored);
+    // The rows are stored once the update window is off the screen.
+    const QPointer<captureapp::frmABCUpdate> shown = update;
+    int storedWhileShown = 0;
+    QObject::connect(&window->progress(), &frame::ProgressBox::stepShown, &window->progress(),
+                     [&](int) { storedWhileShown += shown && shown->isVisible(); });
     update->actionClicked();
+    QApplication::processEvents();
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(stored, (QStringList{u"2:2"_qs, u"3:3"_qs}));
+    EXPECT_EQ(storedWhileShown, 0);
     EXPECT_TRUE(window->progress().isHidden());
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(concat_ws('|', F_IntrSerial, "
                                               "F_BatchId, F_SuppSerial, F_Status) order by "
@@ -661,6 +669,51 @@ TEST_F(BarCodeWindow, TheBulkUpdateHandsBackItsRangeHoweverItClosesButAfterCance
                       .toString(),
                   QString::fromUtf8(c.stored))
             << c.how;
+    }
+}
+
+// Rows are counted in 16 bits: the update window refuses to write a row past 32,767, and a range
+// past it that its close button hands back stores no row.
+TEST_F(BarCodeWindow, ABulkUpdatePastSixteenBitRowsWritesAndStoresNothing)
+{
+    open();
+    chooseCodes();
+    createRun(3);
+    struct Case {
+        const char *how;
+        int rows; // the serial grid's rows
+        const char *from, *to;
+    };
+    for (const Case &c :
+         {Case{"更新", 32768, "32768", "32768"}, Case{"close button", 3, "2", "32768"}}) {
+        SCOPED_TRACE(c.how);
+        window->serials().setMaxRows(c.rows);
+        window->cmdChangeClick();
+        auto *update = qobject_cast<captureapp::frmABCUpdate *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCUpdate")));
+        ASSERT_NE(update, nullptr);
+        // Written into the grid without a change, so only the update can store it.
+        window->serials().setText(2, 5, QStringLiteral("Z9"));
+        update->box(QStringLiteral("txtLineFrom")).setText(QString::fromUtf8(c.from));
+        update->box(QStringLiteral("txtLineTo")).setText(QString::fromUtf8(c.to));
+        update->box(QStringLiteral("txtBatchId")).setText(QStringLiteral("B7"));
+        messages.clear();
+        if (c.rows > 3)
+            update->findChild<QPushButton *>(QStringLiteral("cmdCreate"))->click();
+        else
+            update->close();
+        QApplication::processEvents();
+        EXPECT_EQ(messages.texts(), QStringList{u"溢出"_qs});
+        EXPECT_EQ(update->isVisible(), c.rows > 3) << "the window stays open after its 更新";
+        EXPECT_EQ(window->serials().text(c.rows, 5), QString()) << "no cell written";
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_bcprint where "
+                                                  "F_BatchId <> ''"))
+                      .toString(),
+                  QStringLiteral("0"));
+        if (update->isVisible())
+            update->close();
+        QApplication::processEvents();
+        window->serials().setMaxRows(3);
     }
 }
 
