@@ -28,7 +28,6 @@
 #include "rules/warehouse/KeeperPlaceRules.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -702,8 +701,8 @@ void frmABarCode::valueListClicked(int row)
 void frmABarCode::choosePath()
 {
     const QString current = box(u"txtBcPrintPath"_s).text().trimmed();
-    const QString chosen = QFileDialog::getOpenFileName(
-        this, {}, current.isEmpty() ? QString() : QFileInfo(current).absolutePath());
+    const QString chosen = qe::ui::chooseFile(
+        this, {.directory = current.isEmpty() ? QString() : QFileInfo(current).absolutePath()});
     if (!chosen.isEmpty())
         box(u"txtBcPrintPath"_s).setText(chosen);
 }

@@ -340,6 +340,37 @@ TEST_F(BarCodeWindow, PrintOpensTheTemplateOrSaysWhyNot)
     }
 }
 
+// The path button asks for the template starting in the folder of the path shown; a cancelled
+// dialog leaves the path as it was.
+TEST_F(BarCodeWindow, ThePathButtonTakesTheChosenTemplateAndKeepsThePathOnCancel)
+{
+    open();
+    click(toolbar::Command::Add);
+    const struct {
+        QString shown, answer, expected, startsIn;
+    } cases[] = {
+        {QString(), QStringLiteral("/labels/a.btw"), QStringLiteral("/labels/a.btw"), QString()},
+        {QStringLiteral("/labels/a.btw"), QString(), QStringLiteral("/labels/a.btw"),
+         QStringLiteral("/labels")},
+        {QStringLiteral("/labels/a.btw"), QStringLiteral("/other/b.btw"),
+         QStringLiteral("/other/b.btw"), QStringLiteral("/labels")},
+    };
+    for (const auto &c : cases) {
+        QString startedIn = QStringLiteral("-");
+        const qe::ui::FileHandler previous =
+            qe::ui::setFileHandler([&](const qe::ui::FileRequest &request) {
+                startedIn = request.directory;
+                return c.answer;
+            });
+        window->box(QStringLiteral("txtBcPrintPath")).setText(c.shown);
+        window->findChild<QPushButton *>(QStringLiteral("Cmdpath"))->click();
+        qe::ui::setFileHandler(previous);
+        EXPECT_EQ(window->box(QStringLiteral("txtBcPrintPath")).text(), c.expected);
+        EXPECT_EQ(startedIn, c.startsIn);
+    }
+    click(toolbar::Command::Null);
+}
+
 TEST_F(BarCodeWindow, ARunCreatesCountedSerialsAndSkipsOnesStoredAlready)
 {
     qe::test::execute(QStringLiteral("insert into t_bcprint (F_SysSerial, F_LineNum, "
