@@ -977,6 +977,34 @@ TEST_F(PendingInspectionWindow, AFailedReferenceReadLetsModifyAndDeleteGoOn)
     }
 }
 
+// Wherever the clerk last worked, the tree has the focus after a new note's save, after a
+// change's save and after a note's delete, so the next note is chosen from it at once.
+TEST_F(PendingInspectionWindow, TheTreeTakesTheFocusAfterASaveAndANotesDelete)
+{
+    open();
+    auto &g = startNoteForS1();
+    qe::test::typeIntoCell(g, 1, 2, u"900"_s);
+    qe::test::typeIntoCell(g, 1, 5, u"A1"_s);
+    qe::test::typeIntoCell(g, 1, 10, u"4"_s);
+    g.setFocus();
+    click(Command::Save);
+    ASSERT_EQ(scalarText(u"select count(*) from T_WItemh"_s), u"1"_s);
+    EXPECT_EQ(window->focusWidget(), &window->tree()) << "new note saved";
+
+    click(Command::Update);
+    qe::test::typeIntoCell(g, 1, 10, u"3"_s);
+    window->field(u"txtTabler"_s)->setFocus();
+    click(Command::Save);
+    ASSERT_EQ(scalarText(u"select F_WaitQty + 0 from T_WItemi"_s), u"3"_s);
+    EXPECT_EQ(window->focusWidget(), &window->tree()) << "change saved";
+
+    g.setFocus();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    ASSERT_EQ(scalarText(u"select count(*) from T_WItemh"_s), u"0"_s);
+    EXPECT_EQ(window->focusWidget(), &window->tree()) << "note deleted";
+}
+
 // An incoming inspection takes the note and commits while this change of it waits for the
 // inspection lines: the change is held against the inspection and refused whole with the
 // window's own message, so an inspected note keeps its lines.
