@@ -114,17 +114,21 @@ frmWInStockQuery::frmWInStockQuery(QWidget *parent)
         layout->addWidget(b, row, col++);
     }
     resize(760, 560);
-    // Search and OK show an unexpected error under the finder's caption, with the error icon.
+    // Search and OK show an unexpected error under the finder's caption, with the error icon;
+    // so does OK by a double-click on a found line.
     handle(findChild<QPushButton *>(u"cmdquery"_s), &QPushButton::clicked,
            [this](bool) { cmdquery_Click(); }, ErrorBox::critical());
     handle(findChild<QPushButton *>(u"cmdok"_s), &QPushButton::clicked,
            [this](bool) { cmdok_Click(); }, ErrorBox::critical());
     handle(findChild<QPushButton *>(u"cmdCancel"_s), &QPushButton::clicked,
            [this](bool) { close(); });
-    handle(m_list, &qe::widgets::Grid::cellDoubleClicked, [this](int, int r) {
-        if (r >= 1)
-            cmdok_Click();
-    });
+    handle(
+        m_list, &qe::widgets::Grid::cellDoubleClicked,
+        [this](int, int r) {
+            if (r >= 1)
+                cmdok_Click();
+        },
+        ErrorBox::critical());
     editsHeaderOnDoubleClick(*m_list);
 }
 
