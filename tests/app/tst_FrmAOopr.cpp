@@ -357,8 +357,6 @@ TEST_F(OpportunityWindow, EmptyingTheCardKeepsTheDocumentAndChannelPartnerTypes)
     }
 }
 
-// A competitor line that does not fit its table stops the save in the list's own words, and
-// nothing of the opportunity is stored.
 // A competitor's note is stored whole, as long as its cell takes it, and shown again.
 TEST_F(OpportunityWindow, ACompetitorsNoteIsStoredAsLongAsItsCellTakesIt)
 {
@@ -380,6 +378,8 @@ TEST_F(OpportunityWindow, ACompetitorsNoteIsStoredAsLongAsItsCellTakesIt)
     EXPECT_EQ(competitors.grid().text(1, 3), note);
 }
 
+// A competitor line that does not fit its table stops the save in the list's own words, and
+// nothing of the opportunity is stored.
 TEST_F(OpportunityWindow, ACompetitorLineThatDoesNotFitItsTableIsToldInItsListsWords)
 {
     // A table narrower than the note's cell, so the cell takes what the table refuses.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -268,6 +269,35 @@ TEST_F(PurchaseReturnWindow, ThePayablesNumberBoxIsShownAndFilledByNobody)
         EXPECT_TRUE(box->isReadOnly()) << state;
         EXPECT_EQ(box->text(), QString()) << state;
     }
+}
+
+// The maker's name is typed like the other header fields while a note is added or modified,
+// and the note stores what was typed; a shown note keeps it locked.
+TEST_F(PurchaseReturnWindow, TheMakersNameTakesTypingWhileANoteIsEdited)
+{
+    execute(u"insert into T_WPurOuth (F_BackNo, F_BackDate, F_ProviderNo) values "
+            "(20240305001, '2024-03-05', 'S1')"_s);
+    open();
+    auto *maker = qobject_cast<QLineEdit *>(window->field(u"txtTabler"_s));
+    ASSERT_NE(maker, nullptr);
+    const std::tuple<const char *, std::function<void()>, bool> steps[] = {
+        {"shown", [] {}, true},
+        {"modifying", [this] { click(Command::Update); }, false},
+        {"cancelled", [this] { click(Command::Null); }, true},
+        {"adding", [this] { startNoteForS1(); }, false},
+    };
+    for (const auto &[state, step, locked] : steps) {
+        step();
+        EXPECT_EQ(maker->isReadOnly(), locked) << state;
+    }
+    typeLine(1, u"900"_s, u"入库后"_s, u"1"_s);
+    maker->setFocus();
+    maker->selectAll();
+    QTest::keyClicks(maker, u"li"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select F_Tabler from T_WPurOuth order by F_BackNo desc limit 1"_s),
+              u"li"_s);
 }
 
 // The four lists of the note are chosen from, never typed into. A stored note's code a list
