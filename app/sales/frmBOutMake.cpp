@@ -1192,7 +1192,9 @@ qint16 frmBOutMake::createOrderBatch(int row, const QDate &due, double &batch)
         return 0;
     core::clsPOrder requirement;
     requirement.ProdNo = batch;
-    requirement.ItemNo = product;
+    // The review row and the requirement row carry the product as typed; the plan reads its
+    // bill by the trimmed number.
+    requirement.ItemNo = grid().text(row, Item);
     requirement.OrderMode = Outsourced;
     requirement.OrdQty = quantity;
     requirement.DeliverDate = qe::OleDate::fromDate(due);

@@ -249,6 +249,21 @@ TEST_F(OutsourcingWindow, AHandTypedLinesBatchFollowsTheMonthsLargestBatch)
     }
 }
 
+TEST_F(OutsourcingWindow, ABatchsReviewAndRequirementRowsCarryTheProductAsTyped)
+{
+    open();
+    startOrder();
+    typeLine(1, QStringLiteral(" P1"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select concat('[', F_ItemNo, ']') from T_POrderChk")),
+              QStringLiteral("[ P1]"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat('[', F_ItemNo, ']') from T_POrder")),
+              QStringLiteral("[ P1]"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat('[', F_ItemNo, ']') from T_PMrph")),
+              QStringLiteral("[P1]"));
+}
+
 TEST_F(OutsourcingWindow, ASaveThatFailsHalfwayLeavesNoBatchHeaderOrLine)
 {
     // Another workstation holds the requirement row of the month's next batch.
