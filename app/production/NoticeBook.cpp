@@ -83,19 +83,6 @@ bool replaceLines(double woNo, const QList<Line> &lines, bool checked)
 
 } // namespace
 
-double nextOwnBatchNumber()
-{
-    qe::db::Cursor highest = Connection::ofThread().exec(
-        {u"select max(F_ProdNo), left(cast(curdate() + 0 as char), 6) from T_POrderChk "
-         "where left(cast(F_ProdNo as char), 6) = left(cast(curdate() + 0 as char), 6) "
-         "for update"_s,
-         {}});
-    highest.next();
-    if (!highest.isNull(0))
-        return highest.value(0).toDouble() + 1;
-    return highest.value(1).toString().toDouble() * 10000 + 1;
-}
-
 QList<suite::clsMCircul> circulationOf(const QString &itemNo, double woNo, double quantity,
                                        qe::OleDate start)
 {
@@ -129,7 +116,7 @@ qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
     const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         header.WoNo = proposed;
         if (own) {
-            header.ProdNo = nextOwnBatchNumber();
+            header.ProdNo = planrules::clsBusPOrderChk().NextOwnProdNo();
             if (createOwnBatch(*own, header.ProdNo) != 1)
                 return 0;
         }

@@ -37,10 +37,6 @@ struct OwnBatch {
     QString kind;
 };
 
-// The next own batch number: the server month's highest order review number plus one, or
-// yyyymm0001 for the month's first.
-double nextOwnBatchNumber();
-
 // The planned circulation steps of a new work order: one per routing step of the product in
 // the order the routing gives them, numbered "1", "2" ..., each planned for the whole quantity
 // from the start day.

@@ -119,7 +119,10 @@ void frmQueryBywo::setSupplier(const QString &providerNo)
 
 void frmQueryBywo::cmdFind_Click()
 {
-    const QString order = findChild<QLineEdit *>(u"txtOrder"_s)->text().trimmed();
+    // The notice number is searched trimmed; a box that holds anything, blanks too, says so
+    // when nothing is found.
+    const QString typedOrder = findChild<QLineEdit *>(u"txtOrder"_s)->text();
+    const QString order = typedOrder.trimmed();
     const QString supplier = findChild<QLineEdit *>(u"txtProviderNo"_s)->text();
     qe::db::Cursor rows = qe::db::Connection::ofThread().exec(
         {NeedsToBuy, {qe::db::likeContains(order), qe::db::likeContains(supplier)}});
@@ -134,7 +137,7 @@ void frmQueryBywo::cmdFind_Click()
         found << texts;
     }
     if (found.isEmpty()) {
-        if (!order.isEmpty())
+        if (!typedOrder.isEmpty())
             qe::ui::msgBox(u"制造单号错误或者已全部采购"_s, qe::ui::Buttons::Ok,
                            qe::ui::Icon::Information, u"Quennick软件"_s);
         return;

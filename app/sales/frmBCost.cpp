@@ -475,7 +475,9 @@ void frmBCost::showEstimate(const core::clsBCosth &estimate)
         header().show(estimate);
         setFieldText(NumberField, digits(estimate.EstNo));
     }
-    lblItemNoTip->clear();
+    // The tip says what the box's own handling, held while the estimate is written, would say
+    // of the shown product.
+    lblItemNoTip->setText(known ? QString() : u"无此产品编号"_s);
     LoadPartCost(estimate);
     ShowWageLines(estimate.EstNo);
 }

@@ -1175,13 +1175,7 @@ void frmBOutMake::readLine(int row, core::clsBOutMakei &line) const
 qint16 frmBOutMake::createOrderBatch(int row, const QDate &due, double &batch)
 {
     qe::db::Connection &db = qe::db::Connection::ofThread();
-    qe::db::Cursor highest =
-        db.exec({u"select coalesce(max(F_ProdNo), left(curdate()+0, 6) * 10000) from "
-                 "T_POrderChk where F_ProdNo between left(curdate()+0, 6) * 10000 and "
-                 "left(curdate()+0, 6) * 10000 + 9999 for update"_s,
-                 {}});
-    highest.next();
-    batch = highest.value(0).toDouble() + 1;
+    batch = planrules::clsBusPOrderChk().NextOwnProdNo();
     const QString product = grid().text(row, Item).trimmed();
     const double quantity = valueOf(grid().text(row, Qty));
     db.exec({u"insert into T_POrderChk (F_ProdNo, F_OrderNo, F_ItemNo, F_OrderCount, "
@@ -1198,7 +1192,9 @@ qint16 frmBOutMake::createOrderBatch(int row, const QDate &due, double &batch)
         return 0;
     core::clsPOrder requirement;
     requirement.ProdNo = batch;
-    requirement.ItemNo = product;
+    // The review row and the requirement row carry the product as typed; the plan reads its
+    // bill by the trimmed number.
+    requirement.ItemNo = grid().text(row, Item);
     requirement.OrderMode = Outsourced;
     requirement.OrdQty = quantity;
     requirement.DeliverDate = qe::OleDate::fromDate(due);

@@ -69,6 +69,8 @@ frame::FormDeclaration sampleWindow()
                    .centred = true,
                    .otherRightFlags = frame::OtherRightFlags::NoRight},
         .toolbarName = u"tbarBSample"_s,
+        // The document bar: its tabulation, audit and approval buttons stay off here.
+        .toolbarKind = frame::ToolbarKind::BandBar2,
         .fields = {box(u"txtCustNo"_s, u"客户代号"_s, u"CustNo"_s, 0, 0),
                    box(u"txtOrderNo"_s, u"客户订单号"_s, u"OrderNo"_s, 0, 1),
                    box(NumberField, u"样品编码"_s, u"NumNo"_s, 0, 2),

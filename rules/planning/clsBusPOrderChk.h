@@ -19,6 +19,7 @@ public:
         return mapped(data().AddRecord(objColl, OrderNo, CustNo, CorderNo, LenInt),
                       {{1, 1, {QStringLiteral("成功转入订单审核表！")}}});
     }
+    double NextOwnProdNo() { return data().NextOwnProdNo(); }
     qint16 UpdateRecord(core::clsPOrderChk &Entity, const QString &stypeName)
     {
         return oneIfOne(data().UpdateRecord(Entity, stypeName));

@@ -188,6 +188,18 @@ qint16 clsDataPOrderChk::AddRecord(const QList<clsBOrderi> &objColl, const QStri
     });
 }
 
+double clsDataPOrderChk::NextOwnProdNo()
+{
+    Cursor highest = exec(
+        {QStringLiteral("select max(F_ProdNo), left(cast(curdate() + 0 as char), 6) from T_POrderChk "
+                        "where left(cast(F_ProdNo as char), 6) = left(cast(curdate() + 0 as char), 6) "
+                        "for update")});
+    highest.next();
+    if (!highest.isNull(0))
+        return highest.value(0).toDouble() + 1;
+    return highest.value(1).toString().toDouble() * 10000 + 1;
+}
+
 qint16 clsDataPOrderChk::QureyDatabase(const SalesLineFilter &filter, QList<clsBOrderh> &objColl)
 {
     Conditions c;

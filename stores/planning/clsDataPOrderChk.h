@@ -46,6 +46,11 @@ public:
     // is withdrawn, 0 no lines, a width outside 2 to 5, or error.
     qint16 AddRecord(const QList<core::clsBOrderi> &objColl, const QString &OrderNo,
                      const QString &CustNo, const QString &CorderNo, qint16 LenInt);
+    // The number of a batch made without a sales order (a production notice's own, a hand-typed
+    // outsourcing line's): the largest batch whose first six digits are the server's month
+    // yyyymm, plus one, or yyyymm0001 for the month's first. The month's sheets stay locked to
+    // the end of the caller's transaction, so another workstation numbers after it.
+    double NextOwnProdNo();
     // Sales-order lines with their headers: Tabler carries the batch, Checker the item.
     // 1 rows, 0 none or error.
     qint16 QureyDatabase(const SalesLineFilter &filter, QList<core::clsBOrderh> &objColl);

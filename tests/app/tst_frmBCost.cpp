@@ -448,9 +448,11 @@ TEST_F(CostEstimateWindow, ABoxThatHoldsNoNumberStopsItsChain)
 TEST_F(CostEstimateWindow, TheProductTipFollowsTheBoxWhileViewing)
 {
     const qint64 first = firstOfToday();
+    // The second estimate's product is gone from the item master.
     execute(QStringLiteral("insert into T_BCosth (F_EstNo, F_EstDate, F_ItemNo, F_CustNo) values "
-                           "(%1, curdate(), 'P1', 'C1')")
-                .arg(first));
+                           "(%1, curdate(), 'P1', 'C1'), (%2, curdate(), 'X9', 'C1')")
+                .arg(first)
+                .arg(first + 1));
     open();
     auto *tip = window->findChild<QLabel *>(QStringLiteral("lblItemNoTip"));
     ASSERT_NE(tip, nullptr);
@@ -459,6 +461,8 @@ TEST_F(CostEstimateWindow, TheProductTipFollowsTheBoxWhileViewing)
         QString tip;
     } cases[] = {{QString::number(first), QString()},
                  {window->tree().node(1)->text(0), QStringLiteral("无此产品编号")},
+                 {QString::number(first), QString()},
+                 {QString::number(first + 1), QStringLiteral("无此产品编号")},
                  {QString::number(first), QString()}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.node.toStdString());

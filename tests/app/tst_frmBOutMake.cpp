@@ -214,6 +214,56 @@ TEST_F(OutsourcingWindow, ANewOrderGivesItsHandTypedLinesNewBatchesAndIsStoredWh
     EXPECT_EQ(window->tablerName(), QStringLiteral("张三"));
 }
 
+// A hand-typed line's batch follows the largest of the server's month, whatever its length
+// (a sales order's batches may carry a five-digit sequence); another month's do not count.
+TEST_F(OutsourcingWindow, AHandTypedLinesBatchFollowsTheMonthsLargestBatch)
+{
+    const qint64 month = firstBatchOfMonth() / 10000;
+    const qint64 lastMonth =
+        qe::test::scalar(QStringLiteral("select left(curdate() - interval 1 month + 0, 6)"))
+            .toLongLong();
+    const struct {
+        const char *held;
+        qint64 stored;
+        qint64 expected;
+    } cases[] = {{"none", 0, month * 10000 + 1},
+                 {"yyyymm0041", month * 10000 + 41, month * 10000 + 42},
+                 {"yyyymm00041", month * 100000 + 41, month * 100000 + 42},
+                 {"last month's", lastMonth * 10000 + 99, month * 10000 + 1}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.held);
+        qe::test::clearTables({"T_BOutMakeh", "T_BOutMakei", "T_SItemNo", "T_POrder",
+                               "T_POrderChk", "T_PMrph", "T_PMrpi"});
+        if (c.stored)
+            execute(QStringLiteral("insert into T_POrderChk (F_ProdNo, F_OrderNo, F_ItemNo) "
+                                   "values (%1, 1, 'P2')")
+                        .arg(c.stored));
+        startOrder();
+        typeLine(1, QStringLiteral("P1"));
+        click(Command::Save);
+        EXPECT_EQ(said(), QString());
+        EXPECT_EQ(scalarText(QStringLiteral("select F_ProdNo from T_POrderChk where F_OrderNo = 0")),
+                  QString::number(c.expected));
+        EXPECT_EQ(grid().text(1, Batch), QString::number(c.expected));
+    }
+}
+
+TEST_F(OutsourcingWindow, ABatchsReviewAndRequirementRowsCarryTheProductAsTyped)
+{
+    open();
+    startOrder();
+    typeLine(1, QStringLiteral(" P1"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select concat('[', F_ItemNo, ']') from T_POrderChk")),
+              QStringLiteral("[ P1]"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat('[', F_ItemNo, ']') from T_POrder")),
+              QStringLiteral("[ P1]"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat('[', F_ItemNo, ']') from T_PMrph")),
+              QStringLiteral("[P1]"));
+}
+
 TEST_F(OutsourcingWindow, ASaveThatFailsHalfwayLeavesNoBatchHeaderOrLine)
 {
     // Another workstation holds the requirement row of the month's next batch.

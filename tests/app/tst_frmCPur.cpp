@@ -1017,6 +1017,34 @@ TEST_F(PurchaseOrderWindow, AProductionOrdersUncoveredNeedsReplaceTheLines)
     EXPECT_EQ(g.text(1, frmCPur::Qty), QStringLiteral("60")) << "the need less what was bought";
 }
 
+// A search that finds nothing says so whenever the notice box holds a text, blanks too, and
+// keeps the list it showed.
+TEST_F(PurchaseOrderWindow, AProductionOrderSearchThatFindsNothingSaysSoForATypedNumber)
+{
+    qe::test::clearTables({"T_MMakePlanh", "T_MMakePlani"});
+    open();
+    typeOrder();
+    QTest::mouseClick(&button("cmdQueryMo"), Qt::LeftButton);
+    auto *picker = qobject_cast<purchapp::frmQueryBywo *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryBywo")));
+    ASSERT_TRUE(picker);
+    picker->list().setMaxRows(1);
+    picker->list().setText(1, 2, QStringLiteral("4711"));
+    const struct {
+        const char *order;
+        const char *said;
+    } cases[] = {{"", ""}, {"  ", "制造单号错误或者已全部采购"}, {"5009", "制造单号错误或者已全部采购"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.order);
+        messages.clear();
+        picker->findChild<QLineEdit *>(QStringLiteral("txtOrder"))
+            ->setText(QString::fromUtf8(c.order));
+        picker->cmdFind_Click();
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(picker->list().text(1, 2), QStringLiteral("4711"));
+    }
+}
+
 TEST_F(PurchaseOrderWindow, TheItemQueryFillsTheLineAndRemembersItsFilter)
 {
     execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit, "
