@@ -45,6 +45,8 @@ frame::FormDeclaration surveyWindow()
                    .centred = true,
                    .otherRightFlags = frame::OtherRightFlags::NoRight},
         .toolbarName = u"tbarBCStudy"_s,
+        // The document bar: its tabulation, audit and approval buttons stay off here.
+        .toolbarKind = frame::ToolbarKind::BandBar2,
         .fields = {box(NumberField, u"调查单号"_s, {}, 0, 0),
                    box(u"txtCustNo"_s, u"客户代号"_s, u"CustNo"_s, 0, 1),
                    box(u"txtInvestDate"_s, u"调查日期"_s, u"InvestDate"_s, 1, 0).timeOfDayShown(),
