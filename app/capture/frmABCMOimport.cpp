@@ -266,12 +266,9 @@ void frmABCMOimport::updateComponentRow(int row)
         return;
     update->setSpdBarCode(grid);
     update->setRow(row);
-    // Copied only when the window hands the row back from its "更新": a window cancelled or
-    // closed copies nothing. The window may be the one shown before: its row is copied once.
-    QObject::disconnect(update, &frmABCUpdate::rowsUpdated, this, nullptr);
-    handle(update, &frmABCUpdate::rowsUpdated,
-           [this](int first, int) { storeComponentPosition(first); });
-    update->showModalFor(*this);
+    // Copied once the window has closed and only when its "更新" handed the row back: a
+    // window cancelled or closed copies nothing.
+    update->updateRowsFor(*this, [this](int first, int) { storeComponentPosition(first); });
 }
 
 void frmABCMOimport::storeComponentPosition(int row)

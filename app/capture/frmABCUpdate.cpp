@@ -186,9 +186,9 @@ void frmABCUpdate::actionClicked()
             if (const QString free = text(qPrintable(u"txtRowFree%1"_s.arg(i))); !free.isEmpty())
                 g.setText(row, 29 + i, free);
     }
-    // The one row goes back from here; a range goes back once the window has closed.
+    // The one row goes back only from here; a range goes back as the window closes.
     if (m_oneRow)
-        Q_EMIT rowsUpdated(from, to);
+        *m_handedBack = {from, to};
     close();
 }
 

@@ -30,15 +30,11 @@ public:
     QComboBox &statusList() const;
     // Shows the window modal to the caller; once it has closed and is off the screen, `store`
     // runs in the caller over the rows it handed back (none after "取消", nor a range with a
-    // row below 1).
+    // row below 1; the one row only after "更新").
     void updateRowsFor(QWidget &caller, std::function<void(int first, int last)> store);
     // "更新": the checks, then the rows written and handed back.
     void actionClicked() override;
     void cmdexitClick() override;
-
-Q_SIGNALS:
-    // frmABCUpdate1: the row written by "更新", for the caller to store.
-    void rowsUpdated(int first, int last);
 
 protected:
     void gridHandedOver() override;
@@ -50,8 +46,8 @@ private:
 
     bool m_oneRow = false;
     int m_row = 0;
-    // The range the line boxes hold as the window closes, read by the caller's closed callback
-    // after the window itself is gone.
+    // The rows handed back: the range the line boxes hold as the window closes, or the one row
+    // its "更新" wrote; read by the caller's closed callback after the window itself is gone.
     std::shared_ptr<std::pair<int, int>> m_handedBack = std::make_shared<std::pair<int, int>>();
 };
 

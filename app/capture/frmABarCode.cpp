@@ -856,8 +856,10 @@ void frmABarCode::cmdChangeClick()
     // each would be: a row that fails says why, shows its number and the next is stored all
     // the same.
     update->updateRowsFor(*this, [this](int first, int last) {
-        // The rows are counted in 16 bits, the range taken once before the first row: a range
-        // beyond them ends with its error before any row is stored.
+        // The rows are counted in 16 bits, the range taken once before the first row with the
+        // box shown: a range beyond them ends with its error before any row is stored, the box
+        // left shown.
+        m_progress->showCentred();
         const int from = frame::int16Value(first);
         const int to = frame::int16Value(last);
         m_progress->run(from, std::min(to, m_serials->maxRows()), [this](int row) {

@@ -22,7 +22,7 @@ ProgressBox::ProgressBox(QWidget &window) : QFrame(&window), m_label(new QLabel(
     hide();
 }
 
-void ProgressBox::run(int first, int last, const std::function<bool(int step)> &each)
+void ProgressBox::showCentred()
 {
     m_label->setText(QStringLiteral("已经使用"));
     adjustSize();
@@ -31,6 +31,11 @@ void ProgressBox::run(int first, int last, const std::function<bool(int step)> &
     raise();
     show();
     repaint();
+}
+
+void ProgressBox::run(int first, int last, const std::function<bool(int step)> &each)
+{
+    showCentred();
     const auto hideAtEnd = qScopeGuard([this] { hide(); });
     for (int step = first; step <= last; ++step) {
         if (!each(step))

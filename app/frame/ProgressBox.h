@@ -17,6 +17,8 @@ class ProgressBox : public QFrame {
 public:
     explicit ProgressBox(QWidget &window);
 
+    // Shows the box, reading "已经使用", in the middle of the window and in front of everything.
+    void showCentred();
     // Runs `each` for the steps first to last with the box shown, and hides it at the end,
     // also when a step fails. A step that `each` gives up (returns false) is not shown: the
     // label keeps the number of the step done before it.

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -228,7 +229,8 @@ TEST_F(ProductionCapture, ACorrectedComponentRowReachesThatPositionOfEveryProduc
         // The row shows what the dialog wrote, not what was stored again.
         EXPECT_EQ(g.text(1, 5), c.confirmed ? QStringLiteral("Z1") : QString());
     }
-    // A component whose serial master is gone: its update says it found no row.
+    // A component whose serial master is gone: its update says it found no row, once the
+    // dialog is off the screen.
     qe::test::execute(QStringLiteral("delete from t_bcprint where F_SysSerial = 601"));
     messages.clear();
     window->updateComponentRow(1);
@@ -236,9 +238,18 @@ TEST_F(ProductionCapture, ACorrectedComponentRowReachesThatPositionOfEveryProduc
         shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCUpdate1")));
     ASSERT_NE(update, nullptr);
     update->box(QStringLiteral("txtBatchId")).setText(QStringLiteral("Z2"));
+    const QPointer<captureapp::frmABCUpdate> shown = update;
+    int toldWhileShown = 0;
+    qe::ui::MessageHandler previous;
+    previous = qe::ui::setMessageHandler([&](const qe::ui::Message &message) {
+        toldWhileShown += shown && shown->isVisible();
+        return previous(message);
+    });
     update->actionClicked();
     QApplication::processEvents();
+    qe::ui::setMessageHandler(previous);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("子表更新失败")});
+    EXPECT_EQ(toldWhileShown, 0);
     EXPECT_EQ(rows("select group_concat(F_BatchId order by F_No) from t_BcMo2"),
               QStringLiteral("Z2,Z2"));
 }

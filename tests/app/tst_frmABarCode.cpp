@@ -704,7 +704,7 @@ TEST_F(BarCodeWindow, TheBulkUpdateHandsBackItsRangeHoweverItClosesButAfterCance
 }
 
 // Rows are counted in 16 bits: the update window refuses to write a row past 32,767, and a range
-// past it that its close button hands back stores no row.
+// past it that its close button hands back stores no row, its progress box left shown.
 TEST_F(BarCodeWindow, ABulkUpdatePastSixteenBitRowsWritesAndStoresNothing)
 {
     open();
@@ -729,6 +729,7 @@ TEST_F(BarCodeWindow, ABulkUpdatePastSixteenBitRowsWritesAndStoresNothing)
         update->box(QStringLiteral("txtLineTo")).setText(QString::fromUtf8(c.to));
         update->box(QStringLiteral("txtBatchId")).setText(QStringLiteral("B7"));
         messages.clear();
+        window->progress().hide();
         if (c.rows > 3)
             update->findChild<QPushButton *>(QStringLiteral("cmdCreate"))->click();
         else
@@ -736,6 +737,7 @@ TEST_F(BarCodeWindow, ABulkUpdatePastSixteenBitRowsWritesAndStoresNothing)
         QApplication::processEvents();
         EXPECT_EQ(messages.texts(), QStringList{u"溢出"_qs});
         EXPECT_EQ(update->isVisible(), c.rows > 3) << "the window stays open after its 更新";
+        EXPECT_EQ(window->progress().isHidden(), c.rows > 3) << "shown only by a range handed back";
         EXPECT_EQ(window->serials().text(c.rows, 5), QString()) << "no cell written";
         EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_bcprint where "
                                                   "F_BatchId <> ''"))
