@@ -34,6 +34,8 @@ public:
     void run(const qe::db::Statement &statement);
     void stop();
     bool isRunning() const;
+    // Whether the statement of the last run opened, so the rows on show are its own.
+    bool opened() const { return m_opened; }
     qe::widgets::Grid &grid() const { return m_grid; }
     const QStringList &resultColumns() const { return m_columns; }
     // Whether the last row is followed by an empty one (so unless said otherwise).

@@ -1975,6 +1975,32 @@ TEST_F(Ledgers, TheYearRowThatClosesABlockIsColouredAndBordered)
     EXPECT_EQ(grid.borders(2, 1), Qt::Edges());
 }
 
+// A run whose statement the server refuses leaves the rows of the run before as they were
+// shown: their balances are not completed a second time.
+TEST_F(Ledgers, ARefusedRunKeepsTheBalancesOfTheRunBefore)
+{
+    for (const QString &name : {u"FrmActZFLZ"_s, u"FrmActMxFLZ"_s, u"FrmActYE"_s}) {
+        const QStringList before = run(name, u"1001"_s);
+        ASSERT_FALSE(before.isEmpty()) << name.toStdString();
+        auto *ledger =
+            qobject_cast<ledgerapp::LedgerReportWindow *>(subWindows().last()->widget());
+        ASSERT_NE(ledger, nullptr);
+        qe::test::execute(u"rename table t_jdt1 to t_jdt1_away"_s);
+        QSignalSpy filled(ledger, &ledgerapp::LedgerReportWindow::filled);
+        ledger->cmdOk_Click();
+        ASSERT_TRUE(filled.wait(30000)) << name.toStdString();
+        qe::test::execute(u"rename table t_jdt1_away to t_jdt1"_s);
+        QStringList after;
+        for (int row = 1; row <= ledger->spdsql().maxRows(); ++row) {
+            QStringList cells;
+            for (int col = 1; col <= ledger->spdsql().maxCols(); ++col)
+                cells << ledger->spdsql().text(row, col);
+            after << cells.join(u'|');
+        }
+        EXPECT_EQ(after, before) << name.toStdString();
+    }
+}
+
 // A journal line whose memo reads like a total is still a line: it moves the running balance
 // of the account's block, in the detail and the partner detail ledger alike.
 TEST_F(Ledgers, AJournalLineWhoseMemoReadsLikeATotalMovesTheRunningBalance)

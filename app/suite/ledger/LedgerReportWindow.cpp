@@ -245,7 +245,9 @@ LedgerReportWindow::LedgerReportWindow(LedgerDeclaration declaration, QWidget *p
         trapped([&] {
             if (!error.isEmpty())
                 say(error);
-            complete();
+            // A refused statement leaves the last run's rows, completed already.
+            if (m_results->opened())
+                complete();
         });
         Q_EMIT filled();
     });
