@@ -185,19 +185,24 @@ TEST_F(DataBackup, ARestoreThatCannotBeginLeavesNoOptionFileNorWorkDatabase)
 {
     QTemporaryDir temporary;
     ASSERT_TRUE(temporary.isValid());
-    const QByteArray tmpdir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", temporary.path().toLocal8Bit());
     frmSDataRestore window;
     ASSERT_TRUE(window.open());
     const QString unreadable = folder.filePath(QStringLiteral("folder.bak"));
     ASSERT_TRUE(QDir().mkdir(unreadable));
     answers = {unreadable};
     messages.answerNext(qe::ui::Answer::Yes);
+    // The option file goes into the temporary folder the restore makes: here one of the test's.
+    const bool hadTmpdir = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.path().toLocal8Bit());
     window.findChild<QPushButton *>(QStringLiteral("cmdRestore"))->click();
+    if (hadTmpdir)
+        qputenv("TMPDIR", tmpdir);
+    else
+        qunsetenv("TMPDIR");
     const QStringList left =
         QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     const int databases = workDatabases();
-    qputenv("TMPDIR", tmpdir);
     ASSERT_EQ(messages.texts().size(), 2);
     EXPECT_TRUE(messages.texts()[1].startsWith(QStringLiteral("无法读取")))
         << qPrintable(messages.texts()[1]);
