@@ -1173,14 +1173,15 @@ void frmCPrice::cmdChecker_Click()
                            qe::ui::Icon::Critical);
             return;
         }
-        if (qe::ui::msgBox(u"您确实需要取消审核吗？"_s, qe::ui::Buttons::OkCancel) !=
-            qe::ui::Answer::Ok)
+        if (qe::ui::msgBox(u"您确实需要取消审核吗？"_s, qe::ui::Buttons::OkCancel,
+                           qe::ui::Icon::Information) != qe::ui::Answer::Ok)
             return;
         setFieldText(u"lblChecker"_s, {});
         purchrules::clsBusCPriceh().UpdateChecke(number, {});
         return;
     }
-    if (qe::ui::msgBox(u"您确实需要审核吗？"_s, qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+    if (qe::ui::msgBox(u"您确实需要审核吗？"_s, qe::ui::Buttons::OkCancel,
+                       qe::ui::Icon::Information) != qe::ui::Answer::Ok)
         return;
     if (purchrules::clsBusCPriceh().UpdateChecke(number, session.userId) == 1)
         setFieldText(u"lblChecker"_s, session.userName);
@@ -1207,7 +1208,8 @@ void frmCPrice::cmdApprove_Click()
         return;
     }
     if (qe::ui::msgBox(u"您确实需要核准吗？价格会写入历史报价表，不能修改"_s,
-                       qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
+                       qe::ui::Buttons::OkCancel,
+                       qe::ui::Icon::Information) != qe::ui::Answer::Ok)
         return;
     const double number = value(fieldText(u"lblPriceNo"_s));
     const QString supplier = fieldText(u"txtProviderNo"_s).trimmed();

@@ -518,11 +518,11 @@ void frmBPrice::gridChange(int col, int row)
     if (col == Currency) {
         if (const std::optional<double> rate = exchangeRate(g.text(row, Currency).trimmed()))
             g.setText(row, Rate, plain(*rate));
-        fillDown(Currency, Rate);
+        fillDown(row, Currency, Rate);
     }
     if (col == TaxSort) {
         g.setText(row, Tax, plain(taxGroupRate(g.text(row, TaxSort))));
-        fillDown(TaxSort, Tax);
+        fillDown(row, TaxSort, Tax);
     }
     if (col == Deliver) {
         if (g.text(row, Item).trimmed().isEmpty())
@@ -756,10 +756,12 @@ void frmBPrice::RecalcQuotationTotals()
     showTotals(before, tax);
 }
 
-void frmBPrice::fillDown(int keyCol, int valueCol)
+// The changed line's currency or tax group, with its rate, goes into every line below it that
+// has none; the changed line is the source also when the cursor has already left it for
+// another row.
+void frmBPrice::fillDown(int from, int keyCol, int valueCol)
 {
     qe::widgets::Grid &g = grid();
-    const int from = g.activeRow();
     if (g.maxRows() < 2 || from < 1)
         return;
     const QString key = g.text(from, keyCol);

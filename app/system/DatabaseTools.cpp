@@ -208,6 +208,23 @@ void RestoreRun::start(const QString &file)
     m_oldMain = company + QStringLiteral("_rs_old");
     m_newPictures = company + QStringLiteral("_rs_pic_new");
     m_oldPictures = company + QStringLiteral("_rs_pic_old");
+    // A load that cannot begin leaves neither the option file nor a work database behind.
+    try {
+        beginLoad(file);
+    } catch (...) {
+        m_options.reset();
+        try {
+            dropWorkDatabases();
+        } catch (...) {
+            // The failure that stopped the load is the one to tell; the work databases are
+            // dropped again before the next restore.
+        }
+        throw;
+    }
+}
+
+void RestoreRun::beginLoad(const QString &file)
+{
     dropWorkDatabases();
     for (const QString &database : {m_newMain, m_newPictures})
         run(QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE "
@@ -252,8 +269,6 @@ void RestoreRun::start(const QString &file)
         const QString error = m_process->errorString();
         delete m_process;
         m_process = nullptr;
-        dropWorkDatabases();
-        m_options.reset();
         fail(QStringLiteral("无法启动 mariadb：%1").arg(error));
     }
 }

@@ -93,6 +93,7 @@ Q_SIGNALS:
     void finished(const QString &error);
 
 private:
+    void beginLoad(const QString &file);
     void loaded(int exitCode, QProcess::ExitStatus status);
     void switchTables();
     void dropWorkDatabases();

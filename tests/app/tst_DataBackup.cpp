@@ -179,6 +179,40 @@ TEST_F(DataBackup, ARestoreAsksFirstAndAMissingFileIsSaidSo)
     EXPECT_EQ(departments(), QStringLiteral("D1=生产部,D2=品保部"));
 }
 
+// A restore that cannot begin (here a folder chosen in place of a file, which cannot be read)
+// says why and leaves neither the account's option file nor a work database behind.
+TEST_F(DataBackup, ARestoreThatCannotBeginLeavesNoOptionFileNorWorkDatabase)
+{
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    frmSDataRestore window;
+    ASSERT_TRUE(window.open());
+    const QString unreadable = folder.filePath(QStringLiteral("folder.bak"));
+    ASSERT_TRUE(QDir().mkdir(unreadable));
+    answers = {unreadable};
+    messages.answerNext(qe::ui::Answer::Yes);
+    // The option file goes into the temporary folder the restore makes: here one of the test's.
+    const bool hadTmpdir = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.path().toLocal8Bit());
+    window.findChild<QPushButton *>(QStringLiteral("cmdRestore"))->click();
+    if (hadTmpdir)
+        qputenv("TMPDIR", tmpdir);
+    else
+        qunsetenv("TMPDIR");
+    const QStringList left =
+        QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const int databases = workDatabases();
+    ASSERT_EQ(messages.texts().size(), 2);
+    EXPECT_TRUE(messages.texts()[1].startsWith(QStringLiteral("无法读取")))
+        << qPrintable(messages.texts()[1]);
+    EXPECT_EQ(messages.messages()[1].icon, qe::ui::Icon::Critical);
+    EXPECT_FALSE(window.isRestoring());
+    EXPECT_EQ(left, QStringList());
+    EXPECT_EQ(databases, 0);
+    EXPECT_EQ(departments(), QStringLiteral("D1=生产部,D2=品保部"));
+}
+
 TEST_F(DataBackup, ADumpThatFailsSaysSoAndLeavesNoFile)
 {
     EXPECT_TRUE(backUp(QStringLiteral("T_NoSuchTable")).isEmpty());

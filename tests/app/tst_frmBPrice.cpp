@@ -231,6 +231,44 @@ TEST_F(QuotationWindow, ANewLineTakesTheShownQuotationsCurrencyAndTheServersDay)
     EXPECT_EQ(line, (QStringList{QStringLiteral("USD"), QStringLiteral("7.2"), day, day}));
 }
 
+// A currency chosen on a line goes, with its rate, into the lines below it that have none,
+// however the choice is ended: by Enter, or by moving the cursor into another row.
+TEST_F(QuotationWindow, AChosenCurrencyGoesDownFromItsOwnLine)
+{
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                           "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values ('USD', "
+                           "'美元', 7.2, 0)"));
+    open();
+    typeQuotation();
+    qe::widgets::Grid &g = window->grid();
+    const auto chooseUsd = [&](bool byEnter) {
+        if (byEnter)
+            return qe::test::typeIntoCell(g, 2, 10, QStringLiteral("USD"));
+        g.setActiveCell(2, 10);
+        g.edit(g.currentIndex());
+        auto *list = qobject_cast<QComboBox *>(g.indexWidget(g.currentIndex()));
+        ASSERT_TRUE(list);
+        list->setCurrentIndex(list->findText(QStringLiteral("USD")));
+        g.setActiveCell(4, 1);
+    };
+    for (const bool byEnter : {true, false}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "another row");
+        g.setMaxRows(4);
+        for (int row = 1; row <= 4; ++row) {
+            g.setText(row, 10, row == 1 ? QStringLiteral("RMB") : QString());
+            g.setText(row, 13, row == 1 ? QStringLiteral("1") : QString());
+        }
+        g.setText(4, 10, QStringLiteral("RMB"));
+        g.setText(4, 13, QStringLiteral("1"));
+        chooseUsd(byEnter);
+        QStringList currencies;
+        for (int row = 1; row <= 4; ++row)
+            currencies << g.text(row, 10) + u':' + g.text(row, 13);
+        EXPECT_EQ(currencies, (QStringList{QStringLiteral("RMB:1"), QStringLiteral("USD:7.2"),
+                                           QStringLiteral("USD:7.2"), QStringLiteral("RMB:1")}));
+    }
+}
+
 // The finder's pick completes only the lines whose item is known; a line below with an unknown
 // item keeps its texts and its quantity.
 TEST_F(QuotationWindow, TheFinderCompletesOnlyTheLinesWithAKnownItem)

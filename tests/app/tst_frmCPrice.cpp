@@ -205,6 +205,14 @@ TEST_F(QuotationWindow, ApprovalNeedsTheCheckAndWritesThePriceHistoryOnce)
     EXPECT_EQ(scalar(QStringLiteral("select concat_ws('|', F_ItemNo, F_ProviderNo, F_Price, "
                                     "F_Account1) from T_CItemPrice")),
               "M1|S1|2.5|100");
+    // Both confirmations are OK/Cancel information boxes under the program's title.
+    ASSERT_EQ(messages.messages().size(), 3);
+    for (const int at : {0, 2}) {
+        const qe::ui::Message &asked = messages.messages()[at];
+        EXPECT_EQ(asked.buttons, qe::ui::Buttons::OkCancel) << qPrintable(asked.text);
+        EXPECT_EQ(asked.icon, qe::ui::Icon::Information) << qPrintable(asked.text);
+        EXPECT_EQ(asked.title, QStringLiteral("Quennick软件")) << qPrintable(asked.text);
+    }
     EXPECT_EQ(scalar(QStringLiteral("select F_Approve from T_CPriceh")), "U1");
     messages.clear();
     window->cmdApprove_Click();
