@@ -147,4 +147,21 @@ QPushButton *SalesDocumentWindow::addSalesmenButton()
     return button;
 }
 
+void SalesDocumentWindow::fillDown(int from, int keyCol, int secondCol)
+{
+    qe::widgets::Grid &g = grid();
+    if (g.maxRows() < 2 || from < 1)
+        return;
+    const QString value = g.text(from, keyCol);
+    const QString second =
+        secondCol ? plain(frame::numericValue(g.text(from, secondCol))) : QString();
+    for (int row = from + 1; row <= g.maxRows(); ++row) {
+        if (!g.text(row, keyCol).isEmpty())
+            continue;
+        g.setText(row, keyCol, value);
+        if (secondCol)
+            g.setText(row, secondCol, second);
+    }
+}
+
 } // namespace salesapp

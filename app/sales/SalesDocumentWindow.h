@@ -63,6 +63,11 @@ protected:
     // and in front; the list is not read again.
     QPushButton *addSalesmenButton();
 
+    // The changed line's value of a column (and the number of a second column beside it) goes
+    // into every line below it whose cell is empty; the changed line is the source also when
+    // the cursor has already left it for another row.
+    void fillDown(int from, int keyCol, int secondCol = 0);
+
     // The header a save needs: customer, salesman and terms (each says its message and takes
     // the focus), the due and tax dates (today for one not typed as a date) and the tabler.
     bool checkCustomerHeader(const QString &termsField, const QString &termsMessage);

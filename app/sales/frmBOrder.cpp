@@ -673,18 +673,18 @@ void frmBOrder::gridChange(int col, int row)
     }
     if (col == TaxSort) {
         g.setText(row, Tax, plain(taxGroupRate(g.text(row, TaxSort))));
-        fillDown(TaxSort, Tax);
+        fillDown(row, TaxSort, Tax);
     }
     if (col == Currency)
-        fillDown(Currency, Rate);
+        fillDown(row, Currency, Rate);
     if ((col == Deliver || col == OutDate) && !dateRule(row, col))
         return;
     if (g.operationMode() != qe::widgets::Grid::OperationMode::Normal)
         return;
     if (col == SendMode)
-        fillDown(SendMode);
+        fillDown(row, SendMode);
     if (col == Package)
-        fillDown(Package);
+        fillDown(row, Package);
     RecalcOrderTotals();
 }
 
@@ -825,24 +825,6 @@ bool frmBOrder::CheckItemDateUnique(int row)
         }
     }
     return false;
-}
-
-void frmBOrder::fillDown(int keyCol, int secondCol)
-{
-    qe::widgets::Grid &g = grid();
-    const int from = g.activeRow();
-    if (g.maxRows() < 2 || from < 1)
-        return;
-    const QString value = g.text(from, keyCol);
-    const QString second =
-        secondCol ? plain(frame::numericValue(g.text(from, secondCol))) : QString();
-    for (int row = from + 1; row <= g.maxRows(); ++row) {
-        if (!g.text(row, keyCol).isEmpty())
-            continue;
-        g.setText(row, keyCol, value);
-        if (secondCol)
-            g.setText(row, secondCol, second);
-    }
 }
 
 // The item finder writes its picks from the row down; every line with a known item then takes

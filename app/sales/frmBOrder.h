@@ -69,7 +69,6 @@ private:
     void FillLinePrice(int row);
     void RecalcOrderTotals();
     bool CheckItemDateUnique(int row);
-    void fillDown(int keyCol, int secondCol = 0);
     void addLine() override;
     void pickItems(int row);
     void pickQuotedPrice(int row);

@@ -756,24 +756,6 @@ void frmBPrice::RecalcQuotationTotals()
     showTotals(before, tax);
 }
 
-// The changed line's currency or tax group, with its rate, goes into every line below it that
-// has none; the changed line is the source also when the cursor has already left it for
-// another row.
-void frmBPrice::fillDown(int from, int keyCol, int valueCol)
-{
-    qe::widgets::Grid &g = grid();
-    if (g.maxRows() < 2 || from < 1)
-        return;
-    const QString key = g.text(from, keyCol);
-    const QString value = plain(frame::numericValue(g.text(from, valueCol)));
-    for (int row = from + 1; row <= g.maxRows(); ++row) {
-        if (!g.text(row, keyCol).isEmpty())
-            continue;
-        g.setText(row, keyCol, key);
-        g.setText(row, valueCol, value);
-    }
-}
-
 // The item finder writes its picks from the row down; each of those lines with a known item
 // takes the item's texts, the customer's item number and tax group, the due date, the
 // quantity 1 and, still without a price, the customer's price; every line still without a

@@ -57,7 +57,6 @@ private:
     static bool writeWhole(const QString &path, const QByteArray &bytes);
     bool CheckDuplicateItem(int row);
     void RecalcQuotationTotals();
-    void fillDown(int from, int keyCol, int valueCol);
     void addLine() override;
     void removeLine() override;
     void pickItems(int row);

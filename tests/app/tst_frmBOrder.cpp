@@ -520,6 +520,48 @@ TEST_F(OrderWindow, ANewLineTakesTheCurrencyTheHeaderShows)
     }
 }
 
+// A line's chosen currency goes, with its rate, into the empty lines below it, from that line
+// also when the cursor has already moved into another row before the cell was taken.
+// The order grid's currency and rate columns.
+constexpr int Currency = 11;
+constexpr int Rate = 14;
+
+TEST_F(OrderWindow, AChosenCurrencyGoesDownFromItsOwnLine)
+{
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                           "F_CurrencyExchangeRate) values ('USD', '美元', 7)"));
+    open();
+    typeOrder();
+    said();
+    qe::widgets::Grid &g = window->grid();
+    for (const bool byEnter : {true, false}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "another row");
+        g.setMaxRows(4);
+        for (int row = 2; row <= 4; ++row) {
+            g.setText(row, Currency, row == 4 ? QStringLiteral("RMB") : QString());
+            g.setText(row, Rate, row == 4 ? QStringLiteral("1") : QString());
+        }
+        g.setText(1, Currency, QStringLiteral("RMB"));
+        g.setText(1, Rate, QStringLiteral("1"));
+        if (byEnter) {
+            qe::test::typeIntoCell(g, 2, Currency, QStringLiteral("USD"));
+        } else {
+            g.setActiveCell(2, Currency);
+            g.edit(g.currentIndex());
+            auto *list = qobject_cast<QComboBox *>(g.indexWidget(g.currentIndex()));
+            ASSERT_TRUE(list);
+            list->setCurrentIndex(list->findText(QStringLiteral("USD")));
+            g.setActiveCell(4, 1);
+        }
+        QStringList currencies;
+        for (int row = 1; row <= 4; ++row)
+            currencies << g.text(row, Currency) + u':' + g.text(row, Rate);
+        EXPECT_EQ(currencies, (QStringList{QStringLiteral("RMB:1"), QStringLiteral("USD:7"),
+                                           QStringLiteral("USD:7"), QStringLiteral("RMB:1")}));
+    }
+    said();
+}
+
 // A save takes each line's stock cost onto the line it was written to, by the line's own
 // number: here the order's lines are numbered 3 and 7 and shown in item order.
 TEST_F(OrderWindow, EachLinesStockCostGoesOntoItsOwnLine)
