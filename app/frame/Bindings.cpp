@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -247,6 +248,11 @@ FieldBinding FieldBinding::noDateTakesToday() const
 FieldBinding FieldBinding::noDateReadsEmpty() const
 {
     return changed(*this, [](FieldBinding &f) { f.noDate = NoDate::Empty; });
+}
+
+FieldBinding FieldBinding::shortDateShown() const
+{
+    return changed(*this, [](FieldBinding &f) { f.showsShortDate = true; });
 }
 
 FieldBinding FieldBinding::alwaysADay() const
@@ -533,6 +539,11 @@ QString valueText(const qe::widgets::GridCellFormat &format, const QVariant &val
     if (format.type == GridCellType::CheckBox)
         return value.toInt() == 1 ? QStringLiteral("1") : QStringLiteral("0");
     return qe::widgets::cellText(format, value);
+}
+
+QString shortDateText(const qe::OleDate &date)
+{
+    return date.isZero() ? QString() : QLocale().toString(date.toDate(), QLocale::ShortFormat);
 }
 
 namespace {

@@ -12,6 +12,7 @@ class QPlainTextEdit;
 class QWidget;
 
 namespace qe {
+class OleDate;
 class Record;
 class RecordType;
 } // namespace qe
@@ -162,6 +163,7 @@ struct FieldBinding {
     bool holdsADay = false;
     bool emptyKeeps = false;
     NoDate noDate = NoDate::Refused;
+    bool showsShortDate = false;
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
@@ -196,6 +198,10 @@ struct FieldBinding {
     FieldBinding alwaysADay() const;
     // A text that is no date reads back as the empty date rather than stopping the step.
     FieldBinding noDateReadsEmpty() const;
+    // A date shown in a text box in the workstation's short form (shortDateText). Left as it
+    // was shown, the box reads back as the date it was shown with, whatever that form drops;
+    // a typed text reads as dates are typed or in that short form.
+    FieldBinding shortDateShown() const;
     // A record shown with an empty value here leaves the field as it was (the record shown
     // before keeps its choice there).
     FieldBinding emptyKeepsShown() const;
@@ -226,6 +232,9 @@ void declareShowing(QWidget &field, const FieldBinding &binding);
 // whole-number property or a text that is no date (unless noDate reads it as the empty date),
 // stops the step with its message (frame::refuseUnlessTaken) and leaves the property as it was.
 QString valueText(const qe::widgets::GridCellFormat &format, const QVariant &value);
+// A date as the workstation writes it in short (its locale's short date form); the empty date
+// writes nothing.
+QString shortDateText(const qe::OleDate &date);
 void putText(qe::Record &record, const QString &property, const QString &text,
              NoDate noDate = NoDate::Refused);
 

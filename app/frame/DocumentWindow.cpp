@@ -57,6 +57,7 @@ QList<FieldBinding> headerBindings(const QList<HeaderField> &fields)
         b.entries = f.entries;
         b.unlisted = f.unlisted;
         b.noDate = f.noDate;
+        b.showsShortDate = f.shortDate;
         bound.append(b);
     }
     return bound;
@@ -193,6 +194,11 @@ HeaderField HeaderField::whenUnlisted(Unlisted how) const
 HeaderField HeaderField::noDateReadsEmpty() const
 {
     return changed(*this, [](HeaderField &f) { f.noDate = NoDate::Empty; });
+}
+
+HeaderField HeaderField::shortDateShown() const
+{
+    return changed(*this, [](HeaderField &f) { f.shortDate = true; });
 }
 
 ColumnBinding buttonColumn(double width, const QString &header)

@@ -57,6 +57,7 @@ struct HeaderField {
     Unlisted unlisted = Unlisted::Kept; // what a list shows for a stored text it lacks
     int span = 1; // the header columns it stands across, its label's and theirs
     NoDate noDate = NoDate::Refused; // what a text that is no date gives a date property
+    bool shortDate = false; // a date shown in the workstation's short form (shortDateShown)
 
     // Filled by the window only, in every state.
     HeaderField fixed() const;
@@ -85,6 +86,8 @@ struct HeaderField {
     HeaderField whenUnlisted(Unlisted how) const;
     // A text that is no date reads back as the empty date rather than stopping the step.
     HeaderField noDateReadsEmpty() const;
+    // A date shown in the workstation's short form, read back as FieldBinding::shortDateShown.
+    HeaderField shortDateShown() const;
 };
 HeaderField textField(const QString &name, const QString &label, int row, int column,
                       const QString &property = {});

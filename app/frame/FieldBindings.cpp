@@ -8,10 +8,29 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 
 #include <algorithm>
 
 namespace frame {
+
+namespace {
+
+// The day a text typed in the workstation's short date form gives; a form with a two-digit
+// year reads it from 1930 to 2029, as the workstation's date conversions read one.
+std::optional<QDate> shortDateValue(const QString &text)
+{
+    const QLocale workstation;
+    const QString form = workstation.dateFormat(QLocale::ShortFormat);
+    QDate day = workstation.toDate(text, form);
+    if (!day.isValid())
+        return std::nullopt;
+    if (!form.contains(u"yyyy") && day.year() < 1930)
+        day = day.addYears(100);
+    return day;
+}
+
+} // namespace
 
 FieldBindings::FieldBindings(QWidget &form, QList<FieldBinding> fields,
                              std::function<WindowMode()> mode)
@@ -70,12 +89,17 @@ void FieldBindings::show(const std::function<QVariant(const QString &)> &value)
         if (f.property.isEmpty())
             continue;
         const QVariant v = value(f.property);
-        setFieldText(widget(f.name), f.words ? f.words->wordOf(v.toString()) : shownValue(f, v));
+        const QString shown = f.words ? f.words->wordOf(v.toString()) : shownValue(f, v);
+        setFieldText(widget(f.name), shown);
+        if (f.showsShortDate)
+            m_shownDates.insert(f.name, {shown, v.value<qe::OleDate>()});
     }
 }
 
 QString FieldBindings::shownValue(const FieldBinding &field, const QVariant &value)
 {
+    if (field.showsShortDate && value.metaType() == QMetaType::fromType<qe::OleDate>())
+        return shortDateText(value.value<qe::OleDate>());
     return valueText({.timeOfDayShown = field.showsTimeOfDay}, value);
 }
 
@@ -96,10 +120,30 @@ void FieldBindings::read(qe::Record &record) const
         if (f.property.isEmpty())
             continue;
         const QString t = text(f);
+        if (f.showsShortDate) {
+            readShortDate(record, f, t.trimmed());
+            continue;
+        }
         // A field that shows the empty date as midnight's text gives the empty date for it.
         const bool emptyDate = f.showsTimeOfDay && t.trimmed() == midnightText();
         putText(record, f.property, emptyDate ? QString() : t, f.noDate);
     }
+}
+
+void FieldBindings::readShortDate(qe::Record &record, const FieldBinding &field,
+                                  const QString &typed) const
+{
+    // The short form may drop what the date holds (the century, a time of day): a box left as
+    // shown stores the date it was shown with.
+    if (const auto shown = m_shownDates.constFind(field.name);
+        shown != m_shownDates.cend() && !typed.isEmpty() && typed == shown->first) {
+        refuseUnlessTaken(
+            qe::putProperty(record, field.property, QVariant::fromValue(shown->second)));
+        return;
+    }
+    const std::optional<QDate> day = dateValue(typed) ? std::nullopt : shortDateValue(typed);
+    putText(record, field.property, day ? qe::OleDate::fromDate(*day).toText() : typed,
+            field.noDate);
 }
 
 QVariantMap FieldBindings::values() const

@@ -2,6 +2,8 @@
 
 #include "Bindings.h"
 
+#include "platform/runtime/OleDate.h"
+
 #include <QHash>
 #include <QObject>
 
@@ -38,6 +40,8 @@ private:
     QString text(const FieldBinding &field) const;
     // The text a property value shows in the field.
     static QString shownValue(const FieldBinding &field, const QVariant &value);
+    // Reads a short-form date field's trimmed text back into its property.
+    void readShortDate(qe::Record &record, const FieldBinding &field, const QString &typed) const;
     bool checkField(const FieldBinding &field, Check::When time);
     bool lookUp(const FieldBinding &field, const Check &check, const QString &key);
 
@@ -45,6 +49,8 @@ private:
     QList<FieldBinding> m_fields;
     std::function<WindowMode()> m_mode;
     QHash<QString, int> m_tableWidths;
+    // Each short-form date field's text and the date it was shown with, by field name.
+    QHash<QString, std::pair<QString, qe::OleDate>> m_shownDates;
 };
 
 } // namespace frame

@@ -33,7 +33,6 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 #include <algorithm>
@@ -137,8 +136,12 @@ frame::DocumentDeclaration quotation()
                    textField(u"txtcorderno"_s, u"供应商单号"_s, 1, 1, u"SOrderNo"_s),
                    listField(u"CboOrderType"_s, u"订单类型"_s, 1, 2, u"OrderType"_s).whenUnlisted(Unlisted::Cleared),
                    // A date text that is no date leaves the date unset (headerRecord).
-                   textField(u"txtDueDate"_s, u"交货日期"_s, 2, 0, u"DueDate"_s).noDateReadsEmpty(),
-                   textField(u"txtTaxDate"_s, u"过帐日期"_s, 2, 1, u"TaxDate"_s).noDateReadsEmpty(),
+                   textField(u"txtDueDate"_s, u"交货日期"_s, 2, 0, u"DueDate"_s)
+                       .noDateReadsEmpty()
+                       .shortDateShown(),
+                   textField(u"txtTaxDate"_s, u"过帐日期"_s, 2, 1, u"TaxDate"_s)
+                       .noDateReadsEmpty()
+                       .shortDateShown(),
                    listField(u"cboCurrency"_s, u"币别"_s, 2, 2, u"F_Currency"_s).whenUnlisted(Unlisted::Cleared),
                    textField(u"txtAttn"_s, u"联系人"_s, 3, 0, u"Attn"_s),
                    textField(u"txtCC"_s, u"知会"_s, 3, 1),
@@ -522,15 +525,6 @@ void frmCPrice::ShowPrice()
     m_showing = true;
     header().show(h);
     m_showing = false;
-    // The due and posting dates in the workstation's short form; the dates are kept, so a box
-    // left as shown stores its date whatever that form is.
-    m_shownDates.clear();
-    for (auto [name, date] : {std::pair{u"txtDueDate"_s, h.DueDate}, {u"txtTaxDate"_s, h.TaxDate}}) {
-        const QString text =
-            date.isZero() ? QString() : QLocale().toString(date.toDate(), QLocale::ShortFormat);
-        setFieldText(name, text);
-        m_shownDates.insert(name, {text, date});
-    }
     setFieldText(u"lblTabler"_s, userName(h.Tabler));
     setFieldText(u"lblChecker"_s, userName(h.Checker));
     setFieldText(u"lblApprove"_s, userName(h.Approve));
@@ -937,15 +931,6 @@ core::clsCPriceh frmCPrice::headerRecord()
     h.PayMode = fieldText(u"cmdIncoMode"_s).trimmed();
     h.PayMonth = qint16(std::nearbyint(value(fieldText(u"cboRemark"_s))));
     h.PayDay = qint16(std::nearbyint(value(fieldText(u"txtPayDay"_s))));
-    for (auto [name, date] :
-         {std::pair{u"txtDueDate"_s, &h.DueDate}, {u"txtTaxDate"_s, &h.TaxDate}}) {
-        const QString text = fieldText(name).trimmed();
-        if (const auto shown = m_shownDates.constFind(name);
-            shown != m_shownDates.cend() && !text.isEmpty() && text == shown->first)
-            *date = shown->second;
-        else if (!qe::OleDate::fromText(text, date))
-            *date = {};
-    }
     h.Tabler = m_editMode == u"1"_s ? shell::Session::current().userId : h.Tabler;
     h.TablerTime = shell::GetServerTime();
     h.Checker.clear();

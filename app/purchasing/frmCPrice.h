@@ -3,7 +3,6 @@
 #include "app/frame/DocumentWindow.h"
 #include "records/core/PurchRecords.h"
 
-#include <QHash>
 
 class QPushButton;
 
@@ -78,8 +77,6 @@ private:
 
     QString m_editMode;
     QString m_selPriceNo;
-    // The dates the due and posting boxes were given by the display, with their shown texts.
-    QHash<QString, std::pair<QString, qe::OleDate>> m_shownDates;
     QString m_deleteScope = QStringLiteral("1");
     double m_currencyRate = 0;
     QString m_priceList;

@@ -27,7 +27,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -488,9 +487,7 @@ void frmCProvider::ShowProvider()
     // A stopped supplier's stop date in the workstation's short form; the window keeps the
     // date itself, so the save stores it whatever form the label shows it in.
     m_stopDate = s.Status == 3 ? s.EndDate : qe::OleDate();
-    m_endDate->setText(m_stopDate.isZero()
-                           ? QString()
-                           : QLocale().toString(m_stopDate.toDate(), QLocale::ShortFormat));
+    m_endDate->setText(frame::shortDateText(m_stopDate));
 
     // The country and province by the supplier's number; choosing each refills the next list.
     QString number = box(u"txtProviderNo"_s).text().trimmed();

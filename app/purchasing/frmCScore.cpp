@@ -12,7 +12,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 
 namespace purchapp {
@@ -76,12 +75,6 @@ frame::FormDeclaration evaluation()
 QString numberText(double number)
 {
     return QString::number(qlonglong(number));
-}
-
-// The evaluation date as the workstation writes a date in short.
-QString dateText(const qe::OleDate &date)
-{
-    return date.isZero() ? QString() : QLocale().toString(date.toDate(), QLocale::ShortFormat);
 }
 
 QString kindText(qint16 sort)
@@ -254,7 +247,7 @@ void frmCScore::ShowScore(const core::clsCScore &s)
     box(u"txtProviderNo"_s).setText(s.ProviderNo);
     box(u"txtQScore"_s).setText(qe::numberText(s.QScore));
     m_scoreDate = s.ScoreDate;
-    box(u"txtScoreDate"_s).setText(dateText(s.ScoreDate));
+    box(u"txtScoreDate"_s).setText(frame::shortDateText(s.ScoreDate));
     box(u"txtScoreNo"_s).setText(numberText(s.ScoreNo));
     box(u"txtSendScore"_s).setText(qe::numberText(s.SendScore));
     box(u"txtServiceScore"_s).setText(qe::numberText(s.ServiceScore));
@@ -324,7 +317,7 @@ void frmCScore::AddClick()
     purchrules::clsBusCScore evaluations;
     const qe::OleDate today = evaluations.QueryDate();
     m_scoreDate = today;
-    box(u"txtScoreDate"_s).setText(dateText(today));
+    box(u"txtScoreDate"_s).setText(frame::shortDateText(today));
     core::clsSItemNo counter;
     if (evaluations.QueryCondition(today, CounterTable, counter) == 1) {
         box(u"txtScoreNo"_s).setText(numberText(counter.No + 1));

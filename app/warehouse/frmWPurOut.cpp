@@ -90,9 +90,11 @@ frame::DocumentDeclaration returnWindow()
                    frame::textField(UserField, u"登陆用户"_s, 3, 1).fixed(),
                    frame::textField(u"txtDueDate"_s, u"单据日期"_s, 0, 0, u"DueDate"_s)
                        .noDateReadsEmpty()
+                       .shortDateShown()
                        .on(other),
                    frame::textField(u"txtTaxDate"_s, u"过帐日期"_s, 0, 1, u"TaxDate"_s)
                        .noDateReadsEmpty()
+                       .shortDateShown()
                        .on(other),
                    choice(u"cboSendmode"_s, u"送货方式"_s, 1, 0, u"Delivery"_s).on(other),
                    choice(u"CboOrderType"_s, u"订单类型"_s, 1, 1, u"OrderType"_s).on(other),

@@ -9,11 +9,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTreeWidgetItem>
 
 #include <algorithm>
 #include <functional>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,63 @@ TEST_F(PurchaseReturnWindow, DocumentAndPostingDatesAreStoredOnlyWhenTheyAreDate
                              "T_WPurOuth order by F_BackNo desc limit 1"_s),
                   QString::fromUtf8(c.stored));
     }
+}
+
+// The document and posting dates show in the workstation's short form, the empty date blank.
+// Saved again as shown, a note keeps its stored dates, also what that form drops (a time of
+// day, the century); a date typed in that form or as yyyy-MM-dd is stored as that day.
+TEST_F(PurchaseReturnWindow, TheDatesShowInTheWorkstationsShortFormAndAreStoredAsShownOrTyped)
+{
+    struct Case {
+        const char *name;
+        // The due and posting dates typed over the shown ones; a null text leaves a box as shown.
+        std::function<std::pair<QString, QString>(const QLocale &)> typed;
+        const char *stored;
+    };
+    const std::vector<Case> cases = {
+        {"LeftAsShown", [](const QLocale &) { return std::pair<QString, QString>(); },
+         "2024-03-05 14:30:00|1899-12-30 00:00:00"},
+        {"TypedInTheShortForm",
+         [](const QLocale &workstation) {
+             return std::pair{workstation.toString(QDate(2025, 1, 2), QLocale::ShortFormat),
+                              workstation.toString(QDate(2025, 2, 3), QLocale::ShortFormat)};
+         },
+         "2025-01-02 00:00:00|2025-02-03 00:00:00"},
+        {"TypedAsYearMonthDay",
+         [](const QLocale &) { return std::pair{u"2025-01-02"_s, u"2025-02-03"_s}; },
+         "2025-01-02 00:00:00|2025-02-03 00:00:00"},
+    };
+    const QLocale before;
+    open();
+    startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"1"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(workstation);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(workstation.name().toStdString() + " " + c.name);
+            execute(u"update T_WPurOuth set F_DueDate = '2024-03-05 14:30:00', "
+                    "F_TaxDate = '1899-12-30'"_s);
+            window->TreeviewClick();
+            EXPECT_EQ(window->fieldText(u"txtDueDate"_s),
+                      workstation.toString(QDate(2024, 3, 5), QLocale::ShortFormat));
+            EXPECT_EQ(window->fieldText(u"txtTaxDate"_s), QString());
+            click(Command::Update);
+            const auto [due, tax] = c.typed(workstation);
+            if (!due.isNull())
+                window->setFieldText(u"txtDueDate"_s, due);
+            if (!tax.isNull())
+                window->setFieldText(u"txtTaxDate"_s, tax);
+            messages.clear();
+            click(Command::Save);
+            EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+            EXPECT_EQ(scalarText(u"select concat(F_DueDate, '|', F_TaxDate) from T_WPurOuth"_s),
+                      QString::fromUtf8(c.stored));
+        }
+    }
+    QLocale::setDefault(before);
 }
 
 // A new note is stored under the date it shows, the day it was begun, also when it is saved
