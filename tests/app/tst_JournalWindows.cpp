@@ -1153,6 +1153,27 @@ TEST_F(JournalWindows, TabAndShiftTabPassAGridHoldingLinesInEveryMode)
             typeLine(u"1001"_s, u"5"_s, {});
             qe::test::expectTabBothWays(*window, order);
             EXPECT_EQ(grid().text(1, 5), u"5"_s) << "the typed line stays as it was";
+            // Tab out of a cell being typed in keeps the text and goes on; a text the cell's
+            // check refuses keeps the cursor in its cell.
+            const struct {
+                int col;
+                QString typed, kept;
+                bool leaves;
+            } cells[] = {{11, u"r"_s, u"r"_s, true}, {8, u"x"_s, {}, false}};
+            for (const auto &cell : cells) {
+                SCOPED_TRACE(cell.col);
+                messages.clear();
+                grid().setFocus(Qt::OtherFocusReason);
+                grid().setActiveCell(1, cell.col);
+                qe::test::typeKeys(cell.typed);
+                ASSERT_TRUE(grid().indexWidget(grid().currentIndex())) << "no editor";
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget *focus = QApplication::focusWidget();
+                EXPECT_EQ(focus == &grid() || grid().isAncestorOf(focus), !cell.leaves);
+                EXPECT_EQ(grid().text(1, cell.col), cell.kept);
+                EXPECT_EQ(messages.texts().isEmpty(), cell.leaves)
+                    << messages.texts().join(u'|').toStdString();
+            }
             click(Command::Null);
         }
         close();
