@@ -8,6 +8,7 @@
 #include "platform/widgets/Grid.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <limits>
@@ -232,6 +233,8 @@ public:
                         m_row = m_col = 0;
                     }
                 });
+        // Tab out of a grid that is one Tab stop of its window is such a move too.
+        grid.installEventFilter(this);
     }
 
     static CellHold &of(qe::widgets::Grid &grid)
@@ -243,6 +246,17 @@ public:
     }
 
     bool holds(int row, int col) const { return row > 0 && row == m_row && col == m_col; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || m_row <= 0)
+            return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+            return false;
+        m_row = m_col = 0;
+        return true;
+    }
 
     void hold(int row, int col)
     {

@@ -476,6 +476,10 @@ void DocumentWindow::orderTabStops()
     }
     for (qsizetype i = 1; i < stops.size(); ++i)
         setTabOrder(stops[i - 1], stops[i]);
+    // The grid is one stop of the order: Tab leaves it for the next control, from its rows as
+    // from a cell being typed in, rather than going from cell to cell.
+    if (stops.contains(m_grid))
+        m_grid->setTabKeyNavigation(false);
     if (!m_document.tabOrderWhole)
         return;
     for (QWidget *w : std::as_const(chain))

@@ -145,7 +145,20 @@ bool GridDelegate::eventFilter(QObject *object, QEvent *event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return false;
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            commitAndClose(editor, key == Qt::Key_Tab ? EditNextItem : EditPreviousItem);
+            auto *grid = qobject_cast<QAbstractItemView *>(parent());
+            if (!grid || grid->tabKeyNavigation()) {
+                commitAndClose(editor, key == Qt::Key_Tab ? EditNextItem : EditPreviousItem);
+                return true;
+            }
+            // A grid that is one Tab stop of its window: the typed text is kept, and Tab goes
+            // on to the window's next control, unless the entry was refused and its cell took
+            // the cursor back.
+            const auto modifiers = static_cast<QKeyEvent *>(event)->modifiers();
+            commitAndClose(editor, NoHint);
+            if (grid->hasFocus() && !grid->indexWidget(grid->currentIndex())) {
+                QKeyEvent tab(QEvent::KeyPress, key, modifiers);
+                QCoreApplication::sendEvent(grid, &tab);
+            }
             return true;
         }
     }

@@ -526,6 +526,29 @@ TEST_F(IssueWindow, TabRunsThroughTheWholeWindowInTheIssuesOrder)
                                        u"tvwOIGE"_s, u"cmdBarCode"_s});
 }
 
+// The grid is one stop however many lines it holds: Tab and Shift+Tab go round the window
+// while a stored issue is shown and while a new one's line is typed.
+TEST_F(IssueWindow, TabAndShiftTabPassAGridHoldingLines)
+{
+    const QStringList order = {u"cmdMain"_s,      u"txtPartNo"_s,     u"CboOrderType"_s,
+                               u"txtUser"_s,      u"txtComments"_s,   u"SSTab1"_s,
+                               u"grdIge1"_s,      u"cmdDeleteItem"_s, u"cmdAddDetail"_s,
+                               u"tbarOIGE"_s,     u"tvwOIGE"_s,       u"cmdBarCode"_s};
+    open();
+    enter({{u"A1"_s, u"2"_s, u"一号位"_s}});
+    save();
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    {
+        SCOPED_TRACE("browsing");
+        qe::test::expectTabBothWays(*window, order);
+    }
+    SCOPED_TRACE("adding");
+    enter({{u"A1"_s, u"1"_s, u"一号位"_s}});
+    qe::test::expectTabBothWays(*window, order);
+    EXPECT_EQ(window->grid().text(1, QtyCol), u"1"_s);
+}
+
 TEST_F(TransferWindow, TabRunsThroughTheWholeWindowInTheTransfersOrder)
 {
     open();

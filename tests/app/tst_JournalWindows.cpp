@@ -1089,39 +1089,93 @@ TEST_F(JournalWindows, EnterMovesOnFromItsFiveHeaderFieldsInEachWindowsTabOrder)
     }
 }
 
-// Tab runs through the whole window in each window's order, and from the last control back
-// to the first: the entry's header forward, then its lines, toolbar, line buttons, tree and
-// heading; the voucher's lines, heading and line buttons, then its header backward (the flags
-// beside the project), its toolbar, tree and 过帐. The tab strip over the lines is no stop.
-// A control that is off while a document is added (the tree, 过帐) keeps its place in the
-// order, and Tab passes over it.
-TEST_F(JournalWindows, TabRunsThroughTheWholeWindowInEachWindowsOrder)
+// Each window's Tab order by name, the toolbar standing for its buttons: the entry's header
+// forward, then its lines, toolbar, line buttons, tree and heading; the voucher's lines,
+// heading and line buttons, then its header backward (the flags beside the project), its
+// toolbar, tree and 过帐.
+QStringList journalTabOrder(const QString &form)
 {
-    const QStringList entryHeader = {
+    QStringList header = {
         u"cboSeries"_s,    u"txtNumber"_s,  u"txtRefDate"_s,  u"txtDueDate"_s,   u"txtTaxDate"_s,
         u"txtRef1"_s,      u"txtRef2"_s,    u"txtMemo"_s,     u"txtTransType"_s, u"txtBaseRef"_s,
         u"txtTransId"_s,   u"txtIndicator"_s, u"cboObjtype"_s, u"cboObjCode"_s,  u"cboProject"_s,
         u"AdjTran"_s,      u"Aotostorno"_s};
-    QStringList voucherHeader = entryHeader;
-    std::reverse(voucherHeader.begin(), voucherHeader.end());
-    const struct {
-        QString form;
-        QStringList order; // each control by name, the toolbar standing for its buttons
-    } cases[] = {
-        {u"FrmAOjdt"_s, entryHeader + QStringList{u"grdJdt1"_s, u"tbarOjdt"_s, u"cmdDeleteItem"_s,
-                                                  u"cmdAddDetail"_s, u"tvwOjdt"_s, u"cmdMain"_s,
-                                                  u"ChkRate"_s}},
-        {u"FrmAObtd"_s, QStringList{u"grdBtd1"_s, u"cmdMain"_s, u"cmdAddDetail"_s,
-                                    u"cmdDeleteItem"_s} +
-                            voucherHeader +
-                            QStringList{u"tbarObtd"_s, u"tvwObtd"_s, u"cmdApp"_s}},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.form.toStdString());
-        open(c.form);
+    if (form == u"FrmAOjdt"_s)
+        return header + QStringList{u"grdJdt1"_s, u"tbarOjdt"_s, u"cmdDeleteItem"_s,
+                                    u"cmdAddDetail"_s, u"tvwOjdt"_s, u"cmdMain"_s, u"ChkRate"_s};
+    std::reverse(header.begin(), header.end());
+    return QStringList{u"grdBtd1"_s, u"cmdMain"_s, u"cmdAddDetail"_s, u"cmdDeleteItem"_s} +
+           header + QStringList{u"tbarObtd"_s, u"tvwObtd"_s, u"cmdApp"_s};
+}
+
+// Tab runs through the whole window in each window's order, and from the last control back
+// to the first. The tab strip over the lines is no stop. A control that is off while a
+// document is added (the tree, 过帐) keeps its place in the order, and Tab passes over it.
+TEST_F(JournalWindows, TabRunsThroughTheWholeWindowInEachWindowsOrder)
+{
+    for (const QString &form : {u"FrmAOjdt"_s, u"FrmAObtd"_s}) {
+        SCOPED_TRACE(form.toStdString());
+        open(form);
         click(Command::Add);
-        qe::test::expectTabRound(*window, c.order);
+        qe::test::expectTabRound(*window, journalTabOrder(form));
         click(Command::Null);
+        close();
+    }
+}
+
+// The grid is one stop however many lines it holds, shown or typed into: Tab and Shift+Tab go
+// round the whole window while a stored document is shown, while a new one's line is typed
+// and while a voucher is modified.
+TEST_F(JournalWindows, TabAndShiftTabPassAGridHoldingLinesInEveryMode)
+{
+    for (const QString &form : {u"FrmAOjdt"_s, u"FrmAObtd"_s}) {
+        SCOPED_TRACE(form.toStdString());
+        const QStringList order = journalTabOrder(form);
+        open(form);
+        click(Command::Add);
+        saveTwoLines(u"月"_s, u"10"_s, 2);
+        ASSERT_EQ(window->windowMode(), WindowMode::Viewing);
+        ASSERT_EQ(grid().maxRows(), 2);
+        {
+            SCOPED_TRACE("browsing");
+            qe::test::expectTabBothWays(*window, order);
+        }
+        if (form == u"FrmAObtd"_s) {
+            SCOPED_TRACE("modifying");
+            click(Command::Update);
+            ASSERT_EQ(window->windowMode(), WindowMode::Modifying);
+            qe::test::expectTabBothWays(*window, order);
+            click(Command::Null);
+        }
+        {
+            SCOPED_TRACE("adding");
+            click(Command::Add);
+            typeLine(u"1001"_s, u"5"_s, {});
+            qe::test::expectTabBothWays(*window, order);
+            EXPECT_EQ(grid().text(1, 5), u"5"_s) << "the typed line stays as it was";
+            // Tab out of a cell being typed in keeps the text and goes on; a text the cell's
+            // check refuses keeps the cursor in its cell.
+            const struct {
+                int col;
+                QString typed, kept;
+                bool leaves;
+            } cells[] = {{11, u"r"_s, u"r"_s, true}, {8, u"x"_s, {}, false}};
+            for (const auto &cell : cells) {
+                SCOPED_TRACE(cell.col);
+                messages.clear();
+                grid().setFocus(Qt::OtherFocusReason);
+                grid().setActiveCell(1, cell.col);
+                qe::test::typeKeys(cell.typed);
+                ASSERT_TRUE(grid().indexWidget(grid().currentIndex())) << "no editor";
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget *focus = QApplication::focusWidget();
+                EXPECT_EQ(focus == &grid() || grid().isAncestorOf(focus), !cell.leaves);
+                EXPECT_EQ(grid().text(1, cell.col), cell.kept);
+                EXPECT_EQ(messages.texts().isEmpty(), cell.leaves)
+                    << messages.texts().join(u'|').toStdString();
+            }
+            click(Command::Null);
+        }
         close();
     }
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 
@@ -70,6 +71,63 @@ inline QStringList tabStops(QWidget &window, const QStringList &names)
         w = w->nextInFocusChain();
     } while (w != first);
     return stops;
+}
+
+// Whether Tab can bring the focus into the control now: it is on and takes Tab, itself or
+// through a shown child that does (a toolbar's buttons).
+inline bool takesTabNow(const QWidget &control)
+{
+    if (!control.isEnabled())
+        return false;
+    if (control.focusPolicy() & Qt::TabFocus)
+        return true;
+    for (const QWidget *child : control.findChildren<QWidget *>())
+        if ((child->focusPolicy() & Qt::TabFocus) && child->isEnabled() &&
+            child->isVisibleTo(&control))
+            return true;
+    return false;
+}
+
+// The names of the controls the focus meets from the named one on, pressing key (Tab or
+// Shift+Tab) until it is back there, each control once however many keys it takes in a row.
+inline QStringList keyRound(QWidget &window, const QStringList &order, const QString &from,
+                            Qt::Key key)
+{
+    QWidget *first = window.findChild<QWidget *>(from);
+    if (!first)
+        return {};
+    first->setFocus(Qt::TabFocusReason);
+    QStringList met = {from};
+    for (int presses = 0; presses < 2 * order.size() + 20; ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), key,
+                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        if (QApplication::focusWidget() == first)
+            return met;
+        const QString name = stopName(window, *QApplication::focusWidget(), order);
+        if (met.last() != name)
+            met.append(name);
+    }
+    met.append(QStringLiteral("(not back at the first)"));
+    return met;
+}
+
+// Tab runs through the window's controls in the order named and Shift+Tab back, the ones that
+// take no focus now passed over, each control one stop (a grid holding lines too), from the
+// last round to the first.
+inline void expectTabBothWays(QWidget &window, const QStringList &order)
+{
+    QStringList on;
+    for (const QString &name : order)
+        if (QWidget *control = window.findChild<QWidget *>(name); control && takesTabNow(*control))
+            on.append(name);
+    ASSERT_FALSE(on.isEmpty());
+    EXPECT_EQ(keyRound(window, order, on.first(), Qt::Key_Tab).join(u' ').toStdString(),
+              on.join(u' ').toStdString());
+    QStringList back = on.mid(1);
+    std::reverse(back.begin(), back.end());
+    back.prepend(on.first());
+    EXPECT_EQ(keyRound(window, order, on.first(), Qt::Key_Backtab).join(u' ').toStdString(),
+              back.join(u' ').toStdString());
 }
 
 // Tab runs through the window's controls in the order named, the ones that are off now
