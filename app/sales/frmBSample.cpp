@@ -6,7 +6,7 @@
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
-#include "controls/toolbar/BandBar3.h"
+#include "controls/toolbar/BandBar.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/sales/Customers.h"

@@ -155,16 +155,8 @@ qint16 clsDataPOrderChk::AddRecord(const QList<clsBOrderi> &objColl, const QStri
             if (o.value(1).toString().isEmpty() || o.value(2).toString().isEmpty())
                 return 3;
         }
-        Cursor m = exec({QStringLiteral("select left(cast(curdate() + 0 as char), 6)")});
-        m.next();
-        const QString month = m.value(0).toString();
-        // Every batch of the month is at least yyyymm01; the range from there stays locked to
-        // the end, so a transfer on another workstation waits and then numbers after ours.
-        Cursor h = exec({QStringLiteral("select max(F_ProdNo) from T_POrderChk where F_ProdNo >= ? "
-                                        "and left(cast(F_ProdNo as char), 6) = ? for update"),
-                         {month.toLongLong() * 100, month}});
-        h.next();
-        qint64 n = firstNumber(month, h.value(0), LenInt);
+        const auto [month, highest] = monthsHighest();
+        qint64 n = firstNumber(month, highest, LenInt);
         for (const clsBOrderi &line : objColl) {
             clsPOrderChk sheet;
             sheet.ProdNo = double(n);
@@ -188,16 +180,25 @@ qint16 clsDataPOrderChk::AddRecord(const QList<clsBOrderi> &objColl, const QStri
     });
 }
 
+std::pair<QString, QVariant> clsDataPOrderChk::monthsHighest()
+{
+    Cursor m = exec({QStringLiteral("select left(cast(curdate() + 0 as char), 6)")});
+    m.next();
+    const QString month = m.value(0).toString();
+    // Every batch of the month is at least yyyymm01; the range from there stays locked to the
+    // end of the caller's transaction, so a workstation numbering meanwhile waits and then
+    // numbers after it, while the sheets of earlier months stay free.
+    Cursor h = exec({QStringLiteral("select max(F_ProdNo) from T_POrderChk where F_ProdNo >= ? "
+                                    "and left(cast(F_ProdNo as char), 6) = ? for update"),
+                     {month.toLongLong() * 100, month}});
+    h.next();
+    return {month, h.value(0)};
+}
+
 double clsDataPOrderChk::NextOwnProdNo()
 {
-    Cursor highest = exec(
-        {QStringLiteral("select max(F_ProdNo), left(cast(curdate() + 0 as char), 6) from T_POrderChk "
-                        "where left(cast(F_ProdNo as char), 6) = left(cast(curdate() + 0 as char), 6) "
-                        "for update")});
-    highest.next();
-    if (!highest.isNull(0))
-        return highest.value(0).toDouble() + 1;
-    return highest.value(1).toString().toDouble() * 10000 + 1;
+    const auto [month, highest] = monthsHighest();
+    return double(firstNumber(month, highest, 4));
 }
 
 qint16 clsDataPOrderChk::QureyDatabase(const SalesLineFilter &filter, QList<clsBOrderh> &objColl)

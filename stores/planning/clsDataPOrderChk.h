@@ -5,6 +5,7 @@
 #include "records/core/SalesRecords.h"
 
 #include <optional>
+#include <utility>
 
 namespace planstore {
 
@@ -48,8 +49,9 @@ public:
                      const QString &CustNo, const QString &CorderNo, qint16 LenInt);
     // The number of a batch made without a sales order (a production notice's own, a hand-typed
     // outsourcing line's): the largest batch whose first six digits are the server's month
-    // yyyymm, plus one, or yyyymm0001 for the month's first. The month's sheets stay locked to
-    // the end of the caller's transaction, so another workstation numbers after it.
+    // yyyymm, plus one, or yyyymm0001 for the month's first; the sequence grows in place as a
+    // transfer's does. The month's sheets stay locked to the end of the caller's transaction,
+    // so another workstation numbers after it.
     double NextOwnProdNo();
     // Sales-order lines with their headers: Tabler carries the batch, Checker the item.
     // 1 rows, 0 none or error.
@@ -57,6 +59,10 @@ public:
     // The salesman of the order one of whose lines carries the batch in OrderNo: 1 found,
     // 0 none or error.
     qint16 QuerySalerID(core::clsBOrderh &Entity);
+
+private:
+    // The server's month yyyymm and the month's highest batch, null when it has none yet.
+    std::pair<QString, QVariant> monthsHighest();
 };
 
 } // namespace planstore

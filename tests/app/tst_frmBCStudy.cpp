@@ -1,5 +1,4 @@
 #include "app/sales/frmBCStudy.h"
-#include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
 
@@ -248,6 +247,19 @@ TEST_F(SurveyWindow, ADeleteKeepsTheRightsTheToolbarHas)
     EXPECT_EQ(usable(), QStringLiteral("MD"));
     click(Command::Delete);
     EXPECT_EQ(usable(), QString());
+}
+
+// The survey stands on the document toolbar: its tabulation, audit and approval buttons stay
+// off in every mode, also for a user who holds those rights, while the others follow the modes.
+TEST_F(SurveyWindow, TheSignOffButtonsStayOffInEveryMode)
+{
+    execute(QStringLiteral("update T_SRight set F_PrintRight = 1, F_TabulationRight = 1, "
+                           "F_AuditRight = 1, F_ApprovedRight = 1"));
+    execute(QStringLiteral("insert into T_BCStudy (F_InvestNo, F_InvestDate, F_CustNo) values "
+                           "(%1, curdate(), 'C1')")
+                .arg(firstOfToday()));
+    open();
+    expectSignOffButtonsOffInEveryMode();
 }
 
 // Print follows the user's print right while surveys are viewed.

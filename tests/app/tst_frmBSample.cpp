@@ -1,5 +1,4 @@
 #include "app/sales/frmBSample.h"
-#include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
 #include "tests/support/FocusMoves.h"
@@ -161,6 +160,19 @@ TEST_F(SampleWindow, PrintFollowsThePrintRight)
         EXPECT_EQ(window->bar().button(Command::Print)->isEnabled(), right == 1);
         close();
     }
+}
+
+// The notice stands on the document toolbar: its tabulation, audit and approval buttons stay
+// off in every mode, also for a user who holds those rights, while the others follow the modes.
+TEST_F(SampleWindow, TheSignOffButtonsStayOffInEveryMode)
+{
+    execute(QStringLiteral("update T_SRight set F_PrintRight = 1, F_TabulationRight = 1, "
+                           "F_AuditRight = 1, F_ApprovedRight = 1"));
+    execute(QStringLiteral("insert into T_BSample (F_NumNo, F_CustNo, F_ItemName, F_Qty) values "
+                           "(%1, 'C1', '样品', 5)")
+                .arg(firstOfToday()));
+    open();
+    expectSignOffButtonsOffInEveryMode();
 }
 
 // Enter in a field moves on to the next, as Tab does, in the notice's order: the customer and

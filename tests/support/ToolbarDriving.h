@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace qe::test {
 
 // Clicks a toolbar button as the user does, so the toolbar's re-application of its rights
@@ -34,16 +36,22 @@ inline QString usableCommands(const toolbar::BandBar &bar)
     return letters;
 }
 
-// Query and Refresh stand on the toolbar and are off, as on the windows that show them but
-// never let them act.
-inline void expectQueryAndRefreshShownOff(const toolbar::BandBar &bar)
+// The buttons stand on the toolbar and are off, as on the windows that show them but never
+// let them act.
+inline void expectShownOff(const toolbar::BandBar &bar,
+                           std::initializer_list<toolbar::Command> commands)
 {
-    for (const toolbar::Command command : {toolbar::Command::Query, toolbar::Command::Refresh}) {
+    for (const toolbar::Command command : commands) {
         QAbstractButton *button = bar.button(command);
         ASSERT_TRUE(button) << int(command);
         EXPECT_TRUE(button->isVisible()) << int(command);
         EXPECT_FALSE(button->isEnabled()) << int(command);
     }
+}
+
+inline void expectQueryAndRefreshShownOff(const toolbar::BandBar &bar)
+{
+    expectShownOff(bar, {toolbar::Command::Query, toolbar::Command::Refresh});
 }
 
 } // namespace qe::test
