@@ -36,11 +36,15 @@ void StatementGrid::run(const qe::db::Statement &statement)
     m_columns.clear();
     m_shaped = false;
     m_opened = false;
-    m_runner->start(statement);
+    if (m_runner->isRunning())
+        m_next = statement;
+    else
+        m_runner->start(statement);
 }
 
 void StatementGrid::stop()
 {
+    m_next.reset();
     m_runner->cancel();
 }
 
@@ -73,8 +77,16 @@ void StatementGrid::showRows(const qe::db::TextRows &rows)
         m_grid.fitColumnsToContent(0, 40);
 }
 
-void StatementGrid::end(const QString &error)
+void StatementGrid::end(QString error)
 {
+    // The run stopped for a newer statement ends in silence and the newer one starts.
+    if (m_next)
+        try {
+            m_runner->start(*std::exchange(m_next, std::nullopt));
+            return;
+        } catch (const qe::db::DbError &e) {
+            error = e.text();
+        }
     if (m_opened && !m_shaped && m_headsEmptyResults && m_columnsFrom == Columns::FromResult &&
         m_grid.maxCols() == 0) {
         shapeFromResult();

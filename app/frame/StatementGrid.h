@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <optional>
+
 namespace qe::db {
 class QueryRunner;
 struct TextRows;
@@ -29,8 +31,9 @@ public:
     StatementGrid(qe::widgets::Grid &grid, Columns columns, QObject *parent = nullptr);
     ~StatementGrid() override;
 
-    // Starts the statement, a run still going stopped first; its rows replace those on show
-    // once it has opened, so a statement the server refuses leaves the grid as it was.
+    // Starts the statement, a run still going stopped first (the statement starts once the
+    // stopped run has ended, which then tells nothing); its rows replace those on show once it
+    // has opened, so a statement the server refuses leaves the grid as it was.
     void run(const qe::db::Statement &statement);
     void stop();
     bool isRunning() const;
@@ -70,7 +73,7 @@ private:
     void showRows(const qe::db::TextRows &rows);
     // The grid's columns as the result names them, once per run.
     void shapeFromResult();
-    void end(const QString &error);
+    void end(QString error);
 
     qe::widgets::Grid &m_grid;
     Columns m_columnsFrom;
@@ -79,6 +82,8 @@ private:
     QList<bool> m_numeric;
     bool m_shaped = false;
     bool m_opened = false; // the running statement has opened, its rows replace the old ones
+    // The statement asked for while a stopped run was still ending on its worker.
+    std::optional<qe::db::Statement> m_next;
     bool m_ascendingNext = true;
     bool m_emptyLastRow = true;
     bool m_headsEmptyResults = false;

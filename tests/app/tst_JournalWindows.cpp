@@ -1968,11 +1968,16 @@ protected:
         // Each run keeps the query it built in the hidden box txtSql.
         const auto *sql = ledger->findChild<QLineEdit *>(u"txtSql"_s);
         EXPECT_TRUE(sql && sql->isHidden() && !sql->text().isEmpty()) << name.toStdString();
+        return shown(*ledger);
+    }
+    // The rows a ledger shows, cells joined by '|'.
+    static QStringList shown(const ledgerapp::LedgerReportWindow &ledger)
+    {
         QStringList rows;
-        for (int row = 1; row <= ledger->spdsql().maxRows(); ++row) {
+        for (int row = 1; row <= ledger.spdsql().maxRows(); ++row) {
             QStringList cells;
-            for (int col = 1; col <= ledger->spdsql().maxCols(); ++col)
-                cells << ledger->spdsql().text(row, col);
+            for (int col = 1; col <= ledger.spdsql().maxCols(); ++col)
+                cells << ledger.spdsql().text(row, col);
             rows << cells.join(u'|');
         }
         return rows;
@@ -2044,15 +2049,23 @@ TEST_F(Ledgers, ARefusedRunKeepsTheBalancesOfTheRunBefore)
         ledger->cmdOk_Click();
         ASSERT_TRUE(filled.wait(30000)) << name.toStdString();
         qe::test::execute(u"rename table t_jdt1_away to t_jdt1"_s);
-        QStringList after;
-        for (int row = 1; row <= ledger->spdsql().maxRows(); ++row) {
-            QStringList cells;
-            for (int col = 1; col <= ledger->spdsql().maxCols(); ++col)
-                cells << ledger->spdsql().text(row, col);
-            after << cells.join(u'|');
-        }
-        EXPECT_EQ(after, before) << name.toStdString();
+        EXPECT_EQ(shown(*ledger), before) << name.toStdString();
     }
+}
+
+// "执行" again while a run is still going stops that run; the grid shows the new one, its
+// balances completed.
+TEST_F(Ledgers, ARunAskedForWhileAnotherGoesShowsItsOwnBalances)
+{
+    auto *ledger = ShellFixture::open<ledgerapp::LedgerReportWindow>(u"FrmActZFLZ"_s);
+    ASSERT_NE(ledger, nullptr);
+    QSignalSpy filled(ledger, &ledgerapp::LedgerReportWindow::filled);
+    ledger->runFor({QDate(2026, 3, 1), QDate(2026, 3, 31), u"6001"_s, {}});
+    ledger->runFor({QDate(2026, 3, 1), QDate(2026, 3, 31), u"1001"_s, {}});
+    ASSERT_TRUE(filled.wait(30000));
+    EXPECT_EQ(shown(*ledger),
+              QStringList({u"1001|现金|期初余额|100|0|100"_s, u"1001|现金|本期合计|50|30|120."_s,
+                           u"1001|现金|本年累计|50|30|120."_s, u"|||||"_s}));
 }
 
 // A journal line whose memo reads like a total is still a line: it moves the running balance

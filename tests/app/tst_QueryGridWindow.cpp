@@ -250,4 +250,22 @@ TEST_F(QueryGridWindowTest, AStatementGridKeepsItsRowsWhenTheNextStatementFails)
         EXPECT_EQ(run(sql), shown) << sql.toStdString();
 }
 
+// A statement run while another is still going stops that one and runs once it has ended:
+// its rows are the ones shown.
+TEST_F(QueryGridWindowTest, AStatementRunWhileAnotherGoesReplacesIt)
+{
+    qe::widgets::Grid grid;
+    grid.setMaxCols(1);
+    frame::StatementGrid statements(grid, frame::StatementGrid::Columns::Designed);
+    QSignalSpy ended(&statements, &frame::StatementGrid::ended);
+    statements.run({u"select sleep(20)"_s, {}});
+    statements.run({u"select 7 union all select 8"_s, {}});
+    ASSERT_TRUE(ended.wait(30000));
+    EXPECT_EQ(ended.first().first().toString(), QString());
+    QStringList cells;
+    for (int row = 1; row <= grid.maxRows(); ++row)
+        cells << grid.text(row, 1);
+    EXPECT_EQ(cells.join(u','), u"7,8,"_s);
+}
+
 } // namespace
