@@ -8,6 +8,7 @@
 #include "platform/widgets/Grid.h"
 #include "rules/sales/Customers.h"
 #include "rules/suite/PriceRoutingRules.h"
+#include "rules/system/clsBusSCurrency.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -162,6 +163,21 @@ void SalesDocumentWindow::fillDown(int from, int keyCol, int secondCol)
         if (secondCol)
             g.setText(row, secondCol, second);
     }
+}
+
+bool SalesDocumentWindow::takeCurrencyRate(int row, int currencyCol, int rateCol)
+{
+    QList<core::clsSCurrency> currencies;
+    sysrules::clsBusSCurrency().QueryALL(currencies);
+    if (currencies.isEmpty())
+        return false;
+    qe::widgets::Grid &g = grid();
+    for (const core::clsSCurrency &c : std::as_const(currencies))
+        if (c.CurrencyID.trimmed() == g.text(row, currencyCol)) {
+            g.setText(row, rateCol, plain(c.CurrencyExchangeRate));
+            break;
+        }
+    return true;
 }
 
 } // namespace salesapp

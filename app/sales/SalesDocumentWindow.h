@@ -67,6 +67,10 @@ protected:
     // into every line below it whose cell is empty; the changed line is the source also when
     // the cursor has already left it for another row.
     void fillDown(int from, int keyCol, int secondCol = 0);
+    // A line's changed currency takes its rate from the first currency of the currency table
+    // with that code (a code the table lacks leaves the rate as it is); false when the table
+    // holds no currency at all, which ends the change there.
+    bool takeCurrencyRate(int row, int currencyCol, int rateCol);
 
     // The header a save needs: customer, salesman and terms (each says its message and takes
     // the focus), the due and tax dates (today for one not typed as a date) and the tabler.

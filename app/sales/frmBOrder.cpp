@@ -660,17 +660,8 @@ void frmBOrder::gridChange(int col, int row)
         if (CheckItemDateUnique(row))
             return;
     }
-    if (col == Currency) {
-        QList<core::clsSCurrency> currencies;
-        sysrules::clsBusSCurrency().QueryALL(currencies);
-        if (currencies.isEmpty())
-            return;
-        for (const core::clsSCurrency &c : std::as_const(currencies))
-            if (c.CurrencyID.trimmed() == g.text(row, Currency)) {
-                g.setText(row, Rate, plain(c.CurrencyExchangeRate));
-                break;
-            }
-    }
+    if (col == Currency && !takeCurrencyRate(row, Currency, Rate))
+        return;
     if (col == TaxSort) {
         g.setText(row, Tax, plain(taxGroupRate(g.text(row, TaxSort))));
         fillDown(row, TaxSort, Tax);

@@ -516,8 +516,8 @@ void frmBPrice::gridChange(int col, int row)
         }
     }
     if (col == Currency) {
-        if (const std::optional<double> rate = exchangeRate(g.text(row, Currency).trimmed()))
-            g.setText(row, Rate, plain(*rate));
+        if (!takeCurrencyRate(row, Currency, Rate))
+            return;
         fillDown(row, Currency, Rate);
     }
     if (col == TaxSort) {

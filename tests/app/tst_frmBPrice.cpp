@@ -269,6 +269,27 @@ TEST_F(QuotationWindow, AChosenCurrencyGoesDownFromItsOwnLine)
     }
 }
 
+// A currency chosen after the currency table has been emptied (here by another workstation
+// since the list was filled) ends the change: no rate, nothing copied down, no recomputation.
+TEST_F(QuotationWindow, ACurrencyChosenWithNoCurrencyInTheTableChangesNothingElse)
+{
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                           "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values ('USD', "
+                           "'美元', 7.2, 0)"));
+    open();
+    typeQuotation();
+    qe::widgets::Grid &g = window->grid();
+    g.setMaxRows(3);
+    g.setText(2, 13, QStringLiteral("1"));
+    g.setText(1, 12, QStringLiteral("999"));
+    execute(QStringLiteral("delete from T_SCurrency"));
+    qe::test::typeIntoCell(g, 2, 10, QStringLiteral("USD"));
+    EXPECT_EQ(g.text(2, 10), QStringLiteral("USD"));
+    const QStringList after = {g.text(2, 13), g.text(3, 10), g.text(3, 13), g.text(1, 12)};
+    EXPECT_EQ(after, (QStringList{QStringLiteral("1"), QString(), QString(),
+                                  QStringLiteral("999")}));
+}
+
 // The finder's pick completes only the lines whose item is known; a line below with an unknown
 // item keeps its texts and its quantity.
 TEST_F(QuotationWindow, TheFinderCompletesOnlyTheLinesWithAKnownItem)

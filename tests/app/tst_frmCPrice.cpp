@@ -227,6 +227,51 @@ TEST_F(QuotationWindow, ApprovalNeedsTheCheckAndWritesThePriceHistoryOnce)
     EXPECT_FALSE(window->button(QStringLiteral("cmdFlags")).isEnabled());
 }
 
+// Only the checker withdraws a check, after an OK/Cancel information box: another user is
+// refused with the critical icon, Cancel keeps the check, OK empties the label and the stamp.
+TEST_F(QuotationWindow, OnlyTheCheckerWithdrawsTheCheckAfterTheQuestion)
+{
+    qe::test::execute(QStringLiteral("insert into T_SUser (F_UserID, F_User, F_UserName) "
+                                     "values ('U2', 'ls', '李四')"));
+    open();
+    startQuotation();
+    click(Command::Save);
+    window->cmdChecker_Click();
+    const auto stamp = [] {
+        return scalar(QStringLiteral("select concat(F_Checker, '|', "
+                                     "date_format(F_CheckerTime, '%H:%i:%s')) from T_CPriceh"));
+    };
+    const std::string checked = stamp();
+    ASSERT_EQ(checked.substr(0, 3), "U1|");
+
+    logIn(QStringLiteral("U2"), QStringLiteral("李四"));
+    messages.clear();
+    window->cmdChecker_Click();
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("只有 张三 才能取消"));
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Critical);
+    EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Quennick软件"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblChecker")), QStringLiteral("张三"));
+
+    logIn(QStringLiteral("U1"), QStringLiteral("张三"));
+    for (const qe::ui::Answer answer : {qe::ui::Answer::Cancel, qe::ui::Answer::Ok}) {
+        const bool withdrawn = answer == qe::ui::Answer::Ok;
+        SCOPED_TRACE(withdrawn ? "OK" : "Cancel");
+        messages.clear();
+        messages.answerNext(answer);
+        window->cmdChecker_Click();
+        ASSERT_EQ(messages.messages().size(), 1);
+        const qe::ui::Message &asked = messages.messages()[0];
+        EXPECT_EQ(asked.text, QStringLiteral("您确实需要取消审核吗？"));
+        EXPECT_EQ(asked.buttons, qe::ui::Buttons::OkCancel);
+        EXPECT_EQ(asked.icon, qe::ui::Icon::Information);
+        EXPECT_EQ(asked.title, QStringLiteral("Quennick软件"));
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblChecker")),
+                  withdrawn ? QString() : QStringLiteral("张三"));
+        EXPECT_EQ(stamp(), withdrawn ? "|00:00:00" : checked);
+    }
+}
+
 // The special prices of a transfer take the group the supplier's special prices use, else the
 // user's price-list right, else any supplier's group, else the first price list; an item that
 // has a special price already keeps its group and takes the quoted terms.
