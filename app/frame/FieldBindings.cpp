@@ -39,6 +39,11 @@ FieldBindings::FieldBindings(QWidget &form, QList<FieldBinding> fields,
     for (const FieldBinding &f : m_fields) {
         if (QWidget *w = m_form.findChild<QWidget *>(f.name))
             declareShowing(*w, f);
+        // The date kept for a short-form box belongs to the text it was shown with: once the
+        // box holds another text (emptied for a new document, typed over) it reads as typed.
+        if (auto *box = f.showsShortDate ? m_form.findChild<QLineEdit *>(f.name) : nullptr)
+            connect(box, &QLineEdit::textChanged, this,
+                    [this, name = f.name] { m_shownDates.remove(name); });
         const bool checksOnChange =
             std::any_of(f.checks.begin(), f.checks.end(),
                         [](const Check &c) { return c.runsOn(Check::OnChange); });

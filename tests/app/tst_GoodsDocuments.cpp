@@ -549,6 +549,26 @@ TEST_F(IssueWindow, TabAndShiftTabPassAGridHoldingLines)
     EXPECT_EQ(window->grid().text(1, QtyCol), u"1"_s);
 }
 
+// The receipt declares no Tab order of its own, so its grid keeps Tab from cell to cell: Tab in
+// a cell being typed keeps the text and opens the next cell of the row.
+TEST_F(ReceiptWindow, TabInATypedCellGoesOnToTheNextCell)
+{
+    open();
+    enter({{u"A1"_s, u"2"_s, u"一号位"_s}});
+    qe::widgets::Grid &grid = window->grid();
+    ASSERT_TRUE(grid.tabKeyNavigation());
+    grid.setFocus(Qt::OtherFocusReason);
+    grid.setActiveCell(1, QtyCol);
+    qe::test::typeKeys(u"3"_s);
+    ASSERT_TRUE(grid.indexWidget(grid.currentIndex())) << "no editor";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget *focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == &grid || grid.isAncestorOf(focus));
+    EXPECT_EQ(grid.text(1, QtyCol), u"3"_s);
+    EXPECT_EQ(grid.activeRow(), 1);
+    EXPECT_GT(grid.activeCol(), QtyCol);
+}
+
 TEST_F(TransferWindow, TabRunsThroughTheWholeWindowInTheTransfersOrder)
 {
     open();

@@ -186,6 +186,28 @@ TEST_F(PurchaseReturnWindow, TheDatesShowInTheWorkstationsShortFormAndAreStoredA
     QLocale::setDefault(before);
 }
 
+// A date kept for the note shown is not carried into the next: a new note typed with the text
+// the earlier note showed stores the day typed, not the earlier note's time of day.
+TEST_F(PurchaseReturnWindow, ANewNoteTypedWithTheShownDateTextStoresTheDayTyped)
+{
+    open();
+    startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"1"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    execute(u"update T_WPurOuth set F_DueDate = '2024-03-05 14:30:00'"_s);
+    window->TreeviewClick();
+    const QString shown = window->fieldText(u"txtDueDate"_s);
+    ASSERT_FALSE(shown.isEmpty());
+    startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"1"_s);
+    window->setFieldText(u"txtDueDate"_s, shown);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select concat(F_DueDate) from T_WPurOuth order by F_BackNo desc limit 1"_s),
+              u"2024-03-05 00:00:00"_s);
+}
+
 // A new note is stored under the date it shows, the day it was begun, also when it is saved
 // on a later day.
 TEST_F(PurchaseReturnWindow, ANewNoteIsStoredUnderTheDateItShows)
