@@ -129,6 +129,20 @@ protected:
                                          "F_BaseRef) values (1, 20261218001, 'oscl', 5)"));
     }
 
+    // Call 5 found and modified, its expense claim given one travel line of the amount typed.
+    qe::widgets::Grid &modifyWithOneClaimLine(const QString &amount)
+    {
+        find(QStringLiteral("5"));
+        click(Command::Update);
+        auto &claim = window->expenses();
+        auto &g = claim.grid();
+        claim.addButton().click();
+        g.setText(1, 1, QStringLiteral("差旅"));
+        qe::test::typeIntoCell(g, 1, 2, amount);
+        g.setText(1, 5, QStringLiteral("出差"));
+        return g;
+    }
+
     // Saves a new claim of call 5 while another workstation, inside its transaction, has read
     // the highest numbers with the reads given and stores the day's first claim once this
     // save waits on it.
@@ -926,14 +940,7 @@ TEST_F(ServiceCallWindow, AnExpenseDateThatIsNoDateStopsTheSave)
         const QString typed = QString::fromUtf8(c.typed);
         qe::test::clearTables({"t_oscl"});
         seedCallWithCurrencies("('RMB', 1, 1)");
-        find(QStringLiteral("5"));
-        click(Command::Update);
-        auto &claim = window->expenses();
-        auto &g = claim.grid();
-        claim.addButton().click();
-        g.setText(1, 1, QStringLiteral("差旅"));
-        qe::test::typeIntoCell(g, 1, 2, QStringLiteral("100"));
-        g.setText(1, 5, QStringLiteral("出差"));
+        auto &g = modifyWithOneClaimLine(QStringLiteral("100"));
         if (typed.isEmpty())
             qe::test::emptyCell(g, 1, c.col);
         else
@@ -1347,14 +1354,7 @@ void ServiceCallWindow::claimNumberedWhileAnotherReads(const std::vector<const c
                                      "F_BaseRef, F_RefDate) values (7, 20000101001, 'oscl', 4, "
                                      "'2000-01-01')"));
     open();
-    find(QStringLiteral("5"));
-    click(Command::Update);
-    auto &claim = window->expenses();
-    auto &g = claim.grid();
-    claim.addButton().click();
-    g.setText(1, 1, QStringLiteral("差旅"));
-    qe::test::typeIntoCell(g, 1, 2, QStringLiteral("30"));
-    g.setText(1, 5, QStringLiteral("出差"));
+    auto &g = modifyWithOneClaimLine(QStringLiteral("30"));
 
     // The other workstation has read the highest numbers as a save does and stores its claim
     // once this save waits on it.

@@ -85,6 +85,17 @@ protected:
     {
         return *qobject_cast<QLineEdit *>(window->field(QString::fromLatin1(name)));
     }
+    // The window opened with a dollar rate of 7.2 stored beside the home currency, and a new
+    // quotation typed as typeQuotation does; its line grid.
+    qe::widgets::Grid &typeQuotationBesideUsd()
+    {
+        execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                               "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values ('USD', "
+                               "'美元', 7.2, 0)"));
+        open();
+        typeQuotation();
+        return window->grid();
+    }
     // A new quotation of customer C1 with a line of each item, the second without a price.
     void typeQuotation()
     {
@@ -235,12 +246,7 @@ TEST_F(QuotationWindow, ANewLineTakesTheShownQuotationsCurrencyAndTheServersDay)
 // however the choice is ended: by Enter, or by moving the cursor into another row.
 TEST_F(QuotationWindow, AChosenCurrencyGoesDownFromItsOwnLine)
 {
-    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
-                           "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values ('USD', "
-                           "'美元', 7.2, 0)"));
-    open();
-    typeQuotation();
-    qe::widgets::Grid &g = window->grid();
+    qe::widgets::Grid &g = typeQuotationBesideUsd();
     const auto chooseUsd = [&](bool byEnter) {
         if (byEnter)
             return qe::test::typeIntoCell(g, 2, 10, QStringLiteral("USD"));
@@ -273,12 +279,7 @@ TEST_F(QuotationWindow, AChosenCurrencyGoesDownFromItsOwnLine)
 // since the list was filled) ends the change: no rate, nothing copied down, no recomputation.
 TEST_F(QuotationWindow, ACurrencyChosenWithNoCurrencyInTheTableChangesNothingElse)
 {
-    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
-                           "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values ('USD', "
-                           "'美元', 7.2, 0)"));
-    open();
-    typeQuotation();
-    qe::widgets::Grid &g = window->grid();
+    qe::widgets::Grid &g = typeQuotationBesideUsd();
     g.setMaxRows(3);
     g.setText(2, 13, QStringLiteral("1"));
     g.setText(1, 12, QStringLiteral("999"));
