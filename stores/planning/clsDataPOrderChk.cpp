@@ -185,9 +185,10 @@ std::pair<QString, QVariant> clsDataPOrderChk::monthsHighest()
     Cursor m = exec({QStringLiteral("select left(cast(curdate() + 0 as char), 6)")});
     m.next();
     const QString month = m.value(0).toString();
-    // Every batch of the month is at least yyyymm01; the range from there stays locked to the
-    // end of the caller's transaction, so a workstation numbering meanwhile waits and then
-    // numbers after it, while the sheets of earlier months stay free.
+    // Every batch of the month is at least yyyymm00; the key range from there up stays locked
+    // to the end of the caller's transaction, so a workstation numbering meanwhile waits and
+    // then numbers after it. Batches have no fixed length, so that range also holds the longer
+    // numbers of earlier months.
     Cursor h = exec({QStringLiteral("select max(F_ProdNo) from T_POrderChk where F_ProdNo >= ? "
                                     "and left(cast(F_ProdNo as char), 6) = ? for update"),
                      {month.toLongLong() * 100, month}});
