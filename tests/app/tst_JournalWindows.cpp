@@ -257,6 +257,37 @@ TEST_F(JournalWindows, TheHeaderStandsInThreeRowsWithTheFlagsAfterTheMemo)
     }
 }
 
+// An entry's and a voucher's totals stand at the right a label's height above the line
+// buttons, under the lines; 过帐 stays in the buttons' row.
+TEST_F(JournalWindows, TheTotalsStandBetweenTheLinesAndTheLineButtons)
+{
+    for (const char *form : {"FrmAOjdt", "FrmAObtd"}) {
+        SCOPED_TRACE(form);
+        open(QString::fromUtf8(form));
+        window->resize(900, 520);
+        window->show();
+        QApplication::processEvents();
+        const auto place = [&](const QString &name) {
+            const QWidget *control = window->findChild<QWidget *>(name);
+            EXPECT_TRUE(control) << name.toStdString();
+            return control ? QRect(control->mapTo(window.data(), QPoint()), control->size()) : QRect();
+        };
+        const QRect lines(grid().mapTo(window.data(), QPoint()), grid().size());
+        const QRect add = place(u"cmdAddDetail"_s), remove = place(u"cmdDeleteItem"_s);
+        for (const QString &total : {u"TotDebit"_s, u"totCredit"_s}) {
+            const QRect t = place(total);
+            EXPECT_LE(t.bottom(), add.top()) << total.toStdString();
+            EXPECT_GE(t.top(), lines.bottom()) << total.toStdString();
+            EXPECT_GT(t.left(), remove.right()) << total.toStdString();
+        }
+        if (QString::fromUtf8(form) == u"FrmAObtd"_s) {
+            const QRect post = place(u"cmdApp"_s);
+            EXPECT_TRUE(post.top() <= add.center().y() && add.center().y() <= post.bottom());
+        }
+        close();
+    }
+}
+
 // A save answered No writes nothing and goes back to browsing: the header keeps what was
 // typed, the grid shows what is stored under its id (nothing for a new document, the stored
 // lines of a modified voucher without its new one).

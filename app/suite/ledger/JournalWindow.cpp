@@ -133,25 +133,29 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
         total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     // An entry's and a voucher's flags stand in the header's last row after the memo, their
-    // totals (and 过帐) at the right of the line buttons; a template's flags and totals in a
+    // totals at the right of a row of their own between the lines and the line buttons (a
+    // label's height above the buttons, 过帐 beside them); a template's flags and totals in a
     // row of their own under the lines.
-    QBoxLayout *row = &lineButtonRow();
+    auto *row = new QHBoxLayout;
     if (m_journal.kind == JournalKind::Templates) {
-        row = new QHBoxLayout;
         row->addWidget(m_adjTran);
         row->addWidget(m_aotoStorno);
-        row->addStretch(1);
     } else {
         addBelowLabels(m_adjTran, 2, 4);
         addBelowLabels(m_aotoStorno, 2, 5);
     }
+    row->addStretch(1);
     row->addWidget(m_debit);
     row->addWidget(m_credit);
+    if (m_journal.kind != JournalKind::Templates) {
+        auto *page = qobject_cast<QBoxLayout *>(lineButtonRow().parent());
+        page->insertLayout(page->indexOf(&lineButtonRow()), row);
+    }
     if (m_journal.kind == JournalKind::Vouchers) {
         m_post = new QPushButton(u"过帐"_s, this);
         m_post->setObjectName(u"cmdApp"_s);
         m_post->setEnabled(false);
-        row->addWidget(m_post);
+        lineButtonRow().addWidget(m_post);
     }
     if (m_journal.kind == JournalKind::Entries) {
         m_chkRate = new QCheckBox(u"汇兑损益"_s, this);
