@@ -512,7 +512,14 @@ void MasterGridWindow::finishSave()
 {
     if (!m_master.readOnce)
         loadList();
+    browse();
+}
+
+void MasterGridWindow::browse()
+{
     setMode(WindowMode::Viewing);
+    if (m_master.browseFocusesGrid)
+        m_grid->setFocus();
 }
 
 void MasterGridWindow::Form_Activate()
@@ -546,7 +553,7 @@ void MasterGridWindow::NullClick()
             m_binding->showRow(row, *m_shown[row - 1]);
     else if (m_cancelUndoes == WindowMode::Modifying)
         loadList();
-    setMode(WindowMode::Viewing);
+    browse();
 }
 
 void MasterGridWindow::enterAtEnd(int key)

@@ -191,6 +191,8 @@ struct MasterGridDeclaration {
     bool addMovesCursor = true;
     // Modify puts the cursor on the first row's first cell.
     bool modifyStartsAtFirstCell = false;
+    // A save that ends the edit, and Cancel, give the grid the focus.
+    bool browseFocusesGrid = false;
     // Enter on the last cell of the last row while editing saves; a row so added opens the
     // next at once (Add again), so rows are typed one after another without the toolbar. A
     // row the table did not store (where the add's answer is not looked at) opens none.
@@ -271,6 +273,8 @@ protected:
     virtual void refreshCommands();
     // Editing or viewing: the mode, the grid's operation mode, the commands.
     void setMode(WindowMode mode);
+    // Viewing again after a save or a cancel, the grid focused where the declaration says.
+    void browse();
     // Appends a row and puts the cursor on its first cell; while modifying its key cell alone
     // is open to typing.
     void appendRow();

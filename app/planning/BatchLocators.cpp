@@ -228,10 +228,10 @@ frmPOrderQuery::frmPOrderQuery(QWidget *parent)
                     .queryErrorBox = shell::ErrorBox::critical()},
                    parent)
 {
-    // The order date's month view, and the customer and item finders, each writing into its
-    // box.
+    // The order date's month view, writing the workstation's short form, and the customer and
+    // item finders, each writing into its box.
     frame::addCalendar(box(u"txtOrderDate"_s), u"cmdOrderDate"_s, u"mon"_s,
-                       frame::CalendarEdge::Left);
+                       frame::CalendarEdge::Left, frame::CalendarText::ShortDate);
     const std::pair<QString, QString> finders[] = {{u"txtCustNo"_s, u"frmQueryCustNo"_s},
                                                    {u"txtItemNo"_s, u"frmQueryEItem"_s}};
     for (const auto &[name, finder] : finders) {

@@ -45,6 +45,7 @@ frame::MasterGridDeclaration buyers()
         .readOnce = true,
         .modifySaves = frame::ModifySaves::DifferingRows,
         .modifyStartsAtFirstCell = true,
+        .browseFocusesGrid = true,
         .enterSaves = true,
     };
 }

@@ -446,11 +446,17 @@ void frmBOutMake::treeClick()
 void frmBOutMake::showChosenOrder(bool supplierFromMaster)
 {
     m_workFocus = 1;
-    const QTreeWidgetItem *node = tree().currentItem();
-    if (!isDocumentNode(node))
-        return;
+    if (const QTreeWidgetItem *node = tree().currentItem(); isDocumentNode(node))
+        showNumberedOrder(valueOf(node->text(0)), supplierFromMaster);
+}
+
+// The order of that number as it is stored now, whatever node the tree has chosen: after a
+// cancel the tree keeps the clerk's node while the newest order is shown.
+void frmBOutMake::showNumberedOrder(double number, bool supplierFromMaster)
+{
+    m_workFocus = 1;
     core::clsBOutMakeh order;
-    order.OrderOutNo = valueOf(node->text(0));
+    order.OrderOutNo = number;
     if (salesrules::clsBusBOutMakeh().QueryChkItem(order) != 1)
         return;
     showOrder(order, supplierFromMaster || order.ProviderName.trimmed().isEmpty());
@@ -1381,7 +1387,7 @@ QString frmBOutMake::signedMeanwhile(double number, const frame::SignedRefusals 
 void frmBOutMake::refuseSignedMeanwhile(const QString &refusal)
 {
     say(refusal);
-    treeClick();
+    showNumberedOrder(valueOf(fieldText(NumberField)), false);
 }
 
 // The shown order's header, its lines being gone: no question, as the last line's delete or a
@@ -1470,8 +1476,9 @@ void frmBOutMake::transfer()
     });
     if (done == 3)
         say(u"必须通过“核准”后才能转入订单需求表！"_s);
+    // The order transferred (or refused) is shown again as it stands: a transferred one locked.
     if (done != 0)
-        treeClick();
+        showNumberedOrder(order.OrderOutNo, false);
 }
 
 } // namespace salesapp

@@ -57,6 +57,7 @@ private:
     enum class KeepsSelection { No, Yes };
     void showNewest(KeepsSelection keepsSelection = KeepsSelection::No);
     void showChosenOrder(bool supplierFromMaster);
+    void showNumberedOrder(double number, bool supplierFromMaster);
     void showOrder(core::clsBOutMakeh &order, bool supplierFromMaster);
     void showLines();
     void browse();

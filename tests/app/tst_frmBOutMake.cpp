@@ -1136,6 +1136,49 @@ TEST_F(OutsourcingWindow, CancelShowsTheNewestOrderAndLeavesTheTreeAsChosen)
     EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
 }
 
+// After a cancel the tree keeps the clerk's choice while the newest order is shown: a transfer
+// locks the order it transferred, and a delete refused because the order was signed meanwhile
+// shows that order as it stands, never the tree's other choice.
+TEST_F(OutsourcingWindow, AfterACancelTheShownOrderIsShownAgainNotTheTreesChoice)
+{
+    enum class Step { Transfer, RefusedDelete };
+    for (Step step : {Step::Transfer, Step::RefusedDelete}) {
+        SCOPED_TRACE(int(step));
+        for (const char *table : {"T_BOutMakeh", "T_BOutMakei", "T_POrder"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        const qint64 number = firstOfToday();
+        const qint64 b = firstBatchOfMonth();
+        storeBatch(b, 100);
+        storeBatch(b + 1, 100);
+        storeOrder(number, {b});
+        storeOrder(number + 1, {b + 1});
+        const QString signNewest =
+            QStringLiteral("update T_BOutMakeh set F_Checker = 'U1', F_Approve = 'U1' where "
+                           "F_OrderOutNo = %1")
+                .arg(number + 1);
+        if (step == Step::Transfer)
+            execute(signNewest);
+        open();
+        window->tree().setCurrentItem(window->tree().node(4));
+        window->TreeviewClick();
+        click(Command::Update);
+        click(Command::Null);
+        ASSERT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(number + 1));
+        said();
+        if (step == Step::Transfer)
+            press("cmdToOrderCHK");
+        else
+            qe::test::whileAnotherCommits({signNewest}, [&] { click(Command::Delete); });
+        said();
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(number + 1));
+        const QAbstractButton &checker = *window->findChild<QAbstractButton *>(u"cmdChecker"_s);
+        EXPECT_EQ(checker.text(), u"取消审核"_s);
+        EXPECT_EQ(window->isTransferred(), step == Step::Transfer);
+        EXPECT_EQ(checker.isEnabled(), step != Step::Transfer);
+        close();
+    }
+}
+
 // A cancel shows the newest order after it has set the browse state, so that order's
 // approval decides the transfer; with no order at all the signature buttons follow the rights
 // as while one is browsed (loading such a window leaves them off).

@@ -178,6 +178,23 @@ TEST_F(BuyerWindow, EnterOnTheLastNameSavesAndOpensTheNextRow)
     EXPECT_EQ(g.maxRows(), 4);
 }
 
+// A save that ends the edit, and Cancel, leave the focus on the grid, wherever the clerk
+// clicked before.
+TEST_F(BuyerWindow, SaveAndCancelGiveTheGridTheFocus)
+{
+    open();
+    auto &g = window->grid();
+    auto *bar = window->findChild<toolbar::BandBar *>();
+    ASSERT_NE(bar, nullptr);
+    for (const Command ending : {Command::Save, Command::Null}) {
+        click(Command::Update);
+        bar->setFocus();
+        click(ending);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(window->focusWidget(), &g) << int(ending);
+    }
+}
+
 // A buyer added in this session is a stored row at the next Add: both its cells are held,
 // by Save or by Enter alike, so no one types over what is stored.
 TEST_F(BuyerWindow, ABuyerAddedInThisSessionIsHeldAtTheNextAdd)

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 
@@ -184,8 +185,8 @@ TEST_F(OrderRequirements, ChoosingWithAnEmptyLocatorClosesIt)
     EXPECT_EQ(window->box(QStringLiteral("txtProdNo")).text(), shown);
 }
 
-// The locator's order date takes a day from its month view; the customer and item boxes have
-// their finders' buttons, each writing its choice into its box.
+// The locator's order date takes a day from its month view, in the workstation's short form;
+// the customer and item boxes have their finders' buttons, each writing its choice into its box.
 TEST_F(OrderRequirements, TheLocatorsDateHasItsMonthViewAndItsBoxesTheirFinders)
 {
     planapp::frmPOrderQuery *locator = openLocator();
@@ -196,8 +197,11 @@ TEST_F(OrderRequirements, TheLocatorsDateHasItsMonthViewAndItsBoxesTheirFinders)
     auto *mon = locator->findChild<QCalendarWidget *>(QStringLiteral("mon"));
     ASSERT_NE(mon, nullptr);
     EXPECT_TRUE(mon->isVisible());
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     Q_EMIT mon->clicked(QDate(2026, 1, 5));
-    EXPECT_EQ(locator->box(QStringLiteral("txtOrderDate")).text(), QStringLiteral("2026-01-05"));
+    QLocale::setDefault(before);
+    EXPECT_EQ(locator->box(QStringLiteral("txtOrderDate")).text(), QStringLiteral("2026/1/5"));
     EXPECT_FALSE(mon->isVisible());
     for (const char *button : {"cmdCustNo", "cmdItemNo"})
         EXPECT_NE(locator->findChild<QAction *>(QString::fromLatin1(button)), nullptr) << button;
