@@ -355,8 +355,11 @@ void frmWInStock::delivererChanged()
 
 void frmWInStock::lookUpDeliverer()
 {
+    // The deliverer's label names its kind: a change of kind empties the number while the
+    // label still names the kind before, so that emptying clears what that kind had filled.
     const QString number = fieldText(DelivererField);
-    if (kind() == StockInKind::OwnMade) {
+    const QString deliverer = fieldLabel(DelivererField)->text();
+    if (deliverer == KindTexts[0].deliverer) {
         core::clsSDepartment department;
         department.DepartmentID = number;
         setFieldText(NameField, sysrules::clsBusSDepartment().QueryByID(department) == 1
@@ -366,7 +369,7 @@ void frmWInStock::lookUpDeliverer()
         core::clsCProvider supplier;
         supplier.ProviderNo = number;
         const bool found = purchrules::clsBusCProvider().QueryProviderNoRecord(supplier) == 1 &&
-                           supplier.Sort == (kind() == StockInKind::Outsourced ? 2 : 1);
+                           supplier.Sort == (deliverer == KindTexts[1].deliverer ? 2 : 1);
         if (!found)
             supplier = core::clsCProvider();
         setFieldText(NameField, supplier.F_Name);

@@ -7,6 +7,8 @@
 
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace stockapp {
 
 using frame::listColumn;
@@ -27,6 +29,10 @@ frmWInStockQueryNo::frmWInStockQueryNo(QWidget *parent)
 void frmWInStockQueryNo::listFor(int kind, QLineEdit &box, QLineEdit *nameBox)
 {
     setTarget(frame::TextBoxTarget{&box, nameBox});
+    // The list read when the window opened stays while it is open; the next opening reads it
+    // again.
+    if (std::exchange(m_listed, true))
+        return;
     QList<std::pair<QString, QString>> rows;
     if (kind == 1) {
         list().setText(0, 1, u"部门编号"_s);

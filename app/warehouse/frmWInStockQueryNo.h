@@ -13,7 +13,8 @@ public:
     explicit frmWInStockQueryNo(QWidget *parent = nullptr);
 
     // The deliverers of a stock-in kind (1 departments, 2 processors, 3 purchase suppliers)
-    // into the list, and the box that takes the chosen number.
+    // into the list, and the box that takes the chosen number; the list is read once, when
+    // the window opens.
     void listFor(int kind, QLineEdit &box, QLineEdit *nameBox = nullptr);
 
 protected:
@@ -21,6 +22,8 @@ protected:
 
 private:
     void Form_Load() override {}
+
+    bool m_listed = false;
 };
 
 } // namespace stockapp

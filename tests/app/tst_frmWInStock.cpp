@@ -586,6 +586,58 @@ TEST_F(StockInWindow, TheDeliverersListOffersTheKindsDepartmentsOrSuppliers)
     EXPECT_EQ(window->fieldText(u"lblDepartNoTip"_s), u"生产部"_s);
 }
 
+// The department list stays as it was read while it is open: a further click on the button
+// brings it forward with the same rows.
+TEST_F(StockInWindow, TheDeliverersListKeepsItsRowsWhileItIsOpen)
+{
+    execute(u"insert into T_SDepartment values ('D1', '生产部')"_s);
+    open();
+    click(Command::Add);
+    combo(u"cboInIType"_s).setCurrentIndex(0);
+    auto &findDeliverer = *window->findChild<QPushButton *>(u"cmdQueryDepartNo"_s);
+    QTest::mouseClick(&findDeliverer, Qt::LeftButton);
+    execute(u"insert into T_SDepartment values ('D2', '包装部')"_s);
+    QTest::mouseClick(&findDeliverer, Qt::LeftButton);
+    auto *finder = qobject_cast<stockapp::frmWInStockQueryNo *>(
+        shell::WindowRegistry::instance().openWindow(u"frmWInStockQueryNo"_s));
+    ASSERT_TRUE(finder);
+    EXPECT_EQ(finder->list().maxRows(), 1);
+}
+
+// A change of kind empties the deliverer while its label still names the kind before: a
+// supplier's contact and currency go when the note turns to own production, and a contact
+// typed beside a department stays when it turns to a purchase.
+TEST_F(StockInWindow, AChangeOfKindClearsWhatTheFormerKindsDelivererFilled)
+{
+    execute(u"insert into T_SDepartment values ('D1', '生产部')"_s);
+    execute(u"update T_CProvider set F_Linkman_1st = '王经理', F_CurrencyID = 'RMB' "
+            "where F_ProviderNo = 'S1'"_s);
+    const struct {
+        int from;
+        const char *deliverer;
+        const char *typedContact;
+        int to;
+        const char *contact;
+        const char *currency;
+    } cases[] = {
+        {2, "S1", "", 0, "", ""},
+        {0, "D1", "李", 2, "李", ""},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.deliverer);
+        click(Command::Add);
+        combo(u"cboInIType"_s).setCurrentIndex(c.from);
+        window->setFieldText(u"txtDepartNo"_s, QString::fromLatin1(c.deliverer));
+        if (*c.typedContact)
+            window->setFieldText(u"txtAttn"_s, QString::fromUtf8(c.typedContact));
+        combo(u"cboInIType"_s).setCurrentIndex(c.to);
+        EXPECT_EQ(window->fieldText(u"txtAttn"_s), QString::fromUtf8(c.contact));
+        EXPECT_EQ(combo(u"cboCurrency"_s).currentText(), QString::fromLatin1(c.currency));
+        click(Command::Null);
+    }
+}
+
 // With no stock-in type chosen the deliverer's button finds no one: neither the department
 // list nor the supplier finder opens.
 TEST_F(StockInWindow, TheDeliverersButtonDoesNothingWithoutAKind)
