@@ -8,7 +8,6 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportSteps.h"
 #include "platform/ui/StepFailed.h"
-#include "rules/engineering/EngineeringSheets.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -136,10 +135,18 @@ void PictureFiles::blank() const
 
 void PictureFiles::write(const QString &product) const
 {
-    engrules::clsBusEProjecth pictures;
+    // The print reads the pictures itself: a picture database out of reach ends the print in
+    // its own box, nothing previewed. Exactly one row is a picture; none or several, none.
+    qe::db::Connection &pictures =
+        qe::db::Connection::ofThread(qe::db::Connection::Database::Pictures);
     for (auto name = m_names.cbegin(); name != m_names.cend(); ++name) {
-        QByteArray bytes;
-        if (pictures.GetPic(bytes, product, name.key()) != 1)
+        qe::db::Cursor rows = pictures.exec(
+            {u"select F_Picture from T_EPicture where F_ItemNo = ? and F_No = ?"_s,
+             {product, int(name.key())}});
+        if (!rows.next())
+            continue;
+        const QByteArray bytes = rows.value(0).toByteArray();
+        if (rows.next())
             continue;
         QFile file(path(name.key()));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) < 0)

@@ -614,7 +614,8 @@ qint16 frmWCheck::saveNote(core::clsWCheckh &header)
         }
         for (int row = firstNew; row <= grid().maxRows(); ++row) {
             core::clsWChecki line = lineFromRow(row);
-            // A line of an item and place the note holds already is not stored twice.
+            // A line of an item and place the note holds already is passed over (0); an error
+            // (2) ends the save.
             if (lineRules.AddRecord(line) == 2)
                 return 0;
         }

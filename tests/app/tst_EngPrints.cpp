@@ -157,6 +157,19 @@ TEST_F(EngPrint, AFailedSheetPrintSaysWhatFailed)
         print.cmdPrint_Click();
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf16(told)}) << product;
     }
+    // A picture database it cannot read ends the print in that error's words, nothing previewed.
+    const QString pictures = qe::test::databaseName() + QStringLiteral("_pic.T_EPicture");
+    qe::test::execute(QStringLiteral("rename table %1 to %1_away").arg(pictures));
+    messages.clear();
+    print.txtProdStat().setText(QStringLiteral("P3"));
+    print.cmdPrint_Click();
+    qe::test::execute(QStringLiteral("rename table %1_away to %1").arg(pictures));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages()[0].text.contains(u"T_EPicture", Qt::CaseInsensitive))
+        << qPrintable(messages.messages()[0].text);
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+    EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Quennick软件"));
+    EXPECT_TRUE(qe::test::openPreviews().isEmpty());
     shell::Session::current().reportsPath = folder.filePath(QStringLiteral("none"));
     messages.clear();
     print.txtProdStat().setText(QStringLiteral("P3"));

@@ -311,9 +311,12 @@ TEST_F(ProductionPrints, NoticePrintRowsCarryEveryColumnAndTheNamedOnesFirst)
 }
 
 // The instruction sheet: an empty number is refused in the window's box; any other failure of
-// the print is told in its own words under the program's title, the window kept.
+// the print (a template it cannot load, a picture database it cannot read) is told in its own
+// words under the program's title, the window kept and nothing previewed.
 TEST_F(ProductionPrints, InstructionSheetTellsAFailureInItsOwnWords)
 {
+    qe::test::clearTables({"T_MMakePlanh"});
+    execute(u"insert into T_MMakePlanh (F_WoNo, F_ItemNo) values (20240410001, 'M001')"_s);
     prodapp::FrmQueryMMakePlan2 sheet;
     ASSERT_TRUE(sheet.open());
     sheet.show();
@@ -324,17 +327,34 @@ TEST_F(ProductionPrints, InstructionSheetTellsAFailureInItsOwnWords)
     EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Exclamation);
     EXPECT_EQ(messages.messages()[0].title, u"生产指令单"_s);
 
-    messages.clear();
-    shell::Session::current().reportsPath = u"/nonexistent/Reports"_s;
+    const QString pictures = qe::test::databaseName() + u"_pic.T_EPicture"_s;
+    const QString reports = shell::Session::current().reportsPath;
+    struct Failure {
+        const char *told;
+        std::function<void()> make, mend;
+    };
+    const Failure failures[] = {
+        {"RptMMakePlan2.dnr",
+         [] { shell::Session::current().reportsPath = u"/nonexistent/Reports"_s; },
+         [&] { shell::Session::current().reportsPath = reports; }},
+        {"T_EPicture",
+         [&] { execute(u"rename table %1 to %1_away"_s.arg(pictures)); },
+         [&] { execute(u"rename table %1_away to %1"_s.arg(pictures)); }}};
     sheet.txtProdStat().setText(u"20240410001"_s);
-    QTest::mouseClick(print, Qt::LeftButton);
-    ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_TRUE(messages.messages()[0].text.contains(u"RptMMakePlan2.dnr"))
-        << qPrintable(messages.messages()[0].text);
-    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
-    EXPECT_EQ(messages.messages()[0].title, u"Quennick软件"_s);
-    EXPECT_TRUE(sheet.isVisible());
-    EXPECT_TRUE(qe::test::openPreviews().isEmpty());
+    for (const Failure &f : failures) {
+        messages.clear();
+        f.make();
+        QTest::mouseClick(print, Qt::LeftButton);
+        f.mend();
+        ASSERT_EQ(messages.messages().size(), 1) << f.told;
+        EXPECT_TRUE(messages.messages()[0].text.contains(QString::fromUtf8(f.told),
+                                                         Qt::CaseInsensitive))
+            << qPrintable(messages.messages()[0].text);
+        EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information) << f.told;
+        EXPECT_EQ(messages.messages()[0].title, u"Quennick软件"_s) << f.told;
+        EXPECT_TRUE(sheet.isVisible());
+        EXPECT_TRUE(qe::test::openPreviews().isEmpty()) << f.told;
+    }
     sheet.close();
 }
 

@@ -257,6 +257,50 @@ TEST_F(CheckWindow, ANoteUndoneByItsLinesIsNotReportedAdded)
     EXPECT_EQ(stored(), "");
 }
 
+// A line whose item and place the note holds already (left under the number by another
+// workstation) is passed over; the note is saved with its other lines, adding or modifying.
+TEST_F(CheckWindow, ALineStoredAlreadyIsPassedOverAndTheNoteSaved)
+{
+    struct Case {
+        bool modifying;
+        const char *lines;
+    };
+    for (const Case &c :
+         {Case{false, "1:A1@P1/K1/7/10/4,7:A1@P2/K2/0/99/0"},
+          Case{true, "1:A1@P1/K1/7/10/4,2:A1@P2/K1/0/3/3,3:B1@P1/K2/0/99/0"}}) {
+        qe::test::clearTables({"T_WCheckh", "T_WChecki", "T_SItemNo"});
+        open();
+        const auto storedMeanwhile = [&](const char *no, const char *item, const char *place) {
+            execute(QStringLiteral("insert into T_WChecki (F_ChkNo, F_No, F_ItemNo, F_PlaceID, "
+                                   "F_EmpID, F_AccQty, F_ChkQty, F_NoPoStockQty) values "
+                                   "(%1, '%2', '%3', '%4', 'K2', 0, 99, 0)")
+                        .arg(number)
+                        .arg(QLatin1String(no), QLatin1String(item), QLatin1String(place)));
+        };
+        if (c.modifying) {
+            addNote();
+            click(Command::Update);
+            // The row the item picker appends.
+            window->grid().setMaxRows(3);
+            typeLine(3, "B1", "一号位", "5", "0");
+            window->grid().setText(3, 8, QStringLiteral("小李"));
+            storedMeanwhile("3", "B1", "P1");
+            messages.clear();
+            click(Command::Save);
+        } else {
+            storedMeanwhile("7", "A1", "P2");
+            messages.clear();
+            addNote();
+            EXPECT_TRUE(messages.texts().contains(QStringLiteral("添加成功")))
+                << messages.texts().join(u'|').toStdString();
+        }
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing) << c.modifying;
+        EXPECT_EQ(stored(), QStringLiteral("%1/5/zhang/0|").arg(number).toStdString() + c.lines)
+            << c.modifying;
+        close();
+    }
+}
+
 // A whole note whose lines cannot go stays and is not reported deleted; a note deleted whole
 // leaves the cursor on the tree.
 TEST_F(CheckWindow, AWholeDeleteIsReportedOnlyWhenItStandsAndEndsOnTheTree)
