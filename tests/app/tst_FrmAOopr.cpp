@@ -641,6 +641,31 @@ TEST_F(OpportunityWindow, PartnerCodesAndTheAmountAreReadWhenLeftWithinTheWindow
     EXPECT_EQ(window->box("cardname").text(), QStringLiteral("客户新"));
 }
 
+// The partner's salesman is chosen as the list entry it names, blanks around the entry aside;
+// a salesman the list lacks leaves none chosen.
+TEST_F(OpportunityWindow, ThePartnersSalesmanIsTheEntryItNamesBlanksAroundTheEntryAside)
+{
+    qe::test::execute(QStringLiteral("insert into T_BSaler (F_SalerID) values ('S02 ')"));
+    qe::test::execute(QStringLiteral(
+        "insert into T_BCustom (F_CustNo, F_CustName, F_SalerID) values "
+        "('K2', '客户二', 'S02'), ('K3', '客户三', 'S09')"));
+    open();
+    click(Command::Add);
+    window->box<QComboBox>("CardType").setCurrentText(QStringLiteral("C"));
+    const struct {
+        const char *code;
+        const char *entry; // the salesman entry chosen; empty: none
+    } cases[] = {{"K1", "S01"}, {"K2", "S02 "}, {"K3", ""}};
+    for (const auto &c : cases) {
+        window->box("cardcode").setText(QString::fromUtf8(c.code));
+        leave("cardcode");
+        const QComboBox &salesman = window->box<QComboBox>("slpcode");
+        EXPECT_EQ(salesman.currentIndex() < 0 ? QString() : salesman.currentText(),
+                  QString::fromUtf8(c.entry))
+            << c.code;
+    }
+}
+
 // A close date half typed when the clerk switches to another window stays as typed; it is
 // taken once the focus moves on within the window.
 TEST_F(OpportunityWindow, AHalfTypedCloseDateWaitsForTheFocusToMoveOn)

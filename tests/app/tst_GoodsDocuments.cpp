@@ -1453,6 +1453,38 @@ TEST_F(MovementBrowser, LinesAreFoundByTheCriteriaAndShowTheirSerials)
                            QStringLiteral("1899-12-30")}));
 }
 
+// A movement whose document number is no number cannot be compared with the clicked line:
+// the click says so and the serial list keeps only what it showed before the comparison.
+TEST_F(MovementBrowser, AMovementWhoseDocumentNumberIsNoNumberStopsTheClick)
+{
+    execute(QStringLiteral(
+        "insert into t_ibt1 (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_WhsCode, "
+        "F_Quantity, F_BaseType, F_BaseEntry, F_BaseNum, F_BaseLinNum) values "
+        "(5, 1, 'S5', 'B1', 'P1', 1, '其他出库', 'frmAOIGE', 'A-7', 1)"));
+    open();
+    window->cmdquery_Click();
+    window->Picture1().text(QStringLiteral("txtItemCodeS")).setText(QStringLiteral("A1"));
+    window->cmdchaxun_Click();
+    auto &lines = window->gridOibt();
+    int numbered = 0;
+    int unnumbered = 0;
+    for (int row = 1; row <= lines.maxRows(); ++row) {
+        if (lines.text(row, 1) == QStringLiteral("20261218001") && lines.text(row, 0) == u"1")
+            numbered = row;
+        if (lines.text(row, 1) == QStringLiteral("A-7"))
+            unnumbered = row;
+    }
+    ASSERT_GT(numbered, 0);
+    ASSERT_GT(unnumbered, 0);
+    messages.clear();
+    Q_EMIT lines.cellClicked(1, numbered);
+    EXPECT_EQ(window->gridIbt1().maxRows(), 2);
+    EXPECT_EQ(messages.texts(), QStringList());
+    Q_EMIT lines.cellClicked(1, unnumbered);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("类型不匹配")});
+    EXPECT_EQ(window->gridIbt1().maxRows(), 0);
+}
+
 // A service call's "添加" opens a new goods issue made out to its customer and named by the
 // call, whose lines the call then lists.
 TEST_F(IssueWindow, AServiceCallOpensAGoodsIssueOfItsOwn)

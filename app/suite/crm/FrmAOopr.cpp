@@ -519,7 +519,9 @@ void FrmAOopr::lookUpPartner(bool channel)
     box("cardname").setText(partner.name);
     box<QComboBox>("cprcode").setEditText(partner.contact);
     auto &salesman = box<QComboBox>("slpcode");
-    salesman.setCurrentIndex(partner.code.isEmpty() ? -1 : salesman.findText(partner.salesman));
+    // The salesman's entry ignores the blanks around the list's entries.
+    salesman.setCurrentIndex(
+        partner.code.isEmpty() ? -1 : frame::FindListIndex(salesman, partner.salesman));
     auto &g = m_stages->grid();
     if (!partner.code.isEmpty() && windowMode() == WindowMode::Adding && g.maxRows() > 0)
         g.setText(g.maxRows(), SalesmanCol, partner.salesman);
@@ -695,7 +697,7 @@ void FrmAOopr::addActivity()
     if (!activity)
         return;
     activity->cardType().setCurrentIndex(
-        activity->cardType().findText(box<QComboBox>("CardType").currentText()));
+        frame::FindListIndex(activity->cardType(), box<QComboBox>("CardType").currentText()));
     activity->box("cardcode").setText(box("cardcode").text());
     activity->box("cardname").setText(box("cardname").text());
     activity->box<QComboBox>("cntctcode").setEditText(box<QComboBox>("cprcode").currentText());
@@ -706,8 +708,8 @@ void FrmAOopr::addActivity()
     }
     activity->box("parenttype").setText(Opportunity);
     activity->box("parentid").setText(QString::number(opprid().text().trimmed().toLongLong()));
-    activity->box<QComboBox>("doctype").setCurrentIndex(
-        activity->box<QComboBox>("doctype").findText(box<QComboBox>("doctype").currentText()));
+    activity->box<QComboBox>("doctype").setCurrentIndex(frame::FindListIndex(
+        activity->box<QComboBox>("doctype"), box<QComboBox>("doctype").currentText()));
     activity->box("docnum").setText(box("docnum").text());
 }
 

@@ -106,8 +106,10 @@ void frmAOibt::gridOibt_Click(int row)
     const int line = int(frame::numericValue(gridOibt().text(row, LineNumCol)));
     auto &serials = gridIbt1();
     serials.setMaxRows(0);
+    // A movement whose document number is no number stops the click with the type-mismatch
+    // message; the rows shown before it stay.
     for (const suite::clsIbt1 &r : std::as_const(rows)) {
-        if (frame::numericValue(r.BaseNum) != number || r.BaseLinNum != line)
+        if (frame::strictValue(r.BaseNum) != number || r.BaseLinNum != line)
             continue;
         serials.setMaxRows(serials.maxRows() + 1);
         lowerColumns().showRow(serials.maxRows(), r);
