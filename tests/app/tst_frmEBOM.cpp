@@ -552,9 +552,6 @@ TEST_F(BillOfMaterials, ACopyStopsAtACellThatIsNoNumberOrDate)
     }
 }
 
-// The shown product's name and specification show whole while the pointer rests on their box:
-// the name's tip left of the window's middle, the specification's right of it, a sixth of the
-// window down; leaving the box hides and empties the tip.
 // "<" hides the product tree and ">" shows it again; either way the product number has the
 // focus.
 TEST_F(BillOfMaterials, TheTreeToggleLeavesTheFocusOnTheProductNumber)
@@ -573,6 +570,9 @@ TEST_F(BillOfMaterials, TheTreeToggleLeavesTheFocusOnTheProductNumber)
     }
 }
 
+// The shown product's name and specification show whole while the pointer rests on their box:
+// the name's tip left of the window's middle, the specification's right of it, a sixth of the
+// window down; leaving the box hides and empties the tip.
 TEST_F(BillOfMaterials, TheProductNameAndSpecificationShowWholeUnderThePointer)
 {
     open();
