@@ -125,9 +125,9 @@ QString shortDate(const qe::OleDate &date)
     return date.isZero() ? QString() : date.toDate().toString(u"yy/MM/dd"_s);
 }
 
-// A date typed or shown in a cell: yyyy-MM-dd, or the short yy/MM/dd form, whose year is taken
-// in the hundred years from fifty before this year, so that a shown date reads back as itself.
-std::optional<qe::OleDate> cellDate(const QString &text)
+// A date typed in a cell: yyyy-MM-dd, or the short yy/MM/dd form, whose year is taken in the
+// hundred years from fifty before this year.
+std::optional<qe::OleDate> typedDate(const QString &text)
 {
     qe::OleDate date;
     if (qe::OleDate::fromText(text.trimmed(), &date))
@@ -399,6 +399,7 @@ void frmEBOM::QueryEBom()
     for (QLabel *l : {lblTabeler, lblChecker, lblApprove})
         l->clear();
     vaSpreadBOM->setMaxRows(0);
+    m_shownDates.clear();
     bool hasLines = false;
     if (productShown()) {
         core::clsEItem item;
@@ -444,8 +445,27 @@ void frmEBOM::showLines(const QList<core::clsEBom> &lines)
 
 void frmEBOM::showDates(int row, const core::clsEBom &line)
 {
-    vaSpreadBOM->setText(row, StartDate, shortDate(line.StartDate));
-    vaSpreadBOM->setText(row, EndDate, shortDate(line.EndDate));
+    showDate(row, StartDate, line.StartDate);
+    showDate(row, EndDate, line.EndDate);
+}
+
+void frmEBOM::showDate(int row, int col, const qe::OleDate &date)
+{
+    vaSpreadBOM->setText(row, col, shortDate(date));
+    m_shownDates.insert({row, col}, date);
+}
+
+std::optional<qe::OleDate> frmEBOM::cellDate(int row, int col) const
+{
+    const QString text = vaSpreadBOM->text(row, col);
+    if (text.trimmed().isEmpty())
+        return qe::OleDate();
+    // The two-digit year drops the century: a cell still showing its date reads back as that
+    // date, so a line of 1970 or 2099 keeps it through a save or a copy.
+    if (const auto shown = m_shownDates.constFind({row, col});
+        shown != m_shownDates.cend() && shortDate(*shown) == text)
+        return *shown;
+    return typedDate(text);
 }
 
 void frmEBOM::showSignOff()
@@ -492,7 +512,7 @@ void frmEBOM::AddClick()
     setMode(WindowMode::Adding, m_hasLines);
     const int row = vaSpreadBOM->maxRows() + 1;
     vaSpreadBOM->setMaxRows(row);
-    vaSpreadBOM->setText(row, StartDate, shortDate(shell::GetServerDate()));
+    showDate(row, StartDate, shell::GetServerDate());
     vaSpreadBOM->showRowAtTop(row, PartNo);
     vaSpreadBOM->setFocus();
     intAddCount = 1;
@@ -640,11 +660,7 @@ bool frmEBOM::readLine(int row, core::clsEBom &line)
     for (auto [col, date, message] :
          {std::tuple{int(StartDate), &line.StartDate, u"启用日期必须是日期"_s},
           {int(EndDate), &line.EndDate, u"失效日期必须是日期"_s}}) {
-        if (text(col).trimmed().isEmpty()) {
-            *date = qe::OleDate();
-            continue;
-        }
-        const std::optional<qe::OleDate> read = cellDate(text(col));
+        const std::optional<qe::OleDate> read = cellDate(row, col);
         if (!read)
             return refuse(message);
         *date = *read;
@@ -906,9 +922,8 @@ void frmEBOM::cmdCopy_Click()
     // A cell that is no number or date stops the copy with the conversion's message; the
     // buffer keeps the rows before it.
     const auto date = [this](int row, int col) {
-        const QString text = vaSpreadBOM->text(row, col);
-        const std::optional<qe::OleDate> read = cellDate(text);
-        if (!text.trimmed().isEmpty() && !read)
+        const std::optional<qe::OleDate> read = cellDate(row, col);
+        if (!read)
             frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
         return read.value_or(qe::OleDate());
     };

@@ -3,6 +3,10 @@
 #include "app/frame/FunctionWindow.h"
 #include "records/core/EngRecords.h"
 
+#include <QHash>
+
+#include <optional>
+
 class QLabel;
 class QPushButton;
 class QTreeWidgetItem;
@@ -74,6 +78,11 @@ private:
     void FillTree();
     void showLines(const QList<core::clsEBom> &lines);
     void showDates(int row, const core::clsEBom &line);
+    // Shows a line's date in its cell and keeps it, century and all, for the cell's reading.
+    void showDate(int row, int col, const qe::OleDate &date);
+    // The date a cell holds: the empty date for an empty cell, the kept date while the cell
+    // shows it, else its text read as typed; none for a text that is no date.
+    std::optional<qe::OleDate> cellDate(int row, int col) const;
     void showSignOff();
     bool signedOff(const QString &refusal);
     struct SignOff;
@@ -121,6 +130,7 @@ private:
     bool m_addSucceeded = false;
     bool m_pasted = false;
     QList<core::clsEBom> m_copied;
+    QHash<std::pair<int, int>, qe::OleDate> m_shownDates; // by (row, column)
 };
 
 } // namespace engapp

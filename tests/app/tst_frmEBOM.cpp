@@ -222,6 +222,10 @@ TEST_F(BillOfMaterials, DatesShowInTheShortFormAndReadBackAsThemselves)
         {"1999-05-01", "2024-03-15", "99/05/01", "24/03/15"},
         {"2000-02-29", "1899-12-30", "00/02/29", ""},
         {"1899-12-30", "2060-12-31", "", "60/12/31"},
+        // Dates whose century the two-digit year cannot tell, as a start since ever and an end
+        // that never comes.
+        {"1970-01-01", "2099-12-31", "70/01/01", "99/12/31"},
+        {"1950-06-30", "2150-01-01", "50/06/30", "50/01/01"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.start);
@@ -499,6 +503,29 @@ TEST_F(BillOfMaterials, CopiedLinesArePastedIntoAnotherProductsNewLines)
     EXPECT_EQ(lines("S1"), QStringLiteral("M1:2:0:0 M2:1:0.05:0"));
 }
 
+// Copied dates keep their century through the paste and the save, whatever their two-digit
+// year shows.
+TEST_F(BillOfMaterials, CopiedDatesKeepTheirCentury)
+{
+    qe::test::execute(QStringLiteral("insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage, "
+                                     "F_StartDate, F_EndDate) values ('P1', 'M1', 2, "
+                                     "'1970-01-01', '2099-12-31')"));
+    open();
+    window->grid().selectRow(0);
+    press("cmdCopy");
+    ASSERT_TRUE(window->selectProductNode(QStringLiteral("S1")));
+    window->TreeviewClick();
+    click(Command::Add);
+    press("cmdPaste");
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat(date(F_StartDate), ' ', "
+                                              "date(F_EndDate)) from T_EBom where F_GoodsNo = "
+                                              "'S1'"))
+                  .toString(),
+              QStringLiteral("1970-01-01 2099-12-31"));
+}
+
 // A copied cell that is no number or date stops the copy with the conversion's message; the
 // rows before it are copied.
 TEST_F(BillOfMaterials, ACopyStopsAtACellThatIsNoNumberOrDate)
@@ -525,9 +552,6 @@ TEST_F(BillOfMaterials, ACopyStopsAtACellThatIsNoNumberOrDate)
     }
 }
 
-// The shown product's name and specification show whole while the pointer rests on their box:
-// the name's tip left of the window's middle, the specification's right of it, a sixth of the
-// window down; leaving the box hides and empties the tip.
 // "<" hides the product tree and ">" shows it again; either way the product number has the
 // focus.
 TEST_F(BillOfMaterials, TheTreeToggleLeavesTheFocusOnTheProductNumber)
@@ -546,6 +570,9 @@ TEST_F(BillOfMaterials, TheTreeToggleLeavesTheFocusOnTheProductNumber)
     }
 }
 
+// The shown product's name and specification show whole while the pointer rests on their box:
+// the name's tip left of the window's middle, the specification's right of it, a sixth of the
+// window down; leaving the box hides and empties the tip.
 TEST_F(BillOfMaterials, TheProductNameAndSpecificationShowWholeUnderThePointer)
 {
     open();
