@@ -853,7 +853,11 @@ void frmCPrice::AddClick()
 {
     m_editMode = u"1"_s;
     setQuotationMode(WindowMode::Adding);
+    // The number stands as a caption: emptying the form leaves it, so a day test that fails
+    // leaves the number shown before.
+    const QString shownNumber = fieldText(u"lblPriceNo"_s);
     shell::ClearForm(*this);
+    setFieldText(u"lblPriceNo"_s, shownNumber);
     grid().setMaxRows(0);
     purchrules::clsBusCPriceh headers;
     core::clsSItemNo counter;

@@ -696,6 +696,25 @@ TEST_F(QuotationWindow, CancelKeepsTheTreeAsItStoodAndShowsItsFirstQuotationAgai
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 }
 
+// Add whose look-up of today's numbers fails (the data side says so) leaves the number the
+// window showed before, and goes on.
+TEST_F(QuotationWindow, AddWhoseDayTestFailsKeepsTheNumberShownBefore)
+{
+    const QString number = QString::fromStdString(today()) + QStringLiteral("001");
+    qe::test::execute(QStringLiteral("insert into T_CPriceh (F_PriceNo, F_PriceDate, "
+                                     "F_ProviderNo) values (%1, curdate(), 'S1')")
+                          .arg(number));
+    open();
+    ASSERT_EQ(window->fieldText(QStringLiteral("lblPriceNo")), number);
+    qe::test::execute(QStringLiteral("rename table T_CPriceh to T_CPriceh_away"));
+    click(Command::Add);
+    qe::test::execute(QStringLiteral("rename table T_CPriceh_away to T_CPriceh"));
+    EXPECT_FALSE(messages.messages().isEmpty()) << "the data side says why";
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblPriceNo")), number);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtProviderNo")), QString());
+}
+
 // A Cancel while no quotation is stored selects the root, leaves the entry empty and turns
 // Modify and Delete off; Add alone is offered again.
 TEST_F(QuotationWindow, CancelOnAnEmptyTreeLeavesTheEntryEmpty)
