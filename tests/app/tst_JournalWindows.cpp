@@ -1,3 +1,4 @@
+#include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/ledger/FinancialStatementWindow.h"
 #include "app/suite/ledger/FrmAOact.h"
@@ -23,6 +24,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +33,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTextDocument>
+#include <QTemporaryDir>
 #include <QTextTable>
 #include <QTest>
 
@@ -2047,6 +2051,26 @@ TEST_F(Ledgers, ThePartnerLedgersSumAPartnersLinesPerAccount)
                            u"2026-03-12|5|C01|C_丙|1122|售|70|0|90."_s,
                            u"2026-03-31||C01|C_丙|1122|本期合计|70|0|90."_s,
                            u"2026-03-31||C01|C_丙|1122|本年累计|70|0|90."_s, u"||||||||"_s}));
+}
+
+// A saved layout with a ninth column takes the balance there: each row's own movement (column 8)
+// moves it, and the opening row leaves it as the statement left it, empty.
+TEST_F(Ledgers, ABalanceMovedOnByASavedLayoutFollowsEachRowsMovement)
+{
+    QTemporaryDir reports;
+    shell::Session::current().reportsPath = reports.path();
+    const QString path = qe::widgets::Grid::layoutPath(reports.path(), u"FrmActMxFLZ"_s,
+                                                       u"spdsql"_s);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    qe::widgets::Grid wider;
+    wider.setMaxCols(9);
+    ASSERT_TRUE(wider.SaveToFile(path));
+    EXPECT_EQ(run(u"FrmActMxFLZ"_s, u"1001"_s),
+              QStringList({u"2026-03-01||1001|现金|期初余额|100|0|100|"_s,
+                           u"2026-03-05|2|1001|现金|收|50|0|50|150."_s,
+                           u"2026-03-09|3|1001|现金|付|0|30|-30|120."_s,
+                           u"2026-03-31||1001|现金|本期合计|50|30|20|120."_s,
+                           u"2026-03-31||1001|现金|本年累计|50|30|20|120."_s, u"||||||||"_s}));
 }
 
 // The year row that closes an account's block is coloured and bordered below and at its

@@ -311,8 +311,10 @@ void LedgerReportWindow::totals()
 void LedgerReportWindow::balances(bool running)
 {
     // The opening row's balance stands as given; the period and year rows (and with a
-    // running balance each line) add it to their own movement.
+    // running balance each line) add it to their own movement, the statement's last column,
+    // and show it in the grid's last column, which a saved layout may have moved on.
     const int balance = m_grid->maxCols();
+    const int moved = int(m_ledger.columns.size());
     const auto key = [this](int row) {
         QString text;
         for (int col : m_ledger.blockColumns)
@@ -322,7 +324,7 @@ void LedgerReportWindow::balances(bool running)
     double opening = 0, current = 0;
     for (int row = 1; row < m_grid->maxRows(); ++row) {
         const QString kind = m_grid->text(row, m_ledger.labelColumn);
-        const double movement = frame::numericValue(m_grid->text(row, balance));
+        const double movement = frame::numericValue(m_grid->text(row, moved));
         // The year row that closes a block is coloured and bordered below and at its sides.
         if (row > 1 && key(row) != key(row - 1)) {
             for (int col = 1; col <= m_grid->maxCols(); ++col) {
