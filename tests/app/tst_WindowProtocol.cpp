@@ -277,6 +277,43 @@ TEST_F(WindowActivation, WhileAddingTheCommandsComeOnAgainAsTheRightsAllow)
     }
 }
 
+// Windows whose toolbar takes the user's rights under the code the function catalogue files
+// them under: filed under another code than the one their usage log carries, Add follows that
+// code's add right, not the usage log's.
+class CatalogueRights : public WindowProtocol {};
+
+TEST_F(CatalogueRights, TheToolbarFollowsTheCodeTheCatalogueFilesTheWindowUnder)
+{
+    program::registerClassesAndWindows(shell::WindowRegistry::instance());
+    addUser(QStringLiteral("U3"), QStringLiteral("wang"), QStringLiteral("secret"));
+    logIn(QStringLiteral("U3"), QStringLiteral("王五"));
+    const struct {
+        const char *name;
+        const char *logCode;
+    } windows[] = {{"frmWScrap", "Wap018"},     {"frmWPurOut", "Wap014"},
+                   {"frmMProdOut", "Map004"},   {"FrmATerritory", "Aap001"},
+                   {"FrmATprovince", "Aap001"}, {"FrmATcity", "Aap001"}};
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.name);
+        const QString name = QString::fromLatin1(w.name);
+        qe::test::execute(QStringLiteral("delete from T_SModule where F_Forms = '%1'").arg(name));
+        qe::test::execute(QStringLiteral("delete from T_SModule where F_ModuleID = 'Zap901'"));
+        qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, "
+                                         "F_Forms) values ('Zap901', '另编', '%1')")
+                              .arg(name));
+        qe::test::execute(QStringLiteral("delete from T_SRight where F_UserID = 'U3'"));
+        qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                                         "F_AddRight) values ('U3', 'Zap901', 1, 1), "
+                                         "('U3', '%1', 1, 0)")
+                              .arg(QString::fromLatin1(w.logCode)));
+        QPointer<QWidget> window = openWindow(name);
+        ASSERT_NE(window, nullptr) << qPrintable(messages.texts().join(u'|'));
+        EXPECT_TRUE(qe::test::usableCommands(*window->findChild<toolbar::BandBar *>())
+                        .contains(u'A'));
+        exitWindow(*window);
+    }
+}
+
 class MainWindowClosing : public WindowProtocol {
 protected:
     // Unloads a window as the program does and lets it go.
