@@ -314,6 +314,54 @@ TEST_F(CatalogueRights, TheToolbarFollowsTheCodeTheCatalogueFilesTheWindowUnder)
     }
 }
 
+// Add opens every text box of the header to typing, names and totals filled by the window too,
+// except the boxes the window keeps to itself (the number, and the date where it is given).
+class DocumentAdding : public WindowProtocol {};
+
+TEST_F(DocumentAdding, AddOpensTheHeaderBoxesButTheOnesTheWindowKeeps)
+{
+    using namespace Qt::StringLiterals;
+    program::registerClassesAndWindows(shell::WindowRegistry::instance());
+    const struct {
+        const char *name;
+        QStringList typed;
+        QStringList kept;
+    } windows[] = {
+        {"frmBPrice",
+         {u"lblCustName"_s, u"txtTotalBefore"_s, u"txtTax"_s, u"txtTotal"_s},
+         {u"txtQuotNo"_s, u"txtQuotDate"_s}},
+        {"frmBOutMake",
+         {u"txtTotalBefore"_s, u"txtTax"_s, u"txtTotal"_s},
+         {u"txtOrderoutNo"_s, u"txtOrderoutDate"_s}},
+        {"frmCPur",
+         {u"txtPurDate"_s, u"lblProviderFullName"_s, u"txtTotalBefore"_s, u"txtTax"_s,
+          u"txtTotal"_s},
+         {u"txtPurNo"_s}},
+        {"frmWOut", {u"lblCustName"_s}, {u"txtOutNo"_s, u"txtOutDate"_s}},
+        {"frmWInStock", {u"lblDepartNoTip"_s, u"txtItemINo"_s}, {}},
+    };
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.name);
+        QPointer<QWidget> window = openWindow(QString::fromLatin1(w.name));
+        ASSERT_NE(window, nullptr) << qPrintable(messages.texts().join(u'|'));
+        const auto readOnly = [&](const QString &name) {
+            auto *box = window->findChild<QLineEdit *>(name);
+            EXPECT_NE(box, nullptr) << qPrintable(name);
+            return box && box->isReadOnly();
+        };
+        for (const QString &name : w.typed)
+            EXPECT_TRUE(readOnly(name)) << qPrintable(name) << " while viewing";
+        qe::test::clickCommand(*window->findChild<toolbar::BandBar *>(), toolbar::Command::Add);
+        for (const QString &name : w.typed)
+            EXPECT_FALSE(readOnly(name)) << qPrintable(name);
+        for (const QString &name : w.kept)
+            EXPECT_TRUE(readOnly(name)) << qPrintable(name);
+        qe::test::clickCommand(*window->findChild<toolbar::BandBar *>(), toolbar::Command::Null);
+        messages.clear();
+        exitWindow(*window);
+    }
+}
+
 class MainWindowClosing : public WindowProtocol {
 protected:
     // Unloads a window as the program does and lets it go.
