@@ -22,6 +22,7 @@
 #include "platform/widgets/ListChoice.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -201,6 +202,11 @@ HeaderField HeaderField::shortDateShown() const
     return changed(*this, [](HeaderField &f) { f.shortDate = true; });
 }
 
+HeaderField HeaderField::onMenuColour() const
+{
+    return changed(*this, [](HeaderField &f) { f.menuColour = true; });
+}
+
 ColumnBinding buttonColumn(double width, const QString &header)
 {
     ColumnBinding c = column({}, header, width).type(qe::widgets::GridCellType::Button);
@@ -353,6 +359,13 @@ void DocumentWindow::buildForm()
         }
         box->setObjectName(f.name);
         box->setEnabled(!f.disabled);
+        if (f.menuColour) {
+            // The workstation's menus are drawn on their palette's button colour.
+            QPalette colours = box->palette();
+            colours.setColor(QPalette::Base,
+                             QApplication::palette("QMenu").color(QPalette::Button));
+            box->setPalette(colours);
+        }
         FieldBinding showing;
         showing.entries = f.entries;
         showing.unlisted = f.unlisted;

@@ -58,6 +58,7 @@ struct HeaderField {
     int span = 1; // the header columns it stands across, its label's and theirs
     NoDate noDate = NoDate::Refused; // what a text that is no date gives a date property
     bool shortDate = false; // a date shown in the workstation's short form (shortDateShown)
+    bool menuColour = false; // the box stands on the system menu colour (onMenuColour)
 
     // Filled by the window only, in every state.
     HeaderField fixed() const;
@@ -88,6 +89,8 @@ struct HeaderField {
     HeaderField noDateReadsEmpty() const;
     // A date shown in the workstation's short form, read back as FieldBinding::shortDateShown.
     HeaderField shortDateShown() const;
+    // The box stands on the system menu colour rather than the text boxes' own.
+    HeaderField onMenuColour() const;
 };
 HeaderField textField(const QString &name, const QString &label, int row, int column,
                       const QString &property = {});

@@ -105,7 +105,6 @@ frame::DocumentDeclaration returnWindow()
         .commands = frame::documentCommands(frame::DocumentCommands::ShownDocumentViewPrint),
         .toolbarKind = frame::ToolbarKind::BandBar1,
         .enterMovesFields = false,
-        .rightCode = u"Map004"_s,
         .rereadsRights = true,
         .printWindow = u"FrmQueryMProdOut"_s,
     };

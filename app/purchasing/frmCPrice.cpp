@@ -132,7 +132,7 @@ frame::DocumentDeclaration quotation()
         .fields = {textField(u"lblPriceNo"_s, u"报价单号"_s, 0, 0, u"PriceNo"_s).fixed(),
                    textField(u"lblPriceDate"_s, u"报价日期"_s, 0, 1, u"PriceDate"_s).fixed(),
                    textField(u"txtProviderNo"_s, u"厂商代号"_s, 0, 2, u"ProviderNo"_s),
-                   textField(u"lblFullName"_s, u"厂商全称"_s, 1, 0, u"ProviderName"_s).fixed(),
+                   textField(u"lblFullName"_s, u"厂商全称"_s, 1, 0, u"ProviderName"_s),
                    textField(u"txtcorderno"_s, u"供应商单号"_s, 1, 1, u"SOrderNo"_s),
                    listField(u"CboOrderType"_s, u"订单类型"_s, 1, 2, u"OrderType"_s).whenUnlisted(Unlisted::Cleared),
                    // A date text that is no date leaves the date unset (headerRecord).
@@ -155,11 +155,11 @@ frame::DocumentDeclaration quotation()
                    textField(u"txtComments"_s, u"备注"_s, 6, 0, u"Comments"_s),
                    textField(u"txtjrnlmemo"_s, u"日记账"_s, 6, 1, u"jrnlMemo"_s)
                        .labelledOnButton(u"cmdjrnl"_s),
-                   textField(u"txtTotalBefore"_s, u"折扣前总计"_s, 7, 0, u"TotalBefore"_s).fixed(),
+                   textField(u"txtTotalBefore"_s, u"折扣前总计"_s, 7, 0, u"TotalBefore"_s),
                    textField(u"txtDisCount"_s, u"折扣"_s, 7, 1, u"DisCount"_s),
                    textField(u"txtgreight"_s, u"运费"_s, 7, 2, u"Greight"_s),
-                   textField(u"txtTax"_s, u"税收"_s, 8, 0, u"Tax"_s).fixed(),
-                   textField(u"txtTotal"_s, u"折扣后总计"_s, 8, 1, u"Total"_s).fixed(),
+                   textField(u"txtTax"_s, u"税收"_s, 8, 0, u"Tax"_s),
+                   textField(u"txtTotal"_s, u"折扣后总计"_s, 8, 1, u"Total"_s),
                    // The three names stand beside their buttons under the lines.
                    textField(u"lblTabler"_s, {}, 9, 0).fixed(),
                    textField(u"lblChecker"_s, {}, 9, 1).fixed(),
@@ -192,7 +192,6 @@ frame::DocumentDeclaration quotation()
         .toolbarKind = frame::ToolbarKind::BandBar1,
         .enterMovesFields = false,
         .enterAddsLine = true,
-        .rightCode = u"Cap003"_s,
         .printWindow = u"FrmQueryCPrice"_s,
         // A stored line is known by its item; the line button takes only lines added since
         // the quotation was shown, silently, and Delete while browsing takes a stored one.

@@ -108,8 +108,8 @@ frame::DocumentDeclaration purchaseOrderWindow()
         // The supplier first: a display then shows the order's own values over its defaults.
         .fields = {field(ProviderField, u"厂商代号"_s, 1, 0),
                    field(PurNoField, u"采购单号"_s, 0, 0).fixed(),
-                   field(u"txtPurDate"_s, u"采购日期"_s, 0, 1).fixed(),
-                   field(ProviderName, u"厂商名称"_s, 1, 1).fixed(),
+                   field(u"txtPurDate"_s, u"采购日期"_s, 0, 1),
+                   field(ProviderName, u"厂商名称"_s, 1, 1),
                    field(u"txtcorderno"_s, u"厂商单号"_s, 2, 0),
                    field(u"CboOrderType"_s, u"订单类型"_s, 2, 1).as(choice),
                    field(u"txtDueDate"_s, u"交货日期"_s, 3, 0),
@@ -124,13 +124,13 @@ frame::DocumentDeclaration purchaseOrderWindow()
                    field(u"txtAttn"_s, u"联系人"_s, 2, 1).on(Other),
                    // The buyer's name stands under the buyer box's own caption.
                    field(u"lblBuyerName"_s, {}, 2, 2).fixed().on(Other),
-                   field(u"txtTotalBefore"_s, u"折扣前总计"_s, 3, 0).fixed().on(Other),
+                   field(u"txtTotalBefore"_s, u"折扣前总计"_s, 3, 0).on(Other),
                    field(u"txtDisCount"_s, u"折扣"_s, 3, 1).on(Other),
                    field(u"txtCC"_s, u"知会"_s, 3, 2).on(Other),
                    field(u"txtgreight"_s, u"运费"_s, 4, 0).on(Other),
-                   field(u"txtTax"_s, u"税收"_s, 4, 1).fixed().on(Other),
+                   field(u"txtTax"_s, u"税收"_s, 4, 1).on(Other),
                    field(u"cboPackage"_s, u"包装"_s, 4, 2).as(list).on(Other),
-                   field(u"txtTotal"_s, u"折扣后总计"_s, 5, 0).fixed().on(Other),
+                   field(u"txtTotal"_s, u"折扣后总计"_s, 5, 0).on(Other),
                    // Captioned by the disabled 日记账 button beside it.
                    field(u"txtjrnlmemo"_s, {}, 5, 1).on(Other),
                    field(u"txtComments"_s, u"备注"_s, 6, 0).on(Other)},

@@ -179,9 +179,11 @@ frame::DocumentDeclaration orderWindow()
         // The customer first: a display then shows the order's own values over its defaults.
         .fields =
             {field(CustNoField, u"客户代号"_s, 0, 0, u"CustNo"_s),
-             field(OrderNoField, u"销售单号"_s, 0, 1, u"OrderNo"_s).fixed(),
+             field(OrderNoField, u"销售单号"_s, 0, 1, u"OrderNo"_s).fixed().onMenuColour(),
              field(u"lblCustName"_s, u"客户名称"_s, 1, 0, u"CustName"_s),
-             field(u"txtOrderDate"_s, u"接单日期"_s, 1, 1, u"OrderDate"_s).fixed(),
+             field(u"txtOrderDate"_s, u"接单日期"_s, 1, 1, u"OrderDate"_s)
+                 .fixed()
+                 .onMenuColour(),
              field(u"txtcorderno"_s, u"客户订单号"_s, 2, 0, u"COrderNo"_s),
              field(u"txtDueDate"_s, u"交货日期"_s, 2, 1, u"DueDate"_s),
              field(u"CboOrderType"_s, u"订单类型"_s, 3, 0, u"OrderType"_s)
@@ -210,8 +212,8 @@ frame::DocumentDeclaration orderWindow()
                  .whenUnlisted(frame::Unlisted::Cleared)
                  .on(Other),
              field(u"txtPayMonth"_s, u"月"_s, 2, 2, u"PayMonth"_s).labelledAfter().on(Other),
+             field(u"txtPayDay"_s, u"（天）"_s, 2, 3, u"PayDay"_s).labelledAfter().on(Other),
              field(u"txtgreight"_s, u"运费"_s, 3, 0, u"Greight"_s).on(Other),
-             field(u"txtPayDay"_s, u"（天）"_s, 3, 2, u"PayDay"_s).labelledAfter().on(Other),
              field(u"txtTax"_s, u"税收"_s, 4, 0, u"Tax"_s).on(Other),
              field(u"txtjrnlmemo"_s, u"日记账"_s, 4, 1, u"jrnlMemo"_s)
                  .labelledOnButton(u"cmdjrnl"_s)

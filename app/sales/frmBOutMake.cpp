@@ -180,13 +180,13 @@ frame::DocumentDeclaration outsourcingWindow()
              choice(u"cboPackage"_s, u"包装"_s, 0, 2, u"Package"_s),
              field(u"txtAttn"_s, u"联系人"_s, 1, 0, u"Attn"_s).on(Other),
              field(u"txtComments"_s, u"备注"_s, 1, 1, u"Comments"_s).on(Other),
-             field(u"txtTotalBefore"_s, u"折扣前总计"_s, 2, 0, u"TotalBefore"_s).fixed().on(Other),
+             field(u"txtTotalBefore"_s, u"折扣前总计"_s, 2, 0, u"TotalBefore"_s).on(Other),
              field(u"txtDisCount"_s, u"折扣"_s, 2, 1, u"DisCount"_s).on(Other),
              field(u"txtgreight"_s, u"运费"_s, 2, 2, u"Greight"_s)
                  .labelledOnButton(u"cmdFreight"_s)
                  .on(Other),
-             field(u"txtTax"_s, u"税收"_s, 3, 0, u"Tax"_s).fixed().on(Other),
-             field(u"txtTotal"_s, u"折扣后总计"_s, 3, 1, u"Total"_s).fixed().on(Other),
+             field(u"txtTax"_s, u"税收"_s, 3, 0, u"Tax"_s).on(Other),
+             field(u"txtTotal"_s, u"折扣后总计"_s, 3, 1, u"Total"_s).on(Other),
              choice(u"cboCurrency"_s, u"币别"_s, 3, 2, u"F_Currency"_s),
              choice(u"cboDeliverMode"_s, u"送货方式"_s, 4, 0, u"DeliverMode"_s),
              choice(u"cboPayMode"_s, u"付款方式"_s, 4, 1, u"PayMode"_s),

@@ -116,7 +116,7 @@ frame::DocumentDeclaration quotationWindow()
         .fields =
             {field(CustNoField, u"客户代号"_s, 0, 0, u"CustNo"_s),
              field(NumberField, u"报价单号"_s, 0, 1, u"QuotNo"_s).fixed(),
-             field(u"lblCustName"_s, u"客户名称"_s, 1, 0, u"CustName"_s).fixed(),
+             field(u"lblCustName"_s, u"客户名称"_s, 1, 0, u"CustName"_s),
              field(u"txtQuotDate"_s, u"报价日期"_s, 1, 1, u"QuotDate"_s).fixed(),
              field(u"txtcorderno"_s, u"客户单号"_s, 2, 0, u"COrderNo"_s),
              field(u"txtDueDate"_s, u"交货日期"_s, 2, 1, u"DueDate"_s),
@@ -141,11 +141,11 @@ frame::DocumentDeclaration quotationWindow()
                  .labelledAfter()
                  .on(Other),
              field(u"txtPayDay"_s, u"天"_s, 3, 2, u"PayDay"_s).labelledAfter().on(Other),
-             field(u"txtTotalBefore"_s, u"折扣前总计"_s, 3, 0, u"TotalBefore"_s).fixed().on(Other),
+             field(u"txtTotalBefore"_s, u"折扣前总计"_s, 3, 0, u"TotalBefore"_s).on(Other),
              field(u"txtDisCount"_s, u"折扣"_s, 4, 0, u"DisCount"_s).on(Other),
              field(u"txtgreight"_s, u"运费"_s, 5, 0, u"Greight"_s).on(Other),
-             field(u"txtTax"_s, u"税收"_s, 6, 0, u"Tax"_s).fixed().on(Other),
-             field(u"txtTotal"_s, u"折扣后总计"_s, 7, 0, u"Total"_s).fixed().on(Other),
+             field(u"txtTax"_s, u"税收"_s, 6, 0, u"Tax"_s).on(Other),
+             field(u"txtTotal"_s, u"折扣后总计"_s, 7, 0, u"Total"_s).on(Other),
              field(u"txtjrnlmemo"_s, u"日记账"_s, 4, 1, u"jrnlMemo"_s)
                  .labelledOnButton(u"cmdjrnl"_s)
                  .on(Other),

@@ -90,7 +90,7 @@ frame::DocumentDeclaration stockInWindow()
         .fields =
             {frame::listField(KindField, u"入库来由"_s, 0, 0).as(HeaderField::Kind::Choice),
              frame::textField(DelivererField, u"采购厂商"_s, 1, 0, u"DepartNo"_s),
-             frame::textField(NameField, u"名称"_s, 2, 0, u"ProviderName"_s).fixed(),
+             frame::textField(NameField, u"名称"_s, 2, 0, u"ProviderName"_s),
              // A stored value the list lacks shows no entry and no text.
              frame::listField(u"cboSendmode"_s, u"送货方式"_s, 3, 0, u"Delivery"_s)
                  .whenUnlisted(frame::Unlisted::Cleared),

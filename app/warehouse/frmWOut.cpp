@@ -91,7 +91,7 @@ frame::DocumentDeclaration shippingWindow()
         .toolbarName = u"tbarWout"_s,
         // The customer first: a shown note's own values then replace the customer's defaults.
         .fields = {field(CustNoField, u"客户代号"_s, 0, 0, u"CustNo"_s),
-                   field(CustNameField, u"客户简称"_s, 0, 1, u"CustName"_s).fixed(),
+                   field(CustNameField, u"客户简称"_s, 0, 1, u"CustName"_s),
                    choice(u"cboSendmode"_s, u"送货方式"_s, 1, 0, u"SendMode"_s),
                    choice(u"CboOrderType"_s, u"订单类型"_s, 1, 1, u"OrderType"_s),
                    field(OutNoField, u"出货单号"_s, 2, 0).fixed(),

@@ -120,7 +120,6 @@ frame::DocumentDeclaration returnWindow()
         .commands = frame::documentCommands(frame::DocumentCommands::ShownDocumentViewPrint),
         .toolbarKind = frame::ToolbarKind::BandBar1,
         .enterMovesFields = false,
-        .rightCode = u"Wap014"_s,
         .printWindow = u"FrmQueryWPurOut"_s,
         .shownLineKey = u"ItemNo"_s,
         .shownLineLookUp = engapp::itemLookUp(),

@@ -88,7 +88,6 @@ frame::DocumentDeclaration scrapWindow()
         .headerEditorKind = 2,
         .enterMovesFields = true,
         .enterAddsLine = true,
-        .rightCode = u"Wap018"_s,
         .printWindow = u"FrmQueryWScrap"_s,
         .printRight = u"Wrp015"_s,
         .shownLineKey = u"ItemNo"_s,

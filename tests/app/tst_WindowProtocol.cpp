@@ -277,6 +277,91 @@ TEST_F(WindowActivation, WhileAddingTheCommandsComeOnAgainAsTheRightsAllow)
     }
 }
 
+// Windows whose toolbar takes the user's rights under the code the function catalogue files
+// them under: filed under another code than the one their usage log carries, Add follows that
+// code's add right, not the usage log's.
+class CatalogueRights : public WindowProtocol {};
+
+TEST_F(CatalogueRights, TheToolbarFollowsTheCodeTheCatalogueFilesTheWindowUnder)
+{
+    program::registerClassesAndWindows(shell::WindowRegistry::instance());
+    addUser(QStringLiteral("U3"), QStringLiteral("wang"), QStringLiteral("secret"));
+    logIn(QStringLiteral("U3"), QStringLiteral("王五"));
+    const struct {
+        const char *name;
+        const char *logCode;
+    } windows[] = {{"frmWScrap", "Wap018"},     {"frmWPurOut", "Wap014"},
+                   {"frmMProdOut", "Map004"},   {"FrmATerritory", "Aap001"},
+                   {"FrmATprovince", "Aap001"}, {"FrmATcity", "Aap001"}};
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.name);
+        const QString name = QString::fromLatin1(w.name);
+        qe::test::execute(QStringLiteral("delete from T_SModule where F_Forms = '%1'").arg(name));
+        qe::test::execute(QStringLiteral("delete from T_SModule where F_ModuleID = 'Zap901'"));
+        qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, "
+                                         "F_Forms) values ('Zap901', '另编', '%1')")
+                              .arg(name));
+        qe::test::execute(QStringLiteral("delete from T_SRight where F_UserID = 'U3'"));
+        qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                                         "F_AddRight) values ('U3', 'Zap901', 1, 1), "
+                                         "('U3', '%1', 1, 0)")
+                              .arg(QString::fromLatin1(w.logCode)));
+        QPointer<QWidget> window = openWindow(name);
+        ASSERT_NE(window, nullptr) << qPrintable(messages.texts().join(u'|'));
+        EXPECT_TRUE(qe::test::usableCommands(*window->findChild<toolbar::BandBar *>())
+                        .contains(u'A'));
+        exitWindow(*window);
+    }
+}
+
+// Add opens every text box of the header to typing, names and totals filled by the window too,
+// except the boxes the window keeps to itself (the number, and the date where it is given).
+class DocumentAdding : public WindowProtocol {};
+
+TEST_F(DocumentAdding, AddOpensTheHeaderBoxesButTheOnesTheWindowKeeps)
+{
+    using namespace Qt::StringLiterals;
+    program::registerClassesAndWindows(shell::WindowRegistry::instance());
+    const struct {
+        const char *name;
+        QStringList typed;
+        QStringList kept;
+    } windows[] = {
+        {"frmBPrice",
+         {u"lblCustName"_s, u"txtTotalBefore"_s, u"txtTax"_s, u"txtTotal"_s},
+         {u"txtQuotNo"_s, u"txtQuotDate"_s}},
+        {"frmBOutMake",
+         {u"txtTotalBefore"_s, u"txtTax"_s, u"txtTotal"_s},
+         {u"txtOrderoutNo"_s, u"txtOrderoutDate"_s}},
+        {"frmCPur",
+         {u"txtPurDate"_s, u"lblProviderFullName"_s, u"txtTotalBefore"_s, u"txtTax"_s,
+          u"txtTotal"_s},
+         {u"txtPurNo"_s}},
+        {"frmWOut", {u"lblCustName"_s}, {u"txtOutNo"_s, u"txtOutDate"_s}},
+        {"frmWInStock", {u"lblDepartNoTip"_s, u"txtItemINo"_s}, {}},
+    };
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.name);
+        QPointer<QWidget> window = openWindow(QString::fromLatin1(w.name));
+        ASSERT_NE(window, nullptr) << qPrintable(messages.texts().join(u'|'));
+        const auto readOnly = [&](const QString &name) {
+            auto *box = window->findChild<QLineEdit *>(name);
+            EXPECT_NE(box, nullptr) << qPrintable(name);
+            return box && box->isReadOnly();
+        };
+        for (const QString &name : w.typed)
+            EXPECT_TRUE(readOnly(name)) << qPrintable(name) << " while viewing";
+        qe::test::clickCommand(*window->findChild<toolbar::BandBar *>(), toolbar::Command::Add);
+        for (const QString &name : w.typed)
+            EXPECT_FALSE(readOnly(name)) << qPrintable(name);
+        for (const QString &name : w.kept)
+            EXPECT_TRUE(readOnly(name)) << qPrintable(name);
+        qe::test::clickCommand(*window->findChild<toolbar::BandBar *>(), toolbar::Command::Null);
+        messages.clear();
+        exitWindow(*window);
+    }
+}
+
 class MainWindowClosing : public WindowProtocol {
 protected:
     // Unloads a window as the program does and lets it go.

@@ -889,6 +889,57 @@ TEST_F(QuotationWindow, TheSignOffButtonsFollowRightsOfOneOrNoughtAndKeepTheirSt
     }
 }
 
+// Adding and modifying open every text box of the header to typing, the supplier's name and
+// the computed totals too; the number, the date and the signers' names stay the window's.
+TEST_F(QuotationWindow, AddingAndModifyingUnlockEveryTextBoxButNumberDateAndSigners)
+{
+    const auto readOnly = [this](const char *name) {
+        return window->findChild<QLineEdit *>(QString::fromLatin1(name))->isReadOnly();
+    };
+    const std::vector<const char *> typed = {"txtProviderNo", "lblFullName",    "txtcorderno",
+                                             "txtTotalBefore", "txtTax",        "txtTotal",
+                                             "txtDisCount",   "txtgreight"};
+    const std::vector<const char *> kept = {"lblPriceNo", "lblPriceDate", "lblTabler",
+                                            "lblChecker", "lblApprove"};
+    open();
+    startQuotation();
+    click(Command::Save);
+    window->TreeviewClick();
+    for (const Command mode : {Command::Add, Command::Update}) {
+        SCOPED_TRACE(mode == Command::Add ? "adding" : "modifying");
+        for (const char *name : typed)
+            EXPECT_TRUE(readOnly(name)) << name << " while viewing";
+        click(mode);
+        ASSERT_NE(window->windowMode(), WindowMode::Viewing);
+        for (const char *name : typed)
+            EXPECT_FALSE(readOnly(name)) << name;
+        for (const char *name : kept)
+            EXPECT_TRUE(readOnly(name)) << name;
+        click(Command::Null);
+    }
+}
+
+// The toolbar follows the user's rights under the code the function catalogue files the
+// window under, whichever that is; a catalogue that does not name the window grants nothing.
+TEST_F(QuotationWindow, TheRightsAreThoseOfTheCodeTheCatalogueGivesTheWindow)
+{
+    qe::test::execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
+                      u"F_ModifyRight, F_DeleteRight, F_PrintRight) "
+                      u"values ('U1', 'Cap903', 1, 0, 0, 0, 1)"_s);
+    const struct {
+        const char *code, *forms, *usable;
+    } cases[] = {{"Cap003", "frmCPrice", "AP"}, {"Cap903", " frmCPrice ", "P"},
+                 {"Cap003", "frmCPur", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code + std::string(" ") + c.forms);
+        qe::test::execute(u"update T_SModule set F_ModuleID = '%1', F_Forms = '%2'"_s.arg(
+            QString::fromLatin1(c.code), QString::fromLatin1(c.forms)));
+        open();
+        EXPECT_EQ(usable(), QString::fromLatin1(c.usable));
+        close();
+    }
+}
+
 // A due or posting date that is no date is no date: the quotation is stored with the empty
 // date there.
 TEST_F(QuotationWindow, ADueOrPostingDateThatIsNoDateIsStoredAsTheEmptyDate)

@@ -17,8 +17,9 @@ using frame::WindowMode;
 namespace {
 
 
-// The territory windows are setup tables that share the countries' right code, for their run
-// right and their toolbar as for their usage log.
+// The territory windows are setup tables that share the countries' right code for their run
+// right as for their usage log; each one's toolbar follows the code the function catalogue
+// files its own name under.
 frame::MasterGridDeclaration territoryGrid(const QString &name, const QString &caption,
                                            const QString &gridName, const QString &toolbarName,
                                            QList<frame::ColumnBinding> columns)
@@ -26,7 +27,6 @@ frame::MasterGridDeclaration territoryGrid(const QString &name, const QString &c
     frame::MasterGridDeclaration grid =
         setupGrid(name, caption, u"Aap001"_s, gridName, toolbarName, std::move(columns));
     grid.window.runRight = u"Aap001"_s;
-    grid.rightCode = u"Aap001"_s;
     return grid;
 }
 
