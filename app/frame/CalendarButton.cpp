@@ -1,6 +1,5 @@
 #include "CalendarButton.h"
 
-#include "Bindings.h"
 #include "app/shell/SharedProcedures.h"
 
 #include <QAction>
@@ -11,7 +10,7 @@
 namespace frame {
 
 QAction *addCalendar(QLineEdit &box, const QString &buttonName, const QString &calendarName,
-                     CalendarEdge edge, CalendarText text)
+                     CalendarEdge edge)
 {
     QAction *button = box.addAction(box.style()->standardIcon(QStyle::SP_FileDialogDetailedView),
                                     QLineEdit::TrailingPosition);
@@ -27,9 +26,8 @@ QAction *addCalendar(QLineEdit &box, const QString &buttonName, const QString &c
         calendar->move(box.mapToGlobal(QPoint(left, box.height())));
         calendar->show();
     });
-    QObject::connect(calendar, &QCalendarWidget::clicked, &box, [&box, calendar, text](QDate date) {
-        box.setText(text == CalendarText::ShortDate ? shortDateText(qe::OleDate::fromDate(date))
-                                                    : date.toString(QStringLiteral("yyyy-MM-dd")));
+    QObject::connect(calendar, &QCalendarWidget::clicked, &box, [&box, calendar](QDate date) {
+        box.setText(date.toString(QStringLiteral("yyyy-MM-dd")));
         calendar->hide();
     });
     return button;

@@ -10,15 +10,11 @@ namespace frame {
 // The edge a month view shares with its date box: the right edges aligned, or the left ones.
 enum class CalendarEdge { Right, Left };
 
-// The text a clicked date goes into its box as: yyyy-MM-dd, or the workstation's short form
-// (shortDateText).
-enum class CalendarText { Iso, ShortDate };
-
 // A date box's calendar: a button at the box's right end (named buttonName) drops a month
 // view (named calendarName) below the box, on the edge given aligned with the box's, on the
-// workstation's today; a clicked date goes into the box in the text given and the view closes.
+// workstation's today; a clicked date goes into the box as yyyy-MM-dd and the view closes.
 // The caller enables the button as its entry rules say.
 QAction *addCalendar(QLineEdit &box, const QString &buttonName, const QString &calendarName,
-                     CalendarEdge edge = CalendarEdge::Right, CalendarText text = CalendarText::Iso);
+                     CalendarEdge edge = CalendarEdge::Right);
 
 } // namespace frame

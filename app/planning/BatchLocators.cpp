@@ -228,10 +228,12 @@ frmPOrderQuery::frmPOrderQuery(QWidget *parent)
                     .queryErrorBox = shell::ErrorBox::critical()},
                    parent)
 {
-    // The order date's month view, writing the workstation's short form, and the customer and
-    // item finders, each writing into its box.
+    // The order date's month view, and the customer and item finders, each writing into its
+    // box. The month view writes yyyy-MM-dd, the text the database gives a stored date, so a
+    // chosen day finds its orders: the filter looks for the box's text inside that text, which
+    // the workstation's short form (2026/1/5) never matches.
     frame::addCalendar(box(u"txtOrderDate"_s), u"cmdOrderDate"_s, u"mon"_s,
-                       frame::CalendarEdge::Left, frame::CalendarText::ShortDate);
+                       frame::CalendarEdge::Left);
     const std::pair<QString, QString> finders[] = {{u"txtCustNo"_s, u"frmQueryCustNo"_s},
                                                    {u"txtItemNo"_s, u"frmQueryEItem"_s}};
     for (const auto &[name, finder] : finders) {

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
-#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 
@@ -185,8 +184,9 @@ TEST_F(OrderRequirements, ChoosingWithAnEmptyLocatorClosesIt)
     EXPECT_EQ(window->box(QStringLiteral("txtProdNo")).text(), shown);
 }
 
-// The locator's order date takes a day from its month view, in the workstation's short form;
-// the customer and item boxes have their finders' buttons, each writing its choice into its box.
+// The locator's order date takes a day from its month view, as yyyy-MM-dd, the text a stored
+// order date is searched in; the customer and item boxes have their finders' buttons, each
+// writing its choice into its box.
 TEST_F(OrderRequirements, TheLocatorsDateHasItsMonthViewAndItsBoxesTheirFinders)
 {
     planapp::frmPOrderQuery *locator = openLocator();
@@ -197,12 +197,19 @@ TEST_F(OrderRequirements, TheLocatorsDateHasItsMonthViewAndItsBoxesTheirFinders)
     auto *mon = locator->findChild<QCalendarWidget *>(QStringLiteral("mon"));
     ASSERT_NE(mon, nullptr);
     EXPECT_TRUE(mon->isVisible());
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     Q_EMIT mon->clicked(QDate(2026, 1, 5));
-    QLocale::setDefault(before);
-    EXPECT_EQ(locator->box(QStringLiteral("txtOrderDate")).text(), QStringLiteral("2026/1/5"));
+    EXPECT_EQ(locator->box(QStringLiteral("txtOrderDate")).text(), QStringLiteral("2026-01-05"));
     EXPECT_FALSE(mon->isVisible());
+    // The chosen day finds the batch of the order taken on it.
+    qe::test::clearTables({"T_BOrderh"});
+    qe::test::execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate) values "
+                                     "(2026010501, '2026-01-05 09:30:00')"));
+    qe::test::execute(
+        QStringLiteral("update T_POrder set F_OrderNO = 2026010501 where F_ProdNo = %1")
+            .arg(m_older));
+    locator->query();
+    ASSERT_EQ(locator->grid().maxRows(), 1);
+    EXPECT_EQ(locator->grid().text(1, 1), m_older);
     for (const char *button : {"cmdCustNo", "cmdItemNo"})
         EXPECT_NE(locator->findChild<QAction *>(QString::fromLatin1(button)), nullptr) << button;
     locator->close();
