@@ -255,7 +255,9 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
         return m_keptRight;
     m_moduleId.clear();
     m_keptRight = {};
-    const QString name = m_declaration.formName.trimmed();
+    const QString name = (m_declaration.rightsForm.isEmpty() ? m_declaration.formName
+                                                              : m_declaration.rightsForm)
+                             .trimmed();
     for (const core::clsSModule &entry : catalogue) {
         if (entry.Forms.trimmed() == name) {
             m_moduleId = entry.ModuleID.trimmed();

@@ -64,6 +64,9 @@ struct WindowDeclaration {
     bool emptyCatalogueKeepsToolbar = false;
     // A rights flag other than 1 and 0 leaves its button as it was.
     OtherRightFlags otherRightFlags = OtherRightFlags::LeaveButton;
+    // The window name whose catalogue entry gives the toolbar's right code, for a window that
+    // follows another window's rights; empty: formName.
+    QString rightsForm;
 };
 
 // A button of a window's print panel: the print window it opens, after the report right when

@@ -377,6 +377,24 @@ TEST_F(SpecialPrices, APartnersListStepsThroughItsRowsWithTheWheel)
     EXPECT_EQ(list->findChildren<qe::widgets::WheelToArrowKeys *>().size(), 1);
 }
 
+// A partner's list takes the rights of the code the function catalogue files the special-price
+// window under, whichever that is.
+TEST_F(SpecialPrices, APartnersListFollowsTheRightsTheCatalogueGivesTheSpecialPrices)
+{
+    qe::test::execute(QStringLiteral(
+        "update T_SModule set F_ModuleID = 'Zap902' where F_Forms = 'frmAOspp'; "
+        "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, F_ModifyRight, "
+        "F_DeleteRight) values ('admin', 'Zap902', 1, 1, 0, 0)"));
+    open();
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K2"));
+    frmAOspp1 *list = priceList();
+    ASSERT_NE(list, nullptr);
+    const QString usable = qe::test::usableCommands(list->bar());
+    EXPECT_TRUE(usable.contains(u'A')) << qPrintable(usable);
+    EXPECT_FALSE(usable.contains(u'M')) << qPrintable(usable);
+    EXPECT_FALSE(usable.contains(u'D')) << qPrintable(usable);
+}
+
 TEST_F(SpecialPrices, DeletingAPartnerDeletesItsPricesOfEveryGroup)
 {
     open();

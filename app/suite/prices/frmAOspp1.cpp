@@ -54,8 +54,8 @@ setupapp::SetupGridDeclaration specialPriceList(const std::function<void(int row
          column(u"ListCode"_s, u"价格清单"_s, 9).list({}, true),
          column(QString(), u"价格清单价格"_s, 14), column(u"DisCount"_s, u"折扣"_s, 8),
          column(u"Price"_s, u"价格"_s, 9), column(u"Currencys"_s, u"币别"_s, 8).list({}, true)});
-    // Its toolbar follows the rights on the special-price window.
-    master.rightCode = u"Aap017"_s;
+    // Its toolbar follows the rights the function catalogue gives the special-price window.
+    master.window.rightsForm = u"frmAOspp"_s;
     // The list price is shown unshaded.
     master.shadedColumns = {1, 2, DescCol, ListCol, DiscountCol, PriceCol, CurrencyCol};
     master.window.wheelToArrowKeys = true;
