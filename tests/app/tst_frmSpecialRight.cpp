@@ -200,24 +200,9 @@ TEST_F(SpecialRights, AFailedReadAtActivationSaysSoOnceAndLeavesTheListEmpty)
     sysapp::GrantWindow &g = grants();
     ASSERT_EQ(g.grants().maxRows(), 1);
     qe::test::execute(QStringLiteral("rename table T_SSpecRight to T_SSpecRightAway"));
-    int boxes = 0;
-    {
-        qe::test::ModalBoxes shown;
-        // Counts the boxes; a third one gives the table back, so a window that reads again at
-        // every box still comes to an end.
-        auto previous = qe::ui::setMessageHandler({});
-        qe::ui::setMessageHandler([&](const qe::ui::Message &m) {
-            if (++boxes == 3)
-                qe::test::execute(QStringLiteral("rename table T_SSpecRightAway to T_SSpecRight"));
-            return previous(m);
-        });
-        QApplication::setActiveWindow(nullptr);
-        QApplication::setActiveWindow(&g);
-        QTest::qWait(300);
-        qe::ui::setMessageHandler(previous);
-    }
-    if (boxes < 3)
+    const int boxes = qe::test::boxesOnActivating(g, [] {
         qe::test::execute(QStringLiteral("rename table T_SSpecRightAway to T_SSpecRight"));
+    });
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(g.grants().maxRows(), 0);
     EXPECT_FALSE(button(g, "cmdDel")->isEnabled());
