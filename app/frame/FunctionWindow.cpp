@@ -16,14 +16,17 @@
 #include "rules/system/clsBusSRight.h"
 #include "rules/system/clsBusSUser.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QMdiSubWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace frame {
 
@@ -340,10 +343,18 @@ void FunctionWindow::editsHeaderOnDoubleClick(qe::widgets::Grid &grid)
 
 bool FunctionWindow::event(QEvent *event)
 {
+    // A message box shown over the window takes the activation and gives it back as it closes:
+    // that is no new activation of the window, so an activation whose step shows a box (a read
+    // that keeps failing) does not run again at each box's closing.
+    if (event->type() == QEvent::WindowDeactivate && isWindow()) {
+        const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        m_activationLentToBox = box && box->parentWidget() && box->parentWidget()->window() == this;
+    }
+    if (event->type() == QEvent::WindowActivate && isWindow() &&
+        !std::exchange(m_activationLentToBox, false))
+        activate();
     // Inside the main window's work area the sub-window that holds the window is the one
     // activated.
-    if (event->type() == QEvent::WindowActivate && isWindow())
-        activate();
     auto *holder = qobject_cast<QMdiSubWindow *>(parentWidget());
     if (event->type() == QEvent::ParentChange && holder)
         connect(holder, &QMdiSubWindow::aboutToActivate, this, &FunctionWindow::activate,

@@ -268,6 +268,8 @@ private:
     core::clsSLog m_log;
     bool m_logStarted = false;
     bool m_opened = false;
+    // The window lost the activation to a message box, which gives it back as it closes.
+    bool m_activationLentToBox = false;
     QSize m_constructedSize;
 };
 

@@ -38,8 +38,14 @@ QList<qe::widgets::GridColumn> batchColumns()
 
 frmBoutMakeChk::frmBoutMakeChk(QWidget *parent)
     : PickerWindow(u"frmBoutMakeChk"_s, u"销售—已审核订单"_s, u"grdBOutMakeChk"_s, batchColumns(),
-                   {.wheelSteps = true, .greyRows = false}, parent)
+                   {.wheelSteps = true,
+                    .rowDoubleClick = frame::RowDoubleClick::Nothing,
+                    .greyRows = false},
+                   parent)
 {
+    // The clerk ticks batches one by one and may correct a listed text before taking it, so
+    // the list is edited in place: a double-click opens its cell, the confirm takes the ticks.
+    list().setOperationMode(qe::widgets::Grid::OperationMode::Normal);
     auto *frameMain = new QGroupBox(u"需外发加工的客户定单"_s, this);
     frameMain->setObjectName(u"frameMain"_s);
     auto *inside = new QVBoxLayout(frameMain);

@@ -17,6 +17,7 @@
 #include "tests/support/DateClearing.h"
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/ModalBoxes.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
@@ -1969,6 +1970,23 @@ TEST_F(JournalWindows, ThePickersListByTheCodesBeginningAndWriteTheLine)
                   QStringList({u"C01"_s, u"C_丙"_s, u"1122"_s}));
         EXPECT_EQ(lines.isCellLocked(1, 4), !opensAccount);
     }
+}
+
+// A partner list that cannot be read at an activation says so once and the picker goes on: the
+// box's closing gives the activation back, which reads nothing again.
+TEST_F(JournalWindows, APartnerListThatCannotBeReadAtActivationSaysSoOnce)
+{
+    auto *partners = qobject_cast<ledgerapp::LedgerPicker *>(
+        shell::WindowRegistry::instance().window(u"FrmAGetGrp"_s));
+    ASSERT_NE(partners, nullptr);
+    partners->show();
+    qe::test::execute(u"rename table T_BCustom to T_BCustomAway"_s);
+    const int boxes = qe::test::boxesOnActivating(*partners, [] {
+        qe::test::execute(u"rename table T_BCustomAway to T_BCustom"_s);
+    });
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(partners->isVisible());
+    partners->close();
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -594,6 +595,45 @@ TEST_F(OutsourcingWindow, TickedOpenBatchesBecomeLinesOnceEach)
     EXPECT_EQ(grid().text(1, Qty), QStringLiteral("100"));
     EXPECT_EQ(grid().text(1, Currency), QStringLiteral("RMB"));
     EXPECT_EQ(grid().text(1, Supplied), QStringLiteral("1"));
+}
+
+// The listed batches are ticked one by one and their texts corrected in place before they are
+// taken: a double-click on a batch opens its cell and leaves the picker open with its ticks.
+TEST_F(OutsourcingWindow, ListedBatchesAreTickedAndCorrectedInPlaceBeforeTheyAreTaken)
+{
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    storeBatch(b + 1, 50);
+    shell::WindowRegistry::instance().add(QStringLiteral("frmBoutMakeChk"),
+                                          [] { return new salesapp::frmBoutMakeChk; });
+    open();
+    startOrder();
+    press("cmdCatchOrdList");
+    QPointer<frame::PickerWindow> picker = qobject_cast<frame::PickerWindow *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmBoutMakeChk")));
+    ASSERT_TRUE(picker);
+    qe::widgets::Grid &list = picker->list();
+    ASSERT_EQ(list.maxRows(), 2);
+    const QString ticked = list.text(2, 2);
+    EXPECT_TRUE(list.model()->setData(list.model()->index(1, 0), Qt::Checked, Qt::CheckStateRole))
+        << "a batch is ticked by itself";
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
+                       list.visualRect(list.model()->index(1, 5)).center());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(picker && picker->isVisible()) << "the double-click keeps the picker";
+    EXPECT_EQ(list.text(2, 1), QStringLiteral("1"));
+    EXPECT_EQ(grid().maxRows(), 0);
+    auto *editor = qobject_cast<QLineEdit *>(list.indexWidget(list.currentIndex()));
+    ASSERT_TRUE(editor) << "the double-clicked name is open for typing";
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Corrected"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::mouseClick(picker->findChild<QAbstractButton *>(QStringLiteral("cmdConfirm")),
+                      Qt::LeftButton);
+    QTest::qWait(20);
+    ASSERT_EQ(grid().maxRows(), 1) << "only the ticked batch";
+    EXPECT_EQ(grid().text(1, Batch), ticked);
+    EXPECT_EQ(grid().text(1, 3), QStringLiteral("Corrected"));
 }
 
 // A batch taken from the picker carries the processor's own number for its item, or none:

@@ -1,4 +1,5 @@
 #include "GrantWindowTesting.h"
+#include "tests/support/ModalBoxes.h"
 
 namespace {
 
@@ -188,6 +189,28 @@ TEST_F(SpecialRights, PickerAppendsToGrantWindowOfTheBoxAccount)
     EXPECT_EQ(g.grants().text(1, 2), first);
     EXPECT_EQ(stored("U2"), g.grants().text(1, 1) + u'/' + first);
     EXPECT_TRUE(stored("admin").isEmpty());
+}
+
+// A refresh at activation whose read of the grants fails says so once and leaves the list
+// empty: the closing box hands the activation back, which is no new activation that reads (and
+// fails) again. The next activation reads the list afresh.
+TEST_F(SpecialRights, AFailedReadAtActivationSaysSoOnceAndLeavesTheListEmpty)
+{
+    grant("U2", "OAx", "O1");
+    sysapp::GrantWindow &g = grants();
+    ASSERT_EQ(g.grants().maxRows(), 1);
+    qe::test::execute(QStringLiteral("rename table T_SSpecRight to T_SSpecRightAway"));
+    const int boxes = qe::test::boxesOnActivating(g, [] {
+        qe::test::execute(QStringLiteral("rename table T_SSpecRightAway to T_SSpecRight"));
+    });
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(g.grants().maxRows(), 0);
+    EXPECT_FALSE(button(g, "cmdDel")->isEnabled());
+    sysapp::GrantPicker &p = picker();
+    button(p, "cmdCancel")->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::setActiveWindow(&g);
+    EXPECT_EQ(g.grants().maxRows(), 1);
 }
 
 } // namespace

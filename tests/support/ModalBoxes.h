@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace qe::test {
 
 // Shows every message while it lives as the program shows it, a real modal box that takes the
@@ -39,5 +41,29 @@ private:
     ui::MessageHandler m_previous;
     QStringList m_texts;
 };
+
+// Activates the window as the user does, every box shown as the program shows it, and counts the
+// boxes until the window settles. At the third box the failure they report ends (endFailure
+// runs), so a window that would read again at each box's closing still comes to an end.
+inline int boxesOnActivating(QWidget &window, const std::function<void()> &endFailure)
+{
+    int boxes = 0;
+    {
+        ModalBoxes shown;
+        ui::MessageHandler real = ui::setMessageHandler({});
+        ui::setMessageHandler([&](const ui::Message &m) {
+            if (++boxes == 3)
+                endFailure();
+            return real(m);
+        });
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(&window);
+        QTest::qWait(300);
+        ui::setMessageHandler(std::move(real));
+    }
+    if (boxes < 3)
+        endFailure();
+    return boxes;
+}
 
 } // namespace qe::test
