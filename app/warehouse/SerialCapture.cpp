@@ -4,6 +4,7 @@
 #include "FrmABatchOutput.h"
 #include "StockLookups.h"
 #include "app/engineering/ItemLookup.h"
+#include "app/frame/Bindings.h"
 #include "app/frame/NumericText.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/Connection.h"
@@ -341,7 +342,10 @@ qe::OleDate pickDate(const QString &text)
     qe::OleDate date;
     if (qe::OleDate::fromText(text, &date))
         return date;
-    const std::optional<QDate> day = frame::dateValue(text);
+    // As dates are typed, or in the workstation's short form the note shows its date in.
+    std::optional<QDate> day = frame::dateValue(text);
+    if (!day)
+        day = frame::shortDateValue(text.trimmed());
     if (!day)
         frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
     return qe::OleDate::fromDate(*day);
