@@ -5,6 +5,8 @@
 
 #include "platform/widgets/GridColumn.h"
 
+#include <QDate>
+
 #include <optional>
 #include <utility>
 
@@ -235,6 +237,9 @@ QString valueText(const qe::widgets::GridCellFormat &format, const QVariant &val
 // A date as the workstation writes it in short (its locale's short date form); the empty date
 // writes nothing.
 QString shortDateText(const qe::OleDate &date);
+// The day a text in the workstation's short date form gives; a form with a two-digit year
+// reads it from 1930 to 2029, as the workstation's date conversions read one.
+std::optional<QDate> shortDateValue(const QString &text);
 void putText(qe::Record &record, const QString &property, const QString &text,
              NoDate noDate = NoDate::Refused);
 

@@ -147,7 +147,7 @@ bool CustomerStockNoteWindow::proposeNumber()
 {
     salesrules::clsBusBCStudy days;
     const qe::OleDate day = days.QueryDate();
-    setFieldText(m_names.dateField, day.toText());
+    setFieldText(m_names.dateField, frame::shortDateText(day));
     core::clsSItemNo counter;
     counter.TableName = m_names.counterTable;
     counter.FnDate = day;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/DocumentWindow.h"
+#include "SerialCapture.h"
 #include "app/frame/SerialPicking.h"
 #include "platform/db/Transaction.h"
 #include "records/core/SalesRecords.h"
@@ -92,8 +93,7 @@ protected:
     template <class Rules, class Header>
     bool deleteHeader(double number, double Header::*numberOf, qe::OleDate Header::*dateOf)
     {
-        qe::OleDate date;
-        qe::OleDate::fromText(fieldText(m_names.dateField), &date);
+        const qe::OleDate date = noteDateOf(fieldText(m_names.dateField)).value_or(qe::OleDate());
         Rules headers;
         Header note;
         headers.QueryMaxItemDelete(note, date);

@@ -4,6 +4,7 @@
 #include "FrmABatchOutput.h"
 #include "StockLookups.h"
 #include "app/engineering/ItemLookup.h"
+#include "app/frame/Bindings.h"
 #include "app/frame/NumericText.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/Connection.h"
@@ -336,15 +337,25 @@ template <class Pick> qint16 SerialCapture<Pick>::savePicks(double number)
     return arrived;
 }
 
-qe::OleDate pickDate(const QString &text)
+std::optional<qe::OleDate> noteDateOf(const QString &text)
 {
     qe::OleDate date;
     if (qe::OleDate::fromText(text, &date))
         return date;
-    const std::optional<QDate> day = frame::dateValue(text);
+    std::optional<QDate> day = frame::dateValue(text);
     if (!day)
-        frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
+        day = frame::shortDateValue(text.trimmed());
+    if (!day)
+        return std::nullopt;
     return qe::OleDate::fromDate(*day);
+}
+
+qe::OleDate pickDate(const QString &text)
+{
+    const std::optional<qe::OleDate> date = noteDateOf(text);
+    if (!date)
+        frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
+    return *date;
 }
 
 bool refusedForSavedMovements(const QString &windowName, const QString &number, int direction)

@@ -38,8 +38,12 @@ struct SerialCaptureDeclaration {
     int direction = 0;
 };
 
-// The note date the pickers write into the picks they make, read from the note's date field:
-// a text that is no date stops the click with the type-mismatch error, and no picker opens.
+// A note date as its box shows it (the workstation's short date form) or as dates are typed;
+// none for a text that is no date.
+std::optional<qe::OleDate> noteDateOf(const QString &text);
+// The note date the pickers write into the picks they make, read from the note's date field
+// (as dates are typed, or in the workstation's short form): a text that is no date stops the
+// click with the type-mismatch error, and no picker opens.
 qe::OleDate pickDate(const QString &text);
 
 // Whether serial or batch movements are saved for the window's document of that number, of

@@ -311,7 +311,7 @@ void frmWItemChkOut::treeClick()
         note.ItemONo = node->text(0).toDouble();
         if (stockrules::clsBusWItemChkOuth().GetItemByItemONo(note) == 1) {
             setFieldText(NumberField, digits(note.ItemONo));
-            setFieldText(DateField, note.ItemODate.toText());
+            setFieldText(DateField, frame::shortDateText(note.ItemODate));
             header().show(note);
             // A source other than the two leaves the option and the returner as they stand.
             if (note.Source == 1 || note.Source == 2) {
@@ -442,7 +442,7 @@ void frmWItemChkOut::AddClick()
     shell::ClearForm(*this);
     setFieldText(u"txtTabler"_s, shell::Session::current().loginName);
     const qe::OleDate day = salesrules::clsBusBCStudy().QueryDate();
-    setFieldText(DateField, day.toText());
+    setFieldText(DateField, frame::shortDateText(day));
     // Today's highest + 1, or the day's first.
     const double highest = shell::GetTodayMaxNo(u"t_witemchkouth"_s, u"F_ItemONo"_s);
     setFieldText(NumberField,
@@ -503,7 +503,8 @@ std::optional<core::clsWItemChkOuth> frmWItemChkOut::FillHeaderRecord()
             setFieldText(NumberField, digits(note.ItemONo));
         }
     }
-    qe::OleDate::fromText(fieldText(DateField), &note.ItemODate);
+    if (const std::optional<qe::OleDate> date = noteDateOf(fieldText(DateField)))
+        note.ItemODate = *date;
     note.TableDate = shell::GetServerTime();
     note.Source = qint16(source());
     const QString returner = fieldText(ReturnerField);

@@ -237,7 +237,7 @@ void frmWOut::showNote(double number)
 void frmWOut::ShowWOuth(const core::clsWOuth &note)
 {
     setFieldText(OutNoField, digits(note.OutNo));
-    setFieldText(OutDateField, note.OutDate.toText());
+    setFieldText(OutDateField, frame::shortDateText(note.OutDate));
     // The customer's defaults come first, the note's own values over them.
     setFieldText(CustNoField, note.CustNo);
     header().show(note);
@@ -419,10 +419,10 @@ bool frmWOut::FillWOuth(core::clsWOuth &note)
                               : frame::numericValue(fieldText(OutNoField));
     header().read(note);
     note.OutNo = number;
-    qe::OleDate date;
-    if (!qe::OleDate::fromText(fieldText(OutDateField), &date))
+    const std::optional<qe::OleDate> date = noteDateOf(fieldText(OutDateField));
+    if (!date)
         return false;
-    note.OutDate = date;
+    note.OutDate = *date;
     readOtherFields(note);
     note.TableTime = shell::GetServerTime();
     note.Comments = note.Comments.trimmed();

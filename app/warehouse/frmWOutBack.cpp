@@ -207,7 +207,7 @@ void frmWOutBack::treeClick()
         note.Outbkno = node->text(0).toDouble();
         if (stockrules::clsBusWOutBackh().GetItem(note) == 1) {
             setFieldText(NumberField, digits(note.Outbkno));
-            setFieldText(DateField, note.OutBkDate.toText());
+            setFieldText(DateField, frame::shortDateText(note.OutBkDate));
             // The customer's defaults first, the note's own values over them.
             setFieldText(CustNoField, note.CustNo);
             const QString customerName = fieldText(u"lblCustName"_s);
@@ -547,7 +547,8 @@ void frmWOutBack::FillHeaderRecord(core::clsWOutBackh &note, double number)
 {
     header().read(note);
     note.Outbkno = number;
-    qe::OleDate::fromText(fieldText(DateField), &note.OutBkDate);
+    if (const std::optional<qe::OleDate> date = noteDateOf(fieldText(DateField)))
+        note.OutBkDate = *date;
     readOtherFields(note);
     note.TableDate = shell::GetServerTime();
 }

@@ -68,7 +68,8 @@ frame::DocumentDeclaration scrapWindow()
         .gridName = u"grdWScrapi"_s,
         .toolbarName = u"tbarWScrap"_s,
         .fields = {frame::textField(NumberField, u"报废单号"_s, 0, 0, u"ScrapNo"_s),
-                   frame::textField(u"txtScrapDate"_s, u"报废日期"_s, 0, 1, u"ScrapDate"_s),
+                   frame::textField(u"txtScrapDate"_s, u"报废日期"_s, 0, 1, u"ScrapDate"_s)
+                       .shortDateShown(),
                    frame::listField(DepartmentField, u"部门编号"_s, 1, 0),
                    frame::textField(ScraperField, u"报废人"_s, 1, 1, u"Tabler"_s),
                    frame::textField(u"txtRemark"_s, u"报废原因"_s, 2, 0, u"Remark"_s)},
@@ -221,7 +222,7 @@ void frmWScrap::AddClick()
     grid().setMaxRows(0);
     setFieldText(ScraperField, shell::Session::current().loginName);
     const qe::OleDate day = shell::GetServerDate();
-    setFieldText(u"txtScrapDate"_s, day.toText());
+    setFieldText(u"txtScrapDate"_s, frame::shortDateText(day));
     // The day's counter row gives the number; without one the day's first.
     qe::db::Cursor counter = qe::db::Connection::ofThread().exec(
         {u"select F_No from T_SItemNo where F_TableName = ? and F_FnDate = ?"_s,
@@ -387,10 +388,7 @@ void frmWScrap::FillHeaderRecord(core::clsWScraph &note)
     note.ScrapNo = frame::numericValue(fieldText(NumberField));
     // A note is not written without its date: a text that is no date stops the save with the
     // conversion error.
-    const std::optional<QDate> day = frame::dateValue(fieldText(u"txtScrapDate"_s));
-    if (!day)
-        frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
-    note.ScrapDate = qe::OleDate::fromDate(day.value_or(QDate()));
+    note.ScrapDate = pickDate(fieldText(u"txtScrapDate"_s));
     note.Remark = fieldText(u"txtRemark"_s);
     note.Tabler = fieldText(ScraperField);
     note.TableTime = shell::GetServerTime();

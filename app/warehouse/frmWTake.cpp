@@ -69,7 +69,7 @@ frame::DocumentDeclaration takeWindow()
         .gridName = u"vasTake"_s,
         .toolbarName = u"tlbTake"_s,
         .fields = {frame::textField(NumberField, u"领料单号"_s, 0, 0, u"TakeNo"_s).fixed(),
-                   frame::textField(DateField, u"领料日期"_s, 0, 1, u"TakeDate"_s),
+                   frame::textField(DateField, u"领料日期"_s, 0, 1, u"TakeDate"_s).shortDateShown(),
                    frame::textField(BatchField, u"订单批号"_s, 0, 2, u"ProdNo"_s),
                    frame::textField(u"txtReceiver"_s, u"领料人"_s, 1, 0, u"Receiver"_s),
                    frame::textField(u"lblReceiverName"_s, {}, 1, 1).fixed(),

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
@@ -159,6 +160,34 @@ TEST_F(ProductReturnWindow, AReturnAfterStockInMovesStockOrdersAndPayablesWhole)
                                         "(select count(*) from t_witemchkouti), "
                                         "(select count(*) from T_FShouldPays))")),
               QStringLiteral("000"));
+}
+
+// The return date shows in the workstation's short date form, at Add and with the stored
+// note, and the save reads the day back from that text.
+TEST_F(ProductReturnWindow, TheReturnDateShowsInTheWorkstationsShortFormAndIsReadBack)
+{
+    const QLocale before;
+    const QDate today = QDate::fromString(scalarText(QStringLiteral("select curdate()")),
+                                          Qt::ISODate);
+    int saved = 0;
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(workstation.name().toStdString());
+        QLocale::setDefault(workstation);
+        const QString shown = workstation.toString(today, QLocale::ShortFormat);
+        open();
+        addReturn();
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtItemODate")), shown);
+        qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("1"));
+        click(Command::Save);
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WItemChkOuth "
+                                            "where date(F_ItemODate) = curdate()")),
+                  QString::number(++saved))
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtItemODate")), shown);
+        close();
+    }
+    QLocale::setDefault(before);
 }
 
 // Query and Refresh stand on the toolbar and stay off, while browsing and while a note is

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -140,6 +141,33 @@ TEST_F(ShippingWindow, ASavedNoteIsStoredWithItsPostingCounterAndStockCost)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtOutNo")), QString::number(number + 1));
     click(Command::Null);
     EXPECT_EQ(window->fieldText(QStringLiteral("txtOutNo")), QString::number(number));
+}
+
+// The note date shows in the workstation's short date form, at Add and with the stored note,
+// and the save reads the day back from that text.
+TEST_F(ShippingWindow, TheNoteDateShowsInTheWorkstationsShortFormAndIsReadBack)
+{
+    const QLocale before;
+    const QDate today = QDate::fromString(scalarText(QStringLiteral("select curdate()")),
+                                          Qt::ISODate);
+    int saved = 0;
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(workstation.name().toStdString());
+        QLocale::setDefault(workstation);
+        const QString shown = workstation.toString(today, QLocale::ShortFormat);
+        open();
+        addWithLines({{QStringLiteral("100"), QStringLiteral("1")}});
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtOutDate")), shown);
+        click(Command::Save);
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WOuth "
+                                            "where date(F_OutDate) = curdate()")),
+                  QString::number(++saved))
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtOutDate")), shown);
+        close();
+    }
+    QLocale::setDefault(before);
 }
 
 // Enter moves on from the customer, the delivery address and mode, the date and the number

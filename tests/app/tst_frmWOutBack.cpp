@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -137,6 +138,29 @@ TEST_F(SalesReturnWindow, TheTreeListsTheMonthsWithNotesAndANoteShowsAsStored)
     window->TreeviewClick();
     EXPECT_EQ(window->fieldText(u"txtOutbkno"_s), u"20070105001"_s);
     EXPECT_EQ(window->grid().maxRows(), 0);
+}
+
+// The return date shows in the workstation's short date form, for a stored note and at Add.
+TEST_F(SalesReturnWindow, TheReturnDateShowsInTheWorkstationsShortForm)
+{
+    execute(u"insert into T_WOutBackh (F_OutbkNo, F_OutbkDate, F_CustNo, F_AccNo) "
+            "values (20070312001, '2007-03-12', 'C01', 0)"_s);
+    const QLocale before;
+    const QDate today = QDate::fromString(qe::test::scalarText(u"select curdate()"_s), Qt::ISODate);
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(workstation.name().toStdString());
+        QLocale::setDefault(workstation);
+        open();
+        EXPECT_EQ(window->fieldText(u"txtOutbkDate"_s),
+                  workstation.toString(QDate(2007, 3, 12), QLocale::ShortFormat));
+        click(Command::Add);
+        EXPECT_EQ(window->fieldText(u"txtOutbkDate"_s),
+                  workstation.toString(today, QLocale::ShortFormat));
+        click(Command::Null);
+        close();
+    }
+    QLocale::setDefault(before);
 }
 
 // Cancel with no note to show names the empty tree in its own words, not the load's.

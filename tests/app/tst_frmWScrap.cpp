@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
@@ -254,6 +255,31 @@ TEST_F(ScrapNoteWindow, AScrapDateThatIsNoDateWritesNothing)
         EXPECT_EQ(stock(), u"8/3"_s);
         EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
     }
+}
+
+// The scrap date shows in the workstation's short date form, proposed at Add from the server's
+// day and shown so again with the saved note, which keeps that day.
+TEST_F(ScrapNoteWindow, TheScrapDateShowsInTheWorkstationsShortForm)
+{
+    const QLocale before;
+    const QDate today = QDate::fromString(scalarText(u"select curdate()"_s), Qt::ISODate);
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(workstation.name().toStdString());
+        QLocale::setDefault(workstation);
+        qe::test::clearTables({"t_wscraph", "t_wscrapi", "T_SItemNo"});
+        open();
+        addLine(u"1"_s);
+        const QString shown = workstation.toString(today, QLocale::ShortFormat);
+        EXPECT_EQ(window->fieldText(u"txtScrapDate"_s), shown);
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        EXPECT_EQ(scalarText(u"select date(F_ScrapDate) = curdate() from t_wscraph"_s), u"1"_s)
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(window->fieldText(u"txtScrapDate"_s), shown);
+        close();
+    }
+    QLocale::setDefault(before);
 }
 
 // Cancel without any saved note leaves an empty window; a saved note offers neither Modify nor

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -141,6 +142,24 @@ TEST_F(IssueWindow, IssuingANoteMovesTheStockAndMarksItProcessed)
     click(Command::Save);
     EXPECT_EQ(stored(), std::string("A1@P1=0,A1@P2=4,A2@P1=16,SN@P1=5|A1=0,A2=3|"
                                        "1:10@P1/S1/0,2:4@P1/S1/0|1"));
+}
+
+// A note shows its date in the workstation's short date form.
+TEST_F(IssueWindow, TheDateShowsInTheWorkstationsShortForm)
+{
+    const QLocale before;
+    const QDate today = QDate::fromString(scalarText(QStringLiteral("select curdate()")),
+                                          Qt::ISODate);
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(workstation);
+        open();
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeDate")),
+                  workstation.toString(today, QLocale::ShortFormat))
+            << workstation.name().toStdString();
+        close();
+    }
+    QLocale::setDefault(before);
 }
 
 // While a note is modified its date and status are open like the other header fields.
