@@ -1168,7 +1168,7 @@ bool frmCPur::ReadPurHeader(core::clsCPurh &h)
     }
     const auto text = [this](const QString &name) { return fieldText(name); };
     // The order date is typed like the other header boxes: a text that is no date ends the
-    // save with the type-mismatch error rather than storing the empty or the old date.
+    // save with the type-mismatch error, so an order is stored only under the date typed.
     const std::optional<QDate> ordered = frame::dateValue(text(u"txtPurDate"_s));
     if (!ordered)
         throw qe::ui::StepFailed(u"类型不匹配"_s);
