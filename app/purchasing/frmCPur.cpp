@@ -16,6 +16,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -107,6 +108,8 @@ frame::DocumentDeclaration purchaseOrderWindow()
         .toolbarName = u"tlbCPur"_s,
         // The supplier first: a display then shows the order's own values over its defaults.
         .fields = {field(ProviderField, u"厂商代号"_s, 1, 0),
+                   // The number stays the window's: a number typed while modifying would
+                   // save the order over another stored order.
                    field(PurNoField, u"采购单号"_s, 0, 0).fixed(),
                    field(u"txtPurDate"_s, u"采购日期"_s, 0, 1),
                    field(ProviderName, u"厂商名称"_s, 1, 1),
@@ -1164,7 +1167,12 @@ bool frmCPur::ReadPurHeader(core::clsCPurh &h)
         purchrules::clsBusCPurh().QueryByID(h);
     }
     const auto text = [this](const QString &name) { return fieldText(name); };
-    qe::OleDate::fromText(text(u"txtPurDate"_s), &h.PurDate);
+    // The order date is typed like the other header boxes: a text that is no date ends the
+    // save with the type-mismatch error, so an order is stored only under the date typed.
+    const std::optional<QDate> ordered = frame::dateValue(text(u"txtPurDate"_s));
+    if (!ordered)
+        throw qe::ui::StepFailed(u"类型不匹配"_s);
+    h.PurDate = qe::OleDate::fromDate(*ordered);
     h.ProviderNo = text(ProviderField);
     if (h.ProviderNo.isEmpty()) {
         sayAsWindow(u"厂商代号不允许为空，请重新输入！"_s);

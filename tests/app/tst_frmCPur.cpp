@@ -717,6 +717,55 @@ TEST_F(PurchaseOrderWindow, AddProposesTheDaysNextNumber)
     EXPECT_TRUE(window->findChild<QAbstractButton *>(QStringLiteral("optVerMode1"))->isChecked());
 }
 
+// The order date is typed like the other header boxes while adding and modifying: a date is
+// stored as typed, and a text that is no date stops the save with the type-mismatch error under
+// the window's caption, writing nothing and keeping the window in its mode.
+TEST_F(PurchaseOrderWindow, ATypedOrderDateIsStoredAndOneThatIsNoDateStopsTheSave)
+{
+    const struct {
+        Command mode;
+        const char *typed;
+        const char *stored; // nullptr: refused
+    } cases[] = {{Command::Add, "2025-03-04", "2025-03-04"},
+                 {Command::Add, "2025/3/5", "2025-03-05"},
+                 {Command::Add, "三月四日", nullptr},
+                 {Command::Add, "", nullptr},
+                 {Command::Update, "2025-03-06", "2025-03-06"},
+                 {Command::Update, "2025-02-30", nullptr}};
+    const QString storedDate = QStringLiteral("select date(F_PurDate) from T_CPurh");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        qe::test::clearTables({"T_CPurh", "T_CPuri"});
+        const bool adding = c.mode == Command::Add;
+        if (!adding)
+            storeOrder(firstOfToday());
+        const QString before = scalarText(storedDate);
+        open();
+        if (adding) {
+            typeOrder();
+        } else {
+            click(Command::Update);
+            ASSERT_EQ(window->windowMode(), WindowMode::Modifying);
+        }
+        ASSERT_FALSE(box("txtPurDate").isReadOnly());
+        box("txtPurDate").setText(QString::fromUtf8(c.typed));
+        messages.clear();
+        click(Command::Save);
+        if (c.stored) {
+            EXPECT_EQ(said(), QString());
+            EXPECT_EQ(scalarText(storedDate), QString::fromLatin1(c.stored));
+            EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        } else {
+            ASSERT_EQ(messages.texts(), QStringList{QStringLiteral("类型不匹配")});
+            EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Critical);
+            EXPECT_EQ(messages.messages().first().title, QStringLiteral("采购-采购单"));
+            EXPECT_EQ(scalarText(storedDate), before);
+            EXPECT_NE(window->windowMode(), WindowMode::Viewing);
+        }
+        close();
+    }
+}
+
 // The tree lists the orders of the last twelve months by month, highest number first, and the
 // window opens on node 3, the newest month's highest order; the first day of the month eleven
 // months back is no longer listed.
