@@ -83,10 +83,11 @@ void FrmQueryMMakePlan2::cmdprint_Click()
         return;
     }
     // A failure of these steps is told in its own words, in the window's box.
+    // A number that names no notice has no product; its pictures are read all the same, so a
+    // picture database out of reach ends the print whatever the number.
     qe::db::Cursor product = qe::db::Connection::ofThread().exec(
         {u"select F_ItemNo from T_MMakePlanh where F_WoNo = ?"_s, {number}});
-    if (product.next())
-        m_pictures.write(product.value(0).toString());
+    m_pictures.write(product.next() ? product.value(0).toString() : QString());
     qe::report::Report report;
     try {
         report.load(shell::Session::current().reportsPath +

@@ -311,8 +311,9 @@ TEST_F(ProductionPrints, NoticePrintRowsCarryEveryColumnAndTheNamedOnesFirst)
 }
 
 // The instruction sheet: an empty number is refused in the window's box; any other failure of
-// the print (a template it cannot load, a picture database it cannot read) is told in its own
-// words under the program's title, the window kept and nothing previewed.
+// the print (a template it cannot load, a picture database it cannot read, also for a number
+// that names no notice and so no product) is told in its own words under the program's title,
+// the window kept and nothing previewed.
 TEST_F(ProductionPrints, InstructionSheetTellsAFailureInItsOwnWords)
 {
     qe::test::clearTables({"T_MMakePlanh"});
@@ -329,20 +330,23 @@ TEST_F(ProductionPrints, InstructionSheetTellsAFailureInItsOwnWords)
 
     const QString pictures = qe::test::databaseName() + u"_pic.T_EPicture"_s;
     const QString reports = shell::Session::current().reportsPath;
+    const auto picturesAway = [&] { execute(u"rename table %1 to %1_away"_s.arg(pictures)); };
+    const auto picturesBack = [&] { execute(u"rename table %1_away to %1"_s.arg(pictures)); };
     struct Failure {
         const char *told;
+        const char *number;
         std::function<void()> make, mend;
     };
     const Failure failures[] = {
-        {"RptMMakePlan2.dnr",
+        {"RptMMakePlan2.dnr", "20240410001",
          [] { shell::Session::current().reportsPath = u"/nonexistent/Reports"_s; },
          [&] { shell::Session::current().reportsPath = reports; }},
-        {"T_EPicture",
-         [&] { execute(u"rename table %1 to %1_away"_s.arg(pictures)); },
-         [&] { execute(u"rename table %1_away to %1"_s.arg(pictures)); }}};
-    sheet.txtProdStat().setText(u"20240410001"_s);
+        {"T_EPicture", "20240410001", picturesAway, picturesBack},
+        {"T_EPicture", "20240410999", picturesAway, picturesBack}};
     for (const Failure &f : failures) {
+        SCOPED_TRACE(f.number);
         messages.clear();
+        sheet.txtProdStat().setText(QString::fromUtf8(f.number));
         f.make();
         QTest::mouseClick(print, Qt::LeftButton);
         f.mend();
