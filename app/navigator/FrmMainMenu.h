@@ -48,7 +48,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    // The navigator comes back at the size the user left it at, run after run.
 
 private:
     void BuildModuleTree();

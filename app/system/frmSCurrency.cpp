@@ -46,6 +46,8 @@ frame::MasterGridDeclaration currencies()
         .addRefused = frame::AddRefused::NotAdded,
         .views = {{u"Opt1"_s, u"货币"_s, IdCol, BaseFlagCol},
                   {u"Opt2"_s, u"汇率"_s, RateNameCol, RateCol, true}},
+        // Cancel of an add shows the currencies as the table holds them again.
+        .cancelReadsList = true,
     };
 }
 

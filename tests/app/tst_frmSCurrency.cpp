@@ -257,6 +257,40 @@ TEST_F(CurrencyWindow, AnEmptyTableOffersOnlyAddAndTheFirstCurrencyMayBeTheBase)
     EXPECT_TRUE(window->opt2().isEnabled());
 }
 
+// Cancel ends an add or a modification with the rows as the table holds them, also what
+// another workstation stored meanwhile.
+TEST_F(CurrencyWindow, CancelShowsTheStoredCurrenciesAgain)
+{
+    struct Case {
+        const char *what;
+        bool rates;
+        Command edit;
+        int nameCol;
+    };
+    const std::vector<Case> cases = {
+        {"an add", false, Command::Add, 2},
+        {"a modification of the currencies", false, Command::Update, 2},
+        {"a modification of the rates", true, Command::Update, 5},
+    };
+    for (const Case &c : cases) {
+        arrange();
+        seed();
+        reopen();
+        if (c.rates)
+            window->opt2().click();
+        click(c.edit);
+        grid().setText(2, c.nameCol, QStringLiteral("typed"));
+        qe::test::execute(QStringLiteral(
+            "update T_SCurrency set F_CurrencyName = '欧洲元' where F_CurrencyID = 'EUR'"));
+        qe::test::execute(
+            QStringLiteral("insert into T_SCurrency values ('ZAR', '兰特', 'R', 9.1, 0)"));
+        click(Command::Null);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << c.what;
+        EXPECT_EQ(column(grid(), c.nameCol), QStringLiteral("人民币 欧洲元 美元 兰特")) << c.what;
+        EXPECT_EQ(column(grid(), 7), QStringLiteral("1 7.8 7.1 9.1")) << c.what;
+    }
+}
+
 TEST_F(CurrencyWindow, CurrencyMessages)
 {
     struct Case {
