@@ -180,10 +180,15 @@ void frmQueryAllItemNo::writeItemRow(int row, const QStringList &texts)
 
 void frmQueryAllItemNo::setColumns(bool tickBoxes)
 {
-    QList<GridColumn> columns = itemListColumns();
+    // The item columns keep the headers and widths they stand with (a saved layout's), the
+    // tick boxes coming before them or going.
+    Grid &grid = list();
+    const int firstItemCol = tickBoxes ? 1 : 2;
+    QList<GridColumn> columns;
+    for (int i = 0; i < itemColumns; ++i)
+        columns << grid.column(firstItemCol + i);
     if (tickBoxes)
         columns.prepend(tickColumn());
-    Grid &grid = list();
     grid.setMaxCols(int(columns.size()));
     for (int c = 0; c < columns.size(); ++c)
         grid.setColumn(c + 1, columns[c]);

@@ -139,7 +139,8 @@ void DatedNoteWindow::AddClick()
     m_rowState.clear();
     setFieldText(m_note.personField, shell::Session::current().loginName);
     const qe::OleDate today = salesrules::clsBusBCStudy().QueryDate();
-    setFieldText(m_note.dateField, today.toText());
+    // The note's date, like every date the family shows, in the workstation's short form.
+    setFieldText(m_note.dateField, frame::shortDateText(today));
     const NewNumber number = proposeNumber(m_note.counterTable, today);
     setFieldText(m_note.numberField, digits(number.number));
     m_numberFromCounter = number.fromCounter;

@@ -114,7 +114,8 @@ DatedNoteDeclaration repairWindow(const frame::DocumentWindow *window)
              .toolbarName = u"tbarMRepair"_s,
              .fields = {frame::textField(NumberField, u"返修单号"_s, 0, 0, u"RepairNo"_s).fixed(),
                         frame::textField(u"txtRepairDate"_s, u"返修日期"_s, 0, 1, u"RepairDate"_s)
-                            .fixed(),
+                            .fixed()
+                            .shortDateShown(),
                         frame::listField(u"cboDepartmentID"_s, u"部门编号"_s, 1, 0),
                         frame::textField(u"txtTabler"_s, u"制表人"_s, 1, 1, u"Tabler"_s),
                         frame::textField(u"txtRemark"_s, u"返修原因"_s, 2, 0, u"Remark"_s)},

@@ -93,7 +93,8 @@ DatedNoteDeclaration requisitionWindow()
              .gridName = u"grdMReqBuyi"_s,
              .toolbarName = u"tbarMReqBuy"_s,
              .fields = {frame::textField(NumberField, u"请购单号"_s, 0, 0, u"ReqNo"_s),
-                        frame::textField(u"txtReqDate"_s, u"请购日期"_s, 0, 1, u"ReqDate"_s),
+                        frame::textField(u"txtReqDate"_s, u"请购日期"_s, 0, 1, u"ReqDate"_s)
+                            .shortDateShown(),
                         frame::listField(DepartmentField, u"部门编号"_s, 1, 0),
                         frame::textField(PersonField, u"请购人"_s, 1, 1),
                         frame::textField(u"txtReqNote"_s, u"请购原因"_s, 2, 0, u"ReqNote"_s)},

@@ -125,12 +125,11 @@ QString quantityText(double value)
     return text;
 }
 
+// A date as the notice's date fields read it when it is stored, so a date the window accepts
+// is one the save can write.
 std::optional<QDate> dateOf(const QString &text)
 {
-    for (const QString &format : {u"yyyy-M-d"_s, u"yyyy/M/d"_s, u"yyyy.M.d"_s, u"yyyyMMdd"_s})
-        if (const QDate d = QDate::fromString(text.trimmed(), format); d.isValid())
-            return d;
-    return std::nullopt;
+    return frame::dateValue(text);
 }
 
 // The notices of the twelve newest months that have any, newest month first: each month as

@@ -190,6 +190,38 @@ TEST_F(ChangeNoticeWindow, CancelAndDeleteLeaveNoChangeKindTicked)
     }
 }
 
+// The save reads a new delivery date as the notice stores it: a text that is no date there is
+// refused with the save's message and emptied, and nothing is written.
+TEST_F(ChangeNoticeWindow, ASavedNewDateThatIsNoDateIsRefusedAndEmptied)
+{
+    open();
+    const struct {
+        const char *typed;
+        const char *message;
+        const char *stored;
+    } cases[] = {{"20261230", "您输入的日期格式不正确，请重新输入！", "0"},
+                 {"2026-13-01", "您输入的日期格式不正确，请重新输入！", "0"},
+                 {"2026/12/30", "", "2026-12-30"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        click(Command::Add);
+        box("txtProdNo").setText(QStringLiteral("2026120001"));
+        kind("chkDateUp").click();
+        box("txtNewDate").setText(QString::fromLatin1(c.typed));
+        click(Command::Save);
+        EXPECT_EQ(said(), QString::fromUtf8(c.message));
+        if (*c.message) {
+            EXPECT_EQ(box("txtNewDate").text(), QString());
+            EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+            click(Command::Null);
+            said();
+        }
+        EXPECT_EQ(scalarText(QStringLiteral("select ifnull(max(date(F_NewDate)), 0) from "
+                                            "T_BOrdChange")),
+                  QString::fromLatin1(c.stored));
+    }
+}
+
 // A new date left while no old date is shown cannot be compared: the conversion says so and
 // the typed date stays.
 TEST_F(ChangeNoticeWindow, ANewDateWithoutAnOldOneToCompareSaysSoAndStays)

@@ -183,7 +183,15 @@ TEST_F(RequisitionWindow, AddSaveAndDeleteKeepLinesAndRequestedQuantitiesInStep)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtUser")), QStringLiteral("zhang"));
     const QString today = scalarText(QStringLiteral("select date_format(curdate(), '%Y-%m-%d')"));
     EXPECT_EQ(gridRows(), QStringLiteral("A1:3:%1 A2:3:%1").arg(today));
+    // The date shows in the workstation's short form, as the shown requisition's does.
+    const QString shortToday =
+        frame::shortDateText(qe::OleDate::fromDate(QDate::fromString(today, Qt::ISODate)));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtReqDate")), shortToday);
     click(Command::Save);
+    EXPECT_EQ(scalarText(QStringLiteral("select date_format(F_ReqDate, '%Y-%m-%d') from "
+                                        "t_mreqbuyh")),
+              today);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtReqDate")), shortToday);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
                                     "在保存之前是否检测数据，保存后数据将无法移动，是否保存?")});
     EXPECT_EQ(messages.messages()[0].defaultAnswer, qe::ui::Answer::No) << "Enter must not save";

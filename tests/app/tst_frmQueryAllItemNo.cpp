@@ -289,14 +289,20 @@ TEST_F(ItemFinder, TheSwitchAddsAndRemovesTheTickColumn)
     chooseType(QStringLiteral("材料"));
     auto *multi = child<QCheckBox>("chkSelMulStatus");
     const QStringList before = {finder->list().text(1, 1), finder->list().text(1, 5)};
+    // A header the clerk's saved layout gave the list stays with its column both ways.
+    qe::widgets::GridColumn typeColumn = finder->list().column(2);
+    typeColumn.header = QStringLiteral("类型");
+    finder->list().setColumn(2, typeColumn);
     multi->click();
     EXPECT_EQ(finder->list().maxCols(), 6);
     EXPECT_EQ(finder->list().text(0, 1), QStringLiteral("选择"));
+    EXPECT_EQ(finder->list().text(0, 3), QStringLiteral("类型"));
     EXPECT_EQ(QStringList({finder->list().text(1, 2), finder->list().text(1, 6)}), before);
     EXPECT_EQ(finder->list().text(1, 1), QString());
     multi->click();
     EXPECT_EQ(finder->list().maxCols(), 5);
     EXPECT_EQ(finder->list().text(0, 1), QStringLiteral("物料编号"));
+    EXPECT_EQ(finder->list().text(0, 2), QStringLiteral("类型"));
     EXPECT_EQ(QStringList({finder->list().text(1, 1), finder->list().text(1, 5)}), before);
 }
 
