@@ -3,6 +3,7 @@
 #include "BatchTree.h"
 
 #include "app/frame/BesideTree.h"
+#include "app/frame/Bindings.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/ValueLabel.h"
 #include "app/shell/Session.h"
@@ -451,8 +452,7 @@ void frmPOrderChk::ShowReview()
     box(u"txtCustMaterialNo"_s).setText(review.CItemNo);
     box(u"txtOrderCout"_s).setText(qe::numberText(review.OrderCount));
     ShowSpareAndStock();
-    box(u"txtDeliverDate"_s)
-        .setText(review.DeliverDate.isZero() ? QString() : review.DeliverDate.toText());
+    box(u"txtDeliverDate"_s).setText(frame::shortDateText(review.DeliverDate));
     for (const ReviewSection &s : sections())
         showSection(s, review);
     applyButtonRules();
@@ -734,9 +734,12 @@ void frmPOrderChk::cmdCSChecker_Click()
     requirement.BalQty = ordered + spare;
     requirement.OrdQty = ordered;
     // A batch shown without a delivery date is not decided: nothing is stored, and the names
-    // and time shown stay until the batch is shown again.
-    if (!qe::OleDate::fromText(box(u"txtDeliverDate"_s).text(), &requirement.DeliverDate))
+    // and time shown stay until the batch is shown again. The box shows the batch's own date in
+    // the workstation's short form and takes no typing, so it stands for the date it was shown
+    // with.
+    if (box(u"txtDeliverDate"_s).text().trimmed().isEmpty())
         throw qe::ui::StepFailed(u"类型不匹配"_s);
+    requirement.DeliverDate = m_shown.DeliverDate;
 
     core::clsPMrph plan;
     plan.ProdNo = review.ProdNo;

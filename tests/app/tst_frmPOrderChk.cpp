@@ -8,6 +8,8 @@
 #include "tests/support/WindowTest.h"
 
 #include <QComboBox>
+#include <QDate>
+#include <QLocale>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -292,9 +294,13 @@ TEST_F(OrderReview, TheDecisionStoresTheWayTheRequirementAndThePlanTogether)
     window->cmdCSChecker_Click();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要审核吗？")});
     EXPECT_EQ(row("F_Way, F_CSChecker", "202601001"), std::string("自制加工|U1"));
+    // The delivery date the box shows in the workstation's short form is stored as the day it is.
+    EXPECT_EQ(window->box(QStringLiteral("txtDeliverDate")).text(),
+              QLocale().toString(QDate(2026, 2, 1), QLocale::ShortFormat));
     EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_OrderMode, F_Status, F_Ordqty, "
-                                        "F_Balqty) from T_POrder where F_ProdNo = 202601001")),
-              QStringLiteral("自制加工|0|100|105"));
+                                        "F_Balqty, date(F_DeliverDate)) from T_POrder "
+                                        "where F_ProdNo = 202601001")),
+              QStringLiteral("自制加工|0|100|105|2026-02-01"));
     EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', h.F_OrderQty, count(i.F_ItemNo)) "
                                         "from T_PMrph h left join T_PMrpi i on i.F_ProdNo = "
                                         "h.F_ProdNo where h.F_ProdNo = 202601001")),
@@ -406,3 +412,4 @@ TEST_F(OrderReview, ABatchDecidedMeanwhileIsNotDecidedAgain)
 }
 
 } // namespace
+
