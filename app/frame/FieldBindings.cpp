@@ -1,6 +1,7 @@
 #include "FieldBindings.h"
 
 #include "NumericText.h"
+#include "ShortDates.h"
 
 #include "FunctionWindow.h"
 #include "LostFocus.h"
@@ -14,10 +15,6 @@
 
 namespace frame {
 
-namespace {
-
-// The day a text typed in the workstation's short date form gives; a form with a two-digit
-// year reads it from 1930 to 2029, as the workstation's date conversions read one.
 std::optional<QDate> shortDateValue(const QString &text)
 {
     const QLocale workstation;
@@ -29,8 +26,6 @@ std::optional<QDate> shortDateValue(const QString &text)
         day = day.addYears(100);
     return day;
 }
-
-} // namespace
 
 FieldBindings::FieldBindings(QWidget &form, QList<FieldBinding> fields,
                              std::function<WindowMode()> mode)
