@@ -3,6 +3,7 @@
 #include "SalesDocumentWindow.h"
 #include "SalesLists.h"
 #include "app/common/frmGetcurrencyAndPrice.h"
+#include "app/frame/Bindings.h"
 #include "app/frame/CalendarButton.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
@@ -50,6 +51,15 @@ using qe::widgets::GridCellType;
 using toolbar::Command;
 
 namespace {
+
+// A header date as typed, or in the workstation's short form the window rewrites the delivery
+// date in once it has read it.
+std::optional<QDate> headerDate(const QString &text)
+{
+    if (const std::optional<QDate> typed = typedDate(text.trimmed()))
+        return typed;
+    return frame::shortDateValue(text.trimmed());
+}
 
 // The line grid's columns.
 enum Col {
@@ -700,13 +710,13 @@ void frmBOutMake::addLine()
 {
     if (fieldText(ProcessorField).isEmpty())
         return say(u"外发厂商不能为空，请选择"_s);
-    const std::optional<QDate> due = typedDate(fieldText(u"txtDueDate"_s).trimmed());
+    const std::optional<QDate> due = headerDate(fieldText(u"txtDueDate"_s));
     if (!due) {
         say(u"交货日期不能为空，请输入"_s);
         field(u"txtDueDate"_s)->setFocus();
         return;
     }
-    setFieldText(u"txtDueDate"_s, due->toString(u"yyyy-MM-dd"_s));
+    setFieldText(u"txtDueDate"_s, frame::shortDateText(qe::OleDate::fromDate(*due)));
     if (fieldText(u"cboCurrency"_s).isEmpty()) {
         say(u"币别不能为空，请输入"_s);
         field(u"cboCurrency"_s)->setFocus();
@@ -746,7 +756,7 @@ void frmBOutMake::takeBatchLine(int row)
     g.setText(row, Rate, plain(m_defaults.rate));
     g.setText(row, TaxSort, m_defaults.taxGroup);
     g.setText(row, Tax, plain(m_defaults.taxRate));
-    if (const std::optional<QDate> due = typedDate(fieldText(u"txtDueDate"_s).trimmed()))
+    if (const std::optional<QDate> due = headerDate(fieldText(u"txtDueDate"_s)))
         g.setText(row, Deliver, due->toString(u"yyyy-MM-dd"_s));
 }
 
@@ -754,12 +764,12 @@ void frmBOutMake::catchOrderBatches()
 {
     if (fieldText(ProcessorField).isEmpty())
         return say(u"外发厂商不能为空，请选择"_s);
-    const std::optional<QDate> due = typedDate(fieldText(u"txtDueDate"_s).trimmed());
+    const std::optional<QDate> due = headerDate(fieldText(u"txtDueDate"_s));
     if (!due) {
         setFieldText(u"txtDueDate"_s, {});
         return say(u"交货日期不能为空，请输入"_s);
     }
-    setFieldText(u"txtDueDate"_s, due->toString(u"yyyy-MM-dd"_s));
+    setFieldText(u"txtDueDate"_s, frame::shortDateText(qe::OleDate::fromDate(*due)));
     frame::openPicker<frame::PickerWindow>(
         *this, u"frmBoutMakeChk"_s, [&](frame::PickerWindow &picker) {
             m_workFocus = 2;
@@ -1160,7 +1170,7 @@ void frmBOutMake::readHeader(core::clsBOutMakeh &h) const
     h.Tabler = shell::Session::current().userId;
     for (const auto &[name, date] :
          {std::pair{u"txtDueDate"_s, &h.DueDate}, std::pair{u"txtTaxDate"_s, &h.TaxDate}})
-        if (const std::optional<QDate> typed = typedDate(fieldText(name).trimmed()))
+        if (const std::optional<QDate> typed = headerDate(fieldText(name)))
             *date = qe::OleDate::fromDate(*typed);
 }
 
@@ -1257,7 +1267,7 @@ void frmBOutMake::SaveClick()
     // The batches made for lines without one are due on the order's delivery date: a text
     // that is no date refuses such an order, as any value of the wrong kind, before anything
     // is written; the cursor stays where the clerk left it.
-    const std::optional<QDate> due = typedDate(fieldText(u"txtDueDate"_s).trimmed());
+    const std::optional<QDate> due = headerDate(fieldText(u"txtDueDate"_s));
     const auto makesBatches = [this] {
         for (int row = 1; row <= grid().maxRows(); ++row)
             if (valueOf(grid().text(row, Batch)) == 0)

@@ -18,6 +18,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QTreeWidgetItem>
 
@@ -595,6 +596,48 @@ TEST_F(OutsourcingWindow, TickedOpenBatchesBecomeLinesOnceEach)
     EXPECT_EQ(grid().text(1, Qty), QStringLiteral("100"));
     EXPECT_EQ(grid().text(1, Currency), QStringLiteral("RMB"));
     EXPECT_EQ(grid().text(1, Supplied), QStringLiteral("1"));
+}
+
+// Adding a line and listing the open batches rewrite the delivery date in the workstation's
+// short form, and that text reads back as its day: the next line and a taken batch are due on
+// it.
+TEST_F(OutsourcingWindow, BothButtonsRewriteTheDeliveryDateInTheWorkstationsShortForm)
+{
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    shell::WindowRegistry::instance().add(QStringLiteral("frmBoutMakeChk"),
+                                          [] { return new salesapp::frmBoutMakeChk; });
+    const QLocale before;
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)})
+        for (const char *button : {"cmdAddDetaile", "cmdCatchOrdList"}) {
+            SCOPED_TRACE(workstation.name().toStdString() + " " + button);
+            QLocale::setDefault(workstation);
+            open();
+            startOrder();
+            box("txtDueDate").setText(QStringLiteral("2026-3-7"));
+            press(button);
+            EXPECT_EQ(box("txtDueDate").text(),
+                      workstation.toString(QDate(2026, 3, 7), QLocale::ShortFormat));
+            if (QWidget *picker = shell::WindowRegistry::instance().openWindow(
+                    QStringLiteral("frmBoutMakeChk"))) {
+                auto *list = qobject_cast<frame::PickerWindow *>(picker);
+                ASSERT_TRUE(list && list->list().maxRows() == 1);
+                list->list().setText(1, 1, QStringLiteral("1"));
+                QTest::mouseClick(picker->findChild<QAbstractButton *>(QStringLiteral("cmdConfirm")),
+                                  Qt::LeftButton);
+                QTest::qWait(20);
+            } else {
+                qe::test::typeIntoCell(grid(), 1, Batch, QString::number(b));
+            }
+            press("cmdAddDetaile");
+            EXPECT_EQ(said(), QString());
+            ASSERT_EQ(grid().maxRows(), 2);
+            EXPECT_EQ(grid().text(1, Deliver), QStringLiteral("2026-03-07"));
+            EXPECT_EQ(grid().text(2, Deliver), QStringLiteral("2026-03-07"));
+            close();
+        }
+    QLocale::setDefault(before);
 }
 
 // The listed batches are ticked one by one and their texts corrected in place before they are
