@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/frame/DocumentWindow.h"
-#include "SerialCapture.h"
 #include "app/frame/SerialPicking.h"
 #include "platform/db/Transaction.h"
 #include "records/core/SalesRecords.h"
@@ -93,7 +92,10 @@ protected:
     template <class Rules, class Header>
     bool deleteHeader(double number, double Header::*numberOf, qe::OleDate Header::*dateOf)
     {
-        const qe::OleDate date = noteDateOf(fieldText(m_names.dateField)).value_or(qe::OleDate());
+        // The note's date as its box holds it: left as shown, with the time of day it has.
+        Header shown;
+        header().read(shown);
+        const qe::OleDate date = shown.*dateOf;
         Rules headers;
         Header note;
         headers.QueryMaxItemDelete(note, date);

@@ -337,25 +337,18 @@ template <class Pick> qint16 SerialCapture<Pick>::savePicks(double number)
     return arrived;
 }
 
-std::optional<qe::OleDate> noteDateOf(const QString &text)
+qe::OleDate pickDate(const QString &text)
 {
     qe::OleDate date;
     if (qe::OleDate::fromText(text, &date))
         return date;
+    // As dates are typed, or in the workstation's short form the note shows its date in.
     std::optional<QDate> day = frame::dateValue(text);
     if (!day)
         day = frame::shortDateValue(text.trimmed());
     if (!day)
-        return std::nullopt;
-    return qe::OleDate::fromDate(*day);
-}
-
-qe::OleDate pickDate(const QString &text)
-{
-    const std::optional<qe::OleDate> date = noteDateOf(text);
-    if (!date)
         frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
-    return *date;
+    return qe::OleDate::fromDate(*day);
 }
 
 bool refusedForSavedMovements(const QString &windowName, const QString &number, int direction)

@@ -82,7 +82,7 @@ frame::DocumentDeclaration productReturnWindow()
         .toolbarName = u"tbarWItemChkOut"_s,
         .fields = {field(NumberField, u"退货单号"_s, 0, 0).fixed(),
                    field(ReturnerField, u"厂商编号"_s, 0, 1).as(HeaderField::Kind::List),
-                   field(DateField, u"退货日期"_s, 1, 0).fixed(),
+                   field(DateField, u"退货日期"_s, 1, 0, u"ItemODate"_s).fixed().shortDateShown(),
                    field(u"txtTabler"_s, u"退货人"_s, 1, 1, u"Tabler"_s),
                    field(u"txtRemark"_s, u"退货原因"_s, 2, 0, u"Remark"_s)},
         .columns = {backType, column(u"OrderOutNo"_s, u"外发单号"_s, 10.25),
@@ -311,7 +311,6 @@ void frmWItemChkOut::treeClick()
         note.ItemONo = node->text(0).toDouble();
         if (stockrules::clsBusWItemChkOuth().GetItemByItemONo(note) == 1) {
             setFieldText(NumberField, digits(note.ItemONo));
-            setFieldText(DateField, frame::shortDateText(note.ItemODate));
             header().show(note);
             // A source other than the two leaves the option and the returner as they stand.
             if (note.Source == 1 || note.Source == 2) {
@@ -503,8 +502,6 @@ std::optional<core::clsWItemChkOuth> frmWItemChkOut::FillHeaderRecord()
             setFieldText(NumberField, digits(note.ItemONo));
         }
     }
-    if (const std::optional<qe::OleDate> date = noteDateOf(fieldText(DateField)))
-        note.ItemODate = *date;
     note.TableDate = shell::GetServerTime();
     note.Source = qint16(source());
     const QString returner = fieldText(ReturnerField);

@@ -95,7 +95,7 @@ frame::DocumentDeclaration shippingWindow()
                    choice(u"cboSendmode"_s, u"送货方式"_s, 1, 0, u"SendMode"_s),
                    choice(u"CboOrderType"_s, u"订单类型"_s, 1, 1, u"OrderType"_s),
                    field(OutNoField, u"出货单号"_s, 2, 0).fixed(),
-                   field(OutDateField, u"出货日期"_s, 2, 1).fixed(),
+                   field(OutDateField, u"出货日期"_s, 2, 1, u"OutDate"_s).fixed().shortDateShown(),
                    field(u"txtDueDate"_s, u"单据日期"_s, 3, 0),
                    field(u"txtTaxDate"_s, u"过帐日期"_s, 3, 1),
                    field(u"txtAttn"_s, u"联系人"_s, 0, 0, u"Attn"_s).on(Other),
@@ -237,7 +237,6 @@ void frmWOut::showNote(double number)
 void frmWOut::ShowWOuth(const core::clsWOuth &note)
 {
     setFieldText(OutNoField, digits(note.OutNo));
-    setFieldText(OutDateField, frame::shortDateText(note.OutDate));
     // The customer's defaults come first, the note's own values over them.
     setFieldText(CustNoField, note.CustNo);
     header().show(note);
@@ -419,10 +418,9 @@ bool frmWOut::FillWOuth(core::clsWOuth &note)
                               : frame::numericValue(fieldText(OutNoField));
     header().read(note);
     note.OutNo = number;
-    const std::optional<qe::OleDate> date = noteDateOf(fieldText(OutDateField));
-    if (!date)
+    // A note is not written without its date.
+    if (note.OutDate.isZero())
         return false;
-    note.OutDate = *date;
     readOtherFields(note);
     note.TableTime = shell::GetServerTime();
     note.Comments = note.Comments.trimmed();

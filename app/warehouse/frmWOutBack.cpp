@@ -79,7 +79,7 @@ frame::DocumentDeclaration returnWindow()
         .gridName = u"grdWoutbacki"_s,
         .toolbarName = u"tbarWoutback"_s,
         .fields = {field(NumberField, u"退货单号"_s, 0, 0).fixed(),
-                   field(DateField, u"退货日期"_s, 0, 1).fixed(),
+                   field(DateField, u"退货日期"_s, 0, 1, u"OutBkDate"_s).fixed().shortDateShown(),
                    field(CustNoField, u"客户代号"_s, 1, 0, u"CustNo"_s),
                    field(u"lblCustName"_s, u"客户简称"_s, 1, 1, u"CustName"_s).fixed(),
                    choice(u"cboOrderType"_s, u"订单类型"_s, 2, 0, u"OrderType"_s),
@@ -207,7 +207,6 @@ void frmWOutBack::treeClick()
         note.Outbkno = node->text(0).toDouble();
         if (stockrules::clsBusWOutBackh().GetItem(note) == 1) {
             setFieldText(NumberField, digits(note.Outbkno));
-            setFieldText(DateField, frame::shortDateText(note.OutBkDate));
             // The customer's defaults first, the note's own values over them.
             setFieldText(CustNoField, note.CustNo);
             const QString customerName = fieldText(u"lblCustName"_s);
@@ -547,8 +546,6 @@ void frmWOutBack::FillHeaderRecord(core::clsWOutBackh &note, double number)
 {
     header().read(note);
     note.Outbkno = number;
-    if (const std::optional<qe::OleDate> date = noteDateOf(fieldText(DateField)))
-        note.OutBkDate = *date;
     readOtherFields(note);
     note.TableDate = shell::GetServerTime();
 }

@@ -190,6 +190,31 @@ TEST_F(ProductReturnWindow, TheReturnDateShowsInTheWorkstationsShortFormAndIsRea
     QLocale::setDefault(before);
 }
 
+// A note whose date carries a time of day keeps it through a modify saved as shown, and its
+// delete removes it.
+TEST_F(ProductReturnWindow, ANoteLeftAsShownKeepsItsDateAndTime)
+{
+    open();
+    addReturn();
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("1"));
+    click(Command::Save);
+    execute(QStringLiteral(
+        "update T_WItemChkOuth set F_ItemODate = concat(curdate(), ' 10:20:30')"));
+    window->TreeviewClick();
+    click(Command::Update);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select F_ItemODate = concat(curdate(), ' 10:20:30') "
+                                        "from T_WItemChkOuth")),
+              QStringLiteral("1"));
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WItemChkOuth")),
+              QStringLiteral("0"))
+        << messages.texts().join(u'|').toStdString();
+}
+
 // Query and Refresh stand on the toolbar and stay off, while browsing and while a note is
 // entered.
 TEST_F(ProductReturnWindow, QueryAndRefreshStayOff)

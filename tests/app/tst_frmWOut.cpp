@@ -170,6 +170,27 @@ TEST_F(ShippingWindow, TheNoteDateShowsInTheWorkstationsShortFormAndIsReadBack)
     QLocale::setDefault(before);
 }
 
+// A note whose date carries a time of day keeps it through a modify saved as shown, and its
+// delete finds it under that date and removes it.
+TEST_F(ShippingWindow, ANoteLeftAsShownKeepsItsDateAndTime)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("1")}});
+    click(Command::Save);
+    execute(QStringLiteral("update T_WOuth set F_OutDate = concat(curdate(), ' 10:20:30')"));
+    window->TreeviewClick();
+    click(Command::Update);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select F_OutDate = concat(curdate(), ' 10:20:30') "
+                                        "from T_WOuth")),
+              QStringLiteral("1"));
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(count("T_WOuth") + count("t_wouti"), 0) << messages.texts().join(u'|').toStdString();
+}
+
 // Enter moves on from the customer, the delivery address and mode, the date and the number
 // only; the other header fields keep their Enter.
 TEST_F(ShippingWindow, EnterMovesOnOnlyFromTheFiveFieldsThatTakeIt)

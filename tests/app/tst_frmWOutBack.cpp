@@ -227,6 +227,28 @@ TEST_F(SalesReturnWindow, AModifiedLineKeepsTheCostItWasStampedWith)
               QStringLiteral("2:3RMB"));
 }
 
+// A note whose date carries a time of day keeps it through a modify saved as shown, and its
+// delete finds it under that date and removes it.
+TEST_F(SalesReturnWindow, ANoteLeftAsShownKeepsItsDateAndTime)
+{
+    open();
+    addReturn(QStringLiteral("3"));
+    click(Command::Save);
+    execute(u"update T_WOutBackh set F_OutBkDate = concat(curdate(), ' 10:20:30')"_s);
+    window->TreeviewClick();
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, frmWOutBack::Qty, QStringLiteral("2"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select F_OutBkDate = concat(curdate(), ' 10:20:30') "
+                         "from T_WOutBackh"_s),
+              u"1"_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(count("T_WOutBackh") + count("t_woutbacki"), 0) << messages.texts().join(u'|').toStdString();
+}
+
 // Modify opens the header only on a note of one line, and never its number, date or customer,
 // nor the customer name and statement number the window fills itself.
 TEST_F(SalesReturnWindow, ModifyOpensTheHeaderOnlyOnANoteOfOneLine)
