@@ -82,7 +82,8 @@ frame::DocumentDeclaration productReturnWindow()
         .toolbarName = u"tbarWItemChkOut"_s,
         .fields = {field(NumberField, u"退货单号"_s, 0, 0).fixed(),
                    field(ReturnerField, u"厂商编号"_s, 0, 1).as(HeaderField::Kind::List),
-                   field(DateField, u"退货日期"_s, 1, 0, u"ItemODate"_s).fixed().shortDateShown(),
+                   field(DateField, u"退货日期"_s, 1, 0, u"ItemODate"_s).fixed()
+                       .shortDateShown(),
                    field(u"txtTabler"_s, u"退货人"_s, 1, 1, u"Tabler"_s),
                    field(u"txtRemark"_s, u"退货原因"_s, 2, 0, u"Remark"_s)},
         .columns = {backType, column(u"OrderOutNo"_s, u"外发单号"_s, 10.25),

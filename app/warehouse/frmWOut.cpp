@@ -95,7 +95,8 @@ frame::DocumentDeclaration shippingWindow()
                    choice(u"cboSendmode"_s, u"送货方式"_s, 1, 0, u"SendMode"_s),
                    choice(u"CboOrderType"_s, u"订单类型"_s, 1, 1, u"OrderType"_s),
                    field(OutNoField, u"出货单号"_s, 2, 0).fixed(),
-                   field(OutDateField, u"出货日期"_s, 2, 1, u"OutDate"_s).fixed().shortDateShown(),
+                   field(OutDateField, u"出货日期"_s, 2, 1, u"OutDate"_s).fixed()
+                       .shortDateShown(),
                    field(u"txtDueDate"_s, u"单据日期"_s, 3, 0),
                    field(u"txtTaxDate"_s, u"过帐日期"_s, 3, 1),
                    field(u"txtAttn"_s, u"联系人"_s, 0, 0, u"Attn"_s).on(Other),

@@ -1,9 +1,11 @@
+#include "app/frame/Bindings.h"
 #include "app/production/frmMRepair.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
 
+#include <QDate>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -81,9 +83,19 @@ TEST_F(RepairWindow, AddSavesTheNoteBooksTheCounterAndDeletesWithItsLastLine)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTabler")), QStringLiteral("zhang"));
     EXPECT_EQ(window->grid().text(1, 2) + window->grid().text(1, 3), QStringLiteral("P1电机"));
     EXPECT_EQ(usable(), QStringLiteral("SC"));
+    // The note's date shows in the workstation's short form, on the new note and on the note
+    // shown after the save, and is stored as the day it names.
+    const QString today = scalarText(QStringLiteral("select date_format(curdate(), '%Y-%m-%d')"));
+    const QString shortToday =
+        frame::shortDateText(qe::OleDate::fromDate(QDate::fromString(today, Qt::ISODate)));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtRepairDate")), shortToday);
     click(Command::Save);
     EXPECT_TRUE(messages.texts().isEmpty())
         << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select date_format(F_RepairDate, '%Y-%m-%d') from "
+                                        "t_mrepairh")),
+              today);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtRepairDate")), shortToday);
     EXPECT_EQ(scalarText(QStringLiteral("select concat(F_RepairNo, ':', F_Tabler, ':', "
                                         "F_DepartmentID) from t_mrepairh")),
               QStringLiteral("%1:zhang:D1").arg(number));

@@ -244,6 +244,12 @@ TEST_F(CurrencyWindow, AnEmptyTableOffersOnlyAddAndTheFirstCurrencyMayBeTheBase)
     reopen();
     EXPECT_EQ(qe::test::usableCommands(window->bar()), QStringLiteral("A"));
     EXPECT_FALSE(window->opt2().isEnabled());
+    // A cancelled add that leaves the grid empty offers only Add again, the rate view off.
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(grid().maxRows(), 0);
+    EXPECT_EQ(qe::test::usableCommands(window->bar()), QStringLiteral("A"));
+    EXPECT_FALSE(window->opt2().isEnabled());
     click(Command::Add);
     EXPECT_EQ(grid().maxRows(), 1);
     grid().setText(1, 1, QStringLiteral(" CNY "));

@@ -188,7 +188,8 @@ TEST_F(ShippingWindow, ANoteLeftAsShownKeepsItsDateAndTime)
               QStringLiteral("1"));
     messages.answerNext(qe::ui::Answer::Yes);
     click(Command::Delete);
-    EXPECT_EQ(count("T_WOuth") + count("t_wouti"), 0) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(count("T_WOuth") + count("t_wouti"), 0)
+        << messages.texts().join(u'|').toStdString();
 }
 
 // Enter moves on from the customer, the delivery address and mode, the date and the number

@@ -246,7 +246,8 @@ TEST_F(SalesReturnWindow, ANoteLeftAsShownKeepsItsDateAndTime)
               u"1"_s);
     messages.answerNext(qe::ui::Answer::Yes);
     click(Command::Delete);
-    EXPECT_EQ(count("T_WOutBackh") + count("t_woutbacki"), 0) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(count("T_WOutBackh") + count("t_woutbacki"), 0)
+        << messages.texts().join(u'|').toStdString();
 }
 
 // Modify opens the header only on a note of one line, and never its number, date or customer,
