@@ -360,10 +360,10 @@ void DocumentWindow::buildForm()
         box->setObjectName(f.name);
         box->setEnabled(!f.disabled);
         if (f.menuColour) {
-            // The workstation's menus are drawn on their palette's button colour.
+            // The system menu colour: the background a menu's palette gives it.
             QPalette colours = box->palette();
             colours.setColor(QPalette::Base,
-                             QApplication::palette("QMenu").color(QPalette::Button));
+                             QApplication::palette("QMenu").color(QPalette::Window));
             box->setPalette(colours);
         }
         FieldBinding showing;
