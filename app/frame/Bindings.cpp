@@ -546,6 +546,12 @@ QString shortDateText(const qe::OleDate &date)
     return date.isZero() ? QString() : QLocale().toString(date.toDate(), QLocale::ShortFormat);
 }
 
+QString shortDateTimeText(const qe::OleDate &time)
+{
+    return time.isZero() ? QString()
+                         : QLocale().toString(time.toDateTime(), QLocale::ShortFormat);
+}
+
 namespace {
 
 // The date a text gives a date property: none for an empty text; a text that is no date stops

@@ -237,6 +237,9 @@ QString valueText(const qe::widgets::GridCellFormat &format, const QVariant &val
 // A date as the workstation writes it in short (its locale's short date form); the empty date
 // writes nothing.
 QString shortDateText(const qe::OleDate &date);
+// A date and time of day as the workstation writes them in short (its locale's short date and
+// time form); the empty date writes nothing.
+QString shortDateTimeText(const qe::OleDate &time);
 // The day a text in the workstation's short date form gives; a form with a two-digit year
 // reads it from 1930 to 2029, as the workstation's date conversions read one.
 std::optional<QDate> shortDateValue(const QString &text);

@@ -188,11 +188,6 @@ QString quantityText(double value)
     return text;
 }
 
-QString timeText(const qe::OleDate &time)
-{
-    return time.isZero() ? QString() : time.toTextTime();
-}
-
 } // namespace
 
 frmPOrderChk::frmPOrderChk(QWidget *parent)
@@ -486,7 +481,8 @@ void frmPOrderChk::showSection(const ReviewSection &s, const core::clsPOrderChk 
     const QString name = userName(signer);
     control<QLabel>(s.signerLabel).setText(name.isEmpty() ? signer.trimmed() : name);
     control<QLabel>(s.timeLabel)
-        .setText(timeText(qe::getProperty(review, s.timeProperty).value<qe::OleDate>()));
+        .setText(frame::shortDateTimeText(
+            qe::getProperty(review, s.timeProperty).value<qe::OleDate>()));
 }
 
 void frmPOrderChk::setAnswer(const QString &okName, const QString &noName, qint16 value)
@@ -602,7 +598,7 @@ void frmPOrderChk::signOff(const QString &name)
     }
     const qe::OleDate now = shell::GetServerTime();
     signer.setText(me);
-    control<QLabel>(s.timeLabel).setText(timeText(now));
+    control<QLabel>(s.timeLabel).setText(frame::shortDateTimeText(now));
     applyButtonRules();
     // With no batch shown (a month or the root chosen) there is no number to sign under.
     if (!frame::isNumeric(box(u"txtOrderItem"_s).text().trimmed())) {
@@ -707,7 +703,7 @@ void frmPOrderChk::cmdCSChecker_Click()
     QLabel &signer = control<QLabel>(u"lblCSChecker"_s);
     QLabel &time = control<QLabel>(u"lblCSCheckTime"_s);
     signer.setText(me);
-    time.setText(timeText(now));
+    time.setText(frame::shortDateTimeText(now));
     applyButtonRules();
 
     core::clsPOrderChk review;

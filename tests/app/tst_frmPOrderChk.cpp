@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QLabel>
 #include <QPushButton>
@@ -180,6 +181,10 @@ TEST_F(OrderReview, SignOffsFollowOneProtocolAndOnlyTheSignerWithdraws)
     EXPECT_EQ(row("F_BStradCon, F_BSNote, F_BSChecker, year(F_BSCheckTime) > 2000", "202601001"),
               std::string("1|可以接单|U1|1"));
     EXPECT_EQ(label("lblBSChecker"), QStringLiteral("张三"));
+    // The time label writes the stored time in the workstation's short date and time form.
+    const QDateTime signedAt = qe::test::scalar(QStringLiteral(
+        "select F_BSCheckTime from T_POrderChk where F_ProdNo = 202601001")).toDateTime();
+    EXPECT_EQ(label("lblBSCheckTime"), QLocale().toString(signedAt, QLocale::ShortFormat));
     EXPECT_TRUE(window->control<QPushButton>(QStringLiteral("cmdBSCheckerNull")).isEnabled());
 
     messages.clear();
@@ -190,6 +195,9 @@ TEST_F(OrderReview, SignOffsFollowOneProtocolAndOnlyTheSignerWithdraws)
     qe::test::execute(QStringLiteral("update T_POrderChk set F_MKDate = 1, F_MKChecker = 'U2', "
                                      "F_MKCheckTime = now() where F_ProdNo = 202601001"));
     show("202601001");
+    const QDateTime stored = qe::test::scalar(QStringLiteral(
+        "select F_MKCheckTime from T_POrderChk where F_ProdNo = 202601001")).toDateTime();
+    EXPECT_EQ(label("lblMKCheckTime"), QLocale().toString(stored, QLocale::ShortFormat));
     messages.clear();
     window->signOff(QStringLiteral("生管"));
     window->withdraw(QStringLiteral("生管"));
