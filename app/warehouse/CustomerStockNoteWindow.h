@@ -93,7 +93,7 @@ protected:
     template <class Rules, class Header>
     bool deleteHeader(double number, double Header::*numberOf, qe::OleDate Header::*dateOf)
     {
-        const qe::OleDate date = noteDateOf(fieldText(m_names.dateField)).value_or(qe::OleDate());
+        const qe::OleDate date = frame::shownDateOf(fieldText(m_names.dateField)).value_or(qe::OleDate());
         Rules headers;
         Header note;
         headers.QueryMaxItemDelete(note, date);

@@ -337,22 +337,9 @@ template <class Pick> qint16 SerialCapture<Pick>::savePicks(double number)
     return arrived;
 }
 
-std::optional<qe::OleDate> noteDateOf(const QString &text)
-{
-    qe::OleDate date;
-    if (qe::OleDate::fromText(text, &date))
-        return date;
-    std::optional<QDate> day = frame::dateValue(text);
-    if (!day)
-        day = frame::shortDateValue(text.trimmed());
-    if (!day)
-        return std::nullopt;
-    return qe::OleDate::fromDate(*day);
-}
-
 qe::OleDate pickDate(const QString &text)
 {
-    const std::optional<qe::OleDate> date = noteDateOf(text);
+    const std::optional<qe::OleDate> date = frame::shownDateOf(text);
     if (!date)
         frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
     return *date;

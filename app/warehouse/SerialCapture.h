@@ -38,9 +38,6 @@ struct SerialCaptureDeclaration {
     int direction = 0;
 };
 
-// A note date as its box shows it (the workstation's short date form) or as dates are typed;
-// none for a text that is no date.
-std::optional<qe::OleDate> noteDateOf(const QString &text);
 // The note date the pickers write into the picks they make, read from the note's date field
 // (as dates are typed, or in the workstation's short form): a text that is no date stops the
 // click with the type-mismatch error, and no picker opens.

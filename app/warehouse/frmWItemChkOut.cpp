@@ -503,7 +503,7 @@ std::optional<core::clsWItemChkOuth> frmWItemChkOut::FillHeaderRecord()
             setFieldText(NumberField, digits(note.ItemONo));
         }
     }
-    if (const std::optional<qe::OleDate> date = noteDateOf(fieldText(DateField)))
+    if (const std::optional<qe::OleDate> date = frame::shownDateOf(fieldText(DateField)))
         note.ItemODate = *date;
     note.TableDate = shell::GetServerTime();
     note.Source = qint16(source());

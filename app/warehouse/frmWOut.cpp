@@ -419,7 +419,7 @@ bool frmWOut::FillWOuth(core::clsWOuth &note)
                               : frame::numericValue(fieldText(OutNoField));
     header().read(note);
     note.OutNo = number;
-    const std::optional<qe::OleDate> date = noteDateOf(fieldText(OutDateField));
+    const std::optional<qe::OleDate> date = frame::shownDateOf(fieldText(OutDateField));
     if (!date)
         return false;
     note.OutDate = *date;

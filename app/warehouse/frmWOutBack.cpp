@@ -547,7 +547,7 @@ void frmWOutBack::FillHeaderRecord(core::clsWOutBackh &note, double number)
 {
     header().read(note);
     note.Outbkno = number;
-    if (const std::optional<qe::OleDate> date = noteDateOf(fieldText(DateField)))
+    if (const std::optional<qe::OleDate> date = frame::shownDateOf(fieldText(DateField)))
         note.OutBkDate = *date;
     readOtherFields(note);
     note.TableDate = shell::GetServerTime();
