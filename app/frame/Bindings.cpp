@@ -552,6 +552,19 @@ QString shortDateTimeText(const qe::OleDate &time)
                          : QLocale().toString(time.toDateTime(), QLocale::ShortFormat);
 }
 
+std::optional<qe::OleDate> shownDateOf(const QString &text)
+{
+    qe::OleDate date;
+    if (qe::OleDate::fromText(text, &date))
+        return date;
+    std::optional<QDate> day = dateValue(text);
+    if (!day)
+        day = shortDateValue(text.trimmed());
+    if (!day)
+        return std::nullopt;
+    return qe::OleDate::fromDate(*day);
+}
+
 namespace {
 
 // The date a text gives a date property: none for an empty text; a text that is no date stops

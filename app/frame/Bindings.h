@@ -243,6 +243,9 @@ QString shortDateTimeText(const qe::OleDate &time);
 // The day a text in the workstation's short date form gives; a form with a two-digit year
 // reads it from 1930 to 2029, as the workstation's date conversions read one.
 std::optional<QDate> shortDateValue(const QString &text);
+// A date as a box shows it (the workstation's short date form) or as dates are typed; none for
+// a text that is no date.
+std::optional<qe::OleDate> shownDateOf(const QString &text);
 void putText(qe::Record &record, const QString &property, const QString &text,
              NoDate noDate = NoDate::Refused);
 

@@ -1,6 +1,7 @@
 #include "CardWindow.h"
 
 #include "AttachmentList.h"
+#include "Bindings.h"
 #include "NumericText.h"
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar.h"
@@ -390,8 +391,9 @@ QList<std::pair<QString, QVariant>> CardWindow::columnValues() const
             break;
         }
         case Stored::DateIfValid:
-            if (const std::optional<QDate> date = dateValue(text))
-                values.append({f.property, *date});
+            // As dates are typed or in the workstation's short date form.
+            if (const std::optional<qe::OleDate> date = shownDateOf(text))
+                values.append({f.property, date->toDate()});
             break;
         case Stored::Text:
             // A date field without a date writes the empty date; an empty field stored only

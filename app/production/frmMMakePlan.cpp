@@ -1,6 +1,7 @@
 #include "frmMMakePlan.h"
 
 #include "NoticeBook.h"
+#include "app/frame/Bindings.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
@@ -70,17 +71,18 @@ double rounded(double value, int decimals)
     return std::nearbyint(value * scale) / scale;
 }
 
-// A stored date as the fields show it: empty for the empty date.
+// A stored date as the fields show it, in the workstation's short date form: empty for the
+// empty date.
 QString dateText(const qe::OleDate &date)
 {
-    return date.isZero() || date.toDate() == qe::oleEpoch() ? QString() : date.toText();
+    return date.toDate() == qe::oleEpoch() ? QString() : frame::shortDateText(date);
 }
 
-// The date a field holds, the empty date for an empty field.
+// The date a field holds, shown so or typed; the empty date for an empty field.
 qe::OleDate dateOf(const QString &text)
 {
-    const std::optional<QDate> day = frame::dateValue(text.trimmed());
-    return day ? qe::OleDate::fromDate(*day) : qe::OleDate();
+    const std::optional<qe::OleDate> date = frame::shownDateOf(text.trimmed());
+    return date ? qe::OleDate::fromDate(date->toDate()) : qe::OleDate();
 }
 
 // The item master row of an item; none when it is not there.
@@ -221,7 +223,7 @@ frmMMakePlan::frmMMakePlan(QWidget *parent)
     handle(m_calendar, &QCalendarWidget::clicked, [this](QDate day) {
         m_calendar->hide();
         if (m_dateTarget)
-            m_dateTarget->setText(day.toString(Qt::ISODate));
+            m_dateTarget->setText(dateText(qe::OleDate::fromDate(day)));
     });
 
     // The material page's own rebuild, the inspection items' page and the kit tracking.
@@ -828,7 +830,7 @@ void frmMMakePlan::AddClick()
     else if (dayHasNotices == 1 && notices.QueryMaxWoNo(day, highest) == 1)
         number = highest + 1;
     setFieldText(u"txtWoNo"_s, digits(number));
-    setFieldText(u"txtWoDate"_s, day.toText());
+    setFieldText(u"txtWoDate"_s, dateText(day));
     field(u"TxtProdNo"_s)->setFocus();
     m_closed->hide();
     qobject_cast<QComboBox *>(field(u"cbostatus"_s))->setCurrentIndex(0);
@@ -940,7 +942,7 @@ bool frmMMakePlan::checkOwnBatch()
 bool frmMMakePlan::checkNoticeHeader(core::clsMMakePlanh &header)
 {
     const auto text = [this](QStringView name) { return fieldText(name.toString()); };
-    const auto notDate = [](const QString &t) { return !t.isEmpty() && !frame::dateValue(t); };
+    const auto notDate = [](const QString &t) { return !t.isEmpty() && !frame::shownDateOf(t); };
     // A new notice of another kind makes its batch at the save: the batch checks are its.
     const bool ownBatch = isAdding() && prdType() != 1;
     if (text(u"txtWoNo").isEmpty())

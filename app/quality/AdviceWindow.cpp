@@ -2,6 +2,7 @@
 
 #include "app/engineering/ItemLookup.h"
 #include "app/engineering/frmQueryEItem.h"
+#include "app/frame/Bindings.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
@@ -102,12 +103,11 @@ salesapp::CustomerNoteDeclaration adviceNotes(const AdviceDeclaration &a)
             .deletesAboveHighest = true};
 }
 
+// A date or time as its box shows it (the date in the workstation's short date form) or as it
+// is typed.
 std::optional<qe::OleDate> dateOf(const QString &text)
 {
-    qe::OleDate date;
-    if (!qe::OleDate::fromText(text.trimmed(), &date))
-        return std::nullopt;
-    return date;
+    return frame::shownDateOf(text.trimmed());
 }
 
 } // namespace
@@ -167,7 +167,7 @@ AdviceWindow::AdviceWindow(const AdviceDeclaration &advice, QWidget *parent)
         previous = &field(name);
     }
     handle(m_calendar, &QCalendarWidget::clicked, [this](QDate day) {
-        setText(DateField, day.toString(u"yyyy-MM-dd"_s));
+        setText(DateField, frame::shortDateText(qe::OleDate::fromDate(day)));
         m_calendar->hide();
     });
 
@@ -270,7 +270,7 @@ void AdviceWindow::showAdvice(const core::clsQCustAdvice &a)
     setText(TimeField, a.CompTime.toTextTime());
     setText(PartnerField, a.CustNo);
     setText(ItemField, a.ItemNo);
-    setText(DateField, a.ReplyDate.toText());
+    setText(DateField, frame::shortDateText(a.ReplyDate));
     const std::pair<QString, QString> texts[] = {
         {u"txtCompDesc"_s, a.CompDesc}, {u"txtAskDesc"_s, a.AskDesc}, {u"txtRemark"_s, a.Remark},
         {u"txtqcad"_s, a.QcAd},         {u"txtengad"_s, a.EngAd},     {u"txtpurad"_s, a.PurAd},

@@ -2,6 +2,7 @@
 
 #include "InspectionLookups.h"
 #include "app/engineering/ItemLookup.h"
+#include "app/frame/Bindings.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NewNumber.h"
@@ -299,7 +300,7 @@ void frmQItemCheck::showNote(double number)
     if (qualityrules::clsBusQItemh().QueryByID(header) != 1)
         return;
     setFieldText(NumberField, digits(header.Chkitemino));
-    setFieldText(DateField, header.ChkItemIDate.toText());
+    setFieldText(DateField, frame::shortDateText(header.ChkItemIDate));
     chooseType(header.QType >= 1 && header.QType <= 3 ? header.QType : 0);
     if (header.QType == 1)
         departmentBox().setCurrentIndex(FindDepartmentIndex(departmentBox(), header.DepartNo));
@@ -605,7 +606,7 @@ void frmQItemCheck::AddClick()
         setFieldText(NumberField, QString::number(counter.No, 'f', 0).rightJustified(11, u'0'));
     else if (today != 0 && headers.QueryTF() > 1)
         setFieldText(NumberField, digits(counter.No + 1));
-    setFieldText(DateField, counter.FnDate.toText());
+    setFieldText(DateField, frame::shortDateText(counter.FnDate));
 }
 
 void frmQItemCheck::UpdateClick()
@@ -758,7 +759,9 @@ void frmQItemCheck::SaveClick()
         return;
     core::clsQItemh header;
     header.Chkitemino = frame::numericValue(fieldText(NumberField).trimmed());
-    qe::OleDate::fromText(fieldText(DateField).trimmed(), &header.ChkItemIDate);
+    // The date as the box shows it, in the workstation's short date form.
+    if (const std::optional<qe::OleDate> date = frame::shownDateOf(fieldText(DateField).trimmed()))
+        header.ChkItemIDate = *date;
     header.QType = qint16(inspectionType());
     header.DepartNo = header.QType == 1 ? departmentBox().currentText().section(u'-', 0, 0)
                                         : supplierBox().text().trimmed();

@@ -127,7 +127,7 @@ frame::DocumentDeclaration costWindow()
     };
     QList<frame::HeaderField> fields = {
         field(NumberField, u"估价单号"_s, 0, 0, u"EstNo"_s).fixed(),
-        field(u"txtEstDate"_s, u"估价日期"_s, 0, 1, u"EstDate"_s).fixed(),
+        field(u"txtEstDate"_s, u"估价日期"_s, 0, 1, u"EstDate"_s).fixed().shortDateShown(),
         field(ItemField, u"产品编号"_s, 1, 0, u"ItemNo"_s),
         field(u"txtGoodType"_s, u"产品类型"_s, 1, 1).fixed(),
         field(u"txtItemName"_s, u"品名"_s, 2, 0).fixed(),
@@ -528,7 +528,7 @@ void frmBCost::proposeNumber()
         number = today.toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
     }
     setFieldText(NumberField, digits(number));
-    setFieldText(u"txtEstDate"_s, today.toString(u"yyyy-MM-dd"_s));
+    setFieldText(u"txtEstDate"_s, frame::shortDateText(qe::OleDate::fromDate(today)));
 }
 
 // The order batch an estimate's remark names as "订单批号(<batch>)"; 0 when it names none.
@@ -1070,7 +1070,8 @@ bool frmBCost::CollectCostHeader(core::clsBCosth &h)
                            qe::ui::Buttons::Ok, qe::ui::Icon::Information, Caption);
         }
     }
-    qe::OleDate::fromText(fieldText(u"txtEstDate"_s).trimmed(), &h.EstDate);
+    if (const std::optional<qe::OleDate> date = frame::shownDateOf(fieldText(u"txtEstDate"_s)))
+        h.EstDate = *date;
     h.ItemNo = fieldText(ItemField).trimmed();
     if (fieldText(u"txtItemName"_s).trimmed().isEmpty())
         return refuse(u"物料编号不能为空或者错误，请检查"_s, ItemField);

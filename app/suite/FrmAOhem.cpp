@@ -2,6 +2,7 @@
 
 #include "EmployeeLines.h"
 
+#include "app/frame/Bindings.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
@@ -37,9 +38,10 @@ QDate today()
     return shell::GetServerDate().toDate();
 }
 
+// A date the status rules write, in the workstation's short date form.
 QString dateText(const QDate &date)
 {
-    return date.toString(u"yyyy-MM-dd"_s);
+    return frame::shortDateText(qe::OleDate::fromDate(date));
 }
 
 const QStringList Statuses = {u"待聘"_s, u"在职"_s, u"离职"_s};

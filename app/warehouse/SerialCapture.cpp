@@ -339,16 +339,11 @@ template <class Pick> qint16 SerialCapture<Pick>::savePicks(double number)
 
 qe::OleDate pickDate(const QString &text)
 {
-    qe::OleDate date;
-    if (qe::OleDate::fromText(text, &date))
-        return date;
     // As dates are typed, or in the workstation's short form the note shows its date in.
-    std::optional<QDate> day = frame::dateValue(text);
-    if (!day)
-        day = frame::shortDateValue(text.trimmed());
-    if (!day)
+    const std::optional<qe::OleDate> date = frame::shownDateOf(text);
+    if (!date)
         frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
-    return qe::OleDate::fromDate(*day);
+    return *date;
 }
 
 bool refusedForSavedMovements(const QString &windowName, const QString &number, int direction)

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLocale>
 #include <QDate>
 
 using frame::WindowMode;
@@ -23,6 +24,11 @@ protected:
     }
 
     QDate today() const { return shell::GetServerDate().toDate(); }
+    // A date as the status rules write it, in the workstation's short date form.
+    static QString shortText(const QDate &date)
+    {
+        return QLocale().toString(date, QLocale::ShortFormat);
+    }
     void setList(const char *name, const QString &text)
     {
         frame::setFieldText(field<QComboBox>(name), text);
@@ -87,7 +93,7 @@ TEST_F(Employees, ANewEmployeeGetsTheNextNumberTheDefaultsAndOnlyValidDates)
     EXPECT_EQ(field("Inputemp").text(), QStringLiteral("U1"));
     EXPECT_EQ(field<QComboBox>("status").currentText(), QStringLiteral("待聘"));
     EXPECT_EQ(field("workper").text(), QStringLiteral("3"));
-    EXPECT_EQ(field("startdate").text(), today().addMonths(3).toString(Qt::ISODate));
+    EXPECT_EQ(field("startdate").text(), shortText(today().addMonths(3)));
     EXPECT_EQ(field<qe::widgets::DateEdit>("Inputdate").value().toDate(), today());
 
     // The employee code another employee has is refused as the box is left.
@@ -141,10 +147,10 @@ TEST_F(Employees, StatusAndContractStatusFillTheirDates)
         box.setCurrentIndex(box.findText(text));
         Q_EMIT box.activated(box.currentIndex());
     };
-    const QString day = today().toString(Qt::ISODate);
+    const QString day = shortText(today());
     choose("status", QStringLiteral("在职"));
     EXPECT_EQ(field("wsdate").text(), day);
-    EXPECT_EQ(field("wtdate").text(), today().addDays(365).toString(Qt::ISODate));
+    EXPECT_EQ(field("wtdate").text(), shortText(today().addDays(365)));
     EXPECT_EQ(field<QComboBox>("wstatus").currentText(), QStringLiteral("签订"));
     field("wtdate").setText(QStringLiteral("2000-01-01"));
     choose("status", QStringLiteral("在职"));
@@ -152,7 +158,7 @@ TEST_F(Employees, StatusAndContractStatusFillTheirDates)
 
     choose("wstatus", QStringLiteral("续签"));
     EXPECT_EQ(field("wldate").text(), day);
-    EXPECT_EQ(field("wtdate").text(), today().addDays(365).toString(Qt::ISODate));
+    EXPECT_EQ(field("wtdate").text(), shortText(today().addDays(365)));
     choose("wstatus", QStringLiteral("终止"));
     EXPECT_EQ(field("enddate").text(), day);
     EXPECT_EQ(field("termdate").text(), day);
@@ -162,9 +168,38 @@ TEST_F(Employees, StatusAndContractStatusFillTheirDates)
     EXPECT_TRUE(field<qe::widgets::DateEdit>("dtpBdate").isEmpty()) << "14 characters give none";
 }
 
+// The dates the status rules write in the workstation's short date form are stored as those
+// days, under a workstation of a two-digit year too.
+TEST_F(Employees, TheDatesTheStatusWritesAreStoredAsThoseDays)
+{
+    const QLocale before;
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(workstation.name().toStdString());
+        QLocale::setDefault(workstation);
+        qe::test::clearTables({"t_ohem"});
+        open();
+        click(Command::Add);
+        fillRequired();
+        auto &status = field<QComboBox>("status");
+        status.setCurrentIndex(status.findText(QStringLiteral("离职")));
+        Q_EMIT status.activated(status.currentIndex());
+        EXPECT_EQ(field("termdate").text(), workstation.toString(today(), QLocale::ShortFormat));
+        click(Command::Save);
+        EXPECT_EQ(stored(QStringLiteral("date(f_termdate) = curdate(), date(f_enddate) = "
+                                        "curdate(), date(f_startdate) = curdate() + interval 3 "
+                                        "month")),
+                  QStringLiteral("1|1|1"))
+            << messages.texts().join(u'|').toStdString();
+        window->close();
+        delete window;
+    }
+    QLocale::setDefault(before);
+}
+
 TEST_F(Employees, AContractStateThatSetsTheStatusRunsTheStatusRules)
 {
-    const QString day = today().toString(Qt::ISODate);
+    const QString day = shortText(today());
     struct Case {
         const char *state;
         const char *emptied; // the date the status rule fills again

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
@@ -196,7 +197,7 @@ TEST_F(Complaints, TheMonthViewTakesAPickedDateAfterTheDateBoxHadTheFocus)
     month.setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(month.isVisible()) << "the focus went into the month view";
     Q_EMIT month.clicked(QDate(2026, 3, 4));
-    EXPECT_EQ(date.text(), u"2026-03-04"_s);
+    EXPECT_EQ(date.text(), QLocale().toString(QDate(2026, 3, 4), QLocale::ShortFormat));
     EXPECT_FALSE(month.isVisible());
     window->findChild<QAction *>(u"cmdAddDate"_s)->trigger();
     date.setFocus(Qt::TabFocusReason);

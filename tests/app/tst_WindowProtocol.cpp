@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -360,6 +361,75 @@ TEST_F(DocumentAdding, AddOpensTheHeaderBoxesButTheOnesTheWindowKeeps)
         messages.clear();
         exitWindow(*window);
     }
+}
+
+// A note's date shows in the workstation's short date form: the stored date of the note the
+// window shows, and the day Add proposes where it proposes one.
+class ShortDates : public WindowProtocol {};
+
+TEST_F(ShortDates, ANotesDateShowsInTheWorkstationsShortForm)
+{
+    using namespace Qt::StringLiterals;
+    program::registerClassesAndWindows(shell::WindowRegistry::instance());
+    const struct {
+        const char *name;
+        QString field;
+        QString stored; // a note of 2007-03-12
+        bool addProposesToday;
+    } windows[] = {
+        {"frmMMakePlan", u"txtWoDate"_s,
+         u"insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_ProdQty, F_ProdDate) "
+         "values (20070312001, '2007-03-12', 0, 1, '2007-03-12')"_s,
+         true},
+        {"frmMMakePlan", u"txtProdDate"_s,
+         u"insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_ProdQty, F_ProdDate) "
+         "values (20070312001, '2007-03-12 09:30:00', 0, 1, '2007-03-12')"_s,
+         false},
+        {"frmQItemCheck", u"txtChkitemiDate"_s,
+         u"insert into T_QItemh (F_ChkItemINo, F_ChkItemIDate, F_QType, F_DepartNo) "
+         "values (20070312001, '2007-03-12', 3, 'P1')"_s,
+         true},
+        {"frmQCustAdvice", u"txtReplayDate"_s,
+         u"insert into t_qcustadvice (F_CompNo, F_CompTime, F_Custno, F_ItemNo, F_ReplyDate) "
+         "values (20070312001, '2007-03-12 10:00:00', 'C1', 'A1', '2007-03-12')"_s,
+         false},
+        {"frmQProviderAdvice", u"txtReplayDate"_s,
+         u"insert into t_qprovideradvice (F_CompNo, F_CompTime, F_ProviderNo, F_ItemNo, "
+         "F_ReplyDate) values (20070312001, '2007-03-12 10:00:00', 'P1', 'A1', '2007-03-12')"_s,
+         false},
+    };
+    const QLocale before;
+    const QDate today = QDate::fromString(scalar(u"select curdate()"_s).toString(), Qt::ISODate);
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(workstation);
+        for (const auto &w : windows) {
+            SCOPED_TRACE(std::string(w.name) + " " + w.field.toStdString() + " " +
+                         workstation.name().toStdString());
+            qe::test::clearTables({"T_MMakePlanh", "T_QItemh", "t_qcustadvice",
+                                   "t_qprovideradvice"});
+            if (!w.stored.isEmpty())
+                qe::test::execute(w.stored);
+            QPointer<QWidget> window = openWindow(QString::fromLatin1(w.name));
+            ASSERT_NE(window, nullptr) << qPrintable(messages.texts().join(u'|'));
+            auto *box = window->findChild<QLineEdit *>(w.field);
+            ASSERT_NE(box, nullptr);
+            if (!w.stored.isEmpty())
+                EXPECT_EQ(box->text(),
+                          workstation.toString(QDate(2007, 3, 12), QLocale::ShortFormat));
+            if (w.addProposesToday) {
+                qe::test::clickCommand(*window->findChild<toolbar::BandBar *>(),
+                                       toolbar::Command::Add);
+                EXPECT_EQ(box->text(), workstation.toString(today, QLocale::ShortFormat));
+                qe::test::clickCommand(*window->findChild<toolbar::BandBar *>(),
+                                       toolbar::Command::Null);
+            }
+            messages.clear();
+            exitWindow(*window);
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    QLocale::setDefault(before);
 }
 
 class MainWindowClosing : public WindowProtocol {

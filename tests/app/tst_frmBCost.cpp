@@ -9,6 +9,7 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QLocale>
 #include <QLabel>
 #include <QAbstractButton>
 #include <QApplication>
@@ -144,7 +145,9 @@ TEST_F(CostEstimateWindow, TheEstimateIsNumberedDatedAndStampedByTheServersClock
     open();
     typeEstimate();
     EXPECT_EQ(window->fieldText(QStringLiteral("txtEstNo")), QStringLiteral("20190305001"));
-    EXPECT_EQ(window->fieldText(QStringLiteral("txtEstDate")), QStringLiteral("2019-03-05"));
+    // The server's day in the workstation's short date form, stored as that day.
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtEstDate")),
+              QLocale().toString(QDate(2019, 3, 5), QLocale::ShortFormat));
     click(Command::Save);
     EXPECT_EQ(said(), QString());
     EXPECT_EQ(scalarText(QStringLiteral("select concat(F_EstNo, ' ', F_EstDate, ' ', "

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidgetItem>
@@ -305,7 +306,9 @@ TEST_F(NoticeWindow, TheCalendarOpensOnlyUnderAnOpenDateBox)
     ASSERT_TRUE(window->calendar().isVisible());
     Q_EMIT window->calendar().clicked(QDate(2008, 5, 3));
     EXPECT_FALSE(window->calendar().isVisible());
-    EXPECT_EQ(window->fieldText(QStringLiteral("txtProdDate")), QStringLiteral("2008-05-03"));
+    // The picked day in the workstation's short date form.
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtProdDate")),
+              QLocale().toString(QDate(2008, 5, 3), QLocale::ShortFormat));
 }
 
 TEST_F(NoticeWindow, ReworkNoticeMakesItsOwnBatchWhole)
