@@ -2319,8 +2319,11 @@ TEST_F(JournalWindows, TheRevaluationPostsEachMarkedDifferenceOntoTheGainAndLoss
     auto *revaluation = ShellFixture::open<ledgerapp::FrmAOrtm>(u"FrmAOrtm"_s);
     ASSERT_NE(revaluation, nullptr);
     revaluation->edate().setDate(QDate(2026, 3, 31));
+    const auto *sql = revaluation->findChild<QLineEdit *>(u"txtSql"_s);
+    ASSERT_TRUE(sql && sql->isHidden());
     revaluation->cmdok_Click();
     ASSERT_EQ(revaluation->spdsql().maxRows(), 1); // the later line and the local one left out
+    EXPECT_TRUE(sql->text().contains(u"t_jdt1"_s)); // the run keeps the query it built
     // The balances and the rate as their plain figures, the difference in its own format.
     QStringList shown;
     for (int column = 6; column <= 9; ++column)

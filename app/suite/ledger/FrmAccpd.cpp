@@ -83,11 +83,8 @@ FrmAccpd::FrmAccpd(QWidget *parent)
           u"期末结帐科目"_s, parent),
       m_type(findChild<QComboBox *>(u"cboType"_s)),
       m_start(findChild<qe::widgets::DateEdit *>(u"sdate"_s)),
-      m_end(findChild<qe::widgets::DateEdit *>(u"edate"_s)),
-      m_sql(named(new QLineEdit(this), u"txtSql"_s))
+      m_end(findChild<qe::widgets::DateEdit *>(u"edate"_s))
 {
-    // The hidden box that holds the query of the last run.
-    m_sql->hide();
     m_type->addItems({u"成本类"_s, u"损益类"_s});
     m_type->setCurrentIndex(-1);
 }
@@ -120,8 +117,7 @@ bool FrmAccpd::listRows()
         "where j.F_RefDate >= ? and j.F_RefDate < ? and a.F_AcctType = ? "
         "group by j.F_Account, a.F_AcctName order by j.F_Account"_s,
         {m_start->date(), m_end->date().addDays(1), m_type->currentIndex() + 5}};
-    m_sql->setText(balances.sql);
-    qe::db::Cursor rows = qe::db::Connection::ofThread().exec(balances);
+    qe::db::Cursor rows = runList(balances);
     spdsql().setMaxRows(0);
     while (rows.next())
         // An account whose range nets to nothing has nothing to close.
@@ -184,7 +180,7 @@ bool FrmAOrtm::listRows()
         return false;
     // Each account, partner and foreign currency: its local and foreign balances up to the
     // date and the difference at the currency's present rate.
-    qe::db::Cursor rows = qe::db::Connection::ofThread().exec(
+    qe::db::Cursor rows = runList(
         {uR"(select j.F_ContraAct, j.F_ShortName, j.F_Account, j.F_Currency,
     sum(j.F_Debit) - sum(j.F_Credit), sum(j.F_FCDebit) - sum(j.F_FCCredit),
     y.F_CurrencyExchangeRate,

@@ -29,7 +29,6 @@ private:
     QComboBox *m_type;
     qe::widgets::DateEdit *m_start;
     qe::widgets::DateEdit *m_end;
-    QLineEdit *m_sql;
     QString m_baseCurrency;
 };
 

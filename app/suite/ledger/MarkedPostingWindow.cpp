@@ -38,8 +38,10 @@ MarkedPostingWindow::MarkedPostingWindow(frame::WindowDeclaration declaration,
       m_panel(named(new QWidget(this), u"Picture1"_s)), m_grid(named(new Grid(this), u"spdsql"_s)),
       m_all(named(new QCheckBox(u"全选"_s, this), u"chkall"_s)),
       m_account(named(new QLineEdit(this), u"TxtAcct"_s)),
-      m_accountName(frame::valueLabel(u"AcctName"_s, this))
+      m_accountName(frame::valueLabel(u"AcctName"_s, this)),
+      m_sql(named(new QLineEdit(this), u"txtSql"_s))
 {
+    m_sql->hide();
     auto *fields = new QGridLayout(m_panel);
     int row = 0;
     for (const auto &[label, field] : panelFields) {
@@ -116,6 +118,12 @@ QList<int> MarkedPostingWindow::markedRows() const
         if (!m_grid->text(r, 1).trimmed().isEmpty())
             rows.append(r);
     return rows;
+}
+
+qe::db::Cursor MarkedPostingWindow::runList(const qe::db::Statement &query)
+{
+    m_sql->setText(query.sql);
+    return qe::db::Connection::ofThread().exec(query);
 }
 
 void MarkedPostingWindow::appendRow(const QStringList &texts)

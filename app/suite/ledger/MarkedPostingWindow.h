@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/frame/FunctionWindow.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Statement.h"
 
 class QCheckBox;
 class QLabel;
@@ -34,6 +36,8 @@ protected:
     // Posts the marked rows (those in markedRows()).
     virtual void postMarked() = 0;
     QList<int> markedRows() const;
+    // Runs the list's query, kept in the hidden box txtSql as the query of the last run.
+    qe::db::Cursor runList(const qe::db::Statement &query);
     // Appends a row of the texts from column 2 on.
     void appendRow(const QStringList &texts);
     // The national currency's identifier; empty after "你没有设置本位币，请设置".
@@ -45,6 +49,7 @@ private:
     QCheckBox *m_all;
     QLineEdit *m_account;
     QLabel *m_accountName;
+    QLineEdit *m_sql;
 };
 
 } // namespace ledgerapp
