@@ -19,7 +19,10 @@ frame::MasterGridDeclaration salesmen()
         .window = {.formName = u"frmBSaler"_s,
                    .caption = u"销售-销售员管理"_s,
                    .logCode = u"Bap002"_s,
-                   .loadsGridLayouts = true},
+                   .loadsGridLayouts = true,
+                   // A function catalogue without rows ends the rights step with the buttons
+                   // as the last step over the catalogue left them.
+                   .emptyCatalogueKeepsToolbar = true},
         .gridName = u"SpdSaler"_s,
         .toolbarName = u"tlbSaler"_s,
         .columns = {column(u"SalerID"_s, u"销售员编号"_s, 20.25)

@@ -153,3 +153,32 @@ TEST_F(SalesmanWindow, AddOverARowWithoutNumberAppendsNothingAndLeavesTheGridRea
     EXPECT_EQ(g.operationMode(), qe::widgets::Grid::OperationMode::ExtendedSelection);
     EXPECT_TRUE(window->bar().button(Command::Save)->isEnabled());
 }
+
+// A function catalogue without rows ends the rights step there: Add, Modify and Delete keep
+// what the last step over the catalogue gave them, as an add ends and at the next activation; a
+// catalogue that does not name the window turns them off.
+TEST_F(SalesmanWindow, AnEmptyCatalogueLeavesTheButtonsAsTheyStood)
+{
+    qe::test::execute(QStringLiteral("insert into T_BSaler (F_SalerID, F_Saler_1st) values "
+                                     "('S01', '王丽')"));
+    const struct {
+        const char *catalogue;
+        const char *buttons;
+    } cases[] = {{"delete from T_SModule", "AMD"},
+                 {"update T_SModule set F_Forms = 'frmOther'", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.catalogue);
+        qe::test::execute(QStringLiteral("delete from T_SModule"));
+        qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, "
+                                         "F_Forms) values ('Bap002', '销售员', 'frmBSaler')"));
+        open();
+        ASSERT_EQ(usable(), QStringLiteral("AMD"));
+        click(Command::Add);
+        qe::test::execute(QString::fromUtf8(c.catalogue));
+        click(Command::Null);
+        EXPECT_EQ(usable(), QString::fromLatin1(c.buttons)) << "the add ended";
+        Q_EMIT qobject_cast<QMdiSubWindow *>(window->parentWidget())->aboutToActivate();
+        EXPECT_EQ(usable(), QString::fromLatin1(c.buttons)) << "activated again";
+        close();
+    }
+}
