@@ -92,7 +92,8 @@ frame::FormDeclaration customerWindow()
         .window = {.formName = u"frmBCustom"_s,
                    .caption = Caption,
                    .logCode = u"Bap001"_s,
-                   .designSize = {12105, 8355}},
+                   .designSize = {12105, 8355},
+                   .emptyCatalogueKeepsToolbar = true},
         .toolbarName = u"tlbBCustom"_s,
         .toolbarKind = frame::ToolbarKind::BandBar1,
         .fields =

@@ -64,8 +64,11 @@ enum Col {
 
 frame::DocumentDeclaration checkWindow()
 {
+    // An emptied function catalogue leaves the toolbar as it stood.
+    frame::WindowDeclaration window = materialnote::window(u"frmWCheck"_s, Caption, u"Wap011"_s);
+    window.emptyCatalogueKeepsToolbar = true;
     return {
-        .window = materialnote::window(u"frmWCheck"_s, Caption, u"Wap011"_s),
+        .window = window,
         .documentKind = u"盘点单"_s,
         .heading = u"仓库盘点              X"_s,
         .rootText = u"最近12个月所有盘点单号"_s,

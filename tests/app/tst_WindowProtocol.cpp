@@ -315,6 +315,41 @@ TEST_F(CatalogueRights, TheToolbarFollowsTheCodeTheCatalogueFilesTheWindowUnder)
     }
 }
 
+// A function catalogue emptied while the window is open leaves the toolbar's rights as the
+// last rights step read them: an add ended by Cancel offers Add again.
+TEST_F(CatalogueRights, AnEmptiedCatalogueLeavesTheRightsAsTheyStood)
+{
+    program::registerClassesAndWindows(shell::WindowRegistry::instance());
+    addUser(QStringLiteral("U3"), QStringLiteral("wang"), QStringLiteral("secret"));
+    logIn(QStringLiteral("U3"), QStringLiteral("王五"));
+    const struct {
+        const char *name;
+        const char *code;
+    } windows[] = {{"frmBCustom", "Bap001"}, {"frmWCheck", "Wap011"}, {"frmMProdOut", "Map004"}};
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.name);
+        const QString name = QString::fromLatin1(w.name), code = QString::fromLatin1(w.code);
+        qe::test::execute(QStringLiteral("delete from T_SModule"));
+        qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, "
+                                         "F_Forms) values ('%1', '窗口', '%2')")
+                              .arg(code, name));
+        qe::test::execute(QStringLiteral("delete from T_SRight where F_UserID = 'U3'"));
+        qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                                         "F_AddRight) values ('U3', '%1', 1, 1)")
+                              .arg(code));
+        QPointer<QWidget> window = openWindow(name);
+        ASSERT_NE(window, nullptr) << qPrintable(messages.texts().join(u'|'));
+        auto *bar = window->findChild<toolbar::BandBar *>();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(qe::test::usableCommands(*bar).contains(u'A'));
+        qe::test::execute(QStringLiteral("delete from T_SModule"));
+        QTest::mouseClick(bar->button(toolbar::Command::Add), Qt::LeftButton);
+        QTest::mouseClick(bar->button(toolbar::Command::Null), Qt::LeftButton);
+        EXPECT_TRUE(qe::test::usableCommands(*bar).contains(u'A'));
+        exitWindow(*window);
+    }
+}
+
 // Add opens every text box of the header to typing, names and totals filled by the window too,
 // except the boxes the window keeps to itself (the number, and the date where it is given).
 class DocumentAdding : public WindowProtocol {};
