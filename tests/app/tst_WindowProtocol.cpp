@@ -281,13 +281,20 @@ TEST_F(WindowActivation, WhileAddingTheCommandsComeOnAgainAsTheRightsAllow)
 // Windows whose toolbar takes the user's rights under the code the function catalogue files
 // them under: filed under another code than the one their usage log carries, Add follows that
 // code's add right, not the usage log's.
-class CatalogueRights : public WindowProtocol {};
+// U3 logged in, every window registered.
+class CatalogueRights : public WindowProtocol {
+protected:
+    void SetUp() override
+    {
+        WindowProtocol::SetUp();
+        program::registerClassesAndWindows(shell::WindowRegistry::instance());
+        addUser(QStringLiteral("U3"), QStringLiteral("wang"), QStringLiteral("secret"));
+        logIn(QStringLiteral("U3"), QStringLiteral("王五"));
+    }
+};
 
 TEST_F(CatalogueRights, TheToolbarFollowsTheCodeTheCatalogueFilesTheWindowUnder)
 {
-    program::registerClassesAndWindows(shell::WindowRegistry::instance());
-    addUser(QStringLiteral("U3"), QStringLiteral("wang"), QStringLiteral("secret"));
-    logIn(QStringLiteral("U3"), QStringLiteral("王五"));
     const struct {
         const char *name;
         const char *logCode;
@@ -319,9 +326,6 @@ TEST_F(CatalogueRights, TheToolbarFollowsTheCodeTheCatalogueFilesTheWindowUnder)
 // last rights step read them: an add ended by Cancel offers Add again.
 TEST_F(CatalogueRights, AnEmptiedCatalogueLeavesTheRightsAsTheyStood)
 {
-    program::registerClassesAndWindows(shell::WindowRegistry::instance());
-    addUser(QStringLiteral("U3"), QStringLiteral("wang"), QStringLiteral("secret"));
-    logIn(QStringLiteral("U3"), QStringLiteral("王五"));
     const struct {
         const char *name;
         const char *code;
