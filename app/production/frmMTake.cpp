@@ -247,16 +247,6 @@ void frmMTake::Form_Load()
     TreeviewClick();
 }
 
-void frmMTake::Form_Activate()
-{
-    if (!blnRet)
-        return;
-    blnRet = false;
-    tree().setEnabled(true);
-    tree().setFocus();
-    TreeviewClick();
-}
-
 void frmMTake::loadTakeTree()
 {
     QList<double> numbers;

@@ -26,8 +26,6 @@ public:
     void setSource(int source);
     void setEditingControls(bool editing);
     QLabel &tip() const { return *m_tip; }
-    // Set by the take note finder once it has selected a note of the tree.
-    bool blnRet = false;
 
     // A line the batch-take proposal hands over: an item already on the note only takes the
     // new need; another becomes a new line asking for ask (the need when ask is empty).
@@ -49,7 +47,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
     void treeClick() override;
 
 private:
