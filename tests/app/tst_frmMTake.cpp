@@ -568,6 +568,26 @@ TEST_F(TakeWindow, TheFinderBringsThisWindowToTheChosenNote)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number));
 }
 
+// The finder stays at hand while a note is added: a note chosen there ends the add, shows the
+// note and gives the tree, which the add had switched off, back to the user.
+TEST_F(TakeWindow, AFinderChoiceWhileAddingShowsTheNoteInAnUsableTree)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_TakeDate, F_ProdNo, F_Receiver, "
+                           "F_DepartNo, F_Source, F_Status) values (%1, curdate(), 501, 'U1', "
+                           "'D1', 1, 0)")
+                .arg(number));
+    qe::test::offerTakeNoteFinder();
+    open();
+    click(Command::Add);
+    ASSERT_FALSE(window->tree().isEnabled());
+    click(Command::Query);
+    qe::test::chooseInTakeNoteFinder(QStringLiteral("501"), number);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number));
+    EXPECT_TRUE(window->tree().isEnabled());
+}
+
 class ReceiverWindow : public qe::test::DocumentWindowTest<prodapp::frmMTaker> {
 protected:
     void SetUp() override
