@@ -4,6 +4,7 @@
 
 #include "app/frame/BesideTree.h"
 #include "app/frame/Bindings.h"
+#include "app/frame/CardWindow.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/ValueLabel.h"
 #include "app/shell/Session.h"
@@ -471,10 +472,7 @@ void frmPOrderChk::showSection(const ReviewSection &s, const core::clsPOrderChk 
     }
     if (s.name == FinalSection) {
         auto &way = control<QComboBox>(Way);
-        way.setCurrentIndex(-1);
-        for (int i = 0; i < way.count(); ++i)
-            if (way.itemText(i).trimmed() == review.Way)
-                way.setCurrentIndex(i);
+        way.setCurrentIndex(frame::FindListIndex(way, review.Way));
     }
     const QString signer = qe::getProperty(review, s.signerProperty).toString();
     // A signer who is no user any more shows as the stored identifier: still signed.

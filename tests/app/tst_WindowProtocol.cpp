@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -469,6 +470,68 @@ TEST_F(ShortDates, ANotesDateShowsInTheWorkstationsShortForm)
         }
     }
     QLocale::setDefault(before);
+}
+
+// A stored code shows as the first list entry whose text, blanks around the entry dropped, is
+// the code; blanks around the code itself count, so such a code shows no entry.
+class ListEntries : public WindowProtocol {};
+
+TEST_F(ListEntries, AStoredCodeChoosesTheEntryThatHoldsItBlanksAroundTheEntryAside)
+{
+    using namespace Qt::StringLiterals;
+    program::registerClassesAndWindows(shell::WindowRegistry::instance());
+    const QString review =
+        u"insert into T_POrderChk (F_ProdNo, F_ItemNo, F_OrderCount, F_Way) values "
+        "(202601001, 'FG1', 1, '%1')"_s;
+    const QStringList customer{
+        u"insert into T_Octg (F_GroupCode) values ('N30 ')"_s,
+        u"insert into T_BSaler (F_SalerID, F_Saler_1st) values ('01 ', '张三')"_s,
+        u"insert into T_BCustom (F_CustNo, F_CustName, F_SalerID, F_PayMode) values "
+        "('C1', '光明电子', '01', 'N30')"_s};
+    const QStringList supplier{
+        u"insert into T_Octg (F_GroupCode) values ('N60 ')"_s,
+        u"insert into T_CBuyer (F_BuyerID, F_Buyer_1st) values ('01 ', '李四')"_s,
+        u"insert into T_CProvider (F_ProviderNo, F_Name, F_BuYerID, F_PayMode, F_Sort) values "
+        "('S1', '华星', '01', 'N60', 1)"_s};
+    const struct {
+        const char *window;
+        QStringList stored;
+        const char *partnerField; // typed after Add; none: the stored note is shown at opening
+        const char *list;
+        const char *entry; // the entry chosen; empty: none
+    } cases[] = {
+        {"frmPOrderChk", {review.arg(u"外发加工"_s)}, "", "cboWay", "外发加工"},
+        {"frmPOrderChk", {review.arg(u" 外发加工"_s)}, "", "cboWay", ""},
+        {"frmAOinv", customer, "txtCustNo", "cmdIncoMode", "N30 "},
+        {"frmAOinv", customer, "txtCustNo", "cboSalerID", "01 -张三"},
+        {"frmAOpch", supplier, "txtProviderNo", "cmdpayMode", "N60 "},
+        {"frmAOpch", supplier, "txtProviderNo", "cboBuyerID", "01 -李四"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.list + " " + c.entry);
+        qe::test::clearTables(
+            {"T_POrderChk", "T_Octg", "T_BSaler", "T_CBuyer", "T_BCustom", "T_CProvider"});
+        for (const QString &sql : c.stored)
+            qe::test::execute(sql);
+        QPointer<QWidget> window = openWindow(QString::fromLatin1(c.window));
+        ASSERT_NE(window, nullptr) << qPrintable(messages.texts().join(u'|'));
+        if (*c.partnerField) {
+            qe::test::clickCommand(*window->findChild<toolbar::BandBar *>(), toolbar::Command::Add);
+            auto *partner = window->findChild<QLineEdit *>(QString::fromLatin1(c.partnerField));
+            ASSERT_NE(partner, nullptr);
+            partner->setText(partner->objectName() == u"txtCustNo"_s ? u"C1"_s : u"S1"_s);
+        }
+        const auto *list = window->findChild<QComboBox *>(QString::fromLatin1(c.list));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->currentIndex() < 0 ? QString() : list->currentText(),
+                  QString::fromUtf8(c.entry));
+        if (*c.partnerField)
+            qe::test::clickCommand(*window->findChild<toolbar::BandBar *>(),
+                                   toolbar::Command::Null);
+        messages.clear();
+        exitWindow(*window);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 class MainWindowClosing : public WindowProtocol {

@@ -4,9 +4,11 @@
 #include "InvoiceVoucher.h"
 
 #include "app/engineering/ItemLookup.h"
+#include "app/frame/CardWindow.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Transaction.h"
+#include "platform/widgets/CodeNameCombo.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/sales/clsBusBOrderType.h"
@@ -34,18 +36,6 @@ namespace {
 QString numberText(double value)
 {
     return qe::numberText(value);
-}
-
-// The position of the first entry that, trimmed, is the text (or whose code before the
-// first "-" is, when byKey); -1 for none.
-int findListIndex(const QComboBox &list, const QString &text, bool byKey = false)
-{
-    for (int i = 0; i < list.count(); ++i) {
-        const QString entry = list.itemText(i);
-        if ((byKey ? entry.section(u'-', 0, 0) : entry).trimmed() == text)
-            return i;
-    }
-    return -1;
 }
 
 } // namespace
@@ -161,8 +151,8 @@ void InvoiceWindow::showHeaderRecord(const qe::Record &h)
 {
     header().show(h);
     auto *staff = qobject_cast<QComboBox *>(field(m_invoice.staffField));
-    staff->setCurrentIndex(
-        findListIndex(*staff, qe::getProperty(h, m_invoice.staffProperty).toString(), true));
+    staff->setCurrentIndex(qe::widgets::CodeNameCombo::findCode(
+        *staff, qe::getProperty(h, m_invoice.staffProperty).toString()));
 }
 
 void InvoiceWindow::readHeader(qe::Record &h)
@@ -296,11 +286,11 @@ void InvoiceWindow::ApplyPartnerTerms()
     if (partner.terms.isEmpty())
         return;
     auto *terms = qobject_cast<QComboBox *>(field(m_invoice.termsField));
-    terms->setCurrentIndex(findListIndex(*terms, partner.terms));
+    terms->setCurrentIndex(frame::FindListIndex(*terms, partner.terms));
     setFieldText(u"txtPayMonth"_s, QString::number(partner.payMonth));
     setFieldText(u"txtPayDay"_s, QString::number(partner.payDay));
     auto *staff = qobject_cast<QComboBox *>(field(m_invoice.staffField));
-    staff->setCurrentIndex(findListIndex(*staff, partner.staff, true));
+    staff->setCurrentIndex(qe::widgets::CodeNameCombo::findCode(*staff, partner.staff));
     setFieldText(u"txtAttn"_s, partner.contact);
     m_partnerCurrency = partner.currency;
     core::clsSCurrency currency;
@@ -308,7 +298,8 @@ void InvoiceWindow::ApplyPartnerTerms()
     // A currency the currency table does not hold has no rate.
     const bool known = sysrules::clsBusSCurrency().QueryByID(currency) == 1;
     auto *currencies = qobject_cast<QComboBox *>(field(CurrencyField));
-    currencies->setCurrentIndex(known ? findListIndex(*currencies, currency.CurrencyID) : -1);
+    currencies->setCurrentIndex(known ? frame::FindListIndex(*currencies, currency.CurrencyID)
+                                      : -1);
     m_partnerRate = known ? currency.CurrencyExchangeRate : 0;
 }
 
