@@ -324,13 +324,18 @@ TEST_F(CatalogueRights, TheToolbarFollowsTheCodeTheCatalogueFilesTheWindowUnder)
 }
 
 // A function catalogue emptied while the window is open leaves the toolbar's rights as the
-// last rights step read them: an add ended by Cancel offers Add again.
+// last rights step read them: an add ended by Cancel offers Add again. A window whose add
+// switches Add off itself, not by the mask, finds it off after the cancel.
 TEST_F(CatalogueRights, AnEmptiedCatalogueLeavesTheRightsAsTheyStood)
 {
     const struct {
         const char *name;
         const char *code;
-    } windows[] = {{"frmBCustom", "Bap001"}, {"frmWCheck", "Wap011"}, {"frmMProdOut", "Map004"}};
+        bool addAgain;
+    } windows[] = {{"frmBCustom", "Bap001", true}, {"frmWCheck", "Wap011", true},
+                   {"frmMProdOut", "Map004", true}, {"frmAOprj", "Aap004", true},
+                   {"frmAOctg", "Aap012", true},    {"frmAOpln", "Aap017", true},
+                   {"frmAOcyc", "Aap014", true},    {"FrmAOopr", "Aap019", false}};
     for (const auto &w : windows) {
         SCOPED_TRACE(w.name);
         const QString name = QString::fromLatin1(w.name), code = QString::fromLatin1(w.code);
@@ -350,7 +355,7 @@ TEST_F(CatalogueRights, AnEmptiedCatalogueLeavesTheRightsAsTheyStood)
         qe::test::execute(QStringLiteral("delete from T_SModule"));
         QTest::mouseClick(bar->button(toolbar::Command::Add), Qt::LeftButton);
         QTest::mouseClick(bar->button(toolbar::Command::Null), Qt::LeftButton);
-        EXPECT_TRUE(qe::test::usableCommands(*bar).contains(u'A'));
+        EXPECT_EQ(qe::test::usableCommands(*bar).contains(u'A'), w.addAgain);
         exitWindow(*window);
     }
 }

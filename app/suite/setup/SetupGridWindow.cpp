@@ -18,7 +18,10 @@ frame::MasterGridDeclaration setupGrid(const QString &name, const QString &capti
         .window = {.formName = name,
                    .caption = caption,
                    .logCode = logCode,
-                   .loadsGridLayouts = true},
+                   .loadsGridLayouts = true,
+                   // A function catalogue without rows ends the rights step with the buttons'
+                   // rights as the last step over the catalogue read them.
+                   .emptyCatalogueKeepsToolbar = true},
         .gridName = gridName,
         .toolbarName = toolbarName,
         .columns = std::move(columns),
