@@ -15,12 +15,14 @@
 #include "tests/support/GridTyping.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -1320,4 +1322,27 @@ TEST_F(OrderWindow, ANumberTakenDuringTheSaveIsTakenAgainAndTheOrderStored)
               QString::number(first + 1));
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
     EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderNo")), QString::number(first + 1));
+}
+
+// The order number and date stand on the background a menu's palette gives, also where the
+// style draws menus in another colour than windows and buttons, in every mode of the window.
+TEST_F(OrderWindow, TheNumberAndDateStandOnTheMenuBackgroundInEveryMode)
+{
+    const QPalette before = QApplication::palette("QMenu");
+    QPalette menus = before;
+    menus.setColor(QPalette::Window, QColor(0x12, 0x34, 0x56));
+    menus.setColor(QPalette::Button, QColor(0xAB, 0xCD, 0xEF));
+    QApplication::setPalette(menus, "QMenu");
+    storeOrder(firstOfToday());
+    open();
+    for (Command command : {Command::Exit, Command::Add, Command::Null, Command::Update,
+                            Command::Null}) {
+        SCOPED_TRACE(int(command));
+        if (command != Command::Exit)
+            click(command);
+        for (const char *name : {"txtOrderNo", "txtOrderDate"})
+            EXPECT_EQ(box(name).palette().color(QPalette::Base), QColor(0x12, 0x34, 0x56))
+                << name;
+    }
+    QApplication::setPalette(before, "QMenu");
 }
