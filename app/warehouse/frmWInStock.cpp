@@ -979,7 +979,9 @@ void frmWInStock::PrintClick()
 
 QString frmWInStock::shownDocumentNumber() const
 {
-    return windowMode() == WindowMode::Viewing ? fieldText(NumberField) : QString();
+    // The number the note box shows in every mode: the stored note's while it is shown or
+    // modified, the proposed one while a note is being added.
+    return fieldText(NumberField);
 }
 
 void frmWInStock::openReport(const QString &window)

@@ -967,7 +967,9 @@ void frmWPurOut::deleteLine(int row)
 
 QString frmWPurOut::shownDocumentNumber() const
 {
-    return windowMode() == WindowMode::Viewing ? fieldText(NumberField) : QString();
+    // The number the note label shows in every mode: the stored note's while it is shown or
+    // modified, the proposed one while a note is being added.
+    return fieldText(NumberField);
 }
 
 } // namespace stockapp

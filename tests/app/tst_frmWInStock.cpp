@@ -292,6 +292,37 @@ TEST_F(StockInWindow, PrintByNoteNumberShowsEachLineWithItsOrderedQuantity)
     EXPECT_EQ(printed, QStringList{u"采购厂商:甲厂 采购入库 900 10 4 张三 泉尼克"_s});
 }
 
+// The print by note number opened beside the note window starts at the number the note
+// shows, whether the note is shown, modified or being added.
+TEST_F(StockInWindow, PrintByNoteNumberStartsAtTheNumberTheNoteShowsInEveryMode)
+{
+    qe::test::grantWindow(u"Wrp005"_s, u"入库单（依入库单号）"_s, u"FrmQueryStock1"_s,
+                          {u"F_PrintRight"_s});
+    open();
+    addPurchaseLine(u"4"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    const struct {
+        const char *mode;
+        std::function<void()> step;
+    } cases[] = {{"viewing", [] {}},
+                 {"modifying", [this] { click(Command::Update); }},
+                 {"adding", [this] {
+                      click(Command::Null);
+                      click(Command::Add);
+                  }}};
+    for (const auto &c : cases) {
+        c.step();
+        const QString shown = window->fieldText(u"txtItemINo"_s);
+        EXPECT_FALSE(shown.isEmpty()) << c.mode;
+        stockapp::FrmQueryStock1 print;
+        print.openedBy(*window);
+        ASSERT_TRUE(print.open()) << c.mode;
+        EXPECT_EQ(print.txtProdStat().text(), shown) << c.mode;
+        EXPECT_EQ(print.txtProdEnd().text(), shown) << c.mode;
+    }
+}
+
 // The picker writes the note date into every serial it takes in: a date that is no date stops
 // the serial button with the conversion error, and no picker opens.
 TEST_F(StockInWindow, ANoteDateThatIsNoDateOpensNoPicker)

@@ -1,3 +1,4 @@
+#include "app/warehouse/FrmQueryWPurOut.h"
 #include "app/warehouse/frmWPurOut.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
@@ -780,5 +781,35 @@ INSTANTIATE_TEST_SUITE_P(OtherNote, ChangedMeanwhile,
                                                "OrderNoLongerReceivedIt", 7, 5,
                                                "输入的退料数量大于采购单中已送数量和，请查证"}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The print window opened beside the note window starts at the number its note label shows,
+// whether the note is shown, modified or being added.
+TEST_F(PurchaseReturnWindow, ThePrintWindowStartsAtTheNumberTheNoteLabelShowsInEveryMode)
+{
+    qe::test::grantWindow(u"Wrp017"_s, u"采购退料单打印"_s, u"FrmQueryWPurOut"_s,
+                          {u"F_PrintRight"_s});
+    execute(u"insert into T_WPurOuth (F_BackNo, F_BackDate, F_ProviderNo) values "
+            "(20240305001, '2024-03-05', 'S1')"_s);
+    open();
+    const struct {
+        const char *mode;
+        std::function<void()> step;
+    } cases[] = {{"viewing", [] {}},
+                 {"modifying", [this] { click(Command::Update); }},
+                 {"adding", [this] {
+                      click(Command::Null);
+                      click(Command::Add);
+                  }}};
+    for (const auto &c : cases) {
+        c.step();
+        const QString shown = window->fieldText(u"lblBackNo"_s);
+        EXPECT_FALSE(shown.isEmpty()) << c.mode;
+        stockapp::FrmQueryWPurOut print;
+        print.openedBy(*window);
+        ASSERT_TRUE(print.open()) << c.mode;
+        EXPECT_EQ(print.txtProdStat().text(), shown) << c.mode;
+        EXPECT_EQ(print.txtProdEnd().text(), shown) << c.mode;
+    }
+}
 
 } // namespace
