@@ -492,9 +492,4 @@ void frmWScrap::DeleteClick()
     setMode(WindowMode::Viewing);
 }
 
-QString frmWScrap::shownDocumentNumber() const
-{
-    return windowMode() == WindowMode::Viewing ? fieldText(NumberField) : QString();
-}
-
 } // namespace stockapp

@@ -2,7 +2,6 @@
 
 #include "SerialCapture.h"
 #include "app/frame/DocumentWindow.h"
-#include "app/frame/PrintParameterWindow.h"
 #include "records/core/StockRecords.h"
 
 namespace stockapp {
@@ -11,7 +10,7 @@ namespace stockapp {
 // line's quantity off the item's stock at its place and off its free stock, takes the picked
 // serials and batches out of stock and stamps the lines with the stock cost, with the header
 // and its counter, in one transaction; a saved note is final.
-class frmWScrap : public frame::DocumentWindow, public frame::ShownDocument {
+class frmWScrap : public frame::DocumentWindow {
     Q_OBJECT
 public:
     explicit frmWScrap(QWidget *parent = nullptr);
@@ -20,7 +19,6 @@ public:
     void SaveClick() override;
     void NullClick() override;
     void DeleteClick() override;
-    QString shownDocumentNumber() const override;
 
 protected:
     void Form_Load() override;
