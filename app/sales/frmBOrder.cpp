@@ -186,8 +186,10 @@ frame::DocumentDeclaration orderWindow()
                  .onMenuColour(),
              field(u"txtcorderno"_s, u"客户订单号"_s, 2, 0, u"COrderNo"_s),
              field(u"txtDueDate"_s, u"交货日期"_s, 2, 1, u"DueDate"_s),
+             // An order type the list no longer offers selects nothing.
              field(u"CboOrderType"_s, u"订单类型"_s, 3, 0, u"OrderType"_s)
-                 .as(HeaderField::Kind::Choice),
+                 .as(HeaderField::Kind::Choice)
+                 .whenUnlisted(frame::Unlisted::Cleared),
              field(u"txtTaxDate"_s, u"过帐日期"_s, 3, 1, u"TaxDate"_s),
              field(u"cboCurrency"_s, u"币别"_s, 0, 0, u"F_Currency"_s)
                  .as(HeaderField::Kind::Choice)

@@ -64,7 +64,11 @@ QList<frame::FieldBinding> routingFields()
         figure(u"txtAotoEff"_s, u"AotoEff"_s, u"机器负荷"_s, 7, Right),
         figure(u"txtWorkCost"_s, u"WorkCost"_s, u"人工成本"_s, 8, Left),
         figure(u"txtAotoCost"_s, u"AotoCost"_s, u"制造成本"_s, 8, Right),
-        field(u"cboType"_s, u"StepType"_s, u"分摊规则"_s).as(FieldKind::List).at(9, Left),
+        // A stored rule other than the list's two chooses none.
+        field(u"cboType"_s, u"StepType"_s, u"分摊规则"_s)
+            .as(FieldKind::List)
+            .whenUnlisted(frame::Unlisted::Cleared)
+            .at(9, Left),
         field(u"chkkey"_s, u"Key"_s, u"关键"_s).as(FieldKind::Tick).at(9, Right),
         field(u"txtRemark"_s, u"Remark"_s, u"备注"_s).as(FieldKind::Lines).at(10, Left, 3),
     };

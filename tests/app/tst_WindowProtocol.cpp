@@ -15,6 +15,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/ListChoice.h"
 #include "tests/support/QtWarnings.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/ToolbarDriving.h"
@@ -478,7 +479,8 @@ TEST_F(ShortDates, ANotesDateShowsInTheWorkstationsShortForm)
 }
 
 // A stored code shows as the first list entry whose text, blanks around the entry dropped, is
-// the code; blanks around the code itself count, so such a code shows no entry.
+// the code; blanks around the code itself count. A code no entry holds shows no entry and keeps
+// no text in its place.
 class ListEntries : public WindowProtocol {};
 
 TEST_F(ListEntries, AStoredCodeChoosesTheEntryThatHoldsItBlanksAroundTheEntryAside)
@@ -498,15 +500,20 @@ TEST_F(ListEntries, AStoredCodeChoosesTheEntryThatHoldsItBlanksAroundTheEntryAsi
         u"insert into T_CBuyer (F_BuyerID, F_Buyer_1st) values ('01 ', '李四')"_s,
         u"insert into T_CProvider (F_ProviderNo, F_Name, F_BuYerID, F_PayMode, F_Sort) values "
         "('S1', '华星', '01', 'N60', 1)"_s};
+    const QString order = u"insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, "
+                          "F_OrderType) values (20260105001, curdate(), 'C1', '%1')"_s;
+    const QString orderTypes = u"insert into T_BOrderType (F_OrderType) values ('内销 ')"_s;
     const struct {
         const char *window;
         QStringList stored;
         const char *partnerField; // typed after Add; none: the stored note is shown at opening
         const char *list;
-        const char *entry; // the entry chosen; empty: none
+        const char *entry; // the entry chosen; empty: none, and no text kept in its place
     } cases[] = {
         {"frmPOrderChk", {review.arg(u"外发加工"_s)}, "", "cboWay", "外发加工"},
         {"frmPOrderChk", {review.arg(u" 外发加工"_s)}, "", "cboWay", ""},
+        {"frmBOrder", {orderTypes, order.arg(u"内销"_s)}, "", "CboOrderType", "内销 "},
+        {"frmBOrder", {orderTypes, order.arg(u"外销"_s)}, "", "CboOrderType", ""},
         {"frmAOinv", customer, "txtCustNo", "cmdIncoMode", "N30 "},
         {"frmAOinv", customer, "txtCustNo", "cboSalerID", "01 -张三"},
         {"frmAOpch", supplier, "txtProviderNo", "cmdpayMode", "N60 "},
@@ -514,8 +521,8 @@ TEST_F(ListEntries, AStoredCodeChoosesTheEntryThatHoldsItBlanksAroundTheEntryAsi
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.list + " " + c.entry);
-        qe::test::clearTables(
-            {"T_POrderChk", "T_Octg", "T_BSaler", "T_CBuyer", "T_BCustom", "T_CProvider"});
+        qe::test::clearTables({"T_POrderChk", "T_Octg", "T_BSaler", "T_CBuyer", "T_BCustom",
+                               "T_CProvider", "T_BOrderType", "T_BOrderh", "T_BOrderi"});
         for (const QString &sql : c.stored)
             qe::test::execute(sql);
         QPointer<QWidget> window = openWindow(QString::fromLatin1(c.window));
@@ -528,7 +535,8 @@ TEST_F(ListEntries, AStoredCodeChoosesTheEntryThatHoldsItBlanksAroundTheEntryAsi
         }
         const auto *list = window->findChild<QComboBox *>(QString::fromLatin1(c.list));
         ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->currentIndex() < 0 ? QString() : list->currentText(),
+        EXPECT_EQ(list->currentIndex() >= 0 ? list->currentText()
+                                            : qe::widgets::unlistedText(*list).value_or(QString()),
                   QString::fromUtf8(c.entry));
         if (*c.partnerField)
             qe::test::clickCommand(*window->findChild<toolbar::BandBar *>(),

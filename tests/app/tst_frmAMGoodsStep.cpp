@@ -2,6 +2,7 @@
 #include "app/suite/SuiteWindows.h"
 #include "app/suite/frmAMGoodsStep.h"
 #include "controls/toolbar/BandBar2.h"
+#include "platform/widgets/ListChoice.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -210,6 +211,30 @@ TEST_F(RoutingWindow, SearchListsProductsAscendingAndAStepClickShowsItsRow)
     EXPECT_EQ(nodes(), (QStringList{QStringLiteral("产品工艺工时"), QStringLiteral("P2"),
                                     QStringLiteral("S1")}));
     EXPECT_EQ(usable(), QStringLiteral("AQ")) << "the search puts Modify and Delete off";
+}
+
+// A step shows its allocation rule as the list's entry of that text, blanks around the stored
+// text counting; a rule the list lacks chooses no entry and keeps no text in its place.
+TEST_F(RoutingWindow, AStepsAllocationRuleIsTheEntryOfItsTextOrNone)
+{
+    qe::test::execute(
+        QStringLiteral("insert into t_MGoodsStep (F_ItemCode, F_StepCode, F_StepType) values "
+                       "('P1', 'S1', '计时'), ('P1', 'S2', '计重'), ('P1', 'S3', ' 计时')"));
+    open();
+    search("");
+    const struct {
+        const char *step;
+        const char *rule; // the entry chosen; empty: none
+    } cases[] = {{"S1", "计时"}, {"S2", ""}, {"S3", ""}};
+    for (const auto &c : cases) {
+        window->tree().selectNode(window->tree().findText(QString::fromLatin1(c.step)));
+        window->TreeviewClick();
+        const QComboBox &rule = window->ruleList();
+        EXPECT_EQ(rule.currentIndex() >= 0 ? rule.currentText()
+                                           : qe::widgets::unlistedText(rule).value_or(QString()),
+                  QString::fromUtf8(c.rule))
+            << c.step;
+    }
 }
 
 TEST_F(RoutingWindow, DeleteAsksAndTakesTheShownRowAway)
