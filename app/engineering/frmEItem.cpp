@@ -1100,8 +1100,10 @@ void frmEItem::UploadPhoto()
         say(u"图片重复，图片没有上传到服务器，将使用服务器的图片"_s);
         return;
     }
-    if (!QFile::copy(strPhotoPath, target))
-        say(u"照片没有复制到 "_s + target);
+    // A copy that fails says what the file system gives as the reason; the item stays saved.
+    QFile photo(strPhotoPath);
+    if (!photo.copy(target))
+        say(photo.errorString());
 }
 
 // Pickers, tick boxes and the tip --------------------------------------------------------

@@ -236,9 +236,11 @@ void AttachmentList::save()
     for (int row = 1; row <= m_grid->maxRows(); ++row) {
         const QString local = m_grid->text(row, LocalPath);
         const QString server = m_grid->text(row, ServerPath);
+        // A copy that fails ends the save with the file system's own description of why.
+        QFile file(local);
         if (!server.isEmpty() && !QFileInfo::exists(server) && QFileInfo(local).isFile() &&
-            !QFile::copy(local, server))
-            throw qe::ui::StepFailed(u"无法复制文件 %1 到 %2"_s.arg(local, server));
+            !file.copy(server))
+            throw qe::ui::StepFailed(file.errorString());
         qlonglong stored = qlonglong(numericValue(m_grid->text(row, StoredLine)));
         if (stored == 0)
             stored = row;

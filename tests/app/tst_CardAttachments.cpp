@@ -255,11 +255,15 @@ TEST_F(Attachments, ASaveUndoneAfterTheLinesLeavesTheGridOnTheStoredLines)
     window->attachments().grid().setActiveCell(1, 1);
     messages.answerNext(qe::ui::Answer::Ok);
     window->attachments().cmddelete_Click();
-    attach(file(QStringLiteral("n.txt"), "n"), server.filePath(QStringLiteral("no-folder/n.txt")));
+    const QString picked = file(QStringLiteral("n.txt"), "n");
+    const QString unreachable = server.filePath(QStringLiteral("no-folder/n.txt"));
+    attach(picked, unreachable);
     messages.clear();
     click(Command::Save);
-    ASSERT_EQ(messages.texts().size(), 1);
-    EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("无法复制文件")));
+    // The message is the file system's own account of the failed copy.
+    QFile probe(picked);
+    ASSERT_FALSE(probe.copy(unreachable));
+    EXPECT_EQ(messages.texts(), QStringList{probe.errorString()});
     EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
     EXPECT_EQ(stored(), QStringLiteral("oslt:2:2:b.txt oslt:2:3:c.txt"));
     EXPECT_EQ(cell(1, 6) + u'|' + cell(2, 6) + u'|' + cell(3, 6), QStringLiteral("2|3|"));

@@ -697,6 +697,64 @@ TEST_F(ItemMaster, AChosenPhotoThatIsNoPictureIsRefused)
               folder + QStringLiteral("/photo.png"));
 }
 
+// The save copies the chosen photo into the photo folder under its own name; a file of that
+// name already there is kept and told of, and a copy that fails says the file system's reason
+// (the item shown again then says its photo is not there). The item is stored naming the copy
+// in every case.
+TEST_F(ItemMaster, TheSaveCopiesThePhotoIntoItsFolderOrSaysWhyNot)
+{
+    open();
+    const QString photo = picture(QStringLiteral("photo.png"));
+    const QString free = files.filePath(QStringLiteral("free"));
+    const QString taken = files.filePath(QStringLiteral("taken"));
+    const QString missing = files.filePath(QStringLiteral("missing"));
+    QDir().mkpath(free);
+    QDir().mkpath(taken);
+    QImage older(4, 4, QImage::Format_RGB32);
+    older.fill(Qt::blue);
+    older.save(taken + QStringLiteral("/photo.png"), "PNG");
+    // What the file system says of a copy into the missing folder and of opening a file there.
+    QFile copyProbe(photo);
+    copyProbe.copy(missing + QStringLiteral("/photo.png"));
+    QFile openProbe(missing + QStringLiteral("/photo.png"));
+    openProbe.open(QIODevice::ReadOnly);
+    const auto bytes = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const struct {
+        const char *itemNo;
+        QString folder;
+        QStringList said;
+        QByteArray copied; // what the folder's file holds afterwards
+    } cases[] = {
+        {"F1", free, {}, bytes(photo)},
+        {"F2", taken, {QStringLiteral("图片重复，图片没有上传到服务器，将使用服务器的图片")},
+         bytes(taken + QStringLiteral("/photo.png"))},
+        {"F3", missing, {copyProbe.errorString(), openProbe.errorString()}, {}},
+    };
+    QString answer;
+    qe::test::FileAnswers answers([&](const qe::ui::FileRequest &) { return answer; });
+    for (const auto &c : cases) {
+        fillNewItem(QString::fromLatin1(c.itemNo));
+        answer = c.folder + QStringLiteral("/any.png");
+        press("cmdTemstrPic");
+        answer = photo;
+        press("cmdAdd2");
+        messages.clear();
+        click(Command::Save);
+        const QString target = c.folder + QStringLiteral("/photo.png");
+        EXPECT_EQ(messages.texts(), c.said) << c.itemNo;
+        EXPECT_EQ(bytes(target), c.copied) << c.itemNo;
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_Picture from T_EItem where "
+                                                  "F_ItemNo = '%1'")
+                                       .arg(QString::fromLatin1(c.itemNo)))
+                      .toString(),
+                  target)
+            << c.itemNo;
+    }
+}
+
 TEST_F(ItemMaster, RemovedAttachmentLinesGoAtOnceAndTheRestAreRenumberedAtTheSave)
 {
     seedItems(1);
