@@ -1,5 +1,6 @@
 #include "SalesDocumentWindow.h"
 
+#include "app/frame/Bindings.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
@@ -28,6 +29,12 @@ std::optional<QDate> typedDate(const QString &text)
         if (const QDate d = QDate::fromString(text.trimmed(), format); d.isValid())
             return d;
     return std::nullopt;
+}
+
+QString lineDate(const QString &boxText)
+{
+    const std::optional<qe::OleDate> day = frame::shownDateOf(boxText);
+    return day ? day->toDate().toString(u"yyyy-MM-dd"_s) : boxText;
 }
 
 namespace {
@@ -101,16 +108,15 @@ bool SalesDocumentWindow::checkCustomerHeader(const QString &termsField,
         return refuse(u"cboSalerID"_s, u"业务员不能为空，请填写完整！"_s);
     if (fieldText(termsField).trimmed().isEmpty())
         return refuse(termsField, termsMessage);
-    // A date that is none takes the server's date, read once for both.
-    std::optional<QDate> today;
+    // A box that holds no date takes the server's day, read once for both, in the short form
+    // the boxes show; one that holds a date keeps it as it stands, as shown or as typed.
+    std::optional<qe::OleDate> today;
     for (const QString &name : {u"txtDueDate"_s, u"txtTaxDate"_s}) {
-        std::optional<QDate> date = typedDate(fieldText(name));
-        if (!date) {
-            if (!today)
-                today = shell::GetServerDate().toDate();
-            date = today;
-        }
-        setFieldText(name, date->toString(u"yyyy-MM-dd"_s));
+        if (frame::shownDateOf(fieldText(name)))
+            continue;
+        if (!today)
+            today = shell::GetServerDate();
+        setFieldText(name, frame::shortDateText(*today));
     }
     if (tablerName().trimmed().isEmpty()) {
         say(u"制表人不能为空，请填写完整！"_s);

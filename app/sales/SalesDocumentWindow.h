@@ -21,6 +21,11 @@ QString plain(double value);
 // A date typed in a header field or a cell: yyyy-M-d, yyyy/M/d, yyyy.M.d or yyyyMMdd.
 std::optional<QDate> typedDate(const QString &text);
 
+// A header date box's day as the lines write their dates (yyyy-MM-dd), whether the box shows
+// it in the workstation's short form or as typed, so that a line's date compares with it by
+// day; a text that is no date as it stands.
+QString lineDate(const QString &boxText);
+
 // Where a sales document's lines hold what its gross profit reads.
 struct ProfitColumns {
     int item, name, desc, price, discount, rate, quantity;

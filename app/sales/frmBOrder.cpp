@@ -4,6 +4,7 @@
 #include "app/common/frmLocationQurey.h"
 #include "app/common/frmQueryPrice.h"
 #include "app/engineering/frmEBOM.h"
+#include "app/frame/Bindings.h"
 #include "app/frame/CalendarButton.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/ItemPicker.h"
@@ -183,14 +184,15 @@ frame::DocumentDeclaration orderWindow()
              field(u"lblCustName"_s, u"客户名称"_s, 1, 0, u"CustName"_s),
              field(u"txtOrderDate"_s, u"接单日期"_s, 1, 1, u"OrderDate"_s)
                  .fixed()
-                 .onMenuColour(),
+                 .onMenuColour()
+                 .shortDateShown(),
              field(u"txtcorderno"_s, u"客户订单号"_s, 2, 0, u"COrderNo"_s),
-             field(u"txtDueDate"_s, u"交货日期"_s, 2, 1, u"DueDate"_s),
+             field(u"txtDueDate"_s, u"交货日期"_s, 2, 1, u"DueDate"_s).shortDateShown(),
              // An order type the list no longer offers selects nothing.
              field(u"CboOrderType"_s, u"订单类型"_s, 3, 0, u"OrderType"_s)
                  .as(HeaderField::Kind::Choice)
                  .whenUnlisted(frame::Unlisted::Cleared),
-             field(u"txtTaxDate"_s, u"过帐日期"_s, 3, 1, u"TaxDate"_s),
+             field(u"txtTaxDate"_s, u"过帐日期"_s, 3, 1, u"TaxDate"_s).shortDateShown(),
              field(u"cboCurrency"_s, u"币别"_s, 0, 0, u"F_Currency"_s)
                  .as(HeaderField::Kind::Choice)
                  .on(Other),
@@ -725,7 +727,8 @@ void frmBOrder::customerItemRule(int row)
 bool frmBOrder::dateRule(int row, int col)
 {
     qe::widgets::Grid &g = grid();
-    const QString orderDate = fieldText(u"txtOrderDate"_s).trimmed();
+    // The order's day as the lines write theirs, whichever form its box shows.
+    const QString orderDate = lineDate(fieldText(u"txtOrderDate"_s).trimmed());
     // Each check reads the cell as the one before left it: a refused date is emptied, and an
     // empty date is no date and comes before any order date.
     bool passed = true;
@@ -843,7 +846,8 @@ void frmBOrder::pickItems(int row)
                 g.setText(r, Rate, plain(m_custRate));
                 g.setText(r, TaxSort, m_custTaxCode);
                 g.setText(r, Tax, plain(m_custTaxRate));
-                g.setText(r, Deliver, fieldText(u"txtDueDate"_s));
+                // The due date's day in the lines' form; a text that is no date as it stands.
+                g.setText(r, Deliver, lineDate(fieldText(u"txtDueDate"_s)));
                 g.setText(r, SendMode, fieldText(u"cboDelivery"_s));
                 g.setText(r, Package, fieldText(u"cboPackage"_s));
                 g.setText(r, Project, m_custPrjCode);
@@ -943,14 +947,14 @@ void frmBOrder::addLine()
         field(CustNoField)->setFocus();
         return;
     }
-    const std::optional<QDate> due = typedDate(fieldText(u"txtDueDate"_s));
+    const std::optional<qe::OleDate> due = frame::shownDateOf(fieldText(u"txtDueDate"_s));
     if (!due) {
         say(u"请输入交货日期！"_s);
         field(u"txtDueDate"_s)->setFocus();
         return;
     }
-    const QString dueText = due->toString(u"yyyy-MM-dd"_s);
-    setFieldText(u"txtDueDate"_s, dueText);
+    setFieldText(u"txtDueDate"_s, frame::shortDateText(*due));
+    const QString dueText = due->toDate().toString(u"yyyy-MM-dd"_s);
     qe::widgets::Grid &g = grid();
     if (g.maxRows() > 0 && g.text(g.maxRows(), Name).isEmpty()) {
         say(u"本条记录不能为空，请输入完整！"_s);

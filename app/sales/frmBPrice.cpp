@@ -1,6 +1,7 @@
 #include "frmBPrice.h"
 
 #include "SalesLists.h"
+#include "app/frame/Bindings.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/GridBinding.h"
 #include "app/frame/ItemPicker.h"
@@ -117,12 +118,12 @@ frame::DocumentDeclaration quotationWindow()
             {field(CustNoField, u"客户代号"_s, 0, 0, u"CustNo"_s),
              field(NumberField, u"报价单号"_s, 0, 1, u"QuotNo"_s).fixed(),
              field(u"lblCustName"_s, u"客户名称"_s, 1, 0, u"CustName"_s),
-             field(u"txtQuotDate"_s, u"报价日期"_s, 1, 1, u"QuotDate"_s).fixed(),
+             field(u"txtQuotDate"_s, u"报价日期"_s, 1, 1, u"QuotDate"_s).fixed().shortDateShown(),
              field(u"txtcorderno"_s, u"客户单号"_s, 2, 0, u"COrderNo"_s),
-             field(u"txtDueDate"_s, u"交货日期"_s, 2, 1, u"DueDate"_s),
+             field(u"txtDueDate"_s, u"交货日期"_s, 2, 1, u"DueDate"_s).shortDateShown(),
              field(u"CboOrderType"_s, u"订单类型"_s, 3, 0, u"OrderType"_s)
                  .as(HeaderField::Kind::Choice),
-             field(u"txtTaxDate"_s, u"过帐日期"_s, 3, 1, u"TaxDate"_s),
+             field(u"txtTaxDate"_s, u"过帐日期"_s, 3, 1, u"TaxDate"_s).shortDateShown(),
              field(u"cboSalerID"_s, u"业务员"_s, 0, 0, u"SalerID"_s)
                  .as(HeaderField::Kind::CodeList)
                  .on(Other),
@@ -529,7 +530,8 @@ void frmBPrice::gridChange(int col, int row)
             say(u"物料编号不能为空，请填写完整"_s);
         const QString date = g.text(row, Deliver).trimmed();
         const std::optional<QDate> day = typedDate(date);
-        const QString quoted = fieldText(u"txtQuotDate"_s).trimmed();
+        // The line's day against the quotation's, whichever form the quotation date shows.
+        const QString quoted = lineDate(fieldText(u"txtQuotDate"_s).trimmed());
         if (!day) {
             say(u"输入日期的格式错误，请检查"_s);
             g.setText(row, Deliver, {});
@@ -777,9 +779,10 @@ void frmBPrice::pickItems(int row)
                     g.setText(r, Qty, u"1"_s);
                     g.setText(r, TaxSort, m_taxGroup);
                     g.setText(r, Tax, plain(m_taxRate));
-                    if (const std::optional<QDate> due = typedDate(fieldText(u"txtDueDate"_s))) {
-                        setFieldText(u"txtDueDate"_s, due->toString(u"yyyy-MM-dd"_s));
-                        g.setText(r, Deliver, due->toString(u"yyyy-MM-dd"_s));
+                    if (const std::optional<qe::OleDate> due =
+                            frame::shownDateOf(fieldText(u"txtDueDate"_s))) {
+                        setFieldText(u"txtDueDate"_s, frame::shortDateText(*due));
+                        g.setText(r, Deliver, due->toDate().toString(u"yyyy-MM-dd"_s));
                     } else {
                         setFieldText(u"txtDueDate"_s, {});
                     }
@@ -800,9 +803,9 @@ void frmBPrice::addLine()
 {
     if (!CheckHeaderForSave())
         return;
-    const QDate due =
-        typedDate(fieldText(u"txtDueDate"_s)).value_or(shell::GetServerDate().toDate());
-    setFieldText(u"txtDueDate"_s, due.toString(u"yyyy-MM-dd"_s));
+    const qe::OleDate due =
+        frame::shownDateOf(fieldText(u"txtDueDate"_s)).value_or(shell::GetServerDate());
+    setFieldText(u"txtDueDate"_s, frame::shortDateText(due));
     qe::widgets::Grid &g = grid();
     const int last = g.maxRows();
     const auto refuse = [&](int col, const QString &message) {
@@ -821,7 +824,7 @@ void frmBPrice::addLine()
     g.setText(row, Rate, plain(m_rate));
     g.setText(row, TaxSort, m_taxGroup);
     g.setText(row, Tax, plain(m_taxRate));
-    g.setText(row, Deliver, due.toString(u"yyyy-MM-dd"_s));
+    g.setText(row, Deliver, due.toDate().toString(u"yyyy-MM-dd"_s));
     g.setActiveCell(row, Item);
     g.setFocus();
 }
@@ -841,7 +844,7 @@ void frmBPrice::AddClick()
     setMode(WindowMode::Adding);
     showSignOff(shell::Session::current().userId, {}, {}, false);
     const qe::OleDate today = shell::GetServerDate();
-    setFieldText(u"txtQuotDate"_s, today.toText());
+    setFieldText(u"txtQuotDate"_s, frame::shortDateText(today));
     const double highest = shell::GetTodayMaxNo(u"t_bpriceh"_s, u"F_QuotNo"_s);
     setFieldText(NumberField, nextOfDay(highest, today));
     m_numberedToday = highest > 0 ? 1 : 0;

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1176,6 +1177,75 @@ TEST_F(OrderWindow, ALinesDeliveryDateIsCheckedAsADateAndAgainstTheOrderDate)
     Q_EMIT g.changed(18, 1);
     EXPECT_EQ(said(), QString());
     EXPECT_EQ(g.text(1, 18), later);
+}
+
+// The order, due and posting dates show in the workstation's short date form: the due date once
+// a line is added, and all three of a shown order. A line's date is checked by day against the
+// shown order's date, and a modified order saved as it is shown keeps its days, also one whose
+// year the short form writes in two digits.
+TEST_F(OrderWindow, TheHeaderDatesShowInTheWorkstationsShortForm)
+{
+    const QLocale before;
+    const QDate today =
+        QDate::fromString(scalarText(QStringLiteral("select curdate()")), Qt::ISODate);
+    const QDate due = QDate::currentDate().addDays(10);
+    const QDate later(2050, 6, 1);
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(workstation.name().toStdString());
+        QLocale::setDefault(workstation);
+        const auto shown = [&](const QDate &day) {
+            return workstation.toString(day, QLocale::ShortFormat);
+        };
+        qe::test::clearTables({"T_BOrderh", "T_BOrderi", "T_SItemNo"});
+        open();
+        typeOrder();
+        EXPECT_EQ(window->grid().text(1, 18), due.toString(Qt::ISODate));
+        const struct {
+            const char *name;
+            std::optional<QString> added; // none: as the day's counter proposes it
+            QString saved, stored;
+        } dates[] = {
+            {"txtOrderDate", std::nullopt, shown(today), today.toString(Qt::ISODate)},
+            {"txtDueDate", shown(due), shown(later), later.toString(Qt::ISODate)},
+            {"txtTaxDate", {}, shown(today), today.toString(Qt::ISODate)},
+        };
+        for (const auto &d : dates) {
+            if (d.added) {
+                EXPECT_EQ(box(d.name).text(), *d.added) << d.name;
+            }
+        }
+        click(Command::Save);
+        ASSERT_EQ(window->windowMode(), WindowMode::Viewing) << said().toStdString();
+        execute(QStringLiteral("update T_BOrderh set F_DueDate = '2050-06-01'"));
+        close();
+        open();
+        for (const auto &d : dates)
+            EXPECT_EQ(box(d.name).text(), d.saved) << d.name;
+        click(Command::Update);
+        auto &g = window->grid();
+        struct LineDay {
+            QDate typed;
+            const char16_t *said;
+        } const lineDays[] = {
+            {today.addDays(-1), u"预交日期不能小于接单日期"},
+            {today, u""},
+            {due, u""},
+        };
+        for (const LineDay &c : lineDays) {
+            said();
+            g.setText(1, 18, c.typed.toString(Qt::ISODate));
+            Q_EMIT g.changed(18, 1);
+            EXPECT_EQ(said(), QString::fromUtf16(c.said)) << c.typed.toString().toStdString();
+        }
+        click(Command::Save);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << said().toStdString();
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', date(F_OrderDate), "
+                                            "date(F_DueDate), date(F_TaxDate)) from T_BOrderh")),
+                  QStringList({dates[0].stored, dates[1].stored, dates[2].stored}).join(u'|'));
+        close();
+    }
+    QLocale::setDefault(before);
 }
 
 // The gross profit of an order viewed takes the cost its lines recorded at the save; of an

@@ -1,5 +1,6 @@
 #include "app/common/frmQuery.h"
 #include "app/engineering/frmQueryAllItemNo.h"
+#include "app/frame/Bindings.h"
 #include "app/frame/GridBinding.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/PickerWindow.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -169,8 +171,9 @@ TEST_F(QuotationWindow, ADeliveryDateIsNoEarlierThanTheQuotationsDay)
     open();
     typeQuotation();
     qe::widgets::Grid &g = window->grid();
-    const QDate quoted = QDate::fromString(box("txtQuotDate").text().trimmed(), u"yyyy-MM-dd"_s);
-    ASSERT_TRUE(quoted.isValid());
+    const std::optional<qe::OleDate> shownDay = frame::shownDateOf(box("txtQuotDate").text());
+    ASSERT_TRUE(shownDay);
+    const QDate quoted = shownDay->toDate();
     const struct {
         QString typed;
         QStringList messages;
@@ -191,6 +194,70 @@ TEST_F(QuotationWindow, ADeliveryDateIsNoEarlierThanTheQuotationsDay)
     click(Command::Save);
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
     EXPECT_EQ(g.text(1, 17), quoted.toString(u"yyyy-MM-dd"_s));
+}
+
+// The quotation, due and posting dates show in the workstation's short date form: the day Add
+// proposes, the due date a new line takes, and all three of a shown quotation. A line's date is
+// checked by day against the quotation's, whatever form that shows, and a modified quotation
+// saved as it is shown keeps its days, also one whose year the short form writes in two digits.
+TEST_F(QuotationWindow, TheHeaderDatesShowInTheWorkstationsShortForm)
+{
+    const QLocale before;
+    const QDate today = QDate::fromString(scalarText(u"select curdate()"_s), Qt::ISODate);
+    const QDate later(2050, 6, 1);
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(workstation.name().toStdString());
+        QLocale::setDefault(workstation);
+        const auto shown = [&](const QDate &day) {
+            return workstation.toString(day, QLocale::ShortFormat);
+        };
+        qe::test::clearTables({"T_BPriceh", "T_BPricei"});
+        open();
+        typeQuotation();
+        qe::widgets::Grid &g = window->grid();
+        const struct {
+            QDate typed;
+            QStringList messages;
+        } lineDays[] = {
+            {today.addDays(-1), {u"预交日期不能小于接单日期"_s}},
+            {today, {}},
+        };
+        for (const auto &c : lineDays) {
+            messages.clear();
+            qe::test::typeIntoCell(g, 1, 17, c.typed.toString(u"yyyy-MM-dd"_s));
+            EXPECT_EQ(messages.texts(), c.messages) << c.typed.toString().toStdString();
+        }
+        EXPECT_EQ(g.text(1, 17), today.toString(u"yyyy-MM-dd"_s));
+        qe::test::typeIntoCell(g, 2, 9, u"50"_s);
+        const struct {
+            const char *name;
+            QString added, saved, stored;
+        } dates[] = {
+            {"txtQuotDate", shown(today), shown(today), today.toString(Qt::ISODate)},
+            {"txtDueDate", shown(today), shown(later), later.toString(Qt::ISODate)},
+            {"txtTaxDate", {}, shown(today), today.toString(Qt::ISODate)},
+        };
+        for (const auto &d : dates)
+            EXPECT_EQ(box(d.name).text(), d.added) << d.name;
+        click(Command::Save);
+        ASSERT_EQ(window->windowMode(), WindowMode::Viewing)
+            << messages.texts().join(u'|').toStdString();
+        execute(u"update T_BPriceh set F_DueDate = '2050-06-01'"_s);
+        close();
+        open();
+        for (const auto &d : dates)
+            EXPECT_EQ(box(d.name).text(), d.saved) << d.name;
+        click(Command::Update);
+        click(Command::Save);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing)
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(u"select concat_ws('|', date(F_QuotDate), date(F_DueDate), "
+                             "date(F_TaxDate)) from T_BPriceh"_s),
+                  QStringList({dates[0].stored, dates[1].stored, dates[2].stored}).join(u'|'));
+        close();
+    }
+    QLocale::setDefault(before);
 }
 
 // A row removed while modifying takes its own stored line with the save, never another's, and
@@ -239,7 +306,8 @@ TEST_F(QuotationWindow, ANewLineTakesTheShownQuotationsCurrencyAndTheServersDay)
     const QString day = server.date().toString(QStringLiteral("yyyy-MM-dd"));
     const QStringList line = {g.text(1, 10), g.text(1, 13), g.text(1, 17),
                               window->fieldText(QStringLiteral("txtDueDate"))};
-    EXPECT_EQ(line, (QStringList{QStringLiteral("USD"), QStringLiteral("7.2"), day, day}));
+    EXPECT_EQ(line, (QStringList{QStringLiteral("USD"), QStringLiteral("7.2"), day,
+                                 QLocale().toString(server.date(), QLocale::ShortFormat)}));
 }
 
 // A currency chosen on a line goes, with its rate, into the lines below it that have none,
