@@ -4,6 +4,7 @@
 #include "StoredPicture.h"
 #include "app/frame/AttachmentList.h"
 #include "app/frame/BesideTree.h"
+#include "app/frame/CardWindow.h"
 #include "app/frame/HoverTip.h"
 #include "app/frame/SupplierFinder.h"
 #include "frmEItemQueryID.h"
@@ -204,15 +205,6 @@ QString folderOf(const QString &path)
     if (slash < 0)
         throw qe::ui::StepFailed(u"照片路径 %1 中没有文件夹"_s.arg(path));
     return path.left(slash);
-}
-
-// The entry whose text, without blanks around it, is the text; -1 when none.
-int FindComboIndex(const QComboBox &list, const QString &text)
-{
-    for (int i = 0; i < list.count(); ++i)
-        if (list.itemText(i).trimmed() == text)
-            return i;
-    return -1;
 }
 
 } // namespace
@@ -668,7 +660,7 @@ void frmEItem::objToForm(const core::clsEItem &item)
                                       {"cboSellVat", item.SellVat},
                                       {"cboAsseDepart", item.AsseDepart},
                                       {"check", item.Check}})
-        list(name).setCurrentIndex(FindComboIndex(list(name), value));
+        list(name).setCurrentIndex(frame::FindListIndex(list(name), value));
     for (const auto &[name, value] :
          {std::pair{"cboItemBtch", item.ItemBtch}, {"cboPrcrmntMtd", item.PrcrmntMtd}}) {
         if (value < 0 || value > 2)

@@ -1,5 +1,6 @@
 #include "CaptureWindow.h"
 
+#include "CardWindow.h"
 #include "LostFocus.h"
 #include "NumericText.h"
 #include "SerialGrid.h"
@@ -355,7 +356,7 @@ void CaptureWindow::showHeaderCodes(const QString &step, const QString &departme
     const QString codes[] = {step, department, equipment};
     for (HeaderList list : HeaderLists) {
         QComboBox *box = headerList(list);
-        box->setCurrentIndex(FindComboIndex(*box, codes[int(list)]));
+        box->setCurrentIndex(FindListIndex(*box, codes[int(list)]));
         if (box->currentIndex() < 0)
             headerName(list)->clear();
         else
@@ -501,14 +502,6 @@ void CaptureWindow::centrePanel()
     m_picErrstr->move((width() - m_picErrstr->width()) / 2, (height() - m_picErrstr->height()) / 2);
     m_picErrstr->show();
     m_picErrstr->raise();
-}
-
-int CaptureWindow::FindComboIndex(const QComboBox &list, const QString &text)
-{
-    for (int i = 0; i < list.count(); ++i)
-        if (list.itemText(i).trimmed() == text)
-            return i;
-    return -1;
 }
 
 void CaptureWindow::LoadMonthTree()

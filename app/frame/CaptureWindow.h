@@ -124,8 +124,6 @@ public:
     void ShowScanMessage(const QString &text);
     // Selects the first tree node whose text is the document number.
     void SelectDocumentNode();
-    // The position of the first entry whose trimmed text is text; -1 when none.
-    static int FindComboIndex(const QComboBox &list, const QString &text);
 
 protected:
     CaptureWindow(WindowDeclaration declaration, CaptureDeclaration capture,

@@ -2,6 +2,7 @@
 
 #include "app/common/frmQueryItem.h"
 #include "app/frame/CalendarButton.h"
+#include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
@@ -199,15 +200,6 @@ double valueOf(const QString &text)
 double figureOf(const QString &text)
 {
     return frame::strictValue(text.trimmed());
-}
-
-// The list entry whose trimmed text is the value; -1 for none (the value itself untrimmed).
-int findComboIndex(const QComboBox &box, const QString &text)
-{
-    for (int i = 0; i < box.count(); ++i)
-        if (box.itemText(i).trimmed() == text)
-            return i;
-    return -1;
 }
 
 purchstore::BookedLine booked(const core::clsCPuri &line)
@@ -522,7 +514,7 @@ void frmCPur::ShowPurHeader(const core::clsCPurh &order)
                  order.ProviderName.isEmpty() && found ? provider.F_Name : order.ProviderName);
     const auto choose = [this](const QString &name, const QString &value) {
         auto *box = qobject_cast<QComboBox *>(field(name));
-        box->setCurrentIndex(findComboIndex(*box, value));
+        box->setCurrentIndex(frame::FindListIndex(*box, value));
     };
     const auto date = [](const qe::OleDate &d) { return d.isZero() ? QString() : d.toText(); };
     setFieldText(u"txtcorderno"_s, order.SOrderNo);
@@ -672,7 +664,7 @@ void frmCPur::fillFromProvider(bool)
     }
     const auto choose = [this](const QString &name, const QString &value) {
         auto *box = qobject_cast<QComboBox *>(field(name));
-        box->setCurrentIndex(findComboIndex(*box, value));
+        box->setCurrentIndex(frame::FindListIndex(*box, value));
     };
     choose(u"cboCurrency"_s, provider.CurrencyID);
     currencyChosen();
