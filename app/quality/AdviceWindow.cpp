@@ -284,6 +284,13 @@ void AdviceWindow::showAdvice(const core::clsQCustAdvice &a)
     setText(PartnerName, partnerName(a.CustNo.trimmed()).value_or(QString()));
 }
 
+std::optional<qe::OleDate> AdviceWindow::recordTime() const
+{
+    if (windowMode() == frame::WindowMode::Adding)
+        return m_newCaseTime;
+    return dateOf(text(TimeField));
+}
+
 core::clsQCustAdvice AdviceWindow::shownAdvice() const
 {
     core::clsQCustAdvice a;
@@ -297,7 +304,7 @@ core::clsQCustAdvice AdviceWindow::shownAdvice() const
     a.EngAd = text(u"txtengad"_s).trimmed();
     a.PurAd = text(u"txtpurad"_s).trimmed();
     a.StockAd = text(u"txtstockad"_s).trimmed();
-    a.CompTime = dateOf(text(TimeField)).value_or(qe::OleDate());
+    a.CompTime = recordTime().value_or(qe::OleDate());
     a.ReplyDate = dateOf(text(DateField)).value_or(qe::OleDate());
     return a;
 }
@@ -319,7 +326,7 @@ bool AdviceWindow::checkFields()
     const std::optional<qe::OleDate> day = dateOf(date);
     if (!day)
         return refuse(DateField, m_advice.dateNotDate, true);
-    const std::optional<qe::OleDate> recorded = dateOf(text(TimeField));
+    const std::optional<qe::OleDate> recorded = recordTime();
     if (recorded && day->toDate() > recorded->toDateTime().date())
         return refuse(DateField, m_advice.dateTooLate, true);
     if (text(PartnerField).isEmpty())
@@ -329,7 +336,8 @@ bool AdviceWindow::checkFields()
 
 void AdviceWindow::presetNew()
 {
-    setText(TimeField, serverTime().toTextTime());
+    m_newCaseTime = serverTime();
+    setText(TimeField, frame::shortDateTimeText(m_newCaseTime));
     setText(PartnerName, {});
     field(PartnerField).setFocus();
 }

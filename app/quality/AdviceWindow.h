@@ -73,8 +73,13 @@ private:
     void partnerLeft();
     void itemChanged(bool left);
     void pickItem();
+    // The time the case is recorded at: the server's time Add read for a new case (its box shows
+    // it in the workstation's short date and time form, which may drop the seconds), else the
+    // stored time its box shows.
+    std::optional<qe::OleDate> recordTime() const;
 
     AdviceDeclaration m_advice;
+    qe::OleDate m_newCaseTime; // the server's time at Add
     core::clsSRight m_rights; // read at opening and after each save
     QCalendarWidget *m_calendar;
     QList<QWidget *> m_editButtons;

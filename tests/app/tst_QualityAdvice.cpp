@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -203,6 +204,74 @@ TEST_F(Complaints, TheMonthViewTakesAPickedDateAfterTheDateBoxHadTheFocus)
     date.setFocus(Qt::TabFocusReason);
     box("txtRemark").setFocus(Qt::TabFocusReason);
     EXPECT_FALSE(month.isVisible()) << "the date box left for another field";
+}
+
+// Add shows the record time in the workstation's short date and time form; the save stores the
+// server's time Add read, seconds included, under a form with a two-digit year too.
+TEST_F(Complaints, ANewComplaintShowsItsRecordTimeInTheShortFormAndStoresItWhole)
+{
+    const QLocale before;
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(workstation.name().toStdString());
+        QLocale::setDefault(workstation);
+        qe::test::clearTables({"t_qcustadvice", "T_SItemNo"});
+        open();
+        click(Command::Add);
+        const QString shown = box("txtCompTime").text();
+        box("txtItemNo").setText(QStringLiteral("A1"));
+        box("txtReplayDate").setText(QStringLiteral("2020-05-01"));
+        box("txtCustNo").setText(QStringLiteral("C1"));
+        click(Command::Save);
+        EXPECT_EQ(said(), QString());
+        const QDateTime stored = QDateTime::fromString(
+            scalarText(QStringLiteral("select date_format(F_CompTime, '%Y-%m-%dT%H:%i:%s') "
+                                      "from t_qcustadvice")),
+            Qt::ISODate);
+        EXPECT_EQ(shown, workstation.toString(stored, QLocale::ShortFormat));
+        EXPECT_EQ(scalarText(QStringLiteral("select timestampdiff(second, F_CompTime, now()) "
+                                            "between 0 and 60 from t_qcustadvice")),
+                  QStringLiteral("1"))
+            << stored.toString(Qt::ISODate).toStdString();
+        close();
+    }
+    QLocale::setDefault(before);
+}
+
+// The complaint date shown in the workstation's short date form, or picked in the month view,
+// is the day a save stores, under a form with a two-digit year too; the record time stays.
+TEST_F(Complaints, TheDateShownInTheShortFormIsTheDayStored)
+{
+    const qint64 first = storeTodaysFirstComplaint();
+    execute(QStringLiteral("update t_qcustadvice set F_ReplyDate = '2007-03-12'"));
+    const auto stored = [] {
+        return scalarText(QStringLiteral("select concat(date(F_ReplyDate), ' ', F_CompTime) from "
+                                         "t_qcustadvice"));
+    };
+    const QString recorded = stored().section(u' ', 1);
+    const QLocale before;
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(workstation.name().toStdString());
+        QLocale::setDefault(workstation);
+        execute(QStringLiteral("update t_qcustadvice set F_ReplyDate = '2007-03-12'"));
+        open();
+        ASSERT_EQ(box("txtCompNo").text(), QString::number(first));
+        EXPECT_EQ(box("txtReplayDate").text(),
+                  workstation.toString(QDate(2007, 3, 12), QLocale::ShortFormat));
+        click(Command::Update);
+        click(Command::Save);
+        EXPECT_EQ(said(), QString());
+        EXPECT_EQ(stored(), QStringLiteral("2007-03-12 ") + recorded) << "left as shown";
+        click(Command::Update);
+        window->findChild<QAction *>(u"cmdAddDate"_s)->trigger();
+        Q_EMIT window->findChild<QCalendarWidget *>(u"mtvDate"_s)->clicked(QDate(2006, 11, 5));
+        click(Command::Save);
+        EXPECT_EQ(said(), QString());
+        EXPECT_EQ(stored(), QStringLiteral("2006-11-05 ") + recorded) << "picked";
+        close();
+    }
+    QLocale::setDefault(before);
 }
 
 class SupplierNotices : public qe::test::SalesWindowTest<frmQProviderAdvice> {

@@ -311,6 +311,47 @@ TEST_F(NoticeWindow, TheCalendarOpensOnlyUnderAnOpenDateBox)
               QLocale().toString(QDate(2008, 5, 3), QLocale::ShortFormat));
 }
 
+// The days the boxes show in the workstation's short date form are the days a save stores,
+// when the notice is added and again when it is modified, under a form with a two-digit year
+// too.
+TEST_F(NoticeWindow, TheDaysShownInTheShortFormAreTheDaysStored)
+{
+    const auto storedDays = [] {
+        return scalarText(QStringLiteral(
+            "select concat_ws(' ', date(F_WoDate) = curdate(), date(F_ProdDate), "
+            "date(F_OutDate), date(F_MustDate), date(F_ActDate)) from T_MMakePlanh"));
+    };
+    const QString days = QStringLiteral("1 2007-03-13 2007-03-25 2007-03-20 2007-03-22");
+    const QLocale before;
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(workstation.name().toStdString());
+        QLocale::setDefault(workstation);
+        qe::test::clearTables({"T_MMakePlanh", "T_MMakePlani", "T_MMakePlans", "T_Mcircul"});
+        execute(QStringLiteral("update T_POrder set F_ProdQty = 60, F_DeliverDate = "
+                               "'2007-03-25', F_InDate = '2007-03-22' where F_ProdNo = 501"));
+        open();
+        addOn(QStringLiteral("501"));
+        window->setFieldText(QStringLiteral("TxtProdQty"), QStringLiteral("30"));
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtOutDate")),
+                  workstation.toString(QDate(2007, 3, 25), QLocale::ShortFormat));
+        for (const auto &[box, day] : {std::pair{"txtProdDate", QDate(2007, 3, 13)},
+                                       std::pair{"txtMustDate", QDate(2007, 3, 20)}}) {
+            QTest::mouseClick(window->field(QString::fromLatin1(box)), Qt::LeftButton);
+            Q_EMIT window->calendar().clicked(day);
+        }
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(storedDays(), days) << "added";
+        click(Command::Update);
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(storedDays(), days) << "modified";
+        close();
+    }
+    QLocale::setDefault(before);
+}
+
 TEST_F(NoticeWindow, ReworkNoticeMakesItsOwnBatchWhole)
 {
     execute(QStringLiteral("insert into T_POrderChk (F_ProdNo) values "

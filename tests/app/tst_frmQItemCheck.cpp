@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeWidgetItem>
@@ -321,6 +322,41 @@ TEST_F(InspectionNote, ModifyRewritesTheStoredLinesAndAddsTheNewOnesWithTheirSum
     EXPECT_EQ(storedLines(), QStringLiteral("1=A1:60/50/10:B1:C1,2=A2:40/40/0::C2"));
     EXPECT_EQ(pendingSums(), QStringLiteral("A1:60/50/10:合格,A2:40/40/0:合格"));
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
+// The note's date shown in the workstation's short date form is the day a save stores: the
+// day Add proposes, and a stored note's day when it is modified, under a form with a two-digit
+// year too.
+TEST_F(InspectionNote, TheDateShownInTheShortFormIsTheDayStored)
+{
+    const auto storedDay = [] {
+        return scalarText(QStringLiteral("select date(F_ChkItemIDate) from T_QItemh order by "
+                                         "F_ChkItemINo desc limit 1"));
+    };
+    const QLocale before;
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(workstation.name().toStdString());
+        QLocale::setDefault(workstation);
+        open();
+        addForP1();
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        typeLine(1, QStringLiteral("A1"), QStringLiteral("30"), QStringLiteral("30"));
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(storedDay(), scalarText(QStringLiteral("select curdate()"))) << "added";
+        close();
+        execute(QStringLiteral("update T_QItemh set F_ChkItemIDate = '2007-03-12'"));
+        open();
+        EXPECT_EQ(text("txtChkitemiDate"),
+                  workstation.toString(QDate(2007, 3, 12), QLocale::ShortFormat));
+        click(Command::Update);
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(storedDay(), QStringLiteral("2007-03-12")) << "modified";
+        close();
+    }
+    QLocale::setDefault(before);
 }
 
 // Leaving the supplier box checks the supplier also on a note on view: one gone from the
