@@ -6,15 +6,16 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/runtime/Record.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/CodeNameCombo.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/GridColumn.h"
 #include "platform/widgets/ListChoice.h"
 #include "platform/widgets/StarMask.h"
-#include "platform/ui/StepFailed.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -548,9 +549,26 @@ QString shortDateText(const qe::OleDate &date)
 
 QString shortDateTimeText(const qe::OleDate &time)
 {
-    return time.isZero() ? QString()
-                         : QLocale().toString(time.toDateTime(), QLocale::ShortFormat);
+    return time.isZero() ? QString() : QLocale().toString(time.toDateTime(), QLocale::ShortFormat);
 }
+
+namespace {
+
+// The date and time of day a text in the workstation's short date and time form gives, its
+// two-digit year read as shortDateValue reads one.
+std::optional<qe::OleDate> shortDateTimeValue(const QString &text)
+{
+    const QLocale workstation;
+    const QString form = workstation.dateTimeFormat(QLocale::ShortFormat);
+    QDateTime time = workstation.toDateTime(text, form);
+    if (!time.isValid())
+        return std::nullopt;
+    if (!form.contains(u"yyyy") && time.date().year() < 1930)
+        time = time.addYears(100);
+    return qe::OleDate::fromDateTime(time);
+}
+
+} // namespace
 
 std::optional<qe::OleDate> shownDateOf(const QString &text)
 {
@@ -561,7 +579,7 @@ std::optional<qe::OleDate> shownDateOf(const QString &text)
     if (!day)
         day = shortDateValue(text.trimmed());
     if (!day)
-        return std::nullopt;
+        return shortDateTimeValue(text.trimmed());
     return qe::OleDate::fromDate(*day);
 }
 

@@ -202,7 +202,10 @@ struct FieldBinding {
     FieldBinding noDateReadsEmpty() const;
     // A date shown in a text box in the workstation's short form (shortDateText). Left as it
     // was shown, the box reads back as the date it was shown with, whatever that form drops;
-    // a typed text reads as dates are typed or in that short form.
+    // a typed text reads as dates are typed or in that short form (with a time of day too).
+    // With timeOfDayShown as well, a date that has a time of day shows in the short date and
+    // time form (shortDateTimeText) and the empty date as midnight's text, which reads back
+    // as the empty date.
     FieldBinding shortDateShown() const;
     // A record shown with an empty value here leaves the field as it was (the record shown
     // before keeps its choice there).
@@ -243,8 +246,8 @@ QString shortDateTimeText(const qe::OleDate &time);
 // The day a text in the workstation's short date form gives; a form with a two-digit year
 // reads it from 1930 to 2029, as the workstation's date conversions read one.
 std::optional<QDate> shortDateValue(const QString &text);
-// A date as a box shows it (the workstation's short date form) or as dates are typed; none for
-// a text that is no date.
+// A date as a box shows it (the workstation's short date form, or its short date and time
+// form) or as dates are typed; none for a text that is no date.
 std::optional<qe::OleDate> shownDateOf(const QString &text);
 void putText(qe::Record &record, const QString &property, const QString &text,
              NoDate noDate = NoDate::Refused);

@@ -1,5 +1,7 @@
 #include "CalendarButton.h"
 
+#include "Bindings.h"
+
 #include "app/shell/SharedProcedures.h"
 
 #include <QAction>
@@ -10,7 +12,7 @@
 namespace frame {
 
 QAction *addCalendar(QLineEdit &box, const QString &buttonName, const QString &calendarName,
-                     CalendarEdge edge)
+                     CalendarEdge edge, CalendarText text)
 {
     QAction *button = box.addAction(box.style()->standardIcon(QStyle::SP_FileDialogDetailedView),
                                     QLineEdit::TrailingPosition);
@@ -26,8 +28,9 @@ QAction *addCalendar(QLineEdit &box, const QString &buttonName, const QString &c
         calendar->move(box.mapToGlobal(QPoint(left, box.height())));
         calendar->show();
     });
-    QObject::connect(calendar, &QCalendarWidget::clicked, &box, [&box, calendar](QDate date) {
-        box.setText(date.toString(QStringLiteral("yyyy-MM-dd")));
+    QObject::connect(calendar, &QCalendarWidget::clicked, &box, [&box, calendar, text](QDate date) {
+        box.setText(text == CalendarText::ShortDate ? shortDateText(qe::OleDate::fromDate(date))
+                                                    : date.toString(QStringLiteral("yyyy-MM-dd")));
         calendar->hide();
     });
     return button;

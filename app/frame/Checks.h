@@ -96,7 +96,7 @@ public:
     // (a line's name refused at its account or partner).
     Check inColumn(int col) const;
     // A field's refusal leaves the focus where the user moved it rather than bringing it back
-    // to the emptied field.
+    // to the emptied field; a cell's leaves the grid's cursor where the grid moves on to.
     Check leavesFocus() const;
 
     Kind kind() const { return m_kind; }

@@ -7,6 +7,7 @@
 #include "platform/runtime/Record.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -97,9 +98,16 @@ void FieldBindings::show(const std::function<QVariant(const QString &)> &value)
 
 QString FieldBindings::shownValue(const FieldBinding &field, const QVariant &value)
 {
-    if (field.showsShortDate && value.metaType() == QMetaType::fromType<qe::OleDate>())
-        return shortDateText(value.value<qe::OleDate>());
-    return valueText({.timeOfDayShown = field.showsTimeOfDay}, value);
+    if (!field.showsShortDate || value.metaType() != QMetaType::fromType<qe::OleDate>())
+        return valueText({.timeOfDayShown = field.showsTimeOfDay}, value);
+    const qe::OleDate date = value.value<qe::OleDate>();
+    if (!field.showsTimeOfDay)
+        return shortDateText(date);
+    // The short form with the time of day where the date has one; the empty date is its bare
+    // time, midnight's text.
+    if (date.isZero())
+        return midnightText();
+    return date.toDateTime().time() == QTime(0, 0) ? shortDateText(date) : shortDateTimeText(date);
 }
 
 QString FieldBindings::shownText(const FieldBinding &field) const
@@ -132,17 +140,20 @@ void FieldBindings::read(qe::Record &record) const
 void FieldBindings::readShortDate(qe::Record &record, const FieldBinding &field,
                                   const QString &typed) const
 {
+    const auto put = [&](const qe::OleDate &date) {
+        refuseUnlessTaken(qe::putProperty(record, field.property, QVariant::fromValue(date)));
+    };
     // The short form may drop what the date holds (the century, a time of day): a box left as
     // shown stores the date it was shown with.
     if (const auto shown = m_shownDates.constFind(field.name);
-        shown != m_shownDates.cend() && !typed.isEmpty() && typed == shown->first) {
-        refuseUnlessTaken(
-            qe::putProperty(record, field.property, QVariant::fromValue(shown->second)));
-        return;
-    }
-    const std::optional<QDate> day = dateValue(typed) ? std::nullopt : shortDateValue(typed);
-    putText(record, field.property, day ? qe::OleDate::fromDate(*day).toText() : typed,
-            field.noDate);
+        shown != m_shownDates.cend() && !typed.isEmpty() && typed == shown->first)
+        return put(shown->second);
+    if (field.showsTimeOfDay && typed == midnightText())
+        return put(qe::OleDate());
+    if (!dateValue(typed))
+        if (const std::optional<qe::OleDate> date = shownDateOf(typed))
+            return put(*date);
+    putText(record, field.property, typed, field.noDate);
 }
 
 QVariantMap FieldBindings::values() const

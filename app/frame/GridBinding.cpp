@@ -190,11 +190,10 @@ GridBinding::Outcome GridBinding::failed(int row, int col, const Check &check, i
     if (const std::optional<QString> reset = check.resetText(true))
         m_grid.setText(row, resetCol, *reset);
     // A refusal of an entry, or of the Enter that ends the last line, keeps the cursor against
-    // the move the grid makes next.
-    if (time == Check::OnChange || time == Check::OnEnterAtEnd)
-        keepCell(m_grid, row, col);
-    else
-        returnToCell(m_grid, row, col);
+    // the move the grid makes next, unless the check leaves it to that move.
+    const bool entry = time == Check::OnChange || time == Check::OnEnterAtEnd;
+    if (check.returnsFocus())
+        entry ? keepCell(m_grid, row, col) : returnToCell(m_grid, row, col);
     return time == Check::OnChange && check.goesOn() ? Outcome::GoneOn : Outcome::Refused;
 }
 

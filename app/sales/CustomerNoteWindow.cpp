@@ -125,7 +125,7 @@ void CustomerNoteWindow::AddClick()
     edit(true);
     recordTree()->setEnabled(false);
     m_entryDate = shell::GetServerDate();
-    setText(m_note.dateField, m_entryDate.toText());
+    setText(m_note.dateField, frame::shortDateText(m_entryDate));
     const std::optional<double> counter = counterOf(m_entryDate);
     m_counterFound = counter.has_value();
     setText(m_note.numberField, counter ? QString::number(*counter + 1, 'f', 0)
@@ -195,10 +195,10 @@ void CustomerNoteWindow::DeleteClick()
                        qe::ui::Answer::No, qe::ui::Icon::Exclamation,
                        m_note.deleteTitle) != qe::ui::Answer::Yes)
         return;
-    // The entry date as the field writes it, midnight's text the empty date; a text that is no
-    // date counts as the empty date too.
+    // The entry date as the field shows it, in the workstation's short form; midnight's text
+    // (the empty date) or any other text that is no date counts as the empty date.
     const double highest =
-        highestOf(frame::dateTimeOf(text(m_note.dateField)).value_or(qe::OleDate()));
+        highestOf(frame::shownDateOf(text(m_note.dateField)).value_or(qe::OleDate()));
     if (shownNumber() > highest && !m_note.deletesAboveHighest)
         return;
     const qint16 deleted = deleteNote(shownNumber() == highest);

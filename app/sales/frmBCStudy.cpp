@@ -49,7 +49,7 @@ frame::FormDeclaration surveyWindow()
         .toolbarKind = frame::ToolbarKind::BandBar2,
         .fields = {box(NumberField, u"调查单号"_s, {}, 0, 0),
                    box(u"txtCustNo"_s, u"客户代号"_s, u"CustNo"_s, 0, 1),
-                   box(u"txtInvestDate"_s, u"调查日期"_s, u"InvestDate"_s, 1, 0).timeOfDayShown(),
+                   dateBox(u"txtInvestDate"_s, u"调查日期"_s, u"InvestDate"_s, 1, 0),
                    box(u"txtDirector"_s, u"负责人"_s, u"Director"_s, 1, 1),
                    remark(u"txtSendQcDesc"_s, u"SendQcDesc"_s, 2),
                    remark(u"txtSendDateDesc"_s, u"SendDateDesc"_s, 3),

@@ -87,18 +87,17 @@ frame::FormDeclaration sampleWindow()
                    box(u"txtQty"_s, u"制作数量"_s, {}, 4, 0),
                    box(u"txtSendQty"_s, u"送出数量"_s, {}, 4, 1),
                    box(u"txtModeINo"_s, u"模号"_s, u"ModeINo"_s, 4, 2),
-                   box(u"txtCreaDate"_s, u"开单日"_s, u"CreaDate"_s, 5, 0).timeOfDayShown(),
-                   box(u"txtReqDate"_s, u"需求日"_s, u"ReqDate"_s, 5, 1).timeOfDayShown(),
-                   box(u"txtSenDate"_s, u"送样日"_s, u"SenDate"_s, 5, 2).timeOfDayShown(),
-                   box(u"txtOkDate"_s, u"确认日"_s, u"OkDate"_s, 6, 0).timeOfDayShown(),
+                   dateBox(u"txtCreaDate"_s, u"开单日"_s, u"CreaDate"_s, 5, 0),
+                   dateBox(u"txtReqDate"_s, u"需求日"_s, u"ReqDate"_s, 5, 1),
+                   dateBox(u"txtSenDate"_s, u"送样日"_s, u"SenDate"_s, 5, 2),
+                   dateBox(u"txtOkDate"_s, u"确认日"_s, u"OkDate"_s, 6, 0),
                    list(u"cboSampleType"_s, u"样品类型"_s, u"SampleType"_s, 7, 0),
                    list(u"cboUseful"_s, u"用途"_s, u"Useful"_s, 7, 1),
                    wide(u"txtSamask"_s, u"样品要求"_s, u"Samask"_s, 8),
                    wide(u"txtAppgist"_s, u"申请依据"_s, u"Appgist"_s, 9),
                    box(u"txtAskEMP"_s, u"需求人"_s, u"AskEmp"_s, 10, 0),
                    box(u"txtTabler"_s, u"制表人"_s, u"Tabler"_s, 10, 1),
-                   box(u"txtTableTime"_s, u"制表时间"_s, u"TableTime"_s, 10, 2)
-                       .timeOfDayShown(),
+                   dateBox(u"txtTableTime"_s, u"制表时间"_s, u"TableTime"_s, 10, 2),
                    wide(u"txtRemark"_s, u"备注"_s, u"Remark"_s, 11).as(FieldKind::Lines)},
         .commands = {{Command::Add, S::Right, S::Off, S::Off},
                      {Command::Update, S::RightIfAny, S::Off, S::Off},
@@ -137,10 +136,11 @@ qint32 wholeNumber(const QString &text)
     return frame::int32Value(frame::numericValue(text));
 }
 
-// A date text as the date fields write one, midnight's text for the empty date included.
+// A date text as the date fields read one: the workstation's short date form (with its time
+// of day), a date as dates are typed, or midnight's text for the empty date.
 bool isDate(const QString &text)
 {
-    return frame::dateTimeOf(text).has_value();
+    return text.trimmed() == frame::midnightText() || frame::shownDateOf(text).has_value();
 }
 
 } // namespace
@@ -198,8 +198,10 @@ frmBSample::frmBSample(QWidget *parent)
         // The send date's month view aligns on its right edge, the others' on their left.
         const auto edge = std::u16string_view(name) == u"txtSenDate" ? frame::CalendarEdge::Right
                                                                      : frame::CalendarEdge::Left;
-        QAction *calendar = frame::addCalendar(field<QLineEdit>(QString::fromUtf16(name)),
-                                               QString::fromUtf16(button), u"mtvDate1"_s, edge);
+        QAction *calendar =
+            frame::addCalendar(field<QLineEdit>(QString::fromUtf16(name)),
+                               QString::fromUtf16(button), u"mtvDate1"_s, edge,
+                               frame::CalendarText::ShortDate);
         calendar->setVisible(false);
         m_dateButtons.append(calendar);
     }

@@ -22,6 +22,8 @@ struct CodeNameTexts {
     bool nameSavedAtCode = false;
     // The list shows each stored name without its leading and trailing blanks.
     bool nameShownTrimmed = false;
+    // A cell refused as it is typed leaves the cursor where the grid moves on to.
+    bool typedLeavesCursor = false;
 };
 
 // A code and a name column: the code unique in the list and required, the name required
@@ -32,22 +34,26 @@ QList<frame::ColumnBinding> codeAndName(const QString &property, const QString &
                                         const CodeNameTexts &texts,
                                         std::pair<double, double> widths = {18, 28})
 {
+    const auto typed = [&texts](const Check &check) {
+        return texts.typedLeavesCursor ? check.leavesFocus() : check;
+    };
     Check nameSaved = Check::required(texts.nameSaved).asTyped();
     if (texts.nameSavedAtCode)
         nameSaved = nameSaved.inColumn(1).keep();
-    frame::ColumnBinding name = column(nameProperty, nameHeader, widths.second)
-                                    .read(frame::ReadAs::Trimmed)
-                                    .check(Check::required(texts.nameTyped).when(Check::OnChange))
-                                    .check(nameSaved);
+    frame::ColumnBinding name =
+        column(nameProperty, nameHeader, widths.second)
+            .read(frame::ReadAs::Trimmed)
+            .check(typed(Check::required(texts.nameTyped).when(Check::OnChange)))
+            .check(nameSaved);
     if (!texts.nameTwice.isEmpty())
-        name = name.check(Check::unique(texts.nameTwice));
+        name = name.check(typed(Check::unique(texts.nameTwice)));
     if (texts.nameShownTrimmed)
         name = name.showsTrimmed();
     return {column(property, header, widths.first)
                 .asKey()
                 .read(frame::ReadAs::Trimmed)
-                .check(Check::required(texts.codeTyped).when(Check::OnChange))
-                .check(Check::unique(texts.codeTwice))
+                .check(typed(Check::required(texts.codeTyped).when(Check::OnChange)))
+                .check(typed(Check::unique(texts.codeTwice)))
                 .check(Check::required(texts.codeSaved).asTyped()),
             name};
 }
@@ -164,7 +170,8 @@ frmWPlaceSet::frmWPlaceSet(QWidget *parent)
                         .nameTyped = u"仓管员不能为空，请填写！"_s,
                         .nameTwice = u"仓管员重复，请重填"_s,
                         .codeSaved = u"仓管员ID代号不能为空，请填写!"_s,
-                        .nameSaved = u"仓管员不能为空，请填写!"_s},
+                        .nameSaved = u"仓管员不能为空，请填写!"_s,
+                        .typedLeavesCursor = true},
                        u"注意！你正在执行储位员代号为 %1 删除操作！！！，是否真的执行该命令？"_s,
                        u"储位维护"_s, u"仓管员代号不能为空，请填写！"_s, {19.25, 33})},
            .renamesStockPlaces = true,

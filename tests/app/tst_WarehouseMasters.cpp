@@ -779,6 +779,47 @@ TEST_F(PlaceAndKeeperWindow, EachListChecksItsCellsAndRowsWithItsOwnMessages)
               0);
 }
 
+// A place ID refused as it is typed is emptied with the cursor kept on it; a keeper ID refused
+// so is emptied (a missing one says so and nothing else) while the cursor moves on as Enter
+// asks, to the keeper's name.
+TEST_F(PlaceAndKeeperWindow, ARefusedPlaceIdKeepsTheCursorAndARefusedKeeperIdMovesOn)
+{
+    execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '王五')"_s);
+    const struct {
+        int list;
+        QString typed; // empty: the cell typed and then emptied
+        QString message;
+        int activeCol;
+    } cases[] = {
+        {0, u"P1"_s, u"储位ID重复，请核对"_s, 1},
+        {0, {}, u"储位ID不能为空，请填写!"_s, 1},
+        {1, u"K1"_s, u"仓管员ID重复，请核对"_s, 2},
+        {1, {}, u"仓管员ID不能为空，请填写!"_s, 2},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        if (window->shown() != c.list)
+            QTest::mouseClick(&window->option(c.list), Qt::LeftButton);
+        auto &g = window->grid(c.list);
+        click(Command::Add);
+        const int row = g.maxRows();
+        messages.clear();
+        if (c.typed.isEmpty()) {
+            qe::test::typeIntoCell(g, row, 1, u"X9"_s);
+            qe::test::emptyCell(g, row, 1);
+        } else {
+            qe::test::typeIntoCell(g, row, 1, c.typed);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
+        EXPECT_EQ(g.text(row, 1), QString());
+        EXPECT_EQ(g.activeRow(), row);
+        EXPECT_EQ(g.activeCol(), c.activeCol);
+        click(Command::Null);
+    }
+}
+
 class KeeperAndIssuerWindow : public qe::test::WindowTest<stockapp::frmWWareEmp> {
 protected:
     void SetUp() override

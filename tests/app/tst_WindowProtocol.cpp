@@ -547,6 +547,89 @@ TEST_F(ListEntries, AStoredCodeChoosesTheEntryThatHoldsItBlanksAroundTheEntryAsi
     }
 }
 
+// A customer note's date box shows the workstation's short date form, with the time of day
+// where the stored date has one and the empty date as midnight's text; the note saved as
+// shown stores the date it was read with, and a date typed in the short form or as
+// yyyy-MM-dd is stored as that day; the note is deleted by the entry date its box shows.
+TEST_F(ShortDates, ACustomerNotesDateShowsShortWithItsTimeAndSavesBackAsRead)
+{
+    using namespace Qt::StringLiterals;
+    program::registerClassesAndWindows(shell::WindowRegistry::instance());
+    const QString sample = u"insert into T_BSample (F_NumNo, F_CustNo, F_CItemNo, F_ItemName, "
+                           "F_Qty, F_CreaDate, F_ReqDate, F_TableTime) values (20261101001, "
+                           "'C1', 'K-1', '样品', 5, '2026-11-02 08:30:15', '2026-11-09', "
+                           "'2026-11-01')"_s;
+    const QString survey = u"insert into T_BCStudy (F_InvestNo, F_InvestDate, F_CustNo, "
+                           "F_Director) values (20261102001, '2026-11-02', 'C1', '李四')"_s;
+    const struct {
+        const char *name;
+        QString field, stored;
+        QDateTime value; // as stored; the empty date's is the zero date
+        bool typedShort; // the box typed over with the day in the short form
+        QString typed;   // or with this text
+        QString column, saved;
+    } cases[] = {
+        {"frmBSample", u"txtCreaDate"_s, sample, {{2026, 11, 2}, {8, 30, 15}}, false, {},
+         u"concat(F_CreaDate) from T_BSample"_s, u"2026-11-02 08:30:15"_s},
+        {"frmBSample", u"txtReqDate"_s, sample, {{2026, 11, 9}, {0, 0}}, false, {},
+         u"concat(F_ReqDate) from T_BSample"_s, u"2026-11-09 00:00:00"_s},
+        {"frmBSample", u"txtSenDate"_s, sample, {}, false, {},
+         u"concat(F_SenDate) from T_BSample"_s, u"1899-12-30 00:00:00"_s},
+        {"frmBSample", u"txtTableTime"_s, sample, {{2026, 11, 1}, {0, 0}}, false, {},
+         u"concat(F_TableTime) from T_BSample"_s, u"2026-11-01"_s},
+        {"frmBSample", u"txtOkDate"_s, sample, {}, true, {},
+         u"concat(F_OkDate) from T_BSample"_s, u"2026-11-05 00:00:00"_s},
+        {"frmBSample", u"txtOkDate"_s, sample, {}, false, u"2026-11-06"_s,
+         u"concat(F_OkDate) from T_BSample"_s, u"2026-11-06 00:00:00"_s},
+        {"frmBCStudy", u"txtInvestDate"_s, survey, {{2026, 11, 2}, {0, 0}}, false, {},
+         u"concat(F_InvestDate) from T_BCStudy"_s, u"2026-11-02"_s},
+    };
+    const QLocale before;
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(workstation);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + c.field.toStdString() + " " +
+                         c.typed.toStdString() + " " + workstation.name().toStdString());
+            qe::test::clearTables({"T_BSample", "T_BCStudy", "T_BCustom", "T_SItemNo"});
+            qe::test::execute(u"insert into T_BCustom (F_CustNo, F_CustName) values "
+                              "('C1', '东方')"_s);
+            qe::test::execute(c.stored);
+            QPointer<QWidget> window = openWindow(QString::fromLatin1(c.name));
+            ASSERT_NE(window, nullptr) << qPrintable(messages.texts().join(u'|'));
+            auto *box = window->findChild<QLineEdit *>(c.field);
+            ASSERT_NE(box, nullptr);
+            const QString shown =
+                !c.value.isValid()            ? u"00:00:00"_s
+                : c.value.time() == QTime(0, 0) ? workstation.toString(c.value.date(),
+                                                                       QLocale::ShortFormat)
+                                                : workstation.toString(c.value,
+                                                                       QLocale::ShortFormat);
+            EXPECT_EQ(box->text(), shown);
+            auto &bar = *window->findChild<toolbar::BandBar *>();
+            qe::test::clickCommand(bar, toolbar::Command::Update);
+            if (c.typedShort)
+                box->setText(workstation.toString(QDate(2026, 11, 5), QLocale::ShortFormat));
+            else if (!c.typed.isEmpty())
+                box->setText(c.typed);
+            qe::test::clickCommand(bar, toolbar::Command::Save);
+            EXPECT_EQ(messages.texts(), QStringList());
+            EXPECT_EQ(scalar(u"select "_s + c.column).toString(), c.saved);
+            // The delete finds the note's day by its entry date as the box shows it.
+            if (c.field == u"txtTableTime"_s || c.field == u"txtInvestDate"_s) {
+                qe::test::clickCommand(bar, toolbar::Command::Delete);
+                EXPECT_EQ(scalar(u"select count(*) from "_s + c.column.section(u' ', -1))
+                              .toInt(),
+                          0);
+            }
+            messages.clear();
+            exitWindow(*window);
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    QLocale::setDefault(before);
+}
+
 class MainWindowClosing : public WindowProtocol {
 protected:
     // Unloads a window as the program does and lets it go.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -337,22 +338,23 @@ TEST_F(SurveyWindow, ASavedSurveyIsShownAgainAsStored)
 TEST_F(SurveyWindow, TheSurveyDateIsSavedAsShownTheEmptyDateAsMidnight)
 {
     // Each case: the stored date and how the date field shows it.
-    const std::pair<const char *, const char *> cases[] = {{"1899-12-30", "00:00:00"},
-                                                           {"2026-11-02", "2026-11-02"}};
-    for (auto [date, shown] : cases) {
+    const std::pair<const char *, QString> cases[] = {
+        {"1899-12-30", QStringLiteral("00:00:00")},
+        {"2026-11-02", QLocale().toString(QDate(2026, 11, 2), QLocale::ShortFormat)}};
+    for (const auto &[date, shown] : cases) {
         execute(QStringLiteral("insert into T_BCStudy (F_InvestNo, F_InvestDate, F_CustNo, "
                                "F_Director) values (%1, '%2', 'C1', '李四')")
                     .arg(firstOfToday())
                     .arg(QString::fromLatin1(date)));
         open();
         auto &field = window->field<QLineEdit>(QStringLiteral("txtInvestDate"));
-        EXPECT_EQ(field.text(), QString::fromLatin1(shown)) << date;
+        EXPECT_EQ(field.text(), shown) << date;
         click(Command::Update);
         click(Command::Save);
         EXPECT_EQ(said(), QString()) << date;
         EXPECT_EQ(scalarText(QStringLiteral("select concat(F_InvestDate) from T_BCStudy")),
                   QString::fromLatin1(date));
-        EXPECT_EQ(field.text(), QString::fromLatin1(shown)) << date;
+        EXPECT_EQ(field.text(), shown) << date;
         click(Command::Delete);
         EXPECT_EQ(said(),
                   QStringLiteral("注意！你正在执行编号为%1的客户满意度调查单的删除操作，是否真的"

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -136,9 +137,10 @@ TEST_F(SampleWindow, TheDateButtonsShowOnlyWhileASampleIsEntered)
             rightAligned(field) ? under + QPoint(box->width() - month->width(), 0) : under;
         EXPECT_LE((month->pos() - aligned).manhattanLength(), 4) << button;
         EXPECT_GT(std::abs(box->width() - month->width()), 4) << "the two edges differ";
+        // The day clicked goes into the box in the workstation's short date form.
         Q_EMIT month->clicked(QDate(2027, 3, 5));
         EXPECT_EQ(window->findChild<QLineEdit *>(QString::fromLatin1(field))->text(),
-                  QStringLiteral("2027-03-05"))
+                  QLocale().toString(QDate(2027, 3, 5), QLocale::ShortFormat))
             << button;
     }
     click(Command::Null);
@@ -277,12 +279,16 @@ TEST_F(SampleWindow, ADateWithATimeOfDayIsShownAndSavedWithIt)
                            "'样品', 5, '2026-11-02 08:30:15', '2026-11-09', '2026-11-01')")
                 .arg(firstOfToday()));
     open();
-    const std::pair<const char *, const char *> shown[] = {{"txtCreaDate", "2026-11-02 08:30:15"},
-                                                           {"txtReqDate", "2026-11-09"},
-                                                           {"txtTableTime", "2026-11-01"},
-                                                           {"txtSenDate", "00:00:00"}};
-    for (auto [name, text] : shown)
-        EXPECT_EQ(box(name).text(), QString::fromLatin1(text)) << name;
+    const QLocale workstation;
+    const std::pair<const char *, QString> shown[] = {
+        {"txtCreaDate",
+         workstation.toString(QDateTime(QDate(2026, 11, 2), QTime(8, 30, 15)),
+                              QLocale::ShortFormat)},
+        {"txtReqDate", workstation.toString(QDate(2026, 11, 9), QLocale::ShortFormat)},
+        {"txtTableTime", workstation.toString(QDate(2026, 11, 1), QLocale::ShortFormat)},
+        {"txtSenDate", QStringLiteral("00:00:00")}};
+    for (const auto &[name, text] : shown)
+        EXPECT_EQ(box(name).text(), text) << name;
     click(Command::Update);
     click(Command::Save);
     EXPECT_EQ(said(), QString());
