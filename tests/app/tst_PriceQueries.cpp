@@ -204,6 +204,39 @@ TEST_F(PriceQueries, AvailabilityIsStockPlusOpenSupplyLessOpenDemandAtOnePlace)
     EXPECT_TRUE(mrp->Picture1().isVisibleTo(mrp));
 }
 
+// An open batch commits its product unless it is bought in directly or has no order mode at
+// all; a closed or fully stocked-in batch commits nothing.
+TEST_F(PriceQueries, AvailabilityCountsTheProductionOfOpenBatchesByTheirOrderMode)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('M1', 'P1', 0)"));
+    const struct {
+        const char *mode;
+        double ordered, stockedIn;
+        int status;
+        const char *committed; // "生产承诺" of M1
+    } cases[] = {
+        {"自制加工", 10, 4, 0, "6"}, {"外发加工", 3, 0, 0, "3"},  {"直接采购", 10, 0, 0, ""},
+        {"", 10, 0, 0, ""},          {"自制加工", 10, 10, 0, ""}, {"自制加工", 10, 0, 1, ""},
+    };
+    auto *mrp = qobject_cast<FrmAMrp *>(openWindow(QStringLiteral("FrmAMrp")));
+    ASSERT_NE(mrp, nullptr);
+    mrp->list(QStringLiteral("PlaceID")).setCurrentText(QStringLiteral("P1"));
+    for (const auto &c : cases) {
+        qe::test::execute(QStringLiteral("delete from T_POrder"));
+        qe::test::execute(QStringLiteral("insert into T_POrder (F_ProdNo, F_OrderMode, F_ItemNo, "
+                                         "F_OrdQty, F_InQty, F_Status) values (7, '%1', 'M1', "
+                                         "%2, %3, %4)")
+                              .arg(QString::fromUtf8(c.mode))
+                              .arg(c.ordered)
+                              .arg(c.stockedIn)
+                              .arg(c.status));
+        run(*mrp);
+        ASSERT_EQ(mrp->spdsql().maxRows(), 2) << c.mode;
+        EXPECT_EQ(mrp->spdsql().text(1, 13), QString::fromUtf8(c.committed)) << c.mode;
+    }
+}
+
 // A criteria list that cannot be read stops the reading of the lists without a message: the
 // window opens with the lists read before it.
 TEST_F(PriceQueries, AnUnreadableListOpensTheAvailabilityWithTheListsReadSoFar)

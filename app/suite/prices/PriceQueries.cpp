@@ -64,6 +64,8 @@ const char *const batchNeeds = R"(select m.F_ItemNo, sum(o.F_OrdQty * (coalesce(
     left join taken t on t.F_ProdNo = m.F_ProdNo and t.F_ItemNo = m.F_ItemNo
     group by m.F_ItemNo)";
 
+// Each item's stock at the place with its open supply and demand; a batch bought in directly,
+// or one without an order mode (stored empty), commits no production.
 const char *const availability = R"(with taken as (
     select F_ProdNo, F_ItemNo, sum(coalesce(F_AllowQty, 0)) as taken from T_WTakei
     group by F_ProdNo, F_ItemNo)
@@ -88,7 +90,8 @@ const char *const availability = R"(with taken as (
       from T_BOrderi where F_ProdNo <> 0 and F_Status = 0 group by F_ItemNo) batch
     on batch.F_ItemNo = e.F_ItemNo
   left join (select F_ItemNo, sum(coalesce(F_OrdQty, 0) - coalesce(F_InQty, 0)) as qty
-      from T_POrder where F_OrdQty > F_InQty and F_Status = 0 and F_OrderMode <> '直接采购'
+      from T_POrder where F_OrdQty > F_InQty and F_Status = 0
+        and F_OrderMode not in ('直接采购', '')
       group by F_ItemNo) prod on prod.F_ItemNo = e.F_ItemNo
   left join (%1) wf on wf.F_ItemNo = e.F_ItemNo
   left join (%2) plan on plan.F_ItemNo = e.F_ItemNo
