@@ -497,6 +497,28 @@ TEST_F(ServiceCallWindow, ANewActivityOfTheCallStampsItsResponse)
     EXPECT_FALSE(window->box("respondate").text().isEmpty());
 }
 
+// The new activity's user in charge and owner are the entries the call's creator and owner
+// name, looked up as list entries are: blanks around an entry aside, blanks around the name
+// counting, so an owner whose stored id ends in a blank selects nobody.
+TEST_F(ServiceCallWindow, ANewActivityTakesTheCallsUsersAsTheirListEntries)
+{
+    qe::test::execute(QStringLiteral("insert into T_SUser (F_UserID, F_User) values ('U7 ', 'qi')"));
+    open();
+    fillNew();
+    click(Command::Save);
+    click(Command::Update);
+    auto &owner = window->box<QComboBox>("owner");
+    owner.setCurrentIndex(owner.findText(QStringLiteral("U7 ")));
+    ASSERT_EQ(owner.currentText(), QStringLiteral("U7 "));
+    window->activities().addButton().click();
+    auto *activity = qobject_cast<crmapp::FrmAOclg *>(subWindows().last()->widget());
+    ASSERT_NE(activity, nullptr);
+    EXPECT_EQ(activity->box<QComboBox>("ownercode").currentIndex(), -1);
+    const QString creator = window->box<QComboBox>("createdby").currentText();
+    ASSERT_FALSE(creator.isEmpty());
+    EXPECT_EQ(activity->box<QComboBox>("attenduser").currentText(), creator);
+}
+
 TEST_F(ServiceCallWindow, SolutionLinesAreReplacedBySaveAndOpenTheirSolution)
 {
     suiteapp::registerWindows(shell::WindowRegistry::instance());

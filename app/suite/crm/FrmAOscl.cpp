@@ -634,18 +634,16 @@ void FrmAOscl::addActivity()
     FrmAOclg *activity = FrmAOclg::newActivity(*this);
     if (!activity)
         return;
-    activity->cardType().setCurrentIndex(activity->cardType().findText(u"C"_s));
+    activity->cardType().setCurrentIndex(frame::FindListIndex(activity->cardType(), u"C"_s));
     activity->box("cardcode").setText(box("cstmrcode").text());
     activity->box("cardname").setText(box("cstmrname").text());
     activity->box<QComboBox>("cntctcode").setEditText(box("cntctcode").text());
-    const struct {
-        const char *activityList;
-        const char *callList;
-    } users[] = {{"attenduser", "createdby"}, {"ownercode", "owner"}};
-    for (const auto &user : users) {
-        auto &list = activity->box<QComboBox>(user.activityList);
-        list.setCurrentIndex(list.findText(box<QComboBox>(user.callList).currentText()));
-    }
+    // The user in charge takes the creator's position in the owner list: the two lists hold
+    // the same users in the same order.
+    auto &owners = activity->box<QComboBox>("ownercode");
+    activity->box<QComboBox>("attenduser")
+        .setCurrentIndex(frame::FindListIndex(owners, box<QComboBox>("createdby").currentText()));
+    owners.setCurrentIndex(frame::FindListIndex(owners, box<QComboBox>("owner").currentText()));
     activity->box("parenttype").setText(ServiceCall);
     activity->box("parentid").setText(QString::number(callid().text().trimmed().toLongLong()));
 }
