@@ -1086,7 +1086,8 @@ bool frmBOutMake::CheckOrderHeader()
     };
     if (fieldText(u"cboPayMode"_s).isEmpty())
         return refuse(u"cboPayMode"_s, u"付款方式不能为空，请填写完整才可以保存"_s);
-    if (const QString days = fieldText(u"txtPayDay"_s).trimmed(); !days.isEmpty()) {
+    // Only a box with no text at all is empty: blanks are a pay day that is no number.
+    if (const QString days = fieldText(u"txtPayDay"_s); !days.isEmpty()) {
         QString message;
         if (!frame::isNumeric(days))
             message = u"月结天数应为数值型数据，请重填！"_s;

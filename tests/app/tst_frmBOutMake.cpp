@@ -380,6 +380,36 @@ TEST_F(OutsourcingWindow, PaymentMonthAndDaysAreStoredWholeAndAnOverflowStoresNo
     }
 }
 
+// The monthly pay days are a number from 0 to 999 or nothing; any other text (blanks too) is
+// refused with its message, the box emptied and nothing stored.
+TEST_F(OutsourcingWindow, PayDaysOutsideNoughtTo999AreRefusedAndEmptied)
+{
+    const struct {
+        const char *day, *said, *left, *stored;
+    } cases[] = {{"1000", "月结天数应小于999天，请重填！", "", "0"},
+                 {"-1", "月结天数不能小于0，请重填！", "", "0"},
+                 {"abc", "月结天数应为数值型数据，请重填！", "", "0"},
+                 {"  ", "月结天数应为数值型数据，请重填！", "", "0"},
+                 {"999", "", "999", "1:999"},
+                 {"", "", "0", "2:0"}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.day);
+        startOrder();
+        typeLine(1, QStringLiteral("P1"));
+        box("txtPayDay").setText(QString::fromLatin1(c.day));
+        said();
+        click(Command::Save);
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(box("txtPayDay").text(), QString::fromLatin1(c.left));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat(count(*), ifnull(concat(':', "
+                                            "min(F_PayDay)), '')) from T_BOutMakeh")),
+                  QString::fromLatin1(c.stored));
+        if (c.said[0] != 0)
+            click(Command::Null);
+    }
+}
+
 TEST_F(OutsourcingWindow, AProductWithoutAnApprovedBillIsRefusedAtTheSave)
 {
     open();
