@@ -64,8 +64,10 @@ void fillUnchosen(QComboBox &list)
 void allowTyping(QComboBox &list, bool typable)
 {
     list.setEditable(typable);
-    if (typable)
+    if (typable) {
         list.setCompleter(nullptr);
+        list.setInsertPolicy(QComboBox::NoInsert);
+    }
 }
 
 } // namespace qe::widgets

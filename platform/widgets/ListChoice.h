@@ -23,7 +23,8 @@ void dropUnlisted(QComboBox &list);
 void fillUnchosen(QComboBox &list);
 
 // Lets the clerk type into the list (or not, when typable is false). What is typed stays as
-// typed: no entry completes it, so a criterion "成" is not read as "成品".
+// typed: no entry completes it, so a criterion "成" is not read as "成品", and Enter after it
+// adds no entry to the list.
 void allowTyping(QComboBox &list, bool typable = true);
 
 } // namespace qe::widgets

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -447,6 +448,42 @@ TEST_F(SalesPrints, APickedCountryOrProvinceEmptiesATypedCity)
         EXPECT_EQ(city->currentText(), QString()) << c.what;
         EXPECT_EQ(city->count(), 0) << c.what;
     }
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// A name typed into a list and ended with Enter is no pick: the list keeps its entries and
+// lists nothing below it, while the typed text still filters the report.
+TEST_F(SalesPrints, ATypedRegionEndedWithEnterAddsNoEntryAndListsNothingBelowIt)
+{
+    frame::PrintParameterWindow &w = open<salesapp::FrmQueryBCustom2>();
+    auto *country = static_cast<QComboBox *>(w.criterion(u"txtCountry"_s));
+    auto *province = static_cast<QComboBox *>(w.criterion(u"txtProvince"_s));
+    auto *city = static_cast<QComboBox *>(w.criterion(u"txtCity"_s));
+    struct Case {
+        const char *what;
+        QComboBox *typedInto;
+        QString text;
+        int entries;     // the typed list's entries afterwards
+        QComboBox *below; // the list the pick would have filled, left empty
+    };
+    const Case cases[] = {
+        {"an unknown country", country, u"日本"_s, 2, province},
+        {"an unknown province of a picked country", province, u"浙江"_s, 1, city},
+    };
+    for (const Case &c : cases) {
+        if (c.typedInto == province) {
+            country->setCurrentIndex(country->findText(u"中国"_s));
+            Q_EMIT country->activated(country->currentIndex());
+        }
+        c.typedInto->setEditText(c.text);
+        QTest::keyClick(c.typedInto->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(c.typedInto->count(), c.entries) << c.what;
+        EXPECT_EQ(c.typedInto->currentText(), c.text) << c.what;
+        EXPECT_EQ(c.below->count(), 0) << c.what;
+    }
+    province->setEditText({});
+    country->setEditText(u"日本"_s);
+    EXPECT_FALSE(printedText().contains(u"C10"_s)) << "the typed country filters the report";
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
