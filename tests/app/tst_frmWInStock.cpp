@@ -217,16 +217,33 @@ TEST_F(StockInWindow, DocumentAndPostingDatesAreStoredOnlyWhenTheyAreDates)
     }
 }
 
-// A line the table refuses stops the save with the note's own words and stores nothing.
+// A line the table refuses stops the save with the note's own words and stores nothing: a
+// line stored under its key already says only that, a database error first in its own words.
 TEST_F(StockInWindow, ALineTheTableRefusesIsToldAndNothingIsStored)
 {
-    execute(u"insert into T_WInStocki (F_ItemINo, F_No) values (%1, '1')"_s.arg(firstOfToday()));
-    open();
-    addPurchaseLine();
-    messages.clear();
-    click(Command::Save);
-    EXPECT_EQ(messages.texts(), QStringList{u"保存明细出错！"_s});
-    EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"0"_s);
+    const struct {
+        const char *fault;
+        QStringList said;
+    } cases[] = {
+        {"insert into T_WInStocki (F_ItemINo, F_No) values (%1, '1')", {u"保存明细出错！"_s}},
+        {"create trigger refuse_lines before insert on T_WInStocki for each row "
+         "signal sqlstate '45000' set message_text = 'refused'",
+         {u"refused"_s, u"保存明细出错！"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fault);
+        qe::test::clearTables({"T_WInStockh", "T_WInStocki"});
+        const QString fault = QString::fromUtf8(c.fault);
+        execute(fault.contains(u"%1"_s) ? fault.arg(firstOfToday()) : fault);
+        open();
+        addPurchaseLine();
+        messages.clear();
+        click(Command::Save);
+        execute(u"drop trigger if exists refuse_lines"_s);
+        EXPECT_EQ(messages.texts(), c.said);
+        EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"0"_s);
+        close();
+    }
 }
 
 // Saved again with another freight, the note's freight line is replaced under its number.
@@ -1067,10 +1084,11 @@ TEST_F(StockInWindow, ALineThatCannotBeTakenBackIsToldAndTheNoteStays)
         const char *fault;
         const char *mend;
         QString message;
+        QString dataLayer; // what the line store says first, under its critical icon
     } cases[] = {{"create trigger keep_lines before delete on T_WInStocki for each row "
                   "signal sqlstate '45000' set message_text = 'kept'",
-                  "drop trigger keep_lines", u"删除明细失败！"_s},
-                 {"delete from T_WInStockh", nullptr, u"查询入库单失败！"_s}};
+                  "drop trigger keep_lines", u"删除明细失败！"_s, u"kept"_s},
+                 {"delete from T_WInStockh", nullptr, u"查询入库单失败！"_s, {}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.fault);
         qe::test::clearTables({"T_WInStockh", "T_WInStocki", "T_WStockQtyi", "T_WStockQtyh",
@@ -1092,6 +1110,14 @@ TEST_F(StockInWindow, ALineThatCannotBeTakenBackIsToldAndTheNoteStays)
         EXPECT_EQ(messages.texts().back(), c.message) << messages.texts().join(u'|').toStdString();
         EXPECT_EQ(messages.messages().back().icon, qe::ui::Icon::Information);
         EXPECT_EQ(messages.messages().back().title, u"Quennick软件"_s);
+        const QStringList said = messages.texts();
+        if (c.dataLayer.isEmpty()) {
+            EXPECT_FALSE(said.contains(u"kept"_s));
+        } else {
+            ASSERT_GE(said.size(), 2);
+            EXPECT_EQ(said.at(said.size() - 2), c.dataLayer);
+            EXPECT_EQ(messages.messages().at(said.size() - 2).icon, qe::ui::Icon::Critical);
+        }
         EXPECT_EQ(postings(), before);
     }
 }
