@@ -8,6 +8,7 @@
 #include "platform/report/ReportSteps.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/DateEdit.h"
+#include "platform/widgets/ListChoice.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -26,12 +27,12 @@ namespace {
 
 // The stock-in lines with their note, item, deliverer kind and the quantity their batch or
 // purchase order ordered; {lines} narrows the lines whose purchase orders are summed, {rows}
-// the lines printed. The group sums follow in the select around it.
+// the lines printed, {inspected} is the inspected-or-not column of the print that has it (rows
+// alike in every printed column print once). The group sums follow in the select around it.
 const char *const StockInRows = R"(WITH Chosen AS (SELECT I.F_ItemiNo, I.F_No
     FROM T_WInStocki I JOIN T_WInStockh H ON H.F_ItemiNo = I.F_ItemiNo
     JOIN T_EItem E ON E.F_ItemNo = I.F_ItemNo WHERE 1 = 1 {lines}),
-Printed AS (SELECT DISTINCT H.F_ItemiNo, H.F_Itemidate,
-    IF(I.F_ChkItemINo = 0, '未验收单', '已验收单') AS NoA,
+Printed AS (SELECT DISTINCT H.F_ItemiNo, H.F_Itemidate, {inspected}
     CASE H.F_InIType WHEN 1 THEN '自制加工' WHEN 2 THEN '外发加工' WHEN 3 THEN '采购入库' END
         AS f_initype,
     IF(H.F_InIType = 3, '采购单号', '订单批号') AS f_ddph,
@@ -92,8 +93,12 @@ StockInPrintWindow::StockInPrintWindow(const QString &formName, const QString &c
     auto *grid = new QGridLayout(page);
     int row = 0;
     m_choice->setObjectName(byKind ? u"Cobinitype"_s : u"sfys"_s);
-    m_choice->addItems(byKind ? QStringList{{}, u"自制加工"_s, u"外发加工"_s, u"采购入库"_s}
-                              : QStringList{{}, u"已验收"_s, u"未验收"_s});
+    // A list that takes typing and opens empty: a text of none of its entries chooses no
+    // kind, so clearing it prints every kind again.
+    qe::widgets::allowTyping(*m_choice, true);
+    m_choice->addItems(byKind ? QStringList{u"自制加工"_s, u"外发加工"_s, u"采购入库"_s}
+                              : QStringList{u"已验收"_s, u"未验收"_s});
+    m_choice->setCurrentIndex(-1);
     grid->addWidget(new QLabel(byKind ? u"入库来由"_s : u"是否验收"_s), row, 0);
     grid->addWidget(m_choice, row++, 1);
     QList<std::tuple<QString, QString, QString>> ranges;
@@ -180,6 +185,8 @@ std::optional<qe::db::Statement> StockInPrintWindow::reportStatement() const
     QString sql = QString::fromUtf8(StockInRows);
     sql.replace(u"{lines}"_s, lines.sql).replace(u"{rows}"_s, rows.sql);
     sql.replace(u"{group}"_s, m_byKind ? u"f_initype"_s : u"NoA"_s);
+    sql.replace(u"{inspected}"_s,
+                m_byKind ? QString() : u"IF(I.F_ChkItemINo = 0, '未验收单', '已验收单') AS NoA,"_s);
     if (m_byKind)
         sql += u" WHERE P.f_initype IS NOT NULL ORDER BY P.F_ProdNo"_s;
     return qe::db::Statement{sql, lines.params + rows.params};

@@ -170,10 +170,12 @@ void StockInPosting::postLine(StockInKind kind, const clsWInStocki &line)
                        exactNumber(line.ProdNo)}});
         }
     }
-    lineStep(insertOf(QStringLiteral("T_WInStocki"), line), QStringLiteral("保存明细出错！"));
+    lineStep(insertOf(QStringLiteral("T_WInStocki"), line), qe::db::Trap::error(),
+             QStringLiteral("保存明细出错！"));
 }
 
-void StockInPosting::lineStep(const qe::db::Statement &step, const QString &failed)
+void StockInPosting::lineStep(const qe::db::Statement &step, const qe::db::Trap &trap,
+                              const QString &failed)
 {
     try {
         exec(step);
@@ -181,6 +183,8 @@ void StockInPosting::lineStep(const qe::db::Statement &step, const QString &fail
         // A deadlock is still retried and a lost server still told as such.
         if (e.isRetriable() || e.isServerLost())
             throw;
+        if (!e.isDuplicateKey())
+            qe::db::report(trap, e);
         throw qe::db::DbError(0, failed);
     }
 }
@@ -189,7 +193,7 @@ void StockInPosting::reverseLine(StockInKind kind, const clsWInStocki &line)
 {
     lineStep({QStringLiteral("delete from T_WInStocki where F_ItemINo = ? and F_No = ?"),
               {exactNumber(line.ItemINo), line.No}},
-             QStringLiteral("删除明细失败！"));
+             qe::db::Trap::stop(), QStringLiteral("删除明细失败！"));
     exec({QStringLiteral("update T_QItemi set F_ItemINo = 0 "
                          "where F_ChkItemINo = ? and F_ItemNo = ?"),
           {exactNumber(line.Chkitemino), line.ItemNo}});

@@ -50,9 +50,10 @@ public:
     double materialCost(const QString &itemNo);
 
 private:
-    // A line's own row written or removed; a failure is told in the note's words, but for a
-    // deadlock (retried) and a server out of reach (told as such).
-    void lineStep(const qe::db::Statement &step, const QString &failed);
+    // A line's own row written or removed. A failure is told as the line store tells it (under
+    // its trap; a row already stored under the line's key says nothing) and then in the note's
+    // words, but for a deadlock (retried) and a server out of reach (told as such).
+    void lineStep(const qe::db::Statement &step, const qe::db::Trap &trap, const QString &failed);
     // A purchase-order line of the received item, as a receipt hands quantities out.
     struct OrderLine {
         QString no;

@@ -217,16 +217,33 @@ TEST_F(StockInWindow, DocumentAndPostingDatesAreStoredOnlyWhenTheyAreDates)
     }
 }
 
-// A line the table refuses stops the save with the note's own words and stores nothing.
+// A line the table refuses stops the save with the note's own words and stores nothing: a
+// line stored under its key already says only that, a database error first in its own words.
 TEST_F(StockInWindow, ALineTheTableRefusesIsToldAndNothingIsStored)
 {
-    execute(u"insert into T_WInStocki (F_ItemINo, F_No) values (%1, '1')"_s.arg(firstOfToday()));
-    open();
-    addPurchaseLine();
-    messages.clear();
-    click(Command::Save);
-    EXPECT_EQ(messages.texts(), QStringList{u"保存明细出错！"_s});
-    EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"0"_s);
+    const struct {
+        const char *fault;
+        QStringList said;
+    } cases[] = {
+        {"insert into T_WInStocki (F_ItemINo, F_No) values (%1, '1')", {u"保存明细出错！"_s}},
+        {"create trigger refuse_lines before insert on T_WInStocki for each row "
+         "signal sqlstate '45000' set message_text = 'refused'",
+         {u"refused"_s, u"保存明细出错！"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fault);
+        qe::test::clearTables({"T_WInStockh", "T_WInStocki"});
+        const QString fault = QString::fromUtf8(c.fault);
+        execute(fault.contains(u"%1"_s) ? fault.arg(firstOfToday()) : fault);
+        open();
+        addPurchaseLine();
+        messages.clear();
+        click(Command::Save);
+        execute(u"drop trigger if exists refuse_lines"_s);
+        EXPECT_EQ(messages.texts(), c.said);
+        EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"0"_s);
+        close();
+    }
 }
 
 // Saved again with another freight, the note's freight line is replaced under its number.
@@ -570,7 +587,8 @@ TEST_F(StockInWindow, PrintsByKindAndByInspectionSumTheirGroups)
     EXPECT_EQ(printed(byKind, u"f_initype"_s), QStringList{u"采购入库 10 4 10 4"_s});
     byKind.choice().setCurrentText(u"自制加工"_s);
     EXPECT_TRUE(printed(byKind, u"f_initype"_s).isEmpty());
-    byKind.choice().setCurrentIndex(0);
+    byKind.choice().setCurrentText(QString());
+    EXPECT_EQ(printed(byKind, u"f_initype"_s), QStringList{u"采购入库 10 4 10 4"_s});
     byKind.box(u"StarProdNo"_s).setText(u"2024030101"_s);
     byKind.box(u"EndProdNo"_s).setText(u"20240301001"_s);
     EXPECT_FALSE(byKind.reportStatement());
@@ -582,6 +600,50 @@ TEST_F(StockInWindow, PrintsByKindAndByInspectionSumTheirGroups)
     EXPECT_EQ(printed(byInspection, u"NoA"_s), QStringList{u"未验收单 10 4 10 4"_s});
     byInspection.choice().setCurrentText(u"已验收"_s);
     EXPECT_TRUE(printed(byInspection, u"NoA"_s).isEmpty());
+}
+
+// The kind and inspection lists open empty with their three and two entries; a line alike
+// another in every printed column prints once, so the print by kind merges an inspected line
+// with one that is not, where the print by inspection keeps them apart.
+TEST_F(StockInWindow, LinesAlikeInEveryPrintedColumnPrintOnce)
+{
+    execute(u"insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', '泉尼克')"_s);
+    open();
+    addPurchaseLine(u"4"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    execute(u"create temporary table second_line as select * from T_WInStocki"_s);
+    execute(u"update second_line set F_No = '2', F_ChkItemINo = 5"_s);
+    execute(u"insert into T_WInStocki select * from second_line"_s);
+    stockapp::FrmQueryStock2 byKind;
+    byKind.open();
+    stockapp::FrmQueryStock3 byInspection;
+    byInspection.open();
+    const struct {
+        stockapp::StockInPrintWindow *print;
+        QStringList entries;
+        QStringList rows; // "ordered stocked-in A Bb", the ordered quantity summed per chosen line
+    } cases[] = {
+        {&byKind, {u"自制加工"_s, u"外发加工"_s, u"采购入库"_s}, {u"20 4 20 4"_s}},
+        {&byInspection, {u"已验收"_s, u"未验收"_s}, {u"20 4 20 8"_s, u"20 4 20 8"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.print->objectName().toStdString());
+        QStringList entries;
+        for (int i = 0; i < c.print->choice().count(); ++i)
+            entries << c.print->choice().itemText(i);
+        EXPECT_EQ(entries, c.entries);
+        EXPECT_EQ(c.print->choice().currentText(), QString());
+        QStringList rows;
+        qe::db::Cursor q = qe::db::Connection::ofThread().exec(*c.print->reportStatement());
+        while (q.next()) {
+            const QSqlRecord r = q.record();
+            rows << QStringList{r.value(u"F_OrdQty"_s).toString(), r.value(u"F_Inqty"_s).toString(),
+                                r.value(u"A"_s).toString(), r.value(u"Bb"_s).toString()}
+                        .join(u' ');
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
 }
 
 TEST_F(StockInWindow, TheDeliverersListOffersTheKindsDepartmentsOrSuppliers)
@@ -1067,10 +1129,11 @@ TEST_F(StockInWindow, ALineThatCannotBeTakenBackIsToldAndTheNoteStays)
         const char *fault;
         const char *mend;
         QString message;
+        QString dataLayer; // what the line store says first, under its critical icon
     } cases[] = {{"create trigger keep_lines before delete on T_WInStocki for each row "
                   "signal sqlstate '45000' set message_text = 'kept'",
-                  "drop trigger keep_lines", u"删除明细失败！"_s},
-                 {"delete from T_WInStockh", nullptr, u"查询入库单失败！"_s}};
+                  "drop trigger keep_lines", u"删除明细失败！"_s, u"kept"_s},
+                 {"delete from T_WInStockh", nullptr, u"查询入库单失败！"_s, {}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.fault);
         qe::test::clearTables({"T_WInStockh", "T_WInStocki", "T_WStockQtyi", "T_WStockQtyh",
@@ -1092,6 +1155,14 @@ TEST_F(StockInWindow, ALineThatCannotBeTakenBackIsToldAndTheNoteStays)
         EXPECT_EQ(messages.texts().back(), c.message) << messages.texts().join(u'|').toStdString();
         EXPECT_EQ(messages.messages().back().icon, qe::ui::Icon::Information);
         EXPECT_EQ(messages.messages().back().title, u"Quennick软件"_s);
+        const QStringList said = messages.texts();
+        if (c.dataLayer.isEmpty()) {
+            EXPECT_FALSE(said.contains(u"kept"_s));
+        } else {
+            ASSERT_GE(said.size(), 2);
+            EXPECT_EQ(said.at(said.size() - 2), c.dataLayer);
+            EXPECT_EQ(messages.messages().at(said.size() - 2).icon, qe::ui::Icon::Critical);
+        }
         EXPECT_EQ(postings(), before);
     }
 }
