@@ -1,4 +1,5 @@
 #include "app/capture/frmABCCreate.h"
+#include "app/engineering/frmQueryAllItemNo.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/crm/SparePartList.h"
 #include "app/suite/prices/ParameterQueryWindow.h"
@@ -15,6 +16,7 @@
 #include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/app/ItemPickerTesting.h"
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include <QApplication>
@@ -567,6 +569,46 @@ TEST_F(ReceiptWindow, TabInATypedCellGoesOnToTheNextCell)
     EXPECT_EQ(grid.text(1, QtyCol), u"3"_s);
     EXPECT_EQ(grid.activeRow(), 1);
     EXPECT_GT(grid.activeCol(), QtyCol);
+}
+
+// The item finder of a line puts the cursor on the quantity of the clicked line only when a
+// line from there down names an item it can show; closed without a choice on an empty line,
+// the cursor stays where the click left it.
+TEST_F(ReceiptWindow, TheItemFinderMovesTheCursorOnlyForAnItemItShows)
+{
+    auto &registry = shell::WindowRegistry::instance();
+    if (!registry.has(frame::ItemPicker::windowName))
+        registry.add(frame::ItemPicker::windowName, [] { return new engapp::frmQueryAllItemNo; });
+    // The finder lists items of a type.
+    execute(u"update T_EItem set F_Type = '原材料'"_s);
+    const struct {
+        const char *what;
+        QString picked; // empty: the finder is closed without a choice
+        std::pair<int, int> cursor;
+    } cases[] = {{"picked", u"A1"_s, {1, QtyCol}}, {"closed", {}, {1, 2}}};
+    for (const auto &c : cases) {
+        open();
+        click(Command::Add);
+        qe::widgets::Grid &grid = window->grid();
+        grid.setMaxRows(1);
+        grid.setActiveCell(1, 2);
+        Q_EMIT grid.buttonClicked(2, 1);
+        if (c.picked.isEmpty()) {
+            auto *finder = registry.openWindow(frame::ItemPicker::windowName);
+            ASSERT_TRUE(finder) << c.what;
+            finder->close();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return !registry.openWindow(frame::ItemPicker::windowName); }));
+        } else {
+            qe::test::pickInItemPicker(c.picked);
+            if (HasFatalFailure())
+                return;
+        }
+        EXPECT_EQ(grid.text(1, NameCol), c.picked.isEmpty() ? QString() : u"螺丝"_s) << c.what;
+        EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), c.cursor) << c.what;
+        click(Command::Null);
+        close();
+    }
 }
 
 TEST_F(TransferWindow, TabRunsThroughTheWholeWindowInTheTransfersOrder)

@@ -123,13 +123,18 @@ void FrmAOmrv::cellAccepted(int row, int col)
 void FrmAOmrv::showPickedItems(int row)
 {
     qe::widgets::Grid &g = grid();
+    // The cursor goes on to the clicked line's place once a line shows its item; a finder
+    // closed without a choice over lines naming none leaves it where it was.
+    bool shown = false;
     for (int r = row; r <= g.maxRows(); ++r) {
         if (const auto item = engapp::findItem(g.text(r, ItemCol).trimmed())) {
             engapp::showItem(g, r, NameCol, *item);
             FillPlaceID(r);
+            shown = true;
         }
     }
-    frame::returnToCell(g, row, PlaceCol);
+    if (shown)
+        frame::returnToCell(g, row, PlaceCol);
 }
 
 bool FrmAOmrv::checkLinesBeforeSave()
