@@ -9,6 +9,7 @@
 #include "app/shell/HandlerTrap.h"
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
+#include "app/suite/prices/frmAitm1.h"
 #include "controls/toolbar/BandBar.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -325,38 +326,63 @@ TEST_F(CatalogueRights, TheToolbarFollowsTheCodeTheCatalogueFilesTheWindowUnder)
 }
 
 // A function catalogue emptied while the window is open leaves the toolbar's rights as the
-// last rights step read them: an add ended by Cancel offers Add again. A window whose add
-// switches Add off itself, not by the mask, finds it off after the cancel.
+// last rights step read them: an add or a modify ended by Cancel offers its button again. A
+// window whose add switches Add off itself, not by the mask, finds it off after the cancel.
 TEST_F(CatalogueRights, AnEmptiedCatalogueLeavesTheRightsAsTheyStood)
 {
     const struct {
         const char *name;
         const char *code;
-        bool addAgain;
-    } windows[] = {{"frmBCustom", "Bap001", true}, {"frmWCheck", "Wap011", true},
-                   {"frmMProdOut", "Map004", true}, {"frmAOprj", "Aap004", true},
-                   {"frmAOctg", "Aap012", true},    {"frmAOpln", "Aap017", true},
-                   {"frmAOcyc", "Aap014", true},    {"FrmAOopr", "Aap019", false}};
+        char edit;  // the button that starts the editing Cancel ends: 'A' Add, 'M' Modify
+        bool again; // whether Cancel offers that button again
+        const char *rows = ""; // what the window must show for a modify
+    } windows[] = {
+        {"frmBCustom", "Bap001", 'A', true},
+        {"frmWCheck", "Wap011", 'A', true},
+        {"frmMProdOut", "Map004", 'A', true},
+        {"frmAOprj", "Aap004", 'A', true},
+        {"frmAOctg", "Aap012", 'A', true},
+        {"frmAOpln", "Aap017", 'A', true},
+        {"frmAOcyc", "Aap014", 'A', true},
+        {"FrmAOalr", "Aap059", 'A', true},
+        {"frmAOspp", "Aap017", 'M', true,
+         "insert into T_Ospp (F_CardCode, F_CardType, F_ItemCode) values ('K1', 'C', 'I1')"},
+        {"frmAitm1", "Aap016", 'M', true,
+         "insert into T_EItem (F_ItemNo, F_ItemName) values ('I1', '螺丝')"},
+        {"FrmAOopr", "Aap019", 'A', false},
+    };
     for (const auto &w : windows) {
         SCOPED_TRACE(w.name);
         const QString name = QString::fromLatin1(w.name), code = QString::fromLatin1(w.code);
+        qe::test::clearTables({"T_Ospp", "T_EItem"});
+        if (*w.rows)
+            qe::test::execute(QString::fromUtf8(w.rows));
         qe::test::execute(QStringLiteral("delete from T_SModule"));
         qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, "
                                          "F_Forms) values ('%1', '窗口', '%2')")
                               .arg(code, name));
         qe::test::execute(QStringLiteral("delete from T_SRight where F_UserID = 'U3'"));
         qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
-                                         "F_AddRight) values ('U3', '%1', 1, 1)")
+                                         "F_AddRight, F_ModifyRight) values ('U3', '%1', 1, 1, 1)")
                               .arg(code));
         QPointer<QWidget> window = openWindow(name);
         ASSERT_NE(window, nullptr) << qPrintable(messages.texts().join(u'|'));
+        // The item prices show the items with the prices of the list their opener hands over.
+        if (auto *prices = qobject_cast<priceapp::frmAitm1 *>(window.data()))
+            prices->setParentListCode(QStringLiteral("PL1"));
         auto *bar = window->findChild<toolbar::BandBar *>();
         ASSERT_NE(bar, nullptr);
-        ASSERT_TRUE(qe::test::usableCommands(*bar).contains(u'A'));
+        const QChar letter = QLatin1Char(w.edit);
+        ASSERT_TRUE(qe::test::usableCommands(*bar).contains(letter));
         qe::test::execute(QStringLiteral("delete from T_SModule"));
-        QTest::mouseClick(bar->button(toolbar::Command::Add), Qt::LeftButton);
+        // A modify works on the row the cursor stands in.
+        if (w.edit == 'M')
+            window->findChild<qe::widgets::Grid *>()->setActiveCell(1, 1);
+        QTest::mouseClick(
+            bar->button(w.edit == 'A' ? toolbar::Command::Add : toolbar::Command::Update),
+            Qt::LeftButton);
         QTest::mouseClick(bar->button(toolbar::Command::Null), Qt::LeftButton);
-        EXPECT_EQ(qe::test::usableCommands(*bar).contains(u'A'), w.addAgain);
+        EXPECT_EQ(qe::test::usableCommands(*bar).contains(letter), w.again);
         exitWindow(*window);
     }
 }

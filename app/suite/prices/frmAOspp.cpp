@@ -31,7 +31,10 @@ frame::MasterGridDeclaration specialPrices()
         .window = {.formName = u"frmAOspp"_s,
                    .caption = u"特殊价格"_s,
                    .logCode = u"Aap017"_s,
-                   .loadsGridLayouts = true},
+                   .loadsGridLayouts = true,
+                   // A function catalogue without rows ends the rights step with the buttons'
+                   // rights as the last step over the catalogue read them.
+                   .emptyCatalogueKeepsToolbar = true},
         .gridName = u"SpdOspp"_s,
         .toolbarName = u"tlbOspp"_s,
         .columns = {column(u"CardCode"_s, u"编号"_s, 10).read(frame::ReadAs::Typed),

@@ -26,7 +26,10 @@ frame::MasterGridDeclaration itemPrices()
         .window = {.formName = u"frmAitm1"_s,
                    .logCode = u"Aap016"_s,
                    .loadsGridLayouts = true,
-                   .wheelToArrowKeys = true},
+                   .wheelToArrowKeys = true,
+                   // A function catalogue without rows ends the rights step with the buttons'
+                   // rights as the last step over the catalogue read them.
+                   .emptyCatalogueKeepsToolbar = true},
         .gridName = u"SpdItm1"_s,
         .toolbarName = u"tlbItm1"_s,
         .columns = {column(u"ItemCode"_s, u"产品编号"_s, 16.37).asKey().locked(),

@@ -35,7 +35,10 @@ frame::FormDeclaration alerts()
         .window = {.formName = u"FrmAOalr"_s,
                    .caption = u"消息警报设置"_s,
                    .logCode = u"Aap059"_s,
-                   .loadsGridLayouts = true},
+                   .loadsGridLayouts = true,
+                   // A function catalogue without rows ends the rights step with the buttons'
+                   // rights as the last step over the catalogue read them.
+                   .emptyCatalogueKeepsToolbar = true},
         .toolbarName = u"tlbReport"_s,
         .fields = {field(u"txtname"_s, {}, u"名称"_s)
                        .read(ReadAs::Trimmed)
