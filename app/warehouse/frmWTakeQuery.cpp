@@ -4,6 +4,7 @@
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/DocumentWindow.h"
 #include "app/frame/PickerWindow.h"
+#include "platform/widgets/NodeTree.h"
 #include "app/frame/NumericText.h"
 #include "platform/widgets/Grid.h"
 #include "rules/planning/clsBusPOrder.h"
@@ -172,9 +173,11 @@ void frmWTakeQuery::cmdOK_Click()
     trapped(
         [this] {
             const frame::Pick pick = chosenRow();
-            // The opener shows the note when its tree lists it; a closed opener gets nothing.
-            if (!pick.rows.isEmpty() && m_opener)
-                m_opener->openDocument(pick.rows.first().key);
+            // The opener shows the note when its tree lists it, the tree enabled and focused;
+            // a note the tree does not list leaves the opener as it was, and a closed opener
+            // gets nothing.
+            if (!pick.rows.isEmpty() && m_opener && m_opener->openDocument(pick.rows.first().key))
+                m_opener->tree().setFocus();
             close();
         },
         {.icon = qe::ui::Icon::Critical, .title = declaration().caption});

@@ -416,6 +416,57 @@ TEST_F(TakeWindow, AChangeOfANoteIssuedMeanwhileIsRefused)
     }
 }
 
+// A note chosen in the take-note finder is shown with the tree enabled and focused, from
+// viewing and from modifying alike; a note the tree does not list (older than its twelve
+// months) leaves the window as it was, its focus included.
+TEST_F(TakeWindow, AFinderChoiceShowsTheNoteInTheFocusedTree)
+{
+    const qint64 number = firstOfToday();
+    const QString older = QStringLiteral("20100105001");
+    execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_TakeDate, F_ProdNo, F_Source, "
+                           "F_DepartNo, F_Status) values (%1, curdate(), 501, 1, 'D1', 0), "
+                           "(%2, curdate(), 501, 1, 'D1', 0), (%3, '2010-01-05', 501, 1, 'D1', 0)")
+                .arg(number)
+                .arg(number + 1)
+                .arg(older));
+    qe::test::offerTakeNoteFinder();
+    open();
+    const struct {
+        const char *what;
+        bool modify;
+        QString chosen;
+        QString shown; // the note shown afterwards
+        bool treeFocused;
+    } cases[] = {{"viewing", false, QString::number(number), QString::number(number), true},
+                 {"modifying", true, QString::number(number), QString::number(number), true},
+                 {"outside the tree", false, older, QString::number(number + 1), false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(window->openDocument(QString::number(number + 1)));
+        if (c.modify)
+            click(Command::Update);
+        window->grid().setFocus();
+        click(Command::Query);
+        QWidget *before = window->focusWidget();
+        ASSERT_NE(before, &window->tree());
+        auto *finder = qobject_cast<stockapp::frmWTakeQuery *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWTakeQuery")));
+        ASSERT_TRUE(finder);
+        finder->cmdQuery_Click();
+        ASSERT_EQ(finder->list().maxRows(), 3);
+        for (int row = 1; row <= 3; ++row)
+            if (finder->list().text(row, 1) == c.chosen)
+                finder->list().setActiveCell(row, 1);
+        ASSERT_EQ(finder->list().text(finder->list().activeRow(), 1), c.chosen);
+        finder->cmdOK_Click();
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), c.shown);
+        EXPECT_TRUE(window->tree().isEnabled());
+        EXPECT_EQ(window->focusWidget(),
+                  c.treeFocused ? static_cast<QWidget *>(&window->tree()) : before);
+    }
+}
+
 // Every button of the window shows its whole caption, while a note is viewed and while it is
 // being modified, in the window as it opens.
 TEST_F(TakeWindow, ButtonsShowTheirWholeCaptionsWhileViewingAndModifying)

@@ -1,5 +1,6 @@
 #include "app/shell/WindowRegistry.h"
 #include "app/warehouse/FrmABatchOutput.h"
+#include "app/warehouse/FrmQueryWScrap.h"
 #include "app/warehouse/frmWScrap.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -300,6 +301,31 @@ TEST_F(ScrapNoteWindow, CancelWithoutNotesEmptiesAndASavedNoteIsFinal)
     addLine(u"1"_s);
     click(Command::Save);
     EXPECT_EQ(usable(), u"AP"_s);
+}
+
+// Print opens the scrap notes' print window with both ends of its range empty, also beside a
+// note shown here: it prints every note until a range is typed.
+TEST_F(ScrapNoteWindow, PrintOpensThePrintWindowWithAnEmptyRange)
+{
+    qe::test::grantWindow(u"Wrp015"_s, u"仓库报废单打印"_s, u"FrmQueryWScrap"_s,
+                          {u"F_PrintRight"_s});
+    shell::WindowRegistry::instance().add(u"FrmQueryWScrap"_s,
+                                          [] { return new stockapp::FrmQueryWScrap; });
+    open();
+    addLine(u"1"_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    ASSERT_FALSE(window->fieldText(u"txtScrapNo"_s).isEmpty());
+    messages.clear();
+    click(Command::Print);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    auto *print = qobject_cast<frame::PrintParameterWindow *>(
+        shell::WindowRegistry::instance().openWindow(u"FrmQueryWScrap"_s));
+    ASSERT_TRUE(print);
+    EXPECT_TRUE(print->isVisible());
+    EXPECT_EQ(print->txtProdStat().text(), QString());
+    EXPECT_EQ(print->txtProdEnd().text(), QString());
+    print->close();
 }
 
 // The Add and Print rights are those read when the window opened: a right taken away while it

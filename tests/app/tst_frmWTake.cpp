@@ -439,7 +439,7 @@ TEST_F(IssueWindow, TheFinderBringsTheWindowToTheChosenNote)
 }
 
 // The finder stays at hand while a note is modified: choosing a note there shows it in
-// viewing and drops the changes not saved.
+// viewing, the tree enabled and focused, and drops the changes not saved.
 TEST_F(IssueWindow, AFinderChoiceWhileModifyingShowsTheNoteAndDropsTheChanges)
 {
     note(number + 1, {{"A2", 1}});
@@ -457,6 +457,7 @@ TEST_F(IssueWindow, AFinderChoiceWhileModifyingShowsTheNoteAndDropsTheChanges)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number));
     EXPECT_TRUE(window->tree().isEnabled());
+    EXPECT_EQ(window->focusWidget(), &window->tree());
     EXPECT_EQ(stored(), before);
 }
 
