@@ -3,6 +3,9 @@
 #include "platform/widgets/clsControl.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
 
 namespace salesapp {
 
@@ -23,6 +26,34 @@ const char *const purposeBoxes = R"(case T.F_Useful
 const char *const mouldBoxes = R"(case T.F_Modoption
     when 1 then concat(' ■ 有模具', space(17), '□ 无模具', space(5))
     when 0 then concat(' □ 有模具', space(17), '■ 无模具', space(5)) end)";
+
+// Whether a list's activation comes from the text typed into it: Qt's editable list chooses the
+// entry a typed text names when Enter ends it or the box is left, and that is no pick.
+class TypedActivation : public QObject {
+public:
+    explicit TypedActivation(QComboBox &list) : QObject(&list)
+    {
+        list.lineEdit()->installEventFilter(this);
+    }
+    bool now() const { return m_typing; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event)
+                                                            : nullptr;
+        if (event->type() == QEvent::FocusOut ||
+            (key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))) {
+            // The activation comes while the line edit handles this event.
+            m_typing = true;
+            QTimer::singleShot(0, this, [this] { m_typing = false; });
+        }
+        return false;
+    }
+
+private:
+    bool m_typing = false;
+};
 
 QString sampleDate(const QString &column)
 {
@@ -184,8 +215,13 @@ FrmQueryBCustom2::FrmQueryBCustom2(QWidget *parent)
     auto *country = static_cast<QComboBox *>(criterion(u"txtCountry"_s));
     auto *province = static_cast<QComboBox *>(criterion(u"txtProvince"_s));
     auto *city = static_cast<QComboBox *>(criterion(u"txtCity"_s));
-    // A picked country lists its provinces, a picked province its cities.
-    handle(country, &QComboBox::activated, [country, province, city](int) {
+    // A picked country lists its provinces, a picked province its cities; a typed one lists
+    // nothing.
+    const auto *typedCountry = new TypedActivation(*country);
+    const auto *typedProvince = new TypedActivation(*province);
+    handle(country, &QComboBox::activated, [country, province, city, typedCountry](int) {
+        if (typedCountry->now())
+            return;
         province->clear();
         // A city typed rather than picked goes too: clear() keeps an editable box's text.
         city->clear();
@@ -197,7 +233,9 @@ FrmQueryBCustom2::FrmQueryBCustom2(QWidget *parent)
                         {country->currentText()}});
         province->setCurrentIndex(-1);
     });
-    handle(province, &QComboBox::activated, [province, city](int) {
+    handle(province, &QComboBox::activated, [province, city, typedProvince](int) {
+        if (typedProvince->now())
+            return;
         city->clear();
         qe::widgets::clsControl::OperatorComBox(
             *city, {u"select distinct if(F_cityname is null, ' ', F_cityname) n from T_SCity "

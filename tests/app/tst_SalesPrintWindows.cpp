@@ -11,7 +11,9 @@
 #include "tests/app/PrintWindowTesting.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -451,35 +453,53 @@ TEST_F(SalesPrints, APickedCountryOrProvinceEmptiesATypedCity)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-// A name typed into a list and ended with Enter is no pick: the list keeps its entries and
-// lists nothing below it, while the typed text still filters the report.
-TEST_F(SalesPrints, ATypedRegionEndedWithEnterAddsNoEntryAndListsNothingBelowIt)
+// A name typed into a list is no pick, whether Enter ends it or the box is left, and whether
+// or not it names an entry: the list keeps its entries and lists nothing below it, while the
+// typed text still filters the report.
+TEST_F(SalesPrints, ATypedRegionAddsNoEntryAndListsNothingBelowIt)
 {
     frame::PrintParameterWindow &w = open<salesapp::FrmQueryBCustom2>();
     auto *country = static_cast<QComboBox *>(w.criterion(u"txtCountry"_s));
     auto *province = static_cast<QComboBox *>(w.criterion(u"txtProvince"_s));
     auto *city = static_cast<QComboBox *>(w.criterion(u"txtCity"_s));
+    enum class Ends { Enter, Leaving };
     struct Case {
         const char *what;
         QComboBox *typedInto;
         QString text;
-        int entries;     // the typed list's entries afterwards
-        QComboBox *below; // the list the pick would have filled, left empty
+        Ends ends;
+        int entries;      // the typed list's entries afterwards
+        QComboBox *below; // the list a pick would have filled, left empty
     };
     const Case cases[] = {
-        {"an unknown country", country, u"日本"_s, 2, province},
-        {"an unknown province of a picked country", province, u"浙江"_s, 1, city},
+        {"an unknown country, Enter", country, u"日本"_s, Ends::Enter, 2, province},
+        {"a listed country, Enter", country, u"中国"_s, Ends::Enter, 2, province},
+        {"a listed country, the box left", country, u"中国"_s, Ends::Leaving, 2, province},
+        {"an unknown province of a picked country, Enter", province, u"浙江"_s, Ends::Enter, 1,
+         city},
+        {"a listed province, the box left", province, u"广东"_s, Ends::Leaving, 1, city},
     };
     for (const Case &c : cases) {
+        country->setCurrentIndex(-1);
+        province->clear();
+        city->clear();
         if (c.typedInto == province) {
             country->setCurrentIndex(country->findText(u"中国"_s));
             Q_EMIT country->activated(country->currentIndex());
+            province->setCurrentIndex(-1);
         }
         c.typedInto->setEditText(c.text);
-        QTest::keyClick(c.typedInto->lineEdit(), Qt::Key_Return);
+        if (c.ends == Ends::Enter) {
+            QTest::keyClick(c.typedInto->lineEdit(), Qt::Key_Return);
+        } else {
+            QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(c.typedInto->lineEdit(), &left);
+        }
         EXPECT_EQ(c.typedInto->count(), c.entries) << c.what;
         EXPECT_EQ(c.typedInto->currentText(), c.text) << c.what;
         EXPECT_EQ(c.below->count(), 0) << c.what;
+        // The clerk's next pick comes after the program has finished with this typing.
+        QCoreApplication::processEvents();
     }
     province->setEditText({});
     country->setEditText(u"日本"_s);
