@@ -573,7 +573,8 @@ void frmWPurOut::FillPlaceList(int row)
     QStringList names;
     for (const core::clsWStockQtyi &s : std::as_const(stock))
         names.append(placeName(s.PlaceID));
-    grid().setCellList(row, Place, names, true);
+    // A place is chosen from the list; only the item column takes typed text.
+    grid().setCellList(row, Place, names);
     if (stock.isEmpty())
         return;
     if (const auto item = engapp::findItem(grid().text(row, Item).trimmed());

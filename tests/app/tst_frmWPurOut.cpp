@@ -537,6 +537,10 @@ TEST_F(PurchaseReturnWindow, ALineTakesOnlyTheSuppliersApprovedOrdersAndWhatThey
     qe::test::typeIntoCell(g, 2, 1, u"900"_s);
     qe::test::typeIntoCell(g, 2, 2, u"A1"_s);
     qe::test::typeIntoCell(g, 2, 7, u"入库后"_s);
+    // The places holding the item, one chosen from the list: a name not on it is not taken.
+    EXPECT_EQ(g.cells().formatAt(2, 8).items, (QStringList{u"一号仓"_s, u"二号仓"_s}));
+    qe::test::typeIntoCell(g, 2, 8, u"三号仓"_s);
+    EXPECT_NE(g.text(2, 8), u"三号仓"_s);
     qe::test::typeIntoCell(g, 2, 8, u"二号仓"_s);
     messages.clear();
     qe::test::typeIntoCell(g, 2, 9, u"3"_s);
