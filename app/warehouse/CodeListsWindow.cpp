@@ -229,7 +229,9 @@ void CodeListsWindow::enterAtEnd(int index, int key)
         if (g.text(row, col).isEmpty()) {
             if (col != 1 || !nameRepeated)
                 say(missing);
-            return frame::returnToCell(g, row, col);
+            if (enter.cursorToMissing)
+                frame::returnToCell(g, row, col);
+            return;
         }
     if (!list.binding->checkRow(row, frame::Check::OnChange))
         return;

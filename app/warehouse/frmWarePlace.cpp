@@ -155,7 +155,8 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .enterWritesRow =
                   frame::EnterWritesRow{.keyMissing = u"储位ID不能为空，请填写！"_s,
                                         .nameMissing = u"储位名称不能为空，请填写！"_s,
-                                        .writes = false},
+                                        .writes = false,
+                                        .cursorToMissing = true},
               .keyUnsaidAfterRepeatedName = true},
              {.optionName = u"optWarehouses"_s,
               .gridName = u"grdWareName"_s,
@@ -193,7 +194,8 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .enterWritesRow =
                   frame::EnterWritesRow{.keyMissing = u"库名ID不能为空，请填写！"_s,
                                         .nameMissing = u"仓库名称不能为空，请填写！"_s,
-                                        .writes = false}},
+                                        .writes = false,
+                                        .cursorToMissing = true}},
              {.optionName = u"optPlaces"_s,
               .gridName = u"grdWPlace"_s,
               .columns = {column(u"PlaceID"_s, u"储位ID"_s, 22.5)
@@ -230,7 +232,8 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               // A finished place is stored as Enter leaves it.
               .enterWritesRow =
                   frame::EnterWritesRow{.keyMissing = u"储位ID不能为空，请填写！"_s,
-                                        .nameMissing = u"仓库储位不能为空，请填写！"_s}}},
+                                        .nameMissing = u"仓库储位不能为空，请填写！"_s,
+                                        .cursorToMissing = true}}},
         .optionButtons = false,
         .commands = frame::withRow(frame::masterDataCommands(),
                                    {toolbar::Command::Print, frame::CommandState::Right,

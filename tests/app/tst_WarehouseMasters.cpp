@@ -820,6 +820,41 @@ TEST_F(PlaceAndKeeperWindow, ARefusedPlaceIdKeepsTheCursorAndARefusedKeeperIdMov
     }
 }
 
+// Enter in the last cell of a new row that lacks its ID or name says so; the place list puts
+// the cursor on the empty cell, the keeper list leaves it where Enter was pressed.
+TEST_F(PlaceAndKeeperWindow, EnterOnAnIncompleteRowPutsOnlyThePlaceCursorOnTheGap)
+{
+    const struct {
+        int list;
+        QString id, name, message;
+        int activeCol;
+    } cases[] = {
+        {0, {}, u"一号仓"_s, u"储位ID不能为空，请填写！"_s, 1},
+        {0, u"P7"_s, {}, u"仓库储位不能为空，请填写！"_s, 2},
+        {1, {}, u"王五"_s, u"仓管员代号不能为空，请填写！"_s, 2},
+        {1, u"K7"_s, {}, u"仓管员不能为空，请填写！"_s, 2},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        if (window->shown() != c.list)
+            QTest::mouseClick(&window->option(c.list), Qt::LeftButton);
+        auto &g = window->grid(c.list);
+        click(Command::Add);
+        const int row = g.maxRows();
+        messages.clear();
+        enterRow(g, c.id, c.name);
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
+        EXPECT_EQ(g.maxRows(), row);
+        EXPECT_EQ(g.activeRow(), row);
+        EXPECT_EQ(g.activeCol(), c.activeCol);
+        click(Command::Null);
+    }
+    EXPECT_EQ(scalar(u"select count(*) from T_WPlace where F_PlaceID = 'P7'"_s).toInt() +
+                  scalar(u"select count(*) from T_WareEmp where F_WempID = 'K7'"_s).toInt(),
+              0);
+}
+
 class KeeperAndIssuerWindow : public qe::test::WindowTest<stockapp::frmWWareEmp> {
 protected:
     void SetUp() override
