@@ -1179,8 +1179,8 @@ TEST_F(OrderWindow, ALinesDeliveryDateIsCheckedAsADateAndAgainstTheOrderDate)
     EXPECT_EQ(g.text(1, 18), later);
 }
 
-// The order, due and posting dates show in the workstation's short date form: the due date once
-// a line is added, and all three of a shown order. A line's date is checked by day against the
+// The order, due and posting dates show in the workstation's short date form: the order date
+// the day's counter proposes, the due date once a line is added, and all three of a shown order. A line's date is checked by day against the
 // shown order's date, and a modified order saved as it is shown keeps its days, also one whose
 // year the short form writes in two digits.
 TEST_F(OrderWindow, TheHeaderDatesShowInTheWorkstationsShortForm)
@@ -1203,18 +1203,14 @@ TEST_F(OrderWindow, TheHeaderDatesShowInTheWorkstationsShortForm)
         EXPECT_EQ(window->grid().text(1, 18), due.toString(Qt::ISODate));
         const struct {
             const char *name;
-            std::optional<QString> added; // none: as the day's counter proposes it
-            QString saved, stored;
+            QString added, saved, stored;
         } dates[] = {
-            {"txtOrderDate", std::nullopt, shown(today), today.toString(Qt::ISODate)},
+            {"txtOrderDate", shown(today), shown(today), today.toString(Qt::ISODate)},
             {"txtDueDate", shown(due), shown(later), later.toString(Qt::ISODate)},
             {"txtTaxDate", {}, shown(today), today.toString(Qt::ISODate)},
         };
-        for (const auto &d : dates) {
-            if (d.added) {
-                EXPECT_EQ(box(d.name).text(), *d.added) << d.name;
-            }
-        }
+        for (const auto &d : dates)
+            EXPECT_EQ(box(d.name).text(), d.added) << d.name;
         click(Command::Save);
         ASSERT_EQ(window->windowMode(), WindowMode::Viewing) << said().toStdString();
         execute(QStringLiteral("update T_BOrderh set F_DueDate = '2050-06-01'"));
