@@ -1036,6 +1036,49 @@ TEST_F(OrderWindow, TheItemFinderEndsWithTheFirstLinesItemRules)
     }
 }
 
+// The finder gives every line with a known item the due date's day in the lines' own form,
+// whether the due date box shows it in the workstation's short form or as typed; a box without
+// a date gives its text as it stands.
+TEST_F(OrderWindow, TheItemFinderGivesTheLinesTheDueDatesDay)
+{
+    auto &registry = shell::WindowRegistry::instance();
+    registry.add(frame::ItemPicker::windowName, [] { return new engapp::frmQueryAllItemNo; });
+    execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_Unit, F_SellItem, "
+                           "F_Type) values ('P3', '外壳', 'PCS', 1, '成品')"));
+    const QLocale before;
+    const QDate due(2027, 1, 9);
+    open();
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(workstation.name().toStdString());
+        QLocale::setDefault(workstation);
+        const struct {
+            QString typed, line;
+        } cases[] = {
+            {workstation.toString(due, QLocale::ShortFormat), due.toString(Qt::ISODate)},
+            {due.toString(QStringLiteral("yyyy-M-d")), due.toString(Qt::ISODate)},
+            {QString(), QString()},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.typed.toStdString());
+            typeOrder();
+            QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+            qe::widgets::Grid &g = window->grid();
+            ASSERT_EQ(g.maxRows(), 2);
+            box("txtDueDate").setText(c.typed);
+            g.setActiveCell(2, 2);
+            Q_EMIT g.buttonClicked(2, 2);
+            qe::test::pickInItemPicker(QStringLiteral("P3"));
+            if (HasFatalFailure())
+                break;
+            EXPECT_EQ(QStringList({g.text(2, 1), g.text(1, 18), g.text(2, 18)}),
+                      QStringList({QStringLiteral("P3"), c.line, c.line}));
+            click(Command::Null);
+        }
+    }
+    QLocale::setDefault(before);
+}
+
 // A shown order takes its names from the item master until the window first adds or modifies;
 // after a cancel or a save it shows the names it stored. Whatever order was saved, the newest
 // one is shown after the save.
