@@ -1109,7 +1109,14 @@ void DocumentWindow::showCounterProposal(const core::clsSItemNo &counter, qint16
 {
     if (const QString number = counterProposal(counter, numberedToday); !number.isEmpty())
         setFieldText(numberField, number);
-    setFieldText(dateField, counter.FnDate.isZero() ? QString() : counter.FnDate.toText());
+    // The counter's day in the form the date field shows its dates in.
+    const bool shortForm =
+        std::any_of(m_document.fields.cbegin(), m_document.fields.cend(),
+                    [&](const HeaderField &f) { return f.name == dateField && f.shortDate; });
+    if (shortForm)
+        setFieldText(dateField, shortDateText(counter.FnDate));
+    else
+        setFieldText(dateField, counter.FnDate.isZero() ? QString() : counter.FnDate.toText());
 }
 
 double DocumentWindow::numberToSave(const QString &numberField, const QString &table,

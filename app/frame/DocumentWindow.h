@@ -524,7 +524,8 @@ protected:
     // A new document's number as the day's counter proposes it: the day's first
     // (yyyymmdd001) when numberedToday says no document is numbered today (1), the counter's
     // number + 1 when some are (2); an error (0) leaves the number field as it was. The date
-    // field takes the counter's day.
+    // field takes the counter's day, in the workstation's short form where it declares
+    // shortDateShown.
     void showCounterProposal(const core::clsSItemNo &counter, qint16 numberedToday,
                              const QString &numberField, const QString &dateField);
     // The number a new document is saved under: the one its field shows, unless today's

@@ -1036,6 +1036,49 @@ TEST_F(OrderWindow, TheItemFinderEndsWithTheFirstLinesItemRules)
     }
 }
 
+// The finder gives every line with a known item the due date's day in the lines' own form,
+// whether the due date box shows it in the workstation's short form or as typed; a box without
+// a date gives its text as it stands.
+TEST_F(OrderWindow, TheItemFinderGivesTheLinesTheDueDatesDay)
+{
+    auto &registry = shell::WindowRegistry::instance();
+    registry.add(frame::ItemPicker::windowName, [] { return new engapp::frmQueryAllItemNo; });
+    execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_Unit, F_SellItem, "
+                           "F_Type) values ('P3', '外壳', 'PCS', 1, '成品')"));
+    const QLocale before;
+    const QDate due(2027, 1, 9);
+    open();
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(workstation.name().toStdString());
+        QLocale::setDefault(workstation);
+        const struct {
+            QString typed, line;
+        } cases[] = {
+            {workstation.toString(due, QLocale::ShortFormat), due.toString(Qt::ISODate)},
+            {due.toString(QStringLiteral("yyyy-M-d")), due.toString(Qt::ISODate)},
+            {QString(), QString()},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.typed.toStdString());
+            typeOrder();
+            QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+            qe::widgets::Grid &g = window->grid();
+            ASSERT_EQ(g.maxRows(), 2);
+            box("txtDueDate").setText(c.typed);
+            g.setActiveCell(2, 2);
+            Q_EMIT g.buttonClicked(2, 2);
+            qe::test::pickInItemPicker(QStringLiteral("P3"));
+            if (HasFatalFailure())
+                break;
+            EXPECT_EQ(QStringList({g.text(2, 1), g.text(1, 18), g.text(2, 18)}),
+                      QStringList({QStringLiteral("P3"), c.line, c.line}));
+            click(Command::Null);
+        }
+    }
+    QLocale::setDefault(before);
+}
+
 // A shown order takes its names from the item master until the window first adds or modifies;
 // after a cancel or a save it shows the names it stored. Whatever order was saved, the newest
 // one is shown after the save.
@@ -1179,8 +1222,8 @@ TEST_F(OrderWindow, ALinesDeliveryDateIsCheckedAsADateAndAgainstTheOrderDate)
     EXPECT_EQ(g.text(1, 18), later);
 }
 
-// The order, due and posting dates show in the workstation's short date form: the due date once
-// a line is added, and all three of a shown order. A line's date is checked by day against the
+// The order, due and posting dates show in the workstation's short date form: the order date
+// the day's counter proposes, the due date once a line is added, and all three of a shown order. A line's date is checked by day against the
 // shown order's date, and a modified order saved as it is shown keeps its days, also one whose
 // year the short form writes in two digits.
 TEST_F(OrderWindow, TheHeaderDatesShowInTheWorkstationsShortForm)
@@ -1203,18 +1246,14 @@ TEST_F(OrderWindow, TheHeaderDatesShowInTheWorkstationsShortForm)
         EXPECT_EQ(window->grid().text(1, 18), due.toString(Qt::ISODate));
         const struct {
             const char *name;
-            std::optional<QString> added; // none: as the day's counter proposes it
-            QString saved, stored;
+            QString added, saved, stored;
         } dates[] = {
-            {"txtOrderDate", std::nullopt, shown(today), today.toString(Qt::ISODate)},
+            {"txtOrderDate", shown(today), shown(today), today.toString(Qt::ISODate)},
             {"txtDueDate", shown(due), shown(later), later.toString(Qt::ISODate)},
             {"txtTaxDate", {}, shown(today), today.toString(Qt::ISODate)},
         };
-        for (const auto &d : dates) {
-            if (d.added) {
-                EXPECT_EQ(box(d.name).text(), *d.added) << d.name;
-            }
-        }
+        for (const auto &d : dates)
+            EXPECT_EQ(box(d.name).text(), d.added) << d.name;
         click(Command::Save);
         ASSERT_EQ(window->windowMode(), WindowMode::Viewing) << said().toStdString();
         execute(QStringLiteral("update T_BOrderh set F_DueDate = '2050-06-01'"));

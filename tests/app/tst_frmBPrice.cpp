@@ -383,6 +383,52 @@ TEST_F(QuotationWindow, TheFinderCompletesOnlyTheLinesWithAKnownItem)
     EXPECT_EQ(g.activeRow(), 1);
 }
 
+// The finder's lines with a known item take the due date's day in the lines' own form, and the
+// due date box then shows it in the workstation's short form, whether it showed it so or as
+// typed; a box without a date is emptied and the lines keep their dates.
+TEST_F(QuotationWindow, TheFinderGivesItsLinesTheDueDatesDay)
+{
+    auto &registry = shell::WindowRegistry::instance();
+    registry.add(frame::ItemPicker::windowName, [] { return new engapp::frmQueryAllItemNo; });
+    execute(u"insert into T_EItem (F_ItemNo, F_ItemName, F_Unit, F_SellItem) values ('P3', "
+            "'外壳', 'PCS', 1)"_s);
+    execute(u"update T_EItem set F_Type = '成品'"_s);
+    const QLocale before;
+    const QDate due(2027, 1, 9);
+    open();
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(workstation.name().toStdString());
+        QLocale::setDefault(workstation);
+        const QString shown = workstation.toString(due, QLocale::ShortFormat);
+        const struct {
+            QString typed, shown;
+            bool dated; // the lines take the due date; otherwise they keep theirs
+        } cases[] = {
+            {shown, shown, true},
+            {due.toString(u"yyyy-M-d"_s), shown, true},
+            {u"下月"_s, {}, false},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.typed.toStdString());
+            typeQuotation();
+            qe::widgets::Grid &g = window->grid();
+            const QString kept = g.text(2, 17);
+            box("txtDueDate").setText(c.typed);
+            Q_EMIT g.buttonClicked(2, 1);
+            qe::test::pickInItemPicker(u"P3"_s);
+            if (HasFatalFailure())
+                break;
+            const QString line = c.dated ? due.toString(u"yyyy-MM-dd"_s) : kept;
+            EXPECT_EQ(QStringList({box("txtDueDate").text(), g.text(1, 1), g.text(1, 17),
+                                   g.text(2, 17)}),
+                      QStringList({c.shown, u"P3"_s, line, line}));
+            click(Command::Null);
+        }
+    }
+    QLocale::setDefault(before);
+}
+
 // "..." beside the salesman list shows the salesmen's window.
 // The customer finder is off while a quotation is only viewed, on while one is entered.
 TEST_F(QuotationWindow, TheCustomerFinderServesOnlyWhileEntering)
