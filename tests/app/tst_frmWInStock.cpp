@@ -26,6 +26,7 @@
 #include <QSqlRecord>
 #include <QTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -634,6 +635,11 @@ TEST_F(StockInWindow, LinesAlikeInEveryPrintedColumnPrintOnce)
             entries << c.print->choice().itemText(i);
         EXPECT_EQ(entries, c.entries);
         EXPECT_EQ(c.print->choice().currentText(), QString());
+        // A text typed and ended with Enter chooses no kind and adds no entry.
+        c.print->choice().lineEdit()->setText(u"其他"_s);
+        QTest::keyClick(c.print->choice().lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(c.print->choice().count(), c.entries.size());
+        c.print->choice().setCurrentText(QString());
         QStringList rows;
         qe::db::Cursor q = qe::db::Connection::ofThread().exec(*c.print->reportStatement());
         while (q.next()) {
