@@ -121,8 +121,10 @@ frame::DocumentDeclaration quotationWindow()
              field(u"txtQuotDate"_s, u"报价日期"_s, 1, 1, u"QuotDate"_s).fixed().shortDateShown(),
              field(u"txtcorderno"_s, u"客户单号"_s, 2, 0, u"COrderNo"_s),
              field(u"txtDueDate"_s, u"交货日期"_s, 2, 1, u"DueDate"_s).shortDateShown(),
+             // An order type the list no longer offers selects nothing.
              field(u"CboOrderType"_s, u"订单类型"_s, 3, 0, u"OrderType"_s)
-                 .as(HeaderField::Kind::Choice),
+                 .as(HeaderField::Kind::Choice)
+                 .whenUnlisted(frame::Unlisted::Cleared),
              field(u"txtTaxDate"_s, u"过帐日期"_s, 3, 1, u"TaxDate"_s).shortDateShown(),
              field(u"cboSalerID"_s, u"业务员"_s, 0, 0, u"SalerID"_s)
                  .as(HeaderField::Kind::CodeList)

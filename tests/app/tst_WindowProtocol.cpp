@@ -529,6 +529,8 @@ TEST_F(ListEntries, AStoredCodeChoosesTheEntryThatHoldsItBlanksAroundTheEntryAsi
     const QString order = u"insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, "
                           "F_OrderType) values (20260105001, curdate(), 'C1', '%1')"_s;
     const QString orderTypes = u"insert into T_BOrderType (F_OrderType) values ('内销 ')"_s;
+    const QString quotation = u"insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, "
+                              "F_OrderType) values (20260105001, curdate(), 'C1', '%1')"_s;
     const struct {
         const char *window;
         QStringList stored;
@@ -540,6 +542,8 @@ TEST_F(ListEntries, AStoredCodeChoosesTheEntryThatHoldsItBlanksAroundTheEntryAsi
         {"frmPOrderChk", {review.arg(u" 外发加工"_s)}, "", "cboWay", ""},
         {"frmBOrder", {orderTypes, order.arg(u"内销"_s)}, "", "CboOrderType", "内销 "},
         {"frmBOrder", {orderTypes, order.arg(u"外销"_s)}, "", "CboOrderType", ""},
+        {"frmBPrice", {orderTypes, quotation.arg(u"内销"_s)}, "", "CboOrderType", "内销 "},
+        {"frmBPrice", {orderTypes, quotation.arg(u"外销"_s)}, "", "CboOrderType", ""},
         {"frmAOinv", customer, "txtCustNo", "cmdIncoMode", "N30 "},
         {"frmAOinv", customer, "txtCustNo", "cboSalerID", "01 -张三"},
         {"frmAOpch", supplier, "txtProviderNo", "cmdpayMode", "N60 "},
@@ -548,7 +552,8 @@ TEST_F(ListEntries, AStoredCodeChoosesTheEntryThatHoldsItBlanksAroundTheEntryAsi
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.list + " " + c.entry);
         qe::test::clearTables({"T_POrderChk", "T_Octg", "T_BSaler", "T_CBuyer", "T_BCustom",
-                               "T_CProvider", "T_BOrderType", "T_BOrderh", "T_BOrderi"});
+                               "T_CProvider", "T_BOrderType", "T_BOrderh", "T_BOrderi", "T_BPriceh",
+                               "T_BPricei"});
         for (const QString &sql : c.stored)
             qe::test::execute(sql);
         QPointer<QWidget> window = openWindow(QString::fromLatin1(c.window));
