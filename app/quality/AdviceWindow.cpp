@@ -287,7 +287,7 @@ void AdviceWindow::showAdvice(const core::clsQCustAdvice &a)
 std::optional<qe::OleDate> AdviceWindow::recordTime() const
 {
     if (windowMode() == frame::WindowMode::Adding)
-        return m_newCaseTime;
+        return enteredAt();
     return dateOf(text(TimeField));
 }
 
@@ -336,8 +336,7 @@ bool AdviceWindow::checkFields()
 
 void AdviceWindow::presetNew()
 {
-    m_newCaseTime = serverTime();
-    setText(TimeField, frame::shortDateTimeText(m_newCaseTime));
+    setText(TimeField, frame::shortDateTimeText(enteredAt()));
     setText(PartnerName, {});
     field(PartnerField).setFocus();
 }

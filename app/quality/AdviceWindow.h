@@ -66,8 +66,6 @@ protected:
     void setEditing(bool editing) override;
     void rightsStep() override;
     double highestOf(const qe::OleDate &date) override;
-    // The server's time, which the case is recorded at.
-    virtual qe::OleDate serverTime() = 0;
 
 private:
     void partnerLeft();
@@ -79,7 +77,6 @@ private:
     std::optional<qe::OleDate> recordTime() const;
 
     AdviceDeclaration m_advice;
-    qe::OleDate m_newCaseTime; // the server's time at Add
     core::clsSRight m_rights; // read at opening and after each save
     QCalendarWidget *m_calendar;
     QList<QWidget *> m_editButtons;
@@ -139,7 +136,8 @@ protected:
         core::clsQCustAdvice entry = shownAdvice();
         return Rules().DeleteRecord(entry, advice().table);
     }
-    qe::OleDate serverTime() override { return Rules().QueryDateTime(); }
+    // A case is recorded at the server's time; its day numbers it.
+    qe::OleDate entryClock() override { return Rules().QueryDateTime(); }
 };
 
 } // namespace qualityapp

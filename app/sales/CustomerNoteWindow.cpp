@@ -118,13 +118,19 @@ void CustomerNoteWindow::lockNumber()
         field<QLineEdit>(name).setReadOnly(true);
 }
 
+qe::OleDate CustomerNoteWindow::entryClock()
+{
+    return shell::GetServerDate();
+}
+
 void CustomerNoteWindow::AddClick()
 {
     setMode(frame::WindowMode::Adding);
     shell::ClearForm(form());
     edit(true);
     recordTree()->setEnabled(false);
-    m_entryDate = shell::GetServerDate();
+    m_enteredAt = entryClock();
+    m_entryDate = qe::OleDate::fromDate(m_enteredAt.toDate());
     setText(m_note.dateField, frame::shortDateText(m_entryDate));
     const std::optional<double> counter = counterOf(m_entryDate);
     m_counterFound = counter.has_value();

@@ -75,6 +75,9 @@ protected:
     virtual qint16 deleteNote(bool lastOfDay) = 0;
     // The window's checks before a save; false after the message.
     virtual bool checkFields() = 0;
+    // The server's clock as Add reads it, once, for a new note: its day; a note that records
+    // the time it is entered at reads the time too. The note's day is the day of that reading.
+    virtual qe::OleDate entryClock();
     // What Add presets beyond the number and date (defaults of a new note).
     virtual void presetNew() {}
     // What editing enables beyond the fields (option groups, buttons).
@@ -82,6 +85,8 @@ protected:
     // A refusal of the delete of the shown note; true after its message.
     virtual bool refusesDelete() { return false; }
 
+    // The reading of entryClock the last Add took.
+    const qe::OleDate &enteredAt() const { return m_enteredAt; }
     QString text(const QString &name) const;
     void setText(const QString &name, const QString &text);
     double shownNumber() const;
@@ -98,6 +103,7 @@ private:
     void edit(bool editing);
 
     CustomerNoteDeclaration m_note;
+    qe::OleDate m_enteredAt;
     qe::OleDate m_entryDate;
     bool m_counterFound = false;
     QAction *m_finder = nullptr;
