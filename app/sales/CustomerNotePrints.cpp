@@ -4,7 +4,6 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QTimer>
 
 namespace salesapp {
@@ -31,10 +30,9 @@ const char *const mouldBoxes = R"(case T.F_Modoption
 // entry a typed text names when Enter ends it or the box is left, and that is no pick.
 class TypedActivation : public QObject {
 public:
-    explicit TypedActivation(QComboBox &list) : QObject(&list)
-    {
-        list.lineEdit()->installEventFilter(this);
-    }
+    // The clerk's keys and the focus reach the list itself, which hands them on to its line
+    // edit: the list is where Enter and the leaving are seen.
+    explicit TypedActivation(QComboBox &list) : QObject(&list) { list.installEventFilter(this); }
     bool now() const { return m_typing; }
 
 protected:
@@ -44,7 +42,7 @@ protected:
                                                             : nullptr;
         if (event->type() == QEvent::FocusOut ||
             (key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))) {
-            // The activation comes while the line edit handles this event.
+            // The activation comes while the list hands this event to its line edit.
             m_typing = true;
             QTimer::singleShot(0, this, [this] { m_typing = false; });
         }

@@ -499,24 +499,37 @@ TEST_F(ServiceCallWindow, ANewActivityOfTheCallStampsItsResponse)
 
 // The new activity's user in charge and owner are the entries the call's creator and owner
 // name, looked up as list entries are: blanks around an entry aside, blanks around the name
-// counting, so an owner whose stored id ends in a blank selects nobody.
+// counting, so a creator or owner whose stored id ends in a blank selects nobody in that list
+// while the other list takes its user.
 TEST_F(ServiceCallWindow, ANewActivityTakesTheCallsUsersAsTheirListEntries)
 {
     qe::test::execute(QStringLiteral("insert into T_SUser (F_UserID, F_User) values ('U7 ', 'qi')"));
     open();
     fillNew();
     click(Command::Save);
-    click(Command::Update);
-    auto &owner = window->box<QComboBox>("owner");
-    owner.setCurrentIndex(owner.findText(QStringLiteral("U7 ")));
-    ASSERT_EQ(owner.currentText(), QStringLiteral("U7 "));
-    window->activities().addButton().click();
-    auto *activity = qobject_cast<crmapp::FrmAOclg *>(subWindows().last()->widget());
-    ASSERT_NE(activity, nullptr);
-    EXPECT_EQ(activity->box<QComboBox>("ownercode").currentIndex(), -1);
-    const QString creator = window->box<QComboBox>("createdby").currentText();
-    ASSERT_FALSE(creator.isEmpty());
-    EXPECT_EQ(activity->box<QComboBox>("attenduser").currentText(), creator);
+    const struct {
+        const char *callList, *activityList;         // the call's user given "U7 "
+        const char *otherCallList, *otherActivityList; // the call's other user, kept
+    } cases[] = {{"owner", "ownercode", "createdby", "attenduser"},
+                 {"createdby", "attenduser", "owner", "ownercode"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.callList);
+        click(Command::Update);
+        auto &unlisted = window->box<QComboBox>(c.callList);
+        const int was = unlisted.currentIndex();
+        unlisted.setCurrentIndex(unlisted.findText(QStringLiteral("U7 ")));
+        ASSERT_EQ(unlisted.currentText(), QStringLiteral("U7 "));
+        const QString other = window->box<QComboBox>(c.otherCallList).currentText();
+        ASSERT_FALSE(other.isEmpty());
+        window->activities().addButton().click();
+        auto *activity = qobject_cast<crmapp::FrmAOclg *>(subWindows().last()->widget());
+        ASSERT_NE(activity, nullptr);
+        EXPECT_EQ(activity->box<QComboBox>(c.activityList).currentIndex(), -1);
+        EXPECT_EQ(activity->box<QComboBox>(c.activityList).currentText(), QString());
+        EXPECT_EQ(activity->box<QComboBox>(c.otherActivityList).currentText(), other);
+        unlisted.setCurrentIndex(was);
+        click(Command::Null);
+    }
 }
 
 TEST_F(ServiceCallWindow, SolutionLinesAreReplacedBySaveAndOpenTheirSolution)

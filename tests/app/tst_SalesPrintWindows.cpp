@@ -489,11 +489,13 @@ TEST_F(SalesPrints, ATypedRegionAddsNoEntryAndListsNothingBelowIt)
             province->setCurrentIndex(-1);
         }
         c.typedInto->setEditText(c.text);
+        // Enter and the leaving reach the list itself, as the clerk's do: its line edit is no
+        // focus of its own.
         if (c.ends == Ends::Enter) {
-            QTest::keyClick(c.typedInto->lineEdit(), Qt::Key_Return);
+            QTest::keyClick(c.typedInto, Qt::Key_Return);
         } else {
             QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
-            QApplication::sendEvent(c.typedInto->lineEdit(), &left);
+            QApplication::sendEvent(c.typedInto, &left);
         }
         EXPECT_EQ(c.typedInto->count(), c.entries) << c.what;
         EXPECT_EQ(c.typedInto->currentText(), c.text) << c.what;
