@@ -213,6 +213,48 @@ protected:
         EXPECT_EQ(types->currentIndex(), -1);
         EXPECT_EQ(types->placeholderText().trimmed(), QString());
     }
+    // The item finder opened from the first line's button, once picking A1 and once closed
+    // without a choice: the name shown, the places the line's place cell lists and where the
+    // cursor is after the finder.
+    void expectItemFinderCursor(int cursorCol, const QStringList &places)
+    {
+        auto &registry = shell::WindowRegistry::instance();
+        if (!registry.has(frame::ItemPicker::windowName))
+            registry.add(frame::ItemPicker::windowName,
+                         [] { return new engapp::frmQueryAllItemNo; });
+        // The finder lists items of a type.
+        execute(u"update T_EItem set F_Type = '原材料'"_s);
+        const struct {
+            const char *what;
+            QString picked; // empty: the finder is closed without a choice
+            std::pair<int, int> cursor;
+        } cases[] = {{"picked", u"A1"_s, {1, cursorCol}}, {"closed", {}, {1, 2}}};
+        for (const auto &c : cases) {
+            this->open();
+            this->click(Command::Add);
+            qe::widgets::Grid &grid = this->window->grid();
+            grid.setMaxRows(1);
+            grid.setActiveCell(1, 2);
+            Q_EMIT grid.buttonClicked(2, 1);
+            if (c.picked.isEmpty()) {
+                auto *finder = registry.openWindow(frame::ItemPicker::windowName);
+                ASSERT_TRUE(finder) << c.what;
+                finder->close();
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] { return !registry.openWindow(frame::ItemPicker::windowName); }));
+            } else {
+                qe::test::pickInItemPicker(c.picked);
+                if (this->HasFatalFailure())
+                    return;
+                EXPECT_EQ(grid.cells().formatAt(1, PlaceCol).items, places);
+            }
+            EXPECT_EQ(grid.text(1, NameCol), c.picked.isEmpty() ? QString() : u"螺丝"_s)
+                << c.what;
+            EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), c.cursor) << c.what;
+            this->click(Command::Null);
+            this->close();
+        }
+    }
     const qint64 first = qe::test::firstOfToday();
 };
 
@@ -571,44 +613,18 @@ TEST_F(ReceiptWindow, TabInATypedCellGoesOnToTheNextCell)
     EXPECT_GT(grid.activeCol(), QtyCol);
 }
 
-// The item finder of a line puts the cursor on the quantity of the clicked line only when a
-// line from there down names an item it can show; closed without a choice on an empty line,
-// the cursor stays where the click left it.
+// The item finder of a line puts the cursor on the window's column of the clicked line only
+// when a line from there down names an item it can show, the receipt's quantity and the
+// revaluation's place, which then lists the places holding the item; closed without a choice on
+// an empty line, the cursor stays where the click left it.
 TEST_F(ReceiptWindow, TheItemFinderMovesTheCursorOnlyForAnItemItShows)
 {
-    auto &registry = shell::WindowRegistry::instance();
-    if (!registry.has(frame::ItemPicker::windowName))
-        registry.add(frame::ItemPicker::windowName, [] { return new engapp::frmQueryAllItemNo; });
-    // The finder lists items of a type.
-    execute(u"update T_EItem set F_Type = '原材料'"_s);
-    const struct {
-        const char *what;
-        QString picked; // empty: the finder is closed without a choice
-        std::pair<int, int> cursor;
-    } cases[] = {{"picked", u"A1"_s, {1, QtyCol}}, {"closed", {}, {1, 2}}};
-    for (const auto &c : cases) {
-        open();
-        click(Command::Add);
-        qe::widgets::Grid &grid = window->grid();
-        grid.setMaxRows(1);
-        grid.setActiveCell(1, 2);
-        Q_EMIT grid.buttonClicked(2, 1);
-        if (c.picked.isEmpty()) {
-            auto *finder = registry.openWindow(frame::ItemPicker::windowName);
-            ASSERT_TRUE(finder) << c.what;
-            finder->close();
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return !registry.openWindow(frame::ItemPicker::windowName); }));
-        } else {
-            qe::test::pickInItemPicker(c.picked);
-            if (HasFatalFailure())
-                return;
-        }
-        EXPECT_EQ(grid.text(1, NameCol), c.picked.isEmpty() ? QString() : u"螺丝"_s) << c.what;
-        EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), c.cursor) << c.what;
-        click(Command::Null);
-        close();
-    }
+    expectItemFinderCursor(QtyCol, {u"一号位"_s, u"二号位"_s});
+}
+
+TEST_F(RevaluationWindow, TheItemFinderMovesTheCursorOnlyForAnItemItShows)
+{
+    expectItemFinderCursor(PlaceCol, {u"一号位"_s});
 }
 
 TEST_F(TransferWindow, TabRunsThroughTheWholeWindowInTheTransfersOrder)

@@ -39,6 +39,7 @@ GoodsDocumentDeclaration revaluationWindow()
             .lineTable = u"t_mrv1"_s,
             .revaluation = true,
             .asksBeforeLineChecks = true,
+            .finderCursorColumn = PlaceCol,
             .tabOrder = {u"txtComments"_s, u"txtDueDate"_s, u"CboOrderType"_s, u"txtRef1"_s,
                          u"SSTab1"_s, u"grdmrv1"_s, u"cmdAddDetail"_s, u"cmdDeleteItem"_s,
                          u"cmdMain"_s, u"tbarOmrv"_s, u"tvwOmrv"_s}};
@@ -118,23 +119,6 @@ void FrmAOmrv::cellAccepted(int row, int col)
         FillPlaceID(row);
     else if (col == PlaceCol)
         showStockAtPlace(row);
-}
-
-void FrmAOmrv::showPickedItems(int row)
-{
-    qe::widgets::Grid &g = grid();
-    // The cursor goes on to the clicked line's place once a line shows its item; a finder
-    // closed without a choice over lines naming none leaves it where it was.
-    bool shown = false;
-    for (int r = row; r <= g.maxRows(); ++r) {
-        if (const auto item = engapp::findItem(g.text(r, ItemCol).trimmed())) {
-            engapp::showItem(g, r, NameCol, *item);
-            FillPlaceID(r);
-            shown = true;
-        }
-    }
-    if (shown)
-        frame::returnToCell(g, row, PlaceCol);
 }
 
 bool FrmAOmrv::checkLinesBeforeSave()

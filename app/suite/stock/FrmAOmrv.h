@@ -22,7 +22,8 @@ protected:
     bool checkLinesBeforeSave() override;
     bool headerComplete() override;
     void cellAccepted(int row, int col) override;
-    void showPickedItems(int row) override;
+    // The places holding the item the finder put on a row become its place list.
+    void pickedItemShown(int row) override { FillPlaceID(row); }
     qint16 writeCosts(double) override { return 1; }
     // Revaluations pick no serials.
     bool checkPicks(const QString &) override { return true; }

@@ -491,16 +491,17 @@ void GoodsDocumentWindow::pickItems(int row)
 void GoodsDocumentWindow::showPickedItems(int row)
 {
     qe::widgets::Grid &g = grid();
-    // The cursor goes on to the clicked line's quantity once a line shows its item; a finder
-    // closed without a choice over lines naming none leaves it where it was.
+    // The cursor goes on to the clicked line once a line shows its item; a finder closed
+    // without a choice over lines naming none leaves it where it was.
     bool shown = false;
     for (int r = row; r <= g.maxRows(); ++r)
         if (const auto item = engapp::findItem(g.text(r, ItemCol).trimmed())) {
             engapp::showItem(g, r, NameCol, *item);
+            pickedItemShown(r);
             shown = true;
         }
     if (shown)
-        frame::returnToCell(g, row, QtyCol);
+        frame::returnToCell(g, row, m_goods.finderCursorColumn);
 }
 
 void GoodsDocumentWindow::currencyChosen(int row)

@@ -34,6 +34,9 @@ struct GoodsDocumentDeclaration {
     // checked first and No keeps the edit.
     bool asksBeforeLineChecks = false;
     frame::ItemPicker::Offer offer = frame::ItemPicker::Offer::StockItems;
+    // The column the cursor goes to on the clicked line once the item finder has shown an
+    // item there or below: the quantity's by default.
+    int finderCursorColumn = 6;
     // The window's controls in its Tab order, which Enter follows where it moves on (the
     // document window's tabOrder); empty: the order they are laid out in.
     QStringList tabOrder;
@@ -126,8 +129,8 @@ protected:
     virtual bool headerComplete();
     // A typed cell that passed its declared checks.
     virtual void cellAccepted(int row, int col);
-    // The rows from row on, once the item finder has written their items.
-    virtual void showPickedItems(int row);
+    // A row whose item the item finder's return has just shown: the window's own step for it.
+    virtual void pickedItemShown(int /*row*/) {}
     // The national currency (the last flagged), empty when none is.
     QString localCurrency() const { return m_localCurrency; }
     // The number the header holds (plain digits).
@@ -147,6 +150,8 @@ private:
     void FillHeaderNumber();
     void currencyChosen(int row);
     void pickItems(int row);
+    // The rows from row on, once the item finder has written their items.
+    void showPickedItems(int row);
     // The partner's name, contact, address and salesman from the customer master.
     void partnerLeft();
 
