@@ -656,7 +656,12 @@ void frmABarCode::DeleteClick()
 void frmABarCode::dropEmptyCategory()
 {
     m_tree->setEnabled(true);
-    if (run(u"select 1 from t_BcpModule where F_BcModule = ? limit 1"_s, {category()}).next())
+    // Only lines known to remain keep the node: a look-up that fails (its message shown) drops
+    // it as an emptied category does.
+    QList<clsBcpModule> remaining;
+    qe::db::Conditions of;
+    of.add(u"F_BcModule = ?"_s, {category()});
+    if (suiterules::clsBusBcpmodule().QueryForSql(remaining, of) == 1)
         return;
     for (int n = 2; n <= m_tree->nodeCount(); ++n)
         if (m_tree->node(n)->text(0) == category()) {
@@ -664,6 +669,7 @@ void frmABarCode::dropEmptyCategory()
             break;
         }
     m_hasCategory = m_tree->nodeCount() > 1;
+    restoreRights();
     if (!m_hasCategory) {
         shell::ClearForm(*this);
         m_tree->node(1)->setText(0, NoCategory);
@@ -672,7 +678,6 @@ void frmABarCode::dropEmptyCategory()
         box(u"txtBcModule"_s).setText(m_tree->node(2)->text(0));
         LoadCategorySegments();
     }
-    restoreRights();
 }
 
 void frmABarCode::valueListClicked(int row)

@@ -924,6 +924,46 @@ TEST_F(BarCodeWindow, ACategoryIsSavedWithItsLinesAndASegmentDeletedWithItsList)
               0);
 }
 
+// Deleting the last segment of a category drops its node and shows the first category left,
+// also when the look-up of its remaining lines fails.
+TEST_F(BarCodeWindow, DeletingTheLastSegmentDropsTheCategoryEvenWhenItsLinesCannotBeRead)
+{
+    const struct {
+        const char *how;
+        bool unreadable; // the segment table is away while the segment is deleted
+    } cases[] = {{"read", false}, {"unreadable", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        qe::test::execute(QStringLiteral("delete from t_BcpModule where F_BcModule = '箱标签'"));
+        qe::test::execute(QStringLiteral("insert into t_BcpModule values (1, '箱标签', '', '箱号', "
+                                         "'编号', '增加', '')"));
+        open();
+        const auto nodeOf = [this](const QString &text) -> QTreeWidgetItem * {
+            for (int n = 2; n <= window->tree().nodeCount(); ++n)
+                if (window->tree().node(n)->text(0) == text)
+                    return window->tree().node(n);
+            return nullptr;
+        };
+        ASSERT_NE(nodeOf(QStringLiteral("箱标签")), nullptr);
+        window->tree().selectNode(nodeOf(QStringLiteral("箱标签")));
+        window->TreeviewClick();
+        ASSERT_EQ(window->segments().maxRows(), 1);
+        window->segments().setActiveCell(1, 3);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        if (c.unreadable)
+            qe::test::execute(QStringLiteral("rename table t_BcpModule to t_BcpModule_away"));
+        click(Command::Delete);
+        if (c.unreadable)
+            qe::test::execute(QStringLiteral("rename table t_BcpModule_away to t_BcpModule"));
+        EXPECT_EQ(window->segments().maxRows(), c.unreadable ? 0 : 3);
+        EXPECT_EQ(nodeOf(QStringLiteral("箱标签")), nullptr);
+        EXPECT_EQ(window->box(QStringLiteral("txtBcModule")).text(), QStringLiteral("面板标签"));
+        EXPECT_EQ(usable(), QStringLiteral("AMD"));
+        close();
+    }
+}
+
 } // namespace
 
 namespace {
