@@ -432,6 +432,41 @@ TEST_F(JournalWindows, AModifiedDocumentIsSavedUnderTheIdItWasShownWith)
     }
 }
 
+// A modified voucher or template whose number box holds no number (a voucher's emptied one
+// included, its id being given) is refused whole: nothing of the document is rewritten and
+// the window stays in its edit.
+TEST_F(JournalWindows, AModifiedDocumentWhoseNumberIsNoNumberIsNotSaved)
+{
+    const struct Case {
+        QString form, headers;
+        int first;
+        QString number;
+    } cases[] = {{u"FrmAObtd"_s, u"t_obtd"_s, 2, {}},
+                 {u"FrmAObtd"_s, u"t_obtd"_s, 2, u"12ab"_s},
+                 {u"FrmAObtd"_s, u"t_obtd"_s, 2, u"编号"_s},
+                 {u"FrmAOtrt"_s, u"t_otrt"_s, 1, u"12ab"_s}};
+    for (const Case &c : cases) {
+        open(c.form);
+        click(Command::Add);
+        saveTwoLines(u"T1"_s, u"8"_s, c.first);
+        const QString before =
+            stored(u"select concat_ws('|', F_Number, F_Ref1) from %1"_s.arg(c.headers));
+        click(Command::Update);
+        window->setFieldText(u"txtNumber"_s, c.number);
+        window->setFieldText(u"txtRef1"_s, u"改"_s);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{u"类型不匹配"_s}) << c.number.toStdString();
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying) << c.number.toStdString();
+        EXPECT_EQ(stored(u"select concat_ws('|', F_Number, F_Ref1) from %1"_s.arg(c.headers)),
+                  before)
+            << c.number.toStdString();
+        click(Command::Null);
+        close();
+        qe::test::clearTables({"t_obtd", "t_btd1", "t_otrt", "t_trt1"});
+    }
+}
+
 // The toolbar's delete acts on the active line only until a node of the tree is clicked,
 // the root and a month node included.
 TEST_F(JournalWindows, ATreeClickTurnsTheDeleteBackToTheWholeDocument)

@@ -819,9 +819,15 @@ bool JournalWindow::readHeader(qe::Record &header)
             setFieldText(u"txtNumber"_s, digits(maxNumber + 1));
         }
     }
-    // A modified document is saved over the one that was shown, whatever id was typed since.
-    if (m_mode == WindowMode::Modifying)
+    // A modified document is saved over the one that was shown, whatever id was typed since;
+    // its number is stored as typed, so a number box that holds no number refuses the save.
+    if (m_mode == WindowMode::Modifying) {
+        if (!frame::convertedValue(fieldText(u"txtNumber"_s))) {
+            say(u"类型不匹配"_s);
+            return false;
+        }
         setFieldText(u"txtTransId"_s, digits(m_shownId));
+    }
     this->header().read(header);
     qe::putProperty(header, "AdjTran", adjTran());
     qe::putProperty(header, "AotoStorno", aotoStorno());
