@@ -96,7 +96,6 @@ StockInPrintWindow::StockInPrintWindow(const QString &formName, const QString &c
     // A list that takes typing and opens empty: a text of none of its entries chooses no
     // kind, so clearing it prints every kind again.
     qe::widgets::allowTyping(*m_choice, true);
-    m_choice->setInsertPolicy(QComboBox::NoInsert);
     m_choice->addItems(byKind ? QStringList{u"自制加工"_s, u"外发加工"_s, u"采购入库"_s}
                               : QStringList{u"已验收"_s, u"未验收"_s});
     m_choice->setCurrentIndex(-1);
