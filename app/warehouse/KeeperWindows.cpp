@@ -22,8 +22,7 @@ struct CodeNameTexts {
     bool nameSavedAtCode = false;
     // The list shows each stored name without its leading and trailing blanks.
     bool nameShownTrimmed = false;
-    // A cell refused as it is typed leaves the cursor where the grid moves on to, and Enter on a
-    // new row without its code or name leaves it where Enter was pressed.
+    // A cell refused as it is typed leaves the cursor where the grid moves on to.
     bool typedLeavesCursor = false;
 };
 
@@ -77,9 +76,9 @@ ListDeclaration keepers(const QString &codeHeader, const CodeNameTexts &texts,
         },
         .deleteQuestion = question,
         .deleteTitle = title,
-        .enterWritesRow = frame::EnterWritesRow{.keyMissing = numberMissing,
-                                                .nameMissing = u"仓管员不能为空，请填写！"_s,
-                                                .cursorToMissing = !texts.typedLeavesCursor},
+        // Enter on a new row without its code or name says so and leaves the cursor where
+        // Enter was pressed.
+        .enterWritesRow = frame::EnterWritesRow{numberMissing, u"仓管员不能为空，请填写！"_s},
     };
 }
 
@@ -122,10 +121,8 @@ frmWWareEmp::frmWWareEmp(QWidget *parent)
                    .deleteQuestion =
                        u"注意！你正在执行发料人编号为%1的删除操作！！！，是否真的执行该命令？"_s,
                    .deleteTitle = u"发料人管理"_s,
-                   .enterWritesRow =
-                       frame::EnterWritesRow{.keyMissing = u"发料人编号不能为空，请填写！"_s,
-                                             .nameMissing = u"发料人不能为空，请填写！"_s,
-                                             .cursorToMissing = true},
+                   .enterWritesRow = frame::EnterWritesRow{u"发料人编号不能为空，请填写！"_s,
+                                                           u"发料人不能为空，请填写！"_s},
                }},
            .cancelKeepsTyping = true},
           parent)

@@ -900,6 +900,39 @@ TEST_F(KeeperAndIssuerWindow, SaveOfAnIncompleteRowPutsTheCursorOnItsNumber)
     }
 }
 
+// Enter in the last cell of a new row that lacks its number or name says so, shows the grid
+// with its focus and leaves the cursor where Enter was pressed; nothing of the row is stored.
+TEST_F(KeeperAndIssuerWindow, EnterOnAnIncompleteRowLeavesTheCursorWhereEnterWasPressed)
+{
+    const struct {
+        int list;
+        QString key, name, message;
+    } cases[] = {
+        {0, {}, u"王五"_s, u"仓管员编号不能为空，请填写！"_s},
+        {0, u"K7"_s, {}, u"仓管员不能为空，请填写！"_s},
+        {1, {}, u"李四"_s, u"发料人编号不能为空，请填写！"_s},
+        {1, u"F7"_s, {}, u"发料人不能为空，请填写！"_s},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        QTest::mouseClick(&window->option(c.list), Qt::LeftButton);
+        auto &g = window->grid(c.list);
+        click(Command::Add);
+        const int row = g.maxRows();
+        messages.clear();
+        enterRow(g, c.key, c.name);
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
+        EXPECT_EQ(g.maxRows(), row);
+        EXPECT_EQ(g.activeRow(), row);
+        EXPECT_EQ(g.activeCol(), 2);
+        click(Command::Null);
+    }
+    EXPECT_EQ(scalar(u"select count(*) from T_WareEmp"_s).toInt() +
+                  scalar(u"select count(*) from T_WSendOuter"_s).toInt(),
+              0);
+}
+
 TEST_F(KeeperAndIssuerWindow, CancelOfAnAddKeepsWhatWasTypedIntoStoredRows)
 {
     execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '旧名')"_s);

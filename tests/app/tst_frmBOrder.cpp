@@ -1223,9 +1223,9 @@ TEST_F(OrderWindow, ALinesDeliveryDateIsCheckedAsADateAndAgainstTheOrderDate)
 }
 
 // The order, due and posting dates show in the workstation's short date form: the order date
-// the day's counter proposes, the due date once a line is added, and all three of a shown order. A line's date is checked by day against the
-// shown order's date, and a modified order saved as it is shown keeps its days, also one whose
-// year the short form writes in two digits.
+// the day's counter proposes, the due date once a line is added, and all three of a shown order.
+// A line's date is checked by day against the shown order's date, and a modified order saved as
+// it is shown keeps its days, also one whose year the short form writes in two digits.
 TEST_F(OrderWindow, TheHeaderDatesShowInTheWorkstationsShortForm)
 {
     const QLocale before;
