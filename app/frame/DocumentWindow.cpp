@@ -59,6 +59,7 @@ QList<FieldBinding> headerBindings(const QList<HeaderField> &fields)
         b.unlisted = f.unlisted;
         b.noDate = f.noDate;
         b.showsShortDate = f.shortDate;
+        b.readAs = f.readAs;
         bound.append(b);
     }
     return bound;
@@ -205,6 +206,11 @@ HeaderField HeaderField::shortDateShown() const
 HeaderField HeaderField::onMenuColour() const
 {
     return changed(*this, [](HeaderField &f) { f.menuColour = true; });
+}
+
+HeaderField HeaderField::read(ReadAs how) const
+{
+    return changed(*this, [how](HeaderField &f) { f.readAs = how; });
 }
 
 ColumnBinding buttonColumn(double width, const QString &header)

@@ -59,6 +59,7 @@ struct HeaderField {
     NoDate noDate = NoDate::Refused; // what a text that is no date gives a date property
     bool shortDate = false; // a date shown in the workstation's short form (shortDateShown)
     bool menuColour = false; // the box stands on the system menu colour (onMenuColour)
+    ReadAs readAs = ReadAs::Typed; // how the field's text is read back into its property
 
     // Filled by the window only, in every state.
     HeaderField fixed() const;
@@ -91,6 +92,8 @@ struct HeaderField {
     HeaderField shortDateShown() const;
     // The box stands on the system menu colour rather than the text boxes' own.
     HeaderField onMenuColour() const;
+    // The text is read back into the property as that says (as typed by default).
+    HeaderField read(ReadAs how) const;
 };
 HeaderField textField(const QString &name, const QString &label, int row, int column,
                       const QString &property = {});

@@ -143,6 +143,26 @@ TEST_F(ExpenseClaims, AClaimIsNumberedByItsDaySavedWithItsLinesAndListed)
     EXPECT_EQ(stored(u"select max(F_TransId) from t_ojwo"_s), u"2"_s);
 }
 
+// The claim's references, memo, type and indicator are stored without the spaces around them.
+TEST_F(ExpenseClaims, TheHeaderTextsAreStoredWithoutTheSpacesAroundThem)
+{
+    open();
+    click(Command::Add);
+    const std::pair<QString, QString> typed[] = {{u"txtRef1"_s, u"  甲 "_s},
+                                                 {u"txtRef2"_s, u" 乙"_s},
+                                                 {u"txtMemo"_s, u"注 释  "_s},
+                                                 {u"txtTransType"_s, u" 差旅 "_s},
+                                                 {u"txtIndicator"_s, u" B1 "_s}};
+    for (const auto &[name, text] : typed)
+        window->setFieldText(name, text);
+    typeLine(u"差旅"_s, u"10"_s, u"出差"_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(stored(u"select concat('[', concat_ws('|', F_Ref1, F_Ref2, F_Memo, F_TransType, "
+                     "F_Indicator), ']') from t_ojwo"_s),
+              u"[甲|乙|注 释|差旅|B1]"_s);
+}
+
 TEST_F(ExpenseClaims, ADateCellThatHoldsNoDateStopsTheSaveAndStoresNothing)
 {
     open();

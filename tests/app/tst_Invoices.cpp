@@ -183,6 +183,23 @@ TEST_F(SalesInvoiceWindow, AnInvoiceIsEnteredWithThePartnersTermsAndSavedWithIts
     EXPECT_EQ(window->fieldText(u"txtOinvno"_s), QString::number(first + 1));
 }
 
+// A line's texts are stored as their cells hold them, blanks around them included.
+TEST_F(SalesInvoiceWindow, ALinesTextsAreStoredAsTheirCellsHoldThem)
+{
+    open();
+    enter(u"C1"_s, {{u"A1"_s, u"10"_s, u"5"_s}});
+    const std::pair<int, QString> cells[] = {
+        {TaxSortCol, u" T1 "_s},
+        {suiteinvoice::InvoiceCol::ProjectCol, u" P1"_s},
+        {suiteinvoice::InvoiceCol::RemarkCol, u"备注  "_s}};
+    for (const auto &[col, text] : cells)
+        window->grid().setText(1, col, text);
+    save();
+    EXPECT_EQ(scalarText(u"select concat('[', concat_ws('|', F_TaxSort, F_PrjCode, F_Remark), "
+                         "']') from t_inv1"_s),
+              u"[ T1 | P1|备注  ]"_s);
+}
+
 // Each line takes the highest stock price of its item at the item's own place, or over every
 // place when the item names none; a price or currency the stock row lacks is 0 or the
 // national currency.

@@ -432,6 +432,32 @@ TEST_F(JournalWindows, AModifiedDocumentIsSavedUnderTheIdItWasShownWith)
     }
 }
 
+// The header's references, memo, source and indicator are stored without the spaces around
+// them, in each of the three journal windows; the series and the project as chosen.
+TEST_F(JournalWindows, TheHeaderTextsAreStoredWithoutTheSpacesAroundThem)
+{
+    const struct Case {
+        QString form, headers;
+        int first;
+    } cases[] = {{u"FrmAOjdt"_s, u"t_ojdt"_s, 2},
+                 {u"FrmAObtd"_s, u"t_obtd"_s, 2},
+                 {u"FrmAOtrt"_s, u"t_otrt"_s, 1}};
+    for (const Case &c : cases) {
+        open(c.form);
+        click(Command::Add);
+        window->setFieldText(u"txtRef1"_s, u"  甲 "_s);
+        window->setFieldText(u"txtRef2"_s, u" 乙"_s);
+        window->setFieldText(u"txtMemo"_s, u"摘 要  "_s);
+        window->setFieldText(u"txtIndicator"_s, u" B1 "_s);
+        saveTwoLines(u" T1 "_s, u"8"_s, c.first);
+        EXPECT_EQ(stored(u"select concat('[', concat_ws('|', F_Ref1, F_Ref2, F_Memo, F_TransType, "
+                         "F_Indicator), ']') from %1"_s.arg(c.headers)),
+                  u"[甲|乙|摘 要|T1|B1]"_s)
+            << c.form.toStdString();
+        close();
+    }
+}
+
 // A modified voucher or template whose number box holds no number (a voucher's emptied one
 // included, its id being given) is refused whole: nothing of the document is rewritten and
 // the window stays in its edit.

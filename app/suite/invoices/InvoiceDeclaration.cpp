@@ -137,7 +137,7 @@ QList<frame::ColumnBinding> columnsOf(const InvoiceDeclaration &d)
         column(u"Rate"_s, u"汇率"_s, 4.75),
         column(u"FcTotal"_s, u"FC总计"_s, 10.37),
         column(u"DisPerRow"_s, u"折扣"_s, 4.37).decimal(0, 100),
-        column(u"TaxSort"_s, u"税项"_s, 5.25).list({}),
+        column(u"TaxSort"_s, u"税项"_s, 5.25).list({}).read(frame::ReadAs::Typed),
         column(u"Tax"_s, u"税率"_s, 4.62),
         column(u"LcTotal"_s, u"LC总计"_s, 9.37),
         column(u"ProdNo"_s, u"订单批号"_s, 10.12),

@@ -85,6 +85,9 @@ frame::DocumentDeclaration claimDeclaration()
                            const QString &property) {
         return frame::listField(name, label, row, col, property).as(HeaderField::Kind::Choice);
     };
+    // The references, the memo, the type and the indicator are stored without the spaces around
+    // them.
+    const frame::ReadAs trimmed = frame::ReadAs::SpacesTrimmed;
     // The three dates are picked (or typed whole) in date pickers that always hold a day.
     const auto date = [](const QString &name, const QString &label, int col,
                          const QString &property) {
@@ -112,13 +115,15 @@ frame::DocumentDeclaration claimDeclaration()
                    date(u"txtRefDate"_s, u"填写日期"_s, 0, u"RefDate"_s),
                    date(u"txtDueDate"_s, u"报销日期"_s, 1, u"DueDate"_s),
                    date(u"txtTaxDate"_s, u"记帐日期"_s, 2, u"TaxDate"_s),
-                   frame::textField(u"txtRef1"_s, u"参考1"_s, 2, 0, u"Ref1"_s),
-                   frame::textField(u"txtRef2"_s, u"参考2"_s, 2, 1, u"Ref2"_s),
-                   frame::textField(u"txtTransType"_s, u"交易类型"_s, 2, 2, u"TransType"_s),
+                   frame::textField(u"txtRef1"_s, u"参考1"_s, 2, 0, u"Ref1"_s).read(trimmed),
+                   frame::textField(u"txtRef2"_s, u"参考2"_s, 2, 1, u"Ref2"_s).read(trimmed),
+                   frame::textField(u"txtTransType"_s, u"交易类型"_s, 2, 2, u"TransType"_s)
+                       .read(trimmed),
                    frame::textField(u"txtBaseRef"_s, u"原始编号"_s, 3, 0, u"BaseRef"_s),
                    choice(u"cboProject"_s, u"项目"_s, 3, 1, u"ProJect"_s),
-                   frame::textField(u"txtIndicator"_s, u"标识"_s, 3, 2, u"Indicator"_s),
-                   frame::textField(u"txtMemo"_s, u"注释"_s, 4, 0, u"Memo"_s)},
+                   frame::textField(u"txtIndicator"_s, u"标识"_s, 3, 2, u"Indicator"_s)
+                       .read(trimmed),
+                   frame::textField(u"txtMemo"_s, u"注释"_s, 4, 0, u"Memo"_s).read(trimmed)},
         .columns =
             {column(u"ContraAct"_s, u"费用类型"_s, 12).check(completeFor("费用类别")),
              column(u"FCDebit"_s, u"金额"_s, 10).check(amountCheck()).check(completeFor("金额")),

@@ -114,9 +114,15 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
                        header + QStringList{u"tbarObtd"_s, u"tvwObtd"_s, u"cmdApp"_s};
         }
     }
-    const auto textField = [&labels](const QString &field, const QString &label, int row, int col,
-                                     const QString &property) {
-        return frame::textField(field, labels.value(field, label), row, col, property);
+    // The references, the memo, the source and the indicator are stored without the spaces
+    // around them.
+    const QStringList spacesTrimmed = {u"txtRef1"_s, u"txtRef2"_s, u"txtMemo"_s, u"txtTransType"_s,
+                                       u"txtIndicator"_s};
+    const auto textField = [&labels, &spacesTrimmed](const QString &field, const QString &label,
+                                                     int row, int col, const QString &property) {
+        const frame::HeaderField f =
+            frame::textField(field, labels.value(field, label), row, col, property);
+        return spacesTrimmed.contains(field) ? f.read(frame::ReadAs::SpacesTrimmed) : f;
     };
     // The three dates are picked (or typed whole) in date pickers that always hold a day; an
     // entry's and a voucher's are greyed out while the document is only shown.
