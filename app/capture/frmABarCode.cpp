@@ -693,14 +693,26 @@ void frmABarCode::valueListClicked(int row)
         say(u"你没有权限操作该表单！"_s);
         return;
     }
-    // The value-list window beside the navigator, for this segment unless it shows one.
+    // The value-list window at the top, at this window's left edge, for this segment unless it
+    // shows one.
+    const QWidget *frame = parentWidget() ? parentWidget() : this;
+    const int left = frame->x();
     if (shell::MDIMain *main = shell::MDIMain::current())
-        main->openBesideNavigator(u"frmABCList"_s, {.given = [&](QWidget &window) {
-                                      if (auto *list = qobject_cast<frmABCList *>(&window))
-                                          list->handOver(box(u"txtBcModule"_s).text(),
-                                                         m_segments->text(row, NameCol),
-                                                         m_segments->text(row, RemarkCol));
-                                  }});
+        main->openBesideNavigator(
+            u"frmABCList"_s,
+            {.given =
+                 [&](QWidget &window) {
+                     if (auto *list = qobject_cast<frmABCList *>(&window))
+                         list->handOver(box(u"txtBcModule"_s).text(),
+                                        m_segments->text(row, NameCol),
+                                        m_segments->text(row, RemarkCol));
+                 },
+             .afterShow =
+                 [left](QWidget &window) {
+                     QWidget *sub = window.parentWidget() ? window.parentWidget() : &window;
+                     sub->move(left, 0);
+                 },
+             .besideNavigator = false});
 }
 
 void frmABarCode::choosePath()

@@ -1,6 +1,7 @@
 #include "app/capture/CaptureWindows.h"
 #include "app/capture/frmABCCreate.h"
 #include "app/capture/frmABCList.h"
+#include "app/shell/MDIMain.h"
 #include "app/capture/frmABCUpdate.h"
 #include "app/capture/frmABarCode.h"
 #include "app/engineering/EngWindows.h"
@@ -962,6 +963,27 @@ TEST_F(BarCodeWindow, DeletingTheLastSegmentDropsTheCategoryEvenWhenItsLinesCann
         EXPECT_EQ(usable(), QStringLiteral("AMD"));
         close();
     }
+}
+
+// A stored segment's value list opens at the top of the working area, at this window's left edge.
+TEST_F(BarCodeWindow, TheValueListOpensAtTheTopAtThisWindowsLeftEdge)
+{
+    qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                                     "values ('Aap061', '规则列表', 'frmABCList')"));
+    qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) "
+                                     "values ('U1', 'Aap061', 1)"));
+    open();
+    QWidget *own = window->parentWidget();
+    ASSERT_NE(own, nullptr);
+    own->move(shell::MDIMain::current()->navigatorWidth() + 37, 25);
+    Q_EMIT window->segments().buttonClicked(7, 2);
+    QWidget *list = nullptr;
+    for (QWidget *w : shell::MDIMain::current()->childWindows())
+        if (qobject_cast<captureapp::frmABCList *>(w))
+            list = w;
+    ASSERT_NE(list, nullptr) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(list->parentWidget()->pos(), QPoint(own->x(), 0));
+    list->close();
 }
 
 } // namespace
