@@ -314,6 +314,37 @@ TEST_F(ExpenseClaims, AnEmptiedNumberIsRefusedAfterTheSaveQuestion)
     }
 }
 
+// A modified claim stores the number its box holds read whole, digit groups included; a text
+// that is no number is refused with the type mismatch and nothing is rewritten.
+TEST_F(ExpenseClaims, AModifiedClaimStoresItsNumberReadWhole)
+{
+    const struct Case {
+        QString number;
+        QStringList said;
+        bool stored;
+    } cases[] = {{u"20,261,230,007"_s, {}, true}, {u"12ab"_s, {u"类型不匹配"_s}, false}};
+    for (const Case &c : cases) {
+        open();
+        saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+        const QString before = stored(u"select concat_ws('|', F_Number, F_Ref1) from t_ojwo"_s);
+        click(Command::Update);
+        window->setFieldText(u"txtNumber"_s, c.number);
+        window->setFieldText(u"txtRef1"_s, u"改"_s);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), c.said) << c.number.toStdString();
+        EXPECT_EQ(window->windowMode(), c.stored ? WindowMode::Viewing : WindowMode::Modifying)
+            << c.number.toStdString();
+        EXPECT_EQ(stored(u"select concat_ws('|', F_Number, F_Ref1) from t_ojwo"_s),
+                  c.stored ? u"20261230007|改"_s : before)
+            << c.number.toStdString();
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+        close();
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+    }
+}
+
 // With new lines to add, the stored lines as edited are read first: one refused says so
 // before the save question is asked, and nothing is written.
 TEST_F(ExpenseClaims, ARefusedStoredLineEndsTheSaveBeforeTheQuestion)

@@ -493,6 +493,34 @@ TEST_F(JournalWindows, AModifiedDocumentWhoseNumberIsNoNumberIsNotSaved)
     }
 }
 
+// A modified voucher or template stores the number its box holds as a number conversion reads
+// the whole text, blanks around it and digit groups included, not only its leading digits.
+TEST_F(JournalWindows, AModifiedDocumentStoresTheWholeNumberItsBoxHolds)
+{
+    const struct Case {
+        QString form, headers;
+        int first;
+        QString number;
+    } cases[] = {{u"FrmAObtd"_s, u"t_obtd"_s, 2, u" 20261230007 "_s},
+                 {u"FrmAObtd"_s, u"t_obtd"_s, 2, u"20,261,230,007"_s},
+                 {u"FrmAOtrt"_s, u"t_otrt"_s, 1, u"20,261,230,007"_s}};
+    for (const Case &c : cases) {
+        open(c.form);
+        click(Command::Add);
+        saveTwoLines(u"T1"_s, u"8"_s, c.first);
+        click(Command::Update);
+        window->setFieldText(u"txtNumber"_s, c.number);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{}) << c.number.toStdString();
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << c.number.toStdString();
+        EXPECT_EQ(stored(u"select F_Number from %1"_s.arg(c.headers)), u"20261230007"_s)
+            << c.number.toStdString();
+        close();
+        qe::test::clearTables({"t_obtd", "t_btd1", "t_otrt", "t_trt1"});
+    }
+}
+
 // The toolbar's delete acts on the active line only until a node of the tree is clicked,
 // the root and a month node included.
 TEST_F(JournalWindows, ATreeClickTurnsTheDeleteBackToTheWholeDocument)

@@ -473,6 +473,10 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
             numberToSave(u"txtNumber"_s, u"t_Ojwo"_s, u"F_Number"_s,
                          u"生成的编号已存在，系统自动处理编号为"_s);
         header().read(h);
+        // A modified claim keeps the number its box holds, read whole: a text that is no
+        // number stops the save.
+        if (!adding)
+            h.Number = frame::strictValue(fieldText(u"txtNumber"_s));
         h.Tabler = shell::Session::current().userId;
     }
     h.TransId = shownTransId();

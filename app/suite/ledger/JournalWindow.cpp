@@ -820,15 +820,20 @@ bool JournalWindow::readHeader(qe::Record &header)
         }
     }
     // A modified document is saved over the one that was shown, whatever id was typed since;
-    // its number is stored as typed, so a number box that holds no number refuses the save.
+    // its number is the whole text of its box read as a number, so a box that holds no number
+    // refuses the save.
+    std::optional<double> number;
     if (m_mode == WindowMode::Modifying) {
-        if (!frame::convertedValue(fieldText(u"txtNumber"_s))) {
+        number = frame::convertedValue(fieldText(u"txtNumber"_s));
+        if (!number) {
             say(u"类型不匹配"_s);
             return false;
         }
         setFieldText(u"txtTransId"_s, digits(m_shownId));
     }
     this->header().read(header);
+    if (number)
+        qe::putProperty(header, "Number", *number);
     qe::putProperty(header, "AdjTran", adjTran());
     qe::putProperty(header, "AotoStorno", aotoStorno());
     qe::putProperty(header, "Tabler", shell::Session::current().userId);
