@@ -433,7 +433,7 @@ TEST_F(JournalWindows, AModifiedDocumentIsSavedUnderTheIdItWasShownWith)
 }
 
 // The header's references, memo, source and indicator are stored without the spaces around
-// them, in each of the three journal windows; the series and the project as chosen.
+// them, in each of the three journal windows.
 TEST_F(JournalWindows, TheHeaderTextsAreStoredWithoutTheSpacesAroundThem)
 {
     const struct Case {
