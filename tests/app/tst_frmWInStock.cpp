@@ -17,6 +17,7 @@
 #include "tests/support/ContentTip.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/HeaderEditing.h"
+#include "tests/support/PrintStartsAtShownNote.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -320,25 +321,11 @@ TEST_F(StockInWindow, PrintByNoteNumberStartsAtTheNumberTheNoteShowsInEveryMode)
     addPurchaseLine(u"4"_s);
     click(Command::Save);
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
-    const struct {
-        const char *mode;
-        std::function<void()> step;
-    } cases[] = {{"viewing", [] {}},
-                 {"modifying", [this] { click(Command::Update); }},
-                 {"adding", [this] {
-                      click(Command::Null);
-                      click(Command::Add);
-                  }}};
-    for (const auto &c : cases) {
-        c.step();
-        const QString shown = window->fieldText(u"txtItemINo"_s);
-        EXPECT_FALSE(shown.isEmpty()) << c.mode;
-        stockapp::FrmQueryStock1 print;
-        print.openedBy(*window);
-        ASSERT_TRUE(print.open()) << c.mode;
-        EXPECT_EQ(print.txtProdStat().text(), shown) << c.mode;
-        EXPECT_EQ(print.txtProdEnd().text(), shown) << c.mode;
-    }
+    qe::test::expectPrintStartsAtShownNoteInEveryMode<stockapp::FrmQueryStock1>(
+        *window, u"txtItemINo"_s, [this] { click(Command::Update); }, [this] {
+            click(Command::Null);
+            click(Command::Add);
+        });
 }
 
 // The picker writes the note date into every serial it takes in: a date that is no date stops

@@ -6,6 +6,7 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/PrintStartsAtShownNote.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -795,25 +796,11 @@ TEST_F(PurchaseReturnWindow, ThePrintWindowStartsAtTheNumberTheNoteLabelShowsInE
     execute(u"insert into T_WPurOuth (F_BackNo, F_BackDate, F_ProviderNo) values "
             "(20240305001, '2024-03-05', 'S1')"_s);
     open();
-    const struct {
-        const char *mode;
-        std::function<void()> step;
-    } cases[] = {{"viewing", [] {}},
-                 {"modifying", [this] { click(Command::Update); }},
-                 {"adding", [this] {
-                      click(Command::Null);
-                      click(Command::Add);
-                  }}};
-    for (const auto &c : cases) {
-        c.step();
-        const QString shown = window->fieldText(u"lblBackNo"_s);
-        EXPECT_FALSE(shown.isEmpty()) << c.mode;
-        stockapp::FrmQueryWPurOut print;
-        print.openedBy(*window);
-        ASSERT_TRUE(print.open()) << c.mode;
-        EXPECT_EQ(print.txtProdStat().text(), shown) << c.mode;
-        EXPECT_EQ(print.txtProdEnd().text(), shown) << c.mode;
-    }
+    qe::test::expectPrintStartsAtShownNoteInEveryMode<stockapp::FrmQueryWPurOut>(
+        *window, u"lblBackNo"_s, [this] { click(Command::Update); }, [this] {
+            click(Command::Null);
+            click(Command::Add);
+        });
 }
 
 } // namespace
