@@ -4,6 +4,7 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/Workstations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,11 +173,7 @@ TEST_F(Employees, StatusAndContractStatusFillTheirDates)
 // days, under a workstation of a two-digit year too.
 TEST_F(Employees, TheDatesTheStatusWritesAreStoredAsThoseDays)
 {
-    const QLocale before;
-    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
-                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        SCOPED_TRACE(workstation.name().toStdString());
-        QLocale::setDefault(workstation);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         qe::test::clearTables({"t_ohem"});
         open();
         click(Command::Add);
@@ -193,8 +190,7 @@ TEST_F(Employees, TheDatesTheStatusWritesAreStoredAsThoseDays)
             << messages.texts().join(u'|').toStdString();
         window->close();
         delete window;
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 TEST_F(Employees, AContractStateThatSetsTheStatusRunsTheStatusRules)

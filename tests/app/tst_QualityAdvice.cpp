@@ -2,6 +2,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
 #include "tests/support/FocusMoves.h"
+#include "tests/support/Workstations.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -210,11 +211,7 @@ TEST_F(Complaints, TheMonthViewTakesAPickedDateAfterTheDateBoxHadTheFocus)
 // server's time Add read, seconds included, under a form with a two-digit year too.
 TEST_F(Complaints, ANewComplaintShowsItsRecordTimeInTheShortFormAndStoresItWhole)
 {
-    const QLocale before;
-    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
-                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        SCOPED_TRACE(workstation.name().toStdString());
-        QLocale::setDefault(workstation);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         qe::test::clearTables({"t_qcustadvice", "T_SItemNo"});
         open();
         click(Command::Add);
@@ -234,8 +231,7 @@ TEST_F(Complaints, ANewComplaintShowsItsRecordTimeInTheShortFormAndStoresItWhole
                   QStringLiteral("1"))
             << stored.toString(Qt::ISODate).toStdString();
         close();
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 // The complaint date shown in the workstation's short date form, or picked in the month view,
@@ -249,11 +245,7 @@ TEST_F(Complaints, TheDateShownInTheShortFormIsTheDayStored)
                                          "t_qcustadvice"));
     };
     const QString recorded = stored().section(u' ', 1);
-    const QLocale before;
-    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
-                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        SCOPED_TRACE(workstation.name().toStdString());
-        QLocale::setDefault(workstation);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         execute(QStringLiteral("update t_qcustadvice set F_ReplyDate = '2007-03-12'"));
         open();
         ASSERT_EQ(box("txtCompNo").text(), QString::number(first));
@@ -270,8 +262,7 @@ TEST_F(Complaints, TheDateShownInTheShortFormIsTheDayStored)
         EXPECT_EQ(said(), QString());
         EXPECT_EQ(stored(), QStringLiteral("2006-11-05 ") + recorded) << "picked";
         close();
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 class SupplierNotices : public qe::test::SalesWindowTest<frmQProviderAdvice> {

@@ -1,4 +1,5 @@
 #include "tests/support/ShellFixture.h"
+#include "tests/support/Workstations.h"
 
 #include "app/Program.h"
 #include "app/frame/CommandTable.h"
@@ -470,14 +471,10 @@ TEST_F(ShortDates, ANotesDateShowsInTheWorkstationsShortForm)
          "F_ReplyDate) values (20070312001, '2007-03-12 10:00:00', 'P1', 'A1', '2007-03-12')"_s,
          false},
     };
-    const QLocale before;
     const QDate today = QDate::fromString(scalar(u"select curdate()"_s).toString(), Qt::ISODate);
-    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
-                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        QLocale::setDefault(workstation);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         for (const auto &w : windows) {
-            SCOPED_TRACE(std::string(w.name) + " " + w.field.toStdString() + " " +
-                         workstation.name().toStdString());
+            SCOPED_TRACE(std::string(w.name) + " " + w.field.toStdString());
             qe::test::clearTables({"T_MMakePlanh", "T_QItemh", "t_qcustadvice",
                                    "t_qprovideradvice"});
             if (!w.stored.isEmpty())
@@ -500,8 +497,7 @@ TEST_F(ShortDates, ANotesDateShowsInTheWorkstationsShortForm)
             exitWindow(*window);
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 // A stored code shows as the first list entry whose text, blanks around the entry dropped, is
@@ -615,13 +611,10 @@ TEST_F(ShortDates, ACustomerNotesDateShowsShortWithItsTimeAndSavesBackAsRead)
         {"frmBCStudy", u"txtInvestDate"_s, survey, {{2026, 11, 2}, {0, 0}}, false, {},
          u"concat(F_InvestDate) from T_BCStudy"_s, u"2026-11-02"_s},
     };
-    const QLocale before;
-    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
-                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        QLocale::setDefault(workstation);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(c.name) + " " + c.field.toStdString() + " " +
-                         c.typed.toStdString() + " " + workstation.name().toStdString());
+                         c.typed.toStdString());
             qe::test::clearTables({"T_BSample", "T_BCStudy", "T_BCustom", "T_SItemNo"});
             qe::test::execute(u"insert into T_BCustom (F_CustNo, F_CustName) values "
                               "('C1', '东方')"_s);
@@ -657,8 +650,7 @@ TEST_F(ShortDates, ACustomerNotesDateShowsShortWithItsTimeAndSavesBackAsRead)
             exitWindow(*window);
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 class MainWindowClosing : public WindowProtocol {

@@ -2,10 +2,10 @@
 #include "app/common/frmQueryPrice.h"
 #include "app/engineering/frmQueryAllItemNo.h"
 #include "app/frame/ItemPicker.h"
-#include "app/shell/WindowRegistry.h"
 #include "app/sales/SalesWindows.h"
 #include "app/sales/frmBOrder.h"
 #include "app/shell/Session.h"
+#include "app/shell/WindowRegistry.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -13,6 +13,7 @@
 #include "tests/app/SalesWindowTesting.h"
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/Workstations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -1045,13 +1046,9 @@ TEST_F(OrderWindow, TheItemFinderGivesTheLinesTheDueDatesDay)
     registry.add(frame::ItemPicker::windowName, [] { return new engapp::frmQueryAllItemNo; });
     execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_Unit, F_SellItem, "
                            "F_Type) values ('P3', '外壳', 'PCS', 1, '成品')"));
-    const QLocale before;
     const QDate due(2027, 1, 9);
     open();
-    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
-                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        SCOPED_TRACE(workstation.name().toStdString());
-        QLocale::setDefault(workstation);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         const struct {
             QString typed, line;
         } cases[] = {
@@ -1075,8 +1072,7 @@ TEST_F(OrderWindow, TheItemFinderGivesTheLinesTheDueDatesDay)
                       QStringList({QStringLiteral("P3"), c.line, c.line}));
             click(Command::Null);
         }
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 // A shown order takes its names from the item master until the window first adds or modifies;
@@ -1228,15 +1224,11 @@ TEST_F(OrderWindow, ALinesDeliveryDateIsCheckedAsADateAndAgainstTheOrderDate)
 // it is shown keeps its days, also one whose year the short form writes in two digits.
 TEST_F(OrderWindow, TheHeaderDatesShowInTheWorkstationsShortForm)
 {
-    const QLocale before;
     const QDate today =
         QDate::fromString(scalarText(QStringLiteral("select curdate()")), Qt::ISODate);
     const QDate due = QDate::currentDate().addDays(10);
     const QDate later(2050, 6, 1);
-    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
-                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        SCOPED_TRACE(workstation.name().toStdString());
-        QLocale::setDefault(workstation);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         const auto shown = [&](const QDate &day) {
             return workstation.toString(day, QLocale::ShortFormat);
         };
@@ -1283,8 +1275,7 @@ TEST_F(OrderWindow, TheHeaderDatesShowInTheWorkstationsShortForm)
                                             "date(F_DueDate), date(F_TaxDate)) from T_BOrderh")),
                   QStringList({dates[0].stored, dates[1].stored, dates[2].stored}).join(u'|'));
         close();
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 // The gross profit of an order viewed takes the cost its lines recorded at the save; of an

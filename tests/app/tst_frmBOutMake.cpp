@@ -9,6 +9,7 @@
 #include "tests/app/SalesWindowTesting.h"
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/Workstations.h"
 
 #include <optional>
 #include <QAction>
@@ -637,12 +638,9 @@ TEST_F(OutsourcingWindow, BothButtonsRewriteTheDeliveryDateInTheWorkstationsShor
     storeBatch(b, 100);
     shell::WindowRegistry::instance().add(QStringLiteral("frmBoutMakeChk"),
                                           [] { return new salesapp::frmBoutMakeChk; });
-    const QLocale before;
-    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
-                                       QLocale(QLocale::English, QLocale::UnitedStates)})
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         for (const char *button : {"cmdAddDetaile", "cmdCatchOrdList"}) {
-            SCOPED_TRACE(workstation.name().toStdString() + " " + button);
-            QLocale::setDefault(workstation);
+            SCOPED_TRACE(button);
             open();
             startOrder();
             box("txtDueDate").setText(QStringLiteral("2026-3-7"));
@@ -667,7 +665,7 @@ TEST_F(OutsourcingWindow, BothButtonsRewriteTheDeliveryDateInTheWorkstationsShor
             EXPECT_EQ(grid().text(2, Deliver), QStringLiteral("2026-03-07"));
             close();
         }
-    QLocale::setDefault(before);
+    });
 }
 
 // The listed batches are ticked one by one and their texts corrected in place before they are

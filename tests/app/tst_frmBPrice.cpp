@@ -9,11 +9,12 @@
 #include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
-#include "tests/support/FileAnswers.h"
 #include "platform/widgets/NodeTree.h"
-#include "tests/app/SalesWindowTesting.h"
 #include "tests/app/ItemPickerTesting.h"
+#include "tests/app/SalesWindowTesting.h"
+#include "tests/support/FileAnswers.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/Workstations.h"
 
 #include <QAction>
 #include <QAbstractButton>
@@ -202,13 +203,9 @@ TEST_F(QuotationWindow, ADeliveryDateIsNoEarlierThanTheQuotationsDay)
 // saved as it is shown keeps its days, also one whose year the short form writes in two digits.
 TEST_F(QuotationWindow, TheHeaderDatesShowInTheWorkstationsShortForm)
 {
-    const QLocale before;
     const QDate today = QDate::fromString(scalarText(u"select curdate()"_s), Qt::ISODate);
     const QDate later(2050, 6, 1);
-    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
-                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        SCOPED_TRACE(workstation.name().toStdString());
-        QLocale::setDefault(workstation);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         const auto shown = [&](const QDate &day) {
             return workstation.toString(day, QLocale::ShortFormat);
         };
@@ -256,8 +253,7 @@ TEST_F(QuotationWindow, TheHeaderDatesShowInTheWorkstationsShortForm)
                              "date(F_TaxDate)) from T_BPriceh"_s),
                   QStringList({dates[0].stored, dates[1].stored, dates[2].stored}).join(u'|'));
         close();
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 // A row removed while modifying takes its own stored line with the save, never another's, and
@@ -393,13 +389,9 @@ TEST_F(QuotationWindow, TheFinderGivesItsLinesTheDueDatesDay)
     execute(u"insert into T_EItem (F_ItemNo, F_ItemName, F_Unit, F_SellItem) values ('P3', "
             "'外壳', 'PCS', 1)"_s);
     execute(u"update T_EItem set F_Type = '成品'"_s);
-    const QLocale before;
     const QDate due(2027, 1, 9);
     open();
-    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
-                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        SCOPED_TRACE(workstation.name().toStdString());
-        QLocale::setDefault(workstation);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         const QString shown = workstation.toString(due, QLocale::ShortFormat);
         const struct {
             QString typed, shown;
@@ -425,8 +417,7 @@ TEST_F(QuotationWindow, TheFinderGivesItsLinesTheDueDatesDay)
                       QStringList({c.shown, u"P3"_s, line, line}));
             click(Command::Null);
         }
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 // "..." beside the salesman list shows the salesmen's window.

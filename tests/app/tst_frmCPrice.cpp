@@ -8,11 +8,12 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
-#include "tests/support/FocusMoves.h"
 #include "tests/app/ItemPickerTesting.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+#include "tests/support/Workstations.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -958,10 +959,7 @@ TEST_F(QuotationWindow, ADueOrPostingDateThatIsNoDateIsStoredAsTheEmptyDate)
 
 TEST_F(QuotationWindow, TheDueAndPostingDatesShowInTheWorkstationsShortFormAndKeepTheirDay)
 {
-    const QLocale before;
-    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
-                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        QLocale::setDefault(workstation);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         qe::test::clearTables({"T_CPriceh", "T_CPricei", "T_SItemNo"});
         open();
         startQuotation();
@@ -976,11 +974,9 @@ TEST_F(QuotationWindow, TheDueAndPostingDatesShowInTheWorkstationsShortFormAndKe
         click(Command::Save);
         EXPECT_EQ(scalar(QStringLiteral("select concat(date(F_DueDate), ' ', date(F_TaxDate)) "
                                         "from T_CPriceh")),
-                  "2026-03-07 1899-12-30")
-            << workstation.name().toStdString();
+                  "2026-03-07 1899-12-30");
         close();
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 } // namespace

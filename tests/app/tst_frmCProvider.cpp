@@ -10,6 +10,7 @@
 #include "tests/support/FocusMoves.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+#include "tests/support/Workstations.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -148,14 +149,10 @@ TEST_F(SupplierWindow, ChoosingACountryOrProvinceLeavesTheNextListUnchosen)
 
 TEST_F(SupplierWindow, TheStopDateShowsInTheWorkstationsShortFormAndIsStoredAsItWas)
 {
-    const QLocale before;
-    for (const QLocale &workstation :
-         {QLocale(QLocale::Chinese, QLocale::China), QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        QLocale::setDefault(workstation);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         open();
         EXPECT_EQ(window->dtpEndDate().text(),
-                  workstation.toString(QDate(2026, 1, 5), QLocale::ShortFormat))
-            << workstation.name().toStdString();
+                  workstation.toString(QDate(2026, 1, 5), QLocale::ShortFormat));
         EXPECT_NE(window->dtpEndDate().text(), QStringLiteral("2026-01-05"));
         click(Command::Update);
         window->combo(QStringLiteral("cboovtg")).setCurrentIndex(0);
@@ -163,11 +160,9 @@ TEST_F(SupplierWindow, TheStopDateShowsInTheWorkstationsShortFormAndIsStoredAsIt
         EXPECT_TRUE(messages.messages().isEmpty());
         EXPECT_EQ(scalarText(QStringLiteral("select date(F_EndDate) from T_CProvider "
                                             "where F_ProviderNo = 'T1'")),
-                  QStringLiteral("2026-01-05"))
-            << workstation.name().toStdString();
+                  QStringLiteral("2026-01-05"));
         close();
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 TEST_F(SupplierWindow, SaveChecksTheFieldsInOrderAndStoresNothingUntilTheyPass)

@@ -3,6 +3,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+#include "tests/support/Workstations.h"
 
 #include <QTest>
 
@@ -252,11 +253,8 @@ TEST_F(EvaluationWindow, PrintNeedsTheReportRight)
 
 TEST_F(EvaluationWindow, TheEvaluationDateShowsInTheWorkstationsShortFormAndIsStoredAsTheDay)
 {
-    const QLocale before;
     const QDate day = qe::test::scalar(QStringLiteral("select curdate()")).toDate();
-    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
-                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        QLocale::setDefault(workstation);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         qe::test::clearTables({"t_cscore", "T_SItemNo"});
         open();
         click(Command::Add);
@@ -266,15 +264,13 @@ TEST_F(EvaluationWindow, TheEvaluationDateShowsInTheWorkstationsShortFormAndIsSt
         click(Command::Save);
         click(Command::Update);
         click(Command::Save);
-        EXPECT_TRUE(messages.messages().isEmpty()) << workstation.name().toStdString();
+        EXPECT_TRUE(messages.messages().isEmpty());
         EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(date(F_ScoreDate)) from "
                                                   "t_cscore"))
                       .toString(),
-                  day.toString(Qt::ISODate))
-            << workstation.name().toStdString();
+                  day.toString(Qt::ISODate));
         close();
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/Workstations.h"
 
 #include <QBrush>
 #include <QCalendarWidget>
@@ -322,11 +323,7 @@ TEST_F(NoticeWindow, TheDaysShownInTheShortFormAreTheDaysStored)
             "date(F_OutDate), date(F_MustDate), date(F_ActDate)) from T_MMakePlanh"));
     };
     const QString days = QStringLiteral("1 2007-03-13 2007-03-25 2007-03-20 2007-03-22");
-    const QLocale before;
-    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
-                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        SCOPED_TRACE(workstation.name().toStdString());
-        QLocale::setDefault(workstation);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         qe::test::clearTables({"T_MMakePlanh", "T_MMakePlani", "T_MMakePlans", "T_Mcircul"});
         execute(QStringLiteral("update T_POrder set F_ProdQty = 60, F_DeliverDate = "
                                "'2007-03-25', F_InDate = '2007-03-22' where F_ProdNo = 501"));
@@ -348,8 +345,7 @@ TEST_F(NoticeWindow, TheDaysShownInTheShortFormAreTheDaysStored)
         EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
         EXPECT_EQ(storedDays(), days) << "modified";
         close();
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 TEST_F(NoticeWindow, ReworkNoticeMakesItsOwnBatchWhole)

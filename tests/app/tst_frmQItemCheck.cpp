@@ -7,6 +7,7 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/Workstations.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -333,11 +334,7 @@ TEST_F(InspectionNote, TheDateShownInTheShortFormIsTheDayStored)
         return scalarText(QStringLiteral("select date(F_ChkItemIDate) from T_QItemh order by "
                                          "F_ChkItemINo desc limit 1"));
     };
-    const QLocale before;
-    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
-                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        SCOPED_TRACE(workstation.name().toStdString());
-        QLocale::setDefault(workstation);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         open();
         addForP1();
         QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
@@ -355,8 +352,7 @@ TEST_F(InspectionNote, TheDateShownInTheShortFormIsTheDayStored)
         EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
         EXPECT_EQ(storedDay(), QStringLiteral("2007-03-12")) << "modified";
         close();
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 // Leaving the supplier box checks the supplier also on a note on view: one gone from the

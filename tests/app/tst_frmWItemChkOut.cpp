@@ -8,6 +8,7 @@
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/ToolbarDriving.h"
+#include "tests/support/Workstations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -166,14 +167,10 @@ TEST_F(ProductReturnWindow, AReturnAfterStockInMovesStockOrdersAndPayablesWhole)
 // note, and the save reads the day back from that text.
 TEST_F(ProductReturnWindow, TheReturnDateShowsInTheWorkstationsShortFormAndIsReadBack)
 {
-    const QLocale before;
     const QDate today = QDate::fromString(scalarText(QStringLiteral("select curdate()")),
                                           Qt::ISODate);
     int saved = 0;
-    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
-                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        SCOPED_TRACE(workstation.name().toStdString());
-        QLocale::setDefault(workstation);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         const QString shown = workstation.toString(today, QLocale::ShortFormat);
         open();
         addReturn();
@@ -186,8 +183,7 @@ TEST_F(ProductReturnWindow, TheReturnDateShowsInTheWorkstationsShortFormAndIsRea
             << messages.texts().join(u'|').toStdString();
         EXPECT_EQ(window->fieldText(QStringLiteral("txtItemODate")), shown);
         close();
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 // A note whose date carries a time of day keeps it through a modify saved as shown, and its

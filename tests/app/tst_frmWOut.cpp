@@ -11,6 +11,7 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/ToolbarDriving.h"
+#include "tests/support/Workstations.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -147,14 +148,10 @@ TEST_F(ShippingWindow, ASavedNoteIsStoredWithItsPostingCounterAndStockCost)
 // and the save reads the day back from that text.
 TEST_F(ShippingWindow, TheNoteDateShowsInTheWorkstationsShortFormAndIsReadBack)
 {
-    const QLocale before;
     const QDate today = QDate::fromString(scalarText(QStringLiteral("select curdate()")),
                                           Qt::ISODate);
     int saved = 0;
-    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
-                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        SCOPED_TRACE(workstation.name().toStdString());
-        QLocale::setDefault(workstation);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         const QString shown = workstation.toString(today, QLocale::ShortFormat);
         open();
         addWithLines({{QStringLiteral("100"), QStringLiteral("1")}});
@@ -166,8 +163,7 @@ TEST_F(ShippingWindow, TheNoteDateShowsInTheWorkstationsShortFormAndIsReadBack)
             << messages.texts().join(u'|').toStdString();
         EXPECT_EQ(window->fieldText(QStringLiteral("txtOutDate")), shown);
         close();
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 // A note whose date carries a time of day keeps it through a modify saved as shown, and its

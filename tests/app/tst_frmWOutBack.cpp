@@ -10,6 +10,7 @@
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/Workstations.h"
 
 #include "platform/report/FrmReports.h"
 
@@ -145,12 +146,8 @@ TEST_F(SalesReturnWindow, TheReturnDateShowsInTheWorkstationsShortForm)
 {
     execute(u"insert into T_WOutBackh (F_OutbkNo, F_OutbkDate, F_CustNo, F_AccNo) "
             "values (20070312001, '2007-03-12', 'C01', 0)"_s);
-    const QLocale before;
     const QDate today = QDate::fromString(qe::test::scalarText(u"select curdate()"_s), Qt::ISODate);
-    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
-                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        SCOPED_TRACE(workstation.name().toStdString());
-        QLocale::setDefault(workstation);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         open();
         EXPECT_EQ(window->fieldText(u"txtOutbkDate"_s),
                   workstation.toString(QDate(2007, 3, 12), QLocale::ShortFormat));
@@ -159,8 +156,7 @@ TEST_F(SalesReturnWindow, TheReturnDateShowsInTheWorkstationsShortForm)
                   workstation.toString(today, QLocale::ShortFormat));
         click(Command::Null);
         close();
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 // Cancel with no note to show names the empty tree in its own words, not the load's.

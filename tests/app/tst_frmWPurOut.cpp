@@ -7,6 +7,7 @@
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/PrintStartsAtShownNote.h"
+#include "tests/support/Workstations.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -152,20 +153,19 @@ TEST_F(PurchaseReturnWindow, TheDatesShowInTheWorkstationsShortFormAndAreStoredA
          },
          "2025-01-02 00:00:00|2025-02-03 00:00:00"},
         {"TypedAsYearMonthDay",
-         [](const QLocale &) { return std::pair{u"2025-01-02"_s, u"2025-02-03"_s}; },
+         [](const QLocale &) {
+             return std::pair{u"2025-01-02"_s, u"2025-02-03"_s};
+         },
          "2025-01-02 00:00:00|2025-02-03 00:00:00"},
     };
-    const QLocale before;
     open();
     startNoteForS1();
     typeLine(1, u"900"_s, u"入库后"_s, u"1"_s);
     click(Command::Save);
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
-    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
-                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        QLocale::setDefault(workstation);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         for (const Case &c : cases) {
-            SCOPED_TRACE(workstation.name().toStdString() + " " + c.name);
+            SCOPED_TRACE(c.name);
             execute(u"update T_WPurOuth set F_DueDate = '2024-03-05 14:30:00', "
                     "F_TaxDate = '1899-12-30'"_s);
             window->TreeviewClick();
@@ -184,8 +184,7 @@ TEST_F(PurchaseReturnWindow, TheDatesShowInTheWorkstationsShortFormAndAreStoredA
             EXPECT_EQ(scalarText(u"select concat(F_DueDate, '|', F_TaxDate) from T_WPurOuth"_s),
                       QString::fromUtf8(c.stored));
         }
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 // A date kept for the note shown is not carried into the next: a new note typed with the text

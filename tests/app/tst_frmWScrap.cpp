@@ -7,6 +7,7 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/Workstations.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -262,12 +263,8 @@ TEST_F(ScrapNoteWindow, AScrapDateThatIsNoDateWritesNothing)
 // day and shown so again with the saved note, which keeps that day.
 TEST_F(ScrapNoteWindow, TheScrapDateShowsInTheWorkstationsShortForm)
 {
-    const QLocale before;
     const QDate today = QDate::fromString(scalarText(u"select curdate()"_s), Qt::ISODate);
-    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
-                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        SCOPED_TRACE(workstation.name().toStdString());
-        QLocale::setDefault(workstation);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         qe::test::clearTables({"t_wscraph", "t_wscrapi", "T_SItemNo"});
         open();
         addLine(u"1"_s);
@@ -279,8 +276,7 @@ TEST_F(ScrapNoteWindow, TheScrapDateShowsInTheWorkstationsShortForm)
             << messages.texts().join(u'|').toStdString();
         EXPECT_EQ(window->fieldText(u"txtScrapDate"_s), shown);
         close();
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 // Cancel without any saved note leaves an empty window; a saved note offers neither Modify nor

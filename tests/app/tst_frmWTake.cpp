@@ -8,6 +8,7 @@
 #include "tests/support/ContentTip.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TakeNoteFinder.h"
+#include "tests/support/Workstations.h"
 
 #include <QAction>
 #include <QLabel>
@@ -147,19 +148,14 @@ TEST_F(IssueWindow, IssuingANoteMovesTheStockAndMarksItProcessed)
 // A note shows its date in the workstation's short date form.
 TEST_F(IssueWindow, TheDateShowsInTheWorkstationsShortForm)
 {
-    const QLocale before;
     const QDate today = QDate::fromString(scalarText(QStringLiteral("select curdate()")),
                                           Qt::ISODate);
-    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
-                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        QLocale::setDefault(workstation);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         open();
         EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeDate")),
-                  workstation.toString(today, QLocale::ShortFormat))
-            << workstation.name().toStdString();
+                  workstation.toString(today, QLocale::ShortFormat));
         close();
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 // While a note is modified its date and status are open like the other header fields.
