@@ -475,7 +475,10 @@ bool CardWindow::insertRecord()
 bool CardWindow::updateRecord()
 {
     const QString number = numberBox().text().trimmed();
-    if (!run(u"select 1 from %1 where %2 = ?"_s.arg(m_card.table, m_card.keyColumn), {number})
+    // Read under the save's lock, so a record deleted after this read cannot leave the save
+    // filing attachments and lines under a number no record has.
+    if (!run(u"select 1 from %1 where %2 = ? for update"_s.arg(m_card.table, m_card.keyColumn),
+             {number})
              .next())
         return false;
     QStringList sets;
