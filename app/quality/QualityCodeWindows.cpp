@@ -27,14 +27,16 @@ frame::MasterGridDeclaration badCodes()
                    .loadsGridLayouts = true},
         .gridName = u"spdBadCode"_s,
         .toolbarName = u"tlbBadCode"_s,
+        // A save tests the cells as typed: a name of blanks is a name, stored trimmed when
+        // modifying.
         .columns = {column(u"BadNo"_s, u"不良代码"_s, 14)
                         .asKey()
                         .read(frame::ReadAs::TypedWhenAdding)
                         .check(Check::unique(u"此不良代码 已经存在，不能重复！"_s))
-                        .check(Check::required(Incomplete)),
+                        .check(Check::required(Incomplete).asTyped()),
                     column(u"BadName"_s, u"不良名称"_s, 30)
                         .read(frame::ReadAs::TypedWhenAdding)
-                        .check(Check::required(Incomplete))},
+                        .check(Check::required(Incomplete).asTyped())},
         .keyFirst = KeyFirst,
         // Only new codes are saved while adding: a stored row typed into shows its code again.
         .storedWhileAdding = frame::StoredWhileAdding::Undone,
@@ -56,16 +58,14 @@ frame::MasterGridDeclaration inspectors()
         .gridName = u"spdCheck"_s,
         .toolbarName = u"tlbCheck"_s,
         .columns =
-            // A new row's save tests its cells as typed (the record takes them trimmed); a
-            // modification tests the trimmed texts.
+            // A save tests the cells as typed; the record takes them trimmed, so blanks are
+            // stored empty.
             {column(u"QCheckerID"_s, u"验收员代码"_s, 14)
                  .asKey()
                  .check(Check::unique(u"此验收员编号 已经存在，不能重复！"_s))
-                 .check(Check::required(Incomplete).asTyped().whenAdding())
-                 .check(Check::required(Incomplete).whenModifying()),
+                 .check(Check::required(Incomplete).asTyped()),
              column(u"QCheckerName_1st"_s, u"验收员"_s, 30)
-                 .check(Check::required(Incomplete).asTyped().whenAdding())
-                 .check(Check::required(Incomplete).whenModifying())},
+                 .check(Check::required(Incomplete).asTyped())},
         .keyFirst = KeyFirst,
         .storedWhileAdding = frame::StoredWhileAdding::Undone,
         .deleteQuestion = u"注意：您确实需要删除%1的记录吗?"_s,

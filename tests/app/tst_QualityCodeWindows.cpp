@@ -41,6 +41,24 @@ protected:
         g.setActiveCell(row, g.maxCols());
         QTest::keyClick(&g, Qt::Key_Return);
     }
+    // A modification of the one stored row: its name emptied is refused, then a name of
+    // blanks passes, as the cell is judged as typed, and is stored trimmed.
+    void modifyNameToBlanks(const char *names)
+    {
+        qe::widgets::Grid &g = this->window->grid();
+        this->click(Command::Update);
+        g.setText(1, 2, QString());
+        this->click(Command::Save);
+        EXPECT_EQ(this->messages.texts(), QStringList{QStringLiteral("不能保存空记录，请填写完整")});
+        EXPECT_EQ(this->window->windowMode(), WindowMode::Modifying);
+        this->messages.clear();
+        g.setText(1, 2, QStringLiteral("  "));
+        this->click(Command::Save);
+        EXPECT_TRUE(this->messages.texts().isEmpty())
+            << this->messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(this->window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(scalarText(QString::fromLatin1(names)), QStringLiteral("[]"));
+    }
 };
 
 class BadCodes : public CodeWindow<qualityapp::frmQBadCode> {
@@ -136,6 +154,13 @@ TEST_F(BadCodes, EnterWhileModifyingWritesNoRow)
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_BadNo, ':', F_BadName) from "
                                         "T_QBadCode")),
               QStringLiteral("B1:划伤"));
+}
+
+TEST_F(BadCodes, AModifiedNameOfBlanksIsStoredEmpty)
+{
+    execute(QStringLiteral("insert into T_QBadCode values ('B1', '划伤')"));
+    open();
+    modifyNameToBlanks("select concat('[', F_BadName, ']') from T_QBadCode");
 }
 
 class Inspectors : public CodeWindow<qualityapp::frmQCheck> {
@@ -339,6 +364,13 @@ TEST_F(Inspectors, EnterWhileModifyingWritesNoRowAndBlanksAreTyped)
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat('[', F_QCheckerID, ']') "
                                         "order by F_QCheckerID) from T_QCheck")),
               QStringLiteral("[],[C9]"));
+}
+
+TEST_F(Inspectors, AModifiedNameOfBlanksIsStoredEmpty)
+{
+    execute(QStringLiteral("insert into T_QCheck values ('C9', '王')"));
+    open();
+    modifyNameToBlanks("select concat('[', F_QCheckerName_1st, ']') from T_QCheck");
 }
 
 } // namespace
