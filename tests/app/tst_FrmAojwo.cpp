@@ -345,6 +345,47 @@ TEST_F(ExpenseClaims, AModifiedClaimStoresItsNumberReadWhole)
     }
 }
 
+// A modified claim is written under the id its box holds read whole: a text that is no number,
+// or an emptied box whose stored lines a No to the question would rewrite, is refused with the
+// type mismatch, and no claim or line is written under another id.
+TEST_F(ExpenseClaims, AModifiedClaimWhoseIdIsNoNumberWritesNothing)
+{
+    const struct Case {
+        QString id;
+        bool newLine; // a line added, and No answered to the question
+        QStringList said;
+    } cases[] = {
+        {u"1ab"_s, false, {u"类型不匹配"_s}},
+        {{}, true, {u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, u"类型不匹配"_s}},
+    };
+    for (const Case &c : cases) {
+        open();
+        saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+        const auto claims = [this] {
+            return stored(u"select concat_ws('|', (select group_concat(concat_ws(',', F_TransId, "
+                          "F_Ref1)) from t_ojwo), (select group_concat(concat_ws(',', F_TransId, "
+                          "F_No, F_FCDebit)) from t_jwo1))"_s);
+        };
+        const QString before = claims();
+        click(Command::Update);
+        window->setFieldText(u"txtRef1"_s, u"改"_s);
+        qe::test::typeIntoCell(grid(), 1, 2, u"20"_s);
+        if (c.newLine)
+            typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
+        window->setFieldText(u"txtTransId"_s, c.id);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::No);
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), c.said) << c.id.toStdString();
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying) << c.id.toStdString();
+        EXPECT_EQ(claims(), before) << c.id.toStdString();
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+        close();
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+    }
+}
+
 // With new lines to add, the stored lines as edited are read first: one refused says so
 // before the save question is asked, and nothing is written.
 TEST_F(ExpenseClaims, ARefusedStoredLineEndsTheSaveBeforeTheQuestion)

@@ -722,7 +722,14 @@ TEST_F(JournalWindows, AChosenTemplateFillsTheNewVoucher)
     EXPECT_EQ(stored(u"select concat_ws('|', F_Memo, F_AdjTran, (select count(*) from t_btd1)) "
                      "from t_obtd"_s),
               u"月租|1|2"_s);
-    // The saved voucher is shown afresh: no template chosen any more.
+    // The saved voucher is shown with the template it was filled from still chosen; shown
+    // again from the tree, it stands under none.
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(types->currentText(), u"凭证模板"_s);
+    EXPECT_EQ(codes->count(), 1);
+    EXPECT_EQ(codes->currentText(), u"RENT"_s);
+    window->tree().selectNode(window->tree().findText(window->fieldText(u"txtNumber"_s)));
+    window->TreeviewClick();
     EXPECT_EQ(types->currentIndex(), -1);
     EXPECT_EQ(codes->count(), 0);
 }

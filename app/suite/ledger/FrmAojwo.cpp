@@ -479,7 +479,14 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
             h.Number = frame::strictValue(fieldText(u"txtNumber"_s));
         h.Tabler = shell::Session::current().userId;
     }
-    h.TransId = shownTransId();
+    // The header and its lines go under the id its box holds, read whole: a text that is no
+    // number, the emptied box included, writes nothing.
+    const std::optional<double> transId = frame::convertedValue(fieldText(u"txtTransId"_s));
+    if (!transId) {
+        say(u"类型不匹配"_s);
+        return 0;
+    }
+    h.TransId = *transId;
     QList<suite::clsJwo1> lines;
     lines.resize(rows);
     for (int row = 1; row <= rows; ++row) {

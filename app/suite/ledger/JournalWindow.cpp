@@ -365,7 +365,7 @@ double JournalWindow::shownTransId() const
     return frame::numericValue(fieldText(u"txtTransId"_s));
 }
 
-void JournalWindow::showDocument(double transId)
+void JournalWindow::showDocument(double transId, TemplateChoice choice)
 {
     grid().setMaxRows(0);
     m_lineScope = false;
@@ -381,8 +381,9 @@ void JournalWindow::showDocument(double transId)
         m_debit->clear();
         m_credit->clear();
     } else {
-        // A voucher shown no longer stands under the template it may have been filled from.
-        if (m_journal.kind == JournalKind::Vouchers)
+        // A voucher shown no longer stands under the template it may have been filled from;
+        // the voucher just saved still does.
+        if (m_journal.kind == JournalKind::Vouchers && choice == TemplateChoice::Cleared)
             clearTemplateChoice();
         dressShownLines();
     }
@@ -864,7 +865,7 @@ void JournalWindow::SaveClick()
     }
     if (!keysGiven(newLines) || write(adding) != 1)
         return;
-    backToBrowsing(shownTransId());
+    backToBrowsing(shownTransId(), TemplateChoice::Kept);
 }
 
 bool JournalWindow::keysGiven(bool newLines)
@@ -877,11 +878,11 @@ bool JournalWindow::keysGiven(bool newLines)
     return false;
 }
 
-void JournalWindow::backToBrowsing(double transId)
+void JournalWindow::backToBrowsing(double transId, TemplateChoice choice)
 {
     tree().setEnabled(true);
     fillMonthTree();
-    showDocument(transId);
+    showDocument(transId, choice);
     if (transId != 0)
         selectDocumentNode(fieldText(u"txtNumber"_s));
     tree().setFocus();

@@ -118,8 +118,11 @@ protected:
     void fillMonthTree();
     // The header emptied: no list entry chosen, no template chosen, flags cleared.
     void clearHeader();
+    // Whether a voucher shown gives up the template type and template its header was filled
+    // from (a tree click, Cancel) or keeps them (the save shows the voucher it stored).
+    enum class TemplateChoice { Cleared, Kept };
     // Shows the document of that transaction id with its totals; the browse state.
-    void showDocument(double transId);
+    void showDocument(double transId, TemplateChoice choice = TemplateChoice::Cleared);
     void showTotals();
     // No template type chosen and the template list emptied.
     void clearTemplateChoice();
@@ -185,7 +188,7 @@ private:
     // and replaces the lines with its own.
     void templateTypeChosen();
     void fillFromTemplate();
-    void backToBrowsing(double transId);
+    void backToBrowsing(double transId, TemplateChoice choice = TemplateChoice::Cleared);
     struct Columns {
         int memo, contra, name, account, fcDebit, fcCredit, currency, rate, debit, credit, ref1,
             ref2, refDate, dueDate, taxDate, project;
