@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
+#include "platform/runtime/Kinds.h"
 #include "platform/widgets/Grid.h"
 
 #include <QComboBox>
@@ -186,8 +187,9 @@ void FrmQueryEBom3::appendRow(const QVariantList &values, const QString &level)
 {
     const int row = spdsql->maxRows() + 1;
     spdsql->setMaxRows(row);
+    // A missing value is an empty cell; a figure reads as the program writes every figure.
     for (int c = 0; c < values.size(); ++c)
-        spdsql->setText(row, c + 1, values[c].isNull() ? QString() : values[c].toString());
+        spdsql->setText(row, c + 1, qe::kinds::textFromDb(values[c]));
     spdsql->setText(row, Level, level);
 }
 

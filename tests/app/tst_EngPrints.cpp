@@ -285,6 +285,35 @@ TEST_F(EngPrint, TheMaterialListUnfoldsEachComponentBeforeItsNextSibling)
     list.close();
 }
 
+// A dosage and a waste rate are written as the program writes every figure, in both listings:
+// whole and plain, never in an exponent form.
+TEST_F(EngPrint, TheMaterialListWritesDosageAndWasteAsPlainFigures)
+{
+    qe::test::clearTables({"T_MMakePlanh", "T_MMakePlani"});
+    qe::test::execute(QStringLiteral("update T_EBom set F_Dosage = 100000, F_Waste = 0.0005 "
+                                     "where F_GoodsNo = 'P1' and F_PartNo = 'M1'"));
+    qe::test::execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_ItemNo, F_ProdNo) "
+                                     "values (1, 'P1', 7)"));
+    qe::test::execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo, F_Dosage, "
+                                     "F_Waste) values (1, 'M1', 1000000, 0.0002)"));
+    grantMaterialList();
+    FrmQueryEBom3 list;
+    ASSERT_TRUE(list.open());
+    list.product().setText(QStringLiteral("P1"));
+    list.depth().setText(QStringLiteral("1"));
+    list.batch().setText(QStringLiteral("7"));
+    for (const auto &[source, dosage, waste] :
+         {std::tuple{0, QStringLiteral("100000"), QStringLiteral("0.0005")},
+          {1, QStringLiteral("1000000"), QStringLiteral("0.0002")}}) {
+        list.source().setCurrentIndex(source);
+        list.cmdOk_Click();
+        ASSERT_GE(list.grid().maxRows(), 1);
+        EXPECT_EQ(list.grid().text(1, 6), dosage) << source;
+        EXPECT_EQ(list.grid().text(1, 7), waste) << source;
+    }
+    list.close();
+}
+
 // The query panel lies over the middle of the window, in front of the grid, also after a
 // resize and when "查询" shows it again after a run.
 TEST_F(EngPrint, TheMaterialListsQueryPanelLiesOverTheMiddleOfTheWindow)
