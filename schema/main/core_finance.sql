@@ -83,7 +83,8 @@ CREATE TABLE T_FShouldPayh (
     F_PayOK      SMALLINT NOT NULL DEFAULT 0,
     PRIMARY KEY (F_AccNo),
     KEY ix_fshouldpayh_provider (F_ProviderNo, F_PayDate),
-    KEY ix_fshouldpayh_date (F_PayDate)
+    KEY ix_fshouldpayh_date (F_PayDate),
+    KEY ix_fshouldpayh_accdate (F_AccDate)
 ) ENGINE=InnoDB;
 
 CREATE TABLE T_FShouldPayi (
