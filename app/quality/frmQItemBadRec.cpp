@@ -1,6 +1,7 @@
 #include "frmQItemBadRec.h"
 
 #include "app/engineering/ItemLookup.h"
+#include "app/frame/Bindings.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/PickerWindow.h"
 #include "platform/runtime/NumberText.h"
@@ -185,9 +186,11 @@ void frmQItemBadRec::cmdQuery_Click()
     qualitystore::QItemiDefectFilter filter;
     filter.QType = qint16(type);
     filter.DepartNo = m_number->text().trimmed();
-    qe::OleDate day;
-    if (!m_date->text().isEmpty() && qe::OleDate::fromText(m_date->text(), &day))
+    // The day as the clerk typed it: the workstation's short form or yyyy-MM-dd.
+    if (const std::optional<qe::OleDate> typed = frame::shownDateOf(m_date->text())) {
+        const qe::OleDate day = qe::OleDate::fromDate(typed->toDate());
         filter.ChkItemIDate = {day, day};
+    }
     m_grid->setMaxRows(0);
     QList<core::clsQItemi> lines;
     if (qualityrules::clsBusQItemi().GetRecordBySQL(lines, filter).toInt() == 1)
@@ -196,8 +199,7 @@ void frmQItemBadRec::cmdQuery_Click()
 
 void frmQItemBadRec::dateLeft()
 {
-    qe::OleDate day;
-    if (m_date->text().isEmpty() || qe::OleDate::fromText(m_date->text(), &day))
+    if (m_date->text().isEmpty() || frame::shownDateOf(m_date->text()))
         return;
     say(u"判定日期应为日期型！"_s);
     m_date->clear();

@@ -2,14 +2,17 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/FocusMoves.h"
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
 using qe::test::execute;
 
 namespace {
@@ -75,6 +78,40 @@ TEST_F(DefectRecords, TheTreeListsEachCodeAndTheQueryOneSourceOfGoods)
     window->dateBox().setText(QStringLiteral("2024-03-06"));
     window->cmdQuery_Click();
     EXPECT_EQ(window->grid().maxRows(), 0);
+}
+
+// The judgement date is typed as the workstation writes dates, or as yyyy-MM-dd: leaving the
+// box keeps it, and the query lists that day's defect lines.
+TEST_F(DefectRecords, TheDateIsTakenInTheWorkstationsShortFormAsWellAsYearMonthDay)
+{
+    const QLocale before;
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->source(3).setChecked(true);
+    for (const QLocale &workstation : {QLocale(QLocale::Chinese, QLocale::China),
+                                       QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(workstation);
+        for (const QString &typed :
+             {workstation.toString(QDate(2024, 3, 5), QLocale::ShortFormat), u"2024-03-05"_s}) {
+            SCOPED_TRACE((workstation.name() + u' ' + typed).toStdString());
+            messages.clear();
+            window->dateBox().setText(typed);
+            qe::test::leave(window->dateBox());
+            EXPECT_EQ(messages.texts(), QStringList());
+            EXPECT_EQ(window->dateBox().text(), typed);
+            window->cmdQuery_Click();
+            EXPECT_EQ(rows(),
+                      QStringList{QStringLiteral("20240301001|2024-03-01|A1|原料|螺丝|M3|个|2")});
+        }
+    }
+    QLocale::setDefault(before);
+    // A text that is no date is refused as the box is left.
+    messages.clear();
+    window->dateBox().setText(u"2024-13-45"_s);
+    qe::test::leave(window->dateBox());
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("判定日期应为日期型！")});
+    EXPECT_EQ(window->dateBox().text(), QString());
 }
 
 } // namespace
