@@ -385,12 +385,8 @@ void PickerWindow::fillList(int count, const std::function<void(int)> &writeRow,
         if (m_extras.greyRows)
             greyEverySecondRow(*m_list, row, firstDataCol, m_extras.firstGreyRow);
     }
-    // As a list's cursor stands, the first row is the active one until the user clicks
-    // another: a confirm without a click takes that row, never an empty key. Nothing is
-    // selected by it.
-    if (count > 0 && m_list->activeRow() < 1)
-        m_list->selectionModel()->setCurrentIndex(m_list->model()->index(0, 0),
-                                                  QItemSelectionModel::NoUpdate);
+    // A confirm without a click takes the first row, never an empty key.
+    m_list->activateFirstRowWhenNone();
     if (count == 0 && sayNotFound)
         qe::ui::msgBox(QStringLiteral("未查到指定记录，请重新输入！"), qe::ui::Buttons::Ok,
                        qe::ui::Icon::None, qe::ui::programTitle());

@@ -115,6 +115,12 @@ void Grid::setActiveCell(int row, int col)
     scrollTo(at);
 }
 
+void Grid::activateFirstRowWhenNone()
+{
+    if (maxRows() > 0 && activeRow() < 1)
+        selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
+}
+
 void Grid::showRowAtTop(int row, int col)
 {
     setActiveCell(row, col);

@@ -42,6 +42,9 @@ public:
     int activeRow() const;
     int activeCol() const;
     void setActiveCell(int row, int col);
+    // As a list's cursor stands, a filled list's first row is the active one until the user
+    // moves it: with rows and no active cell, the first cell becomes active, nothing selected.
+    void activateFirstRowWhenNone();
     // Makes the cell active with its row at the top of the view and the view scrolled fully
     // left: a new line's first cell at the upper left.
     void showRowAtTop(int row, int col);

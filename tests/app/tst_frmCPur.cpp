@@ -831,6 +831,28 @@ TEST_F(PurchaseOrderWindow, TheFinderBringsTheChosenOrderIntoTheWindow)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtPurNo")), QString::number(first));
 }
 
+// The first order line found is the finder's active row until the user clicks another: 确定
+// right after the query brings that order in.
+TEST_F(PurchaseOrderWindow, TheFindersConfirmWithoutAClickTakesTheFirstLineFound)
+{
+    const qint64 first = firstOfToday();
+    storeOrder(first);
+    storeOrder(first + 1);
+    open();
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtPurNo")), QString::number(first + 1));
+    click(Command::Query);
+    auto *finder = qobject_cast<purchapp::frmCPurQuery *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmCPurQuery")));
+    ASSERT_TRUE(finder);
+    finder->findChild<QLineEdit *>(QStringLiteral("txtPurNo"))->setText(QString::number(first));
+    QTest::mouseClick(finder->findChild<QAbstractButton *>(QStringLiteral("cmdQuery")),
+                      Qt::LeftButton);
+    ASSERT_EQ(finder->list().maxRows(), 1);
+    QTest::mouseClick(finder->findChild<QAbstractButton *>(QStringLiteral("cmdOK")),
+                      Qt::LeftButton);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtPurNo")), QString::number(first));
+}
+
 TEST_F(PurchaseOrderWindow, ALinesDefaultPriceComesFromTheFirstSourceThatHasOne)
 {
     // The supplier's price list, two quotations of M1 (the other supplier's newer and

@@ -317,6 +317,30 @@ TEST_F(MaterialPlan, TheLocatorFindsPlansByRangeAndShowsTheChosenBatch)
     EXPECT_EQ(text("lblProdNo"), chosen);
 }
 
+// A found plan is the locator's active row until the user clicks another: 确定 right after the
+// query shows it.
+TEST_F(MaterialPlan, TheLocatorsConfirmWithoutAClickShowsTheFirstPlanFound)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("frmLocaltionPMrp"),
+                                          [] { return new planapp::frmLocaltionPMrp; });
+    open();
+    ASSERT_NE(text("lblProdNo"), QStringLiteral("202602001"));
+    window->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+    auto *locator = qobject_cast<planapp::frmLocaltionPMrp *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmLocaltionPMrp")));
+    ASSERT_NE(locator, nullptr);
+    for (const char *bound : {"txtProdNoFr", "txtProdNoTo"})
+        locator->box(QString::fromLatin1(bound)).setText(QStringLiteral("202602001"));
+    QTest::mouseClick(locator->findChild<QPushButton *>(QStringLiteral("cmdQueryBCust")),
+                      Qt::LeftButton);
+    ASSERT_EQ(locator->grid().maxRows(), 1);
+    const QPointer<planapp::frmLocaltionPMrp> chosen = locator;
+    QTest::mouseClick(locator->findChild<QPushButton *>(QStringLiteral("cmdok")), Qt::LeftButton);
+    waitForLines();
+    EXPECT_TRUE(!chosen || !chosen->isVisible());
+    EXPECT_EQ(text("lblProdNo"), QStringLiteral("202602001"));
+}
+
 // A plan shows the first sales order among the order lines of its batch; a plan of batch 0
 // shows none, though order lines without a batch have one.
 TEST_F(MaterialPlan, TheLocatorShowsTheSalesOrderOfAPlansOwnBatchOnly)
