@@ -310,15 +310,17 @@ bool MasterGridWindow::writeWhole(const std::function<bool()> &writes)
         m_written.clear();
         return writes() ? 1 : 0;
     });
-    if (done == 1)
-        for (auto &[row, record] : m_written)
-            if (row >= 1 && row <= int(m_shown.size()))
+    if (done == 1) {
+        for (auto &[row, record] : m_written) {
+            if (row >= 1 && row <= int(m_shown.size())) {
                 m_shown[row - 1] = std::move(record);
-            else if (row == int(m_shown.size()) + 1) { // a row added joins the shown ones
+            } else if (row == int(m_shown.size()) + 1) { // a row added joins the shown ones
                 m_shown.push_back(std::move(record));
                 // Stored: its key locks as the other stored keys do.
                 m_grid->setCellLocked(row, m_binding->keyColumn(), std::nullopt);
             }
+        }
+    }
     m_written.clear();
     return done == 1;
 }
