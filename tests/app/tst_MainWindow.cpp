@@ -586,8 +586,8 @@ TEST_F(MainWindow, ATemplateFolderThatCannotBeMadeOrReadIsToldInTheFileSystemsWo
                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             }
         if (c.blocked) {
-            const QString blocking = (c.onServer ? server.path() : local.path()) + u'/' +
-                                     QString::fromLatin1(c.blocked);
+            const QString blocking =
+                (c.onServer ? server.path() : local.path()) + u'/' + QString::fromLatin1(c.blocked);
             QDir().mkpath(QFileInfo(blocking).path());
             QFile file(blocking);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
