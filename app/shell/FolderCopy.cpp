@@ -7,31 +7,50 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+
 namespace shell {
 
 namespace {
 
-// A folder that cannot be walked or made ends the copy of the folder it belongs to, after
-// saying so; the folders beside it are still copied.
+std::filesystem::path pathOf(const QString &folder)
+{
+    return std::filesystem::path(QFile::encodeName(folder).toStdString());
+}
+
+QString described(const std::error_code &error)
+{
+    return QString::fromLocal8Bit(error.message());
+}
+
+// A folder that cannot be made ends the copy of the folder it belongs to, after the file
+// system's own description of why.
 bool madeOrSaid(const QString &folder)
 {
-    if (QDir().mkpath(folder))
+    std::error_code error;
+    std::filesystem::create_directories(pathOf(folder), error);
+    if (!error)
         return true;
-    qe::ui::msgBox(QStringLiteral("无法建立文件夹 %1").arg(QDir::toNativeSeparators(folder)),
-                   qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+    qe::ui::msgBox(described(error), qe::ui::Buttons::Ok, qe::ui::Icon::Information);
     return false;
 }
 
 } // namespace
 
+QString folderUnreadable(const QString &folder)
+{
+    std::error_code error;
+    const std::filesystem::directory_iterator listing(pathOf(folder), error);
+    return error ? described(error) : QString();
+}
+
 void CopyFolderTree(const QString &source, const QString &destination)
 {
-    const QDir from(source);
-    if (!from.isReadable()) {
-        qe::ui::msgBox(QStringLiteral("无法读取文件夹 %1").arg(QDir::toNativeSeparators(source)),
-                       qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+    if (const QString unreadable = folderUnreadable(source); !unreadable.isEmpty()) {
+        qe::ui::msgBox(unreadable, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
         return;
     }
+    const QDir from(source);
     for (const QFileInfo &sub : from.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString target = destination + QLatin1Char('/') + sub.fileName();
         if (!madeOrSaid(target))

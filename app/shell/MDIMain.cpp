@@ -895,8 +895,9 @@ void MDIMain::RecoveryReport_Click()
     if (!CheckRunRight(maintenanceRight, WindowKind))
         return;
     const QString source = Session::current().serverPath + QStringLiteral("Reports");
-    if (!QFileInfo(source).isDir()) {
-        info(QStringLiteral("找不到路径：%1").arg(source));
+    // A server folder out of reach is told in the file system's own words; nothing is copied.
+    if (const QString unreadable = folderUnreadable(source); !unreadable.isEmpty()) {
+        info(unreadable);
         return;
     }
     CopyFolderTree(source, Session::current().reportsPath);

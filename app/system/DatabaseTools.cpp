@@ -17,6 +17,8 @@ namespace sysapp {
 
 namespace {
 
+// Ends the click of a backup or restore with this text: for a file, folder or tool that the
+// system could not use, the system's own description of why.
 [[noreturn]] void fail(const QString &text)
 {
     throw qe::ui::StepFailed(text);
@@ -78,7 +80,7 @@ QString toolHost(const QString &configured, const QString &localAddress)
 ClientOptions::ClientOptions()
 {
     if (!m_dir.isValid())
-        fail(QStringLiteral("无法建立临时目录：%1").arg(m_dir.errorString()));
+        fail(m_dir.errorString());
     const qe::db::ConnectionSettings settings = qe::db::ConnectionSettings::ofSession();
     m_database = settings.database;
     QStringList lines{QStringLiteral("[client]"),
@@ -100,7 +102,7 @@ ClientOptions::ClientOptions()
     if (!file.open(QIODevice::WriteOnly) ||
         !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) < 0)
-        fail(QStringLiteral("无法写入选项文件：%1").arg(file.errorString()));
+        fail(file.errorString());
 }
 
 QString ClientOptions::argument() const
@@ -168,7 +170,7 @@ void BackupRun::start(const QString &content, const QString &file)
         delete m_process;
         m_process = nullptr;
         m_options.reset();
-        fail(QStringLiteral("无法启动 mariadb-dump：%1").arg(error));
+        fail(error);
     }
 }
 
@@ -237,9 +239,9 @@ void RestoreRun::beginLoad(const QString &file)
     const QString loadPath = QDir(m_options->folder()).filePath(QStringLiteral("load.sql"));
     QFile out(loadPath);
     if (!in.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("无法读取 %1：%2").arg(file, in.errorString()));
+        fail(in.errorString());
     if (!out.open(QIODevice::WriteOnly))
-        fail(QStringLiteral("无法写入 %1：%2").arg(loadPath, out.errorString()));
+        fail(out.errorString());
     static const QRegularExpression use(QStringLiteral("^USE `((?:[^`]|``)*)`;\\s*$"));
     while (!in.atEnd()) {
         const QByteArray line = in.readLine();
@@ -269,7 +271,7 @@ void RestoreRun::beginLoad(const QString &file)
         const QString error = m_process->errorString();
         delete m_process;
         m_process = nullptr;
-        fail(QStringLiteral("无法启动 mariadb：%1").arg(error));
+        fail(error);
     }
 }
 

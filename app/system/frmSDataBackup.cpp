@@ -336,17 +336,17 @@ void frmSDataBackup::saveSchedule(ScheduleKind kind)
 
 // The settings file copied whole: read first, written beside the target and put in its place
 // only once written, so a failed copy (or a file copied onto itself) leaves the target as it
-// was.
-static void replaceWith(const QString &from, const QString &to, const QString &failure)
+// was. A file that cannot be read or written is told in the file system's own words.
+static void replaceWith(const QString &from, const QString &to)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        throw qe::ui::StepFailed(failure);
+        throw qe::ui::StepFailed(source.errorString());
     const QByteArray content = source.readAll();
     QSaveFile target(to);
     if (!target.open(QIODevice::WriteOnly) || target.write(content) != content.size() ||
         !target.commit())
-        throw qe::ui::StepFailed(failure);
+        throw qe::ui::StepFailed(target.errorString());
 }
 
 void frmSDataBackup::cmdExport_Click()
@@ -355,7 +355,7 @@ void frmSDataBackup::cmdExport_Click()
         this, {.kind = qe::ui::FileDialog::Save, .filter = QStringLiteral("所有文件(*.*)")});
     if (file.isEmpty())
         return;
-    replaceWith(configIniPath(), file, QStringLiteral("无法导出 %1").arg(configIniPath()));
+    replaceWith(configIniPath(), file);
 }
 
 void frmSDataBackup::cmdImport_Click()
@@ -364,7 +364,7 @@ void frmSDataBackup::cmdImport_Click()
         this, {.kind = qe::ui::FileDialog::Open, .filter = QStringLiteral("所有文件(*.*)")});
     if (file.isEmpty())
         return;
-    replaceWith(file, configIniPath(), QStringLiteral("无法导入 %1").arg(file));
+    replaceWith(file, configIniPath());
     for (const KindControls &k : m_kinds)
         k.grid->setOperationMode(Grid::OperationMode::ExtendedSelection);
     LoadScheduleLists();

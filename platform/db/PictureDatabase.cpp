@@ -33,7 +33,7 @@ QByteArray readWholeFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw DbError(0, QStringLiteral("无法读取文件 %1：%2").arg(path, file.errorString()));
+        throw DbError(0, file.errorString());
     return file.readAll();
 }
 

@@ -14,8 +14,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -179,8 +182,9 @@ TEST_F(DataBackup, ARestoreAsksFirstAndAMissingFileIsSaidSo)
     EXPECT_EQ(departments(), QStringLiteral("D1=生产部,D2=品保部"));
 }
 
-// A restore that cannot begin (here a folder chosen in place of a file, which cannot be read)
-// says why and leaves neither the account's option file nor a work database behind.
+// A restore that cannot begin (a folder chosen in place of a file, which cannot be read, or no
+// temporary folder to hold the account's option file) says why in the file system's own words
+// and leaves neither the option file nor a work database behind.
 TEST_F(DataBackup, ARestoreThatCannotBeginLeavesNoOptionFileNorWorkDatabase)
 {
     QTemporaryDir temporary;
@@ -189,28 +193,41 @@ TEST_F(DataBackup, ARestoreThatCannotBeginLeavesNoOptionFileNorWorkDatabase)
     ASSERT_TRUE(window.open());
     const QString unreadable = folder.filePath(QStringLiteral("folder.bak"));
     ASSERT_TRUE(QDir().mkdir(unreadable));
-    answers = {unreadable};
-    messages.answerNext(qe::ui::Answer::Yes);
-    // The option file goes into the temporary folder the restore makes: here one of the test's.
+    const QString noTemporary = temporary.filePath(QStringLiteral("missing"));
     const bool hadTmpdir = qEnvironmentVariableIsSet("TMPDIR");
     const QByteArray tmpdir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", temporary.path().toLocal8Bit());
-    window.findChild<QPushButton *>(QStringLiteral("cmdRestore"))->click();
-    if (hadTmpdir)
-        qputenv("TMPDIR", tmpdir);
-    else
-        qunsetenv("TMPDIR");
-    const QStringList left =
-        QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    const int databases = workDatabases();
-    ASSERT_EQ(messages.texts().size(), 2);
-    EXPECT_TRUE(messages.texts()[1].startsWith(QStringLiteral("无法读取")))
-        << qPrintable(messages.texts()[1]);
-    EXPECT_EQ(messages.messages()[1].icon, qe::ui::Icon::Critical);
-    EXPECT_FALSE(window.isRestoring());
-    EXPECT_EQ(left, QStringList());
-    EXPECT_EQ(databases, 0);
-    EXPECT_EQ(departments(), QStringLiteral("D1=生产部,D2=品保部"));
+    // Where the restore makes its temporary folder: one of the test's, or one not there.
+    for (const QString &temporaryFolder : {temporary.path(), noTemporary}) {
+        SCOPED_TRACE(qPrintable(temporaryFolder));
+        messages.clear();
+        answers = {unreadable};
+        messages.answerNext(qe::ui::Answer::Yes);
+        qputenv("TMPDIR", temporaryFolder.toLocal8Bit());
+        // What the file system says of the step that stops the restore: the temporary folder
+        // that cannot be made, else the chosen folder that cannot be read as a file.
+        QString told;
+        {
+            const QTemporaryDir made;
+            QFile folderRead(unreadable);
+            EXPECT_FALSE(folderRead.open(QIODevice::ReadOnly));
+            told = made.isValid() ? folderRead.errorString() : made.errorString();
+        }
+        window.findChild<QPushButton *>(QStringLiteral("cmdRestore"))->click();
+        if (hadTmpdir)
+            qputenv("TMPDIR", tmpdir);
+        else
+            qunsetenv("TMPDIR");
+        const QStringList left =
+            QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const int databases = workDatabases();
+        ASSERT_EQ(messages.texts().size(), 2);
+        EXPECT_EQ(messages.texts()[1], told);
+        EXPECT_EQ(messages.messages()[1].icon, qe::ui::Icon::Critical);
+        EXPECT_FALSE(window.isRestoring());
+        EXPECT_EQ(left, QStringList());
+        EXPECT_EQ(databases, 0);
+        EXPECT_EQ(departments(), QStringLiteral("D1=生产部,D2=品保部"));
+    }
 }
 
 TEST_F(DataBackup, ADumpThatFailsSaysSoAndLeavesNoFile)
@@ -218,6 +235,27 @@ TEST_F(DataBackup, ADumpThatFailsSaysSoAndLeavesNoFile)
     EXPECT_TRUE(backUp(QStringLiteral("T_NoSuchTable")).isEmpty());
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("备份失败：")));
+}
+
+// A dump tool that cannot be started is told in the system's own words, and no file is made.
+TEST_F(DataBackup, ADumpToolThatCannotStartIsToldInTheSystemsWords)
+{
+    QTemporaryDir noTools;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", noTools.path().toLocal8Bit());
+    // What the system says of a program it cannot find.
+    QProcess probe;
+    probe.setProgram(QStringLiteral("mariadb-dump"));
+    probe.start();
+    EXPECT_FALSE(probe.waitForStarted());
+    frmSDataBackup window;
+    ASSERT_TRUE(window.open());
+    answers = {folder.filePath(QStringLiteral("mine.bak"))};
+    messages.clear();
+    window.findChild<QPushButton *>(QStringLiteral("cmdBackup"))->click();
+    qputenv("PATH", path);
+    EXPECT_EQ(messages.texts(), QStringList{probe.errorString()});
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.bak")}).isEmpty());
 }
 
 // Closing the window while its dump runs lets the dump end and say so: the file is whole.
@@ -434,14 +472,18 @@ TEST_F(DataBackup, ImportingAListNeverLosesTheStoredSchedules)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("[Weekly]\n");
     }
+    // What the file system says of the missing file it was asked to read.
+    const QString missing = folder.filePath(QStringLiteral("missing.ini"));
+    QFile probe(missing);
+    ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
     struct Case {
         QString chosen;
-        bool refused;
+        QStringList told;
         qsizetype rows;
     } const cases[] = {
-        {folder.filePath(QStringLiteral("missing.ini")), true, 1},
-        {ini, false, 1},
-        {other, false, 0},
+        {missing, {probe.errorString()}, 1},
+        {ini, {}, 1},
+        {other, {}, 0},
     };
     frmSDataBackup window;
     ASSERT_TRUE(window.open());
@@ -449,8 +491,50 @@ TEST_F(DataBackup, ImportingAListNeverLosesTheStoredSchedules)
         messages.clear();
         answers = {c.chosen};
         window.findChild<QPushButton *>(QStringLiteral("cmdImport"))->click();
-        EXPECT_EQ(messages.texts().size(), c.refused ? 1 : 0) << qPrintable(c.chosen);
+        EXPECT_EQ(messages.texts(), c.told) << qPrintable(c.chosen);
+        if (!c.told.isEmpty()) {
+            EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Critical);
+            EXPECT_EQ(messages.messages().first().title, window.windowTitle());
+        }
         EXPECT_EQ(readSchedule(ScheduleKind::Weekly).rows.size(), c.rows) << qPrintable(c.chosen);
+    }
+    setConfigIniPath({});
+}
+
+// An export that cannot read config.ini or write the chosen file says why in the file
+// system's own words, under the window's caption with the critical icon.
+TEST_F(DataBackup, AnExportThatFailsIsToldInTheFileSystemsWords)
+{
+    const QString ini = folder.filePath(QStringLiteral("config.ini"));
+    const QString unwritable = folder.filePath(QStringLiteral("no-folder/list.ini"));
+    // What the file system says of a config.ini that is not there and of a file written into
+    // a folder that is not there.
+    QFile unread(ini);
+    ASSERT_FALSE(unread.open(QIODevice::ReadOnly));
+    QSaveFile unwritten(unwritable);
+    ASSERT_FALSE(unwritten.open(QIODevice::WriteOnly));
+    const struct {
+        bool stored;
+        QString chosen;
+        QString told;
+    } cases[] = {
+        {false, folder.filePath(QStringLiteral("list.ini")), unread.errorString()},
+        {true, unwritable, unwritten.errorString()},
+    };
+    setConfigIniPath(ini);
+    frmSDataBackup window;
+    ASSERT_TRUE(window.open());
+    for (const auto &c : cases) {
+        if (c.stored)
+            writeSchedule(ScheduleKind::Weekly, {folder.path(), {}});
+        messages.clear();
+        answers = {c.chosen};
+        window.findChild<QPushButton *>(QStringLiteral("cmdExport"))->click();
+        EXPECT_EQ(messages.texts(), QStringList{c.told}) << qPrintable(c.chosen);
+        ASSERT_FALSE(messages.messages().isEmpty());
+        EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Critical);
+        EXPECT_EQ(messages.messages().first().title, window.windowTitle());
+        EXPECT_FALSE(QFileInfo::exists(c.chosen));
     }
     setConfigIniPath({});
 }

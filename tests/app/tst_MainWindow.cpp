@@ -37,6 +37,8 @@
 
 #include <sodium.h>
 
+#include <system_error>
+
 using qe::test::ShellFixture;
 using qe::widgets::Grid;
 
@@ -550,27 +552,56 @@ TEST(TemplateUpdate, ACopyKeepsTheServerFilesTimeAndTakesALaterChange)
     EXPECT_EQ(read(copied), QByteArray("second"));
 }
 
-// A folder of the templates that cannot be made ends the copy of the folder it stands in,
-// after saying so; the folders beside that one are still copied.
-TEST_F(MainWindow, ATemplateFolderThatCannotBeMadeEndsItsOwnFolderOnly)
+// A template folder that cannot be made or read is told in the file system's own words and
+// ends the copy of the folder it stands in; the folders beside it are still copied, and a
+// server folder out of reach ends the update before anything is copied.
+TEST_F(MainWindow, ATemplateFolderThatCannotBeMadeOrReadIsToldInTheFileSystemsWords)
 {
-    QTemporaryDir server, local;
-    for (const char *path : {"Sales/Sub/s.dnr", "Sales/a.dnr", "Stock/b.dnr"}) {
-        const QString file = server.filePath(QString::fromLatin1(path));
-        QDir().mkpath(QFileInfo(file).path());
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // What the system says of a path that names no folder, in its own words.
+    const auto said = [](std::errc reason) {
+        return QString::fromLocal8Bit(std::make_error_code(reason).message());
+    };
+    grant(QStringLiteral("u1"), {QStringLiteral("Sap012")});
+    QAction *update = main->findChild<QAction *>(QStringLiteral("RecoveryReport"));
+    const QString serverPath = shell::Session::current().serverPath;
+    const struct {
+        const char *blocked; // where a file stands in the way, under the local or server folder
+        bool onServer;
+        QStringList told;
+        bool besideCopied;
+    } cases[] = {
+        {"Sales/Sub", false, {said(std::errc::not_a_directory), QStringLiteral("升级成功")}, true},
+        {"Reports", true, {said(std::errc::not_a_directory)}, false},
+        {nullptr, true, {said(std::errc::no_such_file_or_directory)}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.blocked ? c.blocked : "no server folder");
+        QTemporaryDir server, local;
+        const QString templates = server.filePath(QStringLiteral("Reports"));
+        if (!c.onServer)
+            for (const char *path : {"Sales/Sub/s.dnr", "Sales/a.dnr", "Stock/b.dnr"}) {
+                const QString file = templates + u'/' + QString::fromLatin1(path);
+                QDir().mkpath(QFileInfo(file).path());
+                QFile f(file);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            }
+        if (c.blocked) {
+            const QString blocking =
+                (c.onServer ? server.path() : local.path()) + u'/' + QString::fromLatin1(c.blocked);
+            QDir().mkpath(QFileInfo(blocking).path());
+            QFile file(blocking);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        shell::Session::current().serverPath = server.path() + u'/';
+        shell::Session::current().reportsPath = local.path();
+        messages.clear();
+        update->trigger();
+        EXPECT_EQ(messages.texts(), c.told);
+        EXPECT_FALSE(QFileInfo::exists(local.filePath(QStringLiteral("Sales/a.dnr"))));
+        EXPECT_EQ(QFileInfo::exists(local.filePath(QStringLiteral("Stock/b.dnr"))), c.besideCopied);
     }
-    // A file stands where the copy's sub-folder should go.
-    QDir().mkpath(local.filePath(QStringLiteral("Sales")));
-    QFile blocking(local.filePath(QStringLiteral("Sales/Sub")));
-    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
-    blocking.close();
-    shell::CopyFolderTree(server.path(), local.path());
-    ASSERT_EQ(messages.texts().size(), 1);
-    EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("无法建立文件夹")));
-    EXPECT_FALSE(QFileInfo::exists(local.filePath(QStringLiteral("Sales/a.dnr"))));
-    EXPECT_TRUE(QFileInfo::exists(local.filePath(QStringLiteral("Stock/b.dnr"))));
+    shell::Session::current().serverPath = serverPath;
+    shell::Session::current().reportsPath = reports.path();
 }
 
 TEST_F(MainWindow, TodaysHighestNumberComesFromTheServersDay)

@@ -157,9 +157,13 @@ TEST_F(SheetHeaderStore, AnEmptyFileIsAnEmptyPictureAndAMissingFileNone)
     EXPECT_EQ(sheets.GetPic(read, QStringLiteral("P"), 3), 1);
     EXPECT_TRUE(read.isEmpty());
 
-    EXPECT_EQ(sheets.AddPic(folder.filePath(QStringLiteral("absent")), QStringLiteral("P"), 1), 0);
+    const QString absent = folder.filePath(QStringLiteral("absent"));
+    EXPECT_EQ(sheets.AddPic(absent, QStringLiteral("P"), 1), 0);
     EXPECT_EQ(pictures(), 1);
-    ASSERT_EQ(messages.messages().size(), 1);
+    // A file that cannot be read is told in the file system's own words.
+    QFile probe(absent);
+    ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
+    EXPECT_EQ(messages.texts(), QStringList{probe.errorString()});
     EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Information);
 }
 

@@ -83,9 +83,12 @@ TEST_F(QuotationAttachments, LineWithoutFile)
 TEST_F(QuotationAttachments, FailedAddKeepsTheLinesFile)
 {
     ASSERT_EQ(store.AddAttach(file(u"f"_s, "old"), u"old"_s, u"P1"_s, 1), 1);
-    EXPECT_EQ(store.AddAttach(folder.filePath(u"missing"_s), u"new"_s, u"P1"_s, 1), 0);
-    ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_TRUE(messages.messages()[0].text.endsWith(u" 附件要小于1M"_s));
+    const QString missing = folder.filePath(u"missing"_s);
+    EXPECT_EQ(store.AddAttach(missing, u"new"_s, u"P1"_s, 1), 0);
+    // The file system's own account of the unreadable file, then the size advice.
+    QFile probe(missing);
+    ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
+    EXPECT_EQ(messages.texts(), QStringList{probe.errorString() + u" 附件要小于1M"_s});
     EXPECT_EQ(messages.messages()[0].title, u"添加附件失败"_s);
     EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::None);
     messages.clear();
