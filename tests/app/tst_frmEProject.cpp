@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -511,6 +512,21 @@ TEST_F(EngineeringSheet, TheSheetFinderSelectsTheChosenProduct)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->itemNoBox().text(), QStringLiteral("P2")) << "shown once the window is back";
     EXPECT_FALSE(window->blnRet);
+}
+
+// A click on a product loads its sheet once: a sheet that cannot be read says so once.
+TEST_F(EngineeringSheet, AClickOnAProductLoadsItsSheetOnce)
+{
+    qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo) values ('P1'), ('P2')"));
+    open();
+    qe::test::execute(QStringLiteral("rename table T_EProjectv to T_EProjectv_gone"));
+    messages.clear();
+    QTreeWidgetItem *node = window->tree().node(3);
+    ASSERT_NE(node, nullptr);
+    QTest::mouseClick(window->tree().viewport(), Qt::LeftButton, {},
+                      window->tree().visualItemRect(node).center());
+    EXPECT_EQ(window->tree().currentItem(), node);
+    EXPECT_EQ(messages.texts().size(), 1) << qPrintable(messages.texts().join(u'|'));
 }
 
 } // namespace
