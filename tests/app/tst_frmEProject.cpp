@@ -520,6 +520,13 @@ TEST_F(EngineeringSheet, AClickOnAProductLoadsItsSheetOnce)
     qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo) values ('P1'), ('P2')"));
     open();
     qe::test::execute(QStringLiteral("rename table T_EProjectv to T_EProjectv_gone"));
+    // The revisions table comes back for the tests after this one, however this one ends.
+    struct Restore {
+        ~Restore()
+        {
+            qe::test::execute(QStringLiteral("rename table T_EProjectv_gone to T_EProjectv"));
+        }
+    } restore;
     messages.clear();
     QTreeWidgetItem *node = window->tree().node(3);
     ASSERT_NE(node, nullptr);
