@@ -104,7 +104,6 @@ frmEProject::frmEProject(QWidget *parent)
     // program's box.
     const ErrorBox critical = ErrorBox::critical();
     m_commands->showErrorsIn({Command::Save}, critical);
-    handle(treEProject, &QTreeWidget::itemClicked, [this] { nodeSelected(); });
     handle(treEProject, &qe::widgets::NodeTree::nodeClick, [this] { nodeSelected(); });
     frame::onLostFocus(*txtItemNo, [this, critical] {
         trapped([this] { txtItemNo_LostFocus(); }, resolvedBox(critical));
