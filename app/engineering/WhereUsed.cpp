@@ -104,7 +104,7 @@ void FrmGridEBom2::GridView(const QString &partNo)
                 for (int c = 1; c <= DBG->maxCols(); ++c) {
                     if (row % 2 == 0)
                         DBG->setBackColor(row, c, evenRows);
-                    DBG->setText(row, c, rows.value(c - 1).toString().trimmed());
+                    DBG->setText(row, c, qe::widgets::cellText({}, rows.value(c - 1)).trimmed());
                 }
             }
             show();

@@ -4,6 +4,7 @@
 #include "ItemLookup.h"
 #include "StoredPicture.h"
 
+#include "app/frame/Bindings.h"
 #include "app/frame/CommandTable.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
@@ -104,7 +105,6 @@ frmEProject::frmEProject(QWidget *parent)
     // program's box.
     const ErrorBox critical = ErrorBox::critical();
     m_commands->showErrorsIn({Command::Save}, critical);
-    handle(treEProject, &QTreeWidget::itemClicked, [this] { nodeSelected(); });
     handle(treEProject, &qe::widgets::NodeTree::nodeClick, [this] { nodeSelected(); });
     frame::onLostFocus(*txtItemNo, [this, critical] {
         trapped([this] { txtItemNo_LostFocus(); }, resolvedBox(critical));
@@ -673,11 +673,15 @@ void frmEProject::getVasEProjectv(QList<core::clsEProjectv> &lines, qint16 &resu
         revision.No = frame::int16Value(frame::strictValue(vasEProjectv->text(row, 1)));
         revision.MoDesc = vasEProjectv->text(row, 2);
         revision.MoDifer = vasEProjectv->text(row, 4);
+        // The date of change as the workstation writes its dates (or as the grid shows a stored
+        // one); none typed is the empty date.
         const QString date = vasEProjectv->text(row, 3).trimmed();
+        const std::optional<qe::OleDate> day =
+            date.isEmpty() ? std::optional(qe::OleDate()) : frame::shownDateOf(date);
         QString refusal;
         if (revision.MoDesc.size() > 19)
             refusal = u"修正版最多19个字符！"_s;
-        else if (!date.isEmpty() && !qe::OleDate::fromText(date, &revision.MoDate))
+        else if (!day)
             refusal = u"变更日期必须是日期！"_s;
         else if (revision.MoDifer.size() > 19)
             refusal = u"变更人最多19个字符！"_s;
@@ -686,6 +690,7 @@ void frmEProject::getVasEProjectv(QList<core::clsEProjectv> &lines, qint16 &resu
             result = 1;
             return;
         }
+        revision.MoDate = *day;
         lines.append(revision);
     }
 }

@@ -399,6 +399,9 @@ void frmBCustom::showCustomer()
         if (customer.CustNo.trimmed() != number)
             continue;
         fields().show(customer);
+        // The list set on the customer's term takes that term as a pick does; the stored
+        // months and days below stand over its own.
+        paymentTermChosen();
         field<QLineEdit>(u"txtCustNo"_s).setText(node->text(0));
         showSalesman(customer.SalerID.trimmed());
         // The stored months and days, whatever the payment term's own are.

@@ -103,6 +103,21 @@ TEST_F(EngPrint, TheWhereUsedListNamesTheProductsOfAComponent)
     list.close();
 }
 
+// A product's unit weight stands in the list as the program writes a figure everywhere, not
+// as the last binary digits of the stored double.
+TEST_F(EngPrint, TheWhereUsedListShowsTheUnitWeightAsAFigure)
+{
+    qe::test::execute(QStringLiteral(
+        "update T_EItem set F_UntWeight = 0.1e0 + 0.2e0, F_Layers = 4 where F_ItemNo = 'P1'"));
+    FrmGridEBom2 list;
+    ASSERT_TRUE(list.open());
+    list.GridView(QStringLiteral("M2"));
+    ASSERT_EQ(list.grid().maxRows(), 1);
+    EXPECT_EQ(list.grid().text(1, 9), QStringLiteral("4"));
+    EXPECT_EQ(list.grid().text(1, 10), QStringLiteral("0.3"));
+    list.close();
+}
+
 TEST_F(EngPrint, TheSheetPrintFillsItsNamedFieldsAndMaterialRows)
 {
     qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo, F_Remark) values ('P1', "

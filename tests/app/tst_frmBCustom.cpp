@@ -237,6 +237,29 @@ TEST_F(CustomerWindow, PayDaysThatAreNoNumberOrNegativeAreEmptiedAsTheyAreEntere
     }
 }
 
+// Showing a customer sets his payment term as a pick does, so a term picked afterwards that
+// another workstation has removed since leaves the shown customer's term's months and days.
+TEST_F(CustomerWindow, AVanishedTermPickedAfterAShownCustomerGivesThatCustomersTermsMonthsAndDays)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_Octg (F_GroupCode, F_GroupName, F_ExtraMonth, F_ExtraDays) values "
+        "('P60', '双月结', 2, 0)"));
+    qe::test::execute(QStringLiteral(
+        "insert into T_BCustom (F_CustNo, F_CustName, F_CurrencyID, F_SalerID, F_PayMode, "
+        "F_PayMonth, F_PayDay, F_VatgroupCode, F_PriceList) values ('C1', '甲', 'RMB', 'S01', "
+        "'P30', 3, 7, 'O13', 'PL1')"));
+    open();
+    ASSERT_EQ(field("txtCustNo").text(), QStringLiteral("C1"));
+    // The stored months and days stand over the term's own.
+    EXPECT_EQ(field("txtPayMonth").text() + u'|' + field("txtPayDay").text(),
+              QStringLiteral("3|7"));
+    click(Command::Update);
+    qe::test::execute(QStringLiteral("delete from T_Octg where F_GroupCode = 'P60'"));
+    choose("txtPayMode", QStringLiteral("P60"));
+    EXPECT_EQ(field("txtPayMonth").text() + u'|' + field("txtPayDay").text(),
+              QStringLiteral("1|15"));
+}
+
 TEST_F(CustomerWindow, TheCreationAndEditDatesAreTheServersDay)
 {
     const qe::test::ServerClockAt server;

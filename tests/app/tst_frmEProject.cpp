@@ -9,6 +9,7 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+#include "tests/support/Workstations.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -237,6 +239,30 @@ TEST_F(EngineeringSheet, TheRevisionCollectionStopsAtTheFirstRefusedRow)
         EXPECT_EQ(lines.value(0).MoDesc, u"已有"_s);
         EXPECT_EQ(lines.value(1).ItemNo + lines.value(1).MoDesc, u"P1A版"_s);
     }
+}
+
+// A date of change typed as the workstation writes its short dates is a date: a US clerk's
+// month-first date is stored as the day it names, as a Chinese clerk's is.
+TEST_F(EngineeringSheet, ARevisionDateInTheWorkstationsShortFormIsStored)
+{
+    qe::test::execute(
+        QStringLiteral("insert into T_EProjecth (F_ItemNo, F_Remark) values ('P1', 'r')"));
+    open();
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        messages.clear();
+        click(Command::Update);
+        window->revisions().setMaxRows(1);
+        window->revisions().setText(1, 1, u"1"_s);
+        window->revisions().setText(1, 2, u"A版"_s);
+        window->revisions().setText(
+            1, 3, workstation.toString(QDate(2026, 12, 30), QLocale::ShortFormat));
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(qe::test::scalar(u"select date(F_MoDate) from T_EProjectv where F_ItemNo = "
+                                   "'P1' and F_No = 1"_s)
+                      .toDate(),
+                  QDate(2026, 12, 30));
+    });
 }
 
 // A dosage, waste rate or line number that is no number stops the save with the conversion's
@@ -486,6 +512,28 @@ TEST_F(EngineeringSheet, TheSheetFinderSelectsTheChosenProduct)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->itemNoBox().text(), QStringLiteral("P2")) << "shown once the window is back";
     EXPECT_FALSE(window->blnRet);
+}
+
+// A click on a product loads its sheet once: a sheet that cannot be read says so once.
+TEST_F(EngineeringSheet, AClickOnAProductLoadsItsSheetOnce)
+{
+    qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo) values ('P1'), ('P2')"));
+    open();
+    qe::test::execute(QStringLiteral("rename table T_EProjectv to T_EProjectv_gone"));
+    // The revisions table comes back for the tests after this one, however this one ends.
+    struct Restore {
+        ~Restore()
+        {
+            qe::test::execute(QStringLiteral("rename table T_EProjectv_gone to T_EProjectv"));
+        }
+    } restore;
+    messages.clear();
+    QTreeWidgetItem *node = window->tree().node(3);
+    ASSERT_NE(node, nullptr);
+    QTest::mouseClick(window->tree().viewport(), Qt::LeftButton, {},
+                      window->tree().visualItemRect(node).center());
+    EXPECT_EQ(window->tree().currentItem(), node);
+    EXPECT_EQ(messages.texts().size(), 1) << qPrintable(messages.texts().join(u'|'));
 }
 
 } // namespace
