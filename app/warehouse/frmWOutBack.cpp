@@ -463,7 +463,11 @@ bool frmWOutBack::CheckReturnableQty(int row)
         say(u"退货数量大于该出货单对应订单批号可退货数量！可退货数为："_s +
             plain(returnable - (total - qty)));
     } else if (windowMode() == WindowMode::Modifying) {
-        core::clsWOutBacki own = shipped;
+        // A fresh record: a failed reading leaves the note's own return at 0.
+        core::clsWOutBacki own;
+        own.ProdNo = shipped.ProdNo;
+        own.OutNo = own.BaseCode = shipped.OutNo;
+        own.BaseLine = shipped.BaseLine;
         own.Outbkno = frame::numericValue(fieldText(NumberField));
         stockrules::clsBusWOutBacki().GetTotalOutBkCount(own);
         if (total <= own.Outbkqty + returnable)

@@ -243,9 +243,15 @@ bool frmWOut::CheckOweQty(int row)
     for (int r = 1; r <= g.maxRows(); ++r)
         if (sameLink(g, r, row, true))
             total += cell(r, Spare);
+    // The sales order is read as a number: a column that holds none stops the check, refused.
+    const QString order = g.text(row, BaseCode).trimmed();
+    if (!frame::isNumeric(order)) {
+        say(u"类型不匹配"_s);
+        return false;
+    }
     core::clsBOrderi owed;
     owed.ProdNo = cell(row, ProdNo);
-    owed.OrderNo = g.text(row, BaseCode).trimmed().toDouble();
+    owed.OrderNo = order.toDouble();
     owed.No = g.text(row, BaseLine);
     stockrules::clsBusWOuti().GetOweQty(owed);
     const double others = total - cell(row, Spare);
@@ -274,6 +280,13 @@ bool frmWOut::IsOverStock(int row, int col)
     if (col != OutQty && col != Spare)
         return false;
     const qe::widgets::Grid &g = grid();
+    // A row without a batch is keyed by its sales order read as a number: a column that holds
+    // none stops the check, which then refuses nothing.
+    if (g.text(row, ProdNo).trimmed().isEmpty() &&
+        !frame::isNumeric(g.text(row, BaseCode).trimmed())) {
+        say(u"类型不匹配"_s);
+        return false;
+    }
     const auto keyOf = [](double batch, double order, const QString &line) {
         return batch != 0 ? batch : (plain(order) + line.trimmed()).toDouble();
     };

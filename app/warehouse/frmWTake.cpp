@@ -482,6 +482,8 @@ bool frmWTake::readTakeLines(QList<core::clsWTakei> &records)
 
 void frmWTake::appendRowOfItem(int row)
 {
+    // The new row offers the places and issuers as they stand now.
+    rereadLists();
     const int added = grid().maxRows() + 1;
     grid().setMaxRows(added);
     for (int col = ItemCol; col <= 4; ++col)

@@ -339,6 +339,21 @@ TEST_F(ShippingWindow, LineEntryChecksSayTheirMessageAndEmptyTheCell)
     EXPECT_TRUE(window->grid().text(2, frmWOut::ProdNo).isEmpty());
 }
 
+// A spare quantity on a row that names neither a batch nor a sales order: the stock check and
+// the spare-owed check each read the sales order as a number, stop with the conversion error,
+// and the quantity stays for the clerk to correct.
+TEST_F(ShippingWindow, ASpareOnARowWithoutBatchOrSalesOrderStopsWithTheConversionError)
+{
+    open();
+    addWithLines({});
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetaile")), Qt::LeftButton);
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 1, frmWOut::Spare, QStringLiteral("3"));
+    EXPECT_EQ(messages.texts(), QStringList(2, QStringLiteral("类型不匹配")));
+    EXPECT_EQ(messages.messages().first().title, QStringLiteral("Quennick软件"));
+    EXPECT_EQ(window->grid().text(1, frmWOut::Spare), QStringLiteral("3"));
+}
+
 TEST_F(ShippingWindow, DeletingTheNoteGivesItsPostingBackAndTheDayCounterFalls)
 {
     open();

@@ -223,6 +223,25 @@ TEST_F(SalesReturnWindow, AModifiedLineKeepsTheCostItWasStampedWith)
               QStringLiteral("2:3RMB"));
 }
 
+// While a stored note is modified, a failed reading of what the note itself already returns
+// counts as nothing returned: the limit is what is still returnable, not twice that.
+TEST_F(SalesReturnWindow, AFailedReadingOfTheNotesOwnReturnCountsAsNone)
+{
+    open();
+    addReturn(QStringLiteral("3"));
+    click(Command::Save);
+    click(Command::Update);
+    // Only the reading of the note's own return fails: it alone names the note number.
+    execute(QStringLiteral("alter table t_woutbacki rename column F_OutbkNo to F_OutbkNoGone"));
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 1, frmWOutBack::Qty, QStringLiteral("8"));
+    execute(QStringLiteral("alter table t_woutbacki rename column F_OutbkNoGone to F_OutbkNo"));
+    ASSERT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("退货数量超出，还可出的退货数量为：7"))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_TRUE(window->grid().text(1, frmWOutBack::Qty).isEmpty());
+}
+
 // A note whose date carries a time of day keeps it through a modify saved as shown, and its
 // delete finds it under that date and removes it.
 TEST_F(SalesReturnWindow, ANoteLeftAsShownKeepsItsDateAndTime)

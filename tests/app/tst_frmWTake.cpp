@@ -344,6 +344,24 @@ TEST_F(IssueWindow, AShortIssueAsksToIssueTheRestFromAnotherPlace)
                                        "1:4@P2/S1/0,2:5@P1/S1/0,3:6@P1/S1/6|1"));
 }
 
+// The row appended for the rest offers the places and issuers as they stand at the question,
+// also those added since the note was shown.
+TEST_F(IssueWindow, TheRowForTheRestOffersThePlacesAndIssuersAsTheyStandNow)
+{
+    open();
+    click(Command::Update);
+    issueRow(1, QStringLiteral("4"), QStringLiteral("二号位"), QStringLiteral("张三"));
+    issueRow(2, QStringLiteral("5"), QStringLiteral("一号位"), QStringLiteral("张三"));
+    execute(QStringLiteral("insert into T_WPlace values ('P3', '三号位')"));
+    execute(QStringLiteral("insert into T_WSendOuter (F_WSendOuterID, F_WSendOuter_1st) "
+                           "values ('S3', '赵六')"));
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    ASSERT_EQ(window->grid().maxRows(), 3);
+    EXPECT_TRUE(window->grid().column(9).format.items.contains(QStringLiteral("三号位")));
+    EXPECT_TRUE(window->grid().column(11).format.items.contains(QStringLiteral("赵六")));
+}
+
 TEST_F(IssueWindow, TypingMoreThanThePlaceHoldsIsCutToItsStock)
 {
     open();
