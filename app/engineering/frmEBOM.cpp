@@ -210,8 +210,6 @@ frmEBOM::frmEBOM(QWidget *parent)
     m_commands->showErrorsIn(
         {Command::Add, Command::Update, Command::Save, Command::Null, Command::Delete}, critical);
     handle(
-        treBOM, &QTreeWidget::itemClicked, [this] { QueryEBom(); }, critical);
-    handle(
         treBOM, &qe::widgets::NodeTree::nodeClick, [this] { QueryEBom(); }, critical);
     handle(
         m_lines, &frame::GridBinding::changeAccepted,

@@ -365,7 +365,6 @@ QPushButton *frmEItem::addPicker(const QString &fieldName, const QString &button
 void frmEItem::connectHandlers()
 {
     commands().on(Command::Query, [this] { QureyClick(); });
-    handle(treEItem, &QTreeWidget::itemClicked, [this](QTreeWidgetItem *, int) { nodeSelected(); });
     handle(treEItem, &qe::widgets::NodeTree::nodeClick,
            [this](QTreeWidgetItem *) { nodeSelected(); });
     handle(&box("txtItemNo"), &QLineEdit::textChanged, [this] { itemNoChanged(); },

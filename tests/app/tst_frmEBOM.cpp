@@ -7,6 +7,7 @@
 #include "tests/support/ContentTip.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/TreeClicks.h"
 #include "tests/support/WindowTest.h"
 
 #include <QApplication>
@@ -713,4 +714,16 @@ TEST_F(BillOfMaterials, APasteLeavesTheFreeFieldsOfTheRow)
                                               "from T_EBom where F_GoodsNo = 'S1'"))
                   .toString(),
               QStringLiteral("已填|"));
+}
+
+// A click on a product shows its lines once: the tree's click is its choice of the product.
+TEST_F(BillOfMaterials, AClickOnAProductShowsItOnce)
+{
+    qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ItemName) values "
+                                     "('P2', '成品', '键盘')"));
+    seedLines();
+    open();
+    qe::test::expectAClickShowsTheNodeOnce(window->tree(),
+                                           window->tree().findText(QStringLiteral("P2")),
+                                           window->tree().findText(QStringLiteral("P1")));
 }

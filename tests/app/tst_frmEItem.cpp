@@ -7,6 +7,7 @@
 #include "platform/widgets/PictureBox.h"
 #include "tests/support/FileAnswers.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/TreeClicks.h"
 #include "tests/support/WindowTest.h"
 
 #include <QCheckBox>
@@ -828,3 +829,13 @@ TEST_F(ItemMaster, TheTipShowsTheBoxsTextAtEachMoveAndNothingForAnEmptyBox)
 }
 
 } // namespace
+
+// A click on an item shows it once: the tree's click is its choice of the item.
+TEST_F(ItemMaster, AClickOnAnItemShowsItOnce)
+{
+    seedItems(2);
+    open();
+    qe::test::expectAClickShowsTheNodeOnce(window->tree(),
+                                           window->tree().findText(QStringLiteral("M2")),
+                                           window->tree().findText(QStringLiteral("M1")));
+}

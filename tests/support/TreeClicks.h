@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/widgets/NodeTree.h"
+#include "platform/db/Connection.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace qe::test {
+
+// How many statements a step runs on the workstation's connection, as the server counts this
+// session's plain and prepared ones (less those the counting itself runs).
+inline qlonglong statementsRunBy(const std::function<void()> &step)
+{
+    const auto count = [] {
+        QSqlQuery q(qe::db::Connection::ofThread().database());
+        EXPECT_TRUE(q.exec(QStringLiteral("select sum(variable_value) from "
+                                          "information_schema.session_status where variable_name "
+                                          "in ('Com_select', 'Com_stmt_execute')")) &&
+                    q.next());
+        return q.value(0).toLongLong();
+    };
+    const qlonglong first = count();
+    const qlonglong counting = count() - first;
+    const qlonglong before = count();
+    step();
+    return count() - before - counting;
+}
+
+// A mouse click on node runs as many statements as the node chosen once, so a window that answers both
+// the tree's click and its choice of a node does not show the node twice; other is a node
+// shown before each of the two.
+inline void expectAClickShowsTheNodeOnce(qe::widgets::NodeTree &tree, QTreeWidgetItem *node,
+                                         QTreeWidgetItem *other)
+{
+    ASSERT_TRUE(node && other);
+    const auto showOther = [&] {
+        tree.setCurrentItem(other);
+        Q_EMIT tree.nodeClick(other);
+    };
+    showOther();
+    const qlonglong chosen = statementsRunBy([&] {
+        tree.setCurrentItem(node);
+        Q_EMIT tree.nodeClick(node);
+    });
+    showOther();
+    const qlonglong clicked = statementsRunBy([&] {
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(node).center());
+    });
+    EXPECT_EQ(tree.currentItem(), node);
+    EXPECT_GT(chosen, 0);
+    EXPECT_EQ(clicked, chosen);
+}
+
+} // namespace qe::test
