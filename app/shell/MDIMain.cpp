@@ -416,19 +416,39 @@ void MDIMain::buildStatusBar()
     statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
     m_status = new QLabel(QStringLiteral("Status"));
     m_date = new QLabel;
+    m_date->setObjectName(QStringLiteral("sbStatusBarDate"));
     m_time = new QLabel;
+    m_time->setObjectName(QStringLiteral("sbStatusBarTime"));
     statusBar()->addWidget(m_status, 1);
     statusBar()->addPermanentWidget(m_date);
     statusBar()->addPermanentWidget(m_time);
     auto *clock = new QTimer(this);
-    const auto tick = [this] {
-        const QDateTime now = QDateTime::currentDateTime();
-        m_date->setText(now.toString(QStringLiteral("yyyy-MM-dd")));
-        m_time->setText(now.toString(QStringLiteral("HH:mm")));
-    };
-    connect(clock, &QTimer::timeout, this, tick);
-    tick();
+    connect(clock, &QTimer::timeout, this, &MDIMain::showClock);
     clock->start(1000);
+}
+
+// The server is asked once for its time; the panels then run on from there by the
+// workstation's ticks, so they show the server's date and time without asking every second.
+void MDIMain::takeServerClock()
+{
+    const qe::OleDate server = GetServerTime();
+    if (server.isZero())
+        m_serverAhead.reset();
+    else
+        m_serverAhead = QDateTime::currentDateTime().msecsTo(server.toDateTime());
+    showClock();
+}
+
+void MDIMain::showClock()
+{
+    if (!m_serverAhead) {
+        m_date->clear();
+        m_time->clear();
+        return;
+    }
+    const QDateTime now = QDateTime::currentDateTime().addMSecs(*m_serverAhead);
+    m_date->setText(now.toString(QStringLiteral("yyyy-MM-dd")));
+    m_time->setText(now.toString(QStringLiteral("HH:mm")));
 }
 
 // The position is the window's own area without the desktop's frame, read back as it was
@@ -503,6 +523,9 @@ void MDIMain::LockScreen(bool visible)
     if (login)
         login->setVisible(visible);
     m_toolbar->setVisible(visible);
+    // A login may have reached another server: its clock is taken anew.
+    if (visible)
+        takeServerClock();
     statusBar()->setVisible(visible);
     for (QMenu *menu : m_menus)
         menu->menuAction()->setVisible(visible);

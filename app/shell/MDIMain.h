@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QMdiArea;
@@ -41,7 +42,8 @@ public:
 
     // Hides (false) or shows (true) the working screen: every other window of the program
     // (the child windows and those standing on their own: previews, pickers, print windows),
-    // the toolbar, the status bar and the menus. The frame itself stays.
+    // the toolbar, the status bar and the menus. The frame itself stays. Shown again after a
+    // login, the status bar's date and time follow the server's clock of that login.
     void LockScreen(bool visible);
     // Unloads every window but the main window, the navigator, the login window and the
     // windows standing on their own (report previews, pickers) included; no child window, not
@@ -106,6 +108,8 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();
+    void takeServerClock();
+    void showClock();
     void restorePosition();
     void savePosition();
     void runStockCheck();
@@ -117,6 +121,9 @@ private:
     QLabel *m_status = nullptr;
     QLabel *m_date = nullptr;
     QLabel *m_time = nullptr;
+    // How far the server's clock runs ahead of the workstation's, in milliseconds; none until
+    // the server has been asked (the date and time panels stay empty meanwhile).
+    std::optional<qint64> m_serverAhead;
     QTimer *m_stockTimer = nullptr;
     QList<QMenu *> m_menus;
     QList<QPointer<QWidget>> m_hiddenByLock; // the free-standing windows the lock hid

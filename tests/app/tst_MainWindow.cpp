@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -602,6 +603,25 @@ TEST_F(MainWindow, ATemplateFolderThatCannotBeMadeOrReadIsToldInTheFileSystemsWo
     }
     shell::Session::current().serverPath = serverPath;
     shell::Session::current().reportsPath = reports.path();
+}
+
+// The date and time panels show the server's clock as the login found it, whatever the
+// workstation's clock says.
+TEST_F(MainWindow, TheStatusBarShowsTheServersDateAndTime)
+{
+    {
+        const qe::test::ServerClockAt server;
+        main->LockScreen(false);
+        main->LockScreen(true);
+    }
+    const auto panel = [this](const char *name) {
+        const auto *label = main->findChild<QLabel *>(QString::fromLatin1(name));
+        return label ? label->text() : QStringLiteral("(no panel)");
+    };
+    const QDateTime server = qe::test::ServerClockAt::apart();
+    EXPECT_EQ(panel("sbStatusBarDate"), server.toString(QStringLiteral("yyyy-MM-dd")));
+    EXPECT_EQ(panel("sbStatusBarTime"), server.toString(QStringLiteral("HH:mm")));
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
 }
 
 TEST_F(MainWindow, TodaysHighestNumberComesFromTheServersDay)
