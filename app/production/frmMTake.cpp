@@ -81,7 +81,7 @@ frame::DocumentDeclaration takeWindow()
                    .loadsGridLayouts = true,
                    .centred = true,
                    .wheelToArrowKeys = true,
-                   .closesWith = {u"frmCommTip"_s},
+                   .closesWith = {u"frmCommTip"_s, u"frmMTakeReqty"_s},
                    .otherRightFlags = frame::OtherRightFlags::NoRight},
         .documentKind = u"领料单"_s,
         .treeName = u"treTake"_s,
@@ -479,22 +479,18 @@ void frmMTake::batchEntered()
 
 void frmMTake::openProposal(const QString &opt)
 {
-    auto *proposal = qobject_cast<frmMTakeReqty *>(
-        shell::WindowRegistry::instance().unopened(u"frmMTakeReqty"_s));
-    if (!proposal)
-        return;
-    proposal->opt = opt;
-    proposal->takeNote = this;
-    proposal->batch = batch();
-    proposal->notice = frame::numericValue(fieldText(u"txtProperty"_s));
-    if (!proposal->open()) {
-        delete proposal;
-        return;
-    }
-    // For a notice the take note stands aside until the proposal closes; for outsourcing it
-    // stays in view behind it.
-    proposal->showFor(
-        *this, [this] { raise(); },
+    // The one proposal window of the program, which closes with this note. For a notice the
+    // take note stands aside until the proposal closes; for outsourcing it stays in view
+    // behind it.
+    frame::openPicker<frmMTakeReqty>(
+        *this, u"frmMTakeReqty"_s,
+        [this, &opt](frmMTakeReqty &proposal) {
+            proposal.opt = opt;
+            proposal.takeNote = this;
+            proposal.batch = batch();
+            proposal.notice = frame::numericValue(fieldText(u"txtProperty"_s));
+        },
+        [this] { raise(); },
         opt == u"1"_s ? frame::CallerWhileOpen::Hidden : frame::CallerWhileOpen::Stays);
 }
 

@@ -571,6 +571,31 @@ TEST_F(TakeWindow, TheNoteStandsAsideUnderANoticesProposalOnly)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
+// An outsourcing order's proposal stays open beside its take note; closing the note closes
+// the proposal too, so no confirm can hand lines to a note that is gone.
+TEST_F(TakeWindow, ClosingTheNoteClosesItsProposal)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("frmMTakeReqty"),
+                                          [] { return new prodapp::frmMTakeReqty; });
+    execute(QStringLiteral("insert into T_CProvider (F_ProviderNo, F_FullName, F_Sort) values "
+                           "('V1', '精工外发厂', 2)"));
+    execute(QStringLiteral("insert into T_BOutMakeh (F_OrderOutNo, F_ProviderNo, F_Approve) "
+                           "values (88, 'V1', 'U1')"));
+    execute(QStringLiteral("insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo) values "
+                           "(88, 502, 'P1')"));
+    open();
+    click(Command::Add);
+    window->setFieldText(QStringLiteral("TxtProdNo"), QStringLiteral("502"));
+    QPointer<prodapp::frmMTakeReqty> proposal;
+    for (QWidget *w : window->window()->findChildren<prodapp::frmMTakeReqty *>())
+        if (w->isVisible())
+            proposal = qobject_cast<prodapp::frmMTakeReqty *>(w);
+    ASSERT_TRUE(proposal);
+    close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(proposal && proposal->isVisible());
+}
+
 TEST_F(TakeWindow, TheItemLookupFillsTheActiveLineAndKeepsItsCriteria)
 {
     execute(QStringLiteral("update T_EItem set F_Type = '材料' where F_ItemNo like 'M%'"));
