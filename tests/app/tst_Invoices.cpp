@@ -402,6 +402,21 @@ TEST_F(SalesInvoiceWindow, AnItemNumberIsJudgedAsItIsTyped)
     }
 }
 
+// A currency chosen while no currency is kept at all ends the change: the amounts stay as
+// they stood.
+TEST_F(SalesInvoiceWindow, ACurrencyChangeWithoutAnyCurrencyLeavesTheAmounts)
+{
+    open();
+    enter(u"C1"_s, {{u"A1"_s, u"10"_s, u"5"_s}});
+    qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(g.text(1, FcTotalCol), u"50"_s);
+    execute(u"delete from T_SCurrency"_s);
+    g.setText(1, QtyCol, u"20"_s);
+    qe::test::typeIntoCell(g, 1, CurrencyCol, u"USD"_s);
+    EXPECT_EQ(g.text(1, FcTotalCol), u"50"_s);
+    EXPECT_EQ(window->fieldText(u"txtTotalBefore"_s), u"50"_s);
+}
+
 // The finder opened on the first of two lines fills its item there, gives every line from it
 // on the partner's currency, and leaves the cursor in the last line's partner number cell.
 TEST_F(SalesInvoiceWindow, TheFinderLeavesTheCursorInTheLastLinesPartnerNumber)
