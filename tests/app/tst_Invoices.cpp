@@ -382,6 +382,41 @@ TEST_F(SalesInvoiceWindow, LinesAreCheckedAsTheyAreTypedAndAdded)
     EXPECT_EQ(g.text(2, NameCol), u"背光板"_s);
 }
 
+// The item number is compared and looked up as it is typed, blanks included: a number of
+// blanks or one with a leading blank names no item, whatever item another line holds, and
+// the line keeps neither the number nor the name of the item it held.
+TEST_F(SalesInvoiceWindow, AnItemNumberIsJudgedAsItIsTyped)
+{
+    open();
+    enter(u"C1"_s, {{u"A1"_s, u"1"_s, u"3"_s}, {u"A2"_s, u"1"_s, u"3"_s}});
+    qe::widgets::Grid &g = window->grid();
+    for (const QString &typed : {u"   "_s, u" A1"_s}) {
+        messages.clear();
+        qe::test::typeIntoCell(g, 2, ItemCol, typed);
+        EXPECT_EQ(messages.texts(), QStringList{u"物料编号不正确，请重新填写!"_s})
+            << typed.toStdString();
+        EXPECT_EQ(QStringList({g.text(2, ItemCol), g.text(2, NameCol)}),
+                  QStringList({QString(), QString()}))
+            << typed.toStdString();
+        qe::test::typeIntoCell(g, 2, ItemCol, u"A2"_s);
+    }
+}
+
+// A currency chosen while no currency is kept at all ends the change: the amounts stay as
+// they stood.
+TEST_F(SalesInvoiceWindow, ACurrencyChangeWithoutAnyCurrencyLeavesTheAmounts)
+{
+    open();
+    enter(u"C1"_s, {{u"A1"_s, u"10"_s, u"5"_s}});
+    qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(g.text(1, FcTotalCol), u"50"_s);
+    execute(u"delete from T_SCurrency"_s);
+    g.setText(1, QtyCol, u"20"_s);
+    qe::test::typeIntoCell(g, 1, CurrencyCol, u"USD"_s);
+    EXPECT_EQ(g.text(1, FcTotalCol), u"50"_s);
+    EXPECT_EQ(window->fieldText(u"txtTotalBefore"_s), u"50"_s);
+}
+
 // The finder opened on the first of two lines fills its item there, gives every line from it
 // on the partner's currency, and leaves the cursor in the last line's partner number cell.
 TEST_F(SalesInvoiceWindow, TheFinderLeavesTheCursorInTheLastLinesPartnerNumber)

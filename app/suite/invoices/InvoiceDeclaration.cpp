@@ -108,12 +108,15 @@ QList<frame::ColumnBinding> columnsOf(const InvoiceDeclaration &d)
         return Check::required(message).when(Check::OnAddLine);
     };
     return {
+        // The item number is stored as typed, so it is compared with the other lines and
+        // looked up as typed too: blanks name no item.
         column(u"ItemNo"_s, u"产品编号"_s, 13.37)
             .read(frame::ReadAs::Typed)
             .check(onChange(Check::required(u"物料编号不能为空，请填写!"_s)))
-            .check(Check::unique(u"该物料编号已存在，请重新添加！"_s))
+            .check(Check::unique(u"该物料编号已存在，请重新添加！"_s).asTyped())
             .check(Check::lookUp(itemOf, u"物料编号不正确，请重新填写!"_s)
-                       .fills({u"ItemName"_s, u"ItemDesc"_s, u"Unit"_s}))
+                       .fills({u"ItemName"_s, u"ItemDesc"_s, u"Unit"_s})
+                       .asTyped())
             .check(atEnd(u"物料编号不能为空，请填写!"_s))
             .check(toAdd(u"编号不能为空，请输入完整的记录后才可以新增！"_s)),
         frame::buttonColumn(1.75, u"  "_s),

@@ -346,7 +346,8 @@ void InvoiceWindow::cellAccepted(int row, int col)
         partnerItemAccepted(row);
         break;
     case CurrencyCol:
-        currencyAccepted(row);
+        if (!currencyAccepted(row))
+            return;
         break;
     case TaxSortCol: {
         suite::clsOvtg tax;
@@ -395,11 +396,11 @@ void InvoiceWindow::partnerItemAccepted(int row)
         itemAccepted(row);
 }
 
-void InvoiceWindow::currencyAccepted(int row)
+bool InvoiceWindow::currencyAccepted(int row)
 {
     QList<core::clsSCurrency> currencies;
     if (sysrules::clsBusSCurrency().QueryALL(currencies) != 1)
-        return;
+        return false;
     for (const core::clsSCurrency &c : std::as_const(currencies))
         if (c.CurrencyID.trimmed() == grid().text(row, CurrencyCol)) {
             grid().setText(row, RateCol, numberText(c.CurrencyExchangeRate));
@@ -407,6 +408,7 @@ void InvoiceWindow::currencyAccepted(int row)
         }
     frame::spreadWhileAlone(grid(), row, CurrencyCol);
     frame::spreadWhileAlone(grid(), row, RateCol);
+    return true;
 }
 
 void InvoiceWindow::pickItems(int row)

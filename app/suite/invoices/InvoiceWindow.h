@@ -98,7 +98,9 @@ private:
     void cellAccepted(int row, int col);
     void itemAccepted(int row);
     void partnerItemAccepted(int row);
-    void currencyAccepted(int row);
+    // The chosen currency's rate, spread while the line stands alone; false when no
+    // currency is kept at all, which ends the change.
+    bool currencyAccepted(int row);
     void pickItems(int row);
     void setPartnerItem(int row, const QString &itemCustNo);
     void ClearCellAndFocus(int row, int col);
