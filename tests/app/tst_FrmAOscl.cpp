@@ -359,6 +359,36 @@ TEST_F(ServiceCallWindow, AfterAModifyOfADeletedCallTheNextIsStoredWithItsLines)
               QStringLiteral("11"));
 }
 
+// A call another workstation deletes while the save looks for it: the save waits for the
+// delete and finds no call, so it files no process record under the number no call has.
+TEST_F(ServiceCallWindow, ACallDeletedWhileTheSaveLooksForItKeepsNothingOfTheSave)
+{
+    seedCall(5, "未清");
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    const qint64 ours = qe::test::threadConnectionId();
+    std::promise<void> deleting;
+    std::thread other([&] {
+        qe::test::OtherWorkstation w;
+        EXPECT_TRUE(w.run(QStringLiteral("start transaction")));
+        EXPECT_TRUE(w.run(QStringLiteral("delete from t_oscl where f_callid = 5")));
+        deleting.set_value();
+        // The save's look-up or its update of the call waits on the deleted row.
+        EXPECT_TRUE(w.waitUntilRunning(ours, QStringLiteral("info like 'update t_oscl%' or "
+                                                            "info like 'select 1 from t_oscl%'")));
+        EXPECT_TRUE(w.run(QStringLiteral("commit")));
+    });
+    deleting.get_future().wait();
+    click(Command::Save);
+    other.join();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("更新的记录不存在，更新失败")});
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from t_oscl), "
+                                        "(select count(*) from t_scllc))")),
+              QStringLiteral("00"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
 TEST_F(ServiceCallWindow, ReturnVisitsAreStoredAsTheyAreMade)
 {
     open();

@@ -346,17 +346,19 @@ TEST_F(ExpenseClaims, AModifiedClaimStoresItsNumberReadWhole)
 }
 
 // A modified claim is written under the id its box holds read whole: a text that is no number,
-// or an emptied box whose stored lines a No to the question would rewrite, is refused with the
-// type mismatch, and no claim or line is written under another id.
+// or an emptied box, is refused with the type mismatch, and no claim or line is written under
+// another id. With a line added, the stored lines are read under that id before the question,
+// so the question is not asked.
 TEST_F(ExpenseClaims, AModifiedClaimWhoseIdIsNoNumberWritesNothing)
 {
     const struct Case {
         QString id;
-        bool newLine; // a line added, and No answered to the question
+        bool newLine; // a line added, and No answered to the question were it asked
         QStringList said;
     } cases[] = {
         {u"1ab"_s, false, {u"类型不匹配"_s}},
-        {{}, true, {u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, u"类型不匹配"_s}},
+        {{}, true, {u"类型不匹配"_s}},
+        {u"1ab"_s, true, {u"类型不匹配"_s}},
     };
     for (const Case &c : cases) {
         open();
@@ -384,6 +386,37 @@ TEST_F(ExpenseClaims, AModifiedClaimWhoseIdIsNoNumberWritesNothing)
         close();
         qe::test::clearTables({"t_ojwo", "t_jwo1"});
     }
+}
+
+// A new claim's id is read before its number is taken again: one that is no number is refused
+// with the type mismatch alone, the number left as typed. An id typed with digit groups is the
+// claim's id, written and shown after the save.
+TEST_F(ExpenseClaims, ANewClaimsIdIsReadWholeBeforeItsNumber)
+{
+    open();
+    saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+    const QString taken = stored(u"select max(F_Number) from t_ojwo"_s);
+    click(Command::Add);
+    typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
+    window->setFieldText(u"txtNumber"_s, taken);
+    window->setFieldText(u"txtTransId"_s, u"1ab"_s);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts().mid(1), QStringList{u"类型不匹配"_s});
+    EXPECT_EQ(window->fieldText(u"txtNumber"_s), taken);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(stored(u"select count(*) from t_ojwo"_s), u"1"_s);
+
+    window->setFieldText(u"txtTransId"_s, u"1,000"_s);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(stored(u"select group_concat(F_TransId order by F_TransId) from t_jwo1"_s),
+              u"1,1000"_s);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1000"_s);
+    EXPECT_EQ(grid().text(1, 1), u"餐费"_s);
 }
 
 // With new lines to add, the stored lines as edited are read first: one refused says so

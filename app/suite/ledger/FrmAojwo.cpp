@@ -272,7 +272,15 @@ void FrmAojwo::fillMonthTree()
 
 double FrmAojwo::shownTransId() const
 {
-    return frame::numericValue(fieldText(u"txtTransId"_s));
+    return frame::convertedValue(fieldText(u"txtTransId"_s)).value_or(0);
+}
+
+std::optional<double> FrmAojwo::transIdToSave()
+{
+    const std::optional<double> transId = frame::convertedValue(fieldText(u"txtTransId"_s));
+    if (!transId)
+        say(u"类型不匹配"_s);
+    return transId;
 }
 
 void FrmAojwo::clearClaim()
@@ -467,6 +475,11 @@ QString FrmAojwo::approver() const
 qint16 FrmAojwo::write(int rows, bool withHeader)
 {
     const bool adding = m_mode == WindowMode::Adding;
+    // The header and its lines go under the id its box holds, read before the number is
+    // taken again: a text that is no number writes nothing and leaves the number as it is.
+    const std::optional<double> transId = transIdToSave();
+    if (!transId)
+        return 0;
     suite::clsOjwo h;
     if (withHeader) {
         if (adding)
@@ -478,13 +491,6 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
         if (!adding)
             h.Number = frame::strictValue(fieldText(u"txtNumber"_s));
         h.Tabler = shell::Session::current().userId;
-    }
-    // The header and its lines go under the id its box holds, read whole: a text that is no
-    // number, the emptied box included, writes nothing.
-    const std::optional<double> transId = frame::convertedValue(fieldText(u"txtTransId"_s));
-    if (!transId) {
-        say(u"类型不匹配"_s);
-        return 0;
     }
     h.TransId = *transId;
     QList<suite::clsJwo1> lines;
@@ -525,8 +531,10 @@ void FrmAojwo::SaveClick()
     if (adding && grid().maxRows() == 0)
         return say(u"该费用报销没有具体明细存在，不能保存，请添加明细"_s);
     const bool newRows = grid().maxRows() > m_loadedLines;
-    // The stored lines as edited are read before the question: one refused ends the save
-    // unasked.
+    // The stored lines as edited are read before the question, each under the claim's id: an
+    // id that is no number or a line refused ends the save unasked.
+    if (newRows && m_loadedLines > 0 && !transIdToSave())
+        return;
     suite::clsJwo1 line;
     for (int row = 1; newRows && row <= m_loadedLines; ++row)
         if (!readLine(row, line))

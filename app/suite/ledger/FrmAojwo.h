@@ -2,6 +2,8 @@
 
 #include "app/frame/DocumentWindow.h"
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 
@@ -45,7 +47,11 @@ private:
     void showLatest();
     void clearClaim();
     void backToBrowsing(double transId);
+    // The id the id box holds, read whole (0 for none).
     double shownTransId() const;
+    // The id a save writes under, read whole; none, said with the type mismatch, for a text
+    // that is no number, the emptied box included.
+    std::optional<double> transIdToSave();
     void proposeNumber();
     void dateChanged(const QString &field, int col);
     void afterLineChange(int row, int col);
