@@ -520,8 +520,9 @@ TEST_F(EngineeringSheet, AClickOnAProductLoadsItsSheetOnce)
 {
     qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo) values ('P1'), ('P2')"));
     open();
-    qe::test::expectAClickShowsTheNodeOnce(window->tree(), window->tree().node(3),
-                                           window->tree().node(4));
+    qe::test::expectAClickShowsTheNodeOnce(window->tree(),
+                                           window->tree().findText(QStringLiteral("P2")),
+                                           window->tree().findText(QStringLiteral("P1")));
 }
 
 } // namespace
