@@ -539,6 +539,35 @@ TEST_F(DataBackup, AnExportThatFailsIsToldInTheFileSystemsWords)
     setConfigIniPath({});
 }
 
+// A save whose config.ini cannot be written (here a file stands where its folder should be)
+// says why in the file system's own words, under the window's caption with the critical icon.
+TEST_F(DataBackup, ASaveThatCannotWriteConfigIniIsToldInTheFileSystemsWords)
+{
+    QFile blocking(folder.filePath(QStringLiteral("blocking")));
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    const QString ini = folder.filePath(QStringLiteral("blocking/config.ini"));
+    // What the file system says of a file written under a file in place of a folder.
+    QFile unwritten(ini);
+    ASSERT_FALSE(unwritten.open(QIODevice::ReadWrite));
+    setConfigIniPath(ini);
+    frmSDataBackup window;
+    ASSERT_TRUE(window.open());
+    answers = {folder.path()};
+    window.choosePath(ScheduleKind::Daily);
+    window.addRow(ScheduleKind::Daily);
+    qe::widgets::Grid &grid = window.scheduleGrid(ScheduleKind::Daily);
+    grid.setText(1, 2, QStringLiteral("23:00:00"));
+    grid.setText(1, 3, WholeDatabase);
+    messages.clear();
+    window.findChild<QPushButton *>(QStringLiteral("cmdDaySave"))->click();
+    EXPECT_EQ(messages.texts(), QStringList{unwritten.errorString()});
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Critical);
+    EXPECT_EQ(messages.messages().first().title, window.windowTitle());
+    setConfigIniPath({});
+}
+
 // The scheduled rows keep the database server's time, not the workstation's: a row is due when
 // the server's clock has reached it since the last look, and its file carries the server's day.
 TEST_F(DataBackup, AScheduledRowIsDueByTheServersClock)
