@@ -8,6 +8,7 @@
 #include "tests/support/FileAnswers.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/UnreadableFiles.h"
 
 #include <functional>
 
@@ -228,6 +229,30 @@ TEST_F(DataBackup, ARestoreThatCannotBeginLeavesNoOptionFileNorWorkDatabase)
         EXPECT_EQ(databases, 0);
         EXPECT_EQ(departments(), QStringLiteral("D1=生产部,D2=品保部"));
     }
+}
+
+// A backup file that opens but fails to read ends the restore in the file system's own words,
+// the company's databases as they were and no work database left.
+TEST_F(DataBackup, ABackupFileThatFailsToReadEndsTheRestoreInTheFileSystemsWords)
+{
+    const QString failing = qe::test::fileThatFailsPartWay();
+    {
+        QFile probe(failing);
+        if (!probe.open(QIODevice::ReadOnly) || probe.size() == 0 || !probe.readLine().isEmpty() ||
+            probe.error() == QFileDevice::NoError)
+            GTEST_SKIP() << "no file on this machine opens with a size and then fails to read";
+    }
+    frmSDataRestore window;
+    ASSERT_TRUE(window.open());
+    answers = {failing};
+    messages.answerNext(qe::ui::Answer::Yes);
+    window.findChild<QPushButton *>(QStringLiteral("cmdRestore"))->click();
+    ASSERT_EQ(messages.texts().size(), 2);
+    EXPECT_EQ(messages.texts()[1], qe::test::unreadableFileText(failing));
+    EXPECT_EQ(messages.messages()[1].icon, qe::ui::Icon::Critical);
+    EXPECT_FALSE(window.isRestoring());
+    EXPECT_EQ(workDatabases(), 0);
+    EXPECT_EQ(departments(), QStringLiteral("D1=生产部,D2=品保部"));
 }
 
 TEST_F(DataBackup, ADumpThatFailsSaysSoAndLeavesNoFile)
