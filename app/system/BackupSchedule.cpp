@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 
 namespace sysapp {
@@ -121,8 +122,14 @@ void writeSchedule(ScheduleKind kind, const ScheduleList &list)
     }
     ini.endGroup();
     ini.sync();
-    if (ini.status() != QSettings::NoError)
-        throw qe::ui::StepFailed(QStringLiteral("无法写入 %1").arg(configIniPath()));
+    if (ini.status() == QSettings::NoError)
+        return;
+    // A config.ini that cannot be written is told in the file system's own words, where it
+    // gives them.
+    QFile file(configIniPath());
+    if (!file.open(QIODevice::ReadWrite))
+        throw qe::ui::StepFailed(file.errorString());
+    throw qe::ui::StepFailed(QStringLiteral("无法写入 %1").arg(configIniPath()));
 }
 
 const QStringList &weekdayTexts()

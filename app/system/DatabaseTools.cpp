@@ -245,6 +245,10 @@ void RestoreRun::beginLoad(const QString &file)
     static const QRegularExpression use(QStringLiteral("^USE `((?:[^`]|``)*)`;\\s*$"));
     while (!in.atEnd()) {
         const QByteArray line = in.readLine();
+        // A backup that fails to read on the way is no backup to load: the restore ends there,
+        // in the file system's words, rather than reading the same place for ever.
+        if (in.error() != QFileDevice::NoError)
+            fail(in.errorString());
         if (line.startsWith("CREATE DATABASE "))
             continue;
         if (line.startsWith("USE `")) {

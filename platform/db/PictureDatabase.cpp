@@ -34,7 +34,11 @@ QByteArray readWholeFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DbError(0, file.errorString());
-    return file.readAll();
+    // A reading that fails on the way is no file to store, not an empty or shortened one.
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw DbError(0, file.errorString());
+    return content;
 }
 
 } // namespace qe::db

@@ -22,8 +22,9 @@ private:
     bool m_open = false;
 };
 
-// The whole content of a file that is to be stored; a file that cannot be read throws DbError
-// with the file system's own description of why, which the stores show as the error's text.
+// The whole content of a file that is to be stored; a file that cannot be opened or read to
+// its end throws DbError with the file system's own description of why, which the stores show
+// as the error's text.
 QByteArray readWholeFile(const QString &path);
 
 } // namespace qe::db

@@ -8,6 +8,7 @@
 #include "tests/support/FileAnswers.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/UnreadableFiles.h"
 
 #include <functional>
 
@@ -228,6 +229,30 @@ TEST_F(DataBackup, ARestoreThatCannotBeginLeavesNoOptionFileNorWorkDatabase)
         EXPECT_EQ(databases, 0);
         EXPECT_EQ(departments(), QStringLiteral("D1=生产部,D2=品保部"));
     }
+}
+
+// A backup file that opens but fails to read ends the restore in the file system's own words,
+// the company's databases as they were and no work database left.
+TEST_F(DataBackup, ABackupFileThatFailsToReadEndsTheRestoreInTheFileSystemsWords)
+{
+    const QString failing = qe::test::fileThatFailsPartWay();
+    {
+        QFile probe(failing);
+        if (!probe.open(QIODevice::ReadOnly) || probe.size() == 0 || !probe.readLine().isEmpty() ||
+            probe.error() == QFileDevice::NoError)
+            GTEST_SKIP() << "no file on this machine opens with a size and then fails to read";
+    }
+    frmSDataRestore window;
+    ASSERT_TRUE(window.open());
+    answers = {failing};
+    messages.answerNext(qe::ui::Answer::Yes);
+    window.findChild<QPushButton *>(QStringLiteral("cmdRestore"))->click();
+    ASSERT_EQ(messages.texts().size(), 2);
+    EXPECT_EQ(messages.texts()[1], qe::test::unreadableFileText(failing));
+    EXPECT_EQ(messages.messages()[1].icon, qe::ui::Icon::Critical);
+    EXPECT_FALSE(window.isRestoring());
+    EXPECT_EQ(workDatabases(), 0);
+    EXPECT_EQ(departments(), QStringLiteral("D1=生产部,D2=品保部"));
 }
 
 TEST_F(DataBackup, ADumpThatFailsSaysSoAndLeavesNoFile)
@@ -536,6 +561,35 @@ TEST_F(DataBackup, AnExportThatFailsIsToldInTheFileSystemsWords)
         EXPECT_EQ(messages.messages().first().title, window.windowTitle());
         EXPECT_FALSE(QFileInfo::exists(c.chosen));
     }
+    setConfigIniPath({});
+}
+
+// A save whose config.ini cannot be written (here a file stands where its folder should be)
+// says why in the file system's own words, under the window's caption with the critical icon.
+TEST_F(DataBackup, ASaveThatCannotWriteConfigIniIsToldInTheFileSystemsWords)
+{
+    QFile blocking(folder.filePath(QStringLiteral("blocking")));
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    const QString ini = folder.filePath(QStringLiteral("blocking/config.ini"));
+    // What the file system says of a file written under a file in place of a folder.
+    QFile unwritten(ini);
+    ASSERT_FALSE(unwritten.open(QIODevice::ReadWrite));
+    setConfigIniPath(ini);
+    frmSDataBackup window;
+    ASSERT_TRUE(window.open());
+    answers = {folder.path()};
+    window.choosePath(ScheduleKind::Daily);
+    window.addRow(ScheduleKind::Daily);
+    qe::widgets::Grid &grid = window.scheduleGrid(ScheduleKind::Daily);
+    grid.setText(1, 2, QStringLiteral("23:00:00"));
+    grid.setText(1, 3, WholeDatabase);
+    messages.clear();
+    window.findChild<QPushButton *>(QStringLiteral("cmdDaySave"))->click();
+    EXPECT_EQ(messages.texts(), QStringList{unwritten.errorString()});
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Critical);
+    EXPECT_EQ(messages.messages().first().title, window.windowTitle());
     setConfigIniPath({});
 }
 

@@ -3,6 +3,7 @@
 #include "stores/engineering/clsDataEProjecth.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/UnreadableFiles.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -164,6 +165,18 @@ TEST_F(SheetHeaderStore, AnEmptyFileIsAnEmptyPictureAndAMissingFileNone)
     QFile probe(absent);
     ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
     EXPECT_EQ(messages.texts(), QStringList{probe.errorString()});
+    EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Information);
+}
+
+// A file that opens but whose reading fails stores no picture, empty or cut short: the add
+// answers 0 after the file system's own words.
+TEST_F(SheetHeaderStore, AFileWhoseReadingFailsStoresNoPicture)
+{
+    const QString failing = qe::test::fileThatFailsToRead();
+    EXPECT_EQ(sheets.AddPic(failing, QStringLiteral("P"), 1), 0);
+    EXPECT_EQ(pictures(), 0);
+    EXPECT_EQ(messages.texts(), QStringList{qe::test::unreadableFileText(failing)});
+    ASSERT_FALSE(messages.messages().isEmpty());
     EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Information);
 }
 

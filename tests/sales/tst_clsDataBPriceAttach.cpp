@@ -1,6 +1,7 @@
 #include "stores/sales/clsDataBPriceAttach.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/UnreadableFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -83,15 +84,20 @@ TEST_F(QuotationAttachments, LineWithoutFile)
 TEST_F(QuotationAttachments, FailedAddKeepsTheLinesFile)
 {
     ASSERT_EQ(store.AddAttach(file(u"f"_s, "old"), u"old"_s, u"P1"_s, 1), 1);
-    const QString missing = folder.filePath(u"missing"_s);
-    EXPECT_EQ(store.AddAttach(missing, u"new"_s, u"P1"_s, 1), 0);
-    // The file system's own account of the unreadable file, then the size advice.
-    QFile probe(missing);
-    ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
-    EXPECT_EQ(messages.texts(), QStringList{probe.errorString() + u" 附件要小于1M"_s});
-    EXPECT_EQ(messages.messages()[0].title, u"添加附件失败"_s);
-    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::None);
-    messages.clear();
+    // A file that is not there, and one that opens but whose reading fails.
+    for (const QString &unreadable :
+         {folder.filePath(u"missing"_s), qe::test::fileThatFailsToRead()}) {
+        SCOPED_TRACE(qPrintable(unreadable));
+        EXPECT_EQ(store.AddAttach(unreadable, u"new"_s, u"P1"_s, 1), 0);
+        // The file system's own account of the unreadable file, then the size advice.
+        EXPECT_EQ(messages.texts(),
+                  QStringList{qe::test::unreadableFileText(unreadable) + u" 附件要小于1M"_s});
+        ASSERT_FALSE(messages.messages().isEmpty());
+        EXPECT_EQ(messages.messages()[0].title, u"添加附件失败"_s);
+        EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::None);
+        EXPECT_EQ(store.GetAttach(u"P1"_s, 1), u"old"_s);
+        messages.clear();
+    }
 
     EXPECT_EQ(store.AddAttach(file(u"g"_s, "new"), QString(200, u'n'), u"P1"_s, 1), 0);
     ASSERT_EQ(messages.texts(), QStringList{u"你输入的内容超过了允许长度，请检查"_s});
