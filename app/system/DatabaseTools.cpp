@@ -263,6 +263,10 @@ void RestoreRun::beginLoad(const QString &file)
         }
         out.write(line);
     }
+    // A load file written short (a full disk) is no backup to switch in: the restore ends in
+    // the file system's words before anything is loaded.
+    if (!out.flush() || out.error() != QFileDevice::NoError)
+        fail(out.errorString());
     out.close();
 
     m_process = new QProcess(this);
