@@ -61,6 +61,24 @@ protected:
             "F_OrdQty) values (501, 'P1', 'C1', '自制加工', 9, 100), "
             "(502, 'P1', 'C1', '外发加工', 0, 10)"));
     }
+    // Batch 502's approved outsourcing order with supplier V1, the proposal's source for it.
+    static void seedOutsourcingOrder()
+    {
+        execute(QStringLiteral("insert into T_CProvider (F_ProviderNo, F_FullName, F_Sort) values "
+                               "('V1', '精工外发厂', 2)"));
+        execute(QStringLiteral("insert into T_BOutMakeh (F_OrderOutNo, F_ProviderNo, F_Approve) "
+                               "values (88, 'V1', 'U1')"));
+        execute(QStringLiteral("insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo) "
+                               "values (88, 502, 'P1')"));
+    }
+    // The quantity proposal shown, if any.
+    static prodapp::frmMTakeReqty *shownProposal()
+    {
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *p = qobject_cast<prodapp::frmMTakeReqty *>(w); p && p->isVisible())
+                return p;
+        return nullptr;
+    }
     // The stored lines of the notes as "note/line:item=asked".
     static QString storedLines()
     {
@@ -543,23 +561,12 @@ TEST_F(TakeWindow, TheNoteStandsAsideUnderANoticesProposalOnly)
     execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_ProdNo, F_ItemNo, "
                            "F_DepartmentID, F_ProdQty, F_PrdType) values (77, 501, 'P1', 'D1', "
                            "12, 1)"));
-    execute(QStringLiteral("insert into T_CProvider (F_ProviderNo, F_FullName, F_Sort) values "
-                           "('V1', '精工外发厂', 2)"));
-    execute(QStringLiteral("insert into T_BOutMakeh (F_OrderOutNo, F_ProviderNo, F_Approve) "
-                           "values (88, 'V1', 'U1')"));
-    execute(QStringLiteral("insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo) values "
-                           "(88, 502, 'P1')"));
+    seedOutsourcingOrder();
     open();
     for (const auto &[batch, aside] : {std::pair{"501", true}, {"502", false}}) {
         click(Command::Add);
         window->setFieldText(QStringLiteral("TxtProdNo"), QString::fromLatin1(batch));
-        prodapp::frmMTakeReqty *proposal = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *p = qobject_cast<prodapp::frmMTakeReqty *>(w); p && p->isVisible())
-                proposal = p;
-        for (QWidget *w : window->window()->findChildren<prodapp::frmMTakeReqty *>())
-            if (w->isVisible())
-                proposal = qobject_cast<prodapp::frmMTakeReqty *>(w);
+        prodapp::frmMTakeReqty *proposal = shownProposal();
         ASSERT_NE(proposal, nullptr) << batch;
         EXPECT_EQ(proposal->windowModality(), Qt::NonModal) << batch;
         EXPECT_EQ(window->isVisible(), !aside) << batch;
@@ -577,19 +584,11 @@ TEST_F(TakeWindow, ClosingTheNoteClosesItsProposal)
 {
     shell::WindowRegistry::instance().add(QStringLiteral("frmMTakeReqty"),
                                           [] { return new prodapp::frmMTakeReqty; });
-    execute(QStringLiteral("insert into T_CProvider (F_ProviderNo, F_FullName, F_Sort) values "
-                           "('V1', '精工外发厂', 2)"));
-    execute(QStringLiteral("insert into T_BOutMakeh (F_OrderOutNo, F_ProviderNo, F_Approve) "
-                           "values (88, 'V1', 'U1')"));
-    execute(QStringLiteral("insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo) values "
-                           "(88, 502, 'P1')"));
+    seedOutsourcingOrder();
     open();
     click(Command::Add);
     window->setFieldText(QStringLiteral("TxtProdNo"), QStringLiteral("502"));
-    QPointer<prodapp::frmMTakeReqty> proposal;
-    for (QWidget *w : window->window()->findChildren<prodapp::frmMTakeReqty *>())
-        if (w->isVisible())
-            proposal = qobject_cast<prodapp::frmMTakeReqty *>(w);
+    QPointer<prodapp::frmMTakeReqty> proposal = shownProposal();
     ASSERT_TRUE(proposal);
     close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
