@@ -521,7 +521,7 @@ TEST_F(EngineeringSheet, AClickOnAProductLoadsItsSheetOnce)
     qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo) values ('P1'), ('P2')"));
     open();
     qe::test::expectAClickShowsTheNodeOnce(window->tree(), window->tree().node(3),
-                                           window->tree().node(4));
+                                           window->tree().node(2));
 }
 
 } // namespace
