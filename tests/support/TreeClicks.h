@@ -62,10 +62,14 @@ inline void expectAClickBesideTheNodesShowsTheChosenNodeAgain(qe::widgets::NodeT
                                                              QTreeWidgetItem *node)
 {
     ASSERT_TRUE(node);
-    const qlonglong chosen = statementsRunBy([&] {
+    const auto choose = [&] {
         tree.setCurrentItem(node);
         Q_EMIT tree.nodeClick(node);
-    });
+    };
+    // Shown once, then counted as it is shown again: what a showing reads may depend on the
+    // node shown before it.
+    choose();
+    const qlonglong chosen = statementsRunBy(choose);
     const QPoint below(tree.viewport()->width() / 2, tree.viewport()->height() - 3);
     ASSERT_EQ(tree.itemAt(below), nullptr) << "the nodes fill the tree";
     const qlonglong clicked = statementsRunBy(
