@@ -209,8 +209,11 @@ frmEBOM::frmEBOM(QWidget *parent)
     const ErrorBox critical = ErrorBox::critical();
     m_commands->showErrorsIn(
         {Command::Add, Command::Update, Command::Save, Command::Null, Command::Delete}, critical);
+    // A click on the tree, on a node or beside the nodes, shows the node chosen.
     handle(
         treBOM, &qe::widgets::NodeTree::nodeClick, [this] { QueryEBom(); }, critical);
+    handle(
+        treBOM, &qe::widgets::NodeTree::spaceClick, [this] { QueryEBom(); }, critical);
     handle(
         m_lines, &frame::GridBinding::changeAccepted,
         [this](int row, int col) {

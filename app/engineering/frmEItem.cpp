@@ -365,8 +365,10 @@ QPushButton *frmEItem::addPicker(const QString &fieldName, const QString &button
 void frmEItem::connectHandlers()
 {
     commands().on(Command::Query, [this] { QureyClick(); });
+    // A click on the tree, on a node or beside the nodes, shows the node chosen.
     handle(treEItem, &qe::widgets::NodeTree::nodeClick,
            [this](QTreeWidgetItem *) { nodeSelected(); });
+    handle(treEItem, &qe::widgets::NodeTree::spaceClick, [this] { nodeSelected(); });
     handle(&box("txtItemNo"), &QLineEdit::textChanged, [this] { itemNoChanged(); },
            {qe::ui::Icon::Critical, caption});
     handle(&box("txtItemName"), &QLineEdit::textChanged, [this] { itemNameChanged(); },

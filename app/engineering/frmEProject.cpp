@@ -105,7 +105,9 @@ frmEProject::frmEProject(QWidget *parent)
     // program's box.
     const ErrorBox critical = ErrorBox::critical();
     m_commands->showErrorsIn({Command::Save}, critical);
+    // A click on the tree, on a node or beside the nodes, loads the node chosen.
     handle(treEProject, &qe::widgets::NodeTree::nodeClick, [this] { nodeSelected(); });
+    handle(treEProject, &qe::widgets::NodeTree::spaceClick, [this] { nodeSelected(); });
     frame::onLostFocus(*txtItemNo, [this, critical] {
         trapped([this] { txtItemNo_LostFocus(); }, resolvedBox(critical));
     });

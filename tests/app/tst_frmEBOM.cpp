@@ -727,3 +727,12 @@ TEST_F(BillOfMaterials, AClickOnAProductShowsItOnce)
                                            window->tree().findText(QStringLiteral("P2")),
                                            window->tree().findText(QStringLiteral("P1")));
 }
+
+// A click beside the products shows the chosen product again, as a click on it does.
+TEST_F(BillOfMaterials, AClickBesideTheProductsShowsTheChosenProductAgain)
+{
+    seedLines();
+    open();
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
+        window->tree(), window->tree().findText(QStringLiteral("P1")));
+}

@@ -839,3 +839,12 @@ TEST_F(ItemMaster, AClickOnAnItemShowsItOnce)
                                            window->tree().findText(QStringLiteral("M2")),
                                            window->tree().findText(QStringLiteral("M1")));
 }
+
+// A click beside the items shows the chosen item again, as a click on it does.
+TEST_F(ItemMaster, AClickBesideTheItemsShowsTheChosenItemAgain)
+{
+    seedItems(2);
+    open();
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
+        window->tree(), window->tree().findText(QStringLiteral("M2")));
+}

@@ -575,3 +575,17 @@ TEST_F(EngineeringSheet, AChosenFileThatIsNoPictureIsRefused)
                   .toLongLong(),
               QFileInfo(picture).size());
 }
+
+namespace {
+
+// A click beside the products is a click on the tree: the chosen product's sheet is loaded
+// again, as a click on it loads it.
+TEST_F(EngineeringSheet, AClickBesideTheProductsLoadsTheChosenSheetAgain)
+{
+    qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo) values ('P1'), ('P2')"));
+    open();
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(window->tree(),
+                                                               window->tree().node(3));
+}
+
+} // namespace

@@ -56,4 +56,27 @@ inline void expectAClickShowsTheNodeOnce(qe::widgets::NodeTree &tree, QTreeWidge
     EXPECT_EQ(clicked, chosen);
 }
 
+// A click on the tree's empty space, beside or below its nodes, is a click on the tree: the
+// node chosen before stays chosen and is shown again, as many statements as choosing it runs.
+inline void expectAClickBesideTheNodesShowsTheChosenNodeAgain(qe::widgets::NodeTree &tree,
+                                                             QTreeWidgetItem *node)
+{
+    ASSERT_TRUE(node);
+    const auto choose = [&] {
+        tree.setCurrentItem(node);
+        Q_EMIT tree.nodeClick(node);
+    };
+    // Shown once, then counted as it is shown again: what a showing reads may depend on the
+    // node shown before it.
+    choose();
+    const qlonglong chosen = statementsRunBy(choose);
+    const QPoint below(tree.viewport()->width() / 2, tree.viewport()->height() - 3);
+    ASSERT_EQ(tree.itemAt(below), nullptr) << "the nodes fill the tree";
+    const qlonglong clicked = statementsRunBy(
+        [&] { QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, below); });
+    EXPECT_EQ(tree.currentItem(), node);
+    EXPECT_GT(chosen, 0);
+    EXPECT_EQ(clicked, chosen);
+}
+
 } // namespace qe::test
