@@ -31,9 +31,9 @@ inline qlonglong statementsRunBy(const std::function<void()> &step)
     return count() - before - counting;
 }
 
-// A mouse click on node runs as many statements as the node chosen once, so a window that answers both
-// the tree's click and its choice of a node does not show the node twice; other is a node
-// shown before each of the two.
+// A mouse click on node runs as many statements as the node chosen once, so a window that
+// answers both the tree's click and its choice of a node does not show the node twice; other
+// is a node shown before each of the two.
 inline void expectAClickShowsTheNodeOnce(qe::widgets::NodeTree &tree, QTreeWidgetItem *node,
                                          QTreeWidgetItem *other)
 {
