@@ -1,6 +1,7 @@
 #include "frmCPur.h"
 
 #include "app/common/frmQueryItem.h"
+#include "app/frame/Bindings.h"
 #include "app/frame/CalendarButton.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
@@ -391,6 +392,23 @@ QString frmCPur::providerNo() const
 QString frmCPur::dueDate() const
 {
     return fieldText(u"txtDueDate"_s);
+}
+
+namespace {
+
+// The day a header date box names: as the workstation writes its short dates (with or without a
+// time) or as yyyy-MM-dd; none for a text that is no date.
+std::optional<QDate> dayIn(const QString &text)
+{
+    const std::optional<qe::OleDate> date = frame::shownDateOf(text.trimmed());
+    return date ? std::optional(date->toDate()) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<QDate> frmCPur::dueDay() const
+{
+    return dayIn(dueDate());
 }
 
 void frmCPur::say(const QString &text) const
@@ -975,7 +993,7 @@ void frmCPur::addLine()
 {
     if (fieldText(ProviderField).isEmpty() || fieldText(ProviderName).trimmed().isEmpty())
         return say(u"请先输入厂商代号！"_s);
-    const std::optional<QDate> due = frame::dateValue(fieldText(u"txtDueDate"_s));
+    const std::optional<QDate> due = dueDay();
     if (!due)
         return say(u"请先输入交货日期！"_s);
     setFieldText(u"txtDueDate"_s, due->toString(u"yyyy-MM-dd"_s));
@@ -999,7 +1017,7 @@ void frmCPur::addLine()
 
 void frmCPur::queryRequirements()
 {
-    const std::optional<QDate> due = frame::dateValue(fieldText(u"txtDueDate"_s));
+    const std::optional<QDate> due = dueDay();
     if (!due)
         return say(u"请输入正确的交货日期"_s);
     setFieldText(u"txtDueDate"_s, due->toString(u"yyyy-MM-dd"_s));
@@ -1028,7 +1046,7 @@ void frmCPur::queryProductionOrder()
         field(ProviderField)->setFocus();
         return;
     }
-    if (!frame::dateValue(fieldText(u"txtDueDate"_s))) {
+    if (!dueDay()) {
         say(u"请输入交货日期"_s);
         field(u"txtDueDate"_s)->setFocus();
         return;
@@ -1161,10 +1179,10 @@ bool frmCPur::ReadPurHeader(core::clsCPurh &h)
     const auto text = [this](const QString &name) { return fieldText(name); };
     // The order date is typed like the other header boxes: a text that is no date ends the
     // save with the type-mismatch error, so an order is stored only under the date typed.
-    const std::optional<QDate> ordered = frame::dateValue(text(u"txtPurDate"_s));
+    const std::optional<qe::OleDate> ordered = frame::shownDateOf(text(u"txtPurDate"_s).trimmed());
     if (!ordered)
         throw qe::ui::StepFailed(u"类型不匹配"_s);
-    h.PurDate = qe::OleDate::fromDate(*ordered);
+    h.PurDate = *ordered;
     h.ProviderNo = text(ProviderField);
     if (h.ProviderNo.isEmpty()) {
         sayAsWindow(u"厂商代号不允许为空，请重新输入！"_s);
@@ -1187,9 +1205,9 @@ bool frmCPur::ReadPurHeader(core::clsCPurh &h)
     h.ProviderName = text(ProviderName);
     h.SOrderNo = text(u"txtcorderno"_s);
     h.OrderType = text(u"CboOrderType"_s);
-    if (const auto due = frame::dateValue(text(u"txtDueDate"_s)))
+    if (const auto due = dueDay())
         h.DueDate = qe::OleDate::fromDate(*due);
-    if (const auto posted = frame::dateValue(text(u"txtTaxDate"_s)))
+    if (const auto posted = dayIn(text(u"txtTaxDate"_s)))
         h.TaxDate = qe::OleDate::fromDate(*posted);
     h.F_Currency = text(u"cboCurrency"_s);
     h.Attn = text(u"txtAttn"_s);

@@ -70,6 +70,8 @@ public:
     double Vatl() const { return m_vatl; }
     QString providerNo() const;
     QString dueDate() const;
+    // The day the delivery date box names, typed as the workstation writes dates or yyyy-MM-dd.
+    std::optional<QDate> dueDay() const;
     // A finder chose an order (its node is selected): it is shown now, or, while an order is
     // being entered, at the first activation after the entry ended.
     void orderChosen();

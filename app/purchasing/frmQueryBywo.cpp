@@ -215,7 +215,7 @@ void frmQueryBywo::FillPurOrderLines()
         lines.setText(line, frmCPur::Qty,
                       qe::numberText(frame::numericValue(g.text(row, NeedCol)) -
                                      frame::numericValue(g.text(row, BoughtCol))));
-        if (const auto due = frame::dateValue(orders->dueDate()))
+        if (const auto due = orders->dueDay())
             lines.setText(line, frmCPur::Deliver, due->toString(u"yyyy-MM-dd"_s));
         orders->fillCboCurrencyID(line);
         orders->fillTaxSort(line);

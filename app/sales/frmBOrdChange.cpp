@@ -1,5 +1,6 @@
 #include "frmBOrdChange.h"
 
+#include "app/frame/Bindings.h"
 #include "app/frame/CounterProposal.h"
 #include "app/frame/LostFocus.h"
 
@@ -86,7 +87,7 @@ frame::FormDeclaration noticeWindow()
                    box(u"txtBackQty"_s, u"新备品数量"_s, u"NewBkQty"_s, 1, 2, Kinds),
                    tick(u"chkDateUp"_s, u"交期变更"_s, u"DateUp"_s, 2, 0, Kinds),
                    box(u"lblOldDate"_s, u"原交期"_s, u"Oldate"_s, 2, 1, Kinds),
-                   box(u"txtNewDate"_s, u"新交期"_s, u"NewDate"_s, 2, 2, Kinds),
+                   box(u"txtNewDate"_s, u"新交期"_s, u"NewDate"_s, 2, 2, Kinds).noDateReadsEmpty(),
                    tick(u"chkOther"_s, u"其它变更"_s, {}, 3, 0, Kinds),
                    box(u"txtOther"_s, {}, u"Other"_s, 4, 0, Kinds).as(FieldKind::Lines).at(4, 0, 3),
                    lines(u"txtUpCause"_s, u"变更原因"_s, u"UpCause"_s, 0),
@@ -125,11 +126,12 @@ QString quantityText(double value)
     return text;
 }
 
-// A date as the notice's date fields read it when it is stored, so a date the window accepts
-// is one the save can write.
+// A date as the notice's date fields are read: typed as yyyy-MM-dd or as the workstation writes
+// its short dates (with or without a time), the day it names.
 std::optional<QDate> dateOf(const QString &text)
 {
-    return frame::dateValue(text);
+    const std::optional<qe::OleDate> date = frame::shownDateOf(text.trimmed());
+    return date ? std::optional(date->toDate()) : std::nullopt;
 }
 
 // The notices of the twelve newest months that have any, newest month first: each month as
@@ -544,7 +546,10 @@ void frmBOrdChange::SaveClick()
     fields().read(notice);
     notice.OldQty = frame::numericValue(text(u"lblOldQty"_s));
     notice.OldBkQty = frame::numericValue(text(u"lblBackQty"_s));
-    if (!newDate) {
+    // The new date is the day the box names, however the workstation writes it (checked above).
+    if (newDate) {
+        notice.NewDate = qe::OleDate::fromDate(*dateOf(text(u"txtNewDate"_s)));
+    } else {
         notice.DateUp = 0;
         notice.NewDate = {};
     }

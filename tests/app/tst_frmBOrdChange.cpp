@@ -4,6 +4,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
 #include "tests/support/FocusMoves.h"
+#include "tests/support/Workstations.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -220,6 +221,46 @@ TEST_F(ChangeNoticeWindow, ASavedNewDateThatIsNoDateIsRefusedAndEmptied)
                                             "T_BOrdChange")),
                   QString::fromLatin1(c.stored));
     }
+}
+
+// A new date typed as the workstation writes its short dates is the day it names: leaving the
+// box compares it with the old delivery date, and the save stores it.
+TEST_F(ChangeNoticeWindow, ANewDateInTheWorkstationsShortFormIsTheDayItNames)
+{
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        qe::test::clearTables({"T_BOrdChange"});
+        open();
+        const struct {
+            QDate day;
+            const char *left;   // said as the box is left
+            const char *stored; // the new date the save stores; nullptr: not saved
+        } cases[] = {{QDate(2026, 12, 20), "新旧交期不能一样，请重新输入", nullptr},
+                     {QDate(2026, 12, 30), "", "2026-12-30"}};
+        for (const auto &c : cases) {
+            const QString typed = workstation.toString(c.day, QLocale::ShortFormat);
+            SCOPED_TRACE(typed.toStdString());
+            click(Command::Add);
+            box("txtProdNo").setText(QStringLiteral("2026120001"));
+            qe::test::leave(box("txtProdNo"));
+            kind("chkDateUp").click();
+            said();
+            box("txtNewDate").setText(typed);
+            qe::test::leave(box("txtNewDate"));
+            EXPECT_EQ(said(), QString::fromUtf8(c.left));
+            if (!c.stored) {
+                EXPECT_EQ(box("txtNewDate").text(), QString());
+                click(Command::Null);
+                said();
+                continue;
+            }
+            EXPECT_EQ(box("txtNewDate").text(), typed);
+            click(Command::Save);
+            EXPECT_EQ(said(), QString());
+            EXPECT_EQ(scalarText(QStringLiteral("select date(F_NewDate) from T_BOrdChange")),
+                      QString::fromLatin1(c.stored));
+        }
+        close();
+    });
 }
 
 // A new date left while no old date is shown cannot be compared: the conversion says so and

@@ -14,6 +14,7 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/Workstations.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -764,6 +765,40 @@ TEST_F(PurchaseOrderWindow, ATypedOrderDateIsStoredAndOneThatIsNoDateStopsTheSav
         }
         close();
     }
+}
+
+// The order, delivery and posting dates are typed as the workstation writes its short dates:
+// a new line takes the delivery day, and the save stores each day the boxes name.
+TEST_F(PurchaseOrderWindow, HeaderDatesTypedInTheWorkstationsShortFormAreTheDaysTheyName)
+{
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        qe::test::clearTables({"T_CPurh", "T_CPuri"});
+        open();
+        const auto shortText = [&](int day) {
+            return workstation.toString(QDate(2025, 3, day), QLocale::ShortFormat);
+        };
+        click(Command::Add);
+        box("txtProviderNo").setText(QStringLiteral("S1"));
+        box("txtDueDate").setText(shortText(6));
+        messages.clear();
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
+        ASSERT_EQ(said(), QString());
+        ASSERT_EQ(window->grid().maxRows(), 1);
+        EXPECT_EQ(window->grid().text(1, frmCPur::Deliver), QStringLiteral("2025-03-06"));
+        qe::test::typeIntoCell(window->grid(), 1, frmCPur::ProdNo, QStringLiteral("700"));
+        qe::test::typeIntoCell(window->grid(), 1, frmCPur::Item, QStringLiteral("M1"));
+        qe::test::typeIntoCell(window->grid(), 1, frmCPur::Qty, QStringLiteral("30"));
+        qe::test::typeIntoCell(window->grid(), 1, frmCPur::Price, QStringLiteral("2"));
+        box("txtPurDate").setText(shortText(4));
+        box("txtDueDate").setText(shortText(6));
+        box("txtTaxDate").setText(shortText(8));
+        click(Command::Save);
+        EXPECT_EQ(said(), QString());
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', date(F_PurDate), "
+                                            "date(F_DueDate), date(F_TaxDate)) from T_CPurh")),
+                  QStringLiteral("2025-03-04|2025-03-06|2025-03-08"));
+        close();
+    });
 }
 
 // The tree lists the orders of the last twelve months by month, highest number first, and the
