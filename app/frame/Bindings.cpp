@@ -583,6 +583,12 @@ std::optional<qe::OleDate> shownDateOf(const QString &text)
     return qe::OleDate::fromDate(*day);
 }
 
+std::optional<QDate> shownDayOf(const QString &text)
+{
+    const std::optional<qe::OleDate> date = shownDateOf(text.trimmed());
+    return date ? std::optional(date->toDate()) : std::nullopt;
+}
+
 namespace {
 
 // The date a text gives a date property: none for an empty text; a text that is no date stops

@@ -249,6 +249,9 @@ std::optional<QDate> shortDateValue(const QString &text);
 // A date as a box shows it (the workstation's short date form, or its short date and time
 // form) or as dates are typed; none for a text that is no date.
 std::optional<qe::OleDate> shownDateOf(const QString &text);
+// The day a date box names, read as shownDateOf reads it, blanks around it aside; none for a
+// text that is no date.
+std::optional<QDate> shownDayOf(const QString &text);
 void putText(qe::Record &record, const QString &property, const QString &text,
              NoDate noDate = NoDate::Refused);
 

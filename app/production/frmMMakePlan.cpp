@@ -81,8 +81,8 @@ QString dateText(const qe::OleDate &date)
 // The date a field holds, shown so or typed; the empty date for an empty field.
 qe::OleDate dateOf(const QString &text)
 {
-    const std::optional<qe::OleDate> date = frame::shownDateOf(text.trimmed());
-    return date ? qe::OleDate::fromDate(date->toDate()) : qe::OleDate();
+    const std::optional<QDate> day = frame::shownDayOf(text);
+    return day ? qe::OleDate::fromDate(*day) : qe::OleDate();
 }
 
 // The item master row of an item; none when it is not there.

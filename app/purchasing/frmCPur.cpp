@@ -394,21 +394,9 @@ QString frmCPur::dueDate() const
     return fieldText(u"txtDueDate"_s);
 }
 
-namespace {
-
-// The day a header date box names: as the workstation writes its short dates (with or without a
-// time) or as yyyy-MM-dd; none for a text that is no date.
-std::optional<QDate> dayIn(const QString &text)
-{
-    const std::optional<qe::OleDate> date = frame::shownDateOf(text.trimmed());
-    return date ? std::optional(date->toDate()) : std::nullopt;
-}
-
-} // namespace
-
 std::optional<QDate> frmCPur::dueDay() const
 {
-    return dayIn(dueDate());
+    return frame::shownDayOf(dueDate());
 }
 
 void frmCPur::say(const QString &text) const
@@ -1207,7 +1195,7 @@ bool frmCPur::ReadPurHeader(core::clsCPurh &h)
     h.OrderType = text(u"CboOrderType"_s);
     if (const auto due = dueDay())
         h.DueDate = qe::OleDate::fromDate(*due);
-    if (const auto posted = dayIn(text(u"txtTaxDate"_s)))
+    if (const auto posted = frame::shownDayOf(text(u"txtTaxDate"_s)))
         h.TaxDate = qe::OleDate::fromDate(*posted);
     h.F_Currency = text(u"cboCurrency"_s);
     h.Attn = text(u"txtAttn"_s);

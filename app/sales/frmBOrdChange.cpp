@@ -126,14 +126,6 @@ QString quantityText(double value)
     return text;
 }
 
-// A date as the notice's date fields are read: typed as yyyy-MM-dd or as the workstation writes
-// its short dates (with or without a time), the day it names.
-std::optional<QDate> dateOf(const QString &text)
-{
-    const std::optional<qe::OleDate> date = frame::shownDateOf(text.trimmed());
-    return date ? std::optional(date->toDate()) : std::nullopt;
-}
-
 // The notices of the twelve newest months that have any, newest month first: each month as
 // "yyyy-MM" with its notice numbers, highest first.
 QList<std::pair<QString, QStringList>> noticesByMonth()
@@ -425,7 +417,7 @@ void frmBOrdChange::leaveNewDate()
     auto &date = field<QLineEdit>(u"txtNewDate"_s);
     if (date.text().isEmpty())
         return;
-    const std::optional<QDate> wanted = dateOf(date.text());
+    const std::optional<QDate> wanted = frame::shownDayOf(date.text());
     if (!wanted) {
         say(u"不是日期格式，请重新输入"_s);
         date.clear();
@@ -433,7 +425,7 @@ void frmBOrdChange::leaveNewDate()
     }
     // An old date that cannot be read (none shown) cannot be compared: the conversion says
     // so and the typed date stays.
-    const std::optional<QDate> old = dateOf(field<QLineEdit>(u"lblOldDate"_s).text());
+    const std::optional<QDate> old = frame::shownDayOf(field<QLineEdit>(u"lblOldDate"_s).text());
     if (!old)
         frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
     if (wanted == old) {
@@ -537,7 +529,7 @@ void frmBOrdChange::SaveClick()
         }
     }
     const bool newDate = ticked(u"chkDateUp"_s);
-    if (newDate && !dateOf(text(u"txtNewDate"_s))) {
+    if (newDate && !frame::shownDayOf(text(u"txtNewDate"_s))) {
         say(u"您输入的日期格式不正确，请重新输入！"_s);
         setText(u"txtNewDate"_s, {});
         return;
@@ -548,7 +540,7 @@ void frmBOrdChange::SaveClick()
     notice.OldBkQty = frame::numericValue(text(u"lblBackQty"_s));
     // The new date is the day the box names, however the workstation writes it (checked above).
     if (newDate) {
-        notice.NewDate = qe::OleDate::fromDate(*dateOf(text(u"txtNewDate"_s)));
+        notice.NewDate = qe::OleDate::fromDate(*frame::shownDayOf(text(u"txtNewDate"_s)));
     } else {
         notice.DateUp = 0;
         notice.NewDate = {};
@@ -622,7 +614,8 @@ void frmBOrdChange::apply()
     notice.NewQty =
         number0(u"txtNewQty"_s) != 0 ? number0(u"txtNewQty"_s) : number0(u"lblOldQty"_s);
     const QString newDate = text(u"txtNewDate"_s);
-    const std::optional<QDate> date = dateOf(newDate.isEmpty() ? text(u"lblOldDate"_s) : newDate);
+    const std::optional<QDate> date =
+        frame::shownDayOf(newDate.isEmpty() ? text(u"lblOldDate"_s) : newDate);
     if (!date)
         throw qe::ui::StepFailed(QStringLiteral("类型不匹配"));
     notice.NewDate = qe::OleDate::fromDate(*date);
