@@ -497,16 +497,19 @@ TEST_F(DataBackup, ImportingAListNeverLosesTheStoredSchedules)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("[Weekly]\n");
     }
-    // What the file system says of the missing file it was asked to read.
+    // What the file system says of the missing file it was asked to read, and of a file that
+    // opens but whose reading fails.
     const QString missing = folder.filePath(QStringLiteral("missing.ini"));
     QFile probe(missing);
     ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
+    const QString failing = qe::test::fileThatFailsToRead();
     struct Case {
         QString chosen;
         QStringList told;
         qsizetype rows;
     } const cases[] = {
         {missing, {probe.errorString()}, 1},
+        {failing, {qe::test::unreadableFileText(failing)}, 1},
         {ini, {}, 1},
         {other, {}, 0},
     };
