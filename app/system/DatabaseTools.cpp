@@ -243,6 +243,16 @@ void RestoreRun::beginLoad(const QString &file)
     if (!out.open(QIODevice::WriteOnly))
         fail(out.errorString());
     static const QRegularExpression use(QStringLiteral("^USE `((?:[^`]|``)*)`;\\s*$"));
+    // Every byte goes into the load file or the restore ends: a write the disk takes only in
+    // part is written on from where it stopped, until the file system says why it cannot.
+    const auto put = [&out](const QByteArray &bytes) {
+        for (qint64 done = 0; done < bytes.size();) {
+            const qint64 written = out.write(bytes.constData() + done, bytes.size() - done);
+            if (written <= 0)
+                fail(out.errorString());
+            done += written;
+        }
+    };
     while (!in.atEnd()) {
         const QByteArray line = in.readLine();
         // A backup that fails to read on the way is no backup to load: the restore ends there,
@@ -255,13 +265,13 @@ void RestoreRun::beginLoad(const QString &file)
             const auto match = use.match(QString::fromUtf8(line));
             if (match.hasMatch()) {
                 const bool pictures = match.captured(1).endsWith(QStringLiteral("_pic"));
-                out.write((QStringLiteral("USE %1;\n")
-                               .arg(quotedName(pictures ? m_newPictures : m_newMain)))
-                              .toUtf8());
+                put(QStringLiteral("USE %1;\n")
+                        .arg(quotedName(pictures ? m_newPictures : m_newMain))
+                        .toUtf8());
                 continue;
             }
         }
-        out.write(line);
+        put(line);
     }
     // A load file written short (a full disk) is no backup to switch in: the restore ends in
     // the file system's words before anything is loaded.

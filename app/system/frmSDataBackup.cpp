@@ -336,13 +336,15 @@ void frmSDataBackup::saveSchedule(ScheduleKind kind)
 
 // The settings file copied whole: read first, written beside the target and put in its place
 // only once written, so a failed copy (or a file copied onto itself) leaves the target as it
-// was. A file that cannot be read or written is told in the file system's own words.
+// was. A file that cannot be read to its end or written is told in the file system's own words.
 static void replaceWith(const QString &from, const QString &to)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         throw qe::ui::StepFailed(source.errorString());
     const QByteArray content = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        throw qe::ui::StepFailed(source.errorString());
     QSaveFile target(to);
     if (!target.open(QIODevice::WriteOnly) || target.write(content) != content.size() ||
         !target.commit())

@@ -10,6 +10,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UnreadableFiles.h"
 
+#include <csignal>
 #include <functional>
 
 #include <QComboBox>
@@ -26,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/resource.h>
 
 using qe::test::execute;
 using qe::test::scalar;
@@ -253,6 +256,68 @@ TEST_F(DataBackup, ABackupFileThatFailsToReadEndsTheRestoreInTheFileSystemsWords
     EXPECT_FALSE(window.isRestoring());
     EXPECT_EQ(workDatabases(), 0);
     EXPECT_EQ(departments(), QStringLiteral("D1=生产部,D2=品保部"));
+}
+
+// While it lives, the files this process writes stop at a size, as they do on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit limited = m_before;
+        limited.rlim_cur = bytes;
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
+
+// A backup whose load file cannot be written whole ends the restore in the file system's own
+// words: nothing of the shortened file is loaded, the company's rows stay as they are.
+TEST_F(DataBackup, ALoadFileThatCannotBeWrittenWholeEndsTheRestoreInTheFileSystemsWords)
+{
+    const QString file = backUp(QStringLiteral("T_SDepartment"));
+    ASSERT_FALSE(file.isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    constexpr qint64 limit = 64 * 1024;
+    {
+        QFile padded(file);
+        ASSERT_TRUE(padded.open(QIODevice::Append));
+        padded.write("-- " + QByteArray(4 * limit, 'x') + "\n");
+    }
+    execute(QStringLiteral("delete from T_SDepartment where F_DepartmentID = 'D1'"));
+    messages.clear();
+    frmSDataRestore window;
+    ASSERT_TRUE(window.open());
+    QSignalSpy ended(&window, &frmSDataRestore::restoreEnded);
+    QString told;
+    {
+        const FileSizeLimit full(limit);
+        // What the file system says of a file written past the size it may take.
+        QFile probe(folder.filePath(QStringLiteral("probe")));
+        ASSERT_TRUE(probe.open(QIODevice::WriteOnly));
+        probe.write(QByteArray(limit, 'x'));
+        probe.write("x");
+        ASSERT_FALSE(probe.flush());
+        told = probe.errorString();
+        answers = {file};
+        messages.answerNext(qe::ui::Answer::Yes);
+        window.findChild<QPushButton *>(QStringLiteral("cmdRestore"))->click();
+    }
+    if (window.isRestoring())
+        EXPECT_TRUE(ended.wait(60000));
+    ASSERT_EQ(messages.texts().size(), 2) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(messages.texts()[1], told);
+    EXPECT_EQ(messages.messages()[1].icon, qe::ui::Icon::Critical);
+    EXPECT_EQ(departments(), QStringLiteral("D2=品保部"));
+    EXPECT_EQ(workDatabases(), 0);
 }
 
 TEST_F(DataBackup, ADumpThatFailsSaysSoAndLeavesNoFile)
@@ -497,16 +562,19 @@ TEST_F(DataBackup, ImportingAListNeverLosesTheStoredSchedules)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("[Weekly]\n");
     }
-    // What the file system says of the missing file it was asked to read.
+    // What the file system says of the missing file it was asked to read, and of a file that
+    // opens but whose reading fails.
     const QString missing = folder.filePath(QStringLiteral("missing.ini"));
     QFile probe(missing);
     ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
+    const QString failing = qe::test::fileThatFailsToRead();
     struct Case {
         QString chosen;
         QStringList told;
         qsizetype rows;
     } const cases[] = {
         {missing, {probe.errorString()}, 1},
+        {failing, {qe::test::unreadableFileText(failing)}, 1},
         {ini, {}, 1},
         {other, {}, 0},
     };
