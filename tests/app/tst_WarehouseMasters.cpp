@@ -542,6 +542,14 @@ protected:
         execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P1', 0)"_s);
         logIn(u"U1"_s, u"用户"_s);
     }
+    // The place list (0) or the keeper list (1) shown and Add clicked on it.
+    qe::widgets::Grid &addOn(int list)
+    {
+        if (window->shown() != list)
+            QTest::mouseClick(&window->option(list), Qt::LeftButton);
+        click(Command::Add);
+        return window->grid(list);
+    }
 };
 
 TEST_F(PlaceAndKeeperWindow, PlacesAndKeepersAreKeptInTheirOwnLists)
@@ -689,10 +697,7 @@ TEST_F(PlaceAndKeeperWindow, EnterStoresAFinishedRowAtOnce)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         messages.clear();
-        if (window->shown() != c.list)
-            QTest::mouseClick(&window->option(c.list), Qt::LeftButton);
-        auto &g = window->grid(c.list);
-        click(Command::Add);
+        auto &g = addOn(c.list);
         const int rows = g.maxRows();
         enterRow(g, c.key, c.name);
         EXPECT_EQ(messages.texts().value(0), c.message);
@@ -758,10 +763,7 @@ TEST_F(PlaceAndKeeperWindow, EachListChecksItsCellsAndRowsWithItsOwnMessages)
     EXPECT_EQ(window->option(0).text(), u"仓库储位表"_s);
     for (const auto &l : lists) {
         SCOPED_TRACE(l.code.toStdString());
-        if (window->shown() != l.list)
-            QTest::mouseClick(&window->option(l.list), Qt::LeftButton);
-        auto &g = window->grid(l.list);
-        click(Command::Add);
+        auto &g = addOn(l.list);
         messages.clear();
         commitCell(g, 2, 2, l.name);
         commitCell(g, 2, 1, u"X9"_s);
@@ -799,10 +801,7 @@ TEST_F(PlaceAndKeeperWindow, ARefusedPlaceIdKeepsTheCursorAndARefusedKeeperIdMov
     open();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message.toStdString());
-        if (window->shown() != c.list)
-            QTest::mouseClick(&window->option(c.list), Qt::LeftButton);
-        auto &g = window->grid(c.list);
-        click(Command::Add);
+        auto &g = addOn(c.list);
         const int row = g.maxRows();
         messages.clear();
         if (c.typed.isEmpty()) {
@@ -837,10 +836,7 @@ TEST_F(PlaceAndKeeperWindow, EnterOnAnIncompleteRowPutsOnlyThePlaceCursorOnTheGa
     open();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message.toStdString());
-        if (window->shown() != c.list)
-            QTest::mouseClick(&window->option(c.list), Qt::LeftButton);
-        auto &g = window->grid(c.list);
-        click(Command::Add);
+        auto &g = addOn(c.list);
         const int row = g.maxRows();
         messages.clear();
         enterRow(g, c.id, c.name);
