@@ -16,6 +16,7 @@
 #include "records/core/SysRecords.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ToolbarDriving.h"
+#include "tests/support/Workstations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -436,6 +437,24 @@ TEST(PutText, AValueItsPropertyCannotHoldStopsTheStepWithItsMessageAndLeavesTheP
             << c.property << " " << c.text.toStdString();
         EXPECT_EQ(stepWentOn, c.message.isEmpty());
     }
+}
+
+// A date box reads the day as the workstation writes a short date too, under any locale, besides
+// the forms the program writes itself.
+TEST(PutText, ADateTypedInTheWorkstationsShortFormGivesThatDay)
+{
+    qe::test::MessageRecorder messages;
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        const QDate day(2026, 12, 30);
+        for (const QString &typed : {workstation.toString(day, QLocale::ShortFormat),
+                                     u"2026-12-30"_s, u"2026/12/30"_s}) {
+            core::clsCProvider supplier;
+            messages.clear();
+            shell::runTrapped([&] { frame::putText(supplier, u"EndDate"_s, typed); });
+            EXPECT_EQ(supplier.EndDate.toDate(), day) << typed.toStdString();
+            EXPECT_TRUE(messages.texts().isEmpty()) << typed.toStdString();
+        }
+    });
 }
 
 TEST(PutText, AFigureForAWholeNumberRoundsHalvesToEvenAndStopsWhenItDoesNotFit)
