@@ -591,20 +591,24 @@ std::optional<QDate> shownDayOf(const QString &text)
 
 namespace {
 
-// The date a text gives a date property: none for an empty text; a text that is no date stops
-// the step with the type-mismatch message, or gives none where the binding says so.
+// The date a text gives a date property: none for an empty text; the program's own forms with
+// their time of day, else the day as the workstation writes a short date; a text that is no
+// date stops the step with the type-mismatch message, or gives none where the binding says so.
 qe::OleDate dateOf(const QString &text, NoDate noDate)
 {
     const QString trimmed = text.trimmed();
     qe::OleDate date;
     if (trimmed.isEmpty() || qe::OleDate::fromText(trimmed, &date))
         return date;
-    const std::optional<QDate> day = dateValue(trimmed);
-    if (!day && noDate == NoDate::Empty)
+    if (const std::optional<QDate> day = dateValue(trimmed))
+        return qe::OleDate::fromDateTime(
+            QDateTime(*day, timeValue(trimmed).value_or(QTime(0, 0))));
+    if (const std::optional<qe::OleDate> shown = shownDateOf(trimmed))
+        return *shown;
+    if (noDate == NoDate::Empty)
         return {};
-    if (!day)
-        refuseUnlessTaken(qe::DispatchError::TypeMismatch);
-    return qe::OleDate::fromDateTime(QDateTime(*day, timeValue(trimmed).value_or(QTime(0, 0))));
+    refuseUnlessTaken(qe::DispatchError::TypeMismatch);
+    return {};
 }
 
 } // namespace
