@@ -440,8 +440,8 @@ TEST(PutText, AValueItsPropertyCannotHoldStopsTheStepWithItsMessageAndLeavesTheP
 }
 
 // A date box reads the day as the workstation writes a short date too, under any locale, besides
-// the forms the program writes itself.
-TEST(PutText, ADateTypedInTheWorkstationsShortFormGivesThatDay)
+// the forms the program writes itself, and its date check takes what it reads.
+TEST(PutText, ADateTypedInTheWorkstationsShortFormGivesThatDayAndPassesTheDateCheck)
 {
     qe::test::MessageRecorder messages;
     qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
@@ -453,6 +453,7 @@ TEST(PutText, ADateTypedInTheWorkstationsShortFormGivesThatDay)
             shell::runTrapped([&] { frame::putText(supplier, u"EndDate"_s, typed); });
             EXPECT_EQ(supplier.EndDate.toDate(), day) << typed.toStdString();
             EXPECT_TRUE(messages.texts().isEmpty()) << typed.toStdString();
+            EXPECT_TRUE(Check::date(u"m"_s).passes(typed, 0)) << typed.toStdString();
         }
     });
 }
