@@ -1,5 +1,6 @@
 #include "Checks.h"
 
+#include "Bindings.h"
 #include "Changed.h"
 #include "FunctionWindow.h"
 #include "NumericText.h"
@@ -195,10 +196,9 @@ bool Check::passes(const QString &text, int columnLength) const
     case Kind::Range:
         return !numeric ||
                ((m_exclusive ? value > m_minimum : value >= m_minimum) && value <= m_maximum);
-    case Kind::Date: {
-        qe::OleDate date;
-        return text.trimmed().isEmpty() || qe::OleDate::fromText(text.trimmed(), &date);
-    }
+    case Kind::Date:
+        // A date as a date box reads it: the program's own forms or the workstation's short one.
+        return text.trimmed().isEmpty() || shownDateOf(text.trimmed()).has_value();
     case Kind::MaxLength: {
         const int length = m_length > 0 ? m_length : columnLength;
         return length <= 0 || text.size() <= length;
