@@ -3,13 +3,14 @@
 #include "ItemParties.h"
 #include "frmQueryEItem.h"
 
+#include "app/frame/Bindings.h"
+#include "app/frame/CalendarButton.h"
 #include "app/frame/CommandTable.h"
 #include "app/frame/PickerWindow.h"
 #include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
-#include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 
@@ -52,8 +53,7 @@ frmEItemID::frmEItemID(QWidget *parent)
                       .designSize = {12000, 7000}},
                      parent),
       tlbEItem(new toolbar::BandBar3(this)), txtItemNo(new QLineEdit), txtItemNo2(new QLineEdit),
-      cboType(new QComboBox), txtDate(new qe::widgets::DateEdit),
-      txtDate2(new qe::widgets::DateEdit), optYes(new QRadioButton(u"已维护"_s)),
+      cboType(new QComboBox), txtDate(new QLineEdit), txtDate2(new QLineEdit), optYes(new QRadioButton(u"已维护"_s)),
       optNo(new QRadioButton(u"未维护"_s)), optAll(new QRadioButton(u"所有"_s)),
       cmdQuery(new QPushButton(u" 查找"_s)), vasEItem(new qe::widgets::Grid),
       m_mode(WindowMode::Viewing)
@@ -86,6 +86,10 @@ frmEItemID::frmEItemID(QWidget *parent)
     filters->addWidget(pickButton(u"cmdItemNo2"_s, txtItemNo2), 0, 5);
     filters->addWidget(new QLabel(u"物料类型"_s), 0, 6);
     filters->addWidget(cboType, 0, 7);
+    // Each date box drops the month view from its button, left edges aligned; a chosen day
+    // goes into the box as yyyy-MM-dd.
+    frame::addCalendar(*txtDate, u"cmdDate"_s, u"mon"_s, frame::CalendarEdge::Left);
+    frame::addCalendar(*txtDate2, u"cmdDate2"_s, u"mon"_s, frame::CalendarEdge::Left);
     filters->addWidget(new QLabel(u"建立日期"_s), 1, 0);
     filters->addWidget(txtDate, 1, 1);
     filters->addWidget(new QLabel(u"至"_s), 1, 3);
@@ -167,8 +171,10 @@ void frmEItemID::cmdQuery_Click()
     if (cboType->currentIndex() > 0)
         filter.texts.append(
             {EItemFilter::Field::Type, EItemFilter::Match::Equals, cboType->currentText()});
-    filter.modifiedFrom = txtDate->value();
-    filter.modifiedTo = txtDate2->value();
+    // A box's date as the workstation shows dates or as they are typed; a text that is no
+    // date sets no bound.
+    filter.modifiedFrom = frame::shownDateOf(txtDate->text()).value_or(qe::OleDate());
+    filter.modifiedTo = frame::shownDateOf(txtDate2->text()).value_or(qe::OleDate());
     filter.keepers = optYes->isChecked()  ? EItemFilter::Keepers::AllNamed
                      : optNo->isChecked() ? EItemFilter::Keepers::SomeNull
                                           : EItemFilter::Keepers::Any;

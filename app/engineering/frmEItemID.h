@@ -15,10 +15,6 @@ class BandBar3;
 namespace frame {
 class CommandTable;
 }
-namespace qe::widgets {
-class DateEdit;
-}
-
 namespace engapp {
 
 // "工程-物料-ID维护": the five parties of many items at once. The items a filter selects are
@@ -48,8 +44,8 @@ private:
     QLineEdit *txtItemNo;
     QLineEdit *txtItemNo2;
     QComboBox *cboType;
-    qe::widgets::DateEdit *txtDate;
-    qe::widgets::DateEdit *txtDate2;
+    QLineEdit *txtDate;
+    QLineEdit *txtDate2;
     QRadioButton *optYes;
     QRadioButton *optNo;
     QRadioButton *optAll;

@@ -1063,8 +1063,9 @@ void frmBOutMake::pickPrice(int row)
     frame::openPicker<commonapp::frmGetcurrencyAndPrice>(
         *this, u"frmGetcurrencyAndPrice"_s,
         [&](commonapp::frmGetcurrencyAndPrice &picker) {
-            picker.fillFor(grid(), row, fieldText(ProcessorField).trimmed(),
-                           fieldText(u"lblProviderName"_s), grid().text(row, Item).trimmed());
+            // The processor and the line's item select the quotations as they stand.
+            picker.fillFor(grid(), row, fieldText(ProcessorField), fieldText(u"lblProviderName"_s),
+                           grid().text(row, Item));
         },
         [this, row, currency = grid().text(row, Currency), price = grid().text(row, Price)] {
             // The pick only writes the currency and price: no check, no amounts. A stored line

@@ -12,8 +12,11 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QAction>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -221,6 +224,53 @@ TEST_F(IdentifierMaintenance, AChosenNameIsCopiedDownAndSavedAsIdentifiers)
     window->SaveClick();
     EXPECT_EQ(keepers(), QStringLiteral("G-1: H-1:K2 M-1:K2 M-2:K2"))
         << "H-1 keeps its own K2; the others take the first 李四";
+}
+
+// The change date boxes take a day from their month view, as yyyy-MM-dd, or as typed (the
+// workstation's short form too); a text that is no date sets no bound.
+TEST_F(IdentifierMaintenance, TheChangeDatesBoundTheListAndTheirButtonsDropTheMonthView)
+{
+    qe::test::execute(QStringLiteral(
+        "update T_EItem set F_ModifyTime = case F_ItemNo when 'M-1' then '2026-03-04 10:00:00' "
+        "when 'M-2' then '2026-03-05 00:00:00' when 'H-1' then '2026-03-06 09:00:00' "
+        "else '1899-12-30 00:00:00' end"));
+    openWindow();
+    auto *from = window->findChild<QLineEdit *>(QStringLiteral("txtDate"));
+    auto *to = window->findChild<QLineEdit *>(QStringLiteral("txtDate2"));
+    ASSERT_TRUE(from && to);
+    for (QLineEdit *box : {from, to}) {
+        QAction *button = box->findChild<QAction *>(
+            box == from ? QStringLiteral("cmdDate") : QStringLiteral("cmdDate2"));
+        ASSERT_TRUE(button);
+        button->trigger();
+        auto *month = box->findChild<QCalendarWidget *>(QStringLiteral("mon"));
+        ASSERT_TRUE(month);
+        EXPECT_TRUE(month->isVisible());
+        Q_EMIT month->clicked(QDate(2026, 3, 5));
+        EXPECT_EQ(box->text(), QStringLiteral("2026-03-05"));
+        EXPECT_FALSE(month->isVisible());
+    }
+    const QString shortSixth = QLocale().toString(QDate(2026, 3, 6), QLocale::ShortFormat);
+    const struct {
+        QString from, to;
+        QStringList listed;
+    } cases[] = {
+        {QStringLiteral("2026-03-05"), {}, {QStringLiteral("H-1"), QStringLiteral("M-2")}},
+        {{}, QStringLiteral("2026-03-05"),
+         {QStringLiteral("G-1"), QStringLiteral("M-1"), QStringLiteral("M-2")}},
+        {QStringLiteral("2026-03-05"), shortSixth, {QStringLiteral("M-2")}},
+        {QStringLiteral("abc"), {},
+         {QStringLiteral("G-1"), QStringLiteral("H-1"), QStringLiteral("M-1"),
+          QStringLiteral("M-2")}},
+    };
+    for (const auto &c : cases) {
+        from->setText(c.from);
+        to->setText(c.to);
+        window->cmdQuery_Click();
+        QStringList found = column(window->grid(), 1);
+        found.sort();
+        EXPECT_EQ(found, c.listed) << c.from.toStdString() << " / " << c.to.toStdString();
+    }
 }
 
 class ItemMasterQuery : public qe::test::WindowTest<frmEItem> {

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -1430,6 +1431,47 @@ TEST_F(OutsourcingWindow, ThePriceSuggestionWritesOnlyAPickedPrice)
     suggest(1, "cmdConcel");
     EXPECT_EQ(said(), QString()) << "a cancel checks nothing";
     EXPECT_EQ(grid().text(1, Price), QString());
+}
+
+// The price suggestion selects the quotations by the processor box and the line's item as
+// they stand: a blank is part of the number, and an item of blanks is an item all the same.
+TEST_F(OutsourcingWindow, ThePriceSuggestionSelectsByTheTextsAsTheyStand)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    storeOrder(number, {b});
+    execute(QStringLiteral("insert into T_CItemPrice (F_PriceNo, F_ProviderNo, F_ItemNo, "
+                           "F_CurrencyID, F_Price) values (1, 'W1', 'P1', 'RMB', 4.5), "
+                           "(2, 'W1', 'P2', 'RMB', 6)"));
+    shell::WindowRegistry::instance().add(QStringLiteral("frmGetcurrencyAndPrice"), [] {
+        return new commonapp::frmGetcurrencyAndPrice;
+    });
+    const struct {
+        const char *processor, *item;
+        int listed;
+    } cases[] = {{"W1", "P1", 1}, {" W1", "P1", 0}, {"W1", " P1", 0}, {"W1", "  ", 0}};
+    open();
+    click(Command::Update);
+    said();
+    for (const auto &c : cases) {
+        {
+            // The box as it stands over the lines entered for it: another processor typed
+            // there would take the lines away.
+            const QSignalBlocker quiet(&box("txtProviderNo"));
+            box("txtProviderNo").setText(QString::fromLatin1(c.processor));
+        }
+        grid().setText(1, Item, QString::fromLatin1(c.item));
+        ASSERT_EQ(grid().text(1, Item), QString::fromLatin1(c.item));
+        Q_EMIT grid().buttonClicked(10, 1);
+        auto *picker = qobject_cast<frame::PickerWindow *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmGetcurrencyAndPrice")));
+        ASSERT_TRUE(picker) << c.processor << "/" << c.item;
+        EXPECT_EQ(picker->list().maxRows(), c.listed) << c.processor << "/" << c.item;
+        QTest::mouseClick(picker->findChild<QAbstractButton *>(QStringLiteral("cmdConcel")),
+                          Qt::LeftButton);
+        QTest::qWait(20);
+    }
 }
 
 // The approved batches' list keeps the grid's colour on every row.
