@@ -869,6 +869,13 @@ void frmMMakePlan::UpdateClick()
 
 void frmMMakePlan::NullClick()
 {
+    showSelectedNotice();
+    // Cancel reads the shown notice's batch once more, which loads its lines as stored.
+    trapped([this] { batchEntered(); }, shell::ErrorBox::critical(Caption));
+}
+
+void frmMMakePlan::showSelectedNotice()
+{
     tree().setEnabled(true);
     tree().setFocus();
     TreeviewClick();
@@ -1145,7 +1152,7 @@ void frmMMakePlan::SaveClick()
         if (updateNotice(header, lines, allows) != 1)
             return;
     }
-    NullClick();
+    showSelectedNotice();
 }
 
 void frmMMakePlan::putIntoTree(const core::clsMMakePlanh &header)

@@ -72,6 +72,8 @@ protected:
     void addLine() override;
 
 private:
+    // The tree open again and its chosen node shown, read anew: how a save ends.
+    void showSelectedNotice();
     void showNotice(const core::clsMMakePlanh &notice);
     void applyTypeRule();
     void setEntryState(bool editing);

@@ -82,8 +82,9 @@ frame::DocumentDeclaration scrapWindow()
                         .check(required(u"你输入物料有误，或者物料为空"_s).when(Check::OnAddLine)),
                     column(u"ItemDesc"_s, u"规格"_s, 14).locked(),
                     column(u"Unit"_s, u"单位"_s, 6).locked(),
+                    // Only an empty quantity is a missing one; blanks alone are no number.
                     column(u"ScrapQty"_s, u"报废数量"_s, 10)
-                        .check(required(u"报废数量不能为空！"_s))
+                        .check(required(u"报废数量不能为空！"_s).asTyped())
                         .check(onSave(Check::numeric(u"报废数量必须是合法的数字！"_s)))
                         .check(onSave(Check::above(0, u"报废数量必须大于0！"_s))),
                     column(u"Remark"_s, u"备注"_s, 16)},

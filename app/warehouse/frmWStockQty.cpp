@@ -344,7 +344,8 @@ void frmWStockQty::freeStockLeft()
 
 void frmWStockQty::batchChange(int col, int row)
 {
-    const QString text = m_batches->text(row, col).trimmed();
+    // Only an empty cell is taken without a figure: blanks alone are no number.
+    const QString text = m_batches->text(row, col);
     if (col != 2 || text.isEmpty()) {
         m_batchesChanged = true;
         return;

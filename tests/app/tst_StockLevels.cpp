@@ -137,6 +137,35 @@ TEST_F(StockTable, CorrectingTheFreeStockAndTheBatchEarmarks)
               QStringLiteral("7"));
 }
 
+// An earmark is taken when its cell is empty or holds a number not below nought; anything else,
+// blanks alone included, is refused and the cell emptied.
+TEST_F(StockTable, TheBatchEarmarkTakesAnEmptyCellOrANumber)
+{
+    struct Case {
+        const char *typed;
+        const char *message; // none when the entry is taken
+        const char *left;    // the cell afterwards
+    };
+    const Case cases[] = {
+        {"4", nullptr, "4"},
+        {" 4 ", nullptr, " 4 "},
+        {"   ", "库存数量应为数值型，请重新输入", ""},
+        {"x", "库存数量应为数值型，请重新输入", ""},
+        {"-1", "库存数量不能为负数，请重新输入", ""},
+    };
+    open();
+    click(Command::Update);
+    for (const Case &c : cases) {
+        messages.clear();
+        qe::test::typeIntoCell(window->batches(), 1, 2, QString::fromLatin1(c.typed));
+        const QStringList expected =
+            c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{};
+        EXPECT_EQ(messages.texts(), expected) << '"' << c.typed << '"';
+        EXPECT_EQ(window->batches().text(1, 2), QString::fromLatin1(c.left))
+            << '"' << c.typed << '"';
+    }
+}
+
 // A save refused by the database keeps what was entered: once the cause is gone, Update and
 // Save write the entries still shown, without their being typed again.
 TEST_F(StockTable, ARefusedSaveKeepsItsEntriesForTheNextSave)

@@ -148,6 +148,35 @@ TEST_F(NoticeWindow, SavesANoticeWithItsLinesBookingItsBatchAndLayingOutItsCircu
               QStringLiteral("42,20"));
 }
 
+// A shown notice recomputes its needs from its quantity; Cancel then reads its batch once more,
+// which loads the lines as stored, while the refresh that ends a save only shows the notice.
+TEST_F(NoticeWindow, CancelReloadsTheLinesAsStoredAndASaveShowsThemRecomputed)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, "
+                           "F_ItemNo, F_DepartmentID, F_ProdQty, F_PrdType) values "
+                           "(%1, curdate(), 501, 'C1', 'P1', 'D1', 30, 1)")
+                .arg(number));
+    execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo, F_Dosage, F_Waste, "
+                           "F_NeedQty) values (%1, 'M1', 2, 0.05, 7)")
+                .arg(number));
+    open();
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(window->grid().text(1, 7), QStringLiteral("63"));
+    for (Command ending : {Command::Null, Command::Save}) {
+        click(Command::Update);
+        messages.clear();
+        click(ending);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        ASSERT_EQ(window->grid().maxRows(), 1);
+        EXPECT_EQ(window->grid().text(1, 7),
+                  ending == Command::Null ? QStringLiteral("7") : QStringLiteral("63"));
+    }
+    // The save stored the need the grid held when it began.
+    EXPECT_EQ(scalarText(QStringLiteral("select F_NeedQty + 0 from T_MMakePlani")),
+              QStringLiteral("7"));
+}
+
 TEST_F(NoticeWindow, SaveRefusesANoticeThatFailsItsChecksAndWritesNothing)
 {
     struct Case {

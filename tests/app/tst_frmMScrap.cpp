@@ -130,6 +130,7 @@ TEST_F(ScrapWindow, SaveRefusesAnIncompleteNoteAndWritesNothing)
         {"unknown item", "ZZ", "1", "D1", "物料编号不存在！"},
         {"no quantity", "A1", "", "D1", "报废数量不能为空！"},
         {"quantity not a number", "A1", "abc", "D1", "报废数量必须是合法的数字！"},
+        {"quantity of blanks", "A1", "   ", "D1", "报废数量必须是合法的数字！"},
         {"quantity 0", "A1", "0", "D1", "报废数量必须大于0！"},
         {"negative quantity", "A1", "-2", "D1", "报废数量必须大于0！"},
         {"no department", "A1", "1", "", "部门代号不能为空！"},
