@@ -66,7 +66,9 @@ QList<frame::ColumnBinding> repairLines(const frame::DocumentWindow *window)
                            .when(Check::OnChange | Check::OnSave | Check::OnEnterAtEnd))
                 .check(Check::required(u"订单批号不能为空，请输入完整的记录后才可以新增！"_s)
                            .when(Check::OnAddLine))
-                .check(Check::unique(u"该订单批号已存在，请重新填写！"_s))
+                // Another row holding exactly the same text repeats the batch; a text that
+                // differs by its blanks is a row of its own.
+                .check(Check::unique(u"该订单批号已存在，请重新填写！"_s).asTyped())
                 .check(Check::lookUp(anyBatch, u"输入订单批号不存在，请重新填写!"_s))
                 .check(Check::lookUp(openBatch, u"该订单批号已结案，请重新填写!"_s))
                 .check(Check::lookUp(orderQuantity, {}).fills({u"RepairQty"_s}))

@@ -388,6 +388,26 @@ TEST_F(ExpenseClaims, AModifiedClaimWhoseIdIsNoNumberWritesNothing)
     }
 }
 
+// A claim another workstation deleted while it was modified here gets none of its lines back
+// when the save question is answered No; browsing then shows the claim gone.
+TEST_F(ExpenseClaims, NoToTheSaveQuestionOfAClaimDeletedMeanwhileWritesNothing)
+{
+    open();
+    saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+    click(Command::Update);
+    qe::test::typeIntoCell(grid(), 1, 2, u"20"_s);
+    typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
+    qe::test::execute(u"delete from t_jwo1"_s);
+    qe::test::execute(u"delete from t_ojwo"_s);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Save);
+    EXPECT_EQ(stored(u"select count(*) from t_jwo1"_s), u"0"_s);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), QString());
+    EXPECT_EQ(grid().maxRows(), 0);
+}
+
 // A new claim's id is read before its number is taken again: one that is no number is refused
 // with the type mismatch alone, the number left as typed. An id typed with digit groups is the
 // claim's id, written and shown after the save.

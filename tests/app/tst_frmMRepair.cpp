@@ -190,6 +190,8 @@ TEST_F(RepairWindow, BatchAndQuantityRules)
         {6, "0", "返修数量必须大于0，请重填！", "501:P1:"},
         {6, "11", "返修数量大于订单数量,请重填！!", "501:P1:"},
         {6, "7", nullptr, "501:P1:7"},
+        // Only exactly the same text repeats a batch: blanks make another text.
+        {1, "504 ", nullptr, "504 :P1:6"},
     };
     for (const Case &c : cases) {
         messages.clear();

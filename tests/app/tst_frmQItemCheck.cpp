@@ -325,6 +325,37 @@ TEST_F(InspectionNote, ModifyRewritesTheStoredLinesAndAddsTheNewOnesWithTheirSum
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
 
+// A note another workstation deleted while it was modified here stays deleted: the save
+// writes none of its rows, stored or new, and the pending-inspection sums stay as the delete
+// left them.
+TEST_F(InspectionNote, AModifyOfANoteDeletedMeanwhileWritesNothing)
+{
+    open();
+    addForP1();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
+    click(Command::Save);
+    ASSERT_EQ(storedLines(), QStringLiteral("1=A1:60/60/0::C1"));
+
+    click(Command::Update);
+    qe::test::typeIntoCell(grid(), 1, Good, QStringLiteral("50"));
+    qe::test::typeIntoCell(grid(), 1, BadCode, QStringLiteral("B1"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(2, QStringLiteral("A2"), QStringLiteral("40"), QStringLiteral("40"));
+    // The other workstation's delete: the note, its line, and its pending line summed again.
+    execute(QStringLiteral("delete from T_QItemi"));
+    execute(QStringLiteral("delete from T_QItemh"));
+    execute(QStringLiteral("update T_WItemi set F_SendQtySum = 0, F_AllowQtySum = 0, "
+                           "F_BadQtySum = 0, F_TestMode = ''"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QItemi")), QStringLiteral("0"));
+    EXPECT_EQ(pendingSums(), QStringLiteral("A1:0/0/0:,A2:0/0/0:"));
+    // As a header update that finds nothing: the save ends without a word, still modifying.
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+}
+
 // The note's date shown in the workstation's short date form is the day a save stores: the
 // day Add proposes, and a stored note's day when it is modified, under a form with a two-digit
 // year too.

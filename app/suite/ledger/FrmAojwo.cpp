@@ -179,6 +179,19 @@ void stop(const QString &text)
     qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Critical);
 }
 
+// What a save of a modified claim's stored lines gives when another workstation deleted the
+// claim meanwhile: nothing is written.
+constexpr qint16 ClaimGone = 2;
+
+// Whether the claim's header is stored, read locking inside a save's transaction: a delete
+// committed meanwhile counts, and none can come until the save ends.
+bool claimStands(double transId)
+{
+    return qe::db::Connection::ofThread()
+        .exec({u"select 1 from t_ojwo where F_TransId = ? for update"_s, {transId}})
+        .next();
+}
+
 } // namespace
 
 FrmAojwo::FrmAojwo(QWidget *parent)
@@ -508,6 +521,10 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
     return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         suiterules::clsBusOjwo headers;
         suiterules::clsBusJwo1 lineRules;
+        // The stored lines alone go back only under a claim that still stands; with its header
+        // the update of the header finds the claim gone.
+        if (!adding && !withHeader && !claimStands(h.TransId))
+            return ClaimGone;
         if (withHeader &&
             (adding ? headers.AddRecord(h, u"t_Ojwo"_s, 1) : headers.UpdateRecord(h)) != 1)
             return 0;
@@ -541,8 +558,10 @@ void FrmAojwo::SaveClick()
             return;
     if (newRows &&
         !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, QuestionTitle)) {
-        // The stored lines as edited are kept; the new ones are dropped.
-        if (!adding && write(m_loadedLines, false) != 1)
+        // The stored lines as edited are kept; the new ones are dropped. A claim deleted
+        // meanwhile keeps nothing, and browsing shows it gone.
+        if (const qint16 kept = adding ? 1 : write(m_loadedLines, false);
+            kept != 1 && kept != ClaimGone)
             return;
         return backToBrowsing(adding ? 0 : shownTransId());
     }
