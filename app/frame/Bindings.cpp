@@ -600,6 +600,11 @@ qe::OleDate dateOf(const QString &text, NoDate noDate)
     if (trimmed.isEmpty() || qe::OleDate::fromText(trimmed, &date))
         return date;
     const std::optional<QDate> day = dateValue(trimmed);
+    // A date typed as the workstation writes its short dates (12/30/26 on a US workstation)
+    // is a date too.
+    if (!day)
+        if (const std::optional<qe::OleDate> shown = shownDateOf(trimmed))
+            return *shown;
     if (!day && noDate == NoDate::Empty)
         return {};
     if (!day)
