@@ -12,8 +12,10 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/app/ItemPickerTesting.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/Workstations.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -263,6 +265,51 @@ TEST_F(SalesInvoiceWindow, ADeliveryOrPostingDateThatIsNoDateIsStoredAsTheEmptyD
                              "date_format(F_TaxDate, '%Y-%m-%d')) from t_oinv "
                              "order by F_OinvNo desc limit 1"_s),
                   c.stored);
+    }
+}
+
+// A delivery or posting date typed the way the workstation writes its short dates is a date:
+// the invoice stores it, on a Chinese and on a US workstation alike.
+TEST_F(SalesInvoiceWindow, ADeliveryOrPostingDateInTheWorkstationsShortFormIsStored)
+{
+    open();
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        enter(u"C1"_s, {{u"A1"_s, u"1"_s, u"5"_s}});
+        window->setFieldText(u"txtDueDate"_s,
+                             workstation.toString(QDate(2024, 5, 6), QLocale::ShortFormat));
+        window->setFieldText(u"txtTaxDate"_s,
+                             workstation.toString(QDate(2024, 6, 7), QLocale::ShortFormat));
+        save();
+        EXPECT_EQ(messages.texts(), QStringList{question});
+        EXPECT_EQ(scalarText(u"select concat(date_format(F_DueDate, '%Y-%m-%d'), '|', "
+                             "date_format(F_TaxDate, '%Y-%m-%d')) from t_oinv "
+                             "order by F_OinvNo desc limit 1"_s),
+                  u"2024-05-06|2024-06-07"_s);
+    });
+}
+
+// Picking terms, the partner's own again or others, writes their extra months and days over
+// the partner's months and days.
+TEST_F(SalesInvoiceWindow, PickingTermsWritesTheirMonthsAndDaysAlsoForThePartnersOwn)
+{
+    const struct {
+        QString terms;
+        QString shown;
+    } cases[] = {{u"N30"_s, u"1|0"_s}, {u"N60"_s, u"2|5"_s}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.terms.toStdString());
+        click(Command::Add);
+        window->setFieldText(u"txtCustNo"_s, u"C1"_s);
+        auto *terms = qobject_cast<QComboBox *>(window->field(u"cmdIncoMode"_s));
+        ASSERT_EQ(terms->currentText(), u"N30"_s);
+        ASSERT_EQ(window->fieldText(u"txtPayDay"_s), u"15"_s); // the customer's own days
+        const int entry = terms->findText(c.terms);
+        terms->setCurrentIndex(entry);
+        Q_EMIT terms->activated(entry);
+        EXPECT_EQ(window->fieldText(u"txtPayMonth"_s) + u"|"_s + window->fieldText(u"txtPayDay"_s),
+                  c.shown);
+        click(Command::Null);
     }
 }
 

@@ -1729,6 +1729,36 @@ TEST_F(JournalWindows, AVoucherPostedOnAnotherWorkstationMeanwhileIsNotPostedAga
     EXPECT_EQ(stored(u"select F_Approver from t_obtd"_s), u"U2"_s);
 }
 
+// A voucher posted on another workstation after this one showed it is not deleted, neither
+// whole nor by a line: the delete finds it posted under its lock and refuses, and the voucher
+// keeps its lines and its header.
+TEST_F(JournalWindows, AVoucherPostedMeanwhileIsNeitherDeletedNorLosesALine)
+{
+    const struct {
+        const char *what;
+        int row; // the active line the delete takes; 0 for the whole voucher
+    } cases[] = {{"whole", 0}, {"line", 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::clearTables({"t_obtd", "t_btd1"});
+        storeVoucherOne();
+        open(u"FrmAObtd"_s);
+        ASSERT_TRUE(window->findChild<QPushButton *>(u"cmdApp"_s)->isEnabled());
+        if (c.row > 0) {
+            grid().setActiveCell(1, 1);
+            grid().setActiveCell(c.row, 1);
+        }
+        qe::test::execute(u"update t_obtd set F_Approver = 'U2' where F_TransId = 1"_s);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        EXPECT_TRUE(messages.texts().contains(u"已经过帐，不能删除"_s));
+        EXPECT_EQ(stored(u"select group_concat(F_No order by F_No) from t_btd1"_s), u"1,2"_s);
+        EXPECT_EQ(stored(u"select count(*) from t_obtd"_s), u"1"_s);
+        close();
+    }
+}
+
 // An entry already holds the number the posting's date would give next, stored by another
 // workstation at the same moment or numbered earlier in another date's sequence: the posting
 // follows it with the next number and the next transaction id.

@@ -80,8 +80,11 @@ InvoiceWindow::InvoiceWindow(const InvoiceDeclaration &declaration, QWidget *par
     handle(voucher, &QPushButton::clicked, [this](bool) { cmdjrnl_Click(); });
     handle(lineButton(u"cmdbydn"_s), &QAbstractButton::clicked, [this](bool) { cmdbydn_Click(); });
     handle(partner, &QLineEdit::textChanged, [this](const QString &) { partnerChanged(); });
-    handle(qobject_cast<QComboBox *>(field(m_invoice.termsField)), &QComboBox::currentIndexChanged,
-           [this](int) { termsChosen(); });
+    // The terms' months and days come with every entry chosen: by the program, and by the
+    // clerk, who may pick the entry that stands already (the partner's own terms).
+    auto *terms = qobject_cast<QComboBox *>(field(m_invoice.termsField));
+    handle(terms, &QComboBox::currentIndexChanged, [this](int) { termsChosen(); });
+    handle(terms, &QComboBox::activated, [this](int) { termsChosen(); });
     qe::widgets::allowTyping(*qobject_cast<QComboBox *>(field(AddressField)));
     handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
         if (col == FinderCol && row >= 1 && m_mode != WindowMode::Viewing)

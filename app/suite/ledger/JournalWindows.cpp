@@ -16,6 +16,8 @@
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/DocumentNumbers.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -440,9 +442,13 @@ protected:
         clearHeader();
         showDocument(0);
     }
+    // Whether the stored document may still go, decided inside the delete's transaction.
+    virtual bool deletableUnderLock(double) { return true; }
     void deleteDocument(double transId, const QString &headerTable)
     {
         qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            if (!deletableUnderLock(transId))
+                return 0;
             LineRules lineRules;
             for (Line line : storedLines(transId))
                 if (lineRules.DeleteRecord(line, transId) != 1)
@@ -458,7 +464,11 @@ protected:
             nos.append(line.No);
         deleteNumberedLine(
             lineTable, transId, nos, row,
-            [&] { return LineRules().DeleteRecord(stored[row - 1], transId); },
+            [&]() -> qint16 {
+                return deletableUnderLock(transId)
+                           ? LineRules().DeleteRecord(stored[row - 1], transId)
+                           : 0;
+            },
             [&] { return deleteHeader(transId, headerTable); });
     }
     static qint16 deleteHeader(double transId, const QString &headerTable)
@@ -562,6 +572,19 @@ public:
         if (!m_post->isEnabled())
             return say(u"已经过帐，不能删除"_s);
         deleteAsked(u"t_Obtd"_s, u"t_btd1"_s);
+    }
+
+    // A voucher posted on another workstation since it was shown stays: its state is read
+    // under its lock, so a posting at the same moment waits for the delete or finds it gone.
+    bool deletableUnderLock(double transId) override
+    {
+        qe::db::Cursor voucher = qe::db::Connection::ofThread().exec(
+            {u"select coalesce(F_Approver, '') from t_obtd where F_TransId = ? for update"_s,
+             {qe::db::exactNumber(transId)}});
+        if (!voucher.next() || voucher.value(0).toString().isEmpty())
+            return true;
+        say(u"已经过帐，不能删除"_s);
+        return false;
     }
 
     void postShown()
