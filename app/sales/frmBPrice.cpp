@@ -531,7 +531,11 @@ void frmBPrice::gridChange(int col, int row)
         if (g.text(row, Item).trimmed().isEmpty())
             say(u"物料编号不能为空，请填写完整"_s);
         const QString date = g.text(row, Deliver).trimmed();
-        const std::optional<QDate> day = typedDate(date);
+        // A day typed in the workstation's short form is a date too; the line then holds it as
+        // the lines write their days, which the save reads.
+        const std::optional<QDate> day = enteredDate(date);
+        if (day)
+            g.setText(row, Deliver, day->toString(u"yyyy-MM-dd"_s));
         // The line's day against the quotation's, whichever form the quotation date shows.
         const QString quoted = lineDate(fieldText(u"txtQuotDate"_s).trimmed());
         if (!day) {

@@ -197,6 +197,45 @@ TEST_F(QuotationWindow, ADeliveryDateIsNoEarlierThanTheQuotationsDay)
     EXPECT_EQ(g.text(1, 17), quoted.toString(u"yyyy-MM-dd"_s));
 }
 
+// A delivery date typed in the workstation's short form is the day it names, on a Chinese and
+// on a US workstation alike: checked against the quotation's day, held as the lines write their
+// days and stored as that day.
+TEST_F(QuotationWindow, ADeliveryDateTypedInTheWorkstationsShortFormIsTheDayItNames)
+{
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        qe::test::clearTables({"T_BPriceh", "T_BPricei"});
+        open();
+        typeQuotation();
+        qe::widgets::Grid &g = window->grid();
+        const std::optional<qe::OleDate> shownDay = frame::shownDateOf(box("txtQuotDate").text());
+        ASSERT_TRUE(shownDay);
+        const QDate quoted = shownDay->toDate();
+        const QDate later = quoted.addDays(40);
+        const struct {
+            QDate typed;
+            QStringList messages;
+            QString kept;
+        } cases[] = {
+            {quoted.addDays(-1), {u"预交日期不能小于接单日期"_s}, {}},
+            {later, {}, later.toString(u"yyyy-MM-dd"_s)},
+        };
+        for (const auto &c : cases) {
+            const QString typed = workstation.toString(c.typed, QLocale::ShortFormat);
+            messages.clear();
+            qe::test::typeIntoCell(g, 1, 17, typed);
+            EXPECT_EQ(messages.texts(), c.messages) << typed.toStdString();
+            EXPECT_EQ(g.text(1, 17), c.kept) << typed.toStdString();
+        }
+        qe::test::typeIntoCell(g, 2, 9, u"50"_s);
+        click(Command::Save);
+        ASSERT_EQ(window->windowMode(), WindowMode::Viewing)
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(u"select date(F_DeliverDate) from T_BPricei where F_ItemNo = 'P1'"_s),
+                  later.toString(Qt::ISODate));
+        close();
+    });
+}
+
 // The quotation, due and posting dates show in the workstation's short date form: the day Add
 // proposes, the due date a new line takes, and all three of a shown quotation. A line's date is
 // checked by day against the quotation's, whatever form that shows, and a modified quotation
