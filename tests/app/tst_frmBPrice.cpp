@@ -236,6 +236,52 @@ TEST_F(QuotationWindow, ADeliveryDateTypedInTheWorkstationsShortFormIsTheDayItNa
     });
 }
 
+// A salesman, payment term or currency that its list no longer holds is no choice: a customer's
+// salesman the list lacks selects none, and a stored quotation naming one of the three shows
+// none and is saved only once one the list holds is chosen.
+TEST_F(QuotationWindow, ASalesmanTermOrCurrencyTheListLacksIsNoChoice)
+{
+    execute(u"insert into T_BCustom (F_CustNo, F_CustName, F_Status, F_SalerID, F_CurrencyID, "
+            "F_PayMode, F_PayDay) values ('C2', '西方', 1, 'S99', 'RMB', 'P30', 30)"_s);
+    open();
+    click(Command::Add);
+    box("txtCustNo").setText(u"C2"_s);
+    EXPECT_EQ(window->fieldText(u"cboSalerID"_s), QString());
+    click(Command::Null);
+    close();
+    const qint64 number = firstOfToday();
+    const struct {
+        const char *column, *value;
+        const char *list;
+        QString refusal;
+    } cases[] = {
+        {"F_SalerID", "S99", "cboSalerID", u"业务员不能为空，请填写完整！"_s},
+        {"F_PayMode", "P99", "cboPayMode", u"付款方式不能为空，请填写完整！"_s},
+        {"F_CurrencyID", "HKD", "cboCurrency", u"币别不能为空，请选择"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.column);
+        qe::test::clearTables({"T_BPriceh", "T_BPricei"});
+        execute(u"insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, F_CustName, F_SalerID, "
+                "F_PayMode, F_PayDay, F_CurrencyID) values (%1, curdate(), 'C1', '东方', 'S01', "
+                "'P30', 30, 'RMB')"_s.arg(number));
+        execute(u"update T_BPriceh set %1 = '%2'"_s.arg(QString::fromLatin1(c.column),
+                                                         QString::fromLatin1(c.value)));
+        execute(u"insert into T_BPricei (F_QuotNo, F_No, F_ItemNo, F_OrdQty, F_Price, "
+                "F_Currency, F_Rate) values (%1, '1', 'P1', 1, 100, 'RMB', 1)"_s.arg(number));
+        open();
+        EXPECT_EQ(window->fieldText(QString::fromLatin1(c.list)), QString());
+        click(Command::Update);
+        said();
+        click(Command::Save);
+        EXPECT_EQ(said(), c.refusal);
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+        EXPECT_EQ(scalarText(u"select %1 from T_BPriceh"_s.arg(QString::fromLatin1(c.column))),
+                  QString::fromLatin1(c.value));
+        close();
+    }
+}
+
 // The quotation, due and posting dates show in the workstation's short date form: the day Add
 // proposes, the due date a new line takes, and all three of a shown quotation. A line's date is
 // checked by day against the quotation's, whatever form that shows, and a modified quotation
