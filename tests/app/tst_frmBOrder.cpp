@@ -36,6 +36,7 @@ using qe::test::firstOfToday;
 using qe::test::scalarText;
 using salesapp::frmBOrder;
 using toolbar::Command;
+using namespace Qt::StringLiterals;
 
 QT_BEGIN_NAMESPACE
 // Texts as a person reads them in a failure.
@@ -876,6 +877,24 @@ TEST_F(OrderWindow, AnUnlistedSalesmanOrTermsCodeIsChosenAgainBeforeTheSave)
         click(Command::Null);
         close();
     }
+}
+
+// A customer whose payment terms the terms list lacks: the terms are refused with their code,
+// and the defaults that follow them (the salesman among them) are not taken.
+TEST_F(OrderWindow, ACustomersUnlistedTermsEndTheCustomersDefaults)
+{
+    execute(u"insert into T_BCustom (F_CustNo, F_CustName, F_Status, F_SalerID, F_CurrencyID, "
+            "F_PayMode, F_PayMonth, F_PayDay, F_Linkman_1st) values ('C2', '西方', 1, 'S01', "
+            "'RMB', 'P99', 1, 15, '李四')"_s);
+    open();
+    click(Command::Add);
+    said();
+    box("txtCustNo").setText(u"C2"_s);
+    EXPECT_EQ(said(), u"列表中没有此项：P99"_s);
+    EXPECT_EQ(QStringList({window->fieldText(u"lblCustName"_s),
+                           window->fieldText(u"cmdIncoMode"_s),
+                           window->fieldText(u"cboSalerID"_s), box("txtAttn").text()}),
+              QStringList({u"西方"_s, QString(), QString(), u"李四"_s}));
 }
 
 // Another workstation checks the shown order while this one saves its modification or deletes
