@@ -358,7 +358,8 @@ frmBOrder::frmBOrder(QWidget *parent) : SalesDocumentWindow(orderWindow(), paren
     // only while an order is entered.
     cmdBSaler = addSalesmenButton();
     m_dueCalendar = frame::addCalendar(*qobject_cast<QLineEdit *>(field(u"txtDueDate"_s)),
-                                       u"cmdDate1"_s, u"mtvDate1"_s);
+                                       u"cmdDate1"_s, u"mtvDate1"_s, frame::CalendarEdge::Right,
+                                       frame::CalendarText::ShortDate);
     // Whoever chooses the currency, the clerk or the customer's defaults, makes it and its rate
     // the defaults of the lines added next.
     handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::currentIndexChanged,

@@ -1195,7 +1195,8 @@ TEST_F(OrderWindow, TheSalesmanAndDeliveryDateButtonsServeWhileAnOrderIsEntered)
         ASSERT_TRUE(month);
         EXPECT_TRUE(month->isVisible());
         Q_EMIT month->clicked(QDate(2027, 3, 5));
-        EXPECT_EQ(box("txtDueDate").text(), QStringLiteral("2027-03-05"));
+        EXPECT_EQ(box("txtDueDate").text(),
+                  QLocale().toString(QDate(2027, 3, 5), QLocale::ShortFormat));
         EXPECT_FALSE(month->isVisible());
         click(Command::Null);
     }
@@ -1205,6 +1206,28 @@ TEST_F(OrderWindow, TheSalesmanAndDeliveryDateButtonsServeWhileAnOrderIsEntered)
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->isVisible());
     shown->close();
+}
+
+// The delivery date's month view writes the clicked day as the box shows its dates, in the
+// workstation's short form, on a Chinese and on a US workstation alike; the line added next
+// takes that day.
+TEST_F(OrderWindow, TheMonthViewWritesTheDayInTheWorkstationsShortForm)
+{
+    const QDate day = QDate::currentDate().addDays(20);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        open();
+        click(Command::Add);
+        box("txtCustNo").setText(u"C1"_s);
+        window->findChild<QAction *>(u"cmdDate1"_s)->trigger();
+        auto *month = window->findChild<QCalendarWidget *>(u"mtvDate1"_s);
+        ASSERT_TRUE(month);
+        Q_EMIT month->clicked(day);
+        EXPECT_EQ(box("txtDueDate").text(), workstation.toString(day, QLocale::ShortFormat));
+        QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+        EXPECT_EQ(window->grid().text(1, 18), day.toString(Qt::ISODate));
+        click(Command::Null);
+        close();
+    });
 }
 
 // A line's delivery date runs every date check in turn on what the one before left: an empty
