@@ -453,7 +453,7 @@ void showInList(QComboBox &list, const QString &text)
     }
     switch (Unlisted(list.property(UnlistedRule).toInt())) {
     case Unlisted::Refused:
-        throw qe::ui::StepFailed(QStringLiteral("列表中没有此项：%1").arg(text));
+        refuseUnlisted(text);
     case Unlisted::FirstEntry:
         list.setCurrentIndex(list.count() > 0 ? 0 : -1);
         break;
@@ -502,6 +502,11 @@ QString fieldText(const QWidget &field)
     if (auto *date = qobject_cast<const qe::widgets::DateEdit *>(&field))
         return date->isEmpty() ? QString() : date->value().toText();
     return {};
+}
+
+void refuseUnlisted(const QString &text)
+{
+    throw qe::ui::StepFailed(QStringLiteral("列表中没有此项：%1").arg(text));
 }
 
 void setFieldText(QWidget &field, const QString &text)

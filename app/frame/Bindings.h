@@ -225,6 +225,9 @@ QString fieldText(const QWidget &field);
 // default the first whose trimmed text is the text), a list that takes typed text shows it as
 // typed.
 void setFieldText(QWidget &field, const QString &text);
+// Stops the step with the message of a text that a list chosen from cannot show, as a list
+// that refuses an unlisted text stops its showing.
+[[noreturn]] void refuseUnlisted(const QString &text);
 // Lets a multi-line box take at most that many characters, as a text box's maximum length.
 void limitLength(QPlainTextEdit &lines, int most);
 // Gives a field's widget what its binding declares of the way it shows values.

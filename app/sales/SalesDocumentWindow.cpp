@@ -31,6 +31,13 @@ std::optional<QDate> typedDate(const QString &text)
     return std::nullopt;
 }
 
+std::optional<QDate> enteredDate(const QString &text)
+{
+    if (const std::optional<QDate> typed = typedDate(text))
+        return typed;
+    return frame::shortDateValue(text.trimmed());
+}
+
 QString lineDate(const QString &boxText)
 {
     const std::optional<qe::OleDate> day = frame::shownDateOf(boxText);

@@ -20,6 +20,8 @@ QString plain(double value);
 
 // A date typed in a header field or a cell: yyyy-M-d, yyyy/M/d, yyyy.M.d or yyyyMMdd.
 std::optional<QDate> typedDate(const QString &text);
+// A date typed so, or in the workstation's short form.
+std::optional<QDate> enteredDate(const QString &text);
 
 // A header date box's day as the lines write their dates (yyyy-MM-dd), whether the box shows
 // it in the workstation's short form or as typed, so that a line's date compares with it by

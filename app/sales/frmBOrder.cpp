@@ -358,7 +358,8 @@ frmBOrder::frmBOrder(QWidget *parent) : SalesDocumentWindow(orderWindow(), paren
     // only while an order is entered.
     cmdBSaler = addSalesmenButton();
     m_dueCalendar = frame::addCalendar(*qobject_cast<QLineEdit *>(field(u"txtDueDate"_s)),
-                                       u"cmdDate1"_s, u"mtvDate1"_s);
+                                       u"cmdDate1"_s, u"mtvDate1"_s, frame::CalendarEdge::Right,
+                                       frame::CalendarText::ShortDate);
     // Whoever chooses the currency, the clerk or the customer's defaults, makes it and its rate
     // the defaults of the lines added next.
     handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::currentIndexChanged,
@@ -590,28 +591,35 @@ void frmBOrder::FillCustomerFields()
 
 void frmBOrder::ApplyCustomerDefaults()
 {
-    if (fieldText(CustNoField).trimmed().isEmpty())
-        return;
-    const std::optional<core::clsBCustom> found = typedCustomer();
-    if (!found || found->PayMode.isEmpty())
-        return;
-    const core::clsBCustom &customer = *found;
-    chooseCode(u"cmdIncoMode"_s, customer.PayMode);
-    setFieldText(u"txtPayMonth"_s, QString::number(customer.PayMonth));
-    setFieldText(u"txtPayDay"_s, QString::number(customer.PayDay));
-    chooseCode(u"cboPackage"_s, customer.Packpage);
-    setFieldText(u"cboSalerID"_s, customer.SalerID);
-    m_custPrjCode = customer.ProjectCode;
-    setFieldText(u"txtAttn"_s, customer.Linkman_1st);
-    chooseCode(u"cboDelivery"_s, customer.SendMode);
-    m_custCurrency = customer.CurrencyID;
-    core::clsSCurrency currency;
-    currency.CurrencyID = m_custCurrency;
-    sysrules::clsBusSCurrency().QueryByID(currency);
-    chooseCode(u"cboCurrency"_s, currency.CurrencyID);
-    m_custRate = currency.CurrencyExchangeRate;
-    m_custTaxCode = customer.VatGroupCode;
-    m_custTaxRate = taxGroupRate(m_custTaxCode);
+    // A failing default says so and ends the defaults; the handler that asked for them goes on.
+    trapped([this] {
+        if (fieldText(CustNoField).trimmed().isEmpty())
+            return;
+        const std::optional<core::clsBCustom> found = typedCustomer();
+        if (!found || found->PayMode.isEmpty())
+            return;
+        const core::clsBCustom &customer = *found;
+        // Terms the list lacks cannot be chosen, and none of the defaults after them is taken.
+        if (qe::widgets::CodeNameCombo::findExact(
+                *qobject_cast<QComboBox *>(field(u"cmdIncoMode"_s)), customer.PayMode) < 0)
+            frame::refuseUnlisted(customer.PayMode);
+        chooseCode(u"cmdIncoMode"_s, customer.PayMode);
+        setFieldText(u"txtPayMonth"_s, QString::number(customer.PayMonth));
+        setFieldText(u"txtPayDay"_s, QString::number(customer.PayDay));
+        chooseCode(u"cboPackage"_s, customer.Packpage);
+        setFieldText(u"cboSalerID"_s, customer.SalerID);
+        m_custPrjCode = customer.ProjectCode;
+        setFieldText(u"txtAttn"_s, customer.Linkman_1st);
+        chooseCode(u"cboDelivery"_s, customer.SendMode);
+        m_custCurrency = customer.CurrencyID;
+        core::clsSCurrency currency;
+        currency.CurrencyID = m_custCurrency;
+        sysrules::clsBusSCurrency().QueryByID(currency);
+        chooseCode(u"cboCurrency"_s, currency.CurrencyID);
+        m_custRate = currency.CurrencyExchangeRate;
+        m_custTaxCode = customer.VatGroupCode;
+        m_custTaxRate = taxGroupRate(m_custTaxCode);
+    });
 }
 
 void frmBOrder::leaveCustomer()

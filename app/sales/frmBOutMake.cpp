@@ -52,15 +52,6 @@ using toolbar::Command;
 
 namespace {
 
-// A header date as typed, or in the workstation's short form the window rewrites the delivery
-// date in once it has read it.
-std::optional<QDate> headerDate(const QString &text)
-{
-    if (const std::optional<QDate> typed = typedDate(text.trimmed()))
-        return typed;
-    return frame::shortDateValue(text.trimmed());
-}
-
 // The line grid's columns.
 enum Col {
     Batch = 1,
@@ -710,7 +701,7 @@ void frmBOutMake::addLine()
 {
     if (fieldText(ProcessorField).isEmpty())
         return say(u"外发厂商不能为空，请选择"_s);
-    const std::optional<QDate> due = headerDate(fieldText(u"txtDueDate"_s));
+    const std::optional<QDate> due = enteredDate(fieldText(u"txtDueDate"_s));
     if (!due) {
         say(u"交货日期不能为空，请输入"_s);
         field(u"txtDueDate"_s)->setFocus();
@@ -756,7 +747,7 @@ void frmBOutMake::takeBatchLine(int row)
     g.setText(row, Rate, plain(m_defaults.rate));
     g.setText(row, TaxSort, m_defaults.taxGroup);
     g.setText(row, Tax, plain(m_defaults.taxRate));
-    if (const std::optional<QDate> due = headerDate(fieldText(u"txtDueDate"_s)))
+    if (const std::optional<QDate> due = enteredDate(fieldText(u"txtDueDate"_s)))
         g.setText(row, Deliver, due->toString(u"yyyy-MM-dd"_s));
 }
 
@@ -764,7 +755,7 @@ void frmBOutMake::catchOrderBatches()
 {
     if (fieldText(ProcessorField).isEmpty())
         return say(u"外发厂商不能为空，请选择"_s);
-    const std::optional<QDate> due = headerDate(fieldText(u"txtDueDate"_s));
+    const std::optional<QDate> due = enteredDate(fieldText(u"txtDueDate"_s));
     if (!due) {
         setFieldText(u"txtDueDate"_s, {});
         return say(u"交货日期不能为空，请输入"_s);
@@ -1172,7 +1163,7 @@ void frmBOutMake::readHeader(core::clsBOutMakeh &h) const
     h.Tabler = shell::Session::current().userId;
     for (const auto &[name, date] :
          {std::pair{u"txtDueDate"_s, &h.DueDate}, std::pair{u"txtTaxDate"_s, &h.TaxDate}})
-        if (const std::optional<QDate> typed = headerDate(fieldText(name)))
+        if (const std::optional<QDate> typed = enteredDate(fieldText(name)))
             *date = qe::OleDate::fromDate(*typed);
 }
 
@@ -1269,7 +1260,7 @@ void frmBOutMake::SaveClick()
     // The batches made for lines without one are due on the order's delivery date: a text
     // that is no date refuses such an order, as any value of the wrong kind, before anything
     // is written; the cursor stays where the clerk left it.
-    const std::optional<QDate> due = headerDate(fieldText(u"txtDueDate"_s));
+    const std::optional<QDate> due = enteredDate(fieldText(u"txtDueDate"_s));
     const auto makesBatches = [this] {
         for (int row = 1; row <= grid().maxRows(); ++row)
             if (valueOf(grid().text(row, Batch)) == 0)

@@ -126,18 +126,23 @@ frame::DocumentDeclaration quotationWindow()
                  .as(HeaderField::Kind::Choice)
                  .whenUnlisted(frame::Unlisted::Cleared),
              field(u"txtTaxDate"_s, u"过帐日期"_s, 3, 1, u"TaxDate"_s).shortDateShown(),
+             // A salesman, currency or payment term the list no longer offers selects nothing,
+             // so the quotation is saved only once one the list holds is chosen.
              field(u"cboSalerID"_s, u"业务员"_s, 0, 0, u"SalerID"_s)
                  .as(HeaderField::Kind::CodeList)
+                 .whenUnlisted(frame::Unlisted::Cleared)
                  .on(Other),
              field(u"txtDeliverAddr"_s, u"送货地址"_s, 0, 1, u"DeliverAddr"_s)
                  .as(HeaderField::Kind::List)
                  .on(Other),
              choice(u"cboPackage"_s, u"包装"_s, 0, 2, {}),
-             choice(u"cboCurrency"_s, u"币别"_s, 1, 0, u"F_Currency"_s),
+             choice(u"cboCurrency"_s, u"币别"_s, 1, 0, u"F_Currency"_s)
+                 .whenUnlisted(frame::Unlisted::Cleared),
              field(u"txtCC"_s, u"知会"_s, 1, 1, u"CC"_s).on(Other),
              field(u"txtAttn"_s, u"联系人"_s, 1, 2, u"Attn"_s).on(Other),
              choice(u"cboDelivery"_s, u"交货条件"_s, 2, 0, u"Delivery"_s),
-             choice(u"cboPayMode"_s, u"付款方式"_s, 2, 1, u"PayMode"_s),
+             choice(u"cboPayMode"_s, u"付款方式"_s, 2, 1, u"PayMode"_s)
+                 .whenUnlisted(frame::Unlisted::Cleared),
              // The months take a figure typed or chosen; both units stand behind their boxes.
              field(u"txtPayMonth"_s, u"月"_s, 2, 2, u"PayMonth"_s)
                  .as(HeaderField::Kind::List)
@@ -531,7 +536,11 @@ void frmBPrice::gridChange(int col, int row)
         if (g.text(row, Item).trimmed().isEmpty())
             say(u"物料编号不能为空，请填写完整"_s);
         const QString date = g.text(row, Deliver).trimmed();
-        const std::optional<QDate> day = typedDate(date);
+        // A day typed in the workstation's short form is a date too; the line then holds it as
+        // the lines write their days, which the save reads.
+        const std::optional<QDate> day = enteredDate(date);
+        if (day)
+            g.setText(row, Deliver, day->toString(u"yyyy-MM-dd"_s));
         // The line's day against the quotation's, whichever form the quotation date shows.
         const QString quoted = lineDate(fieldText(u"txtQuotDate"_s).trimmed());
         if (!day) {

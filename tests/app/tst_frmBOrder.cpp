@@ -36,6 +36,7 @@ using qe::test::firstOfToday;
 using qe::test::scalarText;
 using salesapp::frmBOrder;
 using toolbar::Command;
+using namespace Qt::StringLiterals;
 
 QT_BEGIN_NAMESPACE
 // Texts as a person reads them in a failure.
@@ -878,6 +879,24 @@ TEST_F(OrderWindow, AnUnlistedSalesmanOrTermsCodeIsChosenAgainBeforeTheSave)
     }
 }
 
+// A customer whose payment terms the terms list lacks: the terms are refused with their code,
+// and the defaults that follow them (the salesman among them) are not taken.
+TEST_F(OrderWindow, ACustomersUnlistedTermsEndTheCustomersDefaults)
+{
+    execute(u"insert into T_BCustom (F_CustNo, F_CustName, F_Status, F_SalerID, F_CurrencyID, "
+            "F_PayMode, F_PayMonth, F_PayDay, F_Linkman_1st) values ('C2', '西方', 1, 'S01', "
+            "'RMB', 'P99', 1, 15, '李四')"_s);
+    open();
+    click(Command::Add);
+    said();
+    box("txtCustNo").setText(u"C2"_s);
+    EXPECT_EQ(said(), u"列表中没有此项：P99"_s);
+    EXPECT_EQ(QStringList({window->fieldText(u"lblCustName"_s),
+                           window->fieldText(u"cmdIncoMode"_s),
+                           window->fieldText(u"cboSalerID"_s), box("txtAttn").text()}),
+              QStringList({u"西方"_s, QString(), QString(), u"李四"_s}));
+}
+
 // Another workstation checks the shown order while this one saves its modification or deletes
 // it or one of its lines: the checked order stays as it was checked, and a refused save keeps
 // what was typed.
@@ -1176,7 +1195,8 @@ TEST_F(OrderWindow, TheSalesmanAndDeliveryDateButtonsServeWhileAnOrderIsEntered)
         ASSERT_TRUE(month);
         EXPECT_TRUE(month->isVisible());
         Q_EMIT month->clicked(QDate(2027, 3, 5));
-        EXPECT_EQ(box("txtDueDate").text(), QStringLiteral("2027-03-05"));
+        EXPECT_EQ(box("txtDueDate").text(),
+                  QLocale().toString(QDate(2027, 3, 5), QLocale::ShortFormat));
         EXPECT_FALSE(month->isVisible());
         click(Command::Null);
     }
@@ -1186,6 +1206,28 @@ TEST_F(OrderWindow, TheSalesmanAndDeliveryDateButtonsServeWhileAnOrderIsEntered)
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->isVisible());
     shown->close();
+}
+
+// The delivery date's month view writes the clicked day as the box shows its dates, in the
+// workstation's short form, on a Chinese and on a US workstation alike; the line added next
+// takes that day.
+TEST_F(OrderWindow, TheMonthViewWritesTheDayInTheWorkstationsShortForm)
+{
+    const QDate day = QDate::currentDate().addDays(20);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        open();
+        click(Command::Add);
+        box("txtCustNo").setText(u"C1"_s);
+        window->findChild<QAction *>(u"cmdDate1"_s)->trigger();
+        auto *month = window->findChild<QCalendarWidget *>(u"mtvDate1"_s);
+        ASSERT_TRUE(month);
+        Q_EMIT month->clicked(day);
+        EXPECT_EQ(box("txtDueDate").text(), workstation.toString(day, QLocale::ShortFormat));
+        QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+        EXPECT_EQ(window->grid().text(1, 18), day.toString(Qt::ISODate));
+        click(Command::Null);
+        close();
+    });
 }
 
 // A line's delivery date runs every date check in turn on what the one before left: an empty

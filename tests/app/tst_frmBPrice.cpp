@@ -197,6 +197,91 @@ TEST_F(QuotationWindow, ADeliveryDateIsNoEarlierThanTheQuotationsDay)
     EXPECT_EQ(g.text(1, 17), quoted.toString(u"yyyy-MM-dd"_s));
 }
 
+// A delivery date typed in the workstation's short form is the day it names, on a Chinese and
+// on a US workstation alike: checked against the quotation's day, held as the lines write their
+// days and stored as that day.
+TEST_F(QuotationWindow, ADeliveryDateTypedInTheWorkstationsShortFormIsTheDayItNames)
+{
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        qe::test::clearTables({"T_BPriceh", "T_BPricei"});
+        open();
+        typeQuotation();
+        qe::widgets::Grid &g = window->grid();
+        const std::optional<qe::OleDate> shownDay = frame::shownDateOf(box("txtQuotDate").text());
+        ASSERT_TRUE(shownDay);
+        const QDate quoted = shownDay->toDate();
+        const QDate later = quoted.addDays(40);
+        const struct {
+            QDate typed;
+            QStringList messages;
+            QString kept;
+        } cases[] = {
+            {quoted.addDays(-1), {u"预交日期不能小于接单日期"_s}, {}},
+            {later, {}, later.toString(u"yyyy-MM-dd"_s)},
+        };
+        for (const auto &c : cases) {
+            const QString typed = workstation.toString(c.typed, QLocale::ShortFormat);
+            messages.clear();
+            qe::test::typeIntoCell(g, 1, 17, typed);
+            EXPECT_EQ(messages.texts(), c.messages) << typed.toStdString();
+            EXPECT_EQ(g.text(1, 17), c.kept) << typed.toStdString();
+        }
+        qe::test::typeIntoCell(g, 2, 9, u"50"_s);
+        click(Command::Save);
+        ASSERT_EQ(window->windowMode(), WindowMode::Viewing)
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(u"select date(F_DeliverDate) from T_BPricei where F_ItemNo = 'P1'"_s),
+                  later.toString(Qt::ISODate));
+        close();
+    });
+}
+
+// A salesman, payment term or currency that its list no longer holds is no choice: a customer's
+// salesman the list lacks selects none, and a stored quotation naming one of the three shows
+// none and is saved only once one the list holds is chosen.
+TEST_F(QuotationWindow, ASalesmanTermOrCurrencyTheListLacksIsNoChoice)
+{
+    execute(u"insert into T_BCustom (F_CustNo, F_CustName, F_Status, F_SalerID, F_CurrencyID, "
+            "F_PayMode, F_PayDay) values ('C2', '西方', 1, 'S99', 'RMB', 'P30', 30)"_s);
+    open();
+    click(Command::Add);
+    box("txtCustNo").setText(u"C2"_s);
+    EXPECT_EQ(window->fieldText(u"cboSalerID"_s), QString());
+    click(Command::Null);
+    close();
+    const qint64 number = firstOfToday();
+    const struct {
+        const char *column, *value;
+        const char *list;
+        QString refusal;
+    } cases[] = {
+        {"F_SalerID", "S99", "cboSalerID", u"业务员不能为空，请填写完整！"_s},
+        {"F_PayMode", "P99", "cboPayMode", u"付款方式不能为空，请填写完整！"_s},
+        {"F_CurrencyID", "HKD", "cboCurrency", u"币别不能为空，请选择"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.column);
+        qe::test::clearTables({"T_BPriceh", "T_BPricei"});
+        execute(u"insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, F_CustName, F_SalerID, "
+                "F_PayMode, F_PayDay, F_CurrencyID) values (%1, curdate(), 'C1', '东方', 'S01', "
+                "'P30', 30, 'RMB')"_s.arg(number));
+        execute(u"update T_BPriceh set %1 = '%2'"_s.arg(QString::fromLatin1(c.column),
+                                                         QString::fromLatin1(c.value)));
+        execute(u"insert into T_BPricei (F_QuotNo, F_No, F_ItemNo, F_OrdQty, F_Price, "
+                "F_Currency, F_Rate) values (%1, '1', 'P1', 1, 100, 'RMB', 1)"_s.arg(number));
+        open();
+        EXPECT_EQ(window->fieldText(QString::fromLatin1(c.list)), QString());
+        click(Command::Update);
+        said();
+        click(Command::Save);
+        EXPECT_EQ(said(), c.refusal);
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+        EXPECT_EQ(scalarText(u"select %1 from T_BPriceh"_s.arg(QString::fromLatin1(c.column))),
+                  QString::fromLatin1(c.value));
+        close();
+    }
+}
+
 // The quotation, due and posting dates show in the workstation's short date form: the day Add
 // proposes, the due date a new line takes, and all three of a shown quotation. A line's date is
 // checked by day against the quotation's, whatever form that shows, and a modified quotation
