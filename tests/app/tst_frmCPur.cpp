@@ -767,6 +767,42 @@ TEST_F(PurchaseOrderWindow, ATypedOrderDateIsStoredAndOneThatIsNoDateStopsTheSav
     }
 }
 
+// The terms' months and days are whole numbers: the number a text begins with goes to the
+// nearest whole one (a half to the even one), and one past what the column holds stops the save
+// with the overflow error under the window's caption, writing nothing.
+TEST_F(PurchaseOrderWindow, TheTermsMonthsAndDaysAreStoredAsWholeNumbersOrRefused)
+{
+    const struct {
+        const char *months, *days;
+        const char *stored; // nullptr: refused
+    } cases[] = {{"1.6", "15.5", "2|16"},       {"2.5", "14.5", "2|14"},
+                 {"3个月", "", "3|0"},          {"40000", "10", nullptr},
+                 {"1", "3000000000", nullptr}};
+    const QString terms = QStringLiteral("select concat_ws('|', F_PayMonth, F_PayDay) from T_CPurh");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.months);
+        qe::test::clearTables({"T_CPurh", "T_CPuri"});
+        open();
+        typeOrder();
+        window->setFieldText(QStringLiteral("cboPayMode2"), QString::fromUtf8(c.months));
+        window->setFieldText(QStringLiteral("txtPayDay"), QString::fromUtf8(c.days));
+        messages.clear();
+        click(Command::Save);
+        if (c.stored) {
+            EXPECT_EQ(said(), QString());
+            EXPECT_EQ(scalarText(terms), QString::fromLatin1(c.stored));
+        } else {
+            ASSERT_EQ(messages.texts(), QStringList{QStringLiteral("溢出")});
+            EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Critical);
+            EXPECT_EQ(messages.messages().first().title, QStringLiteral("采购-采购单"));
+            EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CPurh")),
+                      QStringLiteral("0"));
+            EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        }
+        close();
+    }
+}
+
 // The order, delivery and posting dates are typed as the workstation writes its short dates:
 // a new line takes the delivery day, and the save stores each day the boxes name.
 TEST_F(PurchaseOrderWindow, HeaderDatesTypedInTheWorkstationsShortFormAreTheDaysTheyName)
