@@ -165,6 +165,22 @@ TEST_F(OrderReview, ASectionOpensForARightNamedForItWhateverItsGroup)
     EXPECT_EQ(enabled, QStringLiteral("1010011"));
 }
 
+// A user whose special rights name no section finds every tab closed: the tab shown stays in
+// front, and its inputs and buttons cannot be used.
+TEST_F(OrderReview, WithoutASectionRightEveryTabIsClosedAndTheShownOneUnusable)
+{
+    qe::test::execute(QStringLiteral("delete from T_SSpecRight"));
+    open();
+    const auto &tabs = window->SSTSellType();
+    for (int tab = 0; tab < tabs.count(); ++tab)
+        EXPECT_FALSE(tabs.isTabEnabled(tab)) << tab;
+    EXPECT_EQ(tabs.currentIndex(), 0);
+    EXPECT_EQ(window->currentSection(), QStringLiteral("业务"));
+    EXPECT_FALSE(window->box(QStringLiteral("txtBsNote")).isEnabled());
+    EXPECT_FALSE(window->control<QRadioButton>(QStringLiteral("optBStradConOk")).isEnabled());
+    EXPECT_FALSE(window->control<QPushButton>(QStringLiteral("cmdBSChecker")).isEnabled());
+}
+
 TEST_F(OrderReview, SignOffsFollowOneProtocolAndOnlyTheSignerWithdraws)
 {
     open();
