@@ -181,6 +181,29 @@ TEST_F(OrderReview, WithoutASectionRightEveryTabIsClosedAndTheShownOneUnusable)
     EXPECT_FALSE(window->control<QPushButton>(QStringLiteral("cmdBSChecker")).isEnabled());
 }
 
+// Print follows the print right of the user's row for the window the module table names; with
+// no module row naming the window it stays as the window opened it, on.
+TEST_F(OrderReview, PrintFollowsThePrintRightOfTheWindowsModuleRow)
+{
+    const struct {
+        bool named;
+        int printRight;
+        bool on;
+    } cases[] = {{true, 0, false}, {true, 1, true}, {false, 0, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.named << "/" << c.printRight);
+        qe::test::execute(QStringLiteral("update T_SModule set F_Forms = '%1'")
+                              .arg(c.named ? QStringLiteral("frmPOrderChk") : QStringLiteral("x")));
+        qe::test::execute(
+            QStringLiteral("update T_SRight set F_PrintRight = %1").arg(c.printRight));
+        open();
+        EXPECT_EQ(window->bar().button(toolbar::Command::Print)->isEnabled(), c.on);
+        EXPECT_FALSE(window->bar().button(toolbar::Command::Add)->isEnabled());
+        EXPECT_FALSE(window->bar().button(toolbar::Command::Save)->isEnabled());
+        close();
+    }
+}
+
 TEST_F(OrderReview, SignOffsFollowOneProtocolAndOnlyTheSignerWithdraws)
 {
     open();
