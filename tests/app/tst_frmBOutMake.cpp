@@ -1211,6 +1211,37 @@ TEST_F(OutsourcingWindow, TheFirstCurrencyAndDateGoToEveryLineAndATaxToTheLinesB
     EXPECT_EQ(grid().text(1, FcTotal), QStringLiteral("0.12"));
 }
 
+// Each typed item and price is checked as it is entered: a refused one says why and is emptied
+// with the cursor on it; an item the master lacks also empties what the line took from it and
+// puts the cursor on the processor's item number.
+TEST_F(OutsourcingWindow, ALinesItemAndPriceAreCheckedAsTyped)
+{
+    open();
+    startOrder();
+    typeLine(1, QStringLiteral("P1"));
+    press("cmdAddDetaile");
+    ASSERT_EQ(grid().maxRows(), 2);
+    const struct {
+        int col;
+        const char *typed, *message;
+        int activeCol;
+    } cases[] = {{Item, "P1", "该物料编号已存在，请重新添加！", Item},
+                 {Item, "ZZ", "物料编号不正确，请重新填写!", 19},
+                 {Price, "abc", "加工单价必须是数值型，请填写！", Price},
+                 {Price, "0", "加工单价必须是大于0，请重填！", Price},
+                 {Price, "-1", "加工单价必须是大于0，请重填！", Price}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        qe::test::typeIntoCell(grid(), 2, c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(grid().text(2, c.col), QString());
+        EXPECT_EQ(grid().activeRow(), 2);
+        EXPECT_EQ(grid().activeCol(), c.activeCol);
+    }
+    EXPECT_EQ(grid().text(1, Item), QStringLiteral("P1")) << "the first line keeps its item";
+}
+
 // A line's delivery date is typed as a day from 1990-01-01 to 2100-12-31, kept with dashes;
 // another text leaves the cell as it was.
 TEST_F(OutsourcingWindow, ALinesDeliveryDateIsADayOfItsRange)
