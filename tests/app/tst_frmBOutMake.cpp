@@ -1242,6 +1242,33 @@ TEST_F(OutsourcingWindow, ALinesItemAndPriceAreCheckedAsTyped)
     EXPECT_EQ(grid().text(1, Item), QStringLiteral("P1")) << "the first line keeps its item";
 }
 
+// The add button wants the processor and a complete last line; Enter at the end of the last line
+// wants its batch, currency, price and quantity before it opens the next.
+TEST_F(OutsourcingWindow, ANewLineWantsTheProcessorAndACompleteLastLine)
+{
+    open();
+    click(Command::Add);
+    messages.clear();
+    press("cmdAddDetaile");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("外发厂商不能为空，请选择")});
+    EXPECT_EQ(grid().maxRows(), 0);
+    box("txtProviderNo").setText(QStringLiteral("W1"));
+    box("txtDueDate").setText(QDate::currentDate().addDays(10).toString(Qt::ISODate));
+    press("cmdAddDetaile");
+    ASSERT_EQ(grid().maxRows(), 1);
+    messages.clear();
+    press("cmdAddDetaile");
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("产品编号不能为空，请输入完整的记录后才可以新增")});
+    EXPECT_EQ(grid().maxRows(), 1);
+    qe::test::typeIntoCell(grid(), 1, Item, QStringLiteral("P1"));
+    messages.clear();
+    grid().setActiveCell(1, grid().maxCols());
+    QTest::keyClick(&grid(), Qt::Key_Return);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("订单批号不能为空，请填写!")});
+    EXPECT_EQ(grid().maxRows(), 1);
+}
+
 // A line's delivery date is typed as a day from 1990-01-01 to 2100-12-31, kept with dashes;
 // another text leaves the cell as it was.
 TEST_F(OutsourcingWindow, ALinesDeliveryDateIsADayOfItsRange)
