@@ -204,6 +204,50 @@ TEST_F(OrderReview, PrintFollowsThePrintRightOfTheWindowsModuleRow)
     }
 }
 
+// A batch shows its answers (a value other than 0 and 1 choosing neither option), its way only
+// when it is one of the four, a signer with no time without one, and an unset warehouse date as
+// the server's day; a month node then empties the texts and labels and keeps the options and
+// dates, every sign-off button on and every withdrawal off.
+TEST_F(OrderReview, ABatchShowsItsAnswersAndAMonthNodeKeepsOptionsAndDates)
+{
+    qe::test::execute(QStringLiteral(
+        "update T_POrderChk set F_BStradCon = 1, F_EGAdmit = 0, F_EGModel = 7, F_Way = '外发', "
+        "F_MKChecker = 'U2', F_MKCheckTime = '1899-12-30', F_WIEndtime = '1899-12-30', "
+        "F_WPEndTime = '2026-04-05' where F_ProdNo = 202601001"));
+    open();
+    show("202601001");
+    const auto checked = [this](const char *name) {
+        return window->control<QRadioButton>(QString::fromLatin1(name)).isChecked();
+    };
+    EXPECT_TRUE(checked("optBStradConOk"));
+    EXPECT_TRUE(checked("optEGAdmitNo"));
+    EXPECT_FALSE(checked("optEGModelOk") || checked("optEGModelNo"));
+    EXPECT_EQ(window->control<QComboBox>(QStringLiteral("cboWay")).currentIndex(), -1);
+    EXPECT_EQ(label("lblMKChecker"), QStringLiteral("李四"));
+    EXPECT_EQ(label("lblMKCheckTime"), QString());
+    const QDate serverDay =
+        qe::test::scalar(QStringLiteral("select curdate()")).toDate();
+    const auto day = [this](const char *name) {
+        return window->control<qe::widgets::DateEdit>(QString::fromLatin1(name))
+            .value()
+            .toDateTime()
+            .date();
+    };
+    EXPECT_EQ(day("dtpWIEndtime"), serverDay);
+    EXPECT_EQ(day("dtpWPEndtime"), QDate(2026, 4, 5));
+    EXPECT_TRUE(window->control<QPushButton>(QStringLiteral("cmdMKCheckerNull")).isEnabled());
+
+    auto &tree = window->tvwPOrderChk();
+    tree.selectNode(tree.findText(QStringLiteral("2026-01月份订单批号")));
+    window->TreeviewClick();
+    EXPECT_EQ(window->box(QStringLiteral("txtOrderItem")).text(), QString());
+    EXPECT_EQ(label("lblMKChecker"), QString());
+    EXPECT_TRUE(checked("optBStradConOk")) << "the options keep what they showed";
+    EXPECT_EQ(day("dtpWPEndtime"), QDate(2026, 4, 5));
+    EXPECT_TRUE(window->control<QPushButton>(QStringLiteral("cmdMKChecker")).isEnabled());
+    EXPECT_FALSE(window->control<QPushButton>(QStringLiteral("cmdMKCheckerNull")).isEnabled());
+}
+
 TEST_F(OrderReview, SignOffsFollowOneProtocolAndOnlyTheSignerWithdraws)
 {
     open();
