@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -350,10 +351,20 @@ QString frmPOrderChk::currentSection() const
     return sections().value(m_tabs->currentIndex()).name;
 }
 
-void frmPOrderChk::Form_Load()
+// Every section's tab closed, the tab in front staying in front: closing it would otherwise
+// bring the next open tab forward, and with none left the final review's.
+void frmPOrderChk::closeEveryTab()
 {
+    const QSignalBlocker quiet(m_tabs);
+    const int shown = m_tabs->currentIndex();
     for (int t = 0; t < m_tabs->count(); ++t)
         m_tabs->setTabEnabled(t, false);
+    m_tabs->setCurrentIndex(shown);
+}
+
+void frmPOrderChk::Form_Load()
+{
+    closeEveryTab();
     clearReview();
     auto &way = control<QComboBox>(Way);
     way.clear();
@@ -534,8 +545,7 @@ void frmPOrderChk::tabChanged()
 // A section's tab opens for a user whose special rights name the section, in whatever module.
 void frmPOrderChk::ApplySectionRights()
 {
-    for (int t = 0; t < m_tabs->count(); ++t)
-        m_tabs->setTabEnabled(t, false);
+    closeEveryTab();
     QList<core::clsSSpecRight> rights;
     sysrules::clsBusSSpecRight().QureyAll(rights);
     const QString user = shell::Session::current().userId;

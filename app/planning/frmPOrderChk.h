@@ -61,6 +61,7 @@ private:
     void ShowReview();
     void showSection(const ReviewSection &section, const core::clsPOrderChk &review);
     void ShowSpareAndStock();
+    void closeEveryTab();
     void ApplySectionRights();
     void ApplyToolbarRights();
     void applyButtonRules();

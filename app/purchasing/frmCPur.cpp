@@ -1183,8 +1183,10 @@ bool frmCPur::ReadPurHeader(core::clsCPurh &h)
         return false;
     }
     h.PayMode = text(u"cboPayMode"_s);
-    h.PayMonth = qint16(valueOf(text(u"cboPayMode2"_s)));
-    h.PayDay = qint32(valueOf(text(u"txtPayDay"_s)));
+    // Whole months and days, a half going to the even one; a figure beyond what the column
+    // holds stops the save with the overflow error before anything is written.
+    h.PayMonth = frame::int16Value(valueOf(text(u"cboPayMode2"_s)));
+    h.PayDay = frame::int32Value(valueOf(text(u"txtPayDay"_s)));
     for (int i = 0; i < m_verModes.size(); ++i)
         if (m_verModes[i]->isChecked())
             h.VerMode = qint16(i + 1);

@@ -770,11 +770,10 @@ void frmBOutMake::catchOrderBatches()
         });
 }
 
+// A refused entry is emptied and the cursor stays on it, also when Enter or Tab ended it.
 void frmBOutMake::ClearLineCell(int row, int col)
 {
-    grid().setText(row, col, {});
-    grid().setActiveCell(row, col);
-    grid().setFocus();
+    frame::refuseCell(grid(), row, col);
 }
 
 void frmBOutMake::gridChange(int col, int row)
@@ -911,7 +910,7 @@ bool frmBOutMake::itemRule(int row)
         for (int c : {int(Item), int(Name), int(Desc), int(Unit), int(Cust), int(CustOrder),
                       int(SupplierItem)})
             g.setText(row, c, {});
-        g.setActiveCell(row, SupplierItem);
+        frame::keepCell(g, row, SupplierItem);
         return false;
     }
     g.setText(row, Name, item.ItemName);

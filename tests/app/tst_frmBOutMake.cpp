@@ -52,7 +52,11 @@ enum Col {
     Price = 9,
     Qty = 11,
     Deliver = 12,
-    Supplied = 13
+    Supplied = 13,
+    Rate = 21,
+    TaxSort = 22,
+    Tax = 23,
+    FcTotal = 28
 };
 
 const QString Header = QStringLiteral(
@@ -1160,6 +1164,110 @@ TEST_F(OutsourcingWindow, TheLinesOfferTheCurrenciesAsTheTableHoldsThemAtAdd)
     press("cmdAddDetaile");
     qe::test::typeIntoCell(grid(), 1, Currency, QStringLiteral("HKD"));
     EXPECT_EQ(grid().text(1, Currency), QStringLiteral("HKD"));
+}
+
+// The first currency and the first delivery date chosen on a line go to every line, the
+// currency with its rate; once another line holds one, a choice changes its own line only. A tax
+// group goes to the lines below that have none, never above, a code of no group at rate 0.
+TEST_F(OutsourcingWindow, TheFirstCurrencyAndDateGoToEveryLineAndATaxToTheLinesBelow)
+{
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyExchangeRate) "
+                           "values ('USD', 7)"));
+    execute(QStringLiteral("insert into T_Ovtg (F_Code, F_Name, F_Rate, F_Category) values "
+                           "('I17', '进项17', 17, 'I')"));
+    open();
+    startOrder();
+    for (int row = 1; row <= 3; ++row)
+        typeLine(row, QStringList{QStringLiteral("P1"), QStringLiteral("P2"),
+                                  QStringLiteral("M1")}[row - 1]);
+    ASSERT_EQ(grid().maxRows(), 3);
+    const auto column = [this](int col) {
+        QStringList texts;
+        for (int row = 1; row <= grid().maxRows(); ++row)
+            texts << grid().text(row, col);
+        return texts.join(QLatin1Char('|'));
+    };
+    // Lines with no currency, date or tax group yet, as lines taken before the header had them.
+    for (int row = 1; row <= 3; ++row)
+        for (int col : {int(Currency), int(Rate), int(Deliver), int(TaxSort), int(Tax)})
+            grid().setText(row, col, {});
+    messages.clear();
+    qe::test::typeIntoCell(grid(), 2, Currency, QStringLiteral("USD"));
+    EXPECT_EQ(column(Currency), QStringLiteral("USD|USD|USD"));
+    EXPECT_EQ(column(Rate), QStringLiteral("7|7|7"));
+    qe::test::typeIntoCell(grid(), 3, Currency, QStringLiteral("RMB"));
+    EXPECT_EQ(column(Currency), QStringLiteral("USD|USD|RMB"));
+    EXPECT_EQ(column(Rate), QStringLiteral("7|7|1"));
+    qe::test::typeIntoCell(grid(), 1, Deliver, QStringLiteral("2030-05-06"));
+    EXPECT_EQ(column(Deliver), QStringLiteral("2030-05-06|2030-05-06|2030-05-06"));
+    qe::test::typeIntoCell(grid(), 2, Deliver, QStringLiteral("2030-05-07"));
+    EXPECT_EQ(column(Deliver), QStringLiteral("2030-05-06|2030-05-07|2030-05-06"));
+    qe::test::typeIntoCell(grid(), 2, TaxSort, QStringLiteral("I17"));
+    EXPECT_EQ(column(TaxSort), QStringLiteral("|I17|I17"));
+    EXPECT_EQ(column(Tax), QStringLiteral("|17|17"));
+    EXPECT_EQ(messages.texts(), QStringList());
+    // One unit at an eighth: the amount's half cent goes to the even cent.
+    qe::test::typeIntoCell(grid(), 1, Qty, QStringLiteral("1"));
+    qe::test::typeIntoCell(grid(), 1, Price, QStringLiteral("0.125"));
+    EXPECT_EQ(grid().text(1, FcTotal), QStringLiteral("0.12"));
+}
+
+// Each typed item and price is checked as it is entered: a refused one says why and is emptied
+// with the cursor on it; an item the master lacks also empties what the line took from it and
+// puts the cursor on the processor's item number.
+TEST_F(OutsourcingWindow, ALinesItemAndPriceAreCheckedAsTyped)
+{
+    open();
+    startOrder();
+    typeLine(1, QStringLiteral("P1"));
+    press("cmdAddDetaile");
+    ASSERT_EQ(grid().maxRows(), 2);
+    const struct {
+        int col;
+        const char *typed, *message;
+        int activeCol;
+    } cases[] = {{Item, "P1", "该物料编号已存在，请重新添加！", Item},
+                 {Item, "ZZ", "物料编号不正确，请重新填写!", 19},
+                 {Price, "abc", "加工单价必须是数值型，请填写！", Price},
+                 {Price, "0", "加工单价必须是大于0，请重填！", Price},
+                 {Price, "-1", "加工单价必须是大于0，请重填！", Price}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        qe::test::typeIntoCell(grid(), 2, c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(grid().text(2, c.col), QString());
+        EXPECT_EQ(grid().activeRow(), 2);
+        EXPECT_EQ(grid().activeCol(), c.activeCol);
+    }
+    EXPECT_EQ(grid().text(1, Item), QStringLiteral("P1")) << "the first line keeps its item";
+}
+
+// The add button wants the processor and a complete last line; Enter at the end of the last line
+// wants its batch, currency, price and quantity before it opens the next.
+TEST_F(OutsourcingWindow, ANewLineWantsTheProcessorAndACompleteLastLine)
+{
+    open();
+    click(Command::Add);
+    messages.clear();
+    press("cmdAddDetaile");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("外发厂商不能为空，请选择")});
+    EXPECT_EQ(grid().maxRows(), 0);
+    box("txtProviderNo").setText(QStringLiteral("W1"));
+    box("txtDueDate").setText(QDate::currentDate().addDays(10).toString(Qt::ISODate));
+    press("cmdAddDetaile");
+    ASSERT_EQ(grid().maxRows(), 1);
+    messages.clear();
+    press("cmdAddDetaile");
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("产品编号不能为空，请输入完整的记录后才可以新增")});
+    EXPECT_EQ(grid().maxRows(), 1);
+    qe::test::typeIntoCell(grid(), 1, Item, QStringLiteral("P1"));
+    messages.clear();
+    grid().setActiveCell(1, grid().maxCols());
+    QTest::keyClick(&grid(), Qt::Key_Return);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("订单批号不能为空，请填写!")});
+    EXPECT_EQ(grid().maxRows(), 1);
 }
 
 // A line's delivery date is typed as a day from 1990-01-01 to 2100-12-31, kept with dashes;

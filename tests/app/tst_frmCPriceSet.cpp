@@ -1,6 +1,9 @@
 #include "app/purchasing/frmCPriceSet.h"
+#include "controls/toolbar/BandBar.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/support/ToolbarDriving.h"
 
+#include <QApplication>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -62,6 +65,35 @@ TEST_F(PriceSourceWindow, ASavedNoughtIsRewrittenByTheNextChoice)
     window->findChildren<QRadioButton *>().at(0)->click();
     window->NullClick();
     EXPECT_TRUE(window->findChildren<QRadioButton *>().at(2)->isChecked());
+}
+
+// The options take a choice only while the setting is changed: Modify opens them with Save and
+// Cancel, Save and Cancel close them and give Modify back; a user without the modify right has
+// no Modify.
+TEST_F(PriceSourceWindow, TheOptionsOpenOnlyBetweenModifyAndSaveOrCancel)
+{
+    const auto state = [this] {
+        QString open;
+        for (QRadioButton *option : window->findChildren<QRadioButton *>())
+            open += option->isEnabled() ? u'1' : u'0';
+        return open + u'/' +
+               qe::test::usableCommands(
+                   *window->findChild<toolbar::BandBar *>(QStringLiteral("tlbCPriceSet")));
+    };
+    open();
+    EXPECT_EQ(state(), QStringLiteral("000/M"));
+    window->UpdateClick();
+    EXPECT_EQ(state(), QStringLiteral("111/SC"));
+    window->SaveClick();
+    EXPECT_EQ(state(), QStringLiteral("000/M"));
+    window->UpdateClick();
+    window->NullClick();
+    EXPECT_EQ(state(), QStringLiteral("000/M"));
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qe::test::execute(QStringLiteral("update T_SRight set F_ModifyRight = 0"));
+    open();
+    EXPECT_EQ(state(), QStringLiteral("000/"));
 }
 
 } // namespace

@@ -245,6 +245,77 @@ TEST_F(PurchaseOrderWindow, LinesOfTwoSourcesOrNoLinesAreNotSaved)
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CPurh")), QStringLiteral("0"));
 }
 
+// The header is read before the lines: the supplier, then the payment mode, each with its
+// message; a number another workstation took today is taken again with a word, and only then
+// does an order without lines say so.
+TEST_F(PurchaseOrderWindow, TheSaveChecksTheSupplierThenThePaymentModeThenRetakesTheNumber)
+{
+    open();
+    click(Command::Add);
+    const QString proposed = box("txtPurNo").text();
+    const auto heard = [this] {
+        QStringList texts;
+        for (const auto &m : messages.messages())
+            texts << m.text + u'@' + m.title;
+        messages.clear();
+        return texts.join(u'/');
+    };
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(heard(), QStringLiteral("厂商代号不允许为空，请重新输入！@采购-采购单"));
+    // A supplier in trade without payment terms leaves the payment mode empty.
+    execute(QStringLiteral("insert into T_CProvider (F_ProviderNo, F_Name, F_Sort, F_Status, "
+                           "F_CurrencyID) values ('S2', '无条件', 1, 2, 'RMB')"));
+    box("txtProviderNo").setText(QStringLiteral("S2"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(heard(), QStringLiteral("付款方式不允许为空！@Quennick软件"));
+    box("txtProviderNo").setText(QStringLiteral("S1"));
+    execute(QStringLiteral("insert into T_CPurh (F_PurNo, F_PurDate, F_ProviderNo) values (%1, "
+                           "curdate(), 'S1')")
+                .arg(proposed.toLongLong() + 4));
+    click(Command::Save);
+    EXPECT_EQ(heard(), QStringLiteral("该采购单号已被占用，系统将自动修改，请留意！@采购-采购单/"
+                                      "该采购单没有明细，不允许保存，请添加明细！@Quennick软件"));
+    EXPECT_EQ(box("txtPurNo").text(), QString::number(proposed.toLongLong() + 5));
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+}
+
+// A hand-typed line wants the supplier, a delivery day and a last line with its item and name;
+// Delete with no line says to choose one.
+TEST_F(PurchaseOrderWindow, AHandTypedLineWantsTheSupplierADeliveryDayAndACompleteLastLine)
+{
+    open();
+    click(Command::Add);
+    const auto addLine = [this] {
+        messages.clear();
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
+        return said();
+    };
+    EXPECT_EQ(addLine(), QStringLiteral("请先输入厂商代号！"));
+    box("txtProviderNo").setText(QStringLiteral("S1"));
+    for (const char *due : {"", "2025-02-30"}) {
+        box("txtDueDate").setText(QString::fromLatin1(due));
+        EXPECT_EQ(addLine(), QStringLiteral("请先输入交货日期！")) << due;
+    }
+    EXPECT_EQ(window->grid().maxRows(), 0);
+    messages.clear();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdDelItem")), Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("请选中一行记录！"));
+    box("txtDueDate").setText(QStringLiteral("2030-01-02"));
+    EXPECT_EQ(addLine(), QString());
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(window->grid().text(1, frmCPur::Source), QStringLiteral("手工输入"));
+    EXPECT_EQ(window->grid().text(1, frmCPur::Deliver), QStringLiteral("2030-01-02"));
+    EXPECT_EQ(addLine(), QStringLiteral("料号不能为空"));
+    qe::test::typeIntoCell(window->grid(), 1, frmCPur::Item, QStringLiteral("M1"));
+    window->grid().setText(1, frmCPur::Name, QStringLiteral(" "));
+    EXPECT_EQ(addLine(), QStringLiteral("料号不能为空"));
+    window->grid().setText(1, frmCPur::Name, QStringLiteral("电阻"));
+    EXPECT_EQ(addLine(), QString());
+    EXPECT_EQ(window->grid().maxRows(), 2);
+}
+
 TEST_F(PurchaseOrderWindow, AnItemNotBoughtAnyMoreEmptiesTheLine)
 {
     open();
@@ -762,6 +833,42 @@ TEST_F(PurchaseOrderWindow, ATypedOrderDateIsStoredAndOneThatIsNoDateStopsTheSav
             EXPECT_EQ(messages.messages().first().title, QStringLiteral("采购-采购单"));
             EXPECT_EQ(scalarText(storedDate), before);
             EXPECT_NE(window->windowMode(), WindowMode::Viewing);
+        }
+        close();
+    }
+}
+
+// The terms' months and days are whole numbers: the number a text begins with goes to the
+// nearest whole one (a half to the even one), and one past what the column holds stops the save
+// with the overflow error under the window's caption, writing nothing.
+TEST_F(PurchaseOrderWindow, TheTermsMonthsAndDaysAreStoredAsWholeNumbersOrRefused)
+{
+    const struct {
+        const char *months, *days;
+        const char *stored; // nullptr: refused
+    } cases[] = {{"1.6", "15.5", "2|16"},       {"2.5", "14.5", "2|14"},
+                 {"3个月", "", "3|0"},          {"40000", "10", nullptr},
+                 {"1", "3000000000", nullptr}};
+    const QString terms = QStringLiteral("select concat_ws('|', F_PayMonth, F_PayDay) from T_CPurh");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.months);
+        qe::test::clearTables({"T_CPurh", "T_CPuri"});
+        open();
+        typeOrder();
+        window->setFieldText(QStringLiteral("cboPayMode2"), QString::fromUtf8(c.months));
+        window->setFieldText(QStringLiteral("txtPayDay"), QString::fromUtf8(c.days));
+        messages.clear();
+        click(Command::Save);
+        if (c.stored) {
+            EXPECT_EQ(said(), QString());
+            EXPECT_EQ(scalarText(terms), QString::fromLatin1(c.stored));
+        } else {
+            ASSERT_EQ(messages.texts(), QStringList{QStringLiteral("溢出")});
+            EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Critical);
+            EXPECT_EQ(messages.messages().first().title, QStringLiteral("采购-采购单"));
+            EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CPurh")),
+                      QStringLiteral("0"));
+            EXPECT_EQ(window->windowMode(), WindowMode::Adding);
         }
         close();
     }

@@ -219,6 +219,36 @@ TEST_F(EvaluationWindow, ASavedEvaluationCanBeChangedAlsoWhenTheTreeDoesNotListI
     EXPECT_EQ(usable(), QStringLiteral("AP")) << "a cancel finds no evaluation in the tree";
 }
 
+// While an evaluation is modified the tree still shows the one clicked, and the save rewrites
+// that one with the scores on screen; a cancel after adding shows the highest number again,
+// its node chosen.
+TEST_F(EvaluationWindow, AModifySavesTheEvaluationClickedLastAndACancelShowsTheHighest)
+{
+    seedEvaluations();
+    open();
+    auto &tree = window->tvwCScore();
+    click(Command::Update);
+    ASSERT_EQ(window->windowMode(), WindowMode::Modifying);
+    tree.selectNode(tree.findText(QStringLiteral("20260101001")));
+    window->TreeviewClick();
+    EXPECT_EQ(window->box(QStringLiteral("txtScoreNo")).text(), QStringLiteral("20260101001"));
+    typeScore("txtQScore", "7");
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_ProviderNo, F_SendScore, "
+                                        "F_QScore, F_AvgScore, date(F_ScoreDate)) from t_cscore "
+                                        "where F_ScoreNo = 20260101001")),
+              QStringLiteral("S1|10|7|17|2026-01-01"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_QScore from t_cscore where F_ScoreNo = "
+                                        "20260103001")),
+              QStringLiteral("0"));
+
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(window->box(QStringLiteral("txtScoreNo")).text(), QStringLiteral("20260103001"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
 // The toolbar follows the rights read when the window opened: rights taken away meanwhile leave
 // Add, Modify, Delete and Print as they were after a cancel, a save and a delete, and count
 // from the next opening.

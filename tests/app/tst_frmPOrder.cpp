@@ -109,6 +109,69 @@ TEST_F(OrderRequirements, TheNewestBatchShowsAndItsFiguresListTheirDocuments)
     details->close();
 }
 
+// A node shows a batch only when its text is ten characters long: a month node, or a batch of
+// a shorter sequence, empties every field, the customer's full name with them. A sales order
+// number of 0 shows as 0, an outsourcing or work order number of 0 as nothing.
+TEST_F(OrderRequirements, OnlyATenCharacterNodeShowsABatchAndEveryOtherEmptiesTheFields)
+{
+    const QString shortBatch = m_older.left(6) + QStringLiteral("003");
+    qe::test::execute(QStringLiteral("insert into T_POrder (F_ProdNo, F_ItemNo, F_CustNo) values "
+                                     "(%1, 'F1', 'C1')")
+                          .arg(shortBatch));
+    open();
+    auto &t = window->trePOrder();
+    const auto choose = [&](const QString &text) {
+        QTreeWidgetItem *node = t.findText(text);
+        ASSERT_TRUE(node) << text.toStdString();
+        t.selectNode(node);
+        window->TreeviewClick();
+    };
+    const auto fullName = [&] {
+        return window->findChild<QLabel *>(QStringLiteral("lblCustFullName"))->text();
+    };
+    choose(m_older);
+    EXPECT_EQ(fullName(), QStringLiteral("某某客户有限公司"));
+    EXPECT_EQ(window->box(QStringLiteral("txtOrderNo")).text(), QStringLiteral("0"));
+    EXPECT_EQ(window->box(QStringLiteral("txtOrderOutNo")).text(), QString());
+    for (const QString &other : {shortBatch, t.node(2)->text(0)}) {
+        SCOPED_TRACE(other.toStdString());
+        choose(m_older);
+        choose(other);
+        EXPECT_EQ(window->box(QStringLiteral("txtProdNo")).text(), QString());
+        EXPECT_EQ(window->box(QStringLiteral("txtItemNo")).text(), QString());
+        EXPECT_EQ(window->box(QStringLiteral("txtOrderNo")).text(), QString());
+        EXPECT_EQ(fullName(), QString());
+    }
+}
+
+// Query shows its panel and hides it again; a panel's button hides its panel whether or not the
+// report it names may be opened.
+TEST_F(OrderRequirements, QueryTogglesItsPanelAndAPanelsButtonHidesItsPanel)
+{
+    qe::test::execute(QStringLiteral("update T_SRight set F_PrintRight = 1"));
+    open();
+    const auto press = [this](toolbar::Command command) {
+        window->bar().button(command)->click();
+    };
+    QWidget *panel1 = window->findChild<QWidget *>(QStringLiteral("Picture1"));
+    QWidget *panel2 = window->findChild<QWidget *>(QStringLiteral("Picture2"));
+    ASSERT_TRUE(panel1 && panel2);
+    EXPECT_FALSE(panel1->isVisible());
+    EXPECT_FALSE(panel2->isVisible());
+    press(toolbar::Command::Query);
+    EXPECT_TRUE(panel1->isVisible());
+    press(toolbar::Command::Query);
+    EXPECT_FALSE(panel1->isVisible());
+    press(toolbar::Command::Query);
+    window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    EXPECT_FALSE(panel1->isVisible());
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本表单的权限！")});
+    press(toolbar::Command::Print);
+    EXPECT_TRUE(panel2->isVisible());
+    window->findChild<QPushButton *>(QStringLiteral("Command7"))->click();
+    EXPECT_FALSE(panel2->isVisible());
+}
+
 // With no batch shown, no figure's list shows the lines that carry no batch (batch 0); with
 // batch 0 typed the stock-in list shows that batch's lines, the shipping and return lists,
 // which then ask for the lines of no customer order, show none.

@@ -165,6 +165,89 @@ TEST_F(OrderReview, ASectionOpensForARightNamedForItWhateverItsGroup)
     EXPECT_EQ(enabled, QStringLiteral("1010011"));
 }
 
+// A user whose special rights name no section finds every tab closed: the tab shown stays in
+// front, and its inputs and buttons cannot be used.
+TEST_F(OrderReview, WithoutASectionRightEveryTabIsClosedAndTheShownOneUnusable)
+{
+    qe::test::execute(QStringLiteral("delete from T_SSpecRight"));
+    open();
+    const auto &tabs = window->SSTSellType();
+    for (int tab = 0; tab < tabs.count(); ++tab)
+        EXPECT_FALSE(tabs.isTabEnabled(tab)) << tab;
+    EXPECT_EQ(tabs.currentIndex(), 0);
+    EXPECT_EQ(window->currentSection(), QStringLiteral("业务"));
+    EXPECT_FALSE(window->box(QStringLiteral("txtBsNote")).isEnabled());
+    EXPECT_FALSE(window->control<QRadioButton>(QStringLiteral("optBStradConOk")).isEnabled());
+    EXPECT_FALSE(window->control<QPushButton>(QStringLiteral("cmdBSChecker")).isEnabled());
+}
+
+// Print follows the print right of the user's row for the window the module table names; with
+// no module row naming the window it stays as the window opened it, on.
+TEST_F(OrderReview, PrintFollowsThePrintRightOfTheWindowsModuleRow)
+{
+    const struct {
+        bool named;
+        int printRight;
+        bool on;
+    } cases[] = {{true, 0, false}, {true, 1, true}, {false, 0, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.named << "/" << c.printRight);
+        qe::test::execute(QStringLiteral("update T_SModule set F_Forms = '%1'")
+                              .arg(c.named ? QStringLiteral("frmPOrderChk") : QStringLiteral("x")));
+        qe::test::execute(
+            QStringLiteral("update T_SRight set F_PrintRight = %1").arg(c.printRight));
+        open();
+        EXPECT_EQ(window->bar().button(toolbar::Command::Print)->isEnabled(), c.on);
+        EXPECT_FALSE(window->bar().button(toolbar::Command::Add)->isEnabled());
+        EXPECT_FALSE(window->bar().button(toolbar::Command::Save)->isEnabled());
+        close();
+    }
+}
+
+// A batch shows its answers (a value other than 0 and 1 choosing neither option), its way only
+// when it is one of the four, a signer with no time without one, and an unset warehouse date as
+// the server's day; a month node then empties the texts and labels and keeps the options and
+// dates, every sign-off button on and every withdrawal off.
+TEST_F(OrderReview, ABatchShowsItsAnswersAndAMonthNodeKeepsOptionsAndDates)
+{
+    qe::test::execute(QStringLiteral(
+        "update T_POrderChk set F_BStradCon = 1, F_EGAdmit = 0, F_EGModel = 7, F_Way = '外发', "
+        "F_MKChecker = 'U2', F_MKCheckTime = '1899-12-30', F_WIEndtime = '1899-12-30', "
+        "F_WPEndTime = '2026-04-05' where F_ProdNo = 202601001"));
+    open();
+    show("202601001");
+    const auto checked = [this](const char *name) {
+        return window->control<QRadioButton>(QString::fromLatin1(name)).isChecked();
+    };
+    EXPECT_TRUE(checked("optBStradConOk"));
+    EXPECT_TRUE(checked("optEGAdmitNo"));
+    EXPECT_FALSE(checked("optEGModelOk") || checked("optEGModelNo"));
+    EXPECT_EQ(window->control<QComboBox>(QStringLiteral("cboWay")).currentIndex(), -1);
+    EXPECT_EQ(label("lblMKChecker"), QStringLiteral("李四"));
+    EXPECT_EQ(label("lblMKCheckTime"), QString());
+    const QDate serverDay =
+        qe::test::scalar(QStringLiteral("select curdate()")).toDate();
+    const auto day = [this](const char *name) {
+        return window->control<qe::widgets::DateEdit>(QString::fromLatin1(name))
+            .value()
+            .toDateTime()
+            .date();
+    };
+    EXPECT_EQ(day("dtpWIEndtime"), serverDay);
+    EXPECT_EQ(day("dtpWPEndtime"), QDate(2026, 4, 5));
+    EXPECT_TRUE(window->control<QPushButton>(QStringLiteral("cmdMKCheckerNull")).isEnabled());
+
+    auto &tree = window->tvwPOrderChk();
+    tree.selectNode(tree.findText(QStringLiteral("2026-01月份订单批号")));
+    window->TreeviewClick();
+    EXPECT_EQ(window->box(QStringLiteral("txtOrderItem")).text(), QString());
+    EXPECT_EQ(label("lblMKChecker"), QString());
+    EXPECT_TRUE(checked("optBStradConOk")) << "the options keep what they showed";
+    EXPECT_EQ(day("dtpWPEndtime"), QDate(2026, 4, 5));
+    EXPECT_TRUE(window->control<QPushButton>(QStringLiteral("cmdMKChecker")).isEnabled());
+    EXPECT_FALSE(window->control<QPushButton>(QStringLiteral("cmdMKCheckerNull")).isEnabled());
+}
+
 TEST_F(OrderReview, SignOffsFollowOneProtocolAndOnlyTheSignerWithdraws)
 {
     open();
