@@ -1261,6 +1261,38 @@ TEST_F(RelationWindow, APlaceTypedByIdOrNameFillsTheOtherColumnOrEmptiesOnlyItsO
     }
 }
 
+// Each list takes a text as a repeat of another row's only when the two are the same as typed,
+// blanks counted: a place name with a trailing blank goes on to the look-up, which the table
+// answers as for the name itself.
+TEST_F(RelationWindow, EachListRepeatsOnlyTheTextAsTyped)
+{
+    const struct {
+        const char *node;
+        int col;
+        const char *typed;
+        const char *said;
+    } cases[] = {
+        {"A01_成品仓", 2, "一号位 ", "该储位已被其他仓库使用，请重新输入！"},
+        {"A01_成品仓", 2, "一号位", "储位名称重复，请重填"},
+        {"仓库管理", 1, "A01 ", ""},
+        {"仓库管理", 2, "成品仓 ", ""},
+        {"储位管理", 1, "P1 ", ""},
+        {"储位管理", 2, "一号位 ", ""},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.node) + " " + c.typed);
+        clickNode(QString::fromUtf8(c.node));
+        auto &g = window->grid(window->shown());
+        click(Command::Add);
+        messages.clear();
+        commitCell(g, g.maxRows(), c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(messages.texts().join(u'|').toStdString(), c.said);
+        messages.clear();
+        click(Command::Null);
+    }
+}
+
 // The places' list shows a place's name without its blanks; the warehouses' list shows names
 // as stored.
 TEST_F(RelationWindow, ThePlacesListShowsNamesTrimmed)
