@@ -94,6 +94,11 @@ Check Check::ignoringCase() const
     return changed(*this, [](Check &c) { c.m_caseSensitivity = Qt::CaseInsensitive; });
 }
 
+Check Check::amongAllRows() const
+{
+    return changed(*this, [](Check &c) { c.m_allRows = true; });
+}
+
 Check Check::onEveryCellOfRow() const
 {
     return changed(*this, [&](Check &c) { c.m_wholeRow = true; });

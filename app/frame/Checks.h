@@ -66,6 +66,10 @@ public:
     Check with(const QList<int> &columns) const;
     // A unique check that compares the texts without regard to letter case ('a1' repeats 'A1').
     Check ignoringCase() const;
+    // A unique check that finds a repeat between any two rows of the column, not only between
+    // the changed row and another: a repeat left standing elsewhere refuses the next change of
+    // the column in any row.
+    Check amongAllRows() const;
     // A unique check that runs first on a change of any cell of its row, not only of its own
     // columns (a line's item is compared again whichever of its cells is typed into).
     Check onEveryCellOfRow() const;
@@ -112,6 +116,7 @@ public:
     int column() const { return m_column; }
     Qt::CaseSensitivity caseSensitivity() const { return m_caseSensitivity; }
     bool watchesWholeRow() const { return m_wholeRow; }
+    bool comparesAllRows() const { return m_allRows; }
 
     // Whether the text passes the checks that need nothing but the text and the window's rule
     // (not Unique, not LookUp); columnLength is the bound column's length for a MaxLength of 0.
@@ -152,6 +157,7 @@ private:
     int m_column = 0; // 0: the checked cell
     Qt::CaseSensitivity m_caseSensitivity = Qt::CaseSensitive;
     bool m_wholeRow = false;
+    bool m_allRows = false;
 };
 
 // Says a failed check's message: the information box of the windows' rules.

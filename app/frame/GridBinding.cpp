@@ -159,12 +159,23 @@ bool GridBinding::isDuplicate(int row, int col, const Check &check) const
     const auto judged = [&](int r, int c) {
         return check.readsTyped() ? m_grid.text(r, c) : m_grid.text(r, c).trimmed();
     };
-    for (int other = 1; other <= m_grid.maxRows(); ++other) {
-        if (other != row && std::all_of(compared.begin(), compared.end(), [&](int c) {
-                return judged(other, c).compare(judged(row, c), check.caseSensitivity()) == 0;
-            }))
-            return true;
+    const auto same = [&](int a, int b) {
+        return std::all_of(compared.begin(), compared.end(), [&](int c) {
+            return judged(a, c).compare(judged(b, c), check.caseSensitivity()) == 0;
+        });
+    };
+    const int last = m_grid.maxRows();
+    // Where a repeat anywhere counts, every pair of rows; else the changed row and each other.
+    if (check.comparesAllRows()) {
+        for (int a = 1; a < last; ++a)
+            for (int b = a + 1; b <= last; ++b)
+                if (same(a, b))
+                    return true;
+        return false;
     }
+    for (int other = 1; other <= last; ++other)
+        if (other != row && same(other, row))
+            return true;
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "frmWInStockQuery.h"
 
 #include "app/engineering/ItemLookup.h"
+#include "app/frame/Bindings.h"
 #include "app/frame/CalendarButton.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
@@ -44,10 +45,10 @@ std::optional<double> numberIn(const QLineEdit &box)
     return box.text().isEmpty() ? std::nullopt : std::optional<double>(box.text().toDouble());
 }
 
+// A date box's day as the workstation writes dates, or as dates are typed.
 std::optional<qe::OleDate> dateIn(const QLineEdit &box)
 {
-    const std::optional<QDate> day = frame::dateValue(box.text());
-    return day ? std::optional<qe::OleDate>(qe::OleDate::fromDate(*day)) : std::nullopt;
+    return frame::shownDateOf(box.text());
 }
 
 QString number(double value)

@@ -20,17 +20,18 @@ frame::MasterGridDeclaration warehouses()
                    .otherRightFlags = frame::OtherRightFlags::NoRight},
         .gridName = u"grdWareName"_s,
         .toolbarName = u"tbarWareName"_s,
+        // A repeat is any two rows holding the same text exactly, blanks and letter case counted.
         .columns = {frame::column(u"WareNameID"_s, u"仓库ID"_s, 20.75)
                         .asKey()
                         .read(frame::ReadAs::Typed)
                         .check(Check::required(u"库名ID不能为空，请填写!"_s)
                                    .when(Check::OnChange | Check::OnSave))
-                        .check(Check::unique(u"库名ID重复，请重填"_s)),
+                        .check(Check::unique(u"库名ID重复，请重填"_s).asTyped().amongAllRows()),
                     frame::column(u"WareName"_s, u"仓库名称"_s, 31)
                         .read(frame::ReadAs::Typed)
                         .check(
                             Check::required(u"仓库名称不能为空，请填写！"_s).when(Check::OnChange))
-                        .check(Check::unique(u"库名名称重复，请重填"_s))
+                        .check(Check::unique(u"库名名称重复，请重填"_s).asTyped().amongAllRows())
                         .check(Check::required(u"仓库名称不能为空，请填写!"_s))},
         // With the modify right a warehouse renamed while others are added is saved with them.
         .storedWhileAdding = frame::StoredWhileAdding::Saved,

@@ -135,7 +135,7 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
                        .check(
                            Check::required(u"储位名称不能为空，请填写！"_s).when(Check::OnChange))
                        .check(Check::required(u"储位名称不能为空，请填写!"_s).asTyped())
-                       .check(Check::unique(u"储位名称重复，请重填"_s))
+                       .check(Check::unique(u"储位名称重复，请重填"_s).asTyped())
                        .check(free(2, u"输入储位名称不存在，请重新输入"_s))},
               .source = [warehouse,
                          name] { return std::make_unique<WarePlaceSource>(warehouse, name); },
@@ -166,13 +166,13 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
                               .check(Check::required(u"库名ID不能为空，请填写!"_s)
                                          .when(Check::OnChange | Check::OnSave)
                                          .asTyped())
-                              .check(Check::unique(u"库名ID重复，请重填"_s)),
+                              .check(Check::unique(u"库名ID重复，请重填"_s).asTyped()),
                           column(u"WareName"_s, u"仓库名称"_s, 28.75)
                               .read(frame::ReadAs::Trimmed)
                               .check(Check::required(u"仓库名称不能为空，请填写！"_s)
                                          .when(Check::OnChange))
                               .check(Check::required(u"仓库名称不能为空，请填写!"_s).asTyped())
-                              .check(Check::unique(u"库名名称重复，请重填"_s))},
+                              .check(Check::unique(u"库名名称重复，请重填"_s).asTyped())},
               .source =
                   [] {
                       return frame::recordSource<stockrules::clsBusWareName, core::clsWareName>(
@@ -204,14 +204,14 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
                               .check(Check::required(u"储位ID不能为空，请填写!"_s)
                                          .when(Check::OnChange | Check::OnSave)
                                          .asTyped())
-                              .check(Check::unique(u"储位ID重复，请核对"_s)),
+                              .check(Check::unique(u"储位ID重复，请核对"_s).asTyped()),
                           column(u"PlaceName"_s, u"储位名称"_s, 28.75)
                               .read(frame::ReadAs::Trimmed)
                               .showsTrimmed()
                               .check(Check::required(u"储位储位不能为空，请填写！"_s)
                                          .when(Check::OnChange))
                               .check(Check::required(u"储位不能为空，请填写!"_s).asTyped())
-                              .check(Check::unique(u"储位名称重复，请重填"_s))},
+                              .check(Check::unique(u"储位名称重复，请重填"_s).asTyped())},
               .source =
                   [] {
                       return frame::recordSource<stockrules::clsBusWPlace, core::clsWPlace>(

@@ -164,6 +164,42 @@ TEST_F(WarehouseWindow, AnEmptiedCellIsRefusedAsItIsLeft)
     }
 }
 
+// A repeat is two rows of the list holding the same text exactly, blanks and letter case
+// counted, wherever the two stand: a repeat left standing refuses the next entry of the column
+// in any row, and the entry is emptied.
+TEST_F(WarehouseWindow, ARepeatIsAnyTwoRowsWithTheSameTextAsTyped)
+{
+    execute(u"insert into t_warename values ('C01', '半成品仓')"_s);
+    const struct {
+        Command mode;
+        QList<std::tuple<int, int, const char *>> typed; // row, column, text
+        const char *said;
+        const char *left; // the text the last cell typed into holds afterwards
+    } cases[] = {
+        {Command::Add, {{4, 1, "A01 "}}, "", "A01 "},
+        {Command::Add, {{4, 1, "a01"}}, "", "a01"},
+        {Command::Add, {{4, 2, "成品仓 "}}, "", "成品仓 "},
+        {Command::Update,
+         {{1, 2, ""}, {2, 2, ""}, {3, 2, "新仓"}},
+         "仓库名称不能为空，请填写！|仓库名称不能为空，请填写！|库名名称重复，请重填",
+         ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::get<2>(c.typed.last()));
+        open();
+        auto &g = window->grid();
+        click(c.mode);
+        for (const auto &[row, col, text] : c.typed)
+            commitCell(g, row, col, QString::fromUtf8(text));
+        const auto &[row, col, text] = c.typed.last();
+        EXPECT_EQ(messages.texts().join(u'|').toStdString(), c.said);
+        EXPECT_EQ(g.text(row, col).toStdString(), c.left);
+        messages.clear();
+        click(Command::Null);
+        close();
+    }
+}
+
 TEST_F(WarehouseWindow, EnterOpensTheNextRowAndCancelRemovesTheRowsEntered)
 {
     open();
@@ -1222,6 +1258,38 @@ TEST_F(RelationWindow, APlaceTypedByIdOrNameFillsTheOtherColumnOrEmptiesOnlyItsO
         } else {
             click(Command::Null);
         }
+    }
+}
+
+// Each list takes a text as a repeat of another row's only when the two are the same as typed,
+// blanks counted: a place name with a trailing blank goes on to the look-up, which the table
+// answers as for the name itself.
+TEST_F(RelationWindow, EachListRepeatsOnlyTheTextAsTyped)
+{
+    const struct {
+        const char *node;
+        int col;
+        const char *typed;
+        const char *said;
+    } cases[] = {
+        {"A01_成品仓", 2, "一号位 ", "该储位已被其他仓库使用，请重新输入！"},
+        {"A01_成品仓", 2, "一号位", "储位名称重复，请重填"},
+        {"仓库管理", 1, "A01 ", ""},
+        {"仓库管理", 2, "成品仓 ", ""},
+        {"储位管理", 1, "P1 ", ""},
+        {"储位管理", 2, "一号位 ", ""},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.node) + " " + c.typed);
+        clickNode(QString::fromUtf8(c.node));
+        auto &g = window->grid(window->shown());
+        click(Command::Add);
+        messages.clear();
+        commitCell(g, g.maxRows(), c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(messages.texts().join(u'|').toStdString(), c.said);
+        messages.clear();
+        click(Command::Null);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/HeaderEditing.h"
 #include "tests/support/PrintStartsAtShownNote.h"
+#include "tests/support/Workstations.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -484,6 +485,38 @@ TEST_F(StockInWindow, TheFinderShowsTheNoteOfTheChosenLine)
     EXPECT_EQ(finder.vasQuery().maxRows(), 0);
     window->showFoundNote(QString::number(firstOfToday()));
     EXPECT_EQ(window->fieldText(u"txtItemINo"_s), QString::number(firstOfToday()));
+}
+
+// The finder's date boxes take a day as the workstation writes it, or as dates are typed:
+// each bounds the search, whichever form it was typed in.
+TEST_F(StockInWindow, TheFinderReadsTheDateBoxesAsTheWorkstationWritesDates)
+{
+    open();
+    addPurchaseLine(u"4"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    const QDate today = qe::test::scalar(u"select curdate()"_s).toDate();
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        const struct {
+            QString from, to;
+            int found;
+        } cases[] = {
+            {workstation.toString(today, QLocale::ShortFormat),
+             workstation.toString(today, QLocale::ShortFormat), 1},
+            {workstation.toString(today.addDays(1), QLocale::ShortFormat), {}, 0},
+            {{}, workstation.toString(today.addDays(-1), QLocale::ShortFormat), 0},
+            {today.addDays(1).toString(u"yyyy-MM-dd"_s), {}, 0},
+        };
+        stockapp::frmWInStockQuery finder;
+        finder.open();
+        for (const auto &c : cases) {
+            SCOPED_TRACE((c.from + u'~' + c.to).toStdString());
+            finder.box(u"txtItemIDate"_s).setText(c.from);
+            finder.box(u"txtItemIDate2"_s).setText(c.to);
+            finder.cmdquery_Click();
+            EXPECT_EQ(finder.vasQuery().maxRows(), c.found);
+        }
+    });
 }
 
 TEST_F(StockInWindow, TheFinderPicksDatesItemsAndTheSupplierIntoItsBoxes)
