@@ -166,6 +166,28 @@ TEST_F(ShippingWindow, TheNoteDateShowsInTheWorkstationsShortFormAndIsReadBack)
     });
 }
 
+// The document and posting dates are kept as typed in the workstation's short form or as
+// yyyy-mm-dd, on a Chinese and on a US workstation alike.
+TEST_F(ShippingWindow, TheDocumentAndPostingDatesAreStoredAsTypedInEitherForm)
+{
+    const QDate due(2026, 3, 5);
+    const QDate posted(2026, 3, 6);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        open();
+        addWithLines({{QStringLiteral("100"), QStringLiteral("1")}});
+        window->setFieldText(QStringLiteral("txtDueDate"),
+                             workstation.toString(due, QLocale::ShortFormat));
+        window->setFieldText(QStringLiteral("txtTaxDate"), posted.toString(Qt::ISODate));
+        click(Command::Save);
+        EXPECT_EQ(scalarText(QStringLiteral("select concat(date(F_DueDate), '|', "
+                                            "date(F_TaxDate)) from T_WOuth "
+                                            "order by F_OutNo desc limit 1")),
+                  QStringLiteral("2026-03-05|2026-03-06"))
+            << messages.texts().join(u'|').toStdString();
+        close();
+    });
+}
+
 // A note whose date carries a time of day keeps it through a modify saved as shown, and its
 // delete finds it under that date and removes it.
 TEST_F(ShippingWindow, ANoteLeftAsShownKeepsItsDateAndTime)
