@@ -431,6 +431,31 @@ TEST_F(ShippingWindow, CancelWithNoNoteLeavesTheRebuiltRootAsItReads)
     EXPECT_EQ(usable(), QStringLiteral("AP"));
 }
 
+// Cancel shows the newest note; one stored without lines goes with its day counter, and the
+// note before it is shown.
+TEST_F(ShippingWindow, CancelTakesAwayTheNewestNoteLeftWithoutLines)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Save);
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_WOuth (F_OutNo, F_OutDate, F_CustNo) values "
+                           "(%1, curdate(), 'C01')")
+                .arg(number + 1));
+    execute(QStringLiteral("update T_SItemNo set F_No = %1 where F_TableName = 't_wouth'")
+                .arg(number + 1));
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select group_concat(F_OutNo) from "
+                                        "T_WOuth), '|', (select F_No from T_SItemNo where "
+                                        "F_TableName = 't_wouth'))")),
+              QStringLiteral("%1|%1").arg(number))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOutNo")), QString::number(number));
+    EXPECT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(usable(), QStringLiteral("AMDP"));
+}
+
 // The text of the preview a print window's button opens, blanks taken out.
 QString printedBy(QWidget &printWindow)
 {
