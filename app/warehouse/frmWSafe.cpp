@@ -434,6 +434,12 @@ void frmWSafe::NullClick()
     tree().setEnabled(true);
     loadTree();
     showNewest();
+    // The newest note shown without lines is one no save finished: it goes with its day
+    // counter, as a delete of its last line takes them, and the next newest is shown.
+    if (!fieldText(NumberField).isEmpty() && grid().maxRows() == 0 && deleteNote({}, true) == 1) {
+        loadTree();
+        showNewest();
+    }
 }
 
 qint16 frmWSafe::deleteNote(const QList<QString> &items, bool header)
