@@ -65,6 +65,7 @@ frame::DocumentDeclaration safeWindow()
     frame::WindowDeclaration window =
         materialnote::window(u"frmWSafe"_s, u"仓库—安全库存设置表"_s, u"Wap013"_s, true);
     window.otherRightFlags = frame::OtherRightFlags::NoRight;
+    window.rightsFormExact = true;
     return {
         .window = window,
         .documentKind = u"安全库存设置单"_s,

@@ -165,6 +165,22 @@ TEST_F(SafeWindow, AQuantityThatIsNoNumberStopsTheUpdate)
               QStringLiteral("0|A1=0,B9=0"));
 }
 
+// The function catalogue names the window exactly: an entry with a blank before or after the
+// window's name names no window, and its rights reach no button.
+TEST_F(SafeWindow, OnlyACatalogueEntryNamingTheWindowExactlyGivesItsRights)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"frmWSafe", "A"}, {"frmWSafe ", ""}, {" frmWSafe", ""}};
+    for (const auto &[forms, usableThen] : cases) {
+        SCOPED_TRACE(forms);
+        execute(QStringLiteral("update T_SModule set F_Forms = '%1' where F_ModuleID = 'Wap013'")
+                    .arg(QLatin1StringView(forms)));
+        open();
+        EXPECT_EQ(usable(), QLatin1StringView(usableThen));
+        close();
+    }
+}
+
 // The rights are read once, when the window opens: a right taken away meanwhile leaves the
 // toolbar and the side buttons as they were until the window is opened again.
 TEST_F(SafeWindow, TheRightsAreReadOnceWhenTheWindowOpens)
