@@ -258,11 +258,12 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
         return m_keptRight;
     m_moduleId.clear();
     m_keptRight = {};
-    const QString name = (m_declaration.rightsForm.isEmpty() ? m_declaration.formName
-                                                              : m_declaration.rightsForm)
-                             .trimmed();
+    const bool exact = m_declaration.rightsFormExact;
+    const QString form =
+        m_declaration.rightsForm.isEmpty() ? m_declaration.formName : m_declaration.rightsForm;
+    const QString name = exact ? form : form.trimmed();
     for (const core::clsSModule &entry : catalogue) {
-        if (entry.Forms.trimmed() == name) {
+        if ((exact ? entry.Forms : entry.Forms.trimmed()) == name) {
             m_moduleId = entry.ModuleID.trimmed();
             break;
         }

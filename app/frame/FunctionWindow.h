@@ -67,6 +67,9 @@ struct WindowDeclaration {
     // The window name whose catalogue entry gives the toolbar's right code, for a window that
     // follows another window's rights; empty: formName.
     QString rightsForm;
+    // The catalogue entry that gives the right code names the window exactly, blanks
+    // included; false: blanks around either name are passed over.
+    bool rightsFormExact = false;
 };
 
 // A button of a window's print panel: the print window it opens, after the report right when

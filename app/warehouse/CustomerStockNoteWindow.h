@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/Bindings.h"
 #include "app/frame/DocumentWindow.h"
 #include "app/frame/SerialPicking.h"
 #include "platform/db/Transaction.h"
@@ -81,10 +82,12 @@ protected:
         note.Accno = 0;
         note.Tabler = userLogin();
         note.DeliverAddr = fieldText(QStringLiteral("cboDeliveraddr"));
+        // A date typed as the box takes one (yyyy-mm-dd, the workstation's short form) is
+        // stored; any other text leaves the date unset.
         for (auto [name, target] : {std::pair{QStringLiteral("txtDueDate"), &note.DueDate},
                                     std::pair{QStringLiteral("txtTaxDate"), &note.TaxDate}})
-            if (qe::OleDate typed; qe::OleDate::fromText(fieldText(name).trimmed(), &typed))
-                *target = typed;
+            if (const std::optional<qe::OleDate> typed = frame::shownDateOf(fieldText(name)))
+                *target = *typed;
         note.Greight = numberIn(QStringLiteral("txtgreight"));
     }
     // Deletes the note's header with the day counter (the counter falls back when it is the

@@ -380,6 +380,18 @@ void frmWOut::NullClick()
     setMode(WindowMode::Viewing);
     // The rebuilt tree keeps its root's own text when no note is left to show.
     showNewest({});
+    // The newest stored note shown without lines is one no save finished: it goes with its
+    // day counter, as a delete of the whole note takes them, and the next newest is shown.
+    // A newest note the user may not see is not shown, and stays.
+    const QString shown = fieldText(OutNoField);
+    core::clsWOuth newest;
+    if (shown.isEmpty() || grid().maxRows() > 0 || tree().nodeCount() <= 2 ||
+        stockrules::clsBusWOuth().QueryMaxItem(newest) != 1 || digits(newest.OutNo) != shown)
+        return;
+    if (deleteWholeNote<stockrules::clsBusWOuti, stockrules::clsBusWOuth>(
+            QList<core::clsWOuti>(), frame::numericValue(shown), &core::clsWOuth::OutNo,
+            &core::clsWOuth::OutDate))
+        showAfterDeletedNote();
 }
 
 void frmWOut::addLine()

@@ -65,6 +65,7 @@ frame::DocumentDeclaration safeWindow()
     frame::WindowDeclaration window =
         materialnote::window(u"frmWSafe"_s, u"仓库—安全库存设置表"_s, u"Wap013"_s, true);
     window.otherRightFlags = frame::OtherRightFlags::NoRight;
+    window.rightsFormExact = true;
     return {
         .window = window,
         .documentKind = u"安全库存设置单"_s,
@@ -434,6 +435,12 @@ void frmWSafe::NullClick()
     tree().setEnabled(true);
     loadTree();
     showNewest();
+    // The newest note shown without lines is one no save finished: it goes with its day
+    // counter, as a delete of its last line takes them, and the next newest is shown.
+    if (!fieldText(NumberField).isEmpty() && grid().maxRows() == 0 && deleteNote({}, true) == 1) {
+        loadTree();
+        showNewest();
+    }
 }
 
 qint16 frmWSafe::deleteNote(const QList<QString> &items, bool header)

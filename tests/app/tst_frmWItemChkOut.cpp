@@ -211,6 +211,22 @@ TEST_F(ProductReturnWindow, ANoteLeftAsShownKeepsItsDateAndTime)
         << messages.texts().join(u'|').toStdString();
 }
 
+// The function catalogue names the window exactly: an entry with a blank before or after the
+// window's name names no window, and its rights reach no button.
+TEST_F(ProductReturnWindow, OnlyACatalogueEntryNamingTheWindowExactlyGivesItsRights)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"frmWItemChkOut", "AP"}, {"frmWItemChkOut ", ""}, {" frmWItemChkOut", ""}};
+    for (const auto &[forms, usableThen] : cases) {
+        SCOPED_TRACE(forms);
+        execute(QStringLiteral("update T_SModule set F_Forms = '%1' where F_ModuleID = 'Wap015'")
+                    .arg(QLatin1StringView(forms)));
+        open();
+        EXPECT_EQ(usable(), QLatin1StringView(usableThen));
+        close();
+    }
+}
+
 // Query and Refresh stand on the toolbar and stay off, while browsing and while a note is
 // entered.
 TEST_F(ProductReturnWindow, QueryAndRefreshStayOff)

@@ -166,6 +166,28 @@ TEST_F(ShippingWindow, TheNoteDateShowsInTheWorkstationsShortFormAndIsReadBack)
     });
 }
 
+// The document and posting dates are kept as typed in the workstation's short form or as
+// yyyy-mm-dd, on a Chinese and on a US workstation alike.
+TEST_F(ShippingWindow, TheDocumentAndPostingDatesAreStoredAsTypedInEitherForm)
+{
+    const QDate due(2026, 3, 5);
+    const QDate posted(2026, 3, 6);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        open();
+        addWithLines({{QStringLiteral("100"), QStringLiteral("1")}});
+        window->setFieldText(QStringLiteral("txtDueDate"),
+                             workstation.toString(due, QLocale::ShortFormat));
+        window->setFieldText(QStringLiteral("txtTaxDate"), posted.toString(Qt::ISODate));
+        click(Command::Save);
+        EXPECT_EQ(scalarText(QStringLiteral("select concat(date(F_DueDate), '|', "
+                                            "date(F_TaxDate)) from T_WOuth "
+                                            "order by F_OutNo desc limit 1")),
+                  QStringLiteral("2026-03-05|2026-03-06"))
+            << messages.texts().join(u'|').toStdString();
+        close();
+    });
+}
+
 // A note whose date carries a time of day keeps it through a modify saved as shown, and its
 // delete finds it under that date and removes it.
 TEST_F(ShippingWindow, ANoteLeftAsShownKeepsItsDateAndTime)
@@ -407,6 +429,31 @@ TEST_F(ShippingWindow, CancelWithNoNoteLeavesTheRebuiltRootAsItReads)
     click(Command::Null);
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("最近12个月的出货单"));
     EXPECT_EQ(usable(), QStringLiteral("AP"));
+}
+
+// Cancel shows the newest note; one stored without lines goes with its day counter, and the
+// note before it is shown.
+TEST_F(ShippingWindow, CancelTakesAwayTheNewestNoteLeftWithoutLines)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Save);
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_WOuth (F_OutNo, F_OutDate, F_CustNo) values "
+                           "(%1, curdate(), 'C01')")
+                .arg(number + 1));
+    execute(QStringLiteral("update T_SItemNo set F_No = %1 where F_TableName = 't_wouth'")
+                .arg(number + 1));
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select group_concat(F_OutNo) from "
+                                        "T_WOuth), '|', (select F_No from T_SItemNo where "
+                                        "F_TableName = 't_wouth'))")),
+              QStringLiteral("%1|%1").arg(number))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOutNo")), QString::number(number));
+    EXPECT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(usable(), QStringLiteral("AMDP"));
 }
 
 // The text of the preview a print window's button opens, blanks taken out.

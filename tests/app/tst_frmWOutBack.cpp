@@ -171,6 +171,22 @@ TEST_F(SalesReturnWindow, CancelWithNoNoteSaysSoInItsOwnWords)
     EXPECT_EQ(window->grid().maxRows(), 0);
 }
 
+// The function catalogue names the window exactly: an entry with a blank before or after the
+// window's name names no window, and its rights reach no button.
+TEST_F(SalesReturnWindow, OnlyACatalogueEntryNamingTheWindowExactlyGivesItsRights)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"frmWOutBack", "AP"}, {"frmWOutBack ", ""}, {" frmWOutBack", ""}};
+    for (const auto &[forms, usableThen] : cases) {
+        SCOPED_TRACE(forms);
+        execute(QStringLiteral("update T_SModule set F_Forms = '%1' where F_ModuleID = 'Wap005'")
+                    .arg(QLatin1StringView(forms)));
+        open();
+        EXPECT_EQ(usable(), QLatin1StringView(usableThen));
+        close();
+    }
+}
+
 TEST_F(SalesReturnWindow, AReturnIsStoredWholeWithItsStockCounterAndCost)
 {
     open();

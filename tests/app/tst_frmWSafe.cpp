@@ -127,6 +127,28 @@ TEST_F(SafeWindow, ANoteIsSavedCheckedApprovedAndWritten)
 
 // A quantity that is no number stops the update with the conversion error, and nothing of the
 // note is written.
+// Cancel shows the newest note; one stored without lines goes with its day counter, and the
+// note before it is shown.
+TEST_F(SafeWindow, CancelTakesAwayTheNewestNoteLeftWithoutLines)
+{
+    open();
+    addNote("5");
+    execute(QStringLiteral("insert into t_wsafeh (F_CoNo, F_CoDate, F_Tabler) values "
+                           "(%1, curdate(), 'zhang')")
+                .arg(number + 1));
+    execute(QStringLiteral("update T_SItemNo set F_No = %1 where F_TableName = 't_wsafeh'")
+                .arg(number + 1));
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select group_concat(F_CoNo) from "
+                                        "t_wsafeh), '|', (select F_No from T_SItemNo where "
+                                        "F_TableName = 't_wsafeh'))")),
+              QStringLiteral("%1|%1").arg(number))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtCoNo")), QString::number(number));
+    EXPECT_EQ(window->grid().maxRows(), 2);
+}
+
 TEST_F(SafeWindow, AQuantityThatIsNoNumberStopsTheUpdate)
 {
     open();
@@ -141,6 +163,22 @@ TEST_F(SafeWindow, AQuantityThatIsNoNumberStopsTheUpdate)
                   "select concat_ws('|', (select F_Flags from t_wsafeh), (select group_concat("
                   "F_ItemNo, '=', F_SafeQty + 0 order by F_ItemNo) from T_PMrph))")),
               QStringLiteral("0|A1=0,B9=0"));
+}
+
+// The function catalogue names the window exactly: an entry with a blank before or after the
+// window's name names no window, and its rights reach no button.
+TEST_F(SafeWindow, OnlyACatalogueEntryNamingTheWindowExactlyGivesItsRights)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"frmWSafe", "A"}, {"frmWSafe ", ""}, {" frmWSafe", ""}};
+    for (const auto &[forms, usableThen] : cases) {
+        SCOPED_TRACE(forms);
+        execute(QStringLiteral("update T_SModule set F_Forms = '%1' where F_ModuleID = 'Wap013'")
+                    .arg(QLatin1StringView(forms)));
+        open();
+        EXPECT_EQ(usable(), QLatin1StringView(usableThen));
+        close();
+    }
 }
 
 // The rights are read once, when the window opens: a right taken away meanwhile leaves the
