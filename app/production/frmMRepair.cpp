@@ -61,15 +61,17 @@ QList<frame::ColumnBinding> repairLines(const frame::DocumentWindow *window)
     const auto rowBatch = [window](int row) {
         return batchOf(window->grid().text(row, BatchCol)).value_or(core::clsPOrder());
     };
+    // A batch or a quantity of blanks alone is not empty: it is judged, and refused, as typed.
     return {column(u"ProdNo"_s, u"订单批号"_s, 11)
                 .check(Check::required(u"订单批号不能为空，请填写!"_s)
-                           .when(Check::OnChange | Check::OnSave | Check::OnEnterAtEnd))
+                           .when(Check::OnChange | Check::OnSave | Check::OnEnterAtEnd)
+                           .asTyped())
                 .check(Check::required(u"订单批号不能为空，请输入完整的记录后才可以新增！"_s)
                            .when(Check::OnAddLine))
                 // Another row holding exactly the same text repeats the batch; a text that
                 // differs by its blanks is a row of its own.
                 .check(Check::unique(u"该订单批号已存在，请重新填写！"_s).asTyped())
-                .check(Check::lookUp(anyBatch, u"输入订单批号不存在，请重新填写!"_s))
+                .check(Check::lookUp(anyBatch, u"输入订单批号不存在，请重新填写!"_s).asTyped())
                 .check(Check::lookUp(openBatch, u"该订单批号已结案，请重新填写!"_s))
                 .check(Check::lookUp(orderQuantity, {}).fills({u"RepairQty"_s}))
                 .check(Check::lookUp(productOf, u"订单批号不正确，请重新填写!"_s)
@@ -79,7 +81,9 @@ QList<frame::ColumnBinding> repairLines(const frame::DocumentWindow *window)
             column(u"ItemDesc"_s, u"规格"_s, 14).locked(),
             column(u"Unit"_s, u"单位"_s, 6).locked(),
             column(u"RepairQty"_s, u"返修数量"_s, 10)
-                .check(Check::required(u"返修数量不能为空,请填写"_s).when(Check::OnChange))
+                .check(Check::required(u"返修数量不能为空,请填写"_s)
+                           .when(Check::OnChange)
+                           .asTyped())
                 .check(Check::required(u"返修数量不能为空，请填写!"_s).when(Check::OnEnterAtEnd))
                 .check(Check::required(u"返修数量不能为空，请填写！"_s))
                 .check(Check::required(u"返修数量不能为空，请输入完整的记录后才可以新增！"_s)

@@ -638,16 +638,6 @@ bool frmQItemCheck::stockedIn(double note, const QString &lock)
         .next();
 }
 
-// Whether the note's header is stored, read locking inside a change's transaction: a delete
-// committed meanwhile counts, and none can come until the change ends.
-bool frmQItemCheck::noteStands(double note)
-{
-    return qe::db::Connection::ofThread()
-        .exec({u"select 1 from T_QItemh where F_ChkItemINo = ? for update"_s,
-               {qe::db::exactNumber(note)}})
-        .next();
-}
-
 double frmQItemCheck::nextNumber()
 {
     return shell::GetTodayMaxNo(u"t_qitemh"_s, u"F_ChkItemINo"_s) + 1;
@@ -799,7 +789,8 @@ qint16 frmQItemCheck::writeNote(core::clsQItemh &header)
             // A note another workstation deleted meanwhile gets none of its rows back, nor do
             // its pending-inspection lines count them: the save ends as a header update that
             // found nothing to rewrite.
-            if (!adding && !noteStands(header.Chkitemino))
+            if (!adding && !shell::NumberStoredNow(u"T_QItemh"_s, u"F_ChkItemINo"_s,
+                                                   header.Chkitemino))
                 return 0;
             const qint16 stored = adding ? headers.AddRecord(header) : headers.UpdateRecord(header);
             if (adding && stored == 2)

@@ -79,7 +79,6 @@ private:
     // Whether a stock-in took the shown note in (after its message).
     bool isStockedIn();
     static bool stockedIn(double note, const QString &lock);
-    static bool noteStands(double note);
     void deleteWholeNote();
     void deleteLineOrHeader();
 

@@ -190,6 +190,10 @@ TEST_F(RepairWindow, BatchAndQuantityRules)
         {6, "0", "返修数量必须大于0，请重填！", "501:P1:"},
         {6, "11", "返修数量大于订单数量,请重填！!", "501:P1:"},
         {6, "7", nullptr, "501:P1:7"},
+        // Blanks alone are no quantity typed empty, but no number.
+        {6, "  ", "返修数量必须是数值型,请重填", "501:P1:"},
+        // A batch of blanks alone is not empty: it names no batch.
+        {1, "   ", "输入订单批号不存在，请重新填写!", ":P1:"},
         // Only exactly the same text repeats a batch: blanks make another text.
         {1, "504 ", nullptr, "504 :P1:6"},
     };

@@ -183,15 +183,6 @@ void stop(const QString &text)
 // claim meanwhile: nothing is written.
 constexpr qint16 ClaimGone = 2;
 
-// Whether the claim's header is stored, read locking inside a save's transaction: a delete
-// committed meanwhile counts, and none can come until the save ends.
-bool claimStands(double transId)
-{
-    return qe::db::Connection::ofThread()
-        .exec({u"select 1 from t_ojwo where F_TransId = ? for update"_s, {transId}})
-        .next();
-}
-
 } // namespace
 
 FrmAojwo::FrmAojwo(QWidget *parent)
@@ -523,7 +514,8 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
         suiterules::clsBusJwo1 lineRules;
         // The stored lines alone go back only under a claim that still stands; with its header
         // the update of the header finds the claim gone.
-        if (!adding && !withHeader && !claimStands(h.TransId))
+        if (!adding && !withHeader &&
+            !shell::NumberStoredNow(u"t_ojwo"_s, u"F_TransId"_s, h.TransId))
             return ClaimGone;
         if (withHeader &&
             (adding ? headers.AddRecord(h, u"t_Ojwo"_s, 1) : headers.UpdateRecord(h)) != 1)
