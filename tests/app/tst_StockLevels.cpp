@@ -166,6 +166,29 @@ TEST_F(StockTable, TheBatchEarmarkTakesAnEmptyCellOrANumber)
     }
 }
 
+// A refused earmark, blanks alone included, leaves the batch rows unsaved though an earlier entry
+// was taken: they are written only when another entry is taken after it, and then every row is.
+TEST_F(StockTable, ARefusedEarmarkLeavesTheBatchRowsUnsavedUntilAnotherEntryIsTaken)
+{
+    const QString stored = QStringLiteral(
+        "select group_concat(F_ProdNo, ':', F_ReduceQty + 0 order by F_ProdNo) from T_WStockQtys");
+    open();
+    click(Command::Update);
+    qe::test::typeIntoCell(window->batches(), 2, 2, QStringLiteral("5"));
+    qe::test::typeIntoCell(window->batches(), 1, 2, QStringLiteral("   "));
+    click(Command::Save);
+    EXPECT_EQ(scalarText(stored), QStringLiteral("202401001:2,202401002:1"));
+    EXPECT_EQ(window->batches().text(2, 2), QStringLiteral("5"));
+
+    click(Command::Update);
+    qe::test::typeIntoCell(window->batches(), 1, 2, QStringLiteral("   "));
+    qe::test::typeIntoCell(window->batches(), 1, 2, QStringLiteral("3"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(stored), QStringLiteral("202401001:3,202401002:5"));
+}
+
 // A save refused by the database keeps what was entered: once the cause is gone, Update and
 // Save write the entries still shown, without their being typed again.
 TEST_F(StockTable, ARefusedSaveKeepsItsEntriesForTheNextSave)
