@@ -1184,9 +1184,11 @@ bool frmCPur::ReadPurHeader(core::clsCPurh &h)
     }
     h.PayMode = text(u"cboPayMode"_s);
     // Whole months and days, a half going to the even one; a figure beyond what the column
-    // holds stops the save with the overflow error before anything is written.
+    // holds stops the save with the overflow error before anything is written. The months are
+    // the number their text begins with; the days box is read whole, empty as 0, and days that
+    // are no number stop the save with the type mismatch.
     h.PayMonth = frame::int16Value(valueOf(text(u"cboPayMode2"_s)));
-    h.PayDay = frame::int32Value(valueOf(text(u"txtPayDay"_s)));
+    h.PayDay = frame::int32Value(frame::strictValue(text(u"txtPayDay"_s)));
     for (int i = 0; i < m_verModes.size(); ++i)
         if (m_verModes[i]->isChecked())
             h.VerMode = qint16(i + 1);

@@ -838,20 +838,25 @@ TEST_F(PurchaseOrderWindow, ATypedOrderDateIsStoredAndOneThatIsNoDateStopsTheSav
     }
 }
 
-// The terms' months and days are whole numbers: the number a text begins with goes to the
-// nearest whole one (a half to the even one), and one past what the column holds stops the save
-// with the overflow error under the window's caption, writing nothing.
+// The terms' months and days are whole numbers: the number the months' text begins with, and
+// the days' box read as a whole number (empty is 0), go to the nearest whole one (a half to the
+// even one). One past what the column holds stops the save with the overflow error, and days
+// that are no number (blanks included) with the type mismatch, under the window's caption,
+// writing nothing.
 TEST_F(PurchaseOrderWindow, TheTermsMonthsAndDaysAreStoredAsWholeNumbersOrRefused)
 {
     const struct {
         const char *months, *days;
-        const char *stored; // nullptr: refused
-    } cases[] = {{"1.6", "15.5", "2|16"},       {"2.5", "14.5", "2|14"},
-                 {"3个月", "", "3|0"},          {"40000", "10", nullptr},
-                 {"1", "3000000000", nullptr}};
+        const char *stored; // nullptr: refused with the refusal
+        const char *refusal;
+    } cases[] = {{"1.6", "15.5", "2|16", nullptr},       {"2.5", "14.5", "2|14", nullptr},
+                 {"3个月", "", "3|0", nullptr},          {"1", " 30 ", "1|30", nullptr},
+                 {"1", "1,000", "1|1000", nullptr},      {"40000", "10", nullptr, "溢出"},
+                 {"1", "3000000000", nullptr, "溢出"},   {"1", "30天", nullptr, "类型不匹配"},
+                 {"1", "  ", nullptr, "类型不匹配"}};
     const QString terms = QStringLiteral("select concat_ws('|', F_PayMonth, F_PayDay) from T_CPurh");
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.months);
+        SCOPED_TRACE(std::string(c.months) + '|' + c.days);
         qe::test::clearTables({"T_CPurh", "T_CPuri"});
         open();
         typeOrder();
@@ -863,7 +868,7 @@ TEST_F(PurchaseOrderWindow, TheTermsMonthsAndDaysAreStoredAsWholeNumbersOrRefuse
             EXPECT_EQ(said(), QString());
             EXPECT_EQ(scalarText(terms), QString::fromLatin1(c.stored));
         } else {
-            ASSERT_EQ(messages.texts(), QStringList{QStringLiteral("溢出")});
+            ASSERT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.refusal)});
             EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Critical);
             EXPECT_EQ(messages.messages().first().title, QStringLiteral("采购-采购单"));
             EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CPurh")),
