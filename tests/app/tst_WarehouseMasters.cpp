@@ -1690,7 +1690,9 @@ TEST_F(RelationWindow, EachListRefusesARowInUseInTheSameWords)
 }
 
 // Enter on a new row whose typed name another row holds: the relation list says only the
-// repeat; the warehouse list also asks for the ID. Neither opens a row.
+// repeat; the warehouse list also asks for the ID. Neither opens a row. A name that differs
+// from another row's only by a blank is no repeat: the relation list then asks for the ID
+// after the look-up's refusal.
 TEST_F(RelationWindow, EnterAfterARepeatedNameSaysTheMissingIdOnlyInTheWarehouseList)
 {
     const struct {
@@ -1700,6 +1702,10 @@ TEST_F(RelationWindow, EnterAfterARepeatedNameSaysTheMissingIdOnlyInTheWarehouse
         QStringList said;
     } cases[] = {
         {u"A01_成品仓"_s, 0, u"一号位"_s, {u"储位名称重复，请重填"_s}},
+        {u"A01_成品仓"_s,
+         0,
+         u"一号位 "_s,
+         {u"该储位已被其他仓库使用，请重新输入！"_s, u"储位ID不能为空，请填写！"_s}},
         {u"仓库管理"_s, 1, u"成品仓"_s, {u"库名名称重复，请重填"_s, u"库名ID不能为空，请填写！"_s}},
     };
     open();
