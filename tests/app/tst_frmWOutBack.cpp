@@ -1,3 +1,4 @@
+#include "app/frame/Bindings.h"
 #include "app/sales/frmBSaler.h"
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
@@ -156,6 +157,45 @@ TEST_F(SalesReturnWindow, TheReturnDateShowsInTheWorkstationsShortForm)
                   workstation.toString(today, QLocale::ShortFormat));
         click(Command::Null);
         close();
+    });
+}
+
+// The document and posting dates are kept as typed in the workstation's short form, blanks
+// around it aside, or as yyyy-mm-dd, and show again after the save; an empty box or a text
+// that is no date keeps no date. On a Chinese and on a US workstation alike.
+TEST_F(SalesReturnWindow, TheDocumentAndPostingDatesAreStoredAsTypedInEitherForm)
+{
+    const auto stored = [] {
+        return scalarText(u"select concat(ifnull(date(F_DueDate), '1899-12-30'), '|', "
+                          "ifnull(date(F_TaxDate), '1899-12-30')) from T_WOutBackh "
+                          "order by F_OutbkNo desc limit 1"_s);
+    };
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        const struct {
+            QString due, tax, stored;
+        } cases[] = {
+            {u' ' + workstation.toString(QDate(2026, 3, 5), QLocale::ShortFormat) + u' ',
+             u"2026-03-06"_s, u"2026-03-05|2026-03-06"_s},
+            {QString(), u"abc"_s, u"1899-12-30|1899-12-30"_s},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.due.toStdString());
+            open();
+            addReturn(u"1"_s);
+            window->setFieldText(u"txtDueDate"_s, c.due);
+            window->setFieldText(u"txtTaxDate"_s, c.tax);
+            click(Command::Save);
+            EXPECT_EQ(stored(), c.stored) << messages.texts().join(u'|').toStdString();
+            EXPECT_EQ(frame::shownDayOf(window->fieldText(u"txtDueDate"_s))
+                          .value_or(QDate(1899, 12, 30))
+                          .toString(Qt::ISODate) +
+                          u'|' +
+                          frame::shownDayOf(window->fieldText(u"txtTaxDate"_s))
+                              .value_or(QDate(1899, 12, 30))
+                              .toString(Qt::ISODate),
+                      c.stored);
+            close();
+        }
     });
 }
 

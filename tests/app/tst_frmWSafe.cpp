@@ -125,8 +125,6 @@ TEST_F(SafeWindow, ANoteIsSavedCheckedApprovedAndWritten)
     EXPECT_FALSE(window->findChild<QAbstractButton *>(QStringLiteral("cmdChecker"))->isEnabled());
 }
 
-// A quantity that is no number stops the update with the conversion error, and nothing of the
-// note is written.
 // Cancel shows the newest note; one stored without lines goes with its day counter, and the
 // note before it is shown.
 TEST_F(SafeWindow, CancelTakesAwayTheNewestNoteLeftWithoutLines)
@@ -149,6 +147,8 @@ TEST_F(SafeWindow, CancelTakesAwayTheNewestNoteLeftWithoutLines)
     EXPECT_EQ(window->grid().maxRows(), 2);
 }
 
+// A quantity that is no number stops the update with the conversion error, and nothing of the
+// note is written.
 TEST_F(SafeWindow, AQuantityThatIsNoNumberStopsTheUpdate)
 {
     open();
