@@ -155,13 +155,17 @@ bool GridBinding::isDuplicate(int row, int col, const Check &check) const
 {
     QList<int> compared = check.columns();
     compared.prepend(col);
-    // A check that judges the text as typed counts blanks too.
+    // A check that judges the text as typed counts blanks too; one that compares the others
+    // as they stand counts their blanks only.
     const auto judged = [&](int r, int c) {
         return check.readsTyped() ? m_grid.text(r, c) : m_grid.text(r, c).trimmed();
     };
+    const auto otherText = [&](int r, int c) {
+        return check.comparesOthersAsTheyStand() ? m_grid.text(r, c) : judged(r, c);
+    };
     for (int other = 1; other <= m_grid.maxRows(); ++other) {
         if (other != row && std::all_of(compared.begin(), compared.end(), [&](int c) {
-                return judged(other, c).compare(judged(row, c), check.caseSensitivity()) == 0;
+                return otherText(other, c).compare(judged(row, c), check.caseSensitivity()) == 0;
             }))
             return true;
     }
