@@ -104,6 +104,11 @@ Check Check::onEveryCellOfRow() const
     return changed(*this, [&](Check &c) { c.m_wholeRow = true; });
 }
 
+Check Check::againstOthersAsTheyStand() const
+{
+    return changed(*this, [&](Check &c) { c.m_othersAsTheyStand = true; });
+}
+
 Check Check::resetTo(const QString &text) const
 {
     return changed(*this, [&](Check &c) { c.m_reset = text; });

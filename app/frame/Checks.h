@@ -73,6 +73,9 @@ public:
     // A unique check that runs first on a change of any cell of its row, not only of its own
     // columns (a line's item is compared again whichever of its cells is typed into).
     Check onEveryCellOfRow() const;
+    // A unique check that compares the cell's trimmed text with the other rows' texts as they
+    // stand: a row typed with blanks around its text repeats no other.
+    Check againstOthersAsTheyStand() const;
     // The text the cell or field shows after the message.
     Check resetTo(const QString &text) const;
     // The text stays as typed after the message (a look-up then empties nothing either).
@@ -117,6 +120,7 @@ public:
     Qt::CaseSensitivity caseSensitivity() const { return m_caseSensitivity; }
     bool watchesWholeRow() const { return m_wholeRow; }
     bool comparesAllRows() const { return m_allRows; }
+    bool comparesOthersAsTheyStand() const { return m_othersAsTheyStand; }
 
     // Whether the text passes the checks that need nothing but the text and the window's rule
     // (not Unique, not LookUp); columnLength is the bound column's length for a MaxLength of 0.
@@ -158,6 +162,7 @@ private:
     Qt::CaseSensitivity m_caseSensitivity = Qt::CaseSensitive;
     bool m_wholeRow = false;
     bool m_allRows = false;
+    bool m_othersAsTheyStand = false;
 };
 
 // Says a failed check's message: the information box of the windows' rules.

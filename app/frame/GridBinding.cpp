@@ -155,13 +155,18 @@ bool GridBinding::isDuplicate(int row, int col, const Check &check) const
 {
     QList<int> compared = check.columns();
     compared.prepend(col);
-    // A check that judges the text as typed counts blanks too.
+    // A check that judges the text as typed counts blanks too; one that compares the others
+    // as they stand counts their blanks only.
     const auto judged = [&](int r, int c) {
         return check.readsTyped() ? m_grid.text(r, c) : m_grid.text(r, c).trimmed();
     };
+    const auto otherText = [&](int r, int c) {
+        return check.comparesOthersAsTheyStand() ? m_grid.text(r, c) : judged(r, c);
+    };
+    // Row a's text, as the other rows are compared, against row b's as judged.
     const auto same = [&](int a, int b) {
         return std::all_of(compared.begin(), compared.end(), [&](int c) {
-            return judged(a, c).compare(judged(b, c), check.caseSensitivity()) == 0;
+            return otherText(a, c).compare(judged(b, c), check.caseSensitivity()) == 0;
         });
     };
     const int last = m_grid.maxRows();

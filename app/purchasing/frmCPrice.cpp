@@ -166,7 +166,8 @@ frame::DocumentDeclaration quotation()
                    textField(u"lblApprove"_s, {}, 9, 2).fixed()},
         .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12)
                         .check(Check::unique(u"物料编号已经存在，不能重复！"_s)
-                                   .onEveryCellOfRow()),
+                                   .onEveryCellOfRow()
+                                   .againstOthersAsTheyStand()),
                     frame::buttonColumn(2, u"  "_s),
                     // Enter in the last cell opens a new line only after a named item.
                     column(u"ItemName"_s, u"品名"_s, 14)

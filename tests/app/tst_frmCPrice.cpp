@@ -861,6 +861,34 @@ TEST_F(QuotationWindow, EveryCellOfALineComparesItsItemWithTheOtherLinesFirst)
     }
 }
 
+// A line's item is compared without its surrounding blanks against the other lines' items as
+// they stand: a line typed with blanks around its item repeats no other.
+TEST_F(QuotationWindow, ALinesItemIsComparedTrimmedWithTheOtherLinesAsTheyStand)
+{
+    open();
+    startQuotation();
+    auto &g = window->grid();
+    g.setMaxRows(3);
+    struct Case {
+        int row;
+        const char *typed, *message, *item;
+    };
+    const std::vector<Case> cases = {
+        {2, "M2 ", "", "M2 "},
+        {3, "M2", "", "M2"},
+        {3, " M1", "物料编号已经存在，不能重复！", ""},
+        {3, "M1 ", "物料编号已经存在，不能重复！", ""},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        qe::test::typeIntoCell(g, c.row, 1, QString::fromLatin1(c.typed));
+        const QString message = QString::fromUtf8(c.message);
+        EXPECT_EQ(messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message})
+            << c.row << " '" << c.typed << "'";
+        EXPECT_EQ(g.text(c.row, 1), QString::fromLatin1(c.item)) << c.row << " '" << c.typed << "'";
+    }
+}
+
 TEST_F(QuotationWindow, TheSignOffButtonsFollowRightsOfOneOrNoughtAndKeepTheirStateOtherwise)
 {
     open();
