@@ -166,6 +166,27 @@ TEST_F(ShippingWindow, TheNoteDateShowsInTheWorkstationsShortFormAndIsReadBack)
     });
 }
 
+// The document and posting dates typed as the workstation writes its short dates are stored
+// with the note, on a Chinese and on a US workstation alike.
+TEST_F(ShippingWindow, DocumentAndPostingDatesInTheWorkstationsShortFormAreStored)
+{
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        open();
+        addWithLines({{QStringLiteral("100"), QStringLiteral("1")}});
+        window->setFieldText(QStringLiteral("txtDueDate"),
+                             workstation.toString(QDate(2024, 5, 6), QLocale::ShortFormat));
+        window->setFieldText(QStringLiteral("txtTaxDate"),
+                             workstation.toString(QDate(2024, 6, 7), QLocale::ShortFormat));
+        click(Command::Save);
+        EXPECT_EQ(scalarText(QStringLiteral("select concat(date_format(F_DueDate, '%Y-%m-%d'), "
+                                            "'|', date_format(F_TaxDate, '%Y-%m-%d')) "
+                                            "from T_WOuth order by F_OutNo desc limit 1")),
+                  QStringLiteral("2024-05-06|2024-06-07"))
+            << messages.texts().join(u'|').toStdString();
+        close();
+    });
+}
+
 // A note whose date carries a time of day keeps it through a modify saved as shown, and its
 // delete finds it under that date and removes it.
 TEST_F(ShippingWindow, ANoteLeftAsShownKeepsItsDateAndTime)
