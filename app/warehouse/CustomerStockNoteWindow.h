@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/Bindings.h"
 #include "app/frame/DocumentWindow.h"
 #include "app/frame/SerialPicking.h"
 #include "platform/db/Transaction.h"
@@ -67,7 +68,7 @@ protected:
     }
     // The header's fields beyond the bound ones: due and tax dates, freight and the statement
     // number, shown from the note and read into it (the statement number 0, the maker the
-    // user).
+    // user; a date as a date box reads one, also in the workstation's short form).
     template <class Header> void showOtherFields(const Header &note)
     {
         const auto date = [](qe::OleDate d) { return d.isZero() ? QString() : d.toText(); };
@@ -83,8 +84,9 @@ protected:
         note.DeliverAddr = fieldText(QStringLiteral("cboDeliveraddr"));
         for (auto [name, target] : {std::pair{QStringLiteral("txtDueDate"), &note.DueDate},
                                     std::pair{QStringLiteral("txtTaxDate"), &note.TaxDate}})
-            if (qe::OleDate typed; qe::OleDate::fromText(fieldText(name).trimmed(), &typed))
-                *target = typed;
+            if (const std::optional<qe::OleDate> typed =
+                    frame::shownDateOf(fieldText(name).trimmed()))
+                *target = *typed;
         note.Greight = numberIn(QStringLiteral("txtgreight"));
     }
     // Deletes the note's header with the day counter (the counter falls back when it is the
