@@ -1759,6 +1759,32 @@ TEST_F(JournalWindows, AVoucherPostedMeanwhileIsNeitherDeletedNorLosesALine)
     }
 }
 
+// A voucher posted on another workstation while this one modifies it keeps its stored lines
+// when the save is answered No: the posting is found under the voucher's lock and the change
+// refused.
+TEST_F(JournalWindows, AVoucherPostedDuringAModifyKeepsItsStoredLines)
+{
+    open(u"FrmAObtd"_s);
+    click(Command::Add);
+    typeLine(u"1001"_s, u"8"_s, {});
+    typeLine(u"6001"_s, {}, u"8"_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    ASSERT_EQ(stored(u"select count(*) from t_btd1"_s), u"2"_s);
+    click(Command::Update);
+    qe::test::typeIntoCell(grid(), 1, 1, u"改"_s);
+    typeLine(u"1001"_s, u"1"_s, {});
+    typeLine(u"6001"_s, {}, u"1"_s);
+    qe::test::execute(u"update t_obtd set F_Approver = 'U2'"_s);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().contains(u"已经过帐，不能修改"_s))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(u"select concat(count(*), '|', sum(F_LineMemo <> '')) from t_btd1"_s),
+              u"2|0"_s);
+}
+
 // An entry already holds the number the posting's date would give next, stored by another
 // workstation at the same moment or numbered earlier in another date's sequence: the posting
 // follows it with the next number and the next transaction id.

@@ -442,12 +442,13 @@ protected:
         clearHeader();
         showDocument(0);
     }
-    // Whether the stored document may still go, decided inside the delete's transaction.
-    virtual bool deletableUnderLock(double) { return true; }
+    // Whether the stored document was posted since it was shown, read under its lock inside
+    // the transaction of the delete or write that asks; said with the message given.
+    virtual bool postedUnderLock(double, const QString &) { return false; }
     void deleteDocument(double transId, const QString &headerTable)
     {
         qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-            if (!deletableUnderLock(transId))
+            if (postedUnderLock(transId, u"已经过帐，不能删除"_s))
                 return 0;
             LineRules lineRules;
             for (Line line : storedLines(transId))
@@ -465,9 +466,9 @@ protected:
         deleteNumberedLine(
             lineTable, transId, nos, row,
             [&]() -> qint16 {
-                return deletableUnderLock(transId)
-                           ? LineRules().DeleteRecord(stored[row - 1], transId)
-                           : 0;
+                return postedUnderLock(transId, u"已经过帐，不能删除"_s)
+                           ? 0
+                           : LineRules().DeleteRecord(stored[row - 1], transId);
             },
             [&] { return deleteHeader(transId, headerTable); });
     }
@@ -502,6 +503,8 @@ protected:
             return 0;
         numberLines(lines, transId);
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            if (postedUnderLock(transId, u"已经过帐，不能修改"_s))
+                return 0;
             LineRules lineRules;
             for (Line stored : storedLines(transId)) {
                 const int no = stored.No.toInt();
@@ -574,17 +577,18 @@ public:
         deleteAsked(u"t_Obtd"_s, u"t_btd1"_s);
     }
 
-    // A voucher posted on another workstation since it was shown stays: its state is read
-    // under its lock, so a posting at the same moment waits for the delete or finds it gone.
-    bool deletableUnderLock(double transId) override
+    // A voucher posted on another workstation since it was shown stays as posted: its state
+    // is read under its lock, so a posting at the same moment waits for the delete or the
+    // write, or finds the voucher gone.
+    bool postedUnderLock(double transId, const QString &refusal) override
     {
         qe::db::Cursor voucher = qe::db::Connection::ofThread().exec(
             {u"select coalesce(F_Approver, '') from t_obtd where F_TransId = ? for update"_s,
              {qe::db::exactNumber(transId)}});
         if (!voucher.next() || voucher.value(0).toString().isEmpty())
-            return true;
-        say(u"已经过帐，不能删除"_s);
-        return false;
+            return false;
+        say(refusal);
+        return true;
     }
 
     void postShown()
