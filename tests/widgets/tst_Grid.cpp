@@ -3,6 +3,7 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/ModalBoxes.h"
 #include "tests/support/QtWarnings.h"
+#include "tests/support/Workstations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -329,6 +330,21 @@ TEST(GridEnter, MovesOnUnlessTheFocusWentToAFieldOfTheGridsWindow)
         const std::pair<int, int> expected = c.moves ? std::pair(1, 2) : std::pair(1, 1);
         EXPECT_EQ(std::pair(grid->activeRow(), grid->activeCol()), expected);
     }
+}
+
+// A date cell takes a day typed as the workstation writes short dates, under any locale, and
+// keeps it as yyyy-MM-dd; a two-digit year reads from 1930 to 2029.
+TEST_F(GridTest, ADateCellTakesTheWorkstationsShortForm)
+{
+    grid.setColumnFormat(1, format(GridCellType::Date));
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        for (const QDate day : {QDate(2026, 12, 30), QDate(1931, 2, 3)}) {
+            const QString typed = workstation.toString(day, QLocale::ShortFormat);
+            EXPECT_TRUE(grid.cells().setData(grid.cells().index(0, 0), typed, Qt::EditRole))
+                << qPrintable(typed);
+            EXPECT_EQ(grid.text(1, 1), day.toString(u"yyyy-MM-dd")) << qPrintable(typed);
+        }
+    });
 }
 
 TEST_F(GridTest, TypedTextIsKeptOnlyWhereTheCellsTypeTakesIt)
