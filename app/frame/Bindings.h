@@ -2,6 +2,7 @@
 
 #include "Checks.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/OleDate.h"
 
 #include "platform/widgets/GridColumn.h"
 
@@ -14,7 +15,6 @@ class QPlainTextEdit;
 class QWidget;
 
 namespace qe {
-class OleDate;
 class Record;
 class RecordType;
 } // namespace qe
@@ -246,9 +246,8 @@ QString shortDateText(const qe::OleDate &date);
 // A date and time of day as the workstation writes them in short (its locale's short date and
 // time form); the empty date writes nothing.
 QString shortDateTimeText(const qe::OleDate &time);
-// The day a text in the workstation's short date form gives; a form with a two-digit year
-// reads it from 1930 to 2029, as the workstation's date conversions read one.
-std::optional<QDate> shortDateValue(const QString &text);
+// The day a text in the workstation's short date form gives (two-digit years 1930 to 2029).
+using qe::shortDateValue;
 // A date as a box shows it (the workstation's short date form, or its short date and time
 // form) or as dates are typed; none for a text that is no date.
 std::optional<qe::OleDate> shownDateOf(const QString &text);

@@ -15,18 +15,6 @@
 
 namespace frame {
 
-std::optional<QDate> shortDateValue(const QString &text)
-{
-    const QLocale workstation;
-    const QString form = workstation.dateFormat(QLocale::ShortFormat);
-    QDate day = workstation.toDate(text, form);
-    if (!day.isValid())
-        return std::nullopt;
-    if (!form.contains(u"yyyy") && day.year() < 1930)
-        day = day.addYears(100);
-    return day;
-}
-
 FieldBindings::FieldBindings(QWidget &form, QList<FieldBinding> fields,
                              std::function<WindowMode()> mode)
     : QObject(&form), m_form(form), m_fields(std::move(fields)), m_mode(std::move(mode))

@@ -1,5 +1,7 @@
 #include "OleDate.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace qe {
@@ -11,6 +13,18 @@ constexpr qint64 msPerDay = 86'400'000;
 QDate oleEpoch()
 {
     return QDate(1899, 12, 30);
+}
+
+std::optional<QDate> shortDateValue(const QString &text)
+{
+    const QLocale workstation;
+    const QString form = workstation.dateFormat(QLocale::ShortFormat);
+    QDate day = workstation.toDate(text, form);
+    if (!day.isValid())
+        return std::nullopt;
+    if (!form.contains(u"yyyy") && day.year() < 1930)
+        day = day.addYears(100);
+    return day;
 }
 
 OleDate OleDate::fromDateTime(const QDateTime &dt)

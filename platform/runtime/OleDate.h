@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace qe {
 
 // A date as the whole system carries it: days counted from 1899-12-30 00:00 as a double,
@@ -36,6 +38,10 @@ private:
 
 // The epoch of the date value: 1899-12-30.
 QDate oleEpoch();
+
+// The day a text in the workstation's short date form gives; a form with a two-digit year
+// reads it from 1930 to 2029, as the workstation's date conversions read one.
+std::optional<QDate> shortDateValue(const QString &text);
 
 } // namespace qe
 

@@ -32,6 +32,8 @@ std::optional<QString> acceptedNumber(const GridCellFormat &format, const QStrin
     return QString::number(value, 'f', format.decimals);
 }
 
+// A date typed in one of the program's spellings or as the workstation writes short dates,
+// kept as yyyy-MM-dd.
 std::optional<QString> acceptedDate(const QString &typed)
 {
     for (const QString &spelling : dateSpellings) {
@@ -39,6 +41,8 @@ std::optional<QString> acceptedDate(const QString &typed)
         if (date.isValid())
             return date.toString(dateSpellings.first());
     }
+    if (const std::optional<QDate> date = qe::shortDateValue(typed))
+        return date->toString(dateSpellings.first());
     return std::nullopt;
 }
 
