@@ -45,7 +45,8 @@ frame::FormDeclaration evaluation()
                    .caption = u"采购—供应商评估表"_s,
                    .logCode = u"Cap011"_s,
                    .centred = true,
-                   .otherRightFlags = frame::OtherRightFlags::NoRight},
+                   .otherRightFlags = frame::OtherRightFlags::NoRight,
+                   .rightsFormExact = true},
         .toolbarName = u"tbarCScore"_s,
         .toolbarKind = frame::ToolbarKind::BandBar2,
         // In tab order, which Enter follows.

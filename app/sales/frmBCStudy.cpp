@@ -43,7 +43,8 @@ frame::FormDeclaration surveyWindow()
                    .caption = u"销售—客户满意度调查计划"_s,
                    .logCode = u"Bap009"_s,
                    .centred = true,
-                   .otherRightFlags = frame::OtherRightFlags::NoRight},
+                   .otherRightFlags = frame::OtherRightFlags::NoRight,
+                   .rightsFormExact = true},
         .toolbarName = u"tbarBCStudy"_s,
         // The document bar: its tabulation, audit and approval buttons stay off here.
         .toolbarKind = frame::ToolbarKind::BandBar2,

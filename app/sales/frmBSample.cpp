@@ -67,7 +67,8 @@ frame::FormDeclaration sampleWindow()
                    .caption = Caption,
                    .logCode = u"Bap003"_s,
                    .centred = true,
-                   .otherRightFlags = frame::OtherRightFlags::NoRight},
+                   .otherRightFlags = frame::OtherRightFlags::NoRight,
+                   .rightsFormExact = true},
         .toolbarName = u"tbarBSample"_s,
         // The document bar: its tabulation, audit and approval buttons stay off here.
         .toolbarKind = frame::ToolbarKind::BandBar2,

@@ -69,7 +69,8 @@ frmWStockQty::frmWStockQty(QWidget *parent)
                       .logCode = u"Wap012"_s,
                       .loadsGridLayouts = true,
                       .centred = true,
-                      .wheelToArrowKeys = true},
+                      .wheelToArrowKeys = true,
+                      .rightsFormExact = true},
                      parent),
       m_tree(new qe::widgets::NodeTree(this)), m_bar(new toolbar::BandBar2(this)),
       m_tabs(new QTabWidget)

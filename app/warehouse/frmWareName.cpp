@@ -17,7 +17,8 @@ frame::MasterGridDeclaration warehouses()
                    .caption = u"仓库—仓库管理"_s,
                    .logCode = u"Wap008"_s,
                    .centred = true,
-                   .otherRightFlags = frame::OtherRightFlags::NoRight},
+                   .otherRightFlags = frame::OtherRightFlags::NoRight,
+                   .rightsFormExact = true},
         .gridName = u"grdWareName"_s,
         .toolbarName = u"tbarWareName"_s,
         // A repeat is any two rows holding the same text exactly, blanks and letter case counted.

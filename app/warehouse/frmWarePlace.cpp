@@ -117,7 +117,8 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
                    .caption = u"仓库—仓库关系表"_s,
                    .logCode = u"Wap001"_s,
                    .centred = true,
-                   .otherRightFlags = frame::OtherRightFlags::NoRight},
+                   .otherRightFlags = frame::OtherRightFlags::NoRight,
+                   .rightsFormExact = true},
         .toolbarName = u"tbarWarePlace"_s,
         .lists =
             {{.optionName = u"optRelations"_s,

@@ -388,6 +388,71 @@ TEST_F(CatalogueRights, AnEmptiedCatalogueLeavesTheRightsAsTheyStood)
     }
 }
 
+// The catalogue entry that gives a window its right code names the window with the same letter
+// case. The windows that compare the names exactly find no entry with a blank before or after
+// the name; the others pass such blanks over. Administrator logged in, every window registered.
+class CatalogueNames : public WindowProtocol {};
+
+TEST_F(CatalogueNames, AWindowFindsItsEntryByItsNameExactlyOrBlanksAsideAsItsRulesSay)
+{
+    using namespace Qt::StringLiterals;
+    program::registerClassesAndWindows(shell::WindowRegistry::instance());
+    const QStringList exact = {
+        u"frmBSample"_s,  u"frmBCStudy"_s,     u"frmBPrice"_s,    u"frmBOutMake"_s,
+        u"frmCScore"_s,   u"frmWarePlace"_s,   u"frmWPlaceSet"_s, u"frmWWareEmp"_s,
+        u"frmWareName"_s, u"frmWOut"_s,        u"frmWOutBack"_s,  u"frmWItemChkOut"_s,
+        u"frmWScrap"_s,   u"frmWSafe"_s,       u"frmWStockQty"_s, u"frmMReqBuy"_s,
+        u"frmMRepair"_s,  u"frmQCustAdvice"_s, u"FrmAOtrt"_s,     u"FrmAojwo"_s,
+        u"FrmAOjdt"_s,    u"FrmAObtd"_s,       u"frmAOinv"_s,     u"frmAOpch"_s,
+        u"frmAOIGN"_s,    u"frmAOIGE"_s,       u"frmAOwtr"_s,     u"FrmAOmrv"_s};
+    const QStringList blanksAside = {
+        u"frmEBasicSet"_s,      u"frmBCustom"_s,    u"frmBSaler"_s,     u"frmBOrder"_s,
+        u"frmBOrdChange"_s,     u"frmBOrderType"_s, u"frmPOrderChk"_s,  u"frmPMrp"_s,
+        u"frmCProvider"_s,      u"frmCPrice"_s,     u"frmCProPrice"_s,  u"frmCChange"_s,
+        u"frmWItem"_s,          u"frmWPurOut"_s,    u"frmWProdOut"_s,   u"frmWCheck"_s,
+        u"frmMTaker"_s,         u"frmQBadCode"_s,   u"frmQCheck"_s,     u"frmQItemCheck"_s,
+        u"frmFShouldReceive"_s, u"frmFCustSet"_s,   u"frmFShouldPay"_s, u"frmFSuppPreMoney"_s,
+        u"frmFSuppSet"_s,       u"FrmAOact"_s,      u"frmAOcyc"_s};
+    for (const QStringList *names : {&exact, &blanksAside}) {
+        for (const QString &name : *names) {
+            const QString code =
+                scalar(u"select F_ModuleID from T_SModule where binary F_Forms = '%1'"_s.arg(name))
+                    .toString()
+                    .trimmed();
+            ASSERT_FALSE(code.isEmpty()) << qPrintable(name);
+            QString otherCase = name;
+            otherCase[0] = name[0].isUpper() ? name[0].toLower() : name[0].toUpper();
+            const struct {
+                QString forms;
+                bool found;
+            } entries[] = {{name, true},
+                           {name + u' ', names == &blanksAside},
+                           {u"  "_s + name, names == &blanksAside},
+                           {otherCase, false}};
+            // The entry of the window's code that names it, renamed entry by entry.
+            QString stored = name;
+            const auto rename = [&](const QString &forms) {
+                qe::test::execute(u"update T_SModule set F_Forms = '%1' where F_ModuleID = '%2' "
+                                  u"and binary F_Forms = '%3'"_s.arg(forms, code, stored));
+                stored = forms;
+            };
+            for (const auto &entry : entries) {
+                SCOPED_TRACE((u'"' + entry.forms + u'"').toStdString());
+                rename(entry.forms);
+                QPointer<QWidget> window = openWindow(name);
+                ASSERT_NE(window, nullptr) << qPrintable(messages.texts().join(u'|'));
+                EXPECT_EQ(qobject_cast<frame::FunctionWindow *>(window)->moduleId().toStdString(),
+                          entry.found ? code.toStdString() : std::string());
+                exitWindow(*window);
+                // Gone, so that the next opening makes the window anew.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                ASSERT_EQ(window, nullptr);
+            }
+            rename(name);
+        }
+    }
+}
+
 // Add opens every text box of the header to typing, names and totals filled by the window too,
 // except the boxes the window keeps to itself (the number, and the date where it is given).
 class DocumentAdding : public WindowProtocol {};

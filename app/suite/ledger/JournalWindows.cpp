@@ -234,7 +234,8 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
                    .designSize = entries     ? QSize(12210, 6585)
                                  : templates ? QSize()
                                              : QSize(12225, 6645),
-                   .otherRightFlags = frame::OtherRightFlags::NoRight},
+                   .otherRightFlags = frame::OtherRightFlags::NoRight,
+                   .rightsFormExact = true},
         .documentKind = kind,
         .rootText = rootText,
         .monthText = u"%1年%2月"_s + suffix,
