@@ -599,6 +599,31 @@ TEST_F(ProductReturnWindow, EnterAtTheEndAppendsALineOnlyAfterAWholeOne)
     }
 }
 
+// A quantity refused as it is typed is emptied and the cursor stays on it, though Enter ended
+// the entry.
+TEST_F(ProductReturnWindow, ARefusedQuantityIsEmptiedAndKeepsTheCursor)
+{
+    const struct {
+        const char *text;
+        const char *message;
+    } cases[] = {
+        {"abc", "退货数量应为数值型，请重填!"},
+        {"0", "退货数量应大于0，请重填!"},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        addReturn();
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QString::fromUtf8(c.text));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(window->grid().text(1, frmWItemChkOut::Qty), QString());
+        EXPECT_EQ(window->grid().activeRow(), 1);
+        EXPECT_EQ(window->grid().activeCol(), int(frmWItemChkOut::Qty));
+        click(Command::Null);
+    }
+}
+
 TEST_F(ProductReturnWindow, ABatchKeptItemLeavesWithItsPickedBatches)
 {
     if (!shell::WindowRegistry::instance().has(QStringLiteral("FrmABatchOutput")))

@@ -567,6 +567,32 @@ TEST_F(SalesReturnWindow, AnIncompleteLineIsRefusedForItsQuantityBeforeItsPlace)
     }
 }
 
+// A quantity refused as it is typed is emptied and the cursor stays on it, though Enter ended
+// the entry.
+TEST_F(SalesReturnWindow, ARefusedQuantityIsEmptiedAndKeepsTheCursor)
+{
+    const struct {
+        const char *text;
+        const char *message;
+    } cases[] = {
+        {"abc", "退货数量必须是数值型"},
+        {"0", "退货数量应大于0！"},
+        {"11", "退货数量大于该出货单对应订单批号可退货数量！可退货数为：10"},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        addReturn(QStringLiteral("1"));
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 1, frmWOutBack::Qty, QString::fromUtf8(c.text));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(window->grid().text(1, frmWOutBack::Qty), QString());
+        EXPECT_EQ(window->grid().activeRow(), 1);
+        EXPECT_EQ(window->grid().activeCol(), int(frmWOutBack::Qty));
+        click(Command::Null);
+    }
+}
+
 TEST_F(SalesReturnWindow, ARefusedLineLeavesNoPartOfTheReturn)
 {
     execute(QStringLiteral("create trigger refuse_return before insert on t_woutbacki for each row "
