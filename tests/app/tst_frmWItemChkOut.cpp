@@ -599,6 +599,22 @@ TEST_F(ProductReturnWindow, EnterAtTheEndAppendsALineOnlyAfterAWholeOne)
     }
 }
 
+// Cancel shows the newest note; one stored without lines goes, and the note before it is shown.
+TEST_F(ProductReturnWindow, CancelTakesAwayTheNewestNoteLeftWithoutLines)
+{
+    ASSERT_EQ(saveReturnOfTwoLines(), QStringList());
+    const qint64 number = qe::test::firstOfToday();
+    qe::test::storeHeaderWithoutLines(QStringLiteral("T_WItemChkOuth"), QStringLiteral("F_ItemONo"),
+                                      number, number + 1, QStringLiteral("t_witemchkouth"));
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemONo) from T_WItemChkOuth")),
+              QString::number(number))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtItemONo")), QString::number(number));
+    EXPECT_EQ(window->grid().maxRows(), 2);
+}
+
 // A quantity refused as it is typed is emptied and the cursor stays on it, though Enter ended
 // the entry.
 TEST_F(ProductReturnWindow, ARefusedQuantityIsEmptiedAndKeepsTheCursor)

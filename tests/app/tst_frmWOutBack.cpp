@@ -171,6 +171,27 @@ TEST_F(SalesReturnWindow, CancelWithNoNoteSaysSoInItsOwnWords)
     EXPECT_EQ(window->grid().maxRows(), 0);
 }
 
+// Cancel shows the newest note; one stored without lines goes with its day counter, and the
+// note before it is shown.
+TEST_F(SalesReturnWindow, CancelTakesAwayTheNewestNoteLeftWithoutLines)
+{
+    open();
+    addReturn(QStringLiteral("3"));
+    click(Command::Save);
+    const qint64 number = firstOfToday();
+    qe::test::storeHeaderWithoutLines(QStringLiteral("T_WOutBackh"), QStringLiteral("F_OutbkNo"),
+                                      number, number + 1, QStringLiteral("t_woutbackh"));
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select group_concat(F_OutbkNo) from "
+                                        "T_WOutBackh), '|', (select F_No from T_SItemNo where "
+                                        "F_TableName = 't_woutbackh'))")),
+              QStringLiteral("%1|%1").arg(number))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOutbkno")), QString::number(number));
+    EXPECT_EQ(window->grid().maxRows(), 1);
+}
+
 TEST_F(SalesReturnWindow, AReturnIsStoredWholeWithItsStockCounterAndCost)
 {
     open();
