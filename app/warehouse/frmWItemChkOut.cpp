@@ -1,6 +1,7 @@
 #include "frmWItemChkOut.h"
 
 #include "app/frame/CardWindow.h"
+#include "app/frame/Checks.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
@@ -410,11 +411,10 @@ bool frmWItemChkOut::FillPlaceList(int row, int col)
     return true;
 }
 
+// A refused entry is emptied and the cursor stays on it, also when Enter or Tab ended it.
 void frmWItemChkOut::ClearAndFocusCell(int row, int col)
 {
-    grid().setText(row, col, {});
-    grid().setActiveCell(row, col);
-    grid().setFocus();
+    frame::refuseCell(grid(), row, col);
 }
 
 double frmWItemChkOut::cell(int row, int col) const

@@ -2,6 +2,7 @@
 
 #include "StockLookups.h"
 #include "app/frame/NewNumber.h"
+#include "app/frame/Checks.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -259,11 +260,10 @@ void frmWOutBack::LoadLines()
 
 // ---- the lines
 
+// A refused entry is emptied and the cursor stays on it, also when Enter or Tab ended it.
 void frmWOutBack::ClearAndFocusCell(int row, int col)
 {
-    grid().setText(row, col, {});
-    grid().setActiveCell(row, col);
-    grid().setFocus();
+    frame::refuseCell(grid(), row, col);
 }
 
 void frmWOutBack::addLine()
