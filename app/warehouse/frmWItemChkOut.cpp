@@ -488,6 +488,17 @@ void frmWItemChkOut::NullClick()
     LoadNoteTree();
     setMode(WindowMode::Viewing);
     showNewest();
+    // The newest note shown without lines is one no save finished (a save stores a note whole,
+    // so a note another workstation is saving is never seen without its lines): it goes with
+    // its day counter, and the next newest is shown.
+    const QString shown = fieldText(NumberField);
+    if (!shown.isEmpty() && grid().maxRows() == 0 &&
+        qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            return deleteHeader(frame::numericValue(shown)) ? 1 : 0;
+        }) == 1) {
+        LoadNoteTree();
+        showNewest();
+    }
 }
 
 std::optional<core::clsWItemChkOuth> frmWItemChkOut::FillHeaderRecord()

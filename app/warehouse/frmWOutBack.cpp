@@ -650,6 +650,14 @@ void frmWOutBack::NullClick()
     // Cancel's own words for an empty tree.
     showNewestNote(u"无出货单存在"_s);
     m_byOut->setEnabled(false);
+    // The newest note shown without lines goes with its day counter; the next newest is shown.
+    if (showsNewestWithoutLines<stockrules::clsBusWOutBackh>(&core::clsWOutBackh::Outbkno) &&
+        deleteWholeNote<stockrules::clsBusWOutBacki, stockrules::clsBusWOutBackh>(
+            QList<core::clsWOutBacki>(), frame::numericValue(fieldText(NumberField)),
+            &core::clsWOutBackh::Outbkno, &core::clsWOutBackh::OutBkDate)) {
+        LoadTree();
+        showNewestNote(u"无出货单存在！"_s);
+    }
 }
 
 void frmWOutBack::DeleteClick()

@@ -57,7 +57,8 @@ void execute(const QString &sql)
 void storeHeaderWithoutLines(const QString &table, const QString &numberColumn, qint64 from,
                              qint64 to, const QString &counterTable)
 {
-    execute(QStringLiteral("create temporary table lineless_header as select * from %1 where %2 = %3;"
+    execute(QStringLiteral("create temporary table lineless_header as "
+                           "select * from %1 where %2 = %3;"
                            "update lineless_header set %2 = %4;"
                            "insert into %1 select * from lineless_header;"
                            "drop temporary table lineless_header;"
