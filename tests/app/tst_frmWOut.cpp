@@ -339,13 +339,17 @@ TEST_F(ShippingWindow, LineEntryChecksSayTheirMessageAndEmptyTheCell)
     EXPECT_TRUE(window->grid().text(2, frmWOut::ProdNo).isEmpty());
 }
 
-// A cell refused as it is typed keeps the cursor, though Enter ended the entry.
+// A cell refused as it is typed keeps the cursor, though Enter ended the entry; a refusal that
+// empties the shipped and then the spare quantity leaves it on the spare one.
 TEST_F(ShippingWindow, ARefusedCellKeepsTheCursor)
 {
     const struct {
         int col;
         const char *text;
-    } cases[] = {{frmWOut::ProdNo, "1a"}, {frmWOut::OutQty, "101"}, {frmWOut::Spare, "x"}};
+        int cursorCol;
+    } cases[] = {{frmWOut::ProdNo, "1a", frmWOut::ProdNo},
+                 {frmWOut::OutQty, "101", frmWOut::Spare},
+                 {frmWOut::Spare, "x", frmWOut::Spare}};
     open();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -353,7 +357,7 @@ TEST_F(ShippingWindow, ARefusedCellKeepsTheCursor)
         qe::test::typeIntoCell(window->grid(), 1, c.col, QString::fromUtf8(c.text));
         EXPECT_EQ(window->grid().text(1, c.col), QString());
         EXPECT_EQ(window->grid().activeRow(), 1);
-        EXPECT_EQ(window->grid().activeCol(), c.col);
+        EXPECT_EQ(window->grid().activeCol(), c.cursorCol);
         click(Command::Null);
     }
 }

@@ -144,8 +144,12 @@ TEST_F(SalesReturnWindow, TheTreeListsTheMonthsWithNotesAndANoteShowsAsStored)
 // The return date shows in the workstation's short date form, for a stored note and at Add.
 TEST_F(SalesReturnWindow, TheReturnDateShowsInTheWorkstationsShortForm)
 {
+    // The note has a line: Cancel takes away a newest note without lines.
     execute(u"insert into T_WOutBackh (F_OutbkNo, F_OutbkDate, F_CustNo, F_AccNo) "
             "values (20070312001, '2007-03-12', 'C01', 0)"_s);
+    execute(u"insert into t_woutbacki (F_OutbkNo, F_No, F_ProdNo, F_ItemNo, F_OutbkQty, "
+            "F_PlaceID, F_OutNo, F_BaseLine) values (20070312001, 1, 0, 'Z9', 1, 'PX', "
+            "20240305001, '')"_s);
     const QDate today = QDate::fromString(qe::test::scalarText(u"select curdate()"_s), Qt::ISODate);
     qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         open();
