@@ -2,6 +2,7 @@
 
 #include "LineList.h"
 #include "app/frame/Bindings.h"
+#include "app/frame/Checks.h"
 #include "app/frame/FunctionWindow.h"
 #include "app/frame/GridBinding.h"
 #include "app/frame/NumericText.h"
@@ -217,9 +218,8 @@ void ExpenseClaim::setEditing(bool editing)
 void ExpenseClaim::refuse(int row, int col, const QString &message)
 {
     qe::ui::msgBox(message, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
-    m_grid->setText(row, col, QString());
-    m_grid->setActiveCell(row, col);
-    m_grid->setFocus();
+    // Emptied, and the cursor stays on it, also when Enter or Tab ended the entry.
+    frame::refuseCell(*m_grid, row, col);
 }
 
 void ExpenseClaim::addClick()
