@@ -993,15 +993,16 @@ TEST_F(QuotationWindow, ALinesDatesTypedInTheWorkstationsShortFormAreTheDaysThey
         startQuotation();
         auto &g = window->grid();
         messages.clear();
-        qe::test::typeIntoCell(g, 1, 20,
+        qe::test::typeIntoCell(g, 1, 19,
                                workstation.toString(QDate(2026, 3, 1), QLocale::ShortFormat));
-        qe::test::typeIntoCell(g, 1, 21,
+        qe::test::typeIntoCell(g, 1, 20,
                                workstation.toString(QDate(2026, 6, 30), QLocale::ShortFormat));
         EXPECT_EQ(messages.texts(), QStringList());
         click(Command::Save);
         EXPECT_EQ(scalar(QStringLiteral("select concat(date(F_StartDate), '|', date(F_EndDate)) "
                                         "from T_CPricei")),
-                  "2026-03-01|2026-06-30");
+                  "2026-03-01|2026-06-30")
+            << messages.texts().join(u'|').toStdString();
         close();
     });
 }
