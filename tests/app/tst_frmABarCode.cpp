@@ -779,7 +779,7 @@ TEST_F(BarCodeWindow, ACreationDateTypedInTheWorkstationsShortFormIsTheDayItName
 {
     qe::test::execute(QStringLiteral(
         "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_Status, F_CreateDate) "
-        "values (1, 0, 'A1', 1, '2024-03-01'), (2, 0, 'A2', 2, '2024-03-05')"));
+        "values (1, 0, 'A1', 2, '2024-03-01'), (2, 0, 'A2', 2, '2024-03-05')"));
     qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         open();
         window->cmdqueryClick();
