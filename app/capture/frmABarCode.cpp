@@ -5,6 +5,7 @@
 #include "frmABCList.h"
 #include "frmABCUpdate.h"
 
+#include "app/frame/Bindings.h"
 #include "app/frame/CommandTable.h"
 #include "app/frame/GridBinding.h"
 #include "app/frame/NumericText.h"
@@ -95,7 +96,8 @@ QList<frame::ColumnBinding> serialGridColumns()
     return columns;
 }
 
-// A typed date as the query takes it; nullopt for a text that is no date.
+// A typed date as the query takes it, also in the workstation's short form; nullopt for a text
+// that is no date.
 std::optional<QDate> typedDate(const QString &text)
 {
     for (const char *format : {"yyyy-M-d", "yyyy/M/d", "yyyyMMdd"}) {
@@ -103,7 +105,7 @@ std::optional<QDate> typedDate(const QString &text)
         if (date.isValid())
             return date;
     }
-    return std::nullopt;
+    return frame::shownDayOf(text);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "FrmAMessage.h"
 
 #include "ReportGroups.h"
+#include "app/frame/Bindings.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
@@ -51,16 +52,11 @@ frame::FormDeclaration messages()
     };
 }
 
-// A date typed in the date box, or none: a text that is no date leaves the stored one.
+// A date typed in the date box, as dates are typed or in the workstation's short form, or
+// none: a text that is no date leaves the stored one.
 std::optional<QDate> typedDate(const QString &text)
 {
-    for (const QString &format :
-         {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy/M/d"), QStringLiteral("yyyy-M-d")})
-        if (const QDate date = QDate::fromString(text.trimmed(), format); date.isValid())
-            return date;
-    if (const QDate date = QLocale().toDate(text.trimmed(), QLocale::ShortFormat); date.isValid())
-        return date;
-    return std::nullopt;
+    return frame::shownDayOf(text);
 }
 
 } // namespace

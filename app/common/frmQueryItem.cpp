@@ -1,6 +1,7 @@
 #include "frmQueryItem.h"
 
 #include "app/engineering/frmEItemQueryID.h"
+#include "app/frame/Bindings.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/MDIMain.h"
 #include "app/shell/SharedProcedures.h"
@@ -45,10 +46,9 @@ enum OrderColumn {
 
 QDate dateOf(const QString &text)
 {
-    for (const QString &format : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy/M/d")})
-        if (const QDate d = QDate::fromString(text, format); d.isValid())
-            return d;
-    return QLocale().toDate(text, QLocale::ShortFormat);
+    // As dates are typed or in the workstation's short form, a two-digit year as the
+    // workstation reads one; an invalid day for a text that is no date.
+    return frame::shownDayOf(text).value_or(QDate());
 }
 
 } // namespace

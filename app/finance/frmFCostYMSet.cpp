@@ -1,5 +1,6 @@
 #include "frmFCostYMSet.h"
 
+#include "app/frame/Bindings.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 #include "rules/finance/clsBusFCostYMSet.h"
@@ -83,7 +84,6 @@ std::optional<qe::OleDate> frmFCostYMSet::monthOf(int row) const
         say(u"成本核算启用年月不允许为空，请填写完整！"_s);
         return std::nullopt;
     }
-    qe::OleDate date;
     // A year and month alone stand for the first day of that month.
     static const QRegularExpression yearMonth(u"^(\\d{4})[-/](\\d{1,2})$"_s);
     const QRegularExpressionMatch m = yearMonth.match(text);
@@ -91,9 +91,9 @@ std::optional<qe::OleDate> frmFCostYMSet::monthOf(int row) const
         const QDate first(m.captured(1).toInt(), m.captured(2).toInt(), 1);
         if (first.isValid())
             return qe::OleDate::fromDate(first);
-    } else if (qe::OleDate::fromText(text, &date)) {
-        const QDate d = date.toDateTime().date();
-        return qe::OleDate::fromDate(QDate(d.year(), d.month(), 1));
+    } else if (const std::optional<QDate> d = frame::shownDayOf(text)) {
+        // A day as dates are typed or in the workstation's short form.
+        return qe::OleDate::fromDate(QDate(d->year(), d->month(), 1));
     }
     say(u"成本核算启用年月必须是日期！"_s);
     return std::nullopt;

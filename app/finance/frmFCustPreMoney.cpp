@@ -1,5 +1,6 @@
 #include "frmFCustPreMoney.h"
 
+#include "app/frame/Bindings.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "platform/db/Transaction.h"
@@ -212,7 +213,7 @@ std::optional<QList<core::clsFCustPreMoney>> frmFCustPreMoney::checkedRows()
         const QString date = grid().text(r, PayDate);
         if (date.isEmpty())
             return refuse(u"预付款日不允许为空，请重新输入！"_s);
-        const std::optional<QDate> day = frame::dateValue(date);
+        const std::optional<QDate> day = frame::shownDayOf(date);
         if (!day)
             return refuse(u"预付款日必须是合法的日期！"_s);
         row.PayDate = qe::OleDate::fromDate(*day);

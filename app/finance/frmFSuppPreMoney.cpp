@@ -1,5 +1,6 @@
 #include "frmFSuppPreMoney.h"
 
+#include "app/frame/Bindings.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "platform/db/Transaction.h"
@@ -197,7 +198,7 @@ void frmFSuppPreMoney::cellChanged(int col, int row)
         return grid().setText(active, Amount, {});
     }
     const QString date = grid().text(active, PayDate).trimmed();
-    if (!date.isEmpty() && !frame::dateValue(date)) {
+    if (!date.isEmpty() && !frame::shownDayOf(date)) {
         say(u"输入日期格式不正确"_s);
         return grid().setText(active, PayDate, {});
     }
@@ -244,7 +245,7 @@ std::optional<QList<core::clsFSuppPreMoney>> frmFSuppPreMoney::checkedRows()
     QList<core::clsFSuppPreMoney> rows;
     for (int r = 1; r <= grid().maxRows(); ++r) {
         const QString order = grid().text(r, Order).trimmed();
-        const std::optional<QDate> day = frame::dateValue(grid().text(r, PayDate).trimmed());
+        const std::optional<QDate> day = frame::shownDayOf(grid().text(r, PayDate).trimmed());
         // A row that does not read whole is refused rather than written with missing values.
         if (!frame::isNumeric(order) || !day) {
             say(u"输入数据类型不正确"_s);

@@ -1,5 +1,6 @@
 #include "ChangeNoticeRows.h"
 
+#include "app/frame/Bindings.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/widgets/Grid.h"
@@ -55,7 +56,7 @@ QString dateText(const qe::OleDate &date)
 
 qe::OleDate dateOf(const QString &text)
 {
-    const std::optional<QDate> date = frame::dateValue(text.trimmed());
+    const std::optional<QDate> date = frame::shownDayOf(text);
     return date ? qe::OleDate::fromDate(*date) : qe::OleDate();
 }
 

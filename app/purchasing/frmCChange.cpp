@@ -2,6 +2,7 @@
 
 #include "ChangeNoticeRows.h"
 
+#include "app/frame/Bindings.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/NumericText.h"
@@ -534,7 +535,7 @@ bool frmCChange::CheckLineInput()
         const QString text = g.text(row, col).trimmed();
         if (text.isEmpty())
             continue;
-        if (col == NewDate ? frame::dateValue(text).has_value() : frame::isNumeric(text))
+        if (col == NewDate ? frame::shownDayOf(text).has_value() : frame::isNumeric(text))
             continue;
         say(message);
         g.setText(row, col, {});

@@ -1,5 +1,6 @@
 #include "frmCPrice.h"
 
+#include "app/frame/Bindings.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/PickerWindow.h"
@@ -106,9 +107,8 @@ Check typed(bool date)
 {
     return Check::rule(
                [date](int, const QString &text) {
-                   qe::OleDate d;
                    return text.trimmed().isEmpty() ||
-                          (date ? qe::OleDate::fromText(text.trimmed(), &d)
+                          (date ? frame::shownDateOf(text.trimmed()).has_value()
                                 : frame::isNumeric(text));
                },
                u"输入数据类型不正确"_s)
@@ -920,8 +920,12 @@ core::clsCPricei frmCPrice::LineToRecord(int row) const
     l.TaxSort = g.text(row, TaxSortCol);
     l.Tax = value(g.text(row, TaxCol));
     l.LcTotal = value(g.text(row, LcCol));
-    qe::OleDate::fromText(g.text(row, StartCol).trimmed(), &l.StartDate);
-    qe::OleDate::fromText(g.text(row, EndCol).trimmed(), &l.EndDate);
+    // The days as typed, also in the workstation's short form.
+    for (const auto &[col, day] :
+         {std::pair{StartCol, &l.StartDate}, std::pair{EndCol, &l.EndDate}})
+        if (const std::optional<qe::OleDate> typed =
+                frame::shownDateOf(g.text(row, col).trimmed()))
+            *day = *typed;
     l.Remark = g.text(row, RemarkCol);
     return l;
 }

@@ -1274,7 +1274,7 @@ bool frmCPur::ReadPurLines(QList<core::clsCPuri> &records)
         line.Price = valueOf(g.text(row, Price));
         if (g.text(row, Deliver).isEmpty())
             return refuse(u"交货日期不允许为空，请重新输入！"_s);
-        const std::optional<QDate> deliver = frame::dateValue(g.text(row, Deliver));
+        const std::optional<QDate> deliver = frame::shownDayOf(g.text(row, Deliver));
         if (!deliver)
             return refuse(u"交货日期必须是合法的日期，请重新输入！"_s);
         line.DeliverDate = qe::OleDate::fromDate(*deliver);

@@ -132,6 +132,17 @@ protected:
                    return deleteHeader<HeaderRules>(number, numberOf, dateOf) ? 1 : 0;
                }) == 1;
     }
+    // Whether the note shown is the newest stored and has no lines: one no save finished, as a
+    // save stores a note whole and a note another workstation is saving is never seen so.
+    template <class HeaderRules, class Header>
+    bool showsNewestWithoutLines(double Header::*numberOf)
+    {
+        const QString shown = fieldText(m_names.numberField);
+        Header newest;
+        return !shown.isEmpty() && !fieldText(m_names.dateField).isEmpty() &&
+               grid().maxRows() == 0 && tree().nodeCount() > 2 &&
+               HeaderRules().QueryMaxItem(newest) == 1 && digits(newest.*numberOf) == shown;
+    }
     // Deletes the line in row current of the shown note in one transaction: the line with its
     // posting reversed, the later lines numbered one down so the lines stay numbered 1 to n,
     // and with the note's last line its header and counter. True when done.

@@ -1,6 +1,7 @@
 #include "frmWItemChkOut.h"
 
 #include "app/frame/CardWindow.h"
+#include "app/frame/Checks.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
@@ -411,11 +412,10 @@ bool frmWItemChkOut::FillPlaceList(int row, int col)
     return true;
 }
 
+// A refused entry is emptied and the cursor stays on it, also when Enter or Tab ended it.
 void frmWItemChkOut::ClearAndFocusCell(int row, int col)
 {
-    grid().setText(row, col, {});
-    grid().setActiveCell(row, col);
-    grid().setFocus();
+    frame::refuseCell(grid(), row, col);
 }
 
 double frmWItemChkOut::cell(int row, int col) const
@@ -489,6 +489,17 @@ void frmWItemChkOut::NullClick()
     LoadNoteTree();
     setMode(WindowMode::Viewing);
     showNewest();
+    // The newest note shown without lines is one no save finished (a save stores a note whole,
+    // so a note another workstation is saving is never seen without its lines): it goes with
+    // its day counter, and the next newest is shown.
+    const QString shown = fieldText(NumberField);
+    if (!shown.isEmpty() && grid().maxRows() == 0 &&
+        qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            return deleteHeader(frame::numericValue(shown)) ? 1 : 0;
+        }) == 1) {
+        LoadNoteTree();
+        showNewest();
+    }
 }
 
 std::optional<core::clsWItemChkOuth> frmWItemChkOut::FillHeaderRecord()

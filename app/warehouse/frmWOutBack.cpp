@@ -2,6 +2,7 @@
 
 #include "StockLookups.h"
 #include "app/frame/NewNumber.h"
+#include "app/frame/Checks.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -260,11 +261,10 @@ void frmWOutBack::LoadLines()
 
 // ---- the lines
 
+// A refused entry is emptied and the cursor stays on it, also when Enter or Tab ended it.
 void frmWOutBack::ClearAndFocusCell(int row, int col)
 {
-    grid().setText(row, col, {});
-    grid().setActiveCell(row, col);
-    grid().setFocus();
+    frame::refuseCell(grid(), row, col);
 }
 
 void frmWOutBack::addLine()
@@ -651,6 +651,14 @@ void frmWOutBack::NullClick()
     // Cancel's own words for an empty tree.
     showNewestNote(u"无出货单存在"_s);
     m_byOut->setEnabled(false);
+    // The newest note shown without lines goes with its day counter; the next newest is shown.
+    if (showsNewestWithoutLines<stockrules::clsBusWOutBackh>(&core::clsWOutBackh::Outbkno) &&
+        deleteWholeNote<stockrules::clsBusWOutBacki, stockrules::clsBusWOutBackh>(
+            QList<core::clsWOutBacki>(), frame::numericValue(fieldText(NumberField)),
+            &core::clsWOutBackh::Outbkno, &core::clsWOutBackh::OutBkDate)) {
+        LoadTree();
+        showNewestNote(u"无出货单存在！"_s);
+    }
 }
 
 void frmWOutBack::DeleteClick()

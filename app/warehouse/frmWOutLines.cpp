@@ -3,6 +3,7 @@
 // the spare still owed.
 #include "frmWOut.h"
 
+#include "app/frame/Checks.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/db/Connection.h"
@@ -39,11 +40,10 @@ void frmWOut::gridChange(int row, int col)
         m_changed[row] = 1;
 }
 
+// A refused entry is emptied and the cursor stays on it, also when Enter or Tab ended it.
 void frmWOut::ClearGridCell(int row, int col)
 {
-    grid().setText(row, col, {});
-    grid().setActiveCell(row, col);
-    grid().setFocus();
+    frame::refuseCell(grid(), row, col);
 }
 
 bool frmWOut::CheckProdNo(int row)

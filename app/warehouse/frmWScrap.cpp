@@ -480,6 +480,23 @@ void frmWScrap::NullClick()
 {
     // The note being added was never written; without a saved note the window is empty.
     grid().setMaxRows(0);
+    showNewest();
+    // The newest note shown without lines is one no save finished (a save stores a note whole,
+    // so a note another workstation is saving is never seen without its lines): it goes with
+    // its day counter, and the next newest is shown.
+    const QString shown = fieldText(NumberField);
+    core::clsWScraph newest;
+    if (shown.isEmpty() || grid().maxRows() > 0 ||
+        stockrules::clsBusWScraph().GetLastestItem(newest) != 1 || digits(newest.ScrapNo) != shown)
+        return;
+    if (qe::db::atomically(qe::db::Trap::error(), 0, [&] {
+            return stockrules::clsBusWScraph().DeleteRecord(newest, u"t_WScraph"_s);
+        }) == 1)
+        showNewest();
+}
+
+void frmWScrap::showNewest()
+{
     FillMonthTree();
     if (treeIsEmpty())
         shell::ClearForm(*this);

@@ -28,6 +28,8 @@ protected:
 private:
     static QString placeShortage(const QList<core::clsWScrapi> &lines);
     void FillMonthTree();
+    // The month tree rebuilt and the newest note shown, or the empty window when none is left.
+    void showNewest();
     void cellChanged(int row, int col);
     void FillPlaceList(int row);
     void pickItems(int row);

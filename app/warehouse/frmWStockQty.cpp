@@ -4,6 +4,7 @@
 #include "StockLookups.h"
 #include "frmWStockStatus.h"
 #include "app/engineering/ItemLookup.h"
+#include "app/frame/Checks.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
@@ -360,9 +361,8 @@ void frmWStockQty::batchChange(int col, int row)
     }
     say(refusal);
     m_batchesChanged = false;
-    m_batches->setText(row, col, {});
-    m_batches->setActiveCell(row, col);
-    m_batches->setFocus();
+    // Emptied, and the cursor stays on it, also when Enter or Tab ended the entry.
+    frame::refuseCell(*m_batches, row, col);
 }
 
 void frmWStockQty::SaveClick()

@@ -13,6 +13,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/Workstations.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -440,6 +441,24 @@ TEST_F(RequirementPicker, ListsTheOpenBatchesRequirementsHeadersFirst)
     picker->findChild<QLineEdit *>(QStringLiteral("txtEnd"))->setText(QStringLiteral("20261201"));
     picker->cmdQuery_Click();
     EXPECT_EQ(listed(picker->list(), 3), (QStringList{QStringLiteral("M1"), QStringLiteral("M2")}));
+}
+
+// Delivery dates typed in the workstation's short form are the days they name, a two-digit
+// year one of 1930 to 2029 as the workstation reads it.
+TEST_F(RequirementPicker, DeliveryDatesTypedInTheWorkstationsShortFormAreTheDaysTheyName)
+{
+    execute(QStringLiteral("update T_POrder set F_DeliverDate = '2026-12-20'"));
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        picker->findChild<QRadioButton *>(QStringLiteral("optProdDate"))->click();
+        for (const auto &[box, day] : {std::pair{"txtStart", 1}, std::pair{"txtEnd", 31}})
+            picker->findChild<QLineEdit *>(QString::fromLatin1(box))
+                ->setText(workstation.toString(QDate(2026, 12, day), QLocale::ShortFormat));
+        messages.clear();
+        picker->cmdQuery_Click();
+        EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+        EXPECT_EQ(listed(picker->list(), 3),
+                  (QStringList{QStringLiteral("G1"), QStringLiteral("M1"), QStringLiteral("M2")}));
+    });
 }
 
 TEST_F(RequirementPicker, TheMarkedRequirementsBecomeNewLinesOnce)

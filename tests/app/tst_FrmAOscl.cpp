@@ -818,6 +818,8 @@ TEST_F(ServiceCallWindow, ExpensesAreSavedAsTheCallsExpenseClaim)
         qe::test::typeIntoCell(g, 1, 2, typed);
         EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("必须是数值型")}) << typed.toStdString();
         EXPECT_EQ(g.text(1, 2), QString()) << typed.toStdString();
+        // The refused amount keeps the cursor, though Enter ended it.
+        EXPECT_EQ(g.activeRow() * 100 + g.activeCol(), 102) << typed.toStdString();
     }
     qe::test::typeIntoCell(g, 1, 2, QStringLiteral("100"));
     g.setText(1, 6, QStringLiteral("USD"));

@@ -850,6 +850,8 @@ TEST_F(TransferWindow, ATransferMovesStockAtThePriceOfThePlaceItLeft)
     qe::test::typeIntoCell(window->grid(), 1, 18, QStringLiteral("一号位"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("出库和入库的储位不能相同，请修改")});
     EXPECT_EQ(window->grid().text(1, 18), QString());
+    EXPECT_EQ(window->grid().activeRow() * 100 + window->grid().activeCol(), 118)
+        << "the refused place keeps the cursor, though Enter ended it";
     save();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("第1行到储位不能为空，请输入")});
     window->grid().setText(1, 18, QStringLiteral("二号位"));

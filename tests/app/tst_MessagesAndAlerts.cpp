@@ -9,6 +9,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+#include "tests/support/Workstations.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -79,6 +80,25 @@ TEST_F(Messages, TheFirstMessageIsNumberOneAndStandsUnderItsGroup)
     EXPECT_EQ(window->tremessage().key(message), QStringLiteral("1OA"));
     add("第二条", "人事", "体检");
     EXPECT_EQ(box("code").text(), QStringLiteral("2"));
+}
+
+// A date typed in the workstation's short form is the day it names, its two-digit year one of
+// 1930 to 2029 as the workstation reads it.
+TEST_F(Messages, ADateTypedInTheWorkstationsShortFormIsTheDayItNames)
+{
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        qe::test::clearTables({"t_message"});
+        open();
+        click(Command::Add);
+        box("txtname").setText(QStringLiteral("放假通知"));
+        box<QComboBox>("cboType").setCurrentText(QStringLiteral("公告"));
+        box<QPlainTextEdit>("txtmessage").setPlainText(QStringLiteral("元旦放假三天"));
+        box("creatdate").setText(workstation.toString(QDate(2026, 12, 30), QLocale::ShortFormat));
+        click(Command::Save);
+        EXPECT_EQ(scalar(QStringLiteral("select date(f_creatdate) from t_message")).toString(),
+                  QStringLiteral("2026-12-30"));
+        close();
+    });
 }
 
 TEST_F(Messages, TwoGroupsOfOneNameBothListItsMessages)

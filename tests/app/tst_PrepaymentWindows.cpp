@@ -7,6 +7,7 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+#include "tests/support/Workstations.h"
 
 #include <QPushButton>
 
@@ -214,6 +215,44 @@ TEST_F(PrepaymentWindows, ACustomerSaveWritesTheWholeListAndDeleteTakesARow)
     EXPECT_EQ(messages.texts().value(0), u"您确实需要删除您所选的记录吗？"_s);
     EXPECT_EQ(grid().maxRows(), 1);
     EXPECT_EQ(stored(u"select group_concat(F_COrderNo) from T_FCustPreMoney"_s), u"PO-2"_s);
+}
+
+// A pay day typed in the workstation's short form is the day it names, on a Chinese and on a
+// US workstation alike: the supplier's row takes it as typed, and both saves store that day.
+TEST_F(PrepaymentWindows, APayDayTypedInTheWorkstationsShortFormIsTheDayItNames)
+{
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        const QString typed = workstation.toString(QDate(2026, 1, 9), QLocale::ShortFormat);
+        qe::test::execute(u"delete from T_FCustPreMoney where F_COrderNo = 'PO-2';"
+                          "delete from T_FSuppPreMoney where F_PurNo = 2026010102"_s);
+        open(u"frmFCustPreMoney"_s);
+        choose(u"C01"_s);
+        click(Command::Add);
+        for (int col = 1; col <= 4; ++col)
+            grid().setText(2, col, QStringList{u"PO-2"_s, u"USD"_s, u"12.5"_s, typed}[col - 1]);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(stored(u"select date_format(F_PayDate, '%Y-%m-%d') from T_FCustPreMoney "
+                         "where F_COrderNo = 'PO-2'"_s),
+                  u"2026-01-09"_s);
+
+        open(u"frmFSuppPreMoney"_s);
+        choose(u"S01"_s);
+        click(Command::Update);
+        window->button(u"cmdAdd"_s).click();
+        for (int col = 1; col <= 3; ++col)
+            grid().setText(2, col, QStringList{u"2026010102"_s, u"RMB-人民币"_s, u"8"_s}[col - 1]);
+        messages.clear();
+        qe::test::typeIntoCell(grid(), 2, 4, typed);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(grid().text(2, 4), typed);
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(stored(u"select date_format(F_PayDate, '%Y-%m-%d') from T_FSuppPreMoney "
+                         "where F_PurNo = 2026010102"_s),
+                  u"2026-01-09"_s);
+    });
 }
 
 TEST_F(PrepaymentWindows, ASupplierOrderIsCheckedAgainstItsKindAsTyped)

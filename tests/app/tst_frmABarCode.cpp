@@ -22,6 +22,7 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+#include "tests/support/Workstations.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -771,6 +772,26 @@ TEST_F(BarCodeWindow, PrintedLabelsScanBackToTheirSerials)
     window->box(QStringLiteral("txtBcPrintPath")).setText(QStringLiteral("/nonexistent/a.dnr"));
     window->cmdprintClick();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("文件已经丢失，请检查")});
+}
+
+// A creation date typed in the workstation's short form is the day it names.
+TEST_F(BarCodeWindow, ACreationDateTypedInTheWorkstationsShortFormIsTheDayItNames)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_Status, F_CreateDate) "
+        "values (1, 0, 'A1', 2, '2024-03-01'), (2, 0, 'A2', 2, '2024-03-05')"));
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        open();
+        window->cmdqueryClick();
+        window->box(QStringLiteral("txtCreateDateS"))
+            .setText(workstation.toString(QDate(2024, 3, 2), QLocale::ShortFormat));
+        messages.clear();
+        window->cmdchaxunClick();
+        EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'|').toStdString();
+        ASSERT_EQ(window->serials().maxRows(), 1);
+        EXPECT_EQ(window->serials().text(1, 4), QStringLiteral("A2"));
+        close();
+    });
 }
 
 TEST_F(BarCodeWindow, QueryCriteriaAndTheirMessages)

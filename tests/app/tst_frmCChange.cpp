@@ -3,6 +3,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/Workstations.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -290,6 +291,29 @@ TEST_F(ChangeNoticeWindow, EachTypedLineCellIsCheckedWithItsMessage)
     box("txtProviderNo").setText({});
     typeIntoCell(window->terms(), 2, frmCChange::NewPayDay, QStringLiteral("10"));
     EXPECT_EQ(said(), QStringLiteral("请输入厂商代号"));
+}
+
+// A new delivery date typed in the workstation's short form is the day it names: taken as
+// typed and stored as that day.
+TEST_F(ChangeNoticeWindow, ANewDateTypedInTheWorkstationsShortFormIsTheDayItNames)
+{
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        qe::test::clearTables({"T_CChangeh", "T_CChangei", "T_CChanges"});
+        open();
+        click(Command::Add);
+        box("txtProviderNo").setText(QStringLiteral("S1"));
+        press("cmdAdd1");
+        typeLine(1, QStringLiteral("跟进"));
+        const QString typed = workstation.toString(QDate(2027, 1, 15), QLocale::ShortFormat);
+        typeIntoCell(window->grid(), 1, frmCChange::NewDate, typed);
+        EXPECT_EQ(said(), QString());
+        EXPECT_EQ(window->grid().text(1, frmCChange::NewDate), typed);
+        click(Command::Save);
+        EXPECT_EQ(said(), QString());
+        EXPECT_EQ(scalarText(QStringLiteral("select date(F_NewDate) from T_CChangei")),
+                  QStringLiteral("2027-01-15"));
+        close();
+    });
 }
 
 TEST_F(ChangeNoticeWindow, EachSaveCheckStopsTheSaveAndARefusedRowLeavesNothing)

@@ -1011,6 +1011,30 @@ TEST_F(QuotationWindow, TheDueAndPostingDatesShowInTheWorkstationsShortFormAndKe
 
 namespace {
 
+// A line's start and end dates typed in the workstation's short form are the days they name:
+// taken as typed and stored as those days.
+TEST_F(QuotationWindow, ALinesDatesTypedInTheWorkstationsShortFormAreTheDaysTheyName)
+{
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        qe::test::clearTables({"T_CPriceh", "T_CPricei"});
+        open();
+        startQuotation();
+        auto &g = window->grid();
+        messages.clear();
+        qe::test::typeIntoCell(g, 1, 19,
+                               workstation.toString(QDate(2026, 3, 1), QLocale::ShortFormat));
+        qe::test::typeIntoCell(g, 1, 20,
+                               workstation.toString(QDate(2026, 6, 30), QLocale::ShortFormat));
+        EXPECT_EQ(messages.texts(), QStringList());
+        click(Command::Save);
+        EXPECT_EQ(scalar(QStringLiteral("select concat(date(F_StartDate), '|', date(F_EndDate)) "
+                                        "from T_CPricei")),
+                  "2026-03-01|2026-06-30")
+            << messages.texts().join(u'|').toStdString();
+        close();
+    });
+}
+
 // A stored line shows its taxed unit price in the form "####.##", a leading 0 before a point
 // and the point kept after a whole figure, a half cent rounded up, a tax rate of 0 or below as
 // 0 (the price worked out with the stored rate), and no item number for an item the item

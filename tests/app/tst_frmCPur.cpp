@@ -913,6 +913,25 @@ TEST_F(PurchaseOrderWindow, HeaderDatesTypedInTheWorkstationsShortFormAreTheDays
     });
 }
 
+// A line's delivery date typed in the workstation's short form is the day it names.
+TEST_F(PurchaseOrderWindow, ALinesDeliveryDateTypedInTheWorkstationsShortFormIsTheDayItNames)
+{
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        qe::test::clearTables({"T_CPurh", "T_CPuri"});
+        open();
+        typeOrder();
+        const QDate due = QDate::currentDate().addDays(12);
+        window->grid().setText(1, frmCPur::Deliver,
+                               workstation.toString(due, QLocale::ShortFormat));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(said(), QString());
+        EXPECT_EQ(scalarText(QStringLiteral("select date(F_DeliverDate) from T_CPuri")),
+                  due.toString(Qt::ISODate));
+        close();
+    });
+}
+
 // The tree lists the orders of the last twelve months by month, highest number first, and the
 // window opens on node 3, the newest month's highest order; the first day of the month eleven
 // months back is no longer listed.

@@ -3,6 +3,7 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+#include "tests/support/Workstations.h"
 
 #include <QPushButton>
 
@@ -74,6 +75,22 @@ TEST_F(CostMonthWindow, AnAddedMonthIsCheckedAndStoredAsItsFirstDay)
     EXPECT_EQ(stored(), u"2009-08-01 00:00:00"_s);
     EXPECT_EQ(grid().text(1, 1), u"2009-8"_s);
     EXPECT_EQ(usable(), u"MD"_s) << "one start month: no second Add";
+}
+
+// A month typed as a day in the workstation's short form is the month of that day.
+TEST_F(CostMonthWindow, ADayTypedInTheWorkstationsShortFormGivesItsMonth)
+{
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        qe::test::clearTables({"T_FCostYMSet"});
+        open();
+        click(Command::Add);
+        messages.clear();
+        grid().setText(1, 1, workstation.toString(QDate(2009, 8, 20), QLocale::ShortFormat));
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(stored(), u"2009-08-01 00:00:00"_s);
+        close();
+    });
 }
 
 // A change that cannot be stored keeps the kept month and says why: the new month stored

@@ -615,6 +615,47 @@ TEST_F(ProductReturnWindow, EnterAtTheEndAppendsALineOnlyAfterAWholeOne)
     }
 }
 
+// Cancel shows the newest note; one stored without lines goes, and the note before it is shown.
+TEST_F(ProductReturnWindow, CancelTakesAwayTheNewestNoteLeftWithoutLines)
+{
+    ASSERT_EQ(saveReturnOfTwoLines(), QStringList());
+    const qint64 number = qe::test::firstOfToday();
+    qe::test::storeHeaderWithoutLines(QStringLiteral("T_WItemChkOuth"), QStringLiteral("F_ItemONo"),
+                                      number, number + 1, QStringLiteral("t_witemchkouth"));
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemONo) from T_WItemChkOuth")),
+              QString::number(number))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtItemONo")), QString::number(number));
+    EXPECT_EQ(window->grid().maxRows(), 2);
+}
+
+// A quantity refused as it is typed is emptied and the cursor stays on it, though Enter ended
+// the entry.
+TEST_F(ProductReturnWindow, ARefusedQuantityIsEmptiedAndKeepsTheCursor)
+{
+    const struct {
+        const char *text;
+        const char *message;
+    } cases[] = {
+        {"abc", "退货数量应为数值型，请重填!"},
+        {"0", "退货数量应大于0，请重填!"},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        addReturn();
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QString::fromUtf8(c.text));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(window->grid().text(1, frmWItemChkOut::Qty), QString());
+        EXPECT_EQ(window->grid().activeRow(), 1);
+        EXPECT_EQ(window->grid().activeCol(), int(frmWItemChkOut::Qty));
+        click(Command::Null);
+    }
+}
+
 TEST_F(ProductReturnWindow, ABatchKeptItemLeavesWithItsPickedBatches)
 {
     if (!shell::WindowRegistry::instance().has(QStringLiteral("FrmABatchOutput")))

@@ -361,6 +361,29 @@ TEST_F(ShippingWindow, LineEntryChecksSayTheirMessageAndEmptyTheCell)
     EXPECT_TRUE(window->grid().text(2, frmWOut::ProdNo).isEmpty());
 }
 
+// A cell refused as it is typed keeps the cursor, though Enter ended the entry; a refusal that
+// empties the shipped and then the spare quantity leaves it on the spare one.
+TEST_F(ShippingWindow, ARefusedCellKeepsTheCursor)
+{
+    const struct {
+        int col;
+        const char *text;
+        int cursorCol;
+    } cases[] = {{frmWOut::ProdNo, "1a", frmWOut::ProdNo},
+                 {frmWOut::OutQty, "101", frmWOut::Spare},
+                 {frmWOut::Spare, "x", frmWOut::Spare}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+        qe::test::typeIntoCell(window->grid(), 1, c.col, QString::fromUtf8(c.text));
+        EXPECT_EQ(window->grid().text(1, c.col), QString());
+        EXPECT_EQ(window->grid().activeRow(), 1);
+        EXPECT_EQ(window->grid().activeCol(), c.cursorCol);
+        click(Command::Null);
+    }
+}
+
 // A spare quantity on a row that names neither a batch nor a sales order: the stock check and
 // the spare-owed check each read the sales order as a number, stop with the conversion error,
 // and the quantity stays for the clerk to correct.

@@ -145,8 +145,12 @@ TEST_F(SalesReturnWindow, TheTreeListsTheMonthsWithNotesAndANoteShowsAsStored)
 // The return date shows in the workstation's short date form, for a stored note and at Add.
 TEST_F(SalesReturnWindow, TheReturnDateShowsInTheWorkstationsShortForm)
 {
+    // The note has a line: Cancel takes away a newest note without lines.
     execute(u"insert into T_WOutBackh (F_OutbkNo, F_OutbkDate, F_CustNo, F_AccNo) "
             "values (20070312001, '2007-03-12', 'C01', 0)"_s);
+    execute(u"insert into t_woutbacki (F_OutbkNo, F_No, F_ProdNo, F_ItemNo, F_OutbkQty, "
+            "F_PlaceID, F_OutNo, F_BaseLine) values (20070312001, 1, 0, 'Z9', 1, 'PX', "
+            "20240305001, '')"_s);
     const QDate today = QDate::fromString(qe::test::scalarText(u"select curdate()"_s), Qt::ISODate);
     qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         open();
@@ -225,6 +229,27 @@ TEST_F(SalesReturnWindow, OnlyACatalogueEntryNamingTheWindowExactlyGivesItsRight
         EXPECT_EQ(usable(), QLatin1StringView(usableThen));
         close();
     }
+}
+
+// Cancel shows the newest note; one stored without lines goes with its day counter, and the
+// note before it is shown.
+TEST_F(SalesReturnWindow, CancelTakesAwayTheNewestNoteLeftWithoutLines)
+{
+    open();
+    addReturn(QStringLiteral("3"));
+    click(Command::Save);
+    const qint64 number = firstOfToday();
+    qe::test::storeHeaderWithoutLines(QStringLiteral("T_WOutBackh"), QStringLiteral("F_OutbkNo"),
+                                      number, number + 1, QStringLiteral("t_woutbackh"));
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select group_concat(F_OutbkNo) from "
+                                        "T_WOutBackh), '|', (select F_No from T_SItemNo where "
+                                        "F_TableName = 't_woutbackh'))")),
+              QStringLiteral("%1|%1").arg(number))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOutbkno")), QString::number(number));
+    EXPECT_EQ(window->grid().maxRows(), 1);
 }
 
 TEST_F(SalesReturnWindow, AReturnIsStoredWholeWithItsStockCounterAndCost)
@@ -619,6 +644,32 @@ TEST_F(SalesReturnWindow, AnIncompleteLineIsRefusedForItsQuantityBeforeItsPlace)
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.what;
         EXPECT_EQ(window->grid().maxRows(), 1) << c.what;
         EXPECT_EQ(window->grid().activeCol(), int(frmWOutBack::Qty)) << c.what;
+        click(Command::Null);
+    }
+}
+
+// A quantity refused as it is typed is emptied and the cursor stays on it, though Enter ended
+// the entry.
+TEST_F(SalesReturnWindow, ARefusedQuantityIsEmptiedAndKeepsTheCursor)
+{
+    const struct {
+        const char *text;
+        const char *message;
+    } cases[] = {
+        {"abc", "退货数量必须是数值型"},
+        {"0", "退货数量应大于0！"},
+        {"11", "退货数量大于该出货单对应订单批号可退货数量！可退货数为：10"},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        addReturn(QStringLiteral("1"));
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 1, frmWOutBack::Qty, QString::fromUtf8(c.text));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(window->grid().text(1, frmWOutBack::Qty), QString());
+        EXPECT_EQ(window->grid().activeRow(), 1);
+        EXPECT_EQ(window->grid().activeCol(), int(frmWOutBack::Qty));
         click(Command::Null);
     }
 }

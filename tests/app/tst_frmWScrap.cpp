@@ -299,6 +299,29 @@ TEST_F(ScrapNoteWindow, CancelWithoutNotesEmptiesAndASavedNoteIsFinal)
     EXPECT_EQ(usable(), u"AP"_s);
 }
 
+// Cancel shows the newest note; one stored without lines goes with its day counter, and the
+// note before it is shown.
+TEST_F(ScrapNoteWindow, CancelTakesAwayTheNewestNoteLeftWithoutLines)
+{
+    open();
+    addLine(u"5"_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    const qint64 number = qe::test::firstOfToday();
+    ASSERT_EQ(scalarText(u"select group_concat(F_ScrapNo) from t_wscraph"_s),
+              QString::number(number));
+    qe::test::storeHeaderWithoutLines(u"t_wscraph"_s, u"F_ScrapNo"_s, number, number + 1,
+                                      u"t_wscraph"_s);
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(scalarText(u"select concat((select group_concat(F_ScrapNo) from t_wscraph), '|', "
+                         "(select F_No from T_SItemNo where F_TableName = 't_wscraph'))"_s),
+              u"%1|%1"_s.arg(number))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->fieldText(u"txtScrapNo"_s), QString::number(number));
+    EXPECT_EQ(window->grid().maxRows(), 1);
+}
+
 // Print opens the scrap notes' print window with both ends of its range empty, also beside a
 // note shown here: it prints every note until a range is typed.
 TEST_F(ScrapNoteWindow, PrintOpensThePrintWindowWithAnEmptyRange)

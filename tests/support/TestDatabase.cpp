@@ -54,6 +54,21 @@ void execute(const QString &sql)
         << qPrintable(sql) << ": " << qPrintable(q.lastError().text());
 }
 
+void storeHeaderWithoutLines(const QString &table, const QString &numberColumn, qint64 from,
+                             qint64 to, const QString &counterTable)
+{
+    execute(QStringLiteral("create temporary table lineless_header as "
+                           "select * from %1 where %2 = %3;"
+                           "update lineless_header set %2 = %4;"
+                           "insert into %1 select * from lineless_header;"
+                           "drop temporary table lineless_header;"
+                           "update T_SItemNo set F_No = %4 where F_TableName = '%5'")
+                .arg(table, numberColumn)
+                .arg(from)
+                .arg(to)
+                .arg(counterTable));
+}
+
 QVariant scalar(const QString &sql)
 {
     QSqlQuery q(database());

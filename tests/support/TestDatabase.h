@@ -25,6 +25,10 @@ void execute(const QString &sql);
 QVariant scalar(const QString &sql);
 // Removes every row of the named tables.
 void clearTables(std::initializer_list<const char *> tables);
+// A note header stored without lines: the header numbered from copied under the number to,
+// and the day counter of counterTable set to it, as a note newer than every other of its day.
+void storeHeaderWithoutLines(const QString &table, const QString &numberColumn, qint64 from,
+                             qint64 to, const QString &counterTable);
 
 // A my.ini value changed for the span of a test, the old one put back afterwards; the
 // thread's connections are closed both times so the stores connect with the value in force.

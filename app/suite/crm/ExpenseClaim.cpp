@@ -2,6 +2,7 @@
 
 #include "LineList.h"
 #include "app/frame/Bindings.h"
+#include "app/frame/Checks.h"
 #include "app/frame/FunctionWindow.h"
 #include "app/frame/GridBinding.h"
 #include "app/frame/NumericText.h"
@@ -214,9 +215,11 @@ void ExpenseClaim::setEditing(bool editing)
     m_delete->setEnabled(editing);
 }
 
-void ExpenseClaim::refuse(int row, int col, const QString &message)
+void ExpenseClaim::refuse(int row, int col, const QString &message, Refused when)
 {
     qe::ui::msgBox(message, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+    if (when == Refused::AsTyped)
+        return frame::refuseCell(*m_grid, row, col);
     m_grid->setText(row, col, QString());
     m_grid->setActiveCell(row, col);
     m_grid->setFocus();
@@ -279,11 +282,11 @@ void ExpenseClaim::cellChanged(int col, int row)
     if (col == AmountCol || col == PaidCol || col == PlannedCol || col == RateCol) {
         const QString text = m_grid->text(row, col);
         if (!text.isEmpty() && !frame::isNumeric(text)) {
-            refuse(row, col, u"必须是数值型"_s);
+            refuse(row, col, u"必须是数值型"_s, Refused::AsTyped);
             return;
         }
         if (col == RateCol && frame::numericValue(text) <= 0) {
-            refuse(row, col, u"汇率不能小于等于零"_s);
+            refuse(row, col, u"汇率不能小于等于零"_s, Refused::AsTyped);
             return;
         }
         m_grid->setText(row, LocalCol,

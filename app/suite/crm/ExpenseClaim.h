@@ -52,7 +52,10 @@ public:
 
 private:
     void cellChanged(int col, int row);
-    void refuse(int row, int col, const QString &message);
+    // Says why a cell is refused, empties it and puts the cursor on it; an entry refused as it
+    // is typed keeps the cursor there also when Enter or Tab ended it.
+    enum class Refused { AtAddOrSave, AsTyped };
+    void refuse(int row, int col, const QString &message, Refused when = Refused::AtAddOrSave);
     void showTotal();
     // Whether the save writes the row: a line added since the claim was read, or a stored
     // line changed since it was read or written.

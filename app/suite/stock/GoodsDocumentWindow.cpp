@@ -2,6 +2,7 @@
 
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/CardWindow.h"
+#include "app/frame/Checks.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
@@ -446,10 +447,10 @@ void GoodsDocumentWindow::showLine(int row, const qe::Record &line)
     g.setText(row, remarkCol(m_goods), value("Remark").toString());
 }
 
+// Emptied, and the cursor stays on it, also when Enter or Tab ended the entry.
 void GoodsDocumentWindow::ClearCell(int row, int col)
 {
-    grid().setText(row, col, {});
-    frame::returnToCell(grid(), row, col);
+    frame::refuseCell(grid(), row, col);
 }
 
 void GoodsDocumentWindow::AddClick()
