@@ -384,14 +384,10 @@ void frmWOut::NullClick()
     // The newest stored note shown without lines is one no save finished: it goes with its
     // day counter, as a delete of the whole note takes them, and the next newest is shown.
     // A newest note the user may not see is not shown, and stays.
-    const QString shown = fieldText(OutNoField);
-    core::clsWOuth newest;
-    if (shown.isEmpty() || grid().maxRows() > 0 || tree().nodeCount() <= 2 ||
-        stockrules::clsBusWOuth().QueryMaxItem(newest) != 1 || digits(newest.OutNo) != shown)
-        return;
-    if (deleteWholeNote<stockrules::clsBusWOuti, stockrules::clsBusWOuth>(
-            QList<core::clsWOuti>(), frame::numericValue(shown), &core::clsWOuth::OutNo,
-            &core::clsWOuth::OutDate))
+    if (showsNewestWithoutLines<stockrules::clsBusWOuth>(&core::clsWOuth::OutNo) &&
+        deleteWholeNote<stockrules::clsBusWOuti, stockrules::clsBusWOuth>(
+            QList<core::clsWOuti>(), frame::numericValue(fieldText(OutNoField)),
+            &core::clsWOuth::OutNo, &core::clsWOuth::OutDate))
         showAfterDeletedNote();
 }
 
