@@ -702,6 +702,10 @@ void frmWItem::SaveClick()
     // A row beyond what its source orders now refuses the whole note.
     QString refused;
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        // A note another workstation deleted since it was shown gets none of its lines back:
+        // the save ends as a header update that failed, without a word.
+        if (!adding && !shell::NumberStoredNow(u"T_WItemh"_s, u"F_WaitTestNo"_s, note.WaitTestNo))
+            return 0;
         refused = !adding && referenced(note.WaitTestNo, LockShared) ? Referenced : overOrdered();
         if (!refused.isEmpty())
             return 0;

@@ -405,6 +405,11 @@ qint16 frmWSafe::saveNote()
 {
     // The header, the changed lines and the new ones, or nothing.
     return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        // A note another workstation deleted since it was shown gets none of its lines back:
+        // the save ends without a word, still modifying.
+        if (m_mode != WindowMode::Adding &&
+            !shell::NumberStoredNow(u"t_wsafeh"_s, u"F_CoNo"_s, number()))
+            return 0;
         stockrules::clsBusWSafei lineRules;
         if (m_mode == WindowMode::Adding) {
             core::clsWSafeh header = headerRecord({}, {});

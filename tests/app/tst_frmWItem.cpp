@@ -734,6 +734,58 @@ TEST_F(PendingInspectionWindow, AModifiedNoteStoresTheLinesTheGridShows)
     EXPECT_EQ(scalarText(u"select F_DepartNo from T_WItemh"_s), u"S2"_s);
 }
 
+// A note another workstation deleted while it was modified here stays deleted: the save
+// writes none of its lines, stored or new, and ends without a word, the window still
+// modifying; so with its stored line rewritten, and with its lines replaced by those of
+// another supplier.
+TEST_F(PendingInspectionWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
+{
+    struct Case {
+        const char *name;
+        QString supplier; // empty: the note's own
+        QString source;
+        QString item;
+    };
+    execute(u"insert into T_EItem (F_ItemNo, F_ItemName) values ('B2', '垫片')"_s);
+    execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_Status) "
+            "values (900, '2', 'B2', 10, 2)"_s);
+    execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values ('S2', '乙厂', 1)"_s);
+    execute(u"insert into T_CPurh (F_PurNo, F_ProviderNo, F_Status, F_Approve) "
+            "values (902, 'S2', 2, 'U1')"_s);
+    execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_Status) "
+            "values (902, '1', 'B2', 10, 2)"_s);
+    for (const Case &c : {Case{"the stored line rewritten and a new one", {}, u"900"_s, u"B2"_s},
+                          Case{"the lines of another supplier", u"S2"_s, u"902"_s, u"B2"_s}}) {
+        SCOPED_TRACE(c.name);
+        execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo, "
+                "F_Tabler) values (20240305001, '2024-03-05', 3, 'S1', 'zhang')"_s);
+        execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) "
+                "values (20240305001, '1', 900, 'A1', 3)"_s);
+        open();
+        auto &g = window->grid();
+        ASSERT_EQ(g.maxRows(), 1);
+        click(Command::Update);
+        if (c.supplier.isEmpty())
+            qe::test::typeIntoCell(g, 1, 10, u"4"_s);
+        else
+            window->setFieldText(u"txtProviderNo"_s, c.supplier);
+        QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+        const int row = g.maxRows();
+        qe::test::typeIntoCell(g, row, 2, c.source);
+        qe::test::typeIntoCell(g, row, 5, c.item);
+        qe::test::typeIntoCell(g, row, 10, u"5"_s);
+        execute(u"delete from T_WItemi"_s);
+        execute(u"delete from T_WItemh"_s);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(scalarText(u"select count(*) from T_WItemi"_s), u"0"_s);
+        EXPECT_EQ(scalarText(u"select count(*) from T_WItemh"_s), u"0"_s);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+        close();
+    }
+}
+
 // A line an inspection once marked, whose inspection lines are gone, is stored by the next
 // save of its note as not under inspection, for a new note and a modified one alike.
 TEST_F(PendingInspectionWindow, TheSaveStoresNoInspectionMark)

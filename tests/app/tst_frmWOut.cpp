@@ -704,6 +704,32 @@ TEST_F(ShippingWindow, ModifyRewritesTheLinesUnlessGoodsCameBack)
     EXPECT_EQ(count("t_wouti"), 1);
 }
 
+// A note another workstation deleted while it was modified here stays deleted, with its
+// posting given back: the save writes none of its lines and moves no stock; it stops with its
+// failure told once, the window still modifying. (While modifying, the window adds no line.)
+TEST_F(ShippingWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Save);
+    ASSERT_EQ(count("t_wouti"), 1);
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, frmWOut::OutQty, QStringLiteral("6"));
+    // The other workstation's delete: the note, its line, its receivable and its stock.
+    execute(QStringLiteral("delete from t_wouti"));
+    execute(QStringLiteral("delete from T_WOuth"));
+    execute(QStringLiteral("delete from T_FShouldReceivei"));
+    execute(QStringLiteral("delete from T_FShouldReceiveh"));
+    execute(QStringLiteral("update T_WStockQtyi set F_StockQty = 100"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(count("t_wouti"), 0);
+    EXPECT_EQ(count("T_WOuth"), 0);
+    EXPECT_EQ(stock(), QStringLiteral("100"));
+    EXPECT_EQ(messages.messages().size(), 1) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+}
+
 // The gross profit of a shipping line sells at its sales-order line's price, discount and rate;
 // its cost is the one the note recorded while the note is viewed, the stock price at the
 // line's place while it is edited.

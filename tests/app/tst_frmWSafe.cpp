@@ -337,6 +337,29 @@ TEST_F(SafeWindow, AModifiedRowIsWrittenOverTheLineItWasLoadedFrom)
     }
 }
 
+// A note another workstation deleted while it was modified here stays deleted: a row added
+// to it is not written under no note, and the save ends without a word, still modifying.
+TEST_F(SafeWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
+{
+    execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) "
+                           "values ('A3', '螺母', 'M5', '个')"));
+    open();
+    addNote("5");
+    click(Command::Update);
+    button("cmdAddDetail");
+    ASSERT_EQ(window->grid().maxRows(), 3);
+    qe::test::typeIntoCell(window->grid(), 3, 1, QStringLiteral("A3"));
+    // Set, not typed: Enter in the last cell would open a new row.
+    window->grid().setText(3, 6, QStringLiteral("4"));
+    execute(QStringLiteral("delete from t_wsafei"));
+    execute(QStringLiteral("delete from t_wsafeh"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(stored(), "");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+}
+
 TEST_F(SafeWindow, AnEmptyLastRowGivesWayOnlyToTickedItems)
 {
     shell::WindowRegistry::instance().add(QStringLiteral("frmWCheckQuery"),
