@@ -399,6 +399,8 @@ TEST_F(SalesInvoiceWindow, LinesAreCheckedAsTheyAreTypedAndAdded)
     };
     const Case cases[] = {
         {QtyCol, "abc", "数量必须是数值型"},
+        // A quantity of blanks is not empty: it is no number.
+        {QtyCol, "   ", "数量必须是数值型"},
         {QtyCol, "-2", "数量必须是大于0，请重填！"},
         {ItemCol, "ZZ", "物料编号不正确，请重新填写!"},
     };
