@@ -208,7 +208,9 @@ bool Check::passes(const QString &text, int columnLength) const
                ((m_exclusive ? value > m_minimum : value >= m_minimum) && value <= m_maximum);
     case Kind::Date:
         // A date as a date box reads it: the program's own forms or the workstation's short one.
-        return text.trimmed().isEmpty() || shownDateOf(text.trimmed()).has_value();
+        // Judged as typed, only an empty text passes without a date: blanks are no date.
+        return (m_typed ? text.isEmpty() : text.trimmed().isEmpty()) ||
+               shownDateOf(text.trimmed()).has_value();
     case Kind::MaxLength: {
         const int length = m_length > 0 ? m_length : columnLength;
         return length <= 0 || text.size() <= length;

@@ -81,8 +81,8 @@ public:
     // The text stays as typed after the message (a look-up then empties nothing either).
     Check keep() const;
     // Judges the text as typed, whatever the binding reads into the record: a text of blanks
-    // is not empty (the record then gets what the binding reads, an empty trimmed value), and
-    // a unique check counts blanks.
+    // is not empty (the record then gets what the binding reads, an empty trimmed value), a
+    // date check takes it for no date, and a unique check counts blanks.
     Check asTyped() const;
     // The property names whose bound cells or fields a look-up fills.
     Check fills(const QStringList &properties) const;

@@ -45,15 +45,19 @@ QList<frame::ColumnBinding> requisitionLines()
 {
     const QStringList item = {u"ItemName"_s, u"ItemDesc"_s, u"Unit"_s};
     const QString noItem = u"物料编号不能为空，请填写!"_s;
+    // An item number, a quantity or a delivery date of blanks is not empty: it goes on to be
+    // looked up, or judged as a number or a date.
     return {
         column(u"ItemNo"_s, u"物料编号"_s, 12)
-            .check(
-                Check::required(noItem).when(Check::OnChange | Check::OnSave | Check::OnEnterAtEnd))
+            .check(Check::required(noItem)
+                       .when(Check::OnChange | Check::OnSave | Check::OnEnterAtEnd)
+                       .asTyped())
             .check(Check::required(u"编号不能为空，请输入完整的记录后才可以新增！"_s)
                        .when(Check::OnAddLine))
             .check(Check::unique(u"该物料编号已存在，请重新添加！"_s))
-            .check(
-                Check::lookUp(engapp::itemLookUp(), u"物料编号不正确，请重新填写!"_s).fills(item))
+            .check(Check::lookUp(engapp::itemLookUp(), u"物料编号不正确，请重新填写!"_s)
+                       .fills(item)
+                       .asTyped())
             .check(Check::lookUp(purchasable, u"该物料已经取消，不能下单"_s).fills(item))
             .check(Check::lookUp(deliveredToday, {}).fills({u"DeliverDate"_s})),
         frame::buttonColumn(2),
@@ -61,7 +65,7 @@ QList<frame::ColumnBinding> requisitionLines()
         column(u"ItemDesc"_s, u"规格"_s, 14).locked(),
         column(u"Unit"_s, u"单位"_s, 6).locked(),
         column(u"ReqQty"_s, u"请购数量"_s, 10)
-            .check(Check::required(u"请购数量不能为空"_s).when(Check::OnChange))
+            .check(Check::required(u"请购数量不能为空"_s).when(Check::OnChange).asTyped())
             .check(Check::required(u"请购数量不能为空，请填写!"_s).when(Check::OnEnterAtEnd))
             .check(Check::required(u"请购数量不能为空，请填写！"_s))
             .check(Check::required(u"请购数量不能为空，请输入完整的记录后才可以新增！"_s)
@@ -71,11 +75,13 @@ QList<frame::ColumnBinding> requisitionLines()
         column(u"PurQtySum"_s, u"已购数量"_s, 10).locked(),
         column(u"DeliverDate"_s, u"预交时间"_s, 14)
             .check(Check::required(u"预交日期不能为空，请填写!"_s)
-                       .when(Check::OnChange | Check::OnEnterAtEnd))
+                       .when(Check::OnChange | Check::OnEnterAtEnd)
+                       .asTyped())
             .check(Check::required(u"预交日期不能为空，请填写！"_s))
             .check(Check::required(u"预交日期不能为空，请输入完整的记录后才可以新增！"_s)
                        .when(Check::OnAddLine))
-            .check(Check::date(u"预交日期必须为时间类型，请重填!"_s).when(Check::OnChange)),
+            .check(
+                Check::date(u"预交日期必须为时间类型，请重填!"_s).when(Check::OnChange).asTyped()),
         column(u"Remark"_s, u"销售单号"_s, 11)};
 }
 

@@ -282,6 +282,23 @@ TEST_F(ExpenseClaims, LinesAreCheckedAsTheyAreTypedAndBeforeTheNextOne)
     window->lineButton(u"cmdAddDetail"_s)->click();
     EXPECT_EQ(messages.texts(), QStringList{u"费用类别不能为空，请输入完整的记录后才可以新增！"_s});
     EXPECT_EQ(grid().maxRows(), 1);
+    // A cell of blanks is filled: the test goes on to the next column (the rate was refused
+    // above and stays empty).
+    const struct {
+        int col;
+        QString typed, message;
+    } steps[] = {
+        {1, u"  "_s, u"金额不能为空，请输入完整的记录后才可以新增！"_s},
+        {2, u"10"_s, u"用途不能为空，请输入完整的记录后才可以新增！"_s},
+        {5, u"  "_s, u"汇率不能为空，请输入完整的记录后才可以新增！"_s},
+    };
+    for (const auto &s : steps) {
+        qe::test::typeIntoCell(grid(), 1, s.col, s.typed);
+        messages.clear();
+        window->lineButton(u"cmdAddDetail"_s)->click();
+        EXPECT_EQ(messages.texts(), QStringList{s.message}) << s.col;
+        EXPECT_EQ(grid().maxRows(), 1) << s.col;
+    }
     // A No to the question while adding writes nothing.
     qe::test::typeIntoCell(grid(), 1, 7, u"1"_s);
     messages.answerNext(qe::ui::Answer::No);

@@ -456,6 +456,8 @@ TEST_F(IssueWindow, TypedCellsAreCheckedAsTheyChange)
         // Only the same text repeats another row's number: " A1" is no repeat of row 1's A1.
         {ItemCol, " A1", "物料编号不正确，请重新填写!", u"||||"_s},
         {QtyCol, "abc", "数量必须是数值型", u"||||"_s},
+        // A quantity of blanks is not empty: it is no number.
+        {QtyCol, "   ", "数量必须是数值型", u"||||"_s},
         {QtyCol, "0", "数量必须是大于0，请重填！", u"||||"_s},
         {QtyCol, "-2", "数量必须是大于0，请重填！", u"||||"_s},
     };

@@ -399,6 +399,8 @@ TEST_F(SalesInvoiceWindow, LinesAreCheckedAsTheyAreTypedAndAdded)
     };
     const Case cases[] = {
         {QtyCol, "abc", "数量必须是数值型"},
+        // A quantity of blanks is not empty: it is no number.
+        {QtyCol, "   ", "数量必须是数值型"},
         {QtyCol, "-2", "数量必须是大于0，请重填！"},
         {ItemCol, "ZZ", "物料编号不正确，请重新填写!"},
     };
@@ -427,6 +429,13 @@ TEST_F(SalesInvoiceWindow, LinesAreCheckedAsTheyAreTypedAndAdded)
     qe::test::typeIntoCell(g, 2, PartnerItemCol, u"BL-9"_s);
     EXPECT_EQ(g.text(2, ItemCol), u"A2"_s);
     EXPECT_EQ(g.text(2, NameCol), u"背光板"_s);
+    // A price of blanks is not empty: the line is whole and the next one follows.
+    qe::test::typeIntoCell(g, 2, QtyCol, u"1"_s);
+    qe::test::typeIntoCell(g, 2, PriceCol, u"  "_s);
+    messages.clear();
+    window->lineButton(u"cmdAddDetail"_s)->click();
+    EXPECT_EQ(messages.texts(), QStringList{});
+    EXPECT_EQ(g.maxRows(), 3);
 }
 
 // The item number is compared and looked up as it is typed, blanks included: a number of

@@ -416,11 +416,15 @@ TEST_F(RequisitionWindow, LineEntryRules)
     QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
     const QString today = scalarText(QStringLiteral("select date_format(curdate(), '%Y-%m-%d')"));
     const Case cases[] = {
+        // A cell of blanks is not empty: it names no item, and is no number and no date.
+        {"item of blanks", 1, "   ", "物料编号不正确，请重新填写!", "::"},
         {"unknown item", 1, "ZZ", "物料编号不正确，请重新填写!", "::"},
         {"item no longer bought", 1, "X9", "该物料已经取消，不能下单", "::"},
         {"purchasable item", 1, "A1", nullptr, "A1::@"},
         {"quantity not a number", 6, "abc", "请购数量必须是数值型", "A1::@"},
+        {"quantity of blanks", 6, "   ", "请购数量必须是数值型", "A1::@"},
         {"quantity not above 0", 6, "0", "请购数量必须是大于0，请重填！", "A1::@"},
+        {"date of blanks", 8, "   ", "预交日期必须为时间类型，请重填!", "A1::"},
         {"not a date", 8, "31/02", "预交日期必须为时间类型，请重填!", "A1::"},
     };
     for (const Case &c : cases) {

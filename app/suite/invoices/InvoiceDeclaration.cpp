@@ -101,11 +101,12 @@ frame::ColumnBinding unused(const QString &header)
 QList<frame::ColumnBinding> columnsOf(const InvoiceDeclaration &d)
 {
     const auto onChange = [](const Check &check) { return check.when(Check::OnChange); };
+    // A line is whole for the next one when its cells hold text; blanks count as text.
     const auto atEnd = [](const QString &message) {
-        return Check::required(message).when(Check::OnEnterAtEnd);
+        return Check::required(message).when(Check::OnEnterAtEnd).asTyped();
     };
     const auto toAdd = [](const QString &message) {
-        return Check::required(message).when(Check::OnAddLine);
+        return Check::required(message).when(Check::OnAddLine).asTyped();
     };
     return {
         // The item number is stored as typed, so it is compared with the other lines and
@@ -124,8 +125,9 @@ QList<frame::ColumnBinding> columnsOf(const InvoiceDeclaration &d)
         filled(column(u"ItemDesc"_s, u"规格"_s, 18)),
         filled(column(u"Unit"_s, u"单位"_s, 4.25)),
         column(d.partnerItemProperty, u"客户料号"_s, 9).read(frame::ReadAs::Typed),
+        // A quantity of blanks is not empty: it is no number.
         column(d.qtyProperty, u"数量"_s, 10.25)
-            .check(onChange(Check::required(u"数量不能为空"_s)))
+            .check(onChange(Check::required(u"数量不能为空"_s)).asTyped())
             .check(Check::numeric(u"数量必须是数值型"_s))
             .check(Check::above(0, u"数量必须是大于0，请重填！"_s))
             .check(atEnd(u"数量不能为空，请填写!"_s))

@@ -70,11 +70,13 @@ bool rateAboveNought(int, const QString &text)
     return frame::numericValue(text) > 0;
 }
 
-// A line is complete for the next one when these are filled, tested in this order.
+// A line is complete for the next one when these are filled, tested in this order; a cell of
+// blanks counts as filled.
 Check completeFor(const char *what)
 {
     return Check::required(QString::fromUtf8(what) + u"不能为空，请输入完整的记录后才可以新增！"_s)
-        .when(Check::OnAddLine);
+        .when(Check::OnAddLine)
+        .asTyped();
 }
 
 frame::DocumentDeclaration claimDeclaration()

@@ -227,8 +227,9 @@ QList<frame::ColumnBinding> columnsOf(const GoodsDocumentDeclaration &g)
         column(u"ItemName"_s, u"品名"_s, 11.75),
         column(u"ItemDesc"_s, u"规格"_s, 11.12).locked(),
         column(u"Unit"_s, u"单位"_s, 4.37).locked(),
+        // A quantity of blanks is not empty: it is no number.
         column(u"Qty"_s, u"数量"_s, 9)
-            .check(onChange(Check::required(u"数量不能为空"_s)))
+            .check(onChange(Check::required(u"数量不能为空"_s)).asTyped())
             .check(Check::numeric(u"数量必须是数值型"_s))
             .check(Check::above(0, u"数量必须是大于0，请重填！"_s))
             .check(atEnd(u"数量不能为空，请填写!"_s))
