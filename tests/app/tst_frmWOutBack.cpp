@@ -215,6 +215,23 @@ TEST_F(SalesReturnWindow, CancelWithNoNoteSaysSoInItsOwnWords)
     EXPECT_EQ(window->grid().maxRows(), 0);
 }
 
+// Cancel that takes away the only note, one left without lines, ends on the empty tree in
+// Cancel's own words too, the note's day counter gone with it.
+TEST_F(SalesReturnWindow, CancelTakingAwayTheOnlyNoteSaysSoInItsOwnWords)
+{
+    open();
+    addReturn(QStringLiteral("3"));
+    click(Command::Save);
+    execute(QStringLiteral("delete from t_woutbacki"));
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(count("T_WOutBackh") * 10 + count("T_SItemNo"), 0)
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无出货单存在"));
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOutbkno")), QString());
+}
+
 // The function catalogue names the window exactly: an entry with a blank before or after the
 // window's name names no window, and its rights reach no button.
 TEST_F(SalesReturnWindow, OnlyACatalogueEntryNamingTheWindowExactlyGivesItsRights)
