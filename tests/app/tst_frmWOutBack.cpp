@@ -691,6 +691,33 @@ TEST_F(SalesReturnWindow, ARefusedQuantityIsEmptiedAndKeepsTheCursor)
     }
 }
 
+// A batch refused as it is typed is emptied and the cursor ends in the row's empty
+// shipping-note cell, though Enter ended the entry.
+TEST_F(SalesReturnWindow, ARefusedBatchLeavesTheCursorInTheShippingNoteCell)
+{
+    const struct {
+        const char *text;
+        const char *message;
+    } cases[] = {
+        {"1a", "订单批号必须是数值型"},
+        {"300", "不能对未出过货的订单批号退货，请重新输入订单批号！"},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        addReturn(QStringLiteral("1"));
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 1, frmWOutBack::ProdNo, QString::fromUtf8(c.text));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(window->grid().text(1, frmWOutBack::ProdNo) + u'|' +
+                      window->grid().text(1, frmWOutBack::OutNo),
+                  QStringLiteral("|"));
+        EXPECT_EQ(window->grid().activeRow() * 100 + window->grid().activeCol(),
+                  100 + int(frmWOutBack::OutNo));
+        click(Command::Null);
+    }
+}
+
 TEST_F(SalesReturnWindow, ARefusedLineLeavesNoPartOfTheReturn)
 {
     execute(QStringLiteral("create trigger refuse_return before insert on t_woutbacki for each row "
