@@ -651,13 +651,14 @@ void frmWOutBack::NullClick()
     // Cancel's own words for an empty tree.
     showNewestNote(u"无出货单存在"_s);
     m_byOut->setEnabled(false);
-    // The newest note shown without lines goes with its day counter; the next newest is shown.
+    // The newest note shown without lines goes with its day counter; the next newest is shown,
+    // or the empty tree in Cancel's own words again.
     if (showsNewestWithoutLines<stockrules::clsBusWOutBackh>(&core::clsWOutBackh::Outbkno) &&
         deleteWholeNote<stockrules::clsBusWOutBacki, stockrules::clsBusWOutBackh>(
             QList<core::clsWOutBacki>(), frame::numericValue(fieldText(NumberField)),
             &core::clsWOutBackh::Outbkno, &core::clsWOutBackh::OutBkDate)) {
         LoadTree();
-        showNewestNote(u"无出货单存在！"_s);
+        showNewestNote(u"无出货单存在"_s);
     }
 }
 
