@@ -9,6 +9,7 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/Workstations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -446,6 +447,26 @@ TEST_F(RequisitionWindow, LineEntryRules)
     qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("A1"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("该物料编号已存在，请重新添加！")});
     EXPECT_EQ(window->grid().text(2, 1), QString());
+}
+
+// A delivery date typed as the workstation writes short dates is the day it names: no message,
+// and the line is stored with that day, a two-digit year read in this century.
+TEST_F(RequisitionWindow, ADeliveryDateInTheWorkstationsShortFormIsStoredAsTheDayItNames)
+{
+    open();
+    const QDate day(2029, 1, 31);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        qe::test::execute(QStringLiteral("delete from T_MReqBuyi"));
+        addWithLines({QStringLiteral("A1")}, QStringLiteral("3"));
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 1, 8,
+                               workstation.toString(day, QLocale::ShortFormat));
+        EXPECT_EQ(messages.texts(), QStringList());
+        click(Command::Save);
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(date_format(F_DeliverDate, "
+                                            "'%Y-%m-%d')) from T_MReqBuyi")),
+                  day.toString(Qt::ISODate));
+    });
 }
 
 // A refused cell keeps the cursor: after the message the offending cell is the active one, and
