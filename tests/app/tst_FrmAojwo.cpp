@@ -268,6 +268,9 @@ TEST_F(ExpenseClaims, LinesAreCheckedAsTheyAreTypedAndBeforeTheNextOne)
         QString typed, message;
     } cases[] = {
         {2, u"abc"_s, u"必须是数值型"_s},
+        // An amount or a rate of blanks is no number, not an empty cell.
+        {2, u"  "_s, u"必须是数值型"_s},
+        {7, u"  "_s, u"必须是数值型"_s},
         {7, u"0"_s, u"汇率不能小于等于零"_s},
         {7, u"-1"_s, u"汇率不能小于等于零"_s},
     };

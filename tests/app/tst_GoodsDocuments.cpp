@@ -1313,6 +1313,11 @@ TEST_F(RevaluationWindow, ARevaluationReplacesThePriceOfTheItemAtItsPlace)
     messages.clear();
     qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("0"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("价格必须是大于0，请重填！")});
+    // A price of blanks is not empty: it is no number.
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("  "));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("价格必须是数值型")});
+    EXPECT_EQ(window->grid().text(1, 10), QString());
     qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("3.5"));
     // A posting date that is no date is stored as none.
     window->setFieldText(QStringLiteral("txtDueDate"), QStringLiteral("下周"));
@@ -1383,7 +1388,7 @@ TEST_F(RevaluationWindow, AnItemNumberIsLookedUpAsTyped)
     const struct {
         const char *typed;
         bool refused;
-    } cases[] = {{" A1", true}, {"A1", false}};
+    } cases[] = {{" A1", true}, {"  ", true}, {"A1", false}};
     open();
     click(Command::Add);
     window->lineButton(QStringLiteral("cmdAddDetail"))->click();

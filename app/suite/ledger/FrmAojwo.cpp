@@ -57,12 +57,13 @@ const QString QuestionTitle = u"费用报销分类"_s;
 const QDate FirstDay(1990, 1, 1);
 const QDate LastDay(2100, 12, 31);
 
-// An amount cell takes a number or nothing.
+// An amount cell takes a number or nothing; blanks are neither.
 Check amountCheck()
 {
     return Check::rule(
-        [](int, const QString &text) { return text.trimmed().isEmpty() || frame::isNumeric(text); },
-        u"必须是数值型"_s);
+               [](int, const QString &text) { return text.isEmpty() || frame::isNumeric(text); },
+               u"必须是数值型"_s)
+        .asTyped();
 }
 
 bool rateAboveNought(int, const QString &text)

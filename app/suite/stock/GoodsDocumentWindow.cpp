@@ -137,9 +137,9 @@ QList<frame::ColumnBinding> revaluationColumns()
         return Check::required(message).when(Check::OnAddLine);
     };
     const QString duplicate = u"该物料编号已存在，请重新添加！"_s;
-    // The item number is looked up as typed: the line stores it so.
+    // The item number is looked up as typed: the line stores it so, and blanks name no item.
     return {column(u"ItemNo"_s, u"物料编号"_s, 14.37)
-                .check(onChange(Check::required(u"物料编号不能为空，请填写!"_s)))
+                .check(onChange(Check::required(u"物料编号不能为空，请填写!"_s)).asTyped())
                 .check(Check::unique(duplicate).with({PlaceCol}).ignoringCase())
                 .check(Check::lookUp(itemOf, u"物料编号不正确，请重新填写!"_s)
                            .fills({u"ItemDesc"_s, u"Unit"_s, u"ItemName"_s})
@@ -158,8 +158,9 @@ QList<frame::ColumnBinding> revaluationColumns()
                 .check(toAdd(u"储位不能为空，请输入完整的记录后才可以新增！"_s)),
             column(u"RActPrice"_s, u"旧价格"_s, 9).locked(),
             column(u"CurrencyOld"_s, u"旧币别"_s, 5.5).locked(),
+            // A price of blanks is not empty: it is no number.
             column(u"Price"_s, u"新价格"_s, 7.25)
-                .check(onChange(Check::required(u"价格不能为空"_s)))
+                .check(onChange(Check::required(u"价格不能为空"_s)).asTyped())
                 .check(Check::numeric(u"价格必须是数值型"_s))
                 .check(Check::above(0, u"价格必须是大于0，请重填！"_s))
                 .check(toAdd(u"单价不能为空，请输入完整的记录后才可以新增！"_s)),
