@@ -53,10 +53,10 @@ frmEItemID::frmEItemID(QWidget *parent)
                       .designSize = {12000, 7000}},
                      parent),
       tlbEItem(new toolbar::BandBar3(this)), txtItemNo(new QLineEdit), txtItemNo2(new QLineEdit),
-      cboType(new QComboBox), txtDate(new QLineEdit), txtDate2(new QLineEdit), optYes(new QRadioButton(u"已维护"_s)),
-      optNo(new QRadioButton(u"未维护"_s)), optAll(new QRadioButton(u"所有"_s)),
-      cmdQuery(new QPushButton(u" 查找"_s)), vasEItem(new qe::widgets::Grid),
-      m_mode(WindowMode::Viewing)
+      cboType(new QComboBox), txtDate(new QLineEdit), txtDate2(new QLineEdit),
+      optYes(new QRadioButton(u"已维护"_s)), optNo(new QRadioButton(u"未维护"_s)),
+      optAll(new QRadioButton(u"所有"_s)), cmdQuery(new QPushButton(u" 查找"_s)),
+      vasEItem(new qe::widgets::Grid), m_mode(WindowMode::Viewing)
 {
     tlbEItem->setObjectName(u"tlbEItem"_s);
     txtItemNo->setObjectName(u"txtItemNo"_s);
