@@ -521,8 +521,9 @@ TEST_F(ShippingWindow, CancelKeepsALinelessNoteThatAnotherWorkstationGivesALine)
                   QString::number(lines + 1));
         EXPECT_EQ(window->fieldText(QStringLiteral("txtOutNo")),
                   QString::number(c.kept ? saved + 1 : saved));
-        if (c.kept)
+        if (c.kept) {
             EXPECT_EQ(window->grid().maxRows(), 1);
+        }
     }
 }
 
