@@ -228,4 +228,11 @@ bool NumberStoredNow(const QString &table, const QString &column, double number)
         .next();
 }
 
+bool StoredWithoutLinesNow(const QString &headerTable, const QString &lineTable,
+                           const QString &column, double number)
+{
+    return NumberStoredNow(headerTable, column, number) &&
+           !NumberStoredNow(lineTable, column, number);
+}
+
 } // namespace shell

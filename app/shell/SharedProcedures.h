@@ -58,5 +58,11 @@ double GetTodayMaxNo(const QString &table, const QString &column);
 // transaction: a number found free stays free to this transaction's add until it ends, and a
 // number another workstation is storing is waited for. Errors reach the caller.
 bool NumberStoredNow(const QString &table, const QString &column, double number);
+// Whether a note's header is stored and none of its lines (the rows of the line table under
+// the same number column), both read locking inside the caller's transaction: a note found
+// without lines gets none from another workstation until the transaction ends, and lines
+// another workstation is storing are waited for. Errors reach the caller.
+bool StoredWithoutLinesNow(const QString &headerTable, const QString &lineTable,
+                           const QString &column, double number);
 
 } // namespace shell

@@ -188,6 +188,17 @@ bool CustomerStockNoteWindow::numberTakenNow(double number) const
     return shell::NumberStoredNow(m_names.counterTable, m_names.numberColumn, number);
 }
 
+bool CustomerStockNoteWindow::stillWithoutLinesNow(double number) const
+{
+    return shell::StoredWithoutLinesNow(m_names.counterTable, m_names.lineTable,
+                                        m_names.numberColumn, number);
+}
+
+double CustomerStockNoteWindow::shownNumber() const
+{
+    return frame::numericValue(fieldText(m_names.numberField));
+}
+
 bool CustomerStockNoteWindow::beginNewNote()
 {
     setMode(frame::WindowMode::Adding);

@@ -20,6 +20,7 @@ struct CustomerNoteNames {
     QString orderTypeField;
     QString counterTable; // the day counter's table name ("t_wouth")
     QString numberColumn; // the note number's column ("F_OutNo")
+    QString lineTable;    // the lines' table, numbered by the same column ("t_wouti")
     QString numberTaken;  // said with the new number when another workstation took the shown one
     // A customer counts as known only within the user's customer data rights.
     bool customerWithinDataRights = false;
@@ -143,6 +144,21 @@ protected:
                grid().maxRows() == 0 && tree().nodeCount() > 2 &&
                HeaderRules().QueryMaxItem(newest) == 1 && digits(newest.*numberOf) == shown;
     }
+    // Deletes the newest note shown without lines (showsNewestWithoutLines), its header with
+    // the day counter, in one transaction that reads the header locking and looks for its
+    // lines again: a note another workstation has stored lines under since it was shown keeps
+    // them and its header, and nothing is deleted. True when deleted.
+    template <class HeaderRules, class Header>
+    bool deleteShownNoteWithoutLines(double Header::*numberOf, qe::OleDate Header::*dateOf)
+    {
+        const double number = shownNumber();
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+                   return stillWithoutLinesNow(number) &&
+                                  deleteHeader<HeaderRules>(number, numberOf, dateOf)
+                              ? 1
+                              : 0;
+               }) == 1;
+    }
     // Deletes the line in row current of the shown note in one transaction: the line with its
     // posting reversed, the later lines numbered one down so the lines stay numbered 1 to n,
     // and with the note's last line its header and counter. True when done.
@@ -190,6 +206,11 @@ protected:
     // Inside the save's transaction: whether the number is stored already, read locking, so a
     // number found free stays free to this save's header add.
     bool numberTakenNow(double number) const;
+    // Inside a transaction: whether the note's header is stored and none of its lines, both
+    // read locking, so none is stored under it until the transaction ends.
+    bool stillWithoutLinesNow(double number) const;
+    // The number in the note number box.
+    double shownNumber() const;
     // Whether serial or batch movements are stored for the shown note (said when so).
     bool hasSerialRows();
     // The note as the serial pickers file its movements: the customer, the note's date, the

@@ -491,15 +491,21 @@ void frmWItemChkOut::NullClick()
     showNewest();
     // The newest note shown without lines is one no save finished (a save stores a note whole,
     // so a note another workstation is saving is never seen without its lines): it goes with
-    // its day counter, and the next newest is shown.
+    // its day counter, and the next newest is shown. One that another workstation stored
+    // lines under meanwhile stays and is shown as it stands.
     const QString shown = fieldText(NumberField);
-    if (!shown.isEmpty() && grid().maxRows() == 0 &&
-        qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-            return deleteHeader(frame::numericValue(shown)) ? 1 : 0;
-        }) == 1) {
+    if (shown.isEmpty() || grid().maxRows() > 0)
+        return;
+    const double number = frame::numericValue(shown);
+    if (qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            return shell::StoredWithoutLinesNow(u"T_WItemChkOuth"_s, u"t_witemchkouti"_s,
+                                                u"F_ItemONo"_s, number) &&
+                           deleteHeader(number)
+                       ? 1
+                       : 0;
+        }) == 1)
         LoadNoteTree();
-        showNewest();
-    }
+    showNewest();
 }
 
 std::optional<core::clsWItemChkOuth> frmWItemChkOut::FillHeaderRecord()

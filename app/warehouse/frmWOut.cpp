@@ -155,6 +155,7 @@ frmWOut::frmWOut(QWidget *parent)
                                .orderTypeField = u"CboOrderType"_s,
                                .counterTable = u"t_wouth"_s,
                                .numberColumn = u"F_OutNo"_s,
+                               .lineTable = u"t_wouti"_s,
                                .numberTaken = u"生成的出货单号已存在，系统自动处理出货单号为"_s},
                               parent),
       m_capture(grid(), {.windowName = u"frmWOut"_s,
@@ -383,12 +384,15 @@ void frmWOut::NullClick()
     showNewest({});
     // The newest stored note shown without lines is one no save finished: it goes with its
     // day counter, as a delete of the whole note takes them, and the next newest is shown.
-    // A newest note the user may not see is not shown, and stays.
-    if (showsNewestWithoutLines<stockrules::clsBusWOuth>(&core::clsWOuth::OutNo) &&
-        deleteWholeNote<stockrules::clsBusWOuti, stockrules::clsBusWOuth>(
-            QList<core::clsWOuti>(), frame::numericValue(fieldText(OutNoField)),
-            &core::clsWOuth::OutNo, &core::clsWOuth::OutDate))
+    // A newest note the user may not see is not shown, and stays. One that another
+    // workstation stored lines under meanwhile stays and is shown as it stands.
+    if (!showsNewestWithoutLines<stockrules::clsBusWOuth>(&core::clsWOuth::OutNo))
+        return;
+    if (deleteShownNoteWithoutLines<stockrules::clsBusWOuth>(&core::clsWOuth::OutNo,
+                                                             &core::clsWOuth::OutDate))
         showAfterDeletedNote();
+    else
+        showNewest({});
 }
 
 void frmWOut::addLine()

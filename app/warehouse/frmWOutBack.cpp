@@ -143,6 +143,7 @@ frmWOutBack::frmWOutBack(QWidget *parent)
                                .orderTypeField = u"cboOrderType"_s,
                                .counterTable = u"t_woutbackh"_s,
                                .numberColumn = u"F_OutbkNo"_s,
+                               .lineTable = u"t_woutbacki"_s,
                                .numberTaken = u"生成的退货单号已存在，系统自动处理退货单号为"_s,
                                .customerWithinDataRights = true,
                                .placeNamesAsTyped = true},
@@ -652,14 +653,14 @@ void frmWOutBack::NullClick()
     showNewestNote(u"无出货单存在"_s);
     m_byOut->setEnabled(false);
     // The newest note shown without lines goes with its day counter; the next newest is shown,
-    // or the empty tree in Cancel's own words again.
-    if (showsNewestWithoutLines<stockrules::clsBusWOutBackh>(&core::clsWOutBackh::Outbkno) &&
-        deleteWholeNote<stockrules::clsBusWOutBacki, stockrules::clsBusWOutBackh>(
-            QList<core::clsWOutBacki>(), frame::numericValue(fieldText(NumberField)),
-            &core::clsWOutBackh::Outbkno, &core::clsWOutBackh::OutBkDate)) {
+    // or the empty tree in Cancel's own words again. One that another workstation stored lines
+    // under meanwhile stays and is shown as it stands.
+    if (!showsNewestWithoutLines<stockrules::clsBusWOutBackh>(&core::clsWOutBackh::Outbkno))
+        return;
+    if (deleteShownNoteWithoutLines<stockrules::clsBusWOutBackh>(&core::clsWOutBackh::Outbkno,
+                                                                 &core::clsWOutBackh::OutBkDate))
         LoadTree();
-        showNewestNote(u"无出货单存在"_s);
-    }
+    showNewestNote(u"无出货单存在"_s);
 }
 
 void frmWOutBack::DeleteClick()

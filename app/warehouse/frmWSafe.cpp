@@ -441,11 +441,18 @@ void frmWSafe::NullClick()
     loadTree();
     showNewest();
     // The newest note shown without lines is one no save finished: it goes with its day
-    // counter, as a delete of its last line takes them, and the next newest is shown.
-    if (!fieldText(NumberField).isEmpty() && grid().maxRows() == 0 && deleteNote({}, true) == 1) {
+    // counter, as a delete of its last line takes them, and the next newest is shown. One
+    // that another workstation stored lines under meanwhile stays and is shown as it stands.
+    if (fieldText(NumberField).isEmpty() || grid().maxRows() > 0)
+        return;
+    if (qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            return shell::StoredWithoutLinesNow(u"t_wsafeh"_s, u"t_wsafei"_s, u"F_CoNo"_s,
+                                                number())
+                       ? deleteNote({}, true)
+                       : 0;
+        }) == 1)
         loadTree();
-        showNewest();
-    }
+    showNewest();
 }
 
 qint16 frmWSafe::deleteNote(const QList<QString> &items, bool header)

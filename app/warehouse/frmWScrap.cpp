@@ -483,16 +483,20 @@ void frmWScrap::NullClick()
     showNewest();
     // The newest note shown without lines is one no save finished (a save stores a note whole,
     // so a note another workstation is saving is never seen without its lines): it goes with
-    // its day counter, and the next newest is shown.
+    // its day counter, and the next newest is shown. One that another workstation stored
+    // lines under meanwhile stays and is shown as it stands.
     const QString shown = fieldText(NumberField);
     core::clsWScraph newest;
     if (shown.isEmpty() || grid().maxRows() > 0 ||
         stockrules::clsBusWScraph().GetLastestItem(newest) != 1 || digits(newest.ScrapNo) != shown)
         return;
-    if (qe::db::atomically(qe::db::Trap::error(), 0, [&] {
-            return stockrules::clsBusWScraph().DeleteRecord(newest, u"t_WScraph"_s);
-        }) == 1)
-        showNewest();
+    qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (!shell::StoredWithoutLinesNow(u"t_wscraph"_s, u"t_wscrapi"_s, u"F_ScrapNo"_s,
+                                          newest.ScrapNo))
+            return 0;
+        return stockrules::clsBusWScraph().DeleteRecord(newest, u"t_WScraph"_s);
+    });
+    showNewest();
 }
 
 void frmWScrap::showNewest()

@@ -479,6 +479,54 @@ TEST_F(ShippingWindow, CancelTakesAwayTheNewestNoteLeftWithoutLines)
     EXPECT_EQ(usable(), QStringLiteral("AMDP"));
 }
 
+// Cancel's delete of the newest note left without lines looks for its lines again, under
+// lock: a line another workstation stores under it meanwhile keeps the note with the line,
+// shown as it stands; a line stored under an older note leaves the lineless one to go.
+TEST_F(ShippingWindow, CancelKeepsALinelessNoteThatAnotherWorkstationGivesALine)
+{
+    struct Case {
+        const char *name;
+        qint64 lineUnder; // the note the other workstation stores a line under
+        bool kept;        // the lineless note stays, shown with that line
+    };
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Save);
+    const qint64 saved = firstOfToday();
+    const Case cases[] = {
+        {"a line under the older note", saved, false},
+        {"a line under the lineless note", saved + 1, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::storeHeaderWithoutLines(QStringLiteral("T_WOuth"), QStringLiteral("F_OutNo"),
+                                          saved, saved + 1, QStringLiteral("t_wouth"));
+        const qint64 lines = scalarText(QStringLiteral("select count(*) from t_wouti where "
+                                                       "F_OutNo = %1")
+                                            .arg(c.lineUnder))
+                                 .toLongLong();
+        click(Command::Add);
+        qe::test::whileAnotherCommits(
+            {QStringLiteral("insert into t_wouti (F_OutNo, F_No, F_ItemNo) values (%1, %2, 'X')")
+                 .arg(c.lineUnder)
+                 .arg(lines + 1)},
+            [&] { click(Command::Null); });
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_OutNo order by F_OutNo) "
+                                            "from T_WOuth")),
+                  c.kept ? QStringLiteral("%1,%2").arg(saved).arg(saved + 1)
+                         : QString::number(saved))
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_wouti where F_OutNo = %1")
+                                 .arg(c.lineUnder)),
+                  QString::number(lines + 1));
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtOutNo")),
+                  QString::number(c.kept ? saved + 1 : saved));
+        if (c.kept) {
+            EXPECT_EQ(window->grid().maxRows(), 1);
+        }
+    }
+}
+
 // The text of the preview a print window's button opens, blanks taken out.
 QString printedBy(QWidget &printWindow)
 {
