@@ -89,6 +89,15 @@ protected:
         if (!badCode.isEmpty())
             qe::test::typeIntoCell(grid(), row, BadCode, badCode);
     }
+    // Opens the window and saves a purchase note of supplier P1 with one line: 60 of A1, all good.
+    void saveNoteOfA1()
+    {
+        open();
+        addForP1();
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
+        click(Command::Save);
+    }
     // Starts a purchase note of supplier P1.
     void addForP1()
     {
@@ -299,11 +308,7 @@ TEST_F(InspectionNote, DeletingALineResumsItsPendingLineAndRenumbersTheRest)
 
 TEST_F(InspectionNote, ModifyRewritesTheStoredLinesAndAddsTheNewOnesWithTheirSums)
 {
-    open();
-    addForP1();
-    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
-    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
-    click(Command::Save);
+    saveNoteOfA1();
     ASSERT_EQ(pendingSums(), QStringLiteral("A1:60/60/0:合格,A2:0/0/0:"));
 
     click(Command::Update);
@@ -330,11 +335,7 @@ TEST_F(InspectionNote, ModifyRewritesTheStoredLinesAndAddsTheNewOnesWithTheirSum
 // left them.
 TEST_F(InspectionNote, AModifyOfANoteDeletedMeanwhileWritesNothing)
 {
-    open();
-    addForP1();
-    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
-    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
-    click(Command::Save);
+    saveNoteOfA1();
     ASSERT_EQ(storedLines(), QStringLiteral("1=A1:60/60/0::C1"));
 
     click(Command::Update);
@@ -390,11 +391,7 @@ TEST_F(InspectionNote, TheDateShownInTheShortFormIsTheDayStored)
 // supplier master empties the box and the lines on screen, the stored note staying.
 TEST_F(InspectionNote, LeavingTheSupplierBoxOfANoteOnViewChecksItsSupplier)
 {
-    open();
-    addForP1();
-    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
-    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
-    click(Command::Save);
+    saveNoteOfA1();
     auto *supplier = window->findChild<QLineEdit *>(QStringLiteral("txtProviderNo"));
     ASSERT_EQ(window->windowMode(), frame::WindowMode::Viewing);
     qe::test::leave(*supplier);
@@ -411,11 +408,7 @@ TEST_F(InspectionNote, LeavingTheSupplierBoxOfANoteOnViewChecksItsSupplier)
 // Cancel of the change, lets the clerk choose it again.
 TEST_F(InspectionNote, AddAfterAModifyLetsTheTypeBeChosenAgain)
 {
-    open();
-    addForP1();
-    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
-    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
-    click(Command::Save);
+    saveNoteOfA1();
     auto *type = window->findChild<QComboBox *>(QStringLiteral("cboQType"));
     for (const Command end : {Command::Save, Command::Null}) {
         click(Command::Update);
@@ -433,11 +426,7 @@ TEST_F(InspectionNote, AddAfterAModifyLetsTheTypeBeChosenAgain)
 // the change is stored all the same, with no sums to give back.
 TEST_F(InspectionNote, ModifyRewritesALineWhosePendingLineIsGone)
 {
-    open();
-    addForP1();
-    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
-    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
-    click(Command::Save);
+    saveNoteOfA1();
     ASSERT_EQ(storedLines(), QStringLiteral("1=A1:60/60/0::C1"));
     execute(QStringLiteral("delete from T_WItemi where F_ItemNo = 'A1'"));
 
