@@ -631,6 +631,49 @@ TEST_F(ProductReturnWindow, CancelTakesAwayTheNewestNoteLeftWithoutLines)
     EXPECT_EQ(window->grid().maxRows(), 2);
 }
 
+// Cancel's delete of the newest note left without lines looks for its lines again, under
+// lock: a line another workstation stores under it meanwhile keeps the note with the line,
+// shown as it stands; a line stored under an older note leaves the lineless one to go.
+TEST_F(ProductReturnWindow, CancelKeepsALinelessNoteThatAnotherWorkstationGivesALine)
+{
+    struct Case {
+        const char *name;
+        qint64 lineUnder; // the note the other workstation stores a line under
+        bool kept;        // the lineless note stays, shown with that line
+    };
+    ASSERT_EQ(saveReturnOfTwoLines(), QStringList());
+    const qint64 saved = qe::test::firstOfToday();
+    const Case cases[] = {
+        {"a line under the older note", saved, false},
+        {"a line under the lineless note", saved + 1, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::storeHeaderWithoutLines(QStringLiteral("T_WItemChkOuth"),
+                                          QStringLiteral("F_ItemONo"), saved, saved + 1,
+                                          QStringLiteral("t_witemchkouth"));
+        click(Command::Add);
+        qe::test::whileAnotherCommits(
+            {QStringLiteral("insert into t_witemchkouti (F_ItemONo, F_No, F_ItemNo) values "
+                            "(%1, '9', 'X')")
+                 .arg(c.lineUnder)},
+            [&] { click(Command::Null); });
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemONo order by F_ItemONo) "
+                                            "from T_WItemChkOuth")),
+                  c.kept ? QStringLiteral("%1,%2").arg(saved).arg(saved + 1)
+                         : QString::number(saved))
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_witemchkouti where "
+                                            "F_ItemONo = %1 and F_No = '9'")
+                                 .arg(c.lineUnder)),
+                  QStringLiteral("1"));
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtItemONo")),
+                  QString::number(c.kept ? saved + 1 : saved));
+        if (c.kept)
+            EXPECT_EQ(window->grid().maxRows(), 1);
+    }
+}
+
 // A quantity refused as it is typed is emptied and the cursor stays on it, though Enter ended
 // the entry.
 TEST_F(ProductReturnWindow, ARefusedQuantityIsEmptiedAndKeepsTheCursor)

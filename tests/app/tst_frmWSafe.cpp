@@ -147,6 +147,48 @@ TEST_F(SafeWindow, CancelTakesAwayTheNewestNoteLeftWithoutLines)
     EXPECT_EQ(window->grid().maxRows(), 2);
 }
 
+// Cancel's delete of the newest note left without lines looks for its lines again, under
+// lock: a line another workstation stores under it meanwhile keeps the note with the line,
+// shown as it stands; a line stored under an older note leaves the lineless one to go.
+TEST_F(SafeWindow, CancelKeepsALinelessNoteThatAnotherWorkstationGivesALine)
+{
+    struct Case {
+        const char *name;
+        qint64 lineUnder; // the note the other workstation stores a line under
+        bool kept;        // the lineless note stays, shown with that line
+    };
+    open();
+    addNote("5");
+    const Case cases[] = {
+        {"a line under the older note", number, false},
+        {"a line under the lineless note", number + 1, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::storeHeaderWithoutLines(QStringLiteral("t_wsafeh"), QStringLiteral("F_CoNo"),
+                                          number, number + 1, QStringLiteral("t_wsafeh"));
+        click(Command::Add);
+        qe::test::whileAnotherCommits(
+            {QStringLiteral("insert into t_wsafei (F_CoNo, F_ItemNo, F_SafeQty) values (%1, "
+                            "'X', 1)")
+                 .arg(c.lineUnder)},
+            [&] { click(Command::Null); });
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_CoNo order by F_CoNo) from "
+                                            "t_wsafeh")),
+                  c.kept ? QStringLiteral("%1,%2").arg(number).arg(number + 1)
+                         : QString::number(number))
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_wsafei where F_CoNo = %1 "
+                                            "and F_ItemNo = 'X'")
+                                 .arg(c.lineUnder)),
+                  QStringLiteral("1"));
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtCoNo")),
+                  QString::number(c.kept ? number + 1 : number));
+        if (c.kept)
+            EXPECT_EQ(window->grid().maxRows(), 1);
+    }
+}
+
 // A quantity that is no number stops the update with the conversion error, and nothing of the
 // note is written.
 TEST_F(SafeWindow, AQuantityThatIsNoNumberStopsTheUpdate)

@@ -322,6 +322,47 @@ TEST_F(ScrapNoteWindow, CancelTakesAwayTheNewestNoteLeftWithoutLines)
     EXPECT_EQ(window->grid().maxRows(), 1);
 }
 
+// Cancel's removal of the newest note left without lines looks for its lines again, under
+// lock: a line another workstation stores under it meanwhile keeps the note with the line,
+// shown as it stands; a line stored under an older note leaves the lineless one to go.
+TEST_F(ScrapNoteWindow, CancelKeepsALinelessNoteThatAnotherWorkstationGivesALine)
+{
+    struct Case {
+        const char *name;
+        qint64 lineUnder; // the note the other workstation stores a line under
+        bool kept;        // the lineless note stays, shown with that line
+    };
+    open();
+    addLine(u"5"_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    const qint64 saved = qe::test::firstOfToday();
+    const Case cases[] = {
+        {"a line under the older note", saved, false},
+        {"a line under the lineless note", saved + 1, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::storeHeaderWithoutLines(u"t_wscraph"_s, u"F_ScrapNo"_s, saved, saved + 1,
+                                          u"t_wscraph"_s);
+        click(Command::Add);
+        qe::test::whileAnotherCommits(
+            {u"insert into t_wscrapi (F_ScrapNo, F_ItemNo, F_ScrapQty) values (%1, 'X', 1)"_s.arg(
+                c.lineUnder)},
+            [&] { click(Command::Null); });
+        EXPECT_EQ(scalarText(u"select group_concat(F_ScrapNo order by F_ScrapNo) from t_wscraph"_s),
+                  c.kept ? u"%1,%2"_s.arg(saved).arg(saved + 1) : QString::number(saved))
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(u"select count(*) from t_wscrapi where F_ScrapNo = %1 and "
+                             "F_ItemNo = 'X'"_s.arg(c.lineUnder)),
+                  u"1"_s);
+        EXPECT_EQ(window->fieldText(u"txtScrapNo"_s),
+                  QString::number(c.kept ? saved + 1 : saved));
+        if (c.kept)
+            EXPECT_EQ(window->grid().maxRows(), 1);
+    }
+}
+
 // Print opens the scrap notes' print window with both ends of its range empty, also beside a
 // note shown here: it prints every note until a range is typed.
 TEST_F(ScrapNoteWindow, PrintOpensThePrintWindowWithAnEmptyRange)
