@@ -490,8 +490,8 @@ void frmWItemChkOut::NullClick()
     setMode(WindowMode::Viewing);
     showNewest();
     // The newest note shown without lines is one no save finished (a save stores a note whole,
-    // so a note another workstation is saving is never seen without its lines): it goes with
-    // its day counter, and the next newest is shown. One that another workstation stored
+    // so a note another workstation is saving is never seen without its lines): its header is
+    // deleted, and the next newest is shown. One that another workstation stored
     // lines under meanwhile stays and is shown as it stands.
     const QString shown = fieldText(NumberField);
     if (shown.isEmpty() || grid().maxRows() > 0)
