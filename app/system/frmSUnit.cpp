@@ -48,7 +48,8 @@ frame::MasterGridDeclaration units()
         .window = {u"frmSUnit"_s, u"系统—单位换算"_s, u"Sap005"_s, true},
         .gridName = u"gridSUnit"_s,
         .toolbarName = u"tlbSUnit"_s,
-        .columns = {column(u"UnitID"_s, u"单位ID"_s, 10).asKey().check(required),
+        // Only a cell without any character is empty: blanks go on to the save.
+        .columns = {column(u"UnitID"_s, u"单位ID"_s, 10).asKey().check(required.asTyped()),
                     column(u"UnitName"_s, u"名称"_s, 11)
                         .read(ReadAs::TypedWhenAdding)
                         .check(Check::unique(u"此单位名称 在本组中已经存在，不能重复！"_s)

@@ -87,7 +87,7 @@ frame::FormDeclaration accounts(std::function<bool(const QString &)> loginIsFree
                        .check(Check::maxLength(u"用户姓名最长不能超过99个字符"_s, 99)),
                    field(u"txtEmploymentDate"_s, u"EmploymentDate"_s, u"创建日期"_s)
                        .at(2, 1)
-                       .check(Check::date(u"创建日期必须是日期，请重新输入！"_s)),
+                       .check(Check::date(u"创建日期必须是日期，请重新输入！"_s).asTyped()),
                    field(u"cboModule"_s, {}, u"模块过滤"_s).as(K::List).at(3, 0),
                    field(u"chkStop"_s, {}, u"停用"_s).as(K::Tick).at(3, 1)},
         .enterMovesFocus = true,

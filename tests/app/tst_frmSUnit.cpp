@@ -208,6 +208,43 @@ TEST_F(UnitWindow, CellChecksKeepOneStandardAndUniqueNamesPerGroup)
     }
 }
 
+// A group typed after the name checks the pair as the name does: a name its new group already
+// has is emptied.
+TEST_F(UnitWindow, AGroupTypedAfterTheNameChecksThePair)
+{
+    seed();
+    open();
+    click(Command::Add);
+    const int row = grid().maxRows();
+    const struct {
+        const char *name, *group;
+        bool nameKept;
+    } cases[] = {{"打", "数量", false}, {"打", "长度", true}};
+    for (const auto &c : cases) {
+        messages.clear();
+        grid().setText(row, Group, QString());
+        qe::test::typeIntoCell(grid(), row, Name, QString::fromUtf8(c.name));
+        qe::test::typeIntoCell(grid(), row, Group, QString::fromUtf8(c.group));
+        const QStringList expected =
+            c.nameKept ? QStringList{} : QStringList{QStringLiteral("此单位名称 在本组中已经存在，不能重复！")};
+        EXPECT_EQ(messages.texts(), expected) << c.group;
+        EXPECT_EQ(grid().text(row, Name).isEmpty(), !c.nameKept) << c.group;
+    }
+}
+
+// Only a cell without any character is empty to the save: blanks are stored as typed, the
+// identifier trimmed.
+TEST_F(UnitWindow, ACellOfBlanksIsNoEmptyCell)
+{
+    open();
+    click(Command::Add);
+    typeRow("  ", " ", "  ", "   ");
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(units(), QStringLiteral(": :   :0:1"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
 // The focus leaving the grid for another control of the window checks the active cell; a box of another window
 // taking it (a message box of the cell's own check) does not check the cell a second time.
 TEST_F(UnitWindow, OnlyLeavingTheGridWithinTheWindowChecksTheCell)

@@ -180,6 +180,7 @@ TEST_F(UserRights, TheChecksOfASaveComeInTheirOrder)
         {"U3", "wang", "p", long100, "", "用户姓名最长不能超过99个字符", "txtUserName"},
         {"U3", "wang", "p", "", "2020-13-01", "创建日期必须是日期，请重新输入！",
          "txtEmploymentDate"},
+        {"U3", "wang", "p", "", "   ", "创建日期必须是日期，请重新输入！", "txtEmploymentDate"},
         {"admin", "wang", "p", "", "", "用户ID重复，请重新输入！", "txtUserID"},
     };
     open();
@@ -385,6 +386,29 @@ TEST_F(UserRights, ASaveOrDeleteRefusedPartWayLeavesTheAccountAsItWas)
             accounts << window->tree().node(node)->text(0);
         EXPECT_EQ(accounts, (QStringList{QStringLiteral("admin"), QStringLiteral("U2")}));
     }
+}
+
+// A modify saved after another workstation deleted the account writes nothing: no rights rows
+// and no special rights come back for an account that is gone.
+TEST_F(UserRights, AModifyOfAnAccountDeletedMeanwhileWritesNothing)
+{
+    qe::test::execute(QStringLiteral("insert into T_SSpecRight values ('U2', 'SYSMod', 'X2')"));
+    open();
+    clickNode(QStringLiteral("U2"));
+    click(Command::Update);
+    field("txtUserID")->setText(QStringLiteral("U9"));
+    field("txtUser")->setText(QStringLiteral("li"));
+    qe::test::execute(QStringLiteral("delete from T_SUser where F_UserID = 'U2'"));
+    qe::test::execute(QStringLiteral("delete from T_SRight where F_UserID = 'U2'"));
+    qe::test::execute(QStringLiteral("delete from T_SSpecRight where F_UserID = 'U2'"));
+    click(Command::Save);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(F_UserID order by F_UserID) "
+                                              "from T_SUser"))
+                  .toString(),
+              QStringLiteral("admin"));
+    EXPECT_TRUE(storedRights("U2").isEmpty());
+    EXPECT_TRUE(storedRights("U9").isEmpty());
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SSpecRight")).toInt(), 0);
 }
 
 } // namespace
