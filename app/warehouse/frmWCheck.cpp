@@ -727,16 +727,22 @@ qint16 frmWCheck::post(double number)
         postedMeanwhile = stockrules::clsBusWCheckh().postedNow(number);
         if (postedMeanwhile)
             return 0;
+        // The counts as the note stores them now, not as they were shown: another workstation
+        // may have corrected them since, and the header's lock holds them until the end.
+        QList<core::clsWChecki> counted;
+        if (stockrules::clsBusWChecki().QueryCheckiRecord(counted, number) != 1)
+            return 0;
         stockrules::clsBusWStockQtyi places;
         QList<suitestore::StampedLine> costed;
-        for (int row = 1; row <= grid().maxRows(); ++row) {
+        for (const core::clsWChecki &line : std::as_const(counted)) {
             core::clsWStockQtyi stock;
-            stock.ItemNo = grid().text(row, ItemCol).trimmed();
-            stock.PlaceID = placeIdOf(grid().text(row, PlaceCol).trimmed());
-            stock.StockQty = numericValue(grid().text(row, CountCol));
+            stock.ItemNo = line.ItemNo.trimmed();
+            stock.PlaceID = line.PlaceID.trimmed();
+            stock.StockQty = line.ChkQty;
             if (places.UpdateAddStockQtyi(stock) != 1)
                 return 0;
-            costed.append({row, stock.ItemNo, grid().text(row, PlaceCol), difference(row)});
+            costed.append({line.No, stock.ItemNo, placeNameOf(stock.PlaceID),
+                           line.ChkQty - line.AccQty, stock.PlaceID});
         }
         QList<core::clsWStockQtyh> free;
         QString note = digits(number);

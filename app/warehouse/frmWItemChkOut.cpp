@@ -7,6 +7,10 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Conditions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/DocumentNumbers.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
@@ -112,6 +116,28 @@ frame::DocumentDeclaration productReturnWindow()
 QString plain(double value)
 {
     return qe::numberText(value);
+}
+
+// The note's lines as they are stored now (the one of that number, when given), the last
+// first, read locking inside the caller's transaction: another workstation may have changed
+// them, or deleted them with the note, since the note was shown.
+QList<core::clsWItemChkOuti> storedLinesNow(double itemONo, const std::optional<QString> &no = {})
+{
+    qe::db::Statement lines{u"select * from t_witemchkouti where F_ItemONo = ?"_s,
+                            {qe::db::exactNumber(itemONo)}};
+    if (no) {
+        lines.sql += u" and F_No = ?"_s;
+        lines.params.append(*no);
+    }
+    lines.sql += u" order by cast(F_No as signed) desc, F_No desc for update"_s;
+    qe::db::Cursor rows = qe::db::Connection::ofThread().exec(lines);
+    QList<core::clsWItemChkOuti> stored;
+    while (rows.next()) {
+        core::clsWItemChkOuti line;
+        qe::db::Row(rows).fill(line);
+        stored.append(line);
+    }
+    return stored;
 }
 
 } // namespace
@@ -712,12 +738,12 @@ void frmWItemChkOut::deleteNote()
         if (!ReadLineRow(row, rows[row - 1]))
             return;
     std::optional<core::clsWItemChkOuth> note = FillHeaderRecord();
-    // The lines from the last to the first, each giving back what it took, then the header;
-    // all or nothing.
+    // The lines as stored now, from the last to the first, each giving back what it holds,
+    // then the header; all or nothing. A note another workstation deleted meanwhile has given
+    // everything back already.
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         stockrules::clsBusWItemChkOuti lineRules;
-        for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-            core::clsWItemChkOuti line = rows[i];
+        for (core::clsWItemChkOuti line : storedLinesNow(note->ItemONo)) {
             if (lineRules.DeleteRecord(line, line.ItemONo) != 1)
                 return 0;
             if (line.BackType == 2) {
@@ -753,11 +779,17 @@ void frmWItemChkOut::deleteCurrentLine()
     std::optional<core::clsWItemChkOuth> note = FillHeaderRecord();
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         stockrules::clsBusWItemChkOuti lineRules;
-        if (lineRules.DeleteRecord(gone, gone.ItemONo) != 1)
+        // The line gives back what it holds as stored now; one another workstation deleted
+        // meanwhile, alone or with the note, is not deleted again.
+        QList<core::clsWItemChkOuti> stored = storedLinesNow(gone.ItemONo, gone.No);
+        if (stored.isEmpty())
             return 0;
-        if (gone.BackType == 2) {
-            UpdateOrderInQty(gone, -gone.OutQty);
-            WritePayable(gone, *note, true);
+        core::clsWItemChkOuti &line = stored.first();
+        if (lineRules.DeleteRecord(line, line.ItemONo) != 1)
+            return 0;
+        if (line.BackType == 2) {
+            UpdateOrderInQty(line, -line.OutQty);
+            WritePayable(line, *note, true);
         }
         // The later lines move up one number, so the lines stay numbered 1 to n.
         for (int row = current + 1; row <= count; ++row) {

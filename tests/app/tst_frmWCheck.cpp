@@ -480,6 +480,31 @@ TEST_F(CheckWindow, ModifyRewritesLinesAndDeleteTakesALineOrTheNote)
 // Another workstation transfers the note into stock and commits while this change of it, or
 // this transfer, waits for the note: it is held against the transferred note and refused whole
 // with the window's own message, so the note keeps the lines that went into stock, once.
+// Another workstation corrects a count and appends a line after this window showed the note:
+// the transfer posts the counts as the note stores them when it runs, not as they were shown.
+TEST_F(CheckWindow, ATransferPostsTheCountsAsStoredNow)
+{
+    open();
+    addNote();
+    execute(QStringLiteral("update T_WChecki set F_ChkQty = 5, F_NoPoStockQty = 2 "
+                           "where F_No = '2'"));
+    execute(QStringLiteral("insert into T_WChecki (F_ChkNo, F_No, F_ItemNo, F_PlaceID, F_EmpID, "
+                           "F_AccQty, F_ChkQty, F_NoPoStockQty) values (%1, '3', 'A2', 'P1', "
+                           "'K1', 0, 6, 1)")
+                .arg(number));
+    messages.answerNext(qe::ui::Answer::Ok);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdFlags")),
+                      Qt::LeftButton);
+    EXPECT_EQ(scalarText(QStringLiteral(
+                  "select concat_ws('|', (select group_concat(F_ItemNo, '@', F_PlaceID, '=', "
+                  "F_StockQty + 0 order by F_ItemNo, F_PlaceID) from T_WStockQtyi), "
+                  "(select group_concat(F_ItemNo, '=', F_NoPoStockQty + 0 order by F_ItemNo) "
+                  "from T_WStockQtyh), (select F_Flags from T_WCheckh), (select group_concat("
+                  "F_StockPrice + 0, F_StockCurrency order by F_No) from T_WChecki))"))
+                  .toStdString(),
+              "A1@P1=10,A1@P2=5,A2@P1=6|A1=6,A2=1|1|2.5RMB,0RMB,0RMB");
+}
+
 TEST_F(CheckWindow, AChangeOfANoteTransferredMeanwhileIsRefused)
 {
     enum class Change { Modify, DeleteLine, DeleteNote, Transfer };

@@ -785,4 +785,69 @@ INSTANTIATE_TEST_SUITE_P(OtherNote, ReturnedMeanwhile,
                                                "你选择的储位不够本次出货，储位现有库存为:3"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+
+// Another workstation deletes the note, or changes a line's quantity, while this window still
+// shows the note as it was; then this window deletes the whole note or its second line. What
+// goes back to stock and to the orders' stocked-in quantities is what the stored lines hold
+// at the delete: a line gone meanwhile gives back nothing more, a changed one what it holds.
+struct DeletedAfterCase {
+    const char *name;
+    bool wholeNote; // else the second line
+    QList<const char *> meanwhile;
+    const char *standing; // T_POrder | T_BOrderi | T_BOutMakei in/status | stock | lines
+};
+
+class DeletedAfterAnotherChange : public ProductReturnWindow,
+                                  public ::testing::WithParamInterface<DeletedAfterCase> {};
+
+const QList<const char *> noteDeletedMeanwhile = {
+    "delete from t_witemchkouti", "delete from T_WItemChkOuth", "delete from T_FShouldPays",
+    "update T_POrder set F_InQty = 10", "update T_BOrderi set F_InQty = 10",
+    "update T_BOutMakei set F_InQty = 10, F_Status = 1", "update T_WStockQtyi set F_StockQty = 10"};
+const QList<const char *> secondLineLoweredMeanwhile = {
+    "update t_witemchkouti set F_OutQty = 2 where F_No = '2'",
+    "update T_POrder set F_InQty = 8 where F_ProdNo = 101",
+    "update T_BOrderi set F_InQty = 8 where F_ProdNo = 101",
+    "update T_BOutMakei set F_InQty = 8 where F_ProdNo = 101",
+    "update T_WStockQtyi set F_StockQty = 4"};
+
+TEST_P(DeletedAfterAnotherChange, GivesBackWhatTheStoredLinesHoldNow)
+{
+    const DeletedAfterCase c = GetParam();
+    const QStringList told = saveReturnOfTwoLines();
+    ASSERT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
+    const auto standing = [] {
+        return scalarText(QStringLiteral(
+            "select concat_ws('|', (select group_concat(F_InQty + 0 order by F_ProdNo) from "
+            "T_POrder), (select group_concat(F_InQty + 0 order by F_ProdNo) from T_BOrderi), "
+            "(select group_concat(F_InQty + 0, '/', F_Status order by F_ProdNo) from "
+            "T_BOutMakei), (select F_StockQty + 0 from T_WStockQtyi), "
+            "(select count(*) from t_witemchkouti))"))
+            .toStdString();
+    };
+    ASSERT_EQ(standing(), "6,7|6,7|6/0,7/0|3|2");
+    for (const char *sql : c.meanwhile)
+        execute(QString::fromUtf8(sql));
+    if (!c.wholeNote) {
+        window->grid().setActiveCell(2, 1);
+        window->grid().setActiveCell(2, 2);
+    }
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(standing(), c.standing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Delete, DeletedAfterAnotherChange,
+    ::testing::Values(
+        DeletedAfterCase{"NoteAfterItWasDeleted", true, noteDeletedMeanwhile,
+                         "10,10|10,10|10/1,10/1|10|0"},
+        DeletedAfterCase{"NoteAfterALineWasLowered", true, secondLineLoweredMeanwhile,
+                         "10,10|10,10|10/1,10/1|10|0"},
+        DeletedAfterCase{"LineAfterTheNoteWasDeleted", false, noteDeletedMeanwhile,
+                         "10,10|10,10|10/1,10/1|10|0"},
+        DeletedAfterCase{"LineAfterItWasLowered", false, secondLineLoweredMeanwhile,
+                         "6,10|6,10|6/0,10/1|6|1"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace
