@@ -466,8 +466,9 @@ void frmEBOM::showDate(int row, int col, const qe::OleDate &date)
 
 std::optional<qe::OleDate> frmEBOM::cellDate(int row, int col) const
 {
+    // Only an empty cell is the empty date: blanks alone are a text that is no date.
     const QString text = vaSpreadBOM->text(row, col);
-    if (text.trimmed().isEmpty())
+    if (text.isEmpty())
         return qe::OleDate();
     // The two-digit year drops the century: a cell still showing its date reads back as that
     // date, so a line of 1970 or 2099 keeps it through a save or a copy.
