@@ -4,6 +4,7 @@
 #include "BomFinders.h"
 #include "EngSheets.h"
 
+#include "app/frame/Bindings.h"
 #include "app/frame/CommandTable.h"
 #include "app/frame/FieldBindings.h"
 #include "app/frame/GridBinding.h"
@@ -125,13 +126,10 @@ QString shortDate(const qe::OleDate &date)
     return date.isZero() ? QString() : date.toDate().toString(u"yy/MM/dd"_s);
 }
 
-// A date typed in a cell: yyyy-MM-dd, or the short yy/MM/dd form, whose year is taken in the
+// A date typed in a cell in the short yy/MM/dd form the cells show, whose year is taken in the
 // hundred years from fifty before this year.
-std::optional<qe::OleDate> typedDate(const QString &text)
+std::optional<qe::OleDate> shownFormDate(const QString &text)
 {
-    qe::OleDate date;
-    if (qe::OleDate::fromText(text.trimmed(), &date))
-        return date;
     const QStringList parts = text.trimmed().split(u'/');
     if (parts.size() != 3 || parts[0].size() != 2)
         return std::nullopt;
@@ -147,6 +145,16 @@ std::optional<qe::OleDate> typedDate(const QString &text)
     if (!shortForm.isValid())
         return std::nullopt;
     return qe::OleDate::fromDate(shortForm);
+}
+
+// A date typed in a cell: the cells' own short form first, so a shown date reads back as
+// itself; else any form a date field takes (yyyy-MM-dd, yyyy/M/d, yyyy.M.d, the
+// workstation's short form).
+std::optional<qe::OleDate> typedDate(const QString &text)
+{
+    if (const std::optional<qe::OleDate> shown = shownFormDate(text))
+        return shown;
+    return frame::shownDateOf(text);
 }
 
 // The grid's rows within its selected blocks, each once, in the order the blocks name them.
@@ -458,8 +466,9 @@ void frmEBOM::showDate(int row, int col, const qe::OleDate &date)
 
 std::optional<qe::OleDate> frmEBOM::cellDate(int row, int col) const
 {
+    // Only an empty cell is the empty date: blanks alone are a text that is no date.
     const QString text = vaSpreadBOM->text(row, col);
-    if (text.trimmed().isEmpty())
+    if (text.isEmpty())
         return qe::OleDate();
     // The two-digit year drops the century: a cell still showing its date reads back as that
     // date, so a line of 1970 or 2099 keeps it through a save or a copy.

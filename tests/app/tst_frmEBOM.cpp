@@ -9,8 +9,10 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TreeClicks.h"
 #include "tests/support/WindowTest.h"
+#include "tests/support/Workstations.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -551,6 +553,58 @@ TEST_F(BillOfMaterials, ACopyStopsAtACellThatIsNoNumberOrDate)
         EXPECT_EQ(window->grid().text(1, PartNo), QStringLiteral("M1"));
         close();
     }
+}
+
+// A date typed in the workstation's short form, or as year.month.day, is copied and pasted as
+// that date, on a Chinese workstation and on a US one alike.
+TEST_F(BillOfMaterials, ACopiedDateTypedInAnyDateFormIsThatDate)
+{
+    seedLines();
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        for (const QString &typed :
+             {workstation.toString(QDate(2026, 3, 4), QLocale::ShortFormat),
+              QStringLiteral("2026.3.4")}) {
+            SCOPED_TRACE(typed.toStdString());
+            qe::test::execute(QStringLiteral("delete from T_EBom where F_GoodsNo = 'S1'"));
+            open();
+            window->grid().setText(1, StartDate, typed);
+            window->grid().selectRow(0);
+            messages.clear();
+            press("cmdCopy");
+            ASSERT_TRUE(window->selectProductNode(QStringLiteral("S1")));
+            window->TreeviewClick();
+            click(Command::Add);
+            press("cmdPaste");
+            click(Command::Save);
+            EXPECT_EQ(messages.texts(), QStringList());
+            EXPECT_EQ(qe::test::scalar(QStringLiteral("select date(F_StartDate) from T_EBom "
+                                                      "where F_GoodsNo = 'S1'"))
+                          .toString(),
+                      QStringLiteral("2026-03-04"));
+            close();
+        }
+    });
+}
+
+// A date cell of blanks alone is no empty date: the copy stops there with the conversion's
+// message, as at a text that is no date.
+TEST_F(BillOfMaterials, ACopiedDateCellOfBlanksIsNoDate)
+{
+    seedLines();
+    open();
+    window->grid().setText(2, StartDate, QStringLiteral("  "));
+    window->grid().selectRow(0);
+    window->grid().selectionModel()->select(window->grid().model()->index(1, 0),
+                                            QItemSelectionModel::Select |
+                                                QItemSelectionModel::Rows);
+    messages.clear();
+    press("cmdCopy");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("类型不匹配")});
+    ASSERT_TRUE(window->selectProductNode(QStringLiteral("S1")));
+    window->TreeviewClick();
+    click(Command::Add);
+    press("cmdPaste");
+    EXPECT_EQ(window->grid().maxRows(), 1) << "the first row only";
 }
 
 // "<" hides the product tree and ">" shows it again; either way the product number has the
