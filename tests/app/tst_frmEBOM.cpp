@@ -159,6 +159,8 @@ TEST_F(BillOfMaterials, ASaveIsRefusedWholeByItsFirstBadCell)
         {Dosage, QStringLiteral("x"), QStringLiteral("单位用量不能小于等于零，必须输入数字")},
         {Dosage, QStringLiteral("2kg"), QStringLiteral("单位用量必须是数字")},
         {Waste, QStringLiteral("1.01"), QStringLiteral("损耗率必须是0-1之间的数字")},
+        {Waste, QStringLiteral("  "), QStringLiteral("损耗率必须是0-1之间的数字")},
+        {LeadDay, QStringLiteral("  "), QStringLiteral("前置时间必须是数字")},
         {LeadDay, QStringLiteral("32768"), QStringLiteral("前置时间最大为32767")},
         {LeadDay, QStringLiteral("-1"), QStringLiteral("前置时间不允许为负")},
         {StartDate, QStringLiteral("明天"), QStringLiteral("启用日期必须是日期")},
