@@ -652,14 +652,14 @@ bool frmEBOM::readLine(int row, core::clsEBom &line)
     if (text(PartNo).size() > 49)
         return refuse(u"材料编号最长不能超过49个字符"_s);
     line.PartNo = text(PartNo).trimmed();
-    if (!text(Dosage).trimmed().isEmpty() && !isNumber(text(Dosage)))
+    if (!text(Dosage).isEmpty() && !isNumber(text(Dosage)))
         return refuse(u"单位用量必须是数字"_s);
     line.Dosage = frame::numericValue(text(Dosage));
     const double waste = frame::numericValue(text(Waste));
-    if (!text(Waste).trimmed().isEmpty() && (!isNumber(text(Waste)) || waste < 0 || waste > 1))
+    if (!text(Waste).isEmpty() && (!isNumber(text(Waste)) || waste < 0 || waste > 1))
         return refuse(u"损耗率必须是0-1之间的数字"_s);
     line.Waste = waste;
-    if (!text(LeadDay).trimmed().isEmpty() && !isNumber(text(LeadDay)))
+    if (!text(LeadDay).isEmpty() && !isNumber(text(LeadDay)))
         return refuse(u"前置时间必须是数字"_s);
     const double days = std::nearbyint(frame::numericValue(text(LeadDay)));
     if (days < 0)
