@@ -177,6 +177,37 @@ TEST_F(NoticeWindow, CancelReloadsTheLinesAsStoredAndASaveShowsThemRecomputed)
               QStringLiteral("7"));
 }
 
+// A notice another workstation deleted while it was modified here is told gone, and nothing of
+// it comes back: no header, no material or specification line, its batch as the delete left it.
+TEST_F(NoticeWindow, AModifyOfANoticeDeletedMeanwhileIsToldGoneAndWritesNothing)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, "
+                           "F_ItemNo, F_DepartmentID, F_ProdQty, F_PrdType) values "
+                           "(%1, curdate(), 501, 'C1', 'P1', 'D1', 30, 1)")
+                .arg(number));
+    execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo, F_Dosage, F_Waste, "
+                           "F_NeedQty) values (%1, 'M1', 2, 0.05, 7)")
+                .arg(number));
+    open();
+    click(Command::Update);
+    window->setFieldText(QStringLiteral("TxtProdQty"), QStringLiteral("20"));
+    execute(QStringLiteral("delete from T_MMakePlani"));
+    execute(QStringLiteral("delete from T_MMakePlanh"));
+    const QString batchAfterDelete = batchRow(501);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("该制造通知单已经被删除！")});
+    EXPECT_EQ(messages.messages().value(0).icon, qe::ui::Icon::Critical);
+    EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("生管/制造-制造通知单"));
+    EXPECT_EQ(scalarText(QStringLiteral("select (select count(*) from T_MMakePlanh) + "
+                                        "(select count(*) from T_MMakePlani) + "
+                                        "(select count(*) from T_MMakePlans)")),
+              QStringLiteral("0"));
+    EXPECT_EQ(batchRow(501), batchAfterDelete);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+}
+
 TEST_F(NoticeWindow, SaveRefusesANoticeThatFailsItsChecksAndWritesNothing)
 {
     struct Case {

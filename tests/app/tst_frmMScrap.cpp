@@ -184,6 +184,28 @@ TEST_F(ScrapWindow, ModifyRewritesTheLinesAndANumberTakenMeanwhileMovesOn)
               QString::number(number + 1));
 }
 
+// A note another workstation deleted while it was modified here stays deleted: the header
+// update finds no note, says so through the data layer's box, and none of the note's lines,
+// stored or new, is written; the window stays modifying.
+TEST_F(ScrapWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
+{
+    store(20260105001, {{"A1", 4}});
+    open();
+    click(Command::Update);
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("A2"));
+    qe::test::typeIntoCell(window->grid(), 2, 5, QStringLiteral("2"));
+    qe::test::execute(QStringLiteral("delete from T_MScrapi"));
+    qe::test::execute(QStringLiteral("delete from T_MScraph"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_MScraph")), QStringLiteral("0"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_MScrapi")), QStringLiteral("0"));
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+    EXPECT_FALSE(window->isAdding());
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+}
+
 // A number taken meanwhile moves on before the date and department are checked, so a note
 // without its department hears of both.
 TEST_F(ScrapWindow, ANumberTakenMeanwhileMovesOnBeforeTheDepartmentIsChecked)

@@ -434,6 +434,33 @@ TEST_F(TakeWindow, AChangeOfANoteIssuedMeanwhileIsRefused)
     }
 }
 
+// A note production deleted on another workstation while it was changed here stays deleted:
+// the save finds no header to rewrite and writes none of its lines, stored or new, and the
+// window stays modifying without a word.
+TEST_F(TakeWindow, AChangeOfANoteDeletedMeanwhileWritesNothing)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_TakeDate, F_ProdNo, F_Source, "
+                           "F_DepartNo, F_Status) values (%1, curdate(), 501, 1, 'D1', 0)")
+                .arg(number));
+    execute(QStringLiteral("insert into T_WTakei (F_TakeNo, F_No, F_ProdNo, F_ItemNo, F_AskQty, "
+                           "F_PlaceID) values (%1, 1, 501, 'M1', 2, '')")
+                .arg(number));
+    open();
+    window->openDocument(QString::number(number));
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, 7, QStringLiteral("3"));
+    typeLine(2, QStringLiteral("M2"), QStringLiteral("4"));
+    execute(QStringLiteral("delete from T_WTakei"));
+    execute(QStringLiteral("delete from T_WTakeh"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WTakeh")), QStringLiteral("0"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WTakei")), QStringLiteral("0"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+}
+
 // A note chosen in the take-note finder is shown with the tree enabled and focused, from
 // viewing and from modifying alike; a note the tree does not list (older than its twelve
 // months) leaves the window as it was, its focus included.

@@ -477,6 +477,24 @@ TEST_F(CheckWindow, ModifyRewritesLinesAndDeleteTakesALineOrTheNote)
     EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("QuennickERP"));
 }
 
+// A note another workstation deleted while it was modified here stays deleted: the header
+// update finds no note and the save ends there without a word, still modifying, none of the
+// note's lines written back.
+TEST_F(CheckWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
+{
+    open();
+    addNote();
+    click(Command::Update);
+    typeLine(2, "A2", "二号位", "5", "5");
+    execute(QStringLiteral("delete from T_WChecki"));
+    execute(QStringLiteral("delete from T_WCheckh"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(stored(), "");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+}
+
 // Another workstation transfers the note into stock and commits while this change of it, or
 // this transfer, waits for the note: it is held against the transferred note and refused whole
 // with the window's own message, so the note keeps the lines that went into stock, once.
