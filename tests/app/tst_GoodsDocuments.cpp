@@ -19,6 +19,7 @@
 #include "tests/app/ItemPickerTesting.h"
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/Workstations.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -1518,6 +1519,31 @@ TEST_F(MovementBrowser, LinesAreFoundByTheCriteriaAndShowTheirSerials)
     EXPECT_EQ(QStringList({serials.text(1, 19), serials.text(1, 20), serials.text(1, 21)}),
               QStringList({QStringLiteral("0"), QStringLiteral("-1"),
                            QStringLiteral("1899-12-30")}));
+}
+
+// A creation date typed in the workstation's short form is the day it names, a two-digit year
+// one of 1930 to 2029 as the workstation reads it.
+TEST_F(MovementBrowser, CreationDatesInTheWorkstationsShortFormAreTheDaysTheyName)
+{
+    execute(QStringLiteral("update t_ibt1 set F_CreateDate = if(F_BaseNum = '20261218001', "
+                           "'2026-12-18', '2026-12-19')"));
+    open();
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        const QString day = workstation.toString(QDate(2026, 12, 18), QLocale::ShortFormat);
+        window->cmdquery_Click();
+        criterion(u"txtCreateDateS", day);
+        criterion(u"txtCreateDateE", day);
+        messages.clear();
+        window->cmdchaxun_Click();
+        EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+        auto &lines = window->gridOibt();
+        QStringList found;
+        for (int row = 1; row <= lines.maxRows(); ++row)
+            found.append(lines.text(row, 1) + u'/' + lines.text(row, 0));
+        found.sort();
+        EXPECT_EQ(found, (QStringList{QStringLiteral("20261218001/1"),
+                                      QStringLiteral("20261218001/2")}));
+    });
 }
 
 // A movement whose document number is no number cannot be compared with the clicked line:

@@ -692,6 +692,41 @@ TEST_F(SalesInvoiceWindow, AVoucherNeedsAnOpenPeriodAndThePartnersAccounts)
     EXPECT_EQ(scalarText(u"select F_Number from t_obtd"_s), u"20261201001"_s);
 }
 
+// An account the customer's row or the tax group names is used as the row holds it: only an
+// empty one is missing, and one of blanks, or with blanks before it, is written as it stands.
+TEST_F(SalesInvoiceWindow, AVoucherTakesTheAccountsAsTheirRowsHoldThem)
+{
+    execute(u"insert into t_oinv (F_OinvNo, F_oinvdate, F_CustNo) values "
+            "(20261201001, '2026-12-01', 'C1')"_s);
+    open();
+    struct Case {
+        const char *sql;
+        const char *line;
+        const char *account;
+    };
+    const Case cases[] = {
+        {"update T_BCustom set F_XscbAcct = ' '", "4", " | "},
+        {"update T_BCustom set F_YinsAcct = ' 1122'", "1", " 1122|C1"},
+        {"update T_Ovtg set F_Account = ' 2221'", "2", " 2221| 2221"},
+    };
+    for (const Case &c : cases) {
+        seedInvoices();
+        execute(u"insert into t_oinv (F_OinvNo, F_oinvdate, F_CustNo) values "
+                "(20261201001, '2026-12-01', 'C1')"_s);
+        execute(QString::fromUtf8(c.sql));
+        // The invoice shown has no voucher yet.
+        window->setFieldText(u"txtjrnlmemo"_s, {});
+        messages.clear();
+        window->cmdjrnl_Click();
+        EXPECT_TRUE(messages.texts().isEmpty()) << c.sql << ": "
+                                                << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(u"select concat(F_Account, '|', F_ContraAct) from t_Btd1 "
+                             "where F_No = '%1'"_s.arg(QString::fromUtf8(c.line))),
+                  QString::fromUtf8(c.account))
+            << c.sql;
+    }
+}
+
 TEST_F(SalesInvoiceWindow, ThePickerFillsTheLinesWithWhatIsLeftToInvoice)
 {
     suiteinvoice::registerWindows(shell::WindowRegistry::instance());

@@ -54,7 +54,8 @@ qe::db::Cursor query(const QString &sql, const QVariantList &params)
     return qe::db::Connection::ofThread().exec({sql, params});
 }
 
-// The partner's accounts in the order of accountsOf, or none when the partner is missing.
+// The partner's accounts in the order of accountsOf, as the master row holds them (a null one
+// empty), or none when the partner is missing.
 std::optional<QStringList> partnerAccounts(const VoucherInvoice &invoice)
 {
     QStringList columns;
@@ -69,7 +70,7 @@ std::optional<QStringList> partnerAccounts(const VoucherInvoice &invoice)
         return std::nullopt;
     QStringList accounts;
     for (int i = 0; i < columns.size(); ++i)
-        accounts.append(row.value(i).toString().trimmed());
+        accounts.append(row.value(i).toString());
     return accounts;
 }
 
@@ -229,7 +230,7 @@ std::optional<QString> makeInvoiceVoucher(const VoucherInvoice &invoice)
             refuse(u"税收科目设置不存在，请检查"_s);
             return;
         }
-        const QString taxAccount = tax.value(0).toString().trimmed();
+        const QString taxAccount = tax.value(0).toString();
         if (taxAccount.isEmpty()) {
             refuse(u"税收科目缺失，请维护"_s);
             return;

@@ -1,5 +1,6 @@
 #include "frmAOibt.h"
 
+#include "app/frame/Bindings.h"
 #include "app/frame/GridBinding.h"
 #include "app/frame/NumericText.h"
 #include "platform/widgets/Grid.h"
@@ -18,6 +19,7 @@ struct Criterion {
     const char16_t *caption;
     const char16_t *condition; // empty: the column contains the text
     const char16_t *column;
+    bool date = false; // compared with a date column
 };
 const Criterion criteria[] = {{u"txtItemCodeS", u"物料编号从", u"F_ItemCode >= ?", u""},
                               {u"txtItemCodeE", u"物料编号到", u"F_ItemCode <= ?", u""},
@@ -26,8 +28,8 @@ const Criterion criteria[] = {{u"txtItemCodeS", u"物料编号从", u"F_ItemCode
                               {u"txtBaseEntry", u"单据类型", u"", u"F_BaseType"},
                               {u"txtBaseNumS", u"单据编号从", u"F_BaseNum >= ?", u""},
                               {u"txtBaseNumE", u"单据编号到", u"F_BaseNum <= ?", u""},
-                              {u"txtCreateDateS", u"创建日期从", u"F_CreateDate >= ?", u""},
-                              {u"txtCreateDateE", u"创建日期到", u"F_CreateDate <= ?", u""}};
+                              {u"txtCreateDateS", u"创建日期从", u"F_CreateDate >= ?", u"", true},
+                              {u"txtCreateDateE", u"创建日期到", u"F_CreateDate <= ?", u"", true}};
 
 QList<priceapp::Criterion> panelCriteria()
 {
@@ -76,8 +78,12 @@ void frmAOibt::cmdchaxun_Click()
         if (text.isEmpty())
             continue;
         any = true;
+        // A creation date is the day it names in any form the workstation reads dates in;
+        // any other text goes to the database as typed.
+        const std::optional<QDate> day = c.date ? frame::shownDayOf(text) : std::nullopt;
         if (*c.condition)
-            conditions.add(QString::fromUtf16(c.condition), {text});
+            conditions.add(QString::fromUtf16(c.condition),
+                           {day ? QVariant(*day) : QVariant(text)});
         else
             conditions.contains(QString::fromUtf16(c.column), text);
     }
