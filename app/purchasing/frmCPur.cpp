@@ -1221,8 +1221,9 @@ bool frmCPur::ReadPurLines(QList<core::clsCPuri> &records)
         say(message);
         return false;
     };
+    // An empty cell is 0; any other text, one of blanks too, is a number or the type mismatch.
     const auto number = [this](const QString &text, double &value) {
-        if (text.trimmed().isEmpty()) {
+        if (text.isEmpty()) {
             value = 0;
             return true;
         }
