@@ -1259,7 +1259,8 @@ bool frmCPur::ReadPurLines(QList<core::clsCPuri> &records)
             batch.ItemNo != item.ItemNo)
             return refuse(u"物料编号不一致！"_s);
         line.ItemName = g.text(row, Name).trimmed();
-        const QString qty = g.text(row, Qty).trimmed();
+        // Only an empty cell is missing; one of blanks is no number.
+        const QString qty = g.text(row, Qty);
         if (!qty.isEmpty() && !frame::isNumeric(qty))
             return refuse(u"采购数量必须是数字，请重新输入！"_s);
         if (qty.isEmpty() || valueOf(qty) <= 0)

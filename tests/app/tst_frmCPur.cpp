@@ -211,6 +211,8 @@ TEST_F(PurchaseOrderWindow, EachLineCheckRefusesTheSaveWithItsMessage)
         {frmCPur::ProdNo, "703", "物料编号不一致！"},
         {frmCPur::Qty, "-5", "采购数量不允许为空或小于0，请重新输入！"},
         {frmCPur::Qty, "abc", "采购数量必须是数字，请重新输入！"},
+        {frmCPur::Qty, "", "采购数量不允许为空或小于0，请重新输入！"},
+        {frmCPur::Qty, "  ", "采购数量必须是数字，请重新输入！"},
         {frmCPur::Price, "x", "单价必须是数字，请重新输入！"},
         {frmCPur::Deliver, "2026-02-30", "交货日期必须是合法的日期，请重新输入！"},
         {frmCPur::Deliver, "", "交货日期不允许为空，请重新输入！"},
