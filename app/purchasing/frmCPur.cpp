@@ -1221,8 +1221,9 @@ bool frmCPur::ReadPurLines(QList<core::clsCPuri> &records)
         say(message);
         return false;
     };
+    // An empty cell is 0; any other text, one of blanks too, is a number or the type mismatch.
     const auto number = [this](const QString &text, double &value) {
-        if (text.trimmed().isEmpty()) {
+        if (text.isEmpty()) {
             value = 0;
             return true;
         }
@@ -1258,7 +1259,8 @@ bool frmCPur::ReadPurLines(QList<core::clsCPuri> &records)
             batch.ItemNo != item.ItemNo)
             return refuse(u"物料编号不一致！"_s);
         line.ItemName = g.text(row, Name).trimmed();
-        const QString qty = g.text(row, Qty).trimmed();
+        // Only an empty cell is missing; one of blanks is no number.
+        const QString qty = g.text(row, Qty);
         if (!qty.isEmpty() && !frame::isNumeric(qty))
             return refuse(u"采购数量必须是数字，请重新输入！"_s);
         if (qty.isEmpty() || valueOf(qty) <= 0)

@@ -27,8 +27,9 @@ struct CodeNameTexts {
 };
 
 // A code and a name column: the code unique in the list and required, the name required
-// (and unique where the texts name its repeat), each with its list's messages. Save judges
-// the cells as typed: one of blanks passes and gives an empty value.
+// (and unique where the texts name its repeat), each with its list's messages. Every check
+// judges the cell as typed: one of blanks is not empty (Save stores it as an empty value), and
+// a repeat is the same text letter for letter, blanks and case counted.
 QList<frame::ColumnBinding> codeAndName(const QString &property, const QString &header,
                                         const QString &nameProperty, const QString &nameHeader,
                                         const CodeNameTexts &texts,
@@ -43,17 +44,17 @@ QList<frame::ColumnBinding> codeAndName(const QString &property, const QString &
     frame::ColumnBinding name =
         column(nameProperty, nameHeader, widths.second)
             .read(frame::ReadAs::Trimmed)
-            .check(typed(Check::required(texts.nameTyped).when(Check::OnChange)))
+            .check(typed(Check::required(texts.nameTyped).when(Check::OnChange).asTyped()))
             .check(nameSaved);
     if (!texts.nameTwice.isEmpty())
-        name = name.check(typed(Check::unique(texts.nameTwice)));
+        name = name.check(typed(Check::unique(texts.nameTwice).asTyped()));
     if (texts.nameShownTrimmed)
         name = name.showsTrimmed();
     return {column(property, header, widths.first)
                 .asKey()
                 .read(frame::ReadAs::Trimmed)
-                .check(typed(Check::required(texts.codeTyped).when(Check::OnChange)))
-                .check(typed(Check::unique(texts.codeTwice)))
+                .check(typed(Check::required(texts.codeTyped).when(Check::OnChange).asTyped()))
+                .check(typed(Check::unique(texts.codeTwice).asTyped()))
                 .check(Check::required(texts.codeSaved).asTyped()),
             name};
 }

@@ -936,7 +936,6 @@ void frmWInStock::DeleteClick()
         say(u"有维护批次或序列号，不允许修改"_s);
         return;
     }
-    const StockInKind k = kind();
     if (refusedForReturns(false))
         return;
     if (qe::ui::msgBox(u"您确实要删除入库单%1吗？(明细将同时删除)"_s.arg(fieldText(NumberField)),
@@ -945,18 +944,27 @@ void frmWInStock::DeleteClick()
         return;
     // Every stored line is taken back with its postings, and the header goes, or nothing does.
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        QList<core::clsWInStocki> stored;
+        // The note is held first: its lines are then read as a change another workstation
+        // made of it meanwhile left them, and taken back by the kind stored with them. A
+        // header gone meanwhile is told by the first line taken back.
+        core::clsWInStockh note;
+        note.ItemINo = number;
+        const bool held = shell::NumberStoredNow(u"T_WInStockh"_s, u"F_ItemINo"_s, number) &&
+                          stockrules::clsBusWInStockh().QueryByID(note) == 1;
+        const StockInKind stored = !held               ? kind()
+                                   : note.InIType == 1 ? StockInKind::OwnMade
+                                   : note.InIType == 2 ? StockInKind::Outsourced
+                                                       : StockInKind::Purchased;
+        QList<core::clsWInStocki> lines;
         QString text = digits(number);
-        stockrules::clsBusWInStocki().QueryAll(stored, text);
+        stockrules::clsBusWInStocki().QueryAll(lines, text);
         stockstore::StockInPosting posting;
-        for (const core::clsWInStocki &line : std::as_const(stored))
-            posting.reverseLine(k, line);
+        for (const core::clsWInStocki &line : std::as_const(lines))
+            posting.reverseLine(stored, line);
         // Goods given back against the note meanwhile keep it.
         if (refusedForReturns(false, true))
             return 0;
         posting.dropFreight(number);
-        core::clsWInStockh note;
-        note.ItemINo = number;
         return stockrules::clsBusWInStockh().DeleteRecord(note) == 1 ? 1 : 0;
     });
     if (deleted != 1)

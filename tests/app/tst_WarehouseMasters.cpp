@@ -817,6 +817,40 @@ TEST_F(PlaceAndKeeperWindow, EachListChecksItsCellsAndRowsWithItsOwnMessages)
               0);
 }
 
+// The cell checks judge the text as typed: a cell of blanks is not empty, and a text repeats
+// another row's only letter for letter, blanks and case counted.
+TEST_F(PlaceAndKeeperWindow, TheCellChecksJudgeTheTextAsTyped)
+{
+    execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '王五')"_s);
+    const struct {
+        int list, col;
+        QString typed, said;
+    } cases[] = {
+        {0, 1, u"P1 "_s, {}},
+        {0, 1, u" P1"_s, {}},
+        {0, 1, u"p1"_s, {}},
+        {0, 1, u"  "_s, {}},
+        {0, 2, u"一号仓 "_s, {}},
+        {0, 2, u" "_s, {}},
+        {1, 1, u"K1 "_s, {}},
+        {1, 1, u"  "_s, {}},
+        {1, 2, u"王五 "_s, {}},
+        {0, 1, u"P1"_s, u"储位ID重复，请核对"_s},
+        {1, 2, u"王五"_s, u"仓管员重复，请重填"_s},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE((QString::number(c.list) + u'/' + c.typed + u'/').toStdString());
+        auto &g = addOn(c.list);
+        const int row = g.maxRows();
+        messages.clear();
+        commitCell(g, row, c.col, c.typed);
+        EXPECT_EQ(messages.texts(), c.said.isEmpty() ? QStringList{} : QStringList{c.said});
+        EXPECT_EQ(g.text(row, c.col), c.said.isEmpty() ? c.typed : QString());
+        click(Command::Null);
+    }
+}
+
 // A place ID refused as it is typed is emptied with the cursor kept on it; a keeper ID refused
 // so is emptied (a missing one says so and nothing else) while the cursor moves on as Enter
 // asks, to the keeper's name.

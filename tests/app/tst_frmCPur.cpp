@@ -211,6 +211,8 @@ TEST_F(PurchaseOrderWindow, EachLineCheckRefusesTheSaveWithItsMessage)
         {frmCPur::ProdNo, "703", "物料编号不一致！"},
         {frmCPur::Qty, "-5", "采购数量不允许为空或小于0，请重新输入！"},
         {frmCPur::Qty, "abc", "采购数量必须是数字，请重新输入！"},
+        {frmCPur::Qty, "", "采购数量不允许为空或小于0，请重新输入！"},
+        {frmCPur::Qty, "  ", "采购数量必须是数字，请重新输入！"},
         {frmCPur::Price, "x", "单价必须是数字，请重新输入！"},
         {frmCPur::Deliver, "2026-02-30", "交货日期必须是合法的日期，请重新输入！"},
         {frmCPur::Deliver, "", "交货日期不允许为空，请重新输入！"},
@@ -223,6 +225,45 @@ TEST_F(PurchaseOrderWindow, EachLineCheckRefusesTheSaveWithItsMessage)
         messages.clear();
         click(Command::Save);
         EXPECT_EQ(said(), QString::fromUtf8(c.message));
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CPurh")), QStringLiteral("0"));
+        click(Command::Null);
+    }
+}
+
+// The save reads an empty requisition, batch or tax-rate cell as 0; a cell of blanks is no
+// empty cell and no number: the type mismatch under the window's caption, nothing stored.
+TEST_F(PurchaseOrderWindow, TheSaveTakesAnEmptyNumberCellAsNoughtButNotACellOfBlanks)
+{
+    struct Case {
+        int col;
+        const char *text;
+        const char *message;
+    };
+    const Case cases[] = {
+        {frmCPur::ReqNo, "", ""},
+        {frmCPur::Tax, "", ""},
+        {frmCPur::ReqNo, "  ", "类型不匹配"},
+        {frmCPur::ProdNo, " ", "类型不匹配"},
+        {frmCPur::Tax, "  ", "类型不匹配"},
+    };
+    open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.text) + "/" + std::to_string(c.col));
+        execute(QStringLiteral("delete from T_CPuri"));
+        execute(QStringLiteral("delete from T_CPurh"));
+        typeOrder();
+        window->grid().setText(1, c.col, QString::fromUtf8(c.text));
+        messages.clear();
+        click(Command::Save);
+        const QString message = QString::fromUtf8(c.message);
+        ASSERT_EQ(messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        if (message.isEmpty()) {
+            EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CPuri")),
+                      QStringLiteral("1"));
+            continue;
+        }
+        EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Information);
+        EXPECT_EQ(messages.messages().first().title, QStringLiteral("采购-采购单"));
         EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CPurh")), QStringLiteral("0"));
         click(Command::Null);
     }

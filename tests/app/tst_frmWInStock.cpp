@@ -1271,6 +1271,27 @@ INSTANTIATE_TEST_SUITE_P(OtherNote, ReceivedMeanwhile,
                                                                  "6/2"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Another workstation saves a change of the note (its line now 7 instead of 4, with the stock
+// and the order's receipt it books) and commits while this one deletes the note: the delete
+// waits for the note and takes back what its line holds then, so nothing of it stays.
+TEST_F(StockInWindow, ADeleteTakesBackTheLinesAsAChangeMeanwhileLeftThem)
+{
+    open();
+    addPurchaseLine(u"4"_s);
+    click(Command::Save);
+    const QString number = window->fieldText(u"txtItemINo"_s);
+    ASSERT_EQ(postings().left(2), u"1|"_s);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    qe::test::whileAnotherCommits(
+        {u"update T_WInStockh set F_Comments = '改' where F_ItemINo = %1"_s.arg(number),
+         u"update T_WInStocki set F_InQty = 7 where F_ItemINo = %1"_s.arg(number),
+         u"update T_WStockQtyi set F_StockQty = F_StockQty + 3"_s,
+         u"update T_CPuri set F_SendQty = 7 where F_PurNo = 900"_s},
+        [&] { click(Command::Delete); });
+    EXPECT_EQ(postings(), u"0|0|0/2|2|0|0"_s);
+}
+
 // Another workstation stores the number this note was settled on while its save runs: the
 // save takes the day's next number, says so, and stores the note whole under it; the tree
 // lists each note once.
