@@ -796,6 +796,7 @@ struct DeletedAfterCase {
     QList<const char *> meanwhile;
     const char *standing; // T_POrder | T_BOrderi | T_BOutMakei in/status | stock | lines
     bool shownAgain = false; // the note is shown again after the change, before the delete
+    int line = 2;            // the row deleted when not the whole note
 };
 
 class DeletedAfterAnotherChange : public ProductReturnWindow,
@@ -812,6 +813,13 @@ const QList<const char *> secondLineLoweredMeanwhile = {
     "update T_BOutMakei set F_InQty = 8 where F_ProdNo = 101",
     "update T_WStockQtyi set F_StockQty = 4"};
 
+const QList<const char *> firstLineDeletedMeanwhile = {
+    "delete from t_witemchkouti where F_No = '1'",
+    "update t_witemchkouti set F_No = '1' where F_No = '2'",
+    "update T_POrder set F_InQty = 10 where F_ProdNo = 100",
+    "update T_BOrderi set F_InQty = 10 where F_ProdNo = 100",
+    "update T_BOutMakei set F_InQty = 10, F_Status = 1 where F_ProdNo = 100",
+    "update T_WStockQtyi set F_StockQty = 7"};
 const QList<const char *> secondLinesPlaceGone = {
     "update t_witemchkouti set F_PlaceID = 'GONE' where F_No = '2'"};
 
@@ -835,8 +843,8 @@ TEST_P(DeletedAfterAnotherChange, GivesBackWhatTheStoredLinesHoldNow)
     if (c.shownAgain)
         window->TreeviewClick();
     if (!c.wholeNote) {
-        window->grid().setActiveCell(2, 1);
-        window->grid().setActiveCell(2, 2);
+        window->grid().setActiveCell(c.line, 1);
+        window->grid().setActiveCell(c.line, 2);
     }
     messages.answerNext(qe::ui::Answer::Yes);
     click(Command::Delete);
@@ -859,7 +867,11 @@ INSTANTIATE_TEST_SUITE_P(
         DeletedAfterCase{"NoteWithALineWhosePlaceIsGone", true, secondLinesPlaceGone,
                          "10,10|10,10|10/1,10/1|7|0", true},
         DeletedAfterCase{"LineWhosePlaceIsGone", false, secondLinesPlaceGone,
-                         "6,10|6,10|6/0,10/1|3|1", true}),
+                         "6,10|6,10|6/0,10/1|3|1", true},
+        // The second line moved up to number 1 when the first went: it is not the line shown
+        // as the first row, and stays.
+        DeletedAfterCase{"FirstLineAfterItWasDeleted", false, firstLineDeletedMeanwhile,
+                         "10,7|10,7|10/1,7/0|7|1", false, 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
