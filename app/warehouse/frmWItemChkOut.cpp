@@ -733,13 +733,10 @@ void frmWItemChkOut::deleteNote()
                  u"）将删除其对应的所有明细！！！是否执行删除操作？"_s,
              u"产品退回单分类"_s))
         return;
-    QList<core::clsWItemChkOuti> rows(grid().maxRows());
-    for (int row = 1; row <= rows.size(); ++row)
-        if (!ReadLineRow(row, rows[row - 1]))
-            return;
     std::optional<core::clsWItemChkOuth> note = FillHeaderRecord();
-    // The lines as stored now, from the last to the first, each giving back what it holds,
-    // then the header; all or nothing. A note another workstation deleted meanwhile has given
+    // The lines as stored now, from the last to the first, each giving back what it holds at
+    // its own place, then the header; all or nothing. The rows shown are not read: a row whose
+    // place is gone since stops nothing. A note another workstation deleted meanwhile has given
     // everything back already.
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         stockrules::clsBusWItemChkOuti lineRules;
@@ -771,18 +768,20 @@ void frmWItemChkOut::deleteCurrentLine()
         return;
     }
     const int count = grid().maxRows();
-    // Only the deleted line is read: the later lines move by their numbers alone, so a row
-    // that would not read again (its place gone since) stops no other row's delete.
-    core::clsWItemChkOuti gone;
-    if (!ReadLineRow(current, gone))
-        return;
+    // No row is read: the line is the stored one of the row's number, and the later lines move
+    // by their numbers alone, so a row whose place is gone since stops no delete.
     std::optional<core::clsWItemChkOuth> note = FillHeaderRecord();
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         stockrules::clsBusWItemChkOuti lineRules;
         // The line gives back what it holds as stored now; one another workstation deleted
-        // meanwhile, alone or with the note, is not deleted again.
-        QList<core::clsWItemChkOuti> stored = storedLinesNow(gone.ItemONo, gone.No);
-        if (stored.isEmpty())
+        // meanwhile, alone or with the note, is not deleted again. The stored line of the row's
+        // number is the row's line only while it returns against the row's order and batch
+        // (they stay while a note is changed): another workstation deleting an earlier line
+        // moved a later one up to that number.
+        QList<core::clsWItemChkOuti> stored =
+            storedLinesNow(note->ItemONo, QString::number(current));
+        if (stored.isEmpty() || stored.first().OrderOutNo != cell(current, OrderNo) ||
+            stored.first().ProdNo != cell(current, ProdNo))
             return 0;
         core::clsWItemChkOuti &line = stored.first();
         if (lineRules.DeleteRecord(line, line.ItemONo) != 1)
@@ -794,7 +793,7 @@ void frmWItemChkOut::deleteCurrentLine()
         // The later lines move up one number, so the lines stay numbered 1 to n.
         for (int row = current + 1; row <= count; ++row) {
             core::clsWItemChkOuti moved;
-            moved.ItemONo = gone.ItemONo;
+            moved.ItemONo = note->ItemONo;
             moved.No = QString::number(row - 1);
             lineRules.UpdateF_No(moved, QString::number(row));
         }

@@ -495,9 +495,6 @@ TEST_F(CheckWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
 }
 
-// Another workstation transfers the note into stock and commits while this change of it, or
-// this transfer, waits for the note: it is held against the transferred note and refused whole
-// with the window's own message, so the note keeps the lines that went into stock, once.
 // Another workstation corrects a count and appends a line after this window showed the note:
 // the transfer posts the counts as the note stores them when it runs, not as they were shown.
 TEST_F(CheckWindow, ATransferPostsTheCountsAsStoredNow)
@@ -523,6 +520,9 @@ TEST_F(CheckWindow, ATransferPostsTheCountsAsStoredNow)
               "A1@P1=10,A1@P2=5,A2@P1=6|A1=6,A2=1|1|2.5RMB,0RMB,0RMB");
 }
 
+// Another workstation transfers the note into stock and commits while this change of it, or
+// this transfer, waits for the note: it is held against the transferred note and refused whole
+// with the window's own message, so the note keeps the lines that went into stock, once.
 TEST_F(CheckWindow, AChangeOfANoteTransferredMeanwhileIsRefused)
 {
     enum class Change { Modify, DeleteLine, DeleteNote, Transfer };

@@ -786,8 +786,8 @@ INSTANTIATE_TEST_SUITE_P(OtherNote, ReturnedMeanwhile,
                          [](const auto &info) { return std::string(info.param.name); });
 
 
-// Another workstation deletes the note, or changes a line's quantity, while this window still
-// shows the note as it was; then this window deletes the whole note or its second line. What
+// Another workstation deletes the note, or changes a line's quantity or place, while this window
+// shows the note; then this window deletes the whole note or its second line. What
 // goes back to stock and to the orders' stocked-in quantities is what the stored lines hold
 // at the delete: a line gone meanwhile gives back nothing more, a changed one what it holds.
 struct DeletedAfterCase {
@@ -795,6 +795,8 @@ struct DeletedAfterCase {
     bool wholeNote; // else the second line
     QList<const char *> meanwhile;
     const char *standing; // T_POrder | T_BOrderi | T_BOutMakei in/status | stock | lines
+    bool shownAgain = false; // the note is shown again after the change, before the delete
+    int line = 2;            // the row deleted when not the whole note
 };
 
 class DeletedAfterAnotherChange : public ProductReturnWindow,
@@ -810,6 +812,16 @@ const QList<const char *> secondLineLoweredMeanwhile = {
     "update T_BOrderi set F_InQty = 8 where F_ProdNo = 101",
     "update T_BOutMakei set F_InQty = 8 where F_ProdNo = 101",
     "update T_WStockQtyi set F_StockQty = 4"};
+
+const QList<const char *> firstLineDeletedMeanwhile = {
+    "delete from t_witemchkouti where F_No = '1'",
+    "update t_witemchkouti set F_No = '1' where F_No = '2'",
+    "update T_POrder set F_InQty = 10 where F_ProdNo = 100",
+    "update T_BOrderi set F_InQty = 10 where F_ProdNo = 100",
+    "update T_BOutMakei set F_InQty = 10, F_Status = 1 where F_ProdNo = 100",
+    "update T_WStockQtyi set F_StockQty = 7"};
+const QList<const char *> secondLinesPlaceGone = {
+    "update t_witemchkouti set F_PlaceID = 'GONE' where F_No = '2'"};
 
 TEST_P(DeletedAfterAnotherChange, GivesBackWhatTheStoredLinesHoldNow)
 {
@@ -828,9 +840,11 @@ TEST_P(DeletedAfterAnotherChange, GivesBackWhatTheStoredLinesHoldNow)
     ASSERT_EQ(standing(), "6,7|6,7|6/0,7/0|3|2");
     for (const char *sql : c.meanwhile)
         execute(QString::fromUtf8(sql));
+    if (c.shownAgain)
+        window->TreeviewClick();
     if (!c.wholeNote) {
-        window->grid().setActiveCell(2, 1);
-        window->grid().setActiveCell(2, 2);
+        window->grid().setActiveCell(c.line, 1);
+        window->grid().setActiveCell(c.line, 2);
     }
     messages.answerNext(qe::ui::Answer::Yes);
     click(Command::Delete);
@@ -847,7 +861,17 @@ INSTANTIATE_TEST_SUITE_P(
         DeletedAfterCase{"LineAfterTheNoteWasDeleted", false, noteDeletedMeanwhile,
                          "10,10|10,10|10/1,10/1|10|0"},
         DeletedAfterCase{"LineAfterItWasLowered", false, secondLineLoweredMeanwhile,
-                         "6,10|6,10|6/0,10/1|6|1"}),
+                         "6,10|6,10|6/0,10/1|6|1"},
+        // A line whose place is gone since shows no place; the delete still takes it, giving
+        // its stock back nowhere but at its own stored place.
+        DeletedAfterCase{"NoteWithALineWhosePlaceIsGone", true, secondLinesPlaceGone,
+                         "10,10|10,10|10/1,10/1|7|0", true},
+        DeletedAfterCase{"LineWhosePlaceIsGone", false, secondLinesPlaceGone,
+                         "6,10|6,10|6/0,10/1|3|1", true},
+        // The second line moved up to number 1 when the first went: it is not the line shown
+        // as the first row, and stays.
+        DeletedAfterCase{"FirstLineAfterItWasDeleted", false, firstLineDeletedMeanwhile,
+                         "10,7|10,7|10/1,7/0|7|1", false, 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
