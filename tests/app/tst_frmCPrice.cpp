@@ -111,7 +111,6 @@ TEST_F(QuotationWindow, ALineComputesItsAmountsAndTheQuotationItsTotals)
 TEST_F(QuotationWindow, EnterAtTheEndOfTheLinesOpensTheNextOnlyAfterANamedLine)
 {
     open();
-    startQuotation();
     auto &g = window->grid();
     const struct {
         const char *name;
@@ -120,12 +119,14 @@ TEST_F(QuotationWindow, EnterAtTheEndOfTheLinesOpensTheNextOnlyAfterANamedLine)
     } cases[] = {{"", "不能为空，请填写完整才可以输入下一行记录", 1}, {"   ", "", 2}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        qe::test::typeIntoCell(g, 1, 3, QString::fromUtf8(c.name));
+        startQuotation();
+        g.setText(1, 3, QString::fromUtf8(c.name));
         messages.clear();
         g.setActiveCell(1, g.maxCols());
         QTest::keyClick(&g, Qt::Key_Return);
         EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.message));
         EXPECT_EQ(g.maxRows(), c.rowsAfter);
+        click(Command::Null);
     }
 }
 
