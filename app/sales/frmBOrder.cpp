@@ -230,8 +230,10 @@ frame::DocumentDeclaration orderWindow()
         .columns = {text(u"ItemNo"_s, u"产品编号"_s, 13.37),
                     frame::buttonColumn(1.75, u"  "_s),
                     text(u"ItemName"_s, u"品名"_s, 12)
+                        // Only an empty name is none: blanks alone are a name.
                         .check(Check::required(u"不能为空，请填写完整才可以输入下一行记录"_s)
-                                   .when(Check::OnEnterAtEnd)),
+                                   .when(Check::OnEnterAtEnd)
+                                   .asTyped()),
                     fromMaster(u"规格"_s, 18),
                     fromMaster(u"单位"_s, 4.25),
                     text(u"CustItemNo"_s, u"客户料号"_s),

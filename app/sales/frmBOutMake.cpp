@@ -861,7 +861,8 @@ bool frmBOutMake::batchRule(int row)
         ClearLineCell(row, Batch);
         return false;
     };
-    if (typed.isEmpty())
+    // Only an empty cell is a missing batch: blanks alone go on and are no number.
+    if (g.text(row, Batch).isEmpty())
         return refuse(u"订单批号不能为空，请填写!"_s);
     if (!frame::isNumeric(typed))
         return refuse(u"订单批号必须是数值型"_s);
@@ -893,7 +894,8 @@ bool frmBOutMake::itemRule(int row)
 {
     qe::widgets::Grid &g = grid();
     const QString itemNo = g.text(row, Item).trimmed();
-    if (itemNo.isEmpty()) {
+    // Only an empty cell is a missing item: blanks alone go on and name no item.
+    if (g.text(row, Item).isEmpty()) {
         say(u"物料编号不能为空，请填写!"_s);
         ClearLineCell(row, Item);
         return false;
@@ -925,7 +927,8 @@ bool frmBOutMake::priceRule(int row)
 {
     const QString price = grid().text(row, Price).trimmed();
     QString message;
-    if (price.isEmpty())
+    // Only an empty cell is a missing price: blanks alone go on and are no number.
+    if (grid().text(row, Price).isEmpty())
         message = u"加工单价不能为空，请填写！"_s;
     else if (!frame::isNumeric(price))
         message = u"加工单价必须是数值型，请填写！"_s;

@@ -133,8 +133,11 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
                        .check(Check::unique(u"储位ID重复，请重填"_s).asTyped())
                        .check(free(1, u"输入储位ID不存在，请重新输入"_s)),
                    column(u"PlaceName"_s, u"储位名称"_s, 28.75)
-                       .check(
-                           Check::required(u"储位名称不能为空，请填写！"_s).when(Check::OnChange))
+                       // A name of blanks alone is no empty name: it goes on to the repeat
+                       // check and the look-up.
+                       .check(Check::required(u"储位名称不能为空，请填写！"_s)
+                                  .when(Check::OnChange)
+                                  .asTyped())
                        .check(Check::required(u"储位名称不能为空，请填写!"_s).asTyped())
                        .check(Check::unique(u"储位名称重复，请重填"_s).asTyped())
                        .check(free(2, u"输入储位名称不存在，请重新输入"_s))},
@@ -171,7 +174,8 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
                           column(u"WareName"_s, u"仓库名称"_s, 28.75)
                               .read(frame::ReadAs::Trimmed)
                               .check(Check::required(u"仓库名称不能为空，请填写！"_s)
-                                         .when(Check::OnChange))
+                                         .when(Check::OnChange)
+                                         .asTyped())
                               .check(Check::required(u"仓库名称不能为空，请填写!"_s).asTyped())
                               .check(Check::unique(u"库名名称重复，请重填"_s).asTyped())},
               .source =
@@ -210,7 +214,8 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
                               .read(frame::ReadAs::Trimmed)
                               .showsTrimmed()
                               .check(Check::required(u"储位储位不能为空，请填写！"_s)
-                                         .when(Check::OnChange))
+                                         .when(Check::OnChange)
+                                         .asTyped())
                               .check(Check::required(u"储位不能为空，请填写!"_s).asTyped())
                               .check(Check::unique(u"储位名称重复，请重填"_s).asTyped())},
               .source =

@@ -1312,6 +1312,10 @@ TEST_F(RelationWindow, EachListRepeatsOnlyTheTextAsTyped)
         {"仓库管理", 2, "成品仓 ", ""},
         {"储位管理", 1, "P1 ", ""},
         {"储位管理", 2, "一号位 ", ""},
+        // A name of blanks alone is no empty name: it goes on to the repeat and the look-up.
+        {"A01_成品仓", 2, "   ", "输入储位名称不存在，请重新输入"},
+        {"仓库管理", 2, "   ", ""},
+        {"储位管理", 2, "   ", ""},
     };
     open();
     for (const auto &c : cases) {

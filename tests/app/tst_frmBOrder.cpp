@@ -1002,12 +1002,18 @@ TEST_F(OrderWindow, EnterAtTheEndOfTheLinesOpensAnEmptyLineOnlyAfterANamedOne)
     qe::widgets::Grid &g = window->grid();
     const struct {
         int rowsBefore;
+        const char *name; // typed into the last line's name first; none: left as it stands
         const char *message;
         int rowsAfter;
-    } cases[] = {{1, "", 2}, {2, "不能为空，请填写完整才可以输入下一行记录", 2}};
+    } cases[] = {{1, nullptr, "", 2},
+                 {2, nullptr, "不能为空，请填写完整才可以输入下一行记录", 2},
+                 // A name of blanks alone is a name: only an empty cell is none.
+                 {2, "   ", "", 3}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.rowsBefore);
         ASSERT_EQ(g.maxRows(), c.rowsBefore);
+        if (c.name)
+            qe::test::typeIntoCell(g, g.maxRows(), 3, QString::fromUtf8(c.name));
         said();
         g.setActiveCell(g.maxRows(), g.maxCols());
         QTest::keyClick(&g, Qt::Key_Return);

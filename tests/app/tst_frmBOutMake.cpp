@@ -442,6 +442,8 @@ TEST_F(OutsourcingWindow, ATypedBatchIsCheckedAndFillsItsLineWithWhatIsStillOpen
         QString typed, message;
     } cases[] = {
         {QStringLiteral("x1"), QStringLiteral("订单批号必须是数值型")},
+        // Blanks alone are no empty batch but no number either.
+        {QStringLiteral("   "), QStringLiteral("订单批号必须是数值型")},
         {QStringLiteral("999"), QStringLiteral("该订单批号不存在，请重新输入！")},
         {QString::number(b + 1), QStringLiteral("输入订单批号类型不为外发加工，请重新添加！")},
         {QString::number(b + 2),
@@ -1228,7 +1230,9 @@ TEST_F(OutsourcingWindow, ALinesItemAndPriceAreCheckedAsTyped)
         int activeCol;
     } cases[] = {{Item, "P1", "该物料编号已存在，请重新添加！", Item},
                  {Item, "ZZ", "物料编号不正确，请重新填写!", 19},
+                 {Item, "   ", "物料编号不正确，请重新填写!", 19},
                  {Price, "abc", "加工单价必须是数值型，请填写！", Price},
+                 {Price, "   ", "加工单价必须是数值型，请填写！", Price},
                  {Price, "0", "加工单价必须是大于0，请重填！", Price},
                  {Price, "-1", "加工单价必须是大于0，请重填！", Price}};
     for (const auto &c : cases) {

@@ -106,6 +106,30 @@ TEST_F(QuotationWindow, ALineComputesItsAmountsAndTheQuotationItsTotals)
     EXPECT_EQ(g.text(2, 1), QString());
 }
 
+// Enter in the last cell of the last line opens the next line once the line has its name; only
+// an empty name is none, blanks alone are a name.
+TEST_F(QuotationWindow, EnterAtTheEndOfTheLinesOpensTheNextOnlyAfterANamedLine)
+{
+    open();
+    auto &g = window->grid();
+    const struct {
+        const char *name;
+        const char *message;
+        int rowsAfter;
+    } cases[] = {{"", "不能为空，请填写完整才可以输入下一行记录", 1}, {"   ", "", 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        startQuotation();
+        g.setText(1, 3, QString::fromUtf8(c.name));
+        messages.clear();
+        g.setActiveCell(1, g.maxCols());
+        QTest::keyClick(&g, Qt::Key_Return);
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.message));
+        EXPECT_EQ(g.maxRows(), c.rowsAfter);
+        click(Command::Null);
+    }
+}
+
 // An empty exchange rate, and after the recomputation that follows every change a rate of 0
 // as well, is taken as 1; any other typed rate stands.
 TEST_F(QuotationWindow, AnEmptyOrNoughtExchangeRateIsTakenAsOne)
