@@ -849,6 +849,10 @@ TEST_P(DeletedAfterAnotherChange, GivesBackWhatTheStoredLinesHoldNow)
     messages.answerNext(qe::ui::Answer::Yes);
     click(Command::Delete);
     EXPECT_EQ(standing(), c.standing);
+    // A line delete ends on the note's lines as stored now, also when its line was gone.
+    if (!c.wholeNote)
+        EXPECT_EQ(window->grid().maxRows(),
+                  scalarText(QStringLiteral("select count(*) from t_witemchkouti")).toInt());
 }
 
 INSTANTIATE_TEST_SUITE_P(
