@@ -758,6 +758,8 @@ void frmWItemChkOut::deleteNote()
 
 void frmWItemChkOut::deleteCurrentLine()
 {
+    // The row's line is no longer stored under its number: nothing is written.
+    constexpr qint16 LineGone = 2;
     const int current = grid().activeRow();
     if (current < 1 || current > grid().maxRows())
         return;
@@ -782,7 +784,7 @@ void frmWItemChkOut::deleteCurrentLine()
             storedLinesNow(note->ItemONo, QString::number(current));
         if (stored.isEmpty() || stored.first().OrderOutNo != cell(current, OrderNo) ||
             stored.first().ProdNo != cell(current, ProdNo))
-            return 0;
+            return LineGone;
         core::clsWItemChkOuti &line = stored.first();
         if (lineRules.DeleteRecord(line, line.ItemONo) != 1)
             return 0;
@@ -801,15 +803,17 @@ void frmWItemChkOut::deleteCurrentLine()
             return 0;
         return 1;
     });
-    if (deleted != 1)
+    if (deleted != 1 && deleted != LineGone)
         return;
     m_lineDelete = false;
-    if (count > 1) {
+    // The note's lines are shown as stored now; a note left without any, by this delete or by
+    // another workstation's, has gone, and the newest note is shown.
+    if (count > 1 || deleted == LineGone)
         LoadLines();
-        return;
+    if ((count == 1 && deleted == 1) || grid().maxRows() == 0) {
+        LoadNoteTree();
+        showNewest();
     }
-    LoadNoteTree();
-    showNewest();
 }
 
 void frmWItemChkOut::PrintClick()
