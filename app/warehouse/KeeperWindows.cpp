@@ -53,7 +53,8 @@ QList<frame::ColumnBinding> codeAndName(const QString &property, const QString &
                 .asKey()
                 .read(frame::ReadAs::Trimmed)
                 .check(typed(Check::required(texts.codeTyped).when(Check::OnChange)))
-                .check(typed(Check::unique(texts.codeTwice)))
+                // A code repeats another row's only as the same text exactly, blanks counted.
+                .check(typed(Check::unique(texts.codeTwice).asTyped()))
                 .check(Check::required(texts.codeSaved).asTyped()),
             name};
 }
