@@ -113,7 +113,10 @@ qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
 {
     const double proposed = header.WoNo;
     qint16 added = 0;
+    // Set while the header is being written: a failure then, answered or raised, is its own.
+    bool atHeader = false;
     const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        atHeader = false;
         header.WoNo = proposed;
         if (own) {
             header.ProdNo = planrules::clsBusPOrderChk().NextOwnProdNo();
@@ -121,6 +124,7 @@ qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
                 return 0;
         }
         prodrules::clsBusMMakePlanh notices;
+        atHeader = true;
         // A number another workstation stored since the check: the notice takes the next.
         while ((added = notices.AddRecord(header)) == 2) {
             double highest = 0;
@@ -129,6 +133,7 @@ qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
         }
         if (added != 1)
             return 0;
+        atHeader = false;
         if (std::optional<core::clsPOrder> batch = lockedBatch(header.ProdNo)) {
             if (batchAllows && !batchAllows(*batch, 0))
                 return 0;
@@ -156,13 +161,15 @@ qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
     });
     if (stored != 1)
         header.WoNo = proposed;
-    return stored == 1 ? 1 : 0;
+    return stored == 1 ? 1 : atHeader ? HeaderRefused : 0;
 }
 
 qint16 updateNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
                     const BatchCheck &batchAllows)
 {
-    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    bool atHeader = false;
+    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        atHeader = false;
         // The notice as it stands under its lock: the quantity it holds on its batch, and the
         // status and free columns a change keeps (another workstation may have set them since).
         qe::db::Cursor row = Connection::ofThread().exec(
@@ -178,8 +185,10 @@ qint16 updateNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
         header.HeadFree3 = stored.HeadFree3;
         header.HeadFree4 = stored.HeadFree4;
         header.HeadFree5 = stored.HeadFree5;
+        atHeader = true;
         if (prodrules::clsBusMMakePlanh().UpdateRecord(header) != 1)
             return 0;
+        atHeader = false;
         if (std::optional<core::clsPOrder> batch = lockedBatch(header.ProdNo)) {
             if (batchAllows && !batchAllows(*batch, storedQty))
                 return 0;
@@ -194,6 +203,7 @@ qint16 updateNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
             replaceLines<prodrules::clsBusMMakePlans>(header.WoNo, lines.specs, lines.specsChecked);
         return linesStored ? 1 : 0;
     });
+    return saved == 1 ? 1 : atHeader ? HeaderRefused : 0;
 }
 
 qint16 deleteNotice(double woNo)

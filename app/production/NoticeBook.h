@@ -49,17 +49,21 @@ QList<suite::clsMCircul> circulationOf(const QString &itemNo, double woNo, doubl
 using BatchCheck =
     std::function<bool(const core::clsPOrder &batch, double storedQty)>;
 
+// What addNotice and updateNotice answer when the header itself was refused, after its
+// message: nothing is written, and the window shows the chosen notice again as stored.
+constexpr qint16 HeaderRefused = 3;
+
 // Stores a new notice: its own batch first when it has one (its number then goes into the
 // header), the header, the batch's production quantity, date and latest notice, the lines and
 // the circulation steps. A number another workstation stored meanwhile gives way to the next
-// free one, which the header then holds. 1 stored; 0 a failure, after its message (nothing
-// written, the header's number as it was).
+// free one, which the header then holds. 1 stored; HeaderRefused; 0 another failure, after its
+// message (nothing written, the header's number as it was).
 qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
                  const std::optional<OwnBatch> &own, const BatchCheck &batchAllows = {});
 // Stores a changed notice: the header with the status and free columns it holds under its
 // lock, the batch's production quantity (less the notice's stored quantity, read under the
 // same lock) and date, and the lines of each checked grid in place of the stored ones. 1
-// stored, 0 a failure after its message (nothing written).
+// stored; HeaderRefused; 0 another failure after its message (nothing written).
 qint16 updateNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
                     const BatchCheck &batchAllows = {});
 // Deletes a notice with its lines and circulation steps and takes the quantity it holds off

@@ -1130,7 +1130,11 @@ void frmMMakePlan::SaveClick()
         const BatchCheck allows = [&](const core::clsPOrder &batch, double stored) {
             return own || batchAllows(batch, header.ProdQty, stored);
         };
-        if (addNotice(header, lines, own, allows) != 1)
+        // A header refused ends the save in the refresh; any other failure in the entries.
+        const qint16 added = addNotice(header, lines, own, allows);
+        if (added == HeaderRefused)
+            return showSelectedNotice();
+        if (added != 1)
             return;
         if (header.WoNo != shown) {
             setFieldText(u"txtWoNo"_s, digits(header.WoNo));
@@ -1149,7 +1153,8 @@ void frmMMakePlan::SaveClick()
         const BatchCheck allows = [&](const core::clsPOrder &batch, double storedQty) {
             return batchAllows(batch, header.ProdQty, storedQty);
         };
-        if (updateNotice(header, lines, allows) != 1)
+        const qint16 updated = updateNotice(header, lines, allows);
+        if (updated != 1 && updated != HeaderRefused)
             return;
     }
     showSelectedNotice();

@@ -54,6 +54,7 @@ QList<frame::ColumnBinding> codeAndName(const QString &property, const QString &
                 .asKey()
                 .read(frame::ReadAs::Trimmed)
                 .check(typed(Check::required(texts.codeTyped).when(Check::OnChange).asTyped()))
+                // A code repeats another row's only as the same text exactly, blanks counted.
                 .check(typed(Check::unique(texts.codeTwice).asTyped()))
                 .check(Check::required(texts.codeSaved).asTyped()),
             name};

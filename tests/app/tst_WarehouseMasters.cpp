@@ -1131,6 +1131,40 @@ TEST_F(KeeperAndIssuerWindow, DeleteTakesTheCurrentRowAndKeepsTheChangesBelowIt)
     }
 }
 
+// A number typed into either list repeats another row's only when it is the same text exactly:
+// blanks and letter case make it another number. A repeat is told and its cell emptied.
+TEST_F(KeeperAndIssuerWindow, ANumberRepeatsAnotherRowsOnlyAsTypedExactly)
+{
+    execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '甲')"_s);
+    execute(u"insert into T_WSendOuter (F_WSendOuterID, F_WSendOuter_1st) values ('F1', '甲')"_s);
+    const struct {
+        int list;
+        QString typed, said, left;
+    } cases[] = {
+        {0, u"K1"_s, u"仓管员编号重复，请核对"_s, {}},
+        {0, u"K1 "_s, {}, u"K1 "_s},
+        {0, u" K1"_s, {}, u" K1"_s},
+        {0, u"k1"_s, {}, u"k1"_s},
+        {1, u"F1"_s, u"发料人编号重复，请核对"_s, {}},
+        {1, u"F1 "_s, {}, u"F1 "_s},
+        {1, u"f1"_s, {}, u"f1"_s},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QTest::mouseClick(&window->option(c.list), Qt::LeftButton);
+        auto &g = window->grid(c.list);
+        click(Command::Add);
+        const int row = g.maxRows();
+        ASSERT_EQ(row, 2);
+        messages.clear();
+        commitCell(g, row, 1, c.typed);
+        EXPECT_EQ(messages.texts().join(u'|'), c.said);
+        EXPECT_EQ(g.text(row, 1), c.left);
+        click(Command::Null);
+    }
+}
+
 class RelationWindow : public qe::test::WindowTest<stockapp::frmWarePlace> {
 protected:
     void SetUp() override

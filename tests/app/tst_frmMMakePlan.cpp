@@ -208,6 +208,57 @@ TEST_F(NoticeWindow, AModifyOfANoticeDeletedMeanwhileIsToldGoneAndWritesNothing)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
 }
 
+// A header the database refuses, in an add or a modify, ends the save with the database's
+// message and the refresh: the window shows the chosen notice again as stored, in view, and
+// nothing of the save is written.
+TEST_F(NoticeWindow, AHeaderTheDatabaseRefusesEndsTheSaveInTheRefresh)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, "
+                           "F_ItemNo, F_DepartmentID, F_ProdQty, F_PrdType) values "
+                           "(%1, curdate(), 501, 'C1', 'P1', 'D1', 30, 1)")
+                .arg(number));
+    execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo, F_Dosage, F_Waste, "
+                           "F_NeedQty) values (%1, 'M1', 2, 0.05, 7)")
+                .arg(number));
+    const struct {
+        const char *what;
+        const char *trigger; // the statement the database refuses
+        Command start;
+    } cases[] = {
+        {"add", "before insert", Command::Add},
+        {"modify", "before update", Command::Update},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        execute(QStringLiteral("create trigger refuse_notice %1 on T_MMakePlanh for each row "
+                               "signal sqlstate '45000' set message_text = 'notice refused'")
+                    .arg(QString::fromLatin1(c.trigger)));
+        clickNode(QString::number(number));
+        if (c.start == Command::Add)
+            addOn(QStringLiteral("501"));
+        else
+            click(Command::Update);
+        window->setFieldText(QStringLiteral("TxtProdQty"), QStringLiteral("20"));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("notice refused")});
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        EXPECT_TRUE(window->tree().isEnabled());
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtWoNo")), QString::number(number));
+        EXPECT_EQ(window->fieldText(QStringLiteral("TxtProdQty")), QStringLiteral("30"));
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ProdQty + 0) from "
+                                            "T_MMakePlanh")),
+                  QStringLiteral("30"));
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemNo, '=', F_NeedQty + 0) "
+                                            "from T_MMakePlani")),
+                  QStringLiteral("M1=7"));
+        EXPECT_EQ(batchRow(501), QStringLiteral("60:0"));
+        execute(QStringLiteral("drop trigger refuse_notice"));
+    }
+}
+
 TEST_F(NoticeWindow, SaveRefusesANoticeThatFailsItsChecksAndWritesNothing)
 {
     struct Case {
