@@ -169,10 +169,12 @@ frame::DocumentDeclaration quotation()
                                    .onEveryCellOfRow()
                                    .againstOthersAsTheyStand()),
                     frame::buttonColumn(2, u"  "_s),
-                    // Enter in the last cell opens a new line only after a named item.
+                    // Enter in the last cell opens a new line only after a named item; a name
+                    // of blanks is a name.
                     column(u"ItemName"_s, u"品名"_s, 14)
                         .check(Check::required(u"不能为空，请填写完整才可以输入下一行记录"_s)
-                                   .when(Check::OnEnterAtEnd)),
+                                   .when(Check::OnEnterAtEnd)
+                                   .asTyped()),
                     column({}, u"规格"_s, 14), column({}, u"单位"_s, 6),
                     column(u"SItemNo"_s, u"厂商料号"_s, 10),
                     column(u"Account1"_s, u"最低数量"_s, 9).check(typed(false)),
