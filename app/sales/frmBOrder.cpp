@@ -1046,15 +1046,17 @@ bool frmBOrder::CheckOrderLines()
         say(message);
         return false;
     };
+    // Only the item is trimmed before it counts as empty: a cell of blanks elsewhere is a value
+    // the next check judges (no number, no quantity above 0).
     for (int row = 1; row <= g.maxRows(); ++row) {
         const auto value = [&](int col) { return frame::numericValue(g.text(row, col)); };
         if (g.text(row, Item).trimmed().isEmpty())
             return refuse(u"产品编号不能为空！"_s);
-        if (g.text(row, Qty).trimmed().isEmpty())
+        if (g.text(row, Qty).isEmpty())
             return refuse(u"订单数量不能为空！"_s);
         if (value(Qty) <= 0)
             return refuse(u"订单数量不能小于等于0！"_s);
-        const QString spare = g.text(row, Spare).trimmed();
+        const QString spare = g.text(row, Spare);
         if (spare.isEmpty()) {
             g.setText(row, Spare, u"0"_s);
         } else if (!frame::isNumeric(spare)) {
@@ -1066,9 +1068,9 @@ bool frmBOrder::CheckOrderLines()
         }
         if (value(Price) < 0)
             return refuse(u"单价不能小于0！"_s);
-        if (g.text(row, Currency).trimmed().isEmpty())
+        if (g.text(row, Currency).isEmpty())
             return refuse(u"币别不能为空，请选择"_s);
-        if (g.text(row, Deliver).trimmed().isEmpty())
+        if (g.text(row, Deliver).isEmpty())
             return refuse(u"预交日期不能为空！"_s);
         if (value(OutQty) < 0)
             return refuse(u"已交数量不能小于0！"_s);
