@@ -256,11 +256,12 @@ frame::DocumentDeclaration orderWindow()
                     shown(u"OutQty"_s, u"已交数量"_s, 7.12),
                     status,
                     shown({}, u"变更状态"_s, 8.87),
-                    list(u"SendMode"_s, u"送货方式"_s),
-                    list(u"Package"_s, u"包装方式"_s),
+                    // The send mode, packing and remark are stored as the clerk typed them.
+                    list(u"SendMode"_s, u"送货方式"_s).read(frame::ReadAs::Typed),
+                    list(u"Package"_s, u"包装方式"_s).read(frame::ReadAs::Typed),
                     text(u"PrjCode"_s, u"项目代码"_s),
                     text(u"CustOrderNo"_s, u"客户单号"_s),
-                    text(u"Remark"_s, u"备注"_s, 20.62),
+                    text(u"Remark"_s, u"备注"_s, 20.62).read(frame::ReadAs::Typed),
                     hidden(u"ItemGross"_s, u"物料成本"_s),
                     hidden(u"TrgType"_s, u"目标单据类型"_s),
                     hidden(u"TrgCode"_s, u"目标凭证代码"_s),
@@ -1047,15 +1048,17 @@ bool frmBOrder::CheckOrderLines()
         say(message);
         return false;
     };
+    // Only the item is trimmed before it counts as empty: a cell of blanks elsewhere is a value
+    // the next check judges (no number, no quantity above 0).
     for (int row = 1; row <= g.maxRows(); ++row) {
         const auto value = [&](int col) { return frame::numericValue(g.text(row, col)); };
         if (g.text(row, Item).trimmed().isEmpty())
             return refuse(u"产品编号不能为空！"_s);
-        if (g.text(row, Qty).trimmed().isEmpty())
+        if (g.text(row, Qty).isEmpty())
             return refuse(u"订单数量不能为空！"_s);
         if (value(Qty) <= 0)
             return refuse(u"订单数量不能小于等于0！"_s);
-        const QString spare = g.text(row, Spare).trimmed();
+        const QString spare = g.text(row, Spare);
         if (spare.isEmpty()) {
             g.setText(row, Spare, u"0"_s);
         } else if (!frame::isNumeric(spare)) {
@@ -1067,9 +1070,9 @@ bool frmBOrder::CheckOrderLines()
         }
         if (value(Price) < 0)
             return refuse(u"单价不能小于0！"_s);
-        if (g.text(row, Currency).trimmed().isEmpty())
+        if (g.text(row, Currency).isEmpty())
             return refuse(u"币别不能为空，请选择"_s);
-        if (g.text(row, Deliver).trimmed().isEmpty())
+        if (g.text(row, Deliver).isEmpty())
             return refuse(u"预交日期不能为空！"_s);
         if (value(OutQty) < 0)
             return refuse(u"已交数量不能小于0！"_s);

@@ -1494,3 +1494,66 @@ TEST_F(OrderWindow, TheNumberAndDateStandOnTheMenuBackgroundInEveryMode)
     }
     QApplication::setPalette(before, "QMenu");
 }
+
+// A line's send mode, packing and remark are stored as typed, blanks around them included, on
+// a new order as on a modified one.
+TEST_F(OrderWindow, ALinesSendModePackingAndRemarkAreStoredAsTyped)
+{
+    const qint64 stored = firstOfToday();
+    storeTodaysOrder(stored);
+    execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, F_Price, "
+                           "F_Currency, F_Rate, F_DeliverDate) values "
+                           "(%1, '1', 'P1', 2, 100, 'RMB', 1, curdate() + interval 5 day)")
+                .arg(stored));
+    open();
+    const QString Typed = QStringLiteral(
+        "select concat('[', F_SendMode, '|', F_Package, '|', F_Remark, ']') from T_BOrderi "
+        "where F_OrderNo = %1");
+    const struct {
+        Command start;
+        const char *remark;
+    } cases[] = {{Command::Update, " 改后 "}, {Command::Add, "  新单  "}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.start));
+        if (c.start == Command::Add) {
+            typeOrder();
+        } else {
+            click(Command::Update);
+        }
+        qe::widgets::Grid &g = window->grid();
+        g.setText(1, 26, QStringLiteral(" 快递 "));
+        g.setText(1, 27, QStringLiteral("纸箱  "));
+        qe::test::typeIntoCell(g, 1, 30, QString::fromUtf8(c.remark));
+        said();
+        click(Command::Save);
+        ASSERT_EQ(said(), QString());
+        const qint64 number = c.start == Command::Add ? stored + 1 : stored;
+        EXPECT_EQ(scalarText(Typed.arg(number)),
+                  QStringLiteral("[ 快递 |纸箱  |%1]").arg(QString::fromUtf8(c.remark)));
+    }
+}
+
+// A quantity cell of blanks alone is not empty: the spare quantity is then no number, told and
+// set to 0, and the order quantity is no quantity above 0; nothing is stored.
+TEST_F(OrderWindow, AQuantityCellOfBlanksIsNoNumberRatherThanEmpty)
+{
+    open();
+    const struct {
+        int col;
+        const char *said;
+        const char *cellAfter;
+    } cases[] = {{8, "输入备品数量类型不正确，请重新输入", "0"},
+                 {7, "订单数量不能小于等于0！", "  "}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.col);
+        typeOrder();
+        qe::widgets::Grid &g = window->grid();
+        g.setText(1, c.col, QStringLiteral("  "));
+        said();
+        click(Command::Save);
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(g.text(1, c.col), QString::fromLatin1(c.cellAfter));
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOrderh")), u"0"_s);
+        click(Command::Null);
+    }
+}
