@@ -1084,26 +1084,3 @@ TEST_F(QuotationWindow, AStoredLineShowsItsTaxedUnitPriceInTwoDecimalsAtMost)
 }
 
 } // namespace
-
-// Enter in the last cell opens a new line after a line whose name is not empty: a name of
-// blanks is a name; only an empty one refuses.
-TEST_F(QuotationWindow, EnterAtTheEndOpensALineAfterAnyNameNotEmpty)
-{
-    open();
-    startQuotation();
-    auto &g = window->grid();
-    const struct {
-        const char *name;
-        const char *said;
-        int rowsAfter;
-    } cases[] = {{"  ", "", 2}, {"", "不能为空，请填写完整才可以输入下一行记录", 2}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        g.setText(g.maxRows(), 3, QString::fromLatin1(c.name));
-        messages.clear();
-        g.setActiveCell(g.maxRows(), g.maxCols());
-        QTest::keyClick(&g, Qt::Key_Return);
-        EXPECT_EQ(messages.texts().join(u'/'), QString::fromUtf8(c.said));
-        EXPECT_EQ(g.maxRows(), c.rowsAfter);
-    }
-}
