@@ -1,4 +1,5 @@
 #include "SharedProcedures.h"
+#include "StoredLines.h"
 
 #include "platform/db/Trap.h"
 #include "platform/db/Connection.h"
@@ -217,11 +218,21 @@ double GetTodayMaxNo(const QString &table, const QString &column)
     }
 }
 
-bool NumberStoredNow(const QString &table, const QString &column, double number)
+namespace {
+
+// Refuses a table or column name that is not a plain identifier.
+void requireIdentifiers(const QString &table, const QString &column)
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!identifier.match(table).hasMatch() || !identifier.match(column).hasMatch())
         throw qe::db::DbError(qe::db::DbError::BadStatement, table + QLatin1Char('.') + column);
+}
+
+} // namespace
+
+bool NumberStoredNow(const QString &table, const QString &column, double number)
+{
+    requireIdentifiers(table, column);
     return qe::db::Connection::ofThread()
         .exec({QStringLiteral("select 1 from %2 where %1 = ? for update").arg(column, table),
                {qe::db::exactNumber(number)}})
@@ -233,6 +244,23 @@ bool StoredWithoutLinesNow(const QString &headerTable, const QString &lineTable,
 {
     return NumberStoredNow(headerTable, column, number) &&
            !NumberStoredNow(lineTable, column, number);
+}
+
+void StoredLinesNow(const QString &lineTable, const QString &column, double number,
+                    const std::optional<QVariant> &lineNo,
+                    const std::function<void(const qe::db::Row &)> &take)
+{
+    requireIdentifiers(lineTable, column);
+    qe::db::Statement lines{QStringLiteral("select * from %1 where %2 = ?").arg(lineTable, column),
+                            {qe::db::exactNumber(number)}};
+    if (lineNo) {
+        lines.sql += QStringLiteral(" and F_No = ?");
+        lines.params.append(*lineNo);
+    }
+    lines.sql += QStringLiteral(" order by cast(F_No as signed) desc, F_No desc for update");
+    qe::db::Cursor rows = qe::db::Connection::ofThread().exec(lines);
+    while (rows.next())
+        take(qe::db::Row(rows));
 }
 
 } // namespace shell

@@ -211,16 +211,6 @@ bool CustomerStockNoteWindow::beginNewNote()
     return counted;
 }
 
-bool CustomerStockNoteWindow::onlyLineOfBatch(int row, int upTo) const
-{
-    const QString batch = grid().text(row, 1);
-    int found = 0;
-    for (int r = 1; r <= upTo; ++r)
-        if (grid().text(r, 1) == batch && ++found > 1)
-            return false;
-    return true;
-}
-
 QString CustomerStockNoteWindow::customerNo() const
 {
     return fieldText(CustNoField);

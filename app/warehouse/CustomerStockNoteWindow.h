@@ -3,11 +3,14 @@
 #include "app/frame/Bindings.h"
 #include "app/frame/DocumentWindow.h"
 #include "app/frame/SerialPicking.h"
+#include "app/shell/StoredLines.h"
 #include "platform/db/Transaction.h"
 #include "records/core/SalesRecords.h"
 #include "records/core/StockRecords.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 namespace stockapp {
@@ -111,22 +114,20 @@ protected:
         return headers.DeleteRecord(note, newest, m_names.counterTable) != 0;
     }
 
-    // Whether no line above upTo (from 1, itself included) but the row's holds its order batch
-    // (each note's first column): a line's posting is reversed differently then.
-    bool onlyLineOfBatch(int row, int upTo) const;
-    // Deletes the shown note in one transaction: its lines (read by the window, in grid
-    // order) from the last to the first, each reversing its posting, then its header with the
-    // day counter. True when done.
+    // Deletes the shown note in one transaction: its lines as stored now, read under lock, from
+    // the last to the first, each reversing what it holds, then its header with the day
+    // counter. Lines another workstation changed since the note was shown give back what they
+    // hold now; a note it deleted meanwhile has given everything back already. True when done.
     template <class LineRules, class HeaderRules, class Line, class Header>
-    bool deleteWholeNote(const QList<Line> &rows, double number, double Header::*numberOf,
-                         qe::OleDate Header::*dateOf)
+    bool deleteWholeNote(double number, double Header::*numberOf, qe::OleDate Header::*dateOf)
     {
         const QString customer = customerNo();
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
                    LineRules lineRules;
-                   for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-                       Line line = rows[i];
-                       if (lineRules.DeleteRecord(onlyLineOfBatch(int(i + 1), int(i + 1)), customer,
+                   const QList<Line> stored = storedLinesNow<Line>(number);
+                   for (qsizetype i = 0; i < stored.size(); ++i) {
+                       Line line = stored[i];
+                       if (lineRules.DeleteRecord(onlyOfBatch(stored.mid(i), line), customer,
                                                   number, line) != 1)
                            return 0;
                    }
@@ -159,29 +160,52 @@ protected:
                               : 0;
                }) == 1;
     }
-    // Deletes the line in row current of the shown note in one transaction: the line with its
-    // posting reversed, the later lines numbered one down so the lines stay numbered 1 to n,
-    // and with the note's last line its header and counter. True when done.
+    // Deletes the line in row current of the shown note in one transaction: the line as stored
+    // now, read under lock with the note's other lines, with what it holds reversed; the later
+    // lines numbered one down so the lines stay numbered 1 to n; and with the note's last line
+    // its header and counter. A line another workstation deleted meanwhile, alone or with its
+    // note, is not deleted again and gives back nothing. True when done.
     template <class LineRules, class HeaderRules, class Line, class Header>
-    bool deleteOneLine(const QList<Line> &rows, int current, double number,
-                       double Header::*numberOf, qe::OleDate Header::*dateOf)
+    bool deleteOneLine(int current, double number, double Header::*numberOf,
+                       qe::OleDate Header::*dateOf)
     {
         const QString customer = customerNo();
-        const bool single = onlyLineOfBatch(current, int(rows.size()));
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
                    LineRules lineRules;
-                   Line gone = rows[current - 1];
-                   if (lineRules.DeleteRecord(single, customer, number, gone) != 1)
+                   const QList<Line> stored = storedLinesNow<Line>(number);
+                   const auto gone = std::find_if(stored.cbegin(), stored.cend(),
+                                                  [&](const Line &l) { return l.No == current; });
+                   if (gone == stored.cend())
                        return 0;
-                   for (int row = current + 1; row <= rows.size(); ++row) {
-                       Line moved = rows[row - 1];
-                       moved.No = qint16(row - 1);
-                       lineRules.UpdateF_No(moved, qint16(row));
+                   Line line = *gone;
+                   if (lineRules.DeleteRecord(onlyOfBatch(stored, line), customer, number, line) !=
+                       1)
+                       return 0;
+                   // The later lines, stored the last first, each move up one number.
+                   for (auto later = std::make_reverse_iterator(gone); later != stored.crend();
+                        ++later) {
+                       Line moved = *later;
+                       const qint16 was = moved.No;
+                       moved.No = qint16(was - 1);
+                       lineRules.UpdateF_No(moved, was);
                    }
-                   if (rows.size() == 1 && !deleteHeader<HeaderRules>(number, numberOf, dateOf))
+                   if (stored.size() == 1 && !deleteHeader<HeaderRules>(number, numberOf, dateOf))
                        return 0;
                    return 1;
                }) == 1;
+    }
+    // The note's lines as stored now, the last first, read locking inside the caller's
+    // transaction.
+    template <class Line> QList<Line> storedLinesNow(double number) const
+    {
+        return shell::StoredLinesNow<Line>(m_names.lineTable, m_names.numberColumn, number);
+    }
+    // Whether no other of the lines holds the line's order batch: its posting is reversed
+    // differently then.
+    template <class Line> static bool onlyOfBatch(const QList<Line> &lines, const Line &line)
+    {
+        return std::count_if(lines.cbegin(), lines.cend(),
+                             [&](const Line &l) { return l.ProdNo == line.ProdNo; }) <= 1;
     }
 
     // Shows the first note of the newest month, or the empty window whose root reads

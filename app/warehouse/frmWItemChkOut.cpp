@@ -6,11 +6,8 @@
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/StoredLines.h"
 #include "platform/db/Conditions.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Cursor.h"
-#include "platform/db/DocumentNumbers.h"
-#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
@@ -119,25 +116,12 @@ QString plain(double value)
 }
 
 // The note's lines as they are stored now (the one of that number, when given), the last
-// first, read locking inside the caller's transaction: another workstation may have changed
-// them, or deleted them with the note, since the note was shown.
+// first, read locking inside the caller's transaction.
 QList<core::clsWItemChkOuti> storedLinesNow(double itemONo, const std::optional<QString> &no = {})
 {
-    qe::db::Statement lines{u"select * from t_witemchkouti where F_ItemONo = ?"_s,
-                            {qe::db::exactNumber(itemONo)}};
-    if (no) {
-        lines.sql += u" and F_No = ?"_s;
-        lines.params.append(*no);
-    }
-    lines.sql += u" order by cast(F_No as signed) desc, F_No desc for update"_s;
-    qe::db::Cursor rows = qe::db::Connection::ofThread().exec(lines);
-    QList<core::clsWItemChkOuti> stored;
-    while (rows.next()) {
-        core::clsWItemChkOuti line;
-        qe::db::Row(rows).fill(line);
-        stored.append(line);
-    }
-    return stored;
+    return shell::StoredLinesNow<core::clsWItemChkOuti>(
+        u"t_witemchkouti"_s, u"F_ItemONo"_s, itemONo,
+        no ? std::optional<QVariant>(*no) : std::nullopt);
 }
 
 } // namespace

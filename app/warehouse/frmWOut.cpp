@@ -670,12 +670,13 @@ void frmWOut::deleteNote()
                 u"的删除操作,执行该操作将删除本出货单号所对应的所有明细！！！，是否真的执行该命令？"_s,
             u"出货单"_s))
         return;
-    QList<core::clsWOuti> rows(grid().maxRows());
-    for (int row = 1; row <= rows.size(); ++row)
-        if (!FillWOuti(row, rows[row - 1]))
+    // A row that does not read as a line ends the delete (after its message); what goes back
+    // is what the stored lines hold.
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        if (core::clsWOuti line; !FillWOuti(row, line))
             return;
-    if (!deleteWholeNote<stockrules::clsBusWOuti, stockrules::clsBusWOuth>(
-            rows, frame::numericValue(number), &core::clsWOuth::OutNo, &core::clsWOuth::OutDate))
+    if (!deleteWholeNote<stockrules::clsBusWOuti, stockrules::clsBusWOuth, core::clsWOuti>(
+            frame::numericValue(number), &core::clsWOuth::OutNo, &core::clsWOuth::OutDate))
         return;
     showAfterDeletedNote();
 }
@@ -698,12 +699,11 @@ void frmWOut::deleteCurrentLine()
         return;
     }
     const int count = grid().maxRows();
-    QList<core::clsWOuti> rows(count);
     for (int row = 1; row <= count; ++row)
-        if (!FillWOuti(row, rows[row - 1]))
+        if (core::clsWOuti line; !FillWOuti(row, line))
             return;
-    if (!deleteOneLine<stockrules::clsBusWOuti, stockrules::clsBusWOuth>(
-            rows, current, frame::numericValue(fieldText(OutNoField)), &core::clsWOuth::OutNo,
+    if (!deleteOneLine<stockrules::clsBusWOuti, stockrules::clsBusWOuth, core::clsWOuti>(
+            current, frame::numericValue(fieldText(OutNoField)), &core::clsWOuth::OutNo,
             &core::clsWOuth::OutDate))
         return;
     m_lineDelete = false;

@@ -683,13 +683,15 @@ void frmWOutBack::deleteNote()
                  u"将删除该单的所有明细！！！，是否真的执行该命令？"_s,
              u"出货退回单"_s))
         return;
-    QList<core::clsWOutBacki> rows(grid().maxRows());
-    for (int row = 1; row <= rows.size(); ++row)
-        if (!ReadLineRow(row, rows[row - 1]))
+    // A row that does not read as a line ends the delete (after its message); what goes back
+    // is what the stored lines hold.
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        if (core::clsWOutBacki line; !ReadLineRow(row, line))
             return;
-    if (!deleteWholeNote<stockrules::clsBusWOutBacki, stockrules::clsBusWOutBackh>(
-            rows, frame::numericValue(number), &core::clsWOutBackh::Outbkno,
-            &core::clsWOutBackh::OutBkDate))
+    if (!deleteWholeNote<stockrules::clsBusWOutBacki, stockrules::clsBusWOutBackh,
+                         core::clsWOutBacki>(frame::numericValue(number),
+                                             &core::clsWOutBackh::Outbkno,
+                                             &core::clsWOutBackh::OutBkDate))
         return;
     LoadTree();
     showNewestNote(u"无出货单存在！"_s);
@@ -708,13 +710,13 @@ void frmWOutBack::deleteCurrentLine()
         return;
     }
     const int count = grid().maxRows();
-    QList<core::clsWOutBacki> rows(count);
     for (int row = 1; row <= count; ++row)
-        if (!ReadLineRow(row, rows[row - 1]))
+        if (core::clsWOutBacki line; !ReadLineRow(row, line))
             return;
-    if (!deleteOneLine<stockrules::clsBusWOutBacki, stockrules::clsBusWOutBackh>(
-            rows, current, frame::numericValue(fieldText(NumberField)),
-            &core::clsWOutBackh::Outbkno, &core::clsWOutBackh::OutBkDate))
+    if (!deleteOneLine<stockrules::clsBusWOutBacki, stockrules::clsBusWOutBackh,
+                       core::clsWOutBacki>(current, frame::numericValue(fieldText(NumberField)),
+                                           &core::clsWOutBackh::Outbkno,
+                                           &core::clsWOutBackh::OutBkDate))
         return;
     m_lineDelete = false;
     if (count > 1) {

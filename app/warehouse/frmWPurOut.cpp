@@ -7,6 +7,7 @@
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/StoredLines.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -602,6 +603,11 @@ bool frmWPurOut::CheckLines()
     return true;
 }
 
+QList<core::clsWPurOuti> frmWPurOut::storedLinesNow(double backNo)
+{
+    return shell::StoredLinesNow<core::clsWPurOuti>(u"T_WPurOuti"_s, u"F_BackNo"_s, backNo);
+}
+
 QList<core::clsWPurOuti> frmWPurOut::readLines(double backNo)
 {
     QList<core::clsWPurOuti> read;
@@ -911,10 +917,12 @@ void frmWPurOut::DeleteClick()
     core::clsWPurOuth note;
     header().read(note);
     note.BackNo = frame::numericValue(number);
-    const QList<core::clsWPurOuti> lines = readLines(note.BackNo);
     // The header, the lines with the received quantities they gave back, the stock and the
-    // payables go together.
+    // payables go together. The stock that comes back is what the lines hold as stored now,
+    // read under lock: lines another workstation changed since the note was shown give back
+    // what they hold, and a note it deleted meanwhile has given its stock back already.
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        const QList<core::clsWPurOuti> lines = storedLinesNow(note.BackNo);
         stockrules::clsBusWPurOuth().DeleteRecord(note);
         core::clsWPurOuti all;
         all.BackNo = note.BackNo;
@@ -946,9 +954,17 @@ void frmWPurOut::deleteLine(int row)
     core::clsWPurOuth note;
     header().read(note);
     note.BackNo = frame::numericValue(fieldText(NumberField));
-    QList<core::clsWPurOuti> lines = readLines(note.BackNo);
-    const core::clsWPurOuti gone = lines.takeAt(row - 1);
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        // The note's lines as stored now, read under lock, in their order: the line gives back
+        // what it holds, and one another workstation deleted meanwhile, alone or with the
+        // note, is not deleted again.
+        QList<core::clsWPurOuti> lines = storedLinesNow(note.BackNo);
+        std::reverse(lines.begin(), lines.end());
+        const auto at = std::find_if(lines.cbegin(), lines.cend(),
+                                     [row](const auto &l) { return l.No == QString::number(row); });
+        if (at == lines.cend())
+            return 0;
+        const core::clsWPurOuti gone = lines.takeAt(at - lines.cbegin());
         stockrules::clsBusWPurOuti returns;
         core::clsWPurOuti key = gone;
         if (returns.DeleteWPurOuti(key) != 1)

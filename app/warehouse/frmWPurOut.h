@@ -57,6 +57,9 @@ private:
     void FillPlaceList(int row);
     bool CheckLines();
     QList<core::clsWPurOuti> readLines(double backNo);
+    // The note's lines as they are stored now, the last first, read locking inside the
+    // caller's transaction.
+    static QList<core::clsWPurOuti> storedLinesNow(double backNo);
     void post(const core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines, bool back);
     void UpdatePayables(const core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
     QComboBox &combo(const QString &name) const;

@@ -604,4 +604,56 @@ TEST_F(RequisitionWindow, TheTwoSourcesAppendTheirTickedItemsOnce)
     EXPECT_EQ(window->grid().text(3, 9), QStringLiteral("20261201001"));
 }
 
+// Another workstation deletes the requisition, or lowers its A2 line, while this window still
+// shows it as it was; then this window deletes the whole requisition or its A2 line. What the
+// items' requisitioned quantities give back is what the stored lines hold at the delete: a line
+// gone meanwhile gives back nothing more, a lowered one what it holds.
+struct DeletedAfterCase {
+    const char *name;
+    bool wholeRequisition; // else the A2 line
+    QList<const char *> meanwhile;
+    const char *requested; // item=F_ReqQty of T_WStockQtyh
+};
+
+class DeletedAfterAnotherChange : public RequisitionWindow,
+                                  public ::testing::WithParamInterface<DeletedAfterCase> {};
+
+TEST_P(DeletedAfterAnotherChange, GivesBackWhatTheStoredLinesHoldNow)
+{
+    const DeletedAfterCase c = GetParam();
+    store(20260105001, {{"A1", 4}, {"A2", 3}});
+    qe::test::execute(QStringLiteral(
+        "insert into T_WStockQtyh (F_ItemNo, F_ReqQty) values ('A1', 10), ('A2', 6)"));
+    open();
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    for (const char *sql : c.meanwhile)
+        qe::test::execute(QString::fromUtf8(sql));
+    if (!c.wholeRequisition) {
+        window->grid().setActiveCell(1, 1);
+        window->grid().setActiveCell(2, 1);
+    }
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemNo, '=', F_ReqQty + 0 order by "
+                                        "F_ItemNo) from T_WStockQtyh"))
+                  .toStdString(),
+              c.requested);
+}
+
+const QList<const char *> deletedMeanwhile = {
+    "delete from T_MReqBuyi", "delete from t_mreqbuyh",
+    "update T_WStockQtyh set F_ReqQty = F_ReqQty - if(F_ItemNo = 'A1', 4, 3)"};
+const QList<const char *> loweredMeanwhile = {
+    "update T_MReqBuyi set F_ReqQty = 1 where F_ItemNo = 'A2'",
+    "update T_WStockQtyh set F_ReqQty = 4 where F_ItemNo = 'A2'"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Delete, DeletedAfterAnotherChange,
+    ::testing::Values(
+        DeletedAfterCase{"RequisitionAfterItWasDeleted", true, deletedMeanwhile, "A1=6,A2=3"},
+        DeletedAfterCase{"RequisitionAfterALineWasLowered", true, loweredMeanwhile, "A1=6,A2=3"},
+        DeletedAfterCase{"LineAfterTheRequisitionWasDeleted", false, deletedMeanwhile,
+                         "A1=6,A2=3"},
+        DeletedAfterCase{"LineAfterItWasLowered", false, loweredMeanwhile, "A1=10,A2=3"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

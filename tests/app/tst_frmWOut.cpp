@@ -998,4 +998,67 @@ TEST_F(ShippingWindow, AClickOnTheRootOfAnEmptyTreeLeavesModifyAndDeleteOff)
     EXPECT_EQ(usable(), QStringLiteral("AP"));
 }
 
+// Another workstation deletes the note, or lowers its second line, while this window still
+// shows the note as it was; then this window deletes the whole note or its second line. What
+// goes back to stock and to the orders' shipped quantities is what the stored lines hold at the
+// delete: a line gone meanwhile gives back nothing more, a lowered one what it holds.
+struct DeletedAfterCase {
+    const char *name;
+    bool wholeNote; // else the second line
+    QList<const char *> meanwhile;
+    const char *standing; // T_POrder shipped | T_BOrderi shipped | stock | lines
+};
+
+class DeletedAfterAnotherChange : public ShippingWindow,
+                                  public ::testing::WithParamInterface<DeletedAfterCase> {};
+
+const QList<const char *> noteDeletedMeanwhile = {
+    "delete from t_wouti", "delete from T_WOuth", "delete from T_FShouldReceivei",
+    "update T_POrder set F_OutQty = 0", "update T_BOrderi set F_OutQty = 0",
+    "update T_WStockQtyi set F_StockQty = 100"};
+const QList<const char *> secondLineLoweredMeanwhile = {
+    "update t_wouti set F_OutQty = 1 where F_No = 2",
+    "update T_POrder set F_OutQty = 1 where F_ProdNo = 200",
+    "update T_BOrderi set F_OutQty = 1 where F_ProdNo = 200",
+    "update T_WStockQtyi set F_StockQty = 95"};
+
+TEST_P(DeletedAfterAnotherChange, GivesBackWhatTheStoredLinesHoldNow)
+{
+    const DeletedAfterCase c = GetParam();
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")},
+                  {QStringLiteral("200"), QStringLiteral("2")}});
+    click(Command::Save);
+    const auto standing = [] {
+        return scalarText(QStringLiteral(
+                   "select concat_ws('|', (select group_concat(F_OutQty + 0 order by F_ProdNo) "
+                   "from T_POrder), (select group_concat(F_OutQty + 0 order by F_ProdNo) from "
+                   "T_BOrderi), (select F_StockQty + 0 from T_WStockQtyi), "
+                   "(select count(*) from t_wouti))"))
+            .toStdString();
+    };
+    ASSERT_EQ(standing(), "4,2|4,2|94|2");
+    for (const char *sql : c.meanwhile)
+        execute(QString::fromUtf8(sql));
+    if (!c.wholeNote) {
+        window->grid().setActiveCell(2, frmWOut::Remark);
+        window->grid().setActiveCell(2, frmWOut::OutQty);
+    }
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(standing(), c.standing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Delete, DeletedAfterAnotherChange,
+    ::testing::Values(
+        DeletedAfterCase{"NoteAfterItWasDeleted", true, noteDeletedMeanwhile, "0,0|0,0|100|0"},
+        DeletedAfterCase{"NoteAfterALineWasLowered", true, secondLineLoweredMeanwhile,
+                         "0,0|0,0|100|0"},
+        DeletedAfterCase{"LineAfterTheNoteWasDeleted", false, noteDeletedMeanwhile,
+                         "0,0|0,0|100|0"},
+        DeletedAfterCase{"LineAfterItWasLowered", false, secondLineLoweredMeanwhile,
+                         "4,0|4,0|96|1"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

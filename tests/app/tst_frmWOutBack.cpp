@@ -900,4 +900,63 @@ TEST_F(SalesReturnWindow, AClickOnTheRootOfAnEmptyTreeLeavesModifyAndDeleteOff)
     EXPECT_EQ(usable(), QStringLiteral("AP"));
 }
 
+// Another workstation deletes the return, or lowers its line, while this window still shows
+// the return as it was; then this window deletes the whole return or its line. What is taken
+// back from stock and from the orders is what the stored line holds at the delete: a line gone
+// meanwhile takes back nothing more, a lowered one what it holds.
+struct DeletedAfterCase {
+    const char *name;
+    bool wholeNote; // else the line
+    QList<const char *> meanwhile;
+};
+
+class DeletedAfterAnotherChange : public SalesReturnWindow,
+                                  public ::testing::WithParamInterface<DeletedAfterCase> {};
+
+TEST_P(DeletedAfterAnotherChange, TakesBackWhatTheStoredLineHoldsNow)
+{
+    const DeletedAfterCase c = GetParam();
+    open();
+    addReturn(QStringLiteral("3"));
+    click(Command::Save);
+    // Stock | the order line's shipped | the batch's returned | lines.
+    const auto standing = [] {
+        return scalarText(QStringLiteral(
+                   "select concat_ws('|', (select F_StockQty + 0 from T_WStockQtyi), "
+                   "(select F_OutQty + 0 from T_BOrderi where F_ProdNo = 100), "
+                   "(select coalesce(F_Outbkqty, 0) + 0 from T_POrder where F_ProdNo = 100), "
+                   "(select count(*) from t_woutbacki))"))
+            .toStdString();
+    };
+    const std::string before = standing();
+    ASSERT_EQ(before, "53|5|3|1");
+    for (const char *sql : c.meanwhile)
+        execute(QString::fromUtf8(sql));
+    if (!c.wholeNote) {
+        window->grid().setActiveCell(1, frmWOutBack::Remark);
+        window->grid().setActiveCell(1, frmWOutBack::Qty);
+    }
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(standing(), "50|8|0|0");
+    EXPECT_EQ(count("T_WOutBackh"), 0);
+}
+
+const QList<const char *> returnDeletedMeanwhile = {
+    "delete from t_woutbacki", "delete from T_WOutBackh",
+    "update T_WStockQtyi set F_StockQty = 50", "update T_BOrderi set F_OutQty = 8",
+    "update T_POrder set F_Outbkqty = 0"};
+const QList<const char *> lineLoweredMeanwhile = {
+    "update t_woutbacki set F_Outbkqty = 1", "update T_WStockQtyi set F_StockQty = 51",
+    "update T_BOrderi set F_OutQty = 7", "update T_POrder set F_Outbkqty = 1"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Delete, DeletedAfterAnotherChange,
+    ::testing::Values(DeletedAfterCase{"ReturnAfterItWasDeleted", true, returnDeletedMeanwhile},
+                      DeletedAfterCase{"ReturnAfterItsLineWasLowered", true, lineLoweredMeanwhile},
+                      DeletedAfterCase{"LineAfterTheReturnWasDeleted", false,
+                                       returnDeletedMeanwhile},
+                      DeletedAfterCase{"LineAfterItWasLowered", false, lineLoweredMeanwhile}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

@@ -802,4 +802,79 @@ TEST_F(PurchaseReturnWindow, ThePrintWindowStartsAtTheNumberTheNoteLabelShowsInE
         });
 }
 
+// Another workstation deletes the note, or lowers its second line, while this window still
+// shows the note as it was; then this window deletes the whole note or its second line. What
+// goes back to stock, to the order's received quantity and to the payables is what the stored
+// lines hold at the delete: a line gone meanwhile gives back nothing more, a lowered one what
+// it holds.
+struct DeletedAfterCase {
+    const char *name;
+    bool wholeNote; // else the second line
+    QList<const char *> meanwhile;
+    const char16_t *standing;
+};
+
+class DeletedAfterAnotherChange : public PurchaseReturnWindow,
+                                  public ::testing::WithParamInterface<DeletedAfterCase> {};
+
+TEST_P(DeletedAfterAnotherChange, GivesBackWhatTheStoredLinesHoldNow)
+{
+    const DeletedAfterCase c = GetParam();
+    execute(u"insert into T_WPlace values ('P2', '二号仓')"_s);
+    execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P2', 5)"_s);
+    // Stock per place | the order's received quantity | the lines | the notes | the payables.
+    const auto state = [] {
+        return scalarText(
+            u"select concat_ws('|', (select group_concat(F_PlaceID, ':', F_StockQty + 0 "
+            "order by F_PlaceID) from T_WStockQtyi), (select F_SendQty + 0 from T_CPuri), "
+            "coalesce((select group_concat(F_No, '@', F_PlaceID, '=', F_BackQty + 0 order by "
+            "F_No) from T_WPurOuti), '-'), (select count(*) from T_WPurOuth), "
+            "coalesce((select group_concat(F_PurNo, '/', F_ItemNo, ':', F_BackQty + 0, '=', "
+            "F_Value + 0) from T_FShouldPays), '-'))"_s);
+    };
+    open();
+    auto &g = startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    qe::test::typeIntoCell(g, 2, 1, u"900"_s);
+    qe::test::typeIntoCell(g, 2, 2, u"A1"_s);
+    qe::test::typeIntoCell(g, 2, 7, u"入库后"_s);
+    qe::test::typeIntoCell(g, 2, 8, u"二号仓"_s);
+    qe::test::typeIntoCell(g, 2, 9, u"2"_s);
+    click(Command::Save);
+    ASSERT_EQ(state(), u"P1:7,P2:3|5|1@P1=3,2@P2=2|1|900/A1:5=40"_s);
+    for (const char *sql : c.meanwhile)
+        execute(QString::fromUtf8(sql));
+    if (!c.wholeNote) {
+        g.setActiveCell(2, 9);
+        g.cellClicked(9, 2);
+    }
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(state().toStdString(), QString::fromUtf16(c.standing).toStdString());
+}
+
+const QList<const char *> noteDeletedMeanwhile = {
+    "delete from T_WPurOuti", "delete from T_WPurOuth", "delete from T_FShouldPays",
+    "update T_WStockQtyi set F_StockQty = if(F_PlaceID = 'P1', 10, 5)",
+    "update T_CPuri set F_SendQty = 10"};
+const QList<const char *> secondLineLoweredMeanwhile = {
+    "update T_WPurOuti set F_BackQty = 1 where F_No = '2'",
+    "update T_WStockQtyi set F_StockQty = 4 where F_PlaceID = 'P2'",
+    "update T_CPuri set F_SendQty = 6",
+    "update T_FShouldPays set F_BackQty = 4, F_Value = 32"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Delete, DeletedAfterAnotherChange,
+    ::testing::Values(
+        DeletedAfterCase{"NoteAfterItWasDeleted", true, noteDeletedMeanwhile,
+                         u"P1:10,P2:5|10|-|0|-"},
+        DeletedAfterCase{"NoteAfterALineWasLowered", true, secondLineLoweredMeanwhile,
+                         u"P1:10,P2:5|10|-|0|-"},
+        DeletedAfterCase{"LineAfterTheNoteWasDeleted", false, noteDeletedMeanwhile,
+                         u"P1:10,P2:5|10|-|0|-"},
+        DeletedAfterCase{"LineAfterItWasLowered", false, secondLineLoweredMeanwhile,
+                         u"P1:7,P2:5|7|1@P1=3|1|900/A1:3=24"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

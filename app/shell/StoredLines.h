@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/db/Row.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+namespace shell {
+
+// A note's lines as they are stored now (the one of that line number alone, when given), the
+// last first, read locking inside the caller's transaction and each handed to take: another
+// workstation may have changed them, or deleted them with their note, since the note was
+// shown, so what a delete gives back is what these hold. Table and column are the program's
+// own names and are refused unless they are plain identifiers. Errors reach the caller.
+void StoredLinesNow(const QString &lineTable, const QString &column, double number,
+                    const std::optional<QVariant> &lineNo,
+                    const std::function<void(const qe::db::Row &)> &take);
+template <class Line>
+QList<Line> StoredLinesNow(const QString &lineTable, const QString &column, double number,
+                           const std::optional<QVariant> &lineNo = {})
+{
+    QList<Line> stored;
+    StoredLinesNow(lineTable, column, number, lineNo, [&stored](const qe::db::Row &row) {
+        Line line;
+        row.fill(line);
+        stored.append(line);
+    });
+    return stored;
+}
+
+} // namespace shell
