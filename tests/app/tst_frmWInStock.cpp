@@ -1376,8 +1376,8 @@ INSTANTIATE_TEST_SUITE_P(Change, ReturnedMeanwhile,
                              return std::string(info.param == Command::Save ? "Modify" : "Delete");
                          });
 
-// Another workstation moves the note's line to order 901 and gives goods of that order back to
-// the supplier, and commits while this one deletes the note: the delete judges the returns by
+// Another workstation saves a change of the note that moves its line to order 901, gives goods
+// of that order back to the supplier, and commits while this one deletes the note: the delete judges the returns by
 // the orders the stored lines name then, so it is refused and the note stays.
 TEST_F(StockInWindow, ADeleteIsRefusedByAReturnOnTheOrderTheStoredLinesNameMeanwhile)
 {
@@ -1388,7 +1388,8 @@ TEST_F(StockInWindow, ADeleteIsRefusedByAReturnOnTheOrderTheStoredLinesNameMeanw
     messages.clear();
     messages.answerNext(qe::ui::Answer::Yes);
     qe::test::whileAnotherCommits(
-        {u"update T_WInStocki set F_PurNo = 901 where F_ItemINo = %1"_s.arg(number),
+        {u"update T_WInStockh set F_Comments = '改' where F_ItemINo = %1"_s.arg(number),
+         u"update T_WInStocki set F_PurNo = 901 where F_ItemINo = %1"_s.arg(number),
          u"insert into T_WPurOuti (F_BackNo, F_No, F_PurNo, F_ItemNo, F_BackQty, F_BackType) "
          "values (1, '1', 901, 'A1', 2, 2)"_s},
         [&] { click(Command::Delete); });
