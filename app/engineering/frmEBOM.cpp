@@ -147,11 +147,15 @@ std::optional<qe::OleDate> shownFormDate(const QString &text)
     return qe::OleDate::fromDate(shortForm);
 }
 
-// A date typed in a cell: the cells' own short form first, so a shown date reads back as
-// itself; else any form a date field takes (yyyy-MM-dd, yyyy/M/d, yyyy.M.d, the
-// workstation's short form).
+// A date typed in a cell: the workstation's short form first, so a day typed as the
+// workstation writes it is that day even where it would read as the cells' year-first form
+// too (11/12/26 on a US workstation); then the cells' own short form; else any form a date
+// field takes (yyyy-MM-dd, yyyy/M/d, yyyy.M.d). A cell still showing its date reads back as
+// that date before any of these (cellDate).
 std::optional<qe::OleDate> typedDate(const QString &text)
 {
+    if (const std::optional<QDate> day = frame::shortDateValue(text.trimmed()))
+        return qe::OleDate::fromDate(*day);
     if (const std::optional<qe::OleDate> shown = shownFormDate(text))
         return shown;
     return frame::shownDateOf(text);

@@ -904,12 +904,15 @@ bool frmWInStock::hasSerialMovements(double noteNo)
 // Inside a change's transaction (current true) the returns are read locking, once the change
 // has locked the order lines: a return committed meanwhile counts, and none can come until the
 // change ends.
-bool frmWInStock::refusedForReturns(bool modifying, bool current)
+bool frmWInStock::refusedForReturns(bool modifying, bool current,
+                                    const QList<core::clsWInStocki> *stored)
 {
     const StockInKind k = kind();
     const QString lock = current ? u" lock in share mode"_s : QString();
-    for (int row = 1; row <= grid().maxRows(); ++row) {
-        const double source = frame::numericValue(grid().text(row, inCol::Source));
+    const int count = stored ? int(stored->size()) : grid().maxRows();
+    for (int row = 1; row <= count; ++row) {
+        const double source = stored ? sourceOf(stored->at(row - 1), k)
+                                     : frame::numericValue(grid().text(row, inCol::Source));
         if (k == StockInKind::Purchased &&
             (current ? stockrules::clsBusWPurOuti().returnedAgainstNow(source)
                      : stockrules::clsBusWPurOuti().QueryByPurNo(source) > 0)) {
@@ -961,8 +964,8 @@ void frmWInStock::DeleteClick()
         stockstore::StockInPosting posting;
         for (const core::clsWInStocki &line : std::as_const(lines))
             posting.reverseLine(stored, line);
-        // Goods given back against the note meanwhile keep it.
-        if (refusedForReturns(false, true))
+        // Goods given back meanwhile against an order the stored lines name keep the note.
+        if (refusedForReturns(false, true, &lines))
             return 0;
         posting.dropFreight(number);
         return stockrules::clsBusWInStockh().DeleteRecord(note) == 1 ? 1 : 0;

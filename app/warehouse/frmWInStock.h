@@ -84,7 +84,9 @@ private:
     bool maintainCost(const QList<core::clsWInStocki> &lines, double noteNo);
     void showSaved(double noteNo, bool added);
     bool hasSerialMovements(double noteNo);
-    bool refusedForReturns(bool modifying, bool current = false);
+    // stored: the note's lines as stored now, whose sources are judged instead of the grid's.
+    bool refusedForReturns(bool modifying, bool current = false,
+                           const QList<core::clsWInStocki> *stored = nullptr);
     StockInEntry entry() const;
     QComboBox &combo(const QString &name) const;
 

@@ -727,6 +727,25 @@ TEST_F(SalesInvoiceWindow, AVoucherTakesTheAccountsAsTheirRowsHoldThem)
     }
 }
 
+// An invoice saved with its date typed in the workstation's short form makes its voucher on
+// the day that date names, under a Chinese and a US workstation alike.
+TEST_F(SalesInvoiceWindow, AVoucherIsDatedByAnInvoiceDateTypedInTheWorkstationsShortForm)
+{
+    open();
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        enter(u"C1"_s, {{u"A1"_s, u"1"_s, u"5"_s}});
+        window->setFieldText(u"txtOinvDate"_s,
+                             workstation.toString(QDate(2026, 11, 12), QLocale::ShortFormat));
+        save();
+        messages.clear();
+        window->cmdjrnl_Click();
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(u"select date_format(F_RefDate, '%Y-%m-%d') from t_obtd "
+                             "order by F_TransId desc limit 1"_s),
+                  u"2026-11-12"_s);
+    });
+}
+
 TEST_F(SalesInvoiceWindow, ThePickerFillsTheLinesWithWhatIsLeftToInvoice)
 {
     suiteinvoice::registerWindows(shell::WindowRegistry::instance());

@@ -588,6 +588,39 @@ TEST_F(BillOfMaterials, ACopiedDateTypedInAnyDateFormIsThatDate)
     });
 }
 
+// A date typed into a new line is the day it names: in the workstation's short form first (on
+// a US workstation 11/12/26 is 12 November 2026, not the cells' year-first form), else in the
+// cells' own yy/MM/dd form or as year.month.day.
+TEST_F(BillOfMaterials, ATypedDateIsStoredAsTheDayItNames)
+{
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        const QDate november(2026, 11, 12);
+        const struct {
+            QString typed;
+            QDate day;
+        } cases[] = {
+            {workstation.toString(november, QLocale::ShortFormat), november},
+            {workstation.toString(QDate(2026, 3, 4), QLocale::ShortFormat), QDate(2026, 3, 4)},
+            {QStringLiteral("26/11/12"), november},
+            {QStringLiteral("2026.11.12"), november},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.typed.toStdString());
+            qe::test::clearTables({"T_EBom", "T_EBOMCheck"});
+            open();
+            addLine(QStringLiteral("M1"), QStringLiteral("2"));
+            window->grid().setText(window->grid().maxRows(), StartDate, c.typed);
+            messages.clear();
+            click(Command::Save);
+            EXPECT_EQ(messages.texts(), QStringList());
+            EXPECT_EQ(qe::test::scalar(QStringLiteral("select date(F_StartDate) from T_EBom"))
+                          .toString(),
+                      c.day.toString(Qt::ISODate));
+            close();
+        }
+    });
+}
+
 // A date cell of blanks alone is no empty date: the copy stops there with the conversion's
 // message, as at a text that is no date.
 TEST_F(BillOfMaterials, ACopiedDateCellOfBlanksIsNoDate)

@@ -1376,6 +1376,29 @@ INSTANTIATE_TEST_SUITE_P(Change, ReturnedMeanwhile,
                              return std::string(info.param == Command::Save ? "Modify" : "Delete");
                          });
 
+// Another workstation saves a change of the note that moves its line to order 901, gives goods
+// of that order back to the supplier, and commits while this one deletes the note: the delete judges the returns by
+// the orders the stored lines name then, so it is refused and the note stays.
+TEST_F(StockInWindow, ADeleteIsRefusedByAReturnOnTheOrderTheStoredLinesNameMeanwhile)
+{
+    open();
+    addPurchaseLine(u"4"_s);
+    click(Command::Save);
+    const QString number = window->fieldText(u"txtItemINo"_s);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    qe::test::whileAnotherCommits(
+        {u"update T_WInStockh set F_Comments = '改' where F_ItemINo = %1"_s.arg(number),
+         u"update T_WInStocki set F_PurNo = 901 where F_ItemINo = %1"_s.arg(number),
+         u"insert into T_WPurOuti (F_BackNo, F_No, F_PurNo, F_ItemNo, F_BackQty, F_BackType) "
+         "values (1, '1', 901, 'A1', 2, 2)"_s},
+        [&] { click(Command::Delete); });
+    EXPECT_EQ(messages.texts().value(messages.texts().size() - 1),
+              u"已经产生采购退料的入库单禁止修改或删除！"_s);
+    EXPECT_EQ(scalarText(u"select count(*) from T_WInStocki where F_ItemINo = %1"_s.arg(number)),
+              u"1"_s);
+}
+
 namespace {
 
 // A stored send mode, order type, currency or buyer shows as its list's entry; one the list

@@ -1,5 +1,6 @@
 #include "InvoiceVoucher.h"
 
+#include "app/frame/Bindings.h"
 #include "app/frame/FunctionWindow.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/RunRight.h"
@@ -201,9 +202,10 @@ std::optional<QString> makeInvoiceVoucher(const VoucherInvoice &invoice)
         return refuse(u"请先保存"_s);
     std::optional<QString> made;
     shell::runTrapped([&] {
-        // A date box that holds no date (no invoice shown) ends the click with the
+        // The date box's day in any form a date box takes, the workstation's short form
+        // included; one that holds no date (no invoice shown) ends the click with the
         // conversion's own error.
-        const std::optional<QDate> day = frame::dateValue(invoice.date.trimmed());
+        const std::optional<QDate> day = frame::shownDayOf(invoice.date);
         if (!day)
             frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
         if (query(u"select 1 from t_Ojdt where F_AdjTran = 1 and F_RefDate >= ? limit 1"_s,
