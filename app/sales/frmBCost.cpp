@@ -661,6 +661,8 @@ void frmBCost::rebuildPartLines()
     m_oldPartItemNos.clear();
     for (int row = 1; row <= grid().maxRows(); ++row)
         m_oldPartItemNos << grid().text(row, Item).trimmed();
+    // The lines go before the fill, so a fill that cannot read the remark's batch leaves none.
+    grid().setMaxRows(0);
     core::clsBCosth estimate;
     estimate.ItemNo = fieldText(ItemField).trimmed();
     LoadPartCost(estimate);

@@ -20,9 +20,11 @@ qint16 clsBusEItem::AddRecord(core::clsEItem &entity)
         plain(QStringLiteral("损耗率必须在0-1之间，请重新输入！")).show();
         return 3;
     }
-    return mapped(data().AddRecord(entity),
-                  {{2, 2, plain(QStringLiteral("添加记录失败,物料编号重复，请重新输入！"))},
-                   notWritten});
+    // An add refused by the database says that it added nothing also inside the item window's
+    // save, whose transaction holds the item with its attachment lines.
+    return mappedCall([&] { return data().AddRecord(entity); }, 0,
+                      {{2, 2, plain(QStringLiteral("添加记录失败,物料编号重复，请重新输入！"))},
+                       notWritten});
 }
 
 qint16 clsBusEItem::UpdateRecord(const QString &strItemNo, core::clsEItem &entity)

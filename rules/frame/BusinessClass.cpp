@@ -1,5 +1,6 @@
 #include "BusinessClass.h"
 
+#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
 namespace qe::rules {
@@ -54,6 +55,19 @@ qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise)
 qint16 mapped(qint16 code, std::initializer_list<Case> cases)
 {
     return mapped(code, cases, code);
+}
+
+qint16 mappedCall(const std::function<qint16()> &call, qint16 errorCode,
+                  std::initializer_list<Case> cases)
+{
+    qint16 code = errorCode;
+    try {
+        code = call();
+    } catch (const db::DbError &) {
+        mapped(errorCode, cases);
+        throw;
+    }
+    return mapped(code, cases);
 }
 
 QVariant mappedOrEmpty(qint16 code, std::initializer_list<Case> cases, const Say &otherwise)

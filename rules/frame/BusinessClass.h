@@ -14,7 +14,8 @@
 // operation (through the class registry, by name), keeps it for as long as it lives, and
 // releases it with itself. Each operation calls the data-access operation once and shapes
 // its result with the helpers below; an error thrown below passes through untouched, so
-// nothing of the operation's own (message, mapping) happens after a failed call.
+// nothing of the operation's own (message, mapping) happens after a failed call, unless the
+// operation maps its call with mappedCall.
 namespace qe::rules {
 
 // Every business class, so they can be made by name.
@@ -78,6 +79,12 @@ qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise,
               const Say &sayOtherwise);
 // mapped, where a code without a row passes unchanged.
 qint16 mapped(qint16 code, std::initializer_list<Case> cases);
+// mapped over the code of call, which may run inside a caller's transaction: there a data
+// error passes on to the caller's trap after the message of the row for errorCode (shown with
+// the transaction's other messages once it ends), so a refusal says inside a transaction what
+// it says outside one.
+qint16 mappedCall(const std::function<qint16()> &call, qint16 errorCode,
+                  std::initializer_list<Case> cases);
 // mapped, handed back in a Variant, where a code without a row shows otherwise (when it has a
 // text) and gives an empty result.
 QVariant mappedOrEmpty(qint16 code, std::initializer_list<Case> cases, const Say &otherwise = {});

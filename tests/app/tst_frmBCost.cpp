@@ -1049,6 +1049,34 @@ TEST_F(CostEstimateWindow, AFailedPartFillOrPriceRefreshTellsItUnderTheCaption)
     }
 }
 
+// "刷新物料明细" empties the part lines before it fills them again: a remark whose batch
+// cannot be read then leaves them empty, with the fill's error; a readable one reloads the
+// stored lines.
+TEST_F(CostEstimateWindow, TheRebuildEmptiesThePartLinesBeforeItsFill)
+{
+    open();
+    typeEstimate();
+    click(Command::Save);
+    said();
+    click(Command::Update);
+    const struct {
+        const char *remark;
+        int rows;
+        QStringList told;
+    } cases[] = {
+        {"订单批号(12", 0, {QStringLiteral("类型不匹配")}},
+        {"订单批号(12)", 2, {}},
+    };
+    for (const auto &c : cases) {
+        window->grid().setMaxRows(3);
+        box("txtRemark").setText(QString::fromUtf8(c.remark));
+        messages.clear();
+        window->findChild<QPushButton *>(QStringLiteral("cmdRefreshPartCost"))->click();
+        EXPECT_EQ(messages.texts(), c.told) << c.remark;
+        EXPECT_EQ(window->grid().maxRows(), c.rows) << c.remark;
+    }
+}
+
 } // namespace
 
 // The toolbar shows 查找 and 刷新 beside the other buttons; neither ever takes a click.

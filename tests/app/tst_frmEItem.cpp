@@ -576,6 +576,49 @@ TEST_F(ItemMaster, AnAddIsWholeOrAbsent)
     EXPECT_EQ(window->windowMode(), WindowMode::Adding);
 }
 
+// A row the database refuses (a supplier's item number longer than its column) is told in the
+// data layer's words; an add then says it added nothing, a modify says no more. Either way the
+// window keeps its mode and nothing is stored.
+TEST_F(ItemMaster, ARowTheDatabaseRefusesIsToldAndAnAddSaysItAddedNothing)
+{
+    seedItems(1);
+    open();
+    const QString tooLong(60, u'x');
+    const QString lengthMessage = QStringLiteral("你输入的内容超过了允许长度，请检查");
+    const struct {
+        const char *what;
+        std::function<void()> begin;
+        QStringList told;
+        WindowMode mode;
+    } cases[] = {
+        {"an add",
+         [&] { fillNewItem(QStringLiteral("N1")); },
+         {lengthMessage, QStringLiteral("添加记录失败,数据不符合规范，请重新输入！")},
+         WindowMode::Adding},
+        {"a modify",
+         [&] {
+             showItem(QStringLiteral("M1"));
+             click(Command::Update);
+         },
+         {lengthMessage},
+         WindowMode::Modifying},
+    };
+    for (const auto &c : cases) {
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+        c.begin();
+        box("txtsuppCardNum").setText(tooLong);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), c.told) << c.what;
+        EXPECT_EQ(window->windowMode(), c.mode) << c.what;
+        EXPECT_EQ(count(QStringLiteral("select count(*) from T_EItem where F_SuppCardNum <> ''")),
+                  0)
+            << c.what;
+    }
+    EXPECT_EQ(count(QStringLiteral("select count(*) from T_EItem")), 1);
+}
+
 TEST_F(ItemMaster, AnItemInStockOrInABillOfMaterialsIsNotDeleted)
 {
     struct Case {
