@@ -870,8 +870,10 @@ void JournalWindow::SaveClick()
 
 bool JournalWindow::keysGiven(bool newLines)
 {
-    const bool noId = fieldText(u"txtTransId"_s).trimmed().isEmpty();
-    const bool noNumber = fieldText(u"txtNumber"_s).trimmed().isEmpty();
+    // Only an emptied box is empty: blanks go on to the header's read, which gives a new
+    // document the next free id and number and refuses a modified one's number.
+    const bool noId = fieldText(u"txtTransId"_s).isEmpty();
+    const bool noNumber = fieldText(u"txtNumber"_s).isEmpty();
     if (m_journal.eachKeyRequired ? !noId && !noNumber : !noId || !noNumber)
         return true;
     say(newLines ? u"单据编号、交易编码不能为空，请填写！"_s : u"编号、交易编号不能为空，请填写！"_s);
