@@ -10,6 +10,7 @@
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/FrmReports.h"
 #include "platform/report/Report.h"
@@ -747,7 +748,10 @@ bool JournalWindow::checkExchangeAccounts()
             qe::db::Cursor local = db.exec(
                 {u"select F_CurrencyID from t_scurrency where F_CurrencyWhetherNational = 1"_s,
                  {}});
-            if (!local.next() || local.value(0).toString() != currency) {
+            // With no currency marked local the check ends on the missing row.
+            if (!local.next())
+                throw qe::db::DbError::noCurrentRow();
+            if (local.value(0).toString() != currency) {
                 say(u"损益类科目必须为本位币"_s);
                 return false;
             }
