@@ -511,7 +511,9 @@ void GoodsDocumentWindow::showPickedItems(int row)
 void GoodsDocumentWindow::currencyChosen(int row)
 {
     QList<core::clsSCurrency> currencies;
-    sysrules::clsBusSCurrency().QueryALL(currencies);
+    // With no currency to read, the choice takes no rate and goes to no other line.
+    if (sysrules::clsBusSCurrency().QueryALL(currencies) != 1 || currencies.isEmpty())
+        return;
     const QString chosen = grid().text(row, CurrencyCol);
     for (const core::clsSCurrency &c : std::as_const(currencies)) {
         if (c.CurrencyID.trimmed() == chosen) {
