@@ -304,24 +304,23 @@ void SettlementSetWindow::UpdateClick()
     setMode(WindowMode::Modifying);
 }
 
-std::optional<qint16> SettlementSetWindow::day(const QString &name, bool emptyWhenTooLate)
+bool SettlementSetWindow::dayAccepted(const QString &name, bool emptyWhenTooLate)
 {
     QLineEdit &field = box(name);
     const QString caption = name == u"txtPayDay"_s ? u"付款日"_s : u"结帐日"_s;
-    if (field.text().trimmed().isEmpty()) {
+    if ((m_set.blankDayIsEmpty ? field.text().trimmed() : field.text()).isEmpty()) {
         say(caption + u"不能为空，请重新填写"_s);
         field.setFocus();
-        return std::nullopt;
+        return false;
     }
-    const double value = frame::numericValue(field.text().trimmed());
-    if (value > 31) {
+    if (frame::numericValue(field.text().trimmed()) > 31) {
         say(caption + u"不能大于 31 号，请重新填写"_s);
         if (emptyWhenTooLate)
             field.clear();
         field.setFocus();
-        return std::nullopt;
+        return false;
     }
-    return qint16(std::nearbyint(value));
+    return true;
 }
 
 bool SettlementSetWindow::checkInput()
@@ -332,7 +331,8 @@ bool SettlementSetWindow::checkInput()
         number.setFocus();
         return false;
     }
-    if (!day(u"txtSettleAccDay"_s, true) || !day(u"txtPayDay"_s, m_set.emptiesTooLatePayDay))
+    if (!dayAccepted(u"txtSettleAccDay"_s, true) ||
+        !dayAccepted(u"txtPayDay"_s, m_set.emptiesTooLatePayDay))
         return false;
     if (!m_rules->partner(number.text().trimmed())) {
         say(m_set.unknownNumber);
@@ -347,9 +347,16 @@ void SettlementSetWindow::SaveClick()
 {
     if (!checkInput())
         return;
+    // The days go in as whole numbers (a half to the even one); a box of blanks that passed
+    // the checks holds no number.
+    const std::optional<double> settleAccDay =
+        frame::convertedValue(box(u"txtSettleAccDay"_s).text());
+    const std::optional<double> payDay = frame::convertedValue(box(u"txtPayDay"_s).text());
+    if (!settleAccDay || !payDay)
+        return say(u"类型不匹配"_s);
     const Setting s{.number = box(m_set.numberField).text().trimmed(),
-                    .settleAccDay = *day(u"txtSettleAccDay"_s, true),
-                    .payDay = *day(u"txtPayDay"_s, true),
+                    .settleAccDay = qint16(std::nearbyint(*settleAccDay)),
+                    .payDay = qint16(std::nearbyint(*payDay)),
                     .contact = box(u"txtFContacter"_s).text().trimmed(),
                     .tel = plainText(field(u"txtTel"_s)).trimmed(),
                     .remark = plainText(field(u"txtRemark"_s))};

@@ -68,6 +68,9 @@ struct SettlementSetDeclaration {
     QString noNumber;         // the save's message for an empty number
     QString unknownNumber;    // the save's message for a number without master data
     bool emptiesTooLatePayDay = true;
+    // A day box of blanks alone is empty (the suppliers' window); false: only an emptied box
+    // is, and blanks pass on to the save, which finds no number in them (the customers').
+    bool blankDayIsEmpty = true;
     // Cancel and Delete leave the boxes empty (the customers' window) rather than showing the
     // last listed partner.
     bool emptiesAfterCancel = false;
@@ -125,7 +128,7 @@ private:
     void numberChanged();
     void dayChanged(QLineEdit &box, const QString &name);
     bool checkInput();
-    std::optional<qint16> day(const QString &name, bool emptyWhenTooLate);
+    bool dayAccepted(const QString &name, bool emptyWhenTooLate);
     void backToViewing();
     void pickPartner();
 

@@ -148,6 +148,7 @@ QWidget *makeCustomerSettlementWindow()
          .detailLabels = {u"客户全称"_s, u"客户英文名"_s},
          .noNumber = u"客户代号不能为空，请重新填写"_s,
          .unknownNumber = u"没有您输入的客户代号，请重新输入！"_s,
+         .blankDayIsEmpty = false,
          .emptiesAfterCancel = true,
          .refreshesOnActivate = true},
         std::make_unique<CustomerSettings>());

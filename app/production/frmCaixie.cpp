@@ -4,6 +4,7 @@
 #include "frmMProdOut.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/runtime/Kinds.h"
 #include "platform/widgets/Grid.h"
 
 #include <QGroupBox>
@@ -90,8 +91,9 @@ void frmCaixie::cmdFind_Click()
         qe::db::Connection::ofThread().exec({openLines, {m_order->text().trimmed()}});
     while (found.next()) {
         QStringList row;
+        // A null gives an empty cell; a quantity shows in all its digits.
         for (int c = 0; c < 8; ++c)
-            row.append(found.isNull(c) ? QString() : found.value(c).toString());
+            row.append(qe::kinds::textFromDb(found.value(c)));
         rows.append(row);
     }
     if (rows.isEmpty()) {

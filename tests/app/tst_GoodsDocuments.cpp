@@ -733,6 +733,35 @@ TEST_F(ReceiptWindow, APlaceInAnotherCurrencyRefusesTheWholeReceipt)
 
 // A line of a serial- or batch-managed item needs its serials before anything is stored.
 // Cancel takes away a newest receipt left without lines and shows the one before it.
+// A priced line whose currency cell holds blanks alone has a currency that is not empty: it is
+// stored in the national currency at rate 1, as a line without a currency.
+TEST_F(ReceiptWindow, APricedLineWhoseCurrencyIsBlanksTakesTheNationalCurrency)
+{
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")}});
+    window->grid().setText(1, PriceCol, QStringLiteral("2"));
+    window->grid().setText(1, CurrencyCol, QStringLiteral("  "));
+    save();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                    "在保存之前是否检测数据，保存后数据将无法更改，是否保存?")});
+    EXPECT_EQ(stored(), QStringLiteral("%1:CU01::|1:A1@P1=5/RMB1/2RMB|A1@P1=10/2")
+                            .arg(first)
+                            .toStdString());
+}
+
+// A currency chosen while no currency can be read (another workstation removed them all)
+// takes no rate and goes to no other line.
+TEST_F(ReceiptWindow, ACurrencyChosenWhenNoneIsReadGoesToNoOtherLine)
+{
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("一号位")},
+           {QStringLiteral("A2"), QStringLiteral("1"), QStringLiteral("一号位")}});
+    execute(QStringLiteral("delete from T_SCurrency"));
+    qe::test::typeIntoCell(window->grid(), 1, CurrencyCol, QStringLiteral("USD"));
+    EXPECT_EQ(window->grid().text(1, RateCol), QString());
+    EXPECT_EQ(window->grid().text(2, CurrencyCol), QString());
+}
+
 TEST_F(ReceiptWindow, CancelRemovesANewestReceiptLeftWithoutLines)
 {
     execute(QStringLiteral("insert into t_oign (F_DocNo, F_DocDate) values "

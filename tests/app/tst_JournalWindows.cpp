@@ -10,6 +10,7 @@
 #include "app/suite/ledger/Posting.h"
 #include "app/suite/ledger/PostingListWindow.h"
 #include "app/suite/ledger/StatementLayout.h"
+#include "platform/db/DbError.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -655,6 +656,68 @@ TEST_F(JournalWindows, ANodeOfADocumentRemovedMeanwhileShowsNothing)
 
 // A modified template keeps its id and number: an emptied one refuses the save, with the
 // message of a save with new lines or of a rewrite, and the template stays as stored.
+// An id and a number box of blanks alone are not empty: a new document takes the next free
+// id and number with their messages and is saved; a modified one's number of blanks is no
+// number, and nothing is rewritten.
+TEST_F(JournalWindows, IdAndNumberBoxesOfBlanksAreNotEmpty)
+{
+    const QString question = u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s;
+    const struct Case {
+        QString form, headers;
+    } cases[] = {{u"FrmAObtd"_s, u"t_obtd"_s}, {u"FrmAOjdt"_s, u"t_ojdt"_s}};
+    for (const Case &c : cases) {
+        open(c.form);
+        click(Command::Add);
+        window->setFieldText(u"txtTransId"_s, u"  "_s);
+        window->setFieldText(u"txtNumber"_s, u" "_s);
+        typeLine(u"1001"_s, u"5"_s, {});
+        typeLine(u"6001"_s, {}, u"5"_s);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), (QStringList{question,
+                                                 u"生成的交易号已存在，系统自动处理交易号为1"_s,
+                                                 u"生成的编号已存在，系统自动处理编号为1"_s}))
+            << c.form.toStdString();
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << c.form.toStdString();
+        EXPECT_EQ(stored(u"select concat_ws('|', F_TransId, F_Number) from %1"_s.arg(c.headers)),
+                  u"1|1"_s)
+            << c.form.toStdString();
+        close();
+    }
+    open(u"FrmAObtd"_s);
+    click(Command::Update);
+    window->setFieldText(u"txtTransId"_s, u" "_s);
+    window->setFieldText(u"txtNumber"_s, u"  "_s);
+    window->setFieldText(u"txtRef1"_s, u"改"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"类型不匹配"_s});
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+    EXPECT_EQ(stored(u"select concat_ws('|', F_TransId, F_Number, F_Ref1) from t_obtd"_s),
+              u"1|1|"_s);
+}
+
+// A profit-and-loss line of the exchange mode needs the local currency: with no currency
+// marked local the check ends with the database's words for the missing row.
+TEST_F(JournalWindows, TheExchangeModeWithoutALocalCurrencySaysTheRowIsMissing)
+{
+    qe::test::execute(u"update t_oact set F_AcctType = 6"_s);
+    open(u"FrmAOjdt"_s);
+    click(Command::Add);
+    window->exchangeBox()->click();
+    typeLine(u"1001"_s, {}, {});
+    qe::test::typeIntoCell(grid(), 1, 9, u"70"_s);
+    typeLine(u"6001"_s, {}, {});
+    qe::test::typeIntoCell(grid(), 2, 10, u"70"_s);
+    qe::test::execute(u"update T_SCurrency set F_CurrencyWhetherNational = 0"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{qe::db::DbError::noCurrentRow().text()});
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(stored(u"select count(*) from t_ojdt"_s), u"0"_s);
+}
+
 TEST_F(JournalWindows, AModifiedTemplateNeedsItsIdAndNumber)
 {
     open(u"FrmAOtrt"_s);

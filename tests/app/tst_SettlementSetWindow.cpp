@@ -138,6 +138,13 @@ TEST_F(SettlementWindows, SaveChecksInOrderAndKeepsTheMode)
          u"txtPayDay"_s},
         {u"frmFCustSet"_s, u"C77"_s, u"3"_s, u"3"_s, u"没有您输入的客户代号，请重新输入！"_s,
          u"txtCustNo"_s},
+        // The customers' day of blanks alone is no empty day: it passes the checks and is no
+        // number to store; the suppliers' is tested trimmed.
+        {u"frmFCustSet"_s, u"C01"_s, u"  "_s, u"32"_s, u"付款日不能大于 31 号，请重新填写"_s,
+         u"txtPayDay"_s},
+        {u"frmFCustSet"_s, u"C01"_s, u"  "_s, u"1"_s, u"类型不匹配"_s, {}},
+        {u"frmFCustSet"_s, u"C01"_s, u"3"_s, u" "_s, u"类型不匹配"_s, {}},
+        {u"frmFSuppSet"_s, u"S01"_s, u"  "_s, u"3"_s, u"结帐日不能为空，请重新填写"_s, {}},
         {u"frmFSuppSet"_s, u"S01"_s, u"3"_s, u"32"_s, u"付款日不能大于 31 号，请重新填写"_s, {}},
         {u"frmFSuppSet"_s, u"S77"_s, u"3"_s, u"3"_s, u"没有您输入的供应商代号，请重新输入！"_s,
          u"txtProviderNo"_s},

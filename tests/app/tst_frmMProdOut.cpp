@@ -390,6 +390,31 @@ TEST_F(ReturnWindow, DisassemblyReceiptTakesWhatIsStillToReceive)
     EXPECT_EQ(window->grid().text(1, 8), QStringLiteral("5"));
 }
 
+// The need and the quantity already returned show in all their digits, without an exponent,
+// and the line takes what is left of the one after the other.
+TEST_F(ReturnWindow, DisassemblyReceiptShowsItsQuantitiesInAllTheirDigits)
+{
+    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_ProdNo, F_ItemNo, F_PrdType) "
+                           "values (20240101001, 501, 'P1', 3)"));
+    execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo, F_NeedQty) values "
+                           "(20240101001, 'M1', 1000000)"));
+    execute(QStringLiteral("insert into T_WProdOuti (F_RetNo, F_No, F_ProdNo, F_ItemNo, "
+                           "F_RetQty) values (1, '1', 501, 'M1', 0.0001)"));
+    open();
+    addProduction({});
+    auto *picker = qobject_cast<prodapp::frmCaixie *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("frmCaixie")));
+    ASSERT_NE(picker, nullptr);
+    picker->cmdFind_Click();
+    ASSERT_EQ(picker->list().maxRows(), 1);
+    EXPECT_EQ(picker->list().text(1, 8), QStringLiteral("1000000"));
+    EXPECT_EQ(picker->list().text(1, 9), QStringLiteral("0.0001"));
+    picker->cmdSelectAll_Click();
+    picker->cmdConfirm_Click();
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(window->grid().text(1, 8), QStringLiteral("999999.9999"));
+}
+
 // The warehouse signs the note and commits while production's change of it waits for the note:
 // the change is held against the signed note and refused whole with the window's own message,
 // so a note whose quantities went into stock keeps the lines it was signed with.

@@ -10,6 +10,7 @@
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/FrmReports.h"
 #include "platform/report/Report.h"
@@ -747,7 +748,10 @@ bool JournalWindow::checkExchangeAccounts()
             qe::db::Cursor local = db.exec(
                 {u"select F_CurrencyID from t_scurrency where F_CurrencyWhetherNational = 1"_s,
                  {}});
-            if (!local.next() || local.value(0).toString() != currency) {
+            // With no currency marked local the check ends on the missing row.
+            if (!local.next())
+                throw qe::db::DbError::noCurrentRow();
+            if (local.value(0).toString() != currency) {
                 say(u"损益类科目必须为本位币"_s);
                 return false;
             }
@@ -870,8 +874,10 @@ void JournalWindow::SaveClick()
 
 bool JournalWindow::keysGiven(bool newLines)
 {
-    const bool noId = fieldText(u"txtTransId"_s).trimmed().isEmpty();
-    const bool noNumber = fieldText(u"txtNumber"_s).trimmed().isEmpty();
+    // Only an emptied box is empty: blanks go on to the header's read, which gives a new
+    // document the next free id and number and refuses a modified one's number.
+    const bool noId = fieldText(u"txtTransId"_s).isEmpty();
+    const bool noNumber = fieldText(u"txtNumber"_s).isEmpty();
     if (m_journal.eachKeyRequired ? !noId && !noNumber : !noId || !noNumber)
         return true;
     say(newLines ? u"单据编号、交易编码不能为空，请填写！"_s : u"编号、交易编号不能为空，请填写！"_s);

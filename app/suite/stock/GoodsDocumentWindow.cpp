@@ -511,7 +511,9 @@ void GoodsDocumentWindow::showPickedItems(int row)
 void GoodsDocumentWindow::currencyChosen(int row)
 {
     QList<core::clsSCurrency> currencies;
-    sysrules::clsBusSCurrency().QueryALL(currencies);
+    // With no currency to read, the choice takes no rate and goes to no other line.
+    if (sysrules::clsBusSCurrency().QueryALL(currencies) != 1 || currencies.isEmpty())
+        return;
     const QString chosen = grid().text(row, CurrencyCol);
     for (const core::clsSCurrency &c : std::as_const(currencies)) {
         if (c.CurrencyID.trimmed() == chosen) {
@@ -624,7 +626,8 @@ std::optional<QVariantMap> GoodsDocumentWindow::CheckLine(int row)
         line[u"CurrencyID"_s] = currency;
         line[u"Rate"_s] = numericValue(g.text(row, RateCol));
     } else {
-        if (currency.trimmed().isEmpty() && price != 0)
+        // Only an emptied cell is empty here; blanks alone name the national currency.
+        if (currency.isEmpty() && price != 0)
             return refuse(u"币别不能为空，请填写！"_s, CurrencyCol);
         line[u"CurrencyID"_s] = currency.trimmed().isEmpty() ? m_localCurrency : currency;
         line[u"Rate"_s] = line[u"CurrencyID"_s].toString() == m_localCurrency
