@@ -175,9 +175,11 @@ qint16 updateNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
         qe::db::Cursor row = Connection::ofThread().exec(
             {u"select * from T_MMakePlanh where F_WoNo = ? for update"_s,
              {exactNumber(header.WoNo)}});
+        // Deleted meanwhile by another workstation: nothing to change.
+        if (!row.next())
+            return NoticeGone;
         core::clsMMakePlanh stored;
-        if (row.next())
-            qe::db::Row(row).fill(stored);
+        qe::db::Row(row).fill(stored);
         const double storedQty = stored.ProdQty;
         header.Status = stored.Status;
         header.HeadFree1 = stored.HeadFree1;
@@ -203,7 +205,7 @@ qint16 updateNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
             replaceLines<prodrules::clsBusMMakePlans>(header.WoNo, lines.specs, lines.specsChecked);
         return linesStored ? 1 : 0;
     });
-    return saved == 1 ? 1 : atHeader ? HeaderRefused : 0;
+    return saved == 1 || saved == NoticeGone ? saved : atHeader ? HeaderRefused : 0;
 }
 
 qint16 deleteNotice(double woNo)

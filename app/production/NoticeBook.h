@@ -52,6 +52,9 @@ using BatchCheck =
 // What addNotice and updateNotice answer when the header itself was refused, after its
 // message: nothing is written, and the window shows the chosen notice again as stored.
 constexpr qint16 HeaderRefused = 3;
+// What updateNotice answers when the notice is no longer stored as its lock finds it: nothing
+// is written.
+constexpr qint16 NoticeGone = 4;
 
 // Stores a new notice: its own batch first when it has one (its number then goes into the
 // header), the header, the batch's production quantity, date and latest notice, the lines and
@@ -63,7 +66,7 @@ qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
 // Stores a changed notice: the header with the status and free columns it holds under its
 // lock, the batch's production quantity (less the notice's stored quantity, read under the
 // same lock) and date, and the lines of each checked grid in place of the stored ones. 1
-// stored; HeaderRefused; 0 another failure after its message (nothing written).
+// stored; HeaderRefused; NoticeGone; 0 another failure after its message (nothing written).
 qint16 updateNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
                     const BatchCheck &batchAllows = {});
 // Deletes a notice with its lines and circulation steps and takes the quantity it holds off

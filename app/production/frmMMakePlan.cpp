@@ -1143,17 +1143,22 @@ void frmMMakePlan::SaveClick()
         }
         putIntoTree(header);
     } else {
-        core::clsMMakePlanh stored;
-        stored.WoNo = header.WoNo;
-        if (prodrules::clsBusMMakePlanh().QueryByID(stored) != 1) {
+        // A notice deleted meanwhile, before the save or while it waits for the notice's
+        // lock, is told gone and the entries stay.
+        const auto toldGone = [] {
             qe::ui::msgBox(u"该制造通知单已经被删除！"_s, qe::ui::Buttons::Ok,
                            qe::ui::Icon::Critical, Caption);
-            return;
-        }
+        };
+        core::clsMMakePlanh stored;
+        stored.WoNo = header.WoNo;
+        if (prodrules::clsBusMMakePlanh().QueryByID(stored) != 1)
+            return toldGone();
         const BatchCheck allows = [&](const core::clsPOrder &batch, double storedQty) {
             return batchAllows(batch, header.ProdQty, storedQty);
         };
         const qint16 updated = updateNotice(header, lines, allows);
+        if (updated == NoticeGone)
+            return toldGone();
         if (updated != 1 && updated != HeaderRefused)
             return;
     }

@@ -1402,7 +1402,18 @@ void frmBOutMake::DeleteOrderHeader()
 {
     core::clsBOutMakeh order;
     readHeader(order);
-    qe::db::atomically(qe::db::Trap::error(), 0, [&] { return deleteHeaderRow(order); });
+    // The header read locking and its lines looked for again: an order another workstation has
+    // stored lines under since they were shown keeps them and its header, and is shown as it
+    // stands.
+    bool linesMeanwhile = false;
+    qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        linesMeanwhile =
+            shell::NumberStoredNow(u"T_BOutMakeh"_s, u"F_OrderOutNo"_s, order.OrderOutNo) &&
+            shell::NumberStoredNow(u"T_BOutMakei"_s, u"F_OrderOutNo"_s, order.OrderOutNo);
+        return linesMeanwhile ? 0 : deleteHeaderRow(order);
+    });
+    if (linesMeanwhile)
+        return showNumberedOrder(order.OrderOutNo, false);
     loadTree();
     showNewest();
 }

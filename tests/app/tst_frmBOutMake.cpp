@@ -1023,6 +1023,49 @@ TEST_F(OutsourcingWindow, AnOrderLeftWithoutLinesGoesWithoutAnotherQuestion)
     }
 }
 
+// An order found without lines keeps its header when another workstation stores a line under
+// it meanwhile, by Delete on the last line or by a cancel alike: the order is shown as it
+// stands, with that line.
+TEST_F(OutsourcingWindow, AnOrderLeftWithoutLinesStaysWhenAnotherWorkstationStoresALineMeanwhile)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    const struct {
+        const char *path;
+        QList<qint64> batches;
+    } cases[] = {{"the last line deleted", {b}}, {"a cancel", {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        execute(QStringLiteral("delete from T_BOutMakeh"));
+        execute(QStringLiteral("delete from T_BOutMakei"));
+        storeOrder(number, c.batches);
+        open();
+        const QString otherLine =
+            QStringLiteral("insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo, "
+                           "F_CurrencyID, F_Price, F_OrdoutQty, F_BkQty) values (%1, %2, 'P1', "
+                           "'RMB', 3, 20, 5)")
+                .arg(number)
+                .arg(b + 1);
+        if (c.batches.isEmpty()) {
+            click(Command::Add);
+            said();
+            qe::test::whileAnotherCommits({otherLine}, [&] { click(Command::Null); });
+        } else {
+            grid().setActiveCell(1, Item);
+            QTest::keyClick(&grid(), Qt::Key_Right);
+            qe::test::whileAnotherCommits({otherLine}, [&] { click(Command::Delete); });
+        }
+        said();
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOutMakeh")),
+                  QStringLiteral("1"));
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ProdNo) from T_BOutMakei")),
+                  QString::number(b + 1));
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(number));
+        EXPECT_EQ(grid().maxRows(), 1);
+        close();
+    }
+}
+
 // An order whose lines are gone is still an order: a Modify that leaves the lines alone
 // stores its header without asking for lines, and Delete asks before it takes the order.
 TEST_F(OutsourcingWindow, AnOrderWithoutLinesStoresItsHeaderAndIsDeletedOnlyWhenConfirmed)

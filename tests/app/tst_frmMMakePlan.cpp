@@ -208,6 +208,36 @@ TEST_F(NoticeWindow, AModifyOfANoticeDeletedMeanwhileIsToldGoneAndWritesNothing)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
 }
 
+// A notice another workstation deletes while this save waits for it is told gone as well: the
+// save finds it missing under its lock, writes nothing and stays modifying.
+TEST_F(NoticeWindow, AModifyOfANoticeDeletedWhileTheSaveWaitsForItIsToldGone)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, "
+                           "F_ItemNo, F_DepartmentID, F_ProdQty, F_PrdType) values "
+                           "(%1, curdate(), 501, 'C1', 'P1', 'D1', 30, 1)")
+                .arg(number));
+    execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo, F_Dosage, F_Waste, "
+                           "F_NeedQty) values (%1, 'M1', 2, 0.05, 7)")
+                .arg(number));
+    open();
+    click(Command::Update);
+    window->setFieldText(QStringLiteral("TxtProdQty"), QStringLiteral("20"));
+    const QString batchBefore = batchRow(501);
+    messages.clear();
+    qe::test::whileAnotherCommits({QStringLiteral("delete from T_MMakePlani"),
+                                   QStringLiteral("delete from T_MMakePlanh")},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("该制造通知单已经被删除！")});
+    EXPECT_EQ(messages.messages().value(0).icon, qe::ui::Icon::Critical);
+    EXPECT_EQ(scalarText(QStringLiteral("select (select count(*) from T_MMakePlanh) + "
+                                        "(select count(*) from T_MMakePlani) + "
+                                        "(select count(*) from T_MMakePlans)")),
+              QStringLiteral("0"));
+    EXPECT_EQ(batchRow(501), batchBefore);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+}
+
 // A header the database refuses, in an add or a modify, ends the save with the database's
 // message and the refresh: the window shows the chosen notice again as stored, in view, and
 // nothing of the save is written.
