@@ -160,21 +160,26 @@ protected:
                               : 0;
                }) == 1;
     }
-    // Deletes the line in row current of the shown note in one transaction: the line as stored
-    // now, read under lock with the note's other lines, with what it holds reversed; the later
-    // lines numbered one down so the lines stay numbered 1 to n; and with the note's last line
-    // its header and counter. A line another workstation deleted meanwhile, alone or with its
-    // note, is not deleted again and gives back nothing. True when done.
+    // Deletes the line shown in row current of the shown note in one transaction: the line as
+    // stored now, read under lock with the note's other lines, with what it holds reversed; the
+    // later lines numbered one down so the lines stay numbered 1 to n; and with the note's last
+    // line its header and counter. The stored line is the shown one while it keeps the row's
+    // number, order batch and item: a line another workstation deleted meanwhile, alone or with
+    // its note, is not deleted again and gives back nothing, nor is the line that moved up into
+    // its number. True when done.
     template <class LineRules, class HeaderRules, class Line, class Header>
-    bool deleteOneLine(int current, double number, double Header::*numberOf,
+    bool deleteOneLine(int current, const Line &shown, double number, double Header::*numberOf,
                        qe::OleDate Header::*dateOf)
     {
         const QString customer = customerNo();
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
                    LineRules lineRules;
                    const QList<Line> stored = storedLinesNow<Line>(number);
-                   const auto gone = std::find_if(stored.cbegin(), stored.cend(),
-                                                  [&](const Line &l) { return l.No == current; });
+                   const auto gone =
+                       std::find_if(stored.cbegin(), stored.cend(), [&](const Line &l) {
+                           return l.No == current && l.ProdNo == shown.ProdNo &&
+                                  l.ItemNo == shown.ItemNo;
+                       });
                    if (gone == stored.cend())
                        return 0;
                    Line line = *gone;

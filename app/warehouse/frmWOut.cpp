@@ -699,11 +699,14 @@ void frmWOut::deleteCurrentLine()
         return;
     }
     const int count = grid().maxRows();
+    core::clsWOuti shown;
     for (int row = 1; row <= count; ++row)
         if (core::clsWOuti line; !FillWOuti(row, line))
             return;
+        else if (row == current)
+            shown = line;
     if (!deleteOneLine<stockrules::clsBusWOuti, stockrules::clsBusWOuth, core::clsWOuti>(
-            current, frame::numericValue(fieldText(OutNoField)), &core::clsWOuth::OutNo,
+            current, shown, frame::numericValue(fieldText(OutNoField)), &core::clsWOuth::OutNo,
             &core::clsWOuth::OutDate))
         return;
     m_lineDelete = false;

@@ -710,13 +710,16 @@ void frmWOutBack::deleteCurrentLine()
         return;
     }
     const int count = grid().maxRows();
+    core::clsWOutBacki shown;
     for (int row = 1; row <= count; ++row)
         if (core::clsWOutBacki line; !ReadLineRow(row, line))
             return;
+        else if (row == current)
+            shown = line;
     if (!deleteOneLine<stockrules::clsBusWOutBacki, stockrules::clsBusWOutBackh,
-                       core::clsWOutBacki>(current, frame::numericValue(fieldText(NumberField)),
-                                           &core::clsWOutBackh::Outbkno,
-                                           &core::clsWOutBackh::OutBkDate))
+                       core::clsWOutBacki>(
+            current, shown, frame::numericValue(fieldText(NumberField)),
+            &core::clsWOutBackh::Outbkno, &core::clsWOutBackh::OutBkDate))
         return;
     m_lineDelete = false;
     if (count > 1) {

@@ -954,14 +954,18 @@ void frmWPurOut::deleteLine(int row)
     core::clsWPurOuth note;
     header().read(note);
     note.BackNo = frame::numericValue(fieldText(NumberField));
+    const core::clsWPurOuti shown = readLines(note.BackNo).at(row - 1);
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         // The note's lines as stored now, read under lock, in their order: the line gives back
-        // what it holds, and one another workstation deleted meanwhile, alone or with the
-        // note, is not deleted again.
+        // what it holds. The stored line is the shown one while it keeps the row's number,
+        // order, item and place: one another workstation deleted meanwhile, alone or with the
+        // note, is not deleted again, nor is the line that moved up into its number.
         QList<core::clsWPurOuti> lines = storedLinesNow(note.BackNo);
         std::reverse(lines.begin(), lines.end());
-        const auto at = std::find_if(lines.cbegin(), lines.cend(),
-                                     [row](const auto &l) { return l.No == QString::number(row); });
+        const auto at = std::find_if(lines.cbegin(), lines.cend(), [&](const auto &l) {
+            return l.No == shown.No && l.PurNo == shown.PurNo && l.ItemNo == shown.ItemNo &&
+                   l.PlaceID == shown.PlaceID;
+        });
         if (at == lines.cend())
             return 0;
         const core::clsWPurOuti gone = lines.takeAt(at - lines.cbegin());

@@ -1007,6 +1007,7 @@ struct DeletedAfterCase {
     bool wholeNote; // else the second line
     QList<const char *> meanwhile;
     const char *standing; // T_POrder shipped | T_BOrderi shipped | stock | lines
+    int row = 2;          // the line deleted, when not the whole note
 };
 
 class DeletedAfterAnotherChange : public ShippingWindow,
@@ -1021,6 +1022,12 @@ const QList<const char *> secondLineLoweredMeanwhile = {
     "update T_POrder set F_OutQty = 1 where F_ProdNo = 200",
     "update T_BOrderi set F_OutQty = 1 where F_ProdNo = 200",
     "update T_WStockQtyi set F_StockQty = 95"};
+// The first line goes with what it shipped, and the second moves up to number 1.
+const QList<const char *> firstLineDeletedMeanwhile = {
+    "delete from t_wouti where F_No = 1", "update t_wouti set F_No = 1 where F_No = 2",
+    "update T_POrder set F_OutQty = 0 where F_ProdNo = 100",
+    "update T_BOrderi set F_OutQty = 0 where F_ProdNo = 100",
+    "update T_WStockQtyi set F_StockQty = 98"};
 
 TEST_P(DeletedAfterAnotherChange, GivesBackWhatTheStoredLinesHoldNow)
 {
@@ -1041,8 +1048,8 @@ TEST_P(DeletedAfterAnotherChange, GivesBackWhatTheStoredLinesHoldNow)
     for (const char *sql : c.meanwhile)
         execute(QString::fromUtf8(sql));
     if (!c.wholeNote) {
-        window->grid().setActiveCell(2, frmWOut::Remark);
-        window->grid().setActiveCell(2, frmWOut::OutQty);
+        window->grid().setActiveCell(c.row, frmWOut::Remark);
+        window->grid().setActiveCell(c.row, frmWOut::OutQty);
     }
     messages.answerNext(qe::ui::Answer::Yes);
     click(Command::Delete);
@@ -1058,7 +1065,11 @@ INSTANTIATE_TEST_SUITE_P(
         DeletedAfterCase{"LineAfterTheNoteWasDeleted", false, noteDeletedMeanwhile,
                          "0,0|0,0|100|0"},
         DeletedAfterCase{"LineAfterItWasLowered", false, secondLineLoweredMeanwhile,
-                         "4,0|4,0|96|1"}),
+                         "4,0|4,0|96|1"},
+        // The line shown as the first is gone; the one stored under its number now is another
+        // batch's, and it stays.
+        DeletedAfterCase{"LineAfterItWasDeletedAndTheNextMovedUp", false,
+                         firstLineDeletedMeanwhile, "0,2|0,2|98|1", 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -812,6 +812,7 @@ struct DeletedAfterCase {
     bool wholeNote; // else the second line
     QList<const char *> meanwhile;
     const char16_t *standing;
+    int row = 2; // the line deleted, when not the whole note
 };
 
 class DeletedAfterAnotherChange : public PurchaseReturnWindow,
@@ -846,8 +847,8 @@ TEST_P(DeletedAfterAnotherChange, GivesBackWhatTheStoredLinesHoldNow)
     for (const char *sql : c.meanwhile)
         execute(QString::fromUtf8(sql));
     if (!c.wholeNote) {
-        g.setActiveCell(2, 9);
-        g.cellClicked(9, 2);
+        g.setActiveCell(c.row, 9);
+        g.cellClicked(9, c.row);
     }
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
@@ -863,6 +864,11 @@ const QList<const char *> secondLineLoweredMeanwhile = {
     "update T_WStockQtyi set F_StockQty = 4 where F_PlaceID = 'P2'",
     "update T_CPuri set F_SendQty = 6",
     "update T_FShouldPays set F_BackQty = 4, F_Value = 32"};
+// The first line goes with what it gave back, and the second moves up to number 1.
+const QList<const char *> firstLineDeletedMeanwhile = {
+    "delete from T_WPurOuti where F_No = '1'", "update T_WPurOuti set F_No = '1' where F_No = '2'",
+    "update T_WStockQtyi set F_StockQty = 10 where F_PlaceID = 'P1'",
+    "update T_CPuri set F_SendQty = 7", "update T_FShouldPays set F_BackQty = 2, F_Value = 16"};
 
 INSTANTIATE_TEST_SUITE_P(
     Delete, DeletedAfterAnotherChange,
@@ -874,7 +880,11 @@ INSTANTIATE_TEST_SUITE_P(
         DeletedAfterCase{"LineAfterTheNoteWasDeleted", false, noteDeletedMeanwhile,
                          u"P1:10,P2:5|10|-|0|-"},
         DeletedAfterCase{"LineAfterItWasLowered", false, secondLineLoweredMeanwhile,
-                         u"P1:7,P2:5|7|1@P1=3|1|900/A1:3=24"}),
+                         u"P1:7,P2:5|7|1@P1=3|1|900/A1:3=24"},
+        // The line shown as the first is gone; the one stored under its number now is the
+        // other place's, and it stays.
+        DeletedAfterCase{"LineAfterItWasDeletedAndTheNextMovedUp", false,
+                         firstLineDeletedMeanwhile, u"P1:10,P2:3|7|1@P2=2|1|900/A1:2=16", 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
