@@ -352,19 +352,19 @@ TEST_F(CurrencyWindow, CurrencyMessages)
          },
          {QStringLiteral("不能保存空记录，请填写完整")},
          nullptr},
-        // No currency is stored under an empty identifier: the documents' lines take an empty
-        // currency for none chosen.
-        {"an identifier of blanks is none",
+        // Only an empty identifier is none: one of blanks alone is a filled cell, and the
+        // currency is stored under it trimmed.
+        {"an identifier of blanks is a filled cell",
          [this] {
              click(Command::Add);
              grid().setText(4, 1, QStringLiteral("   "));
              grid().setText(4, 2, QStringLiteral("日元"));
              grid().setText(4, 3, QStringLiteral("¥"));
              click(Command::Save);
-             EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+             EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
          },
-         {QStringLiteral("不能保存空记录，请填写完整")},
-         nullptr},
+         {},
+         ":日元:1:0 CNY:人民币:7:1 EUR:欧元:7.8:0 USD:美元:7.1:0"},
         {"a second Add before typing",
          [this] {
              click(Command::Add);
