@@ -28,7 +28,9 @@ frame::MasterGridDeclaration currencies()
         .window = {u"frmSCurrency"_s, u"系统—货币汇率"_s, u"Sap004"_s, true},
         .gridName = u"gridSCurrency"_s,
         .toolbarName = u"tlbSCurrency"_s,
-        .columns = {column(u"CurrencyID"_s, u"货币ID"_s, 9).asKey().check(required),
+        // Only an empty identifier is none; blanks alone fill the cell, and the currency is
+        // stored under the identifier trimmed.
+        .columns = {column(u"CurrencyID"_s, u"货币ID"_s, 9).asKey().check(required.asTyped()),
                     column(u"CurrencyName"_s, u"货币名称"_s, 15)
                         .read(ReadAs::TypedWhenAdding)
                         .check(Check::unique(u"此货币名称 已经存在，不能重复！"_s))
