@@ -900,7 +900,8 @@ bool frmBOutMake::itemRule(int row)
         ClearLineCell(row, Item);
         return false;
     }
-    for (int other = 1; other <= g.maxRows(); ++other)
+    // Blanks name no item, so they repeat no line, not even one without an item yet.
+    for (int other = 1; other <= g.maxRows() && !itemNo.isEmpty(); ++other)
         if (other != row && g.text(other, Item).trimmed() == itemNo) {
             say(u"该物料编号已存在，请重新添加！"_s);
             ClearLineCell(row, Item);

@@ -1288,6 +1288,12 @@ TEST_F(OutsourcingWindow, ALinesItemAndPriceAreCheckedAsTyped)
         EXPECT_EQ(grid().activeCol(), c.activeCol);
     }
     EXPECT_EQ(grid().text(1, Item), QStringLiteral("P1")) << "the first line keeps its item";
+    // Blanks name no item, so they repeat no line that has none yet (the second line's item is
+    // still empty): they are an item the master lacks.
+    messages.clear();
+    qe::test::typeIntoCell(grid(), 1, Item, QStringLiteral("   "));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("物料编号不正确，请重新填写!")});
+    EXPECT_EQ(grid().activeCol(), 19);
 }
 
 // The add button wants the processor and a complete last line; Enter at the end of the last line
