@@ -654,8 +654,6 @@ TEST_F(JournalWindows, ANodeOfADocumentRemovedMeanwhileShowsNothing)
     EXPECT_EQ(grid().maxRows(), 1);
 }
 
-// A modified template keeps its id and number: an emptied one refuses the save, with the
-// message of a save with new lines or of a rewrite, and the template stays as stored.
 // An id and a number box of blanks alone are not empty: a new document takes the next free
 // id and number with their messages and is saved; a modified one's number of blanks is no
 // number, and nothing is rewritten.
@@ -718,6 +716,8 @@ TEST_F(JournalWindows, TheExchangeModeWithoutALocalCurrencySaysTheRowIsMissing)
     EXPECT_EQ(stored(u"select count(*) from t_ojdt"_s), u"0"_s);
 }
 
+// A modified template keeps its id and number: an emptied one refuses the save, with the
+// message of a save with new lines or of a rewrite, and the template stays as stored.
 TEST_F(JournalWindows, AModifiedTemplateNeedsItsIdAndNumber)
 {
     open(u"FrmAOtrt"_s);
