@@ -762,6 +762,19 @@ TEST_F(ReceiptWindow, ACurrencyChosenWhenNoneIsReadGoesToNoOtherLine)
     EXPECT_EQ(window->grid().text(2, CurrencyCol), QString());
 }
 
+// On a goods issue a chosen currency goes down to the lines that hold none also while no
+// currency can be read: only its rate needs one.
+TEST_F(IssueWindow, ACurrencyChosenWhenNoneIsReadStillGoesDownTheLines)
+{
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("一号位")},
+           {QStringLiteral("A2"), QStringLiteral("1"), QStringLiteral("一号位")}});
+    execute(QStringLiteral("delete from T_SCurrency"));
+    qe::test::typeIntoCell(window->grid(), 1, CurrencyCol, QStringLiteral("USD"));
+    EXPECT_EQ(window->grid().text(1, RateCol), QString());
+    EXPECT_EQ(window->grid().text(2, CurrencyCol), QStringLiteral("USD"));
+}
+
 TEST_F(ReceiptWindow, CancelRemovesANewestReceiptLeftWithoutLines)
 {
     execute(QStringLiteral("insert into t_oign (F_DocNo, F_DocDate) values "
