@@ -33,6 +33,9 @@ struct GoodsDocumentDeclaration {
     // leaves the edit for the stored lines of the shown number; by default the lines are
     // checked first and No keeps the edit.
     bool asksBeforeLineChecks = false;
+    // A currency chosen on a line goes down the lines that hold none also when no currency
+    // can be read for its rate (the goods issue); by default it then goes nowhere.
+    bool currencySpreadsWhenNoneRead = false;
     frame::ItemPicker::Offer offer = frame::ItemPicker::Offer::StockItems;
     // The column the cursor goes to on the clicked line once the item finder has shown an
     // item there or below: the quantity's by default.

@@ -23,6 +23,7 @@ GoodsDocumentDeclaration issueWindow()
             .headerTable = u"t_Oige"_s,
             .lineTable = u"t_ige1"_s,
             .direction = -1,
+            .currencySpreadsWhenNoneRead = true,
             .tabOrder = {u"cmdMain"_s, u"txtPartNo"_s, u"CboOrderType"_s, u"txtUser"_s,
                          u"txtComments"_s, u"SSTab1"_s, u"grdIge1"_s, u"cmdDeleteItem"_s,
                          u"cmdAddDetail"_s, u"tbarOIGE"_s, u"tvwOIGE"_s, u"cmdBarCode"_s}};
