@@ -511,15 +511,12 @@ void GoodsDocumentWindow::showPickedItems(int row)
 void GoodsDocumentWindow::currencyChosen(int row)
 {
     QList<core::clsSCurrency> currencies;
+    if (sysrules::clsBusSCurrency().QueryALL(currencies) != 1)
+        currencies.clear();
     // With no currency to read, the choice takes no rate, and goes to no other line unless the
     // window spreads it anyway.
-    if (sysrules::clsBusSCurrency().QueryALL(currencies) != 1 || currencies.isEmpty()) {
-        if (m_goods.currencySpreadsWhenNoneRead) {
-            frame::spreadWhileAlone(grid(), row, CurrencyCol);
-            frame::spreadWhileAlone(grid(), row, RateCol);
-        }
+    if (currencies.isEmpty() && !m_goods.currencySpreadsWhenNoneRead)
         return;
-    }
     const QString chosen = grid().text(row, CurrencyCol);
     for (const core::clsSCurrency &c : std::as_const(currencies)) {
         if (c.CurrencyID.trimmed() == chosen) {
