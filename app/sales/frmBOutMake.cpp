@@ -680,10 +680,10 @@ void frmBOutMake::NullClick()
     browse();
     showNewest(KeepsSelection::Yes);
     // An order left without lines does not stay. Its delete shows the next newest order and
-    // sets the browse state after it, which then stands.
+    // sets the browse state after it, which then stands; an order kept because lines were
+    // stored under it meanwhile is the newest shown, as a cancel shows it.
     if (!fieldText(NumberField).isEmpty() && grid().maxRows() == 0) {
-        DeleteOrderHeader();
-        if (!fieldText(NumberField).isEmpty())
+        if (DeleteOrderHeader() && !fieldText(NumberField).isEmpty())
             return;
     }
     showSignOffAfterCancel();
@@ -1399,7 +1399,7 @@ void frmBOutMake::refuseSignedMeanwhile(const QString &refusal)
 
 // The shown order's header, its lines being gone: no question, as the last line's delete or a
 // cancel leaves it.
-void frmBOutMake::DeleteOrderHeader()
+bool frmBOutMake::DeleteOrderHeader()
 {
     core::clsBOutMakeh order;
     readHeader(order);
@@ -1413,10 +1413,13 @@ void frmBOutMake::DeleteOrderHeader()
             shell::NumberStoredNow(u"T_BOutMakei"_s, u"F_OrderOutNo"_s, order.OrderOutNo);
         return linesMeanwhile ? 0 : deleteHeaderRow(order);
     });
-    if (linesMeanwhile)
-        return showNumberedOrder(order.OrderOutNo, false);
+    if (linesMeanwhile) {
+        showNumberedOrder(order.OrderOutNo, false);
+        return false;
+    }
     loadTree();
     showNewest();
+    return true;
 }
 
 // Deletes the header row; its date's counter follows when it was the date's newest, and a

@@ -99,7 +99,8 @@ private:
     bool writesLine(int row) const;
     QString overOutsourced(double orderOutNo, bool adding);
     void deleteOrder();
-    void DeleteOrderHeader();
+    // False when the order stays, lines being stored under it meanwhile.
+    bool DeleteOrderHeader();
     qint16 deleteHeaderRow(const core::clsBOutMakeh &order);
     QString signedMeanwhile(double number, const frame::SignedRefusals &refusals);
     void refuseSignedMeanwhile(const QString &refusal);

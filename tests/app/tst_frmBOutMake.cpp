@@ -1062,6 +1062,10 @@ TEST_F(OutsourcingWindow, AnOrderLeftWithoutLinesStaysWhenAnotherWorkstationStor
                   QString::number(b + 1));
         EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(number));
         EXPECT_EQ(grid().maxRows(), 1);
+        // The cancel ends as a cancel does: the order kept is not approved, so no transfer.
+        if (c.batches.isEmpty())
+            EXPECT_FALSE(
+                window->findChild<QAbstractButton *>(QStringLiteral("cmdToOrderCHK"))->isEnabled());
         close();
     }
 }
