@@ -884,7 +884,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The line shown as the first is gone; the one stored under its number now is the
         // other place's, and it stays.
         DeletedAfterCase{"LineAfterItWasDeletedAndTheNextMovedUp", false,
-                         firstLineDeletedMeanwhile, u"P1:10,P2:3|7|1@P2=2|1|900/A1:2=16", 1}),
+                         firstLineDeletedMeanwhile, u"P1:10,P2:3|7|1@P2=2|1|900/A1:2=16", 1},
+        // A line whose place has left the place master since is still the row's line.
+        DeletedAfterCase{"LineWhosePlaceLeftThePlaceMaster", false,
+                         {"delete from T_WPlace where F_PlaceID = 'P2'"},
+                         u"P1:7,P2:5|7|1@P1=3|1|900/A1:3=24"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
