@@ -480,8 +480,9 @@ TEST_F(ExpenseClaims, CancelTakesAwayTheLatestClaimWhenItHasNoLines)
 {
     open();
     saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
-    qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
-                      "(7, 20261231001, '2026-12-31')"_s);
+    // The lineless claim is the newest: the next number after the one just saved, on any day.
+    qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) "
+                      "select 7, max(F_Number) + 1, curdate() from t_ojwo"_s);
     click(Command::Add);
     click(Command::Null);
     EXPECT_EQ(stored(u"select group_concat(F_TransId) from t_ojwo"_s), u"1"_s);
