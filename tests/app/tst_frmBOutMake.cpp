@@ -1025,7 +1025,8 @@ TEST_F(OutsourcingWindow, AnOrderLeftWithoutLinesGoesWithoutAnotherQuestion)
 
 // An order found without lines keeps its header when another workstation stores a line under
 // it meanwhile, by Delete on the last line or by a cancel alike: the order is shown as it
-// stands, with that line.
+// stands, with that line; after a cancel with the processor's name from the master, as a
+// cancel shows the newest order, after a line's delete with the name the order stored.
 TEST_F(OutsourcingWindow, AnOrderLeftWithoutLinesStaysWhenAnotherWorkstationStoresALineMeanwhile)
 {
     const qint64 number = firstOfToday();
@@ -1033,12 +1034,15 @@ TEST_F(OutsourcingWindow, AnOrderLeftWithoutLinesStaysWhenAnotherWorkstationStor
     const struct {
         const char *path;
         QList<qint64> batches;
-    } cases[] = {{"the last line deleted", {b}}, {"a cancel", {}}};
+        QString processorName;
+    } cases[] = {{"the last line deleted", {b}, QStringLiteral("精工旧名")},
+                 {"a cancel", {}, QStringLiteral("精工")}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);
         execute(QStringLiteral("delete from T_BOutMakeh"));
         execute(QStringLiteral("delete from T_BOutMakei"));
         storeOrder(number, c.batches);
+        execute(QStringLiteral("update T_BOutMakeh set F_ProviderName = '精工旧名'"));
         open();
         const QString otherLine =
             QStringLiteral("insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo, "
@@ -1062,6 +1066,7 @@ TEST_F(OutsourcingWindow, AnOrderLeftWithoutLinesStaysWhenAnotherWorkstationStor
                   QString::number(b + 1));
         EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(number));
         EXPECT_EQ(grid().maxRows(), 1);
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblProviderName")), c.processorName);
         // The cancel ends as a cancel does: the order kept is not approved, so no transfer.
         if (c.batches.isEmpty())
             EXPECT_FALSE(
