@@ -888,6 +888,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A line whose place has left the place master since is still the row's line.
         DeletedAfterCase{"LineWhosePlaceLeftThePlaceMaster", false,
                          {"delete from T_WPlace where F_PlaceID = 'P2'"},
+                         u"P1:7,P2:5|7|1@P1=3|1|900/A1:3=24"},
+        // A place of another number given the same name since is no other line's mark: the
+        // line on the place the row names is the row's line.
+        DeletedAfterCase{"LineWhosePlaceNameAnotherPlaceTookToo", false,
+                         {"insert into T_WPlace values ('P0', '二号仓')"},
                          u"P1:7,P2:5|7|1@P1=3|1|900/A1:3=24"}),
     [](const auto &info) { return std::string(info.param.name); });
 
