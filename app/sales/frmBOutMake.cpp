@@ -683,7 +683,7 @@ void frmBOutMake::NullClick()
     // sets the browse state after it, which then stands; an order kept because lines were
     // stored under it meanwhile is the newest shown, as a cancel shows it.
     if (!fieldText(NumberField).isEmpty() && grid().maxRows() == 0) {
-        if (DeleteOrderHeader() && !fieldText(NumberField).isEmpty())
+        if (DeleteOrderHeader(true) && !fieldText(NumberField).isEmpty())
             return;
     }
     showSignOffAfterCancel();
@@ -1398,8 +1398,9 @@ void frmBOutMake::refuseSignedMeanwhile(const QString &refusal)
 }
 
 // The shown order's header, its lines being gone: no question, as the last line's delete or a
-// cancel leaves it.
-bool frmBOutMake::DeleteOrderHeader()
+// cancel leaves it. An order kept is shown again with its processor's name as the caller
+// showed it: from the master after a cancel.
+bool frmBOutMake::DeleteOrderHeader(bool supplierFromMaster)
 {
     core::clsBOutMakeh order;
     readHeader(order);
@@ -1414,7 +1415,7 @@ bool frmBOutMake::DeleteOrderHeader()
         return linesMeanwhile ? 0 : deleteHeaderRow(order);
     });
     if (linesMeanwhile) {
-        showNumberedOrder(order.OrderOutNo, false);
+        showNumberedOrder(order.OrderOutNo, supplierFromMaster);
         return false;
     }
     loadTree();
@@ -1464,7 +1465,7 @@ void frmBOutMake::deleteLine()
         return refuseSignedMeanwhile(refused);
     showLines();
     if (grid().maxRows() == 0)
-        DeleteOrderHeader();
+        DeleteOrderHeader(false);
 }
 
 // ---- the transfer

@@ -100,7 +100,7 @@ private:
     QString overOutsourced(double orderOutNo, bool adding);
     void deleteOrder();
     // False when the order stays, lines being stored under it meanwhile.
-    bool DeleteOrderHeader();
+    bool DeleteOrderHeader(bool supplierFromMaster);
     qint16 deleteHeaderRow(const core::clsBOutMakeh &order);
     QString signedMeanwhile(double number, const frame::SignedRefusals &refusals);
     void refuseSignedMeanwhile(const QString &refusal);
