@@ -955,17 +955,19 @@ void frmWPurOut::deleteLine(int row)
     header().read(note);
     note.BackNo = frame::numericValue(fieldText(NumberField));
     const core::clsWPurOuti shown = readLines(note.BackNo).at(row - 1);
+    const QString shownPlace = grid().text(row, Place).trimmed();
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         // The note's lines as stored now, read under lock, in their order: the line gives back
         // what it holds. The stored line is the shown one while it keeps the row's number,
-        // order, item and place (a place the row's name no longer finds in the place master
-        // is no mark against it): one another workstation deleted meanwhile, alone or with the
-        // note, is not deleted again, nor is the line that moved up into its number.
+        // order, item and place: its place bears the name the row shows (places of other
+        // numbers may bear it too), or the row's name no longer finds a place in the place
+        // master. One another workstation deleted meanwhile, alone or with the note, is not
+        // deleted again, nor is the line that moved up into its number.
         QList<core::clsWPurOuti> lines = storedLinesNow(note.BackNo);
         std::reverse(lines.begin(), lines.end());
         const auto at = std::find_if(lines.cbegin(), lines.cend(), [&](const auto &l) {
             return l.No == shown.No && l.PurNo == shown.PurNo && l.ItemNo == shown.ItemNo &&
-                   (shown.PlaceID.isEmpty() || l.PlaceID == shown.PlaceID);
+                   (shown.PlaceID.isEmpty() || placeName(l.PlaceID).trimmed() == shownPlace);
         });
         if (at == lines.cend())
             return 0;
