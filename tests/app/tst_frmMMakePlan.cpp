@@ -88,6 +88,27 @@ protected:
         window->tree().selectNode(node);
         Q_EMIT window->tree().itemClicked(node, 0);
     }
+    // Today's first notice, general, for 30 of P1 on batch 501, with one material line M1
+    // needing 7; its number.
+    static qint64 storeNoticeOfThirty()
+    {
+        const qint64 number = firstOfToday();
+        execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, "
+                               "F_ItemNo, F_DepartmentID, F_ProdQty, F_PrdType) values "
+                               "(%1, curdate(), 501, 'C1', 'P1', 'D1', 30, 1)")
+                    .arg(number));
+        execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo, F_Dosage, F_Waste, "
+                               "F_NeedQty) values (%1, 'M1', 2, 0.05, 7)")
+                    .arg(number));
+        return number;
+    }
+    // How many notice headers, material lines and specification lines are stored, together.
+    static QString noticeRows()
+    {
+        return scalarText(QStringLiteral("select (select count(*) from T_MMakePlanh) + "
+                                         "(select count(*) from T_MMakePlani) + "
+                                         "(select count(*) from T_MMakePlans)"));
+    }
     static QString batchRow(int batch)
     {
         return scalarText(QStringLiteral("select concat(F_ProdQty + 0, ':', F_WoNo) from T_POrder "
@@ -152,14 +173,7 @@ TEST_F(NoticeWindow, SavesANoticeWithItsLinesBookingItsBatchAndLayingOutItsCircu
 // which loads the lines as stored, while the refresh that ends a save only shows the notice.
 TEST_F(NoticeWindow, CancelReloadsTheLinesAsStoredAndASaveShowsThemRecomputed)
 {
-    const qint64 number = firstOfToday();
-    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, "
-                           "F_ItemNo, F_DepartmentID, F_ProdQty, F_PrdType) values "
-                           "(%1, curdate(), 501, 'C1', 'P1', 'D1', 30, 1)")
-                .arg(number));
-    execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo, F_Dosage, F_Waste, "
-                           "F_NeedQty) values (%1, 'M1', 2, 0.05, 7)")
-                .arg(number));
+    storeNoticeOfThirty();
     open();
     ASSERT_EQ(window->grid().maxRows(), 1);
     EXPECT_EQ(window->grid().text(1, 7), QStringLiteral("63"));
@@ -181,14 +195,7 @@ TEST_F(NoticeWindow, CancelReloadsTheLinesAsStoredAndASaveShowsThemRecomputed)
 // it comes back: no header, no material or specification line, its batch as the delete left it.
 TEST_F(NoticeWindow, AModifyOfANoticeDeletedMeanwhileIsToldGoneAndWritesNothing)
 {
-    const qint64 number = firstOfToday();
-    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, "
-                           "F_ItemNo, F_DepartmentID, F_ProdQty, F_PrdType) values "
-                           "(%1, curdate(), 501, 'C1', 'P1', 'D1', 30, 1)")
-                .arg(number));
-    execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo, F_Dosage, F_Waste, "
-                           "F_NeedQty) values (%1, 'M1', 2, 0.05, 7)")
-                .arg(number));
+    storeNoticeOfThirty();
     open();
     click(Command::Update);
     window->setFieldText(QStringLiteral("TxtProdQty"), QStringLiteral("20"));
@@ -200,9 +207,7 @@ TEST_F(NoticeWindow, AModifyOfANoticeDeletedMeanwhileIsToldGoneAndWritesNothing)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("该制造通知单已经被删除！")});
     EXPECT_EQ(messages.messages().value(0).icon, qe::ui::Icon::Critical);
     EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("生管/制造-制造通知单"));
-    EXPECT_EQ(scalarText(QStringLiteral("select (select count(*) from T_MMakePlanh) + "
-                                        "(select count(*) from T_MMakePlani) + "
-                                        "(select count(*) from T_MMakePlans)")),
+    EXPECT_EQ(noticeRows(),
               QStringLiteral("0"));
     EXPECT_EQ(batchRow(501), batchAfterDelete);
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
@@ -212,14 +217,7 @@ TEST_F(NoticeWindow, AModifyOfANoticeDeletedMeanwhileIsToldGoneAndWritesNothing)
 // save finds it missing under its lock, writes nothing and stays modifying.
 TEST_F(NoticeWindow, AModifyOfANoticeDeletedWhileTheSaveWaitsForItIsToldGone)
 {
-    const qint64 number = firstOfToday();
-    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, "
-                           "F_ItemNo, F_DepartmentID, F_ProdQty, F_PrdType) values "
-                           "(%1, curdate(), 501, 'C1', 'P1', 'D1', 30, 1)")
-                .arg(number));
-    execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo, F_Dosage, F_Waste, "
-                           "F_NeedQty) values (%1, 'M1', 2, 0.05, 7)")
-                .arg(number));
+    storeNoticeOfThirty();
     open();
     click(Command::Update);
     window->setFieldText(QStringLiteral("TxtProdQty"), QStringLiteral("20"));
@@ -230,9 +228,7 @@ TEST_F(NoticeWindow, AModifyOfANoticeDeletedWhileTheSaveWaitsForItIsToldGone)
                                   [&] { click(Command::Save); });
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("该制造通知单已经被删除！")});
     EXPECT_EQ(messages.messages().value(0).icon, qe::ui::Icon::Critical);
-    EXPECT_EQ(scalarText(QStringLiteral("select (select count(*) from T_MMakePlanh) + "
-                                        "(select count(*) from T_MMakePlani) + "
-                                        "(select count(*) from T_MMakePlans)")),
+    EXPECT_EQ(noticeRows(),
               QStringLiteral("0"));
     EXPECT_EQ(batchRow(501), batchBefore);
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
@@ -243,14 +239,7 @@ TEST_F(NoticeWindow, AModifyOfANoticeDeletedWhileTheSaveWaitsForItIsToldGone)
 // nothing of the save is written.
 TEST_F(NoticeWindow, AHeaderTheDatabaseRefusesEndsTheSaveInTheRefresh)
 {
-    const qint64 number = firstOfToday();
-    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, "
-                           "F_ItemNo, F_DepartmentID, F_ProdQty, F_PrdType) values "
-                           "(%1, curdate(), 501, 'C1', 'P1', 'D1', 30, 1)")
-                .arg(number));
-    execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo, F_Dosage, F_Waste, "
-                           "F_NeedQty) values (%1, 'M1', 2, 0.05, 7)")
-                .arg(number));
+    const qint64 number = storeNoticeOfThirty();
     const struct {
         const char *what;
         const char *trigger; // the statement the database refuses
