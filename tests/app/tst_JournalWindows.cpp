@@ -636,6 +636,36 @@ TEST_F(JournalWindows, CancelRemovesALatestDocumentLeftWithoutLines)
     }
 }
 
+// Cancel's removal of a latest document without lines looks for its lines again under lock:
+// a line another workstation stores under it meanwhile keeps the document with its line.
+TEST_F(JournalWindows, CancelKeepsALinelessDocumentThatAnotherWorkstationGivesALine)
+{
+    const struct {
+        QString form, headers, lines;
+    } cases[] = {{u"FrmAOjdt"_s, u"t_ojdt"_s, u"t_jdt1"_s},
+                 {u"FrmAObtd"_s, u"t_obtd"_s, u"t_btd1"_s},
+                 {u"FrmAOtrt"_s, u"t_otrt"_s, u"t_trt1"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form.toStdString());
+        qe::test::execute(u"insert into %1 (F_TransId, F_Number, F_TransType) values "
+                          "(1, 20260101001, 'T1'), (2, 20260101002, 'T2')"_s.arg(c.headers));
+        qe::test::execute(u"insert into %1 (F_TransId, F_No, F_Account) values (1, '1', '1001')"_s
+                              .arg(c.lines));
+        open(c.form);
+        click(Command::Add);
+        qe::test::whileAnotherCommits(
+            {u"insert into %1 (F_TransId, F_No, F_Account) values (2, '1', '1002')"_s.arg(
+                c.lines)},
+            [&] { click(Command::Null); });
+        EXPECT_EQ(stored(u"select group_concat(F_TransId order by F_TransId) from %1"_s.arg(
+                      c.headers)),
+                  u"1,2"_s);
+        EXPECT_EQ(stored(u"select count(*) from %1 where F_TransId = 2"_s.arg(c.lines)), u"1"_s);
+        close();
+        qe::test::clearTables({c.headers.toUtf8().constData(), c.lines.toUtf8().constData()});
+    }
+}
+
 // A click on the node of a document removed meanwhile leaves the window as it was.
 TEST_F(JournalWindows, ANodeOfADocumentRemovedMeanwhileShowsNothing)
 {

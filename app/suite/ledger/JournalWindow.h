@@ -43,6 +43,8 @@ struct JournalDeclaration {
     QString noLines;       // a new document saved without lines
     QString emptyAccount;  // the document check's message for a line without account
     QString questionTitle; // the save and delete questions' title
+    QString headerTable;   // where the documents' headers are stored
+    QString lineTable;     // and their lines, under the header's F_TransId
     JournalKind kind = JournalKind::Entries;
     // A save is refused when the transaction id or the number is empty; by default only when
     // both are.

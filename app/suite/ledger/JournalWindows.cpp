@@ -286,6 +286,8 @@ JournalDeclaration entries()
         .noLines = u"该日记账分录没有具体明细存在，不能保存，请添加明细"_s,
         .emptyAccount = u"科目代码不能为空"_s,
         .questionTitle = u"日记账分录分类"_s,
+        .headerTable = u"t_Ojdt"_s,
+        .lineTable = u"t_Jdt1"_s,
     };
 }
 
@@ -308,6 +310,8 @@ JournalDeclaration vouchers()
         .noLines = u"该日记账凭证没有具体明细存在，不能保存，请添加明细"_s,
         .emptyAccount = u"科目代码不能为空，请输入"_s,
         .questionTitle = u"日记账凭证分类"_s,
+        .headerTable = u"t_Obtd"_s,
+        .lineTable = u"t_Btd1"_s,
         .kind = JournalKind::Vouchers,
     };
 }
@@ -336,6 +340,8 @@ JournalDeclaration templates()
                                      {u"txtBaseRef"_s, u"模板描述"_s}}),
         .emptyAccount = u"科目代码不能为空，请输入"_s,
         .questionTitle = u"凭证模板分类"_s,
+        .headerTable = u"t_Otrt"_s,
+        .lineTable = u"t_Trt1"_s,
         .kind = JournalKind::Templates,
         .eachKeyRequired = true,
     };
@@ -387,7 +393,17 @@ protected:
         h.TransId = transId;
         return HeaderRules().GetItemByTransId(h) == 1;
     }
-    qint16 deleteStoredHeader(double transId) override { return deleteHeader(transId, {}); }
+    // A header found without lines goes only while it still has none, looked at again under
+    // its lock: lines another workstation stored under it meanwhile keep it.
+    qint16 deleteStoredHeader(double transId) override
+    {
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            return shell::StoredWithoutLinesNow(journal().headerTable, journal().lineTable,
+                                                u"F_TransId"_s, transId)
+                       ? deleteHeader(transId)
+                       : 0;
+        });
+    }
     void showStoredLines(double transId) override { showLines(storedLines(transId)); }
     QList<Line> storedLines(double transId)
     {
@@ -421,7 +437,7 @@ protected:
     // the last line taking the document with it), else the whole document, each after its
     // question and in one transaction. Whatever the answer, the window is cleared and the tree
     // built again: the user picks a document from the tree again.
-    void deleteAsked(const QString &headerTable, const QString &lineTable)
+    void deleteAsked()
     {
         const double transId = shownTransId();
         const int row = grid().activeRow();
@@ -429,14 +445,14 @@ protected:
             if (ask(u"注意！你正在执行明细中总帐科目/业务伙伴为"_s + grid().text(row, partnerColumn()) +
                         u"的删除操作！！！"_s,
                     journal().questionTitle))
-                deleteLine(transId, row, headerTable, lineTable);
+                deleteLine(transId, row);
         } else {
             if (transId == 0)
                 return say(u"已无记录可删除！！！"_s);
             if (ask(u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
                         u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s,
                     journal().questionTitle))
-                deleteDocument(transId, headerTable);
+                deleteDocument(transId);
         }
         m_lineScope = false;
         fillMonthTree();
@@ -446,7 +462,7 @@ protected:
     // Whether the stored document was posted since it was shown, read under its lock inside
     // the transaction of the delete or write that asks; said with the message given.
     virtual bool postedUnderLock(double, const QString &) { return false; }
-    void deleteDocument(double transId, const QString &headerTable)
+    void deleteDocument(double transId)
     {
         qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             if (postedUnderLock(transId, u"已经过帐，不能删除"_s))
@@ -455,29 +471,29 @@ protected:
             for (Line line : storedLines(transId))
                 if (lineRules.DeleteRecord(line, transId) != 1)
                     return 0;
-            return deleteHeader(transId, headerTable);
+            return deleteHeader(transId);
         });
     }
-    void deleteLine(double transId, int row, const QString &headerTable, const QString &lineTable)
+    void deleteLine(double transId, int row)
     {
         QList<Line> stored = storedLines(transId);
         QStringList nos;
         for (const Line &line : stored)
             nos.append(line.No);
         deleteNumberedLine(
-            lineTable, transId, nos, row,
+            journal().lineTable, transId, nos, row,
             [&]() -> qint16 {
                 return postedUnderLock(transId, u"已经过帐，不能删除"_s)
                            ? 0
                            : LineRules().DeleteRecord(stored[row - 1], transId);
             },
-            [&] { return deleteHeader(transId, headerTable); });
+            [&] { return deleteHeader(transId); });
     }
-    static qint16 deleteHeader(double transId, const QString &headerTable)
+    qint16 deleteHeader(double transId)
     {
         Header h;
         h.TransId = transId;
-        return HeaderRules().DeleteRecord(h, headerTable);
+        return HeaderRules().DeleteRecord(h, journal().headerTable);
     }
     // The lines numbered by their grid rows under that id, local amounts from the amounts.
     void numberLines(QList<Line> &lines, double transId)
@@ -575,7 +591,7 @@ public:
     {
         if (!m_post->isEnabled())
             return say(u"已经过帐，不能删除"_s);
-        deleteAsked(u"t_Obtd"_s, u"t_btd1"_s);
+        deleteAsked();
     }
 
     // A voucher posted on another workstation since it was shown stays as posted: its state
@@ -649,7 +665,7 @@ public:
         tree().setEnabled(false);
     }
 
-    void DeleteClick() override { deleteAsked(u"t_Otrt"_s, u"t_trt1"_s); }
+    void DeleteClick() override { deleteAsked(); }
 };
 
 } // namespace
