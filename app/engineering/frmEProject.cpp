@@ -472,10 +472,12 @@ void frmEProject::txtItemNo_LostFocus()
 {
     // The number is checked whenever the box is left, whatever the mode; only a new sheet's
     // number already taken is not checked again, so leaving the box once more keeps what was
-    // typed into the sheet since.
+    // typed into the sheet since. Any other number checked lets go of it: coming back to it
+    // after a refusal checks it and shows the product again.
     if (m_mode == WindowMode::Adding && !m_acceptedNo.isEmpty() &&
         txtItemNo->text() == m_acceptedNo)
         return;
+    m_acceptedNo.clear();
     core::clsEProjecth sheet;
     sheet.ItemNo = txtItemNo->text();
     if (engrules::clsBusEProjecth().QueryByID(sheet) == 1) {
