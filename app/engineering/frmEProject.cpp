@@ -472,10 +472,12 @@ void frmEProject::txtItemNo_LostFocus()
 {
     // The number is checked whenever the box is left, whatever the mode; only a new sheet's
     // number already taken is not checked again, so leaving the box once more keeps what was
-    // typed into the sheet since.
+    // typed into the sheet since. Any other number checked lets go of it: coming back to it
+    // after a refusal checks it and shows the product again.
     if (m_mode == WindowMode::Adding && !m_acceptedNo.isEmpty() &&
         txtItemNo->text() == m_acceptedNo)
         return;
+    m_acceptedNo.clear();
     core::clsEProjecth sheet;
     sheet.ItemNo = txtItemNo->text();
     if (engrules::clsBusEProjecth().QueryByID(sheet) == 1) {
@@ -676,10 +678,10 @@ void frmEProject::getVasEProjectv(QList<core::clsEProjectv> &lines, qint16 &resu
         revision.MoDesc = vasEProjectv->text(row, 2);
         revision.MoDifer = vasEProjectv->text(row, 4);
         // The date of change as the workstation writes its dates (or as the grid shows a stored
-        // one); none typed is the empty date.
-        const QString date = vasEProjectv->text(row, 3).trimmed();
+        // one); none typed is the empty date, and blanks alone are no date.
+        const QString date = vasEProjectv->text(row, 3);
         const std::optional<qe::OleDate> day =
-            date.isEmpty() ? std::optional(qe::OleDate()) : frame::shownDateOf(date);
+            date.isEmpty() ? std::optional(qe::OleDate()) : frame::shownDateOf(date.trimmed());
         QString refusal;
         if (revision.MoDesc.size() > 19)
             refusal = u"修正版最多19个字符！"_s;

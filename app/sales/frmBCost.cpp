@@ -836,10 +836,11 @@ void frmBCost::partCellChanged(int col, int row)
         FillCost();
     }
     if (col == CostPrice) {
+        // An empty waste adds nothing unsaid; blanks alone are a text, and no number.
         const auto numberIn = [&](int c, const QString &message, bool emptyCounts) {
-            const QString text = g.text(row, c).trimmed();
+            const QString text = g.text(row, c);
             if (frame::isNumeric(text))
-                return text.toDouble();
+                return text.trimmed().toDouble();
             if (!(emptyCounts && text.isEmpty()))
                 say(message);
             return 0.0;

@@ -923,6 +923,37 @@ TEST_F(CostEstimateWindow, ALineAddedByHandRefusesARepeatedItemOrTheProductItsel
     }
 }
 
+// A typed unit cost price prices its line from the dosage and the waste: a dosage that is no
+// number (an empty one too) is told and counts 0; a waste that is no number is told and adds
+// nothing, while an empty waste adds 0 unsaid. Blanks alone are a text, and no number.
+TEST_F(CostEstimateWindow, APricedLineTellsADosageOrWasteThatIsNoNumber)
+{
+    open();
+    typeEstimate();
+    const struct {
+        const char *dosage;
+        const char *waste;
+        const char *message;
+        const char *amount;
+    } cases[] = {{"2", "0.5", "", "10"},
+                 {"2", "", "", "8"},
+                 {"2", "  ", "损耗必须输入数字", "8"},
+                 {"2", "x", "损耗必须输入数字", "8"},
+                 {"", "0.5", "用量必须输入数字", "2"},
+                 {"  ", "0.5", "用量必须输入数字", "2"}};
+    qe::widgets::Grid &g = window->grid();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.dosage) + "|" + c.waste);
+        g.setText(1, 5, QString::fromUtf8(c.dosage));
+        g.setText(1, 6, QString::fromUtf8(c.waste));
+        g.setText(1, 9, QString()); // the price typed below is a change
+        said();
+        qe::test::typeIntoCell(g, 1, 9, QStringLiteral("4"));
+        EXPECT_EQ(said(), QString::fromUtf8(c.message));
+        EXPECT_EQ(g.text(1, 10), QString::fromUtf8(c.amount));
+    }
+}
+
 // A dosage, waste or source price that is no number refuses the save; none is stored as 0.
 TEST_F(CostEstimateWindow, APartLineWhoseNumbersDoNotConvertIsNotSaved)
 {

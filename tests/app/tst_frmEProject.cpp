@@ -150,6 +150,32 @@ TEST_F(EngineeringSheet, LeavingTheNumberBoxChecksItInEveryMode)
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
+// While adding, the accepted product left again keeps what was typed into its sheet; once
+// another number was refused, going back to the accepted one checks and shows it again.
+TEST_F(EngineeringSheet, TheAcceptedProductIsShownAgainAfterARefusedNumber)
+{
+    qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo) values ('M1')"));
+    open();
+    for (const auto &[refused, said] : {std::pair{u"M1"_s, u"记录重复"_s},
+                                        std::pair{u"X9"_s, u"物料编号不存在"_s},
+                                        std::pair{u"P2"_s, u"尚未审核或核准"_s}}) {
+        SCOPED_TRACE(qPrintable(refused));
+        startSheet(QStringLiteral("P1"));
+        window->materials().setText(1, 5, QStringLiteral("3"));
+        window->txtItemNo_LostFocus();
+        EXPECT_EQ(window->materials().text(1, 5), QStringLiteral("3"));
+        window->itemNoBox().setText(refused);
+        window->txtItemNo_LostFocus();
+        EXPECT_EQ(tip(), said);
+        window->itemNoBox().setText(QStringLiteral("P1"));
+        window->txtItemNo_LostFocus();
+        EXPECT_EQ(tip(), QString());
+        ASSERT_EQ(window->materials().maxRows(), 2);
+        EXPECT_EQ(window->materials().text(1, 5), QStringLiteral("2"));
+        click(Command::Null);
+    }
+}
+
 // A part number typed in another letter case is written back and stored as the item master
 // spells it.
 TEST_F(EngineeringSheet, ATypedPartNumberIsStoredAsTheItemMasterSpellsIt)
@@ -219,6 +245,8 @@ TEST_F(EngineeringSheet, TheRevisionCollectionStopsAtTheFirstRefusedRow)
          {Case{u"B版"_s, u"2026-12-01"_s, u"王"_s, QString(), 0, 2},
           Case{QString(20, u'v'), QString(), QString(), u"修正版最多19个字符！"_s, 1, 1},
           Case{u"B版"_s, u"明天"_s, QString(), u"变更日期必须是日期！"_s, 1, 1},
+          // Blanks alone are a text, and no date.
+          Case{u"B版"_s, u"  "_s, QString(), u"变更日期必须是日期！"_s, 1, 1},
           Case{u"B版"_s, QString(), QString(20, u'w'), u"变更人最多19个字符！"_s, 1, 1}}) {
         messages.clear();
         window->revisions().setMaxRows(2);
