@@ -531,8 +531,10 @@ bool frmCChange::CheckLineInput()
                                               {NewDate, u"输入日期格式不正确"_s},
                                               {NewPrice, u"输入数据类型不正确"_s},
                                               {NewTax, u"输入数据类型不正确"_s}};
+    // A number cell is judged on its trimmed text; the date cell as it stands, so that one of
+    // blanks is no date.
     for (const auto &[col, message] : checks) {
-        const QString text = g.text(row, col).trimmed();
+        const QString text = col == NewDate ? g.text(row, col) : g.text(row, col).trimmed();
         if (text.isEmpty())
             continue;
         if (col == NewDate ? frame::shownDayOf(text).has_value() : frame::isNumeric(text))

@@ -143,9 +143,10 @@ void frmFromQItem::cmdquery_Click()
         s.sql += u" and "_s + condition;
         s.params.append(value);
     };
-    if (!m_batchFrom->text().trimmed().isEmpty())
+    // Every box that holds anything bounds, blanks too (read as 0), as the item boxes do.
+    if (!m_batchFrom->text().isEmpty())
         bound(batchColumn + u" >= ?"_s, m_batchFrom->text().trimmed().toDouble());
-    if (!m_batchTo->text().trimmed().isEmpty())
+    if (!m_batchTo->text().isEmpty())
         bound(batchColumn + u" <= ?"_s, m_batchTo->text().trimmed().toDouble());
     if (!m_itemFrom->text().isEmpty())
         bound(u"i.F_ItemNo >= ?"_s, m_itemFrom->text());

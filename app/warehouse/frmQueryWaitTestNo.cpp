@@ -218,16 +218,25 @@ void frmQueryWaitTestNo::cmdok_Click()
 {
     if (m_target) {
         qe::widgets::Grid &t = *m_target;
+        // A line and an inspection row are the same when their texts, joined without a
+        // separator, are: the note's number, source, batch (none for a purchase) and item, the
+        // inspection row's item as it stands. A purchase line therefore matches only a row
+        // whose batch is blank.
+        const auto listed = [&](int row) {
+            return m_list->text(row, Note) + m_list->text(row, Source).trimmed() +
+                   (m_kind == 3 ? QString() : m_list->text(row, Batch).trimmed()) +
+                   m_list->text(row, Item).trimmed();
+        };
+        const auto held = [&t](int r) {
+            return t.text(r, 2) + t.text(r, 4).trimmed() + t.text(r, 5).trimmed() + t.text(r, 6);
+        };
         bool first = true;
         for (int row = 1; row <= m_list->maxRows(); ++row) {
             if (m_list->text(row, Tick) != u"1"_s)
                 continue;
             bool there = false;
             for (int r = 1; r <= t.maxRows() && !there; ++r)
-                there = t.text(r, 2) == m_list->text(row, Note) &&
-                        t.text(r, 4).trimmed() == m_list->text(row, Source).trimmed() &&
-                        t.text(r, 5).trimmed() == m_list->text(row, Batch).trimmed() &&
-                        t.text(r, 6).trimmed() == m_list->text(row, Item).trimmed();
+                there = held(r) == listed(row);
             if (there)
                 continue;
             int target = t.activeRow();

@@ -145,6 +145,43 @@ TEST_F(InspectionPickers, TheNumberPickerOpensOnThisMonthAndWantsAPartner)
     EXPECT_EQ(picker.gridWaitTest().maxRows(), 1);
 }
 
+// A ticked line that the inspection note holds already is known by its texts joined without a
+// separator: the note's source number and batch trimmed, its item as it stands.
+TEST_F(InspectionPickers, TheNumberPickerKnowsALineTheNoteHoldsByItsJoinedTexts)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) values "
+            "(20240305001, curdate(), 1, 'D1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_WoNo, F_ProdNo, F_ItemNo, F_WaitQty, "
+            "F_SendQtySum) values (20240305001, '1', 12, 3, 'A1', 5, 0)"_s);
+    const struct {
+        const char *source, *batch, *item;
+        bool held;
+    } cases[] = {{"12", "3", "A1", true},
+                 {" 12", "3 ", "A1", true},
+                 {"1", "23", "A1", true},
+                 {"12", "3", " A1", false}};
+    for (const auto &c : cases) {
+        qe::widgets::Grid inspection;
+        inspection.setMaxCols(12);
+        inspection.setMaxRows(1);
+        const std::pair<int, const char *> held[] = {
+            {1, "1"}, {2, "20240305001"}, {4, c.source}, {5, c.batch}, {6, c.item}, {11, "9"}};
+        for (const auto &[col, text] : held)
+            inspection.setText(1, col, QString::fromUtf8(text));
+        inspection.setActiveCell(1, 2);
+        stockapp::frmQueryWaitTestNo picker;
+        picker.open();
+        picker.getStypeAndGridName(inspection, 1, u"D1"_s);
+        picker.cmdQueryBCust_Click();
+        ASSERT_EQ(picker.gridWaitTest().maxRows(), 1);
+        picker.gridWaitTest().setText(1, 1, u"1"_s);
+        picker.cmdok_Click();
+        EXPECT_EQ(inspection.maxRows(), 1);
+        EXPECT_EQ(inspection.text(1, 11), c.held ? u"9"_s : u"5"_s)
+            << c.source << '|' << c.batch << '|' << c.item;
+    }
+}
+
 TEST_F(InspectionPickers, ThePurchaseSourcePickerHasNoBatchFilter)
 {
     stockapp::frmQureyOrderProdNo picker;

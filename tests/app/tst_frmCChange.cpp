@@ -238,6 +238,9 @@ TEST_F(ChangeNoticeWindow, EachTypedLineCellIsCheckedWithItsMessage)
         {frmCChange::NewQty, "0", "输入数据不能小于或等于0", ""},
         {frmCChange::NewPrice, "-1", "输入数据不能小于或等于0", ""},
         {frmCChange::NewDate, "2026-02-30", "输入日期格式不正确", ""},
+        // A date of blanks is no date; a number of blanks is judged trimmed, so it passes.
+        {frmCChange::NewDate, "  ", "输入日期格式不正确", ""},
+        {frmCChange::NewTax, " ", "", " "},
         {frmCChange::Type, "跟进", "请填写完 采购单号、订单批号、物料编号才可以选择变更类型", ""},
     };
     for (const Case &c : cases) {

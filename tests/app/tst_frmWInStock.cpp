@@ -425,6 +425,30 @@ TEST_F(StockInWindow, InspectedLinesOfTheSupplierBecomeTheNotesLines)
               QString::number(firstOfToday()));
 }
 
+// The purchase-order bounds of the picker: a box that holds anything, blanks too, bounds the
+// order number (blanks as 0); only an empty box bounds nothing.
+TEST_F(StockInWindow, TheInspectedLinesPickerBoundsTheOrderByEveryBoxNotEmpty)
+{
+    execute(u"insert into T_QItemh (F_ChkItemINo, F_ChkItemIDate, F_QType) values "
+            "(31, curdate(), 3)"_s);
+    execute(u"insert into T_QItemi (F_ChkItemINo, F_No, F_PurNo, F_ItemNo, F_AllowQty) values "
+            "(31, '1', 900, 'A1', 6)"_s);
+    auto *picker = openInspectedLinesOfSupplierS1();
+    ASSERT_TRUE(picker);
+    const struct {
+        QString from, to;
+        int rows;
+    } bounds[] = {{{}, {}, 1},          {u"900"_s, u"900"_s, 1}, {u"901"_s, {}, 0},
+                  {{}, u"899"_s, 0},    {u"  "_s, {}, 1},        {{}, u"  "_s, 0}};
+    for (const auto &b : bounds) {
+        picker->findChild<QLineEdit *>(u"TxtProdNo"_s)->setText(b.from);
+        picker->findChild<QLineEdit *>(u"txtProdNo2"_s)->setText(b.to);
+        picker->cmdquery_Click();
+        EXPECT_EQ(picker->vasFromQItem().maxRows(), b.rows)
+            << '[' << b.from.toStdString() << "] [" << b.to.toStdString() << ']';
+    }
+}
+
 // A ticked line whose item cannot be read is told, stays as far as it was filled, and the
 // confirmation goes on with the next ticked line; the picker then closes.
 TEST_F(StockInWindow, ALineWhoseItemCannotBeReadStaysAndTheNextTickedLinesAreTaken)
