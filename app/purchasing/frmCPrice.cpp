@@ -1102,9 +1102,10 @@ void frmCPrice::DeleteClick()
         if (deleted == SignedMeanwhile) {
             say(refusal);
             TreeviewClick();
-        }
-        if (deleted != 1)
             return;
+        }
+        // Deleted here, gone meanwhile or refused: the tree is read again and shows what the
+        // table now holds, so a quotation another workstation took away is not shown on.
         LoadQuotationTree();
         showFirstQuotation();
         return;
