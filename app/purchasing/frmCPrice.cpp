@@ -717,7 +717,8 @@ void frmCPrice::CalcLine(int row)
     g.setText(row, LcCol, numberText(rounded(p * q * k * r * t, 2)));
 }
 
-// The first value typed into a column goes into every line of the quotation.
+// The first value typed into a column goes into every line of the quotation; a cell of blanks
+// already holds a value.
 void frmCPrice::fillData(int row, int col)
 {
     auto &g = grid();
@@ -726,7 +727,7 @@ void frmCPrice::fillData(int row, int col)
     const QString v = g.text(row, col).trimmed();
     int filled = 0;
     for (int r = 1; r <= g.maxRows(); ++r)
-        if (!g.text(r, col).trimmed().isEmpty() && ++filled >= 2)
+        if (!g.text(r, col).isEmpty() && ++filled >= 2)
             return;
     for (int r = 1; r <= g.maxRows(); ++r) {
         g.setText(r, col, v);
@@ -833,13 +834,14 @@ void frmCPrice::addLine()
         field(u"txtProviderNo"_s)->setFocus();
         return;
     }
+    // A cell of blanks is filled: only an empty item or price holds the next line back.
     auto &g = grid();
     const int last = g.maxRows();
-    if (last > 0 && g.text(last, ItemCol).trimmed().isEmpty()) {
+    if (last > 0 && g.text(last, ItemCol).isEmpty()) {
         say(u"上一行物料编号不能为空，请输入完整"_s);
         return;
     }
-    if (last > 0 && g.text(last, PriceCol).trimmed().isEmpty()) {
+    if (last > 0 && g.text(last, PriceCol).isEmpty()) {
         say(u"上一行未税单价不能为空，请输入完整"_s);
         return;
     }
@@ -1102,9 +1104,10 @@ void frmCPrice::DeleteClick()
         if (deleted == SignedMeanwhile) {
             say(refusal);
             TreeviewClick();
-        }
-        if (deleted != 1)
             return;
+        }
+        // Deleted here, gone meanwhile or refused: the tree is read again and shows what the
+        // table now holds, so a quotation another workstation took away is not shown on.
         LoadQuotationTree();
         showFirstQuotation();
         return;

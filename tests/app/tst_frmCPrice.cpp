@@ -106,6 +106,72 @@ TEST_F(QuotationWindow, ALineComputesItsAmountsAndTheQuotationItsTotals)
     EXPECT_EQ(g.text(2, 1), QString());
 }
 
+// The next line wants the last one's item and untaxed price; a price of blanks is one typed.
+TEST_F(QuotationWindow, TheNextLineWantsTheLastLinesItemAndPrice)
+{
+    const struct {
+        const char *price;
+        int rows;
+        const char *refusal;
+    } cases[] = {{"", 1, "上一行未税单价不能为空，请输入完整"}, {"  ", 2, ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.price);
+        open();
+        click(Command::Add);
+        window->setFieldText(QStringLiteral("txtProviderNo"), QStringLiteral("S1"));
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        auto &g = window->grid();
+        qe::test::typeIntoCell(g, 1, 1, QStringLiteral("M1"));
+        if (*c.price)
+            qe::test::typeIntoCell(g, 1, 10, QString::fromLatin1(c.price));
+        messages.clear();
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        EXPECT_EQ(g.maxRows(), c.rows);
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.refusal));
+        close();
+    }
+}
+
+// The first discount typed goes into every line; a line whose discount is blanks already holds
+// one, so a later discount stays on its own line.
+TEST_F(QuotationWindow, ADiscountOfBlanksCountsAsOneTheFillDownLeavesAlone)
+{
+    open();
+    click(Command::Add);
+    window->setFieldText(QStringLiteral("txtProviderNo"), QStringLiteral("S1"));
+    auto &g = window->grid();
+    for (const char *item : {"M1", "M2"}) {
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        qe::test::typeIntoCell(g, g.maxRows(), 1, QString::fromLatin1(item));
+        qe::test::typeIntoCell(g, g.maxRows(), 10, QStringLiteral("2"));
+    }
+    qe::test::typeIntoCell(g, 1, 12, QStringLiteral("5"));
+    ASSERT_EQ(g.text(2, 12), QStringLiteral("5"));
+    qe::test::typeIntoCell(g, 2, 12, QStringLiteral("  "));
+    qe::test::typeIntoCell(g, 1, 12, QStringLiteral("10"));
+    EXPECT_EQ(g.text(2, 12), QStringLiteral("  "));
+    EXPECT_EQ(g.text(2, 17), QStringLiteral("2.34")) << "2 with 17 % tax, no discount";
+}
+
+// A pay month or pay day beyond what the quotation stores stops the save with the overflow
+// message; nothing is written.
+TEST_F(QuotationWindow, APayMonthOrDayThatDoesNotFitStopsTheSave)
+{
+    for (const char *box : {"cboRemark", "txtPayDay"}) {
+        SCOPED_TRACE(box);
+        qe::test::clearTables({"T_CPriceh", "T_CPricei", "T_SItemNo"});
+        open();
+        startQuotation();
+        window->setFieldText(QString::fromLatin1(box), QStringLiteral("40000"));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().contains(QStringLiteral("溢出")))
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_CPriceh")), "0");
+        close();
+    }
+}
+
 // Enter in the last cell of the last line opens the next line once the line has its name; only
 // an empty name is none, blanks alone are a name.
 TEST_F(QuotationWindow, EnterAtTheEndOfTheLinesOpensTheNextOnlyAfterANamedLine)
@@ -399,6 +465,28 @@ TEST_F(QuotationWindow, DeleteTakesTheQuotationWithItsLinesAndRefusesACheckedOne
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_CPriceh")), "0");
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_CPricei")), "0");
     EXPECT_EQ(window->tree().nodeCount(), 1);
+}
+
+// A quotation another workstation deleted while it was shown here: Delete finds nothing to take
+// and the window reads its tree again, showing the quotation that is left.
+TEST_F(QuotationWindow, ADeleteOfAQuotationGoneMeanwhileShowsTheTreeAsItNowStands)
+{
+    open();
+    for (int i = 0; i < 2; ++i) {
+        startQuotation();
+        click(Command::Save);
+    }
+    ASSERT_EQ(window->tree().nodeCount(), 4);
+    const QString gone = window->fieldText(QStringLiteral("lblPriceNo"));
+    for (const char *table : {"T_CPricei", "T_CPriceh"})
+        qe::test::execute(u"delete from %1 where F_PriceNo = %2"_s.arg(QLatin1String(table), gone));
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(window->tree().nodeCount(), 3);
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblPriceNo")).toStdString(),
+              scalar(QStringLiteral("select F_PriceNo from T_CPriceh")));
+    EXPECT_EQ(window->grid().maxRows(), 1);
 }
 
 // Another workstation checks or approves the shown quotation while this one saves or deletes
