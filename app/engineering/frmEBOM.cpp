@@ -864,6 +864,19 @@ void frmEBOM::signOff(const SignOff &step)
         return qe::ui::msgBox(question, qe::ui::Buttons::YesNo, qe::ui::Icon::Question, caption) ==
                qe::ui::Answer::Yes;
     };
+    // The stage goes over the row as it is stored now, read again under its lock: what another
+    // workstation stored meanwhile (a save of the lines, the other stage) stays as it stored it.
+    const auto write = [&](const QString &who, const qe::OleDate &when) {
+        qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            core::clsEBOMCheck stored;
+            stored.GoodsNo = check.GoodsNo;
+            if (checks.QueryByID(stored) != 1)
+                return 0;
+            stored.*step.who = who;
+            stored.*step.when = when;
+            return checks.UpdateRecord(stored);
+        });
+    };
     if (!step.signer->text().isEmpty()) {
         if (step.signer->text() != shell::Session::current().userName) {
             qe::ui::msgBox(u"只有 "_s + step.signer->text() + u" 才能取消"_s, qe::ui::Buttons::Ok,
@@ -876,11 +889,7 @@ void frmEBOM::signOff(const SignOff &step)
             sayIn(step.laterFirst, caption);
             return;
         }
-        if (checks.QueryByID(check) == 1) {
-            check.*step.who = QString();
-            check.*step.when = qe::OleDate();
-            checks.UpdateRecord(check);
-        }
+        write(QString(), qe::OleDate());
         return reload();
     }
     if (!step.ready) {
@@ -891,9 +900,7 @@ void frmEBOM::signOff(const SignOff &step)
         return reload();
     if (!ask(step.signQuestion))
         return;
-    check.*step.who = shell::Session::current().userId;
-    check.*step.when = shell::GetServerTime();
-    checks.UpdateRecord(check);
+    write(shell::Session::current().userId, shell::GetServerTime());
     reload();
 }
 

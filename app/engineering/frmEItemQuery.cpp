@@ -41,8 +41,9 @@ bool frmEItemQuery::handBack(const QString &itemNo)
     core::clsEItem item;
     item.ItemNo = itemNo;
     engrules::clsBusEItem().QueryByItemNo(item);
-    // A display that fails part-way says so; the item's node is still selected.
-    trapped([&] { master->objToForm(item); });
+    // A display that fails ends the OK with its failure: no node is chosen, the filters are
+    // not kept and the query stays open.
+    master->objToForm(item);
     if (!master->selectItemNode(itemNo)) {
         say(u"物料树中没有物料编号 "_s + itemNo);
         return false;

@@ -33,7 +33,8 @@ qint16 clsDataEBOMCheck::AddRecord(clsEBOMCheck &entity)
 qint16 clsDataEBOMCheck::QueryByID(clsEBOMCheck &entity)
 {
     return readRecord(
-        {QStringLiteral("select * from T_EBOMCheck where F_GoodsNo = ?"), {entity.GoodsNo}},
+        {QStringLiteral("select * from T_EBOMCheck where F_GoodsNo = ? for update"),
+         {entity.GoodsNo}},
         [&](const Row &row) { row.fill(entity); }, 2, Trap::stop());
 }
 

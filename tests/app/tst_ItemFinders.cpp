@@ -307,6 +307,35 @@ TEST_F(ItemMasterQuery, AChosenItemIsShownInTheItemMasterWithItsNodeAndTheFilter
     EXPECT_TRUE(window->isVisible()) << "the item master is back once its query closes";
 }
 
+// A chosen item whose display fails (its photo is gone from the photo folder) ends the OK with
+// the failure's text: the query stays open, no node is chosen and the filters are not kept.
+TEST_F(ItemMasterQuery, AChosenItemThatCannotBeShownKeepsTheQueryOpen)
+{
+    qe::test::execute(QStringLiteral(
+        "update T_EItem set F_Picture = '/no/such/folder/h1.jpg' where F_ItemNo = 'H-1'"));
+    open();
+    const QTreeWidgetItem *before = window->tree().currentItem();
+    click(toolbar::Command::Query);
+    QPointer<frmEItemQuery> query = qobject_cast<frmEItemQuery *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmEItemQuery")));
+    ASSERT_NE(query, nullptr);
+    query->descBox().setText(QStringLiteral("7寸"));
+    query->QueryItems();
+    ASSERT_EQ(query->list().maxRows(), 2);
+    query->list().setActiveCell(query->list().text(1, 1) == QStringLiteral("H-1") ? 1 : 2, 1);
+    messages.clear();
+    query->findChild<QPushButton *>(QStringLiteral("cmdok"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+    EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Quennick软件"));
+    ASSERT_TRUE(query);
+    EXPECT_TRUE(query->isVisible());
+    EXPECT_EQ(window->tree().currentItem(), before);
+    EXPECT_EQ(window->strQItemDesc, QString());
+    query->close();
+}
+
 // However the query window closes, the content tip goes with it and the item master comes back.
 TEST_F(ItemMasterQuery, ClosingTheQueryClosesTheContentTip)
 {

@@ -422,6 +422,53 @@ TEST_F(BillOfMaterials, SelectedLinesAreDeletedAndTheTabulatorStamped)
     EXPECT_EQ(window->grid().maxRows(), 1);
 }
 
+// A sign-off writes its stage over the row as it is stored when it writes: a save of the lines
+// on another workstation (which stamps the tabulator) stays, stored while the question is
+// open or while the sign-off waits for the row.
+TEST_F(BillOfMaterials, ASignOffKeepsWhatAnotherWorkstationStoredMeanwhile)
+{
+    seedLines();
+    const QString stamp =
+        QStringLiteral("update T_EBOMCheck set F_Tabler = 'other' where F_GoodsNo = 'P1'");
+    const struct {
+        const char *button;
+        const char *signedBy; // the checker and the approver stored before
+        bool whileWaiting;    // stored while the sign-off waits for the row, else while asked
+        const char *after;
+    } cases[] = {
+        {"cmdChecker", "'', ''", false, "other|admin|"},
+        {"cmdApprove", "'admin', ''", false, "other|admin|admin"},
+        {"cmdChecker", "'admin', ''", true, "other||"},
+        {"cmdApprove", "'admin', 'admin'", true, "other|admin|"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.whileWaiting ? " waiting" : " asked"));
+        qe::test::execute(QStringLiteral("delete from T_EBOMCheck"));
+        qe::test::execute(QStringLiteral("insert into T_EBOMCheck (F_GoodsNo, F_Tabler, F_Checker, "
+                                         "F_Approve) values ('P1', 'admin', %1)")
+                              .arg(QLatin1String(c.signedBy)));
+        open();
+        messages.clear();
+        if (c.whileWaiting) {
+            messages.answerNext(qe::ui::Answer::Yes);
+            qe::test::whileAnotherCommits({stamp}, [&] { press(c.button); });
+        } else {
+            qe::test::OtherWorkstation other;
+            qe::ui::MessageHandler shown;
+            shown = qe::ui::setMessageHandler([&](const qe::ui::Message &m) {
+                if (m.buttons != qe::ui::Buttons::YesNo)
+                    return shown(m);
+                EXPECT_TRUE(other.run(stamp));
+                return qe::ui::Answer::Yes;
+            });
+            press(c.button);
+            qe::ui::setMessageHandler(std::move(shown));
+        }
+        EXPECT_EQ(signOff(), QLatin1String(c.after));
+        close();
+    }
+}
+
 // The finders a test opens as the bill-of-materials window does, by their registered names.
 template <class Finder> Finder *registeredFinder(const char *name)
 {
