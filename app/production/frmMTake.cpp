@@ -49,6 +49,9 @@ const QString Caption = u"生管/制造-领料单"_s;
 const QString Processed = u"已处理"_s;
 const QString NoDepartment = u"部门编号不存在！"_s;
 const QString NoOutsourcer = u"外发厂商代号不存在！"_s;
+// A change of a note deleted or issued meanwhile: nothing is written, and the window goes back
+// to its tree as after any save whose checks passed.
+constexpr qint16 RefusedMeanwhile = 2;
 
 enum {
     ItemCol = 1,
@@ -735,9 +738,11 @@ qint16 frmMTake::writeNote(core::clsWTakeh &header, QList<core::clsWTakei> &line
                     return frame::NumberTakenMeanwhile;
                 if (added != 1)
                     return 0;
-            } else if ((issued = headers.processedNow(header.TakeNo)) ||
-                       headers.UpdateRecord(header) != 1 ||
-                       lineRules.DeleteByTakeNo(header).toInt() == 2) {
+            } else if ((issued = headers.processedNow(header.TakeNo))) {
+                return RefusedMeanwhile;
+            } else if (const qint16 updated = headers.UpdateRecord(header); updated != 1) {
+                return updated == 2 ? RefusedMeanwhile : 0; // 2: the header is gone
+            } else if (lineRules.DeleteByTakeNo(header).toInt() == 2) {
                 return 0;
             }
             for (core::clsWTakei &line : lines)
@@ -780,7 +785,8 @@ void frmMTake::SaveClick()
     if (!headerPassed || !linesPassed)
         return;
     const bool adding = isAdding();
-    if (writeNote(header, lines) != 1)
+    const qint16 written = writeNote(header, lines);
+    if (written != 1 && (adding || written != RefusedMeanwhile))
         return;
     if (adding)
         loadTakeTree();

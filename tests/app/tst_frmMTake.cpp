@@ -398,7 +398,8 @@ TEST_F(TakeWindow, AProcessedNoteIsNeitherChangedNorDeletedAndAnOpenOneGoesWhole
 
 // The warehouse issues the take note and commits while production's change of it waits for the
 // note: the change is held against the issued note and refused whole with the window's own
-// message, so the note keeps the lines the warehouse issued.
+// message, so the note keeps the lines the warehouse issued; a refused change goes back to the
+// tree, which shows the note as issued.
 TEST_F(TakeWindow, AChangeOfANoteIssuedMeanwhileIsRefused)
 {
     const qint64 number = firstOfToday();
@@ -428,15 +429,18 @@ TEST_F(TakeWindow, AChangeOfANoteIssuedMeanwhileIsRefused)
         EXPECT_EQ(messages.texts().value(messages.texts().size() - 1),
                   QString::fromUtf8(c.message));
         EXPECT_EQ(storedLines(), QStringLiteral("%1/1:M1=2").arg(number)) << c.message;
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing) << c.message;
+        EXPECT_TRUE(window->tree().isEnabled()) << c.message;
         if (c.command == Command::Save)
-            click(Command::Null);
+            EXPECT_EQ(window->fieldText(QStringLiteral("txtStatus")), QStringLiteral("已处理"));
         close();
     }
 }
 
 // A note production deleted on another workstation while it was changed here stays deleted:
 // the save finds no header to rewrite and writes none of its lines, stored or new, and the
-// window stays modifying without a word.
+// window goes back to its tree without a word, as a save whose checks passed does, showing the
+// note as stored now: none.
 TEST_F(TakeWindow, AChangeOfANoteDeletedMeanwhileWritesNothing)
 {
     const qint64 number = firstOfToday();
@@ -458,7 +462,11 @@ TEST_F(TakeWindow, AChangeOfANoteDeletedMeanwhileWritesNothing)
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WTakeh")), QStringLiteral("0"));
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WTakei")), QStringLiteral("0"));
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
-    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_TRUE(window->tree().isEnabled());
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString());
+    EXPECT_EQ(window->grid().maxRows(), 0);
 }
 
 // A note chosen in the take-note finder is shown with the tree enabled and focused, from
