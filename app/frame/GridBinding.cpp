@@ -1,8 +1,10 @@
 #include "GridBinding.h"
 
 #include "FunctionWindow.h"
+#include "NumericText.h"
 #include "platform/runtime/Record.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 
 #include <QAbstractItemDelegate>
 #include <QColor>
@@ -76,7 +78,16 @@ void GridBinding::readRow(int row, qe::Record &record, std::optional<ReadAs> how
         const ColumnBinding &b = m_columns[c - 1];
         if (b.property.isEmpty() || !b.readBack)
             continue;
-        const QString text = readText(m_grid.text(row, c), how.value_or(b.readAs), m_mode());
+        const QString typed = m_grid.text(row, c);
+        // A date cell of blanks alone is no empty cell but a text that is no date: refused as
+        // any such text is, where the column refuses one, before its reading trims it away.
+        if (m_grid.cells().formatAt(row, c).type == qe::widgets::GridCellType::Date &&
+            b.noDate == NoDate::Refused && !typed.isEmpty() && typed.trimmed().isEmpty()) {
+            if (const qe::Property *p = record.recordType().property(b.property);
+                p && p->kind == qe::Kind::Date)
+                refuseUnlessTaken(qe::DispatchError::TypeMismatch);
+        }
+        const QString text = readText(typed, how.value_or(b.readAs), m_mode());
         putText(record, b.property, b.words ? b.words->codeOf(text) : text, b.noDate);
     }
 }
