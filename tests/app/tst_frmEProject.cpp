@@ -219,6 +219,7 @@ TEST_F(EngineeringSheet, TheRevisionCollectionStopsAtTheFirstRefusedRow)
          {Case{u"B版"_s, u"2026-12-01"_s, u"王"_s, QString(), 0, 2},
           Case{QString(20, u'v'), QString(), QString(), u"修正版最多19个字符！"_s, 1, 1},
           Case{u"B版"_s, u"明天"_s, QString(), u"变更日期必须是日期！"_s, 1, 1},
+          Case{u"B版"_s, u"   "_s, QString(), u"变更日期必须是日期！"_s, 1, 1},
           Case{u"B版"_s, QString(), QString(20, u'w'), u"变更人最多19个字符！"_s, 1, 1}}) {
         messages.clear();
         window->revisions().setMaxRows(2);
