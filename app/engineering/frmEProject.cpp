@@ -676,10 +676,10 @@ void frmEProject::getVasEProjectv(QList<core::clsEProjectv> &lines, qint16 &resu
         revision.MoDesc = vasEProjectv->text(row, 2);
         revision.MoDifer = vasEProjectv->text(row, 4);
         // The date of change as the workstation writes its dates (or as the grid shows a stored
-        // one); none typed is the empty date.
-        const QString date = vasEProjectv->text(row, 3).trimmed();
+        // one); an empty cell is the empty date, and blanks alone are no date.
+        const QString date = vasEProjectv->text(row, 3);
         const std::optional<qe::OleDate> day =
-            date.isEmpty() ? std::optional(qe::OleDate()) : frame::shownDateOf(date);
+            date.isEmpty() ? std::optional(qe::OleDate()) : frame::shownDateOf(date.trimmed());
         QString refusal;
         if (revision.MoDesc.size() > 19)
             refusal = u"修正版最多19个字符！"_s;
