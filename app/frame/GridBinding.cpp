@@ -1,5 +1,6 @@
 #include "GridBinding.h"
 
+#include "DateCells.h"
 #include "FunctionWindow.h"
 #include "NumericText.h"
 #include "platform/runtime/Record.h"
@@ -72,6 +73,12 @@ void GridBinding::showRow(int row, const qe::Record &record)
     }
 }
 
+void refuseDateCellOfBlanks(const QString &cellText)
+{
+    if (!cellText.isEmpty() && cellText.trimmed().isEmpty())
+        refuseUnlessTaken(qe::DispatchError::TypeMismatch);
+}
+
 void GridBinding::readRow(int row, qe::Record &record, std::optional<ReadAs> how) const
 {
     for (int c = 1; c <= m_columns.size(); ++c) {
@@ -79,13 +86,13 @@ void GridBinding::readRow(int row, qe::Record &record, std::optional<ReadAs> how
         if (b.property.isEmpty() || !b.readBack)
             continue;
         const QString typed = m_grid.text(row, c);
-        // A date cell of blanks alone is no empty cell but a text that is no date: refused as
-        // any such text is, where the column refuses one, before its reading trims it away.
+        // A date cell of blanks is refused where its column refuses a text that is no date,
+        // before the column's reading trims the blanks away.
         if (m_grid.cells().formatAt(row, c).type == qe::widgets::GridCellType::Date &&
-            b.noDate == NoDate::Refused && !typed.isEmpty() && typed.trimmed().isEmpty()) {
+            b.noDate == NoDate::Refused) {
             if (const qe::Property *p = record.recordType().property(b.property);
                 p && p->kind == qe::Kind::Date)
-                refuseUnlessTaken(qe::DispatchError::TypeMismatch);
+                refuseDateCellOfBlanks(typed);
         }
         const QString text = readText(typed, how.value_or(b.readAs), m_mode());
         putText(record, b.property, b.words ? b.words->codeOf(text) : text, b.noDate);
