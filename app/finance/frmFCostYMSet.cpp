@@ -79,11 +79,12 @@ void frmFCostYMSet::refreshCommands()
 
 std::optional<qe::OleDate> frmFCostYMSet::monthOf(int row) const
 {
-    const QString text = grid().text(row, 1).trimmed();
-    if (text.isEmpty()) {
+    // Only an empty cell is no month at all; blanks alone are a text that is no date.
+    if (grid().text(row, 1).isEmpty()) {
         say(u"成本核算启用年月不允许为空，请填写完整！"_s);
         return std::nullopt;
     }
+    const QString text = grid().text(row, 1).trimmed();
     // A year and month alone stand for the first day of that month.
     static const QRegularExpression yearMonth(u"^(\\d{4})[-/](\\d{1,2})$"_s);
     const QRegularExpressionMatch m = yearMonth.match(text);

@@ -12,6 +12,7 @@
 #include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar2.h"
 #include "controls/toolbar/BandBar3.h"
+#include "platform/db/Transaction.h"
 #include "platform/widgets/CodeNameCombo.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EnterMovesFocus.h"
@@ -857,6 +858,19 @@ void DocumentWindow::markLinesStored()
     for (int row = 1; row <= m_grid->maxRows(); ++row)
         if (const QVariant key = m_grid->rowKey(row); key.isValid())
             m_storedKeys.append(key);
+}
+
+bool DocumentWindow::deleteStoredLine(const std::function<LineDelete()> &write,
+                                      const std::function<bool()> &showStored,
+                                      const std::function<void()> &showNewest)
+{
+    const qint16 outcome = qe::db::atomically(qe::db::Trap::error(), qint16(LineDelete::Failed),
+                                              [&] { return qint16(write()); });
+    if (outcome == qint16(LineDelete::Failed))
+        return false;
+    if (!showStored())
+        showNewest();
+    return true;
 }
 
 DocumentWindow::LineChanges DocumentWindow::lineChanges() const

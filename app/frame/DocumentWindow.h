@@ -580,6 +580,19 @@ protected:
     // as after its lines were shown or written.
     void markLinesStored();
 
+    // What a line delete that reads its line under the document's lock came to. Gone: the
+    // row's line is no longer stored as the row shows it (another workstation deleted it, or
+    // moved another line into its number), so nothing was written.
+    enum class LineDelete : qint16 { Failed = 0, Done = 1, Gone = 2 };
+    // Deletes the row's line: write runs in one transaction and deletes it as stored now, or
+    // finds it Gone; Failed (after its message) leaves nothing written. A delete done or gone
+    // ends on the document's lines as stored now (showStored, false when the document itself
+    // is no longer stored, which shows the newest one, showNewest), so the grid never keeps a
+    // row whose line is not stored. True unless it failed.
+    bool deleteStoredLine(const std::function<LineDelete()> &write,
+                          const std::function<bool()> &showStored,
+                          const std::function<void()> &showNewest);
+
     // Reads the declared line-column lists again (a document shown another way than by the
     // tree's click, lines added another way than by the add-line button).
     void rereadLists();

@@ -1,8 +1,11 @@
 #include "GridBinding.h"
 
+#include "DateCells.h"
 #include "FunctionWindow.h"
+#include "NumericText.h"
 #include "platform/runtime/Record.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 
 #include <QAbstractItemDelegate>
 #include <QColor>
@@ -70,13 +73,28 @@ void GridBinding::showRow(int row, const qe::Record &record)
     }
 }
 
+void refuseDateCellOfBlanks(const QString &cellText)
+{
+    if (!cellText.isEmpty() && cellText.trimmed().isEmpty())
+        refuseUnlessTaken(qe::DispatchError::TypeMismatch);
+}
+
 void GridBinding::readRow(int row, qe::Record &record, std::optional<ReadAs> how) const
 {
     for (int c = 1; c <= m_columns.size(); ++c) {
         const ColumnBinding &b = m_columns[c - 1];
         if (b.property.isEmpty() || !b.readBack)
             continue;
-        const QString text = readText(m_grid.text(row, c), how.value_or(b.readAs), m_mode());
+        const QString typed = m_grid.text(row, c);
+        // A date cell of blanks is refused where its column refuses a text that is no date,
+        // before the column's reading trims the blanks away.
+        if (m_grid.cells().formatAt(row, c).type == qe::widgets::GridCellType::Date &&
+            b.noDate == NoDate::Refused) {
+            if (const qe::Property *p = record.recordType().property(b.property);
+                p && p->kind == qe::Kind::Date)
+                refuseDateCellOfBlanks(typed);
+        }
+        const QString text = readText(typed, how.value_or(b.readAs), m_mode());
         putText(record, b.property, b.words ? b.words->codeOf(text) : text, b.noDate);
     }
 }

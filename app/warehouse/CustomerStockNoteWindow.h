@@ -166,38 +166,38 @@ protected:
     // line its header and counter. The stored line is the shown one while it keeps the row's
     // number, order batch and item: a line another workstation deleted meanwhile, alone or with
     // its note, is not deleted again and gives back nothing, nor is the line that moved up into
-    // its number. True when done.
+    // its number. Either way the note's lines are shown as stored now (showStored, false when
+    // none is left), else the newest note (showNewest), as deleteStoredLine ends. True unless
+    // it failed.
     template <class LineRules, class HeaderRules, class Line, class Header>
     bool deleteOneLine(int current, const Line &shown, double number, double Header::*numberOf,
-                       qe::OleDate Header::*dateOf)
+                       qe::OleDate Header::*dateOf, const std::function<bool()> &showStored,
+                       const std::function<void()> &showNewest)
     {
         const QString customer = customerNo();
-        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-                   LineRules lineRules;
-                   const QList<Line> stored = storedLinesNow<Line>(number);
-                   const auto gone =
-                       std::find_if(stored.cbegin(), stored.cend(), [&](const Line &l) {
-                           return l.No == current && l.ProdNo == shown.ProdNo &&
-                                  l.ItemNo == shown.ItemNo;
-                       });
-                   if (gone == stored.cend())
-                       return 0;
-                   Line line = *gone;
-                   if (lineRules.DeleteRecord(onlyOfBatch(stored, line), customer, number, line) !=
-                       1)
-                       return 0;
-                   // The later lines, stored the last first, each move up one number.
-                   for (auto later = std::make_reverse_iterator(gone); later != stored.crend();
-                        ++later) {
-                       Line moved = *later;
-                       const qint16 was = moved.No;
-                       moved.No = qint16(was - 1);
-                       lineRules.UpdateF_No(moved, was);
-                   }
-                   if (stored.size() == 1 && !deleteHeader<HeaderRules>(number, numberOf, dateOf))
-                       return 0;
-                   return 1;
-               }) == 1;
+        const auto write = [&]() -> LineDelete {
+            LineRules lineRules;
+            const QList<Line> stored = storedLinesNow<Line>(number);
+            const auto gone = std::find_if(stored.cbegin(), stored.cend(), [&](const Line &l) {
+                return l.No == current && l.ProdNo == shown.ProdNo && l.ItemNo == shown.ItemNo;
+            });
+            if (gone == stored.cend())
+                return LineDelete::Gone;
+            Line line = *gone;
+            if (lineRules.DeleteRecord(onlyOfBatch(stored, line), customer, number, line) != 1)
+                return LineDelete::Failed;
+            // The later lines, stored the last first, each move up one number.
+            for (auto later = std::make_reverse_iterator(gone); later != stored.crend(); ++later) {
+                Line moved = *later;
+                const qint16 was = moved.No;
+                moved.No = qint16(was - 1);
+                lineRules.UpdateF_No(moved, was);
+            }
+            if (stored.size() == 1 && !deleteHeader<HeaderRules>(number, numberOf, dateOf))
+                return LineDelete::Failed;
+            return LineDelete::Done;
+        };
+        return deleteStoredLine(write, showStored, showNewest);
     }
     // The note's lines as stored now, the last first, read locking inside the caller's
     // transaction.

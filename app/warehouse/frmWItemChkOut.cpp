@@ -742,8 +742,6 @@ void frmWItemChkOut::deleteNote()
 
 void frmWItemChkOut::deleteCurrentLine()
 {
-    // The row's line is no longer stored under its number: nothing is written.
-    constexpr qint16 LineGone = 2;
     const int current = grid().activeRow();
     if (current < 1 || current > grid().maxRows())
         return;
@@ -757,7 +755,7 @@ void frmWItemChkOut::deleteCurrentLine()
     // No row is read: the line is the stored one of the row's number, and the later lines move
     // by their numbers alone, so a row whose place is gone since stops no delete.
     std::optional<core::clsWItemChkOuth> note = FillHeaderRecord();
-    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    const auto write = [&]() -> LineDelete {
         stockrules::clsBusWItemChkOuti lineRules;
         // The line gives back what it holds as stored now; one another workstation deleted
         // meanwhile, alone or with the note, is not deleted again. The stored line of the row's
@@ -768,10 +766,10 @@ void frmWItemChkOut::deleteCurrentLine()
             storedLinesNow(note->ItemONo, QString::number(current));
         if (stored.isEmpty() || stored.first().OrderOutNo != cell(current, OrderNo) ||
             stored.first().ProdNo != cell(current, ProdNo))
-            return LineGone;
+            return LineDelete::Gone;
         core::clsWItemChkOuti &line = stored.first();
         if (lineRules.DeleteRecord(line, line.ItemONo) != 1)
-            return 0;
+            return LineDelete::Failed;
         if (line.BackType == 2) {
             UpdateOrderInQty(line, -line.OutQty);
             WritePayable(line, *note, true);
@@ -784,20 +782,22 @@ void frmWItemChkOut::deleteCurrentLine()
             lineRules.UpdateF_No(moved, QString::number(row));
         }
         if (count == 1 && !deleteHeader(note->ItemONo))
-            return 0;
-        return 1;
-    });
-    if (deleted != 1 && deleted != LineGone)
-        return;
-    m_lineDelete = false;
+            return LineDelete::Failed;
+        return LineDelete::Done;
+    };
     // The note's lines are shown as stored now; a note left without any, by this delete or by
     // another workstation's, has gone, and the newest note is shown.
-    if (count > 1 || deleted == LineGone)
-        LoadLines();
-    if ((count == 1 && deleted == 1) || grid().maxRows() == 0) {
-        LoadNoteTree();
-        showNewest();
-    }
+    deleteStoredLine(
+        write,
+        [this] {
+            m_lineDelete = false;
+            LoadLines();
+            return grid().maxRows() > 0;
+        },
+        [this] {
+            LoadNoteTree();
+            showNewest();
+        });
 }
 
 void frmWItemChkOut::PrintClick()

@@ -705,18 +705,16 @@ void frmWOut::deleteCurrentLine()
             return;
         else if (row == current)
             shown = line;
-    if (!deleteOneLine<stockrules::clsBusWOuti, stockrules::clsBusWOuth, core::clsWOuti>(
-            current, shown, frame::numericValue(fieldText(OutNoField)), &core::clsWOuth::OutNo,
-            &core::clsWOuth::OutDate))
-        return;
-    m_lineDelete = false;
-    if (count > 1) {
-        ShowWOuti();
-        return;
-    }
-    // The note's last line took its header along.
-    grid().setMaxRows(0);
-    showAfterDeletedNote();
+    // The note's last line takes its header along; the newest note is shown then.
+    deleteOneLine<stockrules::clsBusWOuti, stockrules::clsBusWOuth, core::clsWOuti>(
+        current, shown, frame::numericValue(fieldText(OutNoField)), &core::clsWOuth::OutNo,
+        &core::clsWOuth::OutDate,
+        [this] {
+            m_lineDelete = false;
+            ShowWOuti();
+            return grid().maxRows() > 0;
+        },
+        [this] { showAfterDeletedNote(); });
 }
 
 // ---- the prints

@@ -716,19 +716,20 @@ void frmWOutBack::deleteCurrentLine()
             return;
         else if (row == current)
             shown = line;
-    if (!deleteOneLine<stockrules::clsBusWOutBacki, stockrules::clsBusWOutBackh,
-                       core::clsWOutBacki>(
-            current, shown, frame::numericValue(fieldText(NumberField)),
-            &core::clsWOutBackh::Outbkno, &core::clsWOutBackh::OutBkDate))
-        return;
-    m_lineDelete = false;
-    if (count > 1) {
-        LoadLines();
-        return;
-    }
-    LoadTree();
-    showNewestNote(u"无出货单存在！"_s);
-    m_byOut->setEnabled(false);
+    // The note's last line takes its header along; the newest note is shown then.
+    deleteOneLine<stockrules::clsBusWOutBacki, stockrules::clsBusWOutBackh, core::clsWOutBacki>(
+        current, shown, frame::numericValue(fieldText(NumberField)), &core::clsWOutBackh::Outbkno,
+        &core::clsWOutBackh::OutBkDate,
+        [this] {
+            m_lineDelete = false;
+            LoadLines();
+            return grid().maxRows() > 0;
+        },
+        [this] {
+            LoadTree();
+            showNewestNote(u"无出货单存在！"_s);
+            m_byOut->setEnabled(false);
+        });
 }
 
 void frmWOutBack::PrintClick()

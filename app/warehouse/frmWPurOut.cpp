@@ -316,12 +316,12 @@ void frmWPurOut::showFirstNote()
     grid().setMaxRows(0);
 }
 
-void frmWPurOut::ShowNote(double number)
+bool frmWPurOut::ShowNote(double number)
 {
     core::clsWPurOuth note;
     note.BackNo = number;
     if (stockrules::clsBusWPurOuth().QueryRecord(note) != 1)
-        return;
+        return false;
     shell::ClearForm(*this);
     header().show(note);
     grid().setMaxRows(0);
@@ -336,6 +336,7 @@ void frmWPurOut::ShowNote(double number)
         if (l.BackQty == 0)
             grid().setText(row, Qty, {});
     }
+    return true;
 }
 
 void frmWPurOut::supplierChanged()
@@ -944,7 +945,8 @@ void frmWPurOut::DeleteClick()
 
 // One stored line goes at once, without Save: the received quantity and stock it took come
 // back, the note's other lines are numbered 1 to n again in the grid's order and the payables
-// follow, in one transaction. The note stays, shown anew.
+// follow, in one transaction. The note stays, shown anew as stored, also when the row's line
+// was gone already; a note another workstation deleted meanwhile gives way to the first note.
 void frmWPurOut::deleteLine(int row)
 {
     if (row < 1 || row > grid().maxRows())
@@ -956,7 +958,7 @@ void frmWPurOut::deleteLine(int row)
     note.BackNo = frame::numericValue(fieldText(NumberField));
     const core::clsWPurOuti shown = readLines(note.BackNo).at(row - 1);
     const QString shownPlace = grid().text(row, Place).trimmed();
-    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    const auto write = [&]() -> LineDelete {
         // The note's lines as stored now, read under lock, in their order: the line gives back
         // what it holds. The stored line is the shown one while it keeps the row's number,
         // order, item and place: its place bears the name the row shows (places of other
@@ -970,23 +972,26 @@ void frmWPurOut::deleteLine(int row)
                    (shown.PlaceID.isEmpty() || placeName(l.PlaceID).trimmed() == shownPlace);
         });
         if (at == lines.cend())
-            return 0;
+            return LineDelete::Gone;
         const core::clsWPurOuti gone = lines.takeAt(at - lines.cbegin());
         stockrules::clsBusWPurOuti returns;
         core::clsWPurOuti key = gone;
         if (returns.DeleteWPurOuti(key) != 1)
-            return 0;
+            return LineDelete::Failed;
         post(note, {gone}, true);
         for (int i = 0; i < lines.size(); ++i) {
             lines[i].No = QString::number(i + 1);
             returns.UpdateNo(lines[i]);
         }
         UpdatePayables(note, lines);
-        return 1;
-    });
-    if (deleted != 1)
-        return;
-    ShowNote(note.BackNo);
+        return LineDelete::Done;
+    };
+    deleteStoredLine(
+        write, [&] { return ShowNote(note.BackNo); },
+        [this] {
+            FillMonthTree();
+            showFirstNote();
+        });
 }
 
 QString frmWPurOut::shownDocumentNumber() const

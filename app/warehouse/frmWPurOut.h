@@ -35,7 +35,9 @@ protected:
 
 private:
     void FillMonthTree();
-    void ShowNote(double number);
+    // Shows the stored note of that number with its lines; false, showing nothing new, when
+    // no such note is stored.
+    bool ShowNote(double number);
     void lockKeptColumns(bool locked);
     bool adjustReceived(double backNo, const QList<core::clsWPurOuti> &lines);
     QString overReceived(double backNo, const QList<core::clsWPurOuti> &lines, bool adding);

@@ -116,8 +116,10 @@ std::optional<QString> acceptedText(const GridCellFormat &format, const QString 
             return QString();
         return acceptedNumber(format, trimmed);
     case GridCellType::Date: {
+        // Blanks alone are kept as typed: no empty cell, but a text whose reading decides
+        // whether it is a date.
         if (trimmed.isEmpty())
-            return QString();
+            return typed;
         const std::optional<QString> date = acceptedDate(trimmed);
         const QDate day = date ? QDate::fromString(*date, dateSpellings.first()) : QDate();
         if ((format.firstDate.isValid() && day < format.firstDate) ||

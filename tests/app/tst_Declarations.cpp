@@ -439,6 +439,46 @@ TEST(PutText, AValueItsPropertyCannotHoldStopsTheStepWithItsMessageAndLeavesTheP
     }
 }
 
+// A grid date cell of blanks alone is no empty cell: read back into a date it is a text that
+// is no date, refused where its column refuses one and the empty date where its column reads
+// such a text as none; only an empty cell is no date without a word. A text cell bound to a
+// date reads blanks trimmed, as before.
+TEST(PutText, AGridDateCellOfBlanksIsNoDateUnlessItsColumnReadsNoDateEmpty)
+{
+    using qe::widgets::GridCellType;
+    Grid grid;
+    WindowMode mode = WindowMode::Adding;
+    const frame::ColumnBinding dates =
+        column(u"EndDate"_s, u"到期"_s, 9).dates(QDate(1990, 1, 1), QDate(2100, 12, 31));
+    const struct {
+        const char *column;
+        frame::ColumnBinding binding;
+        QString cell;
+        QString read; // as a cell shows the property afterwards
+        QString message;
+    } cases[] = {
+        {"date", dates, u"   "_s, u"2001-01-01"_s, u"类型不匹配"_s},
+        {"date", dates, u""_s, u""_s, {}},
+        {"date", dates, u" 2024-03-05 "_s, u"2024-03-05"_s, {}},
+        {"date reading no date empty", dates.noDateReadsEmpty(), u"   "_s, u""_s, {}},
+        {"text", column(u"EndDate"_s, u"到期"_s, 9), u"   "_s, u""_s, {}},
+    };
+    qe::test::MessageRecorder messages;
+    for (const auto &c : cases) {
+        frame::GridBinding binding(grid, {c.binding}, [&] { return mode; });
+        grid.setMaxRows(1);
+        grid.setText(1, 1, c.cell);
+        core::clsCProvider supplier;
+        supplier.EndDate = qe::OleDate::fromDate(QDate(2001, 1, 1));
+        messages.clear();
+        shell::runTrapped([&] { binding.readRow(1, supplier); });
+        const std::string what = std::string(c.column) + " '" + c.cell.toStdString() + "'";
+        EXPECT_EQ(frame::valueText({}, QVariant::fromValue(supplier.EndDate)), c.read) << what;
+        EXPECT_EQ(messages.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message})
+            << what;
+    }
+}
+
 // A date box reads the day as the workstation writes a short date too, under any locale, besides
 // the forms the program writes itself, and its date check takes what it reads.
 TEST(PutText, ADateTypedInTheWorkstationsShortFormGivesThatDayAndPassesTheDateCheck)

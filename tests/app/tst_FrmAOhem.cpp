@@ -309,7 +309,8 @@ TEST_F(Employees, EachPageSavesItsPreparedLineAtOnce)
         return qe::test::scalar(QStringLiteral("select count(*) from t_hem1")).toString();
     };
     const QString linesBefore = lines();
-    for (auto [col, typed] : {std::pair{1, "2024-02-30"}, std::pair{4, "25:00"}}) {
+    for (auto [col, typed] :
+         {std::pair{1, "2024-02-30"}, std::pair{4, "25:00"}, std::pair{3, "   "}}) {
         const QString kept = attendances.text(1, col);
         attendances.setText(1, col, QString::fromLatin1(typed));
         messages.clear();
@@ -351,7 +352,7 @@ namespace {
 
 // The attendance line's two date cells take a day from 1990-01-01 to 2100-12-31 as a clerk
 // types it, kept with dashes, and its two time cells a time of day from 00:00 to 23:59:59;
-// another text leaves the cell as it was.
+// blanks alone stay as typed, for the save to judge; another text leaves the cell as it was.
 TEST_F(Employees, AttendanceDatesAndTimesAreTypedIntoCellsOfTheirKind)
 {
     qe::test::execute(QStringLiteral("insert into t_ohem (f_code, f_empcode) values (1, 'E1')"));
@@ -367,7 +368,8 @@ TEST_F(Employees, AttendanceDatesAndTimesAreTypedIntoCellsOfTheirKind)
         const char *shown;
     } cases[] = {{1, "2024/3/4", "2024-03-04"},   {1, "1989-12-31", "2024-03-04"},
                  {3, "2100-12-31", "2100-12-31"}, {3, "2101-01-01", "2100-12-31"},
-                 {3, "明天", "2100-12-31"},       {2, "8:3", "08:03"},
+                 {3, "明天", "2100-12-31"},       {3, "   ", "   "},
+                 {2, "8:3", "08:03"},
                  {2, "25:00", "08:03"},           {2, "2024-03-04", "08:03"},
                  {4, "23:59:59", "23:59:59"},     {4, "下午", "23:59:59"}};
     for (const auto &c : cases) {

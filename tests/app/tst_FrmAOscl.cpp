@@ -984,9 +984,9 @@ TEST_F(ServiceCallWindow, OnlyTheExpenseLinesASaveWritesMustHoldACurrencyAndARat
     }
 }
 
-// A date cell of an expense line holds a date or nothing: a text that is no date stops the
-// call's save with the type-mismatch message before anything is written, the cursor on the
-// cell and the text as typed; an emptied cell is stored as no date.
+// A date cell of an expense line holds a date or nothing: a text that is no date, blanks alone
+// included, stops the call's save with the type-mismatch message before anything is written,
+// the cursor on the cell and the text as typed; an emptied cell is stored as no date.
 TEST_F(ServiceCallWindow, AnExpenseDateThatIsNoDateStopsTheSave)
 {
     const qe::test::ServerClockAt server;
@@ -999,6 +999,7 @@ TEST_F(ServiceCallWindow, AnExpenseDateThatIsNoDateStopsTheSave)
         {12, "2019-02-30", true, nullptr},
         {13, "明天", true, nullptr},
         {14, "2019-03-06x", true, nullptr},
+        {13, "   ", true, nullptr},
         {12, "", false, "1899-12-30|2019-03-05|2019-03-05"},
         {13, "2019/3/7", false, "2019-03-05|2019-03-07|2019-03-05"},
     };

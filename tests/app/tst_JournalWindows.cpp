@@ -1537,6 +1537,33 @@ TEST_F(JournalWindows, ALinesDateCellsTakeADayFrom1990To2100)
     }
 }
 
+// A line's date cell of blanks alone keeps them as typed: a cell of blanks counts as filled,
+// and it is no date, so the save stops on it and writes nothing.
+TEST_F(JournalWindows, ALinesDateOfBlanksAloneStopsTheSave)
+{
+    for (const auto &c : storedAndModified) {
+        SCOPED_TRACE(c.form.toStdString());
+        open(c.form);
+        click(Command::Add);
+        window->setFieldText(u"txtTransType"_s, u"T1"_s);
+        window->setFieldText(u"txtBaseRef"_s, u"月租"_s);
+        typeLine(u"1001"_s, u"8"_s, {}, c.first);
+        typeLine(u"6001"_s, {}, u"8"_s, c.first);
+        qe::test::typeIntoCell(grid(), 2, 14, u"   "_s);
+        EXPECT_EQ(grid().text(2, 14), u"   "_s);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().contains(u"类型不匹配"_s))
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_NE(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(stored(u"select count(*) from %1"_s.arg(c.lines)), u"0"_s);
+        EXPECT_EQ(stored(u"select count(*) from %1"_s.arg(c.headers)), u"0"_s);
+        click(Command::Null);
+        close();
+    }
+}
+
 // The three date pickers always hold a day: stepped below their lowest day or cleared, they
 // keep it, in the template, the entry and the voucher window alike.
 TEST_F(JournalWindows, TheDatePickersAlwaysHoldADay)

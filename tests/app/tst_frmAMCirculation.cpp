@@ -297,6 +297,27 @@ TEST_F(CirculationWindow, DateAndTimeCellsTakeWhatTheirDesignTakes)
               QStringLiteral("08:05:00"));
 }
 
+// A finish date of blanks alone stays in its cell as typed; it is no empty date but a text that
+// is no date, and the save stops on it with nothing written.
+TEST_F(CirculationWindow, AFinishDateOfBlanksAloneStopsTheSave)
+{
+    openOrder();
+    click(Command::Update);
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 2, 23, QStringLiteral("   "));
+    EXPECT_EQ(g.text(2, 23), QStringLiteral("   "));
+    const auto lines = [] {
+        return qe::test::scalar(QStringLiteral("select group_concat(concat_ws('|', F_No, "
+                                               "F_TabDate) order by F_No) from T_Mcircul"))
+            .toString();
+    };
+    const QString before = lines();
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("类型不匹配")});
+    EXPECT_EQ(lines(), before);
+}
+
 TEST_F(CirculationWindow, TypingTheStartAgainStampsAgain)
 {
     openOrder();

@@ -1266,6 +1266,30 @@ TEST_F(OrderWindow, ALinesDeliveryDateIsCheckedAsADateAndAgainstTheOrderDate)
     EXPECT_EQ(g.text(1, 18), later);
 }
 
+// A delivery date of blanks alone is no empty cell: typed into an empty cell it is refused as
+// no date and as earlier than the order date, as an emptied cell is; left in the cell as the
+// item finder writes a due date of blanks, it is no date the save can store, and the save
+// stops with nothing written.
+TEST_F(OrderWindow, ALinesDeliveryDateOfBlanksIsNoDate)
+{
+    open();
+    typeOrder();
+    auto &g = window->grid();
+    g.setText(1, 18, QString());
+    said();
+    qe::test::typeIntoCell(g, 1, 18, u"   "_s);
+    EXPECT_EQ(said(), u"输入日期的格式错误，请检查/预交日期不能小于接单日期"_s);
+    EXPECT_EQ(g.text(1, 18), QString());
+
+    g.setText(1, 18, u"   "_s);
+    said();
+    click(Command::Save);
+    EXPECT_EQ(said(), u"类型不匹配"_s);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(scalarText(u"select count(*) from T_BOrderh"_s), u"0"_s);
+    EXPECT_EQ(scalarText(u"select count(*) from T_BOrderi"_s), u"0"_s);
+}
+
 // The order, due and posting dates show in the workstation's short date form: the order date
 // the day's counter proposes, the due date once a line is added, and all three of a shown order.
 // A line's date is checked by day against the shown order's date, and a modified order saved as

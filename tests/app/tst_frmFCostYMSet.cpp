@@ -54,6 +54,7 @@ TEST_F(CostMonthWindow, AnAddedMonthIsCheckedAndStoredAsItsFirstDay)
     } refused[] = {
         {u""_s, u"成本核算启用年月不允许为空，请填写完整！"_s},
         {u"七月"_s, u"成本核算启用年月必须是日期！"_s},
+        {u"   "_s, u"成本核算启用年月必须是日期！"_s},
         {u"2009-7-20"_s, TooEarly},
         {u"2009-6"_s, TooEarly},
     };

@@ -1054,6 +1054,15 @@ TEST_P(DeletedAfterAnotherChange, GivesBackWhatTheStoredLinesHoldNow)
     messages.answerNext(qe::ui::Answer::Yes);
     click(Command::Delete);
     EXPECT_EQ(standing(), c.standing);
+    // A line delete ends on the lines as stored now, also where its own line was gone.
+    if (!c.wholeNote) {
+        QStringList shown;
+        for (int row = 1; row <= window->grid().maxRows(); ++row)
+            shown << window->grid().text(row, frmWOut::ProdNo);
+        EXPECT_EQ(shown.join(u','), scalarText(QStringLiteral(
+                                        "select coalesce(group_concat(F_ProdNo order by F_No), "
+                                        "'') from t_wouti")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -959,4 +959,42 @@ INSTANTIATE_TEST_SUITE_P(
                       DeletedAfterCase{"LineAfterItWasLowered", false, lineLoweredMeanwhile}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Another workstation deletes the first line of a return of two, and the second moves up to
+// number 1, while this window still shows both; the user then deletes the first row. Its line
+// is gone: nothing is written, and the grid shows the one line stored.
+TEST_F(SalesReturnWindow, ALineDeleteWhoseLineWasGoneShowsTheLinesStored)
+{
+    execute(u"insert into T_WOutBackh (F_OutbkNo, F_OutbkDate, F_CustNo) values "
+            "(20240306001, '2024-03-06', 'C01')"_s);
+    execute(u"insert into t_woutbacki (F_OutbkNo, F_No, F_ProdNo, F_ItemNo, F_OutbkQty, "
+            "F_PlaceID, F_OutNo, F_BaseCode, F_BaseLine) values "
+            "(20240306001, 1, 100, 'A1', 2, 'P1', 20240305001, 20240305001, '1'), "
+            "(20240306001, 2, 300, 'A1', 1, 'P1', 20240305001, 20240305001, '1')"_s);
+    open();
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    execute(u"delete from t_woutbacki where F_No = 1"_s);
+    execute(u"update t_woutbacki set F_No = 1 where F_No = 2"_s);
+    // Stock | orders | batches | return headers | return lines | receivables.
+    const auto standing = [] {
+        return scalarText(QStringLiteral(
+                   "select concat_ws('|', (select F_StockQty + 0 from T_WStockQtyi), "
+                   "(select group_concat(F_OutQty + 0, '/', F_BKQty + 0 order by F_ProdNo) from "
+                   "T_BOrderi), (select group_concat(F_OutQty + 0, '/', "
+                   "coalesce(F_Outbkqty, 0) + 0 order by F_ProdNo) from T_POrder), "
+                   "(select count(*) from T_WOutBackh), (select group_concat(F_No, ':', "
+                   "F_ProdNo, '=', F_OutbkQty + 0) from t_woutbacki), "
+                   "(select count(*) from T_FShouldReceivei))"))
+            .toStdString();
+    };
+    const std::string before = standing();
+    window->grid().setActiveCell(1, frmWOutBack::Remark);
+    window->grid().setActiveCell(1, frmWOutBack::Qty);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(standing(), before);
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(window->grid().text(1, frmWOutBack::ProdNo), u"300"_s);
+    EXPECT_EQ(window->fieldText(u"txtOutbkno"_s), u"20240306001"_s);
+}
+
 } // namespace

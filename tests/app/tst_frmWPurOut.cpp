@@ -853,6 +853,17 @@ TEST_P(DeletedAfterAnotherChange, GivesBackWhatTheStoredLinesHoldNow)
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
     EXPECT_EQ(state().toStdString(), QString::fromUtf16(c.standing).toStdString());
+    // A line delete ends on the lines as stored now, also where its own line was gone.
+    if (!c.wholeNote) {
+        QStringList shown;
+        for (int row = 1; row <= g.maxRows(); ++row)
+            shown << g.text(row, 8);
+        EXPECT_EQ(shown.join(u',').toStdString(),
+                  scalarText(u"select coalesce(group_concat(coalesce(P.F_PlaceName, '') order by "
+                             "L.F_No), '') from T_WPurOuti L left join T_WPlace P on "
+                             "P.F_PlaceID = L.F_PlaceID"_s)
+                      .toStdString());
+    }
 }
 
 const QList<const char *> noteDeletedMeanwhile = {

@@ -388,6 +388,8 @@ TEST_F(GridTest, TypedTextIsKeptOnlyWhereTheCellsTypeTakesIt)
         {format(GridCellType::Date), QStringLiteral("2024/3/5"), true,
          QStringLiteral("2024-03-05")},
         {format(GridCellType::Date), QStringLiteral("2024-02-30"), false, {}},
+        {format(GridCellType::Date), QStringLiteral("   "), true, QStringLiteral("   ")},
+        {format(GridCellType::Date), QString(), true, QString()},
         {format(GridCellType::Time), QStringLiteral("8:5"), true, QStringLiteral("08:05")},
         {format(GridCellType::Time), QStringLiteral("23:59:59"), true, QStringLiteral("23:59:59")},
         {format(GridCellType::Time), QStringLiteral("00:00:00"), true, QStringLiteral("00:00")},

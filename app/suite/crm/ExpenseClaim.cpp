@@ -3,6 +3,7 @@
 #include "LineList.h"
 #include "app/frame/Bindings.h"
 #include "app/frame/Checks.h"
+#include "app/frame/DateCells.h"
 #include "app/frame/FunctionWindow.h"
 #include "app/frame/GridBinding.h"
 #include "app/frame/NumericText.h"
@@ -352,6 +353,7 @@ bool ExpenseClaim::linesComplete()
         suite::clsJwo1 line;
         for (const auto &cell : DateCells) {
             try {
+                frame::refuseDateCellOfBlanks(m_grid->text(row, cell.col));
                 frame::putText(line, QString::fromLatin1(cell.property),
                                m_grid->text(row, cell.col));
             } catch (const qe::ui::StepFailed &refused) {
