@@ -873,13 +873,21 @@ void frmBPrice::UpdateClick()
 
 void frmBPrice::NullClick()
 {
-    // The attachments stored under the number of a quotation that is not saved go with it.
+    // The attachments stored under the number of a quotation that is not saved go with it,
+    // unless another workstation has stored a quotation under that number meanwhile: the files
+    // under it are then that quotation's too, and stay. The number is looked at under lock, so
+    // a save of it waits until the files are gone.
     if (windowMode() == WindowMode::Adding) {
-        salesrules::clsBusBPriceAttach attachments;
-        for (int row = 1; row <= grid().maxRows(); ++row)
-            if (!grid().text(row, Item).isEmpty() && !grid().text(row, Attachment).isEmpty())
-                attachments.DelAttach(grid().text(row, Item).trimmed(),
-                                      frame::numericValue(fieldText(NumberField)));
+        const double number = frame::numericValue(fieldText(NumberField));
+        qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            if (shell::NumberStoredNow(u"t_bpriceh"_s, u"F_QuotNo"_s, number))
+                return 0;
+            salesrules::clsBusBPriceAttach attachments;
+            for (int row = 1; row <= grid().maxRows(); ++row)
+                if (!grid().text(row, Item).isEmpty() && !grid().text(row, Attachment).isEmpty())
+                    attachments.DelAttach(grid().text(row, Item).trimmed(), number);
+            return 1;
+        });
     }
     shell::ClearForm(*this);
     showSignOff({}, {}, {}, false);

@@ -811,6 +811,35 @@ TEST_F(QuotationWindow, ARenumberedQuotationTakesItsAttachmentsAlong)
     EXPECT_EQ(window->grid().text(1, 19), QStringLiteral("a.pdf"));
 }
 
+// Cancel of a new quotation leaves the files under its number where another workstation has
+// stored a quotation under that number meanwhile: they are that quotation's too.
+TEST_F(QuotationWindow, CancelKeepsTheFilesOfAQuotationStoredUnderItsNumberMeanwhile)
+{
+    const QString table = qe::test::databaseName() + QStringLiteral("_pic.t_bprice_attach");
+    execute(QStringLiteral("delete from ") + table);
+    QTemporaryDir folder;
+    QFile f(folder.filePath(QStringLiteral("a.pdf")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("drawing");
+    f.close();
+    qe::test::FileAnswers answers;
+    answers.answers = {f.fileName()};
+    open();
+    typeQuotation();
+    qe::test::typeIntoCell(window->grid(), 2, 9, QStringLiteral("50"));
+    Q_EMIT window->grid().buttonClicked(20, 1);
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo) values (%1, "
+                           "curdate(), 'C1')")
+                .arg(number));
+    said();
+    click(Command::Null);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat_ws('|', F_QuotNo, F_ItemNo, "
+                                        "F_FileName)) from ") +
+                         table),
+              QStringLiteral("%1|P1|a.pdf").arg(number));
+}
+
 // A quotation begun before midnight is saved after it, so the day's highest number no longer
 // covers its number, which another workstation stored meanwhile: the save takes the day's next
 // number with the re-take's notice and stores the quotation whole, rather than storing nothing
