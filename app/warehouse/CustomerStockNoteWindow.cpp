@@ -1,6 +1,7 @@
 #include "CustomerStockNoteWindow.h"
 
 #include "SerialCapture.h"
+#include "StockLookups.h"
 #include "TickedLinePicker.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
@@ -333,6 +334,14 @@ QString CustomerStockNoteWindow::placeId(const QString &placeName) const
     if (stockrules::clsBusWPlace().GetPlaceIDByPlaceName(place) != 1)
         return {};
     return place.PlaceID;
+}
+
+bool CustomerStockNoteWindow::samePlace(const QString &storedId, const QString &shownId)
+{
+    if (shownId.isEmpty() || storedId.trimmed() == shownId.trimmed())
+        return true;
+    const QString name = placeNameOf(shownId);
+    return !name.isEmpty() && placeNameOf(storedId) == name;
 }
 
 std::optional<double> CustomerStockNoteWindow::stockAt(const QString &itemNo,

@@ -160,13 +160,29 @@ protected:
                               : 0;
                }) == 1;
     }
+    // Whether a line as stored now is the one row shows: it holds the row's number, order batch,
+    // item, note and order or shipping line, and the place the row names (samePlace). Another
+    // workstation deleting an earlier line moves a later one up into the row's number; one of
+    // the same batch and item from another note, order line or place is not the row's. A stored
+    // line without an item shows its batch's.
+    template <class Line> static bool isShownLine(const Line &stored, int row, const Line &shown)
+    {
+        return stored.No == row && stored.ProdNo == shown.ProdNo &&
+               (stored.ItemNo.isEmpty() || stored.ItemNo == shown.ItemNo) &&
+               stored.OutNo == shown.OutNo && stored.BaseCode == shown.BaseCode &&
+               stored.BaseLine.trimmed() == shown.BaseLine.trimmed() &&
+               samePlace(stored.PlaceID, shown.PlaceID);
+    }
+    // Whether a stored line's place is the one a row names, the row's name read as the place
+    // of code shownId: the same code, or a place bearing the same name (places of other codes
+    // may bear it too). A row whose name no longer finds a place names any.
+    static bool samePlace(const QString &storedId, const QString &shownId);
     // Deletes the line shown in row current of the shown note in one transaction: the line as
     // stored now, read under lock with the note's other lines, with what it holds reversed; the
     // later lines numbered one down so the lines stay numbered 1 to n; and with the note's last
-    // line its header and counter. The stored line is the shown one while it keeps the row's
-    // number, order batch and item: a line another workstation deleted meanwhile, alone or with
-    // its note, is not deleted again and gives back nothing, nor is the line that moved up into
-    // its number. Either way the note's lines are shown as stored now (showStored, false when
+    // line its header and counter. The stored line is the shown one while it is the row's
+    // (isShownLine): a line another workstation deleted meanwhile, alone or with its note, is
+    // not deleted again and gives back nothing, nor is the line that moved up into its number. Either way the note's lines are shown as stored now (showStored, false when
     // none is left), else the newest note (showNewest), as deleteStoredLine ends. True unless
     // it failed.
     template <class LineRules, class HeaderRules, class Line, class Header>
@@ -179,7 +195,7 @@ protected:
             LineRules lineRules;
             const QList<Line> stored = storedLinesNow<Line>(number);
             const auto gone = std::find_if(stored.cbegin(), stored.cend(), [&](const Line &l) {
-                return l.No == current && l.ProdNo == shown.ProdNo && l.ItemNo == shown.ItemNo;
+                return isShownLine(l, current, shown);
             });
             if (gone == stored.cend())
                 return LineDelete::Gone;

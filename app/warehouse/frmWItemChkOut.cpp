@@ -643,10 +643,14 @@ qint16 frmWItemChkOut::writeNote(core::clsWItemChkOuth &note, QList<core::clsWIt
             if (m_changed.value(row) != 1)
                 continue;
             core::clsWItemChkOuti line = rows[row - 1];
-            core::clsWItemChkOuti stored;
-            stored.ItemONo = note.ItemONo;
-            stored.No = QString::number(row);
-            lineRules.GetBackQty(stored);
+            // The row's line as stored now, whose quantity the correction of the orders starts
+            // from; one deleted meanwhile, or another line that moved up into the row's number,
+            // ends the save with nothing written.
+            const QList<core::clsWItemChkOuti> now =
+                storedLinesNow(note.ItemONo, QString::number(row));
+            if (now.isEmpty() || !isRowsLine(row, now.first()))
+                return 0;
+            const core::clsWItemChkOuti &stored = now.first();
             if (lineRules.UpdateRecord(line, note.ItemONo, row) != 1)
                 return 0;
             if (line.BackType == 2) {
@@ -697,6 +701,11 @@ void frmWItemChkOut::DeleteClick()
     if (m_lineDelete)
         return deleteCurrentLine();
     deleteNote();
+}
+
+bool frmWItemChkOut::isRowsLine(int row, const core::clsWItemChkOuti &stored) const
+{
+    return stored.OrderOutNo == cell(row, OrderNo) && stored.ProdNo == cell(row, ProdNo);
 }
 
 bool frmWItemChkOut::deleteHeader(double number)
@@ -758,14 +767,11 @@ void frmWItemChkOut::deleteCurrentLine()
     const auto write = [&]() -> LineDelete {
         stockrules::clsBusWItemChkOuti lineRules;
         // The line gives back what it holds as stored now; one another workstation deleted
-        // meanwhile, alone or with the note, is not deleted again. The stored line of the row's
-        // number is the row's line only while it returns against the row's order and batch
-        // (they stay while a note is changed): another workstation deleting an earlier line
-        // moved a later one up to that number.
+        // meanwhile, alone or with the note, is not deleted again, nor is a line that moved up
+        // into the row's number (isRowsLine).
         QList<core::clsWItemChkOuti> stored =
             storedLinesNow(note->ItemONo, QString::number(current));
-        if (stored.isEmpty() || stored.first().OrderOutNo != cell(current, OrderNo) ||
-            stored.first().ProdNo != cell(current, ProdNo))
+        if (stored.isEmpty() || !isRowsLine(current, stored.first()))
             return LineDelete::Gone;
         core::clsWItemChkOuti &line = stored.first();
         if (lineRules.DeleteRecord(line, line.ItemONo) != 1)

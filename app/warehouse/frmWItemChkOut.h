@@ -91,6 +91,10 @@ private:
     bool ReadLineRow(int row, core::clsWItemChkOuti &line);
     void ClearAndFocusCell(int row, int col);
     bool sameOrderLine(int a, int b) const;
+    // Whether the line stored now under the row's number is the row's: it returns against the
+    // row's order and batch (they stay while a note is changed). Another workstation deleting
+    // an earlier line moves a later one up into the row's number.
+    bool isRowsLine(int row, const core::clsWItemChkOuti &stored) const;
     std::optional<core::clsWItemChkOuth> FillHeaderRecord();
     frame::SerialPickDocument pickDocument() const;
     // The effects of a line returned after stock-in: the stocked-in quantities of its order

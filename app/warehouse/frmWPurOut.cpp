@@ -3,6 +3,7 @@
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
@@ -718,13 +719,19 @@ void frmWPurOut::SaveClick()
     if (!CheckLines() || !m_capture.checkPicks(fieldText(NumberField)))
         return;
     const bool adding = m_mode == WindowMode::Adding;
+    // Today's highest stored number + 1, shown and said, for a number another workstation took.
+    const auto nextNumber = [] {
+        return shell::GetTodayMaxNo(u"t_wpurouth"_s, u"F_BackNo"_s) + 1;
+    };
+    const auto renumbered = [this](double number) {
+        setFieldText(NumberField, digits(number));
+        qe::ui::msgBox(u"系统生成的退料单号已经存在，系统重新生成为"_s + digits(number),
+                       qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
+    };
     if (adding) {
-        const double highest = shell::GetTodayMaxNo(u"t_wpurouth"_s, u"F_BackNo"_s);
-        if (frame::numericValue(fieldText(NumberField)) <= highest) {
-            setFieldText(NumberField, digits(highest + 1));
-            qe::ui::msgBox(u"系统生成的退料单号已经存在，系统重新生成为"_s + digits(highest + 1),
-                           qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
-        }
+        const double next = nextNumber();
+        if (frame::numericValue(fieldText(NumberField)) < next)
+            renumbered(next);
     }
     core::clsWPurOuth note;
     header().read(note);
@@ -743,27 +750,36 @@ void frmWPurOut::SaveClick()
     note.F_Currency = combo(u"cboCurrency"_s).currentText();
     note.BuYerID = combo(u"cboSalerID"_s).currentText();
     note.DeliverAddr = combo(u"cboDeliveraddr"_s).currentText();
-    const QList<core::clsWPurOuti> lines = readLines(note.BackNo);
+    QList<core::clsWPurOuti> lines = readLines(note.BackNo);
     // The note with its counter, the received quantities and stock it takes back from the
     // orders and places, its lines' stock cost and its payables, whole or not at all.
     // A line that no longer fits what its order received or its place holds refuses the
-    // whole note.
+    // whole note. A new note whose number another workstation stored since it was settled is
+    // written again under the next one.
     QString refused;
-    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        refused = overReceived(note.BackNo, lines, adding);
-        if (!refused.isEmpty() || !adjustReceived(note.BackNo, lines))
-            return 0;
-        if (adding ? !writeNew(note, lines) : !writeKept(note, lines))
-            return 0;
-        refused = placeShortage(lines);
-        if (!refused.isEmpty() || m_capture.savePicks(note.BackNo) == 2)
-            return 0;
-        // A new note's lines are costed once its stock and serials are settled.
-        if (adding && !stampCost(note, lines))
-            return 0;
-        UpdatePayables(note, lines);
-        return 1;
-    });
+    const auto write = [&] {
+        for (core::clsWPurOuti &line : lines)
+            line.BackNo = note.BackNo;
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            if (adding && shell::NumberStoredNow(u"t_wpurouth"_s, u"F_BackNo"_s, note.BackNo))
+                return frame::NumberTakenMeanwhile;
+            refused = overReceived(note.BackNo, lines, adding);
+            if (!refused.isEmpty() || !adjustReceived(note.BackNo, lines))
+                return 0;
+            if (adding ? !writeNew(note, lines) : !writeKept(note, lines))
+                return 0;
+            refused = placeShortage(lines);
+            if (!refused.isEmpty() || m_capture.savePicks(note.BackNo) == 2)
+                return 0;
+            // A new note's lines are costed once its stock and serials are settled.
+            if (adding && !stampCost(note, lines))
+                return 0;
+            UpdatePayables(note, lines);
+            return 1;
+        });
+    };
+    const qint16 saved =
+        adding ? frame::saveRenumbering(note.BackNo, nextNumber, renumbered, write) : write();
     if (!refused.isEmpty())
         say(refused);
     if (saved != 1)

@@ -878,4 +878,58 @@ INSTANTIATE_TEST_SUITE_P(
                          "10,7|10,7|10/1,7/0|7|1", false, 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Another workstation changes the stored lines while this window still shows both lines of
+// the note; this window then modifies a row's quantity. A row is written over its stored line
+// only while that line still returns against the row's order and batch: a line deleted
+// meanwhile is not stored again, the line that moved up into the row's number keeps what it
+// holds, and no order's stocked-in quantity moves. The save writes nothing.
+struct ModifiedAfterCase {
+    const char *name;
+    QList<const char *> meanwhile;
+    int row; // the row whose quantity is changed
+    const char *standing; // T_POrder | T_BOrderi | T_BOutMakei in/status | stock | lines
+};
+
+class ModifiedAfterAnotherChange : public ProductReturnWindow,
+                                   public ::testing::WithParamInterface<ModifiedAfterCase> {};
+
+TEST_P(ModifiedAfterAnotherChange, WritesNothingOverALineNoLongerTheRows)
+{
+    const ModifiedAfterCase c = GetParam();
+    const QStringList told = saveReturnOfTwoLines();
+    ASSERT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
+    const auto standing = [] {
+        return scalarText(QStringLiteral(
+            "select concat_ws('|', (select group_concat(F_InQty + 0 order by F_ProdNo) from "
+            "T_POrder), (select group_concat(F_InQty + 0 order by F_ProdNo) from T_BOrderi), "
+            "(select group_concat(F_InQty + 0, '/', F_Status order by F_ProdNo) from "
+            "T_BOutMakei), (select F_StockQty + 0 from T_WStockQtyi), "
+            "(select group_concat(F_No, ':', F_ProdNo, ':', F_OutQty + 0 order by F_No) "
+            "from t_witemchkouti))"))
+            .toStdString();
+    };
+    for (const char *sql : c.meanwhile)
+        execute(QString::fromUtf8(sql));
+    ASSERT_EQ(standing(), c.standing);
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), c.row, frmWItemChkOut::Qty, QStringLiteral("2"));
+    click(Command::Save);
+    EXPECT_EQ(standing(), c.standing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modify, ModifiedAfterAnotherChange,
+    ::testing::Values(
+        ModifiedAfterCase{"AfterAnEarlierLineWentAndTheNextMovedUp", firstLineDeletedMeanwhile,
+                          1, "10,7|10,7|10/1,7/0|7|1:101:3"},
+        ModifiedAfterCase{"AfterTheChangedLineWent",
+                          {"delete from t_witemchkouti where F_No = '2'",
+                           "update T_POrder set F_InQty = 10 where F_ProdNo = 101",
+                           "update T_BOrderi set F_InQty = 10 where F_ProdNo = 101",
+                           "update T_BOutMakei set F_InQty = 10, F_Status = 1 "
+                           "where F_ProdNo = 101",
+                           "update T_WStockQtyi set F_StockQty = 6"},
+                          2, "6,10|6,10|6/0,10/1|6|1:100:4"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

@@ -997,4 +997,91 @@ TEST_F(SalesReturnWindow, ALineDeleteWhoseLineWasGoneShowsTheLinesStored)
     EXPECT_EQ(window->fieldText(u"txtOutbkno"_s), u"20240306001"_s);
 }
 
+// Batch 100 went out on two notes, so a return holds two lines of the same batch and item:
+// line 1 returns 3 from the March 5 note, line 2 returns 2 from the March 6 note. Another
+// workstation then changes the stored lines while this window still shows both.
+class ReturnOfABatchShippedTwice : public SalesReturnWindow {
+protected:
+    void SetUp() override
+    {
+        SalesReturnWindow::SetUp();
+        execute(QStringLiteral("insert into T_WOuth (F_OutNo, F_OutDate, F_CustNo) values "
+                               "(20240306001, '2024-03-06', 'C01')"));
+        execute(QStringLiteral(
+            "insert into t_wouti (F_OutNo, F_No, F_ProdNo, F_ItemNo, F_OutQty, F_OutbkQty, "
+            "F_PlaceID, F_BaseCode, F_BaseLine) values (20240306001, 1, 100, 'A1', 5, 0, 'P1', "
+            "9, '1')"));
+        open();
+        addReturn(QStringLiteral("3"));
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetaile")), Qt::LeftButton);
+        qe::test::typeIntoCell(window->grid(), 2, frmWOutBack::ProdNo, QStringLiteral("100"));
+        qe::test::typeIntoCell(window->grid(), 2, frmWOutBack::OutNo,
+                               QStringLiteral("20240306001"));
+        qe::test::typeIntoCell(window->grid(), 2, frmWOutBack::Qty, QStringLiteral("2"));
+        click(Command::Save);
+        ASSERT_EQ(standing(), "1:20240305001:3,2:20240306001:2|55");
+        messages.clear();
+    }
+    // The stored lines (number:shipping note:quantity) | the place's stock.
+    static std::string standing()
+    {
+        return scalarText(QStringLiteral(
+                   "select concat_ws('|', (select group_concat(F_No, ':', F_OutNo, ':', "
+                   "F_Outbkqty + 0 order by F_No) from t_woutbacki), "
+                   "(select F_StockQty + 0 from T_WStockQtyi))"))
+            .toStdString();
+    }
+};
+
+// Another workstation deleted line 1, and line 2 moved up into number 1: the line this window
+// deletes in row 1 is the March 5 line it shows, which is gone, not the March 6 line now stored
+// under that number.
+TEST_F(ReturnOfABatchShippedTwice, ALineDeleteLeavesTheLineThatMovedUpIntoItsNumber)
+{
+    execute(QStringLiteral("delete from t_woutbacki where F_No = 1"));
+    execute(QStringLiteral("update t_woutbacki set F_No = 1 where F_No = 2"));
+    window->grid().setActiveCell(1, frmWOutBack::Remark);
+    window->grid().setActiveCell(1, frmWOutBack::Qty);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(standing(), "1:20240306001:2|55");
+    EXPECT_EQ(count("T_WOutBackh"), 1);
+}
+
+// A modified row is written over its stored line only while that line is still the row's: a
+// line another workstation deleted meanwhile is not stored again, and the line that moved up
+// into the row's number keeps what it holds. The save writes nothing.
+struct ModifiedAfterCase {
+    const char *name;
+    QList<const char *> meanwhile;
+    int row; // the row whose quantity is changed
+    const char *standing;
+};
+
+class ModifiedAfterAnotherChange : public ReturnOfABatchShippedTwice,
+                                   public ::testing::WithParamInterface<ModifiedAfterCase> {};
+
+TEST_P(ModifiedAfterAnotherChange, WritesNothingOverALineNoLongerTheRows)
+{
+    const ModifiedAfterCase c = GetParam();
+    for (const char *sql : c.meanwhile)
+        execute(QString::fromUtf8(sql));
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), c.row, frmWOutBack::Qty, QStringLiteral("1"));
+    click(Command::Save);
+    EXPECT_EQ(standing(), c.standing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modify, ModifiedAfterAnotherChange,
+    ::testing::Values(
+        ModifiedAfterCase{"AfterAnEarlierLineWentAndTheNextMovedUp",
+                          {"delete from t_woutbacki where F_No = 1",
+                           "update t_woutbacki set F_No = 1 where F_No = 2"},
+                          1, "1:20240306001:2|55"},
+        ModifiedAfterCase{"AfterTheChangedLineWent",
+                          {"delete from t_woutbacki where F_No = 2"}, 2,
+                          "1:20240305001:3|55"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

@@ -786,6 +786,31 @@ INSTANTIATE_TEST_SUITE_P(OtherNote, ChangedMeanwhile,
                                                "输入的退料数量大于采购单中已送数量和，请查证"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Another workstation stores the number this note was settled on while its save runs: the
+// save takes the day's next number, says so in the note's own words, and stores the note whole
+// under it.
+TEST_F(PurchaseReturnWindow, ANumberTakenDuringTheSaveIsTakenAgainAndTheNoteStored)
+{
+    open();
+    startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
+    messages.clear();
+    const qint64 first = qe::test::firstOfToday();
+    qe::test::whileAnotherCommits({u"insert into T_WPurOuth (F_BackNo, F_BackDate, F_ProviderNo) "
+                                   "values (%1, curdate(), 'S1')"_s.arg(first)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(messages.texts(),
+              QStringList{u"系统生成的退料单号已经存在，系统重新生成为%1"_s.arg(first + 1)});
+    EXPECT_EQ(scalarText(u"select group_concat(F_BackNo order by F_BackNo) from T_WPurOuth"_s),
+              u"%1,%2"_s.arg(first).arg(first + 1));
+    EXPECT_EQ(scalarText(u"select concat_ws('|', (select group_concat(F_BackNo, ':', "
+                         "F_BackQty + 0) from T_WPurOuti), (select F_StockQty + 0 from "
+                         "T_WStockQtyi), (select F_SendQty + 0 from T_CPuri))"_s),
+              u"%1:3|7|7"_s.arg(first + 1));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(u"lblBackNo"_s), QString::number(first + 1));
+}
+
 // The print window opened beside the note window starts at the number its note label shows,
 // whether the note is shown, modified or being added.
 TEST_F(PurchaseReturnWindow, ThePrintWindowStartsAtTheNumberTheNoteLabelShowsInEveryMode)
