@@ -900,9 +900,11 @@ void JournalWindow::NullClick()
     if (treeIsEmpty())
         showEmptyTree();
     // A latest document without lines (left by a save that stopped after its header) goes,
-    // and the next latest is shown.
+    // and the next latest is shown; one that got its lines meanwhile is shown with them.
     const double shown = shownTransId();
-    if (shown != 0 && m_shownLines == 0 && deleteStoredHeader(shown) == 1)
+    if (shown == 0 || m_shownLines != 0)
+        return;
+    if (const qint16 removed = deleteStoredHeader(shown); removed == 1 || removed == 2)
         backToBrowsing(latestTransId());
 }
 

@@ -47,6 +47,9 @@ struct JournalDeclaration {
     // A save is refused when the transaction id or the number is empty; by default only when
     // both are.
     bool eachKeyRequired = false;
+    // The header and line tables the window deletes from.
+    QString headerTable;
+    QString lineTable;
 };
 
 // A journal document (a posted journal entry, or a voucher waiting for posting) as the two
@@ -94,7 +97,8 @@ protected:
     virtual bool showStored(double transId) = 0;
     // Whether a document of that transaction id is stored.
     virtual bool isStored(double transId) = 0;
-    // Deletes the header of that transaction id (its lines are gone already); 1 when deleted.
+    // Deletes the header of that transaction id while it has no lines, both read under lock:
+    // 1 deleted; 2 kept, lines being stored under it meanwhile.
     virtual qint16 deleteStoredHeader(double transId) = 0;
     // The lines stored under that transaction id into the grid.
     virtual void showStoredLines(double transId) = 0;

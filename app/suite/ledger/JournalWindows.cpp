@@ -286,6 +286,8 @@ JournalDeclaration entries()
         .noLines = u"该日记账分录没有具体明细存在，不能保存，请添加明细"_s,
         .emptyAccount = u"科目代码不能为空"_s,
         .questionTitle = u"日记账分录分类"_s,
+        .headerTable = u"t_Ojdt"_s,
+        .lineTable = u"t_jdt1"_s,
     };
 }
 
@@ -309,6 +311,8 @@ JournalDeclaration vouchers()
         .emptyAccount = u"科目代码不能为空，请输入"_s,
         .questionTitle = u"日记账凭证分类"_s,
         .kind = JournalKind::Vouchers,
+        .headerTable = u"t_Obtd"_s,
+        .lineTable = u"t_btd1"_s,
     };
 }
 
@@ -338,6 +342,8 @@ JournalDeclaration templates()
         .questionTitle = u"凭证模板分类"_s,
         .kind = JournalKind::Templates,
         .eachKeyRequired = true,
+        .headerTable = u"t_Otrt"_s,
+        .lineTable = u"t_trt1"_s,
     };
 }
 
@@ -387,7 +393,17 @@ protected:
         h.TransId = transId;
         return HeaderRules().GetItemByTransId(h) == 1;
     }
-    qint16 deleteStoredHeader(double transId) override { return deleteHeader(transId, {}); }
+    // Another workstation's modify may store lines under the header meanwhile: it goes only
+    // while it still has none.
+    qint16 deleteStoredHeader(double transId) override
+    {
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            if (!shell::StoredWithoutLinesNow(journal().headerTable, journal().lineTable,
+                                              u"F_TransId"_s, transId))
+                return 2;
+            return deleteHeader(transId, journal().headerTable);
+        });
+    }
     void showStoredLines(double transId) override { showLines(storedLines(transId)); }
     QList<Line> storedLines(double transId)
     {
