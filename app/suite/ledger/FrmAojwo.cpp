@@ -7,6 +7,7 @@
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/DateEdit.h"
@@ -165,6 +166,8 @@ frame::DocumentDeclaration claimDeclaration()
         .headerEditorKind = 2,
         .enterMovesOnlyFrom = {u"txtRefDate"_s, u"txtTransId"_s, u"txtMemo"_s, u"txtTransType"_s,
                                u"cboSeries"_s},
+        // Each shown row keeps the number of the stored line it shows.
+        .lineKey = u"No"_s,
     };
 }
 
@@ -631,22 +634,30 @@ void FrmAojwo::DeleteClick()
     setMode(WindowMode::Viewing, false);
 }
 
+// The line the row shows is known by the number it was shown with and its expense type.
 qint16 FrmAojwo::deleteLine(int row)
 {
     const double transId = shownTransId();
-    QList<suite::clsJwo1> stored;
-    suiterules::clsBusJwo1().Queryjwo1(transId, stored);
-    QStringList nos;
-    for (const suite::clsJwo1 &line : stored)
-        nos.append(line.No);
+    const QString type = grid().text(row, TypeCol);
+    suite::clsJwo1 stored;
     return deleteNumberedLine(
-        u"t_jwo1"_s, transId, nos, row,
-        [&] { return suiterules::clsBusJwo1().DeleteRecord(stored[row - 1], transId); },
-        [&] {
-            suite::clsOjwo h;
-            h.TransId = transId;
-            return suiterules::clsBusOjwo().DeleteRecord(h, u"t_Ojwo"_s);
-        });
+        {.lineTable = u"t_jwo1"_s,
+         .transId = transId,
+         .shownNo = grid().rowKey(row),
+         .isRowsLine =
+             [&](const qe::db::Row &line) {
+                 if (line.text(u"F_ContraAct") != type)
+                     return false;
+                 line.fill(stored);
+                 return true;
+             },
+         .deleteLine = [&] { return suiterules::clsBusJwo1().DeleteRecord(stored, transId); },
+         .deleteHeader =
+             [&] {
+                 suite::clsOjwo h;
+                 h.TransId = transId;
+                 return suiterules::clsBusOjwo().DeleteRecord(h, u"t_Ojwo"_s);
+             }});
 }
 
 void FrmAojwo::signOff(bool allowed, QLabel *signer, const QString &notSigner,

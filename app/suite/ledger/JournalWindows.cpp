@@ -18,6 +18,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DocumentNumbers.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -264,6 +265,8 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
                                u"cboSeries"_s},
         .tabOrder = tabOrder,
         .tabOrderWhole = !templates,
+        // Each shown row keeps the number of the stored line it shows.
+        .lineKey = u"No"_s,
     };
 }
 
@@ -437,7 +440,7 @@ protected:
     // the last line taking the document with it), else the whole document, each after its
     // question and in one transaction. Whatever the answer, the window is cleared and the tree
     // built again: the user picks a document from the tree again.
-    void deleteAsked(const QString &headerTable, const QString &lineTable)
+    void deleteAsked()
     {
         const double transId = shownTransId();
         const int row = grid().activeRow();
@@ -445,14 +448,14 @@ protected:
             if (ask(u"注意！你正在执行明细中总帐科目/业务伙伴为"_s + grid().text(row, partnerColumn()) +
                         u"的删除操作！！！"_s,
                     journal().questionTitle))
-                deleteLine(transId, row, headerTable, lineTable);
+                deleteLine(transId, row);
         } else {
             if (transId == 0)
                 return say(u"已无记录可删除！！！"_s);
             if (ask(u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
                         u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s,
                     journal().questionTitle))
-                deleteDocument(transId, headerTable);
+                deleteDocument(transId);
         }
         m_lineScope = false;
         fillMonthTree();
@@ -462,7 +465,7 @@ protected:
     // Whether the stored document was posted since it was shown, read under its lock inside
     // the transaction of the delete or write that asks; said with the message given.
     virtual bool postedUnderLock(double, const QString &) { return false; }
-    void deleteDocument(double transId, const QString &headerTable)
+    void deleteDocument(double transId)
     {
         qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             if (postedUnderLock(transId, u"已经过帐，不能删除"_s))
@@ -471,23 +474,30 @@ protected:
             for (Line line : storedLines(transId))
                 if (lineRules.DeleteRecord(line, transId) != 1)
                     return 0;
-            return deleteHeader(transId, headerTable);
+            return deleteHeader(transId, journal().headerTable);
         });
     }
-    void deleteLine(double transId, int row, const QString &headerTable, const QString &lineTable)
+    // The line the row shows is known by the number it was shown with, its account or partner
+    // and its account.
+    void deleteLine(double transId, int row)
     {
-        QList<Line> stored = storedLines(transId);
-        QStringList nos;
-        for (const Line &line : stored)
-            nos.append(line.No);
+        const QString contra = grid().text(row, partnerColumn());
+        const QString account = grid().text(row, accountColumn());
+        Line stored;
         deleteNumberedLine(
-            lineTable, transId, nos, row,
-            [&]() -> qint16 {
-                return postedUnderLock(transId, u"已经过帐，不能删除"_s)
-                           ? 0
-                           : LineRules().DeleteRecord(stored[row - 1], transId);
-            },
-            [&] { return deleteHeader(transId, headerTable); });
+            {.lineTable = journal().lineTable,
+             .transId = transId,
+             .shownNo = grid().rowKey(row),
+             .mayChange = [&] { return !postedUnderLock(transId, u"已经过帐，不能删除"_s); },
+             .isRowsLine =
+                 [&](const qe::db::Row &line) {
+                     if (line.text(u"F_ContraAct") != contra || line.text(u"F_Account") != account)
+                         return false;
+                     line.fill(stored);
+                     return true;
+                 },
+             .deleteLine = [&] { return LineRules().DeleteRecord(stored, transId); },
+             .deleteHeader = [&] { return deleteHeader(transId, journal().headerTable); }});
     }
     static qint16 deleteHeader(double transId, const QString &headerTable)
     {
@@ -591,7 +601,7 @@ public:
     {
         if (!m_post->isEnabled())
             return say(u"已经过帐，不能删除"_s);
-        deleteAsked(u"t_Obtd"_s, u"t_btd1"_s);
+        deleteAsked();
     }
 
     // A voucher posted on another workstation since it was shown stays as posted: its state
@@ -665,7 +675,7 @@ public:
         tree().setEnabled(false);
     }
 
-    void DeleteClick() override { deleteAsked(u"t_Otrt"_s, u"t_trt1"_s); }
+    void DeleteClick() override { deleteAsked(); }
 };
 
 } // namespace
