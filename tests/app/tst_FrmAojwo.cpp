@@ -460,6 +460,21 @@ TEST_F(ExpenseClaims, ANewClaimsIdIsReadWholeBeforeItsNumber)
     EXPECT_EQ(grid().text(1, 1), u"餐费"_s);
 }
 
+// A line's texts are stored as they stand, the blanks around them included.
+TEST_F(ExpenseClaims, ALinesTextsAreStoredAsTyped)
+{
+    open();
+    click(Command::Add);
+    typeLine(u" 差旅 "_s, u"10"_s, u"出差 "_s);
+    grid().setText(1, 9, u" 备注"_s);
+    grid().setText(1, 10, u"参考 "_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(stored(u"select concat('[', F_ContraAct, '|', F_ShortName, '|', F_LineMemo, '|', "
+                     "F_Ref1, ']') from t_jwo1"_s),
+              u"[ 差旅 |出差 | 备注|参考 ]"_s);
+}
+
 // With new lines to add, the stored lines as edited are read first: one refused says so
 // before the save question is asked, and nothing is written.
 TEST_F(ExpenseClaims, ARefusedStoredLineEndsTheSaveBeforeTheQuestion)

@@ -636,9 +636,10 @@ TEST_F(JournalWindows, CancelRemovesALatestDocumentLeftWithoutLines)
     }
 }
 
-// Cancel's removal of a latest document without lines looks for its lines again under lock:
-// a line another workstation stores under it meanwhile keeps the document with its line.
-TEST_F(JournalWindows, CancelKeepsALinelessDocumentThatAnotherWorkstationGivesALine)
+// Cancel takes away the latest document it saw without lines only while it still has none:
+// the lines another workstation stores under it meanwhile (its modify of that document) keep
+// it, and the window shows it with them.
+TEST_F(JournalWindows, CancelKeepsALatestDocumentThatGetsItsLinesMeanwhile)
 {
     const struct {
         QString form, headers, lines;
@@ -649,18 +650,19 @@ TEST_F(JournalWindows, CancelKeepsALinelessDocumentThatAnotherWorkstationGivesAL
         SCOPED_TRACE(c.form.toStdString());
         qe::test::execute(u"insert into %1 (F_TransId, F_Number, F_TransType) values "
                           "(1, 20260101001, 'T1'), (2, 20260101002, 'T2')"_s.arg(c.headers));
-        qe::test::execute(u"insert into %1 (F_TransId, F_No, F_Account) values (1, '1', '1001')"_s
-                              .arg(c.lines));
+        qe::test::execute(
+            u"insert into %1 (F_TransId, F_No, F_Account) values (1, '1', '1001')"_s.arg(c.lines));
         open(c.form);
         click(Command::Add);
         qe::test::whileAnotherCommits(
-            {u"insert into %1 (F_TransId, F_No, F_Account) values (2, '1', '1002')"_s.arg(
-                c.lines)},
+            {u"update %1 set F_Memo = '改' where F_TransId = 2"_s.arg(c.headers),
+             u"insert into %1 (F_TransId, F_No, F_Account) values (2, '1', '6001')"_s.arg(c.lines)},
             [&] { click(Command::Null); });
-        EXPECT_EQ(stored(u"select group_concat(F_TransId order by F_TransId) from %1"_s.arg(
-                      c.headers)),
-                  u"1,2"_s);
-        EXPECT_EQ(stored(u"select count(*) from %1 where F_TransId = 2"_s.arg(c.lines)), u"1"_s);
+        EXPECT_EQ(
+            stored(u"select group_concat(F_TransId order by F_TransId) from %1"_s.arg(c.headers)),
+            u"1,2"_s);
+        EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"2"_s);
+        EXPECT_EQ(grid().maxRows(), 1);
         close();
         qe::test::clearTables({c.headers.toUtf8().constData(), c.lines.toUtf8().constData()});
     }
@@ -1479,6 +1481,39 @@ TEST_F(JournalWindows, ATemplateLineDeleteRenumbersAndEveryAnswerClearsTheWindow
     deleteRow(1, qe::ui::Answer::Yes);
     EXPECT_EQ(stored(u"select count(*) from t_trt1"_s) + stored(u"select count(*) from t_otrt"_s),
               u"00"_s);
+}
+
+// A line delete takes the stored line its row shows. Another workstation deleted the first
+// line meanwhile, the lines after it moving up a number: the line now numbered as the row was
+// shown is another's, and every line stays.
+TEST_F(JournalWindows, ALineDeleteTakesNoLineThatMovedUpToItsRow)
+{
+    const struct {
+        QString form, headers, lines;
+    } cases[] = {{u"FrmAObtd"_s, u"t_obtd"_s, u"t_btd1"_s},
+                 {u"FrmAOtrt"_s, u"t_otrt"_s, u"t_trt1"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form.toStdString());
+        qe::test::execute(u"insert into %1 (F_TransId, F_Number, F_TransType) values "
+                          "(1, 20260101001, 'T1')"_s.arg(c.headers));
+        qe::test::execute(
+            u"insert into %1 (F_TransId, F_No, F_ContraAct, F_Account) values "
+            "(1, '1', '1001', '1001'), (1, '2', 'A2', 'A2'), (1, '3', 'A3', 'A3')"_s.arg(c.lines));
+        open(c.form);
+        ASSERT_EQ(grid().maxRows(), 3);
+        grid().setActiveCell(1, 1);
+        grid().setActiveCell(2, 1);
+        qe::test::execute(u"delete from %1 where F_No = '1'"_s.arg(c.lines));
+        qe::test::execute(u"update %1 set F_No = '1' where F_No = '2'"_s.arg(c.lines));
+        qe::test::execute(u"update %1 set F_No = '2' where F_No = '3'"_s.arg(c.lines));
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        EXPECT_EQ(stored(u"select group_concat(concat(F_No, ':', F_ContraAct) order by F_No) "
+                         "from %1"_s.arg(c.lines)),
+                  u"1:A2,2:A3"_s);
+        close();
+        qe::test::clearTables({c.headers.toUtf8().constData(), c.lines.toUtf8().constData()});
+    }
 }
 
 // The three header dates are date pickers in every journal window; a date the clerk picks goes

@@ -7,6 +7,7 @@
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/DateEdit.h"
@@ -91,6 +92,7 @@ frame::DocumentDeclaration claimDeclaration()
     // The references, the memo, the type and the indicator are stored without the spaces around
     // them.
     const frame::ReadAs trimmed = frame::ReadAs::SpacesTrimmed;
+    const frame::ReadAs typed = frame::ReadAs::Typed;
     // The three dates are picked (or typed whole) in date pickers that always hold a day.
     const auto date = [](const QString &name, const QString &label, int col,
                          const QString &property) {
@@ -128,13 +130,16 @@ frame::DocumentDeclaration claimDeclaration()
                    frame::textField(u"txtIndicator"_s, u"标识"_s, 3, 2, u"Indicator"_s)
                        .read(trimmed),
                    frame::textField(u"txtMemo"_s, u"注释"_s, 4, 0, u"Memo"_s).read(trimmed)},
+        // A line's texts are read as they stand: a cell of blanks is filled for the save's tests
+        // (a currency of blanks passes) and is stored as typed.
         .columns =
-            {column(u"ContraAct"_s, u"费用类型"_s, 12).check(completeFor("费用类别")),
+            {column(u"ContraAct"_s, u"费用类型"_s, 12).read(typed).check(completeFor("费用类别")),
              column(u"FCDebit"_s, u"金额"_s, 10).check(amountCheck()).check(completeFor("金额")),
              column(u"FCCredit"_s, u"已报销金额"_s, 11).check(amountCheck()),
              column(u"Credit"_s, u"本月费用计划"_s, 13).check(amountCheck()),
-             column(u"ShortName"_s, u"用途"_s, 14).check(completeFor("用途")),
+             column(u"ShortName"_s, u"用途"_s, 14).read(typed).check(completeFor("用途")),
              column(u"F_Currency"_s, u"货币"_s, 6)
+                 .read(typed)
                  .check(completeFor("币别"))
                  .check(Check::required(u"币别不能为空，请填写！"_s)),
              column(u"Rate"_s, u"汇率"_s, 6)
@@ -143,12 +148,14 @@ frame::DocumentDeclaration claimDeclaration()
                  .check(completeFor("汇率"))
                  .check(
                      Check::rule(rateAboveNought, u"汇率不能为空，请填写！"_s).when(Check::OnSave)),
-             column(u"Debit"_s, u"本币金额"_s, 10).locked(), column(u"LineMemo"_s, u"注释"_s, 12),
-             column(u"Ref1"_s, u"参考1"_s, 9), column(u"Ref2"_s, u"参考2"_s, 9),
+             column(u"Debit"_s, u"本币金额"_s, 10).locked(),
+             column(u"LineMemo"_s, u"注释"_s, 12).read(typed),
+             column(u"Ref1"_s, u"参考1"_s, 9).read(typed),
+             column(u"Ref2"_s, u"参考2"_s, 9).read(typed),
              column(u"RefDate"_s, u"填写日期"_s, 13).dates(FirstDay, LastDay),
              column(u"DueDate"_s, u"报销日期"_s, 13).dates(FirstDay, LastDay),
              column(u"TaxDate"_s, u"记帐日期"_s, 13).dates(FirstDay, LastDay),
-             column(u"ProJect"_s, u"项目"_s, 9)},
+             column(u"ProJect"_s, u"项目"_s, 9).read(typed)},
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {.name = u"cmdDeleteItem"_s,
                          .caption = u"删除明细"_s,
@@ -165,6 +172,8 @@ frame::DocumentDeclaration claimDeclaration()
         .headerEditorKind = 2,
         .enterMovesOnlyFrom = {u"txtRefDate"_s, u"txtTransId"_s, u"txtMemo"_s, u"txtTransType"_s,
                                u"cboSeries"_s},
+        // Each shown row keeps the number of the stored line it shows.
+        .lineKey = u"No"_s,
     };
 }
 
@@ -631,22 +640,30 @@ void FrmAojwo::DeleteClick()
     setMode(WindowMode::Viewing, false);
 }
 
+// The line the row shows is known by the number it was shown with and its expense type.
 qint16 FrmAojwo::deleteLine(int row)
 {
     const double transId = shownTransId();
-    QList<suite::clsJwo1> stored;
-    suiterules::clsBusJwo1().Queryjwo1(transId, stored);
-    QStringList nos;
-    for (const suite::clsJwo1 &line : stored)
-        nos.append(line.No);
+    const QString type = grid().text(row, TypeCol);
+    suite::clsJwo1 stored;
     return deleteNumberedLine(
-        u"t_jwo1"_s, transId, nos, row,
-        [&] { return suiterules::clsBusJwo1().DeleteRecord(stored[row - 1], transId); },
-        [&] {
-            suite::clsOjwo h;
-            h.TransId = transId;
-            return suiterules::clsBusOjwo().DeleteRecord(h, u"t_Ojwo"_s);
-        });
+        {.lineTable = u"t_jwo1"_s,
+         .transId = transId,
+         .shownNo = grid().rowKey(row),
+         .isRowsLine =
+             [&](const qe::db::Row &line) {
+                 if (line.text(u"F_ContraAct") != type)
+                     return false;
+                 line.fill(stored);
+                 return true;
+             },
+         .deleteLine = [&] { return suiterules::clsBusJwo1().DeleteRecord(stored, transId); },
+         .deleteHeader =
+             [&] {
+                 suite::clsOjwo h;
+                 h.TransId = transId;
+                 return suiterules::clsBusOjwo().DeleteRecord(h, u"t_Ojwo"_s);
+             }});
 }
 
 void FrmAojwo::signOff(bool allowed, QLabel *signer, const QString &notSigner,

@@ -8,9 +8,11 @@
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/StoredLines.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/FrmReports.h"
 #include "platform/report/Report.h"
@@ -79,20 +81,30 @@ void onDatePicked(frame::DocumentWindow &window, qe::widgets::DateEdit *box,
     });
 }
 
-qint16 deleteNumberedLine(const QString &lineTable, double transId, const QStringList &storedNos,
-                          int row, const std::function<qint16()> &deleteLine,
-                          const std::function<qint16()> &deleteHeader)
+qint16 deleteNumberedLine(const NumberedLineDelete &d)
 {
     return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        if (row < 1 || row > storedNos.size())
+        if (d.mayChange && !d.mayChange())
+            return 0;
+        const QString shown = d.shownNo.toString();
+        QStringList nos; // in line order
+        bool rowsLine = false;
+        shell::StoredLinesNow(d.lineTable, u"F_TransId"_s, d.transId, {},
+                              [&](const qe::db::Row &line) {
+                                  const QString no = line.text(u"F_No");
+                                  nos.prepend(no);
+                                  if (d.shownNo.isValid() && no == shown && d.isRowsLine(line))
+                                      rowsLine = true;
+                              });
+        if (!rowsLine)
             return 1;
-        if (deleteLine() != 1)
+        if (d.deleteLine() != 1)
             return 0;
         qe::db::Connection &db = qe::db::Connection::ofThread();
-        for (int i = row; i < storedNos.size(); ++i)
-            db.exec({u"update %1 set F_No = ? where F_TransId = ? and F_No = ?"_s.arg(lineTable),
-                     {QString::number(i), transId, storedNos[i]}});
-        return storedNos.size() > 1 ? 1 : deleteHeader();
+        for (int i = int(nos.indexOf(shown)) + 1; i < nos.size(); ++i)
+            db.exec({u"update %1 set F_No = ? where F_TransId = ? and F_No = ?"_s.arg(d.lineTable),
+                     {QString::number(i), d.transId, nos[i]}});
+        return nos.size() > 1 ? 1 : d.deleteHeader();
     });
 }
 
@@ -900,9 +912,11 @@ void JournalWindow::NullClick()
     if (treeIsEmpty())
         showEmptyTree();
     // A latest document without lines (left by a save that stopped after its header) goes,
-    // and the next latest is shown.
+    // and the next latest is shown; one that got its lines meanwhile is shown with them.
     const double shown = shownTransId();
-    if (shown != 0 && m_shownLines == 0 && deleteStoredHeader(shown) == 1)
+    if (shown == 0 || m_shownLines != 0)
+        return;
+    if (const qint16 removed = deleteStoredHeader(shown); removed == 1 || removed == 2)
         backToBrowsing(latestTransId());
 }
 

@@ -3,6 +3,10 @@
 #include "app/frame/DocumentWindow.h"
 #include "platform/runtime/OleDate.h"
 
+namespace qe::db {
+class Row;
+}
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -27,12 +31,25 @@ QString fillVoucherLists(frame::DocumentWindow &window, int projectCol, int curr
 void onDatePicked(frame::DocumentWindow &window, qe::widgets::DateEdit *box,
                   std::function<void()> changed);
 
-// Deletes one stored line of a document, the one at that grid row, in one transaction: the
-// lines below it move up a number in lineTable, so the stored numbers stay the grid's rows,
-// and the header goes with the last line. storedNos are the document's line numbers in order.
-qint16 deleteNumberedLine(const QString &lineTable, double transId, const QStringList &storedNos,
-                          int row, const std::function<qint16()> &deleteLine,
-                          const std::function<qint16()> &deleteHeader);
+// The stored line a grid row of a document shows, and how it goes.
+struct NumberedLineDelete {
+    QString lineTable;
+    double transId = 0;
+    QVariant shownNo; // the line number the row was shown with (the row's key)
+    // Under the header's lock, before the lines are read: false refuses, after its message.
+    std::function<bool()> mayChange;
+    // Whether the stored line of the shown number is still the one the row shows.
+    std::function<bool(const qe::db::Row &line)> isRowsLine;
+    std::function<qint16()> deleteLine;
+    std::function<qint16()> deleteHeader;
+};
+
+// Deletes the stored line a grid row shows, in one transaction: the document's lines are read
+// under lock, and the line goes only while it still holds the number the row was shown with
+// and is still the row's (another workstation may have deleted it, or an earlier line, since;
+// then nothing is deleted). The lines after it move up a number in lineTable, so the stored
+// numbers stay the grid's rows, and the header goes with the last line.
+qint16 deleteNumberedLine(const NumberedLineDelete &line);
 
 // The three documents laid out as journal entries.
 enum class JournalKind { Entries, Vouchers, Templates };
@@ -96,7 +113,8 @@ protected:
     virtual bool showStored(double transId) = 0;
     // Whether a document of that transaction id is stored.
     virtual bool isStored(double transId) = 0;
-    // Deletes the header of that transaction id (its lines are gone already); 1 when deleted.
+    // Deletes the header of that transaction id while it has no lines, both read under lock:
+    // 1 deleted; 2 kept, lines being stored under it meanwhile.
     virtual qint16 deleteStoredHeader(double transId) = 0;
     // The lines stored under that transaction id into the grid.
     virtual void showStoredLines(double transId) = 0;
@@ -154,6 +172,8 @@ protected:
     const JournalDeclaration &journal() const { return m_journal; }
     // The column of a line's account or partner ("总帐科目/业务伙伴").
     int partnerColumn() const { return m_col.contra; }
+    // The column of the account a line posts to ("科目代码").
+    int accountColumn() const { return m_col.account; }
     QPushButton *m_post = nullptr; // the voucher window's 过帐
     bool m_lineScope = false;      // Delete acts on the active line, not the whole document
     int m_shownLines = 0;          // the stored lines of the shown document

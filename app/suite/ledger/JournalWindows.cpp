@@ -18,6 +18,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DocumentNumbers.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -264,6 +265,8 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
                                u"cboSeries"_s},
         .tabOrder = tabOrder,
         .tabOrderWhole = !templates,
+        // Each shown row keeps the number of the stored line it shows.
+        .lineKey = u"No"_s,
     };
 }
 
@@ -393,15 +396,15 @@ protected:
         h.TransId = transId;
         return HeaderRules().GetItemByTransId(h) == 1;
     }
-    // A header found without lines goes only while it still has none, looked at again under
-    // its lock: lines another workstation stored under it meanwhile keep it.
+    // Another workstation's modify may store lines under the header meanwhile: it goes only
+    // while it still has none.
     qint16 deleteStoredHeader(double transId) override
     {
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-            return shell::StoredWithoutLinesNow(journal().headerTable, journal().lineTable,
-                                                u"F_TransId"_s, transId)
-                       ? deleteHeader(transId)
-                       : 0;
+            if (!shell::StoredWithoutLinesNow(journal().headerTable, journal().lineTable,
+                                              u"F_TransId"_s, transId))
+                return 2;
+            return deleteHeader(transId);
         });
     }
     void showStoredLines(double transId) override { showLines(storedLines(transId)); }
@@ -474,20 +477,27 @@ protected:
             return deleteHeader(transId);
         });
     }
+    // The line the row shows is known by the number it was shown with, its account or partner
+    // and its account.
     void deleteLine(double transId, int row)
     {
-        QList<Line> stored = storedLines(transId);
-        QStringList nos;
-        for (const Line &line : stored)
-            nos.append(line.No);
+        const QString contra = grid().text(row, partnerColumn());
+        const QString account = grid().text(row, accountColumn());
+        Line stored;
         deleteNumberedLine(
-            journal().lineTable, transId, nos, row,
-            [&]() -> qint16 {
-                return postedUnderLock(transId, u"已经过帐，不能删除"_s)
-                           ? 0
-                           : LineRules().DeleteRecord(stored[row - 1], transId);
-            },
-            [&] { return deleteHeader(transId); });
+            {.lineTable = journal().lineTable,
+             .transId = transId,
+             .shownNo = grid().rowKey(row),
+             .mayChange = [&] { return !postedUnderLock(transId, u"已经过帐，不能删除"_s); },
+             .isRowsLine =
+                 [&](const qe::db::Row &line) {
+                     if (line.text(u"F_ContraAct") != contra || line.text(u"F_Account") != account)
+                         return false;
+                     line.fill(stored);
+                     return true;
+                 },
+             .deleteLine = [&] { return LineRules().DeleteRecord(stored, transId); },
+             .deleteHeader = [&] { return deleteHeader(transId); }});
     }
     qint16 deleteHeader(double transId)
     {
