@@ -41,9 +41,9 @@ bool frmEItemQuery::handBack(const QString &itemNo)
     core::clsEItem item;
     item.ItemNo = itemNo;
     engrules::clsBusEItem().QueryByItemNo(item);
-    // A display that fails ends the OK with its failure: no node is chosen, the filters are
-    // not kept and the query stays open.
-    master->objToForm(item);
+    // The item master's display ends on its own where a step of it fails, and says why (as
+    // its node selection does); the OK goes on to choose the item's node.
+    trapped([&] { master->objToForm(item); });
     if (!master->selectItemNode(itemNo)) {
         say(u"物料树中没有物料编号 "_s + itemNo);
         return false;

@@ -307,14 +307,14 @@ TEST_F(ItemMasterQuery, AChosenItemIsShownInTheItemMasterWithItsNodeAndTheFilter
     EXPECT_TRUE(window->isVisible()) << "the item master is back once its query closes";
 }
 
-// A chosen item whose display fails (its photo is gone from the photo folder) ends the OK with
-// the failure's text: the query stays open, no node is chosen and the filters are not kept.
-TEST_F(ItemMasterQuery, AChosenItemThatCannotBeShownKeepsTheQueryOpen)
+// A chosen item whose display fails (its photo is gone from the photo folder) is told by the
+// item master's display, which ends there on its own; the OK goes on: the item's node is
+// chosen, the filters are kept and the query closes.
+TEST_F(ItemMasterQuery, AChosenItemThatCannotBeShownWholeIsToldAndTheOkGoesOn)
 {
     qe::test::execute(QStringLiteral(
         "update T_EItem set F_Picture = '/no/such/folder/h1.jpg' where F_ItemNo = 'H-1'"));
     open();
-    const QTreeWidgetItem *before = window->tree().currentItem();
     click(toolbar::Command::Query);
     QPointer<frmEItemQuery> query = qobject_cast<frmEItemQuery *>(
         shell::WindowRegistry::instance().openWindow(QStringLiteral("frmEItemQuery")));
@@ -329,11 +329,11 @@ TEST_F(ItemMasterQuery, AChosenItemThatCannotBeShownKeepsTheQueryOpen)
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
     EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Quennick软件"));
-    ASSERT_TRUE(query);
-    EXPECT_TRUE(query->isVisible());
-    EXPECT_EQ(window->tree().currentItem(), before);
-    EXPECT_EQ(window->strQItemDesc, QString());
-    query->close();
+    EXPECT_TRUE(!query || !query->isVisible()) << "the query closes";
+    ASSERT_NE(window->tree().currentItem(), nullptr);
+    EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("H-1"));
+    EXPECT_EQ(window->strQItemDesc, QStringLiteral("7寸"));
+    EXPECT_TRUE(window->isVisible()) << "the item master is back once its query closes";
 }
 
 // However the query window closes, the content tip goes with it and the item master comes back.
