@@ -505,6 +505,24 @@ TEST_F(ExpenseClaims, CancelTakesAwayTheLatestClaimWhenItHasNoLines)
     EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
 }
 
+// Cancel takes away the latest claim it saw without lines only while it still has none: the
+// lines another workstation stores under it meanwhile keep it, and it is shown with them.
+TEST_F(ExpenseClaims, CancelKeepsALatestClaimThatGetsItsLinesMeanwhile)
+{
+    open();
+    saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+    qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) "
+                      "select 7, max(F_Number) + 1, curdate() from t_ojwo"_s);
+    click(Command::Add);
+    qe::test::whileAnotherCommits(
+        {u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct) values (7, '1', '餐费')"_s},
+        [&] { click(Command::Null); });
+    EXPECT_EQ(stored(u"select group_concat(F_TransId order by F_TransId) from t_ojwo"_s),
+              u"1,7"_s);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"7"_s);
+    EXPECT_EQ(grid().maxRows(), 1);
+}
+
 // A click on the node of a claim removed meanwhile leaves the window as it was.
 TEST_F(ExpenseClaims, ANodeOfAClaimRemovedMeanwhileShowsNothing)
 {

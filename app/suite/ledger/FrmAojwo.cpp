@@ -597,9 +597,16 @@ void FrmAojwo::NullClick()
     const double transId = shownTransId();
     if (transId == 0 || grid().maxRows() > 0)
         return;
-    suite::clsOjwo h;
-    h.TransId = transId;
-    if (suiterules::clsBusOjwo().DeleteRecord(h, u"t_Ojwo"_s) == 1)
+    // Another workstation's modify may store lines under it meanwhile: it goes only while it
+    // still has none, looked at again under lock; one kept is shown with its lines.
+    const qint16 removed = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (!shell::StoredWithoutLinesNow(u"t_Ojwo"_s, u"t_Jwo1"_s, u"F_TransId"_s, transId))
+            return 2;
+        suite::clsOjwo h;
+        h.TransId = transId;
+        return suiterules::clsBusOjwo().DeleteRecord(h, u"t_Ojwo"_s);
+    });
+    if (removed == 1 || removed == 2)
         backToBrowsing(0);
 }
 
