@@ -989,7 +989,7 @@ void frmCPrice::SaveClick()
     QString refusal;
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         if (m_editMode != u"1"_s) {
-            refusal = signedMeanwhile(h.PriceNo, ModifyRefusals);
+            refusal = signedMeanwhile(h.PriceNo, ModifyRefusals).value_or(QString());
             if (!refusal.isEmpty())
                 return SignedMeanwhile;
         }
@@ -1042,13 +1042,14 @@ bool frmCPrice::refusesShownSigned(const frame::SignedRefusals &refusals)
 
 // The refusal a quotation checked or approved since it was shown gets, read under its lock
 // inside the caller's transaction, judged as the shown one is; empty while the quotation may
-// still change.
-QString frmCPrice::signedMeanwhile(double number, const frame::SignedRefusals &refusals)
+// still change, none when it is no longer stored.
+std::optional<QString> frmCPrice::signedMeanwhile(double number,
+                                                  const frame::SignedRefusals &refusals)
 {
     core::clsCPriceh standing;
     standing.PriceNo = number;
     if (purchrules::clsBusCPriceh().QueryRecordForUpdate(standing) != 1)
-        return {};
+        return std::nullopt;
     return signedRefusal(refusals, standing.Checker, standing.Approve, false);
 }
 
@@ -1094,7 +1095,7 @@ void frmCPrice::DeleteClick()
         // The header, its lines and the day's counter go together.
         QString refusal;
         const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-            refusal = signedMeanwhile(h.PriceNo, DeleteRefusals);
+            refusal = signedMeanwhile(h.PriceNo, DeleteRefusals).value_or(QString());
             if (!refusal.isEmpty())
                 return SignedMeanwhile;
             if (purchrules::clsBusCPriceh().DeleteRecord(h) != 1)
@@ -1128,11 +1129,20 @@ void frmCPrice::DeleteClick()
     l.ItemNo = item;
     QString refusal;
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        refusal = signedMeanwhile(l.PriceNo, DeleteRefusals);
+        const std::optional<QString> standing = signedMeanwhile(l.PriceNo, DeleteRefusals);
+        if (!standing)
+            return GoneMeanwhile;
+        refusal = *standing;
         if (!refusal.isEmpty())
             return SignedMeanwhile;
         return purchrules::clsBusCPricei().DeleteCPricei(l) == 1 ? 1 : 0;
     });
+    // A quotation another workstation took away keeps nothing here: the tree is read again.
+    if (deleted == GoneMeanwhile) {
+        LoadQuotationTree();
+        showFirstQuotation();
+        return;
+    }
     if (deleted == SignedMeanwhile) {
         say(refusal);
         TreeviewClick();

@@ -3,6 +3,7 @@
 #include "app/frame/DocumentWindow.h"
 #include "records/core/PurchRecords.h"
 
+#include <optional>
 
 class QPushButton;
 
@@ -68,8 +69,10 @@ private:
     bool IsSavedQuotation() const;
     // What a save or delete answers for a quotation checked or approved since it was shown.
     static constexpr qint16 SignedMeanwhile = 2;
+    // What a line delete answers for a quotation no longer stored.
+    static constexpr qint16 GoneMeanwhile = 3;
     bool refusesShownSigned(const frame::SignedRefusals &refusals);
-    QString signedMeanwhile(double number, const frame::SignedRefusals &refusals);
+    std::optional<QString> signedMeanwhile(double number, const frame::SignedRefusals &refusals);
     // A save reads the month tree again (its quotation may be new); a Cancel keeps it.
     enum class TreeAfterwards { Rebuilt, Kept };
     void backToViewing(TreeAfterwards tree);

@@ -489,6 +489,32 @@ TEST_F(QuotationWindow, ADeleteOfAQuotationGoneMeanwhileShowsTheTreeAsItNowStand
     EXPECT_EQ(window->grid().maxRows(), 1);
 }
 
+// A line delete on a quotation another workstation deleted meanwhile writes nothing and shows
+// the tree as it now stands, with the quotation that is left.
+TEST_F(QuotationWindow, ALineDeleteOnAQuotationGoneMeanwhileShowsTheTreeAsItNowStands)
+{
+    open();
+    for (int i = 0; i < 2; ++i) {
+        startQuotation();
+        click(Command::Save);
+    }
+    ASSERT_EQ(window->tree().nodeCount(), 4);
+    const QString gone = window->fieldText(QStringLiteral("lblPriceNo"));
+    qe::test::execute(u"delete from T_CPriceh where F_PriceNo = %1"_s.arg(gone));
+    auto &g = window->grid();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                      g.visualRect(g.cells().index(0, 2)).center());
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0), QStringLiteral("您确实需要删除物料编号为 M1的记录吗？"));
+    EXPECT_EQ(scalar(u"select count(*) from T_CPricei where F_PriceNo = %1"_s.arg(gone)), "1");
+    EXPECT_EQ(window->tree().nodeCount(), 3);
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblPriceNo")).toStdString(),
+              scalar(QStringLiteral("select F_PriceNo from T_CPriceh")));
+    EXPECT_EQ(g.maxRows(), 1);
+}
+
 // Another workstation checks or approves the shown quotation while this one saves or deletes
 // it: the signed quotation keeps its header and lines.
 TEST_F(QuotationWindow, AQuotationSignedOffMeanwhileIsNeitherRewrittenNorDeleted)
