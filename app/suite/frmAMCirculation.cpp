@@ -1,6 +1,7 @@
 #include "frmAMCirculation.h"
 
 #include "app/frame/Checks.h"
+#include "app/frame/DateCells.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/QueryBy.h"
@@ -147,7 +148,9 @@ QString timeText(const qe::OleDate &time)
 // day the empty date stands for, as times are kept.
 qe::OleDate timeValue(const QString &text)
 {
-    if (text.trimmed().isEmpty())
+    // An empty cell is no time; blanks alone are a text that is no time.
+    frame::refuseDateCellOfBlanks(text);
+    if (text.isEmpty())
         return {};
     QTime time = QTime::fromString(text.trimmed(), u"H:m:s"_s);
     if (!time.isValid())

@@ -128,8 +128,9 @@ std::optional<QString> acceptedText(const GridCellFormat &format, const QString 
         return date;
     }
     case GridCellType::Time:
+        // Blanks alone are kept as typed, as in a date cell.
         if (trimmed.isEmpty())
-            return QString();
+            return typed;
         return acceptedTime(trimmed);
     case GridCellType::CheckBox:
         if (typed == u"1" || typed == u"0")

@@ -310,7 +310,8 @@ TEST_F(Employees, EachPageSavesItsPreparedLineAtOnce)
     };
     const QString linesBefore = lines();
     for (auto [col, typed] :
-         {std::pair{1, "2024-02-30"}, std::pair{4, "25:00"}, std::pair{3, "   "}}) {
+         {std::pair{1, "2024-02-30"}, std::pair{4, "25:00"}, std::pair{3, "   "},
+          std::pair{2, "   "}}) {
         const QString kept = attendances.text(1, col);
         attendances.setText(1, col, QString::fromLatin1(typed));
         messages.clear();
@@ -352,7 +353,8 @@ namespace {
 
 // The attendance line's two date cells take a day from 1990-01-01 to 2100-12-31 as a clerk
 // types it, kept with dashes, and its two time cells a time of day from 00:00 to 23:59:59;
-// blanks alone stay as typed, for the save to judge; another text leaves the cell as it was.
+// blanks alone stay as typed in either kind, for the save to judge; another text leaves the
+// cell as it was.
 TEST_F(Employees, AttendanceDatesAndTimesAreTypedIntoCellsOfTheirKind)
 {
     qe::test::execute(QStringLiteral("insert into t_ohem (f_code, f_empcode) values (1, 'E1')"));
@@ -371,7 +373,8 @@ TEST_F(Employees, AttendanceDatesAndTimesAreTypedIntoCellsOfTheirKind)
                  {3, "明天", "2100-12-31"},       {3, "   ", "   "},
                  {2, "8:3", "08:03"},
                  {2, "25:00", "08:03"},           {2, "2024-03-04", "08:03"},
-                 {4, "23:59:59", "23:59:59"},     {4, "下午", "23:59:59"}};
+                 {4, "23:59:59", "23:59:59"},     {4, "下午", "23:59:59"},
+                 {4, "   ", "   "}};
     for (const auto &c : cases) {
         qe::test::typeIntoCell(attendances, 1, c.col, QString::fromUtf8(c.typed));
         EXPECT_EQ(attendances.text(1, c.col), QString::fromUtf8(c.shown)) << c.typed;

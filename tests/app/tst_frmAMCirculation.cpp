@@ -297,25 +297,30 @@ TEST_F(CirculationWindow, DateAndTimeCellsTakeWhatTheirDesignTakes)
               QStringLiteral("08:05:00"));
 }
 
-// A finish date of blanks alone stays in its cell as typed; it is no empty date but a text that
-// is no date, and the save stops on it with nothing written.
-TEST_F(CirculationWindow, AFinishDateOfBlanksAloneStopsTheSave)
+// A finish date, or a start or finish time, of blanks alone stays in its cell as typed; it is
+// no empty cell but a text that is no date, and the save stops on it with nothing written.
+TEST_F(CirculationWindow, ADateOrTimeOfBlanksAloneStopsTheSave)
 {
     openOrder();
     click(Command::Update);
     auto &g = window->grid();
-    qe::test::typeIntoCell(g, 2, 23, QStringLiteral("   "));
-    EXPECT_EQ(g.text(2, 23), QStringLiteral("   "));
     const auto lines = [] {
         return qe::test::scalar(QStringLiteral("select group_concat(concat_ws('|', F_No, "
-                                               "F_TabDate) order by F_No) from T_Mcircul"))
+                                               "F_TabDate, F_MakeStarttime, F_MakeEndtime) "
+                                               "order by F_No) from T_Mcircul"))
             .toString();
     };
     const QString before = lines();
-    messages.clear();
-    click(Command::Save);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("类型不匹配")});
-    EXPECT_EQ(lines(), before);
+    for (const int col : {23, 9, 10}) {
+        const QString kept = g.text(2, col);
+        qe::test::typeIntoCell(g, 2, col, QStringLiteral("   "));
+        EXPECT_EQ(g.text(2, col), QStringLiteral("   ")) << col;
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("类型不匹配")}) << col;
+        EXPECT_EQ(lines(), before) << col;
+        g.setText(2, col, kept);
+    }
 }
 
 TEST_F(CirculationWindow, TypingTheStartAgainStampsAgain)

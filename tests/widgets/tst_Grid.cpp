@@ -398,6 +398,7 @@ TEST_F(GridTest, TypedTextIsKeptOnlyWhereTheCellsTypeTakesIt)
         {format(GridCellType::Time), QStringLiteral("2024-03-05"), false, {}},
         {format(GridCellType::Time), QStringLiteral("八点"), false, {}},
         {format(GridCellType::Time), QString(), true, QString()},
+        {format(GridCellType::Time), QStringLiteral("   "), true, QStringLiteral("   ")},
         {fixedList, QStringLiteral("月末"), true, QStringLiteral("月末")},
         {fixedList, QStringLiteral("年底"), false, {}},
         {openList, QStringLiteral("年底"), true, QStringLiteral("年底")},
