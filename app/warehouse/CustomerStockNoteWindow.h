@@ -215,6 +215,33 @@ protected:
         };
         return deleteStoredLine(write, showStored, showNewest);
     }
+    // Inside a modify's transaction: writes each stored row 1 to storedRows that rewrites
+    // names over its stored line through rewrite (given the row; false: it failed). The note
+    // and its lines are read under lock first. A note another workstation deleted meanwhile
+    // ends the save with the error that the record to change is gone. A row is written only
+    // while its line is still the row's (isShownLine): a line another workstation deleted
+    // meanwhile would be stored again, and one that moved up into the row's number would take
+    // the row's values and postings. Either ends the writing quietly, false, as a failed
+    // rewrite does; true when every row named was written.
+    template <class Line>
+    bool rewriteStoredRows(double number, const QList<Line> &rows, int storedRows,
+                           const std::function<bool(int)> &rewrites,
+                           const std::function<bool(int, Line &)> &rewrite) const
+    {
+        if (!numberTakenNow(number))
+            throw qe::db::DbError::noCurrentRow();
+        const QList<Line> stored = storedLinesNow<Line>(number);
+        for (int row = 1; row <= storedRows; ++row) {
+            if (!rewrites(row))
+                continue;
+            Line line = rows[row - 1];
+            if (std::none_of(stored.cbegin(), stored.cend(),
+                             [&](const Line &l) { return isShownLine(l, row, line); }) ||
+                !rewrite(row, line))
+                return false;
+        }
+        return true;
+    }
     // The note's lines as stored now, the last first, read locking inside the caller's
     // transaction.
     template <class Line> QList<Line> storedLinesNow(double number) const

@@ -580,17 +580,20 @@ qint16 frmWOut::writeNote(core::clsWOuth &note, QList<core::clsWOuti> &rows)
             if (headers.AddRecord(note, table, m_istatus) != 1)
                 return 0;
         } else {
-            // Changed stored lines are rewritten; without new lines every stored line is.
+            // Changed stored lines are rewritten; without new lines every stored line is. Each
+            // goes over its stored line only while that line is still the row's.
             const bool newLines = rows.size() > m_storedRows;
-            for (int row = 1; row <= m_storedRows; ++row) {
-                if (newLines && m_changed.value(row) != 1)
-                    continue;
-                core::clsWOuti line = rows[row - 1];
-                if (lineRules.UpdateRecord(line, customer, number) != 1)
-                    return 0;
-                if (m_changed.value(row) == 1)
-                    taken[{line.ItemNo, line.PlaceID}] += line.OutQty + line.Outbkqty;
-            }
+            if (!rewriteStoredRows<core::clsWOuti>(
+                    number, rows, m_storedRows,
+                    [&](int row) { return !newLines || m_changed.value(row) == 1; },
+                    [&](int row, core::clsWOuti &line) {
+                        if (lineRules.UpdateRecord(line, customer, number) != 1)
+                            return false;
+                        if (m_changed.value(row) == 1)
+                            taken[{line.ItemNo, line.PlaceID}] += line.OutQty + line.Outbkqty;
+                        return true;
+                    }))
+                return 0;
             QString key = digits(number);
             if (headers.UpdateRecord(note, key) != 1)
                 return 0;

@@ -612,22 +612,14 @@ qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki
             if (headers.AddRecord(note, table, m_counterRowFound) != 1)
                 return 0;
         } else {
-            // A changed row is written over its stored line only while that line is still the
-            // row's: one another workstation deleted meanwhile, or one that moved up into the
-            // row's number, ends the save with nothing written.
-            const QList<core::clsWOutBacki> stored =
-                storedLinesNow<core::clsWOutBacki>(note.Outbkno);
-            for (int row = 1; row <= m_storedRows; ++row) {
-                if (m_changed.value(row) != 1)
-                    continue;
-                core::clsWOutBacki line = rows[row - 1];
-                if (std::none_of(stored.cbegin(), stored.cend(), [&](const auto &l) {
-                        return isShownLine(l, row, line);
+            // The changed rows, each over its stored line while that line is still the row's.
+            if (!rewriteStoredRows<core::clsWOutBacki>(
+                    note.Outbkno, rows, m_storedRows,
+                    [&](int row) { return m_changed.value(row) == 1; },
+                    [&](int, core::clsWOutBacki &line) {
+                        return lineRules.UpdateRecord(line, customer, note.Outbkno) == 1;
                     }))
-                    return 0;
-                if (lineRules.UpdateRecord(line, customer, note.Outbkno) != 1)
-                    return 0;
-            }
+                return 0;
             QString key = digits(note.Outbkno);
             if (headers.UpdateRecord(note, key) != 1)
                 return 0;

@@ -1081,4 +1081,65 @@ INSTANTIATE_TEST_SUITE_P(
                          firstLineDeletedMeanwhile, "0,2|0,2|98|1", 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A modify writes a row over its stored line only while that line is still the row's: a line
+// another workstation deleted meanwhile is not stored again, and the line that moved up into
+// the row's number keeps what it holds, with stock and the orders' shipped quantities. The save
+// ends quietly with nothing written, the window still modifying.
+struct ModifiedAfterCase {
+    const char *name;
+    QList<const char *> meanwhile;
+    int row;              // the row whose quantity is changed
+    const char *standing; // T_POrder shipped | T_BOrderi shipped | stock | number:batch:quantity
+};
+
+class ModifiedAfterAnotherChange : public ShippingWindow,
+                                   public ::testing::WithParamInterface<ModifiedAfterCase> {};
+
+// The second line goes with what it shipped; the first keeps its number.
+const QList<const char *> secondLineDeletedMeanwhile = {
+    "delete from t_wouti where F_No = 2",
+    "update T_POrder set F_OutQty = 0 where F_ProdNo = 200",
+    "update T_BOrderi set F_OutQty = 0 where F_ProdNo = 200",
+    "update T_WStockQtyi set F_StockQty = 96"};
+
+TEST_P(ModifiedAfterAnotherChange, WritesNothingOverALineNoLongerTheRows)
+{
+    const ModifiedAfterCase c = GetParam();
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")},
+                  {QStringLiteral("200"), QStringLiteral("2")}});
+    click(Command::Save);
+    const auto standing = [] {
+        return scalarText(QStringLiteral(
+                   "select concat_ws('|', (select group_concat(F_OutQty + 0 order by F_ProdNo) "
+                   "from T_POrder), (select group_concat(F_OutQty + 0 order by F_ProdNo) from "
+                   "T_BOrderi), (select F_StockQty + 0 from T_WStockQtyi), "
+                   "(select group_concat(F_No, ':', F_ProdNo, ':', F_OutQty + 0 order by F_No) "
+                   "from t_wouti))"))
+            .toStdString();
+    };
+    ASSERT_EQ(standing(), "4,2|4,2|94|1:100:4,2:200:2");
+    for (const char *sql : c.meanwhile)
+        execute(QString::fromUtf8(sql));
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), c.row, frmWOut::OutQty, QStringLiteral("3"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(standing(), c.standing);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modify, ModifiedAfterAnotherChange,
+    ::testing::Values(
+        // Row 2's line now holds number 1, and row 1's line under that number is gone.
+        ModifiedAfterCase{"SecondRowAfterTheFirstLineWentAndTheSecondMovedUp",
+                          firstLineDeletedMeanwhile, 2, "0,2|0,2|98|1:200:2"},
+        ModifiedAfterCase{"FirstRowAfterItsLineWentAndTheSecondMovedUp",
+                          firstLineDeletedMeanwhile, 1, "0,2|0,2|98|1:200:2"},
+        ModifiedAfterCase{"SecondRowAfterItsLineWent", secondLineDeletedMeanwhile, 2,
+                          "4,0|4,0|96|1:100:4"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

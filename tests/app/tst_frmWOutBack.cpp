@@ -959,6 +959,29 @@ INSTANTIATE_TEST_SUITE_P(
                       DeletedAfterCase{"LineAfterItWasLowered", false, lineLoweredMeanwhile}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A return another workstation deleted while it was modified here stays deleted, with what it
+// took back: the save stores none of its lines again and moves no stock; it ends telling once
+// that the record to change is gone, the window still modifying.
+TEST_F(SalesReturnWindow, AModifyOfAReturnDeletedMeanwhileWritesNothing)
+{
+    open();
+    addReturn(QStringLiteral("3"));
+    click(Command::Save);
+    ASSERT_EQ(count("t_woutbacki"), 1);
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, frmWOutBack::Qty, QStringLiteral("2"));
+    for (const char *sql : returnDeletedMeanwhile)
+        execute(QString::fromUtf8(sql));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(count("t_woutbacki"), 0);
+    EXPECT_EQ(count("T_WOutBackh"), 0);
+    EXPECT_EQ(stock(), QStringLiteral("50"));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("没有当前记录：要修改或删除的记录不存在或已被删除。")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+}
+
 // Another workstation deletes the first line of a return of two, and the second moves up to
 // number 1, while this window still shows both; the user then deletes the first row. Its line
 // is gone: nothing is written, and the grid shows the one line stored.
