@@ -323,7 +323,10 @@ bool frmWPurOut::ShowNote(double number)
     note.BackNo = number;
     if (stockrules::clsBusWPurOuth().QueryRecord(note) != 1)
         return false;
+    // The login name is the clerk's, not the note's: it stays as it stands.
+    const QString user = fieldText(UserField);
     shell::ClearForm(*this);
+    setFieldText(UserField, user);
     header().show(note);
     grid().setMaxRows(0);
     QList<core::clsWPurOuti> stored;
