@@ -313,8 +313,16 @@ void frmWPurOut::showFirstNote()
     setMode(WindowMode::Viewing, false);
     m_findSupplier->setEnabled(false);
     lockKeptColumns(false);
-    shell::ClearForm(*this);
+    clearNoteBoxes();
     grid().setMaxRows(0);
+}
+
+void frmWPurOut::clearNoteBoxes()
+{
+    // The login name is the clerk's, not the note's: it stays as it stands.
+    const QString user = fieldText(UserField);
+    shell::ClearForm(*this);
+    setFieldText(UserField, user);
 }
 
 bool frmWPurOut::ShowNote(double number)
@@ -323,7 +331,7 @@ bool frmWPurOut::ShowNote(double number)
     note.BackNo = number;
     if (stockrules::clsBusWPurOuth().QueryRecord(note) != 1)
         return false;
-    shell::ClearForm(*this);
+    clearNoteBoxes();
     header().show(note);
     grid().setMaxRows(0);
     QList<core::clsWPurOuti> stored;

@@ -38,6 +38,8 @@ private:
     // Shows the stored note of that number with its lines; false, showing nothing new, when
     // no such note is stored.
     bool ShowNote(double number);
+    // Empties the note's boxes; the login name beside them stays.
+    void clearNoteBoxes();
     void lockKeptColumns(bool locked);
     bool adjustReceived(double backNo, const QList<core::clsWPurOuti> &lines);
     QString overReceived(double backNo, const QList<core::clsWPurOuti> &lines, bool adding);

@@ -112,6 +112,29 @@ TEST_F(PurchaseReturnWindow, AReturnAfterStockInTakesStockAndReceiptBackAndIsDel
     EXPECT_EQ(moved(), u"0|10|10|0"_s);
 }
 
+// The login name beside the note is the clerk's: a Cancel, or a delete of the only note, that
+// leaves no note to show empties the note's boxes and keeps the login name.
+TEST_F(PurchaseReturnWindow, TheLoginNameStaysWhenNoNoteIsLeftToShow)
+{
+    const auto shown = [this] {
+        return (window->fieldText(u"lblBackNo"_s) + u'|' + window->fieldText(u"lblUserName"_s))
+            .toStdString();
+    };
+    open();
+    startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
+    click(Command::Null);
+    EXPECT_EQ(shown(), "|zhang");
+    startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
+    click(Command::Save);
+    ASSERT_EQ(moved(), u"1|3@P1 cost4|7|7|1"_s);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    ASSERT_EQ(moved(), u"0|10|10|0"_s);
+    EXPECT_EQ(shown(), "|zhang");
+}
+
 // The document and posting dates are stored only when their text is a date; any other text
 // stores the empty date, and the save goes on.
 TEST_F(PurchaseReturnWindow, DocumentAndPostingDatesAreStoredOnlyWhenTheyAreDates)
@@ -888,6 +911,13 @@ TEST_P(DeletedAfterAnotherChange, GivesBackWhatTheStoredLinesHoldNow)
                              "L.F_No), '') from T_WPurOuti L left join T_WPlace P on "
                              "P.F_PlaceID = L.F_PlaceID"_s)
                       .toStdString());
+        // A note still stored stays shown as it was, its clerk's login name with it.
+        if (scalarText(u"select count(*) from T_WPurOuth"_s) == u"1"_s)
+            EXPECT_EQ((window->fieldText(u"lblBackNo"_s) + u'|' +
+                       window->fieldText(u"lblUserName"_s))
+                          .toStdString(),
+                      (scalarText(u"select F_BackNo from T_WPurOuth"_s) + u"|zhang"_s)
+                          .toStdString());
     }
 }
 
