@@ -233,6 +233,7 @@ void frmWOutBack::LoadLines()
     stockrules::clsBusWOutBacki().QueryWoutBacki(key, frame::numericValue(fieldText(NumberField)),
                                                  stored);
     m_storedRows = int(stored.size());
+    m_shownLines = stored;
     m_changed = QVector<int>(m_storedRows + 1, 0);
     qe::widgets::Grid &g = grid();
     g.setMaxRows(0);
@@ -523,6 +524,7 @@ void frmWOutBack::AddClick()
     for (int col : {int(ProdNo), int(OutNo), int(Place)})
         grid().setColumnLocked(col, false);
     m_storedRows = 0;
+    m_shownLines.clear();
     m_changed.clear();
     m_lineDelete = false;
     m_byOut->setEnabled(true);
@@ -613,18 +615,19 @@ qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki
                 return 0;
         } else {
             // A changed row is written over its stored line only while that line is still the
-            // row's: one another workstation deleted meanwhile, or one that moved up into the
-            // row's number, ends the save with nothing written.
+            // one the row was shown with, whatever the row now holds: one another workstation
+            // deleted meanwhile, or one that moved up into the row's number, ends the save with
+            // nothing written.
             const QList<core::clsWOutBacki> stored =
                 storedLinesNow<core::clsWOutBacki>(note.Outbkno);
             for (int row = 1; row <= m_storedRows; ++row) {
                 if (m_changed.value(row) != 1)
                     continue;
-                core::clsWOutBacki line = rows[row - 1];
                 if (std::none_of(stored.cbegin(), stored.cend(), [&](const auto &l) {
-                        return isShownLine(l, row, line);
+                        return isShownLine(l, row, m_shownLines.value(row - 1));
                     }))
                     return 0;
+                core::clsWOutBacki line = rows[row - 1];
                 if (lineRules.UpdateRecord(line, customer, note.Outbkno) != 1)
                     return 0;
             }
