@@ -182,9 +182,9 @@ protected:
     // later lines numbered one down so the lines stay numbered 1 to n; and with the note's last
     // line its header and counter. The stored line is the shown one while it is the row's
     // (isShownLine): a line another workstation deleted meanwhile, alone or with its note, is
-    // not deleted again and gives back nothing, nor is the line that moved up into its number. Either way the note's lines are shown as stored now (showStored, false when
-    // none is left), else the newest note (showNewest), as deleteStoredLine ends. True unless
-    // it failed.
+    // not deleted again and gives back nothing, nor is the line that moved up into its number.
+    // Either way the note's lines are shown as stored now (showStored, false when none is
+    // left), else the newest note (showNewest), as deleteStoredLine ends. True unless it failed.
     template <class LineRules, class HeaderRules, class Line, class Header>
     bool deleteOneLine(int current, const Line &shown, double number, double Header::*numberOf,
                        qe::OleDate Header::*dateOf, const std::function<bool()> &showStored,
@@ -219,13 +219,14 @@ protected:
     // names over its stored line through rewrite (given the row; false: it failed). The note
     // and its lines are read under lock first. A note another workstation deleted meanwhile
     // ends the save with the error that the record to change is gone. A row is written only
-    // while its line is still the row's (isShownLine): a line another workstation deleted
-    // meanwhile would be stored again, and one that moved up into the row's number would take
-    // the row's values and postings. Either ends the writing quietly, false, as a failed
-    // rewrite does; true when every row named was written.
+    // while its line is still the one the row was shown with (shown, row 1 first; isShownLine),
+    // whatever the row holds now: a line another workstation deleted meanwhile would be stored
+    // again, and one that moved up into the row's number would take the row's values and
+    // postings. Either ends the writing quietly, false, as a failed rewrite does; true when
+    // every row named was written.
     template <class Line>
-    bool rewriteStoredRows(double number, const QList<Line> &rows, int storedRows,
-                           const std::function<bool(int)> &rewrites,
+    bool rewriteStoredRows(double number, const QList<Line> &rows, const QList<Line> &shown,
+                           int storedRows, const std::function<bool(int)> &rewrites,
                            const std::function<bool(int, Line &)> &rewrite) const
     {
         if (!numberTakenNow(number))
@@ -236,7 +237,9 @@ protected:
                 continue;
             Line line = rows[row - 1];
             if (std::none_of(stored.cbegin(), stored.cend(),
-                             [&](const Line &l) { return isShownLine(l, row, line); }) ||
+                             [&](const Line &l) {
+                                 return isShownLine(l, row, shown.value(row - 1));
+                             }) ||
                 !rewrite(row, line))
                 return false;
         }

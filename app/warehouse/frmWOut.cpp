@@ -258,6 +258,7 @@ void frmWOut::ShowWOuti()
     QList<core::clsWOuti> stored;
     stockrules::clsBusWOuti().QueryWouti(key, frame::numericValue(fieldText(OutNoField)), stored);
     m_storedRows = int(stored.size());
+    m_shownLines = stored;
     m_changed = QVector<int>(m_storedRows + 1, 0);
     qe::widgets::Grid &g = grid();
     g.setMaxRows(0);
@@ -330,6 +331,7 @@ void frmWOut::AddClick()
     grid().setColumnLocked(ProdNo, false);
     grid().setColumnLocked(Place, false);
     m_storedRows = 0;
+    m_shownLines.clear();
     m_changed.clear();
     m_lineDelete = false;
     m_byOrder->setEnabled(true);
@@ -581,10 +583,11 @@ qint16 frmWOut::writeNote(core::clsWOuth &note, QList<core::clsWOuti> &rows)
                 return 0;
         } else {
             // Changed stored lines are rewritten; without new lines every stored line is. Each
-            // goes over its stored line only while that line is still the row's.
+            // goes over its stored line only while that line is still the one the row was shown
+            // with.
             const bool newLines = rows.size() > m_storedRows;
             if (!rewriteStoredRows<core::clsWOuti>(
-                    number, rows, m_storedRows,
+                    number, rows, m_shownLines, m_storedRows,
                     [&](int row) { return !newLines || m_changed.value(row) == 1; },
                     [&](int row, core::clsWOuti &line) {
                         if (lineRules.UpdateRecord(line, customer, number) != 1)
@@ -701,17 +704,14 @@ void frmWOut::deleteCurrentLine()
         m_lineDelete = false;
         return;
     }
-    const int count = grid().maxRows();
-    core::clsWOuti shown;
-    for (int row = 1; row <= count; ++row)
+    for (int row = 1; row <= grid().maxRows(); ++row)
         if (core::clsWOuti line; !FillWOuti(row, line))
             return;
-        else if (row == current)
-            shown = line;
-    // The note's last line takes its header along; the newest note is shown then.
+    // The row's line is the one it was shown with, not what the row reads now: a row shows its
+    // batch's item. The note's last line takes its header along; the newest note is shown then.
     deleteOneLine<stockrules::clsBusWOuti, stockrules::clsBusWOuth, core::clsWOuti>(
-        current, shown, frame::numericValue(fieldText(OutNoField)), &core::clsWOuth::OutNo,
-        &core::clsWOuth::OutDate,
+        current, m_shownLines.value(current - 1), frame::numericValue(fieldText(OutNoField)),
+        &core::clsWOuth::OutNo, &core::clsWOuth::OutDate,
         [this] {
             m_lineDelete = false;
             ShowWOuti();

@@ -121,6 +121,8 @@ private:
 
     qint16 m_istatus = 0;
     int m_storedRows = 0;
+    // The stored lines as the grid was filled with them, row 1 first: what a line delete takes.
+    QList<core::clsWOuti> m_shownLines;
     QVector<int> m_changed;
     bool m_lineDelete = false; // Delete takes the current line, not the note
     SerialCapture<suite::clsIbt1> m_capture;

@@ -233,6 +233,7 @@ void frmWOutBack::LoadLines()
     stockrules::clsBusWOutBacki().QueryWoutBacki(key, frame::numericValue(fieldText(NumberField)),
                                                  stored);
     m_storedRows = int(stored.size());
+    m_shownLines = stored;
     m_changed = QVector<int>(m_storedRows + 1, 0);
     qe::widgets::Grid &g = grid();
     g.setMaxRows(0);
@@ -523,6 +524,7 @@ void frmWOutBack::AddClick()
     for (int col : {int(ProdNo), int(OutNo), int(Place)})
         grid().setColumnLocked(col, false);
     m_storedRows = 0;
+    m_shownLines.clear();
     m_changed.clear();
     m_lineDelete = false;
     m_byOut->setEnabled(true);
@@ -612,9 +614,10 @@ qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki
             if (headers.AddRecord(note, table, m_counterRowFound) != 1)
                 return 0;
         } else {
-            // The changed rows, each over its stored line while that line is still the row's.
+            // The changed rows, each over its stored line while that line is still the one the
+            // row was shown with.
             if (!rewriteStoredRows<core::clsWOutBacki>(
-                    note.Outbkno, rows, m_storedRows,
+                    note.Outbkno, rows, m_shownLines, m_storedRows,
                     [&](int row) { return m_changed.value(row) == 1; },
                     [&](int, core::clsWOutBacki &line) {
                         return lineRules.UpdateRecord(line, customer, note.Outbkno) == 1;

@@ -443,6 +443,24 @@ TEST_F(ShippingWindow, DeletingTheOnlyLineTakesTheHeaderAndCounterAlong)
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无出货单存在！"));
 }
 
+// A line shows its batch's item; a line stored with another item than the batch names now is
+// still the row's, and its delete takes it with its header.
+TEST_F(ShippingWindow, ALineWhoseBatchNamesAnotherItemNowIsDeleted)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Save);
+    execute(QStringLiteral("update T_POrder set F_ItemNo = 'A2' where F_ProdNo = 100"));
+    window->TreeviewClick();
+    ASSERT_EQ(window->grid().text(1, frmWOut::ItemNo), QStringLiteral("A2"));
+    window->grid().setActiveCell(1, frmWOut::Remark);
+    window->grid().setActiveCell(1, frmWOut::OutQty);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(count("T_WOuth") + count("t_wouti"), 0) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stock(), QStringLiteral("100"));
+}
+
 // Cancel rebuilds the tree; with no note to show its root keeps the text it was built with.
 TEST_F(ShippingWindow, CancelWithNoNoteLeavesTheRebuiltRootAsItReads)
 {

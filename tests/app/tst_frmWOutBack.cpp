@@ -422,6 +422,35 @@ TEST_F(SalesReturnWindow, ASaveOpensTheLinesKeysAgainAlsoWhenItIsRefused)
         EXPECT_FALSE(g.isCellLocked(1, col)) << col;
 }
 
+// A stored line whose place is changed after a refused save opened the keys again is written
+// over with the new place: the row's line is the one it was shown with, whatever is typed.
+TEST_F(SalesReturnWindow, AStoredLineTakesThePlaceTypedAfterARefusedSave)
+{
+    execute(u"insert into t_wplace (F_PlaceID, F_PlaceName) values ('P2', '退货仓')"_s);
+    execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, F_StockPrice, "
+            "F_CurrencyID) values ('A1', 'P2', 10, 3, 'RMB')"_s);
+    open();
+    addReturn(QStringLiteral("3"));
+    click(Command::Save);
+    click(Command::Update);
+    qe::widgets::Grid &g = window->grid();
+    g.setText(1, frmWOutBack::Qty, {});
+    click(Command::Save);
+    ASSERT_FALSE(g.isCellLocked(1, frmWOutBack::Place));
+    qe::test::typeIntoCell(g, 1, frmWOutBack::Qty, QStringLiteral("3"));
+    qe::test::typeIntoCell(g, 1, frmWOutBack::Place, u"退货仓"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing)
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select group_concat(F_No, ':', F_PlaceID, ':', F_Outbkqty + 0) "
+                         "from t_woutbacki"_s),
+              u"1:P2:3"_s);
+    EXPECT_EQ(scalarText(u"select group_concat(F_PlaceID, ':', F_StockQty + 0 order by "
+                         "F_PlaceID) from T_WStockQtyi"_s),
+              u"P1:50,P2:13"_s);
+}
+
 TEST_F(SalesReturnWindow, APlaceAddedMeanwhileIsOfferedToTheNextLine)
 {
     open();
