@@ -505,6 +505,27 @@ TEST_F(ExpenseClaims, CancelTakesAwayTheLatestClaimWhenItHasNoLines)
     EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
 }
 
+// The latest claim, seen without lines, stays when another workstation stores its lines
+// meanwhile, and is shown with them.
+TEST_F(ExpenseClaims, CancelKeepsALatestClaimThatGetsItsLinesMeanwhile)
+{
+    qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                      "(1, 20260101001, '2026-01-01'), (2, 20260101002, '2026-01-01')"_s);
+    qe::test::execute(
+        u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct) values (1, '1', '差旅')"_s);
+    open();
+    click(Command::Add);
+    qe::test::whileAnotherCommits(
+        {u"update t_ojwo set F_Memo = '改' where F_TransId = 2"_s,
+         u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct) values (2, '1', '餐费')"_s},
+        [&] { click(Command::Null); });
+    EXPECT_EQ(stored(u"select group_concat(F_TransId order by F_TransId) from t_ojwo"_s),
+              u"1,2"_s);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"2"_s);
+    ASSERT_EQ(grid().maxRows(), 1);
+    EXPECT_EQ(grid().text(1, 1), u"餐费"_s);
+}
+
 // A click on the node of a claim removed meanwhile leaves the window as it was.
 TEST_F(ExpenseClaims, ANodeOfAClaimRemovedMeanwhileShowsNothing)
 {
