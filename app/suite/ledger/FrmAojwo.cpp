@@ -593,13 +593,20 @@ void FrmAojwo::backToBrowsing(double transId)
 void FrmAojwo::NullClick()
 {
     backToBrowsing(0);
-    // The latest claim, when it has no lines, is an unfinished one: it goes.
+    // The latest claim, when it has no lines, is an unfinished one: it goes, but only while it
+    // still has none, looked at again under its lock. One that got its lines from another
+    // workstation meanwhile stays and is shown with them.
     const double transId = shownTransId();
     if (transId == 0 || grid().maxRows() > 0)
         return;
-    suite::clsOjwo h;
-    h.TransId = transId;
-    if (suiterules::clsBusOjwo().DeleteRecord(h, u"t_Ojwo"_s) == 1)
+    const qint16 removed = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (!shell::StoredWithoutLinesNow(u"t_ojwo"_s, u"t_jwo1"_s, u"F_TransId"_s, transId))
+            return 2;
+        suite::clsOjwo h;
+        h.TransId = transId;
+        return suiterules::clsBusOjwo().DeleteRecord(h, u"t_Ojwo"_s);
+    });
+    if (removed == 1 || removed == 2)
         backToBrowsing(0);
 }
 
