@@ -633,4 +633,36 @@ TEST_F(ExpenseClaims, ALineDeleteRenumbersTheLinesBelowAndTheLastLineTakesTheCla
     EXPECT_EQ(window->tree().node(1)->text(0), u"无费用报销存在"_s);
 }
 
+// A claim checked or approved on another workstation since it was shown loses neither a line
+// nor itself: the delete reads its sign-off again under its lock and says it is checked.
+TEST_F(ExpenseClaims, AClaimSignedOffMeanwhileIsNeitherDeletedNorLosesALine)
+{
+    const struct {
+        const char *signer;
+        bool oneLine;
+    } cases[] = {{"F_Checker", false}, {"F_Checker", true}, {"F_Approver", true}};
+    open();
+    saveClaim({{u"a"_s, u"1"_s, u"p"_s}, {u"b"_s, u"2"_s, u"p"_s}});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.signer) + (c.oneLine ? " line" : " claim"));
+        window->tree().setCurrentItem(
+            window->tree().findText(stored(u"select cast(F_Number as char) from t_ojwo"_s)));
+        window->TreeviewClick();
+        if (c.oneLine) {
+            grid().setActiveCell(1, 1);
+            grid().setActiveCell(2, 1);
+        }
+        qe::test::execute(u"update t_ojwo set %1 = 'U2'"_s.arg(QLatin1StringView(c.signer)));
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts().mid(1), QStringList{u"已经审核，不能删除"_s});
+        EXPECT_EQ(stored(u"select group_concat(concat(F_No, F_ContraAct) order by F_No) "
+                         "from t_jwo1"_s) +
+                      stored(u"select count(*) from t_ojwo"_s),
+                  u"1a,2b1"_s);
+        qe::test::execute(u"update t_ojwo set F_Checker = null, F_Approver = null"_s);
+    }
+}
+
 } // namespace
