@@ -661,7 +661,7 @@ TEST_F(ExpenseClaims, AClaimSignedOffMeanwhileIsNeitherDeletedNorLosesALine)
                          "from t_jwo1"_s) +
                       stored(u"select count(*) from t_ojwo"_s),
                   u"1a,2b1"_s);
-        qe::test::execute(u"update t_ojwo set F_Checker = null, F_Approver = null"_s);
+        qe::test::execute(u"update t_ojwo set F_Checker = '', F_Approver = ''"_s);
     }
 }
 
