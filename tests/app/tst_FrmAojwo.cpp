@@ -505,22 +505,25 @@ TEST_F(ExpenseClaims, CancelTakesAwayTheLatestClaimWhenItHasNoLines)
     EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
 }
 
-// Cancel takes away the latest claim it saw without lines only while it still has none: the
-// lines another workstation stores under it meanwhile keep it, and it is shown with them.
+// The latest claim, seen without lines, stays when another workstation stores its lines
+// meanwhile, and is shown with them.
 TEST_F(ExpenseClaims, CancelKeepsALatestClaimThatGetsItsLinesMeanwhile)
 {
+    qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                      "(1, 20260101001, '2026-01-01'), (2, 20260101002, '2026-01-01')"_s);
+    qe::test::execute(
+        u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct) values (1, '1', '差旅')"_s);
     open();
-    saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
-    qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) "
-                      "select 7, max(F_Number) + 1, curdate() from t_ojwo"_s);
     click(Command::Add);
     qe::test::whileAnotherCommits(
-        {u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct) values (7, '1', '餐费')"_s},
+        {u"update t_ojwo set F_Memo = '改' where F_TransId = 2"_s,
+         u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct) values (2, '1', '餐费')"_s},
         [&] { click(Command::Null); });
     EXPECT_EQ(stored(u"select group_concat(F_TransId order by F_TransId) from t_ojwo"_s),
-              u"1,7"_s);
-    EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"7"_s);
-    EXPECT_EQ(grid().maxRows(), 1);
+              u"1,2"_s);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"2"_s);
+    ASSERT_EQ(grid().maxRows(), 1);
+    EXPECT_EQ(grid().text(1, 1), u"餐费"_s);
 }
 
 // A click on the node of a claim removed meanwhile leaves the window as it was.
@@ -628,6 +631,38 @@ TEST_F(ExpenseClaims, ALineDeleteRenumbersTheLinesBelowAndTheLastLineTakesTheCla
     EXPECT_EQ(stored(u"select count(*) from t_jwo1"_s) + stored(u"select count(*) from t_ojwo"_s),
               u"00"_s);
     EXPECT_EQ(window->tree().node(1)->text(0), u"无费用报销存在"_s);
+}
+
+// A claim checked or approved on another workstation since it was shown loses neither a line
+// nor itself: the delete reads its sign-off again under its lock and says it is checked.
+TEST_F(ExpenseClaims, AClaimSignedOffMeanwhileIsNeitherDeletedNorLosesALine)
+{
+    const struct {
+        const char *signer;
+        bool oneLine;
+    } cases[] = {{"F_Checker", false}, {"F_Checker", true}, {"F_Approver", true}};
+    open();
+    saveClaim({{u"a"_s, u"1"_s, u"p"_s}, {u"b"_s, u"2"_s, u"p"_s}});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.signer) + (c.oneLine ? " line" : " claim"));
+        window->tree().setCurrentItem(
+            window->tree().findText(stored(u"select cast(F_Number as char) from t_ojwo"_s)));
+        window->TreeviewClick();
+        if (c.oneLine) {
+            grid().setActiveCell(1, 1);
+            grid().setActiveCell(2, 1);
+        }
+        qe::test::execute(u"update t_ojwo set %1 = 'U2'"_s.arg(QLatin1StringView(c.signer)));
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts().mid(1), QStringList{u"已经审核，不能删除"_s});
+        EXPECT_EQ(stored(u"select group_concat(concat(F_No, F_ContraAct) order by F_No) "
+                         "from t_jwo1"_s) +
+                      stored(u"select count(*) from t_ojwo"_s),
+                  u"1a,2b1"_s);
+        qe::test::execute(u"update t_ojwo set F_Checker = '', F_Approver = ''"_s);
+    }
 }
 
 } // namespace

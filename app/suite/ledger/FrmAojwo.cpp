@@ -7,6 +7,7 @@
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/DocumentNumbers.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageBox.h"
@@ -593,12 +594,12 @@ void FrmAojwo::backToBrowsing(double transId)
 void FrmAojwo::NullClick()
 {
     backToBrowsing(0);
-    // The latest claim, when it has no lines, is an unfinished one: it goes.
+    // The latest claim, when it has no lines, is an unfinished one: it goes, but only while it
+    // still has none, looked at again under its lock. One that got its lines from another
+    // workstation meanwhile stays and is shown with them.
     const double transId = shownTransId();
     if (transId == 0 || grid().maxRows() > 0)
         return;
-    // Another workstation's modify may store lines under it meanwhile: it goes only while it
-    // still has none, looked at again under lock; one kept is shown with its lines.
     const qint16 removed = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         if (!shell::StoredWithoutLinesNow(u"t_Ojwo"_s, u"t_Jwo1"_s, u"F_TransId"_s, transId))
             return 2;
@@ -623,6 +624,8 @@ void FrmAojwo::DeleteClick()
                 QuestionTitle))
             // The claim's lines and header go together.
             qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+                if (signedOffUnderLock(transId))
+                    return 0;
                 suiterules::clsBusJwo1 lineRules;
                 QList<suite::clsJwo1> stored;
                 lineRules.Queryjwo1(transId, stored);
@@ -657,6 +660,7 @@ qint16 FrmAojwo::deleteLine(int row)
         {.lineTable = u"t_jwo1"_s,
          .transId = transId,
          .shownNo = grid().rowKey(row),
+         .mayChange = [&] { return !signedOffUnderLock(transId); },
          .isRowsLine =
              [&](const qe::db::Row &line) {
                  if (line.text(u"F_ContraAct") != type)
@@ -671,6 +675,22 @@ qint16 FrmAojwo::deleteLine(int row)
                  h.TransId = transId;
                  return suiterules::clsBusOjwo().DeleteRecord(h, u"t_Ojwo"_s);
              }});
+}
+
+// A claim checked or approved on another workstation since it was shown stays whole: its
+// sign-off is read under its lock, so a check at the same moment waits for the delete or finds
+// the claim gone.
+bool FrmAojwo::signedOffUnderLock(double transId)
+{
+    qe::db::Cursor claim = qe::db::Connection::ofThread().exec(
+        {u"select coalesce(F_Checker, ''), coalesce(F_Approver, '') from t_ojwo "
+         "where F_TransId = ? for update"_s,
+         {qe::db::exactNumber(transId)}});
+    if (!claim.next() ||
+        (claim.value(0).toString().isEmpty() && claim.value(1).toString().isEmpty()))
+        return false;
+    say(u"已经审核，不能删除"_s);
+    return true;
 }
 
 void FrmAojwo::signOff(bool allowed, QLabel *signer, const QString &notSigner,

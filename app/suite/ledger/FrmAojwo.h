@@ -62,6 +62,9 @@ private:
     // Deletes the stored line of a row, renumbering those below it, and the header with the
     // last line.
     qint16 deleteLine(int row);
+    // Whether the stored claim was checked or approved since it was shown, read under its lock
+    // inside the delete's transaction; said as a shown checked claim's delete is refused.
+    bool signedOffUnderLock(double transId);
     // A sign-off step: the user's right first, then only the signer takes a signature back, then
     // the other sign-off's refusal (empty for none); it signs the shown claim or takes the
     // signature back.
