@@ -665,4 +665,28 @@ TEST_F(ExpenseClaims, AClaimSignedOffMeanwhileIsNeitherDeletedNorLosesALine)
     }
 }
 
+// A claim checked or approved on another workstation since Modify began is not changed: the
+// save reads its sign-off again under its lock, says it is checked and writes nothing.
+TEST_F(ExpenseClaims, AClaimSignedOffMeanwhileIsNotModified)
+{
+    for (const char *signer : {"F_Checker", "F_Approver"}) {
+        SCOPED_TRACE(signer);
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        open();
+        saveClaim({{u"a"_s, u"1"_s, u"p"_s}});
+        click(Command::Update);
+        qe::test::typeIntoCell(grid(), 1, 2, u"5"_s);
+        qe::test::execute(u"update t_ojwo set %1 = 'U2'"_s.arg(QLatin1StringView(signer)));
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().contains(u"已经审核，不能修改"_s))
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(stored(u"select concat(F_FCDebit + 0, '|', (select concat(coalesce(F_Checker, "
+                         "''), coalesce(F_Approver, '')) from t_ojwo)) from t_jwo1"_s),
+                  u"1|U2"_s);
+        close();
+    }
+}
+
 } // namespace

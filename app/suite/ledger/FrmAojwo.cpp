@@ -531,6 +531,9 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
         if (!adding && !withHeader &&
             !shell::NumberStoredNow(u"t_ojwo"_s, u"F_TransId"_s, h.TransId))
             return ClaimGone;
+        // A claim checked or approved on another workstation since Modify is not changed.
+        if (!adding && signedOffUnderLock(h.TransId, u"已经审核，不能修改"_s))
+            return 0;
         if (withHeader &&
             (adding ? headers.AddRecord(h, u"t_Ojwo"_s, 1) : headers.UpdateRecord(h)) != 1)
             return 0;
@@ -624,7 +627,7 @@ void FrmAojwo::DeleteClick()
                 QuestionTitle))
             // The claim's lines and header go together.
             qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-                if (signedOffUnderLock(transId))
+                if (signedOffUnderLock(transId, u"已经审核，不能删除"_s))
                     return 0;
                 suiterules::clsBusJwo1 lineRules;
                 QList<suite::clsJwo1> stored;
@@ -660,7 +663,7 @@ qint16 FrmAojwo::deleteLine(int row)
         {.lineTable = u"t_jwo1"_s,
          .transId = transId,
          .shownNo = grid().rowKey(row),
-         .mayChange = [&] { return !signedOffUnderLock(transId); },
+         .mayChange = [&] { return !signedOffUnderLock(transId, u"已经审核，不能删除"_s); },
          .isRowsLine =
              [&](const qe::db::Row &line) {
                  if (line.text(u"F_ContraAct") != type)
@@ -680,7 +683,7 @@ qint16 FrmAojwo::deleteLine(int row)
 // A claim checked or approved on another workstation since it was shown stays whole: its
 // sign-off is read under its lock, so a check at the same moment waits for the delete or finds
 // the claim gone.
-bool FrmAojwo::signedOffUnderLock(double transId)
+bool FrmAojwo::signedOffUnderLock(double transId, const QString &refusal)
 {
     qe::db::Cursor claim = qe::db::Connection::ofThread().exec(
         {u"select coalesce(F_Checker, ''), coalesce(F_Approver, '') from t_ojwo "
@@ -689,7 +692,7 @@ bool FrmAojwo::signedOffUnderLock(double transId)
     if (!claim.next() ||
         (claim.value(0).toString().isEmpty() && claim.value(1).toString().isEmpty()))
         return false;
-    say(u"已经审核，不能删除"_s);
+    say(refusal);
     return true;
 }
 

@@ -63,8 +63,9 @@ private:
     // last line.
     qint16 deleteLine(int row);
     // Whether the stored claim was checked or approved since it was shown, read under its lock
-    // inside the delete's transaction; said as a shown checked claim's delete is refused.
-    bool signedOffUnderLock(double transId);
+    // inside the delete's or the modify's transaction; said with the refusal given, the one a
+    // shown checked claim's delete or modify gets.
+    bool signedOffUnderLock(double transId, const QString &refusal);
     // A sign-off step: the user's right first, then only the signer takes a signature back, then
     // the other sign-off's refusal (empty for none); it signs the shown claim or takes the
     // signature back.
