@@ -182,9 +182,9 @@ protected:
     // later lines numbered one down so the lines stay numbered 1 to n; and with the note's last
     // line its header and counter. The stored line is the shown one while it is the row's
     // (isShownLine): a line another workstation deleted meanwhile, alone or with its note, is
-    // not deleted again and gives back nothing, nor is the line that moved up into its number. Either way the note's lines are shown as stored now (showStored, false when
-    // none is left), else the newest note (showNewest), as deleteStoredLine ends. True unless
-    // it failed.
+    // not deleted again and gives back nothing, nor is the line that moved up into its number.
+    // Either way the note's lines are shown as stored now (showStored, false when none is
+    // left), else the newest note (showNewest), as deleteStoredLine ends. True unless it failed.
     template <class LineRules, class HeaderRules, class Line, class Header>
     bool deleteOneLine(int current, const Line &shown, double number, double Header::*numberOf,
                        qe::OleDate Header::*dateOf, const std::function<bool()> &showStored,
