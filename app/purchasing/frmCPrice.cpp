@@ -1137,8 +1137,10 @@ void frmCPrice::DeleteClick()
             return SignedMeanwhile;
         return purchrules::clsBusCPricei().DeleteCPricei(l) == 1 ? 1 : 0;
     });
-    // A quotation another workstation took away keeps nothing here: the tree is read again.
+    // A quotation another workstation took away keeps nothing here: the tree is read again,
+    // and Delete acts on the quotation now shown, the line clicked being no longer there.
     if (deleted == GoneMeanwhile) {
+        m_deleteScope = u"1"_s;
         LoadQuotationTree();
         showFirstQuotation();
         return;

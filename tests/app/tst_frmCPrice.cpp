@@ -513,6 +513,13 @@ TEST_F(QuotationWindow, ALineDeleteOnAQuotationGoneMeanwhileShowsTheTreeAsItNowS
     EXPECT_EQ(window->fieldText(QStringLiteral("lblPriceNo")).toStdString(),
               scalar(QStringLiteral("select F_PriceNo from T_CPriceh")));
     EXPECT_EQ(g.maxRows(), 1);
+    // The line clicked is no longer shown: Delete offers the quotation now shown, whole.
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Cancel);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0),
+              u"警告! 您确实需要删除报价单号为 "_s + window->fieldText(QStringLiteral("lblPriceNo")) +
+                  u" 的记录吗？本单号下的所有明细也将全部删除"_s);
 }
 
 // Another workstation checks or approves the shown quotation while this one saves or deletes
