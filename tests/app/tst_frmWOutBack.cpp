@@ -960,8 +960,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 // A return another workstation deleted while it was modified here stays deleted, with what it
-// took back: the save stores none of its lines again and moves no stock; it ends telling once
-// that the record to change is gone, the window still modifying.
+// took back: the save stores none of its lines again and moves no stock; its header update
+// finds no return and says so once, the window still modifying.
 TEST_F(SalesReturnWindow, AModifyOfAReturnDeletedMeanwhileWritesNothing)
 {
     open();
@@ -977,8 +977,9 @@ TEST_F(SalesReturnWindow, AModifyOfAReturnDeletedMeanwhileWritesNothing)
     EXPECT_EQ(count("t_woutbacki"), 0);
     EXPECT_EQ(count("T_WOutBackh"), 0);
     EXPECT_EQ(stock(), QStringLiteral("50"));
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("没有当前记录：要修改或删除的记录不存在或已被删除。")});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("表头更新主表失败")});
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().title, QStringLiteral("提示"));
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
 }
 
