@@ -612,7 +612,14 @@ qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki
             if (headers.AddRecord(note, table, m_counterRowFound) != 1)
                 return 0;
         } else {
-            // The changed rows, each over its stored line while that line is still the row's.
+            // Without new rows the header goes first, so a return another workstation deleted
+            // meanwhile ends on its header update finding no return; with new rows the changed
+            // rows go first. Each changed row goes over its stored line while that line is
+            // still the row's.
+            QString key = digits(note.Outbkno);
+            const bool newRows = rows.size() > m_storedRows;
+            if (!newRows && headers.UpdateRecord(note, key) != 1)
+                return 0;
             if (!rewriteStoredRows<core::clsWOutBacki>(
                     note.Outbkno, rows, m_storedRows,
                     [&](int row) { return m_changed.value(row) == 1; },
@@ -620,8 +627,7 @@ qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki
                         return lineRules.UpdateRecord(line, customer, note.Outbkno) == 1;
                     }))
                 return 0;
-            QString key = digits(note.Outbkno);
-            if (headers.UpdateRecord(note, key) != 1)
+            if (newRows && headers.UpdateRecord(note, key) != 1)
                 return 0;
         }
         for (int row = m_storedRows + 1; row <= rows.size(); ++row) {
