@@ -983,6 +983,37 @@ TEST_F(SalesReturnWindow, AModifyOfAReturnDeletedMeanwhileWritesNothing)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
 }
 
+// A modify's save opens the lines' batch, shipping note and place first, so after a save that
+// stopped the user may move a stored line to another place: the next save writes the line
+// there, its returned goods with it.
+TEST_F(SalesReturnWindow, AStoredLineMovedToAnotherPlaceAfterAStoppedSaveIsWrittenThere)
+{
+    execute(QStringLiteral("insert into t_wplace (F_PlaceID, F_PlaceName) values ('P2', '二仓')"));
+    execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, "
+                           "F_StockPrice, F_CurrencyID) values ('A1', 'P2', 20, 3, 'RMB')"));
+    open();
+    addReturn(QStringLiteral("3"));
+    click(Command::Save);
+    ASSERT_EQ(scalarText(QStringLiteral("select F_PlaceID from t_woutbacki")), u"P1"_s);
+    click(Command::Update);
+    // A refused quantity empties its cell; the save stops on it.
+    qe::test::typeIntoCell(window->grid(), 1, frmWOutBack::Qty, QStringLiteral("0"));
+    click(Command::Save);
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+    qe::test::typeIntoCell(window->grid(), 1, frmWOutBack::Qty, QStringLiteral("3"));
+    qe::test::typeIntoCell(window->grid(), 1, frmWOutBack::Place, QStringLiteral("二仓"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing)
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_PlaceID, ':', F_Outbkqty + 0) "
+                                        "from t_woutbacki")),
+              u"P2:3"_s);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_PlaceID, ':', F_StockQty + 0 "
+                                        "order by F_PlaceID) from T_WStockQtyi")),
+              u"P1:50,P2:23"_s);
+}
+
 // Another workstation deletes the first line of a return of two, and the second moves up to
 // number 1, while this window still shows both; the user then deletes the first row. Its line
 // is gone: nothing is written, and the grid shows the one line stored.
