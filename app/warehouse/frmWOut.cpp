@@ -581,10 +581,11 @@ qint16 frmWOut::writeNote(core::clsWOuth &note, QList<core::clsWOuti> &rows)
                 return 0;
         } else {
             // Changed stored lines are rewritten; without new lines every stored line is. Each
-            // goes over its stored line only while that line is still the row's.
+            // goes over its stored line only while that line is still the row's; a stored row
+            // keeps its batch and place until the save completes, so it names its line itself.
             const bool newLines = rows.size() > m_storedRows;
             if (!rewriteStoredRows<core::clsWOuti>(
-                    number, rows, m_storedRows,
+                    number, rows.first(m_storedRows), rows,
                     [&](int row) { return !newLines || m_changed.value(row) == 1; },
                     [&](int row, core::clsWOuti &line) {
                         if (lineRules.UpdateRecord(line, customer, number) != 1)

@@ -233,6 +233,7 @@ void frmWOutBack::LoadLines()
     stockrules::clsBusWOutBacki().QueryWoutBacki(key, frame::numericValue(fieldText(NumberField)),
                                                  stored);
     m_storedRows = int(stored.size());
+    m_shownLines = stored;
     m_changed = QVector<int>(m_storedRows + 1, 0);
     qe::widgets::Grid &g = grid();
     g.setMaxRows(0);
@@ -523,6 +524,7 @@ void frmWOutBack::AddClick()
     for (int col : {int(ProdNo), int(OutNo), int(Place)})
         grid().setColumnLocked(col, false);
     m_storedRows = 0;
+    m_shownLines.clear();
     m_changed.clear();
     m_lineDelete = false;
     m_byOut->setEnabled(true);
@@ -614,14 +616,15 @@ qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki
         } else {
             // Without new rows the header goes first, so a return another workstation deleted
             // meanwhile ends on its header update finding no return; with new rows the changed
-            // rows go first. Each changed row goes over its stored line while that line is
-            // still the row's.
+            // rows go first. Each changed row goes over the stored line it was shown from while
+            // that line is still the row's: a stopped save opens the rows' batch, shipping note
+            // and place, which the user may then change.
             QString key = digits(note.Outbkno);
             const bool newRows = rows.size() > m_storedRows;
             if (!newRows && headers.UpdateRecord(note, key) != 1)
                 return 0;
             if (!rewriteStoredRows<core::clsWOutBacki>(
-                    note.Outbkno, rows, m_storedRows,
+                    note.Outbkno, m_shownLines, rows,
                     [&](int row) { return m_changed.value(row) == 1; },
                     [&](int, core::clsWOutBacki &line) {
                         return lineRules.UpdateRecord(line, customer, note.Outbkno) == 1;

@@ -68,6 +68,8 @@ private:
 
     qint16 m_counterRowFound = 0;
     int m_storedRows = 0;
+    // The stored lines rows 1 to m_storedRows were shown from, in row order.
+    QList<core::clsWOutBacki> m_shownLines;
     QVector<int> m_changed;
     bool m_lineDelete = false;
     QPushButton *m_byOut = nullptr;
