@@ -215,31 +215,31 @@ protected:
         };
         return deleteStoredLine(write, showStored, showNewest);
     }
-    // Inside a modify's transaction: writes each stored row 1 to storedRows that rewrites
-    // names over its stored line through rewrite (given the row; false: it failed). The note
-    // and its lines are read under lock first. A note another workstation deleted meanwhile
-    // ends the save with the error that the record to change is gone. A row is written only
-    // while its line is still the one the row was shown with (shown, row 1 first; isShownLine),
-    // whatever the row holds now: a line another workstation deleted meanwhile would be stored
-    // again, and one that moved up into the row's number would take the row's values and
-    // postings. Either ends the writing quietly, false, as a failed rewrite does; true when
-    // every row named was written.
+    // Inside a modify's transaction: writes each stored row that rewrites names over its
+    // stored line through rewrite (given the row and its line as it now reads; false: it
+    // failed). shownFrom holds the line each stored row 1 to n was shown from, which tells
+    // the row's line even where the user has since changed the row's batch or place. The
+    // note and its lines are read under lock first. A note another workstation deleted
+    // meanwhile ends the save with the error that the record to change is gone. A row is
+    // written only while its line is still the row's (isShownLine): a line another
+    // workstation deleted meanwhile would be stored again, and one that moved up into the
+    // row's number would take the row's values and postings. Either ends the writing quietly,
+    // false, as a failed rewrite does; true when every row named was written.
     template <class Line>
-    bool rewriteStoredRows(double number, const QList<Line> &rows, const QList<Line> &shown,
-                           int storedRows, const std::function<bool(int)> &rewrites,
+    bool rewriteStoredRows(double number, const QList<Line> &shownFrom, const QList<Line> &rows,
+                           const std::function<bool(int)> &rewrites,
                            const std::function<bool(int, Line &)> &rewrite) const
     {
         if (!numberTakenNow(number))
             throw qe::db::DbError::noCurrentRow();
         const QList<Line> stored = storedLinesNow<Line>(number);
-        for (int row = 1; row <= storedRows; ++row) {
+        for (int row = 1; row <= shownFrom.size(); ++row) {
             if (!rewrites(row))
                 continue;
+            const Line &shown = shownFrom[row - 1];
             Line line = rows[row - 1];
             if (std::none_of(stored.cbegin(), stored.cend(),
-                             [&](const Line &l) {
-                                 return isShownLine(l, row, shown.value(row - 1));
-                             }) ||
+                             [&](const Line &l) { return isShownLine(l, row, shown); }) ||
                 !rewrite(row, line))
                 return false;
         }

@@ -587,7 +587,7 @@ qint16 frmWOut::writeNote(core::clsWOuth &note, QList<core::clsWOuti> &rows)
             // with.
             const bool newLines = rows.size() > m_storedRows;
             if (!rewriteStoredRows<core::clsWOuti>(
-                    number, rows, m_shownLines, m_storedRows,
+                    number, m_shownLines, rows,
                     [&](int row) { return !newLines || m_changed.value(row) == 1; },
                     [&](int row, core::clsWOuti &line) {
                         if (lineRules.UpdateRecord(line, customer, number) != 1)

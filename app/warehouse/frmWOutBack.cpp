@@ -614,17 +614,23 @@ qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki
             if (headers.AddRecord(note, table, m_counterRowFound) != 1)
                 return 0;
         } else {
-            // The changed rows, each over its stored line while that line is still the one the
-            // row was shown with.
+            // Without new rows the header goes first, so a return another workstation deleted
+            // meanwhile ends on its header update finding no return; with new rows the changed
+            // rows go first. Each changed row goes over the stored line it was shown from while
+            // that line is still the row's: a stopped save opens the rows' batch, shipping note
+            // and place, which the user may then change.
+            QString key = digits(note.Outbkno);
+            const bool newRows = rows.size() > m_storedRows;
+            if (!newRows && headers.UpdateRecord(note, key) != 1)
+                return 0;
             if (!rewriteStoredRows<core::clsWOutBacki>(
-                    note.Outbkno, rows, m_shownLines, m_storedRows,
+                    note.Outbkno, m_shownLines, rows,
                     [&](int row) { return m_changed.value(row) == 1; },
                     [&](int, core::clsWOutBacki &line) {
                         return lineRules.UpdateRecord(line, customer, note.Outbkno) == 1;
                     }))
                 return 0;
-            QString key = digits(note.Outbkno);
-            if (headers.UpdateRecord(note, key) != 1)
+            if (newRows && headers.UpdateRecord(note, key) != 1)
                 return 0;
         }
         for (int row = m_storedRows + 1; row <= rows.size(); ++row) {

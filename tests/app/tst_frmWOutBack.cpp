@@ -989,8 +989,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 // A return another workstation deleted while it was modified here stays deleted, with what it
-// took back: the save stores none of its lines again and moves no stock; it ends telling once
-// that the record to change is gone, the window still modifying.
+// took back: the save stores none of its lines again and moves no stock; its header update
+// finds no return and says so once, the window still modifying.
 TEST_F(SalesReturnWindow, AModifyOfAReturnDeletedMeanwhileWritesNothing)
 {
     open();
@@ -1006,9 +1006,41 @@ TEST_F(SalesReturnWindow, AModifyOfAReturnDeletedMeanwhileWritesNothing)
     EXPECT_EQ(count("t_woutbacki"), 0);
     EXPECT_EQ(count("T_WOutBackh"), 0);
     EXPECT_EQ(stock(), QStringLiteral("50"));
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("没有当前记录：要修改或删除的记录不存在或已被删除。")});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("表头更新主表失败")});
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().title, QStringLiteral("提示"));
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+}
+
+// A modify's save opens the lines' batch, shipping note and place first, so after a save that
+// stopped the user may move a stored line to another place: the next save writes the line
+// there, its returned goods with it.
+TEST_F(SalesReturnWindow, AStoredLineMovedToAnotherPlaceAfterAStoppedSaveIsWrittenThere)
+{
+    execute(QStringLiteral("insert into t_wplace (F_PlaceID, F_PlaceName) values ('P2', '二仓')"));
+    execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, "
+                           "F_StockPrice, F_CurrencyID) values ('A1', 'P2', 20, 3, 'RMB')"));
+    open();
+    addReturn(QStringLiteral("3"));
+    click(Command::Save);
+    ASSERT_EQ(scalarText(QStringLiteral("select F_PlaceID from t_woutbacki")), u"P1"_s);
+    click(Command::Update);
+    // A refused quantity empties its cell; the save stops on it.
+    qe::test::typeIntoCell(window->grid(), 1, frmWOutBack::Qty, QStringLiteral("0"));
+    click(Command::Save);
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+    qe::test::typeIntoCell(window->grid(), 1, frmWOutBack::Qty, QStringLiteral("3"));
+    qe::test::typeIntoCell(window->grid(), 1, frmWOutBack::Place, QStringLiteral("二仓"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing)
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_PlaceID, ':', F_Outbkqty + 0) "
+                                        "from t_woutbacki")),
+              u"P2:3"_s);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_PlaceID, ':', F_StockQty + 0 "
+                                        "order by F_PlaceID) from T_WStockQtyi")),
+              u"P1:50,P2:23"_s);
 }
 
 // Another workstation deletes the first line of a return of two, and the second moves up to
