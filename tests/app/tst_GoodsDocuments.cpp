@@ -789,6 +789,26 @@ TEST_F(ReceiptWindow, CancelRemovesANewestReceiptLeftWithoutLines)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtDocNo")), QStringLiteral("20260101001"));
 }
 
+// Cancel takes away the newest receipt it saw without lines only while it still has none: the
+// lines another workstation stores under it meanwhile keep it, and it is shown with them.
+TEST_F(ReceiptWindow, CancelKeepsANewestReceiptThatGetsItsLinesMeanwhile)
+{
+    execute(QStringLiteral("insert into t_oign (F_DocNo, F_DocDate) values "
+                           "(20260101001, '2026-01-01'), (20260101002, '2026-01-01')"));
+    execute(QStringLiteral("insert into t_ign1 (F_DocNo, F_No, F_ItemNo) values "
+                           "(20260101001, 1, 'A1')"));
+    open();
+    click(Command::Add);
+    qe::test::whileAnotherCommits({QStringLiteral("insert into t_ign1 (F_DocNo, F_No, F_ItemNo) "
+                                                  "values (20260101002, 1, 'A2')")},
+                                  [&] { click(Command::Null); });
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_DocNo order by F_DocNo) "
+                                        "from t_oign")),
+              QStringLiteral("20260101001,20260101002"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtDocNo")), QStringLiteral("20260101002"));
+    EXPECT_EQ(window->grid().maxRows(), 1);
+}
+
 TEST_F(ReceiptWindow, AManagedLineWithoutItsSerialsStoresNothing)
 {
     execute(QStringLiteral("update T_EItem set F_ItemBtch = 1 where F_ItemNo = 'A2'"));

@@ -478,9 +478,11 @@ void GoodsDocumentWindow::NullClick()
     fillMonthTree();
     showNewest();
     // The newest document left without lines (by a save that stopped after its header) goes,
-    // and the next newest is shown.
+    // and the next newest is shown; one that got its lines meanwhile is shown with them.
     const double shown = shownNumber();
-    if (shown != 0 && grid().maxRows() == 0 && deleteHeader(shown) == 1) {
+    if (shown == 0 || grid().maxRows() != 0)
+        return;
+    if (const qint16 removed = deleteHeader(shown); removed == 1 || removed == 2) {
         fillMonthTree();
         showNewest();
     }

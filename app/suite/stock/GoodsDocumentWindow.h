@@ -2,7 +2,9 @@
 
 #include "app/frame/DocumentWindow.h"
 #include "app/frame/ItemPicker.h"
+#include "app/shell/SharedProcedures.h"
 #include "app/warehouse/SerialCapture.h"
+#include "platform/db/Transaction.h"
 #include "platform/runtime/OleDate.h"
 #include "platform/widgets/Grid.h"
 #include "records/suite/SuiteCostRecords.h"
@@ -101,7 +103,8 @@ protected:
     virtual bool showHeader(double number) = 0;
     // The stored lines of the document (rows in line order).
     virtual void loadLines(double number) = 0;
-    // Deletes the header of that number (it has no lines); 1 when deleted.
+    // Deletes the header of that number while it still has no lines: 1 when deleted, 2 when
+    // it has lines by now.
     virtual qint16 deleteHeader(double number) = 0;
     // The day's highest number of the date (0 when none).
     virtual double highestOfDay(const qe::OleDate &day) = 0;
@@ -219,11 +222,18 @@ protected:
         qe::OleDate d = day;
         return Rules().GetMaxNo(h, d) == 1 ? h.DocNo : 0;
     }
+    // Lines another workstation stores under the header meanwhile keep it: it goes only while
+    // it still has none, looked at again under lock.
     qint16 deleteHeader(double number) override
     {
-        Header h;
-        h.DocNo = number;
-        return Rules().DeleteRecord(h, goods().headerTable);
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            if (!shell::StoredWithoutLinesNow(goods().headerTable, goods().lineTable,
+                                              QStringLiteral("F_DocNo"), number))
+                return 2;
+            Header h;
+            h.DocNo = number;
+            return Rules().DeleteRecord(h, goods().headerTable);
+        });
     }
     qint16 writeDocument(double &number, const QList<QVariantMap> &rows) override
     {
