@@ -582,6 +582,24 @@ TEST_F(SalesInvoiceWindow, CancelRemovesAStoredInvoiceThatHasNoLines)
     EXPECT_EQ(window->grid().maxRows(), 1);
 }
 
+// Cancel's removal of the newest invoice without lines looks for its lines again under lock:
+// lines another workstation's modify stores under it meanwhile keep it, shown with them.
+TEST_F(SalesInvoiceWindow, CancelKeepsANewestInvoiceThatGetsItsLinesMeanwhile)
+{
+    execute(u"insert into t_oinv (F_OinvNo, F_CustNo) values (20261101001, 'C1'), "
+            "(20261201001, 'C1')"_s);
+    execute(u"insert into t_inv1 (F_OinvNo, F_No, F_ItemNo) values (20261101001, '1', 'A1')"_s);
+    open();
+    click(Command::Add);
+    qe::test::whileAnotherCommits(
+        {u"insert into t_inv1 (F_OinvNo, F_No, F_ItemNo) values (20261201001, '1', 'B1')"_s},
+        [&] { click(Command::Null); });
+    EXPECT_EQ(scalarText(u"select group_concat(F_OinvNo order by F_OinvNo) from t_oinv"_s),
+              u"20261101001,20261201001"_s);
+    EXPECT_EQ(window->fieldText(u"txtOinvno"_s), u"20261201001"_s);
+    EXPECT_EQ(window->grid().maxRows(), 1);
+}
+
 TEST_F(SalesInvoiceWindow, TheTreeListsOnlyTheCustomersTheUsersRightsReach)
 {
     execute(u"insert into t_oinv (F_OinvNo, F_CustNo) values (20261101001, 'C1'), "

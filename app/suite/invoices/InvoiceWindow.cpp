@@ -224,13 +224,19 @@ void InvoiceWindow::NullClick()
 {
     fillMonthTree();
     showNewest();
-    // A stored invoice without lines is one a save never finished: it goes.
+    // A stored invoice without lines is one a save never finished: it goes, but only while it
+    // still has none, looked at again under its lock. One another workstation's modify gave
+    // lines meanwhile stays and is shown with them.
     if (m_mode == WindowMode::Viewing && !treeIsEmpty() && grid().maxRows() == 0 &&
         shownNumber() != 0) {
         const double number = shownNumber();
-        const qint16 removed =
-            qe::db::atomically(qe::db::Trap::error(), 0, [&] { return deleteInvoice(number); });
-        if (removed == 1) {
+        const qint16 removed = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            if (!shell::StoredWithoutLinesNow(m_invoice.headerTable, m_invoice.lineTable,
+                                              m_invoice.numberColumn, number))
+                return 2;
+            return deleteInvoice(number);
+        });
+        if (removed == 1 || removed == 2) {
             fillMonthTree();
             showNewest();
         }
