@@ -698,13 +698,11 @@ void frmWOut::deleteCurrentLine()
         m_lineDelete = false;
         return;
     }
-    const int count = grid().maxRows();
+    // The row deleted must read as a line; the others are renumbered as stored, whatever
+    // their rows show.
     core::clsWOuti shown;
-    for (int row = 1; row <= count; ++row)
-        if (core::clsWOuti line; !FillWOuti(row, line))
-            return;
-        else if (row == current)
-            shown = line;
+    if (!FillWOuti(current, shown))
+        return;
     // The note's last line takes its header along; the newest note is shown then.
     deleteOneLine<stockrules::clsBusWOuti, stockrules::clsBusWOuth, core::clsWOuti>(
         current, shown, frame::numericValue(fieldText(OutNoField)), &core::clsWOuth::OutNo,
