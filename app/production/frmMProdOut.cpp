@@ -477,6 +477,11 @@ void frmMProdOut::UpdateClick()
 void frmMProdOut::NullClick()
 {
     setMode(WindowMode::Viewing, false);
+    // Nothing of the abandoned entry stays on show, also when the newest note cannot be read
+    // again (another workstation deleted it meanwhile).
+    for (const QString &name : {u"lblRetNo"_s, u"lblRetDate"_s, u"txtRetMan"_s, u"txtRemark"_s})
+        setFieldText(name, {});
+    m_provider->clear();
     tree().setEnabled(true);
     tree().setFocus();
     // Back at the newest note, whichever was shown before.

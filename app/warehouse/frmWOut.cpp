@@ -704,11 +704,12 @@ void frmWOut::deleteCurrentLine()
         m_lineDelete = false;
         return;
     }
-    for (int row = 1; row <= grid().maxRows(); ++row)
-        if (core::clsWOuti line; !FillWOuti(row, line))
-            return;
-    // The row's line is the one it was shown with, not what the row reads now: a row shows its
-    // batch's item. The note's last line takes its header along; the newest note is shown then.
+    // The row deleted must read as a line; the others are renumbered as stored, whatever
+    // their rows show. The row's line is the one it was shown with, not what the row reads
+    // now: a row shows its batch's item. The note's last line takes its header along; the
+    // newest note is shown then.
+    if (core::clsWOuti line; !FillWOuti(current, line))
+        return;
     deleteOneLine<stockrules::clsBusWOuti, stockrules::clsBusWOuth, core::clsWOuti>(
         current, m_shownLines.value(current - 1), frame::numericValue(fieldText(OutNoField)),
         &core::clsWOuth::OutNo, &core::clsWOuth::OutDate,

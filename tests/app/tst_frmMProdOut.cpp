@@ -191,6 +191,46 @@ TEST_F(ReturnWindow, TheTreeKeepsTheShownNoteAndCancelShowsTheNewest)
     EXPECT_TRUE(finder->isHidden());
 }
 
+// Cancel takes the abandoned entry off the header whether or not the newest note can be shown
+// again: with that note deleted by another workstation meanwhile, no number, date, returner,
+// reason or outsourcer of the entry stays on show as if it were stored.
+TEST_F(ReturnWindow, CancelLeavesNothingOfTheAbandonedEntryOnShow)
+{
+    const qint64 number = firstOfToday();
+    for (const bool newestGone : {false, true}) {
+        SCOPED_TRACE(newestGone ? "the newest note is gone" : "the newest note is shown");
+        qe::test::clearTables({"T_WProdOuth", "T_WProdOuti", "T_SItemNo"});
+        execute(QStringLiteral("insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, F_DepartNo, "
+                               "F_RetMan, F_Remark) values (%1, curdate(), 1, 'D1', 'wang', '余料')")
+                    .arg(number));
+        open();
+        click(Command::Add);
+        window->kind().setCurrentIndex(1);
+        Q_EMIT window->kind().activated(1);
+        window->provider().setText(QStringLiteral("S9"));
+        window->findChild<QLineEdit *>(QStringLiteral("txtRetMan"))->setText(QStringLiteral("li"));
+        window->findChild<QLineEdit *>(QStringLiteral("txtRemark"))->setText(QStringLiteral("坏"));
+        ASSERT_FALSE(window->fieldText(QStringLiteral("lblRetNo")).isEmpty());
+        if (newestGone)
+            execute(QStringLiteral("delete from T_WProdOuth where F_RetNo = %1").arg(number));
+        click(Command::Null);
+        const QStringList shown = {window->fieldText(QStringLiteral("lblRetNo")),
+                                   window->fieldText(QStringLiteral("lblRetDate")).isEmpty()
+                                       ? QString()
+                                       : QStringLiteral("date"),
+                                   window->provider().text(),
+                                   window->fieldText(QStringLiteral("txtRetMan")),
+                                   window->fieldText(QStringLiteral("txtRemark"))};
+        const QStringList expected =
+            newestGone ? QStringList{{}, {}, {}, {}, {}}
+                       : QStringList{QString::number(number), QStringLiteral("date"), {},
+                                     QStringLiteral("wang"), QStringLiteral("余料")};
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        close();
+    }
+}
+
 // Delete of a note asks for the note chosen in the tree; a chosen note another workstation
 // deleted meanwhile is not shown, and the note left on screen is not deleted in its place.
 TEST_F(ReturnWindow, ANoteDeleteTakesOnlyTheNoteChosenInTheTree)

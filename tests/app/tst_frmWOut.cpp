@@ -461,6 +461,33 @@ TEST_F(ShippingWindow, ALineWhoseBatchNamesAnotherItemNowIsDeleted)
     EXPECT_EQ(stock(), QStringLiteral("100"));
 }
 
+// A line is deleted whatever the other lines hold: another line whose place has left the place
+// table (its place cell shows empty) does not stop the delete of the line chosen.
+TEST_F(ShippingWindow, ALineIsDeletedWhateverTheOtherLinesHold)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")},
+                  {QStringLiteral("200"), QStringLiteral("2")}});
+    click(Command::Save);
+    ASSERT_EQ(stock(), QStringLiteral("94"));
+    execute(QStringLiteral("update t_wouti set F_PlaceID = 'GONE' where F_ProdNo = 200"));
+    window->tree().selectNode(window->tree().node(3));
+    window->TreeviewClick();
+    ASSERT_TRUE(window->grid().text(2, frmWOut::Place).isEmpty());
+
+    window->grid().setActiveCell(1, frmWOut::Remark);
+    window->grid().setActiveCell(1, frmWOut::OutQty);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_No, ':', F_ProdNo order by F_No) "
+                                        "from t_wouti")),
+              QStringLiteral("1:200"));
+    EXPECT_EQ(stock(), QStringLiteral("98"));
+    EXPECT_EQ(window->grid().maxRows(), 1);
+}
+
 // Cancel rebuilds the tree; with no note to show its root keeps the text it was built with.
 TEST_F(ShippingWindow, CancelWithNoNoteLeavesTheRebuiltRootAsItReads)
 {
