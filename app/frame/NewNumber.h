@@ -13,7 +13,7 @@ inline constexpr qint16 NumberTakenMeanwhile = -2;
 // Saves a new document under a number that another workstation may store before this save
 // does. `save` runs the whole save under `number` in one transaction and answers
 // NumberTakenMeanwhile when the number turned out taken; then the number becomes `next()`
-// (the day's highest stored number plus one), the clerk is told through `tell`, and the save
+// (today's next number, shell::GetTodayNextNo), the clerk is told through `tell`, and the save
 // runs again under it. A number taken again and again ends, after a few rounds, with the
 // message that asks for a new number, and the save's error code 0. Any other answer is the
 // save's own.

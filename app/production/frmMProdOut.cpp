@@ -545,9 +545,10 @@ void frmMProdOut::SaveClick()
     if (!checkReturnNote())
         return;
     const bool adding = isAdding();
-    // The number of a new note is taken again as the save begins, and once more when another
-    // workstation stores it while this save writes.
-    const auto next = [] { return shell::GetTodayMaxNo(u"t_wprodouth"_s, u"F_RetNo"_s) + 1; };
+    // The number of a new note is taken again as the save begins (one above today's highest
+    // when it is no longer above it), and once more when another workstation stores it while
+    // this save writes: then today's next, today's first on a day without notes.
+    const auto next = [] { return shell::GetTodayNextNo(u"t_wprodouth"_s, u"F_RetNo"_s); };
     const auto renumbered = [this](double number) {
         setFieldText(u"lblRetNo"_s, digits(number));
         qe::ui::msgBox(u"系统生成的退料单号已经存在，系统重新生成为"_s + digits(number),
@@ -555,8 +556,9 @@ void frmMProdOut::SaveClick()
     };
     double number = frame::numericValue(fieldText(u"lblRetNo"_s).trimmed());
     if (adding) {
-        if (const double first = next(); number < first)
-            renumbered(number = first);
+        if (const double highest = shell::GetTodayMaxNo(u"t_wprodouth"_s, u"F_RetNo"_s);
+            number <= highest)
+            renumbered(number = highest + 1);
     }
     core::clsWProdOuth header;
     QList<core::clsWProdOuti> lines;

@@ -257,12 +257,9 @@ qint16 frmMScrap::writeNote(core::clsMScraph &header, QList<core::clsMScrapi> &l
     };
     if (!isAdding())
         return write();
-    // A number another workstation stored since the check: the note takes the day's next.
-    const auto next = [&header] {
-        double highest = 0;
-        prodrules::clsBusMScraph().QueryMaxScrapNo(shell::GetServerDate(), highest);
-        return std::max(highest, header.ScrapNo) + 1;
-    };
+    // A number another workstation stored since the check: the note takes the day's next, the
+    // day's first when no note is numbered today.
+    const auto next = [] { return shell::GetTodayNextNo(u"t_mscraph"_s, u"F_ScrapNo"_s); };
     const auto renumbered = [this](double number) {
         setFieldText(NumberField, digits(number));
         qe::ui::msgBox(u"该报废单号已被占用，系统将自动修改，请留意！"_s, qe::ui::Buttons::Ok,

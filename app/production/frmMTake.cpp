@@ -757,13 +757,9 @@ qint16 frmMTake::writeNote(core::clsWTakeh &header, QList<core::clsWTakei> &line
             say(u"该领料单已处理，不能再修改！"_s);
         return written;
     }
-    // A number another workstation stored since the check: the note takes the day's next.
-    const auto next = [&header] {
-        double highest = 0;
-        qe::OleDate today = shell::GetServerDate();
-        stockrules::clsBusWTakeh().QueryMaxTakeNo(today, highest);
-        return std::max(highest, header.TakeNo) + 1;
-    };
+    // A number another workstation stored since the check: the note takes the day's next, the
+    // day's first when no note is numbered today.
+    const auto next = [] { return shell::GetTodayNextNo(u"t_wtakeh"_s, u"F_TakeNo"_s); };
     const auto renumbered = [this](double number) {
         setFieldText(u"txtTakeNo"_s, digits(number));
         qe::ui::msgBox(u"该领料单号已被占用，系统将自动修改，请留意！"_s, qe::ui::Buttons::Ok,

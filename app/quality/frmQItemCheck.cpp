@@ -640,7 +640,7 @@ bool frmQItemCheck::stockedIn(double note, const QString &lock)
 
 double frmQItemCheck::nextNumber()
 {
-    return shell::GetTodayMaxNo(u"t_qitemh"_s, u"F_ChkItemINo"_s) + 1;
+    return shell::GetTodayNextNo(u"t_qitemh"_s, u"F_ChkItemINo"_s);
 }
 
 void frmQItemCheck::renumber(double number)
@@ -653,9 +653,9 @@ void frmQItemCheck::renumber(double number)
 bool frmQItemCheck::checksPass()
 {
     if (m_mode == WindowMode::Adding) {
-        const double next = nextNumber();
-        if (frame::numericValue(fieldText(NumberField).trimmed()) < next)
-            renumber(next);
+        const double highest = shell::GetTodayMaxNo(u"t_qitemh"_s, u"F_ChkItemINo"_s);
+        if (frame::numericValue(fieldText(NumberField).trimmed()) <= highest)
+            renumber(highest + 1);
     }
     const auto refuse = [this](const QString &message, QWidget &focus) {
         say(message);

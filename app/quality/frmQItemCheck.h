@@ -67,7 +67,7 @@ private:
     void pickPending(int row);
     void pickSupplier();
     void openReport(int report);
-    // The number after today's highest stored note.
+    // Today's next note number: one above today's highest stored, or today's first.
     static double nextNumber();
     // Shows a new note's number moved on to the given one, and tells the clerk.
     void renumber(double number);

@@ -1156,14 +1156,9 @@ void frmBCost::SaveClick()
         });
     };
     // A new estimate whose number another workstation stored since the re-take is saved again
-    // under the day's next number, and the clerk is told as by the re-take.
-    const auto nextNumber = [&header] {
-        double highest = 0;
-        if (salesrules::clsBusBCosth().QueryMaxEstNo(qe::db::GetServerDate(), highest) == 1 &&
-            highest >= header.EstNo)
-            return highest + 1;
-        return header.EstNo + 1;
-    };
+    // under the day's next number (the day's first when none is numbered today), and the clerk
+    // is told as by the re-take.
+    const auto nextNumber = [] { return shell::GetTodayNextNo(u"t_bcosth"_s, u"F_EstNo"_s); };
     const auto renumbered = [this](double number) {
         setFieldText(NumberField, digits(number));
         qe::ui::msgBox(u"该产品估价单号已经被占用，本估价单号将自动修改，请留意！"_s,

@@ -1167,11 +1167,11 @@ void frmBOrder::SaveClick()
         qe::ui::msgBox(u"系统生成的订单号码已经存在，系统重新生成为"_s + digits(number),
                        qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
     };
-    const auto nextNumber = [] { return shell::GetTodayMaxNo(u"t_borderh"_s, u"F_OrderNo"_s) + 1; };
+    const auto nextNumber = [] { return shell::GetTodayNextNo(u"t_borderh"_s, u"F_OrderNo"_s); };
     if (adding) {
-        if (const double next = nextNumber();
-            frame::numericValue(fieldText(OrderNoField).trimmed()) < next)
-            renumbered(next);
+        if (const double highest = shell::GetTodayMaxNo(u"t_borderh"_s, u"F_OrderNo"_s);
+            frame::numericValue(fieldText(OrderNoField).trimmed()) <= highest)
+            renumbered(highest + 1);
         for (int row = 1; row <= grid().maxRows(); ++row) {
             if (grid().text(row, Status) == Statuses[1] ||
                 grid().text(row, Status) == Statuses[2]) {

@@ -1002,10 +1002,7 @@ void frmBPrice::SaveClick()
     // before midnight and saved after it, whose number the day's highest no longer covers) is
     // saved again under the day's next number, its attachments taken along, and the clerk is
     // told as by the re-take.
-    const auto nextNumber = [] {
-        return frame::numericValue(nextOfDay(
-            shell::GetTodayMaxNo(u"t_bpriceh"_s, u"F_QuotNo"_s), shell::GetServerDate()));
-    };
+    const auto nextNumber = [] { return shell::GetTodayNextNo(u"t_bpriceh"_s, u"F_QuotNo"_s); };
     double filed = h.QuotNo;
     const auto renumbered = [&](double number) {
         say(Renumbered + digits(number));

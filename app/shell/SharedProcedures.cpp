@@ -202,22 +202,6 @@ void RunAndWait(const QString &program, const QStringList &arguments)
     process.waitForFinished(-1);
 }
 
-double GetTodayMaxNo(const QString &table, const QString &column)
-{
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!identifier.match(table).hasMatch() || !identifier.match(column).hasMatch())
-        return 0;
-    try {
-        qe::db::Cursor q = qe::db::Connection::ofThread().exec(
-            {QStringLiteral("select max(%1) from %2 where %1 between (curdate()+0)*1000 "
-                            "and (curdate()+0)*1000+999")
-                 .arg(column, table)});
-        return q.next() && !q.isNull(0) ? qe::kinds::doubleFromDb(q.value(0)) : 0;
-    } catch (const qe::db::DbError &) {
-        return 0;
-    }
-}
-
 namespace {
 
 // Refuses a table or column name that is not a plain identifier.
@@ -228,7 +212,35 @@ void requireIdentifiers(const QString &table, const QString &column)
         throw qe::db::DbError(qe::db::DbError::BadStatement, table + QLatin1Char('.') + column);
 }
 
+// One figure of today's numbers in a document number column (the numbers beginning with the
+// server's date); 0 when it is null and 0 on any error, without a message. The range and the
+// figure are read in one statement, so both are of the same server date.
+double todaysNumbers(const QString &table, const QString &column, const QString &figure)
+{
+    try {
+        requireIdentifiers(table, column);
+        qe::db::Cursor q = qe::db::Connection::ofThread().exec(
+            {QStringLiteral("select %1 from %2 where %3 between (curdate()+0)*1000 "
+                            "and (curdate()+0)*1000+999")
+                 .arg(figure, table, column)});
+        return q.next() && !q.isNull(0) ? qe::kinds::doubleFromDb(q.value(0)) : 0;
+    } catch (const qe::db::DbError &) {
+        return 0;
+    }
+}
+
 } // namespace
+
+double GetTodayMaxNo(const QString &table, const QString &column)
+{
+    return todaysNumbers(table, column, QStringLiteral("max(%1)").arg(column));
+}
+
+double GetTodayNextNo(const QString &table, const QString &column)
+{
+    return todaysNumbers(table, column,
+                         QStringLiteral("coalesce(max(%1)+1, (curdate()+0)*1000+1)").arg(column));
+}
 
 bool NumberStoredNow(const QString &table, const QString &column, double number)
 {

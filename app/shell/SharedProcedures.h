@@ -53,6 +53,10 @@ void RunAndWait(const QString &program, const QStringList &arguments);
 // the server's date); 0 when there is none and 0 on any error, without a message. Table and
 // column are the program's own names and are refused unless they are plain identifiers.
 double GetTodayMaxNo(const QString &table, const QString &column);
+// The number today's next document takes in a document number column: today's largest plus
+// one, or today's first (the server's date followed by 001) when none is numbered today; 0 on
+// any error, without a message. Table and column are refused as by GetTodayMaxNo.
+double GetTodayNextNo(const QString &table, const QString &column);
 
 // Whether a document number is stored in a number column, read locking inside the caller's
 // transaction: a number found free stays free to this transaction's add until it ends, and a

@@ -180,7 +180,7 @@ qint16 CustomerStockNoteWindow::saveNewNote(double &number, const std::function<
 {
     return frame::saveRenumbering(
         number,
-        [this] { return shell::GetTodayMaxNo(m_names.counterTable, m_names.numberColumn) + 1; },
+        [this] { return shell::GetTodayNextNo(m_names.counterTable, m_names.numberColumn); },
         [this](double n) { renumbered(n); }, write);
 }
 

@@ -765,8 +765,8 @@ void frmWInStock::SaveClick()
     if (!checked)
         return;
     // A number another workstation stored since it was settled: the note is saved again under
-    // the day's next number.
-    const auto next = [this] { return nextNumber().value_or(0); };
+    // the day's next number, the day's first when no note is numbered today.
+    const auto next = [] { return shell::GetTodayNextNo(u"t_winstockh"_s, u"F_ItemINo"_s); };
     const auto write = [&] { return writeNote(note, *checked); };
     if ((m_newNote ? frame::saveRenumbering(note.ItemINo, next,
                                             [this](double n) { renumbered(n); }, write)

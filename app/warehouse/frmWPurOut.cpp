@@ -727,9 +727,10 @@ void frmWPurOut::SaveClick()
     if (!CheckLines() || !m_capture.checkPicks(fieldText(NumberField)))
         return;
     const bool adding = m_mode == WindowMode::Adding;
-    // Today's highest stored number + 1, shown and said, for a number another workstation took.
+    // Today's next number (today's first on a day without notes), shown and said, for a number
+    // another workstation stored while this save wrote.
     const auto nextNumber = [] {
-        return shell::GetTodayMaxNo(u"t_wpurouth"_s, u"F_BackNo"_s) + 1;
+        return shell::GetTodayNextNo(u"t_wpurouth"_s, u"F_BackNo"_s);
     };
     const auto renumbered = [this](double number) {
         setFieldText(NumberField, digits(number));
@@ -737,9 +738,9 @@ void frmWPurOut::SaveClick()
                        qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
     };
     if (adding) {
-        const double next = nextNumber();
-        if (frame::numericValue(fieldText(NumberField)) < next)
-            renumbered(next);
+        const double highest = shell::GetTodayMaxNo(u"t_wpurouth"_s, u"F_BackNo"_s);
+        if (frame::numericValue(fieldText(NumberField)) <= highest)
+            renumbered(highest + 1);
     }
     core::clsWPurOuth note;
     header().read(note);

@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "app/frame/DocumentWindow.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
@@ -11,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QList>
 #include <QPushButton>
 #include <QTest>
 
@@ -324,6 +326,35 @@ TEST_F(DocumentFrame, TheRenumberingBoxHasTheTitleItsCallerGives)
         ASSERT_EQ(messages.messages().size(), 1);
         EXPECT_EQ(messages.messages().first().text, u"已存在，改为"_s + today + u"002"_s);
         EXPECT_EQ(messages.messages().first().title, title);
+    }
+}
+
+// Today's next document number, on the server's date (2019-03-05 here): one above today's
+// highest, today's first where no number is of today (the day before's and the day after's
+// count for nothing), and 0 for a column that is no plain name.
+TEST_F(DocumentFrame, TodaysNextNumberIsOneAboveTodaysHighestOrTodaysFirst)
+{
+    struct Case {
+        const char *name;
+        QList<qint64> stored;
+        QString column;
+        double next;
+    } const cases[] = {
+        {"none stored", {}, u"F_PriceNo"_s, 20190305001},
+        {"only the day before's", {20190304007}, u"F_PriceNo"_s, 20190305001},
+        {"the day before's and the day after's", {20190304999, 20190306001}, u"F_PriceNo"_s,
+         20190305001},
+        {"today's highest", {20190305002, 20190305004, 20190304009}, u"F_PriceNo"_s,
+         20190305005},
+        {"no plain column name", {20190305002}, u"F_PriceNo; drop table t_cpriceh"_s, 0},
+    };
+    for (const Case &c : cases) {
+        execute(u"delete from T_CPriceh"_s);
+        for (const qint64 number : c.stored)
+            execute(u"insert into T_CPriceh (F_PriceNo, F_PriceDate, F_ProviderNo) "
+                    "values (%1, '2019-03-05', 'S1')"_s.arg(number));
+        const qe::test::ServerClockAt day;
+        EXPECT_EQ(shell::GetTodayNextNo(u"t_cpriceh"_s, c.column), c.next) << c.name;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "tests/app/SalesWindowTesting.h"
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
 #include "tests/support/Workstations.h"
 
 #include <QAbstractButton>
@@ -147,6 +148,31 @@ TEST_F(OrderWindow, ASavedOrderIsStoredWholeWithItsCounterAndStockCost)
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
     EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderNo")), QString::number(first));
     EXPECT_EQ(window->tablerName(), QStringLiteral("张三"));
+}
+
+// An order begun before midnight and saved after it, whose number another workstation stored
+// meanwhile, is stored under today's first number: on a day without orders the next of the day
+// is its first, never 1.
+TEST_F(OrderWindow, AnOrderOfYesterdaysNumberStoredMeanwhileTakesTodaysFirst)
+{
+    open();
+    {
+        const qe::test::ServerClockAt evening;
+        typeOrder();
+    }
+    ASSERT_EQ(box("txtOrderNo").text(), u"20190305001"_s);
+    execute(u"insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo) values "
+            "(20190305001, '2019-03-05', 'C9')"_s);
+    said();
+    click(Command::Save);
+    const qint64 first = firstOfToday();
+    EXPECT_EQ(said(), u"系统生成的订单号码已经存在，系统重新生成为%1"_s.arg(first));
+    EXPECT_EQ(scalarText(u"select group_concat(concat_ws(':', F_OrderNo, F_CustNo) order by "
+                         "F_OrderNo) from T_BOrderh"_s),
+              u"20190305001:C9,%1:C1"_s.arg(first));
+    EXPECT_EQ(scalarText(u"select concat(count(*), ':', min(F_OrderNo)) from T_BOrderi"_s),
+              u"1:%1"_s.arg(first));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 }
 
 // The payment month and day are whole numbers of the order's header: a figure past their
