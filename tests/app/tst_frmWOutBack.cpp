@@ -1132,6 +1132,21 @@ TEST_F(ReturnOfABatchShippedTwice, ALineDeleteLeavesTheLineThatMovedUpIntoItsNum
     EXPECT_EQ(count("T_WOutBackh"), 1);
 }
 
+// A line is deleted whatever the other lines hold: another line whose place has left the place
+// table (its place cell shows empty) does not stop the delete of the line chosen.
+TEST_F(ReturnOfABatchShippedTwice, ALineIsDeletedWhateverTheOtherLinesHold)
+{
+    execute(QStringLiteral("update t_woutbacki set F_PlaceID = 'GONE' where F_No = 2"));
+    window->TreeviewClick();
+    ASSERT_TRUE(window->grid().text(2, frmWOutBack::Place).isEmpty());
+    window->grid().setActiveCell(1, frmWOutBack::Remark);
+    window->grid().setActiveCell(1, frmWOutBack::Qty);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(standing(), "1:20240306001:2|52") << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->grid().maxRows(), 1);
+}
+
 // A modified row is written over its stored line only while that line is still the row's: a
 // line another workstation deleted meanwhile is not stored again, and the line that moved up
 // into the row's number keeps what it holds. The save writes nothing.
