@@ -719,14 +719,12 @@ void frmWOutBack::deleteCurrentLine()
         m_lineDelete = false;
         return;
     }
-    const int count = grid().maxRows();
+    // The row deleted must read as a line; the others are renumbered as stored, whatever
+    // their rows show. The note's last line takes its header along; the newest note is shown
+    // then.
     core::clsWOutBacki shown;
-    for (int row = 1; row <= count; ++row)
-        if (core::clsWOutBacki line; !ReadLineRow(row, line))
-            return;
-        else if (row == current)
-            shown = line;
-    // The note's last line takes its header along; the newest note is shown then.
+    if (!ReadLineRow(current, shown))
+        return;
     deleteOneLine<stockrules::clsBusWOutBacki, stockrules::clsBusWOutBackh, core::clsWOutBacki>(
         current, shown, frame::numericValue(fieldText(NumberField)), &core::clsWOutBackh::Outbkno,
         &core::clsWOutBackh::OutBkDate,
