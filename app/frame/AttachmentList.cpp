@@ -1,5 +1,6 @@
 #include "AttachmentList.h"
 
+#include "Bindings.h"
 #include "FunctionWindow.h"
 #include "NumericText.h"
 #include "app/shell/Session.h"
@@ -244,13 +245,11 @@ void AttachmentList::save()
         qlonglong stored = qlonglong(numericValue(m_grid->text(row, StoredLine)));
         if (stored == 0)
             stored = row;
-        // The date column is read as qe::OleDate::fromText reads a date: year, month and day
-        // joined by "-" or "/" ("2026/3/5" too), a time of day after them allowed. Any other
-        // text, "2026.3.5" among them, is no date and leaves the line's date as it is.
-        qe::OleDate typed;
-        const QDate date = qe::OleDate::fromText(m_grid->text(row, Added), &typed)
-                               ? typed.toDate()
-                               : QDate();
+        // The date column is read as a typed date is anywhere: the program's own forms and
+        // the workstation's short date form. Any other text, blanks alone among them, is no
+        // date and leaves the line's date as it is.
+        const std::optional<qe::OleDate> typed = shownDateOf(m_grid->text(row, Added));
+        const QDate date = typed ? typed->toDate() : QDate();
         const QVariantList texts = {m_grid->text(row, FileName), m_grid->text(row, AddedBy), local,
                                     server};
         qe::db::Cursor found = run(u"select 1 from t_atc1 where F_DocType = ? and F_Line = ? "

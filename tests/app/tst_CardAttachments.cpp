@@ -3,6 +3,7 @@
 #include "app/suite/FrmAOslt.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/ShellFixture.h"
+#include "tests/support/Workstations.h"
 
 #include <QApplication>
 #include <QDate>
@@ -277,43 +278,50 @@ TEST_F(Attachments, ASaveUndoneAfterTheLinesLeavesTheGridOnTheStoredLines)
 }
 
 // The date column is read as a typed date is anywhere in the program: a stored line takes the
-// date typed over its own, a new line is filed with it; a text that is no date leaves a stored
-// line's date as it was and a new line without one.
+// date typed over its own, a new line is filed with it; a text that is no date (blanks alone
+// among them) leaves a stored line's date as it was and a new line without one. The
+// workstation's short form is a date on a Chinese and on a US workstation alike.
 TEST_F(Attachments, ATypedDateIsStoredInEachWayADateIsTyped)
 {
     qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject) values (2, '二')"));
-    const struct {
-        const char *typed;
-        const char *storedLine;
-        const char *newLine;
-    } cases[] = {{"2026-03-05", "2026-03-05", "2026-03-05"},
-                 {"2026/3/5", "2026-03-05", "2026-03-05"},
-                 {"2026-3-5", "2026-03-05", "2026-03-05"},
-                 {"x", "2020-01-01", "1899-12-30"}};
     open();
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.typed);
-        qe::test::execute(QStringLiteral("delete from t_atc1"));
-        qe::test::execute(
-            QStringLiteral("insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, F_FileName, F_Date) "
-                           "values ('oslt', 2, 1, 'a.txt', '2020-01-01')"));
-        find(QStringLiteral("2"));
-        click(Command::Update);
-        attach(file(QStringLiteral("n.txt"), "n"), server.filePath(QStringLiteral("n.txt")));
-        qe::widgets::Grid &g = window->attachments().grid();
-        ASSERT_EQ(g.maxRows(), 2);
-        g.setText(1, 2, QString::fromUtf8(c.typed));
-        g.setText(2, 2, QString::fromUtf8(c.typed));
-        messages.clear();
-        click(Command::Save);
-        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
-        EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(F_Date order by F_Line) "
-                                                  "from t_atc1 where F_DocType = 'oslt'"))
-                      .toString(),
-                  QStringLiteral("%1,%2").arg(QLatin1String(c.storedLine),
-                                              QLatin1String(c.newLine)));
-        QFile::remove(server.filePath(QStringLiteral("n.txt")));
-    }
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        const struct {
+            QString typed;
+            const char *storedLine;
+            const char *newLine;
+        } cases[] = {{QStringLiteral("2026-03-05"), "2026-03-05", "2026-03-05"},
+                     {QStringLiteral("2026/3/5"), "2026-03-05", "2026-03-05"},
+                     {QStringLiteral("2026-3-5"), "2026-03-05", "2026-03-05"},
+                     {QStringLiteral("2026.3.5"), "2026-03-05", "2026-03-05"},
+                     {workstation.toString(QDate(2026, 3, 5), QLocale::ShortFormat), "2026-03-05",
+                      "2026-03-05"},
+                     {QStringLiteral("   "), "2020-01-01", "1899-12-30"},
+                     {QStringLiteral("x"), "2020-01-01", "1899-12-30"}};
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.typed.toStdString());
+            qe::test::execute(QStringLiteral("delete from t_atc1"));
+            qe::test::execute(QStringLiteral(
+                "insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, F_FileName, F_Date) "
+                "values ('oslt', 2, 1, 'a.txt', '2020-01-01')"));
+            find(QStringLiteral("2"));
+            click(Command::Update);
+            attach(file(QStringLiteral("n.txt"), "n"), server.filePath(QStringLiteral("n.txt")));
+            qe::widgets::Grid &g = window->attachments().grid();
+            ASSERT_EQ(g.maxRows(), 2);
+            g.setText(1, 2, c.typed);
+            g.setText(2, 2, c.typed);
+            messages.clear();
+            click(Command::Save);
+            EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+            EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(F_Date order by F_Line) "
+                                                      "from t_atc1 where F_DocType = 'oslt'"))
+                          .toString(),
+                      QStringLiteral("%1,%2").arg(QLatin1String(c.storedLine),
+                                                  QLatin1String(c.newLine)));
+            QFile::remove(server.filePath(QStringLiteral("n.txt")));
+        }
+    });
 }
 
 // A record another workstation deleted while it was modified here: the save writes nothing,
