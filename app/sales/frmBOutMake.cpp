@@ -461,7 +461,7 @@ void frmBOutMake::showNumberedOrder(double number, bool supplierFromMaster)
     order.OrderOutNo = number;
     if (salesrules::clsBusBOutMakeh().QueryChkItem(order) != 1)
         return;
-    showOrder(order, supplierFromMaster || order.ProviderName.trimmed().isEmpty());
+    showOrder(order, supplierFromMaster || order.ProviderName.isEmpty());
     refreshCommands(true);
     m_workFocus = 1; // also where showing the lines moved the cursor
 }

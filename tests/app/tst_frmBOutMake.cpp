@@ -1398,6 +1398,10 @@ TEST_F(OutsourcingWindow, TheProcessorsNameAndTheLinesCurrencyAsTheirTablesHoldT
     click(Command::Null);
     EXPECT_EQ(name(), QStringLiteral("精工"));
     EXPECT_EQ(grid().text(1, Currency) + u'|' + grid().text(2, Currency), QStringLiteral("RMB|"));
+    // A stored name of blanks is a name: a click shows it rather than the master's.
+    execute(QStringLiteral("update T_BOutMakeh set F_ProviderName = '  '"));
+    window->TreeviewClick();
+    EXPECT_EQ(name(), QStringLiteral("  "));
 }
 
 // Cancel shows the newest order as the table holds it now, not as the tree read it: one
