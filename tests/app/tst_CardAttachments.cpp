@@ -138,6 +138,50 @@ TEST_F(Attachments, RemovedLinesGoAtOnceAndTheRestAreNumberedAgainAtTheSave)
     EXPECT_FALSE(QFile::exists(server.filePath(QStringLiteral("gone.txt"))));
 }
 
+// A remove takes the stored line only while it still names the row's file: after another
+// workstation removed a line and renumbered the rest, or removed the row's own line, nothing
+// is deleted and the list shows the lines as they are stored now.
+TEST_F(Attachments, ARemoveTakesNoLineAnotherWorkstationMovedUpToTheRowsNumber)
+{
+    qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject) values (2, '二')"));
+    const struct {
+        const char *meanwhile;
+        QStringList sql;
+        const char *stored;
+        const char *shown;
+    } cases[] = {
+        {"an earlier line removed and the rest renumbered",
+         {QStringLiteral("delete from t_atc1 where F_Line = 1"),
+          QStringLiteral("update t_atc1 set F_Line = F_Line - 1 order by F_Line")},
+         "oslt:2:1:b.txt oslt:2:2:c.txt",
+         "b.txt:1 c.txt:2"},
+        {"the row's own line removed",
+         {QStringLiteral("delete from t_atc1 where F_Line = 2")},
+         "oslt:2:1:a.txt oslt:2:3:c.txt",
+         "a.txt:1 c.txt:3"}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        qe::test::execute(QStringLiteral("delete from t_atc1"));
+        qe::test::execute(QStringLiteral(
+            "insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, F_FileName) values "
+            "('oslt', 2, 1, 'a.txt'), ('oslt', 2, 2, 'b.txt'), ('oslt', 2, 3, 'c.txt')"));
+        find(QStringLiteral("2"));
+        click(Command::Update);
+        for (const QString &sql : c.sql)
+            qe::test::execute(sql);
+        window->attachments().grid().setActiveCell(2, 1);
+        messages.answerNext(qe::ui::Answer::Ok);
+        window->attachments().cmddelete_Click();
+        EXPECT_EQ(stored(), QString::fromUtf8(c.stored));
+        QStringList shown;
+        for (int row = 1; row <= window->attachments().grid().maxRows(); ++row)
+            shown << cell(row, 1) + u':' + cell(row, 6);
+        EXPECT_EQ(shown.join(u' '), QString::fromUtf8(c.shown));
+        click(Command::Null);
+    }
+}
+
 TEST_F(Attachments, ALineOfARecordNotStoredLeavesWithoutAQuestionAndAServerFileStays)
 {
     open();
