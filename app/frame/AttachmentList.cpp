@@ -1,5 +1,6 @@
 #include "AttachmentList.h"
 
+#include "Bindings.h"
 #include "FunctionWindow.h"
 #include "NumericText.h"
 #include "app/shell/Session.h"
@@ -149,6 +150,9 @@ void AttachmentList::load()
                                  rows.value(5).toString()};
         for (int col = FileName; col <= StoredLine; ++col)
             m_grid->setText(row, col, texts[col - 1]);
+        // The file the stored line names, as stored: a remove takes the line only while it
+        // still names it.
+        m_grid->setRowKey(row, rows.value(0));
     }
 }
 
@@ -201,8 +205,20 @@ void AttachmentList::cmddelete_Click()
                        qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
                        qe::ui::programTitle()) != qe::ui::Answer::Ok)
         return;
-    run(u"delete from t_atc1 where F_DocType = ? and F_AbsEntry = ? and F_Line = ?"_s,
-        {m_design.docType, number(), qlonglong(numericValue(m_grid->text(row, StoredLine)))});
+    // A row never stored is only taken off the list. A stored one takes its line only while
+    // that line still names the row's file: after another workstation removed or renumbered
+    // lines meanwhile, nothing is deleted and the lines are shown as stored.
+    if (!m_grid->text(row, StoredLine).isEmpty()) {
+        const qe::db::Cursor deleted =
+            run(u"delete from t_atc1 where F_DocType = ? and F_AbsEntry = ? and F_Line = ? "
+                "and F_FileName <=> ?"_s,
+                {m_design.docType, number(),
+                 qlonglong(numericValue(m_grid->text(row, StoredLine))), m_grid->rowKey(row)});
+        if (deleted.numRowsAffected() < 1) {
+            load();
+            return;
+        }
+    }
     m_grid->deleteRow(row);
 }
 
@@ -244,13 +260,11 @@ void AttachmentList::save()
         qlonglong stored = qlonglong(numericValue(m_grid->text(row, StoredLine)));
         if (stored == 0)
             stored = row;
-        // The date column is read as qe::OleDate::fromText reads a date: year, month and day
-        // joined by "-" or "/" ("2026/3/5" too), a time of day after them allowed. Any other
-        // text, "2026.3.5" among them, is no date and leaves the line's date as it is.
-        qe::OleDate typed;
-        const QDate date = qe::OleDate::fromText(m_grid->text(row, Added), &typed)
-                               ? typed.toDate()
-                               : QDate();
+        // The date column is read as a typed date is anywhere: the program's own forms and
+        // the workstation's short date form. Any other text, blanks alone among them, is no
+        // date and leaves the line's date as it is.
+        const std::optional<qe::OleDate> typed = shownDateOf(m_grid->text(row, Added));
+        const QDate date = typed ? typed->toDate() : QDate();
         const QVariantList texts = {m_grid->text(row, FileName), m_grid->text(row, AddedBy), local,
                                     server};
         qe::db::Cursor found = run(u"select 1 from t_atc1 where F_DocType = ? and F_Line = ? "
@@ -278,8 +292,10 @@ void AttachmentList::save()
 
 void AttachmentList::saved()
 {
-    for (int row = 1; row <= m_grid->maxRows(); ++row)
+    for (int row = 1; row <= m_grid->maxRows(); ++row) {
         m_grid->setText(row, StoredLine, QString::number(row));
+        m_grid->setRowKey(row, m_grid->text(row, FileName));
+    }
 }
 
 } // namespace frame

@@ -415,14 +415,16 @@ void frmBOutMake::loadTree()
     });
 }
 
-// The newest order the tree lists (the user's supplier rights kept), or none.
+// The newest order the user may see as the table holds it now (his supplier rights kept): one
+// another workstation stored since the tree was read is shown too, one it deleted is not. With
+// none left the tree, read again, lists none either.
 void frmBOutMake::showNewest(KeepsSelection keepsSelection)
 {
-    double newest = 0;
-    for (int n = 1; n <= tree().nodeCount(); ++n)
-        if (const QTreeWidgetItem *node = tree().node(n); isDocumentNode(node))
-            newest = std::max(newest, valueOf(node->text(0)));
-    if (newest == 0) {
+    core::clsBOutMakeh newest;
+    if (salesrules::clsBusBOutMakeh().QueryMaxItem(newest, shell::Session::current().userId) !=
+        1) {
+        if (!treeIsEmpty())
+            loadTree();
         shell::ClearForm(*this);
         grid().setMaxRows(0);
         showSignOff({}, {}, {}, false);
@@ -430,12 +432,10 @@ void frmBOutMake::showNewest(KeepsSelection keepsSelection)
         tree().node(1)->setText(0, NoOrders);
         return;
     }
-    QTreeWidgetItem *chosen = tree().currentItem();
-    selectDocumentNode(digitsOf(newest));
-    showChosenOrder(true);
     // A cancel shows the newest order but leaves the tree as the clerk left it.
-    if (keepsSelection == KeepsSelection::Yes && chosen)
-        tree().selectNode(chosen);
+    if (keepsSelection == KeepsSelection::No)
+        selectDocumentNode(digitsOf(newest.OrderOutNo));
+    showNumberedOrder(newest.OrderOutNo, true);
 }
 
 void frmBOutMake::treeClick()
@@ -461,7 +461,7 @@ void frmBOutMake::showNumberedOrder(double number, bool supplierFromMaster)
     order.OrderOutNo = number;
     if (salesrules::clsBusBOutMakeh().QueryChkItem(order) != 1)
         return;
-    showOrder(order, supplierFromMaster || order.ProviderName.trimmed().isEmpty());
+    showOrder(order, supplierFromMaster || order.ProviderName.isEmpty());
     refreshCommands(true);
     m_workFocus = 1; // also where showing the lines moved the cursor
 }

@@ -20,13 +20,14 @@ namespace sysapp {
 namespace {
 
 // Every entry whose user and window are known, once under one name of its right code (a code
-// guards several windows), with the company's names, newest first; the conditions follow the
+// guards several windows), with the company's names, newest first. %1 narrows the names to
+// the window asked for, so an entry is reported under that name; the conditions follow the
 // where.
 const QString ReportSql = QStringLiteral(
     "select l.F_StartTime, l.F_EndTime, l.F_IPAddress, u.F_User, m.F_ModuleName, c.CA, c.CB "
     "from T_SLog l join T_SUser u on u.F_UserID = l.F_UserID "
-    "join (select F_ModuleID, min(F_ModuleName) F_ModuleName from T_SModule group by F_ModuleID) m "
-    "on m.F_ModuleID = l.F_ModuleID "
+    "join (select F_ModuleID, min(F_ModuleName) F_ModuleName from T_SModule%1 "
+    "group by F_ModuleID) m on m.F_ModuleID = l.F_ModuleID "
     "cross join (select max(F_CompanyName) CA, max(F_CompanyEnglishName) CB from T_SCompany) c "
     "where l.F_StartTime between ? and ?");
 
@@ -105,17 +106,15 @@ void FrmQuerySlog::cmdPrint_Click()
     qe::report::reportSteps([this] {
         const QDate first = m_starDate->value().toDate();
         const QDate last = m_endDate->value().toDate();
+        const bool byModule = !m_module->currentText().trimmed().isEmpty();
         qe::db::Statement statement{
-            ReportSql,
-            {QDateTime(first, QTime(0, 0, 0)), QDateTime(last, QTime(23, 59, 59))}};
+            ReportSql.arg(byModule ? QStringLiteral(" where F_ModuleName = ?") : QString())};
+        if (byModule)
+            statement.params << m_module->currentText();
+        statement.params << QDateTime(first, QTime(0, 0, 0)) << QDateTime(last, QTime(23, 59, 59));
         if (const QString user = m_user->currentText().trimmed(); !user.isEmpty()) {
             statement.sql += QStringLiteral(" and u.F_User = ?");
             statement.params << m_user->currentText();
-        }
-        if (const QString module = m_module->currentText().trimmed(); !module.isEmpty()) {
-            statement.sql += QStringLiteral(" and l.F_ModuleID in (select F_ModuleID from "
-                                            "T_SModule where F_ModuleName = ?)");
-            statement.params << m_module->currentText();
         }
         statement.sql += QStringLiteral(" order by l.F_StartTime desc");
         qe::report::Report report;

@@ -26,6 +26,10 @@ public:
     }
     qint16 QueryStatus(core::clsBOutMakeh &Entity) { return data().QueryStatus(Entity); }
     qint16 QueryMaxItem(core::clsBOutMakeh &maxitem) { return data().QueryMaxItem(maxitem); }
+    qint16 QueryMaxItem(core::clsBOutMakeh &maxitem, const QString &UserId)
+    {
+        return data().QueryMaxItem(maxitem, UserId);
+    }
     qint16 QueryMaxItemDelete(core::clsBOutMakeh &maxitemdelete, qe::OleDate currentdate)
     {
         return data().QueryMaxItemDelete(maxitemdelete, currentdate);

@@ -71,6 +71,19 @@ qint16 clsDataBOutMakeh::QueryMaxItem(clsBOutMakeh &maxitem)
         [&](const Row &row) { readOrder(row, maxitem); }, 0);
 }
 
+qint16 clsDataBOutMakeh::QueryMaxItem(clsBOutMakeh &maxitem, const QString &UserId)
+{
+    return trapped(Trap::plain(), 0, [&]() -> qint16 {
+        const Statement visible = selectWithinDataRights(QStringLiteral("S"), headers,
+                                                         QStringLiteral("F_ProviderNo"), UserId);
+        return readRecord({QStringLiteral("select h.* from (%1) h order by h.F_OrderoutNo desc "
+                                          "limit 1")
+                               .arg(visible.sql),
+                           visible.params},
+                          [&](const Row &row) { readOrder(row, maxitem); }, 0);
+    });
+}
+
 qint16 clsDataBOutMakeh::QueryOrderoutNo(clsBOutMakeh &Entity, qe::OleDate OrderoutDate)
 {
     return trapped(Trap::plain(), 2, [&]() -> qint16 {

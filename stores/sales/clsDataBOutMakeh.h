@@ -18,6 +18,9 @@ public:
     qint16 QueryChkItemForUpdate(core::clsBOutMakeh &Entity);
     // Fills the order with the highest number: 1 found, 0 none or error.
     qint16 QueryMaxItem(core::clsBOutMakeh &maxitem);
+    // Fills the order with the highest number among those the user's supplier rights allow
+    // (every order for a user without such rights): 1 found, 0 none or error.
+    qint16 QueryMaxItem(core::clsBOutMakeh &maxitem, const QString &UserId);
     // The day's highest number into OrderOutNo (0 when none): 1 some, 0 none, 2 error, also
     // when the highest is the day's 999th number (the next order would have none).
     qint16 QueryOrderoutNo(core::clsBOutMakeh &Entity, qe::OleDate OrderoutDate);

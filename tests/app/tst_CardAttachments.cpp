@@ -3,6 +3,7 @@
 #include "app/suite/FrmAOslt.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/ShellFixture.h"
+#include "tests/support/Workstations.h"
 
 #include <QApplication>
 #include <QDate>
@@ -135,6 +136,50 @@ TEST_F(Attachments, RemovedLinesGoAtOnceAndTheRestAreNumberedAgainAtTheSave)
     click(Command::Save);
     EXPECT_EQ(stored(), QStringLiteral("octr:2:1:other.txt oslt:2:1:c.txt oslt:2:2:gone.txt"));
     EXPECT_FALSE(QFile::exists(server.filePath(QStringLiteral("gone.txt"))));
+}
+
+// A remove takes the stored line only while it still names the row's file: after another
+// workstation removed a line and renumbered the rest, or removed the row's own line, nothing
+// is deleted and the list shows the lines as they are stored now.
+TEST_F(Attachments, ARemoveTakesNoLineAnotherWorkstationMovedUpToTheRowsNumber)
+{
+    qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject) values (2, '二')"));
+    const struct {
+        const char *meanwhile;
+        QStringList sql;
+        const char *stored;
+        const char *shown;
+    } cases[] = {
+        {"an earlier line removed and the rest renumbered",
+         {QStringLiteral("delete from t_atc1 where F_Line = 1"),
+          QStringLiteral("update t_atc1 set F_Line = F_Line - 1 order by F_Line")},
+         "oslt:2:1:b.txt oslt:2:2:c.txt",
+         "b.txt:1 c.txt:2"},
+        {"the row's own line removed",
+         {QStringLiteral("delete from t_atc1 where F_Line = 2")},
+         "oslt:2:1:a.txt oslt:2:3:c.txt",
+         "a.txt:1 c.txt:3"}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        qe::test::execute(QStringLiteral("delete from t_atc1"));
+        qe::test::execute(QStringLiteral(
+            "insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, F_FileName) values "
+            "('oslt', 2, 1, 'a.txt'), ('oslt', 2, 2, 'b.txt'), ('oslt', 2, 3, 'c.txt')"));
+        find(QStringLiteral("2"));
+        click(Command::Update);
+        for (const QString &sql : c.sql)
+            qe::test::execute(sql);
+        window->attachments().grid().setActiveCell(2, 1);
+        messages.answerNext(qe::ui::Answer::Ok);
+        window->attachments().cmddelete_Click();
+        EXPECT_EQ(stored(), QString::fromUtf8(c.stored));
+        QStringList shown;
+        for (int row = 1; row <= window->attachments().grid().maxRows(); ++row)
+            shown << cell(row, 1) + u':' + cell(row, 6);
+        EXPECT_EQ(shown.join(u' '), QString::fromUtf8(c.shown));
+        click(Command::Null);
+    }
 }
 
 TEST_F(Attachments, ALineOfARecordNotStoredLeavesWithoutAQuestionAndAServerFileStays)
@@ -277,43 +322,50 @@ TEST_F(Attachments, ASaveUndoneAfterTheLinesLeavesTheGridOnTheStoredLines)
 }
 
 // The date column is read as a typed date is anywhere in the program: a stored line takes the
-// date typed over its own, a new line is filed with it; a text that is no date leaves a stored
-// line's date as it was and a new line without one.
+// date typed over its own, a new line is filed with it; a text that is no date (blanks alone
+// among them) leaves a stored line's date as it was and a new line without one. The
+// workstation's short form is a date on a Chinese and on a US workstation alike.
 TEST_F(Attachments, ATypedDateIsStoredInEachWayADateIsTyped)
 {
     qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject) values (2, '二')"));
-    const struct {
-        const char *typed;
-        const char *storedLine;
-        const char *newLine;
-    } cases[] = {{"2026-03-05", "2026-03-05", "2026-03-05"},
-                 {"2026/3/5", "2026-03-05", "2026-03-05"},
-                 {"2026-3-5", "2026-03-05", "2026-03-05"},
-                 {"x", "2020-01-01", "1899-12-30"}};
     open();
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.typed);
-        qe::test::execute(QStringLiteral("delete from t_atc1"));
-        qe::test::execute(
-            QStringLiteral("insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, F_FileName, F_Date) "
-                           "values ('oslt', 2, 1, 'a.txt', '2020-01-01')"));
-        find(QStringLiteral("2"));
-        click(Command::Update);
-        attach(file(QStringLiteral("n.txt"), "n"), server.filePath(QStringLiteral("n.txt")));
-        qe::widgets::Grid &g = window->attachments().grid();
-        ASSERT_EQ(g.maxRows(), 2);
-        g.setText(1, 2, QString::fromUtf8(c.typed));
-        g.setText(2, 2, QString::fromUtf8(c.typed));
-        messages.clear();
-        click(Command::Save);
-        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
-        EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(F_Date order by F_Line) "
-                                                  "from t_atc1 where F_DocType = 'oslt'"))
-                      .toString(),
-                  QStringLiteral("%1,%2").arg(QLatin1String(c.storedLine),
-                                              QLatin1String(c.newLine)));
-        QFile::remove(server.filePath(QStringLiteral("n.txt")));
-    }
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        const struct {
+            QString typed;
+            const char *storedLine;
+            const char *newLine;
+        } cases[] = {{QStringLiteral("2026-03-05"), "2026-03-05", "2026-03-05"},
+                     {QStringLiteral("2026/3/5"), "2026-03-05", "2026-03-05"},
+                     {QStringLiteral("2026-3-5"), "2026-03-05", "2026-03-05"},
+                     {QStringLiteral("2026.3.5"), "2026-03-05", "2026-03-05"},
+                     {workstation.toString(QDate(2026, 3, 5), QLocale::ShortFormat), "2026-03-05",
+                      "2026-03-05"},
+                     {QStringLiteral("   "), "2020-01-01", "1899-12-30"},
+                     {QStringLiteral("x"), "2020-01-01", "1899-12-30"}};
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.typed.toStdString());
+            qe::test::execute(QStringLiteral("delete from t_atc1"));
+            qe::test::execute(QStringLiteral(
+                "insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, F_FileName, F_Date) "
+                "values ('oslt', 2, 1, 'a.txt', '2020-01-01')"));
+            find(QStringLiteral("2"));
+            click(Command::Update);
+            attach(file(QStringLiteral("n.txt"), "n"), server.filePath(QStringLiteral("n.txt")));
+            qe::widgets::Grid &g = window->attachments().grid();
+            ASSERT_EQ(g.maxRows(), 2);
+            g.setText(1, 2, c.typed);
+            g.setText(2, 2, c.typed);
+            messages.clear();
+            click(Command::Save);
+            EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+            EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(F_Date order by F_Line) "
+                                                      "from t_atc1 where F_DocType = 'oslt'"))
+                          .toString(),
+                      QStringLiteral("%1,%2").arg(QLatin1String(c.storedLine),
+                                                  QLatin1String(c.newLine)));
+            QFile::remove(server.filePath(QStringLiteral("n.txt")));
+        }
+    });
 }
 
 // A record another workstation deleted while it was modified here: the save writes nothing,

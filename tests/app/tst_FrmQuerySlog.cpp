@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 using qe::test::MessageRecorder;
 using qe::test::openPreviews;
 using sysapp::FrmQuerySlog;
@@ -147,6 +149,23 @@ TEST_F(LogReport, TheRangeAndNamesChooseTheEntriesNewestFirst)
     EXPECT_TRUE(messages.texts().isEmpty());
     // Every preview stays open beside the next.
     EXPECT_EQ(openPreviews().size(), int(std::size(cases)));
+}
+
+// A right code that guards two windows: an entry asked for by one window's name is reported
+// under that name, once.
+TEST_F(LogReport, AnEntryIsReportedUnderTheWindowItWasAskedFor)
+{
+    qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                                     "values ('Sap003', '部门资料二', 'frmSDepartment2')"));
+    open();
+    for (const char *asked : {"部门资料二", "部门资料"}) {
+        SCOPED_TRACE(asked);
+        window->txtmodule().setEditText(QString::fromUtf8(asked));
+        EXPECT_EQ(printedAddresses().join(u' '), QStringLiteral("10.0.0.1"));
+        EXPECT_EQ(text.contains(QStringLiteral("部门资料二")), asked == std::string_view("部门资料二"))
+            << text.toStdString();
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_F(LogReport, TheReportIsHeadedByTheCompany)

@@ -1398,6 +1398,58 @@ TEST_F(OutsourcingWindow, TheProcessorsNameAndTheLinesCurrencyAsTheirTablesHoldT
     click(Command::Null);
     EXPECT_EQ(name(), QStringLiteral("精工"));
     EXPECT_EQ(grid().text(1, Currency) + u'|' + grid().text(2, Currency), QStringLiteral("RMB|"));
+    // A stored name of blanks is a name: a click shows it rather than the master's.
+    execute(QStringLiteral("update T_BOutMakeh set F_ProviderName = '  '"));
+    window->TreeviewClick();
+    EXPECT_EQ(name(), QStringLiteral("  "));
+}
+
+// Cancel shows the newest order as the table holds it now, not as the tree read it: one
+// another workstation stored since is shown, and when the tree's newest was deleted meanwhile
+// the one before it is shown, never the cancelled entry.
+TEST_F(OutsourcingWindow, CancelShowsTheNewestOrderAnotherWorkstationLeftMeanwhile)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    const struct {
+        const char *meanwhile;
+        QStringList sql;
+        qint64 shown;
+        qint64 batch;
+    } cases[] = {
+        {"stores a newer order",
+         {QStringLiteral("insert into T_BOutMakeh (F_OrderOutNo, F_OrderoutDate, F_ProviderNo, "
+                         "F_PayMode, F_Tabler) values (%1, curdate(), 'W1', 'P30', 'U1')")
+              .arg(number + 2),
+          QStringLiteral("insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo, "
+                         "F_CurrencyID, F_Price, F_OrdoutQty) values (%1, %2, 'P1', 'RMB', 3, 20)")
+              .arg(number + 2)
+              .arg(b + 2)},
+         number + 2,
+         b + 2},
+        {"deletes the newest order",
+         {QStringLiteral("delete from T_BOutMakei where F_OrderOutNo = %1").arg(number + 1),
+          QStringLiteral("delete from T_BOutMakeh where F_OrderOutNo = %1").arg(number + 1)},
+         number,
+         b}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        for (const char *table : {"T_BOutMakeh", "T_BOutMakei"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        storeOrder(number, {b});
+        storeOrder(number + 1, {b + 1});
+        open();
+        startOrder();
+        typeLine(1, QStringLiteral("P2"));
+        for (const QString &sql : c.sql)
+            execute(sql);
+        click(Command::Null);
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(c.shown));
+        EXPECT_EQ(grid().maxRows(), 1);
+        EXPECT_EQ(grid().text(1, Batch), QString::number(c.batch));
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        close();
+    }
 }
 
 // Cancel shows the newest order and leaves the tree's choice where the clerk made it.

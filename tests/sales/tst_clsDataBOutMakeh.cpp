@@ -296,6 +296,30 @@ TEST_F(OutsourcingOrders, MonthsAndMonthOrdersFollowSupplierRights)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// The newest order a user may see: the highest number among his suppliers' orders when he has
+// supplier rights, of all orders when he has none.
+TEST_F(OutsourcingOrders, TheNewestOrderFollowsSupplierRights)
+{
+    clsBOutMakeh none;
+    EXPECT_EQ(store.QueryMaxItem(none, u"eve"_s), 0);
+    add(20240305001, 1, u"S1"_s);
+    add(20240306001, 1, u"S2"_s);
+    execute(u"insert into t_dataright (F_UserID, F_ModuleID, F_RightID) values "
+            "('ann', 'S', 'S1'), ('ann', 'C', 'S2'), ('bob', 'S', 'S9')"_s);
+    const struct {
+        const char16_t *user;
+        qint16 result;
+        double newest;
+    } cases[] = {{u"eve", 1, 20240306001}, {u"ann", 1, 20240305001}, {u"bob", 0, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.user).toStdString());
+        clsBOutMakeh newest;
+        EXPECT_EQ(store.QueryMaxItem(newest, QString::fromUtf16(c.user)), c.result);
+        EXPECT_EQ(newest.OrderOutNo, c.newest);
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
 TEST_F(OutsourcingOrders, ErrorsShowTheErrorsTextAndGiveTheirCodes)
 {
     add(20240305001, 0);
