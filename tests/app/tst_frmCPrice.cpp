@@ -569,6 +569,37 @@ TEST_F(QuotationWindow, AQuotationSignedOffMeanwhileIsNeitherRewrittenNorDeleted
     }
 }
 
+// A delete refused because another workstation checked the quotation meanwhile shows the
+// quotation as it now stands, signed, also when a month node is the tree's chosen one: the next
+// Delete is refused at once, without its question.
+TEST_F(QuotationWindow, ADeleteRefusedAsSignedMeanwhileShowsTheQuotationSignedUnderAMonthNode)
+{
+    for (const bool wholeQuotation : {true, false}) {
+        SCOPED_TRACE(wholeQuotation ? "quotation" : "line");
+        qe::test::clearTables({"T_CPriceh", "T_CPricei", "T_SItemNo"});
+        open();
+        startQuotation();
+        click(Command::Save);
+        window->TreeviewClick();
+        auto &t = window->tree();
+        QTreeWidgetItem *month = t.node(2);
+        t.setCurrentItem(month);
+        Q_EMIT t.nodeClick(month);
+        auto &g = window->grid();
+        if (!wholeQuotation)
+            QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                              g.visualRect(g.cells().index(0, 2)).center());
+        messages.answerNext(qe::ui::Answer::Ok);
+        qe::test::whileAnotherCommits({QStringLiteral("update T_CPriceh set F_Checker = 'U2'")},
+                                      [&] { click(Command::Delete); });
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblChecker")), QStringLiteral("U2"));
+        messages.clear();
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经审核，不能删除")});
+        close();
+    }
+}
+
 // A delete or a modifying save reports its success ("成功删除", "成功更新") only once the
 // header and its lines are written together; when the lines cannot be written, the header stays
 // as it was and no success is reported.
