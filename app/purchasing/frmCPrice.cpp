@@ -497,9 +497,15 @@ void frmCPrice::treeClick()
     QTreeWidgetItem *node = tree().currentItem();
     if (!node || node->text(0).endsWith(u"单号"_s))
         return;
+    m_selPriceNo = digits(node->text(0).toDouble());
+    showChosenQuotation();
+}
+
+// The quotation chosen in the tree, as stored now; Delete acts on it whole.
+void frmCPrice::showChosenQuotation()
+{
     m_deleteScope = m_editMode == u"1"_s || m_editMode == u"2"_s ? u"0"_s : u"1"_s;
     grid().setMaxRows(0);
-    m_selPriceNo = digits(node->text(0).toDouble());
     ShowPrice();
     refreshCommands(true);
 }
@@ -1104,7 +1110,7 @@ void frmCPrice::DeleteClick()
         });
         if (deleted == SignedMeanwhile) {
             say(refusal);
-            TreeviewClick();
+            showChosenQuotation();
             return;
         }
         // Deleted here, gone meanwhile or refused: the tree is read again and shows what the
@@ -1147,7 +1153,7 @@ void frmCPrice::DeleteClick()
     }
     if (deleted == SignedMeanwhile) {
         say(refusal);
-        TreeviewClick();
+        showChosenQuotation();
     }
     if (deleted == 1) {
         g.deleteRow(row);

@@ -53,6 +53,9 @@ private:
     void refreshQuotationCommands();
     void LoadQuotationTree();
     void showFirstQuotation();
+    // Shows the chosen quotation again, as stored now (another workstation may have signed it),
+    // whichever node of the tree is the chosen one.
+    void showChosenQuotation();
     void ShowPrice();
     void supplierChanged();
     void supplierLeft();
