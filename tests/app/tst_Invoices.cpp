@@ -583,7 +583,7 @@ TEST_F(SalesInvoiceWindow, CancelRemovesAStoredInvoiceThatHasNoLines)
 }
 
 // Cancel's removal of the newest invoice without lines looks for its lines again under lock:
-// lines another workstation's modify stores under it meanwhile keep it, shown with them.
+// lines stored under it meanwhile keep it, shown with them.
 TEST_F(SalesInvoiceWindow, CancelKeepsANewestInvoiceThatGetsItsLinesMeanwhile)
 {
     execute(u"insert into t_oinv (F_OinvNo, F_CustNo) values (20261101001, 'C1'), "

@@ -225,8 +225,8 @@ void InvoiceWindow::NullClick()
     fillMonthTree();
     showNewest();
     // A stored invoice without lines is one a save never finished: it goes, but only while it
-    // still has none, looked at again under its lock. One another workstation's modify gave
-    // lines meanwhile stays and is shown with them.
+    // still has none, looked at again under its lock. One that has lines by then stays and is
+    // shown with them.
     if (m_mode == WindowMode::Viewing && !treeIsEmpty() && grid().maxRows() == 0 &&
         shownNumber() != 0) {
         const double number = shownNumber();
