@@ -150,9 +150,10 @@ void AttachmentList::load()
                                  rows.value(5).toString()};
         for (int col = FileName; col <= StoredLine; ++col)
             m_grid->setText(row, col, texts[col - 1]);
-        // The file the stored line names, as stored: a remove takes the line only while it
+        // The file the stored line names, as stored (its name and both paths, for files of
+        // one name come from different folders): a remove takes the line only while it
         // still names it.
-        m_grid->setRowKey(row, rows.value(0));
+        m_grid->setRowKey(row, QVariantList{rows.value(0), rows.value(3), rows.value(4)});
     }
 }
 
@@ -206,14 +207,17 @@ void AttachmentList::cmddelete_Click()
                        qe::ui::programTitle()) != qe::ui::Answer::Ok)
         return;
     // A row never stored is only taken off the list. A stored one takes its line only while
-    // that line still names the row's file: after another workstation removed or renumbered
-    // lines meanwhile, nothing is deleted and the lines are shown as stored.
+    // that line still names the row's file (name, local and server path): after another
+    // workstation removed or renumbered lines meanwhile, nothing is deleted and the lines are
+    // shown as stored.
     if (!m_grid->text(row, StoredLine).isEmpty()) {
+        qe::db::Params params{m_design.docType, number(),
+                              qlonglong(numericValue(m_grid->text(row, StoredLine)))};
+        params.append(m_grid->rowKey(row).toList());
         const qe::db::Cursor deleted =
             run(u"delete from t_atc1 where F_DocType = ? and F_AbsEntry = ? and F_Line = ? "
-                "and F_FileName <=> ?"_s,
-                {m_design.docType, number(),
-                 qlonglong(numericValue(m_grid->text(row, StoredLine))), m_grid->rowKey(row)});
+                "and F_FileName <=> ? and F_SrcPath <=> ? and F_TrgtPath <=> ?"_s,
+                params);
         if (deleted.numRowsAffected() < 1) {
             load();
             return;
@@ -294,7 +298,9 @@ void AttachmentList::saved()
 {
     for (int row = 1; row <= m_grid->maxRows(); ++row) {
         m_grid->setText(row, StoredLine, QString::number(row));
-        m_grid->setRowKey(row, m_grid->text(row, FileName));
+        m_grid->setRowKey(row, QVariantList{m_grid->text(row, FileName),
+                                            m_grid->text(row, LocalPath),
+                                            m_grid->text(row, ServerPath)});
     }
 }
 

@@ -182,6 +182,35 @@ TEST_F(Attachments, ARemoveTakesNoLineAnotherWorkstationMovedUpToTheRowsNumber)
     }
 }
 
+// Files of one name picked from different folders are different lines: after another
+// workstation removed the first and renumbered the rest, a remove of the second row takes
+// neither the third file's line that moved up to its number nor any other.
+TEST_F(Attachments, ARemoveTellsLinesOfOneFileNameApartByTheirPaths)
+{
+    qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject) values (2, '二')"));
+    qe::test::execute(QStringLiteral(
+        "insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, F_FileName, F_SrcPath, F_TrgtPath) "
+        "values ('oslt', 2, 1, 'x.doc', '/a/x.doc', '/s/a/x.doc'), "
+        "('oslt', 2, 2, 'x.doc', '/b/x.doc', '/s/b/x.doc'), "
+        "('oslt', 2, 3, 'x.doc', '/c/x.doc', '/s/c/x.doc')"));
+    open();
+    find(QStringLiteral("2"));
+    click(Command::Update);
+    qe::test::execute(QStringLiteral("delete from t_atc1 where F_Line = 1"));
+    qe::test::execute(QStringLiteral("update t_atc1 set F_Line = F_Line - 1 order by F_Line"));
+    window->attachments().grid().setActiveCell(2, 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    window->attachments().cmddelete_Click();
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(F_Line, ':', F_SrcPath "
+                                              "order by F_Line separator ' ') from t_atc1"))
+                  .toString(),
+              QStringLiteral("1:/b/x.doc 2:/c/x.doc"));
+    QStringList shown;
+    for (int row = 1; row <= window->attachments().grid().maxRows(); ++row)
+        shown << cell(row, 4) + u':' + cell(row, 6);
+    EXPECT_EQ(shown.join(u' '), QStringLiteral("/b/x.doc:1 /c/x.doc:2"));
+}
+
 TEST_F(Attachments, ALineOfARecordNotStoredLeavesWithoutAQuestionAndAServerFileStays)
 {
     open();
