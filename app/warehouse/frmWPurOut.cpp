@@ -924,6 +924,9 @@ bool frmWPurOut::writeKept(core::clsWPurOuth &note, const QList<core::clsWPurOut
 void frmWPurOut::NullClick()
 {
     lockKeptColumns(false);
+    // Nothing of the abandoned entry stays in the boxes, also when the first note cannot be
+    // read again (another workstation deleted it meanwhile).
+    clearNoteBoxes();
     tree().setEnabled(true);
     tree().setFocus();
     readRights();

@@ -135,6 +135,30 @@ TEST_F(PurchaseReturnWindow, TheLoginNameStaysWhenNoNoteIsLeftToShow)
     EXPECT_EQ(shown(), "|zhang");
 }
 
+// A Cancel whose newest note another workstation deleted meanwhile shows no note: nothing of
+// the abandoned change stays in the boxes, and the login name stays.
+TEST_F(PurchaseReturnWindow, ACancelWhoseNoteIsGoneLeavesNoneOfTheChangeOnShow)
+{
+    open();
+    startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
+    click(Command::Save);
+    ASSERT_EQ(moved(), u"1|3@P1 cost4|7|7|1"_s);
+    click(Command::Update);
+    window->setFieldText(u"txtRemark"_s, u"改过"_s);
+    execute(u"delete from T_WPurOuti"_s);
+    execute(u"delete from T_WPurOuth"_s);
+    click(Command::Null);
+    EXPECT_EQ((QStringList{} << window->fieldText(u"lblBackNo"_s)
+                             << window->fieldText(u"txtProviderNo"_s)
+                             << window->fieldText(u"txtRemark"_s)
+                             << window->fieldText(u"txtTabler"_s)
+                             << window->fieldText(u"lblUserName"_s))
+                  .join(u'|')
+                  .toStdString(),
+              "||||zhang");
+}
+
 // The document and posting dates are stored only when their text is a date; any other text
 // stores the empty date, and the save goes on.
 TEST_F(PurchaseReturnWindow, DocumentAndPostingDatesAreStoredOnlyWhenTheyAreDates)
