@@ -18,6 +18,7 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/HeaderEditing.h"
 #include "tests/support/PrintStartsAtShownNote.h"
+#include "tests/support/TestDatabase.h"
 #include "tests/support/Workstations.h"
 
 #include <QAction>
@@ -1337,6 +1338,30 @@ TEST_F(StockInWindow, ANumberTakenDuringTheSaveIsTakenAgainAndTheNoteStored)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
     EXPECT_EQ(window->fieldText(u"txtItemINo"_s), QString::number(first + 1));
     EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(first + 1));
+}
+
+// A note begun before midnight and saved after it, whose number another workstation stored
+// meanwhile, is stored under today's first number: on a day without notes the day's next is
+// its first.
+TEST_F(StockInWindow, ANoteOfYesterdaysNumberStoredMeanwhileTakesTodaysFirst)
+{
+    open();
+    {
+        const qe::test::ServerClockAt evening;
+        addPurchaseLine(u"4"_s);
+    }
+    ASSERT_EQ(window->fieldText(u"txtItemINo"_s), u"20190305001"_s);
+    execute(u"insert into T_WInStockh (F_ItemINo, F_ItemIDate, F_InIType) "
+            "values (20190305001, '2019-03-05', 3)"_s);
+    messages.clear();
+    click(Command::Save);
+    const qint64 first = firstOfToday();
+    EXPECT_EQ(messages.texts(), QStringList{u"该入库单号已被占用，系统将自动修改，请留意"_s});
+    EXPECT_EQ(scalarText(u"select group_concat(F_ItemINo order by F_ItemINo) from T_WInStockh"_s),
+              u"20190305001,%1"_s.arg(first));
+    EXPECT_EQ(scalarText(u"select group_concat(F_ItemINo, ':', F_InQty) from T_WInStocki"_s),
+              u"%1:4"_s.arg(first));
+    EXPECT_EQ(window->fieldText(u"txtItemINo"_s), QString::number(first));
 }
 
 // A note saved under a number the tree still lists (another workstation deleted that note, and

@@ -7,6 +7,7 @@
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/PrintStartsAtShownNote.h"
+#include "tests/support/TestDatabase.h"
 #include "tests/support/Workstations.h"
 
 #include <QComboBox>
@@ -856,6 +857,32 @@ TEST_F(PurchaseReturnWindow, ANumberTakenDuringTheSaveIsTakenAgainAndTheNoteStor
               u"%1:3|7|7"_s.arg(first + 1));
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
     EXPECT_EQ(window->fieldText(u"lblBackNo"_s), QString::number(first + 1));
+}
+
+// A note begun before midnight and saved after it, whose number another workstation stored
+// meanwhile, is stored under today's first number: on a day without notes the day's next is
+// its first, never 1.
+TEST_F(PurchaseReturnWindow, ANoteOfYesterdaysNumberStoredMeanwhileTakesTodaysFirst)
+{
+    open();
+    {
+        const qe::test::ServerClockAt evening;
+        startNoteForS1();
+    }
+    ASSERT_EQ(window->fieldText(u"lblBackNo"_s), u"20190305001"_s);
+    typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
+    execute(u"insert into T_WPurOuth (F_BackNo, F_BackDate, F_ProviderNo) "
+            "values (20190305001, '2019-03-05', 'S1')"_s);
+    messages.clear();
+    click(Command::Save);
+    const qint64 first = qe::test::firstOfToday();
+    EXPECT_EQ(messages.texts(),
+              QStringList{u"系统生成的退料单号已经存在，系统重新生成为%1"_s.arg(first)});
+    EXPECT_EQ(scalarText(u"select group_concat(F_BackNo order by F_BackNo) from T_WPurOuth"_s),
+              u"20190305001,%1"_s.arg(first));
+    EXPECT_EQ(scalarText(u"select group_concat(F_BackNo, ':', F_BackQty + 0) from T_WPurOuti"_s),
+              u"%1:3"_s.arg(first));
+    EXPECT_EQ(window->fieldText(u"lblBackNo"_s), QString::number(first));
 }
 
 // The print window opened beside the note window starts at the number its note label shows,
