@@ -322,6 +322,20 @@ TEST_F(PendingInspectionWindow, ACancelWithNoNoteLeavesNothingAndATypeDropsTheDe
     EXPECT_EQ(departments->currentIndex(), -1);
 }
 
+// A note's department is the first entry whose number, before its first "-", is the stored
+// one: a department whose own number holds a "-" names no other department.
+TEST_F(PendingInspectionWindow, ANoteShowsTheFirstDepartmentOfItsNumber)
+{
+    execute(u"insert into T_SDepartment (F_DepartmentID, F_DepartmentName) values "
+            "('D', '一车间'), ('D-1', '二车间')"_s);
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_QType, F_DepartNo) values (20240305001, 1, 'D')"_s);
+    open();
+    auto *departments = window->findChild<QComboBox *>(u"cboDepartNo"_s);
+    ASSERT_EQ(departments->count(), 2);
+    ASSERT_EQ(departments->itemText(0), u"D-一车间"_s);
+    EXPECT_EQ(departments->currentText(), u"D-一车间"_s);
+}
+
 TEST_F(PendingInspectionWindow, TheSourcePickerWritesTheOpenLinesItTicks)
 {
     execute(u"insert into T_WItemh (F_WaitTestNo, F_QType, F_DepartNo) values (20240305001, 3, 'S1')"_s);
