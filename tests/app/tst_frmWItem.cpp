@@ -202,6 +202,22 @@ TEST_F(PendingInspectionWindow, ATypeNodeReadsTheShownNotesLinesAgain)
     }
 }
 
+// A note another workstation took away meanwhile still has its node: a click on it keeps the
+// header shown and reads the shown note's lines again, as a type node does.
+TEST_F(PendingInspectionWindow, ANoteGoneMeanwhileKeepsTheShownHeaderAndReadsItsLinesAgain)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
+            "values (20240304001, '2024-03-04', 3, 'S1')"_s);
+    ASSERT_EQ(showANoteThatGetsALineMeanwhile(), 1);
+    QTreeWidgetItem *gone = window->tree().findText(u"20240304001"_s);
+    ASSERT_TRUE(gone);
+    execute(u"delete from T_WItemh where F_WaitTestNo = 20240304001"_s);
+    window->tree().selectNode(gone);
+    window->TreeviewClick();
+    EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), u"20240305001"_s);
+    EXPECT_EQ(window->grid().maxRows(), 2);
+}
+
 // Each incomplete line refuses the save in its own words, the missing batch under the header
 // its column shows now; nothing is stored.
 TEST_F(PendingInspectionWindow, EachIncompleteLineRefusesTheSaveInItsOwnWords)
