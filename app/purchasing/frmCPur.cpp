@@ -765,8 +765,9 @@ void frmCPur::vasCPur_Change(int col, int row)
     const QString supplier = fieldText(ProviderField).trimmed();
     if (col == Item) {
         if (g.text(row, Source) == ManualSource) {
-            const QString req = g.text(row, ReqNo).trimmed();
-            const QString batch = g.text(row, ProdNo).trimmed();
+            // A cell of blanks names a requisition or a batch, as any other text does.
+            const QString req = g.text(row, ReqNo);
+            const QString batch = g.text(row, ProdNo);
             if (!req.isEmpty() && !batch.isEmpty()) {
                 say(u"订单批号或者请购单号只允许输入其中的一个，请重新输入！"_s);
             } else if (!req.isEmpty()) {

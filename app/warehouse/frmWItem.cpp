@@ -298,18 +298,16 @@ void frmWItem::treeClick()
     // click on the root or a type node keeps the shown note.
     setMode(WindowMode::Viewing, tree().nodeCount() > 4);
     m_findSupplier->setEnabled(false);
-    // A type node keeps the header shown and reads its note's lines again; the root loads
-    // nothing.
-    if (!leaf) {
-        const QString shown = fieldText(NumberField).trimmed();
-        if (node && node != tree().node(1) && !shown.isEmpty())
-            showStoredLines(shown.toDouble(), sourceType());
+    if (leaf && showStored(node->text(0).toDouble()))
         return;
-    }
-    showStored(node->text(0).toDouble());
+    // A type node, and a note another workstation took away meanwhile, keep the header shown
+    // and read its note's lines again; the root loads nothing.
+    const QString shown = fieldText(NumberField).trimmed();
+    if (node && node != tree().node(1) && !shown.isEmpty())
+        showStoredLines(shown.toDouble(), sourceType());
 }
 
-void frmWItem::showStored(double noteNumber)
+bool frmWItem::showStored(double noteNumber)
 {
     // The list of headers carries the note's date; the look-up by number does not.
     QList<core::clsWItemh> notes;
@@ -318,7 +316,7 @@ void frmWItem::showStored(double noteNumber)
         return digits(n.WaitTestNo) == digits(noteNumber);
     });
     if (found == notes.cend())
-        return;
+        return false;
     const core::clsWItemh note = *found;
     shell::ClearForm(*this);
     qobject_cast<QComboBox *>(field(TypeField))->setCurrentIndex(note.QType - 1);
@@ -326,14 +324,19 @@ void frmWItem::showStored(double noteNumber)
     setFieldText(NumberField, digits(note.WaitTestNo));
     if (note.QType == 1) {
         auto *departments = qobject_cast<QComboBox *>(field(DepartmentField));
+        // The first entry of the number: a department whose own number holds a "-" shares
+        // its key with another.
         for (int i = 0; i < departments->count(); ++i)
-            if (departments->itemText(i).section(u'-', 0, 0) == note.DepartNo)
+            if (departments->itemText(i).section(u'-', 0, 0) == note.DepartNo) {
                 departments->setCurrentIndex(i);
+                break;
+            }
     } else {
         setFieldText(SupplierField, note.DepartNo);
     }
     ShowProviderName();
     showStoredLines(note.WaitTestNo, note.QType);
+    return true;
 }
 
 void frmWItem::showStoredLines(double noteNumber, int type)

@@ -57,7 +57,9 @@ private:
     QString partner() const;
     void pickSources(int row);
     void NumberNewRow();
-    void showStored(double number);
+    // Shows the stored note of the number with its lines; false, showing nothing, when the
+    // note is no longer stored.
+    bool showStored(double number);
     // The stored lines of the note, as its source type shows them.
     void showStoredLines(double noteNumber, int type);
     void deleteLine(int row);

@@ -379,7 +379,9 @@ TEST_F(PurchaseOrderWindow, AHandTypedLineTakesItsQuantityFromItsRequisitionOrBa
         const char *qty;
     } cases[] = {{"900", "", "", "70", "70"},
                  {"", "700", "", "100", "100"},
-                 {"900", "700", "订单批号或者请购单号只允许输入其中的一个，请重新输入！", "", "1"}};
+                 {"900", "700", "订单批号或者请购单号只允许输入其中的一个，请重新输入！", "", "1"},
+                 // A requisition of blanks is a requisition named, beside the batch.
+                 {"  ", "700", "订单批号或者请购单号只允许输入其中的一个，请重新输入！", "", "1"}};
     open();
     click(Command::Add);
     box("txtProviderNo").setText(QStringLiteral("S1"));

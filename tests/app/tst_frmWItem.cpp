@@ -202,6 +202,22 @@ TEST_F(PendingInspectionWindow, ATypeNodeReadsTheShownNotesLinesAgain)
     }
 }
 
+// A note another workstation took away meanwhile still has its node: a click on it keeps the
+// header shown and reads the shown note's lines again, as a type node does.
+TEST_F(PendingInspectionWindow, ANoteGoneMeanwhileKeepsTheShownHeaderAndReadsItsLinesAgain)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
+            "values (20240304001, '2024-03-04', 3, 'S1')"_s);
+    ASSERT_EQ(showANoteThatGetsALineMeanwhile(), 1);
+    QTreeWidgetItem *gone = window->tree().findText(u"20240304001"_s);
+    ASSERT_TRUE(gone);
+    execute(u"delete from T_WItemh where F_WaitTestNo = 20240304001"_s);
+    window->tree().selectNode(gone);
+    window->TreeviewClick();
+    EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), u"20240305001"_s);
+    EXPECT_EQ(window->grid().maxRows(), 2);
+}
+
 // Each incomplete line refuses the save in its own words, the missing batch under the header
 // its column shows now; nothing is stored.
 TEST_F(PendingInspectionWindow, EachIncompleteLineRefusesTheSaveInItsOwnWords)
@@ -320,6 +336,20 @@ TEST_F(PendingInspectionWindow, ACancelWithNoNoteLeavesNothingAndATypeDropsTheDe
     types->setCurrentIndex(1);
     types->setCurrentIndex(0);
     EXPECT_EQ(departments->currentIndex(), -1);
+}
+
+// A note's department is the first entry whose number, before its first "-", is the stored
+// one: a department whose own number holds a "-" names no other department.
+TEST_F(PendingInspectionWindow, ANoteShowsTheFirstDepartmentOfItsNumber)
+{
+    execute(u"insert into T_SDepartment (F_DepartmentID, F_DepartmentName) values "
+            "('D', '一车间'), ('D-1', '二车间')"_s);
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_QType, F_DepartNo) values (20240305001, 1, 'D')"_s);
+    open();
+    auto *departments = window->findChild<QComboBox *>(u"cboDepartNo"_s);
+    ASSERT_EQ(departments->count(), 2);
+    ASSERT_EQ(departments->itemText(0), u"D-一车间"_s);
+    EXPECT_EQ(departments->currentText(), u"D-一车间"_s);
 }
 
 TEST_F(PendingInspectionWindow, TheSourcePickerWritesTheOpenLinesItTicks)
