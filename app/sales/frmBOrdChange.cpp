@@ -8,6 +8,8 @@
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DocumentNumbers.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
 #include "platform/ui/ProgramTitle.h"
@@ -39,6 +41,16 @@ using frame::WindowMode;
 using toolbar::Command;
 
 namespace {
+
+// Whether the notice is stored as applied now, its row locked until the transaction ends: a
+// notice another workstation applied since it was shown here is modified and deleted no more.
+bool appliedNow(double upNo)
+{
+    return qe::db::Connection::ofThread()
+        .exec({u"select 1 from T_BOrdChange where F_upNo = ? and F_Flags = 1 for update"_s,
+               {qe::db::exactNumber(upNo)}})
+        .next();
+}
 
 const QString Kinds = u"变更分类"_s;
 const QString Details = u"变更资料"_s;
@@ -549,7 +561,13 @@ void frmBOrdChange::SaveClick()
     qe::OleDate::fromText(m_serverNow, &notice.TableTime);
     notice.Flags = 0;
     salesrules::clsBusBOrdChange notices;
-    if ((adding ? notices.AddRecord(notice) : notices.UpdateRecord(notice)) != 1)
+    // A notice applied elsewhere meanwhile keeps what it holds; the entry stays for the clerk.
+    const qint16 stored =
+        adding ? notices.AddRecord(notice)
+               : qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+                     return appliedNow(notice.UpNo) ? 0 : notices.UpdateRecord(notice);
+                 });
+    if (stored != 1)
         return;
     setMode(WindowMode::Viewing);
     tvwBOrdChange->setEnabled(true);
@@ -577,7 +595,18 @@ void frmBOrdChange::DeleteClick()
         return;
     core::clsBOrdChange notice;
     notice.UpNo = frame::numericValue(number.trimmed());
-    if (salesrules::clsBusBOrdChange().DeleteRecord(notice) != 1)
+    bool applied = false;
+    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        applied = appliedNow(notice.UpNo);
+        return applied ? 0 : salesrules::clsBusBOrdChange().DeleteRecord(notice);
+    });
+    // Applied elsewhere since it was shown: refused as an applied notice is, and shown as stored.
+    if (applied) {
+        say(u"此订单批号已作了订单变更，不可以再删除！"_s);
+        ShowNotice();
+        return;
+    }
+    if (deleted != 1)
         return;
     shell::ClearForm(form());
     ClearChangeKinds();

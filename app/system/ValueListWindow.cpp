@@ -4,6 +4,8 @@
 #include "rules/system/clsBusSPackage.h"
 #include "rules/system/clsBusSSendMode.h"
 
+#include <QUuid>
+
 namespace sysapp {
 
 using namespace Qt::StringLiterals;
@@ -55,10 +57,12 @@ ValueListWindow *ValueListWindow::frmSSendMode()
 // The rows are checked in order (an empty one stops the save, nothing written); then each row
 // whose value changed is written, in an order in which each changes only the row that held its
 // former value: a value still held by a row that changes too is written after that row has
-// let it go.
+// let it go. Values exchanged between rows leave no such order: one of them steps aside under
+// a value no row holds, which frees the value the others wait for.
 bool ValueListWindow::saveModifiedRows()
 {
     std::vector<std::pair<std::unique_ptr<qe::Record>, const qe::Record *>> pending;
+    std::vector<std::unique_ptr<qe::Record>> asides;
     const QString key = source().keyProperty();
     const auto value = [&](const qe::Record &r) { return qe::getProperty(r, key).toString(); };
     for (int row = 1; row <= grid().maxRows(); ++row) {
@@ -74,11 +78,16 @@ bool ValueListWindow::saveModifiedRows()
                 return value(*other.second) == value(*change.first);
             });
         });
-        // A ring of exchanged values has no free start; its first write is refused by the
-        // table's key and reported by the data tier, which undoes the whole save.
-        const auto next = free != pending.end() ? free : pending.begin();
-        source().update(*next->first, *next->second);
-        pending.erase(next);
+        if (free == pending.end()) {
+            std::unique_ptr<qe::Record> aside = frame::copyOf(*pending.front().second);
+            frame::putText(*aside, key, QUuid::createUuid().toString(QUuid::WithoutBraces));
+            source().update(*aside, *pending.front().second);
+            pending.front().second = aside.get();
+            asides.push_back(std::move(aside));
+            continue;
+        }
+        source().update(*free->first, *free->second);
+        pending.erase(free);
     }
     return true;
 }

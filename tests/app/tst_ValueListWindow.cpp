@@ -169,6 +169,25 @@ TEST_P(ValueListWindows, AModifyingSaveChangesEachRowFromItsOwnFormerValue)
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 }
 
+// Values exchanged between rows (each row's new value the former value of another) are stored
+// as exchanged, and a change beside them is stored too.
+TEST_P(ValueListWindows, AModifyingSaveStoresValuesExchangedBetweenRows)
+{
+    seed({"A", "B", "D"});
+    open();
+    click(Command::Update);
+    ASSERT_EQ(window->grid().text(1, 1), QStringLiteral("A"));
+    ASSERT_EQ(window->grid().text(2, 1), QStringLiteral("B"));
+    qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("C"));
+    qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("A"));
+    qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("B"));
+    qe::test::typeIntoCell(window->grid(), 3, 1, QStringLiteral("E"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'/').toStdString();
+    EXPECT_EQ(stored(), QStringLiteral("A B E"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
 TEST_P(ValueListWindows, DeletingTheOnlyRowEmptiesTheGridAndLeavesAdd)
 {
     seed({"Bag"});

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using frame::WindowMode;
@@ -351,6 +353,55 @@ TEST_F(ChangeNoticeWindow, ANoticeWithoutNumberKeepsTheOldValuesOfABatchWithRequ
     for (auto [batch, item] : cases) {
         box("txtProdNo").setText(QString::fromLatin1(batch));
         EXPECT_EQ(box("lblItemNo").text(), QString::fromLatin1(item)) << batch;
+    }
+}
+
+// A notice another workstation applied while it was shown here is neither rewritten by a
+// modify (which would make it appliable again) nor deleted: the stored notice stays applied.
+TEST_F(ChangeNoticeWindow, ANoticeAppliedElsewhereMeanwhileIsNeitherRewrittenNorDeleted)
+{
+    const struct {
+        const char *what;
+        std::function<void()> act;
+        QString said;
+        WindowMode mode;
+    } cases[] = {
+        {"modify",
+         [&] {
+             click(Command::Update);
+             box("txtNewQty").setText(QStringLiteral("5"));
+             execute(QStringLiteral("update T_BOrdChange set F_Flags = 1"));
+             click(Command::Save);
+         },
+         QString(), WindowMode::Modifying},
+        {"delete",
+         [&] {
+             execute(QStringLiteral("update T_BOrdChange set F_Flags = 1"));
+             click(Command::Delete);
+         },
+         QStringLiteral("警告！您确实需要删除变更单号为 %1的记录吗？/此订单批号已作了订单变更，不可以再删除！")
+             .arg(firstOfToday()),
+         WindowMode::Viewing},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (window)
+            close();
+        execute(QStringLiteral("delete from T_BOrdChange"));
+        execute(QStringLiteral("delete from T_SItemNo"));
+        open();
+        click(Command::Add);
+        box("txtProdNo").setText(QStringLiteral("2026120001"));
+        kind("chkQtyUp").click();
+        box("txtNewQty").setText(QStringLiteral("4"));
+        click(Command::Save);
+        ASSERT_EQ(said(), QString());
+        c.act();
+        EXPECT_EQ(said(), c.said);
+        EXPECT_EQ(window->windowMode(), c.mode);
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', count(*), max(F_Flags), "
+                                            "max(F_NewQty)) from T_BOrdChange")),
+                  QStringLiteral("1|1|4"));
     }
 }
 
