@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "app/frame/DocumentWindow.h"
+#include "app/frame/NewNumber.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
@@ -356,6 +357,25 @@ TEST_F(DocumentFrame, TodaysNextNumberIsOneAboveTodaysHighestOrTodaysFirst)
         const qe::test::ServerClockAt day;
         EXPECT_EQ(shell::GetTodayNextNo(u"t_cpriceh"_s, c.column), c.next) << c.name;
     }
+}
+
+// A save whose number another workstation took, where no next number can be read (the read
+// answers 0), stores nothing under 0: it ends with the message that asks for a new number.
+TEST_F(DocumentFrame, ARenumberingWithoutANextNumberStoresNothing)
+{
+    double number = 20190305001;
+    int saves = 0;
+    QList<double> told;
+    const qint16 saved = frame::saveRenumbering(
+        number, [] { return 0.0; }, [&](double n) { told.append(n); },
+        [&]() -> qint16 {
+            ++saves;
+            return frame::NumberTakenMeanwhile;
+        });
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
 }
 
 // A header double-click on an empty line grid by a user without the header editor's right: the
