@@ -23,12 +23,15 @@ qint16 saveRenumbering(double &number, const std::function<double()> &next,
         const qint16 saved = save();
         if (saved != NumberTakenMeanwhile)
             return saved;
-        if (round == renumberingRounds) {
+        // A next number that cannot be read (0) is no number to store under: the clerk is
+        // asked to take a number again, as after the last round.
+        const double renumbered = round == renumberingRounds ? 0 : next();
+        if (renumbered <= 0) {
             qe::ui::msgBox(qe::db::DbError::numberTaken(qe::db::exactNumber(number)).text(),
                            qe::ui::Buttons::Ok, qe::ui::Icon::Information);
             return 0;
         }
-        number = next();
+        number = renumbered;
         tell(number);
     }
 }
