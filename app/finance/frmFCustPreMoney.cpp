@@ -77,9 +77,11 @@ QString frmFCustPreMoney::customer() const
     return label(u"txtCustNo"_s).text();
 }
 
+// Every customer's node offers Add, Modify and Delete, also one whose customer is gone from
+// the customer master since the tree was built (it shows no customer then); the root none.
 bool frmFCustPreMoney::showsRecord() const
 {
-    return !customer().isEmpty();
+    return isPartner(tree().currentItem());
 }
 
 void frmFCustPreMoney::rightsStep()

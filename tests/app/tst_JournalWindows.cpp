@@ -1940,6 +1940,45 @@ TEST_F(JournalWindows, AVoucherPostedDuringAModifyKeepsItsStoredLines)
               u"2|0"_s);
 }
 
+// A voucher posted on another workstation while this one modifies it is not rewritten by the
+// save, whether the save writes the edited lines at once or after the question for new lines:
+// the header's update finds it posted and is refused, and nothing of the change is stored.
+TEST_F(JournalWindows, AVoucherPostedDuringAModifyIsNotRewrittenBySave)
+{
+    const struct {
+        const char *what;
+        bool newLines;
+    } cases[] = {{"edited lines only", false}, {"new lines answered Yes", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::clearTables({"t_obtd", "t_btd1"});
+        open(u"FrmAObtd"_s);
+        click(Command::Add);
+        typeLine(u"1001"_s, u"8"_s, {});
+        typeLine(u"6001"_s, {}, u"8"_s);
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        ASSERT_EQ(stored(u"select count(*) from t_btd1"_s), u"2"_s);
+        click(Command::Update);
+        qe::test::typeIntoCell(grid(), 1, 1, u"改"_s);
+        if (c.newLines) {
+            typeLine(u"1001"_s, u"1"_s, {});
+            typeLine(u"6001"_s, {}, u"1"_s);
+        }
+        qe::test::execute(u"update t_obtd set F_Approver = 'U2'"_s);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().contains(u"主表更新失败！"_s))
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(stored(u"select concat(count(*), '|', sum(F_LineMemo <> ''), '|', "
+                         "sum(F_Debit)) from t_btd1"_s),
+                  u"2|0|8"_s);
+        EXPECT_EQ(stored(u"select F_Approver from t_obtd"_s), u"U2"_s);
+        close();
+    }
+}
+
 // An entry already holds the number the posting's date would give next, stored by another
 // workstation at the same moment or numbered earlier in another date's sequence: the posting
 // follows it with the next number and the next transaction id.

@@ -79,6 +79,18 @@ TEST_F(PrepaymentWindows, ACustomerShowsItsPrepaymentsAndTheRootNone)
     EXPECT_EQ(usable(), u"AMDP"_s);
 }
 
+// A customer's node whose customer another workstation removed since the tree was built shows
+// no customer and no rows, and still offers Add, Modify and Delete as every customer node does.
+TEST_F(PrepaymentWindows, ACustomerNodeWhoseCustomerIsGoneKeepsItsButtons)
+{
+    open(u"frmFCustPreMoney"_s);
+    qe::test::execute(u"delete from T_BCustom where F_CustNo = 'C01'"_s);
+    choose(u"C01"_s);
+    EXPECT_EQ(window->label(u"txtCustNo"_s).text(), QString());
+    EXPECT_EQ(grid().maxRows(), 0);
+    EXPECT_EQ(usable(), u"AMDP"_s);
+}
+
 // The customers' prepayments read the rights row of Fap004 itself, whatever code the function
 // catalogue gives the window; the suppliers' follow the catalogue's code.
 TEST_F(PrepaymentWindows, TheCustomersToolbarTakesTheRightsOfItsOwnCode)
