@@ -8,6 +8,7 @@
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/StoredLines.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/ProgramTitle.h"
 #include "platform/ui/StepFailed.h"
@@ -658,19 +659,28 @@ void frmMProdOut::deleteLine()
     if (!qe::ui::confirmedUnderProgramTitle(u"您确实需要删除选中的记录吗？"_s))
         return;
     const double number = frame::numericValue(fieldText(u"lblRetNo"_s));
+    const QString item = grid().text(row, ItemCol).trimmed();
+    const double batch = frame::numericValue(grid().text(row, BatchCol).trimmed());
     grid().deleteRow(row);
     // The line goes and the later lines take their grid rows' numbers, together, unless the
-    // warehouse signed the note meanwhile.
+    // warehouse signed the note meanwhile. The line is the row's only while it still holds the
+    // row's number, item and batch: one another workstation deleted meanwhile, or one that
+    // moved up into the row's number since, is not deleted.
     bool signedMeanwhile = false;
-    qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    const auto write = [&]() -> LineDelete {
         signedMeanwhile = stockrules::clsBusWProdOuth().signedNow(number);
         if (signedMeanwhile)
-            return 0;
+            return LineDelete::Failed;
+        const QList<core::clsWProdOuti> stored = shell::StoredLinesNow<core::clsWProdOuti>(
+            u"T_WProdOuti"_s, u"F_RetNo"_s, number, QString::number(row));
+        if (stored.isEmpty() || stored.first().ItemNo.trimmed() != item ||
+            stored.first().ProdNo != batch)
+            return LineDelete::Gone;
         core::clsWProdOuti line;
         line.RetNo = number;
         line.No = QString::number(row);
         if (stockrules::clsBusWProdOuti().DeleteWProdOuti(line) != 1)
-            return 0;
+            return LineDelete::Failed;
         for (int r = 1; r <= grid().maxRows(); ++r) {
             core::clsWProdOuti kept;
             kept.RetNo = number;
@@ -679,11 +689,20 @@ void frmMProdOut::deleteLine()
             kept.ProdNo = frame::numericValue(grid().text(r, BatchCol).trimmed());
             stockrules::clsBusWProdOuti().UpdateNo(kept);
         }
-        return 1;
-    });
+        return LineDelete::Done;
+    };
+    // The lines are shown as stored now; a note gone meanwhile leaves the window as it was.
+    const bool done = deleteStoredLine(
+        write,
+        [&] {
+            showNote(number);
+            return true;
+        },
+        [] {});
     if (signedMeanwhile)
         say(u"仓库已经签收，不能删除"_s);
-    showNote(number);
+    if (!done)
+        showNote(number);
 }
 
 } // namespace prodapp

@@ -445,31 +445,49 @@ void frmWSafe::NullClick()
     // that another workstation stored lines under meanwhile stays and is shown as it stands.
     if (fieldText(NumberField).isEmpty() || grid().maxRows() > 0)
         return;
+    bool noteGone = false;
     if (qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             return shell::StoredWithoutLinesNow(u"t_wsafeh"_s, u"t_wsafei"_s, u"F_CoNo"_s,
-                                                number())
-                       ? deleteNote({}, true)
+                                                number()) &&
+                           deleteNote(std::nullopt, noteGone)
+                       ? 1
                        : 0;
         }) == 1)
         loadTree();
     showNewest();
 }
 
-qint16 frmWSafe::deleteNote(const QList<QString> &items, bool header)
+bool frmWSafe::deleteNote(const std::optional<QString> &item, bool &noteGone)
 {
+    // The item's line, or every line the note holds now, read under the note's lock; the note
+    // goes with them once no stored line is left, so lines another workstation stored
+    // meanwhile keep their note, and no line stays without one.
     return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        noteGone = false;
         stockrules::clsBusWSafei lineRules;
-        for (const QString &item : items) {
+        QList<QString> items;
+        if (item)
+            items.append(*item);
+        else if (shell::NumberStoredNow(u"t_wsafei"_s, u"F_CoNo"_s, number())) {
+            // Locked first, so no line joins the note while it goes.
+            QList<core::clsWSafei> stored;
+            if (lineRules.QueryWSafei(number(), stored) == 2)
+                return 0;
+            for (const core::clsWSafei &line : std::as_const(stored))
+                items.append(line.ItemNo);
+        }
+        for (const QString &each : std::as_const(items)) {
             core::clsWSafei line;
-            line.ItemNo = item;
+            line.ItemNo = each;
             if (lineRules.DeleteRecord(line, number()) != 1)
                 return 0;
         }
-        if (!header)
+        if (!shell::StoredWithoutLinesNow(u"t_wsafeh"_s, u"t_wsafei"_s, u"F_CoNo"_s, number()))
             return 1;
         core::clsWSafeh note = headerRecord(m_checkerId, m_approverId);
-        return stockrules::clsBusWSafeh().DeleteRecord(note, u"t_wsafeh"_s) == 1 ? 1 : 0;
-    });
+        noteGone = stockrules::clsBusWSafeh().DeleteRecord(note, u"t_wsafeh"_s) == 1;
+        return noteGone ? 1 : 0;
+    }) == 1;
 }
 
 void frmWSafe::DeleteClick()
@@ -477,6 +495,7 @@ void frmWSafe::DeleteClick()
     if (!fieldText(CheckerField).isEmpty() || !fieldText(ApproveField).isEmpty())
         return say(u"已被审核或核准的单不允许删除！！！"_s);
     const int row = grid().activeRow();
+    bool noteGone = false;
     if (!lineChosen() || row < 1) {
         if (fieldText(NumberField).isEmpty())
             return say(u"已无记录可删除！！！"_s);
@@ -484,10 +503,7 @@ void frmWSafe::DeleteClick()
                      u"的删除操作,该操作将删除其所有明细！，是否真的执行该命令？"_s,
                  DeleteTitle))
             return;
-        QList<QString> items;
-        for (int r = grid().maxRows(); r >= 1; --r)
-            items.append(grid().text(r, ItemCol));
-        if (deleteNote(items, true) == 1) {
+        if (deleteNote(std::nullopt, noteGone)) {
             loadTree();
             showNewest();
         }
@@ -497,15 +513,14 @@ void frmWSafe::DeleteClick()
     const QString item = grid().text(row, ItemCol);
     if (!ask(u"注意！你正在执行明细中物料编号为"_s + item + u"的删除操作！！！"_s, DeleteTitle))
         return;
-    // The last line takes its note with it.
-    const bool last = grid().maxRows() == 1;
-    if (deleteNote({item}, last) != 1)
+    if (!deleteNote(item, noteGone))
         return;
-    if (last) {
+    // The note's lines as stored now; a note left without any has gone with its last line.
+    if (!noteGone)
+        loadNoteLines();
+    if (noteGone || grid().maxRows() == 0) {
         loadTree();
         showNewest();
-    } else {
-        loadNoteLines();
     }
 }
 

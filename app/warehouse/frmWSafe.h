@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <optional>
+
 class QAbstractButton;
 
 namespace stockapp {
@@ -49,8 +51,9 @@ private:
     bool fillLineRecord(int row, core::clsWSafei &line);
     void focusCell(int row, int col);
     qint16 saveNote();
-    // Takes the shown note's lines and header out, together.
-    qint16 deleteNote(const QList<QString> &items, bool header);
+    // Deletes the item's line, or without an item every stored line, and the note once it holds
+    // none (noteGone); one transaction. True unless it failed.
+    bool deleteNote(const std::optional<QString> &item, bool &noteGone);
     double number() const;
 
     QAbstractButton *m_checker;

@@ -319,11 +319,12 @@ void frmWStockQty::UpdateClick()
 void frmWStockQty::freeStockLeft()
 {
     auto *free = findChild<QLineEdit *>(u"txtNoPoStockQty"_s);
-    const QString text = free->text().trimmed();
-    if (text.isEmpty()) {
+    // An emptied field is an entry of its own; blanks alone read as no number.
+    if (free->text().isEmpty()) {
         m_headerChanged = true;
         return;
     }
+    const QString text = free->text().trimmed();
     const double value = numericValue(text);
     const double total = numericValue(fieldText("txtTotalCount"));
     QString refusal;

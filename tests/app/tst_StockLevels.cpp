@@ -104,7 +104,8 @@ TEST_F(StockTable, CorrectingTheFreeStockAndTheBatchEarmarks)
         const char *typed;
         const char *message;
     };
-    for (const Case &c : {Case{"x", "非批号库存量应为数字型"},
+    // Blanks alone are no empty entry: they read as no number.
+    for (const Case &c : {Case{"x", "非批号库存量应为数字型"}, Case{"  ", "非批号库存量应为数字型"},
                           Case{"-1", "非批号库存量不能为负数，请重新输入"},
                           Case{"7.5", "非批号库存量不能 > 库存量"}}) {
         box("txtNoPoStockQty").setText(QString::fromLatin1(c.typed));

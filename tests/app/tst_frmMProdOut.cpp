@@ -112,6 +112,28 @@ TEST_F(ReturnWindow, SavesAProductionReturnWithItsLinesAndCounter)
     EXPECT_EQ(messages.messages()[0].title, qe::ui::programTitle());
 }
 
+// Another workstation deleted an earlier line and renumbered the rest meanwhile: the line that
+// moved up into the row's number is not the row's, so nothing is deleted and the lines show as
+// they are stored now.
+TEST_F(ReturnWindow, ALineDeleteTakesNoLineThatMovedIntoTheRowsNumber)
+{
+    open();
+    addProduction({{QStringLiteral("M1"), QStringLiteral("501"), QStringLiteral("4")},
+                   {QStringLiteral("M2"), QString(), QStringLiteral("2")},
+                   {QStringLiteral("M1"), QString(), QStringLiteral("1")}});
+    click(Command::Save);
+    ASSERT_EQ(storedLines(), QStringLiteral("1:M1/501=4,2:M2/0=2,3:M1/0=1"));
+    execute(QStringLiteral("delete from T_WProdOuti where F_No = '1'"));
+    execute(QStringLiteral("update T_WProdOuti set F_No = F_No - 1"));
+    window->grid().setActiveCell(1, 1);
+    Q_EMIT window->grid().cellClicked(1, 1);
+    click(Command::Delete);
+    EXPECT_EQ(storedLines(), QStringLiteral("1:M2/0=2,2:M1/0=1"));
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("M2"));
+    EXPECT_EQ(window->grid().text(2, 1), QStringLiteral("M1"));
+}
+
 // Another workstation stores the number while this save writes: the note and its lines go
 // under the day's next number, with the renumbering notice.
 TEST_F(ReturnWindow, ANumberStoredMeanwhileMovesTheNoteToTheNext)

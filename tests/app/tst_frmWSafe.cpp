@@ -340,6 +340,44 @@ TEST_F(SafeWindow, DeletingTheLastLineTakesTheNote)
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无安全库存设置单存在"));
 }
 
+// Another workstation stores lines under the shown note meanwhile: the delete of the grid's last
+// row leaves the note with them, and a delete of the whole note takes every line it holds.
+TEST_F(SafeWindow, ADeleteLeavesNoLineWithoutItsNote)
+{
+    open();
+    addNote("5");
+    window->grid().setActiveCell(1, 1);
+    QTest::mouseClick(window->grid().viewport(), Qt::LeftButton, {},
+                      window->grid().visualRect(window->grid().model()->index(1, 0)).center());
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    ASSERT_EQ(stored(), QStringLiteral("%1/zhang///0|A1=5").arg(number).toStdString());
+    execute(QStringLiteral("insert into t_wsafei (F_CoNo, F_ItemNo, F_SafeQty) values (%1, "
+                           "'A2', 7)")
+                .arg(number));
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    window->grid().setActiveCell(1, 1);
+    QTest::mouseClick(window->grid().viewport(), Qt::LeftButton, {},
+                      window->grid().visualRect(window->grid().model()->index(0, 2)).center());
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(stored(), QStringLiteral("%1/zhang///0|A2=7").arg(number).toStdString());
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("A2"));
+
+    execute(QStringLiteral("insert into t_wsafei (F_CoNo, F_ItemNo, F_SafeQty) values (%1, "
+                           "'A1', 3)")
+                .arg(number));
+    window->TreeviewClick();
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    execute(QStringLiteral("insert into t_wsafei (F_CoNo, F_ItemNo, F_SafeQty) values (%1, "
+                           "'B9', 1)")
+                .arg(number));
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(stored(), "");
+}
+
 TEST_F(SafeWindow, AModifiedRowIsWrittenOverTheLineItWasLoadedFrom)
 {
     // Another workstation changes the note's lines while this one modifies it; A1's row is
