@@ -367,6 +367,28 @@ TEST_F(ProductReturnWindow, DeletingALineIsNotStoppedByAnotherLinesPlace)
               QStringLiteral("7"));
 }
 
+// The note goes with its last stored line, not with the grid's last row: a line another
+// workstation stored under the note since it was shown keeps the note, and moves up a number.
+TEST_F(ProductReturnWindow, DeletingTheLastRowShownKeepsANoteGivenALineMeanwhile)
+{
+    const QStringList told = saveReturnOfTwoLines();
+    ASSERT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
+    const QString note = scalarText(QStringLiteral("select F_ItemONo from T_WItemChkOuth"));
+    execute(QStringLiteral("update t_witemchkouti set F_ItemONo = 1 where F_No = '2'"));
+    window->TreeviewClick();
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    execute(QStringLiteral("update t_witemchkouti set F_ItemONo = %1 where F_No = '2'").arg(note));
+    window->grid().setActiveCell(1, 1);
+    window->grid().setActiveCell(1, 2);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from T_WItemChkOuth), "
+                                        "'|', (select group_concat(F_No, ':', F_ProdNo + 0) from "
+                                        "t_witemchkouti))")),
+              QStringLiteral("1|1:101"));
+    EXPECT_EQ(window->grid().maxRows(), 1);
+}
+
 // Purchase returns and outsourcer returns are numbered apart, so another supplier's statement
 // can hold a return line of the same note number, order number and item: saving, modifying and
 // deleting this note's deduction leave that line where it stands.
