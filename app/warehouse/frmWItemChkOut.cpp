@@ -760,34 +760,39 @@ void frmWItemChkOut::deleteCurrentLine()
         m_lineDelete = false;
         return;
     }
-    const int count = grid().maxRows();
     // No row is read: the line is the stored one of the row's number, and the later lines move
     // by their numbers alone, so a row whose place is gone since stops no delete.
     std::optional<core::clsWItemChkOuth> note = FillHeaderRecord();
     const auto write = [&]() -> LineDelete {
         stockrules::clsBusWItemChkOuti lineRules;
-        // The line gives back what it holds as stored now; one another workstation deleted
-        // meanwhile, alone or with the note, is not deleted again, nor is a line that moved up
-        // into the row's number (isRowsLine).
-        QList<core::clsWItemChkOuti> stored =
-            storedLinesNow(note->ItemONo, QString::number(current));
-        if (stored.isEmpty() || !isRowsLine(current, stored.first()))
+        // The note's lines as stored now, read under lock: the line gives back what it holds;
+        // one another workstation deleted meanwhile, alone or with the note, is not deleted
+        // again, nor is a line that moved up into the row's number (isRowsLine). The stored
+        // lines after it move up and the note goes with its last stored line, whatever the
+        // grid shows.
+        const QList<core::clsWItemChkOuti> stored = storedLinesNow(note->ItemONo);
+        const QString rowNo = QString::number(current);
+        const auto gone = std::find_if(stored.cbegin(), stored.cend(), [&](const auto &l) {
+            return l.No == rowNo && isRowsLine(current, l);
+        });
+        if (gone == stored.cend())
             return LineDelete::Gone;
-        core::clsWItemChkOuti &line = stored.first();
+        core::clsWItemChkOuti line = *gone;
         if (lineRules.DeleteRecord(line, line.ItemONo) != 1)
             return LineDelete::Failed;
         if (line.BackType == 2) {
             UpdateOrderInQty(line, -line.OutQty);
             WritePayable(line, *note, true);
         }
-        // The later lines move up one number, so the lines stay numbered 1 to n.
-        for (int row = current + 1; row <= count; ++row) {
-            core::clsWItemChkOuti moved;
-            moved.ItemONo = note->ItemONo;
-            moved.No = QString::number(row - 1);
-            lineRules.UpdateF_No(moved, QString::number(row));
+        // The later lines, stored the last first, move up one number each, the first of them
+        // first, so the lines stay numbered 1 to n.
+        for (auto later = std::make_reverse_iterator(gone); later != stored.crend(); ++later) {
+            core::clsWItemChkOuti moved = *later;
+            const QString was = moved.No;
+            moved.No = QString::number(was.toInt() - 1);
+            lineRules.UpdateF_No(moved, was);
         }
-        if (count == 1 && !deleteHeader(note->ItemONo))
+        if (stored.size() == 1 && !deleteHeader(note->ItemONo))
             return LineDelete::Failed;
         return LineDelete::Done;
     };
