@@ -403,6 +403,33 @@ TEST_F(RequisitionWindow, BoughtRequisitionsAreNotDeleted)
     }
 }
 
+// A line another workstation stores under the requisition since it was shown keeps it: the
+// last row's delete takes its line and leaves the note, and the whole delete leaves the note
+// as it is, the lines the window did not show included.
+TEST_F(RequisitionWindow, ALineStoredMeanwhileKeepsTheRequisition)
+{
+    for (int target = 1; target <= 2; ++target) {
+        SCOPED_TRACE(target == 1 ? "whole" : "line");
+        qe::test::clearTables({"t_mreqbuyh", "T_MReqBuyi"});
+        store(20260105001, {{"A1", 2}});
+        open();
+        ASSERT_EQ(window->grid().maxRows(), 1);
+        qe::test::execute(QStringLiteral("insert into T_MReqBuyi (F_ReqNo, F_ItemNo, F_ReqQty, "
+                                         "F_DeliverDate) values (20260105001, 'A2', 1, "
+                                         "'2026-01-05')"));
+        if (target == 2) {
+            window->grid().setActiveCell(1, 1);
+            window->grid().setActiveCell(1, 6);
+        }
+        click(Command::Delete);
+        EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from t_mreqbuyh), "
+                                            "'|', (select group_concat(F_ItemNo order by "
+                                            "F_ItemNo) from T_MReqBuyi))")),
+                  target == 1 ? QStringLiteral("1|A1,A2") : QStringLiteral("1|A2"));
+        close();
+    }
+}
+
 TEST_F(RequisitionWindow, LineEntryRules)
 {
     open();
