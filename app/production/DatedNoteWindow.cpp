@@ -256,17 +256,20 @@ void DatedNoteWindow::DeleteClick()
                      QStringLiteral("所对应的所有明细！！！，是否真的执行该命令？"),
                  m_note.questionTitle))
             return;
-        // The lines and the header go together, or the note stays as it is.
+        // The lines and the header go together, or the note stays as it is: a line another
+        // workstation stored under it since it was shown, found under lock, keeps it whole.
         const bool deleted = wholly([&] {
             if (deleteRefused())
                 return false;
             for (int row = g.maxRows(); row >= 1; --row)
                 deleteLine(row);
-            return removeHeader() == 1;
+            return !linesStoredNow() && removeHeader() == 1;
         });
         tree().setEnabled(true);
-        if (!deleted)
+        if (!deleted) {
+            ShowLines();
             return;
+        }
         g.setMaxRows(0);
         headerDeleted();
         return;
@@ -278,12 +281,14 @@ void DatedNoteWindow::DeleteClick()
                  g.text(row, m_note.lineKeyColumn) + QStringLiteral("的删除操作！！！"),
              m_note.questionTitle))
         return;
-    // The note's last line takes the note with it, in the same transaction.
-    const bool last = g.maxRows() == 1;
+    // The note's last stored line takes the note with it, in the same transaction; a line
+    // another workstation stored under it meanwhile, found under lock, keeps it.
+    bool last = false;
     const bool deleted = wholly([&] {
         if (deleteRefused())
             return false;
         deleteLine(row);
+        last = !linesStoredNow();
         return !last || removeHeader() == 1;
     });
     if (last)
@@ -295,6 +300,11 @@ void DatedNoteWindow::DeleteClick()
     if (last)
         headerDeleted();
     ShowLines();
+}
+
+bool DatedNoteWindow::linesStoredNow() const
+{
+    return shell::NumberStoredNow(m_note.lineTable, m_note.numberColumn, shownNumber());
 }
 
 void DatedNoteWindow::headerDeleted()

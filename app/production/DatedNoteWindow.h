@@ -94,6 +94,9 @@ protected:
     virtual void ShowLines() = 0;
     virtual qint16 storeHeader(bool adding) = 0; // fills the header and adds or updates it
     virtual qint16 removeHeader() = 0;
+    // Whether the shown note holds any line as stored now, read locking inside the caller's
+    // transaction.
+    bool linesStoredNow() const;
     virtual void deleteLine(int row) = 0;
     // The note may not go, decided again inside the delete's transaction on what stands then
     // (another workstation may have stored something since): true after its message, and
