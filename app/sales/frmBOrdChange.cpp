@@ -581,11 +581,8 @@ void frmBOrdChange::SaveClick()
 
 void frmBOrdChange::DeleteClick()
 {
-    if (!cmdBOrdChange->isEnabled()) {
-        say(u"此订单批号已作了订单变更，不可以再删除！"_s);
-        tvwBOrdChange->setFocus();
-        return;
-    }
+    if (!cmdBOrdChange->isEnabled())
+        return refuseDeleteOfApplied();
     const QString number = text(u"lblUpNo"_s);
     if (number.isEmpty())
         return say(u"请选择需要删除的记录"_s);
@@ -602,7 +599,7 @@ void frmBOrdChange::DeleteClick()
     });
     // Applied elsewhere since it was shown: refused as an applied notice is, and shown as stored.
     if (applied) {
-        say(u"此订单批号已作了订单变更，不可以再删除！"_s);
+        refuseDeleteOfApplied();
         ShowNotice();
         return;
     }
@@ -619,6 +616,12 @@ void frmBOrdChange::DeleteClick()
     }
     refreshCommands();
     offerOnlyAddWhenEmpty();
+}
+
+void frmBOrdChange::refuseDeleteOfApplied()
+{
+    say(u"此订单批号已作了订单变更，不可以再删除！"_s);
+    tvwBOrdChange->setFocus();
 }
 
 void frmBOrdChange::apply()

@@ -57,6 +57,8 @@ private:
     void ClearChangeKinds();
     bool CheckNoticeEntry();
     void apply();
+    // An applied notice is deleted no more: says so and gives the tree the focus.
+    void refuseDeleteOfApplied();
     bool ticked(const QString &name) const;
     QString text(const QString &name) const;
     void setText(const QString &name, const QString &text);

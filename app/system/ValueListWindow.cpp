@@ -55,14 +55,13 @@ ValueListWindow *ValueListWindow::frmSSendMode()
 }
 
 // The rows are checked in order (an empty one stops the save, nothing written); then each row
-// whose value changed is written, in an order in which each changes only the row that held its
-// former value: a value still held by a row that changes too is written after that row has
-// let it go. Values exchanged between rows leave no such order: one of them steps aside under
-// a value no row holds, which frees the value the others wait for.
+// whose value changed is written in two steps: every such row first steps aside under a value
+// of its own that no row holds, then each takes its new value. So no new value meets a former
+// value still held, whatever the table's key counts as the same value (it ignores case, among
+// others), and values exchanged between rows are stored as exchanged.
 bool ValueListWindow::saveModifiedRows()
 {
     std::vector<std::pair<std::unique_ptr<qe::Record>, const qe::Record *>> pending;
-    std::vector<std::unique_ptr<qe::Record>> asides;
     const QString key = source().keyProperty();
     const auto value = [&](const qe::Record &r) { return qe::getProperty(r, key).toString(); };
     for (int row = 1; row <= grid().maxRows(); ++row) {
@@ -72,23 +71,14 @@ bool ValueListWindow::saveModifiedRows()
         if (const qe::Record *former = shown(row); former && value(*record) != value(*former))
             pending.emplace_back(std::move(record), former);
     }
-    while (!pending.empty()) {
-        const auto free = std::find_if(pending.begin(), pending.end(), [&](const auto &change) {
-            return std::none_of(pending.begin(), pending.end(), [&](const auto &other) {
-                return value(*other.second) == value(*change.first);
-            });
-        });
-        if (free == pending.end()) {
-            std::unique_ptr<qe::Record> aside = frame::copyOf(*pending.front().second);
-            frame::putText(*aside, key, QUuid::createUuid().toString(QUuid::WithoutBraces));
-            source().update(*aside, *pending.front().second);
-            pending.front().second = aside.get();
-            asides.push_back(std::move(aside));
-            continue;
-        }
-        source().update(*free->first, *free->second);
-        pending.erase(free);
+    std::vector<std::unique_ptr<qe::Record>> asides;
+    for (const auto &[record, former] : pending) {
+        asides.push_back(frame::copyOf(*former));
+        frame::putText(*asides.back(), key, QUuid::createUuid().toString(QUuid::WithoutBraces));
+        source().update(*asides.back(), *former);
     }
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        source().update(*pending[i].first, *asides[i]);
     return true;
 }
 

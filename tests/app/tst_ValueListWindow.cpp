@@ -188,6 +188,21 @@ TEST_P(ValueListWindows, AModifyingSaveStoresValuesExchangedBetweenRows)
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 }
 
+// The table's key ignores case: a new value that differs from a former value of a row written
+// later only in case waits for that row as an equal one does.
+TEST_P(ValueListWindows, AModifyingSaveWaitsForARowWhoseFormerValueDiffersOnlyInCase)
+{
+    seed({"A", "B"});
+    open();
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("b"));
+    qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("C"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'/').toStdString();
+    EXPECT_EQ(stored(), QStringLiteral("b C"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
 TEST_P(ValueListWindows, DeletingTheOnlyRowEmptiesTheGridAndLeavesAdd)
 {
     seed({"Bag"});

@@ -6,6 +6,7 @@
 #include "tests/support/FocusMoves.h"
 #include "tests/support/Workstations.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -403,6 +404,24 @@ TEST_F(ChangeNoticeWindow, ANoticeAppliedElsewhereMeanwhileIsNeitherRewrittenNor
                                             "max(F_NewQty)) from T_BOrdChange")),
                   QStringLiteral("1|1|4"));
     }
+}
+
+// A delete of a notice applied elsewhere since it was shown ends as the delete of a notice shown
+// applied: the tree has the focus, and the notice shows as stored, its apply button off.
+TEST_F(ChangeNoticeWindow, ADeleteOfANoticeAppliedElsewhereGivesTheTreeTheFocus)
+{
+    open();
+    click(Command::Add);
+    box("txtProdNo").setText(QStringLiteral("2026120001"));
+    kind("chkQtyUp").click();
+    box("txtNewQty").setText(QStringLiteral("4"));
+    click(Command::Save);
+    ASSERT_EQ(said(), QString());
+    box("txtNewQty").setFocus();
+    execute(QStringLiteral("update T_BOrdChange set F_Flags = 1"));
+    click(Command::Delete);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("tvwBOrdChange"));
+    EXPECT_FALSE(window->findChild<QPushButton *>(QStringLiteral("cmdBOrdChange"))->isEnabled());
 }
 
 // A shown notice ticks the cancel box for a cancel mark of 1, unticks it for 0, and leaves it
