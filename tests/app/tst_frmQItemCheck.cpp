@@ -306,6 +306,33 @@ TEST_F(InspectionNote, DeletingALineResumsItsPendingLineAndRenumbersTheRest)
     EXPECT_EQ(usable(), QStringLiteral("AQP"));
 }
 
+// A note left without lines shows an empty grid, and a delete from the grid then takes its
+// bare header; a line another workstation stored under it meanwhile keeps the note, and the
+// window shows the note's lines as stored.
+TEST_F(InspectionNote, ABareHeaderDeleteKeepsANoteThatGotALineMeanwhile)
+{
+    saveNoteOfA1();
+    const QString number = text("txtChkItemINo");
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, {},
+                      grid().visualRect(grid().model()->index(0, Item - 1)).center());
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    ASSERT_EQ(grid().maxRows(), 0);
+    ASSERT_EQ(scalarText(QStringLiteral("select count(*) from T_QItemh")), QStringLiteral("1"));
+
+    execute(QStringLiteral("insert into T_QItemi (F_ChkItemINo, F_No, F_WaitTestNo, F_PurNo, "
+                           "F_ItemNo, F_SendQty, F_AllowQty, F_QCheckerID) values "
+                           "(%1, '1', 500, 7, 'A2', 40, 40, 'C2')")
+                .arg(number));
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QItemh")), QStringLiteral("1"));
+    EXPECT_EQ(storedLines(), QStringLiteral("1=A2:40/40/0::C2"));
+    EXPECT_EQ(text("txtChkItemINo"), number);
+    ASSERT_EQ(grid().maxRows(), 1);
+    EXPECT_EQ(grid().text(1, Item), QStringLiteral("A2"));
+}
+
 TEST_F(InspectionNote, ModifyRewritesTheStoredLinesAndAddsTheNewOnesWithTheirSums)
 {
     saveNoteOfA1();
