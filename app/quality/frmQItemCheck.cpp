@@ -905,9 +905,20 @@ void frmQItemCheck::deleteLineOrHeader()
         if (!qe::ui::confirmedUnderProgramTitle(u"警告! 您确实需要删除单号为 "_s + shown +
                                                 u" 的记录吗？"_s))
             return;
-        core::clsQItemh header;
-        header.Chkitemino = number;
-        qualityrules::clsBusQItemh().DeleteRecord(header);
+        // The header goes alone only while no line is stored under it, read under lock: a line
+        // another workstation stored meanwhile keeps the note, shown with its lines as stored.
+        bool linesMeanwhile = false;
+        qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            linesMeanwhile = shell::NumberStoredNow(u"T_QItemi"_s, u"F_ChkItemINo"_s, number);
+            if (linesMeanwhile)
+                return 0;
+            core::clsQItemh header;
+            header.Chkitemino = number;
+            qualityrules::clsBusQItemh().DeleteRecord(header);
+            return 1;
+        });
+        if (linesMeanwhile)
+            return showLines(number);
         loadNoteTree();
         tree().setFocus();
         return showNewest();
