@@ -229,12 +229,12 @@ void frmMProdOut::showSelectedNode()
     m_chosen.clear();
 }
 
-void frmMProdOut::showNote(double number)
+bool frmMProdOut::showNote(double number)
 {
     core::clsWProdOuth header;
     header.RetNo = number;
     if (stockrules::clsBusWProdOuth().QueryRecord(header) != 1)
-        return;
+        return false;
     shell::ClearForm(*this);
     m_kind->setCurrentIndex(header.Sort == 1 ? 0 : header.Sort == 2 ? 1 : -1);
     kindChosen();
@@ -262,7 +262,7 @@ void frmMProdOut::showNote(double number)
     setFieldText(u"lblIssueDate"_s, dateText(header.IssueDate));
     QList<core::clsWProdOuti> lines;
     if (stockrules::clsBusWProdOuti().QueryRecord(lines, number) != 1)
-        return;
+        return true;
     grid().setMaxRows(int(lines.size()));
     for (int r = 1; r <= lines.size(); ++r) {
         const core::clsWProdOuti &line = lines[r - 1];
@@ -278,6 +278,7 @@ void frmMProdOut::showNote(double number)
         grid().setText(r, InQtyCol, quantity(line.InQty));
         grid().setText(r, RemarkCol, line.Remark);
     }
+    return true;
 }
 
 void frmMProdOut::kindChosen()
@@ -691,14 +692,14 @@ void frmMProdOut::deleteLine()
         }
         return LineDelete::Done;
     };
-    // The lines are shown as stored now; a note gone meanwhile leaves the window as it was.
+    // The lines are shown as stored now; a note another workstation deleted meanwhile is
+    // gone from the tree, and the newest note left is shown.
     const bool done = deleteStoredLine(
-        write,
-        [&] {
-            showNote(number);
-            return true;
-        },
-        [] {});
+        write, [&] { return showNote(number); },
+        [this] {
+            loadTree();
+            showSelectedNode();
+        });
     if (signedMeanwhile)
         say(u"仓库已经签收，不能删除"_s);
     if (!done)

@@ -47,7 +47,9 @@ private:
 
     void loadTree();
     void showSelectedNode();
-    void showNote(double number);
+    // Shows the stored note and its lines; false, the window left as it was, when the note is
+    // not stored.
+    bool showNote(double number);
     void kindChosen();
     void loadDepartments();
     void cellChanged(int col, int row);

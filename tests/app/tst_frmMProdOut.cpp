@@ -134,6 +134,30 @@ TEST_F(ReturnWindow, ALineDeleteTakesNoLineThatMovedIntoTheRowsNumber)
     EXPECT_EQ(window->grid().text(2, 1), QStringLiteral("M1"));
 }
 
+// Another workstation deleted the shown note meanwhile: a line delete writes nothing and the
+// window goes on to the newest note left, its lines as stored.
+TEST_F(ReturnWindow, ALineDeleteOfANoteDeletedMeanwhileShowsTheNewestNote)
+{
+    const qint64 first = firstOfToday();
+    open();
+    addProduction({{QStringLiteral("M1"), QStringLiteral("501"), QStringLiteral("4")}});
+    click(Command::Save);
+    addProduction({{QStringLiteral("M2"), QString(), QStringLiteral("2")},
+                   {QStringLiteral("M1"), QString(), QStringLiteral("1")}});
+    click(Command::Save);
+    ASSERT_EQ(window->fieldText(QStringLiteral("lblRetNo")), QString::number(first + 1));
+    execute(QStringLiteral("delete from T_WProdOuti where F_RetNo = %1").arg(first + 1));
+    execute(QStringLiteral("delete from T_WProdOuth where F_RetNo = %1").arg(first + 1));
+    window->grid().setActiveCell(1, 1);
+    Q_EMIT window->grid().cellClicked(1, 1);
+    click(Command::Delete);
+    EXPECT_EQ(storedLines(), QStringLiteral("1:M1/501=4"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblRetNo")), QString::number(first));
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("M1"));
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(first));
+}
+
 // Another workstation stores the number while this save writes: the note and its lines go
 // under the day's next number, with the renumbering notice.
 TEST_F(ReturnWindow, ANumberStoredMeanwhileMovesTheNoteToTheNext)

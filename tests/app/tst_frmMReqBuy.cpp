@@ -430,6 +430,29 @@ TEST_F(RequisitionWindow, ALineStoredMeanwhileKeepsTheRequisition)
     }
 }
 
+// Another workstation deleted the shown requisition meanwhile: a line delete writes nothing,
+// says nothing of its own, and the window goes on to the newest requisition left.
+TEST_F(RequisitionWindow, ALineDeleteOfARequisitionDeletedMeanwhileShowsTheNewest)
+{
+    store(20260105001, {{"A1", 2}});
+    store(20260105002, {{"A2", 1}, {"A1", 3}});
+    open();
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtReqNo")), QStringLiteral("20260105002"));
+    qe::test::execute(QStringLiteral("delete from T_MReqBuyi where F_ReqNo = 20260105002"));
+    qe::test::execute(QStringLiteral("delete from t_mreqbuyh where F_ReqNo = 20260105002"));
+    window->grid().setActiveCell(1, 1);
+    window->grid().setActiveCell(1, 6);
+    messages.clear();
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'/').toStdString();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtReqNo")), QStringLiteral("20260105001"));
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("A1"));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ReqNo, ':', F_ItemNo) from "
+                                        "T_MReqBuyi")),
+              QStringLiteral("20260105001:A1"));
+}
+
 TEST_F(RequisitionWindow, LineEntryRules)
 {
     open();
