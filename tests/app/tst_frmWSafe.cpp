@@ -378,6 +378,37 @@ TEST_F(SafeWindow, ADeleteLeavesNoLineWithoutItsNote)
     EXPECT_EQ(stored(), "");
 }
 
+// A note checked or approved on another workstation since it was shown is deleted neither
+// whole nor by a line: its sign-off is read again under its lock, the refusal said and the
+// note shown as stored.
+TEST_F(SafeWindow, ANoteSignedOffMeanwhileIsNotDeleted)
+{
+    open();
+    addNote("5");
+    for (const char *signer : {"F_Checker", "F_Approve"}) {
+        for (const bool line : {false, true}) {
+            SCOPED_TRACE(std::string(signer) + (line ? " line" : " whole"));
+            execute(QStringLiteral("update t_wsafeh set F_Checker = '', F_Approve = ''"));
+            window->TreeviewClick();
+            ASSERT_TRUE(window->fieldText(QStringLiteral("txtChecker")).isEmpty());
+            if (line) {
+                window->grid().setActiveCell(1, 1);
+                QTest::mouseClick(
+                    window->grid().viewport(), Qt::LeftButton, {},
+                    window->grid().visualRect(window->grid().model()->index(0, 2)).center());
+            }
+            execute(QStringLiteral("update t_wsafeh set %1 = 'U2'").arg(QLatin1StringView(signer)));
+            messages.clear();
+            messages.answerNext(qe::ui::Answer::Yes);
+            click(Command::Delete);
+            EXPECT_EQ(messages.texts().last(), QStringLiteral("已被审核或核准的单不允许删除！！！"));
+            EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from t_wsafeh), "
+                                                "'|', (select count(*) from t_wsafei))")),
+                      QStringLiteral("1|1"));
+        }
+    }
+}
+
 TEST_F(SafeWindow, AModifiedRowIsWrittenOverTheLineItWasLoadedFrom)
 {
     // Another workstation changes the note's lines while this one modifies it; A1's row is
