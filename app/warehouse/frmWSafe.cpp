@@ -7,6 +7,8 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "frmWCheckQuery.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/Grid.h"
@@ -462,8 +464,19 @@ bool frmWSafe::deleteNote(const std::optional<QString> &item, bool &noteGone)
     // The item's line, or every line the note holds now, read under the note's lock; the note
     // goes with them once no stored line is left, so lines another workstation stored
     // meanwhile keep their note, and no line stays without one.
-    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    // A note checked or approved on another workstation since it was shown is not deleted:
+    // its sign-off is read again under its lock first.
+    bool signedMeanwhile = false;
+    const bool deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         noteGone = false;
+        qe::db::Cursor signOff = qe::db::Connection::ofThread().exec(
+            {u"select F_Checker, F_Approve from t_wsafeh where F_CoNo = ? for update"_s,
+             {qe::db::exactNumber(number())}});
+        if (signOff.next() &&
+            (!signOff.value(0).toString().isEmpty() || !signOff.value(1).toString().isEmpty())) {
+            signedMeanwhile = true;
+            return 0;
+        }
         stockrules::clsBusWSafei lineRules;
         QList<QString> items;
         if (item)
@@ -488,6 +501,14 @@ bool frmWSafe::deleteNote(const std::optional<QString> &item, bool &noteGone)
         noteGone = stockrules::clsBusWSafeh().DeleteRecord(note, u"t_wsafeh"_s) == 1;
         return noteGone ? 1 : 0;
     }) == 1;
+    if (signedMeanwhile) {
+        say(u"已被审核或核准的单不允许删除！！！"_s);
+        core::clsWSafeh header;
+        header.CoNo = number();
+        if (stockrules::clsBusWSafeh().GetItemByCoNo(header) == 1)
+            showNote(header);
+    }
+    return deleted;
 }
 
 void frmWSafe::DeleteClick()

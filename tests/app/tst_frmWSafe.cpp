@@ -385,6 +385,9 @@ TEST_F(SafeWindow, ANoteSignedOffMeanwhileIsNotDeleted)
 {
     open();
     addNote("5");
+    const QString count = QStringLiteral("select concat((select count(*) from t_wsafeh), '|', "
+                                         "(select count(*) from t_wsafei))");
+    const QString before = scalarText(count);
     for (const char *signer : {"F_Checker", "F_Approve"}) {
         for (const bool line : {false, true}) {
             SCOPED_TRACE(std::string(signer) + (line ? " line" : " whole"));
@@ -402,9 +405,7 @@ TEST_F(SafeWindow, ANoteSignedOffMeanwhileIsNotDeleted)
             messages.answerNext(qe::ui::Answer::Yes);
             click(Command::Delete);
             EXPECT_EQ(messages.texts().last(), QStringLiteral("已被审核或核准的单不允许删除！！！"));
-            EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from t_wsafeh), "
-                                                "'|', (select count(*) from t_wsafei))")),
-                      QStringLiteral("1|1"));
+            EXPECT_EQ(scalarText(count), before);
         }
     }
 }
