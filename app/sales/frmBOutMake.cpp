@@ -1359,6 +1359,9 @@ void frmBOutMake::deleteOrder()
     core::clsBOutMakeh order;
     readHeader(order);
     QString refused;
+    bool linesMeanwhile = false;
+    // The shown lines and the header go together, or the order stays as it is: a line another
+    // workstation stored under it since it was shown, found under lock, keeps it whole.
     qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         refused = signedMeanwhile(order.OrderOutNo, document().signOff->remove);
         if (!refused.isEmpty())
@@ -1370,10 +1373,14 @@ void frmBOutMake::deleteOrder()
             if (lineRules.DeleteRecord(order.OrderOutNo, line) != 1)
                 return 0;
         }
-        return deleteHeaderRow(order);
+        linesMeanwhile =
+            shell::NumberStoredNow(u"T_BOutMakei"_s, u"F_OrderOutNo"_s, order.OrderOutNo);
+        return linesMeanwhile ? 0 : deleteHeaderRow(order);
     });
     if (!refused.isEmpty())
         return refuseSignedMeanwhile(refused);
+    if (linesMeanwhile)
+        return showNumberedOrder(order.OrderOutNo, false);
     loadTree();
     showNewest();
 }

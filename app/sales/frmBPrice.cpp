@@ -10,6 +10,7 @@
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/StoredLines.h"
 #include "frmQueryBCust.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
@@ -1063,7 +1064,7 @@ qint16 frmBPrice::writeQuotation(core::clsBPriceh &h, QList<core::clsBPricei> &r
     return 1;
 }
 
-bool frmBPrice::deleteQuotation(double number)
+frmBPrice::QuotationDelete frmBPrice::deleteQuotation(double number, bool withItsLines)
 {
     core::clsBPriceh h;
     header().read(h);
@@ -1071,25 +1072,29 @@ bool frmBPrice::deleteQuotation(double number)
     core::clsBPriceh newest;
     salesrules::clsBusBPriceh().QueryMaxItemDelete(newest, h.QuotDate);
     if (number > newest.QuotNo)
-        return false;
+        return QuotationDelete::Failed;
     const qint16 lastOfDay = number == newest.QuotNo ? 1 : 0;
-    core::clsBPricei key;
-    QList<core::clsBPricei> stored;
-    salesrules::clsBusBPricei().QueryBPricei(key, number, stored);
-    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-               salesrules::clsBusBPricei lineRules;
-               for (core::clsBPricei &line : stored)
-                   if (lineRules.DeleteRecord(line, number) != 1)
-                       return 0;
-               return salesrules::clsBusBPriceh().DeleteRecord(h, lastOfDay, u"t_bpriceh"_s) == 0
-                          ? 0
-                          : 1;
-           }) == 1;
+    // The lines as stored now, read under lock: a line another workstation stored since the
+    // quotation was shown goes with a whole delete, and keeps the quotation its last row's
+    // delete would have taken.
+    return QuotationDelete(qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        QList<core::clsBPricei> stored =
+            shell::StoredLinesNow<core::clsBPricei>(u"T_BPricei"_s, u"F_QuotNo"_s, number);
+        if (!withItsLines && !stored.isEmpty())
+            return qint16(QuotationDelete::LinesMeanwhile);
+        salesrules::clsBusBPricei lineRules;
+        for (core::clsBPricei &line : stored)
+            if (lineRules.DeleteRecord(line, number) != 1)
+                return 0;
+        return salesrules::clsBusBPriceh().DeleteRecord(h, lastOfDay, u"t_bpriceh"_s) == 0 ? 0
+                                                                                          : 1;
+    }, qint16(QuotationDelete::Done)));
 }
 
 void frmBPrice::DeleteClick()
 {
     const QString number = fieldText(NumberField);
+    bool wholeQuotation = true;
     if (lineChosen() && grid().activeRow() >= 1) {
         const int row = grid().activeRow();
         const QString item = grid().text(row, Item);
@@ -1106,6 +1111,7 @@ void frmBPrice::DeleteClick()
         ShowQuotationLines();
         if (grid().maxRows() > 0)
             return;
+        wholeQuotation = false;
     } else {
         if (number.isEmpty())
             return say(u"已无记录可删除！！！"_s);
@@ -1116,7 +1122,10 @@ void frmBPrice::DeleteClick()
     // The tree loses the quotation's node, or its customer's with it when that was the
     // customer's last quotation; every other customer stays open or closed as the clerk left it.
     QTreeWidgetItem *node = tree().findText(number);
-    if (deleteQuotation(frame::numericValue(number)) && node && node->parent()) {
+    const QuotationDelete deleted = deleteQuotation(frame::numericValue(number), wholeQuotation);
+    if (deleted == QuotationDelete::LinesMeanwhile)
+        return ShowQuotationLines();
+    if (deleted == QuotationDelete::Done && node && node->parent()) {
         QTreeWidgetItem *customer = node->parent();
         QList<core::clsBPriceh> left;
         salesrules::clsBusBPriceh().QueryAlldetaile(left, customer->text(0).section(u'号', 0, 0));

@@ -66,8 +66,11 @@ private:
     bool readQuotationLines(QList<core::clsBPricei> &lines);
     static QString nextOfDay(double highest, const qe::OleDate &today);
     qint16 writeQuotation(core::clsBPriceh &header, QList<core::clsBPricei> &lines, bool adding);
-    // Deletes the quotation's lines and header together; false when nothing was deleted.
-    bool deleteQuotation(double number);
+    // Deletes the quotation's header with the lines stored under it now, together. Without
+    // its lines (the last row shown was deleted), a line stored meanwhile keeps the quotation:
+    // LinesMeanwhile, nothing written. Failed when nothing was deleted.
+    enum class QuotationDelete : qint16 { Failed = 0, Done = 1, LinesMeanwhile = 2 };
+    QuotationDelete deleteQuotation(double number, bool withItsLines);
 
     QString m_currency;
     double m_rate = 0;

@@ -526,6 +526,26 @@ TEST_F(ExpenseClaims, CancelKeepsALatestClaimThatGetsItsLinesMeanwhile)
     EXPECT_EQ(grid().text(1, 1), u"餐费"_s);
 }
 
+// A whole delete takes every line stored under the claim now, read under lock: a line another
+// workstation stores under it meanwhile goes with it, and no line stays without its claim.
+TEST_F(ExpenseClaims, AWholeDeleteTakesALineAnotherWorkstationStoresMeanwhile)
+{
+    qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                      "(1, 20260101001, '2026-01-01')"_s);
+    qe::test::execute(
+        u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct) values (1, '1', '差旅')"_s);
+    open();
+    window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
+    window->TreeviewClick();
+    ASSERT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    qe::test::whileAnotherCommits(
+        {u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct) values (1, '2', '餐费')"_s},
+        [&] { click(Command::Delete); });
+    EXPECT_EQ(stored(u"select count(*) from t_ojwo"_s) + stored(u"select count(*) from t_jwo1"_s),
+              u"00"_s);
+}
+
 // A click on the node of a claim removed meanwhile leaves the window as it was.
 TEST_F(ExpenseClaims, ANodeOfAClaimRemovedMeanwhileShowsNothing)
 {

@@ -668,6 +668,35 @@ TEST_F(JournalWindows, CancelKeepsALatestDocumentThatGetsItsLinesMeanwhile)
     }
 }
 
+// A whole delete takes every line stored under the document now, read under lock: a line
+// another workstation stores under it meanwhile goes with it, and no line stays without its
+// document.
+TEST_F(JournalWindows, AWholeDeleteTakesALineAnotherWorkstationStoresMeanwhile)
+{
+    const struct {
+        QString form, headers, lines;
+    } cases[] = {{u"FrmAObtd"_s, u"t_obtd"_s, u"t_btd1"_s},
+                 {u"FrmAOtrt"_s, u"t_otrt"_s, u"t_trt1"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form.toStdString());
+        qe::test::execute(u"insert into %1 (F_TransId, F_Number, F_TransType) values "
+                          "(1, 20260101001, 'T1')"_s.arg(c.headers));
+        qe::test::execute(
+            u"insert into %1 (F_TransId, F_No, F_Account) values (1, '1', '1001')"_s.arg(c.lines));
+        open(c.form);
+        ASSERT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+        messages.answerNext(qe::ui::Answer::Yes);
+        qe::test::whileAnotherCommits(
+            {u"insert into %1 (F_TransId, F_No, F_Account) values (1, '2', '6001')"_s.arg(c.lines)},
+            [&] { click(Command::Delete); });
+        EXPECT_EQ(stored(u"select count(*) from %1"_s.arg(c.headers)) +
+                      stored(u"select count(*) from %1"_s.arg(c.lines)),
+                  u"00"_s);
+        close();
+        qe::test::clearTables({c.headers.toUtf8().constData(), c.lines.toUtf8().constData()});
+    }
+}
+
 // A click on the node of a document removed meanwhile leaves the window as it was.
 TEST_F(JournalWindows, ANodeOfADocumentRemovedMeanwhileShowsNothing)
 {

@@ -1075,6 +1075,31 @@ TEST_F(OutsourcingWindow, AnOrderLeftWithoutLinesStaysWhenAnotherWorkstationStor
     }
 }
 
+// A whole-order delete that meets a line another workstation stored under the order since it
+// was shown leaves the order as it stands, that line with it, and shows it as stored: no line
+// stays without its order.
+TEST_F(OutsourcingWindow, AWholeDeleteKeepsAnOrderAnotherWorkstationGaveALineMeanwhile)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    storeOrder(number, {b});
+    open();
+    ASSERT_EQ(grid().maxRows(), 1);
+    const QString otherLine =
+        QStringLiteral("insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo, F_CurrencyID, "
+                       "F_Price, F_OrdoutQty, F_BkQty) values (%1, %2, 'P1', 'RMB', 3, 20, 5)")
+            .arg(number)
+            .arg(b + 1);
+    qe::test::whileAnotherCommits({otherLine}, [&] { click(Command::Delete); });
+    said();
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOutMakeh")), QStringLiteral("1"));
+    EXPECT_EQ(scalarText(QStringLiteral(
+                  "select group_concat(F_ProdNo order by F_ProdNo) from T_BOutMakei")),
+              QStringLiteral("%1,%2").arg(b).arg(b + 1));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(number));
+    EXPECT_EQ(grid().maxRows(), 2);
+}
+
 // An order whose lines are gone is still an order: a Modify that leaves the lines alone
 // stores its header without asking for lines, and Delete asks before it takes the order.
 TEST_F(OutsourcingWindow, AnOrderWithoutLinesStoresItsHeaderAndIsDeletedOnlyWhenConfirmed)

@@ -648,6 +648,56 @@ TEST_F(QuotationWindow, ADeletedQuotationTakesItsLinesAndTheDaysCounterBack)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtQuotNo")), QString::number(number));
 }
 
+// Another workstation stores a line under the shown quotation while it is deleted: no line
+// stays without its quotation. The whole delete takes every line stored now; the delete of the
+// last row shown leaves the quotation that line keeps, and the window shows it as stored.
+TEST_F(QuotationWindow, NoLineStaysWithoutItsQuotationWhenAnotherWorkstationStoresOneMeanwhile)
+{
+    const struct {
+        const char *path;
+        bool lineChosen;
+        QString stored; // headers | lines, as stored after the delete
+        int rowsShown;
+    } cases[] = {
+        {"the whole quotation", false, QStringLiteral("0|"), 0},
+        {"its last row", true, QStringLiteral("1|P2"), 1},
+    };
+    const qint64 number = firstOfToday();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        execute(QStringLiteral("delete from T_BPriceh"));
+        execute(QStringLiteral("delete from T_BPricei"));
+        execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo) values "
+                               "(%1, curdate(), 'C1')")
+                    .arg(number));
+        execute(QStringLiteral("insert into T_BPricei (F_QuotNo, F_No, F_ItemNo, F_Price) values "
+                               "(%1, '1', 'P1', 1)")
+                    .arg(number));
+        open();
+        ASSERT_EQ(window->grid().maxRows(), 1);
+        if (c.lineChosen) {
+            window->grid().setActiveCell(1, 1);
+            QTest::keyClick(&window->grid(), Qt::Key_Right);
+        }
+        qe::test::whileAnotherCommits(
+            {QStringLiteral("insert into T_BPricei (F_QuotNo, F_No, F_ItemNo, F_Price) values "
+                            "(%1, '2', 'P2', 2)")
+                 .arg(number)},
+            [&] { click(Command::Delete); });
+        said();
+        EXPECT_EQ(scalarText(QStringLiteral(
+                      "select concat((select count(*) from T_BPriceh), '|', (select "
+                      "coalesce(group_concat(F_ItemNo), '') from T_BPricei))")),
+                  c.stored);
+        EXPECT_EQ(window->grid().maxRows(), c.rowsShown);
+        if (c.lineChosen) {
+            EXPECT_EQ(window->fieldText(QStringLiteral("txtQuotNo")), QString::number(number));
+            EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("P2"));
+        }
+        close();
+    }
+}
+
 // With its last quotation deleted the window is empty: the root says so, and modify and delete
 // are no longer offered.
 TEST_F(QuotationWindow, DeletingTheLastQuotationLeavesAnEmptyWindow)

@@ -5,6 +5,7 @@
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/StoredLines.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DocumentNumbers.h"
@@ -629,10 +630,11 @@ void FrmAojwo::DeleteClick()
             qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
                 if (signedOffUnderLock(transId, u"已经审核，不能删除"_s))
                     return 0;
+                // Every line stored under the claim now, read under lock: one another
+                // workstation stored since the claim was shown goes with it.
                 suiterules::clsBusJwo1 lineRules;
-                QList<suite::clsJwo1> stored;
-                lineRules.Queryjwo1(transId, stored);
-                for (suite::clsJwo1 &line : stored)
+                for (suite::clsJwo1 &line :
+                     shell::StoredLinesNow<suite::clsJwo1>(u"t_jwo1"_s, u"F_TransId"_s, transId))
                     if (lineRules.DeleteRecord(line, transId) != 1)
                         return 0;
                 suite::clsOjwo h;

@@ -14,6 +14,7 @@
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/StoredLines.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -470,8 +471,12 @@ protected:
         qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             if (postedUnderLock(transId, u"已经过帐，不能删除"_s))
                 return 0;
+            // Every line stored under the document now, read under lock: one another
+            // workstation stored since the document was shown goes with it, so no line stays
+            // without its header.
             LineRules lineRules;
-            for (Line line : storedLines(transId))
+            for (Line line :
+                 shell::StoredLinesNow<Line>(journal().lineTable, u"F_TransId"_s, transId))
                 if (lineRules.DeleteRecord(line, transId) != 1)
                     return 0;
             return deleteHeader(transId);
