@@ -1327,6 +1327,9 @@ void frmCPur::SaveClick()
     // An order another workstation closed, approved or checked since it was opened for
     // modifying is refused as the modify would have refused it, and keeps its sign-off.
     constexpr qint16 settledMeanwhile = 2;
+    // The header was not written (gone meanwhile, or refused by the database): the window
+    // shows the tree's order again, as after a save.
+    constexpr qint16 headerRefused = 3;
     QString settled;
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         purchrules::clsBusCPurh headers;
@@ -1337,7 +1340,7 @@ void frmCPur::SaveClick()
             core::clsCPurh standing;
             standing.PurNo = order.PurNo;
             if (headers.QueryByIDForUpdate(standing) != 1)
-                return 0;
+                return headerRefused;
             settled = settledState(standing);
             if (!settled.isEmpty())
                 return settledMeanwhile;
@@ -1359,9 +1362,9 @@ void frmCPur::SaveClick()
                 added = headers.AddRecord(order);
             }
             if (added != 1)
-                return 0;
+                return headerRefused;
         } else if (headers.UpdateRecord(order) != 1) {
-            return 0;
+            return headerRefused;
         }
         using Occasion = purchstore::PurchaseBooking::Occasion;
         QList<core::clsCPuri> stored;
@@ -1384,6 +1387,11 @@ void frmCPur::SaveClick()
     });
     if (saved == settledMeanwhile)
         return say(u"该采购单已经%1，不允许修改！"_s.arg(settled));
+    if (saved == headerRefused) {
+        tree().setFocus();
+        treeClick();
+        return;
+    }
     if (saved != 1)
         return;
     if (adding)

@@ -716,7 +716,8 @@ void frmBOutMake::addLine()
     }
     m_workFocus = 2;
     qe::widgets::Grid &g = grid();
-    if (g.maxRows() > 0 && g.text(g.maxRows(), Item).trimmed().isEmpty())
+    // Only an empty product cell is an incomplete line: blanks alone go on.
+    if (g.maxRows() > 0 && g.text(g.maxRows(), Item).isEmpty())
         return say(u"产品编号不能为空，请输入完整的记录后才可以新增"_s);
     const int row = g.maxRows() + 1;
     g.setMaxRows(row);

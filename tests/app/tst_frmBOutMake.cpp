@@ -1357,6 +1357,21 @@ TEST_F(OutsourcingWindow, ANewLineWantsTheProcessorAndACompleteLastLine)
     EXPECT_EQ(grid().maxRows(), 1);
 }
 
+// A last line whose product cell holds blanks (as a batch stored with a product of blanks
+// fills it) is not an empty one: the add button opens the next line.
+TEST_F(OutsourcingWindow, ALastProductOfBlanksLetsTheNextLineOpen)
+{
+    open();
+    startOrder();
+    press("cmdAddDetaile");
+    ASSERT_EQ(grid().maxRows(), 1);
+    grid().setText(1, Item, QStringLiteral("  "));
+    messages.clear();
+    press("cmdAddDetaile");
+    EXPECT_EQ(messages.texts(), QStringList{});
+    EXPECT_EQ(grid().maxRows(), 2);
+}
+
 // A line's delivery date is typed as a day from 1990-01-01 to 2100-12-31, kept with dashes;
 // another text leaves the cell as it was.
 TEST_F(OutsourcingWindow, ALinesDeliveryDateIsADayOfItsRange)

@@ -822,6 +822,23 @@ TEST_F(PurchaseOrderWindow, AnOrderSignedOffMeanwhileIsNotSavedOver)
     }
 }
 
+// Another workstation deletes the order while this one saves its modification: nothing is
+// written, and the window leaves modifying to show the tree's order again.
+TEST_F(PurchaseOrderWindow, AnOrderDeletedMeanwhileEndsItsModifyInTheView)
+{
+    storeOrder(firstOfToday());
+    open();
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, frmCPur::Qty, QStringLiteral("40"));
+    said();
+    qe::test::whileAnotherCommits({QStringLiteral("delete from T_CPurh")},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CPurh")), QStringLiteral("0"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_PurQty from T_CPuri")), QStringLiteral("30"));
+    EXPECT_EQ(scalarText(Booked), QStringLiteral("20,20,1|70,1|30"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
 TEST_F(PurchaseOrderWindow, AddProposesTheDaysNextNumber)
 {
     const qint64 first = firstOfToday();
