@@ -907,8 +907,11 @@ void frmQItemCheck::deleteLineOrHeader()
             return;
         // The header goes alone only while no line is stored under it, read under lock: a line
         // another workstation stored meanwhile keeps the note, shown with its lines as stored.
+        // The header is locked before the lines are read, as a save locks it before it writes
+        // lines, so a save under way is waited for rather than met head-on.
         bool linesMeanwhile = false;
         qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            shell::NumberStoredNow(u"T_QItemh"_s, u"F_ChkItemINo"_s, number);
             linesMeanwhile = shell::NumberStoredNow(u"T_QItemi"_s, u"F_ChkItemINo"_s, number);
             if (linesMeanwhile)
                 return 0;

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 using qe::test::execute;
 using qe::test::firstOfToday;
 using qe::test::scalarText;
@@ -329,6 +332,51 @@ TEST_F(InspectionNote, ABareHeaderDeleteKeepsANoteThatGotALineMeanwhile)
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QItemh")), QStringLiteral("1"));
     EXPECT_EQ(storedLines(), QStringLiteral("1=A2:40/40/0::C2"));
     EXPECT_EQ(text("txtChkItemINo"), number);
+    ASSERT_EQ(grid().maxRows(), 1);
+    EXPECT_EQ(grid().text(1, Item), QStringLiteral("A2"));
+}
+
+// A workstation saving a line under the bare header holds the header while it writes: the
+// delete waits for the header, then finds the line and keeps the note, with no error between
+// the two.
+TEST_F(InspectionNote, ABareHeaderDeleteWaitsForALineBeingSavedUnderIt)
+{
+    saveNoteOfA1();
+    const QString number = text("txtChkItemINo");
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, {},
+                      grid().visualRect(grid().model()->index(0, Item - 1)).center());
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    ASSERT_EQ(grid().maxRows(), 0);
+
+    const qint64 self = qe::test::threadConnectionId();
+    std::promise<void> holding;
+    std::thread other([&] {
+        qe::test::OtherWorkstation w;
+        EXPECT_TRUE(w.run(QStringLiteral("start transaction")));
+        EXPECT_TRUE(w.run(
+            QStringLiteral("select 1 from T_QItemh where F_ChkItemINo = %1 for update").arg(number)));
+        holding.set_value();
+        EXPECT_TRUE(w.waitUntilRunning(
+            self, QStringLiteral("info like '%for update%' or info like 'delete%'")));
+        QString error;
+        EXPECT_TRUE(w.run(QStringLiteral("insert into T_QItemi (F_ChkItemINo, F_No, "
+                                         "F_WaitTestNo, F_PurNo, F_ItemNo, F_SendQty, "
+                                         "F_AllowQty, F_QCheckerID) values "
+                                         "(%1, '1', 500, 7, 'A2', 40, 40, 'C2')")
+                              .arg(number),
+                          &error))
+            << error.toStdString();
+        EXPECT_TRUE(w.run(QStringLiteral("commit")));
+    });
+    holding.get_future().wait();
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    other.join();
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QItemh")), QStringLiteral("1"));
+    EXPECT_EQ(storedLines(), QStringLiteral("1=A2:40/40/0::C2"));
     ASSERT_EQ(grid().maxRows(), 1);
     EXPECT_EQ(grid().text(1, Item), QStringLiteral("A2"));
 }
