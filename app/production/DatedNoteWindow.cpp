@@ -259,6 +259,7 @@ void DatedNoteWindow::DeleteClick()
         // The lines and the header go together, or the note stays as it is: a line another
         // workstation stored under it since it was shown, found under lock, keeps it whole.
         const bool deleted = wholly([&] {
+            lockHeader();
             if (deleteRefused())
                 return false;
             for (int row = g.maxRows(); row >= 1; --row)
@@ -285,6 +286,7 @@ void DatedNoteWindow::DeleteClick()
     // another workstation stored under it meanwhile, found under lock, keeps it.
     bool last = false;
     const bool deleted = wholly([&] {
+        lockHeader();
         if (deleteRefused())
             return false;
         deleteLine(row);
@@ -300,6 +302,11 @@ void DatedNoteWindow::DeleteClick()
     if (last)
         headerDeleted();
     ShowLines();
+}
+
+void DatedNoteWindow::lockHeader() const
+{
+    shell::NumberStoredNow(m_note.counterTable, m_note.numberColumn, shownNumber());
 }
 
 bool DatedNoteWindow::linesStoredNow() const

@@ -94,6 +94,10 @@ protected:
     virtual void ShowLines() = 0;
     virtual qint16 storeHeader(bool adding) = 0; // fills the header and adds or updates it
     virtual qint16 removeHeader() = 0;
+    // Locks the shown note's header inside the caller's transaction, before its lines, in the
+    // order a save takes them: a save storing a line under it meanwhile is waited for, not
+    // deadlocked.
+    void lockHeader() const;
     // Whether the shown note holds any line as stored now, read locking inside the caller's
     // transaction.
     bool linesStoredNow() const;

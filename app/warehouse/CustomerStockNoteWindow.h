@@ -193,6 +193,9 @@ protected:
         const QString customer = customerNo();
         const auto write = [&]() -> LineDelete {
             LineRules lineRules;
+            // The note's header is locked before its lines, in the order a save takes them, so
+            // a save storing a line under the note meanwhile is waited for, not deadlocked.
+            numberTakenNow(number);
             const QList<Line> stored = storedLinesNow<Line>(number);
             const auto gone = std::find_if(stored.cbegin(), stored.cend(), [&](const Line &l) {
                 return isShownLine(l, current, shown);

@@ -770,6 +770,9 @@ void frmWItemChkOut::deleteCurrentLine()
         // again, nor is a line that moved up into the row's number (isRowsLine). The stored
         // lines after it move up and the note goes with its last stored line, whatever the
         // grid shows.
+        // The header is locked before the lines, in the order a save takes them, so a save
+        // storing a line under the note meanwhile is waited for, not deadlocked.
+        shell::NumberStoredNow(u"t_witemchkouth"_s, u"F_ItemONo"_s, note->ItemONo);
         const QList<core::clsWItemChkOuti> stored = storedLinesNow(note->ItemONo);
         const QString rowNo = QString::number(current);
         const auto gone = std::find_if(stored.cbegin(), stored.cend(), [&](const auto &l) {
