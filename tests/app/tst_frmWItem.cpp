@@ -816,6 +816,31 @@ TEST_F(PendingInspectionWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
     }
 }
 
+// A line another workstation stored under the note while it was modified here keeps its
+// number, and a row added here is stored beside it under the next free one, rather than
+// being passed over as a number the note already holds.
+TEST_F(PendingInspectionWindow, ARowAddedWhileAnotherWorkstationAddedALineIsStoredBesideIt)
+{
+    execute(u"insert into T_EItem (F_ItemNo, F_ItemName) values ('B2', '垫片')"_s);
+    execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_Status) "
+            "values (900, '2', 'B2', 10, 2)"_s);
+    ASSERT_EQ(showANoteThatGetsALineMeanwhile(), 1);
+    auto &g = window->grid();
+    click(Command::Update);
+    window->setFieldText(u"txtTabler"_s, u"zhang"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    ASSERT_EQ(g.maxRows(), 2);
+    qe::test::typeIntoCell(g, 2, 2, u"900"_s);
+    qe::test::typeIntoCell(g, 2, 5, u"B2"_s);
+    qe::test::typeIntoCell(g, 2, 10, u"4"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select group_concat(F_No, ':', F_PurNo, F_ItemNo, ':', F_WaitQty + 0 "
+                         "order by F_No) from T_WItemi"_s),
+              u"1:900A1:3,2:901A1:2,3:900B2:4"_s);
+}
+
 // A line an inspection once marked, whose inspection lines are gone, is stored by the next
 // save of its note as not under inspection, for a new note and a modified one alike.
 TEST_F(PendingInspectionWindow, TheSaveStoresNoInspectionMark)
