@@ -8,6 +8,7 @@
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/StoredLines.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmQueryProdNo.h"
 #include "frmQureyOrderProdNo.h"
@@ -677,9 +678,10 @@ void frmWItem::SaveClick()
     note.QType = qint16(sourceType());
     note.DepartNo = partner();
     note.Tabler = fieldText(TablerField).trimmed();
-    // A stored line keeps its number; new rows are numbered past every stored line, so no two
-    // lines of the note share one.
-    double nextNumber = adding ? 0 : highestLineKey();
+    // A stored line keeps its number; new rows are numbered past every stored line, those
+    // shown and those another workstation stored under the note since (read under the
+    // header's lock), so no two lines of the note share one and no new row is passed over.
+    double nextNumber = 0;
     const auto lineOf = [&](int row) {
         core::clsWItemi l;
         l.WaitTestNo = note.WaitTestNo;
@@ -709,6 +711,11 @@ void frmWItem::SaveClick()
         // the save ends as a header update that failed, without a word.
         if (!adding && !shell::NumberStoredNow(u"T_WItemh"_s, u"F_WaitTestNo"_s, note.WaitTestNo))
             return 0;
+        nextNumber = adding ? 0 : highestLineKey();
+        if (!adding)
+            for (const core::clsWItemi &stored : shell::StoredLinesNow<core::clsWItemi>(
+                     u"T_WItemi"_s, u"F_WaitTestNo"_s, note.WaitTestNo))
+                nextNumber = std::max(nextNumber, frame::numericValue(stored.No));
         refused = !adding && referenced(note.WaitTestNo, LockShared) ? Referenced : overOrdered();
         if (!refused.isEmpty())
             return 0;
