@@ -825,28 +825,43 @@ void frmWItem::DeleteClick()
 
 // One stored line goes at once; the note's other lines are numbered 1, 2, 3 ... again in
 // their order, and the note is shown anew so the rows carry the numbers the store now holds.
+// The line is the row's only while it still holds the row's number, source, batch and item:
+// one another workstation deleted meanwhile, or the line its renumbering moved up into the
+// row's number, is left alone, and the note is shown with its lines as stored.
 void frmWItem::deleteLine(int row)
 {
     if (!qe::ui::confirmedUnderProgramTitle(u"您确实需要删除表格中选中的记录吗？"_s))
         return;
     const double note = frame::numericValue(fieldText(NumberField));
-    const double line = frame::numericValue(grid().rowKey(row).toString());
+    const QString lineNo = grid().rowKey(row).toString();
+    const int type = sourceType();
+    const double source = frame::numericValue(grid().text(row, Source).trimmed());
+    const double batch = frame::numericValue(grid().text(row, Batch).trimmed());
+    const QString item = grid().text(row, Item).trimmed();
+    const auto isRowsLine = [&](const core::clsWItemi &l) {
+        const double storedSource = type == 1 ? l.WoNo : type == 2 ? l.OrderOutNo : l.PurNo;
+        return storedSource == source && (type == 3 || l.ProdNo == batch) && l.ItemNo == item;
+    };
     bool taken = false;
-    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        taken = referenced(note, LockShared);
-        if (taken)
-            return 0;
-        stockrules::clsBusWItemi lineRules;
-        lineRules.DeleteRecord(note, line);
-        lineRules.UpdateNo(note);
-        return 1;
-    });
+    const bool done = deleteStoredLine(
+        [&] {
+            taken = referenced(note, LockShared);
+            if (taken)
+                return LineDelete::Failed;
+            const QList<core::clsWItemi> stored = shell::StoredLinesNow<core::clsWItemi>(
+                u"T_WItemi"_s, u"F_WaitTestNo"_s, note, QVariant(lineNo));
+            if (stored.isEmpty() || !isRowsLine(stored.first()))
+                return LineDelete::Gone;
+            stockrules::clsBusWItemi lineRules;
+            lineRules.DeleteRecord(note, frame::numericValue(lineNo));
+            lineRules.UpdateNo(note);
+            return LineDelete::Done;
+        },
+        [&] { return showStored(note); }, [this] { showNewest(); });
     if (taken)
         say(Referenced);
-    if (deleted != 1)
-        return;
-    showStored(note);
-    refreshCommands(true);
+    if (done)
+        refreshCommands(true);
 }
 
 } // namespace stockapp
