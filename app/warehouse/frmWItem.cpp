@@ -8,6 +8,7 @@
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/StoredLines.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmQueryProdNo.h"
 #include "frmQureyOrderProdNo.h"
@@ -677,9 +678,10 @@ void frmWItem::SaveClick()
     note.QType = qint16(sourceType());
     note.DepartNo = partner();
     note.Tabler = fieldText(TablerField).trimmed();
-    // A stored line keeps its number; new rows are numbered past every stored line, so no two
-    // lines of the note share one.
-    double nextNumber = adding ? 0 : highestLineKey();
+    // A stored line keeps its number; new rows are numbered past every stored line, those
+    // shown and those another workstation stored under the note since (read under the
+    // header's lock), so no two lines of the note share one and no new row is passed over.
+    double nextNumber = 0;
     const auto lineOf = [&](int row) {
         core::clsWItemi l;
         l.WaitTestNo = note.WaitTestNo;
@@ -709,6 +711,11 @@ void frmWItem::SaveClick()
         // the save ends as a header update that failed, without a word.
         if (!adding && !shell::NumberStoredNow(u"T_WItemh"_s, u"F_WaitTestNo"_s, note.WaitTestNo))
             return 0;
+        nextNumber = adding ? 0 : highestLineKey();
+        if (!adding)
+            for (const core::clsWItemi &stored : shell::StoredLinesNow<core::clsWItemi>(
+                     u"T_WItemi"_s, u"F_WaitTestNo"_s, note.WaitTestNo))
+                nextNumber = std::max(nextNumber, frame::numericValue(stored.No));
         refused = !adding && referenced(note.WaitTestNo, LockShared) ? Referenced : overOrdered();
         if (!refused.isEmpty())
             return 0;
@@ -818,28 +825,43 @@ void frmWItem::DeleteClick()
 
 // One stored line goes at once; the note's other lines are numbered 1, 2, 3 ... again in
 // their order, and the note is shown anew so the rows carry the numbers the store now holds.
+// The line is the row's only while it still holds the row's number, source, batch and item:
+// one another workstation deleted meanwhile, or the line its renumbering moved up into the
+// row's number, is left alone, and the note is shown with its lines as stored.
 void frmWItem::deleteLine(int row)
 {
     if (!qe::ui::confirmedUnderProgramTitle(u"您确实需要删除表格中选中的记录吗？"_s))
         return;
     const double note = frame::numericValue(fieldText(NumberField));
-    const double line = frame::numericValue(grid().rowKey(row).toString());
+    const QString lineNo = grid().rowKey(row).toString();
+    const int type = sourceType();
+    const double source = frame::numericValue(grid().text(row, Source).trimmed());
+    const double batch = frame::numericValue(grid().text(row, Batch).trimmed());
+    const QString item = grid().text(row, Item).trimmed();
+    const auto isRowsLine = [&](const core::clsWItemi &l) {
+        const double storedSource = type == 1 ? l.WoNo : type == 2 ? l.OrderOutNo : l.PurNo;
+        return storedSource == source && (type == 3 || l.ProdNo == batch) && l.ItemNo == item;
+    };
     bool taken = false;
-    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        taken = referenced(note, LockShared);
-        if (taken)
-            return 0;
-        stockrules::clsBusWItemi lineRules;
-        lineRules.DeleteRecord(note, line);
-        lineRules.UpdateNo(note);
-        return 1;
-    });
+    const bool done = deleteStoredLine(
+        [&] {
+            taken = referenced(note, LockShared);
+            if (taken)
+                return LineDelete::Failed;
+            const QList<core::clsWItemi> stored = shell::StoredLinesNow<core::clsWItemi>(
+                u"T_WItemi"_s, u"F_WaitTestNo"_s, note, QVariant(lineNo));
+            if (stored.isEmpty() || !isRowsLine(stored.first()))
+                return LineDelete::Gone;
+            stockrules::clsBusWItemi lineRules;
+            lineRules.DeleteRecord(note, frame::numericValue(lineNo));
+            lineRules.UpdateNo(note);
+            return LineDelete::Done;
+        },
+        [&] { return showStored(note); }, [this] { showNewest(); });
     if (taken)
         say(Referenced);
-    if (deleted != 1)
-        return;
-    showStored(note);
-    refreshCommands(true);
+    if (done)
+        refreshCommands(true);
 }
 
 } // namespace stockapp

@@ -660,6 +660,31 @@ TEST_F(PendingInspectionWindow, TheSourcePickerReadsTheNumberFilterAsItsLeadingN
     }
 }
 
+// A line delete takes the row's own line only: when another workstation deleted an earlier
+// line and the note's lines were numbered again, the line that moved up into the row's number
+// stays, and the note is shown with its lines as stored.
+TEST_F(PendingInspectionWindow, ALineDeleteLeavesTheLineThatMovedUpIntoTheRowsNumber)
+{
+    execute(u"insert into T_EItem (F_ItemNo, F_ItemName) values ('B2', '垫片')"_s);
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
+            "values (20240305001, '2024-03-05', 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '1', 900, 'A1', 1), (20240305001, '2', 900, 'B2', 2)"_s);
+    open();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    execute(u"delete from T_WItemi where F_No = '1'"_s);
+    execute(u"update T_WItemi set F_No = '1' where F_No = '2'"_s);
+    g.setActiveCell(1, 5);
+    g.cellClicked(5, 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(u"select group_concat(F_No, '=', F_ItemNo order by F_No) from T_WItemi"_s),
+              u"1=B2"_s);
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 5), u"B2"_s);
+}
+
 TEST_F(PendingInspectionWindow, AStoredLineIsDeletedAtOnceAndTheRestNumberedAgain)
 {
     execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
@@ -814,6 +839,31 @@ TEST_F(PendingInspectionWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
         EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
         close();
     }
+}
+
+// A line another workstation stored under the note while it was modified here keeps its
+// number, and a row added here is stored beside it under the next free one, rather than
+// being passed over as a number the note already holds.
+TEST_F(PendingInspectionWindow, ARowAddedWhileAnotherWorkstationAddedALineIsStoredBesideIt)
+{
+    execute(u"insert into T_EItem (F_ItemNo, F_ItemName) values ('B2', '垫片')"_s);
+    execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_Status) "
+            "values (900, '2', 'B2', 10, 2)"_s);
+    ASSERT_EQ(showANoteThatGetsALineMeanwhile(), 1);
+    auto &g = window->grid();
+    click(Command::Update);
+    window->setFieldText(u"txtTabler"_s, u"zhang"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    ASSERT_EQ(g.maxRows(), 2);
+    qe::test::typeIntoCell(g, 2, 2, u"900"_s);
+    qe::test::typeIntoCell(g, 2, 5, u"B2"_s);
+    qe::test::typeIntoCell(g, 2, 10, u"4"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select group_concat(F_No, ':', F_PurNo, F_ItemNo, ':', F_WaitQty + 0 "
+                         "order by F_No) from T_WItemi"_s),
+              u"1:900A1:3,2:901A1:2,3:900B2:4"_s);
 }
 
 // A line an inspection once marked, whose inspection lines are gone, is stored by the next
