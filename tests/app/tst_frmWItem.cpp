@@ -27,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 using qe::test::execute;
 using qe::test::scalarText;
 using stockapp::frmWItem;
@@ -679,6 +682,53 @@ TEST_F(PendingInspectionWindow, ALineDeleteLeavesTheLineThatMovedUpIntoTheRowsNu
     g.cellClicked(5, 1);
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
+    EXPECT_EQ(scalarText(u"select group_concat(F_No, '=', F_ItemNo order by F_No) from T_WItemi"_s),
+              u"1=B2"_s);
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 5), u"B2"_s);
+}
+
+// A workstation saving the note holds its header and then takes its lines: a line delete
+// waits for the header before it takes any line, so the two follow each other rather than
+// meeting head-on, and the row's line goes once the save is done.
+TEST_F(PendingInspectionWindow, ALineDeleteWaitsForASaveHoldingTheNote)
+{
+    execute(u"insert into T_EItem (F_ItemNo, F_ItemName) values ('B2', '垫片')"_s);
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
+            "values (20240305001, '2024-03-05', 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '1', 900, 'A1', 1), (20240305001, '2', 900, 'B2', 2)"_s);
+    open();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    g.setActiveCell(1, 5);
+    g.cellClicked(5, 1);
+
+    const qint64 self = qe::test::threadConnectionId();
+    std::promise<void> holding;
+    QString error;
+    bool linesTaken = false;
+    std::thread other([&] {
+        qe::test::OtherWorkstation w;
+        EXPECT_TRUE(w.run(u"start transaction"_s));
+        EXPECT_TRUE(w.run(u"select 1 from T_WItemh where F_WaitTestNo = 20240305001 for update"_s));
+        EXPECT_TRUE(w.run(u"select 1 from T_WItemi where F_WaitTestNo = 20240305001 "
+                          "and F_No = '2' for update"_s));
+        holding.set_value();
+        EXPECT_TRUE(w.waitUntilRunning(
+            self, u"info like '%T_WItemh%' or info like 'select F_No from T_WItemi%'"_s));
+        linesTaken = w.run(u"select 1 from T_WItemi where F_WaitTestNo = 20240305001 "
+                           "and F_No = '1' for update"_s,
+                           &error);
+        EXPECT_TRUE(w.run(u"commit"_s));
+    });
+    holding.get_future().wait();
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    other.join();
+    EXPECT_TRUE(linesTaken) << error.toStdString();
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(scalarText(u"select group_concat(F_No, '=', F_ItemNo order by F_No) from T_WItemi"_s),
               u"1=B2"_s);
     ASSERT_EQ(g.maxRows(), 1);
