@@ -845,6 +845,10 @@ void frmWItem::deleteLine(int row)
     bool taken = false;
     const bool done = deleteStoredLine(
         [&] {
+            // The header is locked before the lines, in the order a save takes them, so a
+            // save under way is waited for rather than met head-on.
+            if (!shell::NumberStoredNow(u"T_WItemh"_s, u"F_WaitTestNo"_s, note))
+                return LineDelete::Gone;
             taken = referenced(note, LockShared);
             if (taken)
                 return LineDelete::Failed;
