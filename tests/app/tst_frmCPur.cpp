@@ -839,6 +839,23 @@ TEST_F(PurchaseOrderWindow, AnOrderDeletedMeanwhileEndsItsModifyInTheView)
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 }
 
+// A new order whose header the database refuses writes nothing; the window shows the tree's
+// order again, and tabulates it when nobody has.
+TEST_F(PurchaseOrderWindow, ARefusedNewHeaderShowsTheTreesOrderAndTabulatesIt)
+{
+    storeOrder(firstOfToday(), QStringLiteral("F_Tabler = ''"));
+    open();
+    typeOrder();
+    box("txtcorderno").setText(QString(120, u'x'));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(said(), QStringLiteral("你输入的内容超过了允许长度，请检查"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CPurh")), QStringLiteral("1"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Tabler <> '' from T_CPurh")), QStringLiteral("1"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(box("txtPurNo").text(), QString::number(firstOfToday()));
+}
+
 TEST_F(PurchaseOrderWindow, AddProposesTheDaysNextNumber)
 {
     const qint64 first = firstOfToday();
