@@ -1331,7 +1331,11 @@ void frmCPur::SaveClick()
     // shows the tree's order again, as after a save.
     constexpr qint16 headerRefused = 3;
     QString settled;
+    // A header write that ends in a database error (told by the data side) is a header
+    // refused too, where an error after it ends the save without the refresh.
+    bool writingHeader = false;
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        writingHeader = false;
         purchrules::clsBusCPurh headers;
         purchrules::clsBusCPuri lineRules;
         purchstore::PurchaseBooking booking;
@@ -1352,6 +1356,7 @@ void frmCPur::SaveClick()
             order.Tabler = user;
             order.TableTime = shell::GetServerTime();
         }
+        writingHeader = true;
         if (adding) {
             // Another workstation may have taken the number meanwhile: the next one is ours.
             qint16 added = headers.AddRecord(order);
@@ -1366,6 +1371,7 @@ void frmCPur::SaveClick()
         } else if (headers.UpdateRecord(order) != 1) {
             return headerRefused;
         }
+        writingHeader = false;
         using Occasion = purchstore::PurchaseBooking::Occasion;
         QList<core::clsCPuri> stored;
         if (!adding && lineRules.QueryByPurNo(stored, order) == 1)
@@ -1387,9 +1393,12 @@ void frmCPur::SaveClick()
     });
     if (saved == settledMeanwhile)
         return say(u"该采购单已经%1，不允许修改！"_s.arg(settled));
-    if (saved == headerRefused) {
+    if (saved == headerRefused || (saved == 0 && writingHeader)) {
+        // The order shown again is tabulated as its tabulation button would, when nobody has.
         tree().setFocus();
         treeClick();
+        if (m_tablerName->text().isEmpty())
+            TablerClick();
         return;
     }
     if (saved != 1)
