@@ -213,9 +213,13 @@ void DatedNoteWindow::saveWhole(const std::function<bool()> &writes)
 {
     // Every run of the writes starts from the number shown when the save began, so a save run
     // again after a deadlock tells the clerk of its new number as the first run did.
+    // A modify locks the note's header before it writes any line, in the order a delete takes
+    // them, whichever the writes come to first: a delete under way is waited for, not met head-on.
     const QString shown = fieldText(m_note.numberField);
     if (wholly([&] {
             setFieldText(m_note.numberField, shown);
+            if (m_mode == WindowMode::Modifying)
+                lockHeader();
             return writes();
         }))
         endSave();

@@ -936,6 +936,9 @@ void frmQItemCheck::deleteLineOrHeader()
         taken = stockedIn(number, LockShared);
         if (taken)
             return 0;
+        // The header is locked before the lines, as a save takes them, so a save under way is
+        // waited for rather than met head-on.
+        shell::NumberStoredNow(u"T_QItemh"_s, u"F_ChkItemINo"_s, number);
         qualityrules::clsBusQItemi lines;
         lines.DeleteRecord(number, frame::numericValue(g.text(row, ColNo)));
         lines.UpdateWItemiQty(pendingKeyOf(row), type);

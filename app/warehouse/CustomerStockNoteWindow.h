@@ -124,6 +124,8 @@ protected:
         const QString customer = customerNo();
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
                    LineRules lineRules;
+                   // The header is locked before the lines, in the order a save takes them.
+                   numberTakenNow(number);
                    const QList<Line> stored = storedLinesNow<Line>(number);
                    for (qsizetype i = 0; i < stored.size(); ++i) {
                        Line line = stored[i];

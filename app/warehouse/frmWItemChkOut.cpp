@@ -733,6 +733,8 @@ void frmWItemChkOut::deleteNote()
     // everything back already.
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         stockrules::clsBusWItemChkOuti lineRules;
+        // The header is locked before the lines, in the order a save takes them.
+        shell::NumberStoredNow(u"t_witemchkouth"_s, u"F_ItemONo"_s, note->ItemONo);
         for (core::clsWItemChkOuti line : storedLinesNow(note->ItemONo)) {
             if (lineRules.DeleteRecord(line, line.ItemONo) != 1)
                 return 0;

@@ -4,11 +4,15 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QDate>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
 
 using prodapp::frmMRepair;
 using qe::test::firstOfToday;
@@ -241,6 +245,47 @@ TEST_F(RepairWindow, ModifyReplacesTheLoadedLineAndAddsNewRows)
     click(Command::Save);
     EXPECT_EQ(storedLines(), QStringLiteral("20260105001:504=5,20260105001:505=8"));
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_mrepairh")).toInt(), 1);
+}
+
+// A modify that changes a loaded line and adds a row takes the note's header before any line,
+// in the order a delete takes them: a delete under way on another workstation, holding the
+// header and reading the lines next, is waited for, and neither meets the other head-on.
+TEST_F(RepairWindow, AModifyWaitsForADeleteHoldingTheNote)
+{
+    qe::test::execute(QStringLiteral("insert into t_mrepairh (F_RepairNo, F_RepairDate, F_Tabler, "
+                                     "F_DepartmentID) values (20260105001, '2026-01-05', 'zhang', "
+                                     "'D1')"));
+    qe::test::execute(QStringLiteral("insert into t_mrepairi (F_RepairNo, F_ProdNo, F_ItemNo, "
+                                     "F_RepairQty) values (20260105001, 501, 'P1', 2)"));
+    open();
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, 6, QStringLiteral("5"));
+    addRow();
+    qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("505"));
+    const qint64 self = qe::test::threadConnectionId();
+    std::promise<void> holding;
+    std::thread other([&] {
+        qe::test::OtherWorkstation w;
+        EXPECT_TRUE(w.run(QStringLiteral("start transaction")));
+        EXPECT_TRUE(w.run(QStringLiteral(
+            "select 1 from t_mrepairh where F_RepairNo = 20260105001 for update")));
+        holding.set_value();
+        EXPECT_TRUE(w.waitUntilRunning(
+            self, QStringLiteral("info like '%for update%' or info like 'update%'")));
+        QString error;
+        EXPECT_TRUE(w.run(QStringLiteral(
+                              "select 1 from t_mrepairi where F_RepairNo = 20260105001 for update"),
+                          &error))
+            << error.toStdString();
+        EXPECT_TRUE(w.run(QStringLiteral("commit")));
+    });
+    holding.get_future().wait();
+    messages.clear();
+    click(Command::Save);
+    other.join();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(storedLines(), QStringLiteral("20260105001:501=5,20260105001:505=8"));
+    EXPECT_EQ(window->editMode(), 0);
 }
 
 // A changed loaded row rewrites the line it was loaded from, also when another workstation

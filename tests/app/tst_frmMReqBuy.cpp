@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 using prodapp::frmMReqBuy;
 using toolbar::Command;
 
@@ -428,6 +431,43 @@ TEST_F(RequisitionWindow, ALineStoredMeanwhileKeepsTheRequisition)
                   target == 1 ? QStringLiteral("1|A1,A2") : QStringLiteral("1|A2"));
         close();
     }
+}
+
+// A workstation saving a line under the requisition holds its header while it writes: the
+// delete of the last row waits for the header, then takes its own line and finds the other's,
+// which keeps the requisition, with no error between the two.
+TEST_F(RequisitionWindow, ALastRowDeleteWaitsForALineBeingSavedUnderTheRequisition)
+{
+    store(20260105001, {{"A1", 2}});
+    open();
+    window->grid().setActiveCell(1, 1);
+    window->grid().setActiveCell(1, 6);
+    const qint64 self = qe::test::threadConnectionId();
+    std::promise<void> holding;
+    std::thread other([&] {
+        qe::test::OtherWorkstation w;
+        EXPECT_TRUE(w.run(QStringLiteral("start transaction")));
+        EXPECT_TRUE(w.run(QStringLiteral(
+            "select 1 from t_mreqbuyh where F_ReqNo = 20260105001 for update")));
+        holding.set_value();
+        EXPECT_TRUE(w.waitUntilRunning(
+            self, QStringLiteral("info like '%for update%' or info like 'delete%'")));
+        QString error;
+        EXPECT_TRUE(w.run(QStringLiteral("insert into T_MReqBuyi (F_ReqNo, F_ItemNo, F_ReqQty, "
+                                         "F_DeliverDate) values (20260105001, 'A2', 1, "
+                                         "'2026-01-05')"),
+                          &error))
+            << error.toStdString();
+        EXPECT_TRUE(w.run(QStringLiteral("commit")));
+    });
+    holding.get_future().wait();
+    messages.clear();
+    click(Command::Delete);
+    other.join();
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from t_mreqbuyh), '|', "
+                                        "(select group_concat(F_ItemNo) from T_MReqBuyi))")),
+              QStringLiteral("1|A2"));
 }
 
 // Another workstation deleted the shown requisition meanwhile: a line delete writes nothing,

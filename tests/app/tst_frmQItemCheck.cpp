@@ -381,6 +381,41 @@ TEST_F(InspectionNote, ABareHeaderDeleteWaitsForALineBeingSavedUnderIt)
     EXPECT_EQ(grid().text(1, Item), QStringLiteral("A2"));
 }
 
+// A workstation saving the note holds its header while it rewrites the lines: a line delete
+// waits for the header before it takes the line, then deletes the line as that save left it.
+TEST_F(InspectionNote, ALineDeleteWaitsForASaveHoldingTheNote)
+{
+    saveNoteOfA1();
+    const QString number = text("txtChkItemINo");
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, {},
+                      grid().visualRect(grid().model()->index(0, Item - 1)).center());
+    const qint64 self = qe::test::threadConnectionId();
+    std::promise<void> holding;
+    std::thread other([&] {
+        qe::test::OtherWorkstation w;
+        EXPECT_TRUE(w.run(QStringLiteral("start transaction")));
+        EXPECT_TRUE(w.run(
+            QStringLiteral("select 1 from T_QItemh where F_ChkItemINo = %1 for update").arg(number)));
+        holding.set_value();
+        EXPECT_TRUE(w.waitUntilRunning(self, QStringLiteral("info like '%for update%'")));
+        QString error;
+        EXPECT_TRUE(w.run(QStringLiteral("update T_QItemi set F_QCheckerID = 'C2' where "
+                                         "F_ChkItemINo = %1")
+                              .arg(number),
+                          &error))
+            << error.toStdString();
+        EXPECT_TRUE(w.run(QStringLiteral("commit")));
+    });
+    holding.get_future().wait();
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    other.join();
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(storedLines(), QString());
+    EXPECT_EQ(grid().maxRows(), 0);
+}
+
 TEST_F(InspectionNote, ModifyRewritesTheStoredLinesAndAddsTheNewOnesWithTheirSums)
 {
     saveNoteOfA1();

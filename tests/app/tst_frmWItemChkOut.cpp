@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 using qe::test::execute;
 using qe::test::scalarText;
 using stockapp::frmWItemChkOut;
@@ -342,6 +345,45 @@ TEST_F(ProductReturnWindow, TwoBatchesOfOneOrderAndItemKeepOneDeductionOfBoth)
     messages.answerNext(qe::ui::Answer::Yes);
     click(Command::Delete);
     EXPECT_EQ(deductions(), "");
+}
+
+// A workstation saving the return holds its header while it rewrites the lines: the whole
+// delete waits for the header before it reads the lines, then takes every line as that save
+// left it, with no error between the two.
+TEST_F(ProductReturnWindow, AWholeDeleteWaitsForASaveHoldingTheReturn)
+{
+    const QStringList told = saveReturnOfTwoLines();
+    ASSERT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
+    const QString number = window->fieldText(QStringLiteral("txtItemONo"));
+    window->TreeviewClick();
+    const qint64 self = qe::test::threadConnectionId();
+    std::promise<void> holding;
+    std::thread other([&] {
+        qe::test::OtherWorkstation w;
+        EXPECT_TRUE(w.run(QStringLiteral("start transaction")));
+        EXPECT_TRUE(w.run(
+            QStringLiteral("select 1 from t_witemchkouth where F_ItemONo = %1 for update")
+                .arg(number)));
+        holding.set_value();
+        EXPECT_TRUE(w.waitUntilRunning(
+            self, QStringLiteral("info like '%for update%' or info like 'delete%'")));
+        QString error;
+        EXPECT_TRUE(w.run(QStringLiteral("update t_witemchkouti set F_OutCause = 'x' where "
+                                         "F_ItemONo = %1")
+                              .arg(number),
+                          &error))
+            << error.toStdString();
+        EXPECT_TRUE(w.run(QStringLiteral("commit")));
+    });
+    holding.get_future().wait();
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    other.join();
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from T_WItemChkOuth), "
+                                        "'|', (select count(*) from t_witemchkouti))")),
+              QStringLiteral("0|0"));
 }
 
 // Deleting one line reads that line only: a later line whose place is gone since does not stop

@@ -10,6 +10,7 @@
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/TestDatabase.h"
 #include "tests/support/ToolbarDriving.h"
 #include "tests/support/Workstations.h"
 
@@ -26,6 +27,9 @@
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
 
 using qe::test::execute;
 using qe::test::firstOfToday;
@@ -425,6 +429,45 @@ TEST_F(ShippingWindow, DeletingTheNoteGivesItsPostingBackAndTheDayCounterFalls)
     EXPECT_EQ(count("T_WOuth") + count("t_wouti") + count("T_SItemNo"), 0);
     EXPECT_EQ(stock(), QStringLiteral("100"));
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无出货单存在！"));
+}
+
+// A workstation saving the note holds its header while it rewrites the lines: the whole
+// delete waits for the header before it reads the lines, then gives back every line as that
+// save left it, with no error between the two.
+TEST_F(ShippingWindow, AWholeDeleteWaitsForASaveHoldingTheNote)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Save);
+    ASSERT_EQ(count("t_wouti"), 1);
+    const QString number = window->fieldText(QStringLiteral("txtOutNo"));
+    window->tree().selectNode(window->tree().node(3));
+    window->TreeviewClick();
+    const qint64 self = qe::test::threadConnectionId();
+    std::promise<void> holding;
+    std::thread other([&] {
+        qe::test::OtherWorkstation w;
+        EXPECT_TRUE(w.run(QStringLiteral("start transaction")));
+        EXPECT_TRUE(w.run(
+            QStringLiteral("select 1 from t_wouth where F_OutNo = %1 for update").arg(number)));
+        holding.set_value();
+        EXPECT_TRUE(w.waitUntilRunning(
+            self, QStringLiteral("info like '%for update%' or info like 'delete%'")));
+        QString error;
+        EXPECT_TRUE(w.run(
+            QStringLiteral("update t_wouti set F_Remark = 'x' where F_OutNo = %1").arg(number),
+            &error))
+            << error.toStdString();
+        EXPECT_TRUE(w.run(QStringLiteral("commit")));
+    });
+    holding.get_future().wait();
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    other.join();
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(count("T_WOuth") + count("t_wouti"), 0);
+    EXPECT_EQ(stock(), QStringLiteral("100"));
 }
 
 TEST_F(ShippingWindow, DeletingTheOnlyLineTakesTheHeaderAndCounterAlong)

@@ -388,7 +388,10 @@ TEST_F(SafeWindow, ANoteSignedOffMeanwhileIsNotDeleted)
     const QString count = QStringLiteral("select concat((select count(*) from t_wsafeh), '|', "
                                          "(select count(*) from t_wsafei))");
     const QString before = scalarText(count);
-    for (const char *signer : {"F_Checker", "F_Approve"}) {
+    // Each sign-off column with the box that shows who signed.
+    const std::pair<const char *, QString> signers[] = {
+        {"F_Checker", QStringLiteral("txtChecker")}, {"F_Approve", QStringLiteral("txtApprove")}};
+    for (const auto &[signer, shownIn] : signers) {
         for (const bool line : {false, true}) {
             SCOPED_TRACE(std::string(signer) + (line ? " line" : " whole"));
             execute(QStringLiteral("update t_wsafeh set F_Checker = '', F_Approve = ''"));
@@ -406,6 +409,9 @@ TEST_F(SafeWindow, ANoteSignedOffMeanwhileIsNotDeleted)
             click(Command::Delete);
             EXPECT_EQ(messages.texts().last(), QStringLiteral("已被审核或核准的单不允许删除！！！"));
             EXPECT_EQ(scalarText(count), before);
+            EXPECT_EQ(window->fieldText(shownIn), QStringLiteral("李四"));
+            EXPECT_EQ(QString::number(window->grid().maxRows()),
+                      scalarText(QStringLiteral("select count(*) from t_wsafei")));
         }
     }
 }
