@@ -53,6 +53,26 @@ namespace {
 // local currency and dollars at 7, and a user with every right of both windows.
 class JournalWindows : public qe::test::WindowTest<JournalWindow> {
 protected:
+    // A journal window's name and its header and line tables.
+    struct JournalTables {
+        QString form, headers, lines;
+    };
+    static QList<JournalTables> journalTables()
+    {
+        return {{u"FrmAOjdt"_s, u"t_ojdt"_s, u"t_jdt1"_s},
+                {u"FrmAObtd"_s, u"t_obtd"_s, u"t_btd1"_s},
+                {u"FrmAOtrt"_s, u"t_otrt"_s, u"t_trt1"_s}};
+    }
+    // Two stored documents, the latest without lines, and the window of their tables adding.
+    void addingBesideALatestDocumentWithoutLines(const JournalTables &c)
+    {
+        qe::test::execute(u"insert into %1 (F_TransId, F_Number, F_TransType) values "
+                          "(1, 20260101001, 'T1'), (2, 20260101002, 'T2')"_s.arg(c.headers));
+        qe::test::execute(
+            u"insert into %1 (F_TransId, F_No, F_Account) values (1, '1', '1001')"_s.arg(c.lines));
+        open(c.form);
+        click(Command::Add);
+    }
     void SetUp() override
     {
         WindowTest::SetUp();
@@ -615,18 +635,8 @@ TEST_F(JournalWindows, AClickOnTheTreesEmptySpaceTurnsTheDeleteBackToTheWholeDoc
 // document with lines stays.
 TEST_F(JournalWindows, CancelRemovesALatestDocumentLeftWithoutLines)
 {
-    const struct {
-        QString form, headers, lines;
-    } cases[] = {{u"FrmAOjdt"_s, u"t_ojdt"_s, u"t_jdt1"_s},
-                 {u"FrmAObtd"_s, u"t_obtd"_s, u"t_btd1"_s},
-                 {u"FrmAOtrt"_s, u"t_otrt"_s, u"t_trt1"_s}};
-    for (const auto &c : cases) {
-        qe::test::execute(u"insert into %1 (F_TransId, F_Number, F_TransType) values "
-                          "(1, 20260101001, 'T1'), (2, 20260101002, 'T2')"_s.arg(c.headers));
-        qe::test::execute(u"insert into %1 (F_TransId, F_No, F_Account) values (1, '1', '1001')"_s
-                              .arg(c.lines));
-        open(c.form);
-        click(Command::Add);
+    for (const JournalTables &c : journalTables()) {
+        addingBesideALatestDocumentWithoutLines(c);
         click(Command::Null);
         EXPECT_EQ(stored(u"select group_concat(F_TransId) from %1"_s.arg(c.headers)), u"1"_s)
             << c.form.toStdString();
@@ -641,19 +651,9 @@ TEST_F(JournalWindows, CancelRemovesALatestDocumentLeftWithoutLines)
 // it, and the window shows it with them.
 TEST_F(JournalWindows, CancelKeepsALatestDocumentThatGetsItsLinesMeanwhile)
 {
-    const struct {
-        QString form, headers, lines;
-    } cases[] = {{u"FrmAOjdt"_s, u"t_ojdt"_s, u"t_jdt1"_s},
-                 {u"FrmAObtd"_s, u"t_obtd"_s, u"t_btd1"_s},
-                 {u"FrmAOtrt"_s, u"t_otrt"_s, u"t_trt1"_s}};
-    for (const auto &c : cases) {
+    for (const JournalTables &c : journalTables()) {
         SCOPED_TRACE(c.form.toStdString());
-        qe::test::execute(u"insert into %1 (F_TransId, F_Number, F_TransType) values "
-                          "(1, 20260101001, 'T1'), (2, 20260101002, 'T2')"_s.arg(c.headers));
-        qe::test::execute(
-            u"insert into %1 (F_TransId, F_No, F_Account) values (1, '1', '1001')"_s.arg(c.lines));
-        open(c.form);
-        click(Command::Add);
+        addingBesideALatestDocumentWithoutLines(c);
         qe::test::whileAnotherCommits(
             {u"update %1 set F_Memo = '改' where F_TransId = 2"_s.arg(c.headers),
              u"insert into %1 (F_TransId, F_No, F_Account) values (2, '1', '6001')"_s.arg(c.lines)},
