@@ -5,6 +5,8 @@
 #include "app/frame/SerialPicking.h"
 #include "app/shell/StoredLines.h"
 #include "platform/db/Transaction.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
 #include "records/core/SalesRecords.h"
 #include "records/core/StockRecords.h"
 
