@@ -63,8 +63,8 @@ struct PrintDeclaration {
     bool checkedByOpener = false;
     // How the preview shows the pages: 1 fitted to the width, 2 a whole page at a time.
     int previewMode = 1;
-    // A second range, of dates (pickers, preset from the first of the workstation's month to
-    // its today), filtering dateColumn; empty dateLabel: none. The pickers' names, the lower
+    // A second range, of dates (pickers, preset from the first of the server's month to its
+    // today), filtering dateColumn; empty dateLabel: none. The pickers' names, the lower
     // first.
     QString dateLabel;
     QString dateColumn;
