@@ -260,15 +260,12 @@ void DatedNoteWindow::DeleteClick()
                      QStringLiteral("所对应的所有明细！！！，是否真的执行该命令？"),
                  m_note.questionTitle))
             return;
-        // The lines and the header go together, or the note stays as it is: a line another
-        // workstation stored under it since it was shown, found under lock, keeps it whole.
+        // Every line stored under the note and its header go together, or the note stays as
+        // it is: as the question says, a line another workstation stored under it since it was
+        // shown goes with the others, each giving back what it holds as stored.
         const bool deleted = wholly([&] {
             lockHeader();
-            if (deleteRefused())
-                return false;
-            for (int row = g.maxRows(); row >= 1; --row)
-                deleteLine(row);
-            return !linesStoredNow() && removeHeader() == 1;
+            return !deleteRefused() && deleteStoredLines() && removeHeader() == 1;
         });
         tree().setEnabled(true);
         if (!deleted) {

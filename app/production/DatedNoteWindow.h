@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/DocumentWindow.h"
+#include "app/shell/StoredLines.h"
 
 #include <functional>
 
@@ -34,9 +35,9 @@ struct DatedNoteDeclaration {
 // last twelve in the tree, the rights read at load kept for browsing, the newest note shown
 // after a load, a cancel or a delete, and a save that writes the header with its lines in one
 // transaction: a refused check or write leaves nothing of it and the window editing as it
-// was. Delete removes the whole note, or the grid's line once the user has moved in the grid
-// (the last one with its note), also in one transaction each. A department name and a login
-// name that nobody has are refused when their field is left.
+// was. Delete removes the whole note with every line stored under it, or the grid's line once
+// the user has moved in the grid (the last one with its note), also in one transaction each. A
+// department name and a login name that nobody has are refused when their field is left.
 class DatedNoteWindow : public frame::DocumentWindow {
     Q_OBJECT
 public:
@@ -102,6 +103,10 @@ protected:
     // transaction.
     bool linesStoredNow() const;
     virtual void deleteLine(int row) = 0;
+    // Deletes every line stored under the shown note now, read under lock inside the caller's
+    // transaction, those another workstation stored since the note was shown included; false
+    // when a delete failed.
+    virtual bool deleteStoredLines() = 0;
     // The note may not go, decided again inside the delete's transaction on what stands then
     // (another workstation may have stored something since): true after its message, and
     // nothing is deleted.
@@ -200,6 +205,17 @@ protected:
         Line line;
         lines().readRow(row, line);
         LineRules().DeleteRecord(line, shownNumber());
+    }
+    // The family's lines are keyed by their item under the note.
+    bool deleteStoredLines() override
+    {
+        LineRules rules;
+        for (Line &line :
+             shell::StoredLinesNow<Line>(note().lineTable, note().numberColumn, shownNumber(), {},
+                                         QStringLiteral("F_ItemNo")))
+            if (rules.DeleteRecord(line, shownNumber()) != 1)
+                return false;
+        return true;
     }
 
 private:

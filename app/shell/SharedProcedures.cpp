@@ -260,16 +260,19 @@ bool StoredWithoutLinesNow(const QString &headerTable, const QString &lineTable,
 
 void StoredLinesNow(const QString &lineTable, const QString &column, double number,
                     const std::optional<QVariant> &lineNo,
-                    const std::function<void(const qe::db::Row &)> &take)
+                    const std::function<void(const qe::db::Row &)> &take, const QString &lineKey)
 {
     requireIdentifiers(lineTable, column);
+    requireIdentifiers(lineTable, lineKey);
     qe::db::Statement lines{QStringLiteral("select * from %1 where %2 = ?").arg(lineTable, column),
                             {qe::db::exactNumber(number)}};
     if (lineNo) {
-        lines.sql += QStringLiteral(" and F_No = ?");
+        lines.sql += QStringLiteral(" and %1 = ?").arg(lineKey);
         lines.params.append(*lineNo);
     }
-    lines.sql += QStringLiteral(" order by cast(F_No as signed) desc, F_No desc for update");
+    // By the key's leading number ("10" after "9"), then as a text.
+    lines.sql +=
+        QStringLiteral(" order by cast(%1 as signed) desc, %1 desc for update").arg(lineKey);
     qe::db::Cursor rows = qe::db::Connection::ofThread().exec(lines);
     while (rows.next())
         take(qe::db::Row(rows));

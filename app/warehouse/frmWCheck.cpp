@@ -272,12 +272,12 @@ void frmWCheck::treeClick()
     showNote(numericValue(node->text(0)));
 }
 
-void frmWCheck::showNote(double number)
+bool frmWCheck::showNote(double number)
 {
     core::clsWCheckh header;
     header.ChkNo = number;
     if (stockrules::clsBusWCheckh().QueryRecord(header) != 1)
-        return;
+        return false;
     setFieldText(NumberField, digits(header.ChkNo));
     setFieldText(DateField, header.ChkDate.isZero() ? QString() : header.ChkDate.toText());
     // A stored mode outside 1 to 5 leaves the options as they are.
@@ -293,7 +293,7 @@ void frmWCheck::showNote(double number)
     m_loadedLines.clear();
     grid().setMaxRows(0);
     if (stockrules::clsBusWChecki().QueryCheckiRecord(m_loadedLines, number) != 1)
-        return;
+        return true;
     grid().setMaxRows(int(m_loadedLines.size()));
     for (int row = 1; row <= m_loadedLines.size(); ++row) {
         const core::clsWChecki &line = m_loadedLines[row - 1];
@@ -312,6 +312,7 @@ void frmWCheck::showNote(double number)
     }
     m_gains.clear();
     m_losses.clear();
+    return true;
 }
 
 qint16 frmWCheck::checkMode() const
@@ -669,22 +670,30 @@ void frmWCheck::DeleteClick()
         return;
     core::clsWChecki line = lineFromRow(row);
     // The line goes and the lines after it close up their numbers, together, unless the note
-    // was transferred into stock meanwhile.
+    // was transferred into stock meanwhile; a line another workstation deleted meanwhile
+    // leaves nothing to write. Either way the note's lines are shown as stored then, and a
+    // note gone meanwhile gives way to the newest.
     bool postedMeanwhile = false;
-    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        postedMeanwhile = stockrules::clsBusWCheckh().postedNow(chkNo);
-        stockrules::clsBusWChecki lineRules;
-        if (postedMeanwhile || lineRules.DeleteWChecki(line) != 1)
-            return 0;
-        lineRules.UpdateNo(line);
-        return 1;
-    });
+    deleteStoredLine(
+        [&] {
+            postedMeanwhile = stockrules::clsBusWCheckh().postedNow(chkNo);
+            stockrules::clsBusWChecki lineRules;
+            if (postedMeanwhile)
+                return LineDelete::Failed;
+            if (!lineRules.storedNow(line))
+                return LineDelete::Gone;
+            if (lineRules.DeleteWChecki(line) != 1)
+                return LineDelete::Failed;
+            lineRules.UpdateNo(line);
+            return LineDelete::Done;
+        },
+        [&] { return showNote(chkNo); },
+        [this] {
+            loadNoteTree();
+            selectFirstNote();
+        });
     if (postedMeanwhile)
         say(Posted);
-    if (deleted == 1) {
-        grid().deleteRow(row);
-        m_loadedLines.removeAt(row - 1);
-    }
 }
 
 frame::SerialPickDocument frmWCheck::pickDocument() const

@@ -39,7 +39,8 @@ private:
     void loadNoteTree();
     // The first note under the newest month, or none.
     void selectFirstNote();
-    void showNote(double number);
+    // Shows the stored note; false when no note of that number is stored.
+    bool showNote(double number);
     void fillItemColumns(int row);
     void gridChange(int col, int row);
     // The row's counted and free stock as the change of either leaves them.

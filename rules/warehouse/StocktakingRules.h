@@ -39,6 +39,7 @@ public:
         return qe::rules::zero(data().DeleteAllRecorder(OrderNo));
     }
     qint16 DeleteWChecki(core::clsWChecki &Entity) { return data().DeleteWChecki(Entity); }
+    bool storedNow(const core::clsWChecki &Entity) { return data().storedNow(Entity); }
     // ItemNo and PlaceID: the line's item and place before the edit.
     qint16 UpdateRecord(core::clsWChecki &Entity, QString &ItemNo, QString &PlaceID)
     {

@@ -120,6 +120,15 @@ qint16 clsDataWChecki::DeleteWChecki(clsWChecki &Entity)
         Trap::critical());
 }
 
+bool clsDataWChecki::storedNow(const clsWChecki &Entity)
+{
+    const Statement where = lineOf(Entity);
+    return exec({QStringLiteral("select 1 from T_WChecki where ") + where.sql +
+                     QStringLiteral(" for update"),
+                 where.params})
+        .next();
+}
+
 QVariant clsDataWChecki::UpdateNo(clsWChecki &Entity)
 {
     trapped(Trap::error(), 0, [&]() -> qint16 {

@@ -30,6 +30,9 @@ public:
     qint16 DeleteAllRecorder(double OrderNo);
     // Deletes the line of ItemNo at PlaceID: 1 done (also when there was none), 0 error.
     qint16 DeleteWChecki(core::clsWChecki &Entity);
+    // Whether note ChkNo holds the line of ItemNo at PlaceID now, read locking inside the
+    // caller's transaction; errors reach the caller.
+    bool storedNow(const core::clsWChecki &Entity);
     // Numbers the lines of note ChkNo 1, 2, 3 ... in their present numeric order. Always
     // empty.
     QVariant UpdateNo(core::clsWChecki &Entity);

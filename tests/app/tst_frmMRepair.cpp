@@ -288,6 +288,26 @@ TEST_F(RepairWindow, AModifyWaitsForADeleteHoldingTheNote)
     EXPECT_EQ(window->editMode(), 0);
 }
 
+// A line another workstation stores under the shown note goes with its whole delete, as the
+// question says every line of the note goes; the note, its lines and the day's counter are gone.
+TEST_F(RepairWindow, AWholeDeleteTakesALineStoredMeanwhile)
+{
+    qe::test::execute(QStringLiteral("insert into t_mrepairh (F_RepairNo, F_RepairDate, F_Tabler, "
+                                     "F_DepartmentID) values (20260105001, '2026-01-05', "
+                                     "'zhang', 'D1')"));
+    qe::test::execute(QStringLiteral("insert into t_mrepairi (F_RepairNo, F_ProdNo, F_ItemNo, "
+                                     "F_RepairQty) values (20260105001, 501, 'P1', 2)"));
+    open();
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    qe::test::execute(QStringLiteral("insert into t_mrepairi (F_RepairNo, F_ProdNo, F_ItemNo, "
+                                     "F_RepairQty) values (20260105001, 505, 'P2', 3)"));
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from t_mrepairh), "
+                                        "(select count(*) from t_mrepairi))")),
+              QStringLiteral("00"));
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无返修单存在"));
+}
+
 // A changed loaded row rewrites the line it was loaded from, also when another workstation
 // removed another line of the note meanwhile.
 TEST_F(RepairWindow, AChangedRowRewritesTheLineItWasLoadedFrom)

@@ -406,15 +406,18 @@ TEST_F(RequisitionWindow, BoughtRequisitionsAreNotDeleted)
     }
 }
 
-// A line another workstation stores under the requisition since it was shown keeps it: the
-// last row's delete takes its line and leaves the note, and the whole delete leaves the note
-// as it is, the lines the window did not show included.
-TEST_F(RequisitionWindow, ALineStoredMeanwhileKeepsTheRequisition)
+// A line another workstation stores under the requisition since it was shown: the whole
+// delete takes it with the others, the requested quantity it holds given back, as its question
+// says every line of the requisition goes; the last row's delete takes its own line only and
+// leaves the requisition with the other's.
+TEST_F(RequisitionWindow, ALineStoredMeanwhileGoesOnlyWithTheWholeRequisition)
 {
     for (int target = 1; target <= 2; ++target) {
         SCOPED_TRACE(target == 1 ? "whole" : "line");
-        qe::test::clearTables({"t_mreqbuyh", "T_MReqBuyi"});
+        qe::test::clearTables({"t_mreqbuyh", "T_MReqBuyi", "T_WStockQtyh"});
         store(20260105001, {{"A1", 2}});
+        qe::test::execute(QStringLiteral(
+            "insert into T_WStockQtyh (F_ItemNo, F_ReqQty) values ('A1', 5), ('A2', 4)"));
         open();
         ASSERT_EQ(window->grid().maxRows(), 1);
         qe::test::execute(QStringLiteral("insert into T_MReqBuyi (F_ReqNo, F_ItemNo, F_ReqQty, "
@@ -426,9 +429,11 @@ TEST_F(RequisitionWindow, ALineStoredMeanwhileKeepsTheRequisition)
         }
         click(Command::Delete);
         EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from t_mreqbuyh), "
-                                            "'|', (select group_concat(F_ItemNo order by "
-                                            "F_ItemNo) from T_MReqBuyi))")),
-                  target == 1 ? QStringLiteral("1|A1,A2") : QStringLiteral("1|A2"));
+                                            "'|', ifnull((select group_concat(F_ItemNo order by "
+                                            "F_ItemNo) from T_MReqBuyi), ''), '|', "
+                                            "(select group_concat(F_ItemNo, '=', F_ReqQty + 0 "
+                                            "order by F_ItemNo) from T_WStockQtyh))")),
+                  target == 1 ? QStringLiteral("0||A1=3,A2=3") : QStringLiteral("1|A2|A1=3,A2=4"));
         close();
     }
 }

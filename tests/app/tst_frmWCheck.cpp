@@ -477,6 +477,58 @@ TEST_F(CheckWindow, ModifyRewritesLinesAndDeleteTakesALineOrTheNote)
     EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("QuennickERP"));
 }
 
+// Another workstation changes the note's lines after this window showed them; then a line is
+// deleted here. Whether the clicked line is still stored or went meanwhile, the window ends on
+// the lines as stored: a line gone meanwhile leaves nothing to delete, the one still stored
+// goes, and no row stays whose line is gone.
+struct LineDeleteCase {
+    const char *name;
+    QList<const char *> meanwhile;
+    const char *lines; // stored lines as F_No:item@place, and the grid as item@place
+    const char *rows;
+};
+
+class ALineDeleteAfterAnotherChange : public CheckWindow,
+                                      public ::testing::WithParamInterface<LineDeleteCase> {};
+
+TEST_P(ALineDeleteAfterAnotherChange, EndsOnTheLinesAsStored)
+{
+    const LineDeleteCase c = GetParam();
+    open();
+    addNote();
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    for (const char *sql : c.meanwhile)
+        execute(QString::fromUtf8(sql).arg(number));
+    QTest::mouseClick(window->grid().viewport(), Qt::LeftButton, {},
+                      window->grid().visualRect(window->grid().model()->index(1, 0)).center());
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_No, ':', F_ItemNo, '@', F_PlaceID "
+                                        "order by F_No) from T_WChecki"))
+                  .toStdString(),
+              c.lines);
+    QStringList rows;
+    for (int row = 1; row <= window->grid().maxRows(); ++row)
+        rows << window->grid().text(row, 1) + u'@' + window->grid().text(row, 7);
+    EXPECT_EQ(rows.join(u',').toStdString(), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Delete, ALineDeleteAfterAnotherChange,
+    ::testing::Values(
+        LineDeleteCase{"TheClickedLineWentAndAnotherCame",
+                       {"delete from T_WChecki where F_PlaceID = 'P2'",
+                        "insert into T_WChecki (F_ChkNo, F_No, F_ItemNo, F_PlaceID, F_ChkQty) "
+                        "values (%1, '2', 'A2', 'P2', 5)"},
+                       "1:A1@P1,2:A2@P2",
+                       "A1@一号位,A2@二号位"},
+        LineDeleteCase{
+            "TheLineAboveItWent",
+            {"delete from T_WChecki where F_PlaceID = 'P1'", "update T_WChecki set F_No = '1'"},
+            "",
+            ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // A note another workstation deleted while it was modified here stays deleted: the header
 // update finds no note and the save ends there without a word, still modifying, none of the
 // note's lines written back.
