@@ -455,17 +455,17 @@ TEST_F(InspectionNote, AWholeDeleteResumsThePendingLinesOfEveryLineItTook)
 {
     saveNoteOfA1();
     const QString number = text("txtChkItemINo");
+    window->tree().setFocus();
+    QTest::mouseClick(window->tree().viewport(), Qt::LeftButton, {},
+                      window->tree().visualItemRect(window->tree().node(5)).center());
+    ASSERT_EQ(grid().maxRows(), 1);
     execute(QStringLiteral("insert into T_QItemi (F_ChkItemINo, F_No, F_WaitTestNo, F_PurNo, "
                            "F_ItemNo, F_SendQty, F_AllowQty, F_TestMode, F_QCheckerID) values "
                            "(%1, '2', 500, 7, 'A2', 40, 40, '合格', 'C2')")
                 .arg(number));
     execute(QStringLiteral("update T_WItemi set F_SendQtySum = 40, F_AllowQtySum = 40, "
                            "F_TestMode = '合格' where F_ItemNo = 'A2'"));
-    ASSERT_EQ(grid().maxRows(), 1);
 
-    window->tree().setFocus();
-    QTest::mouseClick(window->tree().viewport(), Qt::LeftButton, {},
-                      window->tree().visualItemRect(window->tree().node(5)).center());
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QItemi")), QStringLiteral("0"));
