@@ -1393,21 +1393,22 @@ void frmCPur::SaveClick()
     });
     if (saved == settledMeanwhile)
         return say(u"该采购单已经%1，不允许修改！"_s.arg(settled));
-    if (saved == headerRefused || (saved == 0 && writingHeader)) {
-        // The order shown again is tabulated as its tabulation button would, when nobody has.
-        tree().setFocus();
-        treeClick();
-        if (m_tablerName->text().isEmpty())
-            TablerClick();
+    const bool refused = saved == headerRefused || (saved == 0 && writingHeader);
+    if (saved != 1 && !refused)
         return;
+    if (saved == 1) {
+        if (adding)
+            FillPurTree();
+        selectDocumentNode(digits(order.PurNo));
     }
-    if (saved != 1)
-        return;
-    if (adding)
-        FillPurTree();
-    selectDocumentNode(digits(order.PurNo));
+    // The tree's order is shown: the one saved, or where the tree cannot show it (dated before
+    // the tree's months, or of a supplier outside the user's data rights) or its header was
+    // refused, the node chosen; that order is tabulated as its tabulation button would, when
+    // nobody has. A tree without orders shows none, and there is nothing to tabulate.
     tree().setFocus();
     treeClick();
+    if (!fieldText(PurNoField).isEmpty() && m_tablerName->text().isEmpty())
+        TablerClick();
 }
 
 // ---- delete and sign-off

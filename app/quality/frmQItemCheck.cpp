@@ -10,6 +10,7 @@
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/StoredLines.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/ProgramTitle.h"
@@ -736,6 +737,19 @@ core::clsQItemi frmQItemCheck::pendingKeyOf(int row) const
     return line;
 }
 
+core::clsQItemi frmQItemCheck::pendingKeyOf(const core::clsQItemi &line, int type)
+{
+    core::clsQItemi key;
+    key.Chkitemino = line.Chkitemino;
+    key.WaitTestNo = line.WaitTestNo;
+    (type == 1 ? key.WoNo : type == 2 ? key.OrderOutNo : key.PurNo) =
+        type == 1 ? line.WoNo : type == 2 ? line.OrderOutNo : line.PurNo;
+    if (type != 3)
+        key.ProdNo = line.ProdNo;
+    key.ItemNo = line.ItemNo.trimmed();
+    return key;
+}
+
 core::clsQItemi frmQItemCheck::lineOf(int row) const
 {
     const Grid &g = grid();
@@ -872,11 +886,15 @@ void frmQItemCheck::deleteWholeNote()
         if (taken)
             return 0;
         qualityrules::clsBusQItemh().DeleteRecord(header);
+        // Every line stored under the note goes, also one stored since it was shown, so the
+        // pending-inspection lines summed again are those of the lines deleted, first to last.
+        const QList<core::clsQItemi> stored = shell::StoredLinesNow<core::clsQItemi>(
+            u"T_QItemi"_s, u"F_ChkItemINo"_s, header.Chkitemino);
         qualityrules::clsBusQItemi lines;
         lines.DeleteAllRecord(header.Chkitemino);
-        for (int row = 1; row <= grid().maxRows(); ++row) {
-            core::clsQItemi key = pendingKeyOf(row);
-            key.TestMode = grid().text(row, ColVerdict).trimmed();
+        for (auto line = stored.crbegin(); line != stored.crend(); ++line) {
+            core::clsQItemi key = pendingKeyOf(*line, type);
+            key.TestMode = line->TestMode.trimmed();
             lines.UpdateWItemiQty(key, type);
         }
         return 1;
@@ -928,28 +946,56 @@ void frmQItemCheck::deleteLineOrHeader()
     }
     if (!qe::ui::confirmedUnderProgramTitle(u"您确实需要删除表格中选中的记录吗？"_s))
         return;
-    const qint16 type = qint16(inspectionType());
-    // The line goes, its pending-inspection line is summed again and the lines that remain are
-    // numbered 1 to n, together.
+    const int type = inspectionType();
+    const QString lineNo = g.text(row, ColNo);
+    const core::clsQItemi shown = pendingKeyOf(row);
+    // The line goes only while it is still the row's: stored under the row's number with the
+    // row's pending note, source, batch and item. One another workstation deleted meanwhile,
+    // or the line its renumbering moved up into the number, is left alone. The line goes with
+    // its pending-inspection line summed again and the lines that remain numbered 1 to n,
+    // together, and the note is shown with its lines as stored.
     bool taken = false;
-    qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        taken = stockedIn(number, LockShared);
-        if (taken)
-            return 0;
-        // The header is locked before the lines, as a save takes them, so a save under way is
-        // waited for rather than met head-on.
-        shell::NumberStoredNow(u"T_QItemh"_s, u"F_ChkItemINo"_s, number);
-        qualityrules::clsBusQItemi lines;
-        lines.DeleteRecord(number, frame::numericValue(g.text(row, ColNo)));
-        lines.UpdateWItemiQty(pendingKeyOf(row), type);
-        core::clsQItemi note;
-        note.Chkitemino = number;
-        lines.UpdateNo(note);
-        return 1;
-    });
+    deleteStoredLine(
+        [&] {
+            taken = stockedIn(number, LockShared);
+            if (taken)
+                return LineDelete::Failed;
+            // The header is locked before the lines, as a save takes them, so a save under way
+            // is waited for rather than met head-on.
+            if (!shell::NumberStoredNow(u"T_QItemh"_s, u"F_ChkItemINo"_s, number))
+                return LineDelete::Gone;
+            const QList<core::clsQItemi> stored = shell::StoredLinesNow<core::clsQItemi>(
+                u"T_QItemi"_s, u"F_ChkItemINo"_s, number, QVariant(lineNo));
+            if (stored.isEmpty())
+                return LineDelete::Gone;
+            const core::clsQItemi key = pendingKeyOf(stored.first(), type);
+            if (key.WaitTestNo != shown.WaitTestNo || key.WoNo != shown.WoNo ||
+                key.OrderOutNo != shown.OrderOutNo || key.PurNo != shown.PurNo ||
+                key.ProdNo != shown.ProdNo || key.ItemNo != shown.ItemNo)
+                return LineDelete::Gone;
+            qualityrules::clsBusQItemi lines;
+            lines.DeleteRecord(number, frame::numericValue(lineNo));
+            lines.UpdateWItemiQty(key, qint16(type));
+            core::clsQItemi note;
+            note.Chkitemino = number;
+            lines.UpdateNo(note);
+            return LineDelete::Done;
+        },
+        [&] {
+            core::clsQItemh header;
+            header.Chkitemino = number;
+            if (qualityrules::clsBusQItemh().QueryByID(header) != 1)
+                return false;
+            showLines(number);
+            return true;
+        },
+        [this] {
+            loadNoteTree();
+            tree().setFocus();
+            showNewest();
+        });
     if (taken)
         say(Referenced);
-    showLines(number);
 }
 
 void frmQItemCheck::PrintClick()

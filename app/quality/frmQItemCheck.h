@@ -57,6 +57,8 @@ private:
     core::clsQItemi lineOf(int row) const;
     // The key columns of a row as the pending-inspection line takes them.
     core::clsQItemi pendingKeyOf(int row) const;
+    // The same key columns of a stored inspection line of a note of the type.
+    static core::clsQItemi pendingKeyOf(const core::clsQItemi &line, int type);
     void fillLineItem(int row);
     bool isRepeatedRow();
     void lookUpRow();

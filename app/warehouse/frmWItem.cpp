@@ -345,6 +345,7 @@ void frmWItem::showStoredLines(double noteNumber, int type)
     QList<core::clsWItemi> stored;
     stockrules::clsBusWItemi().QueryAll(stored, noteNumber);
     showLines(stored);
+    m_shownLines = stored;
     for (int row = 1; row <= stored.size(); ++row) {
         const core::clsWItemi &l = stored[row - 1];
         const double source = type == 1 ? l.WoNo : type == 2 ? l.OrderOutNo : l.PurNo;
@@ -712,10 +713,25 @@ void frmWItem::SaveClick()
         if (!adding && !shell::NumberStoredNow(u"T_WItemh"_s, u"F_WaitTestNo"_s, note.WaitTestNo))
             return 0;
         nextNumber = adding ? 0 : highestLineKey();
-        if (!adding)
-            for (const core::clsWItemi &stored : shell::StoredLinesNow<core::clsWItemi>(
-                     u"T_WItemi"_s, u"F_WaitTestNo"_s, note.WaitTestNo))
-                nextNumber = std::max(nextNumber, frame::numericValue(stored.No));
+        const QList<core::clsWItemi> storedNow =
+            adding ? QList<core::clsWItemi>()
+                   : shell::StoredLinesNow<core::clsWItemi>(u"T_WItemi"_s, u"F_WaitTestNo"_s,
+                                                            note.WaitTestNo);
+        for (const core::clsWItemi &stored : storedNow)
+            nextNumber = std::max(nextNumber, frame::numericValue(stored.No));
+        // A stored line is written over or deleted only while the line under its number is
+        // still the one shown (same source, batch and item): after another workstation deleted
+        // a line and the rest moved up, the number names another line, and the save ends as a
+        // line update that failed, writing nothing.
+        const auto stillShown = [&](const QVariant &key) {
+            const auto numbered = [&](const core::clsWItemi &l) { return l.No == key.toString(); };
+            const auto now = std::find_if(storedNow.cbegin(), storedNow.cend(), numbered);
+            const auto was = std::find_if(m_shownLines.cbegin(), m_shownLines.cend(), numbered);
+            return now != storedNow.cend() && was != m_shownLines.cend() &&
+                   now->WoNo == was->WoNo && now->OrderOutNo == was->OrderOutNo &&
+                   now->PurNo == was->PurNo && now->ProdNo == was->ProdNo &&
+                   now->ItemNo == was->ItemNo;
+        };
         refused = !adding && referenced(note.WaitTestNo, LockShared) ? Referenced : overOrdered();
         if (!refused.isEmpty())
             return 0;
@@ -736,11 +752,15 @@ void frmWItem::SaveClick()
             return 1;
         }
         return writeLines({.remove = [&](const QVariant &key) {
+                               if (!stillShown(key))
+                                   return false;
                                lineRules.DeleteRecord(note.WaitTestNo,
                                                       frame::numericValue(key.toString()));
                                return true;
                            },
-                           .update = [&](int row, const QVariant &) {
+                           .update = [&](int row, const QVariant &key) {
+                               if (!stillShown(key))
+                                   return false;
                                core::clsWItemi l = lineOf(row);
                                return lineRules.UpdateRecord(l) == 1;
                            },

@@ -71,6 +71,9 @@ private:
 
     // The numeric value of the cell last clicked while the lines were edited.
     double m_remembered = 0;
+    // The stored lines the grid was last filled with: a modify writes a row over its line only
+    // while the line stored under the row's number is still the one shown.
+    QList<core::clsWItemi> m_shownLines;
 
     QPushButton *m_findSupplier;
     QLabel *m_supplierName;

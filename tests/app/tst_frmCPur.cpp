@@ -856,6 +856,26 @@ TEST_F(PurchaseOrderWindow, ARefusedNewHeaderShowsTheTreesOrderAndTabulatesIt)
     EXPECT_EQ(box("txtPurNo").text(), QString::number(firstOfToday()));
 }
 
+// A new order dated before the tree's twelve months is stored and tabulated, but the tree
+// cannot show it: the window shows the tree's newest order instead, and tabulates that one
+// when nobody has, as after any save.
+TEST_F(PurchaseOrderWindow, ASavedOrderOutsideTheTreeShowsTheTreesOrderAndTabulatesIt)
+{
+    const qint64 first = firstOfToday();
+    storeOrder(first, QStringLiteral("F_Tabler = ''"));
+    open();
+    typeOrder();
+    box("txtPurDate").setText(QDate::currentDate().addYears(-2).toString(Qt::ISODate));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_PurNo, ':', F_Tabler order by "
+                                        "F_PurNo) from T_CPurh")),
+              QStringLiteral("%1:U1,%2:U1").arg(first).arg(first + 1));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(box("txtPurNo").text(), QString::number(first));
+}
+
 TEST_F(PurchaseOrderWindow, AddProposesTheDaysNextNumber)
 {
     const qint64 first = firstOfToday();

@@ -416,6 +416,61 @@ TEST_F(InspectionNote, ALineDeleteWaitsForASaveHoldingTheNote)
     EXPECT_EQ(grid().maxRows(), 0);
 }
 
+// Another workstation deleted line 1 and moved line 2 up into its number while the note was
+// shown here: a delete of the first row, which shows the old line 1, finds its line gone and
+// leaves the line now stored under that number and its pending sums alone, and the window
+// shows the lines as stored.
+TEST_F(InspectionNote, ALineDeleteLeavesTheLineThatMovedUpIntoTheRowsNumber)
+{
+    open();
+    addForP1();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(1, QStringLiteral("A1"), QStringLiteral("100"), QStringLiteral("100"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(2, QStringLiteral("A2"), QStringLiteral("40"), QStringLiteral("30"),
+             QStringLiteral("B1"));
+    click(Command::Save);
+    ASSERT_EQ(grid().maxRows(), 2);
+    execute(QStringLiteral("delete from T_QItemi where F_No = '1'"));
+    execute(QStringLiteral("update T_QItemi set F_No = '1' where F_No = '2'"));
+    execute(QStringLiteral("update T_WItemi set F_SendQtySum = 0, F_AllowQtySum = 0, "
+                           "F_BadQtySum = 0, F_TestMode = '' where F_ItemNo = 'A1'"));
+
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, {},
+                      grid().visualRect(grid().model()->index(0, Item - 1)).center());
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(storedLines(), QStringLiteral("1=A2:40/30/10:B1:C2"));
+    EXPECT_EQ(pendingSums(), QStringLiteral("A1:0/0/0:,A2:40/30/10:合格"));
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+    ASSERT_EQ(grid().maxRows(), 1);
+    EXPECT_EQ(grid().text(1, No), QStringLiteral("1"));
+    EXPECT_EQ(grid().text(1, Item), QStringLiteral("A2"));
+}
+
+// A line another workstation stored under the note after it was shown goes with the whole
+// note, and its pending line is summed again as well as those of the rows shown.
+TEST_F(InspectionNote, AWholeDeleteResumsThePendingLinesOfEveryLineItTook)
+{
+    saveNoteOfA1();
+    const QString number = text("txtChkItemINo");
+    window->tree().setFocus();
+    QTest::mouseClick(window->tree().viewport(), Qt::LeftButton, {},
+                      window->tree().visualItemRect(window->tree().node(5)).center());
+    ASSERT_EQ(grid().maxRows(), 1);
+    execute(QStringLiteral("insert into T_QItemi (F_ChkItemINo, F_No, F_WaitTestNo, F_PurNo, "
+                           "F_ItemNo, F_SendQty, F_AllowQty, F_TestMode, F_QCheckerID) values "
+                           "(%1, '2', 500, 7, 'A2', 40, 40, '合格', 'C2')")
+                .arg(number));
+    execute(QStringLiteral("update T_WItemi set F_SendQtySum = 40, F_AllowQtySum = 40, "
+                           "F_TestMode = '合格' where F_ItemNo = 'A2'"));
+
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QItemi")), QStringLiteral("0"));
+    EXPECT_EQ(pendingSums(), QStringLiteral("A1:0/0/0:,A2:0/0/0:"));
+}
 TEST_F(InspectionNote, ModifyRewritesTheStoredLinesAndAddsTheNewOnesWithTheirSums)
 {
     saveNoteOfA1();

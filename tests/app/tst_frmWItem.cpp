@@ -891,6 +891,38 @@ TEST_F(PendingInspectionWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
     }
 }
 
+// Another workstation deleted line 1 of the note (the rest moving up) and added a line while
+// it was modified here: the rows no longer name the lines they were shown from, so the save
+// writes none of them over another line and ends without a word, still modifying.
+TEST_F(PendingInspectionWindow, AModifyWritesNoRowOverALineThatMovedIntoItsNumber)
+{
+    execute(u"insert into T_EItem (F_ItemNo, F_ItemName) values ('B2', '垫片')"_s);
+    execute(u"insert into T_CPurh (F_PurNo, F_ProviderNo, F_Status, F_Approve) "
+            "values (901, 'S1', 2, 'U1')"_s);
+    execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_Status) values "
+            "(900, '2', 'B2', 10, 2), (901, '1', 'A1', 10, 2)"_s);
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo, F_Tabler) "
+            "values (20240305001, '2024-03-05', 3, 'S1', 'zhang')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '1', 900, 'A1', 3), (20240305001, '2', 900, 'B2', 2)"_s);
+    open();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    click(Command::Update);
+    qe::test::typeIntoCell(g, 2, 10, u"4"_s);
+    execute(u"delete from T_WItemi where F_No = '1'"_s);
+    execute(u"update T_WItemi set F_No = '1' where F_No = '2'"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '2', 901, 'A1', 2)"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(scalarText(u"select group_concat(F_No, ':', F_PurNo, F_ItemNo, ':', F_WaitQty + 0 "
+                         "order by F_No) from T_WItemi"_s),
+              u"1:900B2:2,2:901A1:2"_s);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+}
+
 // A line another workstation stored under the note while it was modified here keeps its
 // number, and a row added here is stored beside it under the next free one, rather than
 // being passed over as a number the note already holds.
