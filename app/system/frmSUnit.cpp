@@ -294,6 +294,12 @@ void frmSUnit::DeleteClick()
         BuildTree();
     }
     tvwSUnit->setFocus();
+    // Answered either way: a grid left with one row without identifier is left with none, and
+    // the tree is read again.
+    const int rows = g.maxRows();
+    dropLoneRowWithoutKey();
+    if (g.maxRows() < rows)
+        BuildTree();
     refreshCommands();
 }
 
