@@ -260,6 +260,10 @@ void frmSUnit::finishSave()
 
 void frmSUnit::NullClick()
 {
+    // Cancel of a modification reads all units and then the current group's: a group that
+    // holds no unit any more shows all units, not the entries given up.
+    if (windowMode() == WindowMode::Modifying && m_node != AllGroups)
+        readList(std::nullopt);
     MasterGridWindow::NullClick();
     tvwSUnit->setFocus();
 }
@@ -294,6 +298,12 @@ void frmSUnit::DeleteClick()
         BuildTree();
     }
     tvwSUnit->setFocus();
+    // Answered either way: a grid left with one row without identifier is left with none, and
+    // the tree is read again.
+    const int rows = g.maxRows();
+    dropLoneRowWithoutKey();
+    if (g.maxRows() < rows)
+        BuildTree();
     refreshCommands();
 }
 

@@ -388,6 +388,30 @@ TEST_F(DataBackup, ClosingTheWindowLetsARunningRestoreEnd)
     EXPECT_EQ(messages.texts().size(), 1) << qPrintable(messages.texts().join(u'|'));
 }
 
+// The content list opens with no entry chosen; a backup made so is no "全部": the company
+// database alone, under the stamp and an underscore.
+TEST_F(DataBackup, TheContentListOpensWithNoEntryChosen)
+{
+    frmSDataBackup window;
+    ASSERT_TRUE(window.open());
+    const QComboBox &content = *window.findChild<QComboBox *>(QStringLiteral("cboSelBak"));
+    EXPECT_EQ(content.currentIndex(), -1);
+    EXPECT_TRUE(content.currentText().isEmpty());
+    EXPECT_EQ(content.itemText(0), QStringLiteral("全部"));
+    answers = {folder.filePath(QStringLiteral("mine.bak"))};
+    QSignalSpy ended(&window, &frmSDataBackup::backupEnded);
+    window.cmdBackup_Click();
+    ASSERT_TRUE(ended.wait(60000));
+    const QStringList made = QDir(folder.path()).entryList({QStringLiteral("*.bak")});
+    ASSERT_EQ(made.size(), 1) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_TRUE(made.first().endsWith(QStringLiteral("_.bak"))) << qPrintable(made.first());
+    QFile dump(folder.filePath(made.first()));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const QByteArray text = dump.readAll().toLower();
+    EXPECT_FALSE(text.contains("create database"));
+    EXPECT_TRUE(text.contains("insert into `t_sdepartment`"));
+}
+
 TEST_F(DataBackup, AFolderOnAnotherMachineIsRefused)
 {
     frmSDataBackup window;

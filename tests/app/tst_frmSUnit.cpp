@@ -98,6 +98,14 @@ protected:
             groups << root->child(i)->text(0);
         return groups;
     }
+    QTreeWidgetItem *groupNode(const QString &group) const
+    {
+        QTreeWidgetItem *root = window->tree().topLevelItem(0);
+        for (int i = 0; i < root->childCount(); ++i)
+            if (root->child(i)->text(0) == group)
+                return root->child(i);
+        return nullptr;
+    }
 
     QTemporaryDir reports;
 };
@@ -464,6 +472,55 @@ TEST_F(UnitWindow, AValueClearedByAStandardChangeIsReportedInTheConversionView)
                   .toInt(),
               2)
         << "the database keeps 0 until a save";
+}
+
+// A delete, answered either way, that leaves one row whose identifier is empty (a unit stored
+// with an identifier of blanks) leaves the grid without rows and only Add usable.
+TEST_F(UnitWindow, ADeleteLeavingOneRowWithoutIdentifierEmptiesTheGrid)
+{
+    struct Case {
+        const char *units;
+        const char *deleted;
+        qe::ui::Answer answer;
+        const char *stored;
+    };
+    const Case cases[] = {
+        {"('', '空', 'e', '其他', 0, 1), ('B', '包', 'b', '数量', 0, 1)", "B", qe::ui::Answer::Ok,
+         ":空:其他:0:1"},
+        {"('', '空', 'e', '其他', 0, 1)", "", qe::ui::Answer::Cancel, ":空:其他:0:1"},
+    };
+    for (const Case &c : cases) {
+        qe::test::execute(QStringLiteral("delete from T_SUnit"));
+        qe::test::execute(QStringLiteral("insert into T_SUnit values ") + QString::fromUtf8(c.units));
+        open();
+        grid().setActiveCell(rowOf(c.deleted), Id);
+        messages.answerNext(c.answer);
+        click(Command::Delete);
+        EXPECT_EQ(units(), QString::fromUtf8(c.stored)) << c.deleted;
+        EXPECT_EQ(grid().maxRows(), 0) << c.deleted;
+        EXPECT_EQ(usable(), QStringLiteral("A")) << c.deleted;
+        EXPECT_FALSE(window->opt2().isEnabled()) << c.deleted;
+        EXPECT_EQ(treeGroups(), QStringList{QStringLiteral("其他")}) << c.deleted;
+        close();
+    }
+}
+
+// Cancel of a modification reads all units and then the chosen group's: a group whose units
+// another workstation removed meanwhile shows all units, not the entries typed.
+TEST_F(UnitWindow, CancellingAModificationOfAGroupGoneMeanwhileShowsAllUnits)
+{
+    seed();
+    open();
+    window->NodeClick(groupNode(QStringLiteral("重量")));
+    click(Command::Update);
+    qe::test::typeIntoCell(grid(), rowOf("KG"), Name, QStringLiteral("公斤"));
+    qe::test::execute(QStringLiteral("delete from T_SUnit where F_UnitGroup = '重量'"));
+    click(Command::Null);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(grid().maxRows(), 3);
+    EXPECT_EQ(rowOf("KG"), 0);
+    EXPECT_NE(rowOf("PCS"), 0);
+    EXPECT_NE(rowOf("M"), 0);
 }
 
 } // namespace
