@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace purchapp {
 
@@ -100,6 +101,18 @@ double rounded(double v, int decimals)
 QString numberText(double v)
 {
     return qe::numberText(v);
+}
+
+// The exchange rate of the first currency whose code, trimmed, is the text as it stands; none
+// when no currency is so named. The header's currency and a line's are matched alike.
+std::optional<double> rateOfCurrencyNamed(const QString &text)
+{
+    QList<core::clsSCurrency> currencies;
+    sysrules::clsBusSCurrency().QueryALL(currencies);
+    for (const core::clsSCurrency &c : std::as_const(currencies))
+        if (c.CurrencyID.trimmed() == text)
+            return c.CurrencyExchangeRate;
+    return std::nullopt;
 }
 
 // A typed quantity, discount or price reads as a number, a validity as a date; empty passes.
@@ -264,13 +277,9 @@ frmCPrice::frmCPrice(QWidget *parent) : DocumentWindow(quotation(), parent)
                &QLineEdit::textChanged, [this](const QString &) { grandTotal(); });
     handle(qobject_cast<QComboBox *>(field(u"cboCurrency"_s)), &QComboBox::currentIndexChanged,
            [this](int) {
-               QList<core::clsSCurrency> currencies;
-               sysrules::clsBusSCurrency().QueryALL(currencies);
-               for (const core::clsSCurrency &c : currencies)
-                   if (c.CurrencyID.trimmed() == fieldText(u"cboCurrency"_s)) {
-                       m_currencyRate = c.CurrencyExchangeRate;
-                       break;
-                   }
+               const std::optional<double> rate = rateOfCurrencyNamed(fieldText(u"cboCurrency"_s));
+               if (rate)
+                   m_currencyRate = *rate;
            });
     handle(qobject_cast<QComboBox *>(field(u"cmdIncoMode"_s)), &QComboBox::currentIndexChanged,
            [this](int) {
@@ -774,15 +783,12 @@ void frmCPrice::gridCPrice_Change(int col, int row)
     case RateCol:
         CalcLine(row);
         break;
-    case CurrencyCol: {
-        core::clsSCurrency currency;
-        currency.CurrencyID = g.text(row, CurrencyCol).trimmed();
-        if (sysrules::clsBusSCurrency().QueryByID(currency) == 1)
-            g.setText(row, RateCol, numberText(currency.CurrencyExchangeRate));
+    case CurrencyCol:
+        if (const std::optional<double> rate = rateOfCurrencyNamed(g.text(row, CurrencyCol)))
+            g.setText(row, RateCol, numberText(*rate));
         CalcLine(row);
         fillData(row, col);
         break;
-    }
     case TaxSortCol: {
         suite::clsOvtg tax;
         tax.Code = g.text(row, TaxSortCol);

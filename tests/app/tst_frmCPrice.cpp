@@ -231,6 +231,29 @@ TEST_F(QuotationWindow, AnUnknownItemLeavesTheLineAtItsCurrencysRate)
     EXPECT_EQ(g.text(1, 16), QStringLiteral("17")) << "I17's rate";
 }
 
+// A line's currency takes the rate of the currency whose code, trimmed, is the cell's text as
+// it stands: a code stored with a blank after it, chosen from the list as it is stored, names
+// none, and the rate stays.
+TEST_F(QuotationWindow, ALinesCurrencyTakesTheRateOfTheCodeThatIsItsTextExactly)
+{
+    qe::test::execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                                     "F_CurrencyExchangeRate) values ('EUR', '欧元', 8), "
+                                     "('USD ', '美元', 7)"));
+    const struct {
+        const char *chosen;
+        const char *rate;
+    } cases[] = {{"EUR", "8"}, {"USD ", "1"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        open();
+        startQuotation();
+        auto &g = window->grid();
+        qe::test::typeIntoCell(g, 1, 11, QString::fromLatin1(c.chosen));
+        EXPECT_EQ(g.text(1, 14), QString::fromLatin1(c.rate));
+        close();
+    }
+}
+
 TEST_F(QuotationWindow, TheSaveRetakesATakenNumberAndWritesHeaderAndLinesTogether)
 {
     open();
