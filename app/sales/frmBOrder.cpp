@@ -1292,17 +1292,22 @@ void frmBOrder::DeleteClick()
                        qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
                        qe::ui::programTitle()) == qe::ui::Answer::Ok) {
         // The line the row shows, known by its line number: an order may hold its item on
-        // two lines, for two delivery dates.
+        // two lines, for two delivery dates. The lines are numbered again after every delete,
+        // so the number names the row's line only while that line still holds the row's item;
+        // one another workstation deleted meanwhile is not followed by the line that moved up.
         core::clsBOrderi line;
         line.OrderNo = orderNo;
         line.No = grid().rowKey(row).toString();
+        line.ItemNo = grid().text(row, Item).trimmed();
         QString refused;
         qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             refused = signedMeanwhile(orderNo, document().signOff->remove);
             if (!refused.isEmpty())
                 return 0;
             salesrules::clsBusBOrderi lineRules;
-            lineRules.DeleteLine(line);
+            const qint16 deleted = lineRules.DeleteLine(line);
+            if (deleted != 1)
+                return deleted == 2 ? 1 : 0;
             lineRules.UpdateNo(line);
             return 1;
         });
