@@ -1380,7 +1380,12 @@ void frmBOrder::transfer()
         stored, fieldText(OrderNoField).trimmed(), fieldText(CustNoField).trimmed(),
         fieldText(u"txtcorderno"_s).trimmed(), 4);
     // Another workstation transferred the order, or withdrew its check or approval, since it
-    // was shown: it is shown again as it stands.
+    // was shown: it is shown again as it stands. One it deleted gives way to the newest order.
+    if (transferred == 4) {
+        LoadMonthTree();
+        selectNewest();
+        return;
+    }
     if (transferred == 3)
         say(u"此订单还没有经过审核或核准，不可以转入订单审核表！"_s);
     if (transferred != 0)
