@@ -1292,17 +1292,22 @@ void frmBOrder::DeleteClick()
                        qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
                        qe::ui::programTitle()) == qe::ui::Answer::Ok) {
         // The line the row shows, known by its line number: an order may hold its item on
-        // two lines, for two delivery dates.
+        // two lines, for two delivery dates. The lines are numbered again after every delete,
+        // so the number names the row's line only while that line still holds the row's item;
+        // one another workstation deleted meanwhile is not followed by the line that moved up.
         core::clsBOrderi line;
         line.OrderNo = orderNo;
         line.No = grid().rowKey(row).toString();
+        line.ItemNo = grid().text(row, Item).trimmed();
         QString refused;
         qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             refused = signedMeanwhile(orderNo, document().signOff->remove);
             if (!refused.isEmpty())
                 return 0;
             salesrules::clsBusBOrderi lineRules;
-            lineRules.DeleteLine(line);
+            const qint16 deleted = lineRules.DeleteLine(line);
+            if (deleted != 1)
+                return deleted == 2 ? 1 : 0;
             lineRules.UpdateNo(line);
             return 1;
         });
@@ -1375,7 +1380,12 @@ void frmBOrder::transfer()
         stored, fieldText(OrderNoField).trimmed(), fieldText(CustNoField).trimmed(),
         fieldText(u"txtcorderno"_s).trimmed(), 4);
     // Another workstation transferred the order, or withdrew its check or approval, since it
-    // was shown: it is shown again as it stands.
+    // was shown: it is shown again as it stands. One it deleted gives way to the newest order.
+    if (transferred == 4) {
+        LoadMonthTree();
+        selectNewest();
+        return;
+    }
     if (transferred == 3)
         say(u"此订单还没有经过审核或核准，不可以转入订单审核表！"_s);
     if (transferred != 0)

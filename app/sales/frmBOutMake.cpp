@@ -1484,26 +1484,40 @@ void frmBOutMake::transfer()
 {
     core::clsBOutMakeh order;
     readHeader(order);
-    // The mark first: it reads the order under its lock, so a transfer another workstation
-    // made meanwhile is not booked a second time and a withdrawn approval is not passed over.
+    constexpr qint16 orderGone = 4;
+    // The order locked first, as a save or delete of it takes it before the lines: one another
+    // workstation deleted meanwhile books nothing. The mark then reads it under that lock, so
+    // a transfer made meanwhile is not booked a second time and a withdrawn approval is not
+    // passed over. What is booked is what the lines hold as stored now: another workstation
+    // may have changed them since they were shown.
     const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (!shell::NumberStoredNow(u"T_BOutMakeh"_s, u"F_OrderOutNo"_s, order.OrderOutNo))
+            return orderGone;
         order.Flags = 1;
         if (const qint16 marked =
                 salesrules::clsBusBOutMakeh().UpdateRecord(order, digitsOf(order.OrderOutNo), 4);
             marked != 1)
             return marked;
         planrules::clsBusPOrder batches;
-        for (int row = 1; row <= grid().maxRows(); ++row) {
+        core::clsBOutMakei working;
+        QList<core::clsBOutMakei> stored;
+        salesrules::clsBusBOutMakei().QueryBOutMakei(working, order.OrderOutNo, stored);
+        for (const core::clsBOutMakei &line : std::as_const(stored)) {
             core::clsPOrder requirement;
-            requirement.ProdNo = valueOf(grid().text(row, Batch));
+            requirement.ProdNo = line.ProdNo;
             requirement.OrderOutNo = order.OrderOutNo;
-            requirement.ProdQty = valueOf(grid().text(row, Qty)) + valueOf(grid().text(row, Spare));
+            requirement.ProdQty = line.OrdoutQty + line.BkQty;
             requirement.ProdDate = order.OrderOutDate;
             if (batches.UpdateOrderOutNo(requirement) != 1)
                 return 0;
         }
         return 1;
     });
+    if (done == orderGone) {
+        loadTree();
+        showNewest();
+        return;
+    }
     if (done == 3)
         say(u"必须通过“核准”后才能转入订单需求表！"_s);
     // The order transferred (or refused) is shown again as it stands: a transferred one locked.

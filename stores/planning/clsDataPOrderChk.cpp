@@ -145,16 +145,16 @@ qint16 clsDataPOrderChk::AddRecord(const QList<clsBOrderi> &objColl, const QStri
     return qe::db::atomically(Trap::error(), 0, [&]() -> qint16 {
         // Decided on the order as it stands under its lock: one another workstation
         // transferred meanwhile is not transferred again, one whose check or approval was
-        // withdrawn meanwhile is not transferred.
+        // withdrawn meanwhile is not transferred, nor is one it deleted meanwhile (4).
         Cursor o = exec({QStringLiteral("select F_Flags, F_Checker, F_Approve from T_BOrderh "
                                         "where F_OrderNo = ? for update"),
                          {order}});
-        if (o.next()) {
-            if (o.value(0).toInt() == 1)
-                return 2;
-            if (o.value(1).toString().isEmpty() || o.value(2).toString().isEmpty())
-                return 3;
-        }
+        if (!o.next())
+            return 4;
+        if (o.value(0).toInt() == 1)
+            return 2;
+        if (o.value(1).toString().isEmpty() || o.value(2).toString().isEmpty())
+            return 3;
         const auto [month, highest] = monthsHighest();
         qint64 n = firstNumber(month, highest, LenInt);
         for (const clsBOrderi &line : objColl) {

@@ -44,7 +44,8 @@ public:
     // yyyymm, then the month's highest + 1, or 1 in LenInt digits for the month's first),
     // adds its sheet, stamps the batch on the line and marks the order transferred, all in
     // one transaction. 1 done, 2 the order is transferred already, 3 its check or approval
-    // is withdrawn, 0 no lines, a width outside 2 to 5, or error.
+    // is withdrawn, 4 the order is no longer stored, 0 no lines, a width outside 2 to 5, or
+    // error.
     qint16 AddRecord(const QList<core::clsBOrderi> &objColl, const QString &OrderNo,
                      const QString &CustNo, const QString &CorderNo, qint16 LenInt);
     // The number of a batch made without a sales order (a production notice's own, a hand-typed

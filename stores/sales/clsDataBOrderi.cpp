@@ -105,8 +105,10 @@ qint16 clsDataBOrderi::DeleteBOrderi(clsBOrderi &Entityi)
 qint16 clsDataBOrderi::DeleteLine(clsBOrderi &Entity)
 {
     return cursorDeleteTested(
-        lines, {QStringLiteral("F_OrderNo = ? and F_No = ?"), {Entity.OrderNo, Entity.No}}, 2, 0,
-        Trap::critical());
+        lines,
+        {QStringLiteral("F_OrderNo = ? and F_No = ? and F_ItemNo = ?"),
+         {Entity.OrderNo, Entity.No, Entity.ItemNo}},
+        2, 0, Trap::critical());
 }
 
 qint16 clsDataBOrderi::QueryAllRecord(QList<clsBOrderi> &objColl, double OrderNo)

@@ -20,7 +20,7 @@ public:
     qint16 DeleteAllRecorder(double OrderNo);
     // The first line of the order with the item: 1 deleted, 2 none, 0 error.
     qint16 DeleteBOrderi(core::clsBOrderi &Entityi);
-    // The line of OrderNo and No: 1 deleted, 2 none, 0 error.
+    // The line of OrderNo and No while it still holds ItemNo: 1 deleted, 2 none, 0 error.
     qint16 DeleteLine(core::clsBOrderi &Entity);
     // Appends the order's lines in line order; 0 always.
     qint16 QueryAllRecord(QList<core::clsBOrderi> &objColl, double OrderNo);

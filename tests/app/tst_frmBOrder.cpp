@@ -690,6 +690,31 @@ TEST_F(OrderWindow, ALineDeletedWhileBrowsingIsTheLineItsRowShows)
     }
 }
 
+// A row whose line another workstation deleted meanwhile, the order's later lines moving up
+// into its number, deletes nothing: the line now under that number is not the row's.
+TEST_F(OrderWindow, ALineDeleteTakesNoLineThatMovedUpIntoTheRowsNumber)
+{
+    const qint64 number = firstOfToday();
+    storeOrder(number);
+    execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty) values "
+                           "(%1, '2', 'P2', 3)")
+                .arg(number));
+    open();
+    qe::widgets::Grid &grid = window->grid();
+    ASSERT_EQ(grid.maxRows(), 2);
+    execute(QStringLiteral("delete from T_BOrderi where F_OrderNo = %1 and F_No = '1'").arg(number));
+    execute(QStringLiteral("update T_BOrderi set F_No = '1' where F_OrderNo = %1").arg(number));
+    grid.setActiveCell(1, 1);
+    Q_EMIT grid.cellClicked(1, 1);
+    click(Command::Delete);
+    EXPECT_EQ(said(), QStringLiteral("您确实需要删除产品编号为 P1的记录吗？"));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat_ws('|', F_No, F_ItemNo)) "
+                                        "from T_BOrderi")),
+              QStringLiteral("1|P2"));
+    ASSERT_EQ(grid.maxRows(), 1);
+    EXPECT_EQ(grid.text(1, 1), QStringLiteral("P2"));
+}
+
 TEST_F(OrderWindow, CheckApproveAndTransferFollowTheSignOffRules)
 {
     const qint64 number = firstOfToday();

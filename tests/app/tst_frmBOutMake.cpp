@@ -846,6 +846,43 @@ TEST_F(OutsourcingWindow, AnOrderTransferredOrWithdrawnMeanwhileIsNotBookedAgain
     }
 }
 
+// The transfer books what the order's lines hold as stored when it runs, not what the grid
+// showed: a line another workstation changed since the order was shown books its stored
+// quantity, and an order it deleted meanwhile (its sign-offs taken back first) books nothing
+// and gives way to the newest order.
+TEST_F(OutsourcingWindow, TheTransferBooksTheOrdersLinesAsTheyAreStoredNow)
+{
+    const struct {
+        QStringList meanwhile;
+        const char *booked; // the batch's quantity given out afterwards
+        int orders;         // orders the tree lists afterwards
+    } cases[] = {
+        {{QStringLiteral("update T_BOutMakei set F_OrdoutQty = 30")}, "35", 1},
+        {{QStringLiteral("delete from T_BOutMakei"), QStringLiteral("delete from T_BOutMakeh")},
+         "0", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile.join(u';').toStdString());
+        for (const char *table : {"T_BOutMakeh", "T_BOutMakei", "T_POrder"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        const qint64 b = firstBatchOfMonth();
+        storeBatch(b, 100);
+        storeOrder(firstOfToday(), {b});
+        execute(QStringLiteral("update T_BOutMakeh set F_Checker = 'U1', F_Approve = 'U1'"));
+        open();
+        ASSERT_EQ(grid().text(1, Qty), QStringLiteral("20"));
+        for (const QString &sql : c.meanwhile)
+            execute(sql);
+        said();
+        press("cmdToOrderCHK");
+        EXPECT_EQ(said(), QString());
+        EXPECT_EQ(scalarText(QStringLiteral("select coalesce(F_ProdQty, 0) from T_POrder")),
+                  QString::fromLatin1(c.booked));
+        EXPECT_EQ(window->tree().nodeCount() > 1 ? 1 : 0, c.orders);
+        close();
+    }
+}
+
 // 审核 and 核准 beside the names, never the toolbar's: on by their rights while an order is
 // browsed, off while none is shown and while one is entered or modified; an order without
 // lines is refused and the refused button goes off.

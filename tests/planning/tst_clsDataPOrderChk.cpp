@@ -145,6 +145,17 @@ TEST_F(OrderReview, TransferFailingPartWayLeavesNothing)
     EXPECT_EQ(scalar(u"select F_Flags from T_BOrderh"_s).toInt(), 0);
 }
 
+// An order another workstation deleted between the reading of its lines and the transfer is
+// transferred no more: no sheet, no batch number.
+TEST_F(OrderReview, AnOrderDeletedMeanwhileIsNotTransferred)
+{
+    const QList<clsBOrderi> lines = orderLines(20240105001, 2);
+    execute(u"delete from T_BOrderh"_s);
+    EXPECT_EQ(store.AddRecord(lines, u"20240105001"_s, u"C1"_s, u""_s, 4), 4);
+    EXPECT_EQ(scalar(u"select count(*) from T_POrderChk"_s).toInt(), 0);
+    EXPECT_EQ(scalar(u"select sum(F_ProdNo) from T_BOrderi"_s).toInt(), 0);
+}
+
 TEST_F(OrderReview, SignOffWritesOnlyItsDepartmentsColumns)
 {
     execute(u"insert into T_POrderChk (F_ProdNo, F_ItemNo) values (2024050001, 'P')"_s);
