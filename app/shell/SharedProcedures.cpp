@@ -260,16 +260,18 @@ bool StoredWithoutLinesNow(const QString &headerTable, const QString &lineTable,
 
 void StoredLinesNow(const QString &lineTable, const QString &column, double number,
                     const std::optional<QVariant> &lineNo,
-                    const std::function<void(const qe::db::Row &)> &take)
+                    const std::function<void(const qe::db::Row &)> &take,
+                    const QString &keyColumn)
 {
     requireIdentifiers(lineTable, column);
+    requireIdentifiers(lineTable, keyColumn);
     qe::db::Statement lines{QStringLiteral("select * from %1 where %2 = ?").arg(lineTable, column),
                             {qe::db::exactNumber(number)}};
     if (lineNo) {
-        lines.sql += QStringLiteral(" and F_No = ?");
+        lines.sql += QStringLiteral(" and %1 = ?").arg(keyColumn);
         lines.params.append(*lineNo);
     }
-    lines.sql += QStringLiteral(" order by cast(F_No as signed) desc, F_No desc for update");
+    lines.sql += QStringLiteral(" order by cast(%1 as signed) desc, %1 desc for update").arg(keyColumn);
     qe::db::Cursor rows = qe::db::Connection::ofThread().exec(lines);
     while (rows.next())
         take(qe::db::Row(rows));
