@@ -696,6 +696,13 @@ QString DocumentWindow::signedRefusal(const SignedRefusals &refusals, const QStr
                                  : QString();
 }
 
+QString DocumentWindow::signedMeanwhile(double number, const SignedRefusals &refusals) const
+{
+    const std::optional<StoredSignOff> stored = m_document.signOff->storedNow(number);
+    return stored ? signedRefusal(refusals, stored->checker, stored->approver, stored->transferred)
+                  : QString();
+}
+
 bool DocumentWindow::refusesSignedChange(const SignedRefusals &refusals)
 {
     const QString refusal =

@@ -261,6 +261,14 @@ frame::DocumentDeclaration outsourcingWindow()
             .noLinesToCheck = u"无外发单供审核"_s,
             .modify = modify,
             .remove = remove,
+            .storedNow = [](double number) -> std::optional<frame::StoredSignOff> {
+                core::clsBOutMakeh standing;
+                standing.OrderOutNo = number;
+                if (salesrules::clsBusBOutMakeh().QueryChkItemForUpdate(standing) != 1)
+                    return std::nullopt;
+                return frame::StoredSignOff{standing.Checker, standing.Approve,
+                                            standing.Flags == 1};
+            },
             .writeCheck =
                 [](const QString &user, double number) {
                     core::clsBOutMakeh order;
@@ -1379,17 +1387,6 @@ void frmBOutMake::deleteOrder()
         return refuseSignedMeanwhile(refused);
     loadTree();
     showNewest();
-}
-
-// The refusal an order checked, approved or transferred since it was shown gets, read under its
-// lock inside the caller's transaction; empty while the order may still change.
-QString frmBOutMake::signedMeanwhile(double number, const frame::SignedRefusals &refusals)
-{
-    core::clsBOutMakeh standing;
-    standing.OrderOutNo = number;
-    if (salesrules::clsBusBOutMakeh().QueryChkItemForUpdate(standing) != 1)
-        return {};
-    return signedRefusal(refusals, standing.Checker, standing.Approve, standing.Flags == 1);
 }
 
 // A change refused because the order was signed meanwhile says so and shows the order as it
