@@ -453,7 +453,8 @@ protected:
     // The refusal the document of that number gets as it is signed now, its header read under
     // its lock by the declared storedNow inside the caller's transaction: a modify's save and a
     // delete judge that, so a document signed on another workstation since it was shown is
-    // refused as the shown one is. Empty while unsigned or no longer stored.
+    // refused as the shown one is. Empty while unsigned or no longer stored, and where the
+    // window declares no such read.
     QString signedMeanwhile(double number, const SignedRefusals &refusals) const;
 
     const DocumentDeclaration &document() const { return m_document; }
