@@ -651,7 +651,8 @@ TEST_F(QuotationWindow, AQuotationCheckedMeanwhileIsNeitherRewrittenNorDeleted)
         for (const char *table : {"T_BPriceh", "T_BPricei"})
             execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
         execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, "
-                               "F_PayMode, F_Tabler) values (%1, curdate(), 'C1', 'P30', 'U1')")
+                               "F_SalerID, F_CurrencyID, F_PayMode, F_PayDay, F_Tabler) values (%1, "
+                               "curdate(), 'C1', 'S01', 'RMB', 'P30', 30, 'U1')")
                     .arg(number));
         execute(QStringLiteral("insert into T_BPricei (F_QuotNo, F_No, F_ItemNo, F_Price) values "
                                "(%1, '1', 'P1', 1), (%1, '2', 'P2', 2)")

@@ -423,6 +423,7 @@ TEST_F(SafeWindow, AModifyOfANoteSignedOffMeanwhileWritesNothing)
 {
     for (const char *signer : {"F_Checker", "F_Approve"}) {
         SCOPED_TRACE(signer);
+        messages.clear();
         qe::test::clearTables({"t_wsafeh", "t_wsafei", "T_SItemNo"});
         open();
         addNote("5");
