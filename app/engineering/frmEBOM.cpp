@@ -51,6 +51,10 @@ const QString caption = u"工程-产品BOM"_s;
 const QString rightCode = u"Eap003"_s;
 const QString finished = u"成品"_s;
 const QString halfFinished = u"半成品"_s;
+const QString ChangeRefused =
+    u"该产品BOM已经审核或核准，不允许修改，如要修改，必须反审核、反核准！"_s;
+const QString DeleteRefused =
+    u"该产品BOM已经审核或核准，不允许删除，如要删除，必须反审核、反核准！"_s;
 
 enum Col {
     PartNo = 1,
@@ -519,9 +523,21 @@ bool frmEBOM::signedOff(const QString &refusal)
     return true;
 }
 
+// Whether the shown product's bill stands checked or approved now: its sign-off row read under
+// its lock inside the caller's transaction and judged as the labels judge it, so a bill signed
+// on another workstation since it was shown takes no change, and none is signed until the
+// change ends.
+bool frmEBOM::signedNow() const
+{
+    core::clsEBOMCheck check;
+    check.GoodsNo = m_fields->widget(u"txtProNo"_s).property("text").toString();
+    return engrules::clsBusEBOMCheck().QueryByID(check) == 1 &&
+           (!userName(check.Checker).isEmpty() || !userName(check.Approve).isEmpty());
+}
+
 void frmEBOM::AddClick()
 {
-    if (signedOff(u"该产品BOM已经审核或核准，不允许修改，如要修改，必须反审核、反核准！"_s))
+    if (signedOff(ChangeRefused))
         return;
     setMode(WindowMode::Adding, m_hasLines);
     const int row = vaSpreadBOM->maxRows() + 1;
@@ -534,7 +550,7 @@ void frmEBOM::AddClick()
 
 void frmEBOM::UpdateClick()
 {
-    if (signedOff(u"该产品BOM已经审核或核准，不允许修改，如要修改，必须反审核、反核准！"_s))
+    if (signedOff(ChangeRefused))
         return;
     setMode(WindowMode::Modifying, m_hasLines);
     vaSpreadBOM->setFocus();
@@ -741,9 +757,11 @@ bool frmEBOM::writeLines()
             rewritten.append({former.toString(), line});
         }
     }
-    enum { Written = 1, AddTaken = 2, UpdateTaken = 3 };
+    enum { Written = 1, AddTaken = 2, UpdateTaken = 3, SignedMeanwhile = 4 };
     // The lines and the tabulator's stamp are one change of the bill of materials.
     const qint16 result = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (signedNow())
+            return SignedMeanwhile;
         engrules::clsBusEBOM boms;
         for (core::clsEBom line : added) {
             const qint16 r = boms.AddRecord(line);
@@ -758,6 +776,8 @@ bool frmEBOM::writeLines()
         stampTabler();
         return Written;
     });
+    if (result == SignedMeanwhile)
+        sayIn(ChangeRefused, caption);
     if (result == AddTaken || result == UpdateTaken) {
         sayIn(result == AddTaken ? u"记录重复，添加失败，请重新输入！"_s
                                  : u"记录重复，更新失败，请重新输入！"_s);
@@ -793,7 +813,7 @@ void frmEBOM::reloadKeeping(const QString &partNo)
 
 void frmEBOM::DeleteClick()
 {
-    if (signedOff(u"该产品BOM已经审核或核准，不允许删除，如要删除，必须反审核、反核准！"_s))
+    if (signedOff(DeleteRefused))
         return;
     const QList<int> rows = selectedRows(*vaSpreadBOM);
     if (rows.isEmpty()) {
@@ -809,7 +829,11 @@ void frmEBOM::DeleteClick()
             line.PartNo = vaSpreadBOM->text(row, PartNo).trimmed();
             lines.append(line);
         }
+        bool signedMeanwhile = false;
         qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            signedMeanwhile = signedNow();
+            if (signedMeanwhile)
+                return 0;
             engrules::clsBusEBOM boms;
             for (core::clsEBom &line : lines)
                 if (boms.DeleteRecord(line) != 1)
@@ -824,6 +848,8 @@ void frmEBOM::DeleteClick()
             }
             return 1;
         });
+        if (signedMeanwhile)
+            sayIn(DeleteRefused, caption);
     }
     treBOM->setFocus();
     QueryEBom();

@@ -85,6 +85,7 @@ private:
     std::optional<qe::OleDate> cellDate(int row, int col) const;
     void showSignOff();
     bool signedOff(const QString &refusal);
+    bool signedNow() const;
     struct SignOff;
     void signOff(const SignOff &step);
     void setMode(frame::WindowMode mode, bool hasLines);

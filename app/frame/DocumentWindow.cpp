@@ -696,6 +696,15 @@ QString DocumentWindow::signedRefusal(const SignedRefusals &refusals, const QStr
                                  : QString();
 }
 
+QString DocumentWindow::signedMeanwhile(double number, const SignedRefusals &refusals) const
+{
+    if (!m_document.signOff || !m_document.signOff->storedNow)
+        return {};
+    const std::optional<StoredSignOff> stored = m_document.signOff->storedNow(number);
+    return stored ? signedRefusal(refusals, stored->checker, stored->approver, stored->transferred)
+                  : QString();
+}
+
 bool DocumentWindow::refusesSignedChange(const SignedRefusals &refusals)
 {
     const QString refusal =

@@ -208,6 +208,13 @@ struct SignOffButtons {
 // approve the shown document, or take that back by the same user, in reverse order; each
 // button follows the user's tabulation, audit and approval rights for the window. A checked,
 // approved or passed-on document refuses Modify and Delete with its declared messages.
+// Who signed a document as its header is stored.
+struct StoredSignOff {
+    QString checker;
+    QString approver;
+    bool transferred = false;
+};
+
 struct SignOffDeclaration {
     // Where the document is checked and approved: on the toolbar's 制表, 审核 and 核准, or on
     // buttons of the window's own in front of the names (cmdtabler, a caption without an
@@ -227,6 +234,9 @@ struct SignOffDeclaration {
     bool approvesWhileEditing = false;
     SignedRefusals modify;
     SignedRefusals remove;
+    // Who signed the document of that number as its header is stored now, read locking inside
+    // the caller's transaction; nothing when it is no longer stored (signedMeanwhile).
+    std::function<std::optional<StoredSignOff>(double number)> storedNow;
     // Stores the checker or the approver (a user id, empty to take it back) of a document.
     std::function<void(const QString &userId, double number)> writeCheck;
     std::function<void(const QString &userId, double number)> writeApproval;
@@ -440,6 +450,12 @@ protected:
     // with it, so a document signed since it was shown is refused as the window refuses it.
     static QString signedRefusal(const SignedRefusals &refusals, const QString &checker,
                                  const QString &approver, bool transferred);
+    // The refusal the document of that number gets as it is signed now, its header read under
+    // its lock by the declared storedNow inside the caller's transaction: a modify's save and a
+    // delete judge that, so a document signed on another workstation since it was shown is
+    // refused as the shown one is. Empty while unsigned or no longer stored, and where the
+    // window declares no such read.
+    QString signedMeanwhile(double number, const SignedRefusals &refusals) const;
 
     const DocumentDeclaration &document() const { return m_document; }
     FieldBindings &header() const { return *m_header; }

@@ -298,6 +298,14 @@ frame::DocumentDeclaration orderWindow()
             .remove = {u"此订单已经审核不可以进行删除操作！"_s,
                        u"此订单已经核准不可以进行删除操作！"_s,
                        u"此订单已经转入订单审核表不可以进行删除操作！"_s},
+            .storedNow = [](double number) -> std::optional<frame::StoredSignOff> {
+                core::clsBOrderh standing;
+                standing.OrderNo = number;
+                if (salesrules::clsBusBOrderh().QueryOrderNoRecordForUpdate(standing) != 1)
+                    return std::nullopt;
+                return frame::StoredSignOff{standing.Checker, standing.Approve,
+                                            standing.Flags == 1};
+            },
             .writeCheck =
                 [](const QString &user, double number) {
                     salesrules::clsBusBOrderh().UpdateChecke(user, number);
@@ -1316,17 +1324,6 @@ void frmBOrder::DeleteClick()
     }
     salesrules::clsBusBOrderi().UpdateFCorLC(orderNo);
     treeClick();
-}
-
-// The refusal an order checked, approved or transferred since it was shown gets, read under its
-// lock inside the caller's transaction; empty while the order may still change.
-QString frmBOrder::signedMeanwhile(double number, const frame::SignedRefusals &refusals)
-{
-    core::clsBOrderh standing;
-    standing.OrderNo = number;
-    if (salesrules::clsBusBOrderh().QueryOrderNoRecordForUpdate(standing) != 1)
-        return {};
-    return signedRefusal(refusals, standing.Checker, standing.Approve, standing.Flags == 1);
 }
 
 // A change refused because the order was signed meanwhile says so and shows the order as it

@@ -80,7 +80,6 @@ private:
     bool readOrder(struct OrderToSave &order);
     void CaptureStockCost(const struct OrderToSave &order);
     bool shipped(const QString &message);
-    QString signedMeanwhile(double number, const frame::SignedRefusals &refusals);
     void refuseSignedMeanwhile(const QString &refusal);
 
     QString m_custCurrency;

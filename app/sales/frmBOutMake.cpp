@@ -11,6 +11,7 @@
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/StoredLines.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmQueryBCust.h"
 #include "platform/db/Connection.h"
@@ -260,6 +261,14 @@ frame::DocumentDeclaration outsourcingWindow()
             .noLinesToCheck = u"无外发单供审核"_s,
             .modify = modify,
             .remove = remove,
+            .storedNow = [](double number) -> std::optional<frame::StoredSignOff> {
+                core::clsBOutMakeh standing;
+                standing.OrderOutNo = number;
+                if (salesrules::clsBusBOutMakeh().QueryChkItemForUpdate(standing) != 1)
+                    return std::nullopt;
+                return frame::StoredSignOff{standing.Checker, standing.Approve,
+                                            standing.Flags == 1};
+            },
             .writeCheck =
                 [](const QString &user, double number) {
                     core::clsBOutMakeh order;
@@ -1360,41 +1369,24 @@ void frmBOutMake::deleteOrder()
     core::clsBOutMakeh order;
     readHeader(order);
     QString refused;
-    bool linesMeanwhile = false;
-    // The shown lines and the header go together, or the order stays as it is: a line another
-    // workstation stored under it since it was shown, found under lock, keeps it whole.
+    // Every line the order holds goes with it, as the question says, and the header after
+    // them, or nothing: the lines are read as stored now under the header's lock, so one
+    // another workstation saved under the order since it was shown goes too.
     qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         refused = signedMeanwhile(order.OrderOutNo, document().signOff->remove);
         if (!refused.isEmpty())
             return 0;
         salesrules::clsBusBOutMakei lineRules;
-        for (int row = 1; row <= grid().maxRows(); ++row) {
-            core::clsBOutMakei line;
-            line.ProdNo = valueOf(grid().text(row, Batch));
+        for (core::clsBOutMakei &line : shell::StoredLinesNow<core::clsBOutMakei>(
+                 u"T_BOutMakei"_s, u"F_OrderOutNo"_s, order.OrderOutNo, {}, u"F_ProdNo"_s))
             if (lineRules.DeleteRecord(order.OrderOutNo, line) != 1)
                 return 0;
-        }
-        linesMeanwhile =
-            shell::NumberStoredNow(u"T_BOutMakei"_s, u"F_OrderOutNo"_s, order.OrderOutNo);
-        return linesMeanwhile ? 0 : deleteHeaderRow(order);
+        return deleteHeaderRow(order);
     });
     if (!refused.isEmpty())
         return refuseSignedMeanwhile(refused);
-    if (linesMeanwhile)
-        return showNumberedOrder(order.OrderOutNo, false);
     loadTree();
     showNewest();
-}
-
-// The refusal an order checked, approved or transferred since it was shown gets, read under its
-// lock inside the caller's transaction; empty while the order may still change.
-QString frmBOutMake::signedMeanwhile(double number, const frame::SignedRefusals &refusals)
-{
-    core::clsBOutMakeh standing;
-    standing.OrderOutNo = number;
-    if (salesrules::clsBusBOutMakeh().QueryChkItemForUpdate(standing) != 1)
-        return {};
-    return signedRefusal(refusals, standing.Checker, standing.Approve, standing.Flags == 1);
 }
 
 // A change refused because the order was signed meanwhile says so and shows the order as it

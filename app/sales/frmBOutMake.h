@@ -102,7 +102,6 @@ private:
     // False when the order stays, lines being stored under it meanwhile.
     bool DeleteOrderHeader(bool supplierFromMaster);
     qint16 deleteHeaderRow(const core::clsBOutMakeh &order);
-    QString signedMeanwhile(double number, const frame::SignedRefusals &refusals);
     void refuseSignedMeanwhile(const QString &refusal);
     void deleteLine();
 

@@ -203,6 +203,14 @@ frame::DocumentDeclaration quotationWindow()
             .approveTransferred = u"已经转入特殊价格，不能操作了"_s,
             .modify = {Refused, Refused, Refused},
             .remove = {NotDeleted, NotDeleted, NotDeleted},
+            .storedNow = [](double number) -> std::optional<frame::StoredSignOff> {
+                core::clsBPriceh standing;
+                standing.QuotNo = number;
+                if (salesrules::clsBusBPriceh().GetItemByIDForUpdate(standing) != 1)
+                    return std::nullopt;
+                return frame::StoredSignOff{standing.Checker, standing.Approve,
+                                            standing.Flags == 1};
+            },
             .writeCheck = [](const QString &user,
                              double no) { salesrules::clsBusBPriceh().UpdateChecke(user, no); },
             .writeApproval = [](const QString &user,
@@ -992,12 +1000,16 @@ void frmBPrice::SaveClick()
     h.Total = h.TotalBefore * (1 - h.DisCount / 100) + h.Greight + h.Tax;
     if (adding)
         h.Tabler = shell::Session::current().userId;
-    // The header and every line, whole or not at all, under the header's number.
+    // The header and every line, whole or not at all, under the header's number; a modified
+    // quotation checked on another workstation since it was shown is not rewritten.
+    QString refused;
     const auto write = [&]() -> qint16 {
         for (core::clsBPricei &line : read)
             line.QuotNo = h.QuotNo;
-        return qe::db::atomically(qe::db::Trap::error(), 0,
-                                  [&] { return writeQuotation(h, read, adding); });
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            refused = adding ? QString() : signedMeanwhile(h.QuotNo, document().signOff->modify);
+            return refused.isEmpty() ? writeQuotation(h, read, adding) : 0;
+        });
     };
     // A new quotation whose number another workstation stored after the re-take (one begun
     // before midnight and saved after it, whose number the day's highest no longer covers) is
@@ -1013,6 +1025,8 @@ void frmBPrice::SaveClick()
     };
     const qint16 saved =
         adding ? frame::saveRenumbering(h.QuotNo, nextNumber, renumbered, write) : write();
+    if (!refused.isEmpty())
+        say(refused);
     if (saved != 1)
         return;
     setMode(WindowMode::Viewing);
@@ -1074,10 +1088,13 @@ frmBPrice::QuotationDelete frmBPrice::deleteQuotation(double number, bool withIt
     if (number > newest.QuotNo)
         return QuotationDelete::Failed;
     const qint16 lastOfDay = number == newest.QuotNo ? 1 : 0;
-    // The lines as stored now, read under lock: a line another workstation stored since the
-    // quotation was shown goes with a whole delete, and keeps the quotation its last row's
-    // delete would have taken.
+    // The header read under its lock first, then the lines as stored now: a quotation checked
+    // on another workstation since it was shown stays, a line another workstation stored since
+    // it was shown goes with a whole delete, and keeps the quotation its last row's delete
+    // would have taken.
     return QuotationDelete(qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (!signedMeanwhile(number, document().signOff->remove).isEmpty())
+            return qint16(QuotationDelete::SignedMeanwhile);
         QList<core::clsBPricei> stored =
             shell::StoredLinesNow<core::clsBPricei>(u"T_BPricei"_s, u"F_QuotNo"_s, number);
         if (!withItsLines && !stored.isEmpty())
@@ -1089,6 +1106,14 @@ frmBPrice::QuotationDelete frmBPrice::deleteQuotation(double number, bool withIt
         return salesrules::clsBusBPriceh().DeleteRecord(h, lastOfDay, u"t_bpriceh"_s) == 0 ? 0
                                                                                           : 1;
     }, qint16(QuotationDelete::Done)));
+}
+
+// A change refused because the quotation was checked meanwhile says so and shows the quotation
+// as it stands, with who checked it.
+void frmBPrice::refuseSignedMeanwhile(const QString &refusal, double number)
+{
+    say(refusal);
+    showQuotation(number);
 }
 
 void frmBPrice::DeleteClick()
@@ -1106,8 +1131,18 @@ void frmBPrice::DeleteClick()
         }
         core::clsBPricei line;
         line.ItemNo = item;
-        salesrules::clsBusBPricei().DeleteRecord(line, frame::numericValue(number));
+        const double quotNo = frame::numericValue(number);
+        // Unless another workstation checked the quotation since it was shown.
+        QString refused;
+        qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            refused = signedMeanwhile(quotNo, document().signOff->remove);
+            if (refused.isEmpty())
+                salesrules::clsBusBPricei().DeleteRecord(line, quotNo);
+            return 1;
+        });
         forgetChosenLine();
+        if (!refused.isEmpty())
+            return refuseSignedMeanwhile(refused, quotNo);
         ShowQuotationLines();
         if (grid().maxRows() > 0)
             return;
@@ -1125,6 +1160,9 @@ void frmBPrice::DeleteClick()
     const QuotationDelete deleted = deleteQuotation(frame::numericValue(number), wholeQuotation);
     if (deleted == QuotationDelete::LinesMeanwhile)
         return ShowQuotationLines();
+    if (deleted == QuotationDelete::SignedMeanwhile)
+        return refuseSignedMeanwhile(document().signOff->remove.checked,
+                                     frame::numericValue(number));
     if (deleted == QuotationDelete::Done && node && node->parent()) {
         QTreeWidgetItem *customer = node->parent();
         QList<core::clsBPriceh> left;

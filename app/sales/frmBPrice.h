@@ -68,9 +68,16 @@ private:
     qint16 writeQuotation(core::clsBPriceh &header, QList<core::clsBPricei> &lines, bool adding);
     // Deletes the quotation's header with the lines stored under it now, together. Without
     // its lines (the last row shown was deleted), a line stored meanwhile keeps the quotation:
-    // LinesMeanwhile, nothing written. Failed when nothing was deleted.
-    enum class QuotationDelete : qint16 { Failed = 0, Done = 1, LinesMeanwhile = 2 };
+    // LinesMeanwhile, nothing written. A quotation checked meanwhile is kept whole:
+    // SignedMeanwhile. Failed when nothing was deleted.
+    enum class QuotationDelete : qint16 {
+        Failed = 0,
+        Done = 1,
+        LinesMeanwhile = 2,
+        SignedMeanwhile = 3
+    };
     QuotationDelete deleteQuotation(double number, bool withItsLines);
+    void refuseSignedMeanwhile(const QString &refusal, double number);
 
     QString m_currency;
     double m_rate = 0;

@@ -403,15 +403,33 @@ void frmWSafe::SaveClick()
     TreeviewClick();
 }
 
+// Whether the note is stored, and whether it is checked or approved, as it stands now: its
+// header read under its lock inside the caller's transaction, so a sign-off another
+// workstation gave since the note was shown is seen, and none is given until the change ends.
+std::optional<bool> frmWSafe::signedNow()
+{
+    qe::db::Cursor signOff = qe::db::Connection::ofThread().exec(
+        {u"select F_Checker, F_Approve from t_wsafeh where F_CoNo = ? for update"_s,
+         {qe::db::exactNumber(number())}});
+    if (!signOff.next())
+        return std::nullopt;
+    return !signOff.value(0).toString().isEmpty() || !signOff.value(1).toString().isEmpty();
+}
+
 qint16 frmWSafe::saveNote()
 {
     // The header, the changed lines and the new ones, or nothing.
-    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    bool signedMeanwhile = false;
+    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         // A note another workstation deleted since it was shown gets none of its lines back:
-        // the save ends without a word, still modifying.
-        if (m_mode != WindowMode::Adding &&
-            !shell::NumberStoredNow(u"t_wsafeh"_s, u"F_CoNo"_s, number()))
-            return 0;
+        // the save ends without a word, still modifying. One it checked or approved is not
+        // rewritten.
+        if (m_mode != WindowMode::Adding) {
+            const std::optional<bool> signedOff = signedNow();
+            signedMeanwhile = signedOff.value_or(false);
+            if (!signedOff || signedMeanwhile)
+                return 0;
+        }
         stockrules::clsBusWSafei lineRules;
         if (m_mode == WindowMode::Adding) {
             core::clsWSafeh header = headerRecord({}, {});
@@ -435,6 +453,9 @@ qint16 frmWSafe::saveNote()
         }
         return 1;
     });
+    if (signedMeanwhile)
+        say(u"已被审核或核准的单不允许修改！！！"_s);
+    return saved;
 }
 
 void frmWSafe::NullClick()
@@ -469,14 +490,9 @@ bool frmWSafe::deleteNote(const std::optional<QString> &item, bool &noteGone)
     bool signedMeanwhile = false;
     const bool deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         noteGone = false;
-        qe::db::Cursor signOff = qe::db::Connection::ofThread().exec(
-            {u"select F_Checker, F_Approve from t_wsafeh where F_CoNo = ? for update"_s,
-             {qe::db::exactNumber(number())}});
-        if (signOff.next() &&
-            (!signOff.value(0).toString().isEmpty() || !signOff.value(1).toString().isEmpty())) {
-            signedMeanwhile = true;
+        signedMeanwhile = signedNow().value_or(false);
+        if (signedMeanwhile)
             return 0;
-        }
         stockrules::clsBusWSafei lineRules;
         QList<QString> items;
         if (item)

@@ -50,6 +50,7 @@ private:
     // A row as its line record; false after the message of the empty cell.
     bool fillLineRecord(int row, core::clsWSafei &line);
     void focusCell(int row, int col);
+    std::optional<bool> signedNow();
     qint16 saveNote();
     // Deletes the item's line, or without an item every stored line, and the note once it holds
     // none (noteGone); one transaction. True unless it failed.

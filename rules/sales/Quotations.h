@@ -21,6 +21,10 @@ public:
         return data().QueryPrice(objColl, CustNo, QuotNo);
     }
     qint16 GetItemByID(core::clsBPriceh &Entity) { return data().GetItemByID(Entity); }
+    qint16 GetItemByIDForUpdate(core::clsBPriceh &Entity)
+    {
+        return data().GetItemByIDForUpdate(Entity);
+    }
     qint16 QueryMaxItem(core::clsBPriceh &maxitem) { return data().QueryMaxItem(maxitem); }
     qint16 QueryMaxItemDelete(core::clsBPriceh &maxitemdelete, qe::OleDate currentdate)
     {

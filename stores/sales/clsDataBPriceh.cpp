@@ -181,4 +181,11 @@ qint16 clsDataBPriceh::GetItemByID(clsBPriceh &Entity)
         [&](const Row &row) { readHeader(row, Entity); });
 }
 
+qint16 clsDataBPriceh::GetItemByIDForUpdate(clsBPriceh &Entity)
+{
+    return readRecord(
+        {QStringLiteral("select * from T_BPriceh where F_QuotNo = ? for update"), {Entity.QuotNo}},
+        [&](const Row &row) { readHeader(row, Entity); }, 0, Trap::error());
+}
+
 } // namespace salesstore

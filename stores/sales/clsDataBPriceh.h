@@ -46,6 +46,9 @@ public:
     qint16 QueryAlldetaile(QList<core::clsBPriceh> &CollALL2, const QString &CustNo);
     // 1 found, 0 none, 2 error.
     qint16 GetItemByID(core::clsBPriceh &Entity);
+    // GetItemByID with the quotation's row locked to the end of the caller's transaction:
+    // 1 found, 0 none or error.
+    qint16 GetItemByIDForUpdate(core::clsBPriceh &Entity);
 };
 
 } // namespace salesstore

@@ -1112,29 +1112,33 @@ TEST_F(OutsourcingWindow, AnOrderLeftWithoutLinesStaysWhenAnotherWorkstationStor
     }
 }
 
-// A whole-order delete that meets a line another workstation stored under the order since it
-// was shown leaves the order as it stands, that line with it, and shows it as stored: no line
-// stays without its order.
-TEST_F(OutsourcingWindow, AWholeDeleteKeepsAnOrderAnotherWorkstationGaveALineMeanwhile)
+// A whole-order delete takes every line the order holds, as its question says: a line another
+// workstation's save stored under the order since it was shown is waited for and goes with the
+// order, whose counter follows; no line stays without its order.
+TEST_F(OutsourcingWindow, AWholeDeleteTakesTheLineAnotherWorkstationGaveTheOrderMeanwhile)
 {
     const qint64 number = firstOfToday();
     const qint64 b = firstBatchOfMonth();
     storeOrder(number, {b});
+    execute(
+        QStringLiteral("insert into T_SItemNo values ('t_boutmakeh', %1, curdate())").arg(number));
     open();
     ASSERT_EQ(grid().maxRows(), 1);
-    const QString otherLine =
+    // The other workstation saves as a save does: the header first, then the new line.
+    const QStringList otherSave = {
+        QStringLiteral("update T_BOutMakeh set F_Comments = 'x' where F_OrderOutNo = %1")
+            .arg(number),
         QStringLiteral("insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo, F_CurrencyID, "
                        "F_Price, F_OrdoutQty, F_BkQty) values (%1, %2, 'P1', 'RMB', 3, 20, 5)")
             .arg(number)
-            .arg(b + 1);
-    qe::test::whileAnotherCommits({otherLine}, [&] { click(Command::Delete); });
+            .arg(b + 1)};
+    qe::test::whileAnotherCommits(otherSave, [&] { click(Command::Delete); });
     said();
-    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOutMakeh")), QStringLiteral("1"));
-    EXPECT_EQ(scalarText(QStringLiteral(
-                  "select group_concat(F_ProdNo order by F_ProdNo) from T_BOutMakei")),
-              QStringLiteral("%1,%2").arg(b).arg(b + 1));
-    EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(number));
-    EXPECT_EQ(grid().maxRows(), 2);
+    for (const char *table : {"T_BOutMakeh", "T_BOutMakei", "T_SItemNo"})
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))),
+                  QStringLiteral("0"))
+            << table;
+    EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无外发加工单记录"));
 }
 
 // An order whose lines are gone is still an order: a Modify that leaves the lines alone

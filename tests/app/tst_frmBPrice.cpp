@@ -626,6 +626,59 @@ TEST_F(QuotationWindow, AnApprovedQuotationPassesItsPricesToTheCustomer)
     EXPECT_EQ(said(), QStringLiteral("已经转入特殊价格，不能操作了"));
 }
 
+// Another workstation checks the shown quotation while this one saves its modification or
+// deletes it or one of its lines: the checked quotation stays as it was checked, and the window
+// says so as it says for a quotation shown checked.
+TEST_F(QuotationWindow, AQuotationCheckedMeanwhileIsNeitherRewrittenNorDeleted)
+{
+    enum class Change { Save, Quotation, Line };
+    const struct {
+        Change change;
+        const char *said;
+    } cases[] = {
+        {Change::Save, "单据已经审核，不能修改"},
+        {Change::Quotation,
+         "注意！你正在执行报价单号为%1的删除操作,该操作将删除其所有明细!/单据已经审核，不能删除"},
+        {Change::Line,
+         "注意,你正在执行产品编号为P2的删除操作！，是否真的执行该命令？/单据已经审核，不能删除"},
+    };
+    const QString stored = QStringLiteral(
+        "select concat_ws('|', (select count(*) from T_BPriceh), (select count(*) from "
+        "T_BPricei), (select F_Comments from T_BPriceh))");
+    const qint64 number = firstOfToday();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.change));
+        for (const char *table : {"T_BPriceh", "T_BPricei"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, "
+                               "F_SalerID, F_CurrencyID, F_PayMode, F_PayDay, F_Tabler) values (%1, "
+                               "curdate(), 'C1', 'S01', 'RMB', 'P30', 30, 'U1')")
+                    .arg(number));
+        execute(QStringLiteral("insert into T_BPricei (F_QuotNo, F_No, F_ItemNo, F_Price) values "
+                               "(%1, '1', 'P1', 1), (%1, '2', 'P2', 2)")
+                    .arg(number));
+        open();
+        ASSERT_EQ(window->grid().maxRows(), 2);
+        if (c.change == Change::Save) {
+            click(Command::Update);
+            window->setFieldText(QStringLiteral("txtComments"), QStringLiteral("改"));
+        } else if (c.change == Change::Line) {
+            window->grid().setActiveCell(1, 1);
+            QTest::keyClick(&window->grid(), Qt::Key_Down);
+        }
+        said();
+        qe::test::whileAnotherCommits({QStringLiteral("update T_BPriceh set F_Checker = 'U2'")},
+                                      [&] {
+                                          click(c.change == Change::Save ? Command::Save
+                                                                         : Command::Delete);
+                                      });
+        EXPECT_EQ(said(), QString::fromUtf8(c.said).replace(QStringLiteral("%1"),
+                                                            QString::number(number)));
+        EXPECT_EQ(scalarText(stored), QStringLiteral("1|2|"));
+        close();
+    }
+}
+
 TEST_F(QuotationWindow, ADeletedQuotationTakesItsLinesAndTheDaysCounterBack)
 {
     const qint64 number = firstOfToday();

@@ -378,6 +378,48 @@ TEST_F(BillOfMaterials, CheckedAndApprovedBillsTakeNoChangesUntilSignedOffAgain)
     EXPECT_EQ(signOff(), QStringLiteral("admin|admin|admin"));
 }
 
+// A bill checked on another workstation while this one adds to it, modifies it or deletes some
+// of its lines takes no change: the sign-off is read again under its lock and the refusal said.
+TEST_F(BillOfMaterials, ABillCheckedMeanwhileTakesNoChange)
+{
+    enum class Change { Add, Modify, Delete };
+    const struct {
+        Change change;
+        const char *said;
+    } cases[] = {
+        {Change::Add, "该产品BOM已经审核或核准，不允许修改，如要修改，必须反审核、反核准！"},
+        {Change::Modify, "该产品BOM已经审核或核准，不允许修改，如要修改，必须反审核、反核准！"},
+        {Change::Delete, "您确实需要删除您所选的行记录吗？|"
+                         "该产品BOM已经审核或核准，不允许删除，如要删除，必须反审核、反核准！"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.change));
+        qe::test::clearTables({"T_EBom", "T_EBOMCheck"});
+        seedLines();
+        qe::test::execute(QStringLiteral("insert into T_EBOMCheck (F_GoodsNo, F_Tabler) values "
+                                         "('P1', 'someone')"));
+        open();
+        auto &g = window->grid();
+        messages.clear();
+        if (c.change == Change::Add) {
+            addLine(QStringLiteral("S1"), QStringLiteral("3"));
+        } else if (c.change == Change::Modify) {
+            click(Command::Update);
+            g.setText(2, Dosage, QStringLiteral("5"));
+        } else {
+            g.selectRow(0);
+            messages.answerNext(qe::ui::Answer::Yes);
+        }
+        qe::test::whileAnotherCommits(
+            {QStringLiteral("update T_EBOMCheck set F_Checker = 'admin'")},
+            [&] { click(c.change == Change::Delete ? Command::Delete : Command::Save); });
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.said));
+        EXPECT_EQ(lines(), QStringLiteral("M1:2:0:0 M2:1:0:0"));
+        EXPECT_EQ(signOff(), QStringLiteral("someone|admin|"));
+        close();
+    }
+}
+
 // A bill checked by a user who has since been removed, or by a user without a name, shows an
 // empty checker: it counts as not checked, takes changes, and a new check overwrites the
 // stored checker.

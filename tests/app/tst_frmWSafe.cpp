@@ -416,6 +416,32 @@ TEST_F(SafeWindow, ANoteSignedOffMeanwhileIsNotDeleted)
     }
 }
 
+// A note checked or approved on another workstation while it is modified here is not
+// rewritten: the save reads its sign-off again under its lock, says the refusal and stays in
+// modifying with nothing written.
+TEST_F(SafeWindow, AModifyOfANoteSignedOffMeanwhileWritesNothing)
+{
+    for (const char *signer : {"F_Checker", "F_Approve"}) {
+        SCOPED_TRACE(signer);
+        messages.clear();
+        qe::test::clearTables({"t_wsafeh", "t_wsafei", "T_SItemNo"});
+        open();
+        addNote("5");
+        click(Command::Update);
+        qe::test::typeIntoCell(window->grid(), 1, 6, QStringLiteral("7"));
+        messages.clear();
+        qe::test::whileAnotherCommits(
+            {QStringLiteral("update t_wsafeh set %1 = 'U2'").arg(QLatin1StringView(signer))},
+            [&] { click(Command::Save); });
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已被审核或核准的单不允许修改！！！")});
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemNo, '=', F_SafeQty + 0 "
+                                            "order by F_ItemNo) from t_wsafei")),
+                  QStringLiteral("A1=5,A2=5"));
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+        close();
+    }
+}
+
 TEST_F(SafeWindow, AModifiedRowIsWrittenOverTheLineItWasLoadedFrom)
 {
     // Another workstation changes the note's lines while this one modifies it; A1's row is
