@@ -649,6 +649,28 @@ TEST_F(ItemMaster, AnItemInStockOrInABillOfMaterialsIsNotDeleted)
     }
 }
 
+// The item and its bill of materials go together: a bill another workstation gave the item
+// after the in-use check, whose delete the database then refuses, keeps the item stored with
+// it and its node in the tree.
+TEST_F(ItemMaster, ABillOfMaterialsTheDatabaseRefusesToDeleteKeepsTheItem)
+{
+    seedItems(1);
+    qe::test::execute(QStringLiteral(
+        "create trigger bom_given_meanwhile after delete on T_EItem for each row "
+        "insert into T_EBom (F_GoodsNo, F_PartNo) values (OLD.F_ItemNo, 'P1')"));
+    qe::test::execute(QStringLiteral("create trigger bom_refused before delete on T_EBom for each "
+                                     "row signal sqlstate '45000' set message_text = 'refused'"));
+    open();
+    showItem(QStringLiteral("M1"));
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    qe::test::execute(QStringLiteral("drop trigger bom_given_meanwhile"));
+    qe::test::execute(QStringLiteral("drop trigger bom_refused"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from T_EItem where F_ItemNo = 'M1'")), 1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from T_EBom")), 0);
+    EXPECT_NE(window->tree().findText(QStringLiteral("M1")), nullptr);
+}
+
 TEST_F(ItemMaster, TypingTellsOfATakenNumberAndNameAndDropsQuotes)
 {
     seedItems(1);
