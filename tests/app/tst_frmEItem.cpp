@@ -649,6 +649,32 @@ TEST_F(ItemMaster, AnItemInStockOrInABillOfMaterialsIsNotDeleted)
     }
 }
 
+// The sub-type and the units show the entry whose text is the stored one exactly; an entry
+// that differs only by blanks around it is no match, so the list shows none.
+TEST_F(ItemMaster, TheSubTypeAndTheUnitsShowOnlyAnExactlyEqualEntry)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_SUnit (F_UnitID, F_UnitName) values ('3', '箱 ')"));
+    qe::test::execute(QStringLiteral(
+        "insert into T_EPartType (F_ID, F_PartType) values ('02', '五金 ')"));
+    qe::test::execute(QStringLiteral(
+        "insert into T_EItem (F_ItemNo, F_Type, F_ChildType, F_ItemName, F_Unit, F_UWUnit) "
+        "values ('M1', '材料', '电子料', '料1', '千克', '个'), "
+        "('M2', '材料', '五金', '料2', '箱', '箱')"));
+    open();
+    struct Case {
+        const char *itemNo;
+        QString childType, unit, weightUnit;
+    } const cases[] = {{"M1", QStringLiteral("电子料"), QStringLiteral("千克"), QStringLiteral("个")},
+                       {"M2", QString(), QString(), QString()}};
+    for (const Case &c : cases) {
+        showItem(QString::fromLatin1(c.itemNo));
+        EXPECT_EQ(list("cboChildType").currentText(), c.childType) << c.itemNo;
+        EXPECT_EQ(list("cboUnit").currentText(), c.unit) << c.itemNo;
+        EXPECT_EQ(list("cboUWUnit").currentText(), c.weightUnit) << c.itemNo;
+    }
+}
+
 // The item and its bill of materials go together: a bill another workstation gave the item
 // after the in-use check, whose delete the database then refuses, keeps the item stored with
 // it and its node in the tree.
