@@ -132,16 +132,20 @@ void frmEBasicSet::Form_Load()
 
 void frmEBasicSet::LoadTypeGrids()
 {
+    for (const auto &tab : m_tabs)
+        loadTypeGrid(*tab);
+}
+
+void frmEBasicSet::loadTypeGrid(TypeTab &tab)
+{
     const QColor evenRows(192, 255, 255);
-    for (const auto &tab : m_tabs) {
-        tab->source->read();
-        tab->grid->setMaxRows(tab->source->count());
-        for (int k = 1; k <= tab->source->count(); ++k) {
-            tab->binding->showRow(k, tab->source->at(k - 1));
-            if (k % 2 == 0)
-                for (int c = 1; c <= 2; ++c)
-                    tab->grid->setBackColor(k, c, evenRows);
-        }
+    tab.source->read();
+    tab.grid->setMaxRows(tab.source->count());
+    for (int k = 1; k <= tab.source->count(); ++k) {
+        tab.binding->showRow(k, tab.source->at(k - 1));
+        if (k % 2 == 0)
+            for (int c = 1; c <= 2; ++c)
+                tab.grid->setBackColor(k, c, evenRows);
     }
 }
 
@@ -278,8 +282,10 @@ void frmEBasicSet::DeleteClick()
     const QString key = g.text(row, 1);
     if (qe::ui::confirmedUnderProgramTitle(u"注意：您确实需要删除"_s + key + u"的记录吗？"_s)) {
         std::unique_ptr<qe::Record> record = rowRecord(tab, row);
-        g.deleteRow(row);
+        // The tables answer a delete each with its own code, so the grid shows what the table
+        // holds afterwards: a type the database refused to delete keeps its row.
         tab.source->remove(*record);
+        loadTypeGrid(tab);
     }
     if (g.maxRows() == 1 && g.text(1, 1).trimmed().isEmpty())
         g.deleteRow(1);

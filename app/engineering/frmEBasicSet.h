@@ -42,6 +42,7 @@ private:
 
     void Form_Load() override;
     void LoadTypeGrids();
+    void loadTypeGrid(TypeTab &tab);
     TypeTab &current() const;
     // The commands of the mode over the current grid, the user's rights read afresh.
     void tabRule();

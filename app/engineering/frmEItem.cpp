@@ -108,14 +108,16 @@ frame::FormDeclaration item()
         .fields =
             {text(u"txtItemNo"_s, u"ItemNo"_s, u"物料编号"_s, 0, 0),
              list(u"cboType"_s, {}, u"物料类型"_s, 0, 1),
-             list(u"cboChildType"_s, u"ChildType"_s, u"子类型"_s, 0, 2),
+             // The sub-type and the two units are found by their exact text; the tax codes,
+             // the department and the counting cycle by their entries without blanks.
+             list(u"cboChildType"_s, u"ChildType"_s, u"子类型"_s, 0, 2).entriesExact(),
              text(u"txtItemName"_s, u"ItemName"_s, u"品名"_s, 1, 0),
              text(u"txtItemdesc"_s, u"ItemDesc"_s, u"规格"_s, 1, 1).at(1, 1, 2),
              tick(u"chkInvItem"_s, u"InvItem"_s, u"仓库物料"_s, 0),
              tick(u"chkSellItem"_s, u"SellItem"_s, u"销售物料"_s, 1),
              tick(u"chkPurItem"_s, u"PurItem"_s, u"采购物料"_s, 2),
              tick(u"chkAsseItem"_s, u"AsseItem"_s, u"固定资产"_s, 3),
-             list(u"cboUnit"_s, u"Unit"_s, u"计量单位"_s, 0, 0, general),
+             list(u"cboUnit"_s, u"Unit"_s, u"计量单位"_s, 0, 0, general).entriesExact(),
              text(u"txtWaste"_s, u"Waste"_s, u"损耗率"_s, 0, 1, general),
              text(u"txtVerNo"_s, u"VerNo"_s, u"版次"_s, 1, 0, general),
              text(u"txtLayers"_s, u"Layers"_s, u"层数"_s, 1, 1, general),
@@ -145,7 +147,7 @@ frame::FormDeclaration item()
              text(u"txtWSendOuterID"_s, u"WSendOuterID"_s, u"发料员ID"_s, 2, 0, stock),
              text(u"txtWEmpID"_s, u"WempID"_s, u"仓管员ID"_s, 3, 0, stock),
              text(u"txtPlaceID"_s, u"PlaceID"_s, u"储位ID"_s, 4, 0, stock),
-             list(u"cboUWUnit"_s, u"UWUnit"_s, u"单重单位"_s, 5, 0, stock),
+             list(u"cboUWUnit"_s, u"UWUnit"_s, u"单重单位"_s, 5, 0, stock).entriesExact(),
              text(u"txtUntWeight"_s, u"UntWeight"_s, u"单重"_s, 5, 2, stock),
              text(u"txtRemark"_s, u"Remark"_s, u"备注"_s, 0, 0, remark),
              frame::field(u"txtAsseDate"_s, u"AsseDate"_s, u"购入日期"_s)

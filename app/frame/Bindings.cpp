@@ -231,6 +231,11 @@ FieldBinding FieldBinding::entriesAfterUnderscore() const
     return changed(*this, [](FieldBinding &f) { f.entries = ListEntries::AfterUnderscore; });
 }
 
+FieldBinding FieldBinding::entriesExact() const
+{
+    return changed(*this, [](FieldBinding &f) { f.entries = ListEntries::Exact; });
+}
+
 FieldBinding FieldBinding::emptyDateShown() const
 {
     return changed(*this, [](FieldBinding &f) { f.showsEmptyDate = true; });
@@ -430,7 +435,10 @@ int listEntry(const QComboBox &list, const QString &text)
 {
     if (auto *codes = qobject_cast<const qe::widgets::CodeNameCombo *>(&list))
         return codes->findCode(text);
-    if (list.property(EntriesRule).toInt() != int(ListEntries::AfterUnderscore))
+    const auto entries = ListEntries(list.property(EntriesRule).toInt());
+    if (entries == ListEntries::Exact)
+        return list.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (entries != ListEntries::AfterUnderscore)
         return qe::widgets::CodeNameCombo::findExact(list, text);
     for (int i = 0; i < list.count(); ++i) {
         const QString entry = list.itemText(i);

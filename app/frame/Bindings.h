@@ -129,7 +129,8 @@ enum class Unlisted {
 // Which text of a list's entry a stored text is compared with, exactly, to find its entry.
 enum class ListEntries {
     Trimmed,        // the entry's text, blanks around it dropped
-    AfterUnderscore // the entry's text after its first "_" (all of it without one), trimmed
+    AfterUnderscore, // the entry's text after its first "_" (all of it without one), trimmed
+    Exact            // the entry's text as it stands, blanks included
 };
 
 // A form field bound to a record property (or a column of a row, for a window with
@@ -187,6 +188,8 @@ struct FieldBinding {
     FieldBinding whenUnlisted(Unlisted how) const;
     // A list finds a stored text's entry by the entries' texts after their first "_".
     FieldBinding entriesAfterUnderscore() const;
+    // A list finds a stored text's entry only where the entry's text equals it exactly.
+    FieldBinding entriesExact() const;
     // A date field shows the empty date as 1899-12-30 rather than blank.
     FieldBinding emptyDateShown() const;
     // A date shown in a text box keeps its time of day, when it has one, after the date, and

@@ -1245,21 +1245,19 @@ void frmBCost::DeleteClick()
         frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
     core::clsBCosth estimate;
     estimate.EstNo = wholeNumber(number);
-    // The header with its part and wage lines, whole or not at all.
+    // The header with its part and wage lines, whole or not at all. The header's delete holds
+    // it, as a save takes it before its lines; the lines are then those stored now, read
+    // locked, so lines a save of another workstation is storing go with them.
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         const qint16 gone = salesrules::clsBusBCosth().DeleteRecord(estimate);
         if (gone != 1)
             return gone;
-        QList<core::clsBCosti> parts;
         salesrules::clsBusBCosti partRules;
-        if (partRules.QueryAll(parts, estimate.EstNo) == 1)
-            for (core::clsBCosti &p : parts)
-                partRules.DeleteRecord(p);
-        QList<core::clsBCosts> wages;
+        for (core::clsBCosti &p : partRules.linesNow(estimate.EstNo))
+            partRules.DeleteRecord(p);
         salesrules::clsBusBCosts wageRules;
-        if (wageRules.QueryByEstNo(wages, estimate.EstNo) == 1)
-            for (core::clsBCosts &w : wages)
-                wageRules.DeleteRecord(w);
+        for (core::clsBCosts &w : wageRules.linesNow(estimate.EstNo))
+            wageRules.DeleteRecord(w);
         return 1;
     });
     if (deleted != 1)

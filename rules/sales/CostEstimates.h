@@ -54,6 +54,7 @@ public:
     qint16 AddRecord(core::clsBCosti &Entity) { return data().AddRecord(Entity); }
     qint16 UpdateRecord(core::clsBCosti &Entity) { return data().UpdateRecord(Entity); }
     qint16 DeleteRecord(core::clsBCosti &Entity) { return data().DeleteRecord(Entity); }
+    QList<core::clsBCosti> linesNow(double dblEstNo) { return data().linesNow(dblEstNo); }
 };
 
 class clsBusBCosts : public BusinessClass<salesstore::clsDataBCosts> {
@@ -68,6 +69,7 @@ public:
     qint16 AddRecord(core::clsBCosts &Entity) { return data().AddRecord(Entity); }
     qint16 UpdateRecord(core::clsBCosts &Entity) { return data().UpdateRecord(Entity); }
     qint16 DeleteRecord(core::clsBCosts &Entity) { return data().DeleteRecord(Entity); }
+    QList<core::clsBCosts> linesNow(double dblEstNo) { return data().linesNow(dblEstNo); }
 };
 
 class clsBusBWageSort : public BusinessClass<salesstore::clsDataBWageSort> {

@@ -1,5 +1,7 @@
 #include "clsDataBCosti.h"
 
+#include "platform/db/DocumentNumbers.h"
+
 namespace salesstore {
 
 using core::clsBCosti;
@@ -52,6 +54,20 @@ qint16 clsDataBCosti::QueryByEstNo(clsBCosti &Entity)
                       [&](const Row &row) {
                           row.fill(Entity, {"Dosage", "Waste", "CurrencyID", "Price", "CostPrice"});
                       });
+}
+
+QList<clsBCosti> clsDataBCosti::linesNow(double dblEstNo)
+{
+    qe::db::Cursor q = exec({QStringLiteral("select * from T_BCosti where F_EstNo = ? order by "
+                                            "F_ItemNo for update"),
+                             {qe::db::exactNumber(dblEstNo)}});
+    QList<clsBCosti> stored;
+    while (q.next()) {
+        clsBCosti line;
+        Row(q).fill(line);
+        stored.append(line);
+    }
+    return stored;
 }
 
 } // namespace salesstore

@@ -18,6 +18,10 @@ public:
     qint16 QueryAll(QList<core::clsBCosti> &colBCosti, double dblEstNo);
     // Fills the line of EstNo and ItemNo: 1 found, 0 none, 2 error.
     qint16 QueryByEstNo(core::clsBCosti &Entity);
+    // The estimate's lines as a delete of the estimate takes them inside its transaction:
+    // read current and locked to its end, so lines another workstation is storing are waited
+    // for and go too. Throws on an error.
+    QList<core::clsBCosti> linesNow(double dblEstNo);
 };
 
 } // namespace salesstore

@@ -1,5 +1,7 @@
 #include "clsDataBCosts.h"
 
+#include "platform/db/DocumentNumbers.h"
+
 namespace salesstore {
 
 using core::clsBCosts;
@@ -51,6 +53,20 @@ qint16 clsDataBCosts::QueryByEstNo(QList<clsBCosts> &colBCosts, double dblEstNo)
             row.fill(e);
             e.WageItem = row.text(u"F_WageItem", QStringLiteral("0"));
         });
+}
+
+QList<clsBCosts> clsDataBCosts::linesNow(double dblEstNo)
+{
+    qe::db::Cursor q = exec({QStringLiteral("select * from T_BCosts where F_EstNo = ? order by "
+                                            "F_WageItem for update"),
+                             {qe::db::exactNumber(dblEstNo)}});
+    QList<clsBCosts> stored;
+    while (q.next()) {
+        clsBCosts line;
+        Row(q).fill(line);
+        stored.append(line);
+    }
+    return stored;
 }
 
 } // namespace salesstore

@@ -18,6 +18,10 @@ public:
     qint16 QueryByEstNoWage(core::clsBCosts &Entity);
     // Appends the estimate's wage lines (a null wage item reads "0"): 1 some, 0 none, 2 error.
     qint16 QueryByEstNo(QList<core::clsBCosts> &colBCosts, double dblEstNo);
+    // The estimate's wage lines as a delete of the estimate takes them inside its transaction:
+    // read current and locked to its end, so lines another workstation is storing are waited
+    // for and go too. Throws on an error.
+    QList<core::clsBCosts> linesNow(double dblEstNo);
 };
 
 } // namespace salesstore

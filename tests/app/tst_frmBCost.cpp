@@ -523,6 +523,31 @@ TEST_F(CostEstimateWindow, ADeletedEstimateTakesItsLinesWithIt)
             << table;
 }
 
+// A line another workstation is storing under the estimate, not yet committed, is waited for
+// by the delete and goes with the estimate: no part or wage line stays without its header.
+TEST_F(CostEstimateWindow, ADeleteTakesTheLinesAnotherWorkstationIsStoring)
+{
+    open();
+    typeEstimate();
+    click(Command::Save);
+    said();
+    const QString number = box("txtEstNo").text();
+    ASSERT_FALSE(number.isEmpty());
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("insert into T_BCosti (F_EstNo, F_ItemNo, F_Dosage) values (%1, 'M9', 1)")
+             .arg(number),
+         QStringLiteral("insert into T_BCosts (F_EstNo, F_WageItem, F_Wage) values (%1, '包装', 1)")
+             .arg(number)},
+        [&] {
+            messages.answerNext(qe::ui::Answer::Yes);
+            click(Command::Delete);
+        });
+    for (const char *table : {"T_BCosth", "T_BCosti", "T_BCosts"})
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from %1").arg(QString::fromLatin1(table))),
+                  QStringLiteral("0"))
+            << table;
+}
+
 // Opened from the navigator while an estimate is open, the wage items start with no type
 // chosen and an empty grid.
 TEST_F(CostEstimateWindow, WageItemsFromTheNavigatorStartWithNoTypeChosen)

@@ -180,4 +180,24 @@ TEST_F(TypeTables, ATypeAnItemCarriesIsNotDeletedAndTheLastRowEndsModifyAndDelet
     EXPECT_EQ(usable(), QStringLiteral("A"));
 }
 
+// A type whose delete the database refuses stays in the table and keeps its row in the grid;
+// the rows beside it stay as they were.
+TEST_F(TypeTables, ATypeTheDatabaseRefusesToDeleteKeepsItsRow)
+{
+    seedMaterials();
+    qe::test::execute(QStringLiteral(
+        "create trigger part_type_refused before delete on T_EPartType for each row "
+        "signal sqlstate '45000' set message_text = 'refused'"));
+    open();
+    auto &g = window->grid(0);
+    g.setActiveCell(2, 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    qe::test::execute(QStringLiteral("drop trigger part_type_refused"));
+    EXPECT_EQ(rows("T_EPartType", "F_PartType"), QStringLiteral("01:电子料 02:五金 03:包材"));
+    ASSERT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("02"));
+    EXPECT_EQ(g.text(3, 2), QStringLiteral("包材"));
+}
+
 } // namespace

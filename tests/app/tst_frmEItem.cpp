@@ -649,6 +649,54 @@ TEST_F(ItemMaster, AnItemInStockOrInABillOfMaterialsIsNotDeleted)
     }
 }
 
+// The sub-type and the units show the entry whose text is the stored one exactly; an entry
+// that differs only by blanks around it is no match, so the list shows none.
+TEST_F(ItemMaster, TheSubTypeAndTheUnitsShowOnlyAnExactlyEqualEntry)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_SUnit (F_UnitID, F_UnitName) values ('3', '箱 ')"));
+    qe::test::execute(QStringLiteral(
+        "insert into T_EPartType (F_ID, F_PartType) values ('02', '五金 ')"));
+    qe::test::execute(QStringLiteral(
+        "insert into T_EItem (F_ItemNo, F_Type, F_ChildType, F_ItemName, F_Unit, F_UWUnit) "
+        "values ('M1', '材料', '电子料', '料1', '千克', '个'), "
+        "('M2', '材料', '五金', '料2', '箱', '箱')"));
+    open();
+    struct Case {
+        const char *itemNo;
+        QString childType, unit, weightUnit;
+    } const cases[] = {{"M1", QStringLiteral("电子料"), QStringLiteral("千克"), QStringLiteral("个")},
+                       {"M2", QString(), QString(), QString()}};
+    for (const Case &c : cases) {
+        showItem(QString::fromLatin1(c.itemNo));
+        EXPECT_EQ(list("cboChildType").currentText(), c.childType) << c.itemNo;
+        EXPECT_EQ(list("cboUnit").currentText(), c.unit) << c.itemNo;
+        EXPECT_EQ(list("cboUWUnit").currentText(), c.weightUnit) << c.itemNo;
+    }
+}
+
+// The item and its bill of materials go together: a bill another workstation gave the item
+// after the in-use check, whose delete the database then refuses, keeps the item stored with
+// it and its node in the tree.
+TEST_F(ItemMaster, ABillOfMaterialsTheDatabaseRefusesToDeleteKeepsTheItem)
+{
+    seedItems(1);
+    qe::test::execute(QStringLiteral(
+        "create trigger bom_given_meanwhile after delete on T_EItem for each row "
+        "insert into T_EBom (F_GoodsNo, F_PartNo) values (OLD.F_ItemNo, 'P1')"));
+    qe::test::execute(QStringLiteral("create trigger bom_refused before delete on T_EBom for each "
+                                     "row signal sqlstate '45000' set message_text = 'refused'"));
+    open();
+    showItem(QStringLiteral("M1"));
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    qe::test::execute(QStringLiteral("drop trigger bom_given_meanwhile"));
+    qe::test::execute(QStringLiteral("drop trigger bom_refused"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from T_EItem where F_ItemNo = 'M1'")), 1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from T_EBom")), 0);
+    EXPECT_NE(window->tree().findText(QStringLiteral("M1")), nullptr);
+}
+
 TEST_F(ItemMaster, TypingTellsOfATakenNumberAndNameAndDropsQuotes)
 {
     seedItems(1);
