@@ -9,6 +9,7 @@
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/StoredLines.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/shell/frmAEditGrid.h"
 #include "platform/db/Transaction.h"
@@ -33,6 +34,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidgetItem>
+
+#include <algorithm>
 
 namespace purchapp {
 
@@ -350,12 +353,12 @@ void frmCChange::treeClick()
     LoadChangeNotice();
 }
 
-void frmCChange::LoadChangeNotice()
+bool frmCChange::LoadChangeNotice()
 {
     core::clsCChangeh notice;
     notice.UpNo = valueOf(m_selectedNoticeNo);
     if (purchrules::clsBusCChangeh().QueryRecord(notice) != 1)
-        return;
+        return false;
     m_notice = notice;
     setFieldText(ProviderField, notice.ProviderNo);
     setFieldText(NumberField, digits(notice.UpNo));
@@ -409,7 +412,7 @@ void frmCChange::LoadChangeNotice()
     Grid &t = *gridCChanges;
     t.setMaxRows(0);
     if (purchrules::clsBusCChanges().QueryRecord(terms, notice.UpNo) != 1)
-        return;
+        return true;
     t.setMaxRows(int(terms.size()));
     const QStringList types = {FollowUp, Close, Cancel};
     for (int row = 1; row <= t.maxRows(); ++row) {
@@ -429,6 +432,7 @@ void frmCChange::LoadChangeNotice()
         for (int col : {NewSendMode, NewPayMode, NewPayDay, NewVerMode})
             t.setCellLocked(row, col, ends(t.text(row, TermsType)));
     }
+    return true;
 }
 
 void frmCChange::FillCurrencyList(int row)
@@ -1049,8 +1053,14 @@ void frmCChange::deleteNotice()
     });
     if (deleted == InEffectMeanwhile)
         return refuseDeleteInEffect();
-    if (deleted != 1)
-        return;
+    if (deleted == 1)
+        showNewestAfresh();
+}
+
+// Once the shown notice has gone: nothing of it stays shown, the month tree is read again and
+// the first notice under the newest month is shown.
+void frmCChange::showNewestAfresh()
+{
     for (const QString &name : {NumberField, DateField})
         setFieldText(name, {});
     grid().setMaxRows(0);
@@ -1060,7 +1070,11 @@ void frmCChange::deleteNotice()
     showFirstNotice();
 }
 
-// The chosen change line goes at once; the lines after it move up one number.
+// The chosen change line goes at once, as it is stored now: under the notice's lock the row's
+// line is the stored one that still holds the row's number with its order, batch and item. A
+// line another workstation deleted meanwhile, or another line that moved up into the row's
+// number, is left alone. The stored lines after the deleted one move up one number each, and
+// the grid shows the lines as stored; a notice gone meanwhile shows the newest one instead.
 void frmCChange::deleteLineRow()
 {
     Grid &g = grid();
@@ -1069,38 +1083,44 @@ void frmCChange::deleteLineRow()
         !qe::ui::confirmedUnderProgramTitle(u"您确实需要删除选中的记录吗？"_s))
         return;
     const double number = valueOf(fieldText(NumberField));
-    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        if (inEffectMeanwhile(number))
-            return InEffectMeanwhile;
-        purchrules::clsBusCChangei rules;
-        core::clsCChangei line;
-        line.UpNo = number;
-        line.No = QString::number(row);
-        if (rules.DeleteCChangei(line) != 1)
-            return 0;
-        int renumbered = 0;
-        for (int r = 1; r <= g.maxRows(); ++r) {
-            if (r == row)
-                continue;
-            core::clsCChangei kept;
-            kept.UpNo = number;
-            kept.No = QString::number(++renumbered);
-            kept.PurNo = valueOf(g.text(r, PurNo));
-            kept.ProdNo = valueOf(g.text(r, ProdNo));
-            kept.PartNo = g.text(r, PartNo).trimmed();
-            rules.UpdateNo(kept);
+    const QString rowNo = QString::number(row);
+    const double purNo = valueOf(g.text(row, PurNo));
+    const double prodNo = valueOf(g.text(row, ProdNo));
+    const QString partNo = g.text(row, PartNo).trimmed();
+    bool inEffect = false;
+    const auto write = [&]() -> LineDelete {
+        core::clsCChangeh standing;
+        standing.UpNo = number;
+        if (purchrules::clsBusCChangeh().QueryRecordForUpdate(standing) != 1)
+            return LineDelete::Gone;
+        if (standing.Flags == 1) {
+            inEffect = true;
+            return LineDelete::Gone;
         }
-        return 1;
-    });
-    if (deleted == InEffectMeanwhile)
-        return refuseDeleteInEffect();
-    if (deleted != 1)
-        return;
-    g.deleteRow(row);
-    // The stored lines were numbered again by their rows.
-    for (int r = 1; r <= g.maxRows(); ++r)
-        g.setRowKey(r, QString::number(r));
-    markLinesStored();
+        QList<core::clsCChangei> stored =
+            shell::StoredLinesNow<core::clsCChangei>(u"T_CChangei"_s, u"F_UpNo"_s, number);
+        std::reverse(stored.begin(), stored.end());
+        const auto at = std::find_if(stored.cbegin(), stored.cend(), [&](const auto &l) {
+            return l.No == rowNo && l.PurNo == purNo && l.ProdNo == prodNo &&
+                   l.PartNo.trimmed() == partNo;
+        });
+        if (at == stored.cend())
+            return LineDelete::Gone;
+        purchrules::clsBusCChangei rules;
+        core::clsCChangei gone = *at;
+        if (rules.DeleteCChangei(gone) != 1)
+            return LineDelete::Failed;
+        stored.erase(at);
+        for (int i = 0; i < stored.size(); ++i) {
+            stored[i].No = QString::number(i + 1);
+            rules.UpdateNo(stored[i]);
+        }
+        return LineDelete::Done;
+    };
+    deleteStoredLine(
+        write, [this] { return LoadChangeNotice(); }, [this] { showNewestAfresh(); });
+    if (inEffect)
+        say(u" 变更已经生效，不能删除"_s);
 }
 
 void frmCChange::deleteTermsRowStored()

@@ -52,7 +52,8 @@ private:
 
     void buildOwnControls();
     void LoadMonthTree();
-    void LoadChangeNotice();
+    // Shows the chosen notice as stored; false when it is no longer stored.
+    bool LoadChangeNotice();
     void showFirstNotice();
     void setNoticeMode(frame::WindowMode mode);
     void ApplyRights();
@@ -90,6 +91,7 @@ private:
     bool inEffectMeanwhile(double number);
     void refuseDeleteInEffect();
     void deleteNotice();
+    void showNewestAfresh();
     void deleteLineRow();
     void deleteTermsRowStored();
 

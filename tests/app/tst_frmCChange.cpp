@@ -507,6 +507,56 @@ TEST_F(ChangeNoticeWindow, DeletingANoticeTakesItsRowsAndARowDeleteRenumbersTheR
     EXPECT_EQ(usable(), QStringLiteral("AP"));
 }
 
+// A row delete takes the row's line only while it is stored as the row shows it: after another
+// workstation deleted an earlier line (the later ones moving up a number), or the whole notice,
+// nothing is deleted and the window shows what is stored.
+TEST_F(ChangeNoticeWindow, ARowDeleteLeavesALineThatMovedIntoTheRowsNumber)
+{
+    const struct {
+        const char *name;
+        const char *meanwhile[3];
+        const char *stored;
+        int rows;
+    } cases[] = {
+        {"an earlier line deleted",
+         {"delete from T_CChangei where F_No = '1'",
+          "update T_CChangei set F_No = cast(F_No as unsigned) - 1", nullptr},
+         "1M2,2M3", 2},
+        {"the notice deleted",
+         {"delete from T_CChangei", "delete from T_CChanges", "delete from T_CChangeh"}, "", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *table : {"T_CChangeh", "T_CChangei", "T_CChanges"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        const qint64 number = firstOfToday();
+        storeNotice(number,
+                    "(%1, '1', 20261201001, 2026120001, 'M1', 4, 30, '20', 2, 0, 'RMB', 'RMB', "
+                    "'I17', 'I17', 17, 17, '1899-12-30'), (%1, '2', 20261201001, 2026120001, "
+                    "'M2', 2, 0, '1', 0, 1, '', 'RMB', '', 'I17', 0, 17, '1899-12-30'), (%1, '3', "
+                    "20261201001, 2026120001, 'M3', 2, 0, '1', 0, 1, '', 'RMB', '', 'I17', 0, 17, "
+                    "'1899-12-30')");
+        open();
+        showPage(1);
+        ASSERT_EQ(window->grid().text(2, frmCChange::PartNo), QStringLiteral("M2"));
+        for (const char *sql : c.meanwhile)
+            if (sql)
+                execute(QString::fromUtf8(sql));
+        window->grid().setActiveCell(2, frmCChange::PurNo);
+        Q_EMIT window->grid().cellClicked(frmCChange::PurNo, 2);
+        messages.answerNext(qe::ui::Answer::Ok);
+        click(Command::Delete);
+        EXPECT_EQ(said(), QStringLiteral("您确实需要删除选中的记录吗？"));
+        EXPECT_EQ(scalarText(QStringLiteral("select ifnull(group_concat(concat(F_No, F_PartNo) "
+                                            "order by F_No), '') from T_CChangei")),
+                  QString::fromUtf8(c.stored));
+        EXPECT_EQ(window->grid().maxRows(), c.rows) << "the lines as stored";
+        if (c.rows == 0)
+            EXPECT_EQ(box("lblUpNo").text(), QString()) << "no notice left to show";
+        close();
+    }
+}
+
 TEST_F(ChangeNoticeWindow, AnOrderWithGoodsAwaitingInspectionIsNotCancelled)
 {
     execute(QStringLiteral("insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo) values "
