@@ -1157,22 +1157,32 @@ void frmCChange::cmdFlags_Click()
     if (!confirmed(u"您确实需要生效此变更单吗？"_s))
         return;
     const QString approver = shell::Session::current().loginName;
-    // The orders, their totals, the MRP rows and the notice's mark change together; a notice
-    // another workstation put into effect meanwhile is refused by its mark and changes nothing.
+    const double number = valueOf(fieldText(NumberField));
+    // The orders, their totals, the MRP rows and the notice's mark change together, from the
+    // notice's terms rows and lines as stored now under its lock: another workstation may have
+    // changed them since they were shown. A notice put into effect or deleted meanwhile is
+    // refused by its mark and changes nothing.
     const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        for (int row = 1; row <= gridCChanges->maxRows(); ++row) {
-            core::clsCPurh order = orderTerms(*gridCChanges, row);
+        core::clsCChangeh notice;
+        notice.UpNo = number;
+        if (purchrules::clsBusCChangeh().QueryRecordForUpdate(notice) != 1)
+            return 0;
+        QList<core::clsCChanges> terms;
+        purchrules::clsBusCChanges().QueryRecord(terms, number);
+        for (const core::clsCChanges &stored : std::as_const(terms)) {
+            core::clsCPurh order = orderTerms(stored);
             purchrules::clsBusCChanges().UpdateCPurh(order);
         }
-        for (int row = 1; row <= grid().maxRows(); ++row) {
+        QList<core::clsCChangei> lines =
+            shell::StoredLinesNow<core::clsCChangei>(u"T_CChangei"_s, u"F_UpNo"_s, number);
+        std::reverse(lines.begin(), lines.end());
+        for (const core::clsCChangei &stored : std::as_const(lines)) {
             double difference = 0;
-            core::clsCPuri line = orderLine(grid(), row, difference);
+            core::clsCPuri line = orderLine(stored, difference);
             purchrules::clsBusCChangei().UpdateCPuri(line, difference);
             double order = line.PurNo;
             purchrules::clsBusCPuri().UpdateFCorLC(order);
         }
-        core::clsCChangeh notice = m_notice;
-        notice.UpNo = valueOf(fieldText(NumberField));
         notice.Approve = approver;
         return purchrules::clsBusCChangeh().UpdateFlags(notice);
     });

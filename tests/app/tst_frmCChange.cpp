@@ -466,6 +466,37 @@ TEST_F(ChangeNoticeWindow, PuttingIntoEffectNeedsTheRightAndCompleteAddedLines)
     EXPECT_EQ(said(), QStringLiteral("您没有核准权限 生效变更单"));
 }
 
+// Putting a notice into effect writes its lines and terms rows as stored when it is done, not
+// as the window showed them before another workstation changed them.
+TEST_F(ChangeNoticeWindow, PuttingIntoEffectWritesTheNoticeAsStoredNow)
+{
+    const qint64 number = firstOfToday();
+    storeNotice(number,
+                "(%1, '1', 20261201001, 2026120001, 'M1', 4, 30, '20', 2, 0, 'RMB', 'RMB', "
+                "'I17', 'I17', 17, 17, '1899-12-30')",
+                "(%1, 20261201002, 1, 'P30', 'P60', 30, 45)");
+    open();
+    showPage(1);
+    ASSERT_EQ(window->grid().text(1, frmCChange::NewQty), QStringLiteral("20"));
+    execute(QStringLiteral("update T_CChangei set F_NewQty = '25'"));
+    execute(QStringLiteral("update T_CChanges set F_NewPayDay = 60"));
+    messages.answerNext(qe::ui::Answer::Ok);
+    press("cmdFlags");
+    EXPECT_EQ(said(), QStringLiteral("您确实需要生效此变更单吗？"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_PurQty from T_CPuri where F_PurNo = %1")
+                             .arg(FirstOrder)),
+              QStringLiteral("25"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_NeedQty, F_PlanPurQty) from "
+                                        "T_PMrph")),
+              QStringLiteral("95|75"))
+        << "the plan goes down by the stored change, 30 to 25";
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_PayMode, F_PayDay) from T_CPurh "
+                                        "where F_PurNo = %1")
+                             .arg(SecondOrder)),
+              QStringLiteral("P60|60"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Flags from T_CChangeh")), QStringLiteral("1"));
+}
+
 TEST_F(ChangeNoticeWindow, DeletingANoticeTakesItsRowsAndARowDeleteRenumbersTheRest)
 {
     const qint64 number = firstOfToday();
