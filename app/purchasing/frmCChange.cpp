@@ -1089,14 +1089,8 @@ void frmCChange::deleteLineRow()
     const QString partNo = g.text(row, PartNo).trimmed();
     bool inEffect = false;
     const auto write = [&]() -> LineDelete {
-        core::clsCChangeh standing;
-        standing.UpNo = number;
-        if (purchrules::clsBusCChangeh().QueryRecordForUpdate(standing) != 1)
+        if (!heldForRowDelete(number, inEffect))
             return LineDelete::Gone;
-        if (standing.Flags == 1) {
-            inEffect = true;
-            return LineDelete::Gone;
-        }
         QList<core::clsCChangei> stored =
             shell::StoredLinesNow<core::clsCChangei>(u"T_CChangei"_s, u"F_UpNo"_s, number);
         std::reverse(stored.begin(), stored.end());
@@ -1123,6 +1117,8 @@ void frmCChange::deleteLineRow()
         say(u" 变更已经生效，不能删除"_s);
 }
 
+// The chosen terms row goes at once, found by its order under the notice's lock; the window then
+// shows the notice's rows as stored, the newest notice where this one has gone meanwhile.
 void frmCChange::deleteTermsRowStored()
 {
     Grid &t = *gridCChanges;
@@ -1133,15 +1129,35 @@ void frmCChange::deleteTermsRowStored()
     core::clsCChanges terms;
     terms.UpNo = valueOf(fieldText(NumberField));
     terms.PurNo = valueOf(t.text(row, TermsPurNo));
-    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        if (inEffectMeanwhile(terms.UpNo))
-            return InEffectMeanwhile;
-        return purchrules::clsBusCChanges().DeleteCChanges(terms) == 1 ? 1 : 0;
-    });
-    if (deleted == InEffectMeanwhile)
-        return refuseDeleteInEffect();
-    if (deleted == 1)
-        t.deleteRow(row);
+    bool inEffect = false;
+    const auto write = [&]() -> LineDelete {
+        if (!heldForRowDelete(terms.UpNo, inEffect))
+            return LineDelete::Gone;
+        QList<core::clsCChanges> stored;
+        purchrules::clsBusCChanges().QueryRecord(stored, terms.UpNo);
+        if (std::none_of(stored.cbegin(), stored.cend(),
+                         [&](const auto &s) { return s.PurNo == terms.PurNo; }))
+            return LineDelete::Gone;
+        return purchrules::clsBusCChanges().DeleteCChanges(terms) == 1 ? LineDelete::Done
+                                                                        : LineDelete::Failed;
+    };
+    deleteStoredLine(
+        write, [this] { return LoadChangeNotice(); }, [this] { showNewestAfresh(); });
+    if (inEffect)
+        say(u" 变更已经生效，不能删除"_s);
+}
+
+// Whether a row of the notice may go, read under the notice's lock inside the caller's
+// transaction: not when another workstation deleted the notice meanwhile, nor when it put it
+// into effect (inEffect then says so).
+bool frmCChange::heldForRowDelete(double number, bool &inEffect)
+{
+    core::clsCChangeh standing;
+    standing.UpNo = number;
+    if (purchrules::clsBusCChangeh().QueryRecordForUpdate(standing) != 1)
+        return false;
+    inEffect = standing.Flags == 1;
+    return !inEffect;
 }
 
 // ---- putting a notice into effect

@@ -94,6 +94,7 @@ private:
     void showNewestAfresh();
     void deleteLineRow();
     void deleteTermsRowStored();
+    bool heldForRowDelete(double number, bool &inEffect);
 
     qe::widgets::Grid *gridCChanges;
     frame::GridBinding *m_terms;

@@ -540,21 +540,36 @@ TEST_F(ChangeNoticeWindow, DeletingANoticeTakesItsRowsAndARowDeleteRenumbersTheR
 
 // A row delete takes the row's line only while it is stored as the row shows it: after another
 // workstation deleted an earlier line (the later ones moving up a number), or the whole notice,
-// nothing is deleted and the window shows what is stored.
+// nothing is deleted and the window shows what is stored. A terms row of a notice deleted
+// meanwhile likewise leaves the window on what is stored.
 TEST_F(ChangeNoticeWindow, ARowDeleteLeavesALineThatMovedIntoTheRowsNumber)
 {
     const struct {
         const char *name;
+        int page; // the grid the row is chosen in: 1 the lines, 0 the terms rows
         const char *meanwhile[3];
         const char *stored;
-        int rows;
+        int lines, terms;
     } cases[] = {
         {"an earlier line deleted",
+         1,
          {"delete from T_CChangei where F_No = '1'",
           "update T_CChangei set F_No = cast(F_No as unsigned) - 1", nullptr},
-         "1M2,2M3", 2},
+         "1M2,2M3",
+         2,
+         1},
         {"the notice deleted",
-         {"delete from T_CChangei", "delete from T_CChanges", "delete from T_CChangeh"}, "", 0},
+         1,
+         {"delete from T_CChangei", "delete from T_CChanges", "delete from T_CChangeh"},
+         "",
+         0,
+         0},
+        {"the notice deleted, a terms row chosen",
+         0,
+         {"delete from T_CChangei", "delete from T_CChanges", "delete from T_CChangeh"},
+         "",
+         0,
+         0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -566,23 +581,27 @@ TEST_F(ChangeNoticeWindow, ARowDeleteLeavesALineThatMovedIntoTheRowsNumber)
                     "'I17', 'I17', 17, 17, '1899-12-30'), (%1, '2', 20261201001, 2026120001, "
                     "'M2', 2, 0, '1', 0, 1, '', 'RMB', '', 'I17', 0, 17, '1899-12-30'), (%1, '3', "
                     "20261201001, 2026120001, 'M3', 2, 0, '1', 0, 1, '', 'RMB', '', 'I17', 0, 17, "
-                    "'1899-12-30')");
+                    "'1899-12-30')",
+                    "(%1, 20261201002, 2, 'P30', '', 30, 0)");
         open();
-        showPage(1);
+        showPage(c.page);
         ASSERT_EQ(window->grid().text(2, frmCChange::PartNo), QStringLiteral("M2"));
         for (const char *sql : c.meanwhile)
             if (sql)
                 execute(QString::fromUtf8(sql));
-        window->grid().setActiveCell(2, frmCChange::PurNo);
-        Q_EMIT window->grid().cellClicked(frmCChange::PurNo, 2);
+        qe::widgets::Grid &rows = c.page == 1 ? window->grid() : window->terms();
+        const int row = c.page == 1 ? 2 : 1;
+        rows.setActiveCell(row, 1);
+        Q_EMIT rows.cellClicked(1, row);
         messages.answerNext(qe::ui::Answer::Ok);
         click(Command::Delete);
         EXPECT_EQ(said(), QStringLiteral("您确实需要删除选中的记录吗？"));
         EXPECT_EQ(scalarText(QStringLiteral("select ifnull(group_concat(concat(F_No, F_PartNo) "
                                             "order by F_No), '') from T_CChangei")),
                   QString::fromUtf8(c.stored));
-        EXPECT_EQ(window->grid().maxRows(), c.rows) << "the lines as stored";
-        if (c.rows == 0)
+        EXPECT_EQ(window->grid().maxRows(), c.lines) << "the lines as stored";
+        EXPECT_EQ(window->terms().maxRows(), c.terms) << "the terms rows as stored";
+        if (c.lines == 0)
             EXPECT_EQ(box("lblUpNo").text(), QString()) << "no notice left to show";
         close();
     }
