@@ -176,8 +176,8 @@ core::clsCPuri orderLine(const core::clsCChangei &stored, double &difference)
     line.DeliverDate = date.isZero() ? qe::OleDate() : qe::OleDate::fromDate(date.toDate());
     line.Price = followUp && stored.NewPrice == 0 ? stored.OldPrice : stored.NewPrice;
     core::clsSCurrency currency;
-    currency.CurrencyID = followUp && currencyName(stored.NewCurrID).isEmpty() ? stored.OldCurrID
-                                                                               : stored.NewCurrID;
+    currency.CurrencyID =
+        followUp && currencyName(stored.NewCurrID).isEmpty() ? stored.OldCurrID : stored.NewCurrID;
     if (sysrules::clsBusSCurrency().QueryByID(currency) != 1)
         currency = core::clsSCurrency();
     line.CurrencyID = currency.CurrencyID;

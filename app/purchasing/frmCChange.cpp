@@ -1139,7 +1139,7 @@ void frmCChange::deleteTermsRowStored()
                          [&](const auto &s) { return s.PurNo == terms.PurNo; }))
             return LineDelete::Gone;
         return purchrules::clsBusCChanges().DeleteCChanges(terms) == 1 ? LineDelete::Done
-                                                                        : LineDelete::Failed;
+                                                                       : LineDelete::Failed;
     };
     deleteStoredLine(
         write, [this] { return LoadChangeNotice(); }, [this] { showNewestAfresh(); });

@@ -483,9 +483,10 @@ TEST_F(ChangeNoticeWindow, PuttingIntoEffectWritesTheNoticeAsStoredNow)
     messages.answerNext(qe::ui::Answer::Ok);
     press("cmdFlags");
     EXPECT_EQ(said(), QStringLiteral("您确实需要生效此变更单吗？"));
-    EXPECT_EQ(scalarText(QStringLiteral("select F_PurQty from T_CPuri where F_PurNo = %1")
-                             .arg(FirstOrder)),
-              QStringLiteral("25"));
+    EXPECT_EQ(
+        scalarText(
+            QStringLiteral("select F_PurQty from T_CPuri where F_PurNo = %1").arg(FirstOrder)),
+        QStringLiteral("25"));
     EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_NeedQty, F_PlanPurQty) from "
                                         "T_PMrph")),
               QStringLiteral("95|75"))
