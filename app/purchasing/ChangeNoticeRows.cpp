@@ -139,17 +139,15 @@ core::clsCChanges changeTerms(const Grid &t, int row)
     return terms;
 }
 
-bool addedLinesComplete(const Grid &g)
+bool addedLinesComplete(const QList<core::clsCChangei> &stored)
 {
-    for (int row = 1; row <= g.maxRows(); ++row) {
-        if (g.text(row, Type) != AddLine)
-            continue;
-        const auto empty = [&](int col) { return g.text(row, col).trimmed().isEmpty(); };
-        if (empty(NewQty) || empty(NewDate) || valueOf(g.text(row, NewPrice)) == 0 ||
-            empty(NewCurrency) || empty(NewTaxSort) || valueOf(g.text(row, NewTax)) == 0)
-            return false;
-    }
-    return true;
+    // The new values as the notice shows them: a nought quantity, price or rate shows empty, as
+    // does a currency the currencies no longer name.
+    return std::none_of(stored.cbegin(), stored.cend(), [](const core::clsCChangei &l) {
+        return l.F_Type == 2 && (valueOf(l.NewQty) == 0 || l.NewDate.isZero() || l.NewPrice == 0 ||
+                                 currencyName(l.NewCurrID).isEmpty() ||
+                                 l.NewPriceType.trimmed().isEmpty() || l.NewTax == 0);
+    });
 }
 
 core::clsCPuri orderLine(const core::clsCChangei &stored, double &difference)

@@ -1091,9 +1091,7 @@ void frmCChange::deleteLineRow()
     const auto write = [&]() -> LineDelete {
         if (!heldForRowDelete(number, inEffect))
             return LineDelete::Gone;
-        QList<core::clsCChangei> stored =
-            shell::StoredLinesNow<core::clsCChangei>(u"T_CChangei"_s, u"F_UpNo"_s, number);
-        std::reverse(stored.begin(), stored.end());
+        QList<core::clsCChangei> stored = storedLines(number);
         const auto at = std::find_if(stored.cbegin(), stored.cend(), [&](const auto &l) {
             return l.No == rowNo && l.PurNo == purNo && l.ProdNo == prodNo &&
                    l.PartNo.trimmed() == partNo;
@@ -1160,6 +1158,16 @@ bool frmCChange::heldForRowDelete(double number, bool &inEffect)
     return !inEffect;
 }
 
+// The notice's change lines as stored now, in line order, read locking: inside a transaction
+// they stay so until it ends.
+QList<core::clsCChangei> frmCChange::storedLines(double number)
+{
+    QList<core::clsCChangei> lines =
+        shell::StoredLinesNow<core::clsCChangei>(u"T_CChangei"_s, u"F_UpNo"_s, number);
+    std::reverse(lines.begin(), lines.end());
+    return lines;
+}
+
 // ---- putting a notice into effect
 
 void frmCChange::cmdFlags_Click()
@@ -1168,31 +1176,38 @@ void frmCChange::cmdFlags_Click()
         return;
     if (!m_approveRight)
         return say(u"您没有核准权限 生效变更单"_s);
-    if (!addedLinesComplete(grid()))
-        return say(u"增加变更的单价，数量，币别，交期，单价类别，税率都不能为空，请输入"_s);
+    const double number = valueOf(fieldText(NumberField));
+    const QString incomplete =
+        u"增加变更的单价，数量，币别，交期，单价类别，税率都不能为空，请输入"_s;
+    QList<core::clsCChangei> shown;
+    purchrules::clsBusCChangei().QueryRecord(shown, number);
+    if (!addedLinesComplete(shown))
+        return say(incomplete);
     if (!confirmed(u"您确实需要生效此变更单吗？"_s))
         return;
     const QString approver = shell::Session::current().loginName;
-    const double number = valueOf(fieldText(NumberField));
     // The orders, their totals, the MRP rows and the notice's mark change together, from the
     // notice's terms rows and lines as stored now under its lock: another workstation may have
-    // changed them since they were shown. A notice put into effect or deleted meanwhile is
-    // refused by its mark and changes nothing.
+    // changed them since they were shown, an added line again judged whole. A notice put into
+    // effect or deleted meanwhile is refused by its mark and changes nothing.
+    bool linesIncomplete = false;
     const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         core::clsCChangeh notice;
         notice.UpNo = number;
         if (purchrules::clsBusCChangeh().QueryRecordForUpdate(notice) != 1)
             return 0;
+        const QList<core::clsCChangei> lines = storedLines(number);
+        if (!addedLinesComplete(lines)) {
+            linesIncomplete = true;
+            return 0;
+        }
         QList<core::clsCChanges> terms;
         purchrules::clsBusCChanges().QueryRecord(terms, number);
         for (const core::clsCChanges &stored : std::as_const(terms)) {
             core::clsCPurh order = orderTerms(stored);
             purchrules::clsBusCChanges().UpdateCPurh(order);
         }
-        QList<core::clsCChangei> lines =
-            shell::StoredLinesNow<core::clsCChangei>(u"T_CChangei"_s, u"F_UpNo"_s, number);
-        std::reverse(lines.begin(), lines.end());
-        for (const core::clsCChangei &stored : std::as_const(lines)) {
+        for (const core::clsCChangei &stored : lines) {
             double difference = 0;
             core::clsCPuri line = orderLine(stored, difference);
             purchrules::clsBusCChangei().UpdateCPuri(line, difference);
@@ -1202,6 +1217,8 @@ void frmCChange::cmdFlags_Click()
         notice.Approve = approver;
         return purchrules::clsBusCChangeh().UpdateFlags(notice);
     });
+    if (linesIncomplete)
+        say(incomplete);
     if (done != 1)
         return;
     cmdFlags->setEnabled(false);

@@ -95,6 +95,7 @@ private:
     void deleteLineRow();
     void deleteTermsRowStored();
     bool heldForRowDelete(double number, bool &inEffect);
+    static QList<core::clsCChangei> storedLines(double number);
 
     qe::widgets::Grid *gridCChanges;
     frame::GridBinding *m_terms;

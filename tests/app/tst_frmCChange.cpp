@@ -498,6 +498,46 @@ TEST_F(ChangeNoticeWindow, PuttingIntoEffectWritesTheNoticeAsStoredNow)
     EXPECT_EQ(scalarText(QStringLiteral("select F_Flags from T_CChangeh")), QStringLiteral("1"));
 }
 
+// An added line another workstation left without a new value since the notice was shown keeps
+// the notice from going into effect, whether it did so before the question or while it was
+// answered.
+TEST_F(ChangeNoticeWindow, AnAddedLineLeftIncompleteMeanwhileIsNotPutIntoEffect)
+{
+    const struct {
+        const char *name;
+        bool whileAnswered;
+        const char *said;
+    } cases[] = {
+        {"before the question", false,
+         "增加变更的单价，数量，币别，交期，单价类别，税率都不能为空，请输入"},
+        {"while it is answered", true,
+         "您确实需要生效此变更单吗？/"
+         "增加变更的单价，数量，币别，交期，单价类别，税率都不能为空，请输入"},
+    };
+    const QString clear = QStringLiteral("update T_CChangei set F_NewTax = 0");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *table : {"T_CChangeh", "T_CChangei", "T_CChanges"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        storeNotice(firstOfToday(), "(%1, '1', 20261201001, 2026120001, 'M3', 2, 0, '40', 0, 5, "
+                                    "'', 'USD', '', 'I13', 0, 13, '2027-01-05')");
+        open();
+        said();
+        if (c.whileAnswered) {
+            qe::test::whileAnotherCommits({clear}, [&] { press("cmdFlags"); });
+        } else {
+            execute(clear);
+            press("cmdFlags");
+        }
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', (select count(*) from T_CPuri "
+                                            "where F_ItemNo = 'M3'), (select ifnull(F_Flags, 0) "
+                                            "from T_CChangeh))")),
+                  QStringLiteral("0|0"));
+        close();
+    }
+}
+
 TEST_F(ChangeNoticeWindow, DeletingANoticeTakesItsRowsAndARowDeleteRenumbersTheRest)
 {
     const qint64 number = firstOfToday();
