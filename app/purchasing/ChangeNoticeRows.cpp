@@ -8,6 +8,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 
 namespace purchapp::changenotice {
@@ -138,69 +139,66 @@ core::clsCChanges changeTerms(const Grid &t, int row)
     return terms;
 }
 
-bool addedLinesComplete(const Grid &g)
+bool addedLinesComplete(const QList<core::clsCChangei> &stored)
 {
-    for (int row = 1; row <= g.maxRows(); ++row) {
-        if (g.text(row, Type) != AddLine)
-            continue;
-        const auto empty = [&](int col) { return g.text(row, col).trimmed().isEmpty(); };
-        if (empty(NewQty) || empty(NewDate) || valueOf(g.text(row, NewPrice)) == 0 ||
-            empty(NewCurrency) || empty(NewTaxSort) || valueOf(g.text(row, NewTax)) == 0)
-            return false;
-    }
-    return true;
+    // The new values as the notice shows them: a nought quantity, price or rate shows empty, as
+    // does a currency the currencies no longer name.
+    return std::none_of(stored.cbegin(), stored.cend(), [](const core::clsCChangei &l) {
+        return l.F_Type == 2 && (valueOf(l.NewQty) == 0 || l.NewDate.isZero() || l.NewPrice == 0 ||
+                                 currencyName(l.NewCurrID).isEmpty() ||
+                                 l.NewPriceType.trimmed().isEmpty() || l.NewTax == 0);
+    });
 }
 
-core::clsCPuri orderLine(const Grid &g, int row, double &difference)
+core::clsCPuri orderLine(const core::clsCChangei &stored, double &difference)
 {
-    const auto text = [&](int col) { return g.text(row, col).trimmed(); };
-    const QString type = text(Type);
+    const qint16 type = stored.F_Type;
+    const bool followUp = type == 4;
     core::clsCPuri line;
-    line.PurNo = valueOf(text(PurNo));
-    line.ProdNo = valueOf(text(ProdNo));
-    line.ItemNo = text(PartNo);
+    line.PurNo = stored.PurNo;
+    line.ProdNo = stored.ProdNo;
+    line.ItemNo = stored.PartNo.trimmed();
     line.Flags = 1;
-    line.Status = type == Close ? 1 : type == FollowUp ? 2 : type == Cancel ? 3 : 4;
-    difference = type == FollowUp && text(NewQty).isEmpty()
-                     ? 0
-                     : valueOf(text(OldQty)) - valueOf(text(NewQty));
-    if (ends(type))
+    line.Status = type == 1 ? 1 : followUp ? 2 : type == 3 ? 3 : 4;
+    // A closed or cancelled line stores its new quantity as nought, as does a follow-up that
+    // names none; such a follow-up leaves the plan as it is.
+    const double newQty = valueOf(stored.NewQty);
+    difference = followUp && newQty == 0 ? 0 : stored.OldQty - newQty;
+    if (type == 1 || type == 3)
         return line;
-    // A follow-up changes what it names: an empty new value keeps the order line's own. A new
-    // tax code brings the new rate beside it; without one, a new rate typed alone is taken
-    // and an empty or nought rate keeps the line's own.
-    const bool followUp = type == FollowUp;
-    const auto chosen = [&](int newCol, int oldCol) {
-        return followUp && text(newCol).isEmpty() ? text(oldCol) : text(newCol);
-    };
-    line.PurQty = valueOf(chosen(NewQty, OldQty));
-    line.DeliverDate = dateOf(chosen(NewDate, OldDate));
-    line.Price = valueOf(chosen(NewPrice, OldPrice));
+    // A follow-up changes what it names: a new value left empty keeps the order line's own. A
+    // new tax code brings the new rate beside it; without one, a new rate named alone is taken
+    // and a nought rate keeps the line's own.
+    line.PurQty = followUp && newQty == 0 ? stored.OldQty : newQty;
+    const qe::OleDate date = followUp && stored.NewDate.isZero() ? stored.OldDate : stored.NewDate;
+    line.DeliverDate = date.isZero() ? qe::OleDate() : qe::OleDate::fromDate(date.toDate());
+    line.Price = followUp && stored.NewPrice == 0 ? stored.OldPrice : stored.NewPrice;
     core::clsSCurrency currency;
-    lookUpCurrency(currency, chosen(NewCurrency, OldCurrency));
-    sysrules::clsBusSCurrency().QueryByID(currency);
+    currency.CurrencyID =
+        followUp && currencyName(stored.NewCurrID).isEmpty() ? stored.OldCurrID : stored.NewCurrID;
+    if (sysrules::clsBusSCurrency().QueryByID(currency) != 1)
+        currency = core::clsSCurrency();
     line.CurrencyID = currency.CurrencyID;
     line.Rate = currency.CurrencyExchangeRate;
-    const bool keepsTax = followUp && text(NewTaxSort).isEmpty();
-    line.TaxSort = keepsTax ? text(OldTaxSort) : text(NewTaxSort);
-    line.Tax = valueOf(keepsTax && valueOf(text(NewTax)) == 0 ? text(OldTax) : text(NewTax));
+    const bool keepsTax = followUp && stored.NewPriceType.trimmed().isEmpty();
+    line.TaxSort = (keepsTax ? stored.OldPriceType : stored.NewPriceType).trimmed();
+    line.Tax = keepsTax && stored.NewTax == 0 ? stored.OldTax : stored.NewTax;
     return line;
 }
 
-core::clsCPurh orderTerms(const Grid &t, int row)
+core::clsCPurh orderTerms(const core::clsCChanges &stored)
 {
-    const auto text = [&](int col) { return t.text(row, col).trimmed(); };
-    const auto either = [&](int newCol, int oldCol) {
-        return text(newCol).isEmpty() ? text(oldCol) : text(newCol);
+    const auto either = [](const QString &changed, const QString &former) {
+        return changed.trimmed().isEmpty() ? former.trimmed() : changed.trimmed();
     };
+    const auto known = [](qint16 code) { return code >= 1 && code <= 3 ? code : qint16(0); };
     core::clsCPurh order;
-    order.PurNo = valueOf(text(TermsPurNo));
-    order.DeliverMode = either(NewSendMode, OldSendMode);
-    order.PayMode = either(NewPayMode, OldPayMode);
-    order.PayDay = qint32(std::nearbyint(valueOf(either(NewPayDay, OldPayDay))));
-    order.VerMode = verModeCode(either(NewVerMode, OldVerMode));
-    const QString type = text(TermsType);
-    order.Status = type == Close ? 1 : type == Cancel ? 3 : 2;
+    order.PurNo = stored.PurNo;
+    order.DeliverMode = either(stored.NewSendMode, stored.OldSendMode);
+    order.PayMode = either(stored.NewPayMode, stored.OldPayMode);
+    order.PayDay = stored.NewPayDay > 0 ? stored.NewPayDay : std::max(stored.OldPayDay, 0);
+    order.VerMode = known(stored.NewVerMode) ? known(stored.NewVerMode) : known(stored.OldVerMode);
+    order.Status = stored.F_Type == 2 ? 1 : stored.F_Type == 3 ? 3 : 2;
     return order;
 }
 

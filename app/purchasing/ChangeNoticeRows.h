@@ -76,11 +76,12 @@ qint16 verModeCode(const QString &text);
 core::clsCChangei changeLine(const qe::widgets::Grid &lines, int row);
 // The terms row a row of the terms grid is stored as (its UpNo left to the caller).
 core::clsCChanges changeTerms(const qe::widgets::Grid &terms, int row);
-// Every added line names its new quantity, date, price, currency, tax code and rate.
-bool addedLinesComplete(const qe::widgets::Grid &lines);
-// The purchase-order line a change line writes, and by how much its batch's plan goes down.
-core::clsCPuri orderLine(const qe::widgets::Grid &lines, int row, double &difference);
-// The purchase-order header a terms row writes.
-core::clsCPurh orderTerms(const qe::widgets::Grid &terms, int row);
+// Every stored added line names its new quantity, date, price, currency, tax code and rate.
+bool addedLinesComplete(const QList<core::clsCChangei> &stored);
+// The purchase-order line a stored change line writes, and by how much its batch's plan goes
+// down.
+core::clsCPuri orderLine(const core::clsCChangei &stored, double &difference);
+// The purchase-order header a stored terms row writes.
+core::clsCPurh orderTerms(const core::clsCChanges &stored);
 
 } // namespace purchapp::changenotice

@@ -9,6 +9,7 @@
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/StoredLines.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/shell/frmAEditGrid.h"
 #include "platform/db/Transaction.h"
@@ -33,6 +34,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidgetItem>
+
+#include <algorithm>
 
 namespace purchapp {
 
@@ -350,12 +353,12 @@ void frmCChange::treeClick()
     LoadChangeNotice();
 }
 
-void frmCChange::LoadChangeNotice()
+bool frmCChange::LoadChangeNotice()
 {
     core::clsCChangeh notice;
     notice.UpNo = valueOf(m_selectedNoticeNo);
     if (purchrules::clsBusCChangeh().QueryRecord(notice) != 1)
-        return;
+        return false;
     m_notice = notice;
     setFieldText(ProviderField, notice.ProviderNo);
     setFieldText(NumberField, digits(notice.UpNo));
@@ -409,7 +412,7 @@ void frmCChange::LoadChangeNotice()
     Grid &t = *gridCChanges;
     t.setMaxRows(0);
     if (purchrules::clsBusCChanges().QueryRecord(terms, notice.UpNo) != 1)
-        return;
+        return true;
     t.setMaxRows(int(terms.size()));
     const QStringList types = {FollowUp, Close, Cancel};
     for (int row = 1; row <= t.maxRows(); ++row) {
@@ -429,6 +432,7 @@ void frmCChange::LoadChangeNotice()
         for (int col : {NewSendMode, NewPayMode, NewPayDay, NewVerMode})
             t.setCellLocked(row, col, ends(t.text(row, TermsType)));
     }
+    return true;
 }
 
 void frmCChange::FillCurrencyList(int row)
@@ -1049,8 +1053,14 @@ void frmCChange::deleteNotice()
     });
     if (deleted == InEffectMeanwhile)
         return refuseDeleteInEffect();
-    if (deleted != 1)
-        return;
+    if (deleted == 1)
+        showNewestAfresh();
+}
+
+// Once the shown notice has gone: nothing of it stays shown, the month tree is read again and
+// the first notice under the newest month is shown.
+void frmCChange::showNewestAfresh()
+{
     for (const QString &name : {NumberField, DateField})
         setFieldText(name, {});
     grid().setMaxRows(0);
@@ -1060,7 +1070,11 @@ void frmCChange::deleteNotice()
     showFirstNotice();
 }
 
-// The chosen change line goes at once; the lines after it move up one number.
+// The chosen change line goes at once, as it is stored now: under the notice's lock the row's
+// line is the stored one that still holds the row's number with its order, batch and item. A
+// line another workstation deleted meanwhile, or another line that moved up into the row's
+// number, is left alone. The stored lines after the deleted one move up one number each, and
+// the grid shows the lines as stored; a notice gone meanwhile shows the newest one instead.
 void frmCChange::deleteLineRow()
 {
     Grid &g = grid();
@@ -1069,40 +1083,40 @@ void frmCChange::deleteLineRow()
         !qe::ui::confirmedUnderProgramTitle(u"您确实需要删除选中的记录吗？"_s))
         return;
     const double number = valueOf(fieldText(NumberField));
-    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        if (inEffectMeanwhile(number))
-            return InEffectMeanwhile;
+    const QString rowNo = QString::number(row);
+    const double purNo = valueOf(g.text(row, PurNo));
+    const double prodNo = valueOf(g.text(row, ProdNo));
+    const QString partNo = g.text(row, PartNo).trimmed();
+    bool inEffect = false;
+    const auto write = [&]() -> LineDelete {
+        if (!heldForRowDelete(number, inEffect))
+            return LineDelete::Gone;
+        QList<core::clsCChangei> stored = storedLines(number);
+        const auto at = std::find_if(stored.cbegin(), stored.cend(), [&](const auto &l) {
+            return l.No == rowNo && l.PurNo == purNo && l.ProdNo == prodNo &&
+                   l.PartNo.trimmed() == partNo;
+        });
+        if (at == stored.cend())
+            return LineDelete::Gone;
         purchrules::clsBusCChangei rules;
-        core::clsCChangei line;
-        line.UpNo = number;
-        line.No = QString::number(row);
-        if (rules.DeleteCChangei(line) != 1)
-            return 0;
-        int renumbered = 0;
-        for (int r = 1; r <= g.maxRows(); ++r) {
-            if (r == row)
-                continue;
-            core::clsCChangei kept;
-            kept.UpNo = number;
-            kept.No = QString::number(++renumbered);
-            kept.PurNo = valueOf(g.text(r, PurNo));
-            kept.ProdNo = valueOf(g.text(r, ProdNo));
-            kept.PartNo = g.text(r, PartNo).trimmed();
-            rules.UpdateNo(kept);
+        core::clsCChangei gone = *at;
+        if (rules.DeleteCChangei(gone) != 1)
+            return LineDelete::Failed;
+        stored.erase(at);
+        for (int i = 0; i < stored.size(); ++i) {
+            stored[i].No = QString::number(i + 1);
+            rules.UpdateNo(stored[i]);
         }
-        return 1;
-    });
-    if (deleted == InEffectMeanwhile)
-        return refuseDeleteInEffect();
-    if (deleted != 1)
-        return;
-    g.deleteRow(row);
-    // The stored lines were numbered again by their rows.
-    for (int r = 1; r <= g.maxRows(); ++r)
-        g.setRowKey(r, QString::number(r));
-    markLinesStored();
+        return LineDelete::Done;
+    };
+    deleteStoredLine(
+        write, [this] { return LoadChangeNotice(); }, [this] { showNewestAfresh(); });
+    if (inEffect)
+        say(u" 变更已经生效，不能删除"_s);
 }
 
+// The chosen terms row goes at once, found by its order under the notice's lock; the window then
+// shows the notice's rows as stored, the newest notice where this one has gone meanwhile.
 void frmCChange::deleteTermsRowStored()
 {
     Grid &t = *gridCChanges;
@@ -1113,15 +1127,45 @@ void frmCChange::deleteTermsRowStored()
     core::clsCChanges terms;
     terms.UpNo = valueOf(fieldText(NumberField));
     terms.PurNo = valueOf(t.text(row, TermsPurNo));
-    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        if (inEffectMeanwhile(terms.UpNo))
-            return InEffectMeanwhile;
-        return purchrules::clsBusCChanges().DeleteCChanges(terms) == 1 ? 1 : 0;
-    });
-    if (deleted == InEffectMeanwhile)
-        return refuseDeleteInEffect();
-    if (deleted == 1)
-        t.deleteRow(row);
+    bool inEffect = false;
+    const auto write = [&]() -> LineDelete {
+        if (!heldForRowDelete(terms.UpNo, inEffect))
+            return LineDelete::Gone;
+        QList<core::clsCChanges> stored;
+        purchrules::clsBusCChanges().QueryRecord(stored, terms.UpNo);
+        if (std::none_of(stored.cbegin(), stored.cend(),
+                         [&](const auto &s) { return s.PurNo == terms.PurNo; }))
+            return LineDelete::Gone;
+        return purchrules::clsBusCChanges().DeleteCChanges(terms) == 1 ? LineDelete::Done
+                                                                       : LineDelete::Failed;
+    };
+    deleteStoredLine(
+        write, [this] { return LoadChangeNotice(); }, [this] { showNewestAfresh(); });
+    if (inEffect)
+        say(u" 变更已经生效，不能删除"_s);
+}
+
+// Whether a row of the notice may go, read under the notice's lock inside the caller's
+// transaction: not when another workstation deleted the notice meanwhile, nor when it put it
+// into effect (inEffect then says so).
+bool frmCChange::heldForRowDelete(double number, bool &inEffect)
+{
+    core::clsCChangeh standing;
+    standing.UpNo = number;
+    if (purchrules::clsBusCChangeh().QueryRecordForUpdate(standing) != 1)
+        return false;
+    inEffect = standing.Flags == 1;
+    return !inEffect;
+}
+
+// The notice's change lines as stored now, in line order, read locking: inside a transaction
+// they stay so until it ends.
+QList<core::clsCChangei> frmCChange::storedLines(double number)
+{
+    QList<core::clsCChangei> lines =
+        shell::StoredLinesNow<core::clsCChangei>(u"T_CChangei"_s, u"F_UpNo"_s, number);
+    std::reverse(lines.begin(), lines.end());
+    return lines;
 }
 
 // ---- putting a notice into effect
@@ -1132,30 +1176,49 @@ void frmCChange::cmdFlags_Click()
         return;
     if (!m_approveRight)
         return say(u"您没有核准权限 生效变更单"_s);
-    if (!addedLinesComplete(grid()))
-        return say(u"增加变更的单价，数量，币别，交期，单价类别，税率都不能为空，请输入"_s);
+    const double number = valueOf(fieldText(NumberField));
+    const QString incomplete =
+        u"增加变更的单价，数量，币别，交期，单价类别，税率都不能为空，请输入"_s;
+    QList<core::clsCChangei> shown;
+    purchrules::clsBusCChangei().QueryRecord(shown, number);
+    if (!addedLinesComplete(shown))
+        return say(incomplete);
     if (!confirmed(u"您确实需要生效此变更单吗？"_s))
         return;
     const QString approver = shell::Session::current().loginName;
-    // The orders, their totals, the MRP rows and the notice's mark change together; a notice
-    // another workstation put into effect meanwhile is refused by its mark and changes nothing.
+    // The orders, their totals, the MRP rows and the notice's mark change together, from the
+    // notice's terms rows and lines as stored now under its lock: another workstation may have
+    // changed them since they were shown, an added line again judged whole. A notice put into
+    // effect or deleted meanwhile is refused by its mark and changes nothing.
+    bool linesIncomplete = false;
     const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        for (int row = 1; row <= gridCChanges->maxRows(); ++row) {
-            core::clsCPurh order = orderTerms(*gridCChanges, row);
+        core::clsCChangeh notice;
+        notice.UpNo = number;
+        if (purchrules::clsBusCChangeh().QueryRecordForUpdate(notice) != 1)
+            return 0;
+        const QList<core::clsCChangei> lines = storedLines(number);
+        if (!addedLinesComplete(lines)) {
+            linesIncomplete = true;
+            return 0;
+        }
+        QList<core::clsCChanges> terms;
+        purchrules::clsBusCChanges().QueryRecord(terms, number);
+        for (const core::clsCChanges &stored : std::as_const(terms)) {
+            core::clsCPurh order = orderTerms(stored);
             purchrules::clsBusCChanges().UpdateCPurh(order);
         }
-        for (int row = 1; row <= grid().maxRows(); ++row) {
+        for (const core::clsCChangei &stored : lines) {
             double difference = 0;
-            core::clsCPuri line = orderLine(grid(), row, difference);
+            core::clsCPuri line = orderLine(stored, difference);
             purchrules::clsBusCChangei().UpdateCPuri(line, difference);
             double order = line.PurNo;
             purchrules::clsBusCPuri().UpdateFCorLC(order);
         }
-        core::clsCChangeh notice = m_notice;
-        notice.UpNo = valueOf(fieldText(NumberField));
         notice.Approve = approver;
         return purchrules::clsBusCChangeh().UpdateFlags(notice);
     });
+    if (linesIncomplete)
+        say(incomplete);
     if (done != 1)
         return;
     cmdFlags->setEnabled(false);

@@ -52,7 +52,8 @@ private:
 
     void buildOwnControls();
     void LoadMonthTree();
-    void LoadChangeNotice();
+    // Shows the chosen notice as stored; false when it is no longer stored.
+    bool LoadChangeNotice();
     void showFirstNotice();
     void setNoticeMode(frame::WindowMode mode);
     void ApplyRights();
@@ -90,8 +91,11 @@ private:
     bool inEffectMeanwhile(double number);
     void refuseDeleteInEffect();
     void deleteNotice();
+    void showNewestAfresh();
     void deleteLineRow();
     void deleteTermsRowStored();
+    bool heldForRowDelete(double number, bool &inEffect);
+    static QList<core::clsCChangei> storedLines(double number);
 
     qe::widgets::Grid *gridCChanges;
     frame::GridBinding *m_terms;

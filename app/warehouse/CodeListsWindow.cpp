@@ -308,15 +308,18 @@ void CodeListsWindow::DeleteClick()
     std::unique_ptr<qe::Record> record = list.source->blank();
     list.binding->readRow(row, *record);
     const int result = list.source->remove(*record);
-    g.deleteRow(row);
-    if (row <= int(list.loaded.size()))
-        list.loaded.erase(list.loaded.begin() + row - 1);
-    // The rows below move up with their marks: a change typed into one is still saved.
-    QSet<int> changed;
-    for (int marked : std::as_const(list.changed))
-        if (marked != row)
-            changed.insert(marked > row ? marked - 1 : marked);
-    list.changed = changed;
+    // A delete the table refused keeps its row: the grid shows what the table holds.
+    if (!list.declaration.deleteDone || result == *list.declaration.deleteDone) {
+        g.deleteRow(row);
+        if (row <= int(list.loaded.size()))
+            list.loaded.erase(list.loaded.begin() + row - 1);
+        // The rows below move up with their marks: a change typed into one is still saved.
+        QSet<int> changed;
+        for (int marked : std::as_const(list.changed))
+            if (marked != row)
+                changed.insert(marked > row ? marked - 1 : marked);
+        list.changed = changed;
+    }
     if (g.maxRows() < 1)
         g.setMaxRows(1);
     if (list.declaration.deleteReloads)

@@ -57,6 +57,10 @@ struct ListDeclaration {
     QString nothingToDelete;
     // Delete reads the list again after its question, answered either way.
     bool deleteReloads = false;
+    // The table's answer for a row deleted: a delete answered otherwise was refused (the tiers
+    // said why) and keeps its row. Empty: the answer says nothing (a table whose delete always
+    // answers alike), and the row goes.
+    std::optional<int> deleteDone;
     // The table's answers for a row added and a row updated: a row answered otherwise was
     // refused (the tiers said why, where they say anything) and is passed by, a new one staying
     // new to be offered again. Empty: the answer says nothing (a table whose update always

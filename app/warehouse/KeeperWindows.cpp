@@ -78,6 +78,7 @@ ListDeclaration keepers(const QString &codeHeader, const CodeNameTexts &texts,
         },
         .deleteQuestion = question,
         .deleteTitle = title,
+        .deleteDone = 1,
         // Enter on a new row without its code or name says so and leaves the cursor where
         // Enter was pressed.
         .enterWritesRow = frame::EnterWritesRow{numberMissing, u"仓管员不能为空，请填写！"_s},
@@ -124,6 +125,7 @@ frmWWareEmp::frmWWareEmp(QWidget *parent)
                    .deleteQuestion =
                        u"注意！你正在执行发料人编号为%1的删除操作！！！，是否真的执行该命令？"_s,
                    .deleteTitle = u"发料人管理"_s,
+                   .deleteDone = 1,
                    .enterWritesRow = frame::EnterWritesRow{u"发料人编号不能为空，请填写！"_s,
                                                            u"发料人不能为空，请填写！"_s},
                }},

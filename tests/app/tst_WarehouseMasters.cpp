@@ -1131,6 +1131,43 @@ TEST_F(KeeperAndIssuerWindow, DeleteTakesTheCurrentRowAndKeepsTheChangesBelowIt)
     }
 }
 
+// A keeper or issuer whose delete the table refuses keeps its row after the table's own words;
+// once the table takes the delete the row goes.
+TEST_F(KeeperAndIssuerWindow, ADeleteTheTableRefusesKeepsItsRow)
+{
+    execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '甲'), ('K2', '乙')"_s);
+    execute(u"insert into T_WSendOuter (F_WSendOuterID, F_WSendOuter_1st) values ('F1', '甲'), "
+            "('F2', '乙')"_s);
+    const struct {
+        int list;
+        QString table;
+    } cases[] = {{0, u"T_WareEmp"_s}, {1, u"T_WSendOuter"_s}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        QTest::mouseClick(&window->option(c.list), Qt::LeftButton);
+        auto &g = window->grid(c.list);
+        ASSERT_EQ(g.maxRows(), 2);
+        const QString first = g.text(1, 1);
+        execute(u"create trigger refuse_delete before delete on %1 for each row "
+                "signal sqlstate '45000' set message_text = 'refused'"_s.arg(c.table));
+        g.setActiveCell(1, 1);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        execute(u"drop trigger refuse_delete"_s);
+        EXPECT_TRUE(messages.texts().join(u'/').contains(u"refused"_s))
+            << messages.texts().join(u'/').toStdString();
+        EXPECT_EQ(g.maxRows(), 2);
+        EXPECT_EQ(g.text(1, 1), first);
+        g.setActiveCell(1, 1);
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        EXPECT_EQ(g.maxRows(), 1);
+        EXPECT_NE(g.text(1, 1), first);
+    }
+}
+
 // A number typed into either list repeats another row's only when it is the same text exactly:
 // blanks and letter case make it another number. A repeat is told and its cell emptied.
 TEST_F(KeeperAndIssuerWindow, ANumberRepeatsAnotherRowsOnlyAsTypedExactly)

@@ -466,6 +466,78 @@ TEST_F(ChangeNoticeWindow, PuttingIntoEffectNeedsTheRightAndCompleteAddedLines)
     EXPECT_EQ(said(), QStringLiteral("您没有核准权限 生效变更单"));
 }
 
+// Putting a notice into effect writes its lines and terms rows as stored when it is done, not
+// as the window showed them before another workstation changed them.
+TEST_F(ChangeNoticeWindow, PuttingIntoEffectWritesTheNoticeAsStoredNow)
+{
+    const qint64 number = firstOfToday();
+    storeNotice(number,
+                "(%1, '1', 20261201001, 2026120001, 'M1', 4, 30, '20', 2, 0, 'RMB', 'RMB', "
+                "'I17', 'I17', 17, 17, '1899-12-30')",
+                "(%1, 20261201002, 1, 'P30', 'P60', 30, 45)");
+    open();
+    showPage(1);
+    ASSERT_EQ(window->grid().text(1, frmCChange::NewQty), QStringLiteral("20"));
+    execute(QStringLiteral("update T_CChangei set F_NewQty = '25'"));
+    execute(QStringLiteral("update T_CChanges set F_NewPayDay = 60"));
+    messages.answerNext(qe::ui::Answer::Ok);
+    press("cmdFlags");
+    EXPECT_EQ(said(), QStringLiteral("您确实需要生效此变更单吗？"));
+    EXPECT_EQ(
+        scalarText(
+            QStringLiteral("select F_PurQty from T_CPuri where F_PurNo = %1").arg(FirstOrder)),
+        QStringLiteral("25"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_NeedQty, F_PlanPurQty) from "
+                                        "T_PMrph")),
+              QStringLiteral("95|75"))
+        << "the plan goes down by the stored change, 30 to 25";
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_PayMode, F_PayDay) from T_CPurh "
+                                        "where F_PurNo = %1")
+                             .arg(SecondOrder)),
+              QStringLiteral("P60|60"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Flags from T_CChangeh")), QStringLiteral("1"));
+}
+
+// An added line another workstation left without a new value since the notice was shown keeps
+// the notice from going into effect, whether it did so before the question or while it was
+// answered.
+TEST_F(ChangeNoticeWindow, AnAddedLineLeftIncompleteMeanwhileIsNotPutIntoEffect)
+{
+    const struct {
+        const char *name;
+        bool whileAnswered;
+        const char *said;
+    } cases[] = {
+        {"before the question", false,
+         "增加变更的单价，数量，币别，交期，单价类别，税率都不能为空，请输入"},
+        {"while it is answered", true,
+         "您确实需要生效此变更单吗？/"
+         "增加变更的单价，数量，币别，交期，单价类别，税率都不能为空，请输入"},
+    };
+    const QString clear = QStringLiteral("update T_CChangei set F_NewTax = 0");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *table : {"T_CChangeh", "T_CChangei", "T_CChanges"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        storeNotice(firstOfToday(), "(%1, '1', 20261201001, 2026120001, 'M3', 2, 0, '40', 0, 5, "
+                                    "'', 'USD', '', 'I13', 0, 13, '2027-01-05')");
+        open();
+        said();
+        if (c.whileAnswered) {
+            qe::test::whileAnotherCommits({clear}, [&] { press("cmdFlags"); });
+        } else {
+            execute(clear);
+            press("cmdFlags");
+        }
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', (select count(*) from T_CPuri "
+                                            "where F_ItemNo = 'M3'), (select ifnull(F_Flags, 0) "
+                                            "from T_CChangeh))")),
+                  QStringLiteral("0|0"));
+        close();
+    }
+}
+
 TEST_F(ChangeNoticeWindow, DeletingANoticeTakesItsRowsAndARowDeleteRenumbersTheRest)
 {
     const qint64 number = firstOfToday();
@@ -505,6 +577,75 @@ TEST_F(ChangeNoticeWindow, DeletingANoticeTakesItsRowsAndARowDeleteRenumbersTheR
         << "the day's only notice gives its number back";
     EXPECT_EQ(box("lblUpNo").text(), QString());
     EXPECT_EQ(usable(), QStringLiteral("AP"));
+}
+
+// A row delete takes the row's line only while it is stored as the row shows it: after another
+// workstation deleted an earlier line (the later ones moving up a number), or the whole notice,
+// nothing is deleted and the window shows what is stored. A terms row of a notice deleted
+// meanwhile likewise leaves the window on what is stored.
+TEST_F(ChangeNoticeWindow, ARowDeleteLeavesALineThatMovedIntoTheRowsNumber)
+{
+    const struct {
+        const char *name;
+        int page; // the grid the row is chosen in: 1 the lines, 0 the terms rows
+        const char *meanwhile[3];
+        const char *stored;
+        int lines, terms;
+    } cases[] = {
+        {"an earlier line deleted",
+         1,
+         {"delete from T_CChangei where F_No = '1'",
+          "update T_CChangei set F_No = cast(F_No as unsigned) - 1", nullptr},
+         "1M2,2M3",
+         2,
+         1},
+        {"the notice deleted",
+         1,
+         {"delete from T_CChangei", "delete from T_CChanges", "delete from T_CChangeh"},
+         "",
+         0,
+         0},
+        {"the notice deleted, a terms row chosen",
+         0,
+         {"delete from T_CChangei", "delete from T_CChanges", "delete from T_CChangeh"},
+         "",
+         0,
+         0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *table : {"T_CChangeh", "T_CChangei", "T_CChanges"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        const qint64 number = firstOfToday();
+        storeNotice(number,
+                    "(%1, '1', 20261201001, 2026120001, 'M1', 4, 30, '20', 2, 0, 'RMB', 'RMB', "
+                    "'I17', 'I17', 17, 17, '1899-12-30'), (%1, '2', 20261201001, 2026120001, "
+                    "'M2', 2, 0, '1', 0, 1, '', 'RMB', '', 'I17', 0, 17, '1899-12-30'), (%1, '3', "
+                    "20261201001, 2026120001, 'M3', 2, 0, '1', 0, 1, '', 'RMB', '', 'I17', 0, 17, "
+                    "'1899-12-30')",
+                    "(%1, 20261201002, 2, 'P30', '', 30, 0)");
+        open();
+        showPage(c.page);
+        ASSERT_EQ(window->grid().text(2, frmCChange::PartNo), QStringLiteral("M2"));
+        for (const char *sql : c.meanwhile)
+            if (sql)
+                execute(QString::fromUtf8(sql));
+        qe::widgets::Grid &rows = c.page == 1 ? window->grid() : window->terms();
+        const int row = c.page == 1 ? 2 : 1;
+        rows.setActiveCell(row, 1);
+        Q_EMIT rows.cellClicked(1, row);
+        messages.answerNext(qe::ui::Answer::Ok);
+        click(Command::Delete);
+        EXPECT_EQ(said(), QStringLiteral("您确实需要删除选中的记录吗？"));
+        EXPECT_EQ(scalarText(QStringLiteral("select ifnull(group_concat(concat(F_No, F_PartNo) "
+                                            "order by F_No), '') from T_CChangei")),
+                  QString::fromUtf8(c.stored));
+        EXPECT_EQ(window->grid().maxRows(), c.lines) << "the lines as stored";
+        EXPECT_EQ(window->terms().maxRows(), c.terms) << "the terms rows as stored";
+        if (c.lines == 0)
+            EXPECT_EQ(box("lblUpNo").text(), QString()) << "no notice left to show";
+        close();
+    }
 }
 
 TEST_F(ChangeNoticeWindow, AnOrderWithGoodsAwaitingInspectionIsNotCancelled)
