@@ -1404,10 +1404,11 @@ void frmCPur::SaveClick()
     // The tree's order is shown: the one saved, or where the tree cannot show it (dated before
     // the tree's months, or of a supplier outside the user's data rights) or its header was
     // refused, the node chosen; that order is tabulated as its tabulation button would, when
-    // nobody has. A tree without orders shows none, and there is nothing to tabulate.
+    // nobody has, and one gone meanwhile is told to be saved first. A tree without orders
+    // chooses none, and there is nothing to tabulate.
     tree().setFocus();
     treeClick();
-    if (!fieldText(PurNoField).isEmpty() && m_tablerName->text().isEmpty())
+    if (isDocumentNode(tree().currentItem()) && m_tablerName->text().isEmpty())
         TablerClick();
 }
 

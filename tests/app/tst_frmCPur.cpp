@@ -876,6 +876,36 @@ TEST_F(PurchaseOrderWindow, ASavedOrderOutsideTheTreeShowsTheTreesOrderAndTabula
     EXPECT_EQ(box("txtPurNo").text(), QString::number(first));
 }
 
+// The order being modified was deleted meanwhile: the save writes nothing and shows the
+// order's node again, now empty, and the tabulation that follows finds no order to stamp and
+// asks for it to be saved first.
+TEST_F(PurchaseOrderWindow, AModifyOfAnOrderDeletedMeanwhileAsksToSaveFirst)
+{
+    storeOrder(firstOfToday());
+    open();
+    click(Command::Update);
+    execute(QStringLiteral("delete from T_CPurh"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(said(), QStringLiteral("请先保存！"));
+    EXPECT_EQ(box("txtPurNo").text(), QString());
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
+// A new order the tree cannot show, and no other order in the tree: the window ends on the
+// empty tree without a word, the order stored and tabulated by its save.
+TEST_F(PurchaseOrderWindow, ASavedOrderOutsideAnEmptyTreeEndsWithoutAWord)
+{
+    open();
+    typeOrder();
+    box("txtPurDate").setText(QDate::currentDate().addYears(-2).toString(Qt::ISODate));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Tabler from T_CPurh")), QStringLiteral("U1"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
 TEST_F(PurchaseOrderWindow, AddProposesTheDaysNextNumber)
 {
     const qint64 first = firstOfToday();
