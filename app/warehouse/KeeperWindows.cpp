@@ -167,6 +167,7 @@ frmWPlaceSet::frmWPlaceSet(QWidget *parent)
                    .referencedTable = u"t_wstockqtyi"_s,
                    .referencedColumn = u"F_PlaceID"_s,
                    .keyLockedOnModify = true,
+                   .deleteDone = 0,
                    // The places' update answers alike whatever happened.
                    .updateWritten = std::nullopt,
                    .enterWritesRow =

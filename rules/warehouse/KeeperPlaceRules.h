@@ -46,10 +46,9 @@ public:
     {
         return qe::rules::zero(data().UpdateRecord(Entity, strid));
     }
-    qint16 DeleteRecord(core::clsWPlace &collitem)
-    {
-        return qe::rules::zero(data().DeleteRecord(collitem));
-    }
+    // 0 deleted, 2 refused by the database (told by the store): the place list keeps a row
+    // whose delete was refused.
+    qint16 DeleteRecord(core::clsWPlace &collitem) { return data().DeleteRecord(collitem); }
     // 1 added, 0 the identifier is taken, 2 refused by the database (told by the store): a
     // refusal is not reported as an add.
     qint16 AddRecord(core::clsWPlace &collitem) { return data().AddRecord(collitem); }

@@ -921,6 +921,42 @@ TEST_F(PlaceAndKeeperWindow, EnterOnAnIncompleteRowPutsOnlyThePlaceCursorOnTheGa
               0);
 }
 
+// A place or keeper whose delete the table refuses keeps its row after the table's own words;
+// once the table takes the delete the row goes.
+TEST_F(PlaceAndKeeperWindow, ADeleteTheTableRefusesKeepsItsRow)
+{
+    execute(u"insert into T_WPlace values ('P2', '二号仓')"_s);
+    execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '甲'), ('K2', '乙')"_s);
+    const struct {
+        int list;
+        QString table;
+        int row; // a row no stock names
+    } cases[] = {{0, u"T_WPlace"_s, 2}, {1, u"T_WareEmp"_s, 1}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.table.toStdString());
+        QTest::mouseClick(&window->option(c.list), Qt::LeftButton);
+        auto &g = window->grid(c.list);
+        ASSERT_EQ(g.maxRows(), 2);
+        const QString chosen = g.text(c.row, 1);
+        execute(u"create trigger refuse_delete before delete on %1 for each row "
+                "signal sqlstate '45000' set message_text = 'refused'"_s.arg(c.table));
+        g.setActiveCell(c.row, 1);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        execute(u"drop trigger refuse_delete"_s);
+        EXPECT_TRUE(messages.texts().join(u'/').contains(u"refused"_s))
+            << messages.texts().join(u'/').toStdString();
+        EXPECT_EQ(g.maxRows(), 2);
+        EXPECT_EQ(g.text(c.row, 1), chosen);
+        g.setActiveCell(c.row, 1);
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        EXPECT_EQ(g.maxRows(), 1);
+        EXPECT_NE(g.text(1, 1), chosen);
+    }
+}
 class KeeperAndIssuerWindow : public qe::test::WindowTest<stockapp::frmWWareEmp> {
 protected:
     void SetUp() override
