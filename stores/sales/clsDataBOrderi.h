@@ -22,7 +22,7 @@ public:
     qint16 DeleteBOrderi(core::clsBOrderi &Entityi);
     // The line of OrderNo and No while it still holds ItemNo: 1 deleted, 2 none, 0 error.
     qint16 DeleteLine(core::clsBOrderi &Entity);
-    // Appends the order's lines in line order; 0 always.
+    // Appends the order's lines by item, then line; 0 always.
     qint16 QueryAllRecord(QList<core::clsBOrderi> &objColl, double OrderNo);
     // A new line with batch, received, shipped and flag 0: 1 added, 2 the line number is
     // taken (nothing written), empty after an error.
