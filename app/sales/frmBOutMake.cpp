@@ -676,8 +676,6 @@ void frmBOutMake::AddClick()
 
 void frmBOutMake::UpdateClick()
 {
-    if (refusesSignedChange(document().signOff->modify))
-        return;
     m_workFocus = 1;
     setMode(WindowMode::Modifying);
     qobject_cast<QLineEdit *>(field(ProcessorField))->setReadOnly(true);
@@ -1346,8 +1344,6 @@ void frmBOutMake::SaveClick()
 
 void frmBOutMake::DeleteClick()
 {
-    if (refusesSignedChange(document().signOff->remove))
-        return;
     if (m_workFocus == 1)
         deleteOrder();
     else
