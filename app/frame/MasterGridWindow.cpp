@@ -641,11 +641,13 @@ void MasterGridWindow::DeleteClick()
     if (confirm(deleteQuestionOf(row))) {
         std::unique_ptr<qe::Record> record = deletedRecordOf(row);
         const int answer = m_source->remove(*record);
-        if (m_master.deleteDone && answer == *m_master.deleteDone)
+        const bool gone = m_master.stillStored ? !m_master.stillStored(*record)
+                                               : m_master.deleteDone && answer == *m_master.deleteDone;
+        if (gone)
             removeActiveRow();
     }
     // The grid shows what the table holds: a refused delete keeps its row.
-    if (!m_master.deleteDone)
+    if (!m_master.deleteDone && !m_master.stillStored)
         loadList();
     // The rights again after either answer; a delete ends any edit an activation let it into.
     setMode(WindowMode::Viewing);

@@ -9,6 +9,7 @@
 
 #include <QSet>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -137,6 +138,10 @@ struct MasterGridDeclaration {
     // on any other. Empty: the answer says nothing (the classes' codes differ), so the list is
     // read again once the question is answered and shows what the table holds.
     std::optional<int> deleteDone;
+    // Where the answer says nothing but the row must not be read again: whether the table still
+    // holds the record handed to the delete. The row leaves the grid only once it does not, so
+    // a delete the database refused (a row still referenced, a lock wait) keeps its row.
+    std::function<bool(const qe::Record &deleted)> stillStored;
     AddRefused addRefused = AddRefused::NotAdded;
     QString addRefusedMessage;
     // The business class's answer for an update written: a save stops at a row whose update

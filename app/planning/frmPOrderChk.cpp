@@ -374,12 +374,7 @@ void frmPOrderChk::Form_Load()
     // Only Print, until the user's print right says otherwise.
     m_bar->setRightStr(u"00000000"_s);
     m_bar->setRight(toolbar::Command::Print, u"1"_s);
-    QTreeWidgetItem *root = m_tree->node(1);
-    QTreeWidgetItem *newest = root && root->childCount() > 0 && root->child(0)->childCount() > 0
-                                  ? root->child(0)->child(0)
-                                  : root;
-    m_tree->selectNode(newest);
-    ShowReview();
+    showNewestBatch();
     tabChanged();
     ApplySectionRights();
     ApplyToolbarRights();
@@ -389,6 +384,16 @@ void frmPOrderChk::Form_Load()
             break;
         }
     CorrectStockTotals();
+}
+
+void frmPOrderChk::showNewestBatch()
+{
+    QTreeWidgetItem *root = m_tree->node(1);
+    QTreeWidgetItem *newest = root && root->childCount() > 0 && root->child(0)->childCount() > 0
+                                  ? root->child(0)->child(0)
+                                  : root;
+    m_tree->selectNode(newest);
+    ShowReview();
 }
 
 void frmPOrderChk::BuildMonthTree()
@@ -760,16 +765,31 @@ void frmPOrderChk::cmdCSChecker_Click()
         return;
     }
     // The decision, the order requirement and the material plan are stored together or not
-    // at all; a batch another workstation decided meanwhile is not decided twice.
+    // at all; a batch another workstation decided meanwhile is not decided twice. The batch's
+    // review row is locked first: the requirement and the plan take its quantity and delivery
+    // date, and the order line's spare, as stored under that lock (a change notice applied
+    // meanwhile rewrites them), and a batch deleted meanwhile is decided no more.
+    constexpr qint16 batchGone = 4;
     bool decidedElsewhere = false;
     const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        decidedElsewhere = qe::db::Connection::ofThread()
-                               .exec({u"select F_CSChecker from T_POrderChk where F_ProdNo = ? "
-                                      "and F_CSChecker <> '' for update"_s,
-                                      {qe::db::exactNumber(review.ProdNo)}})
-                               .next();
+        qe::db::Cursor locked = qe::db::Connection::ofThread().exec(
+            {u"select F_CSChecker from T_POrderChk where F_ProdNo = ? for update"_s,
+             {qe::db::exactNumber(review.ProdNo)}});
+        if (!locked.next())
+            return batchGone;
+        decidedElsewhere = !locked.value(0).toString().isEmpty();
         if (decidedElsewhere)
             return 0;
+        core::clsPOrderChk now;
+        reviews.QueryAll(now, review.ProdNo);
+        core::clsBOrderi line;
+        line.ProdNo = review.ProdNo;
+        line.ItemNo = now.ItemNo.trimmed();
+        reviews.QueryBOrderiBkQty(line);
+        requirement.OrdQty = now.OrderCount;
+        requirement.BalQty = now.OrderCount + line.BkQty;
+        requirement.DeliverDate = now.DeliverDate;
+        plan.OrderQty = now.OrderCount + line.BkQty;
         if (reviews.UpdateRecord(review, FinalSection) != 1)
             return 0;
         if (planrules::clsBusPOrder().AddRecord(requirement) != 1)
@@ -779,6 +799,11 @@ void frmPOrderChk::cmdCSChecker_Click()
     });
     if (decidedElsewhere)
         say(u"此订单批号已经由其他用户终审，请重新选择订单批号查看"_s);
+    if (stored == batchGone) {
+        BuildMonthTree();
+        showNewestBatch();
+        return;
+    }
     if (stored != 1) {
         signer.clear();
         time.clear();

@@ -58,6 +58,8 @@ private:
     void buildSections();
     QWidget *sectionPage(const ReviewSection &section);
     void BuildMonthTree();
+    // The newest batch of the tree chosen and shown (the root where there is none).
+    void showNewestBatch();
     void ShowReview();
     void showSection(const ReviewSection &section, const core::clsPOrderChk &review);
     void ShowSpareAndStock();

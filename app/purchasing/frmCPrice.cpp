@@ -1275,11 +1275,6 @@ void frmCPrice::cmdFlags_Click()
         qe::ui::Answer::Ok)
         return;
     const double number = value(fieldText(u"lblPriceNo"_s));
-    QList<core::clsCPricei> stored;
-    if (purchrules::clsBusCPricei().QueryPriceiRecord(stored, number) != 1 || stored.isEmpty()) {
-        say(u"没有采购报价明细不可以转入特殊价格"_s);
-        return;
-    }
     QString supplier = fieldText(u"txtProviderNo"_s).trimmed();
     // The group the supplier's special prices use, else the user's price-list right, else any
     // supplier's group, else the first price list. Each rule asks its first match only; an
@@ -1307,8 +1302,19 @@ void frmCPrice::cmdFlags_Click()
         group = firstGroup([](const suite::clsOspp &g) { return g.CardType == u"S"_s; });
     if (group.isEmpty())
         group = u"PriceList1"_s;
-    // Every line's special price and the quotation's mark go together.
+    // Every line's special price and the quotation's mark go together. The quotation is locked
+    // first, as a save or delete of it takes it before its lines: what is passed on is what the
+    // lines hold as stored under that lock (another workstation may have changed them since
+    // they were shown), and a quotation deleted meanwhile passes nothing on.
+    constexpr qint16 quotationGone = 4;
+    constexpr qint16 noLines = 5;
     const qint16 moved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (!shell::NumberStoredNow(u"T_CPriceh"_s, u"F_PriceNo"_s, number))
+            return quotationGone;
+        QList<core::clsCPricei> stored;
+        if (purchrules::clsBusCPricei().QueryPriceiRecord(stored, number) != 1 ||
+            stored.isEmpty())
+            return noLines;
         for (const core::clsCPricei &l : stored) {
             suite::clsOspp price;
             price.CardCode = supplier;
@@ -1333,6 +1339,12 @@ void frmCPrice::cmdFlags_Click()
         }
         return purchrules::clsBusCPriceh().UpdateFlags(number) == 1 ? 1 : 0;
     });
+    if (moved == noLines)
+        say(u"没有采购报价明细不可以转入特殊价格"_s);
+    if (moved == quotationGone) {
+        LoadQuotationTree();
+        showFirstQuotation();
+    }
     if (moved == 1)
         button(u"cmdFlags"_s).setEnabled(false);
 }

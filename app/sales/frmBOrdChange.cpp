@@ -605,6 +605,11 @@ void frmBOrdChange::DeleteClick()
     }
     if (deleted != 1)
         return;
+    showNewestNotice();
+}
+
+void frmBOrdChange::showNewestNotice()
+{
     shell::ClearForm(form());
     ClearChangeKinds();
     LoadMonthTree();
@@ -637,30 +642,33 @@ void frmBOrdChange::apply()
     if (qe::ui::msgBox(u"您确实需要生效订单批号为 "_s + batchText + u" 变更吗?"_s,
                        qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
         return;
-    const auto number0 = [this](const QString &name) {
-        return frame::numericValue(text(name).trimmed());
-    };
-    core::clsBOrdChange notice;
-    notice.UpNo = frame::numericValue(number);
-    notice.ProdNo = number0(u"txtProdNo"_s);
-    notice.NewQty =
-        number0(u"txtNewQty"_s) != 0 ? number0(u"txtNewQty"_s) : number0(u"lblOldQty"_s);
-    const QString newDate = text(u"txtNewDate"_s);
-    const std::optional<QDate> date =
-        frame::shownDayOf(newDate.isEmpty() ? text(u"lblOldDate"_s) : newDate);
-    if (!date)
-        throw qe::ui::StepFailed(QStringLiteral("类型不匹配"));
-    notice.NewDate = qe::OleDate::fromDate(*date);
-    notice.NewBkQty =
-        number0(u"txtBackQty"_s) != 0 ? number0(u"txtBackQty"_s) : number0(u"lblBackQty"_s);
-    core::clsBOrderi line;
-    line.ProdNo = notice.ProdNo;
-    salesrules::clsBusBOrderi().QueryByProdNo(line);
-    const qint16 status = ticked(u"chkCancel"_s)                          ? 2
-                          : notice.NewQty + notice.NewBkQty > line.OutQty ? 0
-                                                                          : 1;
-    // The batch's rows and the order's amounts, whole or not at all.
+    constexpr qint16 noticeGone = 4;
+    constexpr qint16 noDate = 5;
+    // The notice locked first, as a save or delete of it takes it: one another workstation
+    // deleted meanwhile applies nothing. What is applied is what the notice holds as stored
+    // now, under that lock (another workstation may have changed it since it was shown): an
+    // empty or 0 new value leaves the value the notice found before it. The batch's order
+    // rows, and the order's amounts, change whole or not at all.
     const qint16 applied = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        core::clsBOrdChange notice;
+        notice.UpNo = frame::numericValue(number);
+        if (!shell::NumberStoredNow(u"T_BOrdChange"_s, u"F_upNo"_s, notice.UpNo))
+            return noticeGone;
+        salesrules::clsBusBOrdChange().QueryRecord(notice);
+        if (notice.NewQty == 0)
+            notice.NewQty = notice.OldQty;
+        if (notice.NewDate.isZero())
+            notice.NewDate = notice.Oldate;
+        if (notice.NewDate.isZero())
+            return noDate;
+        if (notice.NewBkQty == 0)
+            notice.NewBkQty = notice.OldBkQty;
+        core::clsBOrderi line;
+        line.ProdNo = notice.ProdNo;
+        salesrules::clsBusBOrderi().QueryByProdNo(line);
+        const qint16 status = notice.Cancel == 1                             ? 2
+                              : notice.NewQty + notice.NewBkQty > line.OutQty ? 0
+                                                                              : 1;
         const qint16 result = salesrules::clsBusBOrdChange().UpdateBOrderiRecord(
             notice, notice.ProdNo, shell::Session::current().loginName, status, 0);
         if (result == 1 && line.OrderNo != 0 &&
@@ -668,6 +676,12 @@ void frmBOrdChange::apply()
             return 0;
         return result;
     });
+    if (applied == noDate)
+        throw qe::ui::StepFailed(QStringLiteral("类型不匹配"));
+    if (applied == noticeGone) {
+        showNewestNotice();
+        return;
+    }
     if (applied == 1) {
         cmdBOrdChange->setEnabled(false);
         field(u"chkCancel"_s).setEnabled(false);

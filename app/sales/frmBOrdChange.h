@@ -59,6 +59,8 @@ private:
     void apply();
     // An applied notice is deleted no more: says so and gives the tree the focus.
     void refuseDeleteOfApplied();
+    // The tree read again, the newest notice shown (none: the root), as after a delete.
+    void showNewestNotice();
     bool ticked(const QString &name) const;
     QString text(const QString &name) const;
     void setText(const QString &name, const QString &text);

@@ -1368,14 +1368,26 @@ bool frmBOrder::refusesTransfer()
 
 void frmBOrder::transfer()
 {
-    QList<core::clsBOrderi> stored;
-    salesrules::clsBusBOrderi().QueryAllRecord(stored,
-                                               frame::numericValue(fieldText(OrderNoField)));
-    if (stored.isEmpty())
+    constexpr qint16 orderGone = 4;
+    constexpr qint16 noLines = 5;
+    const double number = frame::numericValue(fieldText(OrderNoField));
+    // The order locked first, as a save or delete of it takes it before its lines: what is
+    // transferred is what the lines hold as stored under that lock (another workstation may
+    // have changed them since they were shown), and an order deleted meanwhile transfers
+    // nothing.
+    const qint16 transferred = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (!shell::NumberStoredNow(u"T_BOrderh"_s, u"F_OrderNo"_s, number))
+            return orderGone;
+        QList<core::clsBOrderi> stored;
+        salesrules::clsBusBOrderi().QueryAllRecord(stored, number);
+        if (stored.isEmpty())
+            return noLines;
+        return planrules::clsBusPOrderChk().AddRecord(
+            stored, fieldText(OrderNoField).trimmed(), fieldText(CustNoField).trimmed(),
+            fieldText(u"txtcorderno"_s).trimmed(), 4);
+    });
+    if (transferred == noLines)
         return say(u"没有销售订单明细不可以转入审核表"_s);
-    const qint16 transferred = planrules::clsBusPOrderChk().AddRecord(
-        stored, fieldText(OrderNoField).trimmed(), fieldText(CustNoField).trimmed(),
-        fieldText(u"txtcorderno"_s).trimmed(), 4);
     // Another workstation transferred the order, or withdrew its check or approval, since it
     // was shown: it is shown again as it stands. One it deleted gives way to the newest order.
     if (transferred == 4) {

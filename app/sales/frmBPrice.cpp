@@ -1178,12 +1178,7 @@ void frmBPrice::DeleteClick()
 
 void frmBPrice::transfer()
 {
-    core::clsBPricei key;
-    QList<core::clsBPricei> quoted;
     const double number = frame::numericValue(fieldText(NumberField));
-    salesrules::clsBusBPricei().QueryBPricei(key, number, quoted);
-    if (quoted.isEmpty())
-        return say(u"没有销售报价明细不可以转入特殊价格"_s);
     const QString customer = fieldText(CustNoField).trimmed();
     // The list the new special prices are filed under: the customer's own group, the user's
     // special right on price lists, the first customer group of any, else "PriceList2".
@@ -1213,7 +1208,19 @@ void frmBPrice::transfer()
             }
     if (group.isEmpty())
         group = u"PriceList2"_s;
+    constexpr qint16 quotationGone = 4;
+    constexpr qint16 noLines = 5;
+    // The quotation locked first, as a save or delete of it takes it before its lines: what is
+    // passed on is what the lines hold as stored under that lock (another workstation may have
+    // changed them since they were shown), and a quotation deleted meanwhile passes on nothing.
     const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (!shell::NumberStoredNow(u"T_BPriceh"_s, u"F_QuotNo"_s, number))
+            return quotationGone;
+        core::clsBPricei key;
+        QList<core::clsBPricei> quoted;
+        salesrules::clsBusBPricei().QueryBPricei(key, number, quoted);
+        if (quoted.isEmpty())
+            return noLines;
         for (const core::clsBPricei &line : std::as_const(quoted)) {
             suite::clsOspp price;
             price.CardCode = customer;
@@ -1234,6 +1241,15 @@ void frmBPrice::transfer()
         }
         return salesrules::clsBusBPriceh().UpdateFlags(number) == 1 ? 1 : 0;
     });
+    if (done == noLines)
+        return say(u"没有销售报价明细不可以转入特殊价格"_s);
+    if (done == quotationGone) {
+        shell::ClearForm(*this);
+        showSignOff({}, {}, {}, false);
+        FillQuotationTree();
+        showLatest(u"无报价单存在！"_s);
+        return;
+    }
     // The quotation stays as it is shown, only marked as passed on: nothing of it is read again.
     if (done == 1)
         showTransferred();

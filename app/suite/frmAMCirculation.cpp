@@ -549,8 +549,17 @@ void frmAMCirculation::DeleteClick()
         line.WoNo = m_woNo->text().toDouble();
         line.No = g.text(row, NoCol);
         line.StepCode = g.text(row, StepCol);
-        removeActiveRow();
         source().remove(line);
+        // The class answers 0 done or refused: the row goes once its line is no longer stored,
+        // so a delete the database refused keeps it.
+        const bool stillStored =
+            qe::db::Connection::ofThread()
+                .exec({u"select 1 from T_Mcircul where F_Wono = ? and F_No = ? and F_StepCode = ? "
+                       "limit 1"_s,
+                       {line.WoNo, line.No, line.StepCode}})
+                .next();
+        if (!stillStored)
+            removeActiveRow();
     }
     if (g.maxRows() == 1 && g.text(1, NoCol).isEmpty())
         g.setMaxRows(0);

@@ -197,7 +197,9 @@ void frmSLog::DeleteClick()
             clsSLog day;
             day.StartTime = qe::OleDate::fromDate(datSelectedDay);
             log.DeleteAllRecord(day, done);
-            vasSLog->setMaxRows(0);
+            // A day the database refused to delete keeps its rows on screen.
+            if (done)
+                vasSLog->setMaxRows(0);
             LoadLogTree();
         }
     } else if (strDeleteMode == DeleteMode::Rows) {
@@ -208,15 +210,19 @@ void frmSLog::DeleteClick()
         if (vasSLog->maxRows() == 0 || rows.isEmpty())
             return;
         if (ask()) {
+            // Only the rows the database deleted leave the grid; a refused one stays.
+            QList<int> deleted;
             for (int row : rows) {
                 clsSLog entry;
                 entry.UserID = vasSLog->text(row, UserCol).trimmed();
                 entry.ModuleID = vasSLog->text(row, ModuleCol).trimmed();
                 qe::OleDate::fromText(vasSLog->text(row, StartCol).trimmed(), &entry.StartTime);
                 log.DeleteOneRecord(entry, done);
+                if (done)
+                    deleted.append(row);
             }
             // From the bottom up, so the rows still to go keep their numbers.
-            for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+            for (auto row = deleted.crbegin(); row != deleted.crend(); ++row)
                 vasSLog->deleteRow(*row);
             if (vasSLog->maxRows() == 0)
                 LoadLogTree();

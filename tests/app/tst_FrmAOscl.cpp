@@ -893,6 +893,44 @@ TEST_F(ServiceCallWindow, DeletingExpenseLinesTakesTheStoredLineEachRowShows)
     EXPECT_EQ(g.text(1, 1), QStringLiteral("住宿"));
 }
 
+// An expense line the database refuses to delete keeps its row and the total, after the
+// database's own words; once the delete goes through the row goes.
+TEST_F(ServiceCallWindow, AnExpenseLineTheDatabaseKeepsKeepsItsRow)
+{
+    qe::test::clearTables({"t_ojwo", "t_jwo1"});
+    seedCall(5, "未清");
+    storeClaimOfCall5();
+    qe::test::execute(QStringLiteral("insert into t_jwo1 (F_TransId, F_No, F_ContraAct, "
+                                     "F_FCDebit, F_ShortName, F_Currency, F_Rate) values "
+                                     "(1, '1', '差旅', 9, '出差', 'RMB', 1), "
+                                     "(1, '2', '餐费', 9, '出差', 'RMB', 1)"));
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    auto &claim = window->expenses();
+    auto &g = claim.grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    const QString total = claim.total();
+    qe::test::execute(QStringLiteral("create trigger refuse_delete before delete on t_jwo1 for "
+                                     "each row signal sqlstate '45000' set message_text = "
+                                     "'refused'"));
+    messages.clear();
+    g.setActiveCell(1, 1);
+    claim.deleteButton().click();
+    qe::test::execute(QStringLiteral("drop trigger refuse_delete"));
+    EXPECT_TRUE(messages.texts().join(u'/').contains(u"refused"))
+        << qPrintable(messages.texts().join(u'/'));
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("差旅"));
+    EXPECT_EQ(claim.total(), total);
+
+    g.setActiveCell(1, 1);
+    claim.deleteButton().click();
+    EXPECT_EQ(stored("t_jwo1", "F_No, F_ContraAct"), QStringLiteral("2|餐费"));
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("餐费"));
+}
+
 // A save rewrites only the stored expense lines changed since they were read, over what they
 // hold (their account stays); a line added after a deleted one takes the number after the
 // claim's highest, and counts as stored from that save on.

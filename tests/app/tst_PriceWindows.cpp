@@ -407,6 +407,61 @@ TEST_F(SpecialPrices, DeletingAPartnerDeletesItsPricesOfEveryGroup)
     EXPECT_EQ(window->grid().maxRows(), 2);
 }
 
+// A partner's prices the database refuses to delete keep the partner's row, after the
+// database's own words; once the delete goes through the row goes.
+TEST_F(SpecialPrices, APartnerWhosePricesTheDatabaseKeepsKeepsItsRow)
+{
+    open();
+    qe::test::execute(QStringLiteral("create trigger refuse_delete before delete on T_Ospp for "
+                                     "each row signal sqlstate '45000' set message_text = "
+                                     "'refused'"));
+    window->grid().setActiveCell(rowOf("K1"), 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    qe::test::execute(QStringLiteral("drop trigger refuse_delete"));
+    EXPECT_TRUE(messages.texts().join(u'/').contains(u"refused"))
+        << qPrintable(messages.texts().join(u'/'));
+    EXPECT_EQ(pricesOf("K1"), QStringLiteral("M1|10|PriceList1 M2|20|PriceList1"));
+    EXPECT_EQ(window->grid().maxRows(), 3);
+    EXPECT_NE(rowOf("K1"), 0);
+
+    window->grid().setActiveCell(rowOf("K1"), 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(window->grid().maxRows(), 2);
+    EXPECT_EQ(rowOf("K1"), 0);
+}
+
+// A special price the database refuses to delete keeps its row in the partner's list; once
+// the delete goes through the row goes.
+TEST_F(SpecialPrices, APriceTheDatabaseKeepsKeepsItsRowInThePartnersList)
+{
+    open();
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K1"));
+    frmAOspp1 *list = priceList();
+    ASSERT_NE(list, nullptr);
+    auto &g = list->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    const QString first = g.text(1, 1);
+    qe::test::execute(QStringLiteral("create trigger refuse_delete before delete on T_Ospp for "
+                                     "each row signal sqlstate '45000' set message_text = "
+                                     "'refused'"));
+    g.setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    qe::test::clickCommand(list->bar(), Command::Delete);
+    qe::test::execute(QStringLiteral("drop trigger refuse_delete"));
+    EXPECT_TRUE(messages.texts().join(u'/').contains(u"refused"))
+        << qPrintable(messages.texts().join(u'/'));
+    EXPECT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(1, 1), first);
+
+    g.setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    qe::test::clickCommand(list->bar(), Command::Delete);
+    EXPECT_EQ(g.maxRows(), 1);
+    EXPECT_NE(g.text(1, 1), first);
+}
+
 // An activation in the middle of a modification turns Delete on again; a delete then ends the
 // modification, and the rows it held are let go, so the next Modify types into its own row.
 TEST_F(SpecialPrices, ADeleteThatEndsAModificationLetsItsRowsGo)

@@ -451,6 +451,31 @@ TEST_F(CirculationWindow, AWorkOrderLookUpThatFailsSaysSoAndThenThatTheNoticeIsM
     EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
 }
 
+// A line the database refuses to delete keeps its row, after the database's own words; once
+// the delete goes through the row goes.
+TEST_F(CirculationWindow, ALineTheDatabaseKeepsKeepsItsRow)
+{
+    openOrder();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    qe::test::execute(QStringLiteral("create trigger refuse_delete before delete on T_Mcircul "
+                                     "for each row signal sqlstate '45000' set message_text = "
+                                     "'refused'"));
+    g.setActiveCell(1, 1);
+    click(Command::Delete);
+    qe::test::execute(QStringLiteral("drop trigger refuse_delete"));
+    EXPECT_TRUE(messages.texts().join(u'/').contains(u"refused"))
+        << qPrintable(messages.texts().join(u'/'));
+    EXPECT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(1, 1) + g.text(1, 2), QStringLiteral("1S1"));
+
+    g.setActiveCell(1, 1);
+    click(Command::Delete);
+    EXPECT_EQ(lines(), QStringLiteral("2|S2|D2|2|计划||0"));
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("S2"));
+}
+
 TEST_F(CirculationWindow, DeleteAsksForAnyActiveRowEvenUnderAFirstRowWithoutNumber)
 {
     openOrder();

@@ -406,6 +406,56 @@ TEST_F(ChangeNoticeWindow, ANoticeAppliedElsewhereMeanwhileIsNeitherRewrittenNor
     }
 }
 
+// The apply books what the notice holds as stored when it is applied: a new quantity another
+// workstation stored meanwhile is the one booked, and a notice it deleted meanwhile books
+// nothing and gives way to the newest notice left.
+TEST_F(ChangeNoticeWindow, TheApplyBooksTheNoticeAsStoredNow)
+{
+    const struct {
+        const char *what;
+        const char *elsewhere;
+        QString line;   // the order line's quantity, status and flag afterwards
+        QString review; // the review row's quantity afterwards
+        QString notices;
+        QString said;
+    } cases[] = {
+        {"changed", "update T_BOrdChange set F_NewQty = 6", QStringLiteral("6|0|1"),
+         QStringLiteral("6"), QStringLiteral("1|1"),
+         QStringLiteral("您确实需要生效订单批号为 2026120001 变更吗?/更新成功")},
+        {"deleted", "delete from T_BOrdChange", QStringLiteral("10|0|0"), QStringLiteral("10"),
+         QStringLiteral("0"), QStringLiteral("您确实需要生效订单批号为 2026120001 变更吗?")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (window)
+            close();
+        execute(QStringLiteral("delete from T_BOrdChange"));
+        execute(QStringLiteral("delete from T_SItemNo"));
+        execute(QStringLiteral("update T_BOrderi set F_OrdQty = 10, F_Status = 0, F_Flags = 0"));
+        execute(QStringLiteral("update T_POrderChk set F_OrderCount = 10"));
+        open();
+        click(Command::Add);
+        box("txtProdNo").setText(QStringLiteral("2026120001"));
+        kind("chkQtyUp").click();
+        box("txtNewQty").setText(QStringLiteral("4"));
+        click(Command::Save);
+        ASSERT_EQ(said(), QString());
+        execute(QString::fromLatin1(c.elsewhere));
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdBOrdChange")),
+                          Qt::LeftButton);
+        EXPECT_EQ(said(), c.said);
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_OrdQty, F_Status, F_Flags) "
+                                            "from T_BOrderi")),
+                  c.line);
+        EXPECT_EQ(scalarText(QStringLiteral("select F_OrderCount from T_POrderChk")), c.review);
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', count(*), max(F_Flags)) from "
+                                            "T_BOrdChange")),
+                  c.notices);
+    }
+    // The notice gone, the tree shows none: the window is left with its root.
+    EXPECT_EQ(window->field<QLineEdit>(QStringLiteral("lblUpNo")).text(), QString());
+}
+
 // A delete of a notice applied elsewhere since it was shown ends as the delete of a notice shown
 // applied: the tree has the focus, and the notice shows as stored, its apply button off.
 TEST_F(ChangeNoticeWindow, ADeleteOfANoticeAppliedElsewhereGivesTheTreeTheFocus)

@@ -426,6 +426,34 @@ TEST_F(OrderWindow, AnOrderTransferredOrWithdrawnMeanwhileIsNotTransferred)
     }
 }
 
+// Another workstation changes the order's lines under the order's lock while this one's
+// transfer waits for it: the review rows take what the lines hold once the lock is let go,
+// not what they held when the transfer began.
+TEST_F(OrderWindow, TheTransferTakesTheLinesAsStoredUnderTheOrdersLock)
+{
+    const qint64 number = firstOfToday();
+    execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, F_Tabler, "
+                           "F_Checker, F_Approve) values (%1, curdate(), 'C1', 'U1', 'U1', 'U1')")
+                .arg(number));
+    execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty) values "
+                           "(%1, '1', 'P1', 2)")
+                .arg(number));
+    open();
+    said();
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("select 1 from T_BOrderh where F_OrderNo = %1 for update").arg(number),
+         QStringLiteral("update T_BOrderi set F_OrdQty = 7 where F_OrderNo = %1").arg(number)},
+        [&] {
+            QTest::mouseClick(window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags")),
+                              Qt::LeftButton);
+        });
+    EXPECT_EQ(said(),
+              QStringLiteral("您确实需要将本销售订单转入订单审核表吗？/成功转入订单审核表！"));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemNo, ':', F_OrderCount) from "
+                                        "T_POrderChk")),
+              QStringLiteral("P1:7"));
+}
+
 // While an order is entered every header box is typed into but its number and date, and the
 // customer of a stored order; while orders are browsed none is.
 TEST_F(OrderWindow, EveryHeaderBoxButTheNumberAndDateIsTypedIntoWhileAnOrderIsEntered)

@@ -679,6 +679,51 @@ TEST_F(QuotationWindow, AQuotationCheckedMeanwhileIsNeitherRewrittenNorDeleted)
     }
 }
 
+// Another workstation changes or deletes the quotation under its lock while this one's
+// transfer waits for it: the special prices take what the lines hold once the lock is let go,
+// and a quotation deleted meanwhile passes nothing on and gives way to the newest left.
+TEST_F(QuotationWindow, TheTransferPassesOnTheQuotationAsStoredUnderItsLock)
+{
+    const struct {
+        const char *what;
+        const char *meanwhile;
+        QString prices;
+        QString shown; // the quotation number shown afterwards
+    } cases[] = {
+        {"changed", "update T_BPricei set F_Price = 200", QStringLiteral("180|10"),
+         QStringLiteral("%1")},
+        {"deleted", "delete from T_BPriceh", QString(), QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *table : {"T_BPriceh", "T_BPricei", "T_Ospp"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1StringView(table)));
+        const qint64 number = firstOfToday();
+        execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, "
+                               "F_CustName, F_Tabler, F_Checker, F_Approve) values (%1, "
+                               "curdate(), 'C1', '东方', 'U1', 'U1', 'U1')")
+                    .arg(number));
+        execute(QStringLiteral("insert into T_BPricei (F_QuotNo, F_No, F_ItemNo, F_Price, "
+                               "F_DisPerRow, F_Currency) values (%1, '1', 'P1', 100, 10, 'RMB')")
+                    .arg(number));
+        open();
+        said();
+        qe::test::whileAnotherCommits(
+            {QStringLiteral("select 1 from T_BPriceh where F_QuotNo = %1 for update").arg(number),
+             QString::fromLatin1(c.meanwhile)},
+            [&] {
+                QTest::mouseClick(window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags")),
+                                  Qt::LeftButton);
+            });
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_Price, F_DisCount) from "
+                                            "T_Ospp")),
+                  c.prices);
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtQuotNo")),
+                  c.shown.isEmpty() ? QString() : c.shown.arg(number));
+        close();
+    }
+}
+
 TEST_F(QuotationWindow, ADeletedQuotationTakesItsLinesAndTheDaysCounterBack)
 {
     const qint64 number = firstOfToday();

@@ -443,6 +443,43 @@ TEST_F(QuotationWindow, TheTransferChoosesOneGroupAndAnExistingSpecialPriceKeeps
     }
 }
 
+// Another workstation changes or deletes the quotation under its lock while this one's
+// transfer waits for it: the special price takes what the line holds once the lock is let go,
+// and a quotation deleted meanwhile passes nothing on and the tree shows what is left.
+TEST_F(QuotationWindow, TheTransferPassesOnTheQuotationAsStoredUnderItsLock)
+{
+    const struct {
+        const char *what;
+        const char *meanwhile;
+        const char *stored; // M1's special price afterwards
+    } cases[] = {
+        {"changed", "update T_CPricei set F_Price = 5", "S1|M1|4.5"},
+        {"deleted", "delete from T_CPricei; delete from T_CPriceh", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::clearTables({"T_CPriceh", "T_CPricei", "T_CItemPrice", "T_Ospp", "T_SItemNo"});
+        open();
+        startQuotation();
+        click(Command::Save);
+        window->cmdChecker_Click();
+        window->cmdApprove_Click();
+        const QString number = window->fieldText(QStringLiteral("lblPriceNo"));
+        QStringList meanwhile{u"select 1 from T_CPriceh where F_PriceNo = %1 for update"_s.arg(number)};
+        meanwhile += QString::fromLatin1(c.meanwhile).split(u"; "_s);
+        messages.clear();
+        qe::test::whileAnotherCommits(meanwhile, [&] { window->cmdFlags_Click(); });
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("您确实需要将本采购报价转入特殊价格吗？")});
+        EXPECT_EQ(scalar(QStringLiteral("select concat_ws('|', F_CardCode, F_ItemCode, F_Price) "
+                                        "from T_Ospp where F_ItemCode = 'M1'")),
+                  c.stored);
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblPriceNo")).toStdString(),
+                  scalar(QStringLiteral("select F_PriceNo from T_CPriceh")));
+        close();
+    }
+}
+
 // A quotation that is checked but not approved is refused, and a transfer the user cancels at
 // the question writes nothing.
 TEST_F(QuotationWindow, TheTransferWantsBothSignaturesAndTheUsersYes)

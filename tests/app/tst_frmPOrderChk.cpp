@@ -488,6 +488,53 @@ TEST_F(OrderReview, ABatchWithoutADeliveryDateIsNotDecided)
     EXPECT_EQ(label("lblCSChecker"), QStringLiteral("张三"));
 }
 
+// The decision takes the batch as stored when it is decided: a quantity, delivery date or
+// spare another workstation stored meanwhile (a change notice applied) is the one the
+// requirement and the plan take, and a batch deleted meanwhile is decided no more, the newest
+// batch left shown instead.
+TEST_F(OrderReview, TheDecisionTakesTheBatchAsStoredNow)
+{
+    const struct {
+        const char *what;
+        const char *meanwhile;
+        QString requirement;
+        QString plan;
+    } cases[] = {
+        {"changed",
+         "update T_POrderChk set F_OrderCount = 80, F_DeliverDate = '2026-02-15' where F_ProdNo "
+         "= 202601001; update T_BOrderi set F_BkQty = 3 where F_ProdNo = 202601001",
+         QStringLiteral("80|83|2026-02-15"), QStringLiteral("83")},
+        {"deleted", "delete from T_POrderChk where F_ProdNo = 202601001", QString(), QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (window)
+            close();
+        qe::test::execute(QStringLiteral(
+            "delete from T_POrder; delete from T_PMrph; delete from T_PMrpi; "
+            "update T_POrderChk set F_CSChecker = '', F_Way = '', F_OrderCount = 100, "
+            "F_DeliverDate = '2026-02-01' where F_ProdNo = 202601001; "
+            "update T_BOrderi set F_BkQty = 5"));
+        open();
+        show("202601001");
+        qe::test::execute(QString::fromLatin1(c.meanwhile));
+        auto &way = window->control<QComboBox>(QStringLiteral("cboWay"));
+        way.setCurrentIndex(way.findText(QStringLiteral("自制加工")));
+        messages.clear();
+        window->cmdCSChecker_Click();
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要审核吗？")});
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_Ordqty, F_Balqty, "
+                                            "date(F_DeliverDate)) from T_POrder where F_ProdNo "
+                                            "= 202601001")),
+                  c.requirement);
+        EXPECT_EQ(scalarText(QStringLiteral("select F_OrderQty from T_PMrph where F_ProdNo = "
+                                            "202601001")),
+                  c.plan);
+    }
+    // The batch gone, the newest left is shown.
+    EXPECT_EQ(window->box(QStringLiteral("txtOrderItem")).text(), QStringLiteral("202602002"));
+}
+
 TEST_F(OrderReview, ABatchDecidedMeanwhileIsNotDecidedAgain)
 {
     open();

@@ -230,6 +230,40 @@ TEST_F(LogViewer, DeleteOfChosenRowsRemovesThoseRowsAndEveryEntryOfTheirKey)
     EXPECT_EQ(window->grid().maxRows(), 0);
 }
 
+// Entries the database refuses to delete stay on screen, of a day or of chosen rows; the rows
+// it deleted leave the grid.
+TEST_F(LogViewer, EntriesTheDatabaseKeepsStayInTheGrid)
+{
+    log("U2", "Sap003", 1, "09:00:00");
+    log("U3", "Sap003", 1, "10:00:00");
+    log("U2", "Sap003", 1, "11:00:00");
+    qe::test::execute(QStringLiteral("create trigger refuse_delete before delete on T_SLog for "
+                                     "each row if old.F_UserID = 'U3' then signal sqlstate "
+                                     "'45000' set message_text = 'refused'; end if"));
+    open();
+    clickNode(dayNode(1));
+    EXPECT_EQ(window->grid().maxRows(), 3);
+    messages.answerNext(qe::ui::Answer::Yes);
+    qe::test::clickCommand(window->bar(), Command::Delete);
+    EXPECT_TRUE(messages.texts().join(u'/').contains(u"refused"))
+        << qPrintable(messages.texts().join(u'/'));
+    EXPECT_EQ(window->grid().maxRows(), 3) << "the day's entries are all still stored";
+
+    clickNode(dayNode(1));
+    clickRow(1);
+    clickRow(2, Qt::ControlModifier);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    qe::test::clickCommand(window->bar(), Command::Delete);
+    qe::test::execute(QStringLiteral("drop trigger refuse_delete"));
+    EXPECT_TRUE(messages.texts().join(u'/').contains(u"refused"))
+        << qPrintable(messages.texts().join(u'/'));
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("U3"));
+    EXPECT_EQ(window->grid().text(2, 1), QStringLiteral("U2"));
+    EXPECT_EQ(logRows(), 3); // the viewer's own entry, U3's and U2's at 09:00
+}
+
 TEST_F(LogViewer, WithTheRootChosenDeleteDoesNothing)
 {
     log("U2", "Sap003", 1, "09:00:00");

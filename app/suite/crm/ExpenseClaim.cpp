@@ -272,7 +272,9 @@ void ExpenseClaim::deleteClick()
         suite::clsJwo1 line;
         line.TransId = id;
         line.No = stored.toString();
-        suiterules::clsBusJwo1().DeleteRecord(line, id);
+        // A line the database refused to delete keeps its row (the class said why).
+        if (suiterules::clsBusJwo1().DeleteRecord(line, id) != 1)
+            return;
     }
     m_grid->deleteRow(row);
     showTotal();

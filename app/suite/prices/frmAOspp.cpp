@@ -6,6 +6,7 @@
 #include "app/shell/MDIMain.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmAOspp1.h"
+#include "platform/db/Connection.h"
 #include "platform/widgets/Grid.h"
 
 #include "rules/suite/PriceRoutingRules.h"
@@ -204,7 +205,15 @@ void frmAOspp::DeleteClick()
         QString code = grid().text(row, CodeCol);
         QString type = grid().text(row, TypeCol);
         suiterules::clsBusOspp().DeleteRecordByCardCode(code, type);
-        removeActiveRow();
+        // The class answers 0 done or refused: the row goes once the partner holds no special
+        // price, so a delete the database refused keeps it.
+        const bool stillPriced =
+            qe::db::Connection::ofThread()
+                .exec({u"select 1 from T_Ospp where F_CardCode = ? and F_CardType = ? limit 1"_s,
+                       {code, type}})
+                .next();
+        if (!stillPriced)
+            removeActiveRow();
     }
     // A lone row whose code a modification emptied goes, whatever the answer.
     dropLoneRowWithoutKey();

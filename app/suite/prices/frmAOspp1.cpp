@@ -62,8 +62,12 @@ setupapp::SetupGridDeclaration specialPriceList(const std::function<void(int row
     master.modifyReloads = false;
     master.deleteQuestion = u"您确实需要删除第%1条的记录吗？"_s;
     master.deleteNamesRowNumber = true;
-    // The business class answers 0 to every delete: the row leaves the grid after the answer.
-    master.deleteDone = 0;
+    // The business class answers 0 to every delete, done or refused: the row leaves the grid
+    // once the partner's price of the item is no longer stored (a read that fails keeps it).
+    master.stillStored = [](const qe::Record &deleted) {
+        suite::clsOspp price = static_cast<const suite::clsOspp &>(deleted);
+        return suiterules::clsBusOspp().QueryByID(price) != 0;
+    };
     return {
         .master = std::move(master),
         .enterChecks = {{ItemCol, u"产品编号不能为空，请填写完整才可以输入下一行记录"_s},
