@@ -41,6 +41,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 using frame::WindowMode;
 using ledgerapp::JournalWindow;
 using toolbar::Command;
@@ -694,6 +697,56 @@ TEST_F(JournalWindows, AWholeDeleteTakesALineAnotherWorkstationStoresMeanwhile)
                   u"00"_s);
         close();
         qe::test::clearTables({c.headers.toUtf8().constData(), c.lines.toUtf8().constData()});
+    }
+}
+
+// Another workstation saving a template holds its header; a delete of the template, whole
+// or one line, waits for the header before it takes any line, as a save takes them: the other
+// workstation still finds every line while it holds the template, and meets no deadlock.
+TEST_F(JournalWindows, ATemplateDeleteWaitsForTheHeaderAnotherWorkstationHolds)
+{
+    const struct {
+        const char *what;
+        int row; // the active line the delete takes; 0 for the whole template
+        QString left;
+    } cases[] = {{"whole", 0, QString()}, {"line", 2, u"1"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::clearTables({"t_otrt", "t_trt1"});
+        qe::test::execute(u"insert into t_otrt (F_TransId, F_Number, F_TransType) values "
+                          "(1, 20260101001, 'T1')"_s);
+        qe::test::execute(u"insert into t_trt1 (F_TransId, F_No, F_ContraAct, F_Account) values "
+                          "(1, '1', '1001', '1001'), (1, '2', '6001', '6001')"_s);
+        open(u"FrmAOtrt"_s);
+        ASSERT_EQ(grid().maxRows(), 2);
+        if (c.row > 0) {
+            grid().setActiveCell(1, 1);
+            grid().setActiveCell(c.row, 1);
+        }
+        const qint64 self = qe::test::threadConnectionId();
+        std::promise<void> holding;
+        QString seen;
+        std::thread other([&] {
+            qe::test::OtherWorkstation w;
+            EXPECT_TRUE(w.run(u"start transaction"_s));
+            EXPECT_TRUE(w.run(u"update t_otrt set F_Memo = 'held' where F_TransId = 1"_s));
+            holding.set_value();
+            // Until the delete reaches the template's header, or has ended without it.
+            w.waitUntilRunning(self, u"lower(info) like '%t_otrt%'"_s);
+            QString error;
+            EXPECT_TRUE(w.run(u"select F_No from t_trt1 where F_TransId = 1 for update"_s, &error))
+                << error.toStdString();
+            seen = w.value(u"select group_concat(F_No order by F_No) from t_trt1"_s).toString();
+            EXPECT_TRUE(w.run(u"commit"_s));
+        });
+        holding.get_future().wait();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        other.join();
+        EXPECT_EQ(seen, u"1,2"_s);
+        EXPECT_EQ(stored(u"select coalesce(group_concat(F_No order by F_No), '') from t_trt1"_s),
+                  c.left);
+        close();
     }
 }
 
