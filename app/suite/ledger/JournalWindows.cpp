@@ -466,9 +466,17 @@ protected:
     // Whether the stored document was posted since it was shown, read under its lock inside
     // the transaction of the delete or write that asks; said with the message given.
     virtual bool postedUnderLock(double, const QString &) { return false; }
+    // A delete holds the document's header before it reads or takes any of its lines, the
+    // order a save takes them in: beside another workstation's save of the same document it
+    // waits for that save instead of meeting it halfway in a deadlock.
+    void holdHeader(double transId)
+    {
+        shell::NumberStoredNow(journal().headerTable, u"F_TransId"_s, transId);
+    }
     void deleteDocument(double transId)
     {
         qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            holdHeader(transId);
             if (postedUnderLock(transId, u"已经过帐，不能删除"_s))
                 return 0;
             // Every line stored under the document now, read under lock: one another
@@ -493,7 +501,11 @@ protected:
             {.lineTable = journal().lineTable,
              .transId = transId,
              .shownNo = grid().rowKey(row),
-             .mayChange = [&] { return !postedUnderLock(transId, u"已经过帐，不能删除"_s); },
+             .mayChange =
+                 [&] {
+                     holdHeader(transId);
+                     return !postedUnderLock(transId, u"已经过帐，不能删除"_s);
+                 },
              .isRowsLine =
                  [&](const qe::db::Row &line) {
                      if (line.text(u"F_ContraAct") != contra || line.text(u"F_Account") != account)
