@@ -403,6 +403,44 @@ TEST_F(JournalWindows, ASaveAnsweredNoKeepsTheEditsOfTheStoredLines)
     }
 }
 
+// Another workstation deleted the first line of a voucher or template this one modifies, the
+// lines after it moving up a number. The save answered No writes the shown rows only over the
+// lines that still hold each row's number and accounts: no row's values go over the line that
+// moved up to its number, and every line stays as the other workstation left it.
+TEST_F(JournalWindows, ASaveAnsweredNoWritesNoRowOverALineThatMovedUpToItsNumber)
+{
+    for (const auto &c : storedAndModified) {
+        SCOPED_TRACE(c.form.toStdString());
+        open(c.form);
+        click(Command::Add);
+        window->setFieldText(u"txtTransType"_s, u"T1"_s);
+        window->setFieldText(u"txtBaseRef"_s, u"月租"_s);
+        typeLine(u"1001"_s, u"5"_s, {}, c.first);
+        typeLine(u"6001"_s, {}, u"5"_s, c.first);
+        typeLine(u"1001"_s, u"2"_s, {}, c.first);
+        typeLine(u"6001"_s, {}, u"2"_s, c.first);
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        const auto lines = [&] {
+            return stored(u"select group_concat(concat(F_No, ':', F_Account, ':', "
+                          "F_FCDebit + F_FCCredit) order by F_No) from %1"_s.arg(c.lines));
+        };
+        ASSERT_EQ(lines(), u"1:1001:5,2:6001:5,3:1001:2,4:6001:2"_s);
+        click(Command::Update);
+        qe::test::execute(u"delete from %1 where F_No = '1'"_s.arg(c.lines));
+        for (const char *no : {"2", "3", "4"})
+            qe::test::execute(u"update %1 set F_No = F_No - 1 where F_No = '%2'"_s.arg(
+                c.lines, QString::fromLatin1(no)));
+        typeLine(u"1001"_s, u"1"_s, {}, c.first);
+        typeLine(u"6001"_s, {}, u"1"_s, c.first);
+        messages.answerNext(qe::ui::Answer::No);
+        click(Command::Save);
+        EXPECT_EQ(lines(), u"1:6001:5,2:1001:2,3:6001:2"_s);
+        close();
+        qe::test::clearTables({c.headers.toUtf8().constData(), c.lines.toUtf8().constData()});
+    }
+}
+
 // With new lines to add, the stored lines as edited are read first: one refused says so before
 // the save question is asked, and nothing is written.
 TEST_F(JournalWindows, ARefusedStoredLineEndsTheSaveBeforeTheQuestion)
