@@ -41,6 +41,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 using frame::WindowMode;
 using ledgerapp::JournalWindow;
 using toolbar::Command;
@@ -400,6 +403,44 @@ TEST_F(JournalWindows, ASaveAnsweredNoKeepsTheEditsOfTheStoredLines)
     }
 }
 
+// Another workstation deleted the first line of a voucher or template this one modifies, the
+// lines after it moving up a number. The save answered No writes the shown rows only over the
+// lines that still hold each row's number and accounts: no row's values go over the line that
+// moved up to its number, and every line stays as the other workstation left it.
+TEST_F(JournalWindows, ASaveAnsweredNoWritesNoRowOverALineThatMovedUpToItsNumber)
+{
+    for (const auto &c : storedAndModified) {
+        SCOPED_TRACE(c.form.toStdString());
+        open(c.form);
+        click(Command::Add);
+        window->setFieldText(u"txtTransType"_s, u"T1"_s);
+        window->setFieldText(u"txtBaseRef"_s, u"月租"_s);
+        typeLine(u"1001"_s, u"5"_s, {}, c.first);
+        typeLine(u"6001"_s, {}, u"5"_s, c.first);
+        typeLine(u"1001"_s, u"2"_s, {}, c.first);
+        typeLine(u"6001"_s, {}, u"2"_s, c.first);
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        const auto lines = [&] {
+            return stored(u"select group_concat(concat(F_No, ':', F_Account, ':', "
+                          "F_FCDebit + F_FCCredit) order by F_No) from %1"_s.arg(c.lines));
+        };
+        ASSERT_EQ(lines(), u"1:1001:5,2:6001:5,3:1001:2,4:6001:2"_s);
+        click(Command::Update);
+        qe::test::execute(u"delete from %1 where F_No = '1'"_s.arg(c.lines));
+        for (const char *no : {"2", "3", "4"})
+            qe::test::execute(u"update %1 set F_No = F_No - 1 where F_No = '%2'"_s.arg(
+                c.lines, QString::fromLatin1(no)));
+        typeLine(u"1001"_s, u"1"_s, {}, c.first);
+        typeLine(u"6001"_s, {}, u"1"_s, c.first);
+        messages.answerNext(qe::ui::Answer::No);
+        click(Command::Save);
+        EXPECT_EQ(lines(), u"1:6001:5,2:1001:2,3:6001:2"_s);
+        close();
+        qe::test::clearTables({c.headers.toUtf8().constData(), c.lines.toUtf8().constData()});
+    }
+}
+
 // With new lines to add, the stored lines as edited are read first: one refused says so before
 // the save question is asked, and nothing is written.
 TEST_F(JournalWindows, ARefusedStoredLineEndsTheSaveBeforeTheQuestion)
@@ -694,6 +735,56 @@ TEST_F(JournalWindows, AWholeDeleteTakesALineAnotherWorkstationStoresMeanwhile)
                   u"00"_s);
         close();
         qe::test::clearTables({c.headers.toUtf8().constData(), c.lines.toUtf8().constData()});
+    }
+}
+
+// Another workstation saving a template holds its header; a delete of the template, whole
+// or one line, waits for the header before it takes any line, as a save takes them: the other
+// workstation still finds every line while it holds the template, and meets no deadlock.
+TEST_F(JournalWindows, ATemplateDeleteWaitsForTheHeaderAnotherWorkstationHolds)
+{
+    const struct {
+        const char *what;
+        int row; // the active line the delete takes; 0 for the whole template
+        QString left;
+    } cases[] = {{"whole", 0, QString()}, {"line", 2, u"1"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::clearTables({"t_otrt", "t_trt1"});
+        qe::test::execute(u"insert into t_otrt (F_TransId, F_Number, F_TransType) values "
+                          "(1, 20260101001, 'T1')"_s);
+        qe::test::execute(u"insert into t_trt1 (F_TransId, F_No, F_ContraAct, F_Account) values "
+                          "(1, '1', '1001', '1001'), (1, '2', '6001', '6001')"_s);
+        open(u"FrmAOtrt"_s);
+        ASSERT_EQ(grid().maxRows(), 2);
+        if (c.row > 0) {
+            grid().setActiveCell(1, 1);
+            grid().setActiveCell(c.row, 1);
+        }
+        const qint64 self = qe::test::threadConnectionId();
+        std::promise<void> holding;
+        QString seen;
+        std::thread other([&] {
+            qe::test::OtherWorkstation w;
+            EXPECT_TRUE(w.run(u"start transaction"_s));
+            EXPECT_TRUE(w.run(u"update t_otrt set F_Memo = 'held' where F_TransId = 1"_s));
+            holding.set_value();
+            // Until the delete reaches the template's header, or has ended without it.
+            w.waitUntilRunning(self, u"lower(info) like '%t_otrt%'"_s);
+            QString error;
+            EXPECT_TRUE(w.run(u"select F_No from t_trt1 where F_TransId = 1 for update"_s, &error))
+                << error.toStdString();
+            seen = w.value(u"select group_concat(F_No order by F_No) from t_trt1"_s).toString();
+            EXPECT_TRUE(w.run(u"commit"_s));
+        });
+        holding.get_future().wait();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        other.join();
+        EXPECT_EQ(seen, u"1,2"_s);
+        EXPECT_EQ(stored(u"select coalesce(group_concat(F_No order by F_No), '') from t_trt1"_s),
+                  c.left);
+        close();
     }
 }
 

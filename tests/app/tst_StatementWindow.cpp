@@ -167,6 +167,22 @@ TEST_F(StatementWindows, TheTreeListsStatementsByPartnerAndShowsTheFirst)
     close();
 }
 
+// The partner's name stands in parentheses as the master holds it, a leading blank too, in
+// both windows.
+TEST_F(StatementWindows, ThePartnersNameShowsAsTheMasterHoldsIt)
+{
+    qe::test::execute(u"update T_BCustom set F_CustName = ' 丙'"_s);
+    qe::test::execute(u"update T_CProvider set F_Name = ' 乙'"_s);
+    const struct {
+        QString form, name;
+    } cases[] = {{u"frmFShouldReceive"_s, u"( 丙)"_s}, {u"frmFShouldPay"_s, u"( 乙)"_s}};
+    for (const auto &c : cases) {
+        open(c.form);
+        EXPECT_EQ(text(u"lblCustName"_s), c.name) << c.form.toStdString();
+        close();
+    }
+}
+
 // A line's note number is shown as the plain number it is, nought too; its order or batch
 // number of nought shows empty. In both windows, on their goods and their return lines.
 TEST_F(StatementWindows, ANoteNumberShowsPlainAndABatchOfNoughtEmpty)

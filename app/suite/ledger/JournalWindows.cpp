@@ -408,7 +408,21 @@ protected:
             return deleteHeader(transId);
         });
     }
-    void showStoredLines(double transId) override { showLines(storedLines(transId)); }
+    void showStoredLines(double transId) override
+    {
+        m_shownStored = storedLines(transId);
+        showLines(m_shownStored);
+    }
+    // A stored line is the shown row's of its number only while it still holds the account or
+    // partner and the account that row was shown with: a line that moved up to the number after
+    // another workstation deleted one before it is not the row's.
+    bool stillShownAs(const Line &stored) const
+    {
+        return std::any_of(m_shownStored.begin(), m_shownStored.end(), [&](const Line &shown) {
+            return shown.No == stored.No && shown.ContraAct == stored.ContraAct &&
+                   shown.Account == stored.Account;
+        });
+    }
     QList<Line> storedLines(double transId)
     {
         QList<Line> lines;
@@ -466,9 +480,17 @@ protected:
     // Whether the stored document was posted since it was shown, read under its lock inside
     // the transaction of the delete or write that asks; said with the message given.
     virtual bool postedUnderLock(double, const QString &) { return false; }
+    // A delete holds the document's header before it reads or takes any of its lines, the
+    // order a save takes them in: beside another workstation's save of the same document it
+    // waits for that save instead of meeting it halfway in a deadlock.
+    void holdHeader(double transId)
+    {
+        shell::NumberStoredNow(journal().headerTable, u"F_TransId"_s, transId);
+    }
     void deleteDocument(double transId)
     {
         qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            holdHeader(transId);
             if (postedUnderLock(transId, u"已经过帐，不能删除"_s))
                 return 0;
             // Every line stored under the document now, read under lock: one another
@@ -493,7 +515,11 @@ protected:
             {.lineTable = journal().lineTable,
              .transId = transId,
              .shownNo = grid().rowKey(row),
-             .mayChange = [&] { return !postedUnderLock(transId, u"已经过帐，不能删除"_s); },
+             .mayChange =
+                 [&] {
+                     holdHeader(transId);
+                     return !postedUnderLock(transId, u"已经过帐，不能删除"_s);
+                 },
              .isRowsLine =
                  [&](const qe::db::Row &line) {
                      if (line.text(u"F_ContraAct") != contra || line.text(u"F_Account") != account)
@@ -535,12 +561,13 @@ protected:
             return 0;
         numberLines(lines, transId);
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            holdHeader(transId);
             if (postedUnderLock(transId, u"已经过帐，不能修改"_s))
                 return 0;
             LineRules lineRules;
             for (Line stored : storedLines(transId)) {
                 const int no = stored.No.toInt();
-                if (no < 1 || no > lines.size())
+                if (no < 1 || no > lines.size() || !stillShownAs(stored))
                     continue;
                 if (lineRules.DeleteRecord(stored, transId) != 1 ||
                     lineRules.AddRecord(lines[no - 1]) != 1)
@@ -577,6 +604,10 @@ protected:
             return 1;
         });
     }
+
+private:
+    // The stored lines as the grid was last filled with them.
+    QList<Line> m_shownStored;
 };
 
 using EntryWindow =
