@@ -408,7 +408,11 @@ protected:
             return deleteHeader(transId);
         });
     }
-    void showStoredLines(double transId) override { showLines(storedLines(transId)); }
+    void showStoredLines(double transId) override
+    {
+        m_shown = storedLines(transId);
+        showLines(m_shown);
+    }
     QList<Line> storedLines(double transId)
     {
         QList<Line> lines;
@@ -537,8 +541,25 @@ protected:
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             if (postedUnderLock(transId, u"已经过帐，不能修改"_s))
                 return 0;
+            // A row is rewritten over the stored line of its number only while that line is
+            // still the one the row was shown from (its account and contra account): after
+            // another workstation deleted a line and the rest moved up, the number names
+            // another line, and the rewrite finds none of its own.
+            const QList<Line> storedNow =
+                shell::StoredLinesNow<Line>(journal().lineTable, u"F_TransId"_s, transId);
+            const auto sameAccounts = [](const Line &now, const Line &shown) {
+                return now.Account == shown.Account && now.ContraAct == shown.ContraAct;
+            };
+            for (int row = 1; row <= count && row <= m_shown.size(); ++row) {
+                Line shown = m_shown[row - 1];
+                shown.No = QString::number(row);
+                if (!shell::ShownLineStoredNow(storedNow, shown, sameAccounts)) {
+                    qe::rules::Say{u"子表更新失败"_s}.show();
+                    return 0;
+                }
+            }
             LineRules lineRules;
-            for (Line stored : storedLines(transId)) {
+            for (Line stored : storedNow) {
                 const int no = stored.No.toInt();
                 if (no < 1 || no > lines.size())
                     continue;
@@ -577,6 +598,10 @@ protected:
             return 1;
         });
     }
+
+private:
+    // The stored lines the shown rows were shown from, row 1 first.
+    QList<Line> m_shown;
 };
 
 using EntryWindow =
