@@ -47,9 +47,8 @@ QList<Line> StoredLinesNow(const QString &lineTable, const QString &column, doub
 template <class Line, class Same>
 bool ShownLineStoredNow(const QList<Line> &storedNow, const Line &shown, const Same &same)
 {
-    return std::any_of(storedNow.cbegin(), storedNow.cend(), [&](const Line &line) {
-        return line.No == shown.No && same(line, shown);
-    });
+    return std::any_of(storedNow.cbegin(), storedNow.cend(),
+                       [&](const Line &line) { return line.No == shown.No && same(line, shown); });
 }
 
 } // namespace shell

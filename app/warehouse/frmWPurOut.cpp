@@ -926,11 +926,11 @@ bool frmWPurOut::writeKept(core::clsWPurOuth &note, const QList<core::clsWPurOut
     const QList<core::clsWPurOuti> storedNow = storedLinesNow(note.BackNo);
     for (int i = 0; i < std::min<int>(m_keptLines, lines.size()); ++i) {
         const QString rowPlace = grid().text(i + 1, Place).trimmed();
-        if (!shell::ShownLineStoredNow(storedNow, lines[i],
-                                       [&](const core::clsWPurOuti &now,
-                                           const core::clsWPurOuti &row) {
-                                           return isRowsLine(now, row, rowPlace);
-                                       }))
+        if (!shell::ShownLineStoredNow(
+                storedNow, lines[i],
+                [&](const core::clsWPurOuti &now, const core::clsWPurOuti &row) {
+                    return isRowsLine(now, row, rowPlace);
+                }))
             return false;
     }
     for (int i = 0; i < std::min<int>(m_keptLines, lines.size()); ++i) {

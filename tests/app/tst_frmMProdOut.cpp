@@ -530,8 +530,8 @@ TEST_P(LinesChangedMeanwhile, AModifyWritesOnlyOverTheLinesItWasShownFrom)
     click(Command::Save);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(storedLines().toStdString(), c.stored);
-    EXPECT_EQ(window->windowMode(), c.meanwhile.isEmpty() ? frame::WindowMode::Viewing
-                                                          : frame::WindowMode::Modifying);
+    EXPECT_EQ(window->windowMode(),
+              c.meanwhile.isEmpty() ? frame::WindowMode::Viewing : frame::WindowMode::Modifying);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -547,9 +547,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "insert into T_WProdOuti (F_RetNo, F_No, F_ItemNo, F_ProdNo, "
                             "F_RetQty) select F_RetNo, '2', 'M1', 0, 7 from T_WProdOuth"},
                            "1:M2/0=2,2:M1/0=7"},
-        LinesMeanwhileCase{"TheSecondLineWent",
-                           {"delete from T_WProdOuti where F_No = '2'"},
-                           "1:M1/501=4"},
+        LinesMeanwhileCase{
+            "TheSecondLineWent", {"delete from T_WProdOuti where F_No = '2'"}, "1:M1/501=4"},
         LinesMeanwhileCase{"NothingChanged", {}, "1:M1/501=5,2:M2/0=2"}),
     [](const auto &info) { return std::string(info.param.name); });
 

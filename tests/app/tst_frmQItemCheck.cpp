@@ -641,8 +641,8 @@ TEST_P(AModifyAfterAnotherChange, WritesARowOnlyOverTheLineItWasShownFrom)
     click(Command::Save);
     EXPECT_EQ(storedLines().toStdString(), c.storedAfter);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
-    EXPECT_EQ(window->windowMode(), c.statements.isEmpty() ? frame::WindowMode::Viewing
-                                                           : frame::WindowMode::Modifying);
+    EXPECT_EQ(window->windowMode(),
+              c.statements.isEmpty() ? frame::WindowMode::Viewing : frame::WindowMode::Modifying);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -652,9 +652,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {"delete from T_QItemi where F_No = '1'",
                         "update T_QItemi set F_No = '1' where F_No = '2'"},
                        "1=A2:40/40/0::C2"},
-        LinesMeanwhile{"TheSecondLineWent",
-                       {"delete from T_QItemi where F_No = '2'"},
-                       "1=A1:60/60/0::C1"},
+        LinesMeanwhile{
+            "TheSecondLineWent", {"delete from T_QItemi where F_No = '2'"}, "1=A1:60/60/0::C1"},
         LinesMeanwhile{"NothingChanged", {}, "1=A1:60/50/10:B1:C1,2=A2:40/30/10:B1:C2"}),
     [](const auto &info) { return std::string(info.param.name); });
 

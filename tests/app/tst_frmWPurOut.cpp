@@ -1062,8 +1062,8 @@ TEST_P(ModifiedAfterAnotherChange, WritesAKeptRowOnlyOverTheLineItWasShownFrom)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(state().toStdString(),
               (c.meanwhile.isEmpty() ? QString::fromUtf16(c.standing) : before).toStdString());
-    EXPECT_EQ(window->windowMode(), c.meanwhile.isEmpty() ? frame::WindowMode::Viewing
-                                                          : frame::WindowMode::Modifying);
+    EXPECT_EQ(window->windowMode(),
+              c.meanwhile.isEmpty() ? frame::WindowMode::Viewing : frame::WindowMode::Modifying);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1078,9 +1078,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "F_BackType, F_PlaceID, F_BackQty) select F_BackNo, '2', 900, 'A1', "
                            "2, 'P1', 3 from T_WPurOuth"},
                           u""},
-        ModifiedAfterCase{"TheSecondLineWent",
-                          {"delete from T_WPurOuti where F_No = '2'"},
-                          u""},
+        ModifiedAfterCase{"TheSecondLineWent", {"delete from T_WPurOuti where F_No = '2'"}, u""},
         ModifiedAfterCase{"NothingChanged", {}, u"P1:9,P2:3|7|1@P1=1,2@P2=2|900/A1:3=24"}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -544,9 +544,9 @@ TEST_P(RewrittenMeanwhile, TheIssueWritesNothingOverAnotherLine)
 INSTANTIATE_TEST_SUITE_P(
     Issue, RewrittenMeanwhile,
     ::testing::Values(
-        RewrittenMeanwhileCase{"TheFirstLineWentAndTheSecondMovedUp",
-                               {"delete from T_WTakei where F_No = 1",
-                                "update T_WTakei set F_No = 1 where F_No = 2"}},
+        RewrittenMeanwhileCase{
+            "TheFirstLineWentAndTheSecondMovedUp",
+            {"delete from T_WTakei where F_No = 1", "update T_WTakei set F_No = 1 where F_No = 2"}},
         RewrittenMeanwhileCase{"TheSecondLineWent", {"delete from T_WTakei where F_No = 2"}},
         RewrittenMeanwhileCase{"ALineCameUnderTheAppendedRowsNumber",
                                {"insert into T_WTakei (F_TakeNo, F_No, F_ItemNo, F_NeedQty, "
