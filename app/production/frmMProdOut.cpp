@@ -470,7 +470,14 @@ void frmMProdOut::UpdateClick()
 {
     if (signedByWarehouse())
         return say(u"仓库已经签收，不能保存修改"_s);
-    m_storedLines = grid().maxRows();
+    m_storedLines.clear();
+    for (int r = 1; r <= grid().maxRows(); ++r) {
+        core::clsWProdOuti shown;
+        shown.No = QString::number(r);
+        shown.ItemNo = grid().text(r, ItemCol).trimmed();
+        shown.ProdNo = frame::numericValue(grid().text(r, BatchCol).trimmed());
+        m_storedLines.append(shown);
+    }
     setMode(WindowMode::Modifying);
     shell::SetFieldLocked(*m_provider, false);
     m_providerFinder->setEnabled(true);
@@ -577,6 +584,22 @@ void frmMProdOut::SaveClick()
             signedMeanwhile = !adding && headers.signedNow(header.RetNo);
             if (signedMeanwhile)
                 return 0;
+            // A stored line is rewritten or deleted by its number only while the line under the
+            // number is still the one shown: after another workstation deleted a line and the
+            // rest moved up, the number names another line, and the save stops as a line update
+            // that found no row, writing nothing.
+            if (!adding) {
+                const QList<core::clsWProdOuti> storedNow =
+                    shell::StoredLinesNow<core::clsWProdOuti>(u"T_WProdOuti"_s, u"F_RetNo"_s,
+                                                              header.RetNo);
+                const auto sameLine = [](const core::clsWProdOuti &now,
+                                         const core::clsWProdOuti &shown) {
+                    return now.ItemNo.trimmed() == shown.ItemNo && now.ProdNo == shown.ProdNo;
+                };
+                for (const core::clsWProdOuti &shown : m_storedLines)
+                    if (!shell::ShownLineStoredNow(storedNow, shown, sameLine))
+                        return 0;
+            }
             const qint16 written =
                 adding ? headers.AddRecord(header) : headers.UpdateRecord(header);
             if (adding && written == 0)
@@ -584,14 +607,14 @@ void frmMProdOut::SaveClick()
             if (written != 1)
                 return 0;
             for (int r = 0; r < lines.size(); ++r) {
-                const bool stored = !adding && r < m_storedLines;
+                const bool stored = !adding && r < m_storedLines.size();
                 if ((stored ? lineRules.UpdateRecord(lines[r]) : lineRules.AddRecord(lines[r])) !=
                     1)
                     return 0;
             }
             // Stored lines beyond the grid's rows (emptied by a change of kind or outsourcer
             // and fewer entered again) go, so the note keeps the lines the clerk sees.
-            for (int r = int(lines.size()) + 1; !adding && r <= m_storedLines; ++r) {
+            for (int r = int(lines.size()) + 1; !adding && r <= m_storedLines.size(); ++r) {
                 core::clsWProdOuti gone;
                 gone.RetNo = header.RetNo;
                 gone.No = QString::number(r);

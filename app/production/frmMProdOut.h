@@ -70,7 +70,9 @@ private:
     DeleteTarget m_target = DeleteTarget::None;
     // The note last chosen in the tree; a note delete needs it to be the one shown.
     QString m_chosen;
-    int m_storedLines = 0;
+    // The stored lines as the grid showed them when the modify began (number, item, batch): a
+    // save rewrites or deletes a stored line only while it is still one of these.
+    QList<core::clsWProdOuti> m_storedLines;
     // A note of no kind hides the outsourcer finder until the window is opened again.
     bool m_finderGone = false;
 };

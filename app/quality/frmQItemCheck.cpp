@@ -316,10 +316,12 @@ void frmQItemCheck::showLines(double number)
     qualityrules::clsBusQItemi().QueryAll(lines, number);
     grid().setMaxRows(0);
     m_loadedLines = 0;
+    m_shownLines.clear();
     if (lines.isEmpty() || inspectionType() == 0)
         return;
     grid().setMaxRows(int(lines.size()));
     m_loadedLines = int(lines.size());
+    m_shownLines = lines;
     for (int row = 1; row <= m_loadedLines; ++row)
         showLine(row, lines[row - 1]);
 }
@@ -599,6 +601,7 @@ void frmQItemCheck::AddClick()
     chooseType(3);
     m_firstNewRow = 0;
     m_loadedLines = 0;
+    m_shownLines.clear();
     qualityrules::clsBusQItemh headers;
     core::clsSItemNo counter;
     headers.QueryChkitemiNo(counter);
@@ -750,6 +753,14 @@ core::clsQItemi frmQItemCheck::pendingKeyOf(const core::clsQItemi &line, int typ
     return key;
 }
 
+bool frmQItemCheck::samePendingLine(const core::clsQItemi &a, const core::clsQItemi &b, int type)
+{
+    const core::clsQItemi x = pendingKeyOf(a, type);
+    const core::clsQItemi y = pendingKeyOf(b, type);
+    return x.WaitTestNo == y.WaitTestNo && x.WoNo == y.WoNo && x.OrderOutNo == y.OrderOutNo &&
+           x.PurNo == y.PurNo && x.ProdNo == y.ProdNo && x.ItemNo == y.ItemNo;
+}
+
 core::clsQItemi frmQItemCheck::lineOf(int row) const
 {
     const Grid &g = grid();
@@ -806,6 +817,21 @@ qint16 frmQItemCheck::writeNote(core::clsQItemh &header)
             if (!adding && !shell::NumberStoredNow(u"T_QItemh"_s, u"F_ChkItemINo"_s,
                                                    header.Chkitemino))
                 return 0;
+            // A loaded row is written over its stored line only while the line under the row's
+            // number is still the one the row was shown from: after another workstation deleted
+            // a line and the rest moved up, the number names another line, and the save ends
+            // as a header update that found nothing to rewrite.
+            if (!adding) {
+                const QList<core::clsQItemi> storedNow = shell::StoredLinesNow<core::clsQItemi>(
+                    u"T_QItemi"_s, u"F_ChkItemINo"_s, header.Chkitemino);
+                const auto sameLine = [type](const core::clsQItemi &now,
+                                             const core::clsQItemi &shown) {
+                    return samePendingLine(now, shown, type);
+                };
+                for (const core::clsQItemi &shown : m_shownLines)
+                    if (!shell::ShownLineStoredNow(storedNow, shown, sameLine))
+                        return 0;
+            }
             const qint16 stored = adding ? headers.AddRecord(header) : headers.UpdateRecord(header);
             if (adding && stored == 2)
                 return frame::NumberTakenMeanwhile;
@@ -968,11 +994,9 @@ void frmQItemCheck::deleteLineOrHeader()
                 u"T_QItemi"_s, u"F_ChkItemINo"_s, number, QVariant(lineNo));
             if (stored.isEmpty())
                 return LineDelete::Gone;
-            const core::clsQItemi key = pendingKeyOf(stored.first(), type);
-            if (key.WaitTestNo != shown.WaitTestNo || key.WoNo != shown.WoNo ||
-                key.OrderOutNo != shown.OrderOutNo || key.PurNo != shown.PurNo ||
-                key.ProdNo != shown.ProdNo || key.ItemNo != shown.ItemNo)
+            if (!samePendingLine(stored.first(), shown, type))
                 return LineDelete::Gone;
+            const core::clsQItemi key = pendingKeyOf(stored.first(), type);
             qualityrules::clsBusQItemi lines;
             lines.DeleteRecord(number, frame::numericValue(lineNo));
             lines.UpdateWItemiQty(key, qint16(type));

@@ -59,6 +59,9 @@ private:
     core::clsQItemi pendingKeyOf(int row) const;
     // The same key columns of a stored inspection line of a note of the type.
     static core::clsQItemi pendingKeyOf(const core::clsQItemi &line, int type);
+    // Whether two lines work off the same pending-inspection line (pending note, the type's
+    // source, batch and item).
+    static bool samePendingLine(const core::clsQItemi &a, const core::clsQItemi &b, int type);
     void fillLineItem(int row);
     bool isRepeatedRow();
     void lookUpRow();
@@ -87,6 +90,8 @@ private:
     QWidget *m_reports = nullptr;
     QList<QPushButton *> m_reportButtons;
     int m_loadedLines = 0;
+    // The stored lines the loaded rows were shown from, row 1 first.
+    QList<core::clsQItemi> m_shownLines;
     int m_firstNewRow = 0;
     bool m_fromTree = true; // the last click was on the tree (else in the grid)
 };

@@ -15,6 +15,7 @@
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/StoredLines.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmQueryBCust.h"
 #include "platform/db/Connection.h"
@@ -528,6 +529,7 @@ void frmBOrder::ShowOrderLines()
     salesrules::clsBusBOrderi().QueryAllRecord(stored,
                                                frame::numericValue(fieldText(OrderNoField)));
     showLines(stored);
+    m_shownLines = stored;
     for (int row = 1; row <= stored.size(); ++row) {
         const core::clsBOrderi &line = stored[row - 1];
         grid().setText(row, Currency, line.F_Currency.trimmed());
@@ -1215,16 +1217,35 @@ void frmBOrder::SaveClick()
             if (adding) {
                 for (int row = 1; row <= order.lines.size(); ++row)
                     add(row);
-            } else if (!writeLines({// Stored lines leave only by Delete while browsing.
-                                    .remove = [](const QVariant &) { return false; },
-                                    .update =
-                                        [&](int row, const QVariant &) {
-                                            return lineRules.UpdateRecord(order.lines[row - 1]) ==
-                                                   1;
-                                        },
-                                    .add = add})) {
-                return 0;
+                CaptureStockCost(order);
+                return 1;
             }
+            // A stored row is written over the line of its number only while that line still
+            // holds the item the row was shown with: after another workstation deleted a line
+            // and the rest moved up, the number names another line, and the save ends as a
+            // line update that found no line, writing nothing.
+            const QList<core::clsBOrderi> storedNow = shell::StoredLinesNow<core::clsBOrderi>(
+                u"T_BOrderi"_s, u"F_OrderNo"_s, order.header.OrderNo);
+            const auto sameItem = [](const core::clsBOrderi &now, const core::clsBOrderi &shown) {
+                return now.ItemNo.trimmed() == shown.ItemNo.trimmed();
+            };
+            const auto shownFrom = [&](const QVariant &key) {
+                return std::find_if(
+                    m_shownLines.cbegin(), m_shownLines.cend(),
+                    [&](const core::clsBOrderi &l) { return l.No == key.toString(); });
+            };
+            if (!writeLines({// Stored lines leave only by Delete while browsing.
+                             .remove = [](const QVariant &) { return false; },
+                             .update =
+                                 [&](int row, const QVariant &key) {
+                                     const auto shown = shownFrom(key);
+                                     return shown != m_shownLines.cend() &&
+                                            shell::ShownLineStoredNow(storedNow, *shown,
+                                                                      sameItem) &&
+                                            lineRules.UpdateRecord(order.lines[row - 1]) == 1;
+                                 },
+                             .add = add}))
+                return 0;
             CaptureStockCost(order);
             return 1;
         });

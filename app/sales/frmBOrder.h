@@ -97,6 +97,9 @@ private:
     QPushButton *Command4 = nullptr;
     QPushButton *cmdBSaler = nullptr;
     QAction *m_dueCalendar = nullptr;
+    // The stored lines the shown rows were shown from: a modify writes a row over the line of
+    // its number only while that line is still one of these.
+    QList<core::clsBOrderi> m_shownLines;
 };
 
 } // namespace salesapp

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -37,6 +38,17 @@ QList<Line> StoredLinesNow(const QString &lineTable, const QString &column, doub
         },
         lineKey);
     return stored;
+}
+
+// Whether the line a row was shown from is still among the lines stored now: a line under
+// the shown line's number F_No that same finds to hold what the shown one held (its order,
+// batch, item, source). After another workstation deleted a line and the rest moved up, the
+// number names another line, which a row must neither delete nor be written over.
+template <class Line, class Same>
+bool ShownLineStoredNow(const QList<Line> &storedNow, const Line &shown, const Same &same)
+{
+    return std::any_of(storedNow.cbegin(), storedNow.cend(),
+                       [&](const Line &line) { return line.No == shown.No && same(line, shown); });
 }
 
 } // namespace shell

@@ -618,6 +618,13 @@ QList<core::clsWPurOuti> frmWPurOut::storedLinesNow(double backNo)
     return shell::StoredLinesNow<core::clsWPurOuti>(u"T_WPurOuti"_s, u"F_BackNo"_s, backNo);
 }
 
+bool frmWPurOut::isRowsLine(const core::clsWPurOuti &stored, const core::clsWPurOuti &row,
+                            const QString &rowPlace)
+{
+    return stored.No == row.No && stored.PurNo == row.PurNo && stored.ItemNo == row.ItemNo &&
+           (row.PlaceID.isEmpty() || placeName(stored.PlaceID).trimmed() == rowPlace);
+}
+
 QList<core::clsWPurOuti> frmWPurOut::readLines(double backNo)
 {
     QList<core::clsWPurOuti> read;
@@ -913,6 +920,19 @@ bool frmWPurOut::writeKept(core::clsWPurOuth &note, const QList<core::clsWPurOut
 {
     if (stockrules::clsBusWPurOuth().UpdateRecord(note) != 1)
         return false;
+    // A kept row is written over the line under its number only while that line is still the
+    // row's: after another workstation deleted a line and the rest moved up, the number names
+    // another line, and the save ends as a line update that found no line.
+    const QList<core::clsWPurOuti> storedNow = storedLinesNow(note.BackNo);
+    for (int i = 0; i < std::min<int>(m_keptLines, lines.size()); ++i) {
+        const QString rowPlace = grid().text(i + 1, Place).trimmed();
+        if (!shell::ShownLineStoredNow(
+                storedNow, lines[i],
+                [&](const core::clsWPurOuti &now, const core::clsWPurOuti &row) {
+                    return isRowsLine(now, row, rowPlace);
+                }))
+            return false;
+    }
     for (int i = 0; i < std::min<int>(m_keptLines, lines.size()); ++i) {
         core::clsWPurOuti line = lines[i];
         if (stockrules::clsBusWPurOuti().UpdateRecord(line) != 1)
@@ -989,15 +1009,12 @@ void frmWPurOut::deleteLine(int row)
     const auto write = [&]() -> LineDelete {
         // The note's lines as stored now, read under lock, in their order: the line gives back
         // what it holds. The stored line is the shown one while it keeps the row's number,
-        // order, item and place: its place bears the name the row shows (places of other
-        // numbers may bear it too), or the row's name no longer finds a place in the place
-        // master. One another workstation deleted meanwhile, alone or with the note, is not
-        // deleted again, nor is the line that moved up into its number.
+        // order, item and place. One another workstation deleted meanwhile, alone or with the
+        // note, is not deleted again, nor is the line that moved up into its number.
         QList<core::clsWPurOuti> lines = storedLinesNow(note.BackNo);
         std::reverse(lines.begin(), lines.end());
         const auto at = std::find_if(lines.cbegin(), lines.cend(), [&](const auto &l) {
-            return l.No == shown.No && l.PurNo == shown.PurNo && l.ItemNo == shown.ItemNo &&
-                   (shown.PlaceID.isEmpty() || placeName(l.PlaceID).trimmed() == shownPlace);
+            return isRowsLine(l, shown, shownPlace);
         });
         if (at == lines.cend())
             return LineDelete::Gone;

@@ -64,6 +64,11 @@ private:
     // The note's lines as they are stored now, the last first, read locking inside the
     // caller's transaction.
     static QList<core::clsWPurOuti> storedLinesNow(double backNo);
+    // Whether a line stored now is the one a row shows: the row's number, order and item, and
+    // its place bears the name the row shows (places of other numbers may bear it too), or the
+    // row's place name no longer finds a place in the place master.
+    static bool isRowsLine(const core::clsWPurOuti &stored, const core::clsWPurOuti &row,
+                           const QString &rowPlace);
     void post(const core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines, bool back);
     void UpdatePayables(const core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
     QComboBox &combo(const QString &name) const;

@@ -7,6 +7,7 @@
 #include "app/frame/NumericText.h"
 #include "app/production/ProdLookups.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/StoredLines.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -192,6 +193,7 @@ void frmWTake::treeClick()
     m_outsourced->setChecked(false);
     m_inHouse->setAutoExclusive(true);
     grid().setMaxRows(0);
+    m_shownLines.clear();
     m_setDefaults->setEnabled(false);
     if (!note)
         return;
@@ -222,6 +224,7 @@ void frmWTake::showTakeHeader(const core::clsWTakeh &record)
 void frmWTake::showTakeLines(const QList<core::clsWTakei> &records)
 {
     showLines(records);
+    m_shownLines = records;
     for (int row = 1; row <= records.size(); ++row) {
         const core::clsWTakei &line = records[row - 1];
         grid().setText(row, PlaceCol, placeNameOf(line.PlaceID));
@@ -516,6 +519,26 @@ qint16 frmWTake::issue(core::clsWTakeh &header, QList<core::clsWTakei> &records)
     return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         if (stockrules::clsBusWTakeh().UpdateRecord(header) != 1)
             return 0;
+        // A row is issued over the stored line of its number only while that line is still
+        // the one the row was shown from (the item it held then), and a row appended here
+        // finds its number free: after production rewrote the note meanwhile, a number may
+        // name another line or none, and the issue writes nothing.
+        const QList<core::clsWTakei> storedNow =
+            shell::StoredLinesNow<core::clsWTakei>(u"T_WTakei"_s, u"F_TakeNo"_s, header.TakeNo);
+        const auto sameItem = [](const core::clsWTakei &now, const core::clsWTakei &shown) {
+            return now.ItemNo == shown.ItemNo;
+        };
+        for (const core::clsWTakei &line : records) {
+            if (line.No >= 1 && line.No <= m_shownLines.size()) {
+                core::clsWTakei shown = m_shownLines[line.No - 1];
+                shown.No = line.No;
+                if (!shell::ShownLineStoredNow(storedNow, shown, sameItem))
+                    return 0;
+            } else if (std::any_of(storedNow.cbegin(), storedNow.cend(),
+                                   [&](const auto &l) { return l.No == line.No; })) {
+                return 0;
+            }
+        }
         stockrules::clsBusWTakei lineRules;
         for (core::clsWTakei &line : records) {
             switch (lineRules.IssueRecord(line, freeStock)) {

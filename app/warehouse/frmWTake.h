@@ -63,6 +63,9 @@ private:
     QLabel *m_departLabel;
     QAbstractButton *m_setDefaults;
     SerialCapture<suite::clsIbt1> m_capture;
+    // The stored lines the rows of the shown note were shown from, row 1 first; rows after them
+    // were appended here and are new lines.
+    QList<core::clsWTakei> m_shownLines;
 };
 
 } // namespace stockapp

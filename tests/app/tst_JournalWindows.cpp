@@ -441,6 +441,39 @@ TEST_F(JournalWindows, ASaveAnsweredNoWritesNoRowOverALineThatMovedUpToItsNumber
     }
 }
 
+// Another workstation deleted the first stored line and moved the second up into its number
+// while the document was modified here; given new lines and answered No, the save rewrites no
+// stored line: the one under row 1's number is not the line row 1 was shown from. The rewrite
+// finds none of its own to rewrite, says so and stays modifying.
+TEST_F(JournalWindows, ASaveAnsweredNoRewritesNoLineThatMovedIntoARowsNumber)
+{
+    for (const auto &c : storedAndModified) {
+        SCOPED_TRACE(c.form.toStdString());
+        open(c.form);
+        click(Command::Add);
+        saveTwoLines(u"T1"_s, u"8"_s, c.first);
+        ASSERT_EQ(stored(u"select count(*) from %1"_s.arg(c.lines)), u"2"_s);
+        click(Command::Update);
+        qe::test::typeIntoCell(grid(), 1, c.first + 3, u"9"_s);
+        qe::test::typeIntoCell(grid(), 2, c.first + 4, u"9"_s);
+        typeLine(u"1001"_s, u"1"_s, {}, c.first);
+        typeLine(u"6001"_s, {}, u"1"_s, c.first);
+        qe::test::execute(u"delete from %1 where F_No = '1'"_s.arg(c.lines));
+        qe::test::execute(u"update %1 set F_No = '1' where F_No = '2'"_s.arg(c.lines));
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::No);
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), u"子表更新失败"_s)
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(stored(u"select group_concat(concat(F_No, ':', F_Account, '=', "
+                         "F_FCDebit + F_FCCredit) order by F_No) from %1"_s.arg(c.lines)),
+                  u"1:6001=8"_s);
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+        click(Command::Null);
+        close();
+    }
+}
+
 // With new lines to add, the stored lines as edited are read first: one refused says so before
 // the save question is asked, and nothing is written.
 TEST_F(JournalWindows, ARefusedStoredLineEndsTheSaveBeforeTheQuestion)

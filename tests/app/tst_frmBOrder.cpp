@@ -1545,6 +1545,67 @@ TEST(GrossProfitView, TheCostBasisListIsThePriceList)
     EXPECT_EQ(label, QStringLiteral("价格清单"));
 }
 
+// Another workstation changed the order's lines while it was modified here. A stored row is
+// written over the line of its number only while that line still holds the item the row was
+// shown with; otherwise the save writes nothing, without a word, and stays modifying.
+struct LinesMeanwhileCase {
+    const char *name;
+    QList<const char *> meanwhile;
+    const char *lines; // the stored lines after the save, as number|item|quantity
+};
+
+class LinesChangedMeanwhile : public OrderWindow,
+                              public ::testing::WithParamInterface<LinesMeanwhileCase> {};
+
+TEST_P(LinesChangedMeanwhile, AModifyWritesARowOnlyOverTheLineItWasShownFrom)
+{
+    const LinesMeanwhileCase c = GetParam();
+    execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_Unit, F_SellItem, "
+                           "F_PlaceID) values ('P3', '外壳', 'PCS', 1, '')"));
+    const qint64 number = firstOfToday();
+    storeTodaysOrder(number);
+    execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, F_Price, "
+                           "F_Currency, F_Rate, F_DeliverDate) values "
+                           "(%1, '1', 'P1', 2, 100, 'RMB', 1, curdate() + interval 5 day), "
+                           "(%1, '2', 'P3', 3, 100, 'RMB', 1, curdate() + interval 9 day)")
+                .arg(number));
+    open();
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    click(Command::Update);
+    said();
+    qe::test::typeIntoCell(window->grid(), 1, 7, QStringLiteral("5"));
+    for (const char *sql : c.meanwhile)
+        execute(QString::fromUtf8(sql));
+    said();
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat_ws('|', F_No, F_ItemNo, "
+                                        "F_OrdQty + 0) order by F_No) from T_BOrderi"))
+                  .toStdString(),
+              c.lines);
+    EXPECT_EQ(window->windowMode(),
+              c.meanwhile.isEmpty() ? WindowMode::Viewing : WindowMode::Modifying);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Save, LinesChangedMeanwhile,
+    ::testing::Values(
+        LinesMeanwhileCase{"TheFirstLineWentAndTheSecondMovedUp",
+                           {"delete from T_BOrderi where F_No = '1'",
+                            "update T_BOrderi set F_No = '1' where F_No = '2'"},
+                           "1|P3|3"},
+        LinesMeanwhileCase{"TheFirstLineWentTheSecondMovedUpAndALineCame",
+                           {"delete from T_BOrderi where F_No = '1'",
+                            "update T_BOrderi set F_No = '1' where F_No = '2'",
+                            "insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, F_Price, "
+                            "F_Currency, F_Rate, F_DeliverDate) select F_OrderNo, '2', 'P1', 7, "
+                            "100, 'RMB', 1, curdate() from T_BOrderh"},
+                           "1|P3|3,2|P1|7"},
+        LinesMeanwhileCase{
+            "TheSecondLineWent", {"delete from T_BOrderi where F_No = '2'"}, "1|P1|2"},
+        LinesMeanwhileCase{"NothingChanged", {}, "1|P1|5,2|P3|3"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace
 
 // Another workstation stores the number this order was settled on while its save runs: the

@@ -501,6 +501,57 @@ TEST_F(ReturnWindow, DisassemblyReceiptShowsItsQuantitiesInAllTheirDigits)
     EXPECT_EQ(window->grid().text(1, 8), QStringLiteral("999999.9999"));
 }
 
+// What another workstation did to the stored lines while the note was modified here. A row is
+// written over its stored line, and a stored line beyond the rows goes, only while the line
+// under that number is still the one shown when the modify began (same item and batch);
+// otherwise the save writes nothing and the window stays modifying.
+struct LinesMeanwhileCase {
+    const char *name;
+    QList<const char *> meanwhile;
+    const char *stored;
+};
+
+class LinesChangedMeanwhile : public ReturnWindow,
+                              public ::testing::WithParamInterface<LinesMeanwhileCase> {};
+
+TEST_P(LinesChangedMeanwhile, AModifyWritesOnlyOverTheLinesItWasShownFrom)
+{
+    const LinesMeanwhileCase c = GetParam();
+    open();
+    addProduction({{QStringLiteral("M1"), QStringLiteral("501"), QStringLiteral("4")},
+                   {QStringLiteral("M2"), QString(), QStringLiteral("2")}});
+    click(Command::Save);
+    ASSERT_EQ(storedLines(), QStringLiteral("1:M1/501=4,2:M2/0=2"));
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, 8, QStringLiteral("5"));
+    for (const char *sql : c.meanwhile)
+        execute(QString::fromUtf8(sql));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(storedLines().toStdString(), c.stored);
+    EXPECT_EQ(window->windowMode(),
+              c.meanwhile.isEmpty() ? frame::WindowMode::Viewing : frame::WindowMode::Modifying);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Save, LinesChangedMeanwhile,
+    ::testing::Values(
+        LinesMeanwhileCase{"TheFirstLineWentAndTheSecondMovedUp",
+                           {"delete from T_WProdOuti where F_No = '1'",
+                            "update T_WProdOuti set F_No = '1' where F_No = '2'"},
+                           "1:M2/0=2"},
+        LinesMeanwhileCase{"TheFirstLineWentTheSecondMovedUpAndALineCame",
+                           {"delete from T_WProdOuti where F_No = '1'",
+                            "update T_WProdOuti set F_No = '1' where F_No = '2'",
+                            "insert into T_WProdOuti (F_RetNo, F_No, F_ItemNo, F_ProdNo, "
+                            "F_RetQty) select F_RetNo, '2', 'M1', 0, 7 from T_WProdOuth"},
+                           "1:M2/0=2,2:M1/0=7"},
+        LinesMeanwhileCase{
+            "TheSecondLineWent", {"delete from T_WProdOuti where F_No = '2'"}, "1:M1/501=4"},
+        LinesMeanwhileCase{"NothingChanged", {}, "1:M1/501=5,2:M2/0=2"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // The warehouse signs the note and commits while production's change of it waits for the note:
 // the change is held against the signed note and refused whole with the window's own message,
 // so a note whose quantities went into stock keeps the lines it was signed with.

@@ -606,6 +606,57 @@ TEST_F(InspectionNote, ModifyRewritesALineWhosePendingLineIsGone)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
 
+// What another workstation did to the stored lines while the note was modified here. A row is
+// written over its stored line only while the line under the row's number is still the one the
+// row was shown from; otherwise the save writes nothing, without a word, and stays modifying.
+struct LinesMeanwhile {
+    const char *name;
+    QList<const char *> statements;
+    const char *storedAfter;
+};
+
+class AModifyAfterAnotherChange : public InspectionNote,
+                                  public ::testing::WithParamInterface<LinesMeanwhile> {};
+
+TEST_P(AModifyAfterAnotherChange, WritesARowOnlyOverTheLineItWasShownFrom)
+{
+    const LinesMeanwhile c = GetParam();
+    open();
+    addForP1();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(2, QStringLiteral("A2"), QStringLiteral("40"), QStringLiteral("40"));
+    click(Command::Save);
+    ASSERT_EQ(storedLines(), QStringLiteral("1=A1:60/60/0::C1,2=A2:40/40/0::C2"));
+
+    click(Command::Update);
+    qe::test::typeIntoCell(grid(), 1, Good, QStringLiteral("50"));
+    qe::test::typeIntoCell(grid(), 1, BadCode, QStringLiteral("B1"));
+    qe::test::typeIntoCell(grid(), 2, Good, QStringLiteral("30"));
+    qe::test::typeIntoCell(grid(), 2, BadCode, QStringLiteral("B1"));
+    for (const char *sql : c.statements)
+        execute(QString::fromUtf8(sql));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(storedLines().toStdString(), c.storedAfter);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->windowMode(),
+              c.statements.isEmpty() ? frame::WindowMode::Viewing : frame::WindowMode::Modifying);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Save, AModifyAfterAnotherChange,
+    ::testing::Values(
+        LinesMeanwhile{"TheFirstLineWentAndTheSecondMovedUp",
+                       {"delete from T_QItemi where F_No = '1'",
+                        "update T_QItemi set F_No = '1' where F_No = '2'"},
+                       "1=A2:40/40/0::C2"},
+        LinesMeanwhile{
+            "TheSecondLineWent", {"delete from T_QItemi where F_No = '2'"}, "1=A1:60/60/0::C1"},
+        LinesMeanwhile{"NothingChanged", {}, "1=A1:60/50/10:B1:C1,2=A2:40/30/10:B1:C2"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(InspectionNote, ANoteThatAStockInTookIsNeitherModifiedNorDeleted)
 {
     execute(QStringLiteral("insert into T_QItemh (F_ChkItemINo, F_QType, F_DepartNo) values "

@@ -1013,4 +1013,73 @@ INSTANTIATE_TEST_SUITE_P(
                          u"P1:7,P2:5|7|1@P1=3|1|900/A1:3=24"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Another workstation changed the note's lines while it was modified here. A kept row is
+// written over its stored line only while the line under the row's number still holds the
+// row's order, item and place; otherwise the save writes nothing, without a word, and stays
+// modifying.
+struct ModifiedAfterCase {
+    const char *name;
+    QList<const char *> meanwhile;
+    const char16_t *standing; // empty: as the other workstation left it
+};
+
+class ModifiedAfterAnotherChange : public PurchaseReturnWindow,
+                                   public ::testing::WithParamInterface<ModifiedAfterCase> {};
+
+TEST_P(ModifiedAfterAnotherChange, WritesAKeptRowOnlyOverTheLineItWasShownFrom)
+{
+    const ModifiedAfterCase c = GetParam();
+    execute(u"insert into T_WPlace values ('P2', '二号仓')"_s);
+    execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P2', 5)"_s);
+    // Stock per place | the order's received quantity | the lines | the payables.
+    const auto state = [] {
+        return scalarText(
+            u"select concat_ws('|', (select group_concat(F_PlaceID, ':', F_StockQty + 0 "
+            "order by F_PlaceID) from T_WStockQtyi), (select F_SendQty + 0 from T_CPuri), "
+            "coalesce((select group_concat(F_No, '@', F_PlaceID, '=', F_BackQty + 0 order by "
+            "F_No) from T_WPurOuti), '-'), coalesce((select group_concat(F_PurNo, '/', "
+            "F_ItemNo, ':', F_BackQty + 0, '=', F_Value + 0) from T_FShouldPays), '-'))"_s);
+    };
+    open();
+    auto &g = startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    qe::test::typeIntoCell(g, 2, 1, u"900"_s);
+    qe::test::typeIntoCell(g, 2, 2, u"A1"_s);
+    qe::test::typeIntoCell(g, 2, 7, u"入库后"_s);
+    qe::test::typeIntoCell(g, 2, 8, u"二号仓"_s);
+    qe::test::typeIntoCell(g, 2, 9, u"2"_s);
+    click(Command::Save);
+    ASSERT_EQ(state(), u"P1:7,P2:3|5|1@P1=3,2@P2=2|900/A1:5=40"_s);
+
+    click(Command::Update);
+    qe::test::typeIntoCell(g, 1, 9, u"1"_s);
+    for (const char *sql : c.meanwhile)
+        execute(QString::fromUtf8(sql));
+    const QString before = state();
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(state().toStdString(),
+              (c.meanwhile.isEmpty() ? QString::fromUtf16(c.standing) : before).toStdString());
+    EXPECT_EQ(window->windowMode(),
+              c.meanwhile.isEmpty() ? frame::WindowMode::Viewing : frame::WindowMode::Modifying);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modify, ModifiedAfterAnotherChange,
+    ::testing::Values(
+        // The first line went and the second moved up into its number; a new second line of
+        // the first place came after it.
+        ModifiedAfterCase{"TheFirstLineWentAndAnotherTookItsPlace",
+                          {"delete from T_WPurOuti where F_No = '1'",
+                           "update T_WPurOuti set F_No = '1' where F_No = '2'",
+                           "insert into T_WPurOuti (F_BackNo, F_No, F_PurNo, F_ItemNo, "
+                           "F_BackType, F_PlaceID, F_BackQty) select F_BackNo, '2', 900, 'A1', "
+                           "2, 'P1', 3 from T_WPurOuth"},
+                          u""},
+        ModifiedAfterCase{"TheSecondLineWent", {"delete from T_WPurOuti where F_No = '2'"}, u""},
+        ModifiedAfterCase{"NothingChanged", {}, u"P1:9,P2:3|7|1@P1=1,2@P2=2|900/A1:3=24"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

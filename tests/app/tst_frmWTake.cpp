@@ -503,6 +503,57 @@ TEST_F(IssueWindow, PlacesAndIssuersAddedMeanwhileAreOfferedWithTheNextNoteClick
         EXPECT_TRUE(offered(l.col, l.added)) << l.added;
 }
 
+// Production rewrote the note's lines while the warehouse issued it here. A row is issued over
+// the stored line of its number only while that line still holds the item the row was shown
+// with, a row shown from a stored line finds it still stored, and a row appended for the rest
+// finds its number free; otherwise the issue writes nothing, without a word, and the window
+// stays modifying.
+struct RewrittenMeanwhileCase {
+    const char *name;
+    QList<const char *> meanwhile;
+    bool restAppended = false; // row 1 issues 4 and a third row the other 6
+};
+
+class RewrittenMeanwhile : public IssueWindow,
+                           public ::testing::WithParamInterface<RewrittenMeanwhileCase> {};
+
+TEST_P(RewrittenMeanwhile, TheIssueWritesNothingOverAnotherLine)
+{
+    const RewrittenMeanwhileCase c = GetParam();
+    open();
+    click(Command::Update);
+    issueRow(1, c.restAppended ? QStringLiteral("4") : QStringLiteral("10"),
+             QStringLiteral("一号位"), QStringLiteral("张三"));
+    issueRow(2, QStringLiteral("5"), QStringLiteral("一号位"), QStringLiteral("张三"));
+    if (c.restAppended) {
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        ASSERT_EQ(window->grid().maxRows(), 3);
+        issueRow(3, QStringLiteral("6"), QStringLiteral("一号位"), QStringLiteral("张三"));
+    }
+    for (const char *sql : c.meanwhile)
+        execute(QString::fromUtf8(sql));
+    const std::string before = stored();
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Issue, RewrittenMeanwhile,
+    ::testing::Values(
+        RewrittenMeanwhileCase{
+            "TheFirstLineWentAndTheSecondMovedUp",
+            {"delete from T_WTakei where F_No = 1", "update T_WTakei set F_No = 1 where F_No = 2"}},
+        RewrittenMeanwhileCase{"TheSecondLineWent", {"delete from T_WTakei where F_No = 2"}},
+        RewrittenMeanwhileCase{"ALineCameUnderTheAppendedRowsNumber",
+                               {"insert into T_WTakei (F_TakeNo, F_No, F_ItemNo, F_NeedQty, "
+                                "F_AskQty) select F_TakeNo, 3, 'A2', 2, 2 from T_WTakeh"},
+                               true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace
 
 // The content tip the documents share closes with the stock issue window.

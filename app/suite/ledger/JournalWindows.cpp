@@ -410,18 +410,8 @@ protected:
     }
     void showStoredLines(double transId) override
     {
-        m_shownStored = storedLines(transId);
-        showLines(m_shownStored);
-    }
-    // A stored line is the shown row's of its number only while it still holds the account or
-    // partner and the account that row was shown with: a line that moved up to the number after
-    // another workstation deleted one before it is not the row's.
-    bool stillShownAs(const Line &stored) const
-    {
-        return std::any_of(m_shownStored.begin(), m_shownStored.end(), [&](const Line &shown) {
-            return shown.No == stored.No && shown.ContraAct == stored.ContraAct &&
-                   shown.Account == stored.Account;
-        });
+        m_shown = storedLines(transId);
+        showLines(m_shown);
     }
     QList<Line> storedLines(double transId)
     {
@@ -564,10 +554,27 @@ protected:
             holdHeader(transId);
             if (postedUnderLock(transId, u"已经过帐，不能修改"_s))
                 return 0;
+            // A row is rewritten over the stored line of its number only while that line is
+            // still the one the row was shown from (its account and contra account): after
+            // another workstation deleted a line and the rest moved up, the number names
+            // another line, and the rewrite finds none of its own.
+            const QList<Line> storedNow =
+                shell::StoredLinesNow<Line>(journal().lineTable, u"F_TransId"_s, transId);
+            const auto sameAccounts = [](const Line &now, const Line &shown) {
+                return now.Account == shown.Account && now.ContraAct == shown.ContraAct;
+            };
+            for (int row = 1; row <= count && row <= m_shown.size(); ++row) {
+                Line shown = m_shown[row - 1];
+                shown.No = QString::number(row);
+                if (!shell::ShownLineStoredNow(storedNow, shown, sameAccounts)) {
+                    qe::rules::Say{u"子表更新失败"_s}.show();
+                    return 0;
+                }
+            }
             LineRules lineRules;
-            for (Line stored : storedLines(transId)) {
+            for (Line stored : storedNow) {
                 const int no = stored.No.toInt();
-                if (no < 1 || no > lines.size() || !stillShownAs(stored))
+                if (no < 1 || no > lines.size())
                     continue;
                 if (lineRules.DeleteRecord(stored, transId) != 1 ||
                     lineRules.AddRecord(lines[no - 1]) != 1)
@@ -606,8 +613,8 @@ protected:
     }
 
 private:
-    // The stored lines as the grid was last filled with them.
-    QList<Line> m_shownStored;
+    // The stored lines the shown rows were shown from, row 1 first.
+    QList<Line> m_shown;
 };
 
 using EntryWindow =
