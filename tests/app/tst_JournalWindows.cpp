@@ -1182,6 +1182,29 @@ TEST_F(JournalWindows, AChosenCurrencyTakesItsRateAndTheFirstGoesToEveryLine)
     }
 }
 
+TEST_F(JournalWindows, AnAmountOrRateOfBlanksIsNoNumber)
+{
+    // Blanks alone are typed text, not an emptied cell: each window refuses them as no
+    // number, empties the cell and leaves the other side open.
+    for (const LineColumns &c : journalColumns) {
+        SCOPED_TRACE(c.window);
+        open(QString::fromLatin1(c.window));
+        click(Command::Add);
+        typeLine(u"1001"_s, {}, {}, c.contra);
+        for (const auto &[col, other] :
+             {std::pair{c.debit, c.credit}, {c.credit, c.debit}, {c.rate, 0}}) {
+            messages.clear();
+            qe::test::typeIntoCell(grid(), 1, col, u"  "_s);
+            EXPECT_EQ(messages.texts(), QStringList{u"必须是数值型"_s}) << col;
+            EXPECT_EQ(grid().text(1, col), QString()) << col;
+            if (other != 0)
+                EXPECT_FALSE(grid().isCellLocked(1, other)) << col;
+        }
+        click(Command::Null);
+        window->close();
+    }
+}
+
 TEST_F(JournalWindows, AnAmountOnOneSideClosesTheOtherAndAnEmptiedOneOpensItAgain)
 {
     // Empties a cell as the user does: the editor opened, its text removed, Enter.
