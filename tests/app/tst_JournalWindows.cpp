@@ -2739,6 +2739,36 @@ TEST_F(JournalWindows, TheRevaluationPostsEachMarkedDifferenceOntoTheGainAndLoss
     EXPECT_EQ(revaluation->spdsql().maxRows(), 0);
 }
 
+// A difference list that cannot be read says nothing: the panel goes all the same and the
+// rows of the run before stay.
+TEST_F(JournalWindows, ARevaluationListThatCannotBeReadSaysNothing)
+{
+    qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_ContraAct, F_ShortName, "
+                      "F_Currency, F_FCDebit, F_Debit, F_RefDate) values "
+                      "(100, '1', '1001', 'C01', 'C_丙', 'USD', 10, 60, '2026-03-01')"_s);
+    auto *revaluation = ShellFixture::open<ledgerapp::FrmAOrtm>(u"FrmAOrtm"_s);
+    ASSERT_NE(revaluation, nullptr);
+    revaluation->edate().setDate(QDate(2026, 3, 31));
+    auto *run = revaluation->findChild<QPushButton *>(u"cmdok"_s);
+    const auto *panel = revaluation->findChild<QWidget *>(u"Picture1"_s);
+    ASSERT_TRUE(run && panel && !panel->isHidden());
+    const auto runWithoutLines = [&] {
+        qe::test::execute(u"rename table t_jdt1 to t_jdt1_away"_s);
+        messages.clear();
+        run->click();
+        qe::test::execute(u"rename table t_jdt1_away to t_jdt1"_s);
+    };
+    runWithoutLines();
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(revaluation->spdsql().maxRows(), 0);
+    run->click();
+    ASSERT_EQ(revaluation->spdsql().maxRows(), 1);
+    runWithoutLines();
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(revaluation->spdsql().maxRows(), 1);
+}
+
 } // namespace
 
 namespace {
