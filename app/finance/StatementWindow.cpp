@@ -334,7 +334,7 @@ void StatementWindow::showStatement()
         h->partner.isEmpty() ? std::nullopt : m_rules->partnerName(h->partner);
     label(u"lblCustNo"_s)
         .setText(!name && m_statement.unknownPartnerClearsNumber ? QString() : h->partner);
-    label(u"lblCustName"_s).setText(name ? u"("_s + name->trimmed() + u")"_s : QString());
+    label(u"lblCustName"_s).setText(name ? u"("_s + *name + u")"_s : QString());
     label(u"lblCurrencyID"_s).setText(currencyName(h->currencyId));
     label(u"lblTableTime"_s)
         .setText(h->tableTime.isZero()
