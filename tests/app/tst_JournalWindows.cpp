@@ -1306,6 +1306,29 @@ TEST_F(JournalWindows, AChosenCurrencyTakesItsRateAndTheFirstGoesToEveryLine)
     }
 }
 
+TEST_F(JournalWindows, AnAmountOrRateOfBlanksIsNoNumber)
+{
+    // Blanks alone are typed text, not an emptied cell: each window refuses them as no
+    // number, empties the cell and leaves the other side open.
+    for (const LineColumns &c : journalColumns) {
+        SCOPED_TRACE(c.window);
+        open(QString::fromLatin1(c.window));
+        click(Command::Add);
+        typeLine(u"1001"_s, {}, {}, c.contra);
+        for (const auto &[col, other] :
+             {std::pair{c.debit, c.credit}, {c.credit, c.debit}, {c.rate, 0}}) {
+            messages.clear();
+            qe::test::typeIntoCell(grid(), 1, col, u"  "_s);
+            EXPECT_EQ(messages.texts(), QStringList{u"必须是数值型"_s}) << col;
+            EXPECT_EQ(grid().text(1, col), QString()) << col;
+            if (other != 0)
+                EXPECT_FALSE(grid().isCellLocked(1, other)) << col;
+        }
+        click(Command::Null);
+        window->close();
+    }
+}
+
 TEST_F(JournalWindows, AnAmountOnOneSideClosesTheOtherAndAnEmptiedOneOpensItAgain)
 {
     // Empties a cell as the user does: the editor opened, its text removed, Enter.
@@ -2838,6 +2861,36 @@ TEST_F(JournalWindows, TheRevaluationPostsEachMarkedDifferenceOntoTheGainAndLoss
                "F_Debit, F_Credit) order by F_No) from t_jdt1 where F_TransId = 1"_s),
         u"1|1122|C01|USD|50|0,2|6603|6603|RMB|0|50"_s);
     EXPECT_EQ(revaluation->spdsql().maxRows(), 0);
+}
+
+// A difference list that cannot be read says nothing: the panel goes all the same and the
+// rows of the run before stay.
+TEST_F(JournalWindows, ARevaluationListThatCannotBeReadSaysNothing)
+{
+    qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_ContraAct, F_ShortName, "
+                      "F_Currency, F_FCDebit, F_Debit, F_RefDate) values "
+                      "(100, '1', '1001', 'C01', 'C_丙', 'USD', 10, 60, '2026-03-01')"_s);
+    auto *revaluation = ShellFixture::open<ledgerapp::FrmAOrtm>(u"FrmAOrtm"_s);
+    ASSERT_NE(revaluation, nullptr);
+    revaluation->edate().setDate(QDate(2026, 3, 31));
+    auto *run = revaluation->findChild<QPushButton *>(u"cmdok"_s);
+    const auto *panel = revaluation->findChild<QWidget *>(u"Picture1"_s);
+    ASSERT_TRUE(run && panel && !panel->isHidden());
+    const auto runWithoutLines = [&] {
+        qe::test::execute(u"rename table t_jdt1 to t_jdt1_away"_s);
+        messages.clear();
+        run->click();
+        qe::test::execute(u"rename table t_jdt1_away to t_jdt1"_s);
+    };
+    runWithoutLines();
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(revaluation->spdsql().maxRows(), 0);
+    run->click();
+    ASSERT_EQ(revaluation->spdsql().maxRows(), 1);
+    runWithoutLines();
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(revaluation->spdsql().maxRows(), 1);
 }
 
 } // namespace

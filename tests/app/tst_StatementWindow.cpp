@@ -270,6 +270,20 @@ TEST_F(StatementWindows, APartnerNoLongerOnFileEmptiesTheNameAndOnPayablesTheNum
     }
 }
 
+// The partner's name stands in its brackets as the master holds it, blanks and all.
+TEST_F(StatementWindows, ThePartnersNameIsShownAsStored)
+{
+    qe::test::execute(u"update T_BCustom set F_CustName = ' 丙 '"_s);
+    qe::test::execute(u"update T_CProvider set F_Name = ' 乙 '"_s);
+    const std::pair<QString, QString> cases[] = {{u"frmFShouldReceive"_s, u"( 丙 )"_s},
+                                                 {u"frmFShouldPay"_s, u"( 乙 )"_s}};
+    for (const auto &[form, shown] : cases) {
+        open(form);
+        EXPECT_EQ(text(u"lblCustName"_s), shown) << form.toStdString();
+        close();
+    }
+}
+
 TEST_F(StatementWindows, SettlementCountsEveryLineAtItsRateAndSaveStoresItWhole)
 {
     open(u"frmFShouldReceive"_s);

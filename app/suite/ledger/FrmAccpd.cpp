@@ -8,6 +8,7 @@
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
@@ -179,7 +180,18 @@ bool FrmAOrtm::listRows()
     if (m_national.isEmpty())
         return false;
     // Each account, partner and foreign currency: its local and foreign balances up to the
-    // date and the difference at the currency's present rate.
+    // date and the difference at the currency's present rate. A list that cannot be read says
+    // nothing: the rows shown before, or those read so far, stay, and the run ends as one that
+    // was read.
+    try {
+        readDifferences();
+    } catch (const qe::db::DbError &) {
+    }
+    return true;
+}
+
+void FrmAOrtm::readDifferences()
+{
     qe::db::Cursor rows = runList(
         {uR"(select j.F_ContraAct, j.F_ShortName, j.F_Account, j.F_Currency,
     sum(j.F_Debit) - sum(j.F_Credit), sum(j.F_FCDebit) - sum(j.F_FCCredit),
@@ -206,7 +218,6 @@ bool FrmAOrtm::listRows()
         texts.append(frame::twoDecimals(difference));
         appendRow(texts);
     }
-    return true;
 }
 
 void FrmAOrtm::postMarked()

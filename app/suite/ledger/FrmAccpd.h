@@ -45,6 +45,7 @@ public:
 private:
     void Form_Load() override;
     bool listRows() override;
+    void readDifferences();
     void postMarked() override;
 
     qe::widgets::DateEdit *m_date;

@@ -85,13 +85,14 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
                                            const Labels &labels = {})
 {
     // An emptied amount or rate passes as a number: it opens the line's other side (a rate
-    // then says it must be above nought).
+    // then says it must be above nought). Blanks alone are typed text and no number.
     const auto number = [](const QString &message) {
         return Check::rule(
-            [](int, const QString &text) {
-                return text.trimmed().isEmpty() || frame::isNumeric(text.trimmed());
-            },
-            message);
+                   [](int, const QString &text) {
+                       return text.isEmpty() || frame::isNumeric(text);
+                   },
+                   message)
+            .asTyped();
     };
     const bool entries = name == u"FrmAOjdt"_s;
     const bool templates = name == u"FrmAOtrt"_s;
