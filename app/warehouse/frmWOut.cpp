@@ -243,7 +243,8 @@ void frmWOut::ShowWOuth(const core::clsWOuth &note)
     // The customer's defaults come first, the note's own values over them.
     setFieldText(CustNoField, note.CustNo);
     header().show(note);
-    if (note.CustName.trimmed().isEmpty()) {
+    // Only a note stored without a name takes the customer's; a name of blanks is shown.
+    if (note.CustName.isEmpty()) {
         core::clsBCustom customer;
         customer.CustNo = note.CustNo.trimmed();
         if (salesrules::clsBusBCustom().queryBCuctom(customer) == 1)

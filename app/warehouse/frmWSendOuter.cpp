@@ -40,6 +40,7 @@ frame::MasterGridDeclaration issuers()
         .readOnce = true,
         .modifySaves = frame::ModifySaves::DifferingRows,
         .modifyStartsAtFirstCell = true,
+        .browseFocusesGrid = true,
         .enterSaves = true,
     };
 }

@@ -566,6 +566,35 @@ TEST_F(IssuerWindow, ModifyRewritesOnlyChangedRowsUnderTheirFormerCodes)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
 }
 
+// A save that ends an add or a modify, and Cancel of either, leave the focus on the grid,
+// wherever the clerk clicked before.
+TEST_F(IssuerWindow, SaveAndCancelGiveTheGridTheFocus)
+{
+    open();
+    auto &g = window->grid();
+    auto *bar = window->findChild<toolbar::BandBar *>();
+    ASSERT_NE(bar, nullptr);
+    const struct {
+        Command begun, ending;
+    } cases[] = {{Command::Add, Command::Save},
+                 {Command::Add, Command::Null},
+                 {Command::Update, Command::Save},
+                 {Command::Update, Command::Null}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.begun) * 100 + int(c.ending));
+        click(c.begun);
+        if (c.begun == Command::Add) {
+            g.setText(g.maxRows(), 1, u"F0"_s + QString::number(g.maxRows() + 1));
+            g.setText(g.maxRows(), 2, u"新人"_s);
+        }
+        bar->setFocus();
+        click(c.ending);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        EXPECT_EQ(window->focusWidget(), &g);
+    }
+}
+
 class PlaceAndKeeperWindow : public qe::test::WindowTest<stockapp::frmWPlaceSet> {
 protected:
     void SetUp() override

@@ -1230,4 +1230,26 @@ INSTANTIATE_TEST_SUITE_P(
                           "4,0|4,0|96|1:100:4"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A shown note names its customer as stored with it; only a note stored without a name takes
+// the customer's own. A name of blanks is a name.
+TEST_F(ShippingWindow, AShownNoteNamesItsCustomerAsStoredUnlessStoredWithoutName)
+{
+    const struct {
+        const char *stored, *shown;
+    } cases[] = {{"", "华东"}, {" ", " "}, {"华东分公司", "华东分公司"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        execute(QStringLiteral("delete from T_WOuth"));
+        execute(QStringLiteral("insert into T_WOuth (F_OutNo, F_OutDate, F_CustNo, F_CustName) "
+                               "values (%1, curdate(), 'C01', '%2')")
+                    .arg(firstOfToday())
+                    .arg(QString::fromUtf8(c.stored)));
+        open();
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtOutNo")),
+                  QString::number(firstOfToday()));
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblCustName")), QString::fromUtf8(c.shown));
+        close();
+    }
+}
+
 } // namespace
