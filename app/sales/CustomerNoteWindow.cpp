@@ -160,9 +160,12 @@ void CustomerNoteWindow::SaveClick()
             setText(m_note.numberField, next);
         }
     }
-    // A note that was not stored stays in its entry for the clerk to correct.
-    if ((adding ? addNote(m_counterFound, m_entryDate) : updateNote()) != 1)
-        return;
+    // A note the business layer refuses has been told so there; the window goes on to viewing
+    // all the same, the note's fields showing what was not stored and the tree as stored.
+    if (adding)
+        addNote(m_counterFound, m_entryDate);
+    else
+        updateNote();
     recordTree()->setEnabled(true);
     setMode(frame::WindowMode::Viewing);
     edit(false);

@@ -69,6 +69,7 @@ protected:
     virtual std::optional<double> counterOf(const qe::OleDate &date) = 0;
     virtual double highestOf(const qe::OleDate &date) = 0;
     // The shown note stored: added with the counter found at Add or not, or rewritten; 1 done.
+    // The save goes on to viewing whatever they give: a refusal is told by the business layer.
     virtual qint16 addNote(bool counterFound, const qe::OleDate &date) = 0;
     virtual qint16 updateNote() = 0;
     // Deletes the shown note; lastOfDay: it holds its date's highest number. 1 or 2 done.

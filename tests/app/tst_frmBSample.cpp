@@ -490,3 +490,50 @@ TEST_F(SampleWindow, ThePlaceKeepsItsBlanksAndAnOversizedQuantityIsRefused)
 }
 
 } // namespace
+
+// A save the database refuses is told by the business layer, and the window goes on to
+// viewing all the same: the fields keep what was not stored, locked, and the rebuilt tree
+// lacks the sample.
+TEST_F(SampleWindow, ARefusedSaveStillReturnsToViewingWithTheTextNotStored)
+{
+    const qint64 first = firstOfToday();
+    const struct {
+        const char *name;
+        Command command;
+        const char *told; // the business layer's own message, the last one shown
+    } cases[] = {{"a modify of a sample another workstation deleted", Command::Update, "更新失败"},
+                 {"an add the database refuses", Command::Add, "未添加成功"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(QStringLiteral("delete from T_BSample"));
+        execute(QStringLiteral("insert into T_BSample (F_NumNo, F_CustNo, F_CitemNO, F_ItemName, "
+                               "F_CreaDate, F_Qty, F_TableTime) values "
+                               "(%1, 'C1', 'K-1', '样品', curdate(), 5, curdate())")
+                    .arg(first));
+        open();
+        click(c.command);
+        if (c.command == Command::Add) {
+            box("txtCustNo").setText(QStringLiteral("C1"));
+            box("txtCItemNo").setText(QStringLiteral("K-2"));
+            box("txtCreaDate").setText(QStringLiteral("2026-12-01"));
+            box("txtQty").setText(QStringLiteral("2"));
+            execute(QStringLiteral("create trigger refuse_sample before insert on T_BSample "
+                                   "for each row signal sqlstate '45000' set message_text = "
+                                   "'refused'"));
+        } else {
+            execute(QStringLiteral("delete from T_BSample"));
+        }
+        box("txtItemName").setText(QStringLiteral("新品名"));
+        said();
+        click(Command::Save);
+        execute(QStringLiteral("drop trigger if exists refuse_sample"));
+        EXPECT_TRUE(said().endsWith(QString::fromUtf8(c.told)));
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(box("txtItemName").text(), QStringLiteral("新品名"));
+        EXPECT_TRUE(box("txtItemName").isReadOnly());
+        EXPECT_TRUE(window->recordTree()->isEnabled());
+        const int nodes = c.command == Command::Add ? 3 : 1;
+        EXPECT_EQ(window->recordTree()->nodeCount(), nodes);
+        close();
+    }
+}
