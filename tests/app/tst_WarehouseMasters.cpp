@@ -1842,22 +1842,28 @@ TEST_F(RelationWindow, APlaceTheTableRefusesToDeleteKeepsItsRow)
     clickNode(u"储位管理"_s);
     auto &g = window->grid(2);
     ASSERT_EQ(g.maxRows(), 3);
-    ASSERT_EQ(g.text(2, 1), u"P2"_s);
+    const auto rowOf = [&g](const QString &place) {
+        for (int row = 1; row <= g.maxRows(); ++row)
+            if (g.text(row, 1) == place)
+                return row;
+        return 0;
+    };
+    ASSERT_GT(rowOf(u"P2"_s), 0);
     execute(u"create trigger refuse_delete before delete on T_WPlace for each row "
             "signal sqlstate '45000' set message_text = 'refused'"_s);
-    g.setActiveCell(2, 1);
+    g.setActiveCell(rowOf(u"P2"_s), 1);
     messages.answerNext(qe::ui::Answer::Yes);
     click(Command::Delete);
     execute(u"drop trigger refuse_delete"_s);
     EXPECT_TRUE(messages.texts().join(u'/').contains(u"refused"_s))
         << messages.texts().join(u'/').toStdString();
     EXPECT_EQ(g.maxRows(), 3);
-    EXPECT_EQ(g.text(2, 1), u"P2"_s);
-    g.setActiveCell(2, 1);
+    ASSERT_GT(rowOf(u"P2"_s), 0);
+    g.setActiveCell(rowOf(u"P2"_s), 1);
     messages.answerNext(qe::ui::Answer::Yes);
     click(Command::Delete);
     EXPECT_EQ(g.maxRows(), 2);
-    EXPECT_EQ(g.text(2, 1), u"P3"_s);
+    EXPECT_EQ(rowOf(u"P2"_s), 0);
     EXPECT_EQ(scalar(u"select count(*) from T_WPlace"_s).toInt(), 2);
 }
 
