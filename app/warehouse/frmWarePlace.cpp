@@ -233,6 +233,8 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .storedKeysOpenWhileAdding = false, // Add locks the stored IDs too
               .emptyShowsARow = false,
               .nothingToDelete = NothingToDelete,
+              // A place whose delete the database refused keeps its row.
+              .deleteDone = 0,
               // The places' update answers alike whatever happened.
               .updateWritten = std::nullopt,
               // A finished place is stored as Enter leaves it.

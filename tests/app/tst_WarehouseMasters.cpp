@@ -1863,6 +1863,39 @@ TEST_F(RelationWindow, EachListRefusesARowInUseInTheSameWords)
     EXPECT_EQ(scalar(u"select count(*) from T_WPlace"_s).toInt(), 3);
 }
 
+// A free place whose delete the table refuses keeps its row in the place list after the
+// table's own words; once the table takes the delete the row goes.
+TEST_F(RelationWindow, APlaceTheTableRefusesToDeleteKeepsItsRow)
+{
+    open();
+    clickNode(u"储位管理"_s);
+    auto &g = window->grid(2);
+    ASSERT_EQ(g.maxRows(), 3);
+    const auto rowOf = [&g](const QString &place) {
+        for (int row = 1; row <= g.maxRows(); ++row)
+            if (g.text(row, 1) == place)
+                return row;
+        return 0;
+    };
+    ASSERT_GT(rowOf(u"P2"_s), 0);
+    execute(u"create trigger refuse_delete before delete on T_WPlace for each row "
+            "signal sqlstate '45000' set message_text = 'refused'"_s);
+    g.setActiveCell(rowOf(u"P2"_s), 1);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    execute(u"drop trigger refuse_delete"_s);
+    EXPECT_TRUE(messages.texts().join(u'/').contains(u"refused"_s))
+        << messages.texts().join(u'/').toStdString();
+    EXPECT_EQ(g.maxRows(), 3);
+    ASSERT_GT(rowOf(u"P2"_s), 0);
+    g.setActiveCell(rowOf(u"P2"_s), 1);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(rowOf(u"P2"_s), 0);
+    EXPECT_EQ(scalar(u"select count(*) from T_WPlace"_s).toInt(), 2);
+}
+
 // Enter on a new row whose typed name another row holds: the relation list says only the
 // repeat; the warehouse list also asks for the ID. Neither opens a row. A name that differs
 // from another row's only by a blank is no repeat: the relation list then asks for the ID
