@@ -11,4 +11,11 @@ inline qe::rules::Say says(const QString &text, qe::ui::Icon icon = qe::ui::Icon
     return {text, qe::ui::appTitle(), icon};
 }
 
+// A report of work done, said as says() says it; not shown when the transaction it was said in
+// is rolled back, since nothing it reports then stands.
+inline qe::rules::Say saysDone(const QString &text)
+{
+    return {text, qe::ui::appTitle(), qe::ui::Icon::Information, true};
+}
+
 } // namespace salesrules

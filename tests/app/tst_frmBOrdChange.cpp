@@ -500,4 +500,29 @@ TEST_F(ChangeNoticeWindow, TheCancelBoxFollowsOnlyTheMarksZeroAndOne)
     }
 }
 
+// An apply whose order amounts cannot be worked out again (a line total past what the column
+// holds) keeps nothing of the apply, and so does not say it succeeded: the box says what
+// stopped it, and the notice can still be applied.
+TEST_F(ChangeNoticeWindow, AnApplyUndoneByTheOrdersAmountsSaysNoSuccess)
+{
+    execute(QStringLiteral("update T_BOrderi set F_Price = 1e308"));
+    open();
+    click(Command::Add);
+    box("txtProdNo").setText(QStringLiteral("2026120001"));
+    kind("chkQtyUp").click();
+    box("txtNewQty").setText(QStringLiteral("4"));
+    click(Command::Save);
+    ASSERT_EQ(said(), QString());
+    auto *apply = window->findChild<QPushButton *>(QStringLiteral("cmdBOrdChange"));
+    QTest::mouseClick(apply, Qt::LeftButton);
+    const QString told = said();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("您确实需要生效订单批号为 2026120001 变更吗?/")))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("更新成功"))) << told.toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_OrdQty, F_Flags) from T_BOrderi")),
+              QStringLiteral("10|0"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Flags from T_BOrdChange")), QStringLiteral("0"));
+    EXPECT_TRUE(apply->isEnabled());
+}
+
 } // namespace
