@@ -712,8 +712,8 @@ TEST_F(QuotationWindow, TheTransferPassesOnTheQuotationAsStoredUnderItsLock)
             execute(QStringLiteral("delete from %1").arg(QLatin1StringView(table)));
         const qint64 number = firstOfToday();
         execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, "
-                               "F_CustName, F_Tabler, F_Checker, F_Approve) values (%1, "
-                               "curdate(), 'C1', '东方', 'U1', 'U1', 'U1')")
+                               "F_CustName, F_Tabler, F_Checker, F_Approve, F_Flags) values "
+                               "(%1, curdate(), 'C1', '东方', 'U1', 'U1', 'U1', 0)")
                     .arg(number));
         execute(QStringLiteral("insert into T_BPricei (F_QuotNo, F_No, F_ItemNo, F_Price, "
                                "F_DisPerRow, F_Currency) values (%1, '1', 'P1', 100, 10, 'RMB')")
