@@ -1058,11 +1058,21 @@ bool frmCPrice::refusesShownSigned(const frame::SignedRefusals &refusals)
 std::optional<QString> frmCPrice::signedMeanwhile(double number,
                                                   const frame::SignedRefusals &refusals)
 {
+    const std::optional<frame::StoredSignOff> standing = storedSignOff(number);
+    if (!standing)
+        return std::nullopt;
+    return signedRefusal(refusals, standing->checker, standing->approver, false);
+}
+
+// Who checked and approved the quotation as its header is stored now, read under its lock
+// inside the caller's transaction; none when it is no longer stored.
+std::optional<frame::StoredSignOff> frmCPrice::storedSignOff(double number)
+{
     core::clsCPriceh standing;
     standing.PriceNo = number;
     if (purchrules::clsBusCPriceh().QueryRecordForUpdate(standing) != 1)
         return std::nullopt;
-    return signedRefusal(refusals, standing.Checker, standing.Approve, false);
+    return frame::StoredSignOff{standing.Checker, standing.Approve};
 }
 
 void frmCPrice::backToViewing(TreeAfterwards afterwards)
@@ -1261,8 +1271,9 @@ void frmCPrice::cmdFlags_Click()
         say(u"请选择需要转入特殊价格的采购报价！"_s);
         return;
     }
+    const QString notSigned = u"此订单还没有经过审核或核准，不可以转入特殊价格！"_s;
     if (fieldText(u"lblChecker"_s).isEmpty() || fieldText(u"lblApprove"_s).isEmpty()) {
-        say(u"此订单还没有经过审核或核准，不可以转入特殊价格！"_s);
+        say(notSigned);
         return;
     }
     if (m_approveFlag == u"0"_s) {
@@ -1305,12 +1316,18 @@ void frmCPrice::cmdFlags_Click()
     // Every line's special price and the quotation's mark go together. The quotation is locked
     // first, as a save or delete of it takes it before its lines: what is passed on is what the
     // lines hold as stored under that lock (another workstation may have changed them since
-    // they were shown), and a quotation deleted meanwhile passes nothing on.
+    // they were shown); a quotation deleted meanwhile passes nothing on, nor does one whose
+    // check or approval was taken back meanwhile, since only a checked and approved quotation
+    // is passed on.
     constexpr qint16 quotationGone = 4;
     constexpr qint16 noLines = 5;
+    constexpr qint16 unsignedNow = 6;
     const qint16 moved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        if (!shell::NumberStoredNow(u"T_CPriceh"_s, u"F_PriceNo"_s, number))
+        const std::optional<frame::StoredSignOff> standing = storedSignOff(number);
+        if (!standing)
             return quotationGone;
+        if (standing->checker.isEmpty() || standing->approver.isEmpty())
+            return unsignedNow;
         QList<core::clsCPricei> stored;
         if (purchrules::clsBusCPricei().QueryPriceiRecord(stored, number) != 1 ||
             stored.isEmpty())
@@ -1341,6 +1358,10 @@ void frmCPrice::cmdFlags_Click()
     });
     if (moved == noLines)
         say(u"没有采购报价明细不可以转入特殊价格"_s);
+    if (moved == unsignedNow) {
+        say(notSigned);
+        showChosenQuotation();
+    }
     if (moved == quotationGone) {
         LoadQuotationTree();
         showFirstQuotation();

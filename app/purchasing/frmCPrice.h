@@ -76,6 +76,7 @@ private:
     static constexpr qint16 GoneMeanwhile = 3;
     bool refusesShownSigned(const frame::SignedRefusals &refusals);
     std::optional<QString> signedMeanwhile(double number, const frame::SignedRefusals &refusals);
+    std::optional<frame::StoredSignOff> storedSignOff(double number);
     // A save reads the month tree again (its quotation may be new); a Cancel keeps it.
     enum class TreeAfterwards { Rebuilt, Kept };
     void backToViewing(TreeAfterwards tree);

@@ -644,17 +644,22 @@ void frmBOrdChange::apply()
         return;
     constexpr qint16 noticeGone = 4;
     constexpr qint16 noDate = 5;
+    constexpr qint16 batchMoved = 6;
     // The notice locked first, as a save or delete of it takes it: one another workstation
-    // deleted meanwhile applies nothing. What is applied is what the notice holds as stored
-    // now, under that lock (another workstation may have changed it since it was shown): an
-    // empty or 0 new value leaves the value the notice found before it. The batch's order
-    // rows, and the order's amounts, change whole or not at all.
+    // deleted meanwhile applies nothing, nor does one it moved to a batch other than the one
+    // the clerk confirmed. What is applied is what the notice holds as stored now, under that
+    // lock (another workstation may have changed it since it was shown): an empty or 0 new
+    // value leaves the value the notice found before it. The batch's order rows, and the
+    // order's amounts, change whole or not at all.
+    const double confirmedBatch = frame::numericValue(batchText.trimmed());
     const qint16 applied = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         core::clsBOrdChange notice;
         notice.UpNo = frame::numericValue(number);
         if (!shell::NumberStoredNow(u"T_BOrdChange"_s, u"F_upNo"_s, notice.UpNo))
             return noticeGone;
         salesrules::clsBusBOrdChange().QueryRecord(notice);
+        if (notice.ProdNo != confirmedBatch)
+            return batchMoved;
         if (notice.NewQty == 0)
             notice.NewQty = notice.OldQty;
         if (notice.NewDate.isZero())
@@ -680,6 +685,10 @@ void frmBOrdChange::apply()
         throw qe::ui::StepFailed(QStringLiteral("类型不匹配"));
     if (applied == noticeGone) {
         showNewestNotice();
+        return;
+    }
+    if (applied == batchMoved) {
+        ShowNotice();
         return;
     }
     if (applied == 1) {

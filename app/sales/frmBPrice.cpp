@@ -1108,8 +1108,8 @@ frmBPrice::QuotationDelete frmBPrice::deleteQuotation(double number, bool withIt
     }, qint16(QuotationDelete::Done)));
 }
 
-// A change refused because the quotation was checked meanwhile says so and shows the quotation
-// as it stands, with who checked it.
+// A step refused because the quotation's sign-off changed meanwhile (checked, or its check or
+// approval taken back) says so and shows the quotation as it stands, with who signed it.
 void frmBPrice::refuseSignedMeanwhile(const QString &refusal, double number)
 {
     say(refusal);
@@ -1210,12 +1210,19 @@ void frmBPrice::transfer()
         group = u"PriceList2"_s;
     constexpr qint16 quotationGone = 4;
     constexpr qint16 noLines = 5;
+    constexpr qint16 unsignedNow = 6;
     // The quotation locked first, as a save or delete of it takes it before its lines: what is
     // passed on is what the lines hold as stored under that lock (another workstation may have
-    // changed them since they were shown), and a quotation deleted meanwhile passes on nothing.
+    // changed them since they were shown); a quotation deleted meanwhile passes on nothing, nor
+    // does one whose check or approval was taken back meanwhile, since a quotation passed on
+    // stays checked and approved.
     const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        if (!shell::NumberStoredNow(u"T_BPriceh"_s, u"F_QuotNo"_s, number))
+        const std::optional<frame::StoredSignOff> standing =
+            document().signOff->storedNow(number);
+        if (!standing)
             return quotationGone;
+        if (standing->checker.isEmpty() || standing->approver.isEmpty())
+            return unsignedNow;
         core::clsBPricei key;
         QList<core::clsBPricei> quoted;
         salesrules::clsBusBPricei().QueryBPricei(key, number, quoted);
@@ -1243,6 +1250,8 @@ void frmBPrice::transfer()
     });
     if (done == noLines)
         return say(u"没有销售报价明细不可以转入特殊价格"_s);
+    if (done == unsignedNow)
+        return refuseSignedMeanwhile(document().signOff->transfer->notSigned, number);
     if (done == quotationGone) {
         shell::ClearForm(*this);
         showSignOff({}, {}, {}, false);

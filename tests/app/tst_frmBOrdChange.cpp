@@ -407,8 +407,9 @@ TEST_F(ChangeNoticeWindow, ANoticeAppliedElsewhereMeanwhileIsNeitherRewrittenNor
 }
 
 // The apply books what the notice holds as stored when it is applied: a new quantity another
-// workstation stored meanwhile is the one booked, and a notice it deleted meanwhile books
-// nothing and gives way to the newest notice left.
+// workstation stored meanwhile is the one booked; a notice it moved to another batch meanwhile
+// books nothing (the clerk confirmed the batch shown) and shows as stored; a notice it deleted
+// meanwhile books nothing and gives way to the newest notice left.
 TEST_F(ChangeNoticeWindow, TheApplyBooksTheNoticeAsStoredNow)
 {
     const struct {
@@ -418,12 +419,21 @@ TEST_F(ChangeNoticeWindow, TheApplyBooksTheNoticeAsStoredNow)
         QString review; // the review row's quantity afterwards
         QString notices;
         QString said;
+        QString batch; // the batch the window shows afterwards
     } cases[] = {
         {"changed", "update T_BOrdChange set F_NewQty = 6", QStringLiteral("6|0|1"),
          QStringLiteral("6"), QStringLiteral("1|1"),
-         QStringLiteral("您确实需要生效订单批号为 2026120001 变更吗?/更新成功")},
+         QStringLiteral("您确实需要生效订单批号为 2026120001 变更吗?/更新成功"),
+         QStringLiteral("2026120001")},
+        {"moved to another batch",
+         "insert into T_POrderChk (F_ProdNo, F_OrderNo, F_ItemNo, F_OrderCount) values "
+         "(2026120002, 20261201001, 'P1', 3);update T_BOrdChange set F_ProdNo = 2026120002",
+         QStringLiteral("10|0|0"), QStringLiteral("10"), QStringLiteral("1|0"),
+         QStringLiteral("您确实需要生效订单批号为 2026120001 变更吗?"),
+         QStringLiteral("2026120002")},
         {"deleted", "delete from T_BOrdChange", QStringLiteral("10|0|0"), QStringLiteral("10"),
-         QStringLiteral("0"), QStringLiteral("您确实需要生效订单批号为 2026120001 变更吗?")},
+         QStringLiteral("0"), QStringLiteral("您确实需要生效订单批号为 2026120001 变更吗?"),
+         QString()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -440,17 +450,21 @@ TEST_F(ChangeNoticeWindow, TheApplyBooksTheNoticeAsStoredNow)
         box("txtNewQty").setText(QStringLiteral("4"));
         click(Command::Save);
         ASSERT_EQ(said(), QString());
-        execute(QString::fromLatin1(c.elsewhere));
+        for (const QString &sql : QString::fromLatin1(c.elsewhere).split(u';'))
+            execute(sql);
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdBOrdChange")),
                           Qt::LeftButton);
         EXPECT_EQ(said(), c.said);
         EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_OrdQty, F_Status, F_Flags) "
                                             "from T_BOrderi")),
                   c.line);
-        EXPECT_EQ(scalarText(QStringLiteral("select F_OrderCount from T_POrderChk")), c.review);
+        EXPECT_EQ(scalarText(QStringLiteral("select F_OrderCount from T_POrderChk where "
+                                            "F_ProdNo = 2026120001")),
+                  c.review);
         EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', count(*), max(F_Flags)) from "
                                             "T_BOrdChange")),
                   c.notices);
+        EXPECT_EQ(box("txtProdNo").text(), c.batch);
     }
     // The notice gone, the tree shows none: the window is left with its root.
     EXPECT_EQ(window->field<QLineEdit>(QStringLiteral("lblUpNo")).text(), QString());

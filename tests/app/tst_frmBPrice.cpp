@@ -609,7 +609,7 @@ TEST_F(QuotationWindow, AnApprovedQuotationPassesItsPricesToTheCustomer)
     };
     const QStringList shownNames = signedNames();
     ASSERT_FALSE(shownNames.contains(QString()));
-    execute(QStringLiteral("update T_BPriceh set F_Tabler = '', F_Checker = '', F_Approve = ''"));
+    execute(QStringLiteral("update T_BPriceh set F_Tabler = ''"));
     QTest::mouseClick(window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags")),
                       Qt::LeftButton);
     EXPECT_EQ(said(), QStringLiteral("您确实需要将本销售报价转入特殊价格吗？"));
@@ -679,20 +679,32 @@ TEST_F(QuotationWindow, AQuotationCheckedMeanwhileIsNeitherRewrittenNorDeleted)
     }
 }
 
-// Another workstation changes or deletes the quotation under its lock while this one's
-// transfer waits for it: the special prices take what the lines hold once the lock is let go,
-// and a quotation deleted meanwhile passes nothing on and gives way to the newest left.
+// Another workstation changes, deletes or withdraws the check or approval of the quotation
+// under its lock while this one's transfer waits for it: the special prices take what the lines
+// hold once the lock is let go; a quotation deleted meanwhile passes nothing on and gives way to
+// the newest left; one no longer checked and approved passes nothing on, is refused as an
+// unsigned one is and shows as stored.
 TEST_F(QuotationWindow, TheTransferPassesOnTheQuotationAsStoredUnderItsLock)
 {
+    const QString asked = QStringLiteral("您确实需要将本销售报价转入特殊价格吗？");
+    const QString unsigned_ =
+        asked + QStringLiteral("/此订单还没有经过审核或核准，不可以转入特殊价格！");
     const struct {
         const char *what;
         const char *meanwhile;
         QString prices;
         QString shown; // the quotation number shown afterwards
+        QString said;
+        QString checker; // the checker's name shown afterwards
+        QString flags;   // how many quotations are stored, and their transfer mark, afterwards
     } cases[] = {
         {"changed", "update T_BPricei set F_Price = 200", QStringLiteral("180|10"),
-         QStringLiteral("%1")},
-        {"deleted", "delete from T_BPriceh", QString(), QString()},
+         QStringLiteral("%1"), asked, QStringLiteral("张三"), QStringLiteral("1|1")},
+        {"deleted", "delete from T_BPriceh", QString(), QString(), asked, QString(), QStringLiteral("0")},
+        {"check withdrawn", "update T_BPriceh set F_Checker = ''", QString(),
+         QStringLiteral("%1"), unsigned_, QString(), QStringLiteral("1|0")},
+        {"approval withdrawn", "update T_BPriceh set F_Approve = ''", QString(),
+         QStringLiteral("%1"), unsigned_, QStringLiteral("张三"), QStringLiteral("1|0")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -700,8 +712,8 @@ TEST_F(QuotationWindow, TheTransferPassesOnTheQuotationAsStoredUnderItsLock)
             execute(QStringLiteral("delete from %1").arg(QLatin1StringView(table)));
         const qint64 number = firstOfToday();
         execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, "
-                               "F_CustName, F_Tabler, F_Checker, F_Approve) values (%1, "
-                               "curdate(), 'C1', '东方', 'U1', 'U1', 'U1')")
+                               "F_CustName, F_Tabler, F_Checker, F_Approve, F_Flags) values "
+                               "(%1, curdate(), 'C1', '东方', 'U1', 'U1', 'U1', 0)")
                     .arg(number));
         execute(QStringLiteral("insert into T_BPricei (F_QuotNo, F_No, F_ItemNo, F_Price, "
                                "F_DisPerRow, F_Currency) values (%1, '1', 'P1', 100, 10, 'RMB')")
@@ -720,6 +732,11 @@ TEST_F(QuotationWindow, TheTransferPassesOnTheQuotationAsStoredUnderItsLock)
                   c.prices);
         EXPECT_EQ(window->fieldText(QStringLiteral("txtQuotNo")),
                   c.shown.isEmpty() ? QString() : c.shown.arg(number));
+        EXPECT_EQ(said(), c.said);
+        EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("txtChecker"))->text(), c.checker);
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', count(*), max(F_Flags)) from "
+                                            "T_BPriceh")),
+                  c.flags);
         close();
     }
 }

@@ -443,18 +443,27 @@ TEST_F(QuotationWindow, TheTransferChoosesOneGroupAndAnExistingSpecialPriceKeeps
     }
 }
 
-// Another workstation changes or deletes the quotation under its lock while this one's
-// transfer waits for it: the special price takes what the line holds once the lock is let go,
-// and a quotation deleted meanwhile passes nothing on and the tree shows what is left.
+// Another workstation changes, deletes or withdraws the check or approval of the quotation
+// under its lock while this one's transfer waits for it: the special price takes what the line
+// holds once the lock is let go; a quotation deleted meanwhile passes nothing on and the tree
+// shows what is left; one no longer checked and approved passes nothing on, is refused as an
+// unsigned one is and shows as stored.
 TEST_F(QuotationWindow, TheTransferPassesOnTheQuotationAsStoredUnderItsLock)
 {
     const struct {
         const char *what;
         const char *meanwhile;
-        const char *stored; // M1's special price afterwards
+        const char *stored;  // M1's special price afterwards
+        const char *refusal; // said after the question
+        const char *flags;   // how many quotations are stored, and their transfer mark, afterwards
+        const char *signers; // the checker and approver shown afterwards
     } cases[] = {
-        {"changed", "update T_CPricei set F_Price = 5", "S1|M1|4.5"},
-        {"deleted", "delete from T_CPricei; delete from T_CPriceh", ""},
+        {"changed", "update T_CPricei set F_Price = 5", "S1|M1|4.5", "", "1|1", "张三|张三"},
+        {"deleted", "delete from T_CPricei; delete from T_CPriceh", "", "", "0", "|"},
+        {"check withdrawn", "update T_CPriceh set F_Checker = ''", "",
+         "此订单还没有经过审核或核准，不可以转入特殊价格！", "1|0", "|张三"},
+        {"approval withdrawn", "update T_CPriceh set F_Approve = ''", "",
+         "此订单还没有经过审核或核准，不可以转入特殊价格！", "1|0", "张三|"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -469,13 +478,21 @@ TEST_F(QuotationWindow, TheTransferPassesOnTheQuotationAsStoredUnderItsLock)
         meanwhile += QString::fromLatin1(c.meanwhile).split(u"; "_s);
         messages.clear();
         qe::test::whileAnotherCommits(meanwhile, [&] { window->cmdFlags_Click(); });
-        EXPECT_EQ(messages.texts(),
-                  QStringList{QStringLiteral("您确实需要将本采购报价转入特殊价格吗？")});
+        QStringList said{QStringLiteral("您确实需要将本采购报价转入特殊价格吗？")};
+        if (*c.refusal)
+            said << QString::fromUtf8(c.refusal);
+        EXPECT_EQ(messages.texts(), said);
         EXPECT_EQ(scalar(QStringLiteral("select concat_ws('|', F_CardCode, F_ItemCode, F_Price) "
                                         "from T_Ospp where F_ItemCode = 'M1'")),
                   c.stored);
         EXPECT_EQ(window->fieldText(QStringLiteral("lblPriceNo")).toStdString(),
                   scalar(QStringLiteral("select F_PriceNo from T_CPriceh")));
+        EXPECT_EQ(scalar(QStringLiteral("select concat_ws('|', count(*), max(F_Flags)) from "
+                                        "T_CPriceh")),
+                  c.flags);
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblChecker")) + u'|' +
+                      window->fieldText(QStringLiteral("lblApprove")),
+                  QString::fromUtf8(c.signers));
         close();
     }
 }
