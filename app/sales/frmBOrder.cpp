@@ -695,8 +695,9 @@ void frmBOrder::gridChange(int col, int row)
     }
     if (col == Currency)
         fillDown(row, Currency, Rate);
-    if ((col == Deliver || col == OutDate) && !dateRule(row, col))
-        return;
+    // A refused date is emptied and the handling goes on: the amounts follow the lines still.
+    if (col == Deliver || col == OutDate)
+        dateRule(row, col);
     if (g.operationMode() != qe::widgets::Grid::OperationMode::Normal)
         return;
     if (col == SendMode)
@@ -745,18 +746,16 @@ void frmBOrder::customerItemRule(int row)
     gridChange(Item, row);
 }
 
-bool frmBOrder::dateRule(int row, int col)
+void frmBOrder::dateRule(int row, int col)
 {
     qe::widgets::Grid &g = grid();
     // The order's day as the lines write theirs, whichever form its box shows.
     const QString orderDate = lineDate(fieldText(u"txtOrderDate"_s).trimmed());
     // Each check reads the cell as the one before left it: a refused date is emptied, and an
     // empty date is no date and comes before any order date.
-    bool passed = true;
     const auto refuse = [&](const QString &message) {
         say(message);
         g.setText(row, col, {});
-        passed = false;
     };
     // A cell's date as yyyy-mm-dd, so that two ways of writing one day compare equal; a text
     // that is no date compares as it stands.
@@ -771,7 +770,6 @@ bool frmBOrder::dateRule(int row, int col)
         refuse(col == Deliver ? u"预交日期不能小于接单日期"_s : u"最后出货日期不能小于接单日期"_s);
     if (col == OutDate && written(col) < written(Deliver))
         refuse(u"最后出货日期不能小于预交日期"_s);
-    return passed;
 }
 
 void frmBOrder::FillLinePrice(int row)

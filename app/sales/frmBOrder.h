@@ -65,7 +65,7 @@ private:
     void gridChange(int col, int row);
     void itemRule(int row);
     void customerItemRule(int row);
-    bool dateRule(int row, int col);
+    void dateRule(int row, int col);
     void FillLinePrice(int row);
     void RecalcOrderTotals();
     bool CheckItemDateUnique(int row);

@@ -1345,6 +1345,27 @@ TEST_F(OrderWindow, ALinesDeliveryDateIsCheckedAsADateAndAgainstTheOrderDate)
     EXPECT_EQ(g.text(1, 18), later);
 }
 
+// A refused delivery date ends none of the line's handling: the line amounts and the order's
+// totals are computed again, here over the stored amounts a shown order kept.
+TEST_F(OrderWindow, ARefusedDeliveryDateStillRecomputesTheLineAndTheTotals)
+{
+    storeOrder(firstOfToday());
+    execute(u"update T_BOrderi set F_Price = 10, F_Rate = 0, F_FcTotal = 999, F_LcTotal = 999"_s);
+    open();
+    auto &g = window->grid();
+    ASSERT_EQ(g.text(1, 13), u"999"_s) << "a shown order keeps its stored amounts";
+    click(Command::Update);
+    said();
+    g.setText(1, 18, u"2000-01-01"_s);
+    Q_EMIT g.changed(18, 1);
+    EXPECT_EQ(said(), u"预交日期不能小于接单日期"_s);
+    EXPECT_EQ(g.text(1, 18), QString());
+    EXPECT_EQ(g.text(1, 14), u"1"_s) << "an exchange rate of 0 counts as 1";
+    EXPECT_EQ(g.text(1, 13), u"20"_s);
+    EXPECT_EQ(g.text(1, 17), u"20"_s);
+    EXPECT_EQ(box("txtTotalBefore").text(), u"20"_s);
+}
+
 // A delivery date of blanks alone is no empty cell: typed into an empty cell it is refused as
 // no date and as earlier than the order date, as an emptied cell is; left in the cell as the
 // item finder writes a due date of blanks, it is no date the save can store, and the save
