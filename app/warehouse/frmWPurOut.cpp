@@ -353,7 +353,7 @@ void frmWPurOut::supplierChanged()
     grid().setMaxRows(0);
     // While modifying, the lines once emptied are no longer the stored ones.
     if (m_mode == WindowMode::Modifying)
-        m_keptLines = 0;
+        m_keptRows.clear();
     showSupplier();
 }
 
@@ -405,7 +405,10 @@ void frmWPurOut::UpdateClick()
         return;
     setMode(WindowMode::Modifying);
     lockKeptColumns(true);
-    m_keptLines = grid().maxRows();
+    m_keptRows.clear();
+    const QList<core::clsWPurOuti> shown = readLines(frame::numericValue(fieldText(NumberField)));
+    for (int row = 1; row <= int(shown.size()); ++row)
+        m_keptRows.append({shown[row - 1], grid().text(row, Place).trimmed()});
     m_findSupplier->setEnabled(false);
     qobject_cast<QLineEdit *>(field(SupplierField))->setReadOnly(true);
 }
@@ -921,19 +924,21 @@ bool frmWPurOut::writeKept(core::clsWPurOuth &note, const QList<core::clsWPurOut
     if (stockrules::clsBusWPurOuth().UpdateRecord(note) != 1)
         return false;
     // A kept row is written over the line under its number only while that line is still the
-    // row's: after another workstation deleted a line and the rest moved up, the number names
-    // another line, and the save ends as a line update that found no line.
+    // one the row showed when Modify began: after another workstation deleted a line and the
+    // rest moved up, the number names another line, and the save ends as a line update that
+    // found no line.
+    const int kept = std::min<int>(m_keptRows.size(), lines.size());
     const QList<core::clsWPurOuti> storedNow = storedLinesNow(note.BackNo);
-    for (int i = 0; i < std::min<int>(m_keptLines, lines.size()); ++i) {
-        const QString rowPlace = grid().text(i + 1, Place).trimmed();
+    for (int i = 0; i < kept; ++i) {
+        const KeptRow &shown = m_keptRows[i];
         if (!shell::ShownLineStoredNow(
-                storedNow, lines[i],
+                storedNow, shown.line,
                 [&](const core::clsWPurOuti &now, const core::clsWPurOuti &row) {
-                    return isRowsLine(now, row, rowPlace);
+                    return isRowsLine(now, row, shown.place);
                 }))
             return false;
     }
-    for (int i = 0; i < std::min<int>(m_keptLines, lines.size()); ++i) {
+    for (int i = 0; i < kept; ++i) {
         core::clsWPurOuti line = lines[i];
         if (stockrules::clsBusWPurOuti().UpdateRecord(line) != 1)
             return false;

@@ -76,8 +76,15 @@ private:
 
     SerialCapture<suite::clsIbt1> m_capture;
     QPushButton *m_findSupplier;
-    // The stored lines shown when Modify began (0 once the supplier's change emptied them).
-    int m_keptLines = 0;
+    // The stored lines as Modify found their rows (order, item, place and the place's name the
+    // row showed; none once the supplier's change emptied them). A save writes a kept row over
+    // the line of its number only while that line still holds them: a refused save opens the
+    // kept rows' order, item and place to change.
+    struct KeptRow {
+        core::clsWPurOuti line;
+        QString place;
+    };
+    QList<KeptRow> m_keptRows;
 };
 
 } // namespace stockapp

@@ -1083,3 +1083,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// A refused save leaves the kept rows' order, item, kind and place open; a place the clerk
+// then chooses for a kept row is written over the row's stored line, the stock going back to
+// the place it was taken from and off the new one.
+TEST_F(PurchaseReturnWindow, AKeptRowMovedToAnotherPlaceAfterARefusedSaveIsWritten)
+{
+    execute(u"insert into T_WPlace values ('P2', '二号仓')"_s);
+    execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P2', 5)"_s);
+    const auto state = [] {
+        return scalarText(
+            u"select concat_ws('|', (select group_concat(F_PlaceID, ':', F_StockQty + 0 "
+            "order by F_PlaceID) from T_WStockQtyi), (select group_concat(F_No, '@', "
+            "F_PlaceID, '=', F_BackQty + 0 order by F_No) from T_WPurOuti))"_s);
+    };
+    open();
+    auto &g = startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
+    click(Command::Save);
+    ASSERT_EQ(state(), u"P1:7,P2:5|1@P1=3"_s);
+
+    click(Command::Update);
+    qe::test::typeIntoCell(g, 1, 9, u"0"_s);
+    messages.clear();
+    click(Command::Save);
+    ASSERT_EQ(messages.texts(), QStringList{u"退料数量不能小于 、等于零 或为空"_s});
+    messages.clear();
+    qe::test::typeIntoCell(g, 1, 8, u"二号仓"_s);
+    qe::test::typeIntoCell(g, 1, 9, u"2"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(state().toStdString(), "P1:10,P2:3|1@P2=2");
+}
+
+} // namespace
