@@ -156,6 +156,19 @@ void frmEProSort::cmdsave_Click()
         cmdAdd_Click();
 }
 
+bool frmEProSort::shownAsStored(const QList<core::clsEProSort> &stored) const
+{
+    if (stored.size() != vasEProSort->maxRows())
+        return false;
+    for (int row = 1; row <= vasEProSort->maxRows(); ++row) {
+        const core::clsEProSort &line = stored[row - 1];
+        if (vasEProSort->text(row, 1) != QString::number(line.No) ||
+            vasEProSort->text(row, 2) != line.ProjItem)
+            return false;
+    }
+    return true;
+}
+
 void frmEProSort::cmdDel_Click()
 {
     const int active = vasEProSort->activeRow();
@@ -179,8 +192,17 @@ void frmEProSort::cmdDel_Click()
         staying.append(line);
         numbers.append(vasEProSort->text(row, 1));
     }
+    // The template is read as stored now, under lock: after another workstation deleted or
+    // renumbered lines, a row's number names another line, which must neither go nor be
+    // written over with the names shown here.
+    constexpr qint16 changedMeanwhile = 2;
     const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         engrules::clsBusEProSort templates;
+        QList<core::clsEProSort> stored;
+        if (templates.QueryByGoodsTypeNow(stored, type) == 2)
+            return 0;
+        if (!shownAsStored(stored))
+            return changedMeanwhile;
         core::clsEProSort gone;
         gone.GoodsType = type;
         gone.No = qint16(vasEProSort->text(active, 1).toInt());
@@ -193,6 +215,8 @@ void frmEProSort::cmdDel_Click()
                 return 0;
         return 1;
     });
+    if (done == changedMeanwhile)
+        cboType_Click();
     if (done != 1)
         return;
     vasEProSort->deleteRow(active);

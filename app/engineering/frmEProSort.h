@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/frame/FunctionWindow.h"
+#include "records/core/EngRecords.h"
+
+#include <QList>
 
 class QComboBox;
 class QPushButton;
@@ -26,6 +29,8 @@ public:
 private:
     void Form_Load() override;
     void setAdding(bool adding);
+    // Whether the grid shows the type's lines as stored: the same lines, numbers and names.
+    bool shownAsStored(const QList<core::clsEProSort> &stored) const;
 
     QComboBox *cboType;
     qe::widgets::Grid *vasEProSort;

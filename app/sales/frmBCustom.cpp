@@ -501,9 +501,8 @@ void frmBCustom::payDayChanged()
     if (field<QComboBox>(u"txtPayMode"_s).currentText().trimmed().isEmpty())
         return;
     auto &days = field<QLineEdit>(u"txtPayDay"_s);
+    // Blanks alone are no number either: the field is emptied (an empty one stays so).
     const QString text = days.text().trimmed();
-    if (text.isEmpty())
-        return;
     if (!frame::isNumeric(text)) {
         days.clear();
     } else if (text.toDouble() < 0) {

@@ -77,6 +77,10 @@ public:
     {
         return data().QueryByGoodsType(colEProSort, strGoodsType);
     }
+    qint16 QueryByGoodsTypeNow(QList<core::clsEProSort> &colEProSort, const QString &strGoodsType)
+    {
+        return data().QueryByGoodsTypeNow(colEProSort, strGoodsType);
+    }
     qint16 AddRecord(core::clsEProSort &entity) { return data().AddRecord(entity); }
     qint16 UpdateRecord(core::clsEProSort &entity, const QString &strNo)
     {

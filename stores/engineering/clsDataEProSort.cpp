@@ -73,4 +73,13 @@ qint16 clsDataEProSort::QueryByGoodsType(QList<clsEProSort> &colEProSort,
                     colEProSort);
 }
 
+qint16 clsDataEProSort::QueryByGoodsTypeNow(QList<clsEProSort> &colEProSort,
+                                            const QString &strGoodsType)
+{
+    return readList({QStringLiteral("select * from T_EProSort where F_GoodsType = ? order by F_No "
+                                    "for update"),
+                     {strGoodsType}},
+                    colEProSort);
+}
+
 } // namespace engstore

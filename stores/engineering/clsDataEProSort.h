@@ -18,6 +18,8 @@ public:
     qint16 AddRecord(core::clsEProSort &entity);
     // Appends the items of the type in number order; 1 rows, 0 none, 2 error.
     qint16 QueryByGoodsType(QList<core::clsEProSort> &colEProSort, const QString &strGoodsType);
+    // The same, read locking inside the caller's transaction: the items as they are stored now.
+    qint16 QueryByGoodsTypeNow(QList<core::clsEProSort> &colEProSort, const QString &strGoodsType);
 };
 
 } // namespace engstore

@@ -217,13 +217,13 @@ TEST_F(CustomerWindow, PayMonthsAndDaysRoundHalvesToEvenAndAFigureThatDoesNotFit
     }
 }
 
-// With a payment term chosen, days that are no finite number are emptied without a word and
-// negative days with the message; a number of days stays.
+// With a payment term chosen, days that are no finite number (blanks alone too) are emptied
+// without a word and negative days with the message; a number of days stays.
 TEST_F(CustomerWindow, PayDaysThatAreNoNumberOrNegativeAreEmptiedAsTheyAreEntered)
 {
     const struct {
         const char *days, *shown, *message;
-    } cases[] = {{"abc", "", ""},   {"nan", "", ""}, {"inf", "", ""},
+    } cases[] = {{"abc", "", ""},   {"nan", "", ""}, {"inf", "", ""}, {"   ", "", ""},
                  {"-5", "", "天数不能小于零，请重新输入！"}, {"12", "12", ""}};
     open();
     typeCustomer(QStringLiteral("C1"));

@@ -511,6 +511,35 @@ TEST_F(EngineeringSheet, ADeletionNumbersEveryTemplateLineByItsPlace)
     templates->close();
 }
 
+// Another workstation changed the template since it was shown: the number a row shows may name
+// another line now. The delete writes nothing and the template shows as it is stored.
+TEST_F(EngineeringSheet, ADeletionOfATemplateChangedMeanwhileWritesNothing)
+{
+    qe::test::clearTables({"T_EGoodsType"});
+    qe::test::execute(QStringLiteral("insert into T_EGoodsType (F_ID, F_GoodsType) values "
+                                     "('01', '显示屏')"));
+    qe::test::execute(QStringLiteral("insert into T_EProSort (F_GoodsType, F_No, F_ProjItem) "
+                                     "values ('显示屏', 3, '色温')"));
+    auto *templates = companion<engapp::frmEProSort>("frmEProSort");
+    ASSERT_NE(templates, nullptr);
+    templates->typeList().setCurrentIndex(0);
+    templates->cboType_Click();
+    ASSERT_EQ(templates->grid().maxRows(), 3);
+    // Elsewhere: 尺寸 goes, the rest move up, and a fourth line follows.
+    qe::test::execute(QStringLiteral("delete from T_EProSort where F_No = 1"));
+    qe::test::execute(QStringLiteral("update T_EProSort set F_No = F_No - 1 order by F_No"));
+    qe::test::execute(QStringLiteral("insert into T_EProSort (F_GoodsType, F_No, F_ProjItem) "
+                                     "values ('显示屏', 3, '对比度')"));
+
+    templates->grid().setActiveCell(2, 1); // 亮度, shown under 2, stored under 1 now
+    templates->cmdDel_Click();
+    EXPECT_EQ(templateLines(), QStringLiteral("1:亮度,2:色温,3:对比度"));
+    ASSERT_EQ(templates->grid().maxRows(), 3);
+    EXPECT_EQ(templates->grid().text(1, 2), QStringLiteral("亮度"));
+    EXPECT_EQ(templates->grid().text(3, 2), QStringLiteral("对比度"));
+    templates->close();
+}
+
 TEST_F(EngineeringSheet, TheSheetFinderSelectsTheChosenProduct)
 {
     qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo) values ('P1'), ('P2')"));
