@@ -1064,15 +1064,16 @@ std::optional<QString> frmCPrice::signedMeanwhile(double number,
     return signedRefusal(refusals, standing->checker, standing->approver, false);
 }
 
-// Who checked and approved the quotation as its header is stored now, read under its lock
-// inside the caller's transaction; none when it is no longer stored.
+// Who checked and approved the quotation, and whether it was passed on, as its header is
+// stored now, read under its lock inside the caller's transaction; none when it is no longer
+// stored.
 std::optional<frame::StoredSignOff> frmCPrice::storedSignOff(double number)
 {
     core::clsCPriceh standing;
     standing.PriceNo = number;
     if (purchrules::clsBusCPriceh().QueryRecordForUpdate(standing) != 1)
         return std::nullopt;
-    return frame::StoredSignOff{standing.Checker, standing.Approve};
+    return frame::StoredSignOff{standing.Checker, standing.Approve, standing.Flags == 1};
 }
 
 void frmCPrice::backToViewing(TreeAfterwards afterwards)
@@ -1318,16 +1319,20 @@ void frmCPrice::cmdFlags_Click()
     // lines hold as stored under that lock (another workstation may have changed them since
     // they were shown); a quotation deleted meanwhile passes nothing on, nor does one whose
     // check or approval was taken back meanwhile, since only a checked and approved quotation
-    // is passed on.
+    // is passed on, nor one passed on meanwhile, which is passed on once (again it would write
+    // its prices over special prices changed since).
     constexpr qint16 quotationGone = 4;
     constexpr qint16 noLines = 5;
     constexpr qint16 unsignedNow = 6;
+    constexpr qint16 transferredNow = 7;
     const qint16 moved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         const std::optional<frame::StoredSignOff> standing = storedSignOff(number);
         if (!standing)
             return quotationGone;
         if (standing->checker.isEmpty() || standing->approver.isEmpty())
             return unsignedNow;
+        if (standing->transferred)
+            return transferredNow;
         QList<core::clsCPricei> stored;
         if (purchrules::clsBusCPricei().QueryPriceiRecord(stored, number) != 1 ||
             stored.isEmpty())
@@ -1362,6 +1367,8 @@ void frmCPrice::cmdFlags_Click()
         say(notSigned);
         showChosenQuotation();
     }
+    if (moved == transferredNow)
+        showChosenQuotation();
     if (moved == quotationGone) {
         LoadQuotationTree();
         showFirstQuotation();

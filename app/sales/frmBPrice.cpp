@@ -1211,11 +1211,13 @@ void frmBPrice::transfer()
     constexpr qint16 quotationGone = 4;
     constexpr qint16 noLines = 5;
     constexpr qint16 unsignedNow = 6;
+    constexpr qint16 transferredNow = 7;
     // The quotation locked first, as a save or delete of it takes it before its lines: what is
     // passed on is what the lines hold as stored under that lock (another workstation may have
     // changed them since they were shown); a quotation deleted meanwhile passes on nothing, nor
     // does one whose check or approval was taken back meanwhile, since a quotation passed on
-    // stays checked and approved.
+    // stays checked and approved, nor one passed on meanwhile, which is passed on once (again
+    // it would write its prices over special prices changed since).
     const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         const std::optional<frame::StoredSignOff> standing =
             document().signOff->storedNow(number);
@@ -1223,6 +1225,8 @@ void frmBPrice::transfer()
             return quotationGone;
         if (standing->checker.isEmpty() || standing->approver.isEmpty())
             return unsignedNow;
+        if (standing->transferred)
+            return transferredNow;
         core::clsBPricei key;
         QList<core::clsBPricei> quoted;
         salesrules::clsBusBPricei().QueryBPricei(key, number, quoted);
@@ -1252,6 +1256,8 @@ void frmBPrice::transfer()
         return say(u"没有销售报价明细不可以转入特殊价格"_s);
     if (done == unsignedNow)
         return refuseSignedMeanwhile(document().signOff->transfer->notSigned, number);
+    if (done == transferredNow)
+        return showQuotation(number);
     if (done == quotationGone) {
         shell::ClearForm(*this);
         showSignOff({}, {}, {}, false);

@@ -408,7 +408,8 @@ TEST_F(ChangeNoticeWindow, ANoticeAppliedElsewhereMeanwhileIsNeitherRewrittenNor
 
 // The apply books what the notice holds as stored when it is applied: a new quantity another
 // workstation stored meanwhile is the one booked; a notice it moved to another batch meanwhile
-// books nothing (the clerk confirmed the batch shown) and shows as stored; a notice it deleted
+// books nothing (the clerk confirmed the batch shown) and shows as stored; one it applied
+// meanwhile is refused as applied ("更新失败") and books nothing again; a notice it deleted
 // meanwhile books nothing and gives way to the newest notice left.
 TEST_F(ChangeNoticeWindow, TheApplyBooksTheNoticeAsStoredNow)
 {
@@ -431,6 +432,14 @@ TEST_F(ChangeNoticeWindow, TheApplyBooksTheNoticeAsStoredNow)
          QStringLiteral("10|0|0"), QStringLiteral("10"), QStringLiteral("1|0"),
          QStringLiteral("您确实需要生效订单批号为 2026120001 变更吗?"),
          QStringLiteral("2026120002")},
+        // Applied elsewhere, and the batch changed again since by a later notice: applying the
+        // older notice a second time would set the line back to its quantity.
+        {"applied elsewhere",
+         "update T_BOrdChange set F_Flags = 1, F_Approve = 'other';update T_BOrderi set "
+         "F_OrdQty = 8, F_Flags = 1;update T_POrderChk set F_OrderCount = 8",
+         QStringLiteral("8|0|1"), QStringLiteral("8"), QStringLiteral("1|1"),
+         QStringLiteral("您确实需要生效订单批号为 2026120001 变更吗?/更新失败"),
+         QStringLiteral("2026120001")},
         {"deleted", "delete from T_BOrdChange", QStringLiteral("10|0|0"), QStringLiteral("10"),
          QStringLiteral("0"), QStringLiteral("您确实需要生效订单批号为 2026120001 变更吗?"),
          QString()},

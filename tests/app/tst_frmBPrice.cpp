@@ -683,7 +683,7 @@ TEST_F(QuotationWindow, AQuotationCheckedMeanwhileIsNeitherRewrittenNorDeleted)
 // under its lock while this one's transfer waits for it: the special prices take what the lines
 // hold once the lock is let go; a quotation deleted meanwhile passes nothing on and gives way to
 // the newest left; one no longer checked and approved passes nothing on, is refused as an
-// unsigned one is and shows as stored.
+// unsigned one is and shows as stored; one passed on meanwhile passes nothing on again.
 TEST_F(QuotationWindow, TheTransferPassesOnTheQuotationAsStoredUnderItsLock)
 {
     const QString asked = QStringLiteral("您确实需要将本销售报价转入特殊价格吗？");
@@ -705,6 +705,8 @@ TEST_F(QuotationWindow, TheTransferPassesOnTheQuotationAsStoredUnderItsLock)
          QStringLiteral("%1"), unsigned_, QString(), QStringLiteral("1|0")},
         {"approval withdrawn", "update T_BPriceh set F_Approve = ''", QString(),
          QStringLiteral("%1"), unsigned_, QStringLiteral("张三"), QStringLiteral("1|0")},
+        {"transferred", "update T_BPriceh set F_Flags = 1", QString(), QStringLiteral("%1"),
+         asked, QStringLiteral("张三"), QStringLiteral("1|1")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -447,7 +447,7 @@ TEST_F(QuotationWindow, TheTransferChoosesOneGroupAndAnExistingSpecialPriceKeeps
 // under its lock while this one's transfer waits for it: the special price takes what the line
 // holds once the lock is let go; a quotation deleted meanwhile passes nothing on and the tree
 // shows what is left; one no longer checked and approved passes nothing on, is refused as an
-// unsigned one is and shows as stored.
+// unsigned one is and shows as stored; one passed on meanwhile passes nothing on again.
 TEST_F(QuotationWindow, TheTransferPassesOnTheQuotationAsStoredUnderItsLock)
 {
     const struct {
@@ -464,6 +464,7 @@ TEST_F(QuotationWindow, TheTransferPassesOnTheQuotationAsStoredUnderItsLock)
          "此订单还没有经过审核或核准，不可以转入特殊价格！", "1|0", "|张三"},
         {"approval withdrawn", "update T_CPriceh set F_Approve = ''", "",
          "此订单还没有经过审核或核准，不可以转入特殊价格！", "1|0", "张三|"},
+        {"transferred", "update T_CPriceh set F_Flags = 1", "", "", "1|1", "张三|张三"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
