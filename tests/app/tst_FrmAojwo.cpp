@@ -454,6 +454,22 @@ TEST_F(ExpenseClaims, AModifiedClaimIsNotWrittenOverTheClaimAnIdTypedOverItNames
     }
 }
 
+// 审核 while a claim is modified signs the claim shown, not the one an id typed over it names.
+TEST_F(ExpenseClaims, ACheckWhileModifyingSignsTheClaimShown)
+{
+    open();
+    saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+    saveClaim({{u"餐费"_s, u"2"_s, u"午餐"_s}});
+    ASSERT_EQ(window->fieldText(u"txtTransId"_s), u"2"_s);
+    click(Command::Update);
+    window->setFieldText(u"txtTransId"_s, u"1"_s);
+    button("CmdChk")->click();
+    EXPECT_EQ(stored(u"select group_concat(concat(F_TransId, ':', F_Checker) order by F_TransId) "
+                     "from t_ojwo"_s),
+              u"1:,2:U1"_s);
+    EXPECT_EQ(window->checker(), u"U1"_s);
+}
+
 // A claim another workstation deleted while it was modified here gets none of its lines back
 // when the save question is answered No; browsing then shows the claim gone.
 TEST_F(ExpenseClaims, NoToTheSaveQuestionOfAClaimDeletedMeanwhileWritesNothing)

@@ -717,13 +717,14 @@ void FrmAojwo::signOff(bool allowed, QLabel *signer, const QString &notSigner,
         return stop(notSigner);
     if (!refusal.isEmpty())
         return stop(refusal);
-    if (shownTransId() == 0)
+    // The claim shown is signed, also while it is modified and its id box holds another id.
+    if (m_shownTransId == 0)
         return say(u"请先选择一张费用报销"_s);
     // Taken back, the column holds the empty text, as an unsigned claim's does.
     const QString signature = signer->text().isEmpty() ? user : QString();
     qe::db::Connection::ofThread().exec(
         {u"update t_ojwo set %1 = ? where F_TransId = ?"_s.arg(QString::fromLatin1(column)),
-         {signature, shownTransId()}});
+         {signature, m_shownTransId}});
     signer->setText(signature);
 }
 
