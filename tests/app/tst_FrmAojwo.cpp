@@ -409,6 +409,67 @@ TEST_F(ExpenseClaims, AModifiedClaimWhoseIdIsNoNumberWritesNothing)
     }
 }
 
+// A modified claim is written under its own id only: an id typed over it that names another
+// claim rewrites neither that claim's header nor its lines, with a line added or not and
+// whichever answer the save question gets; the save ends as an update that finds no claim.
+TEST_F(ExpenseClaims, AModifiedClaimIsNotWrittenOverTheClaimAnIdTypedOverItNames)
+{
+    const struct Case {
+        bool newLine;
+        qe::ui::Answer answer;
+        QString said;
+    } cases[] = {
+        {false, qe::ui::Answer::Yes, u"主表更新失败！"_s},
+        {true, qe::ui::Answer::Yes, u"主表更新失败！"_s},
+        {true, qe::ui::Answer::No, u"子表更新失败"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.said.toStdString() + (c.newLine ? " with a new line" : ""));
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        open();
+        saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+        saveClaim({{u"餐费"_s, u"2"_s, u"午餐"_s}, {u"交通"_s, u"3"_s, u"打车"_s}});
+        const auto claims = [this] {
+            return stored(u"select concat_ws('|', (select group_concat(concat_ws(',', F_TransId, "
+                          "F_Ref1) order by F_TransId) from t_ojwo), (select "
+                          "group_concat(concat_ws(',', F_TransId, F_No, F_ContraAct, F_FCDebit) "
+                          "order by F_TransId, F_No) from t_jwo1))"_s);
+        };
+        const QString before = claims();
+        ASSERT_EQ(window->fieldText(u"txtTransId"_s), u"2"_s);
+        click(Command::Update);
+        window->setFieldText(u"txtRef1"_s, u"改"_s);
+        qe::test::typeIntoCell(grid(), 1, 2, u"20"_s);
+        if (c.newLine)
+            typeLine(u"住宿"_s, u"5"_s, u"酒店"_s);
+        window->setFieldText(u"txtTransId"_s, u"1"_s);
+        messages.clear();
+        messages.answerNext(c.answer);
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().contains(c.said)) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+        EXPECT_EQ(claims(), before);
+        click(Command::Null);
+        close();
+    }
+}
+
+// 审核 while a claim is modified signs the claim shown, not the one an id typed over it names.
+TEST_F(ExpenseClaims, ACheckWhileModifyingSignsTheClaimShown)
+{
+    open();
+    saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+    saveClaim({{u"餐费"_s, u"2"_s, u"午餐"_s}});
+    ASSERT_EQ(window->fieldText(u"txtTransId"_s), u"2"_s);
+    click(Command::Update);
+    window->setFieldText(u"txtTransId"_s, u"1"_s);
+    button("CmdChk")->click();
+    EXPECT_EQ(stored(u"select group_concat(concat(F_TransId, ':', F_Checker) order by F_TransId) "
+                     "from t_ojwo"_s),
+              u"1:,2:U1"_s);
+    EXPECT_EQ(window->checker(), u"U1"_s);
+}
+
 // A claim another workstation deleted while it was modified here gets none of its lines back
 // when the save question is answered No; browsing then shows the claim gone.
 TEST_F(ExpenseClaims, NoToTheSaveQuestionOfAClaimDeletedMeanwhileWritesNothing)

@@ -312,6 +312,7 @@ void FrmAojwo::clearClaim()
         setFieldText(QString::fromLatin1(date), today);
     grid().setMaxRows(0);
     m_loadedLines = 0;
+    m_shownTransId = 0;
     m_total->clear();
     for (QLabel *label : {m_tabler, m_checker, m_approver})
         label->clear();
@@ -340,6 +341,7 @@ void FrmAojwo::showClaim(double transId)
             grid().setText(row, LocalCol, amountText(line.Debit));
         }
         m_loadedLines = int(stored.size());
+        m_shownTransId = transId;
         showTotal();
     }
     m_lineScope = false;
@@ -499,6 +501,13 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
     const std::optional<double> transId = transIdToSave();
     if (!transId)
         return 0;
+    // A modify rewrites the claim it shows and no other: an id typed over the shown one that
+    // names another claim would put this claim's header and lines over that one's, so the
+    // save writes nothing, as an update that finds no such claim.
+    if (!adding && *transId != m_shownTransId) {
+        say(withHeader ? u"主表更新失败！"_s : u"子表更新失败"_s);
+        return 0;
+    }
     suite::clsOjwo h;
     if (withHeader) {
         if (adding)
@@ -708,13 +717,14 @@ void FrmAojwo::signOff(bool allowed, QLabel *signer, const QString &notSigner,
         return stop(notSigner);
     if (!refusal.isEmpty())
         return stop(refusal);
-    if (shownTransId() == 0)
+    // The claim shown is signed, also while it is modified and its id box holds another id.
+    if (m_shownTransId == 0)
         return say(u"请先选择一张费用报销"_s);
     // Taken back, the column holds the empty text, as an unsigned claim's does.
     const QString signature = signer->text().isEmpty() ? user : QString();
     qe::db::Connection::ofThread().exec(
         {u"update t_ojwo set %1 = ? where F_TransId = ?"_s.arg(QString::fromLatin1(column)),
-         {signature, shownTransId()}});
+         {signature, m_shownTransId}});
     signer->setText(signature);
 }
 

@@ -75,6 +75,7 @@ private:
     QString m_homeCurrency;
     QHash<QString, double> m_transIds; // the tree's claims, number to transaction id
     int m_loadedLines = 0;
+    double m_shownTransId = 0; // the id of the claim shown, the one a modify rewrites
     bool m_lineScope = false; // Delete acts on the active line, not the whole claim
     QLabel *m_total;
     QLabel *m_tabler;
