@@ -183,7 +183,7 @@ TEST_F(Complaints, ARefusedSaveEmptiesTheFieldsAndShowsTheTreesChoice)
         execute(QStringLiteral("delete from t_qcustadvice"));
         execute(QStringLiteral("delete from T_SItemNo"));
         const qint64 first = storeTodaysFirstComplaint();
-        execute(QStringLiteral("update t_qcustadvice set F_Remark = '原备注'"));
+        execute(QStringLiteral("update t_qcustadvice set F_Remark = '原备注', F_ReplyDate = '2020-05-01'"));
         open();
         click(c.command);
         if (c.command == Command::Add) {
