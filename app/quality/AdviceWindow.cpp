@@ -101,7 +101,8 @@ salesapp::CustomerNoteDeclaration adviceNotes(const AdviceDeclaration &a)
             .renumbered = a.renumbered,
             .deleteQuestion = a.deleteQuestion,
             .deleteTitle = a.deleteTitle,
-            .deletesAboveHighest = true};
+            .deletesAboveHighest = true,
+            .showsSavedAgain = true};
 }
 
 // A date or time as its box shows it (the date in the workstation's short date form) or as it
@@ -389,7 +390,6 @@ void AdviceWindow::SaveClick()
         return;
     m_rights = readRightsRow(m_advice.rightCode);
     refreshCommands();
-    showNote(shownNumber());
 }
 
 void AdviceWindow::PrintClick()

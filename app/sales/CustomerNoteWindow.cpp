@@ -161,7 +161,8 @@ void CustomerNoteWindow::SaveClick()
         }
     }
     // A note the business layer refuses has been told so there; the window goes on to viewing
-    // all the same, the note's fields showing what was not stored and the tree as stored.
+    // all the same with the tree as stored, the note's fields showing what was not stored, or,
+    // where a save shows the note again, what the rebuilt tree chooses.
     if (adding)
         addNote(m_counterFound, m_entryDate);
     else

@@ -154,6 +154,59 @@ TEST_F(Complaints, ANumberTakenMeanwhileIsMovedOnAndDeletingTheDaysHighestLowers
     EXPECT_EQ(box("txtCompNo").text(), QString::number(first + 1));
 }
 
+
+// A save the business layer refuses returns to viewing, the fields emptied and the rebuilt
+// tree's choice shown again: a complaint not stored leaves the fields empty, one still stored
+// shows as stored, not as typed.
+TEST_F(Complaints, ARefusedSaveEmptiesTheFieldsAndShowsTheTreesChoice)
+{
+    const struct {
+        const char *name;
+        Command command;
+        const char *refusal;    // run just before the save
+        const char *remarkShown; // the remark on view after the save
+        int nodes;               // the rebuilt tree's nodes
+    } cases[] = {
+        {"an add the database refuses", Command::Add,
+         "create trigger refuse_case before insert on t_qcustadvice for each row "
+         "signal sqlstate '45000' set message_text = 'refused'",
+         "", 3},
+        {"a modify of a complaint another workstation deleted", Command::Update,
+         "delete from t_qcustadvice", "", 1},
+        {"a modify the database refuses", Command::Update,
+         "create trigger refuse_case before update on t_qcustadvice for each row "
+         "signal sqlstate '45000' set message_text = 'refused'",
+         "原备注", 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(QStringLiteral("delete from t_qcustadvice"));
+        execute(QStringLiteral("delete from T_SItemNo"));
+        const qint64 first = storeTodaysFirstComplaint();
+        execute(QStringLiteral("update t_qcustadvice set F_Remark = '原备注', F_ReplyDate = '2020-05-01'"));
+        open();
+        click(c.command);
+        if (c.command == Command::Add) {
+            box("txtItemNo").setText(QStringLiteral("A1"));
+            box("txtReplayDate").setText(QStringLiteral("2020-05-01"));
+            box("txtCustNo").setText(QStringLiteral("C1"));
+        }
+        box("txtRemark").setText(QStringLiteral("未存的备注"));
+        execute(QString::fromUtf8(c.refusal));
+        said();
+        click(Command::Save);
+        execute(QStringLiteral("drop trigger if exists refuse_case"));
+        EXPECT_FALSE(said().isEmpty());
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(box("txtRemark").text(), QString::fromUtf8(c.remarkShown));
+        EXPECT_EQ(box("txtCompNo").text(),
+                  c.nodes == 3 && c.command == Command::Update ? QString::number(first)
+                                                               : QString());
+        EXPECT_TRUE(window->recordTree()->isEnabled());
+        EXPECT_EQ(window->recordTree()->nodeCount(), c.nodes);
+        close();
+    }
+}
 // Leaving the partner or the item box of a record on view checks it as while editing: one
 // whose partner or item is gone from the master is told so and emptied.
 template <class Window>

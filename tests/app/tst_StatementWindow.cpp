@@ -167,18 +167,22 @@ TEST_F(StatementWindows, TheTreeListsStatementsByPartnerAndShowsTheFirst)
     close();
 }
 
-// The partner's name stands in parentheses as the master holds it, a leading blank too, in
-// both windows.
+// The partner's name stands in parentheses as the master holds it, blanks and all, in both
+// windows.
 TEST_F(StatementWindows, ThePartnersNameShowsAsTheMasterHoldsIt)
 {
-    qe::test::execute(u"update T_BCustom set F_CustName = ' 丙'"_s);
-    qe::test::execute(u"update T_CProvider set F_Name = ' 乙'"_s);
     const struct {
-        QString form, name;
-    } cases[] = {{u"frmFShouldReceive"_s, u"( 丙)"_s}, {u"frmFShouldPay"_s, u"( 乙)"_s}};
+        QString stored, form, shown;
+    } cases[] = {{u" 丙"_s, u"frmFShouldReceive"_s, u"( 丙)"_s},
+                 {u" 乙"_s, u"frmFShouldPay"_s, u"( 乙)"_s},
+                 {u" 丙 "_s, u"frmFShouldReceive"_s, u"( 丙 )"_s},
+                 {u" 乙 "_s, u"frmFShouldPay"_s, u"( 乙 )"_s}};
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.form.toStdString() + " '" + c.stored.toStdString() + "'");
+        qe::test::execute(u"update T_BCustom set F_CustName = '%1'"_s.arg(c.stored));
+        qe::test::execute(u"update T_CProvider set F_Name = '%1'"_s.arg(c.stored));
         open(c.form);
-        EXPECT_EQ(text(u"lblCustName"_s), c.name) << c.form.toStdString();
+        EXPECT_EQ(text(u"lblCustName"_s), c.shown);
         close();
     }
 }
@@ -266,20 +270,6 @@ TEST_F(StatementWindows, APartnerNoLongerOnFileEmptiesTheNameAndOnPayablesTheNum
         EXPECT_EQ(window->currentNumber(), c.number) << c.form.toStdString();
         EXPECT_EQ(text(u"lblCustNo"_s), c.shownNumber) << c.form.toStdString();
         EXPECT_EQ(text(u"lblCustName"_s), QString()) << c.form.toStdString();
-        close();
-    }
-}
-
-// The partner's name stands in its brackets as the master holds it, blanks and all.
-TEST_F(StatementWindows, ThePartnersNameIsShownAsStored)
-{
-    qe::test::execute(u"update T_BCustom set F_CustName = ' 丙 '"_s);
-    qe::test::execute(u"update T_CProvider set F_Name = ' 乙 '"_s);
-    const std::pair<QString, QString> cases[] = {{u"frmFShouldReceive"_s, u"( 丙 )"_s},
-                                                 {u"frmFShouldPay"_s, u"( 乙 )"_s}};
-    for (const auto &[form, shown] : cases) {
-        open(form);
-        EXPECT_EQ(text(u"lblCustName"_s), shown) << form.toStdString();
         close();
     }
 }
