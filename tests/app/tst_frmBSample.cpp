@@ -489,8 +489,6 @@ TEST_F(SampleWindow, ThePlaceKeepsItsBlanksAndAnOversizedQuantityIsRefused)
     }
 }
 
-} // namespace
-
 // A save the database refuses is told by the business layer, and the window goes on to
 // viewing all the same: the fields keep what was not stored, locked, and the rebuilt tree
 // lacks the sample.
@@ -537,3 +535,5 @@ TEST_F(SampleWindow, ARefusedSaveStillReturnsToViewingWithTheTextNotStored)
         close();
     }
 }
+
+} // namespace
