@@ -1366,6 +1366,40 @@ TEST_F(OrderWindow, ARefusedDeliveryDateStillRecomputesTheLineAndTheTotals)
     EXPECT_EQ(box("txtTotalBefore").text(), u"20"_s);
 }
 
+// A line's last date runs its checks in turn on what the one before left, against the order
+// date and then the line's delivery date; whatever they refuse, the amounts are computed again
+// (an exchange rate of 0 is set to 1).
+TEST_F(OrderWindow, ALinesLastDateIsCheckedAgainstTheOrderAndDeliveryDates)
+{
+    open();
+    typeOrder();
+    auto &g = window->grid();
+    const QDate today = QDate::currentDate();
+    g.setText(1, 18, today.addDays(10).toString(Qt::ISODate));
+    struct Case {
+        QString date;
+        const char16_t *said;
+        QString kept;
+    } const cases[] = {
+        {QString(),
+         u"输入日期的格式错误，请检查/最后出货日期不能小于接单日期/最后出货日期不能小于预交日期",
+         QString()},
+        {u"2000-01-01"_s, u"最后出货日期不能小于接单日期/最后出货日期不能小于预交日期", QString()},
+        {today.addDays(3).toString(Qt::ISODate), u"最后出货日期不能小于预交日期", QString()},
+        {today.addDays(10).toString(Qt::ISODate), u"", today.addDays(10).toString(Qt::ISODate)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.date.toStdString());
+        g.setText(1, 19, c.date);
+        g.setText(1, 14, u"0"_s);
+        said();
+        Q_EMIT g.changed(19, 1);
+        EXPECT_EQ(said(), QString::fromUtf16(c.said));
+        EXPECT_EQ(g.text(1, 19), c.kept);
+        EXPECT_EQ(g.text(1, 14), u"1"_s);
+    }
+}
+
 // A delivery date of blanks alone is no empty cell: typed into an empty cell it is refused as
 // no date and as earlier than the order date, as an emptied cell is; left in the cell as the
 // item finder writes a due date of blanks, it is no date the save can store, and the save
