@@ -470,6 +470,26 @@ TEST_F(ExpenseClaims, ACheckWhileModifyingSignsTheClaimShown)
     EXPECT_EQ(window->checker(), u"U1"_s);
 }
 
+// A claim checked here while it is modified keeps the modification: its save writes the lines
+// as edited, the check stays stored and shown, and the window browses the claim.
+TEST_F(ExpenseClaims, AClaimCheckedWhileModifiedHereIsSavedAndStaysChecked)
+{
+    open();
+    saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+    click(Command::Update);
+    qe::test::typeIntoCell(grid(), 1, 2, u"20"_s);
+    button("CmdChk")->click();
+    messages.clear();
+    click(Command::Save);
+    EXPECT_FALSE(messages.texts().contains(u"已经审核，不能修改"_s))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(u"select concat(F_FCDebit + 0, '|', (select F_Checker from t_ojwo)) "
+                     "from t_jwo1"_s),
+              u"20|U1"_s);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->checker(), u"U1"_s);
+}
+
 // A claim another workstation deleted while it was modified here gets none of its lines back
 // when the save question is answered No; browsing then shows the claim gone.
 TEST_F(ExpenseClaims, NoToTheSaveQuestionOfAClaimDeletedMeanwhileWritesNothing)

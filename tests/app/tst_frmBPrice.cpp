@@ -739,6 +739,10 @@ TEST_F(QuotationWindow, TheTransferPassesOnTheQuotationAsStoredUnderItsLock)
         EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', count(*), max(F_Flags)) from "
                                             "T_BPriceh")),
                   c.flags);
+        // The button passes a quotation on only while it was not passed on.
+        if (c.flags != u"0"_s)
+            EXPECT_EQ(window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags"))->isEnabled(),
+                      !c.flags.endsWith(u"|1"_s));
         close();
     }
 }

@@ -494,6 +494,10 @@ TEST_F(QuotationWindow, TheTransferPassesOnTheQuotationAsStoredUnderItsLock)
         EXPECT_EQ(window->fieldText(QStringLiteral("lblChecker")) + u'|' +
                       window->fieldText(QStringLiteral("lblApprove")),
                   QString::fromUtf8(c.signers));
+        // The button passes a quotation on only while it was not passed on.
+        if (QString::fromUtf8(c.flags) != u"0"_s)
+            EXPECT_EQ(window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags"))->isEnabled(),
+                      !QString::fromUtf8(c.flags).endsWith(u"|1"_s));
         close();
     }
 }
