@@ -2,6 +2,7 @@
 
 #include "frmEProject.h"
 
+#include "app/shell/StoredLines.h"
 #include "app/shell/frmAEditGrid.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Trap.h"
@@ -156,19 +157,6 @@ void frmEProSort::cmdsave_Click()
         cmdAdd_Click();
 }
 
-bool frmEProSort::shownAsStored(const QList<core::clsEProSort> &stored) const
-{
-    if (stored.size() != vasEProSort->maxRows())
-        return false;
-    for (int row = 1; row <= vasEProSort->maxRows(); ++row) {
-        const core::clsEProSort &line = stored[row - 1];
-        if (vasEProSort->text(row, 1) != QString::number(line.No) ||
-            vasEProSort->text(row, 2) != line.ProjItem)
-            return false;
-    }
-    return true;
-}
-
 void frmEProSort::cmdDel_Click()
 {
     const int active = vasEProSort->activeRow();
@@ -176,53 +164,42 @@ void frmEProSort::cmdDel_Click()
         say(u"请选中一行！"_s);
         return;
     }
-    const QString type = cboType->currentText();
-    // The lines that stay, in their order, each numbered by its place; a line whose number is
-    // not its place takes it. The line goes and the others take their places all together or
-    // not at all.
-    QList<core::clsEProSort> staying;
-    QStringList numbers;
-    for (int row = 1; row <= vasEProSort->maxRows(); ++row) {
-        if (row == active)
-            continue;
-        core::clsEProSort line;
-        line.GoodsType = type;
-        line.No = qint16(staying.size() + 1);
-        line.ProjItem = vasEProSort->text(row, 2);
-        staying.append(line);
-        numbers.append(vasEProSort->text(row, 1));
-    }
-    // The template is read as stored now, under lock: after another workstation deleted or
-    // renumbered lines, a row's number names another line, which must neither go nor be
-    // written over with the names shown here.
+    core::clsEProSort gone;
+    gone.GoodsType = cboType->currentText();
+    gone.No = qint16(vasEProSort->text(active, 1).toInt());
+    gone.ProjItem = vasEProSort->text(active, 2);
+    // The template is read as stored now, under lock. The row's line goes only while it is
+    // still stored under the row's number with the row's name: after another workstation
+    // deleted or renumbered lines, the number names another line, which must not go. The
+    // lines that stay are those stored, in their order, each taking its place as its number;
+    // the line goes and the others take their places all together or not at all.
     constexpr qint16 changedMeanwhile = 2;
     const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         engrules::clsBusEProSort templates;
         QList<core::clsEProSort> stored;
-        if (templates.QueryByGoodsTypeNow(stored, type) == 2)
+        if (templates.QueryByGoodsTypeNow(stored, gone.GoodsType) == 2)
             return 0;
-        if (!shownAsStored(stored))
+        if (!shell::ShownLineStoredNow(
+                stored, gone, [](const core::clsEProSort &now, const core::clsEProSort &shown) {
+                    return now.ProjItem == shown.ProjItem;
+                }))
             return changedMeanwhile;
-        core::clsEProSort gone;
-        gone.GoodsType = type;
-        gone.No = qint16(vasEProSort->text(active, 1).toInt());
-        gone.ProjItem = vasEProSort->text(active, 2);
         if (templates.DeleteRecord(gone) != 1)
             return 0;
-        for (qsizetype i = 0; i < staying.size(); ++i)
-            if (numbers[i] != QString::number(staying[i].No) &&
-                templates.UpdateRecord(staying[i], numbers[i]) != 1)
+        qint16 place = 0;
+        for (core::clsEProSort line : std::as_const(stored)) {
+            if (line.No == gone.No)
+                continue;
+            const QString number = QString::number(line.No);
+            line.No = ++place;
+            if (QString::number(line.No) != number && templates.UpdateRecord(line, number) != 1)
                 return 0;
+        }
         return 1;
     });
-    if (done == changedMeanwhile)
+    // The template shows as it is stored now, with what another workstation changed.
+    if (done == 1 || done == changedMeanwhile)
         cboType_Click();
-    if (done != 1)
-        return;
-    vasEProSort->deleteRow(active);
-    for (int row = 1; row <= vasEProSort->maxRows(); ++row)
-        vasEProSort->setText(row, 1, QString::number(row));
-    cmdDel->setEnabled(vasEProSort->maxRows() > 0);
 }
 
 } // namespace engapp

@@ -1,9 +1,6 @@
 #pragma once
 
 #include "app/frame/FunctionWindow.h"
-#include "records/core/EngRecords.h"
-
-#include <QList>
 
 class QComboBox;
 class QPushButton;
@@ -29,8 +26,6 @@ public:
 private:
     void Form_Load() override;
     void setAdding(bool adding);
-    // Whether the grid shows the type's lines as stored: the same lines, numbers and names.
-    bool shownAsStored(const QList<core::clsEProSort> &stored) const;
 
     QComboBox *cboType;
     qe::widgets::Grid *vasEProSort;

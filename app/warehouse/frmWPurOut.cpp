@@ -834,6 +834,17 @@ bool frmWPurOut::adjustReceived(double backNo, const QList<core::clsWPurOuti> &l
         if (l.BackType == 2)
             returned[key] += l.BackQty;
     }
+    // A refused save opens a kept row's order and item to change: the order and item a kept
+    // row returned after stock-in when the modify began gets back what it no longer returns.
+    if (m_mode == WindowMode::Modifying)
+        for (const KeptRow &kept : std::as_const(m_keptRows)) {
+            const QString key = digits(kept.line.PurNo) + kept.line.ItemNo;
+            if (kept.line.BackType != 2 || collected.contains(key))
+                continue;
+            collected.insert(key);
+            if (kept.line.PurNo > 0)
+                orderItems.append({kept.line.PurNo, kept.line.ItemNo});
+        }
     stockrules::clsBusWPurOuti returns;
     for (const auto &[purNo, itemNo] : orderItems) {
         core::clsWPurOuti stored;

@@ -540,6 +540,35 @@ TEST_F(EngineeringSheet, ADeletionOfATemplateChangedMeanwhileWritesNothing)
     templates->close();
 }
 
+// Another workstation added a line since the template was shown; the row's line is still
+// stored under the row's number with the row's name. It goes, the stored lines behind it move
+// up, and the template shows as it is stored, the other workstation's line with it.
+TEST_F(EngineeringSheet, ADeletionOfALineStillStoredAsShownGoesWhenAnotherLineWasAdded)
+{
+    qe::test::clearTables({"T_EGoodsType"});
+    qe::test::execute(QStringLiteral("insert into T_EGoodsType (F_ID, F_GoodsType) values "
+                                     "('01', '显示屏')"));
+    qe::test::execute(QStringLiteral("insert into T_EProSort (F_GoodsType, F_No, F_ProjItem) "
+                                     "values ('显示屏', 3, '色温')"));
+    auto *templates = companion<engapp::frmEProSort>("frmEProSort");
+    ASSERT_NE(templates, nullptr);
+    templates->typeList().setCurrentIndex(0);
+    templates->cboType_Click();
+    ASSERT_EQ(templates->grid().maxRows(), 3);
+    qe::test::execute(QStringLiteral("insert into T_EProSort (F_GoodsType, F_No, F_ProjItem) "
+                                     "values ('显示屏', 4, '对比度')"));
+
+    templates->grid().setActiveCell(2, 1); // 亮度
+    templates->cmdDel_Click();
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(templateLines(), QStringLiteral("1:尺寸,2:色温,3:对比度"));
+    ASSERT_EQ(templates->grid().maxRows(), 3);
+    EXPECT_EQ(templates->grid().text(2, 2), QStringLiteral("色温"));
+    EXPECT_EQ(templates->grid().text(3, 1), QStringLiteral("3"));
+    EXPECT_EQ(templates->grid().text(3, 2), QStringLiteral("对比度"));
+    templates->close();
+}
+
 TEST_F(EngineeringSheet, TheSheetFinderSelectsTheChosenProduct)
 {
     qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo) values ('P1'), ('P2')"));

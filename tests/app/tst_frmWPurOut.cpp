@@ -1120,3 +1120,38 @@ TEST_F(PurchaseReturnWindow, AKeptRowMovedToAnotherPlaceAfterARefusedSaveIsWritt
 }
 
 } // namespace
+
+namespace {
+
+// A kept row moved to another purchase order after a refused save gives its stored return
+// back to the order it was returned against, and takes it from the order it names now.
+TEST_F(PurchaseReturnWindow, AKeptRowMovedToAnotherOrderAfterARefusedSaveGivesTheFirstOrderBack)
+{
+    execute(u"insert into T_CPurh (F_PurNo, F_ProviderNo, F_Status, F_Approve) "
+            "values (901, 'S1', 1, 'U1')"_s);
+    execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_SendQty, F_Price, "
+            "F_CurrencyID, F_Status) values (901, '1', 'A1', 10, 10, 8, 'RMB', 1)"_s);
+    const auto received = [] {
+        return scalarText(u"select group_concat(F_PurNo, '=', F_SendQty + 0 order by F_PurNo) "
+                          "from T_CPuri"_s);
+    };
+    open();
+    auto &g = startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
+    click(Command::Save);
+    ASSERT_EQ(received(), u"900=7,901=10"_s);
+
+    click(Command::Update);
+    qe::test::typeIntoCell(g, 1, 9, u"0"_s);
+    messages.clear();
+    click(Command::Save);
+    ASSERT_EQ(messages.texts(), QStringList{u"退料数量不能小于 、等于零 或为空"_s});
+    messages.clear();
+    typeLine(1, u"901"_s, u"入库后"_s, u"3"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(received().toStdString(), "900=10,901=7");
+}
+
+} // namespace
