@@ -220,7 +220,8 @@ qint16 clsDataWPurOuti::UpdateRecord(clsWPurOuti &Entity)
 {
     const Statement key = lineKey(Entity);
     const Statement stored{
-        QStringLiteral("select F_ItemNo, F_PlaceID, F_BackQty from T_WPurOuti where ") + key.sql,
+        QStringLiteral("select F_ItemNo, F_PlaceID, F_BackQty, F_BackType from T_WPurOuti where ") +
+            key.sql,
         key.params};
     // Relative moves of place stock and free stock; a missing row starts from nothing.
     const auto move = [&](const Taken &t, double by) {
@@ -242,13 +243,16 @@ qint16 clsDataWPurOuti::UpdateRecord(clsWPurOuti &Entity)
         }
         const Row row(old);
         const Taken before{row.text(u"F_ItemNo"), row.text(u"F_PlaceID"), row.number(u"F_BackQty")};
+        const bool tookStock = row.number(u"F_BackType") == 2;
         exec(updateOf(
             table, Entity,
             {"PurNo", "F_Type", "ItemNo", "SItemNo", "BackType", "PlaceID", "BackQty", "Remark"},
             key));
-        // Only the new type decides whether the line holds stock.
-        if (Entity.BackType != 1) {
+        // Only a return after stock-in holds stock: what the stored line took goes back, and
+        // the rewritten line takes its quantity off only when it returns after stock-in.
+        if (tookStock)
             move(before, before.qty);
+        if (Entity.BackType == 2) {
             const Taken after = takenBy(exec(stored));
             move(after, -after.qty);
         }

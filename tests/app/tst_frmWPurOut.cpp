@@ -1155,3 +1155,46 @@ TEST_F(PurchaseReturnWindow, AKeptRowMovedToAnotherOrderAfterARefusedSaveGivesTh
 }
 
 } // namespace
+
+namespace {
+
+// A kept row's kind changed after a refused save: a line holds stock only while it returns
+// after stock-in, so a return moved to before stock-in puts its stock back and one moved to
+// after stock-in takes only its own quantity off.
+TEST_F(PurchaseReturnWindow, AKeptRowsKindChangedAfterARefusedSaveMovesTheStockItHolds)
+{
+    const struct {
+        const char *name, *first, *then, *moved; // place stock | received on order 900
+    } cases[] = {{"toBeforeStockIn", "入库后", "入库前", "P1:10|10"},
+                 {"toAfterStockIn", "入库前", "入库后", "P1:8|8"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"T_WPurOuth", "T_WPurOuti", "T_WStockQtyh"});
+        execute(u"update T_WStockQtyi set F_StockQty = 10"_s);
+        execute(u"update T_CPuri set F_SendQty = 10"_s);
+        open();
+        auto &g = startNoteForS1();
+        typeLine(1, u"900"_s, QString::fromUtf8(c.first), u"2"_s);
+        click(Command::Save);
+        click(Command::Update);
+        qe::test::typeIntoCell(g, 1, 9, u"0"_s);
+        messages.clear();
+        click(Command::Save);
+        ASSERT_EQ(messages.texts(), QStringList{u"退料数量不能小于 、等于零 或为空"_s});
+        messages.clear();
+        qe::test::typeIntoCell(g, 1, 7, QString::fromUtf8(c.then));
+        if (QString::fromUtf8(c.then) == u"入库后"_s)
+            qe::test::typeIntoCell(g, 1, 8, u"一号仓"_s);
+        qe::test::typeIntoCell(g, 1, 9, u"2"_s);
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(u"select concat_ws('|', (select group_concat(F_PlaceID, ':', "
+                             "F_StockQty + 0 order by F_PlaceID) from T_WStockQtyi), "
+                             "(select F_SendQty + 0 from T_CPuri))"_s)
+                      .toStdString(),
+                  c.moved);
+        window->close();
+    }
+}
+
+} // namespace

@@ -157,13 +157,20 @@ TEST_F(PurchaseReturnLines, RewritingALineMovesItsStock)
     EXPECT_EQ(text(u"select F_LastDay = curdate() from T_WStockQtyi where F_ItemNo = 'B'"_s),
               u"1"_s);
 
+    // Returned before stock-in now: the line gives back what it took and takes nothing.
     l.BackType = 1;
     l.BackQty = 1;
     EXPECT_EQ(store.UpdateRecord(l), 1);
-    EXPECT_EQ(stock(), u"A@W1=105,B@W2=-8 A=45,B=-8"_s);
+    EXPECT_EQ(stock(), u"A@W1=105,B@W2=0 A=45,B=0"_s);
     EXPECT_EQ(text(u"select concat_ws('/', F_ItemNo, F_PlaceID, F_BackQty, F_BackType, F_Remark) "
                    "from T_WPurOuti"_s),
               u"B/W2/1/1/换货"_s);
+
+    // Returned after stock-in again: only the new quantity is taken.
+    l.BackType = 2;
+    l.BackQty = 3;
+    EXPECT_EQ(store.UpdateRecord(l), 1);
+    EXPECT_EQ(stock(), u"A@W1=105,B@W2=-3 A=45,B=-3"_s);
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
