@@ -698,6 +698,36 @@ TEST_F(TakeWindow, AFinderChoiceWhileAddingShowsTheNoteInAnUsableTree)
     EXPECT_TRUE(window->tree().isEnabled());
 }
 
+// A click on the root or a month node empties the department and its name, whatever source
+// the note shown before had, and says nothing.
+TEST_F(TakeWindow, AClickBesideTheNotesEmptiesTheDepartmentAndItsName)
+{
+    seedOutsourcingOrder();
+    struct Case {
+        const char *source;
+        const char *code;
+    };
+    for (const Case &c : {Case{"1", "D1"}, Case{"2", "V1"}}) {
+        SCOPED_TRACE(c.source);
+        execute(QStringLiteral("delete from T_WTakeh"));
+        execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_TakeDate, F_Source, "
+                               "F_DepartNo) values (%1, curdate(), %2, '%3')")
+                    .arg(firstOfToday())
+                    .arg(QString::fromUtf8(c.source), QString::fromUtf8(c.code)));
+        open();
+        ASSERT_EQ(window->fieldText(QStringLiteral("txtDepartNo")), QString::fromUtf8(c.code));
+        messages.clear();
+        for (int node : {2, 1}) {
+            window->tree().selectNode(window->tree().node(node));
+            window->TreeviewClick();
+            EXPECT_EQ(window->fieldText(QStringLiteral("txtDepartNo")), QString());
+            EXPECT_EQ(window->fieldText(QStringLiteral("lblDepartName")), QString());
+        }
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        close();
+    }
+}
+
 class ReceiverWindow : public qe::test::DocumentWindowTest<prodapp::frmMTaker> {
 protected:
     void SetUp() override
