@@ -41,6 +41,26 @@ protected:
         g.setActiveCell(row, g.maxCols());
         QTest::keyClick(&g, Qt::Key_Return);
     }
+    // A new row with blanks around its key and name, added by Enter or by Save; the stored
+    // pairs afterwards as "[key]:[name]".
+    QString addedWithBlanks(bool enter, const char *pairs)
+    {
+        qe::test::clearTables({"T_QBadCode", "T_QCheck"});
+        this->open();
+        this->click(Command::Add);
+        qe::widgets::Grid &g = this->window->grid();
+        if (enter) {
+            enterRow(QStringLiteral(" K7 "), QStringLiteral(" 名 "));
+        } else {
+            g.setText(g.maxRows(), 1, QStringLiteral(" K7 "));
+            g.setText(g.maxRows(), 2, QStringLiteral(" 名 "));
+            this->click(Command::Save);
+        }
+        EXPECT_TRUE(this->messages.texts().isEmpty())
+            << this->messages.texts().join(u'|').toStdString();
+        this->close();
+        return scalarText(QString::fromLatin1(pairs));
+    }
     // A modification of the one stored row: its name emptied is refused, then a name of
     // blanks passes, as the cell is judged as typed, and is stored trimmed.
     void modifyNameToBlanks(const char *names)
@@ -92,6 +112,17 @@ TEST_F(BadCodes, EnterWritesEachRowAndAUsedCodeIsNotDeleted)
     }
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_BadNo) from T_QBadCode")),
               QStringLiteral("B1"));
+}
+
+// A defect code keeps the blanks typed around it however it is added.
+TEST_F(BadCodes, AKeyTypedWithBlanksIsStoredAsTyped)
+{
+    const char *pairs =
+        "select concat('[', F_BadNo, ']:[', F_BadName, ']') from T_QBadCode";
+    for (bool enter : {true, false}) {
+        SCOPED_TRACE(enter);
+        EXPECT_EQ(addedWithBlanks(enter, pairs), QStringLiteral("[ K7 ]:[ 名 ]"));
+    }
 }
 
 // While codes are added the stored ones stay as stored: their keys take no typing, and a
@@ -184,6 +215,16 @@ TEST_F(Inspectors, AnInspectorAddedElsewhereMeanwhileIsRefusedOnEnter)
     EXPECT_EQ(window->grid().text(1, 1), QString());
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_QCheckerName_1st) from T_QCheck")),
               QStringLiteral("王"));
+}
+
+// An inspector keeps the blanks typed around it when Enter adds the row, and is stored trimmed
+// when Save does.
+TEST_F(Inspectors, AKeyTypedWithBlanksIsKeptOnEnterAndTrimmedOnSave)
+{
+    const char *pairs =
+        "select concat('[', F_QCheckerID, ']:[', F_QCheckerName_1st, ']') from T_QCheck";
+    EXPECT_EQ(addedWithBlanks(true, pairs), QStringLiteral("[ K7 ]:[ 名 ]"));
+    EXPECT_EQ(addedWithBlanks(false, pairs), QStringLiteral("[K7]:[名]"));
 }
 
 class TestModes : public CodeWindow<qualityapp::frmQTestMode> {
