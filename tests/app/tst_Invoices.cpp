@@ -555,6 +555,41 @@ TEST_F(SalesInvoiceWindow, ANumberTakenMeanwhileIsReplacedByTheNextOfTheDay)
               QString::number(first + 1));
 }
 
+// Add proposes the day's highest stored number plus one, the day's first when none is stored;
+// the thousandth of a day carries into the date digits.
+TEST_F(SalesInvoiceWindow, AddProposesTheNextNumberOfTheDay)
+{
+    const struct {
+        qint64 stored; // 0: none today
+        qint64 proposed;
+    } cases[] = {{0, first}, {first + 4, first + 5}, {first + 998, first + 999}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        execute(u"delete from t_oinv"_s);
+        if (c.stored != 0)
+            execute(u"insert into t_oinv (F_OinvNo, F_OinvDate, F_CustNo) values (%1, curdate(), "
+                    "'C1')"_s.arg(c.stored));
+        open();
+        click(Command::Add);
+        EXPECT_EQ(window->fieldText(u"txtOinvno"_s), QString::number(c.proposed));
+        click(Command::Null);
+        close();
+    }
+}
+
+// Without an add right only Exit is usable, also after a tree click.
+TEST_F(SalesInvoiceWindow, WithoutAnAddRightOnlyExitIsUsable)
+{
+    execute(u"insert into t_oinv (F_OinvNo, F_CustNo) values (20261101001, 'C1')"_s);
+    execute(u"update T_SRight set F_AddRight = 0 where F_ModuleID = 'Aap057'"_s);
+    open();
+    EXPECT_EQ(usable(), QString());
+    window->tree().selectNode(window->tree().node(3));
+    window->TreeviewClick();
+    EXPECT_EQ(window->fieldText(u"txtOinvno"_s), u"20261101001"_s);
+    EXPECT_EQ(usable(), QString());
+}
+
 // Without a national currency the lines take no stock cost: that is told, and the invoice is
 // stored all the same and shown as saved.
 TEST_F(SalesInvoiceWindow, WithoutANationalCurrencyTheInvoiceIsSavedWithoutItsStockCost)
