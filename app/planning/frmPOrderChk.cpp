@@ -491,9 +491,11 @@ void frmPOrderChk::showSection(const ReviewSection &s, const core::clsPOrderChk 
         way.setCurrentIndex(frame::FindListIndex(way, review.Way));
     }
     const QString signer = qe::getProperty(review, s.signerProperty).toString();
-    // A signer who is no user any more shows as the stored identifier: still signed.
+    // A signer who is no user any more shows as the stored identifier: still signed, even
+    // one of blanks alone, which is a signer all the same.
     const QString name = userName(signer);
-    control<QLabel>(s.signerLabel).setText(name.isEmpty() ? signer.trimmed() : name);
+    const QString stored = signer.trimmed().isEmpty() ? signer : signer.trimmed();
+    control<QLabel>(s.signerLabel).setText(name.isEmpty() ? stored : name);
     control<QLabel>(s.timeLabel)
         .setText(frame::shortDateTimeText(
             qe::getProperty(review, s.timeProperty).value<qe::OleDate>()));

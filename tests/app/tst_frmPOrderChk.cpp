@@ -123,23 +123,26 @@ TEST_F(OrderReview, TheTreeListsTheMonthsNewestFirstAndTheNewestBatchIsShown)
 
 // A section signed by a user who is no user any more stays signed: its label shows the stored
 // identifier, so the section can be withdrawn but not signed over, and a final review signed so
-// locks the batch.
+// locks the batch. A signer of blanks alone is a signer too.
 TEST_F(OrderReview, ASignerWhoIsNoUserAnyMoreStillSigns)
 {
     open();
     const struct {
         const char *column;
+        const char *signer;
         const char *label;
         bool signable, withdrawable;
-    } cases[] = {{"F_BSChecker", "lblBSChecker", true, true},
-                 {"F_CSChecker", "lblCSChecker", false, false}};
+    } cases[] = {{"F_BSChecker", "U7", "lblBSChecker", true, true},
+                 {"F_CSChecker", "U7", "lblCSChecker", false, false},
+                 {"F_BSChecker", "  ", "lblBSChecker", true, true},
+                 {"F_CSChecker", "  ", "lblCSChecker", false, false}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.column);
+        SCOPED_TRACE(std::string(c.column) + " '" + c.signer + "'");
         qe::test::execute(QStringLiteral("update T_POrderChk set F_BSChecker = '', F_CSChecker = "
-                                         "'', %1 = 'U7' where F_ProdNo = 202601001")
-                              .arg(QLatin1StringView(c.column)));
+                                         "'', %1 = '%2' where F_ProdNo = 202601001")
+                              .arg(QLatin1StringView(c.column), QLatin1StringView(c.signer)));
         show("202601001");
-        EXPECT_EQ(label(c.label), QStringLiteral("U7"));
+        EXPECT_EQ(label(c.label), QLatin1StringView(c.signer));
         EXPECT_EQ(window->control<QPushButton>(QStringLiteral("cmdBSChecker")).isEnabled(),
                   c.signable);
         EXPECT_EQ(window->control<QPushButton>(QStringLiteral("cmdBSCheckerNull")).isEnabled(),
