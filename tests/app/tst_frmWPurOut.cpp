@@ -84,6 +84,25 @@ protected:
         QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
         return window->grid();
     }
+    // Stores a note for supplier S1 of two lines returned after stock-in against order 900:
+    // 3 from P1 and 2 from a second place P2 holding 5; the window stays open on it.
+    auto &storeNoteOnTwoPlaces()
+    {
+        execute(u"insert into T_WPlace values ('P2', '二号仓')"_s);
+        execute(
+            u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P2', 5)"_s);
+        open();
+        auto &g = startNoteForS1();
+        typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
+        QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+        qe::test::typeIntoCell(g, 2, 1, u"900"_s);
+        qe::test::typeIntoCell(g, 2, 2, u"A1"_s);
+        qe::test::typeIntoCell(g, 2, 7, u"入库后"_s);
+        qe::test::typeIntoCell(g, 2, 8, u"二号仓"_s);
+        qe::test::typeIntoCell(g, 2, 9, u"2"_s);
+        click(Command::Save);
+        return g;
+    }
 };
 
 TEST_F(PurchaseReturnWindow, AReturnAfterStockInTakesStockAndReceiptBackAndIsDeletedWhole)
@@ -920,8 +939,6 @@ class DeletedAfterAnotherChange : public PurchaseReturnWindow,
 TEST_P(DeletedAfterAnotherChange, GivesBackWhatTheStoredLinesHoldNow)
 {
     const DeletedAfterCase c = GetParam();
-    execute(u"insert into T_WPlace values ('P2', '二号仓')"_s);
-    execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P2', 5)"_s);
     // Stock per place | the order's received quantity | the lines | the notes | the payables.
     const auto state = [] {
         return scalarText(
@@ -932,16 +949,7 @@ TEST_P(DeletedAfterAnotherChange, GivesBackWhatTheStoredLinesHoldNow)
             "coalesce((select group_concat(F_PurNo, '/', F_ItemNo, ':', F_BackQty + 0, '=', "
             "F_Value + 0) from T_FShouldPays), '-'))"_s);
     };
-    open();
-    auto &g = startNoteForS1();
-    typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
-    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
-    qe::test::typeIntoCell(g, 2, 1, u"900"_s);
-    qe::test::typeIntoCell(g, 2, 2, u"A1"_s);
-    qe::test::typeIntoCell(g, 2, 7, u"入库后"_s);
-    qe::test::typeIntoCell(g, 2, 8, u"二号仓"_s);
-    qe::test::typeIntoCell(g, 2, 9, u"2"_s);
-    click(Command::Save);
+    auto &g = storeNoteOnTwoPlaces();
     ASSERT_EQ(state(), u"P1:7,P2:3|5|1@P1=3,2@P2=2|1|900/A1:5=40"_s);
     for (const char *sql : c.meanwhile)
         execute(QString::fromUtf8(sql));
@@ -1029,8 +1037,6 @@ class ModifiedAfterAnotherChange : public PurchaseReturnWindow,
 TEST_P(ModifiedAfterAnotherChange, WritesAKeptRowOnlyOverTheLineItWasShownFrom)
 {
     const ModifiedAfterCase c = GetParam();
-    execute(u"insert into T_WPlace values ('P2', '二号仓')"_s);
-    execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P2', 5)"_s);
     // Stock per place | the order's received quantity | the lines | the payables.
     const auto state = [] {
         return scalarText(
@@ -1040,16 +1046,7 @@ TEST_P(ModifiedAfterAnotherChange, WritesAKeptRowOnlyOverTheLineItWasShownFrom)
             "F_No) from T_WPurOuti), '-'), coalesce((select group_concat(F_PurNo, '/', "
             "F_ItemNo, ':', F_BackQty + 0, '=', F_Value + 0) from T_FShouldPays), '-'))"_s);
     };
-    open();
-    auto &g = startNoteForS1();
-    typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
-    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
-    qe::test::typeIntoCell(g, 2, 1, u"900"_s);
-    qe::test::typeIntoCell(g, 2, 2, u"A1"_s);
-    qe::test::typeIntoCell(g, 2, 7, u"入库后"_s);
-    qe::test::typeIntoCell(g, 2, 8, u"二号仓"_s);
-    qe::test::typeIntoCell(g, 2, 9, u"2"_s);
-    click(Command::Save);
+    auto &g = storeNoteOnTwoPlaces();
     ASSERT_EQ(state(), u"P1:7,P2:3|5|1@P1=3,2@P2=2|900/A1:5=40"_s);
 
     click(Command::Update);
