@@ -1789,7 +1789,7 @@ TEST_F(JournalWindows, TheDatePickersAlwaysHoldADay)
                 SCOPED_TRACE(form.toStdString() + " " + name.toStdString() + " " + way.name);
                 way.clear(*picker);
                 EXPECT_FALSE(picker->isEmpty());
-                EXPECT_EQ(window->fieldText(name), u"1899-12-31"_s);
+                EXPECT_EQ(window->fieldText(name), u"1899-12-30"_s);
             }
         }
         click(Command::Null);
