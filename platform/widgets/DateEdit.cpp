@@ -39,7 +39,7 @@ void DateEdit::setEmptyDateShown(bool shown)
 void DateEdit::setEmptyAllowed(bool allowed)
 {
     m_programWrite = true;
-    setMinimumDate(allowed ? oleEpoch() : oleEpoch().addDays(1));
+    m_emptyAllowed = allowed;
     setSpecialValueText(allowed ? QStringLiteral(" ") : QString());
     m_programWrite = false;
 }

@@ -23,13 +23,14 @@ public:
     // The date; a time of day is dropped on writing. Date zero, or a date before it, empties.
     OleDate value() const;
     void setValue(OleDate value);
-    bool isEmpty() const { return date() <= oleEpoch(); }
+    // A field that always holds a day is never empty: it stands on date zero as on any day.
+    bool isEmpty() const { return m_emptyAllowed && date() <= oleEpoch(); }
     void clearValue() { setValue(OleDate()); }
     // Whether the empty date shows as 1899-12-30 rather than blank.
     void setEmptyDateShown(bool shown);
     // Whether the user may empty the field (the default). A field that always holds a day
-    // goes no lower than the day after the empty date, and an empty date written to it lands
-    // there too.
+    // shows date zero as the day 1899-12-30, the lowest it goes: a document stored without a
+    // date shows that day, and is stored with it again.
     void setEmptyAllowed(bool allowed);
     // Whether a typed text that is no date takes the server's date (today) instead of bringing
     // the date back; without the server the date comes back.
@@ -53,6 +54,7 @@ private:
     void takeTypedDate();
 
     bool m_programWrite = false;
+    bool m_emptyAllowed = true;
     bool m_noDateTakesToday = false;
     bool m_typing = false; // a whole date is being typed
     QString m_typed;

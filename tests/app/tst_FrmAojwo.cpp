@@ -101,7 +101,7 @@ TEST_F(ExpenseClaims, TheDatePickersAlwaysHoldADay)
             SCOPED_TRACE(name.toStdString() + " " + way.name);
             way.clear(*picker);
             EXPECT_FALSE(picker->isEmpty());
-            EXPECT_EQ(window->fieldText(name), u"1899-12-31"_s);
+            EXPECT_EQ(window->fieldText(name), u"1899-12-30"_s);
         }
     }
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();

@@ -1789,13 +1789,35 @@ TEST_F(JournalWindows, TheDatePickersAlwaysHoldADay)
                 SCOPED_TRACE(form.toStdString() + " " + name.toStdString() + " " + way.name);
                 way.clear(*picker);
                 EXPECT_FALSE(picker->isEmpty());
-                EXPECT_EQ(window->fieldText(name), u"1899-12-31"_s);
+                EXPECT_EQ(window->fieldText(name), u"1899-12-30"_s);
             }
         }
         click(Command::Null);
         close();
     }
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
+// A voucher stored without a due and a document date (day 0) shows them as that day, and a
+// modify stores them as they were.
+TEST_F(JournalWindows, AStoredEmptyDateShowsAsDayNoughtAndAModifyKeepsIt)
+{
+    qe::test::execute(u"insert into t_obtd (F_TransId, F_Number, F_RefDate) values "
+                      "(1, 20260101001, '2026-01-01')"_s);
+    qe::test::execute(u"insert into t_btd1 (F_TransId, F_No, F_Account, F_ContraAct, F_ShortName, "
+                      "F_Currency, F_Rate, F_FCDebit, F_Debit, F_FCCredit, F_Credit) values "
+                      "(1, '1', '1001', '1001', '现金', 'RMB', 1, 10, 10, 0, 0), "
+                      "(1, '2', '6001', '6001', '主营业务收入', 'RMB', 1, 0, 0, 10, 10)"_s);
+    open(u"FrmAObtd"_s);
+    for (const QString &name : {u"txtDueDate"_s, u"txtTaxDate"_s})
+        EXPECT_EQ(window->fieldText(name), u"1899-12-30"_s) << name.toStdString();
+    click(Command::Update);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(stored(u"select concat_ws('|', date(F_RefDate), date(F_DueDate), date(F_TaxDate)) "
+                     "from t_obtd"_s),
+              u"2026-01-01|1899-12-30|1899-12-30"_s);
 }
 
 // The three date pickers are greyed out while a document is only shown and open while one is

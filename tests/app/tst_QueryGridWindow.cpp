@@ -185,15 +185,15 @@ TEST_F(QueryGridWindowTest, TheDatePickersCannotBeEmptiedAndAlwaysBoundTheRun)
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         auto *picker = window->findChild<qe::widgets::DateEdit *>(QString::fromLatin1(c.picker));
-        picker->setValue(qe::OleDate::fromDate(QDate(1899, 12, 31)));
+        picker->setValue(qe::OleDate::fromDate(QDate(1899, 12, 30)));
         c.empty(picker);
         EXPECT_FALSE(picker->isEmpty());
-        EXPECT_EQ(picker->value().toDate(), QDate(1899, 12, 31));
-        EXPECT_EQ(picker->text(), u"1899-12-31"_s);
+        EXPECT_EQ(picker->value().toDate(), QDate(1899, 12, 30));
+        EXPECT_EQ(picker->text(), u"1899-12-30"_s);
         QTest::mouseClick(button("cmdok"), Qt::LeftButton);
         qe::test::waitForRun(*window);
         EXPECT_EQ(window->statement().params.size(), c.conditions);
-        EXPECT_EQ(window->grid().maxRows(), 0) << "nothing of today lies on or before 1899-12-31";
+        EXPECT_EQ(window->grid().maxRows(), 0) << "nothing of today lies on or before 1899-12-30";
     }
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'|').toStdString();
 }

@@ -12,7 +12,7 @@
 namespace qe::test {
 
 // A way a clerk tries to take the day out of a date picker that stands on the lowest day it
-// may hold (1899-12-31): stepping below it, or clearing the text and moving on.
+// may hold (1899-12-30): stepping below it, or clearing the text and moving on.
 struct DateClearing {
     const char *name;
     std::function<void(qe::widgets::DateEdit &)> clear;
@@ -21,7 +21,7 @@ struct DateClearing {
 inline std::vector<DateClearing> dateClearings()
 {
     const auto lowest = [](qe::widgets::DateEdit &picker) {
-        picker.setValue(qe::OleDate::fromDate(QDate(1899, 12, 31)));
+        picker.setValue(qe::OleDate::fromDate(QDate(1899, 12, 30)));
         picker.setFocus();
     };
     return {{"stepped below its lowest day",
