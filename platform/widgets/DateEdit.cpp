@@ -33,14 +33,26 @@ DateEdit::DateEdit(QWidget *parent) : QDateEdit(parent)
 
 void DateEdit::setEmptyDateShown(bool shown)
 {
-    setSpecialValueText(shown ? oleEpoch().toString(u"yyyy-MM-dd") : QStringLiteral(" "));
+    m_emptyDateShown = shown;
+    showDateZero();
 }
 
 void DateEdit::setEmptyAllowed(bool allowed)
 {
-    m_programWrite = true;
     m_emptyAllowed = allowed;
-    setSpecialValueText(allowed ? QStringLiteral(" ") : QString());
+    showDateZero();
+}
+
+void DateEdit::showDateZero()
+{
+    // A field that always holds a day shows date zero as that day, whatever else it is told
+    // about the empty date; an empty one shows 1899-12-30 or a blank, as declared.
+    m_programWrite = true;
+    if (!m_emptyAllowed)
+        setSpecialValueText(QString());
+    else
+        setSpecialValueText(m_emptyDateShown ? oleEpoch().toString(u"yyyy-MM-dd")
+                                             : QStringLiteral(" "));
     m_programWrite = false;
 }
 

@@ -52,9 +52,11 @@ private:
     // Ends a typed entry: a date in one of the spellings becomes the value, anything else
     // brings the value's own text back.
     void takeTypedDate();
+    void showDateZero();
 
     bool m_programWrite = false;
     bool m_emptyAllowed = true;
+    bool m_emptyDateShown = false;
     bool m_noDateTakesToday = false;
     bool m_typing = false; // a whole date is being typed
     QString m_typed;

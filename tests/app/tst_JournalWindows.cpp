@@ -1809,8 +1809,12 @@ TEST_F(JournalWindows, AStoredEmptyDateShowsAsDayNoughtAndAModifyKeepsIt)
                       "(1, '1', '1001', '1001', '现金', 'RMB', 1, 10, 10, 0, 0), "
                       "(1, '2', '6001', '6001', '主营业务收入', 'RMB', 1, 0, 0, 10, 10)"_s);
     open(u"FrmAObtd"_s);
-    for (const QString &name : {u"txtDueDate"_s, u"txtTaxDate"_s})
+    for (const QString &name : {u"txtDueDate"_s, u"txtTaxDate"_s}) {
         EXPECT_EQ(window->fieldText(name), u"1899-12-30"_s) << name.toStdString();
+        auto *picker = qobject_cast<qe::widgets::DateEdit *>(window->field(name));
+        ASSERT_TRUE(picker) << name.toStdString();
+        EXPECT_EQ(picker->text(), u"1899-12-30"_s) << name.toStdString();
+    }
     click(Command::Update);
     messages.answerNext(qe::ui::Answer::Yes);
     click(Command::Save);

@@ -58,6 +58,29 @@ TEST(DateEdit, WrittenValuesReadBackAsDaysWithTheZeroDateBlank)
     }
 }
 
+// A field that always holds a day shows date zero as its day, whatever it held before and
+// whatever it is told about the empty date afterwards.
+TEST(DateEdit, AFieldThatAlwaysHoldsADayShowsDateZeroAsItsDay)
+{
+    for (const OleDate before : {OleDate(), OleDate::fromDate(QDate(2024, 3, 15))}) {
+        for (const bool blankAfterwards : {false, true}) {
+            DateEdit edit;
+            edit.setEmptyAllowed(false);
+            if (blankAfterwards)
+                edit.setEmptyDateShown(false);
+            edit.setValue(before);
+            edit.setValue(OleDate());
+            EXPECT_FALSE(edit.isEmpty());
+            EXPECT_EQ(edit.text(), u"1899-12-30"_s) << before.days() << blankAfterwards;
+        }
+    }
+    DateEdit edit;
+    edit.setEmptyAllowed(false);
+    edit.setEmptyAllowed(true);
+    EXPECT_TRUE(edit.isEmpty());
+    EXPECT_EQ(edit.text(), u" "_s);
+}
+
 TEST_F(DateEditTest, OnlyTheUsersChangesRaiseChanged)
 {
     QSignalSpy changes(first, &DateEdit::changed);
