@@ -308,10 +308,11 @@ TEST_F(SalesReports, TheFollowUpComesUpOnlyOnceFilled)
         EXPECT_EQ(grid->isVisible(), c.shown) << c.fails;
         EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf16(c.message));
         // Filled, it stands in the middle of the screen, where its load put it.
-        if (c.shown)
+        if (c.shown) {
             EXPECT_LE((grid->frameGeometry().center() - grid->screen()->geometry().center())
                           .manhattanLength(),
                       10);
+        }
         // Hidden behind the parameters, it comes up again with the next run.
         grid->hide();
     }

@@ -311,8 +311,9 @@ TEST_F(DataBackup, ALoadFileThatCannotBeWrittenWholeEndsTheRestoreInTheFileSyste
         messages.answerNext(qe::ui::Answer::Yes);
         window.findChild<QPushButton *>(QStringLiteral("cmdRestore"))->click();
     }
-    if (window.isRestoring())
+    if (window.isRestoring()) {
         EXPECT_TRUE(ended.wait(60000));
+    }
     ASSERT_EQ(messages.texts().size(), 2) << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(messages.texts()[1], told);
     EXPECT_EQ(messages.messages()[1].icon, qe::ui::Icon::Critical);

@@ -628,8 +628,9 @@ TEST_F(OpportunityWindow, PartnerCodesAndTheAmountAreReadWhenLeftWithinTheWindow
         ASSERT_TRUE(QTest::qWaitForWindowActive(window->window()));
         EXPECT_EQ(box.text(), QString::fromUtf8(c.typed)) << c.box;
         EXPECT_TRUE(messages.texts().isEmpty()) << c.box;
-        if (std::string_view(c.shows) != c.box)
+        if (std::string_view(c.shows) != c.box) {
             EXPECT_EQ(window->box(c.shows).text(), QString()) << c.box;
+        }
         leave(c.box);
         EXPECT_EQ(window->box(c.shows).text(), QString::fromUtf8(c.read)) << c.box;
         EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.message)) << c.box;

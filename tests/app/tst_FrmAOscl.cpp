@@ -161,7 +161,7 @@ TEST_F(ServiceCallWindow, ANewCallIsSavedWithItsFirstProcessRecordAndShownAgain)
     auto &equipment = window->equipment();
     equipment.addButton().click();
     equipment.grid().setText(1, 1, QStringLiteral("销售订单"));
-    for (const QString typed : {QStringLiteral("数"), QStringLiteral("nan")}) {
+    for (const QString &typed : {QStringLiteral("数"), QStringLiteral("nan")}) {
         messages.clear();
         qe::test::typeIntoCell(equipment.grid(), 1, 8, typed);
         EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请输入数字")}) << typed.toStdString();
@@ -813,7 +813,7 @@ TEST_F(ServiceCallWindow, ExpensesAreSavedAsTheCallsExpenseClaim)
     messages.clear();
     g.setText(1, 1, QStringLiteral("差旅"));
     g.setText(1, 5, QStringLiteral("出差"));
-    for (const QString typed : {QStringLiteral("十"), QStringLiteral("nan")}) {
+    for (const QString &typed : {QStringLiteral("十"), QStringLiteral("nan")}) {
         messages.clear();
         qe::test::typeIntoCell(g, 1, 2, typed);
         EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("必须是数值型")}) << typed.toStdString();
@@ -1339,10 +1339,11 @@ TEST_F(ServiceCallWindow, ASerialFillsTheUnitFromItsCardOrTheSerialMaster)
         unit.append(window->box<QComboBox>("itemgroup").currentText());
         EXPECT_EQ(unit.join(u'|'), QString::fromUtf8(c.unit)) << c.serial;
         EXPECT_EQ(messages.texts(), c.messages) << c.serial;
-        if (qstrcmp(c.serial, "SN-C") == 0)
+        if (qstrcmp(c.serial, "SN-C") == 0) {
             EXPECT_EQ(window->box<qe::widgets::DateEdit>("ExpDate").value().toDate(),
                       QDate(2021, 6, 30))
                 << "the later of warranty end and expiry";
+        }
         click(Command::Null);
     }
 }
@@ -1460,7 +1461,7 @@ void ServiceCallWindow::claimNumberedWhileAnotherReads(const std::vector<const c
                                      "F_BaseRef, F_RefDate) values (7, 20000101001, 'oscl', 4, "
                                      "'2000-01-01')"));
     open();
-    auto &g = modifyWithOneClaimLine(QStringLiteral("30"));
+    modifyWithOneClaimLine(QStringLiteral("30"));
 
     // The other workstation has read the highest numbers as a save does and stores its claim
     // once this save waits on it.

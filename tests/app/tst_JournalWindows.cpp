@@ -998,8 +998,9 @@ TEST_F(JournalWindows, TheDocumentCheckRefusesAndNothingIsWritten)
         typeLine(u"1001"_s, c.debit, {});
         messages.clear();
         typeLine(c.account, {}, c.credit);
-        if (c.account == u"1"_s)
+        if (c.account == u"1"_s) {
             EXPECT_EQ(messages.texts().value(0), u"总帐科目/业务伙伴不存在，请填写!"_s);
+        }
         messages.clear();
         click(Command::Save);
         EXPECT_EQ(messages.texts().value(0), c.message) << c.window.toStdString();
@@ -1321,8 +1322,9 @@ TEST_F(JournalWindows, AnAmountOrRateOfBlanksIsNoNumber)
             qe::test::typeIntoCell(grid(), 1, col, u"  "_s);
             EXPECT_EQ(messages.texts(), QStringList{u"必须是数值型"_s}) << col;
             EXPECT_EQ(grid().text(1, col), QString()) << col;
-            if (other != 0)
+            if (other != 0) {
                 EXPECT_FALSE(grid().isCellLocked(1, other)) << col;
+            }
         }
         click(Command::Null);
         window->close();

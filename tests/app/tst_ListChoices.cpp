@@ -223,13 +223,15 @@ TEST_P(ListChoices, ShowNoEntryUnlessTheWindowOrTheClerkChoseOne)
             EXPECT_FALSE(qe::widgets::unlistedText(*list)) << name;
         }
     }
-    if (c.said)
+    if (c.said) {
         EXPECT_TRUE(messages.texts().contains(QString::fromUtf8(c.said)))
             << qPrintable(messages.texts().join(u'|'));
-    if (c.storedAfter.first)
+    }
+    if (c.storedAfter.first) {
         EXPECT_EQ(qe::test::scalar(QString::fromUtf8(c.storedAfter.first)).toString(),
                   QString::fromUtf8(c.storedAfter.second))
             << qPrintable(messages.texts().join(u'|'));
+    }
 }
 
 const ListCase listCases[] = {

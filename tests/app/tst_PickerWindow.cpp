@@ -411,8 +411,9 @@ TEST(PickerDeclarations, ACallerAsideComesBackHoweverThePickerCloses)
         EXPECT_TRUE(picker->isVisible()) << c.name;
         c.close(*picker);
         EXPECT_TRUE(shown.isVisible()) << c.name;
-        if (c.inWorkArea && picker)
+        if (c.inWorkArea && picker) {
             EXPECT_EQ(area.activeSubWindow(), holder) << c.name;
+        }
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(shown.isVisible()) << c.name;

@@ -123,8 +123,9 @@ TEST_F(SupplierHistory, AnItemGoneFromTheMasterAndAnEmptyDateShowBlank)
     ASSERT_EQ(g.maxRows(), 3);
     int gone = 0;
     for (int row = 1; row <= 3; ++row) {
-        if (g.text(row, 1) == QStringLiteral("M1"))
+        if (g.text(row, 1) == QStringLiteral("M1")) {
             EXPECT_EQ(g.text(row, 10), QString()) << "the empty start date";
+        }
         if (g.text(row, 1) != QStringLiteral("X1"))
             continue;
         gone = row;

@@ -113,8 +113,10 @@ TEST_F(PriceQueries, AnEmptyResultKeepsTheColumnsAndHeadingsOfTheGrid)
         auto *window = qobject_cast<ParameterQueryWindow *>(openWindow(QString::fromLatin1(name)));
         ASSERT_NE(window, nullptr);
         QSignalSpy loaded(window, &ParameterQueryWindow::filled);
-        if (!*item) // the system price runs as it opens: that run first
+        // The system price runs as it opens: that run first.
+        if (!*item) {
             ASSERT_TRUE(loaded.count() > 0 || loaded.wait(10000));
+        }
         auto &g = window->spdsql();
         g.setMaxCols(2); // as a saved layout heads the grid
         g.setText(0, 1, QStringLiteral("物料"));

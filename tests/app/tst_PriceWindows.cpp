@@ -606,8 +606,9 @@ TEST_F(SpecialPrices, APriceListOpensAfreshForEachPartnerAndANewOneAtTheLeftEdge
         EXPECT_EQ(list->lblBussnespart().text(), QString::fromUtf8(c.shown));
         EXPECT_EQ(list->grid().maxRows(), c.partner ? int(pricesOf(c.partner).count(u'|') / 2)
                                                     : 0);
-        if (!c.partner)
+        if (!c.partner) {
             EXPECT_EQ(list->parentWidget()->x(), window->parentWidget()->x());
+        }
         before = list;
     }
 }

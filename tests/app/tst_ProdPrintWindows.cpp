@@ -305,8 +305,9 @@ TEST_F(ProductionPrints, NoticePrintRowsCarryEveryColumnAndTheNamedOnesFirst)
     for (const auto &[column, value] : columns) {
         const int index = rows.indexOf(QString::fromUtf8(column));
         ASSERT_GE(index, 0) << column;
-        if (value.isValid())
+        if (value.isValid()) {
             EXPECT_EQ(rows.value(index).toString(), value.toString()) << column;
+        }
     }
 }
 

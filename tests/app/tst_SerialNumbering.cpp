@@ -123,8 +123,9 @@ TEST_F(SerialNumbering, ASerialIsStoredWithWhatGoesAlongOrNotAtAll)
                       .toInt(),
                   c.stored ? 1 : 0)
             << c.serial;
-        if (c.stored)
+        if (c.stored) {
             EXPECT_EQ(filedUnder, serial.SysSerial);
+        }
     }
 }
 

@@ -163,8 +163,9 @@ TEST_F(SettlementWindows, SaveChecksInOrderAndKeepsTheMode)
         EXPECT_EQ(window->windowMode(), WindowMode::Adding);
         if (!c.emptied.isEmpty())
             EXPECT_TRUE(box(c.emptied).text().isEmpty()) << c.message.toStdString();
-        else if (!c.pay.isEmpty())
+        else if (!c.pay.isEmpty()) {
             EXPECT_EQ(box(u"txtPayDay"_s).text(), c.pay) << c.message.toStdString();
+        }
         close();
     }
     EXPECT_EQ(stored(u"T_FCustSet"_s) + stored(u"T_FSuppSet"_s), QString());

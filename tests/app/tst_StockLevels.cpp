@@ -165,9 +165,10 @@ TEST_F(StockTable, TheBatchEarmarkTakesAnEmptyCellOrANumber)
         EXPECT_EQ(window->batches().text(1, 2), QString::fromLatin1(c.left))
             << '"' << c.typed << '"';
         // A refused entry keeps the cursor, though Enter ended it.
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(window->batches().activeRow() * 100 + window->batches().activeCol(), 102)
                 << '"' << c.typed << '"';
+        }
     }
 }
 

@@ -159,8 +159,9 @@ TEST_P(WindowProtocol, OpensInTheMainWindowAtItsSizeAndExitLeavesNoFrame)
     EXPECT_FALSE(designed.isEmpty());
     EXPECT_GE(window->width(), designed.width());
     EXPECT_GE(window->height(), designed.height());
-    if (!w.logCode.isEmpty())
+    if (!w.logCode.isEmpty()) {
         EXPECT_EQ(usageLog(w.logCode), QStringLiteral("1:0"));
+    }
     // Every box takes the characters its window declares: where a table column is narrower,
     // the column is what is widened.
     const QStringList cut = boxesCutShort(*window);
@@ -169,8 +170,9 @@ TEST_P(WindowProtocol, OpensInTheMainWindowAtItsSizeAndExitLeavesNoFrame)
     exitWindow(*window);
     EXPECT_TRUE(subWindows().isEmpty()) << "an empty frame is left in the main window";
     EXPECT_TRUE(window.isNull());
-    if (!w.logCode.isEmpty())
+    if (!w.logCode.isEmpty()) {
         EXPECT_EQ(usageLog(w.logCode), QStringLiteral("1:1"));
+    }
     EXPECT_TRUE(warnings.lines().isEmpty()) << qPrintable(warnings.lines().join(u'\n'));
 }
 
@@ -187,8 +189,9 @@ TEST_P(WindowProtocol, AUserWithoutItsRunRightIsRefusedAndGetsNoWindow)
         EXPECT_TRUE(messages.texts().value(0).startsWith(u"对不起，您没有查看本"))
             << qPrintable(messages.texts().join(u'|'));
         EXPECT_TRUE(subWindows().isEmpty());
-        if (!w.logCode.isEmpty())
+        if (!w.logCode.isEmpty()) {
             EXPECT_EQ(usageLog(w.logCode), QStringLiteral("0:0"));
+        }
     } else {
         // A window every user may run (a finder, the password change) simply opens.
         ASSERT_NE(window, nullptr);
@@ -548,9 +551,10 @@ TEST_F(ShortDates, ANotesDateShowsInTheWorkstationsShortForm)
             ASSERT_NE(window, nullptr) << qPrintable(messages.texts().join(u'|'));
             auto *box = window->findChild<QLineEdit *>(w.field);
             ASSERT_NE(box, nullptr);
-            if (!w.stored.isEmpty())
+            if (!w.stored.isEmpty()) {
                 EXPECT_EQ(box->text(),
                           workstation.toString(QDate(2007, 3, 12), QLocale::ShortFormat));
+            }
             if (w.addProposesToday) {
                 qe::test::clickCommand(*window->findChild<toolbar::BandBar *>(),
                                        toolbar::Command::Add);

@@ -119,8 +119,9 @@ TEST_F(Traceability, TheGridsShowTimesLineNumbersAndDatesAsDesigned)
                           Case{"gridMoList", qe::widgets::GridCellType::Edit}}) {
         const auto &format = window->grid(QString::fromLatin1(c.grid)).column(17).format;
         EXPECT_EQ(format.type, c.type) << c.grid;
-        if (c.type == qe::widgets::GridCellType::Date)
+        if (c.type == qe::widgets::GridCellType::Date) {
             EXPECT_EQ(format.firstDate, QDate(1990, 1, 1)) << c.grid;
+        }
     }
 }
 

@@ -437,8 +437,9 @@ TEST_F(CostEstimateWindow, ABoxThatHoldsNoNumberStopsItsChain)
         EXPECT_EQ(messages.messages()[0].text, QStringLiteral("类型不匹配"));
         EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Quennick软件"));
         EXPECT_EQ(window->fieldText(QString::fromLatin1(c.kept)), kept);
-        if (*c.written)
+        if (*c.written) {
             EXPECT_NE(window->fieldText(QString::fromLatin1(c.written)), written);
+        }
         box(c.spoilt).setText(QString());
     }
 }
@@ -837,8 +838,9 @@ TEST_F(CostEstimateWindow, EnterFollowsTheEstimatesOwnOrder)
         EXPECT_EQ(focused(*window), QString::fromLatin1(c.to)) << c.from;
         // The text of a box moved to is selected for typing over, the customer's excepted.
         if (auto *to = qobject_cast<QLineEdit *>(window->field(QString::fromLatin1(c.to)));
-            to && QByteArray(c.from) != "txtItemNo")
+            to && QByteArray(c.from) != "txtItemNo") {
             EXPECT_EQ(to->selectedText(), to->text()) << c.to;
+        }
     }
     window->field(QStringLiteral("txtRemark"))->setFocus();
     QTest::keyClick(window->field(QStringLiteral("txtRemark")), Qt::Key_Return);
@@ -943,8 +945,9 @@ TEST_F(CostEstimateWindow, ALineAddedByHandRefusesARepeatedItemOrTheProductItsel
         }
         EXPECT_EQ(said(), QString::fromUtf8(c.message));
         EXPECT_EQ(g.text(3, 1), QString());
-        if (*c.focus)
+        if (*c.focus) {
             EXPECT_EQ(focused(*window), QString::fromLatin1(c.focus));
+        }
     }
 }
 

@@ -1105,9 +1105,10 @@ TEST_F(OutsourcingWindow, AnOrderLeftWithoutLinesStaysWhenAnotherWorkstationStor
         EXPECT_EQ(grid().maxRows(), 1);
         EXPECT_EQ(window->fieldText(QStringLiteral("lblProviderName")), c.processorName);
         // The cancel ends as a cancel does: the order kept is not approved, so no transfer.
-        if (c.batches.isEmpty())
+        if (c.batches.isEmpty()) {
             EXPECT_FALSE(
                 window->findChild<QAbstractButton *>(QStringLiteral("cmdToOrderCHK"))->isEnabled());
+        }
         close();
     }
 }

@@ -740,9 +740,10 @@ TEST_F(QuotationWindow, TheTransferPassesOnTheQuotationAsStoredUnderItsLock)
                                             "T_BPriceh")),
                   c.flags);
         // The button passes a quotation on only while it was not passed on.
-        if (c.flags != u"0"_s)
+        if (c.flags != u"0"_s) {
             EXPECT_EQ(window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags"))->isEnabled(),
                       !c.flags.endsWith(u"|1"_s));
+        }
         close();
     }
 }

@@ -397,8 +397,9 @@ TEST_F(SampleWindow, ADeleteTakesOnlyItsNodesOutOfTheTree)
         EXPECT_EQ(tree.findText(QString::number(c.deleted)), nullptr) << c.deleted;
         EXPECT_EQ(tree.findText(QStringLiteral("C2号客户样品")) != nullptr, c.customer2);
         EXPECT_EQ(tree.node(1)->text(0), QString::fromUtf16(c.root)) << c.deleted;
-        if (QTreeWidgetItem *kept = tree.findText(QStringLiteral("C1号客户样品")))
+        if (QTreeWidgetItem *kept = tree.findText(QStringLiteral("C1号客户样品"))) {
             EXPECT_TRUE(kept->isExpanded()) << c.deleted;
+        }
     }
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BSample")), QStringLiteral("0"));
 }

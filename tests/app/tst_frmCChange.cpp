@@ -642,8 +642,9 @@ TEST_F(ChangeNoticeWindow, ARowDeleteLeavesALineThatMovedIntoTheRowsNumber)
                   QString::fromUtf8(c.stored));
         EXPECT_EQ(window->grid().maxRows(), c.lines) << "the lines as stored";
         EXPECT_EQ(window->terms().maxRows(), c.terms) << "the terms rows as stored";
-        if (c.lines == 0)
+        if (c.lines == 0) {
             EXPECT_EQ(box("lblUpNo").text(), QString()) << "no notice left to show";
+        }
         close();
     }
 }

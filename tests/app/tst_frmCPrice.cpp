@@ -495,9 +495,10 @@ TEST_F(QuotationWindow, TheTransferPassesOnTheQuotationAsStoredUnderItsLock)
                       window->fieldText(QStringLiteral("lblApprove")),
                   QString::fromUtf8(c.signers));
         // The button passes a quotation on only while it was not passed on.
-        if (QString::fromUtf8(c.flags) != u"0"_s)
+        if (QString::fromUtf8(c.flags) != u"0"_s) {
             EXPECT_EQ(window->findChild<QAbstractButton *>(QStringLiteral("cmdFlags"))->isEnabled(),
                       !QString::fromUtf8(c.flags).endsWith(u"|1"_s));
+        }
         close();
     }
 }

@@ -335,8 +335,9 @@ TEST_F(SupplierWindow, FieldRulesWhileTyping)
         EXPECT_EQ(messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message})
             << c.field << " " << c.typed;
         // An account refused leaves the focus where the clerk moved it.
-        if (QLatin1StringView(c.field) == QLatin1StringView("txtYufAcct"))
+        if (QLatin1StringView(c.field) == QLatin1StringView("txtYufAcct")) {
             EXPECT_NE(QApplication::focusWidget(), &box) << c.typed;
+        }
     }
     window->combo(QStringLiteral("txtPayMode")).setCurrentIndex(1);
     window->combo(QStringLiteral("txtPayMode")).setCurrentIndex(0);

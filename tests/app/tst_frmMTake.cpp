@@ -431,8 +431,9 @@ TEST_F(TakeWindow, AChangeOfANoteIssuedMeanwhileIsRefused)
         EXPECT_EQ(storedLines(), QStringLiteral("%1/1:M1=2").arg(number)) << c.message;
         EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing) << c.message;
         EXPECT_TRUE(window->tree().isEnabled()) << c.message;
-        if (c.command == Command::Save)
+        if (c.command == Command::Save) {
             EXPECT_EQ(window->fieldText(QStringLiteral("txtStatus")), QStringLiteral("已处理"));
+        }
         close();
     }
 }

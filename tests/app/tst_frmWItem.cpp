@@ -595,8 +595,9 @@ TEST_F(PendingInspectionWindow, EnterInTheLastCellAppendsARowOnlyAfterTheKey)
         QTest::keyClick(&g, Qt::Key_Return);
         EXPECT_EQ(g.maxRows(), c.rowsAfter) << c.type << c.filled;
         EXPECT_EQ(messages.texts().value(0), c.message) << c.type << c.filled;
-        if (c.rowsAfter == 2)
+        if (c.rowsAfter == 2) {
             EXPECT_EQ(g.text(2, 1), u"2"_s);
+        }
         click(Command::Null);
     }
 }
@@ -1033,8 +1034,9 @@ TEST_F(PendingInspectionWindow, ARepeatedSourceIsRefused)
             qe::test::typeIntoCell(g, 2, col, text);
         EXPECT_EQ(messages.texts().value(0) == u"输入数据已经存在，不能重复！"_s, c.refused)
             << c.type << messages.texts().join(u'|').toStdString();
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(g.text(2, 2) + g.text(2, 4) + g.text(2, 5), QString());
+        }
         click(Command::Null);
     }
 }

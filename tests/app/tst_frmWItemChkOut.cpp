@@ -733,8 +733,9 @@ TEST_F(ProductReturnWindow, CancelKeepsALinelessNoteThatAnotherWorkstationGivesA
                   QStringLiteral("1"));
         EXPECT_EQ(window->fieldText(QStringLiteral("txtItemONo")),
                   QString::number(c.kept ? saved + 1 : saved));
-        if (c.kept)
+        if (c.kept) {
             EXPECT_EQ(window->grid().maxRows(), 1);
+        }
     }
 }
 
@@ -914,9 +915,10 @@ TEST_P(DeletedAfterAnotherChange, GivesBackWhatTheStoredLinesHoldNow)
     click(Command::Delete);
     EXPECT_EQ(standing(), c.standing);
     // A line delete ends on the note's lines as stored now, also when its line was gone.
-    if (!c.wholeNote)
+    if (!c.wholeNote) {
         EXPECT_EQ(window->grid().maxRows(),
                   scalarText(QStringLiteral("select count(*) from t_witemchkouti")).toInt());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -971,12 +971,13 @@ TEST_P(DeletedAfterAnotherChange, GivesBackWhatTheStoredLinesHoldNow)
                              "P.F_PlaceID = L.F_PlaceID"_s)
                       .toStdString());
         // A note still stored stays shown as it was, its clerk's login name with it.
-        if (scalarText(u"select count(*) from T_WPurOuth"_s) == u"1"_s)
+        if (scalarText(u"select count(*) from T_WPurOuth"_s) == u"1"_s) {
             EXPECT_EQ((window->fieldText(u"lblBackNo"_s) + u'|' +
                        window->fieldText(u"lblUserName"_s))
                           .toStdString(),
                       (scalarText(u"select F_BackNo from T_WPurOuth"_s) + u"|zhang"_s)
                           .toStdString());
+        }
     }
 }
 

@@ -184,8 +184,9 @@ TEST_F(SafeWindow, CancelKeepsALinelessNoteThatAnotherWorkstationGivesALine)
                   QStringLiteral("1"));
         EXPECT_EQ(window->fieldText(QStringLiteral("txtCoNo")),
                   QString::number(c.kept ? number + 1 : number));
-        if (c.kept)
+        if (c.kept) {
             EXPECT_EQ(window->grid().maxRows(), 1);
+        }
     }
 }
 
@@ -312,7 +313,7 @@ TEST_F(SafeWindow, EnterInTheNumberAndTheDateMovesOn)
 {
     open();
     click(Command::Add);
-    for (const QString name : {QStringLiteral("txtCoNo"), QStringLiteral("txtCoDate")}) {
+    for (const QString &name : {QStringLiteral("txtCoNo"), QStringLiteral("txtCoDate")}) {
         QWidget *box = window->field(name);
         box->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), box) << name.toStdString();

@@ -358,8 +358,9 @@ TEST_F(ScrapNoteWindow, CancelKeepsALinelessNoteThatAnotherWorkstationGivesALine
                   u"1"_s);
         EXPECT_EQ(window->fieldText(u"txtScrapNo"_s),
                   QString::number(c.kept ? saved + 1 : saved));
-        if (c.kept)
+        if (c.kept) {
             EXPECT_EQ(window->grid().maxRows(), 1);
+        }
     }
 }
 

@@ -81,8 +81,9 @@ TEST_P(RawServerTexts, AreToldInTheProgramsWordsOnce)
             continue;
         ASSERT_FALSE(messages.texts().isEmpty());
         EXPECT_FALSE(readsRaw(messages.texts().join(u'|'))) << messages.texts().join(u'|').toStdString();
-        if (lostServer)
+        if (lostServer) {
             EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.told)});
+        }
     }
 }
 

@@ -209,7 +209,7 @@ TEST_F(StoreFrame, AListReadHandsOverEveryValueAsTheDriverDoes)
         QSqlQuery driver(qe::db::Connection::ofThread().database());
         driver.setForwardOnly(true);
         ASSERT_TRUE(driver.prepare(sql) && driver.exec()) << qPrintable(driver.lastError().text());
-        Cursor viaDriver(driver);
+        Cursor viaDriver(std::move(driver));
         Cursor viaClient = qe::db::Connection::ofThread().execList({sql});
         ASSERT_TRUE(viaDriver.next());
         ASSERT_TRUE(viaClient.next());

@@ -23,7 +23,7 @@ public:
               // window under it has lost the activation and its focus by then.
               QTimer::singleShot(0, [] {
                   if (QWidget *box = QApplication::activeModalWidget()) {
-                      QTest::qWaitForWindowActive(box);
+                      (void)QTest::qWaitForWindowActive(box);
                       QTest::keyClick(box, Qt::Key_Return);
                   }
               });

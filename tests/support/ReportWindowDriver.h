@@ -139,10 +139,11 @@ public:
         QList<int> cols;
         for (const QString &name : names)
             cols << int(all.lastIndexOf(name)) + 1;
-        if (grid().maxRows() > 0)
+        if (grid().maxRows() > 0) {
             for (int col = 1; col <= grid().maxCols(); ++col)
                 EXPECT_EQ(grid().text(grid().maxRows(), col), QString())
                     << "totals row, column " << col;
+        }
         return rowsAt(cols);
     }
 

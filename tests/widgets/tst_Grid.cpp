@@ -316,7 +316,7 @@ TEST(GridEnter, MovesOnUnlessTheFocusWentToAFieldOfTheGridsWindow)
             case Focus::OtherWindow:
                 box.show();
                 box.activateWindow();
-                QTest::qWaitForWindowActive(&box);
+                (void)QTest::qWaitForWindowActive(&box);
                 boxButton->setFocus();
                 break;
             case Focus::FieldBeside:
@@ -805,8 +805,9 @@ TEST_F(GridTest, AMoveScrollsSidewaysOnlyForACellWhoseStartOrTextIsOutOfView)
         const QRect cell = grid.visualRect(grid.currentIndex());
         EXPECT_GE(cell.left(), 0) << "the cell's start shows";
         EXPECT_EQ(grid.visualRect(grid.cells().index(0, 0)).left() == 0, c.keyInSight);
-        if (!c.keyInSight)
+        if (!c.keyInSight) {
             EXPECT_LT(cell.right(), room) << "the whole cell shows";
+        }
         grid.setText(1, c.col, {});
     }
 }

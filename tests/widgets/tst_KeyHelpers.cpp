@@ -154,8 +154,9 @@ TEST(ListOpening, TheStepRunsBeforeTheListOpensFromTheMouseOrTheKeyboard)
         entriesWhenShown = list->view()->model()->rowCount();
         list->hidePopup();
         EXPECT_EQ(steps, c.opens ? 1 : 0);
-        if (c.opens)
+        if (c.opens) {
             EXPECT_EQ(entriesWhenShown, before + 1);
+        }
     }
     list->setEnabled(false);
     steps = 0;
