@@ -819,13 +819,18 @@ void frmWPurOut::SaveClick()
 bool frmWPurOut::adjustReceived(double backNo, const QList<core::clsWPurOuti> &lines)
 {
     // The orders and items to adjust: the first line's, and each further one a line returns
-    // after stock-in, whatever kind the lines before it of the same order and item are.
+    // after stock-in, whatever kind the lines before it of the same order and item are. An
+    // item is one item in whatever letters it is typed, as the stored returns and the order's
+    // lines know it.
+    const auto keyOf = [](double purNo, const QString &itemNo) {
+        return digits(purNo) + itemNo.toCaseFolded();
+    };
     QHash<QString, double> returned;
     QSet<QString> collected;
     QList<std::pair<double, QString>> orderItems;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const core::clsWPurOuti &l = lines[i];
-        const QString key = digits(l.PurNo) + l.ItemNo;
+        const QString key = keyOf(l.PurNo, l.ItemNo);
         if (i == 0 || (l.BackType == 2 && !collected.contains(key))) {
             collected.insert(key);
             if (l.PurNo > 0)
@@ -838,7 +843,7 @@ bool frmWPurOut::adjustReceived(double backNo, const QList<core::clsWPurOuti> &l
     // row returned after stock-in when the modify began gets back what it no longer returns.
     if (m_mode == WindowMode::Modifying)
         for (const KeptRow &kept : std::as_const(m_keptRows)) {
-            const QString key = digits(kept.line.PurNo) + kept.line.ItemNo;
+            const QString key = keyOf(kept.line.PurNo, kept.line.ItemNo);
             if (kept.line.BackType != 2 || collected.contains(key))
                 continue;
             collected.insert(key);
@@ -855,7 +860,7 @@ bool frmWPurOut::adjustReceived(double backNo, const QList<core::clsWPurOuti> &l
         core::clsCPuri line;
         line.PurNo = purNo;
         line.ItemNo = itemNo;
-        if (returns.UpdateCPuriSendQty(line, returned.value(digits(purNo) + itemNo) -
+        if (returns.UpdateCPuriSendQty(line, returned.value(keyOf(purNo, itemNo)) -
                                                  stored.BackQty) != 1)
             return false;
     }

@@ -490,6 +490,28 @@ TEST_F(ExpenseClaims, AClaimCheckedWhileModifiedHereIsSavedAndStaysChecked)
     EXPECT_EQ(window->checker(), u"U1"_s);
 }
 
+// A check given here while the claim is modified and taken back since on another workstation
+// leaves the claim unsigned as stored: the save writes the edits and shows no sign-off.
+TEST_F(ExpenseClaims, ACheckGivenHereAndTakenBackElsewhereLetsTheSaveGoOn)
+{
+    open();
+    saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+    click(Command::Update);
+    qe::test::typeIntoCell(grid(), 1, 2, u"20"_s);
+    button("CmdChk")->click();
+    ASSERT_EQ(window->checker(), u"U1"_s);
+    qe::test::execute(u"update t_ojwo set F_Checker = ''"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_FALSE(messages.texts().contains(u"已经审核，不能修改"_s))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(u"select concat(F_FCDebit + 0, '|', (select F_Checker from t_ojwo)) "
+                     "from t_jwo1"_s),
+              u"20|"_s);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->checker(), QString());
+}
+
 // A claim another workstation deleted while it was modified here gets none of its lines back
 // when the save question is answered No; browsing then shows the claim gone.
 TEST_F(ExpenseClaims, NoToTheSaveQuestionOfAClaimDeletedMeanwhileWritesNothing)

@@ -2659,7 +2659,8 @@ TEST_F(Ledgers, TheYearRowThatClosesABlockIsColouredAndBordered)
 
 // A run whose statement the server refuses leaves the rows of the run before as they were
 // shown: their balances are not completed a second time.
-TEST_F(Ledgers, ARefusedRunKeepsTheBalancesOfTheRunBefore)
+// A statement the server refuses ends the fill in silence: no box, the last run's rows stand.
+TEST_F(Ledgers, ARefusedRunSaysNothingAndKeepsTheBalancesOfTheRunBefore)
 {
     for (const QString &name : {u"FrmActZFLZ"_s, u"FrmActMxFLZ"_s, u"FrmActYE"_s}) {
         const QStringList before = run(name, u"1001"_s);
@@ -2669,9 +2670,11 @@ TEST_F(Ledgers, ARefusedRunKeepsTheBalancesOfTheRunBefore)
         ASSERT_NE(ledger, nullptr);
         qe::test::execute(u"rename table t_jdt1 to t_jdt1_away"_s);
         QSignalSpy filled(ledger, &ledgerapp::LedgerReportWindow::filled);
+        messages.clear();
         ledger->cmdOk_Click();
         ASSERT_TRUE(filled.wait(30000)) << name.toStdString();
         qe::test::execute(u"rename table t_jdt1_away to t_jdt1"_s);
+        EXPECT_EQ(messages.texts(), QStringList()) << name.toStdString();
         EXPECT_EQ(shown(*ledger), before) << name.toStdString();
     }
 }

@@ -1156,6 +1156,39 @@ TEST_F(PurchaseReturnWindow, AKeptRowMovedToAnotherOrderAfterARefusedSaveGivesTh
 
 namespace {
 
+// A kept row whose item is typed again in other letters after a refused save is the same item
+// of the same order: the order gets back only what the note no longer returns.
+TEST_F(PurchaseReturnWindow, AKeptRowsItemTypedInOtherLettersSettlesItsOrderOnce)
+{
+    const auto received = [] {
+        return scalarText(u"select group_concat(F_PurNo, '=', F_SendQty + 0 order by F_PurNo) "
+                          "from T_CPuri"_s);
+    };
+    open();
+    auto &g = startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
+    click(Command::Save);
+    ASSERT_EQ(received(), u"900=7"_s);
+
+    click(Command::Update);
+    qe::test::typeIntoCell(g, 1, 9, u"0"_s);
+    messages.clear();
+    click(Command::Save);
+    ASSERT_EQ(messages.texts(), QStringList{u"退料数量不能小于 、等于零 或为空"_s});
+    messages.clear();
+    qe::test::typeIntoCell(g, 1, 2, u"a1"_s);
+    qe::test::typeIntoCell(g, 1, 8, u"一号仓"_s);
+    qe::test::typeIntoCell(g, 1, 9, u"2"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(received().toStdString(), "900=8");
+}
+
+} // namespace
+
+namespace {
+
 // A kept row's kind changed after a refused save: a line holds stock only while it returns
 // after stock-in, so a return moved to before stock-in puts its stock back and one moved to
 // after stock-in takes only its own quantity off.

@@ -693,16 +693,20 @@ qint16 FrmAojwo::deleteLine(int row)
 
 // A claim checked or approved on another workstation since it was shown stays whole: its
 // sign-off is read under its lock, so a check at the same moment waits for the delete or finds
-// the claim gone. The sign-off this window shows is no change: a claim checked here while it is
-// modified keeps its modification.
+// the claim gone. Only a stored signer this window does not show refuses: a claim checked here
+// while it is modified keeps its modification, and so does one whose check given here was taken
+// back elsewhere since.
 bool FrmAojwo::signedOffUnderLock(double transId, const QString &refusal)
 {
     qe::db::Cursor claim = qe::db::Connection::ofThread().exec(
         {u"select coalesce(F_Checker, ''), coalesce(F_Approver, '') from t_ojwo "
          "where F_TransId = ? for update"_s,
          {qe::db::exactNumber(transId)}});
-    if (!claim.next() || (claim.value(0).toString() == m_checker->text() &&
-                          claim.value(1).toString() == m_approver->text()))
+    const auto unshown = [](const QString &stored, const QLabel *shown) {
+        return !stored.isEmpty() && stored != shown->text();
+    };
+    if (!claim.next() || (!unshown(claim.value(0).toString(), m_checker) &&
+                          !unshown(claim.value(1).toString(), m_approver)))
         return false;
     say(refusal);
     return true;

@@ -241,11 +241,10 @@ LedgerReportWindow::LedgerReportWindow(LedgerDeclaration declaration, QWidget *p
         if (row > 0)
             drillDown(row);
     });
-    connect(m_results, &frame::StatementGrid::ended, this, [this](const QString &error) {
+    // A fill the server refuses or breaks off ends in silence: a refused statement leaves the
+    // last run's rows, completed already.
+    connect(m_results, &frame::StatementGrid::ended, this, [this](const QString &) {
         trapped([&] {
-            if (!error.isEmpty())
-                say(error);
-            // A refused statement leaves the last run's rows, completed already.
             if (m_results->opened())
                 complete();
         });
