@@ -474,6 +474,48 @@ TEST_F(JournalWindows, ASaveAnsweredNoRewritesNoLineThatMovedIntoARowsNumber)
     }
 }
 
+// The same while the save goes on to write: with new lines answered Yes, and without new lines
+// (no question), the rewrite finds that the line under row 1's number is not the one row 1 was
+// shown from. It says so and writes nothing, header included: the other workstation's delete
+// stands, and the window stays modifying.
+TEST_F(JournalWindows, AModifyWritesNothingOverALineThatMovedIntoARowsNumber)
+{
+    for (const auto &c : storedAndModified) {
+        for (const bool newLines : {true, false}) {
+            SCOPED_TRACE(c.form.toStdString() + (newLines ? " with new lines" : " rewrite only"));
+            open(c.form);
+            click(Command::Add);
+            saveTwoLines(u"T1"_s, u"8"_s, c.first);
+            ASSERT_EQ(stored(u"select count(*) from %1"_s.arg(c.lines)), u"2"_s);
+            click(Command::Update);
+            window->setFieldText(u"txtRef1"_s, u"改"_s);
+            qe::test::typeIntoCell(grid(), 1, c.first + 3, u"9"_s);
+            qe::test::typeIntoCell(grid(), 2, c.first + 4, u"9"_s);
+            if (newLines) {
+                typeLine(u"1001"_s, u"1"_s, {}, c.first);
+                typeLine(u"6001"_s, {}, u"1"_s, c.first);
+            }
+            qe::test::execute(u"delete from %1 where F_No = '1'"_s.arg(c.lines));
+            qe::test::execute(u"update %1 set F_No = '1' where F_No = '2'"_s.arg(c.lines));
+            messages.clear();
+            if (newLines)
+                messages.answerNext(qe::ui::Answer::Yes);
+            click(Command::Save);
+            EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), u"子表更新失败"_s)
+                << messages.texts().join(u'|').toStdString();
+            EXPECT_EQ(stored(u"select group_concat(concat(F_No, ':', F_Account, '=', "
+                             "F_FCDebit + F_FCCredit) order by F_No) from %1"_s.arg(c.lines)),
+                      u"1:6001=8"_s);
+            EXPECT_EQ(stored(u"select concat('[', F_Ref1, ']') from %1"_s.arg(c.headers)),
+                      u"[]"_s);
+            EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+            click(Command::Null);
+            close();
+            qe::test::clearTables({c.headers.toUtf8().constData(), c.lines.toUtf8().constData()});
+        }
+    }
+}
+
 // With new lines to add, the stored lines as edited are read first: one refused says so before
 // the save question is asked, and nothing is written.
 TEST_F(JournalWindows, ARefusedStoredLineEndsTheSaveBeforeTheQuestion)

@@ -555,23 +555,10 @@ protected:
             holdHeader(transId);
             if (postedUnderLock(transId, u"已经过帐，不能修改"_s))
                 return 0;
-            // A row is rewritten over the stored line of its number only while that line is
-            // still the one the row was shown from (its account and contra account): after
-            // another workstation deleted a line and the rest moved up, the number names
-            // another line, and the rewrite finds none of its own.
             const QList<Line> storedNow =
                 shell::StoredLinesNow<Line>(journal().lineTable, u"F_TransId"_s, transId);
-            const auto sameAccounts = [](const Line &now, const Line &shown) {
-                return now.Account == shown.Account && now.ContraAct == shown.ContraAct;
-            };
-            for (int row = 1; row <= count && row <= m_shown.size(); ++row) {
-                Line shown = m_shown[row - 1];
-                shown.No = QString::number(row);
-                if (!shell::ShownLineStoredNow(storedNow, shown, sameAccounts)) {
-                    qe::rules::Say{u"子表更新失败"_s}.show();
-                    return 0;
-                }
-            }
+            if (!shownLinesStoredNow(storedNow, count))
+                return 0;
             LineRules lineRules;
             for (Line stored : storedNow) {
                 const int no = stored.No.toInt();
@@ -602,7 +589,11 @@ protected:
             } else {
                 if (headers.UpdateRecord(h) != 1)
                     return 0;
-                for (Line stored : storedLines(h.TransId))
+                const QList<Line> storedNow =
+                    shell::StoredLinesNow<Line>(journal().lineTable, u"F_TransId"_s, h.TransId);
+                if (!shownLinesStoredNow(storedNow, m_shownLines))
+                    return 0;
+                for (Line stored : storedNow)
                     if (lineRules.DeleteRecord(stored, h.TransId) != 1)
                         return 0;
             }
@@ -614,6 +605,26 @@ protected:
     }
 
 private:
+    // Whether each of the first count rows still has its stored line under its number (the
+    // same account and contra account it was shown with); says so when one has not. After
+    // another workstation deleted a line and the rest moved up, the number names another
+    // line, which a modify must neither take away nor write the row over.
+    bool shownLinesStoredNow(const QList<Line> &storedNow, int count) const
+    {
+        const auto sameAccounts = [](const Line &now, const Line &shown) {
+            return now.Account == shown.Account && now.ContraAct == shown.ContraAct;
+        };
+        for (int row = 1; row <= count && row <= m_shown.size(); ++row) {
+            Line shown = m_shown[row - 1];
+            shown.No = QString::number(row);
+            if (!shell::ShownLineStoredNow(storedNow, shown, sameAccounts)) {
+                qe::rules::Say{u"子表更新失败"_s}.show();
+                return false;
+            }
+        }
+        return true;
+    }
+
     // The stored lines the shown rows were shown from, row 1 first.
     QList<Line> m_shown;
 };
