@@ -504,6 +504,49 @@ TEST_F(SafeWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
 }
 
+// A modify that adds a row asks for the note's number, date and maker as a new note does:
+// a maker whose name the note cannot show stops the save with nothing written.
+TEST_F(SafeWindow, AModifyAddingARowWantsTheMakerShown)
+{
+    execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) "
+                           "values ('A3', '螺母', 'M5', '个')"));
+    struct Case {
+        const char *maker; // F_Tabler as stored: a user identifier shows its name
+        const char *shown;
+        const char *message;
+        const char *stored;
+    };
+    const Case cases[] = {
+        {"U1", "张三", "", "A1=5,A2=5,A3=4"},
+        {"zhang", "", "安全库存单号、单号设置日期、制单人各项不能为空，请填写！", "A1=5,A2=5"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.maker);
+        qe::test::clearTables({"t_wsafeh", "t_wsafei", "T_SItemNo"});
+        open();
+        addNote("5");
+        execute(QStringLiteral("update t_wsafeh set F_Tabler = '%1'").arg(QLatin1StringView(c.maker)));
+        window->TreeviewClick();
+        ASSERT_EQ(window->fieldText(QStringLiteral("txtTabler")), QString::fromUtf8(c.shown));
+        click(Command::Update);
+        button("cmdAddDetail");
+        ASSERT_EQ(window->grid().maxRows(), 3);
+        qe::test::typeIntoCell(window->grid(), 3, 1, QStringLiteral("A3"));
+        // Set, not typed: Enter in the last cell would open a new row.
+        window->grid().setText(3, 6, QStringLiteral("4"));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().value(0).toStdString(), c.message);
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemNo, '=', F_SafeQty + 0 "
+                                            "order by F_ItemNo) from t_wsafei"))
+                      .toStdString(),
+                  c.stored);
+        EXPECT_EQ(window->windowMode(), *c.message ? frame::WindowMode::Modifying
+                                                    : frame::WindowMode::Viewing);
+        close();
+    }
+}
+
 TEST_F(SafeWindow, AnEmptyLastRowGivesWayOnlyToTickedItems)
 {
     shell::WindowRegistry::instance().add(QStringLiteral("frmWCheckQuery"),
