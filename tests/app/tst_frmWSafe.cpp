@@ -489,6 +489,9 @@ TEST_F(SafeWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
                            "values ('A3', '螺母', 'M5', '个')"));
     open();
     addNote("5");
+    // A maker the note shows by name, as a row added needs.
+    execute(QStringLiteral("update t_wsafeh set F_Tabler = 'U1'"));
+    window->TreeviewClick();
     click(Command::Update);
     button("cmdAddDetail");
     ASSERT_EQ(window->grid().maxRows(), 3);
