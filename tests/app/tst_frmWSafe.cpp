@@ -550,6 +550,34 @@ TEST_F(SafeWindow, AModifyAddingARowWantsTheMakerShown)
     }
 }
 
+// The check and approval buttons read as the shown signers: a stored signer that names no user
+// shows no name and leaves the button offering the sign-off.
+TEST_F(SafeWindow, TheSignOffButtonsFollowTheNamesShown)
+{
+    open();
+    addNote("5");
+    struct Case {
+        const char *checker;
+        const char *approver;
+        const char *captions; // cmdChecker|cmdApprove
+    };
+    const Case cases[] = {
+        {"U1", "U2", "取消审核|取消核准"},
+        {"U9", "U9", "审核|核准"},
+        {"", "", "审核|核准"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.checker);
+        execute(QStringLiteral("update t_wsafeh set F_Checker = '%1', F_Approve = '%2'")
+                    .arg(QLatin1StringView(c.checker), QLatin1StringView(c.approver)));
+        window->TreeviewClick();
+        EXPECT_EQ(window->findChild<QAbstractButton *>(QStringLiteral("cmdChecker"))->text() +
+                      u'|' +
+                      window->findChild<QAbstractButton *>(QStringLiteral("cmdApprove"))->text(),
+                  QString::fromUtf8(c.captions));
+    }
+}
+
 TEST_F(SafeWindow, AnEmptyLastRowGivesWayOnlyToTickedItems)
 {
     shell::WindowRegistry::instance().add(QStringLiteral("frmWCheckQuery"),
