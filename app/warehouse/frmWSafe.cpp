@@ -218,8 +218,9 @@ void frmWSafe::showNote(const core::clsWSafeh &header)
     setFieldText(TablerField, userName(header.Tabler));
     setFieldText(CheckerField, userName(header.Checker));
     setFieldText(ApproveField, userName(header.Approve));
-    m_checker->setText(header.Checker.isEmpty() ? u"审核"_s : u"取消审核"_s);
-    m_approve->setText(header.Approve.isEmpty() ? u"核准"_s : u"取消核准"_s);
+    // The buttons offer to take back a sign-off whose signer is shown by name.
+    m_checker->setText(fieldText(CheckerField).isEmpty() ? u"审核"_s : u"取消审核"_s);
+    m_approve->setText(fieldText(ApproveField).isEmpty() ? u"核准"_s : u"取消核准"_s);
     loadNoteLines();
     if (header.Flags == 1)
         lockUpdatedNote();
