@@ -218,8 +218,9 @@ void frmWSafe::showNote(const core::clsWSafeh &header)
     setFieldText(TablerField, userName(header.Tabler));
     setFieldText(CheckerField, userName(header.Checker));
     setFieldText(ApproveField, userName(header.Approve));
-    m_checker->setText(header.Checker.isEmpty() ? u"审核"_s : u"取消审核"_s);
-    m_approve->setText(header.Approve.isEmpty() ? u"核准"_s : u"取消核准"_s);
+    // The buttons offer to take back a sign-off whose signer is shown by name.
+    m_checker->setText(fieldText(CheckerField).isEmpty() ? u"审核"_s : u"取消审核"_s);
+    m_approve->setText(fieldText(ApproveField).isEmpty() ? u"核准"_s : u"取消核准"_s);
     loadNoteLines();
     if (header.Flags == 1)
         lockUpdatedNote();
@@ -379,14 +380,20 @@ void frmWSafe::SaveClick()
 {
     if (m_mode == WindowMode::Adding && grid().maxRows() == 0)
         return say(u"该安全库存单没有具体明细存在，不能保存，请添加明细"_s);
-    if (m_mode == WindowMode::Adding &&
-        (fieldText(NumberField).isEmpty() || fieldText(DateField).isEmpty() ||
-         fieldText(TablerField).isEmpty()))
-        return say(u"安全库存单号、单号设置日期、制单人各项不能为空，请填写！"_s);
+    // The first row not loaded from the note, in adding and modifying alike, wants the note's
+    // number, date and maker shown before it is read.
     core::clsWSafei line;
-    for (int row = 1; row <= grid().maxRows(); ++row)
+    bool newRowMet = false;
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        if (!newRowMet && grid().rowKey(row).toString().isEmpty()) {
+            newRowMet = true;
+            if (fieldText(NumberField).isEmpty() || fieldText(DateField).isEmpty() ||
+                fieldText(TablerField).isEmpty())
+                return say(u"安全库存单号、单号设置日期、制单人各项不能为空，请填写！"_s);
+        }
         if (!fillLineRecord(row, line))
             return;
+    }
     if (m_mode == WindowMode::Adding) {
         const double highest = shell::GetTodayMaxNo(u"t_wsafeh"_s, u"F_CoNo"_s);
         if (number() <= highest) {

@@ -490,6 +490,9 @@ TEST_F(SafeWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
                            "values ('A3', '螺母', 'M5', '个')"));
     open();
     addNote("5");
+    // A maker the note shows by name, as a row added needs.
+    execute(QStringLiteral("update t_wsafeh set F_Tabler = 'U1'"));
+    window->TreeviewClick();
     click(Command::Update);
     button("cmdAddDetail");
     ASSERT_EQ(window->grid().maxRows(), 3);
@@ -503,6 +506,77 @@ TEST_F(SafeWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
     EXPECT_EQ(stored(), "");
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+}
+
+// A modify that adds a row asks for the note's number, date and maker as a new note does:
+// a maker whose name the note cannot show stops the save with nothing written.
+TEST_F(SafeWindow, AModifyAddingARowWantsTheMakerShown)
+{
+    execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) "
+                           "values ('A3', '螺母', 'M5', '个')"));
+    struct Case {
+        const char *maker; // F_Tabler as stored: a user identifier shows its name
+        const char *shown;
+        const char *message;
+        const char *stored;
+    };
+    const Case cases[] = {
+        {"U1", "张三", "", "A1=5,A2=5,A3=4"},
+        {"zhang", "", "安全库存单号、单号设置日期、制单人各项不能为空，请填写！", "A1=5,A2=5"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.maker);
+        qe::test::clearTables({"t_wsafeh", "t_wsafei", "T_SItemNo"});
+        open();
+        addNote("5");
+        execute(QStringLiteral("update t_wsafeh set F_Tabler = '%1'").arg(QLatin1StringView(c.maker)));
+        window->TreeviewClick();
+        ASSERT_EQ(window->fieldText(QStringLiteral("txtTabler")), QString::fromUtf8(c.shown));
+        click(Command::Update);
+        button("cmdAddDetail");
+        ASSERT_EQ(window->grid().maxRows(), 3);
+        qe::test::typeIntoCell(window->grid(), 3, 1, QStringLiteral("A3"));
+        // Set, not typed: Enter in the last cell would open a new row.
+        window->grid().setText(3, 6, QStringLiteral("4"));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().value(0).toStdString(), c.message);
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemNo, '=', F_SafeQty + 0 "
+                                            "order by F_ItemNo) from t_wsafei"))
+                      .toStdString(),
+                  c.stored);
+        EXPECT_EQ(window->windowMode(), *c.message ? frame::WindowMode::Modifying
+                                                    : frame::WindowMode::Viewing);
+        close();
+    }
+}
+
+// The check and approval buttons read as the shown signers: a stored signer that names no user
+// shows no name and leaves the button offering the sign-off.
+TEST_F(SafeWindow, TheSignOffButtonsFollowTheNamesShown)
+{
+    open();
+    addNote("5");
+    struct Case {
+        const char *checker;
+        const char *approver;
+        const char *captions; // cmdChecker|cmdApprove
+    };
+    const Case cases[] = {
+        {"U1", "U2", "取消审核|取消核准"},
+        {"U9", "U9", "审核|核准"},
+        {"", "", "审核|核准"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.checker);
+        execute(QStringLiteral("update t_wsafeh set F_Checker = '%1', F_Approve = '%2'")
+                    .arg(QLatin1StringView(c.checker), QLatin1StringView(c.approver)));
+        window->TreeviewClick();
+        EXPECT_EQ(window->findChild<QAbstractButton *>(QStringLiteral("cmdChecker"))->text() +
+                      u'|' +
+                      window->findChild<QAbstractButton *>(QStringLiteral("cmdApprove"))->text(),
+                  QString::fromUtf8(c.captions));
+    }
 }
 
 TEST_F(SafeWindow, AnEmptyLastRowGivesWayOnlyToTickedItems)
