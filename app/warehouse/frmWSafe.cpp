@@ -380,20 +380,14 @@ void frmWSafe::SaveClick()
 {
     if (m_mode == WindowMode::Adding && grid().maxRows() == 0)
         return say(u"该安全库存单没有具体明细存在，不能保存，请添加明细"_s);
-    // The first row not loaded from the note, in adding and modifying alike, wants the note's
-    // number, date and maker shown before it is read.
+    if (m_mode == WindowMode::Adding &&
+        (fieldText(NumberField).isEmpty() || fieldText(DateField).isEmpty() ||
+         fieldText(TablerField).isEmpty()))
+        return say(u"安全库存单号、单号设置日期、制单人各项不能为空，请填写！"_s);
     core::clsWSafei line;
-    bool newRowMet = false;
-    for (int row = 1; row <= grid().maxRows(); ++row) {
-        if (!newRowMet && grid().rowKey(row).toString().isEmpty()) {
-            newRowMet = true;
-            if (fieldText(NumberField).isEmpty() || fieldText(DateField).isEmpty() ||
-                fieldText(TablerField).isEmpty())
-                return say(u"安全库存单号、单号设置日期、制单人各项不能为空，请填写！"_s);
-        }
+    for (int row = 1; row <= grid().maxRows(); ++row)
         if (!fillLineRecord(row, line))
             return;
-    }
     if (m_mode == WindowMode::Adding) {
         const double highest = shell::GetTodayMaxNo(u"t_wsafeh"_s, u"F_CoNo"_s);
         if (number() <= highest) {

@@ -490,9 +490,6 @@ TEST_F(SafeWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
                            "values ('A3', '螺母', 'M5', '个')"));
     open();
     addNote("5");
-    // A maker the note shows by name, as a row added needs.
-    execute(QStringLiteral("update t_wsafeh set F_Tabler = 'U1'"));
-    window->TreeviewClick();
     click(Command::Update);
     button("cmdAddDetail");
     ASSERT_EQ(window->grid().maxRows(), 3);
@@ -508,21 +505,21 @@ TEST_F(SafeWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
 }
 
-// A modify that adds a row asks for the note's number, date and maker as a new note does:
-// a maker whose name the note cannot show stops the save with nothing written.
-TEST_F(SafeWindow, AModifyAddingARowWantsTheMakerShown)
+// The number, date and maker are asked for while a note is added only: a modify that adds a
+// row saves it also under a maker whose name the note cannot show (a maker stored by name
+// shows none, as the maker is looked up by user identifier).
+TEST_F(SafeWindow, AModifyAddingARowSavesUnderAMakerTheNoteCannotShow)
 {
     execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) "
                            "values ('A3', '螺母', 'M5', '个')"));
     struct Case {
         const char *maker; // F_Tabler as stored: a user identifier shows its name
         const char *shown;
-        const char *message;
         const char *stored;
     };
     const Case cases[] = {
-        {"U1", "张三", "", "A1=5,A2=5,A3=4"},
-        {"zhang", "", "安全库存单号、单号设置日期、制单人各项不能为空，请填写！", "A1=5,A2=5"},
+        {"U1", "张三", "A1=5,A2=5,A3=4"},
+        {"zhang", "", "A1=5,A2=5,A3=4"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.maker);
@@ -540,13 +537,14 @@ TEST_F(SafeWindow, AModifyAddingARowWantsTheMakerShown)
         window->grid().setText(3, 6, QStringLiteral("4"));
         messages.clear();
         click(Command::Save);
-        EXPECT_EQ(messages.texts().value(0).toStdString(), c.message);
+        EXPECT_EQ(messages.texts(), QStringList());
         EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemNo, '=', F_SafeQty + 0 "
                                             "order by F_ItemNo) from t_wsafei"))
                       .toStdString(),
                   c.stored);
-        EXPECT_EQ(window->windowMode(), *c.message ? frame::WindowMode::Modifying
-                                                    : frame::WindowMode::Viewing);
+        EXPECT_EQ(scalarText(QStringLiteral("select F_Tabler from t_wsafeh")).toStdString(),
+                  c.maker);
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
         close();
     }
 }
