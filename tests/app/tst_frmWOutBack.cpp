@@ -815,7 +815,7 @@ TEST_F(SalesReturnWindow, ThePrintTakesInTheWholeOfItsLastDay)
                        QString::number(c.value(c.indexOf(u"A"_s)).toDouble()) + u'|' +
                        QString::number(c.value(c.indexOf(u"Aa"_s)).toDouble());
     printed.sort();
-    EXPECT_EQ(printed, QStringList({u"20240305001|3|3"_s, u"20240309001|3|3"_s}));
+    EXPECT_EQ(printed.join(u' ').toStdString(), "20240305001|3|3 20240309001|3|3");
 }
 
 TEST_F(SalesReturnWindow, ThePickerProposesWhatEachShippedLineCanStillReturn)
