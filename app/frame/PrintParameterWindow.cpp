@@ -229,6 +229,24 @@ void addRangeCondition(qe::db::Statement &statement, const QString &column,
     }
 }
 
+namespace {
+
+// The dates' condition on a column: from the first day to the last, the whole of the last one
+// taken in whatever time of day a row's date carries; one day alone stands for both.
+void addDayRange(qe::db::Statement &statement, const QString &column,
+                 const std::optional<QDate> &first, const std::optional<QDate> &last,
+                 bool &whereWritten)
+{
+    if (!first && !last)
+        return;
+    statement.sql += whereWritten ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ");
+    whereWritten = true;
+    statement.sql += QStringLiteral("%1 >= ? AND %1 < ?").arg(column);
+    statement.params << (first ? *first : *last) << (last ? *last : *first).addDays(1);
+}
+
+} // namespace
+
 std::optional<QVariant> rangeText(const QLineEdit &field)
 {
     if (field.text().trimmed().isEmpty())
@@ -244,13 +262,13 @@ qe::db::Statement PrintParameterWindow::conditions() const
         addRangeCondition(where, m_printDeclaration.numberColumn, rangeText(*m_first),
                           rangeText(*m_last), whereWritten);
     if (!m_dates.isEmpty()) {
-        const auto date = [](const qe::widgets::DateEdit *picker) -> std::optional<QVariant> {
+        const auto date = [](const qe::widgets::DateEdit *picker) -> std::optional<QDate> {
             if (picker->isEmpty())
                 return std::nullopt;
-            return QVariant(picker->value().toDateTime().date());
+            return picker->value().toDateTime().date();
         };
-        addRangeCondition(where, m_printDeclaration.dateColumn, date(m_dates[0]), date(m_dates[1]),
-                          whereWritten);
+        addDayRange(where, m_printDeclaration.dateColumn, date(m_dates[0]), date(m_dates[1]),
+                    whereWritten);
     }
     for (int i = 0; i < m_criteria.size(); ++i) {
         const PrintCriterion &c = m_printDeclaration.criteria[i];

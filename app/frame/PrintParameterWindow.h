@@ -64,8 +64,8 @@ struct PrintDeclaration {
     // How the preview shows the pages: 1 fitted to the width, 2 a whole page at a time.
     int previewMode = 1;
     // A second range, of dates (pickers, preset from the first of the server's month to its
-    // today), filtering dateColumn; empty dateLabel: none. The pickers' names, the lower
-    // first.
+    // today), filtering dateColumn by whole days; empty dateLabel: none. The pickers' names,
+    // the lower first.
     QString dateLabel;
     QString dateColumn;
     QStringList datePickers;

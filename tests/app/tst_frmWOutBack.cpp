@@ -5,6 +5,9 @@
 #include "app/warehouse/FrmABatchInput.h"
 #include "app/warehouse/frmWOutBack.h"
 #include "app/warehouse/frmWoutbackByout.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
@@ -787,6 +790,32 @@ TEST_F(SalesReturnWindow, ThePrintListsTheReturnsOfThePeriodByCustomer)
          {QStringLiteral("客户C01"), QStringLiteral("面板"), QString::number(firstOfToday())})
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in " << text.toStdString();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
+// The return dates take in the whole of the last day: a return stored with a time of day on
+// the end date is printed and counted; one of the next day is not.
+TEST_F(SalesReturnWindow, ThePrintTakesInTheWholeOfItsLastDay)
+{
+    execute(u"insert into T_WOutBackh (F_OutbkNo, F_OutbkDate, F_CustNo) values "
+            "(20240305001, '2024-03-05 00:00:00', 'C01'), "
+            "(20240309001, '2024-03-09 15:30:00', 'C01'), "
+            "(20240310001, '2024-03-10 00:00:00', 'C01')"_s);
+    execute(u"insert into t_woutbacki (F_OutbkNo, F_No, F_ProdNo, F_ItemNo, F_OutbkQty, "
+            "F_PlaceID, F_OutNo) values (20240305001, 1, 100, 'A1', 1, 'P1', 20240305001), "
+            "(20240309001, 1, 100, 'A1', 2, 'P1', 20240305001), "
+            "(20240310001, 1, 100, 'A1', 4, 'P1', 20240305001)"_s);
+    stockapp::FrmQueryWoutback print;
+    ASSERT_TRUE(print.open());
+    print.datePicker(0).setValue(qe::OleDate::fromDate(QDate(2024, 3, 5)));
+    print.datePicker(1).setValue(qe::OleDate::fromDate(QDate(2024, 3, 9)));
+    QStringList printed;
+    for (qe::db::Cursor c = qe::db::Connection::ofThread().exec(print.reportStatement());
+         c.next();)
+        printed << c.value(c.indexOf(u"F_OutbkNo"_s)).toString() + u'|' +
+                       QString::number(c.value(c.indexOf(u"A"_s)).toDouble()) + u'|' +
+                       QString::number(c.value(c.indexOf(u"Aa"_s)).toDouble());
+    printed.sort();
+    EXPECT_EQ(printed.join(u' ').toStdString(), "20240305001|3|3 20240309001|3|3");
 }
 
 TEST_F(SalesReturnWindow, ThePickerProposesWhatEachShippedLineCanStillReturn)
