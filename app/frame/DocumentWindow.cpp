@@ -571,13 +571,73 @@ void DocumentWindow::showSignOff(const QString &tabler, const QString &checker,
                                  const QString &approver, bool transferred)
 {
     m_tabler->setText(userName(tabler));
-    m_approver->setText(userName(approver));
-    m_checker->setText(userName(checker));
-    m_transferred = transferred;
+    showSignedAs({checker, approver, transferred});
+}
+
+void DocumentWindow::showSignedAs(const StoredSignOff &stored)
+{
+    m_approver->setText(userName(stored.approver));
+    m_checker->setText(userName(stored.checker));
+    m_transferred = stored.transferred;
     if (m_transferButton)
-        m_transferButton->setEnabled(!transferred && (!m_document.signOff->transfer->followsApproval ||
-                                                      m_rights.ApprovedRight == 1));
+        m_transferButton->setEnabled(!stored.transferred &&
+                                     (!m_document.signOff->transfer->followsApproval ||
+                                      m_rights.ApprovedRight == 1));
     showSignOffButtons();
+}
+
+void DocumentWindow::storeSignOff(SignOffStep step, const QString &userId)
+{
+    const SignOffDeclaration &signOff = *m_document.signOff;
+    const SignOffWording &words = signOff.wording;
+    const QString me = shell::Session::current().userId;
+    const bool approval = step == SignOffStep::Approve || step == SignOffStep::TakeBackApproval;
+    // The refusal the step gets from the sign-off as stored, shown once the lock is let go.
+    const auto refusalOf = [&](const StoredSignOff &stored) -> std::function<void()> {
+        const bool passedOn = stored.transferred && !signOff.approveTransferred.isEmpty();
+        switch (step) {
+        case SignOffStep::Check:
+            return {};
+        case SignOffStep::TakeBackCheck:
+            if (!stored.approver.isEmpty())
+                return [&words] { tell(words.approvedBeforeUncheck); };
+            if (!stored.checker.isEmpty() && stored.checker != me)
+                return [&words, name = userName(stored.checker)] {
+                    refuseAsOther(words, naming(words.onlyChecker, name));
+                };
+            return {};
+        case SignOffStep::Approve:
+            if (passedOn)
+                return [&signOff] { stop(signOff.approveTransferred); };
+            if (stored.checker.isEmpty())
+                return [&words] { tell(words.notChecked); };
+            return {};
+        case SignOffStep::TakeBackApproval:
+            if (passedOn)
+                return [&signOff] { stop(signOff.approveTransferred); };
+            if (!stored.approver.isEmpty() && stored.approver != me)
+                return [&words, name = userName(stored.approver)] {
+                    refuseAsOther(words, naming(words.onlyApprover, name));
+                };
+            return {};
+        }
+        return {};
+    };
+    const double number = shownNumber();
+    std::optional<StoredSignOff> stored;
+    std::function<void()> refusal;
+    qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        stored = signOff.storedNow ? signOff.storedNow(number) : std::nullopt;
+        refusal = stored ? refusalOf(*stored) : std::function<void()>();
+        if (refusal)
+            return 0;
+        (approval ? signOff.writeApproval : signOff.writeCheck)(userId, number);
+        return 1;
+    });
+    if (!refusal)
+        return;
+    showSignedAs(*stored);
+    refusal();
 }
 
 void DocumentWindow::showTransferred()
@@ -742,14 +802,14 @@ void DocumentWindow::AuditClick()
             return;
         m_checker->clear();
         showSignOffCaptions();
-        signOff.writeCheck({}, shownNumber());
+        storeSignOff(SignOffStep::TakeBackCheck, {});
         return;
     }
     if (!asked(QStringLiteral("您确实需要审核吗？")))
         return;
     m_checker->setText(userName(session.userId));
     showSignOffCaptions();
-    signOff.writeCheck(session.userId, shownNumber());
+    storeSignOff(SignOffStep::Check, session.userId);
 }
 
 void DocumentWindow::ApprovedClick()
@@ -781,16 +841,16 @@ void DocumentWindow::ApprovedClick()
             return;
         m_approver->clear();
         showSignOffCaptions();
-        signOff.writeApproval({}, shownNumber());
         enableTransfer(false);
+        storeSignOff(SignOffStep::TakeBackApproval, {});
         return;
     }
     if (!asked(QStringLiteral("您确实需要核准吗？")))
         return;
     m_approver->setText(userName(session.userId));
     showSignOffCaptions();
-    signOff.writeApproval(session.userId, shownNumber());
     enableTransfer(true);
+    storeSignOff(SignOffStep::Approve, session.userId);
 }
 
 void DocumentWindow::TransferClick()

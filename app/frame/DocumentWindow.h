@@ -637,6 +637,16 @@ private:
     void showSignOffCaptions();
     // The number of the shown document, read from its declared field (0 for none).
     double shownNumber() const;
+    // The steps of 审核 and 核准 that store a sign-off.
+    enum class SignOffStep { Check, TakeBackCheck, Approve, TakeBackApproval };
+    // Stores the step's signer (a user id, empty to take it back) for the shown document. Where
+    // the window declares storedNow the step is first judged by the sign-off stored now, read
+    // under the header's lock in the same transaction: a document another workstation has
+    // approved, passed on, or signed under another user since it was shown is refused as one
+    // shown so is, stores nothing, and shows its sign-off as it stands.
+    void storeSignOff(SignOffStep step, const QString &userId);
+    // The sign-off names and the transfer button as a stored sign-off says.
+    void showSignedAs(const StoredSignOff &stored);
     // The shown document is a document of the tree (saved, listed) and viewed.
     bool shownNumberListed() const;
 

@@ -639,7 +639,34 @@ void frmPOrderChk::signOff(const QString &name)
     }
     qe::putProperty(review, s.signerProperty, user);
     qe::putProperty(review, s.timeProperty, QVariant::fromValue(now));
-    planrules::clsBusPOrderChk().UpdateRecord(review, s.name);
+    storeJudged(s, review, [&](const core::clsPOrderChk &stored) -> QString {
+        const QString signer = qe::getProperty(stored, s.signerProperty).toString();
+        return signer.isEmpty() || signer == user ? QString()
+                                                  : u"其他的用户已经审核，您不可以再进行审核操作"_s;
+    });
+}
+
+// Writes the section as the review record holds it, judged first by the batch's sheet as
+// stored now, read under its lock in the same transaction: a sheet another workstation has
+// changed so that the step is refused keeps what it holds, says the refusal and is shown as
+// it stands. 1 written, 0 refused or failed.
+qint16 frmPOrderChk::storeJudged(
+    const ReviewSection &s, core::clsPOrderChk &review,
+    const std::function<QString(const core::clsPOrderChk &stored)> &refusalOf)
+{
+    planrules::clsBusPOrderChk reviews;
+    QString refused;
+    const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        core::clsPOrderChk stored;
+        refused = reviews.QueryForUpdate(stored, review.ProdNo) == 1 ? refusalOf(stored)
+                                                                      : QString();
+        return refused.isEmpty() ? reviews.UpdateRecord(review, s.name) : 0;
+    });
+    if (!refused.isEmpty()) {
+        say(refused);
+        ShowReview();
+    }
+    return written;
 }
 
 void frmPOrderChk::withdraw(const QString &name)
@@ -671,7 +698,16 @@ void frmPOrderChk::withdraw(const QString &name)
             qe::putProperty(review, in.property, QString());
     qe::putProperty(review, s.signerProperty, QString());
     qe::putProperty(review, s.timeProperty, QVariant::fromValue(qe::OleDate()));
-    if (planrules::clsBusPOrderChk().UpdateRecord(review, s.name) != 1)
+    const QString me = shell::Session::current().userId;
+    const qint16 written =
+        storeJudged(s, review, [&](const core::clsPOrderChk &stored) -> QString {
+            if (!stored.CSChecker.isEmpty())
+                return u"已经通过了终审，不可以取消审核"_s;
+            return qe::getProperty(stored, s.signerProperty).toString() == me
+                       ? QString()
+                       : u"其他的用户已经审核，您不可以再进行取消审核操作"_s;
+        });
+    if (written != 1)
         return;
     for (const ReviewAnswer &a : s.answers)
         setAnswer(a.ok, a.no, 2);

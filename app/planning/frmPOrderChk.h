@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -62,6 +64,8 @@ private:
     void showNewestBatch();
     void ShowReview();
     void showSection(const ReviewSection &section, const core::clsPOrderChk &review);
+    qint16 storeJudged(const ReviewSection &section, core::clsPOrderChk &review,
+                       const std::function<QString(const core::clsPOrderChk &stored)> &refusalOf);
     void ShowSpareAndStock();
     void closeEveryTab();
     void ApplySectionRights();

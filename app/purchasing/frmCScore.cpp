@@ -2,10 +2,13 @@
 
 #include "app/frame/BesideTree.h"
 #include "app/frame/LostFocus.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/Trap.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/purchasing/Suppliers.h"
 
@@ -367,16 +370,21 @@ bool frmCScore::CheckScoreInput()
     return true;
 }
 
+// The new evaluation's number taken again, as the clerk is told.
+void frmCScore::renumber(double number)
+{
+    say(u"生成的评估单号已存在，系统自动处理评估单号为"_s + numberText(number));
+    box(u"txtScoreNo"_s).setText(numberText(number));
+}
+
 core::clsCScore frmCScore::FillScoreRecord()
 {
     if (m_mode == 1) {
         // Another workstation may have saved this number meanwhile: the next after today's
         // highest then.
         const double highest = shell::GetTodayMaxNo(CounterTable, u"F_ScoreNo"_s);
-        if (frame::numericValue(box(u"txtScoreNo"_s).text()) <= highest) {
-            say(u"生成的评估单号已存在，系统自动处理评估单号为"_s + numberText(highest + 1));
-            box(u"txtScoreNo"_s).setText(numberText(highest + 1));
-        }
+        if (frame::numericValue(box(u"txtScoreNo"_s).text()) <= highest)
+            renumber(highest + 1);
     }
     const auto value = [this](const QString &name) {
         return frame::numericValue(box(name).text().trimmed());
@@ -401,9 +409,20 @@ void frmCScore::SaveClick()
         return;
     core::clsCScore s = FillScoreRecord();
     purchrules::clsBusCScore evaluations;
-    // A refused store has said so below; the window returns to viewing all the same.
+    // A refused store has said so below; the window returns to viewing all the same. A number
+    // another workstation stores while this add writes is taken again: the evaluation goes under
+    // today's next number.
     if (m_mode == 1)
-        evaluations.AddRecord(s, CounterTable, m_counterFound, s.ScoreDate);
+        frame::saveRenumbering(
+            s.ScoreNo, [] { return shell::GetTodayNextNo(CounterTable, u"F_ScoreNo"_s); },
+            [this](double number) { renumber(number); },
+            [&] {
+                return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+                    if (shell::NumberStoredNow(CounterTable, u"F_ScoreNo"_s, s.ScoreNo))
+                        return frame::NumberTakenMeanwhile;
+                    return evaluations.AddRecord(s, CounterTable, m_counterFound, s.ScoreDate);
+                });
+            });
     else
         evaluations.UpdateRecord(s, numberText(s.ScoreNo));
     m_tree->setEnabled(true);

@@ -56,6 +56,7 @@ private:
     bool CheckScoreInput();
     bool CheckScoreField(QLineEdit &score);
     core::clsCScore FillScoreRecord();
+    void renumber(double number);
     bool lookUpSupplier();
     void scoreChanged(QLineEdit &score);
 

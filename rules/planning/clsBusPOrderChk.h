@@ -28,6 +28,10 @@ public:
     {
         return data().QueryAll(Entity, ProdNo);
     }
+    qint16 QueryForUpdate(core::clsPOrderChk &Entity, double ProdNo)
+    {
+        return data().QueryForUpdate(Entity, ProdNo);
+    }
     qint16 QueryProdNoView(core::clsPOrderChk &Entity) { return data().QueryProdNoView(Entity); }
     qint16 QueryMonthDate(QList<core::clsPOrderChk> &objColl)
     {

@@ -106,6 +106,13 @@ qint16 clsDataPOrderChk::QueryAll(clsPOrderChk &Entity, double ProdNo)
     return 0;
 }
 
+qint16 clsDataPOrderChk::QueryForUpdate(clsPOrderChk &Entity, double ProdNo)
+{
+    return readRecord({QStringLiteral("select * from T_POrderChk where F_ProdNo = ? for update"),
+                       {exactNumber(ProdNo)}},
+                      [&](const Row &row) { row.fill(Entity); }, 0, qe::db::Trap::error());
+}
+
 qint16 clsDataPOrderChk::QueryProdNoView(clsPOrderChk &Entity)
 {
     const qint16 r = readRecord(

@@ -34,6 +34,9 @@ public:
     qint16 UpdateRecord(core::clsPOrderChk &Entity, const QString &stypeName);
     // Fills every property from the batch's sheet (undecided yes/no columns read 2); 0 always.
     qint16 QueryAll(core::clsPOrderChk &Entity, double ProdNo);
+    // The batch's sheet as stored now, read locking inside the caller's transaction: 1 found,
+    // 0 none or error.
+    qint16 QueryForUpdate(core::clsPOrderChk &Entity, double ProdNo);
     // The eight order columns of the batch's sheet: 1 found, 2 none, 0 error.
     qint16 QueryProdNoView(core::clsPOrderChk &Entity);
     // The twelve newest months with batches, as numbers yyyymm; 0 always.

@@ -679,6 +679,65 @@ TEST_F(QuotationWindow, AQuotationCheckedMeanwhileIsNeitherRewrittenNorDeleted)
     }
 }
 
+// Another workstation signs the shown quotation otherwise after it was shown: the check or
+// approval this one takes back or gives is judged by the quotation as stored now, refused as a
+// quotation shown so signed is refused, and the names shown are those stored.
+TEST_F(QuotationWindow, ASignOffChangedMeanwhileIsJudgedAsStored)
+{
+    execute(QStringLiteral("insert into T_SUser (F_UserID, F_User, F_UserName) values ('U2', "
+                           "'li', '李四')"));
+    const struct {
+        const char *what;
+        const char *shown; // F_Checker, F_Approve when the quotation is shown
+        const char *meanwhile;
+        const char *button;
+        QString said;
+        QString stored; // F_Checker|F_Approve|F_Flags afterwards
+        QString checker, approver; // the names shown afterwards
+    } cases[] = {
+        {"approved, check taken back", "'U1', ''", "update T_BPriceh set F_Approve = 'U2'",
+         "cmdChecker",
+         QStringLiteral("您确实需要取消审核吗？/"
+                        "已经核准，不能取消审核操作，如果想取消审核必须先取消核准！"),
+         QStringLiteral("U1|U2|0"), QStringLiteral("张三"), QStringLiteral("李四")},
+        {"checked by another, check taken back", "'U1', ''",
+         "update T_BPriceh set F_Checker = 'U2'", "cmdChecker",
+         QStringLiteral("您确实需要取消审核吗？/只有 李四 才能取消"), QStringLiteral("U2||0"),
+         QStringLiteral("李四"), QString()},
+        {"passed on, approval taken back", "'U1', 'U1'", "update T_BPriceh set F_Flags = 1",
+         "cmdApprove", QStringLiteral("您确实需要取消核准吗？/已经转入特殊价格，不能操作了"),
+         QStringLiteral("U1|U1|1"), QStringLiteral("张三"), QStringLiteral("张三")},
+        {"approved by another, approval taken back", "'U1', 'U1'",
+         "update T_BPriceh set F_Approve = 'U2'", "cmdApprove",
+         QStringLiteral("您确实需要取消核准吗？/只有 李四 才能取消"), QStringLiteral("U1|U2|0"),
+         QStringLiteral("张三"), QStringLiteral("李四")},
+        {"check taken back, approved", "'U1', ''", "update T_BPriceh set F_Checker = ''",
+         "cmdApprove", QStringLiteral("您确实需要核准吗？/还没有审核，不能进行核准操作！"),
+         QStringLiteral("||0"), QString(), QString()},
+    };
+    const qint64 number = firstOfToday();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        execute(QStringLiteral("delete from T_BPriceh"));
+        execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, F_Tabler, "
+                               "F_Checker, F_Approve, F_Flags) values (%1, curdate(), 'C1', "
+                               "'U1', %2, 0)")
+                    .arg(number)
+                    .arg(QLatin1StringView(c.shown)));
+        open();
+        said();
+        execute(QString::fromLatin1(c.meanwhile));
+        signOff(c.button);
+        EXPECT_EQ(said(), c.said);
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_Checker, F_Approve, F_Flags) "
+                                            "from T_BPriceh")),
+                  c.stored);
+        EXPECT_EQ(window->checkerName(), c.checker);
+        EXPECT_EQ(window->approverName(), c.approver);
+        close();
+    }
+}
+
 // Another workstation changes, deletes or withdraws the check or approval of the quotation
 // under its lock while this one's transfer waits for it: the special prices take what the lines
 // hold once the lock is let go; a quotation deleted meanwhile passes nothing on and gives way to

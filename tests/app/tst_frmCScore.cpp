@@ -146,6 +146,31 @@ TEST_F(EvaluationWindow, AddNumbersFromTheDaysCounterChecksTheScoresAndSumsThem)
     EXPECT_EQ(counter(), today() + QStringLiteral("003"));
 }
 
+// Another workstation stores the proposed number after the save has looked at today's highest
+// and before its add writes: the evaluation is stored under today's next number, and the clerk
+// is told as by the look at today's highest.
+TEST_F(EvaluationWindow, ANumberStoredWhileTheSaveAddsIsTakenAgain)
+{
+    open();
+    click(Command::Add);
+    const QString first = today() + QStringLiteral("001");
+    const QString next = today() + QStringLiteral("002");
+    ASSERT_EQ(window->box(QStringLiteral("txtScoreNo")).text(), first);
+    window->box(QStringLiteral("txtProviderNo")).setText(QStringLiteral("S2"));
+    messages.clear();
+    qe::test::whileAnotherCommits({QStringLiteral("insert into t_cscore (F_ScoreNo, F_ScoreDate, "
+                                                  "F_ProviderNo) values (%1, curdate(), 'S1')")
+                                       .arg(first)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("生成的评估单号已存在，系统自动处理评估单号为") + next});
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ScoreNo, ':', F_ProviderNo order "
+                                        "by F_ScoreNo) from t_cscore")),
+              first + QStringLiteral(":S1,") + next + QStringLiteral(":S2"));
+    EXPECT_EQ(window->box(QStringLiteral("txtScoreNo")).text(), next);
+    EXPECT_EQ(counter(), next);
+}
+
 TEST_F(EvaluationWindow, DeleteLowersTheDaysCounterAndTheLastEvaluationEmptiesTheTree)
 {
     open();

@@ -299,6 +299,54 @@ TEST_F(OrderReview, SignOffsFollowOneProtocolAndOnlyTheSignerWithdraws)
     EXPECT_EQ(label("lblBSChecker"), QString());
 }
 
+// Another workstation passes the batch's final review, or another user signs production
+// control, after the batch was shown: this one's sign-off or withdrawal is judged by the sheet
+// as stored now, refused as one shown so is, stores nothing, and the batch shows as it stands.
+TEST_F(OrderReview, ASignOffOrWithdrawalIsJudgedByTheSheetAsStoredNow)
+{
+    const struct {
+        const char *what;
+        const char *shownSigner; // production control's signer when the batch is shown
+        const char *meanwhile;
+        bool withdraws;
+        QStringList said;
+        std::string stored; // F_MKChecker|F_CSChecker afterwards
+        QString signer, finalReviewer; // the names shown afterwards
+    } cases[] = {
+        {"final review passed, withdrawn", "U1", "update T_POrderChk set F_CSChecker = 'U2'", true,
+         {QStringLiteral("您确实需要取消审核吗？"), QStringLiteral("已经通过了终审，不可以取消审核")},
+         "U1|U2", QStringLiteral("张三"), QStringLiteral("李四")},
+        {"signed by another, withdrawn", "U1", "update T_POrderChk set F_MKChecker = 'U2'", true,
+         {QStringLiteral("您确实需要取消审核吗？"),
+          QStringLiteral("其他的用户已经审核，您不可以再进行取消审核操作")},
+         "U2|", QStringLiteral("李四"), QString()},
+        {"signed by another, signed", "", "update T_POrderChk set F_MKChecker = 'U2'", false,
+         {QStringLiteral("您确实需要审核吗？"),
+          QStringLiteral("其他的用户已经审核，您不可以再进行审核操作")},
+         "U2|", QStringLiteral("李四"), QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::execute(QStringLiteral("update T_POrderChk set F_MKDate = 1, F_MKChecker = '%1', "
+                                         "F_CSChecker = '' where F_ProdNo = 202601001")
+                              .arg(QLatin1StringView(c.shownSigner)));
+        open();
+        show("202601001");
+        choose("optMKDateOk");
+        qe::test::execute(QString::fromLatin1(c.meanwhile));
+        messages.clear();
+        if (c.withdraws)
+            window->withdraw(QStringLiteral("生管"));
+        else
+            window->signOff(QStringLiteral("生管"));
+        EXPECT_EQ(messages.texts(), c.said);
+        EXPECT_EQ(row("F_MKChecker, F_CSChecker", "202601001"), c.stored);
+        EXPECT_EQ(label("lblMKChecker"), c.signer);
+        EXPECT_EQ(label("lblCSChecker"), c.finalReviewer);
+        close();
+    }
+}
+
 // With the root or a month chosen no batch is shown: a sign-off says the number does not
 // convert and stores nothing.
 TEST_F(OrderReview, ASignOffWithoutABatchShownStoresNothing)
