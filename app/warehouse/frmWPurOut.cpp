@@ -788,6 +788,9 @@ void frmWPurOut::SaveClick()
             standing.BackNo = note.BackNo;
             if (!adding && stockrules::clsBusWPurOuth().QueryRecordForUpdate(standing) != 1)
                 return 0;
+            // The comments have no box here: a modified note keeps those it is stored with.
+            if (!adding)
+                note.Comments = standing.Comments;
             refused = overReceived(note.BackNo, lines, adding);
             if (!refused.isEmpty() || !adjustReceived(note.BackNo, lines))
                 return 0;

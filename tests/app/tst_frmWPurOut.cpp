@@ -291,6 +291,26 @@ TEST_F(PurchaseReturnWindow, ANewNoteIsStoredUnderTheDateItShows)
     EXPECT_EQ(scalarText(u"select date(F_BackDate) from T_WPurOuth"_s), u"2024-03-05"_s);
 }
 
+// The note's comments have no box in this window: a modified note keeps the comments it was
+// stored with.
+TEST_F(PurchaseReturnWindow, AModifiedNoteKeepsItsStoredComments)
+{
+    open();
+    startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    execute(u"update T_WPurOuth set F_Comments = '随车退回'"_s);
+    window->TreeviewClick();
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, 9, u"2"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select concat(F_Comments, '|', (select F_BackQty + 0 from T_WPurOuti)) "
+                         "from T_WPurOuth"_s),
+              u"随车退回|2"_s);
+}
+
 // The supplier, the reason, the maker and every line cell are stored without their
 // surrounding blanks.
 TEST_F(PurchaseReturnWindow, TheNoteIsStoredWithoutSurroundingBlanks)
