@@ -3,6 +3,7 @@
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
@@ -636,13 +637,15 @@ QString frmWItem::overOrdered()
 void frmWItem::SaveClick()
 {
     const bool adding = m_mode == WindowMode::Adding;
+    const auto renumbered = [this](double number) {
+        setFieldText(NumberField, digits(number));
+        qe::ui::msgBox(u"系统生成的待检单号已经存在，系统重新生成为"_s + digits(number),
+                       qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
+    };
     if (adding) {
         const double highest = shell::GetTodayMaxNo(u"t_witemh"_s, u"F_WaitTestNo"_s);
-        if (frame::numericValue(fieldText(NumberField)) <= highest) {
-            setFieldText(NumberField, digits(highest + 1));
-            qe::ui::msgBox(u"系统生成的待检单号已经存在，系统重新生成为"_s + digits(highest + 1),
-                           qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
-        }
+        if (frame::numericValue(fieldText(NumberField)) <= highest)
+            renumbered(highest + 1);
     }
     const auto refuse = [this](const QString &message, const QString &focus) {
         say(message);
@@ -706,8 +709,12 @@ void frmWItem::SaveClick()
     // The header with its counter and the lines as the grid shows them, or nothing: a stored
     // line no row shows goes, each shown one is written over by its number, new rows are added.
     // A row beyond what its source orders now refuses the whole note.
+    // A new note whose number another workstation stored since it was settled is written again
+    // under the day's next one.
     QString refused;
-    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    const auto saveNote = [&]() -> qint16 {
+        if (adding && shell::NumberStoredNow(u"T_WItemh"_s, u"F_WaitTestNo"_s, note.WaitTestNo))
+            return frame::NumberTakenMeanwhile;
         // A note another workstation deleted since it was shown gets none of its lines back:
         // the save ends as a header update that failed, without a word.
         if (!adding && !shell::NumberStoredNow(u"T_WItemh"_s, u"F_WaitTestNo"_s, note.WaitTestNo))
@@ -767,7 +774,14 @@ void frmWItem::SaveClick()
                            .add = add})
                    ? 1
                    : 0;
-    });
+    };
+    const auto write = [&] { return qe::db::atomically(qe::db::Trap::error(), 0, saveNote); };
+    const qint16 saved =
+        adding ? frame::saveRenumbering(
+                     note.WaitTestNo,
+                     [] { return shell::GetTodayNextNo(u"t_witemh"_s, u"F_WaitTestNo"_s); },
+                     renumbered, write)
+               : write();
     if (!refused.isEmpty())
         say(refused);
     if (saved != 1)

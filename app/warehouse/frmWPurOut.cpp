@@ -782,6 +782,15 @@ void frmWPurOut::SaveClick()
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             if (adding && shell::NumberStoredNow(u"t_wpurouth"_s, u"F_BackNo"_s, note.BackNo))
                 return frame::NumberTakenMeanwhile;
+            // A modified note is taken before its lines, as its delete takes it; one another
+            // workstation deleted meanwhile gets nothing written back.
+            core::clsWPurOuth standing;
+            standing.BackNo = note.BackNo;
+            if (!adding && stockrules::clsBusWPurOuth().QueryRecordForUpdate(standing) != 1)
+                return 0;
+            // The comments have no box here: a modified note keeps those it is stored with.
+            if (!adding)
+                note.Comments = standing.Comments;
             refused = overReceived(note.BackNo, lines, adding);
             if (!refused.isEmpty() || !adjustReceived(note.BackNo, lines))
                 return 0;
@@ -991,7 +1000,12 @@ void frmWPurOut::DeleteClick()
     // payables go together. The stock that comes back is what the lines hold as stored now,
     // read under lock: lines another workstation changed since the note was shown give back
     // what they hold, and a note it deleted meanwhile has given its stock back already.
+    // The header is taken before the lines, in the order a save takes them, so a save under way
+    // is waited for rather than met head-on.
+    constexpr qint16 goneMeanwhile = 3;
     const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (!shell::NumberStoredNow(u"T_WPurOuth"_s, u"F_BackNo"_s, note.BackNo))
+            return goneMeanwhile;
         const QList<core::clsWPurOuti> lines = storedLinesNow(note.BackNo);
         stockrules::clsBusWPurOuth().DeleteRecord(note);
         core::clsWPurOuti all;
@@ -1003,7 +1017,7 @@ void frmWPurOut::DeleteClick()
         stockstore::SupplierStatementStore().dropCharge(u"B"_s + number);
         return 1;
     });
-    if (deleted != 1)
+    if (deleted != 1 && deleted != goneMeanwhile)
         return;
     FillMonthTree();
     // The cursor goes back to the tree while it still lists a note to go on with.
@@ -1031,7 +1045,10 @@ void frmWPurOut::deleteLine(int row)
         // The note's lines as stored now, read under lock, in their order: the line gives back
         // what it holds. The stored line is the shown one while it keeps the row's number,
         // order, item and place. One another workstation deleted meanwhile, alone or with the
-        // note, is not deleted again, nor is the line that moved up into its number.
+        // note, is not deleted again, nor is the line that moved up into its number. The
+        // header is taken first, as a save takes it.
+        if (!shell::NumberStoredNow(u"T_WPurOuth"_s, u"F_BackNo"_s, note.BackNo))
+            return LineDelete::Gone;
         QList<core::clsWPurOuti> lines = storedLinesNow(note.BackNo);
         std::reverse(lines.begin(), lines.end());
         const auto at = std::find_if(lines.cbegin(), lines.cend(), [&](const auto &l) {

@@ -75,6 +75,10 @@ public:
     // is taken, 2 error (nothing stored, the counter as it was).
     qint16 AddRecord(core::clsWPurOuth &Entity);
     qint16 QueryRecord(core::clsWPurOuth &Entity) { return data().QueryRecord(Entity); }
+    qint16 QueryRecordForUpdate(core::clsWPurOuth &Entity)
+    {
+        return data().QueryRecordForUpdate(Entity);
+    }
     qint16 UpdateRecord(core::clsWPurOuth &Entity) { return data().UpdateRecord(Entity); }
     qint16 DeleteRecord(core::clsWPurOuth &Entity) { return data().DeleteRecord(Entity); }
 };

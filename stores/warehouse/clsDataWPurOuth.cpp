@@ -31,9 +31,19 @@ Statement clsDataWPurOuth::visibleNotes(const QString &UserId)
 
 qint16 clsDataWPurOuth::QueryRecord(clsWPurOuth &Entity)
 {
+    return readNote(Entity, {});
+}
+
+qint16 clsDataWPurOuth::QueryRecordForUpdate(clsWPurOuth &Entity)
+{
+    return readNote(Entity, QStringLiteral(" for update"));
+}
+
+qint16 clsDataWPurOuth::readNote(clsWPurOuth &Entity, const QString &locking)
+{
     const Statement where = byNumber(Entity);
     return readRecord(
-        {QStringLiteral("select * from T_WPurOuth where ") + where.sql, where.params},
+        {QStringLiteral("select * from T_WPurOuth where ") + where.sql + locking, where.params},
         [&](const Row &row) {
             row.fill(Entity,
                      {"BackNo", "BackDate", "ProviderNo", "Remark", "Tabler", "ProviderName",

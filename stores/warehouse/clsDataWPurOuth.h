@@ -15,6 +15,8 @@ public:
 
     // Fills the note BackNo names (not its making time): 1 found, 0 none or error.
     qint16 QueryRecord(core::clsWPurOuth &Entity);
+    // The same, read locking inside the caller's transaction.
+    qint16 QueryRecordForUpdate(core::clsWPurOuth &Entity);
     // Sets the supplier's FullName: 1 found, 0 none, 2 error.
     qint16 QueryProvidName(core::clsCProvider &Entity);
     // Fills the proposal for the next note number. Always empty.
@@ -39,6 +41,7 @@ public:
 private:
     // The notes the user may see. Throws DbError.
     qe::db::Statement visibleNotes(const QString &UserId);
+    qint16 readNote(core::clsWPurOuth &Entity, const QString &locking);
 };
 
 } // namespace stockstore

@@ -1263,6 +1263,30 @@ TEST_F(PendingInspectionWindow, AChangeOfANoteInspectedMeanwhileIsRefused)
     }
 }
 
+// Another workstation stores today's first note while this new note is saved under that number:
+// the note is stored under the day's next number, which the clerk is told, with its lines.
+TEST_F(PendingInspectionWindow, ANumberTakenDuringTheSaveIsTakenAgainAndTheNoteStored)
+{
+    open();
+    auto &g = startNoteForS1();
+    qe::test::typeIntoCell(g, 1, 2, u"900"_s);
+    qe::test::typeIntoCell(g, 1, 5, u"A1"_s);
+    qe::test::typeIntoCell(g, 1, 10, u"4"_s);
+    const qint64 first = qe::test::firstOfToday();
+    ASSERT_EQ(window->fieldText(u"txtChkItemINo"_s), QString::number(first));
+    messages.clear();
+    qe::test::whileAnotherCommits({u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, "
+                                   "F_DepartNo) values (%1, curdate(), 3, 'S1')"_s.arg(first)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(messages.texts(),
+              QStringList{u"系统生成的待检单号已经存在，系统重新生成为%1"_s.arg(first + 1)});
+    EXPECT_EQ(scalarText(u"select group_concat(F_WaitTestNo order by F_WaitTestNo) from T_WItemh"_s),
+              u"%1,%2"_s.arg(first).arg(first + 1));
+    EXPECT_EQ(scalarText(u"select group_concat(F_WaitTestNo, ':', F_WaitQty + 0) from T_WItemi"_s),
+              u"%1:4"_s.arg(first + 1));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
 // Another workstation changes what purchase order 900 orders of A1 and commits while this save
 // waits for the order's lines: the save holds its row against the order as it stands then, and
 // a row beyond it refuses the whole note with the quantity check's message.

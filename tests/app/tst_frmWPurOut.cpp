@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <future>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -287,6 +289,26 @@ TEST_F(PurchaseReturnWindow, ANewNoteIsStoredUnderTheDateItShows)
     click(Command::Save);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(scalarText(u"select date(F_BackDate) from T_WPurOuth"_s), u"2024-03-05"_s);
+}
+
+// The note's comments have no box in this window: a modified note keeps the comments it was
+// stored with.
+TEST_F(PurchaseReturnWindow, AModifiedNoteKeepsItsStoredComments)
+{
+    open();
+    startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    execute(u"update T_WPurOuth set F_Comments = '随车退回'"_s);
+    window->TreeviewClick();
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, 9, u"2"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select concat(F_Comments, '|', (select F_BackQty + 0 from T_WPurOuti)) "
+                         "from T_WPurOuth"_s),
+              u"随车退回|2"_s);
 }
 
 // The supplier, the reason, the maker and every line cell are stored without their
@@ -1020,6 +1042,72 @@ INSTANTIATE_TEST_SUITE_P(
         DeletedAfterCase{"LineWhosePlaceNameAnotherPlaceTookToo", false,
                          {"insert into T_WPlace values ('P0', '二号仓')"},
                          u"P1:7,P2:5|7|1@P1=3|1|900/A1:3=24"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A workstation saving the note holds its header: a delete of the note or of one line, and a
+// save of the note modified here, wait for the header before they take any of its lines, so the
+// other workstation can still take every line meanwhile, and each then does its work.
+struct HeaderHeldCase {
+    const char *name;
+    std::function<void(frmWPurOut &, qe::widgets::Grid &)> begin; // what precedes the click
+    Command command;
+    const char16_t *lines; // the lines stored afterwards
+};
+
+class HeaderHeldElsewhere : public PurchaseReturnWindow,
+                            public ::testing::WithParamInterface<HeaderHeldCase> {};
+
+TEST_P(HeaderHeldElsewhere, TheHeaderIsTakenBeforeAnyLine)
+{
+    const HeaderHeldCase c = GetParam();
+    auto &g = storeNoteOnTwoPlaces();
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    const QString number = window->fieldText(u"lblBackNo"_s);
+    c.begin(*window, g);
+    const qint64 self = qe::test::threadConnectionId();
+    std::promise<void> holding;
+    std::thread other([&] {
+        qe::test::OtherWorkstation w;
+        EXPECT_TRUE(w.run(u"start transaction"_s));
+        EXPECT_TRUE(
+            w.run(u"select 1 from T_WPurOuth where F_BackNo = %1 for update"_s.arg(number)));
+        holding.set_value();
+        EXPECT_TRUE(w.waitUntilRunning(self, u"lower(info) like '%t_wpurouth%'"_s));
+        QString error;
+        EXPECT_TRUE(w.run(
+            u"select 1 from T_WPurOuti where F_BackNo = %1 for update nowait"_s.arg(number),
+            &error))
+            << error.toStdString();
+        EXPECT_TRUE(w.run(u"commit"_s));
+    });
+    holding.get_future().wait();
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(c.command);
+    other.join();
+    EXPECT_EQ(scalarText(u"select coalesce(group_concat(F_No, '@', F_PlaceID, '=', F_BackQty + 0 "
+                         "order by F_No), '-') from T_WPurOuti"_s)
+                  .toStdString(),
+              QString::fromUtf16(c.lines).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lock, HeaderHeldElsewhere,
+    ::testing::Values(
+        HeaderHeldCase{"WholeDelete", [](frmWPurOut &, qe::widgets::Grid &) {}, Command::Delete,
+                       u"-"},
+        HeaderHeldCase{"LineDelete",
+                       [](frmWPurOut &, qe::widgets::Grid &g) {
+                           g.setActiveCell(2, 9);
+                           g.cellClicked(9, 2);
+                       },
+                       Command::Delete, u"1@P1=3"},
+        HeaderHeldCase{"ModifySave",
+                       [](frmWPurOut &w, qe::widgets::Grid &g) {
+                           qe::test::clickCommand(w.bar(), Command::Update);
+                           qe::test::typeIntoCell(g, 1, 9, u"1"_s);
+                       },
+                       Command::Save, u"1@P1=1,2@P2=2"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Another workstation changed the note's lines while it was modified here. A kept row is
