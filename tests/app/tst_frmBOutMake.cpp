@@ -846,6 +846,31 @@ TEST_F(OutsourcingWindow, AnOrderTransferredOrWithdrawnMeanwhileIsNotBookedAgain
     }
 }
 
+// An order another workstation transferred after it was shown is past its sign-offs: the
+// approval taken back on the buttons shown writes nothing, and the order shows as transferred
+// with its check and approval buttons off.
+TEST_F(OutsourcingWindow, AnApprovalTakenBackOfAnOrderTransferredMeanwhileStaysStored)
+{
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    storeOrder(firstOfToday(), {b});
+    execute(QStringLiteral("update T_BOutMakeh set F_Checker = 'U1', F_Approve = 'U1'"));
+    open();
+    const auto &approve = *window->findChild<QAbstractButton *>(u"cmdApprove"_s);
+    ASSERT_EQ(approve.text(), u"取消核准"_s);
+    execute(QStringLiteral("update T_BOutMakeh set F_Flags = 1"));
+    said();
+    press("cmdApprove");
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral(
+                  "select concat_ws('|', F_Checker, F_Approve, F_Flags) from T_BOutMakeh")),
+              u"U1|U1|1"_s);
+    EXPECT_EQ(window->approverName(), u"张三"_s);
+    EXPECT_EQ(approve.text(), u"取消核准"_s);
+    EXPECT_TRUE(window->isTransferred());
+    EXPECT_FALSE(approve.isEnabled());
+}
+
 // The transfer books what the order's lines hold as stored when it runs, not what the grid
 // showed: a line another workstation changed since the order was shown books its stored
 // quantity, and an order it deleted meanwhile (its sign-offs taken back first) books nothing

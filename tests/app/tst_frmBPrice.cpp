@@ -714,6 +714,18 @@ TEST_F(QuotationWindow, ASignOffChangedMeanwhileIsJudgedAsStored)
         {"check taken back, approved", "'U1', ''", "update T_BPriceh set F_Checker = ''",
          "cmdApprove", QStringLiteral("您确实需要核准吗？/还没有审核，不能进行核准操作！"),
          QStringLiteral("||0"), QString(), QString()},
+        {"checked and approved by another, check given", "'', ''",
+         "update T_BPriceh set F_Checker = 'U2', F_Approve = 'U2'", "cmdChecker",
+         QStringLiteral("您确实需要审核吗？/"
+                        "已经核准，不能取消审核操作，如果想取消审核必须先取消核准！"),
+         QStringLiteral("U2|U2|0"), QStringLiteral("李四"), QStringLiteral("李四")},
+        {"checked by another, check given", "'', ''", "update T_BPriceh set F_Checker = 'U2'",
+         "cmdChecker", QStringLiteral("您确实需要审核吗？/只有 李四 才能取消"),
+         QStringLiteral("U2||0"), QStringLiteral("李四"), QString()},
+        {"approved by another, approval given", "'U1', ''",
+         "update T_BPriceh set F_Approve = 'U2'", "cmdApprove",
+         QStringLiteral("您确实需要核准吗？/只有 李四 才能取消"), QStringLiteral("U1|U2|0"),
+         QStringLiteral("张三"), QStringLiteral("李四")},
     };
     const qint64 number = firstOfToday();
     for (const auto &c : cases) {
