@@ -592,13 +592,16 @@ void DocumentWindow::storeSignOff(SignOffStep step, const QString &userId)
     const SignOffWording &words = signOff.wording;
     const QString me = shell::Session::current().userId;
     const bool approval = step == SignOffStep::Approve || step == SignOffStep::TakeBackApproval;
-    // The refusal the step gets from the sign-off as stored, shown once the lock is let go.
+    // The refusal the step gets from the sign-off as stored, shown once the lock is let go: the
+    // one 审核 or 核准 gives a document shown signed so. A check is given or taken back alike
+    // only while the document is not approved and not checked by another user; an approval
+    // only while it is checked, not passed on where that is refused, and not approved by
+    // another user. A document passed on whose buttons are off while it is shown gets no step
+    // and no word.
     const auto refusalOf = [&](const StoredSignOff &stored) -> std::function<void()> {
-        const bool passedOn = stored.transferred && !signOff.approveTransferred.isEmpty();
-        switch (step) {
-        case SignOffStep::Check:
-            return {};
-        case SignOffStep::TakeBackCheck:
+        if (stored.transferred && signOff.buttons.onlyOnABrowsedDocument)
+            return [] {};
+        if (!approval) {
             if (!stored.approver.isEmpty())
                 return [&words] { tell(words.approvedBeforeUncheck); };
             if (!stored.checker.isEmpty() && stored.checker != me)
@@ -606,21 +609,15 @@ void DocumentWindow::storeSignOff(SignOffStep step, const QString &userId)
                     refuseAsOther(words, naming(words.onlyChecker, name));
                 };
             return {};
-        case SignOffStep::Approve:
-            if (passedOn)
-                return [&signOff] { stop(signOff.approveTransferred); };
-            if (stored.checker.isEmpty())
-                return [&words] { tell(words.notChecked); };
-            return {};
-        case SignOffStep::TakeBackApproval:
-            if (passedOn)
-                return [&signOff] { stop(signOff.approveTransferred); };
-            if (!stored.approver.isEmpty() && stored.approver != me)
-                return [&words, name = userName(stored.approver)] {
-                    refuseAsOther(words, naming(words.onlyApprover, name));
-                };
-            return {};
         }
+        if (stored.transferred && !signOff.approveTransferred.isEmpty())
+            return [&signOff] { stop(signOff.approveTransferred); };
+        if (stored.checker.isEmpty())
+            return [&words] { tell(words.notChecked); };
+        if (!stored.approver.isEmpty() && stored.approver != me)
+            return [&words, name = userName(stored.approver)] {
+                refuseAsOther(words, naming(words.onlyApprover, name));
+            };
         return {};
     };
     const double number = shownNumber();
