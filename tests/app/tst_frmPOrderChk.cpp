@@ -324,6 +324,9 @@ TEST_F(OrderReview, ASignOffOrWithdrawalIsJudgedByTheSheetAsStoredNow)
          {QStringLiteral("您确实需要审核吗？"),
           QStringLiteral("其他的用户已经审核，您不可以再进行审核操作")},
          "U2|", QStringLiteral("李四"), QString()},
+        // A sheet past its final review offers no sign-off: none is stored and none said.
+        {"final review passed, signed", "", "update T_POrderChk set F_CSChecker = 'U2'", false,
+         {QStringLiteral("您确实需要审核吗？")}, "|U2", QString(), QStringLiteral("李四")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
