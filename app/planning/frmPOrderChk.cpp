@@ -639,31 +639,37 @@ void frmPOrderChk::signOff(const QString &name)
     }
     qe::putProperty(review, s.signerProperty, user);
     qe::putProperty(review, s.timeProperty, QVariant::fromValue(now));
-    storeJudged(s, review, [&](const core::clsPOrderChk &stored) -> QString {
+    storeJudged(s, review, [&](const core::clsPOrderChk &stored) -> std::optional<QString> {
+        // A sheet past its final review offers no sign-off at all: refused without a word.
+        if (!stored.CSChecker.isEmpty())
+            return QString();
         const QString signer = qe::getProperty(stored, s.signerProperty).toString();
-        return signer.isEmpty() || signer == user ? QString()
-                                                  : u"其他的用户已经审核，您不可以再进行审核操作"_s;
+        if (signer.isEmpty() || signer == user)
+            return std::nullopt;
+        return u"其他的用户已经审核，您不可以再进行审核操作"_s;
     });
 }
 
 // Writes the section as the review record holds it, judged first by the batch's sheet as
 // stored now, read under its lock in the same transaction: a sheet another workstation has
-// changed so that the step is refused keeps what it holds, says the refusal and is shown as
-// it stands. 1 written, 0 refused or failed.
+// changed so that the step is refused (refusalOf gives the refusal's words, empty for none)
+// keeps what it holds, says the refusal and is shown as it stands. 1 written, 0 refused or
+// failed.
 qint16 frmPOrderChk::storeJudged(
     const ReviewSection &s, core::clsPOrderChk &review,
-    const std::function<QString(const core::clsPOrderChk &stored)> &refusalOf)
+    const std::function<std::optional<QString>(const core::clsPOrderChk &stored)> &refusalOf)
 {
     planrules::clsBusPOrderChk reviews;
-    QString refused;
+    std::optional<QString> refused;
     const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         core::clsPOrderChk stored;
-        refused = reviews.QueryForUpdate(stored, review.ProdNo) == 1 ? refusalOf(stored)
-                                                                      : QString();
-        return refused.isEmpty() ? reviews.UpdateRecord(review, s.name) : 0;
+        refused =
+            reviews.QueryForUpdate(stored, review.ProdNo) == 1 ? refusalOf(stored) : std::nullopt;
+        return refused ? 0 : reviews.UpdateRecord(review, s.name);
     });
-    if (!refused.isEmpty()) {
-        say(refused);
+    if (refused) {
+        if (!refused->isEmpty())
+            say(*refused);
         ShowReview();
     }
     return written;
@@ -700,12 +706,12 @@ void frmPOrderChk::withdraw(const QString &name)
     qe::putProperty(review, s.timeProperty, QVariant::fromValue(qe::OleDate()));
     const QString me = shell::Session::current().userId;
     const qint16 written =
-        storeJudged(s, review, [&](const core::clsPOrderChk &stored) -> QString {
+        storeJudged(s, review, [&](const core::clsPOrderChk &stored) -> std::optional<QString> {
             if (!stored.CSChecker.isEmpty())
                 return u"已经通过了终审，不可以取消审核"_s;
-            return qe::getProperty(stored, s.signerProperty).toString() == me
-                       ? QString()
-                       : u"其他的用户已经审核，您不可以再进行取消审核操作"_s;
+            if (qe::getProperty(stored, s.signerProperty).toString() == me)
+                return std::nullopt;
+            return u"其他的用户已经审核，您不可以再进行取消审核操作"_s;
         });
     if (written != 1)
         return;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -64,8 +65,9 @@ private:
     void showNewestBatch();
     void ShowReview();
     void showSection(const ReviewSection &section, const core::clsPOrderChk &review);
-    qint16 storeJudged(const ReviewSection &section, core::clsPOrderChk &review,
-                       const std::function<QString(const core::clsPOrderChk &stored)> &refusalOf);
+    qint16 storeJudged(
+        const ReviewSection &section, core::clsPOrderChk &review,
+        const std::function<std::optional<QString>(const core::clsPOrderChk &stored)> &refusalOf);
     void ShowSpareAndStock();
     void closeEveryTab();
     void ApplySectionRights();

@@ -722,10 +722,9 @@ TEST_F(QuotationWindow, ASignOffChangedMeanwhileIsJudgedAsStored)
         {"checked by another, check given", "'', ''", "update T_BPriceh set F_Checker = 'U2'",
          "cmdChecker", QStringLiteral("您确实需要审核吗？/只有 李四 才能取消"),
          QStringLiteral("U2||0"), QStringLiteral("李四"), QString()},
-        {"approved by another, approval given", "'U1', ''",
-         "update T_BPriceh set F_Approve = 'U2'", "cmdApprove",
-         QStringLiteral("您确实需要核准吗？/只有 李四 才能取消"), QStringLiteral("U1|U2|0"),
-         QStringLiteral("张三"), QStringLiteral("李四")},
+        {"approved by another, approval given", "'U1', ''", "update T_BPriceh set F_Approve = 'U2'",
+         "cmdApprove", QStringLiteral("您确实需要核准吗？/只有 李四 才能取消"),
+         QStringLiteral("U1|U2|0"), QStringLiteral("张三"), QStringLiteral("李四")},
     };
     const qint64 number = firstOfToday();
     for (const auto &c : cases) {

@@ -301,7 +301,8 @@ TEST_F(OrderReview, SignOffsFollowOneProtocolAndOnlyTheSignerWithdraws)
 
 // Another workstation passes the batch's final review, or another user signs production
 // control, after the batch was shown: this one's sign-off or withdrawal is judged by the sheet
-// as stored now, refused as one shown so is, stores nothing, and the batch shows as it stands.
+// as stored now, refused as one shown so is, stores nothing, and the batch shows as it stands;
+// a sheet past its final review offers no sign-off, so none is said.
 TEST_F(OrderReview, ASignOffOrWithdrawalIsJudgedByTheSheetAsStoredNow)
 {
     const struct {
@@ -324,7 +325,6 @@ TEST_F(OrderReview, ASignOffOrWithdrawalIsJudgedByTheSheetAsStoredNow)
          {QStringLiteral("您确实需要审核吗？"),
           QStringLiteral("其他的用户已经审核，您不可以再进行审核操作")},
          "U2|", QStringLiteral("李四"), QString()},
-        // A sheet past its final review offers no sign-off: none is stored and none said.
         {"final review passed, signed", "", "update T_POrderChk set F_CSChecker = 'U2'", false,
          {QStringLiteral("您确实需要审核吗？")}, "|U2", QString(), QStringLiteral("李四")},
     };
