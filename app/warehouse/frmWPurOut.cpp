@@ -155,6 +155,13 @@ double orderedQty(double purNo, const QString &itemNo)
     return purchrules::clsBusCPuri().QueryItemNo(line) == 1 ? line.PurQty : 0;
 }
 
+// An order's item as the note's settlements group its lines: one item in whatever letters it
+// is typed, as the stored returns, the order's lines and the supplier's statement know it.
+QString orderItemKey(double purNo, const QString &itemNo)
+{
+    return QString::number(purNo, 'f', 0) + u'|' + itemNo.toCaseFolded();
+}
+
 } // namespace
 
 frmWPurOut::frmWPurOut(QWidget *parent)
@@ -691,7 +698,7 @@ void frmWPurOut::UpdatePayables(const core::clsWPurOuth &note, const QList<core:
         if (l.BackType != 2)
             continue;
         const auto same = std::find_if(filed.begin(), filed.end(), [&l](const auto &f) {
-            return f.PurNo == l.PurNo && f.ItemNo == l.ItemNo;
+            return orderItemKey(f.PurNo, f.ItemNo) == orderItemKey(l.PurNo, l.ItemNo);
         });
         if (same != filed.end())
             same->BackQty += l.BackQty;
@@ -828,18 +835,13 @@ void frmWPurOut::SaveClick()
 bool frmWPurOut::adjustReceived(double backNo, const QList<core::clsWPurOuti> &lines)
 {
     // The orders and items to adjust: the first line's, and each further one a line returns
-    // after stock-in, whatever kind the lines before it of the same order and item are. An
-    // item is one item in whatever letters it is typed, as the stored returns and the order's
-    // lines know it.
-    const auto keyOf = [](double purNo, const QString &itemNo) {
-        return digits(purNo) + itemNo.toCaseFolded();
-    };
+    // after stock-in, whatever kind the lines before it of the same order and item are.
     QHash<QString, double> returned;
     QSet<QString> collected;
     QList<std::pair<double, QString>> orderItems;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const core::clsWPurOuti &l = lines[i];
-        const QString key = keyOf(l.PurNo, l.ItemNo);
+        const QString key = orderItemKey(l.PurNo, l.ItemNo);
         if (i == 0 || (l.BackType == 2 && !collected.contains(key))) {
             collected.insert(key);
             if (l.PurNo > 0)
@@ -852,7 +854,7 @@ bool frmWPurOut::adjustReceived(double backNo, const QList<core::clsWPurOuti> &l
     // row returned after stock-in when the modify began gets back what it no longer returns.
     if (m_mode == WindowMode::Modifying)
         for (const KeptRow &kept : std::as_const(m_keptRows)) {
-            const QString key = keyOf(kept.line.PurNo, kept.line.ItemNo);
+            const QString key = orderItemKey(kept.line.PurNo, kept.line.ItemNo);
             if (kept.line.BackType != 2 || collected.contains(key))
                 continue;
             collected.insert(key);
@@ -869,7 +871,7 @@ bool frmWPurOut::adjustReceived(double backNo, const QList<core::clsWPurOuti> &l
         core::clsCPuri line;
         line.PurNo = purNo;
         line.ItemNo = itemNo;
-        if (returns.UpdateCPuriSendQty(line, returned.value(keyOf(purNo, itemNo)) -
+        if (returns.UpdateCPuriSendQty(line, returned.value(orderItemKey(purNo, itemNo)) -
                                                  stored.BackQty) != 1)
             return false;
     }
@@ -887,12 +889,13 @@ QString frmWPurOut::overReceived(double backNo, const QList<core::clsWPurOuti> &
     stockrules::clsBusWPurOuti returns;
     QSet<QString> held;
     for (const core::clsWPurOuti &l : lines) {
-        if (l.BackType != 2 || l.PurNo <= 0 || held.contains(digits(l.PurNo) + l.ItemNo))
+        const QString key = orderItemKey(l.PurNo, l.ItemNo);
+        if (l.BackType != 2 || l.PurNo <= 0 || held.contains(key))
             continue;
-        held.insert(digits(l.PurNo) + l.ItemNo);
+        held.insert(key);
         double total = 0;
         for (const core::clsWPurOuti &o : lines)
-            if (o.PurNo == l.PurNo && o.ItemNo == l.ItemNo)
+            if (orderItemKey(o.PurNo, o.ItemNo) == key)
                 total += o.BackQty;
         const double received = returns.receivedNow(l.PurNo, l.ItemNo, supplier) +
                                 (adding ? 0 : returns.returnedNow(backNo, l.PurNo, l.ItemNo));

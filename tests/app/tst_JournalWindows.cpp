@@ -2699,9 +2699,8 @@ TEST_F(Ledgers, TheYearRowThatClosesABlockIsColouredAndBordered)
     EXPECT_EQ(grid.borders(2, 1), Qt::Edges());
 }
 
-// A run whose statement the server refuses leaves the rows of the run before as they were
-// shown: their balances are not completed a second time.
-// A statement the server refuses ends the fill in silence: no box, the last run's rows stand.
+// A statement the server refuses ends the fill in silence: no box, and the rows of the run
+// before stand as they were shown, their balances not completed a second time.
 TEST_F(Ledgers, ARefusedRunSaysNothingAndKeepsTheBalancesOfTheRunBefore)
 {
     for (const QString &name : {u"FrmActZFLZ"_s, u"FrmActMxFLZ"_s, u"FrmActYE"_s}) {

@@ -544,6 +544,38 @@ TEST_F(PendingInspectionWindow, TheLineReportShowsEachLineWithItsSourceAndOrdere
     EXPECT_EQ(printed, QStringList{u"采购入库 甲厂 900 10 4"_s});
 }
 
+// The period takes in the whole of its last day, whatever time of day a note was stamped
+// with, and nothing of the day after it; a start after the end prints nothing.
+TEST_F(PendingInspectionWindow, TheLineReportsPeriodTakesInTheWholeOfItsLastDay)
+{
+    qe::test::clearTables({"t_scompany"});
+    execute(u"insert into t_scompany (F_CompanyID, F_CompanyName) values ('1', '泉尼克')"_s);
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) values "
+            "(20240305001, '2024-03-05 23:59:59', 3, 'S1'), "
+            "(20240306001, '2024-03-06 00:00:00', 3, 'S1')"_s);
+    const struct {
+        QDate from, to;
+        const char *printed;
+    } cases[] = {
+        {QDate(2024, 3, 1), QDate(2024, 3, 5), "20240305001"},
+        {QDate(2024, 3, 5), QDate(2024, 3, 6), "20240305001 20240306001"},
+        {QDate(2024, 3, 6), QDate(2024, 3, 5), ""},
+    };
+    stockapp::FrmQueryWItem print;
+    for (const auto &c : cases) {
+        print.datePicker(0).setValue(qe::OleDate::fromDate(c.from));
+        print.datePicker(1).setValue(qe::OleDate::fromDate(c.to));
+        qe::db::Cursor rows = qe::db::Connection::ofThread().exec(print.reportStatement());
+        QStringList printed;
+        while (rows.next())
+            printed << rows.record().value(u"F_WaitTestNo"_s).toString();
+        printed.sort();
+        EXPECT_EQ(printed.join(u' ').toStdString(), c.printed)
+            << c.from.toString(Qt::ISODate).toStdString() << " to "
+            << c.to.toString(Qt::ISODate).toStdString();
+    }
+}
+
 // The line report is chosen by its period alone: no note-number range stands on its page, and
 // a number left in a box of one changes nothing.
 TEST_F(PendingInspectionWindow, TheLineReportTakesOnlyItsPeriod)

@@ -1273,6 +1273,50 @@ TEST_F(PurchaseReturnWindow, AKeptRowsItemTypedInOtherLettersSettlesItsOrderOnce
     EXPECT_EQ(received().toStdString(), "900=8");
 }
 
+// Two rows of one order whose item is typed in other letters return one item: together they
+// may take back no more than the order received, and the supplier's statement files them as
+// one line of their summed quantity.
+TEST_F(PurchaseReturnWindow, RowsOfAnItemTypedInOtherLettersAreHeldAndFiledTogether)
+{
+    const struct {
+        const char *what;
+        const char16_t *first, *second;
+        QStringList said;
+        const char *stored;
+    } cases[] = {
+        {"within what the order received", u"3", u"2", {}, "1|5|1|5"},
+        {"beyond what the order received", u"6", u"5",
+         {u"输入的退料数量大于采购单中已送数量和，请查证"_s}, "0|10|0|0"},
+    };
+    execute(u"insert into T_WPlace values ('P2', '二号仓')"_s);
+    execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P2', 5)"_s);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::clearTables({"T_WPurOuth", "T_WPurOuti", "T_FShouldPays"});
+        execute(u"update T_CPuri set F_SendQty = 10"_s);
+        execute(u"update T_WStockQtyi set F_StockQty = if(F_PlaceID = 'P1', 10, 5)"_s);
+        open();
+        auto &g = startNoteForS1();
+        typeLine(1, u"900"_s, u"入库后"_s, QString::fromUtf16(c.first));
+        QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+        qe::test::typeIntoCell(g, 2, 1, u"900"_s);
+        qe::test::typeIntoCell(g, 2, 2, u"a1"_s);
+        qe::test::typeIntoCell(g, 2, 7, u"入库后"_s);
+        qe::test::typeIntoCell(g, 2, 8, u"二号仓"_s);
+        qe::test::typeIntoCell(g, 2, 9, QString::fromUtf16(c.second));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), c.said);
+        EXPECT_EQ(scalarText(u"select concat_ws('|', (select count(*) from T_WPurOuth), "
+                             "(select F_SendQty + 0 from T_CPuri), "
+                             "(select count(*) from T_FShouldPays), "
+                             "(select coalesce(sum(F_BackQty), 0) + 0 from T_FShouldPays))"_s)
+                      .toStdString(),
+                  c.stored);
+        close();
+    }
+}
+
 } // namespace
 
 namespace {
