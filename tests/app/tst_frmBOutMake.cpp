@@ -810,6 +810,30 @@ TEST_F(OutsourcingWindow, AnApprovedOrderIsTransferredOntoItsBatchesRequirementR
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
 }
 
+// The signer is told by name, on screen and in the order as stored: a check and an approval
+// made by U3, also "张三", are taken back by U1.
+TEST_F(OutsourcingWindow, AUserOfTheSignersNameTakesTheSignOffsBack)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    storeOrder(number, {b});
+    execute(QStringLiteral(
+        "insert into T_SUser (F_UserID, F_User, F_UserName) values ('U3', 'zs2', '张三')"));
+    execute(QStringLiteral("update T_BOutMakeh set F_Checker = 'U3', F_Approve = 'U3'"));
+    const QString signs =
+        QStringLiteral("select concat_ws('|', F_Checker, F_Approve) from T_BOutMakeh");
+    open();
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtApprove")), QStringLiteral("张三"));
+    press("cmdApprove");
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(signs), QStringLiteral("U3|"));
+    press("cmdChecker");
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(signs), QStringLiteral("|"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtChecker")), QString());
+}
+
 // Another workstation transfers the order, or withdraws its approval, while this one's
 // transfer runs: the transfer decides on the order as it stands under its lock and books its
 // batches nothing more.
