@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QColor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
@@ -824,14 +825,17 @@ TEST_F(OutsourcingWindow, AUserOfTheSignersNameTakesTheSignOffsBack)
     const QString signs =
         QStringLiteral("select concat_ws('|', F_Checker, F_Approve) from T_BOutMakeh");
     open();
-    ASSERT_EQ(window->fieldText(QStringLiteral("txtApprove")), QStringLiteral("张三"));
+    const auto shown = [this](const char *label) {
+        return window->findChild<QLabel *>(QString::fromLatin1(label))->text();
+    };
+    ASSERT_EQ(shown("txtApprove"), QStringLiteral("张三"));
     press("cmdApprove");
     EXPECT_EQ(said(), QString());
     EXPECT_EQ(scalarText(signs), QStringLiteral("U3|"));
     press("cmdChecker");
     EXPECT_EQ(said(), QString());
     EXPECT_EQ(scalarText(signs), QStringLiteral("|"));
-    EXPECT_EQ(window->fieldText(QStringLiteral("txtChecker")), QString());
+    EXPECT_EQ(shown("txtChecker"), QString());
 }
 
 // Another workstation transfers the order, or withdraws its approval, while this one's
