@@ -590,9 +590,11 @@ void DocumentWindow::storeSignOff(SignOffStep step, const QString &userId)
 {
     const SignOffDeclaration &signOff = *m_document.signOff;
     const SignOffWording &words = signOff.wording;
-    const QString me = shell::Session::current().userId;
+    const QString me = shell::Session::current().userName;
     const bool approval = step == SignOffStep::Approve || step == SignOffStep::TakeBackApproval;
-    // The refusal the step gets from the sign-off as stored, shown once the lock is let go.
+    // The refusal the step gets from the sign-off as stored, shown once the lock is let go. The
+    // signer is told by name, as the names under the lines tell it: a user of the signer's name
+    // takes the sign-off back.
     const auto refusalOf = [&](const StoredSignOff &stored) -> std::function<void()> {
         const bool passedOn = stored.transferred && !signOff.approveTransferred.isEmpty();
         switch (step) {
@@ -601,7 +603,7 @@ void DocumentWindow::storeSignOff(SignOffStep step, const QString &userId)
         case SignOffStep::TakeBackCheck:
             if (!stored.approver.isEmpty())
                 return [&words] { tell(words.approvedBeforeUncheck); };
-            if (!stored.checker.isEmpty() && stored.checker != me)
+            if (!stored.checker.isEmpty() && userName(stored.checker) != me)
                 return [&words, name = userName(stored.checker)] {
                     refuseAsOther(words, naming(words.onlyChecker, name));
                 };
@@ -615,7 +617,7 @@ void DocumentWindow::storeSignOff(SignOffStep step, const QString &userId)
         case SignOffStep::TakeBackApproval:
             if (passedOn)
                 return [&signOff] { stop(signOff.approveTransferred); };
-            if (!stored.approver.isEmpty() && stored.approver != me)
+            if (!stored.approver.isEmpty() && userName(stored.approver) != me)
                 return [&words, name = userName(stored.approver)] {
                     refuseAsOther(words, naming(words.onlyApprover, name));
                 };
