@@ -590,21 +590,22 @@ void DocumentWindow::storeSignOff(SignOffStep step, const QString &userId)
 {
     const SignOffDeclaration &signOff = *m_document.signOff;
     const SignOffWording &words = signOff.wording;
-    const QString me = shell::Session::current().userId;
+    const QString me = shell::Session::current().userName;
     const bool approval = step == SignOffStep::Approve || step == SignOffStep::TakeBackApproval;
     // The refusal the step gets from the sign-off as stored, shown once the lock is let go: the
     // one 审核 or 核准 gives a document shown signed so. A check is given or taken back alike
     // only while the document is not approved and not checked by another user; an approval
     // only while it is checked, not passed on where that is refused, and not approved by
     // another user. A document passed on whose buttons are off while it is shown gets no step
-    // and no word.
+    // and no word. The signer is told by name, as the names under the lines tell it: a user of
+    // the signer's name is the signer.
     const auto refusalOf = [&](const StoredSignOff &stored) -> std::function<void()> {
         if (stored.transferred && signOff.buttons.onlyOnABrowsedDocument)
             return [] {};
         if (!approval) {
             if (!stored.approver.isEmpty())
                 return [&words] { tell(words.approvedBeforeUncheck); };
-            if (!stored.checker.isEmpty() && stored.checker != me)
+            if (!stored.checker.isEmpty() && userName(stored.checker) != me)
                 return [&words, name = userName(stored.checker)] {
                     refuseAsOther(words, naming(words.onlyChecker, name));
                 };
@@ -614,7 +615,7 @@ void DocumentWindow::storeSignOff(SignOffStep step, const QString &userId)
             return [&signOff] { stop(signOff.approveTransferred); };
         if (stored.checker.isEmpty())
             return [&words] { tell(words.notChecked); };
-        if (!stored.approver.isEmpty() && stored.approver != me)
+        if (!stored.approver.isEmpty() && userName(stored.approver) != me)
             return [&words, name = userName(stored.approver)] {
                 refuseAsOther(words, naming(words.onlyApprover, name));
             };

@@ -490,15 +490,21 @@ void frmPOrderChk::showSection(const ReviewSection &s, const core::clsPOrderChk 
         auto &way = control<QComboBox>(Way);
         way.setCurrentIndex(frame::FindListIndex(way, review.Way));
     }
-    const QString signer = qe::getProperty(review, s.signerProperty).toString();
-    // A signer who is no user any more shows as the stored identifier: still signed, even
-    // one of blanks alone, which is a signer all the same.
-    const QString name = userName(signer);
-    const QString stored = signer.trimmed().isEmpty() ? signer : signer.trimmed();
-    control<QLabel>(s.signerLabel).setText(name.isEmpty() ? stored : name);
+    control<QLabel>(s.signerLabel)
+        .setText(signerShown(qe::getProperty(review, s.signerProperty).toString()));
     control<QLabel>(s.timeLabel)
         .setText(frame::shortDateTimeText(
             qe::getProperty(review, s.timeProperty).value<qe::OleDate>()));
+}
+
+// A signer who is no user any more shows as the stored identifier: still signed, even one of
+// blanks alone, which is a signer all the same.
+QString frmPOrderChk::signerShown(const QString &signerId)
+{
+    const QString name = userName(signerId);
+    if (!name.isEmpty())
+        return name;
+    return signerId.trimmed().isEmpty() ? signerId : signerId.trimmed();
 }
 
 void frmPOrderChk::setAnswer(const QString &okName, const QString &noName, qint16 value)
@@ -639,12 +645,14 @@ void frmPOrderChk::signOff(const QString &name)
     }
     qe::putProperty(review, s.signerProperty, user);
     qe::putProperty(review, s.timeProperty, QVariant::fromValue(now));
+    // Who signed is told by name, as the label tells it: a user of the signer's name signs
+    // again.
     storeJudged(s, review, [&](const core::clsPOrderChk &stored) -> std::optional<QString> {
         // A sheet past its final review offers no sign-off at all: refused without a word.
         if (!stored.CSChecker.isEmpty())
             return QString();
         const QString signer = qe::getProperty(stored, s.signerProperty).toString();
-        if (signer.isEmpty() || signer == user)
+        if (signer.isEmpty() || signerShown(signer) == shell::Session::current().userName)
             return std::nullopt;
         return u"其他的用户已经审核，您不可以再进行审核操作"_s;
     });
@@ -704,12 +712,12 @@ void frmPOrderChk::withdraw(const QString &name)
             qe::putProperty(review, in.property, QString());
     qe::putProperty(review, s.signerProperty, QString());
     qe::putProperty(review, s.timeProperty, QVariant::fromValue(qe::OleDate()));
-    const QString me = shell::Session::current().userId;
     const qint16 written =
         storeJudged(s, review, [&](const core::clsPOrderChk &stored) -> std::optional<QString> {
             if (!stored.CSChecker.isEmpty())
                 return u"已经通过了终审，不可以取消审核"_s;
-            if (qe::getProperty(stored, s.signerProperty).toString() == me)
+            if (signerShown(qe::getProperty(stored, s.signerProperty).toString()) ==
+                shell::Session::current().userName)
                 return std::nullopt;
             return u"其他的用户已经审核，您不可以再进行取消审核操作"_s;
         });

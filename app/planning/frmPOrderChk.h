@@ -65,6 +65,9 @@ private:
     void showNewestBatch();
     void ShowReview();
     void showSection(const ReviewSection &section, const core::clsPOrderChk &review);
+    // A section's signer as its name label shows them: the user's name, or the stored
+    // identifier of a signer who is no user any more.
+    static QString signerShown(const QString &signerId);
     qint16 storeJudged(
         const ReviewSection &section, core::clsPOrderChk &review,
         const std::function<std::optional<QString>(const core::clsPOrderChk &stored)> &refusalOf);

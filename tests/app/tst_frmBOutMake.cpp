@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QColor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
@@ -808,6 +809,33 @@ TEST_F(OutsourcingWindow, AnApprovedOrderIsTransferredOntoItsBatchesRequirementR
     EXPECT_TRUE(window->isTransferred());
     for (const QAbstractButton *b : {&checker, &approver, &transfer})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+}
+
+// The signer is told by name, on screen and in the order as stored: a check and an approval
+// made by U3, also "张三", are taken back by U1.
+TEST_F(OutsourcingWindow, AUserOfTheSignersNameTakesTheSignOffsBack)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    storeOrder(number, {b});
+    execute(QStringLiteral(
+        "insert into T_SUser (F_UserID, F_User, F_UserName) values ('U3', 'zs2', '张三')"));
+    execute(QStringLiteral("update T_BOutMakeh set F_Checker = 'U3', F_Approve = 'U3'"));
+    const QString signs =
+        QStringLiteral("select concat_ws('|', F_Checker, F_Approve) from T_BOutMakeh");
+    open();
+    const auto shown = [this](const char *label) {
+        return window->findChild<QLabel *>(QString::fromLatin1(label))->text();
+    };
+    ASSERT_EQ(shown("txtApprove"), QStringLiteral("张三"));
+    press("cmdApprove");
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(signs), QStringLiteral("U3|"));
+    press("cmdChecker");
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(signs), QStringLiteral("|"));
+    EXPECT_EQ(shown("txtChecker"), QString());
 }
 
 // Another workstation transfers the order, or withdraws its approval, while this one's

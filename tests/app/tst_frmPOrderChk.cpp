@@ -350,6 +350,42 @@ TEST_F(OrderReview, ASignOffOrWithdrawalIsJudgedByTheSheetAsStoredNow)
     }
 }
 
+// Another user of the same name counts as the signer, on screen and in the sheet as stored:
+// production control signed by U3, also "张三", is signed again and withdrawn by U1.
+TEST_F(OrderReview, AUserOfTheSignersNameSignsAgainAndWithdraws)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_SUser (F_UserID, F_User, F_UserName) values ('U3', 'zs2', '张三')"));
+    const struct {
+        const char *what;
+        bool withdraws;
+        QString asked;
+        std::string stored; // F_MKDate|F_MKChecker afterwards
+        QString signer;     // the name shown afterwards
+    } cases[] = {
+        {"signed again", false, QStringLiteral("您确实需要更新审核吗？"), "1|U1",
+         QStringLiteral("张三")},
+        {"withdrawn", true, QStringLiteral("您确实需要取消审核吗？"), "0|", QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::execute(QStringLiteral("update T_POrderChk set F_MKDate = 1, F_MKChecker = 'U3' "
+                                         "where F_ProdNo = 202601001"));
+        open();
+        show("202601001");
+        ASSERT_EQ(label("lblMKChecker"), QStringLiteral("张三"));
+        messages.clear();
+        if (c.withdraws)
+            window->withdraw(QStringLiteral("生管"));
+        else
+            window->signOff(QStringLiteral("生管"));
+        EXPECT_EQ(messages.texts(), QStringList{c.asked});
+        EXPECT_EQ(row("F_MKDate, F_MKChecker", "202601001"), c.stored);
+        EXPECT_EQ(label("lblMKChecker"), c.signer);
+        close();
+    }
+}
+
 // With the root or a month chosen no batch is shown: a sign-off says the number does not
 // convert and stores nothing.
 TEST_F(OrderReview, ASignOffWithoutABatchShownStoresNothing)
