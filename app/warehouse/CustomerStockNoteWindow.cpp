@@ -290,9 +290,15 @@ void CustomerStockNoteWindow::customerChanged()
     setFieldText(u"cboCurrency"_s, customer.CurrencyID);
     setFieldText(u"txtAttn"_s, customer.Linkman_1st);
     setFieldText(u"cboSendmode"_s, customer.SendMode);
+    listAddresses(customer);
+    addresses->setCurrentIndex(0);
+}
+
+void CustomerStockNoteWindow::listAddresses(const core::clsBCustom &customer)
+{
+    auto *addresses = qobject_cast<QComboBox *>(field(u"cboDeliveraddr"_s));
     addresses->clear();
     addresses->addItems({customer.GoodsAddr1, customer.GoodsAddr2, customer.GoodsAddr3});
-    addresses->setCurrentIndex(0);
 }
 
 // In every mode, a shown note's customer included: its name as the customer master holds it.

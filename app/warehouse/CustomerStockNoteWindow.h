@@ -308,6 +308,8 @@ protected:
     // Reads the customer of the record's number; false for an unknown one (or one outside the
     // user's customer data rights, where the note asks for them).
     bool knownCustomer(core::clsBCustom &customer) const;
+    // The delivery address list holds the customer's three addresses, empty ones included.
+    void listAddresses(const core::clsBCustom &customer);
 
     QString placeId(const QString &placeName) const;
     std::optional<double> stockAt(const QString &itemNo, const QString &placeName) const;

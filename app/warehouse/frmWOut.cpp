@@ -10,7 +10,6 @@
 #include "platform/widgets/NodeTree.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/planning/clsBusPOrder.h"
-#include "rules/sales/Customers.h"
 #include "rules/sales/clsBusBOrderi.h"
 #include "rules/suite/InventoryRules.h"
 #include "rules/warehouse/CustomerReturnRules.h"
@@ -242,14 +241,17 @@ void frmWOut::ShowWOuth(const core::clsWOuth &note)
     setFieldText(OutNoField, digits(note.OutNo));
     // The customer's defaults come first, the note's own values over them.
     setFieldText(CustNoField, note.CustNo);
+    // The customer as the master holds it now, also when the note before was the same
+    // customer's: its addresses fill the list, and its name stands where the note keeps none.
+    core::clsBCustom customer;
+    customer.CustNo = fieldText(CustNoField).trimmed();
+    const bool known = knownCustomer(customer);
+    if (known)
+        listAddresses(customer);
     header().show(note);
     // Only a note stored without a name takes the customer's; a name of blanks is shown.
-    if (note.CustName.isEmpty()) {
-        core::clsBCustom customer;
-        customer.CustNo = note.CustNo.trimmed();
-        if (salesrules::clsBusBCustom().queryBCuctom(customer) == 1)
-            setFieldText(CustNameField, customer.CustName);
-    }
+    if (known && note.CustName.isEmpty())
+        setFieldText(CustNameField, customer.CustName);
     showOtherFields(note);
 }
 

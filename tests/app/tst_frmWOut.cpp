@@ -1252,4 +1252,37 @@ TEST_F(ShippingWindow, AShownNoteNamesItsCustomerAsStoredUnlessStoredWithoutName
     }
 }
 
+
+// Every note shown reads its customer again: the delivery address list holds the addresses the
+// customer master holds now, also when the note before was the same customer's and another
+// workstation changed them meanwhile, and the note's own address stands in the box.
+TEST_F(ShippingWindow, AShownNoteListsItsCustomersAddressesAsTheyStandNow)
+{
+    for (int n = 0; n < 2; ++n)
+        execute(QStringLiteral("insert into T_WOuth (F_OutNo, F_OutDate, F_CustNo, F_DeliverAddr) "
+                               "values (%1, curdate(), 'C01', '仓库门口')")
+                    .arg(firstOfToday() + n));
+    open();
+    auto *addresses = qobject_cast<QComboBox *>(window->field(QStringLiteral("cboDeliveraddr")));
+    const auto listed = [&] {
+        QStringList texts;
+        for (int i = 0; i < addresses->count(); ++i)
+            texts.append(addresses->itemText(i));
+        return texts;
+    };
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtOutNo")), QString::number(firstOfToday() + 1));
+    EXPECT_EQ(listed(), QStringList({QStringLiteral("上海路1号"), QString(), QString()}));
+
+    execute(QStringLiteral("update T_BCustom set F_GoodsAddr1 = '南京路2号', "
+                           "F_GoodsAddr2 = '北京路3号' where F_CustNo = 'C01'"));
+    QTreeWidgetItem *other = window->tree().findText(QString::number(firstOfToday()));
+    ASSERT_NE(other, nullptr);
+    window->tree().selectNode(other);
+    window->TreeviewClick();
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtOutNo")), QString::number(firstOfToday()));
+    EXPECT_EQ(listed(),
+              QStringList({QStringLiteral("南京路2号"), QStringLiteral("北京路3号"), QString()}));
+    EXPECT_EQ(window->fieldText(QStringLiteral("cboDeliveraddr")), QStringLiteral("仓库门口"));
+}
+
 } // namespace
