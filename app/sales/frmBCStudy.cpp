@@ -291,10 +291,17 @@ bool frmBCStudy::showNote(double number)
     fields().show(survey);
     // A survey of the tree shows the number its node names; the newest its own.
     setText(NumberField, QString::number(number == 0 ? survey.InvestNo : number, 'f', 0));
+    // Each rating newly chosen proposes the result, as its click does; the stored result then
+    // stands over the proposal, and one outside 1 to 3 leaves what the ratings proposed.
     const qint16 codes[] = {survey.SendQc, survey.SendDate, survey.Service, survey.Result};
-    for (int g = 0; g < 4; ++g)
-        if (QAbstractButton *option = m_groups[g]->button(codes[g]))
-            option->setChecked(true);
+    for (int g = 0; g < 4; ++g) {
+        QAbstractButton *option = m_groups[g]->button(codes[g]);
+        if (!option || option->isChecked())
+            continue;
+        option->setChecked(true);
+        if (g < 3)
+            ComputeResult();
+    }
     // The customer's name as the look-up finds it, empty for a customer no longer there.
     core::clsBCustom customer;
     customer.CustNo = text(u"txtCustNo"_s).trimmed();

@@ -178,6 +178,39 @@ TEST_F(SurveyWindow, AKeyInAScoreOptionProposesTheResult)
     EXPECT_TRUE(option(QStringLiteral("optResult1")).isChecked());
 }
 
+// Showing a survey selects its ratings as clicks would, each newly chosen one proposing the
+// result; the stored result then stands over the proposal, and a stored result none of the
+// three options stands for leaves the proposal of the ratings shown.
+TEST_F(SurveyWindow, AShownSurveysRatingsProposeTheResultBeforeItsOwn)
+{
+    // The newest survey (shown at opening): top ratings, its result chosen by hand as 3. The
+    // other: the lowest ratings (60 points) with the result given as stated.
+    const struct {
+        int storedResult;
+        const char *shownResult;
+    } cases[] = {{0, "optResult3"}, {2, "optResult2"}, {7, "optResult3"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.storedResult);
+        execute(QStringLiteral("delete from T_BCStudy"));
+        execute(QStringLiteral("insert into T_BCStudy (F_InvestNo, F_InvestDate, F_CustNo, "
+                               "F_SendQc, F_SendDate, F_Service, F_Result) values "
+                               "(%1, curdate(), 'C1', 3, 3, 3, %3), "
+                               "(%2, curdate(), 'C1', 1, 1, 1, 3)")
+                    .arg(firstOfToday())
+                    .arg(firstOfToday() + 1)
+                    .arg(c.storedResult));
+        open();
+        ASSERT_TRUE(option(QStringLiteral("optResult3")).isChecked()) << "the newest as stored";
+        option(QStringLiteral("optResult1")).setChecked(true);
+        window->recordTree()->selectNode(
+            window->recordTree()->findText(QString::number(firstOfToday())));
+        window->TreeviewClick();
+        EXPECT_TRUE(option(QStringLiteral("optSendQc3")).isChecked());
+        EXPECT_TRUE(option(QString::fromLatin1(c.shownResult)).isChecked());
+        close();
+    }
+}
+
 // A shown survey names its customer as the look-up finds it, no name for a customer no longer
 // there; a delete that takes the last survey says so at the root.
 TEST_F(SurveyWindow, TheShownSurveysCustomerNameAndTheRootAfterTheLastDelete)
