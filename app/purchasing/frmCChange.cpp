@@ -158,6 +158,15 @@ void tell(const QString &text, const QString &title = qe::ui::appTitle())
     qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information, title);
 }
 
+// Whether a stored line names the order, batch and item another one named: after another
+// workstation deleted a line and the rest moved up, or saved another item over it, a line
+// number names another line.
+bool sameOrderLine(const core::clsCChangei &now, const core::clsCChangei &was)
+{
+    return now.PurNo == was.PurNo && now.ProdNo == was.ProdNo &&
+           now.PartNo.trimmed() == was.PartNo.trimmed();
+}
+
 bool confirmed(const QString &question)
 {
     return qe::ui::msgBox(question, qe::ui::Buttons::OkCancel) == qe::ui::Answer::Ok;
@@ -374,8 +383,10 @@ bool frmCChange::LoadChangeNotice()
     QList<core::clsCChangei> lines;
     Grid &g = grid();
     g.setMaxRows(0);
-    if (purchrules::clsBusCChangei().QueryRecord(lines, notice.UpNo) == 1)
-        g.setMaxRows(int(lines.size()));
+    if (purchrules::clsBusCChangei().QueryRecord(lines, notice.UpNo) != 1)
+        lines.clear();
+    g.setMaxRows(int(lines.size()));
+    m_shownLines = lines;
     for (int row = 1; row <= g.maxRows(); ++row) {
         const core::clsCChangei &l = lines[row - 1];
         g.setText(row, PurNo, digits(l.PurNo));
@@ -938,6 +949,18 @@ bool frmCChange::storeNotice(double number)
     const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
                if (!adding && inEffectMeanwhile(number))
                    return InEffectMeanwhile;
+               // A row is written over the line of its number only while that line, read
+               // under the notice's lock, is still the one the row was shown from.
+               const QList<core::clsCChangei> storedNow =
+                   adding ? QList<core::clsCChangei>() : storedLines(number);
+               const auto shownStill = [&](const QVariant &key) {
+                   const int at = key.toInt() - 1;
+                   if (at < 0 || at >= m_shownLines.size())
+                       return false;
+                   core::clsCChangei shown = m_shownLines[at];
+                   shown.No = key.toString();
+                   return shell::ShownLineStoredNow(storedNow, shown, sameOrderLine);
+               };
                purchrules::clsBusCChangeh headers;
                purchrules::clsBusCChangei lineRules;
                purchrules::clsBusCChanges termsRules;
@@ -959,12 +982,16 @@ bool frmCChange::storeNotice(double number)
                        return true;
                    }()
                           : writeLines({.remove = [&](const QVariant &key) {
+                                            if (!shownStill(key))
+                                                return false;
                                             core::clsCChangei line;
                                             line.UpNo = number;
                                             line.No = key.toString();
                                             return lineRules.DeleteCChangei(line) == 1;
                                         },
                                         .update = [&](int row, const QVariant &key) {
+                                            if (!shownStill(key))
+                                                return false;
                                             core::clsCChangei line = changeLine(grid(), row);
                                             line.UpNo = number;
                                             line.No = key.toString();
@@ -1083,18 +1110,18 @@ void frmCChange::deleteLineRow()
         !qe::ui::confirmedUnderProgramTitle(u"您确实需要删除选中的记录吗？"_s))
         return;
     const double number = valueOf(fieldText(NumberField));
-    const QString rowNo = QString::number(row);
-    const double purNo = valueOf(g.text(row, PurNo));
-    const double prodNo = valueOf(g.text(row, ProdNo));
-    const QString partNo = g.text(row, PartNo).trimmed();
+    core::clsCChangei shown;
+    shown.No = QString::number(row);
+    shown.PurNo = valueOf(g.text(row, PurNo));
+    shown.ProdNo = valueOf(g.text(row, ProdNo));
+    shown.PartNo = g.text(row, PartNo);
     bool inEffect = false;
     const auto write = [&]() -> LineDelete {
         if (!heldForRowDelete(number, inEffect))
             return LineDelete::Gone;
         QList<core::clsCChangei> stored = storedLines(number);
         const auto at = std::find_if(stored.cbegin(), stored.cend(), [&](const auto &l) {
-            return l.No == rowNo && l.PurNo == purNo && l.ProdNo == prodNo &&
-                   l.PartNo.trimmed() == partNo;
+            return l.No == shown.No && sameOrderLine(l, shown);
         });
         if (at == stored.cend())
             return LineDelete::Gone;

@@ -107,6 +107,8 @@ private:
     DeleteTarget m_deleteTarget = DeleteTarget::None;
     QString m_selectedNoticeNo;
     core::clsCChangeh m_notice;
+    // The change lines as the notice was last shown, in row order.
+    QList<core::clsCChangei> m_shownLines;
     bool m_approveRight = false;
 };
 

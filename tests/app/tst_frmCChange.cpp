@@ -859,6 +859,50 @@ TEST_F(ChangeNoticeWindow, ANoticePutIntoEffectMeanwhileIsNeitherRewrittenNorDel
     }
 }
 
+// Another workstation saved the notice while this one modifies it: a row is written over the
+// stored line of its number only while that line still names the row's order, batch and item;
+// otherwise the save writes nothing and the window stays modifying.
+TEST_F(ChangeNoticeWindow, AModifyWritesNoRowOverALineThatChangedMeanwhile)
+{
+    const struct {
+        const char *name;
+        const char *meanwhile[3];
+    } cases[] = {
+        {"the line of row 1 names another item",
+         {"update T_CChangei set F_PartNo = 'M3' where F_No = '1'"}},
+        {"line 1 deleted, line 2 moved up and another added",
+         {"delete from T_CChangei where F_No = '1'",
+          "update T_CChangei set F_No = '1' where F_No = '2'",
+          "insert into T_CChangei (F_UpNo, F_No, F_PurNo, F_ProdNo, F_PartNo, F_Type, F_OldQty, "
+          "F_NewQty) select F_UpNo, '2', 20261201003, 0, 'M2', 4, 5, '4' from T_CChangeh"}},
+    };
+    const QString lines = QStringLiteral(
+        "select group_concat(concat_ws('|', F_No, F_PurNo, F_PartNo, F_NewQty) order by F_No "
+        "separator ' / ') from T_CChangei");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *table : {"T_CChangeh", "T_CChangei", "T_CChanges"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        storeNotice(firstOfToday(),
+                    "(%1, '1', 20261201001, 2026120001, 'M1', 4, 30, '20', 2, 0, 'RMB', 'RMB', "
+                    "'I17', 'I17', 17, 17, '2026-12-20'), (%1, '2', 20261201002, 0, 'M2', 4, 5, "
+                    "'3', 1, 0, 'RMB', 'RMB', 'I17', 'I17', 17, 17, '2026-12-20')");
+        open();
+        click(Command::Update);
+        showPage(1);
+        typeIntoCell(window->grid(), 1, frmCChange::NewQty, QStringLiteral("25"));
+        for (const char *sql : c.meanwhile)
+            if (sql)
+                execute(QString::fromUtf8(sql));
+        const QString before = scalarText(lines);
+        click(Command::Save);
+        EXPECT_EQ(scalarText(lines), before) << "nothing written";
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+        said();
+        close();
+    }
+}
+
 TEST_F(ChangeNoticeWindow, ANoticeShownOffersTheInputTaxGroupsAsTheyStandNow)
 {
     const qint64 number = firstOfToday();
