@@ -252,7 +252,8 @@ TEST_F(StatementWindows, AStatementPickedInTheTreeTakesTheNationalCurrency)
 TEST_F(StatementWindows, ACurrencyAddedOrRenamedSinceOpeningShowsByItsStoredName)
 {
     qe::test::execute(u"insert into T_FShouldPayi (F_AccNo, F_ItemINo, F_PurNo, F_ItemNo, "
-                      "F_CurrencyID, F_Value) values (20260110001, 20260111001, 0, 'I1', 'EUR', 1), "
+                      "F_CurrencyID, F_Value) values "
+                      "(20260110001, 20260111001, 0, 'I1', 'EUR', 1), "
                       "(20260110001, 20260111002, 0, 'I2', 'USD', 1)"_s);
     const struct {
         QString form, number, eurLine;
