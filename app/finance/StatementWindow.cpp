@@ -226,8 +226,10 @@ void StatementWindow::Form_Activate()
     if (m_current.isEmpty() || windowMode() != WindowMode::Viewing)
         return;
     m_rules->takeNationalCurrency(frame::numericValue(m_current));
-    if (const auto header = m_rules->header(frame::numericValue(m_current)))
+    if (const auto header = m_rules->header(frame::numericValue(m_current))) {
+        readCurrencies();
         label(u"lblCurrencyID"_s).setText(currencyName(header->currencyId));
+    }
 }
 
 void StatementWindow::buildTree()
@@ -296,6 +298,11 @@ void StatementWindow::TreeviewClick()
     refreshCommands();
 }
 
+void StatementWindow::readCurrencies()
+{
+    m_currencies = m_rules->currencies();
+}
+
 QString StatementWindow::currencyName(const QString &id) const
 {
     for (const auto &[currency, name] : m_currencies)
@@ -327,6 +334,7 @@ void StatementWindow::showStatement()
     const std::optional<StatementHeader> h = m_rules->header(frame::numericValue(m_current));
     if (!h)
         return;
+    readCurrencies();
     label(u"lblAccNo"_s).setText(QString::number(h->number, 'f', 0));
     label(u"lblAccDate"_s).setText(dateText(h->date));
     label(u"lblRecDate"_s).setText(dateText(h->dueDate));
@@ -354,6 +362,7 @@ void StatementWindow::showStatement()
 void StatementWindow::showLines()
 {
     const double number = frame::numericValue(label(u"lblAccNo"_s).text());
+    readCurrencies();
     for (int kind : {Goods, Returns}) {
         const StatementGridDeclaration &g = kind == Goods ? m_statement.goods : m_statement.returns;
         const QList<QStringList> rows = m_rules->lines(kind, number);

@@ -163,6 +163,9 @@ private:
     bool checkCharges();
     void backToViewing();
     void openReport(const QString &window);
+    // The currencies as stored now: another workstation may have added or renamed one since
+    // the window opened, and the settlement prices a line by the name it shows.
+    void readCurrencies();
     QString currencyName(const QString &id) const;
     double sumOf(int kind) const;
     void setAmount(QLabel &label, double value);
@@ -175,7 +178,7 @@ private:
     QWidget *m_panel;
     QHash<QString, QLabel *> m_labels;
     QHash<QString, QPushButton *> m_buttons;
-    QList<std::pair<QString, QString>> m_currencies; // identifier and name, as read at load
+    QList<std::pair<QString, QString>> m_currencies; // identifier and name, as last read
     QString m_current;
     core::clsSRight m_rights; // read by the last return to viewing
 };

@@ -2935,6 +2935,38 @@ TEST_F(JournalWindows, TheRevaluationPostsEachMarkedDifferenceOntoTheGainAndLoss
     EXPECT_EQ(revaluation->spdsql().maxRows(), 0);
 }
 
+// A balance list that cannot be read says nothing: the panel goes all the same and the rows
+// of the run before stay.
+TEST_F(JournalWindows, APeriodEndClosingListThatCannotBeReadSaysNothing)
+{
+    qe::test::execute(u"update t_oact set F_AcctType = 6 where F_AcctCode = '6001'"_s);
+    qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_Debit, F_Credit, "
+                      "F_RefDate) values (100, '1', '6001', 0, 1000, '2026-01-10')"_s);
+    auto *closing = ShellFixture::open<ledgerapp::FrmAccpd>(u"FrmAccpd"_s);
+    ASSERT_NE(closing, nullptr);
+    closing->cboType().setCurrentIndex(1);
+    closing->dateBox(false).setDate(QDate(2026, 1, 1));
+    closing->dateBox(true).setDate(QDate(2026, 1, 31));
+    auto *run = closing->findChild<QPushButton *>(u"cmdok"_s);
+    const auto *panel = closing->findChild<QWidget *>(u"Picture1"_s);
+    ASSERT_TRUE(run && panel && !panel->isHidden());
+    const auto runWithoutLines = [&] {
+        qe::test::execute(u"rename table t_jdt1 to t_jdt1_away"_s);
+        messages.clear();
+        run->click();
+        qe::test::execute(u"rename table t_jdt1_away to t_jdt1"_s);
+    };
+    runWithoutLines();
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(closing->spdsql().maxRows(), 0);
+    run->click();
+    ASSERT_EQ(closing->spdsql().maxRows(), 1);
+    runWithoutLines();
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(closing->spdsql().maxRows(), 1);
+}
+
 // A difference list that cannot be read says nothing: the panel goes all the same and the
 // rows of the run before stay.
 TEST_F(JournalWindows, ARevaluationListThatCannotBeReadSaysNothing)

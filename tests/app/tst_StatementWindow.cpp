@@ -247,6 +247,56 @@ TEST_F(StatementWindows, AStatementPickedInTheTreeTakesTheNationalCurrency)
     }
 }
 
+// A currency added or renamed on another workstation while the window is open: the lines
+// shown afterwards name it as it is stored now, and the settlement takes its rate.
+TEST_F(StatementWindows, ACurrencyAddedOrRenamedSinceOpeningShowsByItsStoredName)
+{
+    qe::test::execute(u"insert into T_FShouldPayi (F_AccNo, F_ItemINo, F_PurNo, F_ItemNo, "
+                      "F_CurrencyID, F_Value) values "
+                      "(20260110001, 20260111001, 0, 'I1', 'EUR', 1), "
+                      "(20260110001, 20260111002, 0, 'I2', 'USD', 1)"_s);
+    const struct {
+        QString form, number, eurLine;
+        int currencyColumn;
+        QString settled; // the statement amount the settlement works out; empty: not settled
+    } cases[] = {
+        // (100 - 10) * 8 + 10 * 7 - 20 + 5
+        {u"frmFShouldReceive"_s, u"20260105001"_s,
+         u"update T_FShouldReceivei set F_CurrencyID = 'EUR' where F_OutNo = 20260105001"_s, 7,
+         u"775"_s},
+        {u"frmFShouldPay"_s, u"20260110001"_s, {}, 5, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form.toStdString());
+        qe::test::execute(u"delete from T_SCurrency where F_CurrencyID = 'EUR'"_s);
+        qe::test::execute(u"update T_SCurrency set F_CurrencyName = '美元' "
+                          "where F_CurrencyID = 'USD'"_s);
+        open(c.form);
+        qe::test::execute(u"insert into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                          "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                          "('EUR', '欧元', 8, 0)"_s);
+        qe::test::execute(u"update T_SCurrency set F_CurrencyName = '美金' "
+                          "where F_CurrencyID = 'USD'"_s);
+        if (!c.eurLine.isEmpty())
+            qe::test::execute(c.eurLine);
+        QTreeWidgetItem *node = window->tree().findText(c.number);
+        ASSERT_TRUE(node);
+        window->tree().selectNode(node);
+        window->TreeviewClick();
+        const auto &goods = window->grid(0);
+        ASSERT_EQ(goods.maxRows(), 2);
+        EXPECT_EQ(QStringList({goods.text(1, c.currencyColumn), goods.text(2, c.currencyColumn)}),
+                  QStringList({u"欧元"_s, u"美金"_s}));
+        if (!c.settled.isEmpty()) {
+            click(Command::Update);
+            window->button(u"cmdAccount"_s).click();
+            EXPECT_EQ(text(u"lblSumPrice"_s), c.settled);
+            click(Command::Null);
+        }
+        close();
+    }
+}
+
 // A partner taken off the master after the tree was built: the supplier statement empties
 // the number with the name, the customer statement keeps the number.
 TEST_F(StatementWindows, APartnerNoLongerOnFileEmptiesTheNameAndOnPayablesTheNumber)

@@ -8,7 +8,6 @@
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
@@ -112,6 +111,13 @@ bool FrmAccpd::listRows()
     if (base.isEmpty())
         return false;
     m_baseCurrency = base;
+    readQuietly([this] { readBalances(); });
+    return true;
+}
+
+// The balance of each account of the type over the range, every line dated in it counted.
+void FrmAccpd::readBalances()
+{
     const qe::db::Statement balances{
         u"select j.F_Account, a.F_AcctName, round(sum(j.F_Debit) - sum(j.F_Credit), 2) "
         "from t_jdt1 j join t_oact a on a.F_AcctCode = j.F_Account "
@@ -125,7 +131,6 @@ bool FrmAccpd::listRows()
         if (rows.value(2).toDouble() != 0)
             appendRow({rows.value(0).toString(), rows.value(1).toString(),
                        qe::numberText(rows.value(2).toDouble())});
-    return true;
 }
 
 void FrmAccpd::postMarked()
@@ -180,13 +185,8 @@ bool FrmAOrtm::listRows()
     if (m_national.isEmpty())
         return false;
     // Each account, partner and foreign currency: its local and foreign balances up to the
-    // date and the difference at the currency's present rate. A list that cannot be read says
-    // nothing: the rows shown before, or those read so far, stay, and the run ends as one that
-    // was read.
-    try {
-        readDifferences();
-    } catch (const qe::db::DbError &) {
-    }
+    // date and the difference at the currency's present rate.
+    readQuietly([this] { readDifferences(); });
     return true;
 }
 

@@ -24,6 +24,7 @@ public:
 private:
     void Form_Load() override;
     bool listRows() override;
+    void readBalances();
     void postMarked() override;
 
     QComboBox *m_type;

@@ -3,6 +3,7 @@
 #include "app/frame/ValueLabel.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
 
 #include <QCheckBox>
@@ -124,6 +125,14 @@ qe::db::Cursor MarkedPostingWindow::runList(const qe::db::Statement &query)
 {
     m_sql->setText(query.sql);
     return qe::db::Connection::ofThread().exec(query);
+}
+
+void MarkedPostingWindow::readQuietly(const std::function<void()> &read)
+{
+    try {
+        read();
+    } catch (const qe::db::DbError &) {
+    }
 }
 
 void MarkedPostingWindow::appendRow(const QStringList &texts)

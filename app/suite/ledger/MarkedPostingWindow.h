@@ -4,6 +4,8 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/Statement.h"
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +40,9 @@ protected:
     QList<int> markedRows() const;
     // Runs the list's query, kept in the hidden box txtSql as the query of the last run.
     qe::db::Cursor runList(const qe::db::Statement &query);
+    // Reads the list into the grid; a list that cannot be read says nothing: the rows shown
+    // before, or those read so far, stay, and the run ends as one that was read.
+    void readQuietly(const std::function<void()> &read);
     // Appends a row of the texts from column 2 on.
     void appendRow(const QStringList &texts);
     // The national currency's identifier; empty after "你没有设置本位币，请设置".
