@@ -95,8 +95,11 @@ frmSLog::frmSLog(QWidget *parent)
     resize(1100, 520);
 
     using toolbar::BandBar;
+    // A mouse click on the tree, on a node or beside the nodes, shows the day chosen; a move
+    // with the keys only chooses it.
     handle(treSLog, &qe::widgets::NodeTree::itemClicked,
            [this](QTreeWidgetItem *, int) { treeClick(); });
+    handle(treSLog, &qe::widgets::NodeTree::spaceClick, [this] { treeClick(); });
     handle(vasSLog, &qe::widgets::Grid::cellClicked,
            [this](int, int) { strDeleteMode = DeleteMode::Rows; });
     handle(vasSLog, &qe::widgets::Grid::cellDoubleClicked,

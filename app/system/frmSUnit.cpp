@@ -3,6 +3,7 @@
 #include "app/frame/NumericText.h"
 #include "platform/db/Connection.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
 #include "rules/system/clsBusSUnit.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace sysapp {
@@ -100,11 +100,10 @@ frmSUnit::frmSUnit(QWidget *parent)
                                    sysrules::clsBusSUnit().QueryALL(rows);
                            }),
                        parent),
-      tvwSUnit(new QTreeWidget(this)),
+      tvwSUnit(new qe::widgets::NodeTree(this)),
       Command1(new QPushButton(u"单位换算"_s + QString(17, u' ') + u"X"_s, this))
 {
     tvwSUnit->setObjectName(u"tvwSUnit"_s);
-    tvwSUnit->setHeaderHidden(true);
     Command1->setObjectName(u"Command1"_s);
     // The tree beside the views and the grid.
     auto *top = new QHBoxLayout;
@@ -121,8 +120,9 @@ frmSUnit::frmSUnit(QWidget *parent)
     resize(900, 520);
 
     using qe::widgets::Grid;
-    handle(tvwSUnit, &QTreeWidget::itemClicked,
-           [this](QTreeWidgetItem *node, int) { NodeClick(node); });
+    // A group chosen in the tree, by a click or with the keys, shows its units.
+    handle(tvwSUnit, &qe::widgets::NodeTree::nodeClick,
+           [this](QTreeWidgetItem *node) { NodeClick(node); });
     handle(&grid(), &Grid::changed, [this](int col, int) { ownChecks(col); });
     // Leaving the grid for another control of the window (the toolbar, say) checks the active
     // cell as if it had changed; a message box taking the focus is no leaving.
@@ -149,15 +149,20 @@ void frmSUnit::Form_Activate()
     quietly([this] { readList(std::nullopt); });
 }
 
+QTreeWidget &frmSUnit::tree() const
+{
+    return *tvwSUnit;
+}
+
 void frmSUnit::BuildTree()
 {
-    tvwSUnit->clear();
-    auto *root = new QTreeWidgetItem(tvwSUnit, {AllGroups});
+    tvwSUnit->removeAll();
+    QTreeWidgetItem *root = tvwSUnit->addNode(nullptr, AllGroups);
     root->setExpanded(true);
     QList<clsSUnit> groups;
     sysrules::clsBusSUnit().QuerygRoup(groups);
     for (const clsSUnit &group : groups)
-        new QTreeWidgetItem(root, {group.UnitGroup});
+        tvwSUnit->addNode(root, group.UnitGroup);
 }
 
 void frmSUnit::loadList()

@@ -8,6 +8,10 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace qe::widgets {
+class NodeTree;
+}
+
 namespace sysapp {
 
 // "系统—单位换算": the units of measure in one grid with two views, the units (identifier,
@@ -19,7 +23,7 @@ class frmSUnit : public frame::MasterGridWindow {
 public:
     explicit frmSUnit(QWidget *parent = nullptr);
 
-    QTreeWidget &tree() const { return *tvwSUnit; }
+    QTreeWidget &tree() const;
     QRadioButton &opt1() const { return viewButton(0); }
     QRadioButton &opt2() const { return viewButton(1); }
 
@@ -52,7 +56,7 @@ private:
     // conversion view. True when one was.
     bool CheckConversionValues();
 
-    QTreeWidget *tvwSUnit;
+    qe::widgets::NodeTree *tvwSUnit;
     QPushButton *Command1;
     // The group whose units the list reads; none: all units.
     std::optional<QString> m_group;

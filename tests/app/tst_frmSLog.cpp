@@ -158,6 +158,33 @@ TEST_F(LogViewer, ADayShowsItsEntriesNewestFirstWithLookUpsLeftEmptyWhenGone)
     EXPECT_EQ(window->grid().maxRows(), 0);
 }
 
+// The keys move the choice without showing it; a click anywhere on the tree, also beside its
+// nodes, shows the day chosen, and Delete then takes that day.
+TEST_F(LogViewer, AClickBesideTheNodesShowsTheDayTheKeysChose)
+{
+    log("U2", "Sap003", 1, "09:00:00");
+    log("U2", "Sap003", 1, "10:00:00");
+    open();
+    ASSERT_EQ(selectedNode(), dayNode(0));
+    window->tree().setFocus();
+    QTest::keyClick(&window->tree(), Qt::Key_Down);
+    ASSERT_EQ(selectedNode(), dayNode(1));
+    ASSERT_EQ(window->grid().maxRows(), 1) << "a move with the keys shows nothing yet";
+    EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("U1"));
+
+    QWidget *space = window->tree().viewport();
+    const QPoint below(space->width() / 2, space->height() - 3);
+    ASSERT_EQ(window->tree().itemAt(below), nullptr);
+    QTest::mouseClick(space, Qt::LeftButton, {}, below);
+    EXPECT_EQ(selectedNode(), dayNode(1));
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("U2"));
+
+    messages.answerNext(qe::ui::Answer::Yes);
+    qe::test::clickCommand(window->bar(), Command::Delete);
+    EXPECT_EQ(logRows(), 1) << "the day shown went, the window's own entry of today stays";
+}
+
 TEST_F(LogViewer, RightAfterOpeningDeleteRemovesTheNewestDayAndLeavesTheRootOnly)
 {
     open();

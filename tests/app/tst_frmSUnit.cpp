@@ -407,6 +407,33 @@ TEST_F(UnitWindow, ATreeNodeChoosesTheListAndAnEmptyGroupLeavesTheGrid)
     EXPECT_EQ(grid().maxRows(), 3);
 }
 
+// A group chosen with the arrow keys shows its units as a click on it does, and the root
+// chosen so shows every unit again.
+TEST_F(UnitWindow, AGroupChosenWithTheKeysShowsItsUnits)
+{
+    seed();
+    open();
+    QTreeWidget &tree = window->tree();
+    ASSERT_EQ(tree.currentItem(), tree.topLevelItem(0));
+    ASSERT_EQ(grid().maxRows(), 5);
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_Down);
+    QTreeWidgetItem *group = tree.currentItem();
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->parent(), tree.topLevelItem(0));
+    const int units = qe::test::scalar(QStringLiteral("select count(*) from T_SUnit where "
+                                                      "F_UnitGroup = '%1'")
+                                           .arg(group->text(0)))
+                          .toInt();
+    ASSERT_EQ(grid().maxRows(), units) << qPrintable(group->text(0));
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        EXPECT_EQ(grid().text(row, Group), group->text(0));
+
+    QTest::keyClick(&tree, Qt::Key_Up);
+    EXPECT_EQ(tree.currentItem(), tree.topLevelItem(0));
+    EXPECT_EQ(grid().maxRows(), 5);
+}
+
 TEST_F(UnitWindow, TheConversionViewChecksValuesAndSavesOnlyGroupsWithAStandard)
 {
     seed();
