@@ -2065,6 +2065,44 @@ TEST_F(JournalWindows, AFailedReadEndsOnlyThatEntrysUnposting)
     EXPECT_EQ(stored(u"select count(*) from t_jdt1"_s), u"4"_s);
 }
 
+// A workstation saving or deleting the entry holds its header: the unposting waits for the
+// header before it takes any of the entry's lines, so the other workstation can still take
+// every line meanwhile, and the unposting then takes the entry and its balances back.
+TEST_F(JournalWindows, UnpostingTakesTheEntrysHeaderBeforeAnyLine)
+{
+    for (const QString &sql :
+         {u"insert into t_ojdt (F_TransId, F_Number, F_RefDate, F_DueDate, F_Approver) values "
+          "(5, 20260305001, '2026-03-05', '2026-03-05', 'U1')"_s,
+          u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_Debit, F_Credit) values "
+          "(5, '1', '1001', 4, 0), (5, '2', '6001', 0, 4)"_s})
+        qe::test::execute(sql);
+    const qint64 self = qe::test::threadConnectionId();
+    std::promise<void> holding;
+    std::thread other([&] {
+        qe::test::OtherWorkstation w;
+        EXPECT_TRUE(w.run(u"start transaction"_s));
+        EXPECT_TRUE(w.run(u"select 1 from t_ojdt where F_TransId = 5 for update"_s));
+        holding.set_value();
+        EXPECT_TRUE(w.waitUntilRunning(self, u"lower(info) like '%t_ojdt%' and (lower(info) "
+                                             "like '%for update%' or lower(info) like 'delete%')"_s));
+        QString error;
+        EXPECT_TRUE(
+            w.run(u"select 1 from t_jdt1 where F_TransId = 5 for update nowait"_s, &error))
+            << error.toStdString();
+        EXPECT_TRUE(w.run(u"commit"_s));
+    });
+    holding.get_future().wait();
+    messages.clear();
+    const bool refused =
+        ledgerapp::UnpostEntry(5, qe::OleDate::fromDate(QDate(2026, 3, 5)));
+    other.join();
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(u"select count(*) from t_ojdt"_s) + stored(u"select count(*) from t_jdt1"_s),
+              u"00"_s);
+    EXPECT_EQ(balances(), u"1001:-4,6001:4"_s);
+}
+
 // The list shows a line's amounts in all their digits.
 TEST_F(JournalWindows, ThePostingListShowsAmountsInAllTheirDigits)
 {

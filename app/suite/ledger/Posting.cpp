@@ -2,6 +2,8 @@
 
 #include "app/frame/FunctionWindow.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
+#include "app/shell/StoredLines.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DocumentNumbers.h"
 #include "platform/db/Transaction.h"
@@ -102,14 +104,18 @@ bool UnpostEntry(double transId, qe::OleDate checkDate)
                 .next();
         if (laterClosing)
             return 0;
+        // The entry's header is taken before its lines, in the order the entry window's save
+        // and delete take them, so one under way on another workstation is waited for rather
+        // than met head-on; the lines given back are the ones stored under it then.
+        if (!shell::NumberStoredNow(u"t_ojdt"_s, u"F_TransId"_s, transId))
+            return 0;
         suite::clsOjdt entry;
         entry.TransId = transId;
         if (suiterules::clsBusOjdt().GetItemByTransId(entry) != 1)
             return 0;
-        QList<suite::clsJdt1> lines;
         suiterules::clsBusJdt1 lineRules;
-        lineRules.QueryJdt1(transId, lines);
-        for (suite::clsJdt1 line : lines)
+        for (suite::clsJdt1 line :
+             shell::StoredLinesNow<suite::clsJdt1>(u"t_jdt1"_s, u"F_TransId"_s, transId))
             if (lineRules.DeleteRecord(line, transId) != 1)
                 return 0;
         if (suiterules::clsBusOjdt().DeleteRecord(entry, u"t_ojdt"_s) != 1)
