@@ -635,6 +635,9 @@ void DocumentWindow::storeSignOff(SignOffStep step, const QString &userId)
     if (!refusal)
         return;
     showSignedAs(*stored);
+    // A document found transferred meanwhile is locked as any transferred one shown.
+    if (stored->transferred && signOff.transferLocks)
+        refreshCommands(true);
     refusal();
 }
 

@@ -899,6 +899,43 @@ TEST_F(OutsourcingWindow, AnApprovalTakenBackOfAnOrderTransferredMeanwhileStaysS
     EXPECT_FALSE(approve.isEnabled());
 }
 
+// A sign-off taken back on an order another workstation signed on and transferred since it
+// was shown writes nothing, and the order is locked as any transferred order shown: nothing
+// that would change or remove it stays on.
+TEST_F(OutsourcingWindow, ASignOffTakenBackOfAnOrderTransferredMeanwhileLocksIt)
+{
+    const struct {
+        const char *what;
+        const char *shown; // the sign-offs the order is shown with
+        const char *button;
+    } cases[] = {{"approval taken back", "F_Checker = 'U1', F_Approve = 'U1'", "cmdApprove"},
+                 {"check taken back", "F_Checker = 'U1', F_Approve = ''", "cmdChecker"}};
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    storeOrder(firstOfToday(), {b});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        execute(QStringLiteral("update T_BOutMakeh set F_Flags = 0, %1")
+                    .arg(QString::fromLatin1(c.shown)));
+        open();
+        const auto on = [&](Command command) { return window->bar().button(command)->isEnabled(); };
+        ASSERT_TRUE(on(Command::Update));
+        execute(QStringLiteral("update T_BOutMakeh set F_Checker = 'U1', F_Approve = 'U1', "
+                               "F_Flags = 1"));
+        said();
+        press(c.button);
+        EXPECT_EQ(said(), QString());
+        EXPECT_EQ(scalarText(QStringLiteral(
+                      "select concat_ws('|', F_Checker, F_Approve, F_Flags) from T_BOutMakeh")),
+                  u"U1|U1|1"_s);
+        EXPECT_TRUE(window->isTransferred());
+        EXPECT_FALSE(on(Command::Update));
+        EXPECT_FALSE(on(Command::Delete));
+        EXPECT_FALSE(window->findChild<QAbstractButton *>(u"cmdToOrderCHK"_s)->isEnabled());
+        close();
+    }
+}
+
 // The transfer books what the order's lines hold as stored when it runs, not what the grid
 // showed: a line another workstation changed since the order was shown books its stored
 // quantity, and an order it deleted meanwhile (its sign-offs taken back first) books nothing
