@@ -15,6 +15,7 @@
 #include "platform/db/DocumentNumbers.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/TypedText.h"
 #include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -159,7 +160,7 @@ double orderedQty(double purNo, const QString &itemNo)
 // is typed, as the stored returns, the order's lines and the supplier's statement know it.
 QString orderItemKey(double purNo, const QString &itemNo)
 {
-    return QString::number(purNo, 'f', 0) + u'|' + itemNo.toCaseFolded();
+    return QString::number(purNo, 'f', 0) + u'|' + qe::db::comparedCode(itemNo);
 }
 
 } // namespace

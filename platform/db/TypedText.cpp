@@ -35,6 +35,14 @@ QString trimBlanks(const QString &text)
     return text.mid(begin, end - begin);
 }
 
+QString comparedCode(const QString &text)
+{
+    QString code = text;
+    while (code.endsWith(QLatin1Char(' ')))
+        code.chop(1);
+    return code.normalized(QString::NormalizationForm_KC).toCaseFolded();
+}
+
 double leadingNumber(const QString &text)
 {
     static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));

@@ -18,6 +18,11 @@ QString likeStartsWith(const QString &text);
 // only spaces go; tabs, line breaks and full-width blanks stay.
 QString trimBlanks(const QString &text);
 
+// The form in which the database compares a code, for a program that groups or matches codes
+// itself: trailing blanks do not count, nor case, nor full-width against half-width letters and
+// digits ("Ａ１ " is the code a1); accents do.
+QString comparedCode(const QString &text);
+
 // The number a text begins with (leading blanks skipped, a sign and a fraction taken), as a
 // typed code is read when it is compared as a number; 0 when the text begins with none.
 double leadingNumber(const QString &text);

@@ -3,6 +3,7 @@
 #include "StillToBuy.h"
 
 #include "platform/db/DocumentNumbers.h"
+#include "platform/db/TypedText.h"
 
 #include <QHash>
 
@@ -85,10 +86,7 @@ QList<Child> childrenOf(const QList<clsEBom> &bom)
     QList<Child> children;
     QHash<QString, qsizetype> index;
     for (const clsEBom &b : bom) {
-        QString key = b.PartNo;
-        while (key.endsWith(u' '))
-            key.chop(1);
-        key = key.toCaseFolded();
+        const QString key = qe::db::comparedCode(b.PartNo);
         auto it = index.find(key);
         if (it == index.end()) {
             it = index.insert(key, children.size());

@@ -1273,19 +1273,22 @@ TEST_F(PurchaseReturnWindow, AKeptRowsItemTypedInOtherLettersSettlesItsOrderOnce
     EXPECT_EQ(received().toStdString(), "900=8");
 }
 
-// Two rows of one order whose item is typed in other letters return one item: together they
-// may take back no more than the order received, and the supplier's statement files them as
-// one line of their summed quantity.
+// Two rows of one order whose item is typed in other letters, small or full-width, return one
+// item, as the database compares items: together they may take back no more than the order
+// received, and the supplier's statement files them as one line of their summed quantity.
 TEST_F(PurchaseReturnWindow, RowsOfAnItemTypedInOtherLettersAreHeldAndFiledTogether)
 {
     const struct {
         const char *what;
-        const char16_t *first, *second;
+        const char16_t *item, *first, *second;
         QStringList said;
         const char *stored;
     } cases[] = {
-        {"within what the order received", u"3", u"2", {}, "1|5|1|5"},
-        {"beyond what the order received", u"6", u"5",
+        {"small letters, within what the order received", u"a1", u"3", u"2", {}, "1|5|1|5"},
+        {"small letters, beyond what the order received", u"a1", u"6", u"5",
+         {u"输入的退料数量大于采购单中已送数量和，请查证"_s}, "0|10|0|0"},
+        {"full-width, within what the order received", u"Ａ１", u"3", u"2", {}, "1|5|1|5"},
+        {"full-width, beyond what the order received", u"Ａ１", u"6", u"5",
          {u"输入的退料数量大于采购单中已送数量和，请查证"_s}, "0|10|0|0"},
     };
     execute(u"insert into T_WPlace values ('P2', '二号仓')"_s);
@@ -1300,7 +1303,7 @@ TEST_F(PurchaseReturnWindow, RowsOfAnItemTypedInOtherLettersAreHeldAndFiledToget
         typeLine(1, u"900"_s, u"入库后"_s, QString::fromUtf16(c.first));
         QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
         qe::test::typeIntoCell(g, 2, 1, u"900"_s);
-        qe::test::typeIntoCell(g, 2, 2, u"a1"_s);
+        qe::test::typeIntoCell(g, 2, 2, QString::fromUtf16(c.item));
         qe::test::typeIntoCell(g, 2, 7, u"入库后"_s);
         qe::test::typeIntoCell(g, 2, 8, u"二号仓"_s);
         qe::test::typeIntoCell(g, 2, 9, QString::fromUtf16(c.second));

@@ -68,4 +68,24 @@ TEST(LikePatterns, PatternsWrapTheTextAndEscapeOnlyTheBackslash)
     EXPECT_EQ(qe::db::likeContains(QString()), QStringLiteral("%%"));
 }
 
+// Two codes are the same code for the program exactly when the server compares them equal.
+TEST(ComparedCodes, AreTheSameCodeExactlyWhenTheServerComparesThemEqual)
+{
+    const std::pair<const char *, const char *> pairs[] = {
+        {"A1", "a1"},   {"A1", "Ａ１"}, {"A1", "ａ１"}, {"A1", "A1  "}, {"A1", " A1"},
+        {"A1", "A2"},   {"é1", "e1"},   {"É1", "é1"},   {"螺丝", "螺丝"}, {"A1", "A1\t"},
+    };
+    QSqlQuery q(qe::test::database());
+    ASSERT_TRUE(q.prepare(QStringLiteral("select ? = ?"))) << qPrintable(q.lastError().text());
+    for (const auto &[a, b] : pairs) {
+        const QString first = QString::fromUtf8(a);
+        const QString second = QString::fromUtf8(b);
+        SCOPED_TRACE(qPrintable(QStringLiteral("'%1' against '%2'").arg(first, second)));
+        q.addBindValue(first);
+        q.addBindValue(second);
+        ASSERT_TRUE(q.exec() && q.next()) << qPrintable(q.lastError().text());
+        EXPECT_EQ(qe::db::comparedCode(first) == qe::db::comparedCode(second), q.value(0).toBool());
+    }
+}
+
 } // namespace
