@@ -210,7 +210,7 @@ void StatementWindow::rightsStep()
 
 void StatementWindow::Form_Load()
 {
-    m_currencies = m_rules->currencies();
+    readCurrencies();
     QStringList names;
     for (const auto &currency : m_currencies)
         names.append(currency.second);
