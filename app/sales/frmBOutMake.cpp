@@ -1015,12 +1015,14 @@ QString frmBOutMake::processorItemNo(const QString &itemNo) const
 }
 
 // The first value chosen in a column goes to every line (with its second column); once two
-// lines hold one, a choice changes its own line only.
+// lines hold one, the changed line among them, a choice changes its own line only. A value
+// rubbed out while only one other line holds one goes to every line as well.
 void frmBOutMake::copyDown(int row, int col, int secondCol)
 {
     qe::widgets::Grid &g = grid();
-    for (int other = 1; other <= g.maxRows(); ++other)
-        if (other != row && !g.text(other, col).isEmpty())
+    int holding = 0;
+    for (int line = 1; line <= g.maxRows(); ++line)
+        if (!g.text(line, col).isEmpty() && ++holding == 2)
             return;
     for (int other = 1; other <= g.maxRows(); ++other) {
         g.setText(other, col, g.text(row, col));

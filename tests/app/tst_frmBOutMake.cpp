@@ -1423,6 +1423,36 @@ TEST_F(OutsourcingWindow, TheFirstCurrencyAndDateGoToEveryLineAndATaxToTheLinesB
     EXPECT_EQ(grid().text(1, FcTotal), QStringLiteral("0.12"));
 }
 
+// A delivery date changed on a line goes to every line until two lines hold one: a date rubbed
+// out while only one other line holds a date empties that one too; with two others dated, the
+// change stays on its own line.
+TEST_F(OutsourcingWindow, AnEmptiedDeliveryDateGoesToEveryLineWhileFewerThanTwoHoldOne)
+{
+    open();
+    startOrder();
+    for (int row = 1; row <= 3; ++row)
+        typeLine(row, QStringList{QStringLiteral("P1"), QStringLiteral("P2"),
+                                  QStringLiteral("M1")}[row - 1]);
+    ASSERT_EQ(grid().maxRows(), 3);
+    const struct {
+        QStringList dates;
+        int emptied;
+        const char *after;
+    } cases[] = {
+        {{u"2030-05-06"_s, u"2030-05-06"_s, QString()}, 2, "||"},
+        {{u"2030-05-06"_s, u"2030-05-07"_s, u"2030-05-08"_s}, 3, "2030-05-06|2030-05-07|"},
+    };
+    for (const auto &c : cases) {
+        for (int row = 1; row <= 3; ++row)
+            grid().setText(row, Deliver, c.dates[row - 1]);
+        qe::test::emptyCell(grid(), c.emptied, Deliver);
+        QStringList texts;
+        for (int row = 1; row <= 3; ++row)
+            texts << grid().text(row, Deliver);
+        EXPECT_EQ(texts.join(QLatin1Char('|')), QString::fromUtf8(c.after)) << c.emptied;
+    }
+}
+
 // Each typed item and price is checked as it is entered: a refused one says why and is emptied
 // with the cursor on it; an item the master lacks also empties what the line took from it and
 // puts the cursor on the processor's item number.
