@@ -7,6 +7,7 @@
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/StoredLines.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -212,8 +213,10 @@ void frmWProdOut::showReturnNote(double number)
 
     QList<core::clsWProdOuti> lines;
     grid().setMaxRows(0);
+    m_shownLines.clear();
     if (stockrules::clsBusWProdOuti().QueryRecord(lines, header.RetNo) != 1)
         return;
+    m_shownLines = lines;
     grid().setMaxRows(int(lines.size()));
     for (int row = 1; row <= lines.size(); ++row) {
         const core::clsWProdOuti &line = lines[row - 1];
@@ -361,17 +364,28 @@ qint16 frmWProdOut::sign()
             return 0;
         }
         stockrules::clsBusWProdOuti lineRules;
-        // Read under the signature's lock, so no other workstation changes a line between
-        // this read and its booking.
-        const QStringList items = lineRules.itemsNow(number);
+        // Read under the signature's lock: a row is put away into the line of its number only
+        // while that line still holds the item and batch the row was shown with. After
+        // production rewrote the note meanwhile (a line changed, or deleted and the rest
+        // renumbered), a number names another line, and the signature writes nothing.
+        const QList<core::clsWProdOuti> storedNow =
+            shell::StoredLinesNow<core::clsWProdOuti>(u"T_WProdOuti"_s, u"F_RetNo"_s, number);
+        const auto sameLine = [](const core::clsWProdOuti &now, const core::clsWProdOuti &shown) {
+            return now.ItemNo == shown.ItemNo && now.ProdNo == shown.ProdNo;
+        };
         QList<suitestore::StampedLine> costed;
         for (int row = 1; row <= grid().maxRows(); ++row) {
+            if (row > m_shownLines.size())
+                return 0;
+            core::clsWProdOuti shown = m_shownLines[row - 1];
+            shown.No = QString::number(row);
+            if (!shell::ShownLineStoredNow(storedNow, shown, sameLine))
+                return 0;
             core::clsWProdOuti line;
             line.RetNo = number;
-            line.No = QString::number(row);
+            line.No = shown.No;
             // The stock moves for the item the line records.
-            line.ItemNo =
-                row <= items.size() ? items[row - 1] : grid().text(row, ItemCol).trimmed();
+            line.ItemNo = shown.ItemNo;
             line.PlaceID = placeIdOf(grid().text(row, PlaceCol).trimmed());
             line.InQty = numericValue(grid().text(row, InCol));
             line.RetBadQty = numericValue(grid().text(row, BadCol));

@@ -50,6 +50,8 @@ private:
     QWidget *m_provider;
     QPushButton *m_findSupplier;
     SerialCapture<suite::clsOibt> m_capture;
+    // The lines the grid shows, row by row, as they were read.
+    QList<core::clsWProdOuti> m_shownLines;
 };
 
 } // namespace stockapp

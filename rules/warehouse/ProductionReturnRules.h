@@ -72,7 +72,6 @@ public:
     {
         return qe::rules::kept012(data().MUpdateRecord(Entity));
     }
-    QStringList itemsNow(double retNo) { return data().itemsNow(retNo); }
     QVariant UpdateNo(core::clsWProdOuti &Entity) { return qe::rules::empty(data().UpdateNo(Entity)); }
     // Deletes every line of the note the record names.
     qint16 DeleteRecord(core::clsWProdOuti &Entity)

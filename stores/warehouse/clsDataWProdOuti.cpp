@@ -91,18 +91,6 @@ qint16 clsDataWProdOuti::MUpdateRecord(clsWProdOuti &Entity)
     });
 }
 
-QStringList clsDataWProdOuti::itemsNow(double retNo)
-{
-    qe::db::Cursor q =
-        exec({QStringLiteral("select F_ItemNo from T_WProdOuti where F_RetNo = ? order by ") +
-                  lineOrder + QStringLiteral(" for update"),
-              {qe::db::exactNumber(retNo)}});
-    QStringList items;
-    while (q.next())
-        items << Row(q).text(u"F_ItemNo");
-    return items;
-}
-
 QVariant clsDataWProdOuti::UpdateNo(clsWProdOuti &Entity)
 {
     statementUpdate({QStringLiteral("update T_WProdOuti set F_No = ? where F_RetNo = ? "

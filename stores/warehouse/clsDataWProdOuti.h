@@ -20,9 +20,6 @@ public:
     // Books the warehouse's receipt of the line, all or nothing: 1 booked, 0 no such line,
     // 2 error.
     qint16 MUpdateRecord(core::clsWProdOuti &Entity);
-    // The items of the note's lines in line order, as a signature decides on them inside its
-    // transaction: read current, the lines locked to its end. Throws on an error.
-    QStringList itemsNow(double retNo);
     // Gives line number No to the lines of the note with the record's batch and item. Always
     // empty.
     QVariant UpdateNo(core::clsWProdOuti &Entity);

@@ -203,23 +203,69 @@ TEST_F(ReturnWindow, ANoteSignedMeanwhileIsNotPutIntoStockAgain)
     EXPECT_EQ(stored(), before);
 }
 
-// Production changes the item of line 1 and commits while the signature waits for the line:
-// the stock moves for the item the line holds under the signature's lock, not the one the
-// window read before it.
-TEST_F(ReturnWindow, TheStockMovesForTheItemTheLineHoldsWhenItIsSigned)
+// Production rewrote the unsigned note after the warehouse showed it: a row is put away only
+// into the line it was shown from, so a line number that now names another item or batch (the
+// item changed while the signature waits for the line, or a line deleted, the rest renumbered
+// and one added) signs nothing, and the window stays signing.
+TEST_F(ReturnWindow, ALineRewrittenMeanwhileSignsNothing)
 {
+    const struct {
+        const char *name;
+        QStringList statements;
+        bool whileSigning;
+    } cases[] = {
+        {"item changed under the signature's lock",
+         {QStringLiteral("update T_WProdOuti set F_ItemNo = 'A2' where F_No = '1'")},
+         true},
+        {"batch changed",
+         {QStringLiteral("update T_WProdOuti set F_ProdNo = 202401002 where F_No = '1'")},
+         false},
+        {"line deleted, the rest renumbered, one added",
+         {QStringLiteral("delete from T_WProdOuti where F_No = '1'"),
+          QStringLiteral("update T_WProdOuti set F_No = '1' where F_No = '2'"),
+          QStringLiteral("insert into T_WProdOuti (F_RetNo, F_No, F_ProdNo, F_ItemNo, F_RetQty, "
+                         "F_RetBadQty) values (%1, '2', 202401001, 'A1', 5, 1)")
+              .arg(number)},
+         false},
+    };
     open();
-    click(Command::Update);
-    receive(1, QStringLiteral("一号位"), QStringLiteral("4"));
-    receive(2, QStringLiteral("二号位"), QStringLiteral("3"));
-    messages.answerNext(qe::ui::Answer::Ok);
-    qe::test::whileAnotherCommits({QStringLiteral("update T_WProdOuti set F_ItemNo = 'A2' "
-                                                  "where F_No = '1'")},
-                                  [&] { click(Command::Save); });
-    EXPECT_EQ(stored(), "zhang/2/1|1:P1/4/1,2:P2/3/0|A1@P1=10,A2@P1=4,A2@P2=3");
-    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_No, F_ItemNo order by F_No) "
-                                        "from T_WProdOuti")),
-              QStringLiteral("1A2,2A2"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Production's note and the stock as the fixture stores them, shown afresh after the
+        // case before.
+        execute(QStringLiteral("update T_WProdOuth set F_Issuer = default(F_Issuer), "
+                               "F_IssueDate = default(F_IssueDate), F_Status = default(F_Status)"));
+        execute(QStringLiteral("delete from T_WStockQtyi where F_ItemNo <> 'A1' or "
+                               "F_PlaceID <> 'P1'"));
+        execute(QStringLiteral("update T_WStockQtyi set F_StockQty = 10"));
+        execute(QStringLiteral("delete from T_WProdOuti"));
+        execute(QStringLiteral("insert into T_WProdOuti (F_RetNo, F_No, F_ProdNo, F_ItemNo, "
+                               "F_RetQty, F_RetBadQty) values (%1, '1', 202401001, 'A1', 5, 1), "
+                               "(%1, '2', 0, 'A2', 3, 0)")
+                    .arg(number));
+        if (window->windowMode() == frame::WindowMode::Modifying)
+            click(Command::Null);
+        else
+            window->TreeviewClick();
+        messages.clear();
+        click(Command::Update);
+        receive(1, QStringLiteral("一号位"), QStringLiteral("4"));
+        receive(2, QStringLiteral("二号位"), QStringLiteral("3"));
+        messages.answerNext(qe::ui::Answer::Ok);
+        if (!c.whileSigning)
+            for (const QString &statement : c.statements)
+                execute(statement);
+        // The lines' places and quantities and the stock: production's change touches none.
+        const std::string before = stored();
+        if (c.whileSigning)
+            qe::test::whileAnotherCommits(c.statements, [&] { click(Command::Save); });
+        else
+            click(Command::Save);
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("请再次检查数据输入是否正确，一旦保存将不可更改")});
+    }
 }
 
 // Print opens the return notes' print window on the note shown here, both ends of its range,
