@@ -543,3 +543,14 @@ TEST_F(StockTable, AClickBesideTheItemsShowsTheChosenItemAgain)
     qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(window->tree(), shown);
     EXPECT_EQ(box("txtItemNo").text(), QStringLiteral("A1"));
 }
+
+// A click beside the types in the low-stock window lists the chosen type again, as a click on it
+// does.
+TEST_F(StockTable, AClickBesideTheLowStockTypesListsTheChosenTypeAgain)
+{
+    stockapp::frmWItemLowWarn low;
+    ASSERT_TRUE(low.open());
+    low.show();
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(low.tree(),
+                                                               low.tree().findText(QStringLiteral("材料")));
+}
