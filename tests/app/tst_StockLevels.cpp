@@ -551,6 +551,6 @@ TEST_F(StockTable, AClickBesideTheLowStockTypesListsTheChosenTypeAgain)
     stockapp::frmWItemLowWarn low;
     ASSERT_TRUE(low.open());
     low.show();
-    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(low.tree(),
-                                                               low.tree().findText(QStringLiteral("材料")));
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
+        low.tree(), low.tree().findText(QStringLiteral("材料")));
 }

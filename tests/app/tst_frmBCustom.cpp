@@ -443,7 +443,7 @@ TEST_F(CustomerWindow, AClickBesideTheCustomersShowsTheChosenCustomerAgain)
     qe::test::execute(QStringLiteral(
         "insert into T_BCustom (F_CustNo, F_CustName) values ('C1', '甲'), ('C2', '乙')"));
     open();
-    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(window->tree(),
-                                                               window->tree().findText(QStringLiteral("C1")));
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
+        window->tree(), window->tree().findText(QStringLiteral("C1")));
     EXPECT_EQ(field("txtCustNo").text(), QStringLiteral("C1"));
 }
