@@ -242,8 +242,10 @@ frmABarCode::frmABarCode(QWidget *parent)
 
     m_commands->onEditing(*this);
     using qe::widgets::Grid;
+    // A click beside the categories shows the chosen one again.
     handle(m_tree, &qe::widgets::NodeTree::nodeClick,
            [this](QTreeWidgetItem *) { nodeChosen(); });
+    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { nodeChosen(); });
     handle(m_segments, &Grid::changed, [this](int col, int row) { segmentChanged(col, row); });
     handle(m_segments, &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { segmentKey(key); });
     handle(m_segments, &Grid::cellClicked, [this](int col, int row) { segmentClicked(col, row); });

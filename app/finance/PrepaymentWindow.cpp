@@ -93,7 +93,9 @@ PrepaymentWindow::PrepaymentWindow(PrepaymentDeclaration declaration, QWidget *p
     resize(820, 520);
 
     // A click's failure shows in the window's own box (information icon, the program's title).
+    // A click beside the partners shows the chosen one again.
     handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this] { TreeviewClick(); });
+    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { TreeviewClick(); });
     commands().on(toolbar::Command::Print, [this] { openCheckedWindow(m_prepayment.report); });
 }
 

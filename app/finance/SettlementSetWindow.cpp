@@ -149,10 +149,13 @@ SettlementSetWindow::SettlementSetWindow(SettlementSetDeclaration declaration,
     addBody(frame::besideTree(*left, form(), 220, this));
     resize(720, 470);
 
-    // A click's errors are passed over; TreeviewClick tells them.
+    // A click's errors are passed over; TreeviewClick tells them. A click beside the partners
+    // shows the chosen one again.
     handle(
         m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { nodeChosen(); },
         ErrorBox::ignoring());
+    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { nodeChosen(); },
+           ErrorBox::ignoring());
     handle(finder, &QPushButton::clicked, [this](bool) { pickPartner(); });
     handle(&box(m_set.numberField), &QLineEdit::textChanged,
            [this](const QString &) { numberChanged(); });

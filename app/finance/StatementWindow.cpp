@@ -178,7 +178,9 @@ StatementWindow::StatementWindow(StatementDeclaration declaration,
     resize(940, 560);
 
     // A click's failure shows in the window's own box (information icon, the program's title).
+    // A click beside the statements shows the chosen one again.
     handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this] { TreeviewClick(); });
+    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { TreeviewClick(); });
     handle(m_buttons[u"cmdAccount"_s], &QPushButton::clicked, [this](bool) { settle(); });
     handle(m_buttons[u"cmdAdd"_s], &QPushButton::clicked, [this](bool) { appendCharge(); });
     handle(m_buttons[m_statement.deleteButton], &QPushButton::clicked,

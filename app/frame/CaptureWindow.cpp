@@ -9,6 +9,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Record.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
 #include "rules/system/clsBusSRight.h"
 
 #include <QCheckBox>
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 
 namespace frame {
 
@@ -177,7 +177,7 @@ bool CaptureWindow::findSerialRow(const QString &serial, qe::widgets::Grid &grid
 CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration capture,
                              QWidget *parent)
     : FunctionWindow(std::move(declaration), parent), m_capture(std::move(capture)),
-      m_tree(named<QTreeWidget>(QStringLiteral("tvwBcView"), this)),
+      m_tree(named<qe::widgets::NodeTree>(QStringLiteral("tvwBcView"), this)),
       m_cbogx(named<QComboBox>(QStringLiteral("cbogx"), this)),
       m_cbobm(named<QComboBox>(QStringLiteral("cbobm"), this)),
       m_cbosb(named<QComboBox>(QStringLiteral("cbosb"), this)),
@@ -219,8 +219,6 @@ CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration c
               : m_capture.lowerColumns,
           [] { return WindowMode::Modifying; }))
 {
-    m_tree->setHeaderHidden(true);
-    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_txtBCo->setEnabled(false);
     m_chk1->setText(QStringLiteral("主件允许重复"));
     m_lbluserid->hide();
@@ -283,8 +281,9 @@ CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration c
 
     m_txtBarCode->installEventFilter(this);
     handle(m_chkBC, &QPushButton::clicked, [this](bool) { chkBC_Click(); });
-    handle(m_tree, &QTreeWidget::itemClicked,
-           [this](QTreeWidgetItem *node, int) { NodeClick(node); });
+    // A node chosen in the tree, by a click or with the keys, opens its document.
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick,
+           [this](QTreeWidgetItem *node) { NodeClick(node); });
     for (HeaderList list : HeaderLists)
         handle(headerList(list), &QComboBox::activated, [this, list](int) {
             if (showHeaderName(list))
@@ -292,6 +291,11 @@ CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration c
         });
     onLostFocus(*m_txtMo, [this] { txtMo_LostFocus(); });
     onLostFocus(*m_txtMOQuantity, [this] { SaveCaptureHeader(); });
+}
+
+QTreeWidget &CaptureWindow::tree() const
+{
+    return *m_tree;
 }
 
 void CaptureWindow::place(QWidget *control, const QString &name)
@@ -309,18 +313,9 @@ void CaptureWindow::Form_Load()
     FillHeaderCombos();
     LoadMonthTree();
     SelectDocumentNode();
-    const int nodes = [this] {
-        int count = 0;
-        for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
-            ++count;
-        return count;
-    }();
     // Selecting here opens nothing: the root with no documents, else the newest document.
-    QTreeWidgetItemIterator it(m_tree);
-    for (int n = 1; *it && n < (nodes <= 1 ? 1 : 3); ++n)
-        ++it;
-    if (*it)
-        m_tree->setCurrentItem(*it);
+    if (QTreeWidgetItem *node = m_tree->node(m_tree->nodeCount() <= 1 ? 1 : 3))
+        m_tree->setCurrentItem(node);
 }
 
 QComboBox *CaptureWindow::headerList(HeaderList list) const
@@ -513,8 +508,8 @@ void CaptureWindow::LoadMonthTree()
     if (right.UserID.trimmed().isEmpty() || !m_tree->isEnabled())
         return;
     const QString today = shell::GetServerDate().toDate().toString(QStringLiteral("yyyyMMdd"));
-    m_tree->clear();
-    auto *root = new QTreeWidgetItem(m_tree, {QStringLiteral("最近12个月扫描单据")});
+    m_tree->removeAll();
+    QTreeWidgetItem *root = m_tree->addNode(nullptr, QStringLiteral("最近12个月扫描单据"));
     root->setExpanded(true);
     const bool everyone = right.ApprovedRight == 1;
     for (qint64 month : documentMonths()) {
@@ -523,11 +518,11 @@ void CaptureWindow::LoadMonthTree()
             documentNumbers(prefix, everyone ? QString() : shell::Session::current().userId);
         if (numbers.isEmpty())
             return;
-        auto *monthNode = new QTreeWidgetItem(
-            root, {prefix.left(4) + u'-' + prefix.mid(4, 2) + QStringLiteral("月扫描单")});
+        QTreeWidgetItem *monthNode = m_tree->addNode(
+            root, prefix.left(4) + u'-' + prefix.mid(4, 2) + QStringLiteral("月扫描单"));
         for (auto n = numbers.crbegin(); n != numbers.crend(); ++n)
             if (QString::number(*n).left(6) == prefix.left(6))
-                new QTreeWidgetItem(monthNode, {QString::number(*n)});
+                m_tree->addNode(monthNode, QString::number(*n));
         // A flag of 0 shows today's month once; another goes on as the window declares.
         if (right.ApprovedRight == 0 ||
             (!everyone && m_capture.treeMonths == TreeMonths::OnlyForFlagOne))
@@ -537,12 +532,8 @@ void CaptureWindow::LoadMonthTree()
 
 void CaptureWindow::SelectDocumentNode()
 {
-    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
-        if ((*it)->text(0) == m_txtBCo->text()) {
-            m_tree->setCurrentItem(*it);
-            return;
-        }
-    }
+    if (QTreeWidgetItem *node = m_tree->findText(m_txtBCo->text()))
+        m_tree->setCurrentItem(node);
 }
 
 void CaptureWindow::chkBC_Click()

@@ -25,6 +25,10 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace qe::widgets {
+class NodeTree;
+}
+
 namespace frame {
 
 // The header lists of a capture window.
@@ -89,7 +93,7 @@ struct CaptureDeclaration {
 class CaptureWindow : public FunctionWindow {
     Q_OBJECT
 public:
-    QTreeWidget &tree() const { return *m_tree; }
+    QTreeWidget &tree() const;
     QComboBox &stepList() const { return *m_cbogx; }
     QComboBox &departmentList() const { return *m_cbobm; }
     QComboBox &equipmentList() const { return *m_cbosb; }
@@ -259,7 +263,7 @@ private:
     CaptureDeclaration m_capture;
     bool m_scanning = false;
     QTimer m_messageShown;
-    QTreeWidget *m_tree;
+    qe::widgets::NodeTree *m_tree;
     QComboBox *m_cbogx;
     QComboBox *m_cbobm;
     QComboBox *m_cbosb;

@@ -235,16 +235,20 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
         new FieldBindings(*this, headerBindings(m_document.fields), [this] { return m_mode; });
     m_tree->setFocusColours(true);
     // The document shown anew, with the line lists as they stand now: Delete takes it whole,
-    // also where showing it moved the cursor.
-    const auto nodeClick = [this](QTreeWidgetItem *) {
+    // also where showing it moved the cursor. The tree's click is its choice of a node, by a
+    // click or with the keys; a click beside the nodes shows the chosen node again.
+    const auto treeClicked = [this] {
         rereadLists();
         treeClick();
         m_lineChosen = false;
     };
-    if (m_document.treeClickBox)
-        handle(m_tree, &qe::widgets::NodeTree::nodeClick, nodeClick, *m_document.treeClickBox);
-    else
-        handle(m_tree, &qe::widgets::NodeTree::nodeClick, nodeClick);
+    if (m_document.treeClickBox) {
+        handle(m_tree, &qe::widgets::NodeTree::nodeClick, treeClicked, *m_document.treeClickBox);
+        handle(m_tree, &qe::widgets::NodeTree::spaceClick, treeClicked, *m_document.treeClickBox);
+    } else {
+        handle(m_tree, &qe::widgets::NodeTree::nodeClick, treeClicked);
+        handle(m_tree, &qe::widgets::NodeTree::spaceClick, treeClicked);
+    }
     handle(m_grid, &Grid::cellDoubleClicked, [this](int col, int row) {
         shell::frmAEditGrid::editHeader(*m_grid, col, row, m_document.headerEditorKind);
     });

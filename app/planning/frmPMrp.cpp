@@ -210,8 +210,10 @@ frmPMrp::frmPMrp(QWidget *parent)
     handle(m_bar, &BandBar::QureyClick, [this] { QureyClick(); });
     handle(m_bar, &BandBar::PrintClick, [this] { PrintClick(); });
     handle(m_bar, &BandBar::ExitClick, [this] { close(); });
+    // A click beside the batches shows the chosen one again.
     handle(m_tree, &qe::widgets::NodeTree::nodeClick,
            [this](QTreeWidgetItem *) { TreeviewClick(); });
+    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { TreeviewClick(); });
     handle(&button(u"cmdCount"_s), &QPushButton::clicked, [this](bool) { cmdCount_Click(); });
     handle(&button(u"cmdStop"_s), &QPushButton::clicked, [this](bool) { stopRun(); });
     handle(&button(u"Command2"_s), &QPushButton::clicked, [this](bool) {

@@ -100,8 +100,10 @@ frmPMrpSpice::frmPMrpSpice(QWidget *parent)
     using toolbar::BandBar;
     handle(m_bar, &BandBar::SaveClick, [this] { SaveClick(); });
     handle(m_bar, &BandBar::ExitClick, [this] { close(); });
+    // A click beside the batches shows the chosen one again.
     handle(m_tree, &qe::widgets::NodeTree::nodeClick,
            [this](QTreeWidgetItem *) { TreeviewClick(); });
+    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { TreeviewClick(); });
     handle(m_grid, &qe::widgets::Grid::changed, [this](int col, int row) {
         if (col == StatusCol)
             FillDownStatus(row);

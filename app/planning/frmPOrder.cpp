@@ -177,8 +177,10 @@ frmPOrder::frmPOrder(QWidget *parent)
     });
     handle(m_bar, &BandBar::PrintClick, [this] { showPanel(*m_picture2, PanelPlace::Right); });
     handle(m_bar, &BandBar::ExitClick, [this] { close(); });
+    // A click beside the batches shows the chosen one again.
     handle(m_tree, &qe::widgets::NodeTree::nodeClick,
            [this](QTreeWidgetItem *) { showSelected(); });
+    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { showSelected(); });
     const QList<std::pair<QString, QString>> reports = {
         {u"Command1"_s, u"FrmQueryPorder3"_s}, {u"Command3"_s, u"FrmQueryPorder1"_s},
         {u"Command4"_s, u"FrmQueryPorder2"_s}, {u"Command5"_s, u"FrmQueryPorder4"_s},

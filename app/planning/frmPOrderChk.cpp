@@ -262,7 +262,9 @@ frmPOrderChk::frmPOrderChk(QWidget *parent)
 
     handle(m_bar, &toolbar::BandBar::PrintClick, [this] { PrintClick(); });
     handle(m_bar, &toolbar::BandBar::ExitClick, [this] { close(); });
+    // A click beside the batches shows the chosen one again.
     handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { ShowReview(); });
+    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { ShowReview(); });
     handle(m_tabs, &QTabWidget::currentChanged, [this](int) { tabChanged(); });
     for (const ReviewSection &s : sections()) {
         const QString name = s.name;

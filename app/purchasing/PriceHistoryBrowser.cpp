@@ -68,10 +68,13 @@ PriceHistoryBrowser::PriceHistoryBrowser(HistoryBrowserDeclaration declaration, 
     handle(m_bar, &toolbar::BandBar::PrintClick, [this] { PrintClick(); });
     handle(m_bar, &toolbar::BandBar::ExitClick, [this] { close(); });
     // The tree's own click shows its errors in the window's box; TreeviewClick in its own.
-    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *node) {
-        if (node)
+    // A click beside the nodes shows the chosen one again.
+    const auto treeClicked = [this] {
+        if (const QTreeWidgetItem *node = m_tree->currentItem())
             showNode(node->text(0));
-    });
+    };
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick, treeClicked);
+    handle(m_tree, &qe::widgets::NodeTree::spaceClick, treeClicked);
     handle(m_grid, &qe::widgets::Grid::cellDoubleClicked,
            [this](int col, int row) { shell::frmAEditGrid::editHeader(*m_grid, col, row); });
 }

@@ -258,8 +258,10 @@ frmCProvider::frmCProvider(QWidget *parent)
 
     commands().on(Command::Query, [this] { QureyClick(); });
     commands().on(Command::Print, [this] { PrintClick(); });
+    // A click beside the suppliers shows the chosen one again.
     handle(m_tree, &qe::widgets::NodeTree::nodeClick,
            [this](QTreeWidgetItem *) { nodeChosen(); });
+    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { nodeChosen(); });
     using Index = void (QComboBox::*)(int);
     const Index chosen = &QComboBox::currentIndexChanged;
     handle(&combo(u"cboCountry"_s), chosen, [this](int) { countryChosen(); });

@@ -124,8 +124,10 @@ frmCScore::frmCScore(QWidget *parent)
     resize(760, 460);
 
     commands().on(Command::Print, [this] { PrintClick(); });
+    // A click beside the evaluations shows the chosen one again.
     handle(m_tree, &qe::widgets::NodeTree::nodeClick,
            [this](QTreeWidgetItem *) { nodeChosen(); });
+    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { nodeChosen(); });
     handle(m_pick, &QPushButton::clicked,
            [this](bool) { frame::pickSupplier(*this, box(u"txtProviderNo"_s), u"3"_s); });
     handle(&box(u"txtProviderNo"_s), &QLineEdit::textChanged,

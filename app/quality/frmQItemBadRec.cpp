@@ -104,8 +104,10 @@ frmQItemBadRec::frmQItemBadRec(QWidget *parent)
     layout->addLayout(right, 1);
     resize(1000, 560);
 
+    // A click beside the codes shows the chosen one again.
     handle(m_tree, &qe::widgets::NodeTree::nodeClick,
            [this](QTreeWidgetItem *) { TreeviewClick(); });
+    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { TreeviewClick(); });
     handle(m_query, &QPushButton::clicked, [this](bool) { cmdQuery_Click(); });
     frame::onLostFocus(*m_date, [this] { dateLeft(); });
     frame::onLostFocus(*m_number, [this] { numberLeft(); });

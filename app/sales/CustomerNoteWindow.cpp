@@ -15,10 +15,14 @@ CustomerNoteWindow::CustomerNoteWindow(frame::FormDeclaration form, CustomerNote
                                        QWidget *parent)
     : FormWindow(std::move(form), nullptr, parent), m_note(std::move(note))
 {
-    handle(recordTree(), &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *node) {
+    // Only a notice's node shows something; a click beside the nodes shows the chosen one again.
+    const auto treeClicked = [this] {
+        const QTreeWidgetItem *node = recordTree()->currentItem();
         if (node && frame::isNumeric(node->text(0)))
             TreeviewClick();
-    });
+    };
+    handle(recordTree(), &qe::widgets::NodeTree::nodeClick, treeClicked);
+    handle(recordTree(), &qe::widgets::NodeTree::spaceClick, treeClicked);
 }
 
 QString CustomerNoteWindow::text(const QString &name) const

@@ -279,8 +279,10 @@ frmBCustom::frmBCustom(QWidget *parent)
     // The texts of several lines show two of them, so every page fits the window.
     for (QPlainTextEdit *text : form().findChildren<QPlainTextEdit *>())
         text->setFixedHeight(text->fontMetrics().lineSpacing() * 2 + 12);
+    // A click beside the customers shows the chosen one again.
     handle(tvwBCustom, &qe::widgets::NodeTree::nodeClick,
            [this](QTreeWidgetItem *) { showCustomer(); });
+    handle(tvwBCustom, &qe::widgets::NodeTree::spaceClick, [this] { showCustomer(); });
     tvwBCustom->installEventFilter(this);
     handle(&field<QLineEdit>(u"txtCustNo"_s), &QLineEdit::textChanged, [this](const QString &t) {
         if (t.contains(u"\r\n"_s))

@@ -174,8 +174,10 @@ frmBOrdChange::frmBOrdChange(QWidget *parent)
         tvwBOrdChange->width(), tvwBOrdChange->fontMetrics().horizontalAdvance(RootText) + 40));
     addTreeBody(&form());
 
+    // A click beside the notices shows the chosen one again.
     handle(tvwBOrdChange, &qe::widgets::NodeTree::nodeClick,
            [this](QTreeWidgetItem *) { ShowNotice(); });
+    handle(tvwBOrdChange, &qe::widgets::NodeTree::spaceClick, [this] { ShowNotice(); });
     auto &batch = field<QLineEdit>(u"txtProdNo"_s);
     handle(&batch, &QLineEdit::textChanged, [this](const QString &) { batchChanged(); });
     frame::onLostFocus(batch, [this] { leaveBatch(); });

@@ -193,8 +193,10 @@ frmAMGoodsStep::frmAMGoodsStep(QWidget *parent)
 
     m_commands->onEditing(*this);
     m_commands->on(Command::Query, [this] { QureyClick(); });
+    // A click beside the steps shows the chosen one again.
     handle(m_tree, &qe::widgets::NodeTree::nodeClick,
            [this](QTreeWidgetItem *) { showChosenStep(); });
+    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { showChosenStep(); });
 }
 
 QLineEdit &frmAMGoodsStep::box(const QString &name) const

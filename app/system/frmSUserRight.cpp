@@ -141,8 +141,10 @@ frmSUserRight::frmSUserRight(QWidget *parent)
     addBody(body);
     resize(980, 600);
 
-    handle(treUserRight, &qe::widgets::NodeTree::itemClicked,
-           [this](QTreeWidgetItem *, int) { showAccount(); });
+    // The account chosen in the tree, by a click or with the keys, is shown; a click beside the
+    // accounts shows the chosen one again.
+    handle(treUserRight, &qe::widgets::NodeTree::nodeClick, [this] { showAccount(); });
+    handle(treUserRight, &qe::widgets::NodeTree::spaceClick, [this] { showAccount(); });
     // The login name follows the user id as it is typed.
     handle(&txtUserID, &QLineEdit::textChanged,
            [this](const QString &id) { field<QLineEdit>(u"txtUser"_s).setText(id); });

@@ -52,7 +52,9 @@ frmWItemLowWarn::frmWItemLowWarn(QWidget *parent)
     bar->setRightPrint(u"1"_s);
     bar->setRightQuery(u"1"_s);
 
+    // A click beside the types lists the chosen one again.
     handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { TreeviewClick(); });
+    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { TreeviewClick(); });
     handle(m_grid, &qe::widgets::Grid::cellDoubleClicked,
            [this](int col, int row) { shell::frmAEditGrid::editHeader(*m_grid, col, row); });
     handle(bar, &toolbar::BandBar::QureyClick, [this] {

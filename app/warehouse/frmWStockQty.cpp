@@ -136,7 +136,9 @@ frmWStockQty::frmWStockQty(QWidget *parent)
     resize(1100, 600);
 
     using toolbar::BandBar;
+    // A click beside the items shows the chosen one again.
     handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { TreeviewClick(); });
+    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { TreeviewClick(); });
     handle(m_bar, &BandBar::UpdateClick, [this] { UpdateClick(); });
     handle(m_bar, &BandBar::SaveClick, [this] { SaveClick(); });
     handle(m_bar, &BandBar::NullClick, [this] { NullClick(); });

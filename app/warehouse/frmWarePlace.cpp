@@ -285,7 +285,9 @@ frmWarePlace::frmWarePlace(std::shared_ptr<QString> warehouse, std::shared_ptr<Q
     auto *strip = new QPushButton(u"仓库关系表"_s + QString(28, u' ') + u'X', this);
     strip->setObjectName(u"cmdWarePlace"_s);
     static_cast<QBoxLayout *>(layout())->insertWidget(1, strip);
+    // A click beside the nodes shows the chosen view again.
     handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { nodeClicked(); });
+    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { nodeClicked(); });
     handle(m_freePlaces, &QPushButton::clicked, [this](bool) { takeFreePlaces(); });
     commands().on(toolbar::Command::Print,
                   [this] { openPrintWindow(u"FrmQueryWarePlace"_s, u"Wrp001"_s); });

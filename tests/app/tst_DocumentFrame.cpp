@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -65,10 +66,12 @@ public:
     int modified = 0;
     int deleted = 0;
     std::function<void()> treeFault; // what a click on the tree runs into
+    QStringList shownNodes;          // the node selected at each click on the tree
 
 protected:
     void treeClick() override
     {
+        shownNodes << (tree().currentItem() ? tree().currentItem()->text(0) : QString());
         if (treeFault)
             treeFault();
     }
@@ -309,6 +312,45 @@ TEST_F(DocumentFrame, ATreeClicksErrorShowsInTheBoxDeclaredForIt)
         EXPECT_EQ(messages.messages().first().text, u"没有连接到数据库。"_s);
         EXPECT_EQ(messages.messages().first().icon, c.icon);
         EXPECT_EQ(messages.messages().first().title, c.title);
+    }
+}
+
+// A document chosen in the tree, by a click on it or with the arrow keys, is shown once; a click
+// beside the documents shows the chosen one again.
+TEST_F(DocumentFrame, TheTreesChoiceAndAClickBesideItsNodesShowTheChosenNode)
+{
+    SignedNote note;
+    note.show();
+    qe::widgets::NodeTree &tree = note.tree();
+    tree.removeAll();
+    QTreeWidgetItem *root = tree.addNode(nullptr, u"根"_s);
+    root->setExpanded(true);
+    tree.addNode(root, u"甲"_s);
+    QTreeWidgetItem *second = tree.addNode(root, u"乙"_s);
+    tree.selectNode(root);
+    tree.setFocus();
+    const QPoint beside(tree.viewport()->width() / 2, tree.viewport()->height() - 3);
+    ASSERT_EQ(tree.itemAt(beside), nullptr);
+    const struct {
+        const char *gesture;
+        std::function<void()> make;
+        QString shown;
+    } cases[] = {
+        {"a click on a node",
+         [&] {
+             QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                               tree.visualItemRect(second).center());
+         },
+         u"乙"_s},
+        {"the up arrow", [&] { QTest::keyClick(&tree, Qt::Key_Up); }, u"甲"_s},
+        {"a click beside the nodes",
+         [&] { QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, beside); }, u"甲"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.gesture);
+        note.shownNodes.clear();
+        c.make();
+        EXPECT_EQ(note.shownNodes, QStringList{c.shown});
     }
 }
 

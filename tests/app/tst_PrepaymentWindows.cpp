@@ -8,6 +8,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 #include "tests/support/Workstations.h"
+#include "tests/support/TreeClicks.h"
 
 #include <QPushButton>
 
@@ -431,3 +432,19 @@ TEST_F(PrepaymentWindows, TheOrderHeaderFollowsTheSupplierCaptionOnlyOnceItChang
 }
 
 } // namespace
+
+// A click beside the partners shows the chosen partner's prepayments again, as a click on it does.
+TEST_F(PrepaymentWindows, AClickBesideThePartnersShowsTheChosenPartnerAgain)
+{
+    const struct {
+        QString form, node;
+    } cases[] = {{u"frmFCustPreMoney"_s, u"C01"_s}, {u"frmFSuppPreMoney"_s, u"S01"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form.toStdString());
+        open(c.form);
+        qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
+            window->tree(), window->tree().findText(c.node));
+        EXPECT_EQ(grid().maxRows(), 1);
+        close();
+    }
+}

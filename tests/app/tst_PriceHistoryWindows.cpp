@@ -4,6 +4,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+#include "tests/support/TreeClicks.h"
 
 #include <gtest/gtest.h>
 
@@ -160,3 +161,21 @@ TEST_F(SupplierHistory, PrintWantsTheReportWindowsRunRight)
 }
 
 } // namespace
+
+// A click beside the items shows the chosen item's prices again, as a click on it does.
+TEST_F(ItemHistory, AClickBesideTheItemsShowsTheChosenItemAgain)
+{
+    open();
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
+        window->tree(), window->tree().findText(QStringLiteral("F1")));
+    EXPECT_EQ(window->grid().maxRows(), 1);
+}
+
+// A click beside the suppliers shows the chosen supplier's prices again, as a click on it does.
+TEST_F(SupplierHistory, AClickBesideTheSuppliersShowsTheChosenSupplierAgain)
+{
+    open();
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
+        window->tree(), window->tree().findText(QStringLiteral("S1")));
+    EXPECT_EQ(window->grid().maxRows(), 3);
+}

@@ -4,6 +4,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+#include "tests/support/TreeClicks.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -346,3 +347,22 @@ TEST_F(SettlementWindows, DeleteAsksThenRemovesAndTheCustomersBoxesAreEmptiedEit
 }
 
 } // namespace
+
+// A click beside the partners shows the chosen partner's setting again, as a click on it does.
+TEST_F(SettlementWindows, AClickBesideThePartnersShowsTheChosenSettingAgain)
+{
+    seedSettings();
+    const struct {
+        QString form, partner;
+    } cases[] = {{u"frmFCustSet"_s, u"C01"_s}, {u"frmFSuppSet"_s, u"S01"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form.toStdString());
+        open(c.form);
+        QTreeWidgetItem *node = nullptr;
+        for (int n = 1; n <= window->tree().nodeCount() && !node; ++n)
+            if (window->tree().node(n)->text(0).startsWith(c.partner))
+                node = window->tree().node(n);
+        qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(window->tree(), node);
+        close();
+    }
+}

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using ledgerapp::FrmAGsBj;
@@ -119,6 +121,22 @@ TEST_F(LayoutEditor, UnsavedEditsStayOnOkAndGoOnCancel)
     EXPECT_EQ(window->title(), u"利润表"_s);
     EXPECT_EQ(grid().text(1, 1), u"收入"_s);
     EXPECT_EQ(stored(u"资产负债表"_s), u"1,1:资产|8,2:=1001+1002|10,2:=SUM(B5:B8)"_s);
+}
+
+// A click beside the statements is a choice of the chosen one: unsaved edits are asked about,
+// and on Cancel the statement is shown again as stored.
+TEST_F(LayoutEditor, AClickBesideTheStatementsShowsTheChosenOneAgain)
+{
+    open();
+    qe::test::typeIntoCell(grid(), 1, 1, u"资产合计"_s);
+    auto &tree = window->treNode();
+    const QPoint beside(tree.viewport()->width() / 2, tree.viewport()->height() - 3);
+    ASSERT_EQ(tree.itemAt(beside), nullptr);
+    messages.answerNext(qe::ui::Answer::Cancel);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, beside);
+    EXPECT_EQ(messages.texts(), QStringList{u"你修改了内容，请保存"_s});
+    EXPECT_EQ(window->title(), u"资产负债表"_s);
+    EXPECT_EQ(grid().text(1, 1), u"资产"_s);
 }
 
 TEST_F(LayoutEditor, TheFormulaEditorSplitsChecksAndComposesTheFormula)

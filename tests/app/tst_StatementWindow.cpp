@@ -6,6 +6,7 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+#include "tests/support/TreeClicks.h"
 
 #include <QPushButton>
 #include <QTreeWidgetItem>
@@ -501,3 +502,17 @@ TEST_F(StatementWindows,
 }
 
 } // namespace
+
+// A click beside the statements shows the chosen statement again, as a click on it does.
+TEST_F(StatementWindows, AClickBesideTheStatementsShowsTheChosenStatementAgain)
+{
+    for (const QString &form : {u"frmFShouldReceive"_s, u"frmFShouldPay"_s}) {
+        SCOPED_TRACE(form.toStdString());
+        open(form);
+        const QString number = window->currentNumber();
+        qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
+            window->tree(), window->tree().findText(number));
+        EXPECT_EQ(text(u"lblAccNo"_s), number);
+        close();
+    }
+}

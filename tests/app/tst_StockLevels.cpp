@@ -14,6 +14,7 @@
 #include "tests/support/GridLooks.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/ShellFixture.h"
+#include "tests/support/TreeClicks.h"
 
 #include <QComboBox>
 #include <QTabWidget>
@@ -534,3 +535,22 @@ TEST_F(LowStockAlert, ADoubleClickBringsTheListForwardOnTheItem)
     EXPECT_EQ(list->grid().text(2, 1), second->text());
 }
 
+// A click beside the items shows the chosen item's stock again, as a click on it does.
+TEST_F(StockTable, AClickBesideTheItemsShowsTheChosenItemAgain)
+{
+    open();
+    QTreeWidgetItem *shown = window->tree().currentItem();
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(window->tree(), shown);
+    EXPECT_EQ(box("txtItemNo").text(), QStringLiteral("A1"));
+}
+
+// A click beside the types in the low-stock window lists the chosen type again, as a click on it
+// does.
+TEST_F(StockTable, AClickBesideTheLowStockTypesListsTheChosenTypeAgain)
+{
+    stockapp::frmWItemLowWarn low;
+    ASSERT_TRUE(low.open());
+    low.show();
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
+        low.tree(), low.tree().findText(QStringLiteral("材料")));
+}

@@ -15,6 +15,7 @@
 #include "tests/support/HeaderEditing.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+#include "tests/support/TreeClicks.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -2087,3 +2088,12 @@ TEST_F(RelationWindow, ThePickersHeaderEditorTakesItsOwnRight)
 }
 
 } // namespace
+
+// A click beside the nodes shows the chosen warehouse's places again, as a click on it does.
+TEST_F(RelationWindow, AClickBesideTheNodesShowsTheChosenWarehouseAgain)
+{
+    open();
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
+        window->tree(), window->tree().findText(u"A01_成品仓"_s));
+    EXPECT_EQ(window->grid(0).text(1, 1), u"P1"_s);
+}

@@ -451,6 +451,35 @@ TEST_F(ProductionCapture, AScannedProductRowShowsNoBaseNumberWhereAStoredRowShow
         EXPECT_EQ(baseCells(c.row), QString::fromUtf8(c.shown)) << "stored row " << c.row;
 }
 
+// A node chosen in the month tree with the arrow keys opens its document or empties the window,
+// as a click on it does.
+TEST_F(ProductionCapture, ANodeChosenWithTheKeysOpensItsDocumentOrEmptiesTheWindow)
+{
+    scan(QStringLiteral("P-001"));
+    const QString number = window->documentNumber().text();
+    window->chkBC_Click();
+    QTreeWidget &tree = window->tree();
+    tree.expandAll();
+    QTreeWidgetItem *root = tree.topLevelItem(0);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(root).center());
+    ASSERT_TRUE(window->documentNumber().text().isEmpty());
+    tree.setFocus();
+    const struct {
+        Qt::Key key;
+        QTreeWidgetItem *chosen;
+        const QString shown;
+        int lines;
+    } cases[] = {{Qt::Key_Down, root->child(0), QString(), 0},
+                 {Qt::Key_Down, root->child(0)->child(0), number, 1},
+                 {Qt::Key_Up, root->child(0), QString(), 0}};
+    for (const auto &c : cases) {
+        QTest::keyClick(&tree, c.key);
+        ASSERT_EQ(tree.currentItem(), c.chosen);
+        EXPECT_EQ(window->documentNumber().text(), c.shown) << qPrintable(c.chosen->text(0));
+        EXPECT_EQ(window->upperGrid().maxRows(), c.lines) << qPrintable(c.chosen->text(0));
+    }
+}
+
 // A scanned component's row leaves its base number and line cells empty until the component
 // grid is listed again from storage, where the stored line shows its line 0: a component whose
 // line the table refuses shows them empty under the refusal, and is gone once listed again.

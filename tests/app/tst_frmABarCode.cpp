@@ -23,6 +23,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 #include "tests/support/Workstations.h"
+#include "tests/support/TreeClicks.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -1159,3 +1160,12 @@ TEST_F(ValueListWindow, TheSegmentsCodesAreListedAddedAndDeleted)
 }
 
 } // namespace
+
+// A click beside the categories shows the chosen category again, as a click on it does.
+TEST_F(BarCodeWindow, AClickBesideTheCategoriesShowsTheChosenCategoryAgain)
+{
+    open();
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(window->tree(),
+                                                               window->tree().node(2));
+    EXPECT_EQ(window->box(QStringLiteral("txtBcModule")).text(), QStringLiteral("面板标签"));
+}

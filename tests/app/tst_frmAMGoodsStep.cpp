@@ -6,6 +6,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+#include "tests/support/TreeClicks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -308,3 +309,16 @@ TEST_F(RoutingWindow, TheProductFinderIsTheEngineeringItemFinderAndTheProductIsC
 }
 
 } // namespace
+
+// A click beside the steps shows the chosen step again, as a click on it does.
+TEST_F(RoutingWindow, AClickBesideTheStepsShowsTheChosenStepAgain)
+{
+    qe::test::execute(QStringLiteral("insert into t_MGoodsStep (F_ItemCode, F_StepCode, "
+                                     "F_Remark) values ('P1', 'S1', '原有'), ('P1', 'S2', '')"));
+    open();
+    search("P1");
+    window->tree().setFocus(); // the search box left before, its own look-up not counted
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
+        window->tree(), window->tree().findText(QStringLiteral("S1")));
+    EXPECT_EQ(box("txtStepCode").text(), QStringLiteral("S1"));
+}

@@ -10,6 +10,7 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/FocusMoves.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/TreeClicks.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -434,4 +435,15 @@ TEST_F(CustomerWindow, ASalesmanRemovedSinceTheListWasFilledShowsNoneAndTheSaveA
     click(Command::Update);
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("业务员不能为空，请填写完整！")});
+}
+
+// A click beside the customers shows the chosen customer again, as a click on it does.
+TEST_F(CustomerWindow, AClickBesideTheCustomersShowsTheChosenCustomerAgain)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_BCustom (F_CustNo, F_CustName) values ('C1', '甲'), ('C2', '乙')"));
+    open();
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
+        window->tree(), window->tree().findText(QStringLiteral("C1")));
+    EXPECT_EQ(field("txtCustNo").text(), QStringLiteral("C1"));
 }

@@ -5,6 +5,7 @@
 #include "tests/app/SalesWindowTesting.h"
 #include "tests/support/FocusMoves.h"
 #include "tests/support/Workstations.h"
+#include "tests/support/TreeClicks.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -549,3 +550,17 @@ TEST_F(ChangeNoticeWindow, AnApplyUndoneByTheOrdersAmountsSaysNoSuccess)
 }
 
 } // namespace
+
+// A click beside the notices shows the chosen notice again, as a click on it does.
+TEST_F(ChangeNoticeWindow, AClickBesideTheNoticesShowsTheChosenNoticeAgain)
+{
+    const qint64 first = firstOfToday();
+    execute(QStringLiteral("insert into T_BOrdChange (F_UpNo, F_UpDate, F_ProdNo, F_Cancel) values "
+                           "(%1, curdate(), 2026120001, 1), (%2, curdate(), 2026120001, 0)")
+                .arg(first)
+                .arg(first + 1));
+    open();
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
+        window->tree(), window->tree().findText(QString::number(first)));
+    EXPECT_TRUE(kind("chkCancel").isChecked());
+}

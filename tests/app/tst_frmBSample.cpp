@@ -2,6 +2,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
 #include "tests/support/FocusMoves.h"
+#include "tests/support/TreeClicks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -538,3 +539,16 @@ TEST_F(SampleWindow, ARefusedSaveStillReturnsToViewingWithTheTextNotStored)
 }
 
 } // namespace
+
+// A click beside the notices shows the chosen notice again, as a click on it does.
+TEST_F(SampleWindow, AClickBesideTheNoticesShowsTheChosenNoticeAgain)
+{
+    execute(QStringLiteral("insert into T_BSample (F_NumNo, F_CustNo, F_TableTime) values (%1, "
+                           "'C1', curdate()), (%2, 'C9', curdate())")
+                .arg(firstOfToday())
+                .arg(firstOfToday() + 1));
+    open();
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
+        *window->recordTree(), window->recordTree()->findText(QString::number(firstOfToday())));
+    EXPECT_EQ(box("txtNumNo").text(), QString::number(firstOfToday()));
+}

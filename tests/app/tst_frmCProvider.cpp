@@ -11,6 +11,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 #include "tests/support/Workstations.h"
+#include "tests/support/TreeClicks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -414,3 +415,12 @@ TEST_F(SupplierWindow, TheActivityButtonsWorkOnTheShownSupplier)
 }
 
 } // namespace
+
+// A click beside the suppliers shows the chosen supplier again, as a click on it does.
+TEST_F(SupplierWindow, AClickBesideTheSuppliersShowsTheChosenSupplierAgain)
+{
+    open();
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
+        window->tvwCProvider(), window->tvwCProvider().findText(QStringLiteral("O1")));
+    EXPECT_EQ(window->box(QStringLiteral("txtProviderNo")).text(), QStringLiteral("O1"));
+}

@@ -4,6 +4,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 #include "tests/support/Workstations.h"
+#include "tests/support/TreeClicks.h"
 
 #include <QTest>
 
@@ -329,3 +330,14 @@ TEST_F(EvaluationWindow, TheEvaluationDateShowsInTheWorkstationsShortFormAndIsSt
 }
 
 } // namespace
+
+// A click beside the evaluations shows the chosen evaluation again, as a click on it does.
+TEST_F(EvaluationWindow, AClickBesideTheEvaluationsShowsTheChosenEvaluationAgain)
+{
+    seedEvaluations();
+    open();
+    auto &tree = window->tvwCScore();
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
+        tree, tree.findText(QStringLiteral("20260101001")));
+    EXPECT_EQ(window->box(QStringLiteral("txtScoreNo")).text(), QStringLiteral("20260101001"));
+}

@@ -413,3 +413,18 @@ TEST_F(MaterialPlan, ABatchTheTreeLacksShowsTheWindowsOwnBatchAgain)
 }
 
 } // namespace
+
+// A click beside the batches shows the chosen batch again, as a click on it does.
+TEST_F(MaterialPlan, AClickBesideTheBatchesShowsTheChosenBatchAgain)
+{
+    open();
+    show("202603001");
+    window->label(QStringLiteral("lblItemNo")).clear();
+    auto &tree = window->tvwPMrp();
+    const QPoint beside(tree.viewport()->width() / 2, tree.viewport()->height() - 3);
+    ASSERT_EQ(tree.itemAt(beside), nullptr);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, beside);
+    waitForLines();
+    EXPECT_EQ(tree.currentItem(), tree.findText(QStringLiteral("202603001")));
+    EXPECT_EQ(text("lblItemNo"), QStringLiteral("FG1"));
+}

@@ -4,6 +4,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+#include "tests/support/TreeClicks.h"
 
 #include <QComboBox>
 
@@ -97,3 +98,13 @@ TEST_F(SpecialMaterials, TheLastBatchFollowedUpEmptiesTheWindow)
 }
 
 } // namespace
+
+// A click beside the batches shows the chosen batch again, as a click on it does.
+TEST_F(SpecialMaterials, AClickBesideTheBatchesShowsTheChosenBatchAgain)
+{
+    open();
+    auto &t = window->tvwSpProdNo();
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
+        t, t.findText(QStringLiteral("202601001")));
+    EXPECT_EQ(window->label(QStringLiteral("lblOrderDate")).text(), QStringLiteral("2026-01-15"));
+}

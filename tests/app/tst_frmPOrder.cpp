@@ -5,6 +5,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+#include "tests/support/TreeClicks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -279,3 +280,12 @@ TEST_F(OrderRequirements, TheLocatorsDateHasItsMonthViewAndItsBoxesTheirFinders)
 }
 
 } // namespace
+
+// A click beside the batches shows the chosen batch again, as a click on it does.
+TEST_F(OrderRequirements, AClickBesideTheBatchesShowsTheChosenBatchAgain)
+{
+    open();
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
+        window->trePOrder(), window->trePOrder().findText(m_older));
+    EXPECT_EQ(window->box(QStringLiteral("txtProdNo")).text(), m_older);
+}

@@ -6,6 +6,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+#include "tests/support/TreeClicks.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -641,3 +642,11 @@ TEST_F(OrderReview, ABatchDecidedMeanwhileIsNotDecidedAgain)
 
 } // namespace
 
+// A click beside the batches shows the chosen batch's review again, as a click on it does.
+TEST_F(OrderReview, AClickBesideTheBatchesShowsTheChosenBatchAgain)
+{
+    open();
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
+        window->tvwPOrderChk(), window->tvwPOrderChk().findText(QStringLiteral("202601001")));
+    EXPECT_EQ(window->box(QStringLiteral("txtOrderItem")).text(), QStringLiteral("202601001"));
+}

@@ -3,6 +3,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/FocusMoves.h"
+#include "tests/support/TreeClicks.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -115,3 +116,12 @@ TEST_F(DefectRecords, TheDateIsTakenInTheWorkstationsShortFormAsWellAsYearMonthD
 }
 
 } // namespace
+
+// A click beside the codes shows the chosen code's records again, as a click on it does.
+TEST_F(DefectRecords, AClickBesideTheCodesShowsTheChosenCodeAgain)
+{
+    open();
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(window->tree(),
+                                                               window->tree().node(2));
+    EXPECT_EQ(window->grid().maxRows(), 2);
+}

@@ -5,6 +5,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/TreeClicks.h"
 #include "tests/support/WindowTest.h"
 
 #include <QApplication>
@@ -133,6 +134,37 @@ TEST_F(UserRights, OpensOnTheFirstAccountWithoutItsPassword)
     EXPECT_TRUE(field("txtUserID")->text().isEmpty());
     EXPECT_EQ(window->rights().maxRows(), 0);
     EXPECT_EQ(usable(), QStringLiteral("A"));
+}
+
+// An account chosen in the tree with the arrow keys is shown as a click on it shows it, and the
+// root chosen so empties the fields and the grid.
+TEST_F(UserRights, AnAccountChosenWithTheKeysIsShown)
+{
+    open();
+    window->tree().setFocus();
+    const struct {
+        Qt::Key key;
+        const char *chosen;
+        const char *name;
+        int rights;
+    } cases[] = {{Qt::Key_Down, "U2", "李四", 3},
+                 {Qt::Key_Up, "admin", "管理员", 3},
+                 {Qt::Key_Up, "所有用户ID", "", 0}};
+    for (const auto &c : cases) {
+        QTest::keyClick(&window->tree(), c.key);
+        ASSERT_EQ(window->tree().currentItem()->text(0), QString::fromUtf8(c.chosen));
+        EXPECT_EQ(field("txtUserName")->text(), QString::fromUtf8(c.name)) << c.chosen;
+        EXPECT_EQ(window->rights().maxRows(), c.rights) << c.chosen;
+    }
+}
+
+// A click beside the accounts shows the chosen account again, as a click on it does.
+TEST_F(UserRights, AClickBesideTheAccountsShowsTheChosenAccountAgain)
+{
+    open();
+    qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
+        window->tree(), window->tree().findText(QStringLiteral("U2")));
+    EXPECT_EQ(field("txtUserName")->text(), QStringLiteral("李四"));
 }
 
 // Showing an account sets every rights column to its text, a column grown wide narrowed again.

@@ -206,10 +206,6 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
     }
     handle(&grid(), &Grid::keyDown,
            [this](int key, Qt::KeyboardModifiers shift) { pickerKey(key, shift); });
-    // The entry and voucher trees answer a click on their empty space as one on the node
-    // selected at that moment.
-    if (m_journal.kind != JournalKind::Templates)
-        handle(&tree(), &qe::widgets::NodeTree::spaceClick, [this] { treeClick(); });
 }
 
 void JournalWindow::templateTypeChosen()

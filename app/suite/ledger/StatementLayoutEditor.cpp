@@ -77,8 +77,10 @@ FrmAReportModify::FrmAReportModify(QWidget *parent)
     resize(900, 560);
 
     handle(m_save, &QPushButton::clicked, [this](bool) { saveStatement(); });
+    // A click beside the statements chooses the chosen one again.
     handle(m_tree, &qe::widgets::NodeTree::nodeClick,
            [this](QTreeWidgetItem *) { chooseStatement(); });
+    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { chooseStatement(); });
     // Any key in the grid counts as an edit, whether or not a text changes.
     handle(m_grid, &Grid::keyDown,
            [this](int, Qt::KeyboardModifiers) { m_save->setEnabled(true); });
