@@ -37,10 +37,11 @@ QString trimBlanks(const QString &text)
 
 QString comparedCode(const QString &text)
 {
-    QString code = text;
+    // Full-width and no-break blanks become spaces first, so a trailing one goes as a space does.
+    QString code = text.normalized(QString::NormalizationForm_KC);
     while (code.endsWith(QLatin1Char(' ')))
         code.chop(1);
-    return code.normalized(QString::NormalizationForm_KC).toCaseFolded();
+    return code.toCaseFolded();
 }
 
 double leadingNumber(const QString &text)

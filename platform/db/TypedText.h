@@ -19,8 +19,8 @@ QString likeStartsWith(const QString &text);
 QString trimBlanks(const QString &text);
 
 // The form in which the database compares a code, for a program that groups or matches codes
-// itself: trailing blanks do not count, nor case, nor full-width against half-width letters and
-// digits ("Ａ１ " is the code a1); accents do.
+// itself: trailing blanks (full-width and no-break ones too) do not count, nor case, nor
+// full-width against half-width letters and digits ("Ａ１　" is the code a1); accents do.
 QString comparedCode(const QString &text);
 
 // The number a text begins with (leading blanks skipped, a sign and a fraction taken), as a

@@ -68,12 +68,15 @@ TEST(LikePatterns, PatternsWrapTheTextAndEscapeOnlyTheBackslash)
     EXPECT_EQ(qe::db::likeContains(QString()), QStringLiteral("%%"));
 }
 
-// Two codes are the same code for the program exactly when the server compares them equal.
+// Two codes are the same code for the program exactly when the server compares them equal;
+// a trailing full-width or no-break blank is a blank the server pads, as a space is.
 TEST(ComparedCodes, AreTheSameCodeExactlyWhenTheServerComparesThemEqual)
 {
     const std::pair<const char *, const char *> pairs[] = {
         {"A1", "a1"},   {"A1", "Ａ１"}, {"A1", "ａ１"}, {"A1", "A1  "}, {"A1", " A1"},
         {"A1", "A2"},   {"é1", "e1"},   {"É1", "é1"},   {"螺丝", "螺丝"}, {"A1", "A1\t"},
+        {"A1", "A1\u3000"}, {"A1", "Ａ１\u3000 "}, {"A1", "A1\u00a0"}, {"螺丝", "螺丝\u3000"},
+        {"A1", "\u3000A1"}, {"1", "\u2460"}, {"ss", "\u00df"},
     };
     QSqlQuery q(qe::test::database());
     ASSERT_TRUE(q.prepare(QStringLiteral("select ? = ?"))) << qPrintable(q.lastError().text());

@@ -144,6 +144,27 @@ TEST_F(MrpRun, APartListedTwiceIsNettedOnceOnItsWholeRequirement)
               30);
 }
 
+// A part listed again in other letters, small, full-width or with a trailing full-width blank,
+// is the same part to the database and nets as one line, as a part listed twice alike does.
+TEST_F(MrpRun, APartListedAgainInOtherLettersIsNettedAsOne)
+{
+    for (const QString &spelling : {u"c2 "_s, u"Ｃ２"_s, u"C2\u3000"_s}) {
+        SCOPED_TRACE(qPrintable(spelling));
+        SetUp();
+        QList<clsEBom> bom = children();
+        bom.append(bom[1]);
+        bom.last().PartNo = spelling;
+        clsPMrph e = product();
+        ASSERT_EQ(headers.AddRecord1(e, bom), 1);
+        EXPECT_EQ(scalar(u"select group_concat(concat_ws('/', F_ItemNo, F_Dosage, F_RequestQty) "
+                         "order by F_ItemNo) from T_PMrpi"_s)
+                      .toString(),
+                  u"C1/2/82.5,C2/2/0,C3/1/0"_s);
+        EXPECT_EQ(scalar(u"select F_ReduceQty from T_WStockQtys where F_ItemNo = 'C2'"_s).toInt(),
+                  170);
+    }
+}
+
 TEST_F(MrpRun, AFailedRunLeavesNothingAndCanRunAgain)
 {
     QList<clsEBom> bom = children();
