@@ -93,6 +93,8 @@ const QString ProcessorField = u"txtProviderNo"_s;
 const QString Other = u"其他资料"_s;
 const QString Outsourced = u"外发加工"_s;
 const QString CounterTable = u"t_boutmakeh"_s;
+// A new order's number taken again is told so.
+const QString Renumbered = u"生成的外发单号已存在，系统自动处理外发单号为"_s;
 const QString NoOrders = u"无外发加工单记录"_s;
 // A line's quantity beyond what its batch still has open for outsourcing, at the cell and at the
 // save.
@@ -1283,8 +1285,7 @@ void frmBOutMake::SaveClick()
     if (adding && !due && makesBatches())
         return say(u"类型不匹配"_s);
     if (adding)
-        numberToSave(NumberField, CounterTable, u"F_OrderOutNo"_s,
-                     u"生成的外发单号已存在，系统自动处理外发单号为"_s);
+        numberToSave(NumberField, CounterTable, u"F_OrderOutNo"_s, Renumbered);
     core::clsBOutMakeh order;
     readHeader(order);
     // The new batches, the header with its counter and the lines, whole or not at all.
@@ -1338,15 +1339,12 @@ void frmBOutMake::SaveClick()
         });
     };
     const qint16 saved =
-        adding ? frame::saveRenumbering(
-                     order.OrderOutNo,
-                     [] { return shell::GetTodayNextNo(CounterTable, u"F_OrderOutNo"_s); },
-                     [this](double number) {
-                         say(u"生成的外发单号已存在，系统自动处理外发单号为"_s + digitsOf(number));
-                         setFieldText(NumberField, digitsOf(number));
-                     },
-                     write)
-               : write();
+        adding
+            ? frame::saveRenumbering(
+                  order.OrderOutNo,
+                  [] { return shell::GetTodayNextNo(CounterTable, u"F_OrderOutNo"_s); },
+                  [this](double number) { showRenumbered(NumberField, number, Renumbered); }, write)
+            : write();
     if (!refused.isEmpty())
         say(refused);
     if (saved != 1)
