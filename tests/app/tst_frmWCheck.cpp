@@ -257,9 +257,10 @@ TEST_F(CheckWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
                                                   "F_Tabler) values (%1, curdate(), 'li')")
                                        .arg(number)},
                                   [&] { click(Command::Save); });
-    EXPECT_EQ(messages.texts(),
-              QStringList{
-                  QStringLiteral("系统生成的盘点单号已经存在，系统重新生成为%1").arg(number + 1)});
+    EXPECT_EQ(
+        messages.texts(),
+        (QStringList{QStringLiteral("系统生成的盘点单号已经存在，系统重新生成为%1").arg(number + 1),
+                     QStringLiteral("添加成功")}));
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ChkNo, F_Tabler order by F_ChkNo) "
                                         "from T_WCheckh")),
               QStringLiteral("%1li,%2zhang").arg(number).arg(number + 1));
