@@ -228,8 +228,8 @@ void DatedNoteWindow::saveWhole(const std::function<bool()> &writes)
         const QString shown = fieldText(m_note.numberField);
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             setFieldText(m_note.numberField, shown);
-            if (adding &&
-                shell::NumberStoredNow(m_note.counterTable, m_note.numberColumn, shownNumber()))
+            if (adding && shell::TodaysNumberStoredNow(m_note.counterTable, m_note.numberColumn,
+                                                       shownNumber()))
                 return frame::NumberTakenMeanwhile;
             if (m_mode == WindowMode::Modifying)
                 lockHeader();

@@ -942,7 +942,7 @@ bool frmCChange::storeNotice(double &number)
     const auto write = [&] {
         header.UpNo = number;
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-            if (adding && shell::NumberStoredNow(u"T_CChangeh"_s, u"F_UpNo"_s, number))
+            if (adding && shell::TodaysNumberStoredNow(u"T_CChangeh"_s, u"F_UpNo"_s, number))
                 return frame::NumberTakenMeanwhile;
             if (!adding && inEffectMeanwhile(number))
                 return InEffectMeanwhile;

@@ -575,7 +575,8 @@ void frmBOrdChange::SaveClick()
                   [this](double number) { renumbered(QString::number(number, 'f', 0)); },
                   [&] {
                       return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-                          if (shell::NumberStoredNow(u"T_BOrdChange"_s, u"F_UpNo"_s, notice.UpNo))
+                          if (shell::TodaysNumberStoredNow(u"T_BOrdChange"_s, u"F_UpNo"_s,
+                                                           notice.UpNo))
                               return frame::NumberTakenMeanwhile;
                           return notices.AddRecord(notice);
                       });

@@ -1298,7 +1298,7 @@ void frmBOutMake::SaveClick()
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             newBatches.clear();
             if (adding &&
-                shell::NumberStoredNow(u"T_BOutMakeh"_s, u"F_OrderOutNo"_s, order.OrderOutNo))
+                shell::TodaysNumberStoredNow(u"T_BOutMakeh"_s, u"F_OrderOutNo"_s, order.OrderOutNo))
                 return frame::NumberTakenMeanwhile;
             if (!adding)
                 refused = signedMeanwhile(order.OrderOutNo, document().signOff->modify);

@@ -445,7 +445,7 @@ qint16 frmWSafe::saveNote()
         }
         stockrules::clsBusWSafei lineRules;
         if (m_mode == WindowMode::Adding) {
-            if (shell::NumberStoredNow(u"t_wsafeh"_s, u"F_CoNo"_s, number()))
+            if (shell::TodaysNumberStoredNow(u"t_wsafeh"_s, u"F_CoNo"_s, number()))
                 return frame::NumberTakenMeanwhile;
             core::clsWSafeh header = headerRecord({}, {});
             if (stockrules::clsBusWSafeh().AddRecord(header, u"t_wsafeh"_s,

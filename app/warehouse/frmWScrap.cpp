@@ -456,7 +456,7 @@ void frmWScrap::SaveClick()
     QString refused;
     const auto write = [&] {
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-            if (shell::NumberStoredNow(u"t_wscraph"_s, u"F_ScrapNo"_s, note.ScrapNo))
+            if (shell::TodaysNumberStoredNow(u"t_wscraph"_s, u"F_ScrapNo"_s, note.ScrapNo))
                 return frame::NumberTakenMeanwhile;
             if (stockrules::clsBusWScraph().AddRecord(note, Counter, m_counterFound ? 1 : 0) != 1)
                 return 0;
