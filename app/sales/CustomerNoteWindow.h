@@ -100,6 +100,8 @@ private:
     void selectShownNode();
     void showSelectedNode();
     void lockNumber();
+    // A new note's number taken again: the clerk told, the number shown in its field.
+    void renumbered(double number);
     // Editing on or off: the window's own steps and the customer finder's button.
     void edit(bool editing);
 
