@@ -155,6 +155,36 @@ TEST_F(Complaints, ANumberTakenMeanwhileIsMovedOnAndDeletingTheDaysHighestLowers
 }
 
 
+// Another workstation stores the proposed number after the save has looked at today's highest
+// and before its add writes: the complaint goes under today's next number, the clerk is told as
+// by the look at today's highest, and the complaint is shown as stored.
+TEST_F(Complaints, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
+{
+    const qint64 first = storeTodaysFirstComplaint();
+    open();
+    click(Command::Add);
+    ASSERT_EQ(box("txtCompNo").text(), QString::number(first + 1));
+    box("txtItemNo").setText(QStringLiteral("A1"));
+    box("txtReplayDate").setText(QStringLiteral("2020-05-01"));
+    box("txtCustNo").setText(QStringLiteral("C1"));
+    said();
+    qe::test::whileAnotherCommits({QStringLiteral("insert into t_qcustadvice (F_CompNo, "
+                                                  "F_CompTime, F_Custno, F_ItemNo) values (%1, "
+                                                  "now(), 'C1', 'A1')")
+                                       .arg(first + 1)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(said(),
+              QStringLiteral("生成的客诉单号已存在，系统自动处理客诉单号为%1").arg(first + 2));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_CompNo order by F_CompNo) from "
+                                        "t_qcustadvice")),
+              QStringLiteral("%1,%2,%3").arg(first).arg(first + 1).arg(first + 2));
+    EXPECT_EQ(scalarText(QStringLiteral("select date(F_ReplyDate) from t_qcustadvice where "
+                                        "F_CompNo = %1")
+                             .arg(first + 2)),
+              QStringLiteral("2020-05-01"));
+    EXPECT_EQ(box("txtCompNo").text(), QString::number(first + 2));
+}
+
 // A save the business layer refuses returns to viewing, the fields emptied and the rebuilt
 // tree's choice shown again: a complaint not stored leaves the fields empty, one still stored
 // shows as stored, not as typed.
