@@ -156,9 +156,9 @@ TEST_F(Complaints, ANumberTakenMeanwhileIsMovedOnAndDeletingTheDaysHighestLowers
 
 
 // Another workstation stores the proposed number after the save has looked at today's highest
-// and before its add writes: the complaint goes under today's next number, the clerk is told as
-// by the look at today's highest, and the complaint is shown as stored.
-TEST_F(Complaints, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
+// and before its add writes: the complaint's add is refused as any add that finds its number
+// stored, and the complaint is not stored; the register takes no number again at the add.
+TEST_F(Complaints, ANumberStoredWhileTheSaveAddsEndsAsARefusedAdd)
 {
     const qint64 first = storeTodaysFirstComplaint();
     open();
@@ -173,16 +173,11 @@ TEST_F(Complaints, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
                                                   "now(), 'C1', 'A1')")
                                        .arg(first + 1)},
                                   [&] { click(Command::Save); });
-    EXPECT_EQ(said(),
-              QStringLiteral("生成的客诉单号已存在，系统自动处理客诉单号为%1").arg(first + 2));
+    EXPECT_EQ(said(), QStringLiteral("单据编号 %1 已被其他用户使用，请重新取号。").arg(first + 1));
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_CompNo order by F_CompNo) from "
                                         "t_qcustadvice")),
-              QStringLiteral("%1,%2,%3").arg(first).arg(first + 1).arg(first + 2));
-    EXPECT_EQ(scalarText(QStringLiteral("select date(F_ReplyDate) from t_qcustadvice where "
-                                        "F_CompNo = %1")
-                             .arg(first + 2)),
-              QStringLiteral("2020-05-01"));
-    EXPECT_EQ(box("txtCompNo").text(), QString::number(first + 2));
+              QStringLiteral("%1,%2").arg(first).arg(first + 1));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
 
 // A save the business layer refuses returns to viewing, the fields emptied and the rebuilt
