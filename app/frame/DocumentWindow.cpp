@@ -1221,10 +1221,16 @@ double DocumentWindow::numberToSave(const QString &numberField, const QString &t
     const double shown = numericValue(fieldText(numberField));
     if (shown > highest)
         return shown;
-    setFieldText(numberField, digits(highest + 1));
-    qe::ui::msgBox(renumbered + digits(highest + 1), qe::ui::Buttons::Ok, qe::ui::Icon::Information,
-                   title);
+    showRenumbered(numberField, highest + 1, renumbered, title);
     return highest + 1;
+}
+
+void DocumentWindow::showRenumbered(const QString &numberField, double number,
+                                    const QString &renumbered, const QString &title)
+{
+    setFieldText(numberField, digits(number));
+    qe::ui::msgBox(renumbered + digits(number), qe::ui::Buttons::Ok, qe::ui::Icon::Information,
+                   title);
 }
 
 QString DocumentWindow::digits(double number)

@@ -552,6 +552,10 @@ protected:
     // that + 1, shown in the field and said after `renumbered` under `title`.
     double numberToSave(const QString &numberField, const QString &table, const QString &column,
                         const QString &renumbered, const QString &title = qe::ui::appTitle());
+    // A new document's number taken again: `number` shown in the number field and said after
+    // `renumbered` under `title`, as numberToSave tells it (the `tell` of frame::saveRenumbering).
+    void showRenumbered(const QString &numberField, double number, const QString &renumbered,
+                        const QString &title = qe::ui::appTitle());
 
     // A number as plain digits.
     static QString digits(double number);

@@ -2,10 +2,12 @@
 
 #include "ProdLookups.h"
 #include "app/engineering/ItemLookup.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Trap.h"
 #include "platform/runtime/Record.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -156,11 +158,15 @@ double DatedNoteWindow::headerNumber(bool retakeNumber)
     // Today's highest + 1 when another workstation took the shown number meanwhile.
     const double highest = shell::GetTodayMaxNo(m_note.counterTable, m_note.numberColumn);
     const double number = shown > highest ? shown : highest + 1;
-    if (number != shown) {
-        say(m_note.numberTaken + digits(number));
-        setFieldText(m_note.numberField, digits(number));
-    }
+    if (number != shown)
+        renumbered(number);
     return number;
+}
+
+void DatedNoteWindow::renumbered(double number)
+{
+    say(m_note.numberTaken + digits(number));
+    setFieldText(m_note.numberField, digits(number));
 }
 
 bool DatedNoteWindow::headerComplete()
@@ -215,13 +221,31 @@ void DatedNoteWindow::saveWhole(const std::function<bool()> &writes)
     // again after a deadlock tells the clerk of its new number as the first run did.
     // A modify locks the note's header before it writes any line, in the order a delete takes
     // them, whichever the writes come to first: a delete under way is waited for, not met head-on.
-    const QString shown = fieldText(m_note.numberField);
-    if (wholly([&] {
+    // A new note whose number another workstation stored since the look at today's highest is
+    // saved again under today's next number, which the clerk is told as by that look.
+    const bool adding = m_mode == WindowMode::Adding;
+    const auto write = [&]() -> qint16 {
+        const QString shown = fieldText(m_note.numberField);
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             setFieldText(m_note.numberField, shown);
+            if (adding && shell::TodaysNumberStoredNow(m_note.counterTable, m_note.numberColumn,
+                                                       shownNumber()))
+                return frame::NumberTakenMeanwhile;
             if (m_mode == WindowMode::Modifying)
                 lockHeader();
-            return writes();
-        }))
+            return writes() ? 1 : 0;
+        });
+    };
+    double number = shownNumber();
+    const qint16 saved =
+        adding ? frame::saveRenumbering(
+                     number,
+                     [this] {
+                         return shell::GetTodayNextNo(m_note.counterTable, m_note.numberColumn);
+                     },
+                     [this](double next) { renumbered(next); }, write)
+               : write();
+    if (saved == 1)
         endSave();
 }
 

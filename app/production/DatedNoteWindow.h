@@ -64,6 +64,8 @@ protected:
     // The note's header number as a save writes it: the shown one, or for a new note the next
     // free one of today when another workstation took it (the user is told).
     double headerNumber(bool retakeNumber);
+    // A new note's number taken again: the clerk told, the number shown in its field.
+    void renumbered(double number);
     // Shows the bound header fields and the department's name; fills the bound properties,
     // the number as a save writes it and the department of the shown name.
     void showNoteHeader(const qe::Record &header, const QString &departmentId);

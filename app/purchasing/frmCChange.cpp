@@ -5,6 +5,7 @@
 #include "app/frame/Bindings.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/ItemPicker.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
@@ -57,6 +58,9 @@ const QString FullNameField = u"lblFullName"_s;
 const QString ApproverField = u"lblUserName"_s;
 const QString TimeField = u"lblTime"_s;
 const QString TermsPage = u"明细（针对采购主表）"_s;
+// A new notice's number taken again is told so, under the title of the prompt.
+const QString Renumbered = u"系统生成的变更单号已经存在，系统重新生成为"_s;
+const QString RenumberedTitle = u"提示'"_s;
 
 frame::ColumnBinding shown(const QString &header, double width)
 {
@@ -917,11 +921,10 @@ void frmCChange::SaveClick()
         }
         if (!CheckChangeRows())
             return;
-        const double number = windowMode() == WindowMode::Adding
-                                  ? numberToSave(NumberField, u"t_cchangeh"_s, u"F_UpNo"_s,
-                                                 u"系统生成的变更单号已经存在，系统重新生成为"_s,
-                                                 u"提示'"_s)
-                                  : m_notice.UpNo;
+        double number = windowMode() == WindowMode::Adding
+                            ? numberToSave(NumberField, u"t_cchangeh"_s, u"F_UpNo"_s, Renumbered,
+                                           RenumberedTitle)
+                            : m_notice.UpNo;
         if (!storeNotice(number))
             return;
         m_selectedNoticeNo = digits(number);
@@ -938,43 +941,48 @@ void frmCChange::SaveClick()
 }
 
 // Header, change lines and terms rows are written together: a refused row leaves the notice
-// as it was before the save.
-bool frmCChange::storeNotice(double number)
+// as it was before the save. A new notice whose number another workstation stored since the
+// look at today's highest is stored under today's next number, which the buyer is told as by
+// that look.
+bool frmCChange::storeNotice(double &number)
 {
     core::clsCChangeh header = m_notice;
-    header.UpNo = number;
     header.Update = dateOf(fieldText(DateField));
     header.ProviderNo = fieldText(ProviderField).trimmed();
     const bool adding = windowMode() == WindowMode::Adding;
-    const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-               if (!adding && inEffectMeanwhile(number))
-                   return InEffectMeanwhile;
-               // A row is written over the line of its number only while that line, read
-               // under the notice's lock, is still the one the row was shown from.
-               const QList<core::clsCChangei> storedNow =
-                   adding ? QList<core::clsCChangei>() : storedLines(number);
-               const auto shownStill = [&](const QVariant &key) {
-                   const int at = key.toInt() - 1;
-                   if (at < 0 || at >= m_shownLines.size())
-                       return false;
-                   core::clsCChangei shown = m_shownLines[at];
-                   shown.No = key.toString();
-                   return shell::ShownLineStoredNow(storedNow, shown, sameOrderLine);
-               };
-               purchrules::clsBusCChangeh headers;
-               purchrules::clsBusCChangei lineRules;
-               purchrules::clsBusCChanges termsRules;
-               if ((adding ? headers.AddRecord(header) : headers.UpdateRecord(header)) != 1)
-                   return 0;
-               const auto add = [&](int row) {
-                   core::clsCChangei line = changeLine(grid(), row);
-                   line.UpNo = number;
-                   return lineRules.AddRecord(line) == 1;
-               };
-               // A stored line no row shows goes first, freeing its order line; each shown
-               // one is rewritten over its own number and then takes its row's number, so the
-               // numbers stay the rows' positions; new rows are added under theirs.
-               const bool linesWritten =
+    const auto write = [&] {
+        header.UpNo = number;
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            if (adding && shell::TodaysNumberStoredNow(u"T_CChangeh"_s, u"F_UpNo"_s, number))
+                return frame::NumberTakenMeanwhile;
+            if (!adding && inEffectMeanwhile(number))
+                return InEffectMeanwhile;
+            // A row is written over the line of its number only while that line, read under
+            // the notice's lock, is still the one the row was shown from.
+            const QList<core::clsCChangei> storedNow =
+                adding ? QList<core::clsCChangei>() : storedLines(number);
+            const auto shownStill = [&](const QVariant &key) {
+                const int at = key.toInt() - 1;
+                if (at < 0 || at >= m_shownLines.size())
+                    return false;
+                core::clsCChangei shown = m_shownLines[at];
+                shown.No = key.toString();
+                return shell::ShownLineStoredNow(storedNow, shown, sameOrderLine);
+            };
+            purchrules::clsBusCChangeh headers;
+            purchrules::clsBusCChangei lineRules;
+            purchrules::clsBusCChanges termsRules;
+            if ((adding ? headers.AddRecord(header) : headers.UpdateRecord(header)) != 1)
+                return 0;
+            const auto add = [&](int row) {
+                core::clsCChangei line = changeLine(grid(), row);
+                line.UpNo = number;
+                return lineRules.AddRecord(line) == 1;
+            };
+            // A stored line no row shows goes first, freeing its order line; each shown
+            // one is rewritten over its own number and then takes its row's number, so the
+            // numbers stay the rows' positions; new rows are added under theirs.
+            const bool linesWritten =
                    adding ? [&] {
                        for (int row = 1; row <= grid().maxRows(); ++row)
                            if (!add(row))
@@ -1003,19 +1011,28 @@ bool frmCChange::storeNotice(double number)
                                             return true;
                                         },
                                         .add = add});
-               if (!linesWritten)
-                   return 0;
-               // A stored terms row is rewritten over the order it was stored under.
-               for (int row = 1; row <= gridCChanges->maxRows(); ++row) {
-                   core::clsCChanges terms = changeTerms(*gridCChanges, row);
-                   terms.UpNo = number;
-                   const QVariant stored = adding ? QVariant() : gridCChanges->rowKey(row);
-                   if ((stored.isValid() ? termsRules.UpdateRecord(terms, stored.toDouble())
-                                         : termsRules.AddRecord(terms)) != 1)
-                       return 0;
-               }
-               return 1;
-           });
+            if (!linesWritten)
+                return 0;
+            // A stored terms row is rewritten over the order it was stored under.
+            for (int row = 1; row <= gridCChanges->maxRows(); ++row) {
+                core::clsCChanges terms = changeTerms(*gridCChanges, row);
+                terms.UpNo = number;
+                const QVariant stored = adding ? QVariant() : gridCChanges->rowKey(row);
+                if ((stored.isValid() ? termsRules.UpdateRecord(terms, stored.toDouble())
+                                      : termsRules.AddRecord(terms)) != 1)
+                    return 0;
+            }
+            return 1;
+        });
+    };
+    const qint16 stored =
+        adding ? frame::saveRenumbering(
+                     number, [] { return shell::GetTodayNextNo(u"t_cchangeh"_s, u"F_UpNo"_s); },
+                     [this](double next) {
+                         showRenumbered(NumberField, next, Renumbered, RenumberedTitle);
+                     },
+                     write)
+               : write();
     if (stored == InEffectMeanwhile)
         say(u"变更单已经生效，不能修改"_s);
     return stored == 1;

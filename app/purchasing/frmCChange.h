@@ -85,7 +85,7 @@ private:
     // The save and the delete of rows.
     bool refusesPendingCancel();
     bool CheckChangeRows();
-    bool storeNotice(double number);
+    bool storeNotice(double &number);
     // What a save or delete answers for a notice put into effect since it was shown.
     static constexpr qint16 InEffectMeanwhile = 2;
     bool inEffectMeanwhile(double number);

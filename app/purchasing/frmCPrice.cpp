@@ -3,6 +3,7 @@
 #include "app/frame/Bindings.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
 #include "frmQueryBywo.h"
@@ -54,6 +55,9 @@ namespace {
 
 // The refusals of a change to a checked quotation and to an approved one (its lines went into
 // the price history), tested in that order; a quotation is not passed on any other way.
+// A new quotation's number taken again is told so, under the title of the prompt.
+const QString Renumbered = u"系统生成的报价单号已经存在，系统重新生成为"_s;
+const QString RenumberedTitle = u"提示'"_s;
 const frame::SignedRefusals ModifyRefusals{u"已经审核，不能修改"_s,
                                            u"已经转入历史报价表，不能修改"_s, {}};
 const frame::SignedRefusals DeleteRefusals{u"已经审核，不能删除"_s,
@@ -974,9 +978,9 @@ void frmCPrice::SaveClick()
     RecalcTotals();
     if (!CheckLines())
         return;
-    if (m_editMode == u"1"_s)
-        numberToSave(u"lblPriceNo"_s, u"t_cpriceh"_s, u"F_PriceNo"_s,
-                     u"系统生成的报价单号已经存在，系统重新生成为"_s, u"提示'"_s);
+    const bool adding = m_editMode == u"1"_s;
+    if (adding)
+        numberToSave(u"lblPriceNo"_s, u"t_cpriceh"_s, u"F_PriceNo"_s, Renumbered, RenumberedTitle);
     if (fieldText(u"txtProviderNo"_s).trimmed().isEmpty()) {
         say(u"厂商代号不能为空，请重新输入"_s);
         field(u"txtProviderNo"_s)->setFocus();
@@ -997,44 +1001,61 @@ void frmCPrice::SaveClick()
     }
     // The header and the lines as the grid shows them are written together: a stored line
     // no row shows any more goes, each shown one is rewritten over the item it was stored
-    // under, new rows are added; a refused line leaves the quotation as it was.
+    // under, new rows are added; a refused line leaves the quotation as it was. A new
+    // quotation whose number another workstation stored since the look at today's highest is
+    // saved again under today's next number, which the buyer is told as by that look.
     QString refusal;
-    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        if (m_editMode != u"1"_s) {
-            refusal = signedMeanwhile(h.PriceNo, ModifyRefusals).value_or(QString());
-            if (!refusal.isEmpty())
-                return SignedMeanwhile;
-        }
-        purchrules::clsBusCPriceh headers;
-        purchrules::clsBusCPricei lineRules;
-        const auto add = [&](int row) {
-            core::clsCPricei l = LineToRecord(row);
-            return lineRules.AddRecord(l) == 1;
-        };
-        if (m_editMode == u"1"_s) {
-            if (headers.AddRecord(h) != 1)
-                return 0;
-            for (int row = 1; row <= g.maxRows(); ++row)
-                if (!add(row))
+    const auto write = [&] {
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            if (adding && shell::TodaysNumberStoredNow(u"t_cpriceh"_s, u"F_PriceNo"_s, h.PriceNo))
+                return frame::NumberTakenMeanwhile;
+            if (m_editMode != u"1"_s) {
+                refusal = signedMeanwhile(h.PriceNo, ModifyRefusals).value_or(QString());
+                if (!refusal.isEmpty())
+                    return SignedMeanwhile;
+            }
+            purchrules::clsBusCPriceh headers;
+            purchrules::clsBusCPricei lineRules;
+            const auto add = [&](int row) {
+                core::clsCPricei l = LineToRecord(row);
+                return lineRules.AddRecord(l) == 1;
+            };
+            if (m_editMode == u"1"_s) {
+                if (headers.AddRecord(h) != 1)
                     return 0;
-            return 1;
-        }
-        if (headers.UpdateRecord(h) != 1)
-            return 0;
-        return writeLines({.remove = [&](const QVariant &item) {
-                               core::clsCPricei l;
-                               l.PriceNo = h.PriceNo;
-                               l.ItemNo = item.toString();
-                               return lineRules.DeleteCPricei(l) == 1;
-                           },
-                           .update = [&](int row, const QVariant &item) {
-                               core::clsCPricei l = LineToRecord(row);
-                               return lineRules.UpdateRecord(l, item.toString()) == 1;
-                           },
-                           .add = add})
-                   ? 1
-                   : 0;
-    });
+                for (int row = 1; row <= g.maxRows(); ++row)
+                    if (!add(row))
+                        return 0;
+                return 1;
+            }
+            if (headers.UpdateRecord(h) != 1)
+                return 0;
+            return writeLines({.remove =
+                                   [&](const QVariant &item) {
+                                       core::clsCPricei l;
+                                       l.PriceNo = h.PriceNo;
+                                       l.ItemNo = item.toString();
+                                       return lineRules.DeleteCPricei(l) == 1;
+                                   },
+                               .update =
+                                   [&](int row, const QVariant &item) {
+                                       core::clsCPricei l = LineToRecord(row);
+                                       return lineRules.UpdateRecord(l, item.toString()) == 1;
+                                   },
+                               .add = add})
+                       ? 1
+                       : 0;
+        });
+    };
+    const qint16 saved =
+        adding
+            ? frame::saveRenumbering(
+                  h.PriceNo, [] { return shell::GetTodayNextNo(u"t_cpriceh"_s, u"F_PriceNo"_s); },
+                  [this](double next) {
+                      showRenumbered(u"lblPriceNo"_s, next, Renumbered, RenumberedTitle);
+                  },
+                  write)
+            : write();
     if (saved == SignedMeanwhile)
         say(refusal);
     if (saved != 1)

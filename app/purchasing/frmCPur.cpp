@@ -5,6 +5,7 @@
 #include "app/frame/CalendarButton.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/LostFocus.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
@@ -1334,63 +1335,75 @@ void frmCPur::SaveClick()
     // A header write that ends in a database error (told by the data side) is a header
     // refused too, where an error after it ends the save without the refresh.
     bool writingHeader = false;
-    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        writingHeader = false;
-        purchrules::clsBusCPurh headers;
-        purchrules::clsBusCPuri lineRules;
-        purchstore::PurchaseBooking booking;
-        bool wasTabulated = false;
-        if (!adding) {
-            core::clsCPurh standing;
-            standing.PurNo = order.PurNo;
-            if (headers.QueryByIDForUpdate(standing) != 1)
-                return headerRefused;
-            settled = settledState(standing);
-            if (!settled.isEmpty())
-                return settledMeanwhile;
-            order.Tabler = standing.Tabler;
-            order.TableTime = standing.TableTime;
-            wasTabulated = !order.Tabler.isEmpty();
-        }
-        if (!wasTabulated) {
-            order.Tabler = user;
-            order.TableTime = shell::GetServerTime();
-        }
-        writingHeader = true;
-        if (adding) {
-            // Another workstation may have taken the number meanwhile: the next one is ours.
-            qint16 added = headers.AddRecord(order);
-            for (int tries = 0; added == 2 && tries < 5; ++tries) {
-                double highest = 0;
-                headers.QueryMaxPurNo(order.PurDate, highest);
-                order.PurNo = std::max(highest, order.PurNo) + 1;
-                added = headers.AddRecord(order);
+    const auto write = [&] {
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            writingHeader = false;
+            purchrules::clsBusCPurh headers;
+            purchrules::clsBusCPuri lineRules;
+            purchstore::PurchaseBooking booking;
+            bool wasTabulated = false;
+            if (!adding) {
+                core::clsCPurh standing;
+                standing.PurNo = order.PurNo;
+                if (headers.QueryByIDForUpdate(standing) != 1)
+                    return headerRefused;
+                settled = settledState(standing);
+                if (!settled.isEmpty())
+                    return settledMeanwhile;
+                order.Tabler = standing.Tabler;
+                order.TableTime = standing.TableTime;
+                wasTabulated = !order.Tabler.isEmpty();
             }
-            if (added != 1)
+            if (!wasTabulated) {
+                order.Tabler = user;
+                order.TableTime = shell::GetServerTime();
+            }
+            writingHeader = true;
+            if (adding) {
+                // A number another workstation stored meanwhile: nothing of this round stays,
+                // and the order is saved again under today's next number.
+                const qint16 added = headers.AddRecord(order);
+                if (added == 2) {
+                    writingHeader = false;
+                    return frame::NumberTakenMeanwhile;
+                }
+                if (added != 1)
+                    return headerRefused;
+            } else if (headers.UpdateRecord(order) != 1) {
                 return headerRefused;
-        } else if (headers.UpdateRecord(order) != 1) {
-            return headerRefused;
-        }
-        writingHeader = false;
-        using Occasion = purchstore::PurchaseBooking::Occasion;
-        QList<core::clsCPuri> stored;
-        if (!adding && lineRules.QueryByPurNo(stored, order) == 1)
-            for (core::clsCPuri &line : stored) {
-                if (wasTabulated)
-                    booking.giveBack(booked(line), Occasion::Resave);
-                if (lineRules.DeleteRecord(line) != 1)
+            }
+            writingHeader = false;
+            using Occasion = purchstore::PurchaseBooking::Occasion;
+            QList<core::clsCPuri> stored;
+            if (!adding && lineRules.QueryByPurNo(stored, order) == 1)
+                for (core::clsCPuri &line : stored) {
+                    if (wasTabulated)
+                        booking.giveBack(booked(line), Occasion::Resave);
+                    if (lineRules.DeleteRecord(line) != 1)
+                        return 0;
+                }
+            // An order this save tabulates (a new one, or a stored one nobody tabulated) books its
+            // lines as its tabulation books them, so that its delete gives back what they took.
+            for (core::clsCPuri &line : records) {
+                line.PurNo = order.PurNo;
+                if (lineRules.AddRecord(line) != 1)
                     return 0;
+                booking.book(booked(line), wasTabulated ? Occasion::Resave : Occasion::Tabulation);
             }
-        // An order this save tabulates (a new one, or a stored one nobody tabulated) books its
-        // lines as its tabulation books them, so that its delete gives back what they took.
-        for (core::clsCPuri &line : records) {
-            line.PurNo = order.PurNo;
-            if (lineRules.AddRecord(line) != 1)
-                return 0;
-            booking.book(booked(line), wasTabulated ? Occasion::Resave : Occasion::Tabulation);
-        }
-        return 1;
-    });
+            return 1;
+        });
+    };
+    // A new order whose number another workstation stored during the save goes under today's
+    // next number, which the buyer is told as by the look at today's highest.
+    const qint16 saved =
+        adding ? frame::saveRenumbering(
+                     order.PurNo, [] { return shell::GetTodayNextNo(u"T_CPurh"_s, u"F_PurNo"_s); },
+                     [this](double number) {
+                         setFieldText(PurNoField, digits(number));
+                         sayAsWindow(u"该采购单号已被占用，系统将自动修改，请留意！"_s);
+                     },
+                     write)
+               : write();
     if (saved == settledMeanwhile)
         return say(u"该采购单已经%1，不允许修改！"_s.arg(settled));
     const bool refused = saved == headerRefused || (saved == 0 && writingHeader);

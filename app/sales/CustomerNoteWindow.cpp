@@ -1,8 +1,10 @@
 #include "CustomerNoteWindow.h"
 
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
 #include "frmQueryBCust.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/widgets/NodeTree.h"
 
 #include <QAction>
@@ -151,6 +153,13 @@ void CustomerNoteWindow::UpdateClick()
     lockNumber();
 }
 
+void CustomerNoteWindow::renumbered(double number)
+{
+    const QString next = QString::number(number, 'f', 0);
+    say(m_note.renumbered + next);
+    setText(m_note.numberField, next);
+}
+
 void CustomerNoteWindow::SaveClick()
 {
     if (!checkFields())
@@ -158,19 +167,36 @@ void CustomerNoteWindow::SaveClick()
     const bool adding = windowMode() == frame::WindowMode::Adding;
     if (adding) {
         const double highest = shell::GetTodayMaxNo(m_note.counterTable, m_note.numberColumn);
-        if (shownNumber() <= highest) {
-            const QString next = QString::number(highest + 1, 'f', 0);
-            say(m_note.renumbered + next);
-            setText(m_note.numberField, next);
-        }
+        if (shownNumber() <= highest)
+            renumbered(highest + 1);
     }
     // A note the business layer refuses has been told so there; the window goes on to viewing
     // all the same with the tree as stored, the note's fields showing what was not stored, or,
-    // where a save shows the note again, what the rebuilt tree chooses.
-    if (adding)
-        addNote(m_counterFound, m_entryDate);
-    else
+    // where a save shows the note again, what the rebuilt tree chooses. A new note whose number
+    // another workstation stored since the look at today's highest is stored under today's
+    // next number, which the clerk is told as by that look.
+    if (adding) {
+        double number = shownNumber();
+        frame::saveRenumbering(
+            number,
+            [this] { return shell::GetTodayNextNo(m_note.counterTable, m_note.numberColumn); },
+            [this](double next) { renumbered(next); },
+            [this] {
+                // The add's own refusal of a number stored meanwhile is not told: the note is
+                // added again under the next number instead.
+                qe::ui::MessageHold hold;
+                const qint16 added = addNote(m_counterFound, m_entryDate);
+                if (added != 1 && m_note.renumbersTakenAdd &&
+                    shell::TodaysNumberStoredNow(m_note.counterTable, m_note.numberColumn,
+                                                 shownNumber())) {
+                    hold.discard();
+                    return frame::NumberTakenMeanwhile;
+                }
+                return added;
+            });
+    } else {
         updateNote();
+    }
     recordTree()->setEnabled(true);
     setMode(frame::WindowMode::Viewing);
     edit(false);

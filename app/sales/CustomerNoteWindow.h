@@ -32,6 +32,10 @@ struct CustomerNoteDeclaration {
     // the number and date fields, the rest of the typing staying locked on screen. False:
     // Cancel empties the form first.
     bool cancelKeepsTyping = false;
+    // A new note whose number another workstation stored while the save added it is added
+    // again under today's next number; false: the add refused is the save's end, as any
+    // refused add.
+    bool renumbersTakenAdd = true;
 };
 
 // The notes of a customer kept one at a time (samples, satisfaction surveys): listed by
@@ -100,6 +104,8 @@ private:
     void selectShownNode();
     void showSelectedNode();
     void lockNumber();
+    // A new note's number taken again: the clerk told, the number shown in its field.
+    void renumbered(double number);
     // Editing on or off: the window's own steps and the customer finder's button.
     void edit(bool editing);
 

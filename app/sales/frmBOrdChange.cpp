@@ -3,6 +3,7 @@
 #include "app/frame/Bindings.h"
 #include "app/frame/CounterProposal.h"
 #include "app/frame/LostFocus.h"
+#include "app/frame/NewNumber.h"
 
 #include "SalesFields.h"
 #include "app/frame/NumericText.h"
@@ -528,6 +529,13 @@ bool frmBOrdChange::CheckNoticeEntry()
     return true;
 }
 
+void frmBOrdChange::renumbered(const QString &next)
+{
+    setText(u"lblUpNo"_s, next);
+    qe::ui::msgBox(u"系统生成的变更单号已经存在，系统重新生成为"_s + next, qe::ui::Buttons::Ok,
+                   qe::ui::Icon::Information, u"提示'"_s);
+}
+
 void frmBOrdChange::SaveClick()
 {
     if (!CheckNoticeEntry())
@@ -535,12 +543,8 @@ void frmBOrdChange::SaveClick()
     const bool adding = windowMode() == WindowMode::Adding;
     if (adding) {
         const double highest = shell::GetTodayMaxNo(u"t_bordchange"_s, u"F_UpNo"_s);
-        if (frame::numericValue(text(u"lblUpNo"_s).trimmed()) <= highest) {
-            const QString next = QString::number(highest + 1, 'f', 0);
-            setText(u"lblUpNo"_s, next);
-            qe::ui::msgBox(u"系统生成的变更单号已经存在，系统重新生成为"_s + next,
-                           qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
-        }
+        if (frame::numericValue(text(u"lblUpNo"_s).trimmed()) <= highest)
+            renumbered(QString::number(highest + 1, 'f', 0));
     }
     const bool newDate = ticked(u"chkDateUp"_s);
     if (newDate && !frame::shownDayOf(text(u"txtNewDate"_s))) {
@@ -564,11 +568,24 @@ void frmBOrdChange::SaveClick()
     notice.Flags = 0;
     salesrules::clsBusBOrdChange notices;
     // A notice applied elsewhere meanwhile keeps what it holds; the entry stays for the clerk.
+    // A new notice whose number another workstation stored since the look at today's highest
+    // is stored under today's next number, which the clerk is told as by that look.
     const qint16 stored =
-        adding ? notices.AddRecord(notice)
-               : qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-                     return appliedNow(notice.UpNo) ? 0 : notices.UpdateRecord(notice);
-                 });
+        adding
+            ? frame::saveRenumbering(
+                  notice.UpNo, [] { return shell::GetTodayNextNo(u"t_bordchange"_s, u"F_UpNo"_s); },
+                  [this](double number) { renumbered(QString::number(number, 'f', 0)); },
+                  [&] {
+                      return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+                          if (shell::TodaysNumberStoredNow(u"T_BOrdChange"_s, u"F_UpNo"_s,
+                                                           notice.UpNo))
+                              return frame::NumberTakenMeanwhile;
+                          return notices.AddRecord(notice);
+                      });
+                  })
+            : qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+                  return appliedNow(notice.UpNo) ? 0 : notices.UpdateRecord(notice);
+              });
     if (stored != 1)
         return;
     setMode(WindowMode::Viewing);

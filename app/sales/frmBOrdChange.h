@@ -56,6 +56,8 @@ private:
     void setOpen(const QString &name, bool open);
     void ClearChangeKinds();
     bool CheckNoticeEntry();
+    // A new notice's number taken again: shown in its box, and the clerk told.
+    void renumbered(const QString &next);
     void apply();
     // An applied notice is deleted no more: says so and gives the tree the focus.
     void refuseDeleteOfApplied();

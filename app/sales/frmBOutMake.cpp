@@ -6,6 +6,7 @@
 #include "app/frame/Bindings.h"
 #include "app/frame/CalendarButton.h"
 #include "app/frame/LostFocus.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
@@ -92,6 +93,8 @@ const QString ProcessorField = u"txtProviderNo"_s;
 const QString Other = u"其他资料"_s;
 const QString Outsourced = u"外发加工"_s;
 const QString CounterTable = u"t_boutmakeh"_s;
+// A new order's number taken again is told so.
+const QString Renumbered = u"生成的外发单号已存在，系统自动处理外发单号为"_s;
 const QString NoOrders = u"无外发加工单记录"_s;
 // A line's quantity beyond what its batch still has open for outsourcing, at the cell and at the
 // save.
@@ -1284,52 +1287,66 @@ void frmBOutMake::SaveClick()
     if (adding && !due && makesBatches())
         return say(u"类型不匹配"_s);
     if (adding)
-        numberToSave(NumberField, CounterTable, u"F_OrderOutNo"_s,
-                     u"生成的外发单号已存在，系统自动处理外发单号为"_s);
+        numberToSave(NumberField, CounterTable, u"F_OrderOutNo"_s, Renumbered);
     core::clsBOutMakeh order;
     readHeader(order);
     // The new batches, the header with its counter and the lines, whole or not at all.
-    // A line its batch no longer covers refuses the whole order.
+    // A line its batch no longer covers refuses the whole order. A new order whose number
+    // another workstation stored since it was settled is saved again under today's next
+    // number, which the clerk is told as by the look at today's highest.
     QHash<int, double> newBatches;
     QString refused;
-    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        newBatches.clear();
-        if (!adding)
-            refused = signedMeanwhile(order.OrderOutNo, document().signOff->modify);
-        if (!refused.isEmpty())
-            return 0;
-        refused = overOutsourced(order.OrderOutNo, adding);
-        if (!refused.isEmpty())
-            return 0;
-        if (adding)
-            for (int row = 1; row <= grid().maxRows(); ++row)
-                if (valueOf(grid().text(row, Batch)) == 0) {
-                    double batch = 0;
-                    if (createOrderBatch(row, *due, batch) != 1)
-                        return 0;
-                    newBatches.insert(row, batch);
-                }
-        salesrules::clsBusBOutMakeh headers;
-        if (adding ? headers.AddRecord(order, CounterTable, m_counterFound == 1 ? 1 : 0) != 1
-                   : headers.UpdateRecord(order, digitsOf(order.OrderOutNo), 1) != 1)
-            return 0;
-        salesrules::clsBusBOutMakei lineRules;
-        for (int row = 1; row <= grid().maxRows(); ++row) {
-            core::clsBOutMakei line;
-            readLine(row, line);
-            if (newBatches.contains(row))
-                line.ProdNo = newBatches.value(row);
-            if (!writesLine(row))
-                continue;
-            // A stored line is rewritten over the batch it was stored under.
-            const QVariant storedBatch = adding ? QVariant() : grid().rowKey(row);
-            const bool stored = storedBatch.isValid();
-            if (stored ? lineRules.UpdateRecord(line, order.OrderOutNo, storedBatch.toDouble()) != 1
-                       : lineRules.AddRecord(line) != 1)
+    const auto write = [&] {
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            newBatches.clear();
+            if (adding &&
+                shell::TodaysNumberStoredNow(u"T_BOutMakeh"_s, u"F_OrderOutNo"_s, order.OrderOutNo))
+                return frame::NumberTakenMeanwhile;
+            if (!adding)
+                refused = signedMeanwhile(order.OrderOutNo, document().signOff->modify);
+            if (!refused.isEmpty())
                 return 0;
-        }
-        return 1;
-    });
+            refused = overOutsourced(order.OrderOutNo, adding);
+            if (!refused.isEmpty())
+                return 0;
+            if (adding)
+                for (int row = 1; row <= grid().maxRows(); ++row)
+                    if (valueOf(grid().text(row, Batch)) == 0) {
+                        double batch = 0;
+                        if (createOrderBatch(row, *due, batch) != 1)
+                            return 0;
+                        newBatches.insert(row, batch);
+                    }
+            salesrules::clsBusBOutMakeh headers;
+            if (adding ? headers.AddRecord(order, CounterTable, m_counterFound == 1 ? 1 : 0) != 1
+                       : headers.UpdateRecord(order, digitsOf(order.OrderOutNo), 1) != 1)
+                return 0;
+            salesrules::clsBusBOutMakei lineRules;
+            for (int row = 1; row <= grid().maxRows(); ++row) {
+                core::clsBOutMakei line;
+                readLine(row, line);
+                if (newBatches.contains(row))
+                    line.ProdNo = newBatches.value(row);
+                if (!writesLine(row))
+                    continue;
+                // A stored line is rewritten over the batch it was stored under.
+                const QVariant storedBatch = adding ? QVariant() : grid().rowKey(row);
+                const bool stored = storedBatch.isValid();
+                if (stored ? lineRules.UpdateRecord(line, order.OrderOutNo,
+                                                    storedBatch.toDouble()) != 1
+                           : lineRules.AddRecord(line) != 1)
+                    return 0;
+            }
+            return 1;
+        });
+    };
+    const qint16 saved =
+        adding
+            ? frame::saveRenumbering(
+                  order.OrderOutNo,
+                  [] { return shell::GetTodayNextNo(CounterTable, u"F_OrderOutNo"_s); },
+                  [this](double number) { showRenumbered(NumberField, number, Renumbered); }, write)
+            : write();
     if (!refused.isEmpty())
         say(refused);
     if (saved != 1)

@@ -251,6 +251,17 @@ bool NumberStoredNow(const QString &table, const QString &column, double number)
         .next();
 }
 
+bool TodaysNumberStoredNow(const QString &table, const QString &column, double number)
+{
+    requireIdentifiers(table, column);
+    return qe::db::Connection::ofThread()
+        .exec({QStringLiteral("select 1 from %2 where %1 = ? and %1 between (curdate()+0)*1000 "
+                              "and (curdate()+0)*1000+999 for update")
+                   .arg(column, table),
+               {qe::db::exactNumber(number)}})
+        .next();
+}
+
 bool StoredWithoutLinesNow(const QString &headerTable, const QString &lineTable,
                            const QString &column, double number)
 {

@@ -62,6 +62,11 @@ double GetTodayNextNo(const QString &table, const QString &column);
 // transaction: a number found free stays free to this transaction's add until it ends, and a
 // number another workstation is storing is waited for. Errors reach the caller.
 bool NumberStoredNow(const QString &table, const QString &column, double number);
+// The same for one of today's numbers (as GetTodayMaxNo counts them): whether a new document's
+// number, which the look at today's highest let pass, is stored now, as when another
+// workstation stored it meanwhile. A number of another day is not looked for (false), and its
+// add answers as the store answers a number stored.
+bool TodaysNumberStoredNow(const QString &table, const QString &column, double number);
 // Whether a note's header is stored and none of its lines (the rows of the line table under
 // the same number column), both read locking inside the caller's transaction: a note found
 // without lines gets none from another workstation until the transaction ends, and lines

@@ -4,6 +4,7 @@
 #include "StockLookups.h"
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/ItemPicker.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -563,13 +564,11 @@ void frmWCheck::SaveClick()
     for (int row = 1; row <= grid().maxRows(); ++row)
         if (!checkRowEntry(row))
             return;
-    if (m_mode == WindowMode::Adding) {
+    const bool adding = m_mode == WindowMode::Adding;
+    if (adding) {
         const double highest = shell::GetTodayMaxNo(u"t_wcheckh"_s, u"F_ChkNo"_s);
-        if (numericValue(fieldText(NumberField).trimmed()) <= highest) {
-            setFieldText(NumberField, digits(highest + 1));
-            qe::ui::msgBox(u"系统生成的盘点单号已经存在，系统重新生成为"_s + digits(highest + 1),
-                           qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
-        }
+        if (numericValue(fieldText(NumberField).trimmed()) <= highest)
+            renumbered(highest + 1);
     }
     core::clsWCheckh header;
     header.ChkNo = numericValue(fieldText(NumberField));
@@ -581,7 +580,13 @@ void frmWCheck::SaveClick()
         header.TableTime = qe::OleDate::fromDateTime(
             QDateTime(frame::dateValue(fieldText(TimeField)).value_or(QDate()), *time));
     header.Remark = fieldText(RemarkField).trimmed();
-    if (saveNote(header) != 1)
+    // A new note whose number another workstation stored since the look at today's highest is
+    // saved again under today's next number, which the clerk is told as by that look.
+    if ((adding
+             ? frame::saveRenumbering(
+                   header.ChkNo, [] { return shell::GetTodayNextNo(u"t_wcheckh"_s, u"F_ChkNo"_s); },
+                   [this](double next) { renumbered(next); }, [&] { return saveNote(header); })
+             : saveNote(header)) != 1)
         return;
     tree().setEnabled(true);
     tree().setFocus();
@@ -590,6 +595,13 @@ void frmWCheck::SaveClick()
     loadNoteTree();
     readRights();
     selectFirstNote();
+}
+
+void frmWCheck::renumbered(double number)
+{
+    setFieldText(NumberField, digits(number));
+    qe::ui::msgBox(u"系统生成的盘点单号已经存在，系统重新生成为"_s + digits(number),
+                   qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
 }
 
 qint16 frmWCheck::saveNote(core::clsWCheckh &header)
@@ -601,6 +613,8 @@ qint16 frmWCheck::saveNote(core::clsWCheckh &header)
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         stockrules::clsBusWCheckh headers;
         stockrules::clsBusWChecki lineRules;
+        if (adding && shell::TodaysNumberStoredNow(u"t_wcheckh"_s, u"F_ChkNo"_s, header.ChkNo))
+            return frame::NumberTakenMeanwhile;
         postedMeanwhile = !adding && headers.postedNow(header.ChkNo);
         if (postedMeanwhile)
             return 0;

@@ -54,6 +54,8 @@ private:
     void setCheckMode(qint16 mode);
     core::clsWChecki lineFromRow(int row) const;
     qint16 saveNote(core::clsWCheckh &header);
+    // A new note's number taken again: shown in its field, and the clerk told.
+    void renumbered(double number);
     qint16 post(double number);
     frame::SerialPickDocument pickDocument() const;
     double difference(int row) const;

@@ -3,6 +3,7 @@
 #include "app/frame/CardWindow.h"
 #include "app/frame/Checks.h"
 #include "app/frame/LostFocus.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -518,6 +519,12 @@ void frmWItemChkOut::NullClick()
     showNewest();
 }
 
+void frmWItemChkOut::renumbered(double number)
+{
+    say(u"生成的退货单号已存在，系统自动处理退货单号为"_s + digits(number));
+    setFieldText(NumberField, digits(number));
+}
+
 std::optional<core::clsWItemChkOuth> frmWItemChkOut::FillHeaderRecord()
 {
     core::clsWItemChkOuth note;
@@ -527,8 +534,7 @@ std::optional<core::clsWItemChkOuth> frmWItemChkOut::FillHeaderRecord()
         const double highest = shell::GetTodayMaxNo(u"t_witemchkouth"_s, u"F_ItemONo"_s);
         if (note.ItemONo <= highest) {
             note.ItemONo = highest + 1;
-            say(u"生成的退货单号已存在，系统自动处理退货单号为"_s + digits(note.ItemONo));
-            setFieldText(NumberField, digits(note.ItemONo));
+            renumbered(note.ItemONo);
         }
     }
     note.TableDate = shell::GetServerTime();
@@ -575,9 +581,19 @@ void frmWItemChkOut::SaveClick()
             return;
     }
     std::optional<core::clsWItemChkOuth> note = FillHeaderRecord();
-    for (core::clsWItemChkOuti &line : rows)
-        line.ItemONo = note->ItemONo;
-    if (writeNote(*note, rows) != 1)
+    // A new return whose number another workstation stored since the look at today's highest
+    // is saved again under today's next number, which the clerk is told as by that look.
+    const auto write = [&] {
+        for (core::clsWItemChkOuti &line : rows)
+            line.ItemONo = note->ItemONo;
+        return writeNote(*note, rows);
+    };
+    if ((windowMode() == WindowMode::Adding
+             ? frame::saveRenumbering(
+                   note->ItemONo,
+                   [] { return shell::GetTodayNextNo(u"t_witemchkouth"_s, u"F_ItemONo"_s); },
+                   [this](double next) { renumbered(next); }, write)
+             : write()) != 1)
         return;
     for (int col : {int(BackType), int(OrderNo), int(ProdNo), int(Place)})
         grid().setColumnLocked(col, false);
@@ -634,6 +650,9 @@ qint16 frmWItemChkOut::writeNote(core::clsWItemChkOuth &note, QList<core::clsWIt
     // stock cost: whole or not at all.
     const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         posted.clear();
+        if (adding &&
+            shell::TodaysNumberStoredNow(u"t_witemchkouth"_s, u"F_ItemONo"_s, note.ItemONo))
+            return frame::NumberTakenMeanwhile;
         stockrules::clsBusWItemChkOuth headers;
         stockrules::clsBusWItemChkOuti lineRules;
         if (adding ? headers.AddRecord(note, u"t_WItemChkOuth"_s, 0) != 1

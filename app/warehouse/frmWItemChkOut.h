@@ -96,6 +96,8 @@ private:
     // an earlier line moves a later one up into the row's number.
     bool isRowsLine(int row, const core::clsWItemChkOuti &stored) const;
     std::optional<core::clsWItemChkOuth> FillHeaderRecord();
+    // A new return's number taken again: the clerk told, the number shown in its field.
+    void renumbered(double number);
     frame::SerialPickDocument pickDocument() const;
     // The effects of a line returned after stock-in: the stocked-in quantities of its order
     // batch lowered by qty (raised for a negative one), and for an outsourcer the deduction

@@ -3,6 +3,7 @@
 #include "MaterialNotes.h"
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/ItemPicker.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -388,14 +389,19 @@ void frmWSafe::SaveClick()
     for (int row = 1; row <= grid().maxRows(); ++row)
         if (!fillLineRecord(row, line))
             return;
-    if (m_mode == WindowMode::Adding) {
+    const bool adding = m_mode == WindowMode::Adding;
+    if (adding) {
         const double highest = shell::GetTodayMaxNo(u"t_wsafeh"_s, u"F_CoNo"_s);
-        if (number() <= highest) {
-            say(u"生成的安全库存单号已存在，系统自动处理安全库存单号为"_s + digits(highest + 1));
-            setFieldText(NumberField, digits(highest + 1));
-        }
+        if (number() <= highest)
+            renumbered(highest + 1);
     }
-    if (saveNote() != 1)
+    // A new note whose number another workstation stored since the look at today's highest is
+    // saved again under today's next number, which the clerk is told as by that look.
+    double shown = number();
+    if ((adding ? frame::saveRenumbering(
+                      shown, [] { return shell::GetTodayNextNo(u"t_wsafeh"_s, u"F_CoNo"_s); },
+                      [this](double next) { renumbered(next); }, [this] { return saveNote(); })
+                : saveNote()) != 1)
         return;
     const QString saved = fieldText(NumberField);
     loadTree();
@@ -417,6 +423,12 @@ std::optional<bool> frmWSafe::signedNow()
     return !signOff.value(0).toString().isEmpty() || !signOff.value(1).toString().isEmpty();
 }
 
+void frmWSafe::renumbered(double number)
+{
+    say(u"生成的安全库存单号已存在，系统自动处理安全库存单号为"_s + digits(number));
+    setFieldText(NumberField, digits(number));
+}
+
 qint16 frmWSafe::saveNote()
 {
     // The header, the changed lines and the new ones, or nothing.
@@ -433,6 +445,8 @@ qint16 frmWSafe::saveNote()
         }
         stockrules::clsBusWSafei lineRules;
         if (m_mode == WindowMode::Adding) {
+            if (shell::TodaysNumberStoredNow(u"t_wsafeh"_s, u"F_CoNo"_s, number()))
+                return frame::NumberTakenMeanwhile;
             core::clsWSafeh header = headerRecord({}, {});
             if (stockrules::clsBusWSafeh().AddRecord(header, u"t_wsafeh"_s,
                                                      m_counterRowExists ? 1 : 0) != 1)

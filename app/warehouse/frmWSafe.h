@@ -52,6 +52,8 @@ private:
     void focusCell(int row, int col);
     std::optional<bool> signedNow();
     qint16 saveNote();
+    // A new note's number taken again: the clerk told, the number shown in its field.
+    void renumbered(double number);
     // Deletes the item's line, or without an item every stored line, and the note once it holds
     // none (noteGone); one transaction. True unless it failed.
     bool deleteNote(const std::optional<QString> &item, bool &noteGone);

@@ -3,6 +3,7 @@
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/LostFocus.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
@@ -379,13 +380,17 @@ bool frmWScrap::FillLineRecord(int row, core::clsWScrapi &line)
     return true;
 }
 
+void frmWScrap::renumbered(double number)
+{
+    say(u"生成的报废单号已存在，系统自动处理报废单号为"_s + digits(number));
+    setFieldText(NumberField, digits(number));
+}
+
 void frmWScrap::FillHeaderRecord(core::clsWScraph &note)
 {
     const double highest = shell::GetTodayMaxNo(u"t_wscraph"_s, u"F_ScrapNo"_s);
-    if (frame::numericValue(fieldText(NumberField)) <= highest) {
-        say(u"生成的报废单号已存在，系统自动处理报废单号为"_s + digits(highest + 1));
-        setFieldText(NumberField, digits(highest + 1));
-    }
+    if (frame::numericValue(fieldText(NumberField)) <= highest)
+        renumbered(highest + 1);
     note.ScrapNo = frame::numericValue(fieldText(NumberField));
     // A note is not written without its date: a text that is no date stops the save with the
     // conversion error.
@@ -445,27 +450,36 @@ void frmWScrap::SaveClick()
                        u"物料报废提示"_s) != qe::ui::Answer::Yes)
         return;
     // The header with its counter, every line with the stock it takes off, and the lines'
-    // stock cost are written together or not at all.
+    // stock cost are written together or not at all. A note whose number another workstation
+    // stored since the look at today's highest is saved again under today's next number, which
+    // the clerk is told as by that look.
     QString refused;
-    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        if (stockrules::clsBusWScraph().AddRecord(note, Counter, m_counterFound ? 1 : 0) != 1)
-            return 0;
-        QList<suitestore::StampedLine> stamped;
-        for (core::clsWScrapi &line : lines) {
-            line.ScrapNo = note.ScrapNo;
-            if (stockrules::clsBusWScrapi().AddRecord(line) != 1)
+    const auto write = [&] {
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            if (shell::TodaysNumberStoredNow(u"t_wscraph"_s, u"F_ScrapNo"_s, note.ScrapNo))
+                return frame::NumberTakenMeanwhile;
+            if (stockrules::clsBusWScraph().AddRecord(note, Counter, m_counterFound ? 1 : 0) != 1)
                 return 0;
-            stamped.append({{}, line.ItemNo, placeName(line.PlaceID)});
-        }
-        refused = placeShortage(lines);
-        if (!refused.isEmpty() || m_capture.savePicks(note.ScrapNo) == 2)
-            return 0;
-        // Without a base currency the note stands uncosted; an error undoes the whole save.
-        return suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::Scrap,
-                                                      note.ScrapNo, stamped) == 1
-                   ? 1
-                   : 0;
-    });
+            QList<suitestore::StampedLine> stamped;
+            for (core::clsWScrapi &line : lines) {
+                line.ScrapNo = note.ScrapNo;
+                if (stockrules::clsBusWScrapi().AddRecord(line) != 1)
+                    return 0;
+                stamped.append({{}, line.ItemNo, placeName(line.PlaceID)});
+            }
+            refused = placeShortage(lines);
+            if (!refused.isEmpty() || m_capture.savePicks(note.ScrapNo) == 2)
+                return 0;
+            // Without a base currency the note stands uncosted; an error undoes the whole save.
+            return suiterules::clsBusMrv1().StampLineCost(suitestore::CostedLines::Scrap,
+                                                          note.ScrapNo, stamped) == 1
+                       ? 1
+                       : 0;
+        });
+    };
+    const qint16 saved = frame::saveRenumbering(
+        note.ScrapNo, [] { return shell::GetTodayNextNo(u"t_wscraph"_s, u"F_ScrapNo"_s); },
+        [this](double number) { renumbered(number); }, write);
     if (!refused.isEmpty())
         say(refused);
     if (saved != 1)

@@ -35,6 +35,8 @@ private:
     void pickItems(int row);
     bool FillLineRecord(int row, core::clsWScrapi &line);
     void FillHeaderRecord(core::clsWScraph &header);
+    // The note's number taken again: the clerk told, the number shown in its field.
+    void renumbered(double number);
     void focusCell(int row, int col);
     frame::SerialPickDocument pickDocument() const;
 

@@ -143,6 +143,32 @@ TEST_F(ExpenseClaims, AClaimIsNumberedByItsDaySavedWithItsLinesAndListed)
     EXPECT_EQ(stored(u"select max(F_TransId) from t_ojwo"_s), u"2"_s);
 }
 
+// Another workstation stores a claim under the proposed number after the save has looked at
+// today's highest and before its add writes: the claim goes under today's next number, the
+// clerk is told as by the look at today's highest, and the claim is shown saved.
+TEST_F(ExpenseClaims, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
+{
+    open();
+    click(Command::Add);
+    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
+    ASSERT_EQ(window->fieldText(u"txtNumber"_s), today + u"001"_s);
+    typeLine(u"差旅"_s, u"10"_s, u"出差"_s);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    qe::test::whileAnotherCommits(
+        {u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values (7, %1, curdate())"_s.arg(
+            today + u"001"_s)},
+        [&] { click(Command::Save); });
+    EXPECT_EQ(messages.texts().value(1),
+              u"生成的编号已存在，系统自动处理编号为"_s + today + u"002"_s);
+    EXPECT_EQ(stored(u"select group_concat(F_TransId, ':', F_Number order by F_TransId) from "
+                     "t_ojwo"_s),
+              u"1:"_s + today + u"002,7:"_s + today + u"001"_s);
+    EXPECT_EQ(stored(u"select group_concat(distinct F_TransId) from t_jwo1"_s), u"1"_s);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(u"txtNumber"_s), today + u"002"_s);
+}
+
 // The claim's references, memo, type and indicator are stored without the spaces around them.
 TEST_F(ExpenseClaims, TheHeaderTextsAreStoredWithoutTheSpacesAroundThem)
 {

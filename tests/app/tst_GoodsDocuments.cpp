@@ -672,6 +672,34 @@ TEST_F(IssueWindow, ANumberTakenMeanwhileMovesToTheNextOfTheDay)
               QString::number(first + 1));
 }
 
+// Another workstation stores the proposed number after the save has looked at today's highest
+// and before its add writes: the issue, its line and the stock it takes go under today's next
+// number, the clerk is told as by the look at today's highest, and the issue is shown saved.
+TEST_F(IssueWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
+{
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("一号位")}});
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtDocNo")), QString::number(first));
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    qe::test::whileAnotherCommits({QStringLiteral("insert into t_Oige (F_DocNo, F_DocDate) "
+                                                  "values (%1, curdate())")
+                                       .arg(first)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(
+        messages.texts().value(1),
+        QStringLiteral("生成的其他出库单号已存在，系统自动处理其他出库单号为%1").arg(first + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_DocNo order by F_DocNo) from "
+                                        "t_Oige")),
+              QStringLiteral("%1,%2").arg(first).arg(first + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_DocNo) from t_ige1")),
+              QString::number(first + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_StockQty + 0 from T_WStockQtyi where "
+                                        "F_ItemNo = 'A1' and F_PlaceID = 'P1'")),
+              QStringLiteral("4"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtDocNo")), QString::number(first + 1));
+}
+
 TEST_F(ReceiptWindow, AReceiptRaisesStockAndFoldsItsCostIntoTheAverage)
 {
     open();

@@ -555,6 +555,30 @@ TEST_F(SalesInvoiceWindow, ANumberTakenMeanwhileIsReplacedByTheNextOfTheDay)
               QString::number(first + 1));
 }
 
+// Another workstation stores the proposed number after the save has looked at today's highest
+// and before its add writes: the invoice and its line go under today's next number, the clerk is
+// told as by the look at today's highest, and the invoice is shown saved.
+TEST_F(SalesInvoiceWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
+{
+    open();
+    enter(u"C1"_s, {{u"A1"_s, u"1"_s, u"3"_s}});
+    ASSERT_EQ(window->fieldText(u"txtOinvno"_s), QString::number(first));
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    qe::test::whileAnotherCommits(
+        {u"insert into t_oinv (F_OinvNo, F_CustNo) values (%1, 'C2')"_s.arg(first)},
+        [&] { click(Command::Save); });
+    EXPECT_EQ(messages.texts(),
+              QStringList(
+                  {question, u"生成的单据编号已存在，系统自动处理单据编号为%1"_s.arg(first + 1)}));
+    EXPECT_EQ(
+        scalarText(u"select group_concat(F_OinvNo, F_CustNo order by F_OinvNo) from t_oinv"_s),
+        u"%1C2,%2C1"_s.arg(first).arg(first + 1));
+    EXPECT_EQ(scalarText(u"select group_concat(distinct F_OinvNo) from t_inv1"_s),
+              QString::number(first + 1));
+    EXPECT_EQ(window->fieldText(u"txtOinvno"_s), QString::number(first + 1));
+}
+
 // Add proposes the day's highest stored number plus one, the day's first when none is stored;
 // the thousandth of a day carries into the date digits.
 TEST_F(SalesInvoiceWindow, AddProposesTheNextNumberOfTheDay)

@@ -155,6 +155,31 @@ TEST_F(Complaints, ANumberTakenMeanwhileIsMovedOnAndDeletingTheDaysHighestLowers
 }
 
 
+// Another workstation stores the proposed number after the save has looked at today's highest
+// and before its add writes: the complaint's add is refused as any add that finds its number
+// stored, and the complaint is not stored; the register takes no number again at the add.
+TEST_F(Complaints, ANumberStoredWhileTheSaveAddsEndsAsARefusedAdd)
+{
+    const qint64 first = storeTodaysFirstComplaint();
+    open();
+    click(Command::Add);
+    ASSERT_EQ(box("txtCompNo").text(), QString::number(first + 1));
+    box("txtItemNo").setText(QStringLiteral("A1"));
+    box("txtReplayDate").setText(QStringLiteral("2020-05-01"));
+    box("txtCustNo").setText(QStringLiteral("C1"));
+    said();
+    qe::test::whileAnotherCommits({QStringLiteral("insert into t_qcustadvice (F_CompNo, "
+                                                  "F_CompTime, F_Custno, F_ItemNo) values (%1, "
+                                                  "now(), 'C1', 'A1')")
+                                       .arg(first + 1)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(said(), QStringLiteral("单据编号 %1 已被其他用户使用，请重新取号。").arg(first + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_CompNo order by F_CompNo) from "
+                                        "t_qcustadvice")),
+              QStringLiteral("%1,%2").arg(first).arg(first + 1));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
 // A save the business layer refuses returns to viewing, the fields emptied and the rebuilt
 // tree's choice shown again: a complaint not stored leaves the fields empty, one still stored
 // shows as stored, not as typed.

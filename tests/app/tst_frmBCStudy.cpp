@@ -366,6 +366,34 @@ TEST_F(SurveyWindow, ASavedSurveyIsShownAgainAsStored)
               QStringLiteral("%1|王五").arg(firstOfToday()));
 }
 
+// Another workstation stores the proposed number after the save has looked at today's highest
+// and before its add writes: the survey goes under today's next number, the clerk is told as by
+// the look at today's highest, and the survey is shown as stored.
+TEST_F(SurveyWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
+{
+    open();
+    click(Command::Add);
+    const qint64 first = firstOfToday();
+    ASSERT_EQ(window->field<QLineEdit>(QStringLiteral("txtInvestNo")).text(),
+              QString::number(first));
+    window->field<QLineEdit>(QStringLiteral("txtCustNo")).setText(QStringLiteral("C1"));
+    window->field<QLineEdit>(QStringLiteral("txtDirector")).setText(QStringLiteral("李四"));
+    said();
+    qe::test::whileAnotherCommits({QStringLiteral("insert into T_BCStudy (F_InvestNo, F_CustNo, "
+                                                  "F_Director) values (%1, 'C1', '王五')")
+                                       .arg(first)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(said(),
+              QStringLiteral("生成的调查单号已存在，系统自动处理调查单号为%1").arg(first + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_InvestNo, '|', F_Director order "
+                                        "by F_InvestNo) from T_BCStudy")),
+              QStringLiteral("%1|王五,%2|李四").arg(first).arg(first + 1));
+    EXPECT_EQ(window->field<QLineEdit>(QStringLiteral("txtInvestNo")).text(),
+              QString::number(first + 1));
+    EXPECT_EQ(window->field<QLineEdit>(QStringLiteral("txtDirector")).text(),
+              QStringLiteral("李四"));
+}
+
 // A survey's date shows as stored, the empty date as midnight's text; saved unchanged it stores
 // the same date again, and a survey of the empty date is deleted as any other.
 TEST_F(SurveyWindow, TheSurveyDateIsSavedAsShownTheEmptyDateAsMidnight)

@@ -111,6 +111,32 @@ TEST_F(ChangeNoticeWindow, ANoticeIsCheckedStoredAndAppliedToItsBatchOnce)
     EXPECT_EQ(said(), QStringLiteral("此订单批号已作了订单变更，不可以再删除！"));
 }
 
+// Another workstation stores the proposed number after the save has looked at today's highest
+// and before its add writes: the notice goes under today's next number, the clerk is told as by
+// the look at today's highest, and the window shows the notice stored.
+TEST_F(ChangeNoticeWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
+{
+    open();
+    click(Command::Add);
+    const qint64 first = firstOfToday();
+    ASSERT_EQ(box("lblUpNo").text(), QString::number(first));
+    box("txtProdNo").setText(QStringLiteral("2026120001"));
+    kind("chkQtyUp").click();
+    box("txtNewQty").setText(QStringLiteral("6"));
+    messages.clear();
+    qe::test::whileAnotherCommits({QStringLiteral("insert into T_BOrdChange (F_UpNo, F_ProdNo, "
+                                                  "F_Tabler) values (%1, 2026120001, 'U2')")
+                                       .arg(first)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(said(),
+              QStringLiteral("系统生成的变更单号已经存在，系统重新生成为%1").arg(first + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_UpNo, ':', F_Tabler, ':', "
+                                        "F_NewQty order by F_UpNo) from T_BOrdChange")),
+              QStringLiteral("%1:U2:0,%2:zhang:6").arg(first).arg(first + 1));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(box("lblUpNo").text(), QString::number(first + 1));
+}
+
 TEST_F(ChangeNoticeWindow, ABatchWithoutReviewRowIsRefused)
 {
     open();

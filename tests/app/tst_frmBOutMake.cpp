@@ -223,6 +223,38 @@ TEST_F(OutsourcingWindow, ANewOrderGivesItsHandTypedLinesNewBatchesAndIsStoredWh
     EXPECT_EQ(window->tablerName(), QStringLiteral("张三"));
 }
 
+// Another workstation stores the proposed number after the save has looked at today's highest
+// and before its add writes: the order, its new batch and its line go under today's next
+// number, the clerk is told as by the look at today's highest, and the order is shown saved.
+TEST_F(OutsourcingWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
+{
+    open();
+    startOrder();
+    typeLine(1, QStringLiteral("P1"));
+    const qint64 first = firstOfToday();
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(first));
+    messages.clear();
+    qe::test::whileAnotherCommits({QStringLiteral("insert into T_BOutMakeh (F_OrderOutNo, "
+                                                  "F_OrderoutDate, F_ProviderNo, F_Tabler) "
+                                                  "values (%1, curdate(), 'W1', 'U2')")
+                                       .arg(first)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(said(),
+              QStringLiteral("生成的外发单号已存在，系统自动处理外发单号为%1").arg(first + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_OrderOutNo, ':', F_Tabler order "
+                                        "by F_OrderOutNo) from T_BOutMakeh")),
+              QStringLiteral("%1:U2,%2:U1").arg(first).arg(first + 1));
+    const qint64 batch = firstBatchOfMonth();
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_OrderOutNo, ':', F_ProdNo) from "
+                                        "T_BOutMakei")),
+              QStringLiteral("%1:%2").arg(first + 1).arg(batch));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ProdNo) from T_POrder")),
+              QString::number(batch))
+        << "the batch made by the round that lost its number is not kept";
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(first + 1));
+}
+
 // A hand-typed line's batch follows the largest of the server's month, whatever its length
 // (a sales order's batches may carry a five-digit sequence); another month's do not count.
 TEST_F(OutsourcingWindow, AHandTypedLinesBatchFollowsTheMonthsLargestBatch)

@@ -80,6 +80,37 @@ TEST_F(SampleWindow, SaveChecksTheFieldsInTheirOrderThenStoresTheNotice)
     EXPECT_EQ(window->recordTree()->nodeCount(), 3);
 }
 
+// Another workstation stores the proposed number after the save has looked at today's highest
+// and before its add writes: the sample goes under today's next number, the clerk is told as by
+// the look at today's highest, and the window shows the sample stored.
+TEST_F(SampleWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
+{
+    open();
+    click(Command::Add);
+    const qint64 first = firstOfToday();
+    ASSERT_EQ(box("txtNumNo").text(), QString::number(first));
+    for (auto [name, text] : {std::pair{"txtCustNo", "C1"},
+                              {"txtCItemNo", "K-1"},
+                              {"txtItemName", "样品"},
+                              {"txtCreaDate", "2026-12-01"},
+                              {"txtQty", "5"}})
+        box(name).setText(QString::fromUtf8(text));
+    said();
+    qe::test::whileAnotherCommits({QStringLiteral("insert into T_BSample (F_NumNo, F_CustNo, "
+                                                  "F_CitemNO, F_TableTime) values (%1, 'C1', "
+                                                  "'K-0', curdate())")
+                                       .arg(first)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(said(),
+              QStringLiteral("生成的样品编号已存在，系统自动处理样品编号为%1").arg(first + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_NumNo, '|', F_CitemNO order by "
+                                        "F_NumNo) from T_BSample")),
+              QStringLiteral("%1|K-0,%2|K-1").arg(first).arg(first + 1));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(box("txtNumNo").text(), QString::number(first + 1));
+    EXPECT_EQ(box("txtCItemNo").text(), QStringLiteral("K-1"));
+}
+
 // The customer's short name stands beside the number: a shown notice's whatever the lookup
 // finds, a typed number's only when it names a customer, nothing after Add.
 TEST_F(SampleWindow, TheCustomersShortNameFollowsTheNumber)

@@ -212,6 +212,37 @@ TEST_F(ChangeNoticeWindow, ANoticeIsStoredWholeShownAgainAndPutIntoEffectOnce)
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CChangeh")), QStringLiteral("1"));
 }
 
+// Another workstation stores the proposed number after the save has looked at today's highest
+// and before its add writes: the notice and its line go under today's next number, the buyer is
+// told as by the look at today's highest, and the window shows the notice stored.
+TEST_F(ChangeNoticeWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
+{
+    open();
+    click(Command::Add);
+    const qint64 first = firstOfToday();
+    ASSERT_EQ(box("lblUpNo").text(), QString::number(first));
+    box("txtProviderNo").setText(QStringLiteral("S1"));
+    press("cmdAdd1");
+    typeLine(1, QStringLiteral("跟进"));
+    typeIntoCell(window->grid(), 1, frmCChange::NewPrice, QStringLiteral("3"));
+    messages.clear();
+    qe::test::whileAnotherCommits({QStringLiteral("insert into T_CChangeh (F_UpNo, F_UpDate, "
+                                                  "F_ProviderNo, F_Flags) values (%1, curdate(), "
+                                                  "'S2', 0)")
+                                       .arg(first)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(said(),
+              QStringLiteral("系统生成的变更单号已经存在，系统重新生成为%1").arg(first + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_UpNo, ':', F_ProviderNo order by "
+                                        "F_UpNo) from T_CChangeh")),
+              QStringLiteral("%1:S2,%2:S1").arg(first).arg(first + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_UpNo, ':', F_NewPrice) from "
+                                        "T_CChangei")),
+              QStringLiteral("%1:3").arg(first + 1));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(box("lblUpNo").text(), QString::number(first + 1));
+}
+
 TEST_F(ChangeNoticeWindow, EachTypedLineCellIsCheckedWithItsMessage)
 {
     open();

@@ -286,6 +286,34 @@ TEST_F(QuotationWindow, TheSaveRetakesATakenNumberAndWritesHeaderAndLinesTogethe
     EXPECT_EQ(window->windowMode(), WindowMode::Adding);
 }
 
+// Another workstation stores the proposed number after the save has looked at today's highest
+// and before its add writes: the quotation and its line go under today's next number, the buyer
+// is told as by the look at today's highest, and the quotation is shown saved.
+TEST_F(QuotationWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
+{
+    open();
+    startQuotation();
+    const QString first = QString::fromStdString(today()) + QStringLiteral("001");
+    const QString next = QString::fromStdString(today()) + QStringLiteral("002");
+    ASSERT_EQ(window->fieldText(QStringLiteral("lblPriceNo")), first);
+    messages.clear();
+    qe::test::whileAnotherCommits({QStringLiteral("insert into T_CPriceh (F_PriceNo, "
+                                                  "F_PriceDate, F_ProviderNo) values (%1, "
+                                                  "curdate(), 'S2')")
+                                       .arg(first)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(messages.texts().value(0),
+              QStringLiteral("系统生成的报价单号已经存在，系统重新生成为") + next);
+    EXPECT_EQ(scalar(QStringLiteral("select group_concat(F_PriceNo, ':', F_ProviderNo order by "
+                                    "F_PriceNo) from T_CPriceh")),
+              (first + QStringLiteral(":S2,") + next + QStringLiteral(":S1")).toStdString());
+    EXPECT_EQ(scalar(QStringLiteral("select group_concat(F_PriceNo, ':', F_ItemNo) from "
+                                    "T_CPricei")),
+              (next + QStringLiteral(":M1")).toStdString());
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblPriceNo")), next);
+}
+
 TEST_F(QuotationWindow, TheQuotationIsNumberedDatedAndStampedByTheServersClock)
 {
     const qe::test::ServerClockAt server;

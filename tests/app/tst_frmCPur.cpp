@@ -166,6 +166,36 @@ TEST_F(PurchaseOrderWindow, ANewOrderIsStoredWholeTabulatedAndBooked)
               QStringLiteral("张三"));
 }
 
+// Another workstation stores the proposed number after the save has looked at today's highest
+// and before its add writes: the order, its lines and bookings go under today's next number,
+// the buyer is told as by the look at today's highest, and the window shows the number stored.
+TEST_F(PurchaseOrderWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
+{
+    open();
+    typeOrder();
+    const qint64 first = firstOfToday();
+    ASSERT_EQ(box("txtPurNo").text(), QString::number(first));
+    messages.clear();
+    qe::test::whileAnotherCommits({QStringLiteral("insert into T_CPurh (F_PurNo, F_PurDate, "
+                                                  "F_ProviderNo, F_Tabler) values (%1, curdate(), "
+                                                  "'S1', 'U2')")
+                                       .arg(first)},
+                                  [&] { click(Command::Save); });
+    QStringList heard;
+    for (const auto &m : messages.messages())
+        heard << m.text + u'@' + m.title;
+    EXPECT_EQ(heard, QStringList{QStringLiteral("该采购单号已被占用，系统将自动修改，请留意！@"
+                                                "采购-采购单")});
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_PurNo, ':', F_Tabler order by "
+                                        "F_PurNo) from T_CPurh")),
+              QStringLiteral("%1:U2,%2:U1").arg(first).arg(first + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_PurNo) from T_CPuri")),
+              QString::number(first + 1));
+    EXPECT_EQ(scalarText(Booked), QStringLiteral("20,20,1|70,1|30"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(box("txtPurNo").text(), QString::number(first + 1));
+}
+
 // A supplier that another workstation took out of trade while the order was typed: the order
 // is stored, and showing it afterwards judges no supplier.
 TEST_F(PurchaseOrderWindow, ASavedOrderIsShownWithItsSupplierEvenWhenNoLongerInTrade)

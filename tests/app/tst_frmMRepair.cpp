@@ -149,6 +149,31 @@ TEST_F(RepairWindow, ANumberTakenMeanwhileIsTakenAgain)
               number + 1);
 }
 
+// Another workstation stores the proposed number after the save has looked at today's highest
+// and before its add writes: the note and its line go under today's next number, the clerk is
+// told as by the look at today's highest, and the window shows the note stored.
+TEST_F(RepairWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
+{
+    open();
+    addWithLines({{QStringLiteral("501"), QStringLiteral("2")}});
+    const qint64 number = firstOfToday();
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtRepairNo")), QString::number(number));
+    qe::test::whileAnotherCommits({QStringLiteral("insert into t_mrepairh (F_RepairNo, "
+                                                  "F_RepairDate) values (%1, curdate())")
+                                       .arg(number)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{
+            QStringLiteral("生成的返修单号已存在，系统自动处理返修单号为%1").arg(number + 1)});
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_RepairNo order by F_RepairNo) "
+                                        "from t_mrepairh")),
+              QStringLiteral("%1,%2").arg(number).arg(number + 1));
+    EXPECT_EQ(storedLines(), QStringLiteral("%1:501=2").arg(number + 1));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtRepairNo")), QString::number(number + 1));
+}
+
 // A save that another workstation holds up past the lock wait runs again, and its new number
 // is told once, as a save that ran once tells it.
 TEST_F(RepairWindow, ASaveRunAgainTellsItsNewNumberOnce)

@@ -277,6 +277,35 @@ TEST_F(RequisitionWindow, ANumberTakenMeanwhileIsTakenAgain)
               number + 1);
 }
 
+// Another workstation stores the proposed number after the save has looked at today's highest
+// and before its add writes: the requisition and its line go under today's next number, the
+// clerk is told as by the look at today's highest, and the window shows the requisition stored.
+TEST_F(RequisitionWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
+{
+    open();
+    addWithLines({QStringLiteral("A1")}, QStringLiteral("2"));
+    const qint64 number = firstOfToday();
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtReqNo")), QString::number(number));
+    messages.clear();
+    qe::test::whileAnotherCommits({QStringLiteral("insert into t_mreqbuyh (F_ReqNo, F_ReqDate, "
+                                                  "F_UserID, F_DepartmentID) values (%1, "
+                                                  "curdate(), 'U2', 'D1')")
+                                       .arg(number)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(
+        messages.texts(),
+        (QStringList{
+            QStringLiteral("在保存之前是否检测数据，保存后数据将无法移动，是否保存?"),
+            QStringLiteral("生成的请购单号已存在，系统自动处理请购单号为%1").arg(number + 1)}));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ReqNo, ':', F_UserID order by "
+                                        "F_ReqNo) from t_mreqbuyh")),
+              QStringLiteral("%1:U2,%2:U1").arg(number).arg(number + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ReqNo, F_ItemNo) from T_MReqBuyi")),
+              QStringLiteral("%1A1").arg(number + 1));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtReqNo")), QString::number(number + 1));
+}
+
 // A save stopped at its second line, by the line's check or by the database, leaves nothing:
 // no header, no counter, no first line and no requested quantity; the window stays adding and
 // the next save writes the whole requisition.

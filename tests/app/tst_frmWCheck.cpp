@@ -71,13 +71,18 @@ protected:
     // A note of today with two counted lines, saved through the window.
     void addNote()
     {
+        typeNote();
+        click(Command::Save);
+    }
+    // The same note typed, not yet saved.
+    void typeNote()
+    {
         click(Command::Add);
         chooseMode(4);
         lineButton("cmdAdd");
         typeLine(1, "A1", "一号位", "10", "4");
         lineButton("cmdAdd");
         typeLine(2, "A1", "二号位", "3", "3");
-        click(Command::Save);
     }
     static std::string stored()
     {
@@ -237,6 +242,33 @@ TEST_F(CheckWindow, SaveRefusalsWriteNothing)
               QStringLiteral("系统生成的盘点单号已经存在，系统重新生成为%1").arg(number + 1));
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(distinct F_ChkNo) from T_WChecki")),
               QString::number(number + 1));
+}
+
+// Another workstation stores the proposed number after the save has looked at today's highest
+// and before its add writes: the note and its lines go under today's next number, the clerk is
+// told as by the look at today's highest, and the window shows the note stored.
+TEST_F(CheckWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
+{
+    open();
+    typeNote();
+    ASSERT_EQ(window->fieldText(QStringLiteral("lblChkNo")), QString::number(number));
+    messages.clear();
+    qe::test::whileAnotherCommits({QStringLiteral("insert into T_WCheckh (F_ChkNo, F_ChkDate, "
+                                                  "F_Tabler) values (%1, curdate(), 'li')")
+                                       .arg(number)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(
+        messages.texts(),
+        (QStringList{QStringLiteral("系统生成的盘点单号已经存在，系统重新生成为%1").arg(number + 1),
+                     QStringLiteral("添加成功")}));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ChkNo, F_Tabler order by F_ChkNo) "
+                                        "from T_WCheckh")),
+              QStringLiteral("%1li,%2zhang").arg(number).arg(number + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ChkNo, ':', F_No order by F_No) "
+                                        "from T_WChecki")),
+              QStringLiteral("%1:1,%1:2").arg(number + 1));
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblChkNo")), QString::number(number + 1));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
 
 // A new note whose lines cannot be stored is not stored either, and is not reported added.

@@ -166,6 +166,35 @@ TEST_F(ProductReturnWindow, AReturnAfterStockInMovesStockOrdersAndPayablesWhole)
               QStringLiteral("000"));
 }
 
+// Another workstation stores the proposed number after the save has looked at today's highest
+// and before its add writes: the return, its line and what it moves go under today's next
+// number, the clerk is told as by the look at today's highest, and the return is shown saved.
+TEST_F(ProductReturnWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
+{
+    open();
+    addReturn();
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("4"));
+    const qint64 number = qe::test::firstOfToday();
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtItemONo")), QString::number(number));
+    messages.clear();
+    qe::test::whileAnotherCommits({QStringLiteral("insert into T_WItemChkOuth (F_ItemONo, "
+                                                  "F_Tabler) values (%1, 'li')")
+                                       .arg(number)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{
+            QStringLiteral("生成的退货单号已存在，系统自动处理退货单号为%1").arg(number + 1)});
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemONo, F_Tabler order by "
+                                        "F_ItemONo) from T_WItemChkOuth")),
+              QStringLiteral("%1li,%2zhang").arg(number).arg(number + 1));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemONo) from t_witemchkouti")),
+              QString::number(number + 1));
+    EXPECT_EQ(inQuantities(), QStringLiteral("6:6:6/0:6"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtItemONo")), QString::number(number + 1));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
 // The return date shows in the workstation's short date form, at Add and with the stored
 // note, and the save reads the day back from that text.
 TEST_F(ProductReturnWindow, TheReturnDateShowsInTheWorkstationsShortFormAndIsReadBack)

@@ -48,8 +48,14 @@ protected:
         QTest::mouseClick(window->findChild<QAbstractButton *>(QString::fromLatin1(name)),
                           Qt::LeftButton);
     }
-    // A new note of A1 and A2 at the quantity typed on the first row.
+    // A new note of A1 and A2 at the quantity typed on the first row, saved.
     void addNote(const char *qty)
+    {
+        typeNote(qty);
+        click(Command::Save);
+    }
+    // The same note typed, not yet saved.
+    void typeNote(const char *qty)
     {
         click(Command::Add);
         button("cmdAddDetail");
@@ -61,7 +67,6 @@ protected:
         window->grid().setMaxRows(2);
         qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("A2"));
         qe::test::typeIntoCell(window->grid(), 1, 6, QString::fromLatin1(qty));
-        click(Command::Save);
     }
     static std::string stored()
     {
@@ -123,6 +128,31 @@ TEST_F(SafeWindow, ANoteIsSavedCheckedApprovedAndWritten)
               QStringLiteral("1|A1=50,A2=50|A1=50,B9=0"));
     EXPECT_EQ(usable(), QStringLiteral("A"));
     EXPECT_FALSE(window->findChild<QAbstractButton *>(QStringLiteral("cmdChecker"))->isEnabled());
+}
+
+// Another workstation stores the proposed number after the save has looked at today's highest
+// and before its add writes: the note and its lines go under today's next number, the clerk is
+// told as by the look at today's highest, and the window shows the note stored.
+TEST_F(SafeWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
+{
+    open();
+    typeNote("50");
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtCoNo")), QString::number(number));
+    qe::test::whileAnotherCommits({QStringLiteral("insert into t_wsafeh (F_CoNo, F_CoDate, "
+                                                  "F_Tabler) values (%1, curdate(), 'li')")
+                                       .arg(number)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("生成的安全库存单号已存在，系统自动处理安全库存单号为%1")
+                              .arg(number + 1)});
+    EXPECT_EQ(stored(), QStringLiteral("%1/li///0,%2/zhang///0|A1=50,A2=50")
+                            .arg(number)
+                            .arg(number + 1)
+                            .toStdString());
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(distinct F_CoNo) from t_wsafei")),
+              QString::number(number + 1));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtCoNo")), QString::number(number + 1));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
 
 // Cancel shows the newest note; one stored without lines goes with its day counter, and the

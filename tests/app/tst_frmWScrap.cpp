@@ -91,6 +91,32 @@ TEST_F(ScrapNoteWindow, SaveTakesTheStockOffAndStampsTheCost)
     EXPECT_EQ(window->grid().text(1, 6), u"一号仓"_s);
 }
 
+// Another workstation stores the proposed number after the save has looked at today's highest
+// and before its add writes: the note, its line and the stock it takes go under today's next
+// number, the clerk is told as by the look at today's highest, and the note is shown saved.
+TEST_F(ScrapNoteWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
+{
+    open();
+    addLine(u"5"_s);
+    const qint64 number = qe::test::firstOfToday();
+    ASSERT_EQ(window->fieldText(u"txtScrapNo"_s), QString::number(number));
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    qe::test::whileAnotherCommits({u"insert into t_wscraph (F_ScrapNo, F_ScrapDate, F_Tabler) "
+                                   "values (%1, curdate(), 'li')"_s.arg(number)},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(messages.texts().value(1),
+              u"生成的报废单号已存在，系统自动处理报废单号为%1"_s.arg(number + 1));
+    EXPECT_EQ(scalarText(u"select group_concat(F_ScrapNo, F_Tabler order by F_ScrapNo) from "
+                         "t_wscraph"_s),
+              u"%1li,%2zhang"_s.arg(number).arg(number + 1));
+    EXPECT_EQ(scalarText(u"select group_concat(F_ScrapNo, F_ItemNo) from t_wscrapi"_s),
+              u"%1A1"_s.arg(number + 1));
+    EXPECT_EQ(stock(), u"3/0"_s);
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number + 1));
+    EXPECT_EQ(window->fieldText(u"txtScrapNo"_s), QString::number(number + 1));
+}
+
 // Another workstation takes A1 out of place P1 and commits while the save waits for the place's
 // stock row: the note is held against the stock as it stands then, and a line the place no
 // longer covers refuses the whole note with what the place can still give.

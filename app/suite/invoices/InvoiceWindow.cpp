@@ -5,6 +5,7 @@
 
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/CardWindow.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Transaction.h"
@@ -520,8 +521,13 @@ void InvoiceWindow::FillHeaderNumber()
     const double highest = shell::GetTodayMaxNo(m_invoice.headerTable, m_invoice.numberColumn);
     if (shownNumber() > highest)
         return;
-    say(u"生成的单据编号已存在，系统自动处理单据编号为"_s + digits(highest + 1));
-    setFieldText(m_invoice.numberField, digits(highest + 1));
+    renumbered(highest + 1);
+}
+
+void InvoiceWindow::renumbered(double number)
+{
+    say(u"生成的单据编号已存在，系统自动处理单据编号为"_s + digits(number));
+    setFieldText(m_invoice.numberField, digits(number));
 }
 
 void InvoiceWindow::SaveClick()
@@ -544,10 +550,22 @@ void InvoiceWindow::SaveClick()
     if (!headerComplete())
         return;
     FillHeaderNumber();
-    const double number = shownNumber();
-    // The header, its lines and their stock cost: an invoice is whole or absent.
-    const qint16 saved =
-        qe::db::atomically(qe::db::Trap::error(), 0, [&] { return writeInvoice(number); });
+    double number = shownNumber();
+    // The header, its lines and their stock cost: an invoice is whole or absent. An invoice
+    // whose number another workstation stored since the look at today's highest is saved again
+    // under today's next number, which the clerk is told as by that look.
+    const qint16 saved = frame::saveRenumbering(
+        number,
+        [this] { return shell::GetTodayNextNo(m_invoice.headerTable, m_invoice.numberColumn); },
+        [this](double next) { renumbered(next); },
+        [&] {
+            return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+                if (shell::TodaysNumberStoredNow(m_invoice.headerTable, m_invoice.numberColumn,
+                                                 number))
+                    return frame::NumberTakenMeanwhile;
+                return writeInvoice(number);
+            });
+        });
     if (saved == 1)
         finishEntry(number);
 }

@@ -106,6 +106,8 @@ private:
     void ClearCellAndFocus(int row, int col);
     bool headerComplete();
     void FillHeaderNumber();
+    // A new invoice's number taken again: the clerk told, the number shown in its field.
+    void renumbered(double number);
 
     InvoiceDeclaration m_invoice;
     QAction *m_finder = nullptr;

@@ -2,6 +2,7 @@
 
 #include "JournalWindow.h"
 
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -55,6 +56,8 @@ enum Col {
 };
 
 const QString QuestionTitle = u"费用报销分类"_s;
+// A new claim's number taken again is told so.
+const QString Renumbered = u"生成的编号已存在，系统自动处理编号为"_s;
 
 // The days a date cell of a claim line takes.
 const QDate FirstDay(1990, 1, 1);
@@ -511,8 +514,7 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
     suite::clsOjwo h;
     if (withHeader) {
         if (adding)
-            numberToSave(u"txtNumber"_s, u"t_Ojwo"_s, u"F_Number"_s,
-                         u"生成的编号已存在，系统自动处理编号为"_s);
+            numberToSave(u"txtNumber"_s, u"t_Ojwo"_s, u"F_Number"_s, Renumbered);
         header().read(h);
         // A modified claim keeps the number its box holds, read whole: a text that is no
         // number stops the save.
@@ -532,33 +534,46 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
         line.Account.clear();
         line.Debit = line.FCDebit * line.Rate;
     }
-    // The header and the lines as the grid numbers them, whole or not at all.
-    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        suiterules::clsBusOjwo headers;
-        suiterules::clsBusJwo1 lineRules;
-        // The stored lines alone go back only under a claim that still stands; with its header
-        // the update of the header finds the claim gone.
-        if (!adding && !withHeader &&
-            !shell::NumberStoredNow(u"t_ojwo"_s, u"F_TransId"_s, h.TransId))
-            return ClaimGone;
-        // A claim checked or approved on another workstation since Modify is not changed.
-        if (!adding && signedOffUnderLock(h.TransId, u"已经审核，不能修改"_s))
-            return 0;
-        if (withHeader &&
-            (adding ? headers.AddRecord(h, u"t_Ojwo"_s, 1) : headers.UpdateRecord(h)) != 1)
-            return 0;
-        if (!adding) {
-            QList<suite::clsJwo1> stored;
-            lineRules.Queryjwo1(h.TransId, stored);
-            for (suite::clsJwo1 &line : stored)
-                if (lineRules.DeleteRecord(line, h.TransId) != 1)
-                    return 0;
-        }
-        for (suite::clsJwo1 &line : lines)
-            if (lineRules.AddRecord(line) != 1)
+    // The header and the lines as the grid numbers them, whole or not at all. A new claim
+    // whose number another workstation stored since the look at today's highest is saved
+    // again under today's next number, which the clerk is told as by that look.
+    const bool numbering = adding && withHeader;
+    const auto store = [&] {
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            if (numbering && shell::TodaysNumberStoredNow(u"t_Ojwo"_s, u"F_Number"_s, h.Number))
+                return frame::NumberTakenMeanwhile;
+            suiterules::clsBusOjwo headers;
+            suiterules::clsBusJwo1 lineRules;
+            // The stored lines alone go back only under a claim that still stands; with its header
+            // the update of the header finds the claim gone.
+            if (!adding && !withHeader &&
+                !shell::NumberStoredNow(u"t_ojwo"_s, u"F_TransId"_s, h.TransId))
+                return ClaimGone;
+            // A claim checked or approved on another workstation since Modify is not changed.
+            if (!adding && signedOffUnderLock(h.TransId, u"已经审核，不能修改"_s))
                 return 0;
-        return 1;
-    });
+            if (withHeader &&
+                (adding ? headers.AddRecord(h, u"t_Ojwo"_s, 1) : headers.UpdateRecord(h)) != 1)
+                return 0;
+            if (!adding) {
+                QList<suite::clsJwo1> stored;
+                lineRules.Queryjwo1(h.TransId, stored);
+                for (suite::clsJwo1 &line : stored)
+                    if (lineRules.DeleteRecord(line, h.TransId) != 1)
+                        return 0;
+            }
+            for (suite::clsJwo1 &line : lines)
+                if (lineRules.AddRecord(line) != 1)
+                    return 0;
+            return 1;
+        });
+    };
+    return numbering
+               ? frame::saveRenumbering(
+                     h.Number, [] { return shell::GetTodayNextNo(u"t_Ojwo"_s, u"F_Number"_s); },
+                     [this](double next) { showRenumbered(u"txtNumber"_s, next, Renumbered); },
+                     store)
+               : store();
 }
 
 void FrmAojwo::SaveClick()

@@ -5,6 +5,7 @@
 #include "app/frame/Checks.h"
 #include "app/frame/ItemPicker.h"
 #include "app/frame/LostFocus.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/warehouse/StockLookups.h"
@@ -676,10 +677,14 @@ void GoodsDocumentWindow::FillHeaderNumber()
     const double highest = shell::GetTodayMaxNo(m_goods.headerTable, u"F_DocNo"_s);
     if (shownNumber() > highest)
         return;
-    const QString number = digits(highest + 1);
+    renumbered(highest + 1);
+}
+
+void GoodsDocumentWindow::renumbered(double number)
+{
     say(u"生成的"_s + m_goods.kind + u"单号已存在，系统自动处理"_s + m_goods.kind + u"单号为"_s +
-        number);
-    setFieldText(NumberField, number);
+        digits(number));
+    setFieldText(NumberField, digits(number));
 }
 
 void GoodsDocumentWindow::SaveClick()
@@ -724,16 +729,25 @@ void GoodsDocumentWindow::SaveClick()
         return;
     double number = shownNumber();
     // The header, its lines with their stock, the picks and the lines' stock cost: a
-    // document is whole or absent, so a stopped save leaves nothing to clean up.
+    // document is whole or absent, so a stopped save leaves nothing to clean up. A document
+    // whose number another workstation stored since the look at today's highest is saved again
+    // under today's next number, which the clerk is told as by that look.
     QString shortage;
-    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        if (writeDocument(number, rows) != 1)
-            return 0;
-        shortage = placeShortage();
-        if (!shortage.isEmpty() || savePicks(number) == 2)
-            return 0;
-        return writeCosts(number) == 2 ? 0 : 1;
-    });
+    const auto write = [&] {
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            if (shell::TodaysNumberStoredNow(m_goods.headerTable, u"F_DocNo"_s, number))
+                return frame::NumberTakenMeanwhile;
+            if (writeDocument(number, rows) != 1)
+                return 0;
+            shortage = placeShortage();
+            if (!shortage.isEmpty() || savePicks(number) == 2)
+                return 0;
+            return writeCosts(number) == 2 ? 0 : 1;
+        });
+    };
+    const qint16 saved = frame::saveRenumbering(
+        number, [this] { return shell::GetTodayNextNo(m_goods.headerTable, u"F_DocNo"_s); },
+        [this](double next) { renumbered(next); }, write);
     if (!shortage.isEmpty())
         say(shortage);
     if (saved != 1)

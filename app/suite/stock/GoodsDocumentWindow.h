@@ -154,6 +154,8 @@ private:
     // The checks every line must pass before the question: item, quantity above 0, place.
     // The number to store: the one shown, or today's highest plus one when that is taken.
     void FillHeaderNumber();
+    // A new document's number taken again: the clerk told, the number shown in its field.
+    void renumbered(double number);
     void currencyChosen(int row);
     void pickItems(int row);
     // The rows from row on, once the item finder has written their items.
