@@ -367,9 +367,13 @@ qint16 frmWProdOut::sign()
         // Read under the signature's lock: a row is put away into the line of its number only
         // while that line still holds the item and batch the row was shown with. After
         // production rewrote the note meanwhile (a line changed, or deleted and the rest
-        // renumbered), a number names another line, and the signature writes nothing.
+        // renumbered), a number names another line, and the signature writes nothing. Nor does
+        // it sign a note holding a line added since, which no row was shown from: once signed,
+        // the note is final and that line's goods would never be put into stock.
         const QList<core::clsWProdOuti> storedNow =
             shell::StoredLinesNow<core::clsWProdOuti>(u"T_WProdOuti"_s, u"F_RetNo"_s, number);
+        if (storedNow.size() != grid().maxRows())
+            return 0;
         const auto sameLine = [](const core::clsWProdOuti &now, const core::clsWProdOuti &shown) {
             return now.ItemNo == shown.ItemNo && now.ProdNo == shown.ProdNo;
         };

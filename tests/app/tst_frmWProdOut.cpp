@@ -206,7 +206,8 @@ TEST_F(ReturnWindow, ANoteSignedMeanwhileIsNotPutIntoStockAgain)
 // Production rewrote the unsigned note after the warehouse showed it: a row is put away only
 // into the line it was shown from, so a line number that now names another item or batch (the
 // item changed while the signature waits for the line, or a line deleted, the rest renumbered
-// and one added) signs nothing, and the window stays signing.
+// and one added) signs nothing, and so does a note that now holds a line no row was shown
+// from, which a signed note would keep out of stock for good; the window stays signing.
 TEST_F(ReturnWindow, ALineRewrittenMeanwhileSignsNothing)
 {
     const struct {
@@ -225,6 +226,11 @@ TEST_F(ReturnWindow, ALineRewrittenMeanwhileSignsNothing)
           QStringLiteral("update T_WProdOuti set F_No = '1' where F_No = '2'"),
           QStringLiteral("insert into T_WProdOuti (F_RetNo, F_No, F_ProdNo, F_ItemNo, F_RetQty, "
                          "F_RetBadQty) values (%1, '2', 202401001, 'A1', 5, 1)")
+              .arg(number)},
+         false},
+        {"a line added the warehouse was not shown",
+         {QStringLiteral("insert into T_WProdOuti (F_RetNo, F_No, F_ProdNo, F_ItemNo, F_RetQty, "
+                         "F_RetBadQty) values (%1, '3', 0, 'A1', 2, 0)")
               .arg(number)},
          false},
     };
