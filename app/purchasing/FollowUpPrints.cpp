@@ -1,5 +1,6 @@
 #include "FollowUpPrints.h"
 
+#include "app/frame/PrintParameterWindow.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/WindowRegistry.h"
@@ -99,15 +100,10 @@ QPushButton *printButtons(QVBoxLayout &layout, frame::FunctionWindow &window)
 void appendRange(qe::db::Statement &statement, const QString &column, const QLineEdit &from,
                  const QLineEdit &to)
 {
-    const QString first = from.text().trimmed();
-    const QString last = to.text().trimmed();
-    if (!first.isEmpty() && !last.isEmpty()) {
-        statement.sql += u" and %1 between ? and ?"_s.arg(column);
-        statement.params << first << last;
-    } else if (!first.isEmpty() || !last.isEmpty()) {
-        statement.sql += u" and %1 = ?"_s.arg(column);
-        statement.params << (first.isEmpty() ? last : first);
-    }
+    // The statement has its where already; the boxes' texts are bound as typed.
+    bool whereWritten = true;
+    frame::addRangeCondition(statement, column, frame::rangeText(from), frame::rangeText(to),
+                             whereWritten);
 }
 
 FollowUpPrintWindow::FollowUpPrintWindow(FollowUpDeclaration declaration, QWidget *parent)

@@ -16,7 +16,8 @@ class DateEdit;
 namespace purchapp {
 
 // Adds a from/to box pair's condition on the column, its values bound: both filled, between
-// them; one, that value; none, nothing (a box of blanks counts as empty).
+// them; one, that value; none, nothing (a box of blanks counts as empty). The values are the
+// boxes' texts as typed.
 void appendRange(qe::db::Statement &statement, const QString &column, const QLineEdit &from,
                  const QLineEdit &to);
 

@@ -676,8 +676,9 @@ void frmBCost::rebuildPartLines()
 // The parts of one of the customer's manufacturing notices, chosen in the notice finder.
 void frmBCost::takeNoticeParts()
 {
-    const QString custNo = fieldText(u"txtCustNo"_s).trimmed();
-    if (custNo.isEmpty())
+    // A box of blanks alone names no customer; any other text goes to the finder as typed.
+    const QString custNo = fieldText(u"txtCustNo"_s);
+    if (custNo.trimmed().isEmpty())
         return say(u"你没有输入客户编码，请输入"_s);
     auto chosen = std::make_shared<QString>();
     frame::openPicker<prodapp::frmMMakePlanQuery>(

@@ -119,4 +119,33 @@ TEST_F(FollowUps, WhatShouldBeBoughtByBatchOrByItemWithItsTotal)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// A box with text is judged by its text without blanks, and the list then takes the text as
+// the box holds it: a number with a leading blank names no stored supplier or item.
+TEST_F(FollowUps, ARangeTakesTheBoxesTextAsTyped)
+{
+    purchapp::FrmQueryCPurFollow expediting;
+    ASSERT_TRUE(expediting.open());
+    purchapp::FrmQueryCShouldBuy shouldBuy;
+    ASSERT_TRUE(shouldBuy.open());
+    shouldBuy.findChild<QRadioButton *>(u"ddph"_s)->setChecked(true);
+    struct Case {
+        QWidget *window;
+        QString box;
+        QString text;
+        QString figure; // the line's figure the box selects
+        bool listed;
+    } const cases[] = {
+        {&expediting, u"txtCustEnd"_s, u"P02"_s, u"444"_s, true},
+        {&expediting, u"txtCustEnd"_s, u" P02"_s, u"444"_s, false},
+        {&shouldBuy, u"txtEitemStat"_s, u"M1"_s, u"666"_s, true},
+        {&shouldBuy, u"txtEitemStat"_s, u" M1"_s, u"666"_s, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.box + u" '"_s + c.text + u"'"_s).toStdString());
+        type(*c.window, c.box, c.text);
+        EXPECT_EQ(printed(*c.window).contains(c.figure), c.listed);
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
 } // namespace

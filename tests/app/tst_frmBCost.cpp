@@ -199,6 +199,28 @@ TEST_F(CostEstimateWindow, ANoticesMaterialsReplaceTheBillAndItsBatchGoesIntoThe
     EXPECT_FALSE(byNotice->isEnabled());
 }
 
+// "依生产单" hands the finder the customer box's text as it stands, blanks included: only the
+// box of blanks alone is refused as no customer.
+TEST_F(CostEstimateWindow, TheNoticeFinderGetsTheCustomerAsTyped)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("frmMMakePlanQuery"),
+                                          [] { return new prodapp::frmMMakePlanQuery; });
+    open();
+    click(Command::Add);
+    auto *byNotice = window->findChild<QAbstractButton *>(QStringLiteral("cmdByMo"));
+    box("txtCustNo").setText(QStringLiteral("  "));
+    QTest::mouseClick(byNotice, Qt::LeftButton);
+    EXPECT_EQ(said(), QStringLiteral("你没有输入客户编码，请输入"));
+    box("txtCustNo").setText(QStringLiteral(" C1"));
+    QTest::mouseClick(byNotice, Qt::LeftButton);
+    auto *finder = qobject_cast<prodapp::frmMMakePlanQuery *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmMMakePlanQuery")));
+    ASSERT_TRUE(finder);
+    EXPECT_EQ(finder->box(QStringLiteral("txtCustNo")).text(), QStringLiteral(" C1"));
+    finder->close();
+    click(Command::Null);
+}
+
 // The header's checks at a save, each with nothing stored.
 TEST_F(CostEstimateWindow, ASaveRefusesAnIncompleteHeader)
 {
