@@ -222,12 +222,16 @@ void DatedNoteWindow::saveWhole(const std::function<bool()> &writes)
     // A modify locks the note's header before it writes any line, in the order a delete takes
     // them, whichever the writes come to first: a delete under way is waited for, not met head-on.
     // A new note whose number another workstation stored since the look at today's highest is
-    // saved again under today's next number, which the clerk is told as by that look.
+    // saved again under today's next number, which the clerk is told as by that look. A new
+    // note's header is checked for its number, person and department first, as the header
+    // write checks it before it looks at the number: an incomplete header takes no new number.
     const bool adding = m_mode == WindowMode::Adding;
     const auto write = [&]() -> qint16 {
         const QString shown = fieldText(m_note.numberField);
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             setFieldText(m_note.numberField, shown);
+            if (adding && !headerComplete())
+                return 0;
             if (adding && shell::TodaysNumberStoredNow(m_note.counterTable, m_note.numberColumn,
                                                        shownNumber()))
                 return frame::NumberTakenMeanwhile;

@@ -306,6 +306,39 @@ TEST_F(RequisitionWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtReqNo")), QString::number(number + 1));
 }
 
+// A header left incomplete is refused before a number another workstation took is taken
+// again: the clerk hears only of the empty field, and the number stays until a save gets to
+// the header.
+TEST_F(RequisitionWindow, AnIncompleteHeaderIsRefusedBeforeATakenNumberIsTakenAgain)
+{
+    open();
+    addWithLines({QStringLiteral("A1")}, QStringLiteral("2"));
+    const qint64 number = firstOfToday();
+    store(number, {{"A2", 1}});
+    window->setFieldText(QStringLiteral("cboDepartmentID"), QString());
+    const QString question = QStringLiteral("在保存之前是否检测数据，保存后数据将无法移动，是否保存?");
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              (QStringList{question,
+                           QStringLiteral("非批号请购单号、请购人、部门编号不能为空，请填写！")}));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtReqNo")), QString::number(number));
+    EXPECT_EQ(window->editMode(), 1);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ReqNo) from t_mreqbuyh")),
+              QString::number(number));
+
+    window->setFieldText(QStringLiteral("cboDepartmentID"), QStringLiteral("生产部"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              (QStringList{question, QStringLiteral("生成的请购单号已存在，系统自动处理请购单号为%1")
+                                         .arg(number + 1)}));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ReqNo, F_ItemNo order by F_ReqNo) "
+                                        "from T_MReqBuyi")),
+              QStringLiteral("%1A2,%2A1").arg(number).arg(number + 1));
+    EXPECT_EQ(window->editMode(), 0);
+}
+
 // A save stopped at its second line, by the line's check or by the database, leaves nothing:
 // no header, no counter, no first line and no requested quantity; the window stays adding and
 // the next save writes the whole requisition.
