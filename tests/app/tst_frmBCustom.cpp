@@ -153,6 +153,8 @@ TEST_F(CustomerWindow, TextsAreStoredWithoutTheSpacesAroundThemOnly)
                                            .arg(QString::fromLatin1(c.column))),
                   c.stored)
             << c.field;
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
     }
 }
 
