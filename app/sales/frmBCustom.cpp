@@ -88,7 +88,7 @@ frame::FormDeclaration customerWindow()
     using S = frame::CommandState;
     // The fields' order is the order of the save's checks: number, short name, full name,
     // currency, tax group, payment term, price list, salesman.
-    return {
+    frame::FormDeclaration declaration{
         .window = {.formName = u"frmBCustom"_s,
                    .caption = Caption,
                    .logCode = u"Bap001"_s,
@@ -167,6 +167,17 @@ frame::FormDeclaration customerWindow()
         .treeName = u"tvwBCustom"_s,
         .treeHeading = u"客户资料                  X"_s,
     };
+    // A customer's texts lose the space character around them and nothing else: a line
+    // break, a tab or a full-width blank stays, also in the checks of the required fields.
+    for (frame::FieldBinding &f : declaration.fields)
+        f = f.read(frame::ReadAs::SpacesTrimmed);
+    return declaration;
+}
+
+// A text as the customer window trims it: the space character around it, nothing else.
+QString trimmed(const QString &text)
+{
+    return frame::spacesTrimmed(text);
 }
 
 // The code lists that keep the entry of the customer shown before when the window is emptied.
@@ -396,9 +407,9 @@ void frmBCustom::showCustomer()
         return;
     QList<core::clsBCustom> customers;
     salesrules::clsBusBCustom().QueryAll(customers, shell::Session::current().userId);
-    const QString number = node->text(0).trimmed();
+    const QString number = trimmed(node->text(0));
     for (const core::clsBCustom &customer : std::as_const(customers)) {
-        if (customer.CustNo.trimmed() != number)
+        if (trimmed(customer.CustNo) != number)
             continue;
         fields().show(customer);
         // The list set on the customer's term takes that term as a pick does; the stored
@@ -572,7 +583,7 @@ void frmBCustom::UpdateClick()
         field(u"txtCustNo"_s).setFocus();
         return;
     }
-    m_oldCustNo = field<QLineEdit>(u"txtCustNo"_s).text().trimmed();
+    m_oldCustNo = trimmed(field<QLineEdit>(u"txtCustNo"_s).text());
     setMode(WindowMode::Modifying);
     field<QLineEdit>(u"txtCustNo"_s).setReadOnly(true);
     tvwBCustom->setEnabled(false);
@@ -600,9 +611,9 @@ bool frmBCustom::CheckAndFill(core::clsBCustom &customer)
             customer.ProvinceID = inCountry.ProvinceID;
         }
     } else {
-        customer.ProvinceID = province.trimmed();
+        customer.ProvinceID = trimmed(province);
     }
-    customer.CityName = field<QComboBox>(u"cboSCity"_s).currentText().trimmed();
+    customer.CityName = trimmed(field<QComboBox>(u"cboSCity"_s).currentText());
     customer.PayMonth =
         frame::int16Value(frame::numericValue(field<QLineEdit>(u"txtPayMonth"_s).text()));
     customer.PayDay =
@@ -619,7 +630,7 @@ void frmBCustom::SaveClick()
     core::clsBCustom customer;
     if (windowMode() == WindowMode::Adding) {
         core::clsBCustom taken;
-        taken.CustNo = field<QLineEdit>(u"txtCustNo"_s).text().trimmed();
+        taken.CustNo = trimmed(field<QLineEdit>(u"txtCustNo"_s).text());
         if (salesrules::clsBusBCustom().queryBCuctom(taken) == 1) {
             say(u"已经存在有相同的客户代号，请重新输入！"_s);
             return;
@@ -662,7 +673,7 @@ bool frmBCustom::CustomerHasOrders()
 {
     qe::db::Cursor orders = qe::db::Connection::ofThread().exec(
         {u"select distinct F_CustNo from t_borderh where F_CustNo = ?"_s,
-         {field<QLineEdit>(u"txtCustNo"_s).text().trimmed()}});
+         {trimmed(field<QLineEdit>(u"txtCustNo"_s).text())}});
     if (!orders.next())
         return false;
     say(u"已经引用，不能删除"_s);

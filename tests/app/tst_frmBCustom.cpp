@@ -120,6 +120,44 @@ TEST_F(CustomerWindow, SaveNamesTheFirstEmptyRequiredFieldAndStoresNothing)
     EXPECT_EQ(stored(), QString());
 }
 
+// A customer's texts lose the space character around them and nothing else: a line break,
+// a tab, a full-width or a no-break blank is kept as typed, and a name of such blanks alone is
+// a name.
+TEST_F(CustomerWindow, TextsAreStoredWithoutTheSpacesAroundThemOnly)
+{
+    const struct {
+        const char *field;
+        QString typed;
+        const char *column;
+        QString stored;
+    } cases[] = {
+        {"txtCustName", QStringLiteral("　"), "F_CustName", QStringLiteral("　")},
+        {"txtCustFullName", QStringLiteral(" 华星电子\n"), "F_CustFullName",
+         QStringLiteral("华星电子\n")},
+        {"txtAddress", QStringLiteral("\t深圳 "), "F_Address", QStringLiteral("\t深圳")},
+        {"txtTel", QStringLiteral(" 0755\u00a0 "), "F_Tel", QStringLiteral("0755\u00a0")},
+    };
+    open();
+    for (const auto &c : cases) {
+        qe::test::execute(QStringLiteral("delete from T_BCustom"));
+        typeCustomer(QStringLiteral("C1"));
+        QWidget &box = field<QWidget>(c.field);
+        if (auto *text = qobject_cast<QPlainTextEdit *>(&box))
+            text->setPlainText(c.typed);
+        else
+            static_cast<QLineEdit &>(box).setText(c.typed);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList()) << c.field;
+        EXPECT_EQ(qe::test::scalarText(QStringLiteral("select %1 from T_BCustom")
+                                           .arg(QString::fromLatin1(c.column))),
+                  c.stored)
+            << c.field;
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+    }
+}
+
 TEST_F(CustomerWindow, ANewCustomerIsStoredListedAndATakenNumberRefused)
 {
     open();
