@@ -475,6 +475,26 @@ TEST_F(CustomerWindow, ASalesmanRemovedSinceTheListWasFilledShowsNoneAndTheSaveA
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("业务员不能为空，请填写完整！")});
 }
 
+// The stored salesman is looked up with the spaces around his number dropped and nothing else:
+// a number stored behind a tab or a full-width blank names no salesman of the list.
+TEST_F(CustomerWindow, TheStoredSalesmanLosesOnlyTheSpacesAroundHisNumber)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("  S01 "), QStringLiteral("S01-王丽")},
+        {QStringLiteral("\tS01"), QString()},
+        {QStringLiteral("\u3000S01"), QString()},
+    };
+    qe::test::execute(
+        QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName) values ('C1', '甲')"));
+    open();
+    for (const auto &[salerId, shown] : cases) {
+        qe::test::execute(
+            QStringLiteral("update T_BCustom set F_SalerID = '%1'").arg(salerId));
+        window->TreeviewClick();
+        EXPECT_EQ(field<QComboBox>("cboSalerID").currentText(), shown) << salerId.toStdString();
+    }
+}
+
 // A click beside the customers shows the chosen customer again, as a click on it does.
 TEST_F(CustomerWindow, AClickBesideTheCustomersShowsTheChosenCustomerAgain)
 {
