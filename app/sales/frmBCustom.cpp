@@ -416,7 +416,7 @@ void frmBCustom::showCustomer()
         // months and days below stand over its own.
         paymentTermChosen();
         field<QLineEdit>(u"txtCustNo"_s).setText(node->text(0));
-        showSalesman(customer.SalerID.trimmed());
+        showSalesman(trimmed(customer.SalerID));
         // The stored months and days, whatever the payment term's own are.
         field<QLineEdit>(u"txtPayMonth"_s).setText(QString::number(customer.PayMonth));
         field<QLineEdit>(u"txtPayDay"_s).setText(QString::number(customer.PayDay));
