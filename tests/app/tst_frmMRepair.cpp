@@ -174,6 +174,27 @@ TEST_F(RepairWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtRepairNo")), QString::number(number + 1));
 }
 
+// A new note's header left incomplete is refused before a number another workstation took is
+// taken again: the clerk hears only of the empty field, and the note keeps its number until a
+// save gets to the header.
+TEST_F(RepairWindow, AnIncompleteHeaderIsRefusedBeforeATakenNumberIsTakenAgain)
+{
+    open();
+    addWithLines({{QStringLiteral("501"), QStringLiteral("2")}});
+    const qint64 number = firstOfToday();
+    qe::test::execute(QStringLiteral("insert into t_mrepairh (F_RepairNo, F_RepairDate) values "
+                                     "(%1, curdate())")
+                          .arg(number));
+    window->setFieldText(QStringLiteral("cboDepartmentID"), QString());
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("返修单号、制表人、部门编号不能为空，请填写！")});
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtRepairNo")), QString::number(number));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+    EXPECT_EQ(storedLines(), QString());
+}
+
 // A save that another workstation holds up past the lock wait runs again, and its new number
 // is told once, as a save that ran once tells it.
 TEST_F(RepairWindow, ASaveRunAgainTellsItsNewNumberOnce)
