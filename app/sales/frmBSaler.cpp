@@ -60,6 +60,15 @@ frmBSaler::frmBSaler(QWidget *parent)
 {
 }
 
+// Save opens the numbers to typing again before it writes: a modification it stops at a
+// salesman without a number or a name leaves them open, so a number changed then is written by
+// the next save over the row's old number, which renumbers the salesman.
+void frmBSaler::SaveClick()
+{
+    columns().lockKeys(false);
+    MasterGridWindow::SaveClick();
+}
+
 // A delete ends any edit an activation let it into first, whatever it then refuses; a
 // salesman whom a customer names stays (the reference check of every setup grid).
 void frmBSaler::DeleteClick()

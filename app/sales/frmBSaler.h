@@ -12,6 +12,7 @@ class frmBSaler : public frame::MasterGridWindow {
 public:
     explicit frmBSaler(QWidget *parent = nullptr);
 
+    void SaveClick() override;
     void DeleteClick() override;
 };
 

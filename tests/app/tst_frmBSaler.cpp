@@ -135,6 +135,33 @@ TEST_F(SalesmanWindow, SaveRefusesASalesmanWithoutNumberOrName)
     }
 }
 
+// A modifying save stopped by a salesman without a number or a name leaves the numbers open
+// to typing: a number changed then is stored by the next save over the row's old number.
+TEST_F(SalesmanWindow, AStoppedModifyingSaveLeavesTheNumbersOpenForRenumbering)
+{
+    qe::test::execute(QStringLiteral("insert into T_BSaler (F_SalerID, F_Saler_1st) values "
+                                     "('S01', '王丽'), ('S02', '李强'), ('S03', '赵敏')"));
+    open();
+    auto &g = window->grid();
+    click(Command::Update);
+    ASSERT_TRUE(g.isCellLocked(3, 1)) << "modifying keeps the numbers";
+    g.setText(2, 2, QString());
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能保存空记录，请填写完整")});
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_FALSE(g.isCellLocked(row, 1)) << "row " << row;
+
+    g.setText(2, 2, QStringLiteral("李刚"));
+    g.setText(3, 1, QStringLiteral("S09"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(salesmen(), QStringLiteral("S01:王丽,S02:李刚,S09:赵敏"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
 } // namespace
 
 // Add over a last row without a number says so and appends nothing: the grid stays read-only
