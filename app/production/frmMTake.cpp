@@ -49,9 +49,9 @@ const QString Caption = u"生管/制造-领料单"_s;
 const QString Processed = u"已处理"_s;
 const QString NoDepartment = u"部门编号不存在！"_s;
 const QString NoOutsourcer = u"外发厂商代号不存在！"_s;
-// A change of a note deleted or issued meanwhile: nothing is written, and the window goes back
-// to its tree as after any save whose checks passed.
-constexpr qint16 RefusedMeanwhile = 2;
+// A header the database refuses, or a change of a note deleted or issued meanwhile: nothing is
+// written, and the window goes back to its tree as after any save whose checks passed.
+constexpr qint16 HeaderRefused = 2;
 
 enum {
     ItemCol = 1,
@@ -726,30 +726,35 @@ qint16 frmMTake::writeNote(core::clsWTakeh &header, QList<core::clsWTakei> &line
     // The header and its lines are written whole or not at all; a note the warehouse issued
     // meanwhile stays as it was issued.
     bool issued = false;
+    // Set while the header is being written: a failure then, answered or raised, is its own.
+    bool atHeader = false;
     const auto write = [&] {
         for (core::clsWTakei &line : lines)
             line.TakeNo = header.TakeNo;
-        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             stockrules::clsBusWTakeh headers;
             stockrules::clsBusWTakei lineRules;
+            atHeader = true;
             if (isAdding()) {
                 const qint16 added = headers.AddRecord(header);
                 if (added == 2)
                     return frame::NumberTakenMeanwhile;
                 if (added != 1)
-                    return 0;
+                    return HeaderRefused;
             } else if ((issued = headers.processedNow(header.TakeNo))) {
-                return RefusedMeanwhile;
-            } else if (const qint16 updated = headers.UpdateRecord(header); updated != 1) {
-                return updated == 2 ? RefusedMeanwhile : 0; // 2: the header is gone
-            } else if (lineRules.DeleteByTakeNo(header).toInt() == 2) {
-                return 0;
+                return HeaderRefused;
+            } else if (headers.UpdateRecord(header) != 1) {
+                return HeaderRefused; // refused, or the header is gone
             }
+            atHeader = false;
+            if (lineRules.DeleteByTakeNo(header).toInt() == 2)
+                return 0;
             for (core::clsWTakei &line : lines)
                 if (lineRules.AddRecord(line) != 1)
                     return 0;
             return 1;
         });
+        return written == 0 && atHeader ? HeaderRefused : written;
     };
     if (!isAdding()) {
         const qint16 written = write();
@@ -782,9 +787,9 @@ void frmMTake::SaveClick()
         return;
     const bool adding = isAdding();
     const qint16 written = writeNote(header, lines);
-    if (written != 1 && (adding || written != RefusedMeanwhile))
+    if (written != 1 && written != HeaderRefused)
         return;
-    if (adding)
+    if (adding && written == 1)
         loadTakeTree();
     tree().setEnabled(true);
     tree().setFocus();

@@ -56,7 +56,8 @@ bool frmWItemChkOut::lineComplete(int row, const QString &ending, bool numbers)
             ClearAndFocusCell(row, col);
             return false;
         }
-        if (numbers && col != BackType && !(frame::numericValue(g.text(row, col)) > 0)) {
+        if (numbers && col != BackType &&
+            (!frame::isNumeric(g.text(row, col)) || !(frame::numericValue(g.text(row, col)) > 0))) {
             ClearAndFocusCell(row, col);
             return false;
         }

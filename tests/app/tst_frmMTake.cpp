@@ -470,6 +470,52 @@ TEST_F(TakeWindow, AChangeOfANoteDeletedMeanwhileWritesNothing)
     EXPECT_EQ(window->grid().maxRows(), 0);
 }
 
+// A header the database refuses, new or changed, writes nothing of the note; the save's checks
+// having passed, the window goes back to its tree all the same and shows the chosen note as
+// stored.
+TEST_F(TakeWindow, AHeaderTheDatabaseRefusesEndsInTheTree)
+{
+    const qint64 number = firstOfToday();
+    const struct {
+        bool adding;
+        const char *event;
+    } cases[] = {{true, "insert"}, {false, "update"}};
+    for (const auto &c : cases) {
+        qe::test::clearTables({"T_WTakeh", "T_WTakei"});
+        if (!c.adding) {
+            execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_TakeDate, F_ProdNo, "
+                                   "F_Source, F_DepartNo, F_Status) values (%1, curdate(), 501, "
+                                   "1, 'D1', 0)")
+                        .arg(number));
+            execute(QStringLiteral("insert into T_WTakei (F_TakeNo, F_No, F_ProdNo, F_ItemNo, "
+                                   "F_AskQty, F_PlaceID) values (%1, 1, 501, 'M1', 2, '')")
+                        .arg(number));
+        }
+        open();
+        if (c.adding) {
+            click(Command::Add);
+            window->setFieldText(QStringLiteral("txtDepartNo"), QStringLiteral("D1"));
+            typeLine(1, QStringLiteral("M1"), QStringLiteral("4"));
+        } else {
+            window->openDocument(QString::number(number));
+            click(Command::Update);
+            qe::test::typeIntoCell(window->grid(), 1, 7, QStringLiteral("3"));
+        }
+        execute(QStringLiteral("create trigger refuse_header before %1 on T_WTakeh for each row "
+                               "signal sqlstate '45000' set message_text = 'refused'")
+                    .arg(QLatin1StringView(c.event)));
+        messages.clear();
+        click(Command::Save);
+        execute(QStringLiteral("drop trigger refuse_header"));
+        EXPECT_TRUE(messages.texts().join(u'/').contains(u"refused")) << c.event;
+        EXPECT_EQ(storedLines(), c.adding ? QString() : QStringLiteral("%1/1:M1=2").arg(number))
+            << c.event;
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing) << c.event;
+        EXPECT_TRUE(window->tree().isEnabled()) << c.event;
+        close();
+    }
+}
+
 // A note chosen in the take-note finder is shown with the tree enabled and focused, from
 // viewing and from modifying alike; a note the tree does not list (older than its twelve
 // months) leaves the window as it was, its focus included.

@@ -681,6 +681,9 @@ TEST_F(ProductReturnWindow, EnterAtTheEndAppendsALineOnlyAfterAWholeOne)
     const Case cases[] = {
         {"no quantity", frmWItemChkOut::Qty, "", "退货数量不能为空，请填写!"},
         {"quantity 0", frmWItemChkOut::Qty, "0", ""},
+        {"quantity beginning with a number", frmWItemChkOut::Qty, "2x", ""},
+        {"order beginning with a number", frmWItemChkOut::OrderNo, "12abc", ""},
+        {"batch beginning with a number", frmWItemChkOut::ProdNo, "3 4", ""},
         {"no place after stock-in", frmWItemChkOut::Place, "", "储位不能为空，请填写!"},
         {"whole", frmWItemChkOut::Qty, "2", nullptr},
     };
