@@ -840,6 +840,33 @@ TEST_F(ShippingWindow, ModifyRewritesTheLinesUnlessGoodsCameBack)
     EXPECT_EQ(count("t_wouti"), 1);
 }
 
+// Enter in the last cell of the last line looks at the cursor's place alone: a note only viewed
+// takes a line after a whole one too, and an incomplete last line is refused as while entering.
+TEST_F(ShippingWindow, EnterAtTheEndAppendsALineWhileANoteIsOnlyViewedToo)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Save);
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    const struct {
+        int rowsBefore;
+        const char *message;
+        int rowsAfter;
+    } cases[] = {{1, "", 2}, {2, "订单批号不能为空，请填写!", 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rowsBefore);
+        ASSERT_EQ(g.maxRows(), c.rowsBefore);
+        messages.clear();
+        g.setActiveCell(g.maxRows(), g.maxCols());
+        QTest::keyClick(&g, Qt::Key_Return);
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.message));
+        EXPECT_EQ(g.maxRows(), c.rowsAfter);
+    }
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
 // A modify that brings new lines fills the changed stored lines first, then asks for customer,
 // shipping mode and address, then fills the new lines; a stored line left unchanged is not
 // filled at all. Row 1 is stored shipping nothing; row 2 is new, without a place.
