@@ -408,12 +408,13 @@ frmBOrder::frmBOrder(QWidget *parent) : SalesDocumentWindow(orderWindow(), paren
 
 bool frmBOrder::eventFilter(QObject *watched, QEvent *event)
 {
-    // While the orders are browsed, a right click on a line with an item offers its bill of
-    // materials, any other click takes the offer back.
+    // While the orders are browsed, a right press on the lines offers the bill of materials of
+    // the active line's item, any other press takes the offer back; the active line is the
+    // one before the press moves it, and without an item it leaves the button as it stands.
     if (watched == grid().viewport() && event->type() == QEvent::MouseButtonPress &&
         grid().operationMode() != qe::widgets::Grid::OperationMode::Normal) {
         const auto *press = static_cast<QMouseEvent *>(event);
-        const int row = grid().rowAt(press->position().toPoint().y());
+        const int row = grid().activeRow();
         if (row >= 1 && !grid().text(row, Item).isEmpty())
             Command4->setEnabled(press->button() == Qt::RightButton);
     }
