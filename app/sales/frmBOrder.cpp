@@ -276,6 +276,8 @@ frame::DocumentDeclaration orderWindow()
         .toolbarKind = frame::ToolbarKind::BandBar1,
         .enterMovesFields = false,
         .enterAddsLine = true,
+        // Enter at the end of the lines appends one whether the document is entered or viewed.
+        .enterAddsLineInAnyMode = true,
         .rereadsRights = true,
         .printPanel = {{u"Command2"_s, u"销售订单（依单号）"_s, u"FrmQueryBOrder1"_s, {}},
                        {u"Command3"_s, u"销售订单（依其它）"_s, u"FrmQueryBOrder2"_s, {}}},

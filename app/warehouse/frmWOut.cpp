@@ -134,6 +134,8 @@ frame::DocumentDeclaration shippingWindow()
         .enterMovesOnlyFrom = {CustNoField, u"cboDeliveraddr"_s, u"cboSendmode"_s, OutDateField,
                                OutNoField},
         .enterAddsLine = true,
+        // Enter at the end of the lines appends one whether the document is entered or viewed.
+        .enterAddsLineInAnyMode = true,
         // The four prints, each after its report right.
         .printPanel = {{u"Command1"_s, u"出货单(依出货单号)"_s, u"FrmQueryWout1"_s, u"Wrp008"_s},
                        {u"Command2"_s, u"出货单(依送货方式)"_s, u"FrmQueryWout2"_s, u"Wrp009"_s},
