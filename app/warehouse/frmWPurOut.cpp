@@ -298,9 +298,11 @@ void frmWPurOut::FillMonthTree()
 
 void frmWPurOut::treeClick()
 {
-    // The root or a month changes nothing: the note shown stays, with its commands.
+    // The root or a month changes nothing: the note shown stays, with its commands. A note
+    // chosen while one is added or modified (another window opening it through the tree) leaves
+    // the entry as typed.
     const QTreeWidgetItem *node = tree().currentItem();
-    if (!node || !isDocumentNode(node))
+    if (!node || !isDocumentNode(node) || m_mode != WindowMode::Viewing)
         return;
     setMode(WindowMode::Viewing, true);
     m_findSupplier->setEnabled(false);
@@ -822,6 +824,7 @@ void frmWPurOut::SaveClick()
         return;
     if (adding)
         FillMonthTree();
+    setMode(WindowMode::Viewing);
     selectDocumentNode(digits(note.BackNo));
     tree().setEnabled(true);
     tree().setFocus();
@@ -981,6 +984,7 @@ void frmWPurOut::NullClick()
     // Nothing of the abandoned entry stays in the boxes, also when the first note cannot be
     // read again (another workstation deleted it meanwhile).
     clearNoteBoxes();
+    setMode(WindowMode::Viewing, false);
     tree().setEnabled(true);
     tree().setFocus();
     readRights();

@@ -666,6 +666,37 @@ TEST_F(PurchaseReturnWindow, BackToViewingTheCursorIsOnTheTree)
     EXPECT_EQ(g.maxRows(), 0);
 }
 
+// Another window opening a note through the tree while a note is added or modified leaves the
+// entry as typed: only the viewing window shows the note chosen.
+TEST_F(PurchaseReturnWindow, ANoteOpenedFromElsewhereLeavesANoteBeingEditedAsTyped)
+{
+    open();
+    auto &g = startNoteForS1();
+    typeLine(1, u"900"_s, u"入库前"_s, u"1"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    const QString stored = window->fieldText(u"lblBackNo"_s);
+    const std::pair<Command, frame::WindowMode> entries[] = {
+        {Command::Add, frame::WindowMode::Adding}, {Command::Update, frame::WindowMode::Modifying}};
+    for (const auto &[command, mode] : entries) {
+        SCOPED_TRACE(int(mode));
+        if (command == Command::Add) {
+            startNoteForS1();
+            typeLine(1, u"900"_s, u"入库前"_s, u"2"_s);
+        } else {
+            click(Command::Update);
+            qe::test::typeIntoCell(g, 1, 9, u"2"_s);
+        }
+        window->openDocument(stored);
+        EXPECT_EQ(window->windowMode(), mode);
+        EXPECT_EQ(window->fieldText(u"txtProviderNo"_s), u"S1"_s);
+        EXPECT_EQ(g.text(1, 9), u"2"_s);
+        click(Command::Null);
+    }
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(g.text(1, 9), u"1"_s);
+}
+
 TEST_F(PurchaseReturnWindow, SaveRefusesIncompleteLines)
 {
     open();
