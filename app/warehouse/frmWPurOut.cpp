@@ -798,9 +798,15 @@ void frmWPurOut::SaveClick()
             standing.BackNo = note.BackNo;
             if (!adding && stockrules::clsBusWPurOuth().QueryRecordForUpdate(standing) != 1)
                 return 0;
-            // The comments have no box here: a modified note keeps those it is stored with.
-            if (!adding)
+            // The comments have no box here: a modified note keeps those it is stored with, and
+            // a document or posting date whose box holds no date keeps its stored date.
+            if (!adding) {
                 note.Comments = standing.Comments;
+                if (!frame::shownDateOf(fieldText(u"txtDueDate"_s)))
+                    note.DueDate = standing.DueDate;
+                if (!frame::shownDateOf(fieldText(u"txtTaxDate"_s)))
+                    note.TaxDate = standing.TaxDate;
+            }
             refused = overReceived(note.BackNo, lines, adding);
             if (!refused.isEmpty() || !adjustReceived(note.BackNo, lines))
                 return 0;
