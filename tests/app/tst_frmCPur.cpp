@@ -628,6 +628,7 @@ TEST_F(PurchaseOrderWindow, OnlyAReSaveWantsTheComponentsItemLetterForLetter)
     } cases[] = {
         {"a new order's tabulation",
          [&] {
+             execute(QStringLiteral("update T_PMrpi set F_RequestQty = 100"));
              open();
              typeOrder();
              click(Command::Save);
@@ -655,6 +656,7 @@ TEST_F(PurchaseOrderWindow, OnlyAReSaveWantsTheComponentsItemLetterForLetter)
         {"the save of an untabulated order",
          [&] {
              storeOrder(firstOfToday(), QStringLiteral("F_Tabler = ''"));
+             execute(QStringLiteral("update T_PMrpi set F_RequestQty = 100"));
              open();
              click(Command::Update);
              click(Command::Save);
@@ -678,6 +680,7 @@ TEST_F(PurchaseOrderWindow, OnlyAReSaveWantsTheComponentsItemLetterForLetter)
 TEST_F(PurchaseOrderWindow, AStoredOrderWithoutATablerIsTabulatedAndBookedBySaving)
 {
     storeOrder(firstOfToday(), QStringLiteral("F_Tabler = ''"));
+    execute(QStringLiteral("update T_PMrpi set F_RequestQty = 100"));
     open();
     click(Command::Update);
     click(Command::Save);
@@ -691,6 +694,7 @@ TEST_F(PurchaseOrderWindow, AStoredOrderWithoutATablerIsTabulatedAndBookedBySavi
 TEST_F(PurchaseOrderWindow, AnOrderTabulatedMeanwhileIsNotTabulatedAgain)
 {
     storeOrder(firstOfToday(), QStringLiteral("F_Tabler = ''"));
+    execute(QStringLiteral("update T_PMrpi set F_RequestQty = 100"));
     open();
     said();
     qe::test::whileAnotherCommits(
