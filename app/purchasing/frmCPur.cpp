@@ -11,6 +11,7 @@
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "app/shell/StoredLines.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmCPurItemNo.h"
 #include "frmCPurPrice.h"
@@ -51,6 +52,7 @@
 #include <QStyle>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -482,6 +484,7 @@ void frmCPur::treeClick()
     providerChanged();
     setFieldText(ProviderName, {});
     grid().setMaxRows(0);
+    m_shownLines.clear();
     qobject_cast<QComboBox *>(field(u"cboPayMode"_s))->setCurrentIndex(-1);
     for (QRadioButton *option : std::as_const(m_verModes)) {
         option->setAutoExclusive(false);
@@ -562,6 +565,7 @@ void frmCPur::ShowPurHeader(const core::clsCPurh &order)
 
 void frmCPur::ShowPurLines(const QList<core::clsCPuri> &stored)
 {
+    m_shownLines = stored;
     showLines(stored);
     for (int row = 1; row <= stored.size(); ++row) {
         const core::clsCPuri &line = stored[row - 1];
@@ -1353,6 +1357,21 @@ void frmCPur::SaveClick()
                 order.Tabler = standing.Tabler;
                 order.TableTime = standing.TableTime;
                 wasTabulated = !order.Tabler.isEmpty();
+                // The rows are written over the stored lines only while those are the lines
+                // the order was shown with: goods another workstation received on a line since,
+                // or lines it saved since, are not written over.
+                const QList<core::clsCPuri> storedNow =
+                    shell::StoredLinesNow<core::clsCPuri>(u"T_CPuri"_s, u"F_PurNo"_s, order.PurNo);
+                const auto same = [](const core::clsCPuri &now, const core::clsCPuri &shown) {
+                    return now.ReqNo == shown.ReqNo && now.ProdNo == shown.ProdNo &&
+                           now.ItemNo == shown.ItemNo && now.SendQty == shown.SendQty;
+                };
+                if (storedNow.size() != m_shownLines.size() ||
+                    !std::all_of(m_shownLines.cbegin(), m_shownLines.cend(),
+                                 [&](const core::clsCPuri &shown) {
+                                     return shell::ShownLineStoredNow(storedNow, shown, same);
+                                 }))
+                    return 0;
             }
             if (!wasTabulated) {
                 order.Tabler = user;

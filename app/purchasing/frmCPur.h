@@ -151,6 +151,8 @@ private:
     QString m_priceList;
     bool m_blnQuery = false;
     bool m_refilling = false;
+    // The order's lines as they were read for the order shown.
+    QList<core::clsCPuri> m_shownLines;
     QList<QRadioButton *> m_verModes;
     QAbstractButton *m_tabler = nullptr;
     QAbstractButton *m_checker = nullptr;

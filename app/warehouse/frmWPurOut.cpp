@@ -305,9 +305,11 @@ void frmWPurOut::FillMonthTree()
 
 void frmWPurOut::treeClick()
 {
-    // The root or a month changes nothing: the note shown stays, with its commands.
+    // The root or a month changes nothing: the note shown stays, with its commands. A note
+    // chosen while one is added or modified (another window opening it through the tree) leaves
+    // the entry as typed.
     const QTreeWidgetItem *node = tree().currentItem();
-    if (!node || !isDocumentNode(node))
+    if (!node || !isDocumentNode(node) || m_mode != WindowMode::Viewing)
         return;
     setMode(WindowMode::Viewing, true);
     m_findSupplier->setEnabled(false);
@@ -805,9 +807,15 @@ void frmWPurOut::SaveClick()
             standing.BackNo = note.BackNo;
             if (!adding && stockrules::clsBusWPurOuth().QueryRecordForUpdate(standing) != 1)
                 return 0;
-            // The comments have no box here: a modified note keeps those it is stored with.
-            if (!adding)
+            // The comments have no box here: a modified note keeps those it is stored with, and
+            // a document or posting date whose box holds no date keeps its stored date.
+            if (!adding) {
                 note.Comments = standing.Comments;
+                if (!frame::shownDateOf(fieldText(u"txtDueDate"_s)))
+                    note.DueDate = standing.DueDate;
+                if (!frame::shownDateOf(fieldText(u"txtTaxDate"_s)))
+                    note.TaxDate = standing.TaxDate;
+            }
             refused = overReceived(note.BackNo, lines, adding);
             if (!refused.isEmpty() || !adjustReceived(note.BackNo, lines))
                 return 0;
@@ -831,6 +839,7 @@ void frmWPurOut::SaveClick()
         return;
     if (adding)
         FillMonthTree();
+    setMode(WindowMode::Viewing);
     selectDocumentNode(digits(note.BackNo));
     tree().setEnabled(true);
     tree().setFocus();
@@ -990,6 +999,7 @@ void frmWPurOut::NullClick()
     // Nothing of the abandoned entry stays in the boxes, also when the first note cannot be
     // read again (another workstation deleted it meanwhile).
     clearNoteBoxes();
+    setMode(WindowMode::Viewing, false);
     tree().setEnabled(true);
     tree().setFocus();
     readRights();

@@ -852,6 +852,47 @@ TEST_F(PurchaseOrderWindow, AnOrderSignedOffMeanwhileIsNotSavedOver)
     }
 }
 
+// A modify writes its rows over the order's stored lines only while they are the lines it was
+// shown with: goods received on a line since, a line changed or stored since by another
+// workstation, leave the save writing nothing, still modifying.
+TEST_F(PurchaseOrderWindow, AModifyWritesNothingOverLinesChangedSinceTheyWereShown)
+{
+    const QString lines = QStringLiteral(
+        "select group_concat(concat_ws(':', F_No, F_ItemNo, F_PurQty + 0, "
+        "coalesce(F_SendQty, 0) + 0) order by F_No) from T_CPuri");
+    const struct {
+        const char *meanwhile, *stored, *booked;
+        WindowMode after;
+    } cases[] = {
+        {"update T_CPuri set F_SendQty = 12", "1:M1:30:12", "20,20,1|70,1|30",
+         WindowMode::Modifying},
+        {"update T_CPuri set F_ItemNo = 'M2'", "1:M2:30:0", "20,20,1|70,1|30",
+         WindowMode::Modifying},
+        {"insert into T_CPuri (F_PurNo, F_No, F_PurType, F_ItemNo, F_PurQty, F_CurrencyID, "
+         "F_DeliverDate) select F_PurNo, '2', 3, 'M2', 5, 'RMB', curdate() from T_CPurh",
+         "1:M1:30:0,2:M2:5:0", "20,20,1|70,1|30", WindowMode::Modifying},
+        {"update T_CPurh set F_Comments = '加急'", "1:M1:40:0", "20,20,1|60,1|30",
+         WindowMode::Viewing},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        execute(QStringLiteral("delete from T_CPurh"));
+        execute(QStringLiteral("delete from T_CPuri"));
+        storeOrder(firstOfToday());
+        open();
+        click(Command::Update);
+        qe::test::typeIntoCell(window->grid(), 1, frmCPur::Qty, QStringLiteral("40"));
+        said();
+        execute(QString::fromUtf8(c.meanwhile));
+        click(Command::Save);
+        EXPECT_EQ(said(), QString());
+        EXPECT_EQ(scalarText(lines), QString::fromUtf8(c.stored));
+        EXPECT_EQ(scalarText(Booked), QString::fromUtf8(c.booked));
+        EXPECT_EQ(window->windowMode(), c.after);
+        close();
+    }
+}
+
 // Another workstation deletes the order while this one saves its modification: nothing is
 // written, and the window leaves modifying to show the tree's order again.
 TEST_F(PurchaseOrderWindow, AnOrderDeletedMeanwhileEndsItsModifyInTheView)

@@ -201,6 +201,34 @@ TEST_F(PurchaseReturnWindow, DocumentAndPostingDatesAreStoredOnlyWhenTheyAreDate
     }
 }
 
+// A modified note keeps a stored document or posting date whose box holds no date when it is
+// saved, emptied or typed over with what is no date; a date typed there is stored.
+TEST_F(PurchaseReturnWindow, AModifiedNoteKeepsTheStoredDatesItsBoxesHoldNoneOf)
+{
+    open();
+    startNoteForS1();
+    typeLine(1, u"900"_s, u"入库前"_s, u"1"_s);
+    window->setFieldText(u"txtDueDate"_s, u"2026-03-04"_s);
+    window->setFieldText(u"txtTaxDate"_s, u"2026-03-05"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    const struct {
+        const char *due, *tax, *stored;
+    } cases[] = {{"", "abc", "2026-03-04|2026-03-05"},
+                 {"2026-04-01", "", "2026-04-01|2026-03-05"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        click(Command::Update);
+        window->setFieldText(u"txtDueDate"_s, QString::fromUtf8(c.due));
+        window->setFieldText(u"txtTaxDate"_s, QString::fromUtf8(c.tax));
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(u"select concat(date(F_DueDate), '|', date(F_TaxDate)) "
+                             "from T_WPurOuth"_s),
+                  QString::fromUtf8(c.stored));
+    }
+}
+
 // The document and posting dates show in the workstation's short form, the empty date blank.
 // Saved again as shown, a note keeps its stored dates, also what that form drops (a time of
 // day, the century); a date typed in that form or as yyyy-MM-dd is stored as that day.
@@ -664,6 +692,37 @@ TEST_F(PurchaseReturnWindow, BackToViewingTheCursorIsOnTheTree)
     messages.answerNext(qe::ui::Answer::Ok);
     EXPECT_TRUE(fromTheGrid(Command::Delete)) << "delete";
     EXPECT_EQ(g.maxRows(), 0);
+}
+
+// Another window opening a note through the tree while a note is added or modified leaves the
+// entry as typed: only the viewing window shows the note chosen.
+TEST_F(PurchaseReturnWindow, ANoteOpenedFromElsewhereLeavesANoteBeingEditedAsTyped)
+{
+    open();
+    auto &g = startNoteForS1();
+    typeLine(1, u"900"_s, u"入库前"_s, u"1"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    const QString stored = window->fieldText(u"lblBackNo"_s);
+    const std::pair<Command, frame::WindowMode> entries[] = {
+        {Command::Add, frame::WindowMode::Adding}, {Command::Update, frame::WindowMode::Modifying}};
+    for (const auto &[command, mode] : entries) {
+        SCOPED_TRACE(int(mode));
+        if (command == Command::Add) {
+            startNoteForS1();
+            typeLine(1, u"900"_s, u"入库前"_s, u"2"_s);
+        } else {
+            click(Command::Update);
+            qe::test::typeIntoCell(g, 1, 9, u"2"_s);
+        }
+        window->openDocument(stored);
+        EXPECT_EQ(window->windowMode(), mode);
+        EXPECT_EQ(window->fieldText(u"txtProviderNo"_s), u"S1"_s);
+        EXPECT_EQ(g.text(1, 9), u"2"_s);
+        click(Command::Null);
+    }
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(g.text(1, 9), u"1"_s);
 }
 
 TEST_F(PurchaseReturnWindow, SaveRefusesIncompleteLines)
