@@ -862,4 +862,45 @@ TEST_F(ExpenseClaims, AClaimSignedOffMeanwhileIsNotModified)
     }
 }
 
+// 审核 and 核准 judge the claim's sign-off as it is stored now, read under its lock: one
+// another workstation gave or took back since the claim was shown refuses the step as the
+// window refuses a claim shown so, writes nothing, and the names show what is stored.
+TEST_F(ExpenseClaims, ASignOffMadeElsewhereMeanwhileIsJudgedAsStored)
+{
+    const struct {
+        const char *shown;     // checker/approver as the claim is shown
+        const char *elsewhere; // what another workstation stores after that
+        const char *button;
+        const char *message;
+    } cases[] = {
+        {"U1/", "update t_ojwo set F_Approver = 'U2'", "CmdChk", "已经核准不能取消审核，请确认！"},
+        {"U1/", "update t_ojwo set F_Checker = ''", "cmdApp", "还没有审核不能核准，请确认！"},
+        {"/", "update t_ojwo set F_Checker = 'U2'", "CmdChk", "只有当事人才能取消审核，请确认！"},
+        {"U1/U1", "update t_ojwo set F_Approver = 'U2'", "cmdApp",
+         "只有当事人才能取消核准，请确认！"},
+    };
+    open();
+    saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+    const auto signOff = [this] {
+        return stored(u"select concat(F_Checker, '/', F_Approver) from t_ojwo"_s);
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.elsewhere);
+        const QStringList shown = QString::fromLatin1(c.shown).split(u'/');
+        qe::test::execute(
+            u"update t_ojwo set F_Checker = '%1', F_Approver = '%2'"_s.arg(shown[0], shown[1]));
+        window->tree().setCurrentItem(
+            window->tree().findText(stored(u"select cast(F_Number as char) from t_ojwo"_s)));
+        window->TreeviewClick();
+        ASSERT_EQ(window->checker() + u'/' + window->approver(), QString::fromLatin1(c.shown));
+        qe::test::execute(QString::fromLatin1(c.elsewhere));
+        const QString storedNow = signOff();
+        messages.clear();
+        button(c.button)->click();
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(signOff(), storedNow);
+        EXPECT_EQ(window->checker() + u'/' + window->approver(), storedNow);
+    }
+}
+
 } // namespace

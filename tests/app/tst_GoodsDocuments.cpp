@@ -1095,6 +1095,37 @@ TEST_F(TransferWindow, ATransferIsHeldAgainstThePlaceItLeavesAsItStandsWhenSaved
     }
 }
 
+// Each row is held against its place's stock on its own, under the save's lock as well: two
+// rows of one item (typed in two cases, so both are taken) and one place that each fit the 5 it
+// holds are stored together, though they take the place below nought.
+TEST_F(IssueWindow, RowsOfOneItemAndPlaceAreEachHeldAgainstThePlaceOnTheirOwn)
+{
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("3"), QStringLiteral("一号位")},
+           {QStringLiteral("a1"), QStringLiteral("3"), QStringLiteral("一号位")}});
+    save();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                    "在保存之前是否检测数据，保存后数据将无法更改，是否保存?")});
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(count(*), '/', (select F_StockQty + 0 "
+                                        "from T_WStockQtyi)) from t_ige1")),
+              QStringLiteral("2/-1"));
+}
+
+TEST_F(TransferWindow, RowsOfOneItemAndPlaceAreEachHeldAgainstThePlaceOnTheirOwn)
+{
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("3"), QStringLiteral("一号位")},
+           {QStringLiteral("a1"), QStringLiteral("3"), QStringLiteral("一号位")}});
+    for (int row : {1, 2})
+        window->grid().setText(row, 18, QStringLiteral("二号位"));
+    save();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                    "在保存之前是否检测数据，保存后数据将无法更改，是否保存?")});
+    EXPECT_EQ(scalarText(QStringLiteral("select concat(count(*), '/', (select F_StockQty + 0 "
+                                        "from T_WStockQtyi where F_PlaceID = 'P1')) from t_wtr1")),
+              QStringLiteral("2/-1"));
+}
+
 // The counting cycles, opened by name as the navigator opens them.
 
 // What typing into a transfer's grid does, cell by cell, as the clerk meets it: each case starts

@@ -727,39 +727,74 @@ bool FrmAojwo::signedOffUnderLock(double transId, const QString &refusal)
     return true;
 }
 
-void FrmAojwo::signOff(bool allowed, QLabel *signer, const QString &notSigner,
-                       const QString &refusal, const char *column)
+void FrmAojwo::signOff(bool allowed, bool approval)
 {
     const QString user = shell::Session::current().userId;
     if (!allowed)
         return stop(u"你没有权限，请确认！"_s);
-    if (!signer->text().isEmpty() && signer->text() != user)
-        return stop(notSigner);
-    if (!refusal.isEmpty())
+    // Only the signer takes a signature back; a check is not taken back under an approval, and
+    // an approval needs the check.
+    const auto refusalOf = [&](const QString &checker, const QString &approver) -> QString {
+        if (!approval) {
+            if (!checker.isEmpty() && checker != user)
+                return u"只有当事人才能取消审核，请确认！"_s;
+            if (!approver.isEmpty())
+                return u"已经核准不能取消审核，请确认！"_s;
+            return {};
+        }
+        if (!approver.isEmpty() && approver != user)
+            return u"只有当事人才能取消核准，请确认！"_s;
+        if (checker.isEmpty())
+            return u"还没有审核不能核准，请确认！"_s;
+        return {};
+    };
+    if (const QString refusal = refusalOf(m_checker->text(), m_approver->text());
+        !refusal.isEmpty())
         return stop(refusal);
     // The claim shown is signed, also while it is modified and its id box holds another id.
     if (m_shownTransId == 0)
         return say(u"请先选择一张费用报销"_s);
+    QLabel *signer = approval ? m_approver : m_checker;
     // Taken back, the column holds the empty text, as an unsigned claim's does.
     const QString signature = signer->text().isEmpty() ? user : QString();
-    qe::db::Connection::ofThread().exec(
-        {u"update t_ojwo set %1 = ? where F_TransId = ?"_s.arg(QString::fromLatin1(column)),
-         {signature, m_shownTransId}});
-    signer->setText(signature);
+    // The sign-off another workstation gave or took back since the claim was shown decides,
+    // read under the claim's lock: a step it refuses writes nothing and the names show it.
+    QString refusal, checker, approver;
+    const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        qe::db::Connection &db = qe::db::Connection::ofThread();
+        qe::db::Cursor claim = db.exec(
+            {u"select coalesce(F_Checker, ''), coalesce(F_Approver, '') from t_ojwo "
+             "where F_TransId = ? for update"_s,
+             {qe::db::exactNumber(m_shownTransId)}});
+        if (claim.next()) {
+            checker = claim.value(0).toString();
+            approver = claim.value(1).toString();
+            refusal = refusalOf(checker, approver);
+            if (!refusal.isEmpty())
+                return 0;
+        }
+        db.exec({u"update t_ojwo set %1 = ? where F_TransId = ?"_s.arg(
+                     approval ? u"F_Approver"_s : u"F_Checker"_s),
+                 {signature, qe::db::exactNumber(m_shownTransId)}});
+        return 1;
+    });
+    if (!refusal.isEmpty()) {
+        m_checker->setText(checker);
+        m_approver->setText(approver);
+        return stop(refusal);
+    }
+    if (written == 1)
+        signer->setText(signature);
 }
 
 void FrmAojwo::checkClick()
 {
-    signOff(readRightsRow().AuditRight == 1, m_checker, u"只有当事人才能取消审核，请确认！"_s,
-            m_approver->text().isEmpty() ? QString() : u"已经核准不能取消审核，请确认！"_s,
-            "F_Checker");
+    signOff(readRightsRow().AuditRight == 1, false);
 }
 
 void FrmAojwo::approveClick()
 {
-    signOff(readRightsRow().ApprovedRight == 1, m_approver, u"只有当事人才能取消核准，请确认！"_s,
-            m_checker->text().isEmpty() ? u"还没有审核不能核准，请确认！"_s : QString(),
-            "F_Approver");
+    signOff(readRightsRow().ApprovedRight == 1, true);
 }
 
 } // namespace ledgerapp

@@ -66,11 +66,10 @@ private:
     // inside the delete's or the modify's transaction; said with the refusal given, the one a
     // shown checked claim's delete or modify gets.
     bool signedOffUnderLock(double transId, const QString &refusal);
-    // A sign-off step: the user's right first, then only the signer takes a signature back, then
-    // the other sign-off's refusal (empty for none); it signs the shown claim or takes the
-    // signature back.
-    void signOff(bool allowed, QLabel *signer, const QString &notSigner, const QString &refusal,
-                 const char *column);
+    // A sign-off step (审核, or 核准 with `approval`): the user's right first, then the refusals
+    // of the claim as shown; it signs the shown claim or takes the signature back, judged again
+    // on the sign-off stored now.
+    void signOff(bool allowed, bool approval);
 
     QString m_homeCurrency;
     QHash<QString, double> m_transIds; // the tree's claims, number to transaction id

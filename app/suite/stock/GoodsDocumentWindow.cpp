@@ -577,25 +577,25 @@ QString GoodsDocumentWindow::placeShortOf(int row)
     return u"第"_s + QString::number(row) + u"行储位数量不够本次出货，请选择其他储位"_s;
 }
 
-// Every place the document takes goods out of, once its lines are posted: its stock, read
-// under the posting's lock, stays at 0 or above, to six decimals. Another workstation may have
-// taken from the place since the rows were checked. The refusal names the first row of a
-// place that no longer covers its rows; empty when every place does.
+// Every row the document takes goods out of, before its lines are posted: the row's quantity,
+// to six decimals, within its place's stock read under the posting's lock, each row on its own
+// as the rows were checked (rows of one item and place are not added up). Another workstation
+// may have taken from the place since. The refusal names the first row its place no longer
+// covers; empty when every place does.
 QString GoodsDocumentWindow::placeShortage()
 {
     if (m_goods.direction >= 0)
         return {};
     const qe::widgets::Grid &g = grid();
     stockstore::PlaceStock places;
-    QSet<std::pair<QString, QString>> held;
+    QHash<std::pair<QString, QString>, std::optional<double>> held;
     for (int row = 1; row <= g.maxRows(); ++row) {
         const std::pair<QString, QString> taken{
             g.text(row, ItemCol).trimmed(), stockapp::placeIdOf(g.text(row, PlaceCol).trimmed())};
-        if (held.contains(taken))
-            continue;
-        held.insert(taken);
-        const std::optional<double> left = places.locked(taken.first, taken.second);
-        if (!left || !stockstore::PlaceStock::covers(*left, 0))
+        if (!held.contains(taken))
+            held.insert(taken, places.locked(taken.first, taken.second));
+        const std::optional<double> left = held.value(taken);
+        if (!left || !stockstore::PlaceStock::covers(*left, numericValue(g.text(row, QtyCol))))
             return placeShortOf(row);
     }
     return {};
@@ -737,10 +737,8 @@ void GoodsDocumentWindow::SaveClick()
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             if (shell::TodaysNumberStoredNow(m_goods.headerTable, u"F_DocNo"_s, number))
                 return frame::NumberTakenMeanwhile;
-            if (writeDocument(number, rows) != 1)
-                return 0;
             shortage = placeShortage();
-            if (!shortage.isEmpty() || savePicks(number) == 2)
+            if (!shortage.isEmpty() || writeDocument(number, rows) != 1 || savePicks(number) == 2)
                 return 0;
             return writeCosts(number) == 2 ? 0 : 1;
         });
