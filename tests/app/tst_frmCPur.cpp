@@ -1070,6 +1070,75 @@ TEST_F(PurchaseOrderWindow, HeaderDatesTypedInTheWorkstationsShortFormAreTheDays
     });
 }
 
+// The delivery date box shows its day in the workstation's short form whoever writes it: a
+// shown order, the calendar, the hand-typed line's button and the requirement source; the
+// lines take the day as yyyy-MM-dd.
+TEST_F(PurchaseOrderWindow, TheDeliveryDateBoxShowsItsDayInTheWorkstationsShortForm)
+{
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        const auto shortText = [&](const QDate &day) {
+            return workstation.toString(day, QLocale::ShortFormat);
+        };
+        qe::test::clearTables({"T_CPurh", "T_CPuri", "T_POrder"});
+        storeOrder(firstOfToday());
+        execute(QStringLiteral("update T_CPurh set F_DueDate = '2025-03-04'"));
+        // Batch 700 is open, so the requirement source lists its component.
+        execute(QStringLiteral("insert into T_POrder (F_ProdNo, F_Status) values (700, 0)"));
+        open();
+        EXPECT_EQ(box("txtDueDate").text(), shortText(QDate(2025, 3, 4))) << "a shown order";
+        click(Command::Add);
+        box("txtProviderNo").setText(QStringLiteral("S1"));
+        const auto pickRequirement = [&] {
+            auto *needs = qobject_cast<commonapp::frmQueryItem *>(
+                shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryItem")));
+            ASSERT_TRUE(needs);
+            needs->cmdQuery_Click();
+            for (int row = 1; row <= needs->list().maxRows(); ++row)
+                if (needs->list().text(row, 3) == u"M1")
+                    needs->list().setText(row, 1, QStringLiteral("√"));
+            needs->cmdOK_Click();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        const struct {
+            const char *writer;
+            QDate day;
+            std::function<void()> write;
+        } writers[] = {
+            {"cmdDate1", QDate(2025, 3, 5),
+             [&] {
+                 window->findChild<QAction *>(QStringLiteral("cmdDate1"))->trigger();
+                 Q_EMIT window->findChild<QCalendarWidget *>(QStringLiteral("mtvDate1"))
+                     ->clicked(QDate(2025, 3, 5));
+             }},
+            {"cmdQueryItem", QDate(2025, 3, 6),
+             [&] {
+                 box("txtDueDate").setText(QStringLiteral("2025-03-06"));
+                 QTest::mouseClick(&button("cmdQueryItem"), Qt::LeftButton);
+                 pickRequirement();
+             }},
+            {"cmdadditem", QDate(2025, 3, 7),
+             [&] {
+                 box("txtDueDate").setText(QStringLiteral("2025-3-7"));
+                 QTest::mouseClick(window->lineButton(QStringLiteral("cmdadditem")),
+                                   Qt::LeftButton);
+             }},
+        };
+        for (const auto &w : writers) {
+            w.write();
+            EXPECT_EQ(box("txtDueDate").text(), shortText(w.day)) << w.writer;
+        }
+        EXPECT_EQ(said(), QString());
+        const qe::widgets::Grid &g = window->grid();
+        ASSERT_EQ(g.maxRows(), 2);
+        EXPECT_EQ(g.text(1, frmCPur::Source), QStringLiteral("查询物料需求"));
+        EXPECT_EQ(g.text(1, frmCPur::Deliver), QStringLiteral("2025-03-06"));
+        EXPECT_EQ(g.text(2, frmCPur::Deliver), QStringLiteral("2025-03-07"));
+        click(Command::Null);
+        said();
+        close();
+    });
+}
+
 // A line's delivery date typed in the workstation's short form is the day it names.
 TEST_F(PurchaseOrderWindow, ALinesDeliveryDateTypedInTheWorkstationsShortFormIsTheDayItNames)
 {
