@@ -375,7 +375,8 @@ void frmCPur::buildOwnControls()
     m_providerFinder->setObjectName(u"cmdQueryProviderNo"_s);
     m_providerFinder->setEnabled(false);
     m_calendar = frame::addCalendar(*qobject_cast<QLineEdit *>(field(u"txtDueDate"_s)),
-                                    u"cmdDate1"_s, u"mtvDate1"_s);
+                                    u"cmdDate1"_s, u"mtvDate1"_s, frame::CalendarEdge::Right,
+                                    frame::CalendarText::ShortDate);
     m_calendar->setEnabled(false);
     handle(m_providerFinder, &QAction::triggered, [this](bool) { pickProvider(); });
 }
@@ -398,6 +399,13 @@ QString frmCPur::dueDate() const
 std::optional<QDate> frmCPur::dueDay() const
 {
     return frame::shownDayOf(dueDate());
+}
+
+void frmCPur::showDueDay(const QDate &day)
+{
+    // The box shows the day as the workstation writes a short date; the lines take it as
+    // yyyy-MM-dd (dueDay reads both).
+    setFieldText(u"txtDueDate"_s, frame::shortDateText(qe::OleDate::fromDate(day)));
 }
 
 void frmCPur::say(const QString &text) const
@@ -526,7 +534,7 @@ void frmCPur::ShowPurHeader(const core::clsCPurh &order)
     const auto date = [](const qe::OleDate &d) { return d.isZero() ? QString() : d.toText(); };
     setFieldText(u"txtcorderno"_s, order.SOrderNo);
     choose(u"CboOrderType"_s, order.OrderType);
-    setFieldText(u"txtDueDate"_s, date(order.DueDate));
+    setFieldText(u"txtDueDate"_s, frame::shortDateText(order.DueDate));
     setFieldText(u"txtTaxDate"_s, date(order.TaxDate));
     choose(u"cboCurrency"_s, order.F_Currency);
     currencyChosen();
@@ -986,7 +994,7 @@ void frmCPur::addLine()
     const std::optional<QDate> due = dueDay();
     if (!due)
         return say(u"请先输入交货日期！"_s);
-    setFieldText(u"txtDueDate"_s, due->toString(u"yyyy-MM-dd"_s));
+    showDueDay(*due);
     qe::widgets::Grid &g = grid();
     const int last = g.maxRows();
     if (last > 0 &&
@@ -1010,7 +1018,7 @@ void frmCPur::queryRequirements()
     const std::optional<QDate> due = dueDay();
     if (!due)
         return say(u"请输入正确的交货日期"_s);
-    setFieldText(u"txtDueDate"_s, due->toString(u"yyyy-MM-dd"_s));
+    showDueDay(*due);
     // Each picked need is completed as a typed line is. The order stands aside meanwhile, so
     // the lines go into the order that is being entered.
     frame::openPicker<commonapp::frmQueryItem>(

@@ -113,6 +113,8 @@ protected:
     void addLine() override;
 
 private:
+    // Rewrites the delivery date box with that day in the workstation's short date form.
+    void showDueDay(const QDate &day);
     // Why a check or approval found the header changed meanwhile: the box it shows.
     struct SignOffRefusal {
         QString text;

@@ -1600,7 +1600,8 @@ TEST_F(PurchaseOrderWindow, TheCalendarWritesTheChosenDeliveryDateWhileAdding)
     EXPECT_TRUE(month->isVisible());
     EXPECT_EQ(month->selectedDate(), QDate::currentDate());
     Q_EMIT month->clicked(QDate(2027, 3, 5));
-    EXPECT_EQ(box("txtDueDate").text(), QStringLiteral("2027-03-05"));
+    EXPECT_EQ(box("txtDueDate").text(),
+              QLocale().toString(QDate(2027, 3, 5), QLocale::ShortFormat));
     EXPECT_FALSE(month->isVisible());
     click(Command::Null);
     EXPECT_FALSE(calendar->isEnabled());
