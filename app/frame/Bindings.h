@@ -3,6 +3,7 @@
 #include "Checks.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/OleDate.h"
+#include "platform/runtime/Trimming.h"
 
 #include "platform/widgets/GridColumn.h"
 
@@ -129,6 +130,8 @@ enum class Unlisted {
 // Which text of a list's entry a stored text is compared with, exactly, to find its entry.
 enum class ListEntries {
     Trimmed,        // the entry's text, blanks around it dropped
+    SpacesTrimmed,  // the entry's text, the space character around it dropped (a code list's
+                    // code is the part before the first "-" of that text)
     AfterUnderscore, // the entry's text after its first "_" (all of it without one), trimmed
     Exact            // the entry's text as it stands, blanks included
 };
@@ -190,6 +193,9 @@ struct FieldBinding {
     FieldBinding entriesAfterUnderscore() const;
     // A list finds a stored text's entry only where the entry's text equals it exactly.
     FieldBinding entriesExact() const;
+    // A list finds a stored text's entry, and a code list reads its code, with only the space
+    // character around the entry's text dropped: an entry behind a tab is not a stored text's.
+    FieldBinding entriesSpacesTrimmed() const;
     // A date field shows the empty date as 1899-12-30 rather than blank.
     FieldBinding emptyDateShown() const;
     // A date shown in a text box keeps its time of day, when it has one, after the date, and
@@ -267,6 +273,6 @@ int columnWidth(const QString &table, const QString &column);
 // Reads a text as a binding reads it in the window's mode.
 QString readText(const QString &text, ReadAs how, WindowMode mode);
 // The text without the space characters around it; tabs and line breaks stay.
-QString spacesTrimmed(const QString &text);
+using qe::spacesTrimmed;
 
 } // namespace frame
