@@ -241,6 +241,11 @@ FieldBinding FieldBinding::entriesSpacesTrimmed() const
     return changed(*this, [](FieldBinding &f) { f.entries = ListEntries::SpacesTrimmed; });
 }
 
+FieldBinding FieldBinding::decimalNumbers() const
+{
+    return changed(*this, [](FieldBinding &f) { f.numbers = NumberForm::Decimal; });
+}
+
 FieldBinding FieldBinding::emptyDateShown() const
 {
     return changed(*this, [](FieldBinding &f) { f.showsEmptyDate = true; });
@@ -637,7 +642,8 @@ qe::OleDate dateOf(const QString &text, NoDate noDate)
 
 } // namespace
 
-void putText(qe::Record &record, const QString &property, const QString &text, NoDate noDate)
+void putText(qe::Record &record, const QString &property, const QString &text, NoDate noDate,
+             NumberForm numbers)
 {
     const qe::Property *p = record.recordType().property(property);
     if (!p)
@@ -650,7 +656,7 @@ void putText(qe::Record &record, const QString &property, const QString &text, N
     case qe::Kind::Double:
     case qe::Kind::Int16:
     case qe::Kind::Int32:
-        refuseUnlessTaken(qe::putProperty(record, property, numericValue(text)));
+        refuseUnlessTaken(qe::putProperty(record, property, numericValue(text, numbers)));
         return;
     case qe::Kind::Date:
         refuseUnlessTaken(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Checks.h"
+#include "NumericText.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/OleDate.h"
 #include "platform/runtime/Trimming.h"
@@ -170,6 +171,7 @@ struct FieldBinding {
     bool emptyKeeps = false;
     NoDate noDate = NoDate::Refused;
     bool showsShortDate = false;
+    NumberForm numbers = NumberForm::Typed; // how a number property reads the field's text
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
@@ -196,6 +198,8 @@ struct FieldBinding {
     // A list finds a stored text's entry, and a code list reads its code, with only the space
     // character around the entry's text dropped: an entry behind a tab is not a stored text's.
     FieldBinding entriesSpacesTrimmed() const;
+    // A number property reads the decimal number the text begins with, only spaces skipped.
+    FieldBinding decimalNumbers() const;
     // A date field shows the empty date as 1899-12-30 rather than blank.
     FieldBinding emptyDateShown() const;
     // A date shown in a text box keeps its time of day, when it has one, after the date, and
@@ -263,8 +267,10 @@ std::optional<qe::OleDate> shownDateOf(const QString &text);
 // The day a date box names, read as shownDateOf reads it, blanks around it aside; none for a
 // text that is no date.
 std::optional<QDate> shownDayOf(const QString &text);
+// A text put into a record's property: a number read in the form given, a date as dateOf reads
+// it, a text as it stands.
 void putText(qe::Record &record, const QString &property, const QString &text,
-             NoDate noDate = NoDate::Refused);
+             NoDate noDate = NoDate::Refused, NumberForm numbers = NumberForm::Typed);
 
 // The width of a text column of a table in the company database (0 for a column that is no
 // text or that the table lacks), read once per table.

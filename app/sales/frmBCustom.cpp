@@ -169,9 +169,9 @@ frame::FormDeclaration customerWindow()
     };
     // A customer's texts lose the space character around them and nothing else: a line
     // break, a tab or a full-width blank stays, also in the checks of the required fields and
-    // in the list entries a stored code or text is found by.
+    // in the list entries a stored code or text is found by; a figure skips only spaces.
     for (frame::FieldBinding &f : declaration.fields)
-        f = f.read(frame::ReadAs::SpacesTrimmed).entriesSpacesTrimmed();
+        f = f.read(frame::ReadAs::SpacesTrimmed).entriesSpacesTrimmed().decimalNumbers();
     return declaration;
 }
 
@@ -618,10 +618,12 @@ bool frmBCustom::CheckAndFill(core::clsBCustom &customer)
         customer.ProvinceID = trimmed(province);
     }
     customer.CityName = trimmed(field<QComboBox>(u"cboSCity"_s).currentText());
-    customer.PayMonth =
-        frame::int16Value(frame::numericValue(field<QLineEdit>(u"txtPayMonth"_s).text()));
-    customer.PayDay =
-        frame::int16Value(frame::numericValue(field<QLineEdit>(u"txtPayDay"_s).text()));
+    const auto whole = [this](const QString &name) {
+        return frame::int16Value(
+            frame::numericValue(field<QLineEdit>(name).text(), frame::NumberForm::Decimal));
+    };
+    customer.PayMonth = whole(u"txtPayMonth"_s);
+    customer.PayDay = whole(u"txtPayDay"_s);
     customer.CreateDate = labelDate(dtpCreateDate->text().trimmed());
     customer.EditDate = shell::GetServerTime();
     if (const int s = status(); s >= 0)
