@@ -1139,6 +1139,42 @@ TEST_F(PurchaseOrderWindow, TheDeliveryDateBoxShowsItsDayInTheWorkstationsShortF
     });
 }
 
+// A delivery day the box was given keeps its century while the box shows it, also where the
+// workstation's short form writes two-digit years: a shown order's, the calendar's and a typed
+// one rewritten by the hand-typed line's button.
+TEST_F(PurchaseOrderWindow, ADeliveryDayTheBoxWasGivenKeepsItsCentury)
+{
+    qe::test::underEachWorkstationLocale([&](const QLocale &) {
+        qe::test::clearTables({"T_CPurh", "T_CPuri"});
+        storeOrder(firstOfToday());
+        execute(QStringLiteral("update T_CPurh set F_DueDate = '2035-03-04'"));
+        open();
+        const auto addLine = [&] {
+            QTest::mouseClick(window->lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
+            return window->grid().text(window->grid().maxRows(), frmCPur::Deliver);
+        };
+        click(Command::Update);
+        EXPECT_EQ(addLine(), QStringLiteral("2035-03-04")) << "a shown order";
+        click(Command::Null);
+        said();
+        click(Command::Add);
+        box("txtProviderNo").setText(QStringLiteral("S1"));
+        window->findChild<QAction *>(QStringLiteral("cmdDate1"))->trigger();
+        Q_EMIT window->findChild<QCalendarWidget *>(QStringLiteral("mtvDate1"))
+            ->clicked(QDate(2037, 1, 2));
+        EXPECT_EQ(addLine(), QStringLiteral("2037-01-02")) << "the calendar";
+        window->grid().setMaxRows(0);
+        box("txtDueDate").setText(QStringLiteral("2036-05-07"));
+        EXPECT_EQ(addLine(), QStringLiteral("2036-05-07"));
+        window->grid().setMaxRows(0);
+        EXPECT_EQ(addLine(), QStringLiteral("2036-05-07")) << "typed, then rewritten";
+        EXPECT_EQ(said(), QString());
+        click(Command::Null);
+        said();
+        close();
+    });
+}
+
 // A line's delivery date typed in the workstation's short form is the day it names.
 TEST_F(PurchaseOrderWindow, ALinesDeliveryDateTypedInTheWorkstationsShortFormIsTheDayItNames)
 {
