@@ -39,6 +39,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -378,6 +379,9 @@ void frmCPur::buildOwnControls()
                                     u"cmdDate1"_s, u"mtvDate1"_s, frame::CalendarEdge::Right,
                                     frame::CalendarText::ShortDate);
     m_calendar->setEnabled(false);
+    // The clicked day is the one the box then names, whatever its short form drops.
+    handle(findChild<QCalendarWidget *>(u"mtvDate1"_s), &QCalendarWidget::clicked,
+           [this](QDate day) { showDueDay(day); });
     handle(m_providerFinder, &QAction::triggered, [this](bool) { pickProvider(); });
 }
 
@@ -398,14 +402,19 @@ QString frmCPur::dueDate() const
 
 std::optional<QDate> frmCPur::dueDay() const
 {
-    return frame::shownDayOf(dueDate());
+    const QString text = dueDate().trimmed();
+    if (!text.isEmpty() && text == m_shownDue.first)
+        return m_shownDue.second;
+    return frame::shownDayOf(text);
 }
 
 void frmCPur::showDueDay(const QDate &day)
 {
     // The box shows the day as the workstation writes a short date; the lines take it as
     // yyyy-MM-dd (dueDay reads both).
-    setFieldText(u"txtDueDate"_s, frame::shortDateText(qe::OleDate::fromDate(day)));
+    const QString text = frame::shortDateText(qe::OleDate::fromDate(day));
+    m_shownDue = {text, day};
+    setFieldText(u"txtDueDate"_s, text);
 }
 
 void frmCPur::say(const QString &text) const
@@ -534,7 +543,10 @@ void frmCPur::ShowPurHeader(const core::clsCPurh &order)
     const auto date = [](const qe::OleDate &d) { return d.isZero() ? QString() : d.toText(); };
     setFieldText(u"txtcorderno"_s, order.SOrderNo);
     choose(u"CboOrderType"_s, order.OrderType);
-    setFieldText(u"txtDueDate"_s, frame::shortDateText(order.DueDate));
+    if (order.DueDate.isZero())
+        setFieldText(u"txtDueDate"_s, QString());
+    else
+        showDueDay(order.DueDate.toDate());
     setFieldText(u"txtTaxDate"_s, date(order.TaxDate));
     choose(u"cboCurrency"_s, order.F_Currency);
     currencyChosen();
