@@ -236,6 +236,16 @@ FieldBinding FieldBinding::entriesExact() const
     return changed(*this, [](FieldBinding &f) { f.entries = ListEntries::Exact; });
 }
 
+FieldBinding FieldBinding::entriesSpacesTrimmed() const
+{
+    return changed(*this, [](FieldBinding &f) { f.entries = ListEntries::SpacesTrimmed; });
+}
+
+FieldBinding FieldBinding::decimalNumbers() const
+{
+    return changed(*this, [](FieldBinding &f) { f.numbers = NumberForm::Decimal; });
+}
+
 FieldBinding FieldBinding::emptyDateShown() const
 {
     return changed(*this, [](FieldBinding &f) { f.showsEmptyDate = true; });
@@ -438,6 +448,8 @@ int listEntry(const QComboBox &list, const QString &text)
     const auto entries = ListEntries(list.property(EntriesRule).toInt());
     if (entries == ListEntries::Exact)
         return list.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (entries == ListEntries::SpacesTrimmed)
+        return qe::widgets::CodeNameCombo::findExact(list, text, qe::Trimming::Spaces);
     if (entries != ListEntries::AfterUnderscore)
         return qe::widgets::CodeNameCombo::findExact(list, text);
     for (int i = 0; i < list.count(); ++i) {
@@ -484,6 +496,9 @@ void declareShowing(QWidget &field, const FieldBinding &binding)
         qe::widgets::fillUnchosen(*list);
         list->setProperty(UnlistedRule, int(binding.unlisted));
         list->setProperty(EntriesRule, int(binding.entries));
+        if (auto *codes = qobject_cast<qe::widgets::CodeNameCombo *>(list);
+            codes && binding.entries == ListEntries::SpacesTrimmed)
+            codes->setTrimming(qe::Trimming::Spaces);
     } else if (auto *date = qobject_cast<qe::widgets::DateEdit *>(&field)) {
         date->setEmptyDateShown(binding.showsEmptyDate);
         date->setNoDateTakesToday(binding.noDateToday);
@@ -500,7 +515,8 @@ QString fieldText(const QWidget &field)
         list && !list->isEditable() && qe::widgets::unlistedText(*list))
         return *qe::widgets::unlistedText(*list);
     if (auto *codes = qobject_cast<const qe::widgets::CodeNameCombo *>(&field))
-        return codes->currentCode().value_or(codes->currentText().trimmed());
+        return codes->currentCode().value_or(
+            qe::trimmedBy(codes->currentText(), codes->trimming()));
     if (auto *list = qobject_cast<const QComboBox *>(&field))
         return list->currentText();
     if (auto *text = qobject_cast<const QPlainTextEdit *>(&field))
@@ -626,7 +642,8 @@ qe::OleDate dateOf(const QString &text, NoDate noDate)
 
 } // namespace
 
-void putText(qe::Record &record, const QString &property, const QString &text, NoDate noDate)
+void putText(qe::Record &record, const QString &property, const QString &text, NoDate noDate,
+             NumberForm numbers)
 {
     const qe::Property *p = record.recordType().property(property);
     if (!p)
@@ -639,7 +656,7 @@ void putText(qe::Record &record, const QString &property, const QString &text, N
     case qe::Kind::Double:
     case qe::Kind::Int16:
     case qe::Kind::Int32:
-        refuseUnlessTaken(qe::putProperty(record, property, numericValue(text)));
+        refuseUnlessTaken(qe::putProperty(record, property, numericValue(text, numbers)));
         return;
     case qe::Kind::Date:
         refuseUnlessTaken(
@@ -674,16 +691,6 @@ QString readText(const QString &text, ReadAs how, WindowMode mode)
     const bool typed =
         how == ReadAs::Typed || (how == ReadAs::TypedWhenAdding && mode == WindowMode::Adding);
     return typed ? text : text.trimmed();
-}
-
-QString spacesTrimmed(const QString &text)
-{
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
 }
 
 } // namespace frame

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Checks.h"
+#include "NumericText.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/OleDate.h"
+#include "platform/runtime/Trimming.h"
 
 #include "platform/widgets/GridColumn.h"
 
@@ -129,6 +131,8 @@ enum class Unlisted {
 // Which text of a list's entry a stored text is compared with, exactly, to find its entry.
 enum class ListEntries {
     Trimmed,        // the entry's text, blanks around it dropped
+    SpacesTrimmed,  // the entry's text, the space character around it dropped (a code list's
+                    // code is the part before the first "-" of that text)
     AfterUnderscore, // the entry's text after its first "_" (all of it without one), trimmed
     Exact            // the entry's text as it stands, blanks included
 };
@@ -167,6 +171,7 @@ struct FieldBinding {
     bool emptyKeeps = false;
     NoDate noDate = NoDate::Refused;
     bool showsShortDate = false;
+    NumberForm numbers = NumberForm::Typed; // how a number property reads the field's text
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
@@ -190,6 +195,11 @@ struct FieldBinding {
     FieldBinding entriesAfterUnderscore() const;
     // A list finds a stored text's entry only where the entry's text equals it exactly.
     FieldBinding entriesExact() const;
+    // A list finds a stored text's entry, and a code list reads its code, with only the space
+    // character around the entry's text dropped: an entry behind a tab is not a stored text's.
+    FieldBinding entriesSpacesTrimmed() const;
+    // A number property reads the decimal number the text begins with, only spaces skipped.
+    FieldBinding decimalNumbers() const;
     // A date field shows the empty date as 1899-12-30 rather than blank.
     FieldBinding emptyDateShown() const;
     // A date shown in a text box keeps its time of day, when it has one, after the date, and
@@ -257,8 +267,10 @@ std::optional<qe::OleDate> shownDateOf(const QString &text);
 // The day a date box names, read as shownDateOf reads it, blanks around it aside; none for a
 // text that is no date.
 std::optional<QDate> shownDayOf(const QString &text);
+// A text put into a record's property: a number read in the form given, a date as dateOf reads
+// it, a text as it stands.
 void putText(qe::Record &record, const QString &property, const QString &text,
-             NoDate noDate = NoDate::Refused);
+             NoDate noDate = NoDate::Refused, NumberForm numbers = NumberForm::Typed);
 
 // The width of a text column of a table in the company database (0 for a column that is no
 // text or that the table lacks), read once per table.
@@ -267,6 +279,6 @@ int columnWidth(const QString &table, const QString &column);
 // Reads a text as a binding reads it in the window's mode.
 QString readText(const QString &text, ReadAs how, WindowMode mode);
 // The text without the space characters around it; tabs and line breaks stay.
-QString spacesTrimmed(const QString &text);
+using qe::spacesTrimmed;
 
 } // namespace frame

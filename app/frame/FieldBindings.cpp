@@ -121,7 +121,7 @@ void FieldBindings::read(qe::Record &record) const
         }
         // A field that shows the empty date as midnight's text gives the empty date for it.
         const bool emptyDate = f.showsTimeOfDay && t.trimmed() == midnightText();
-        putText(record, f.property, emptyDate ? QString() : t, f.noDate);
+        putText(record, f.property, emptyDate ? QString() : t, f.noDate, f.numbers);
     }
 }
 
@@ -151,7 +151,7 @@ QVariantMap FieldBindings::values() const
         const QString t = text(f);
         // A date field without a date stays empty: the save decides what that writes.
         if (f.number)
-            values.insert(f.property, numericValue(t));
+            values.insert(f.property, numericValue(t, f.numbers));
         else if (f.nullWhenEmpty && (t.isEmpty() || (f.words && shownText(f).isEmpty())))
             values.insert(f.property, QVariant()); // a list of words shows none
         else

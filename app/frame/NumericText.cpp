@@ -11,13 +11,15 @@
 
 namespace frame {
 
-double numericValue(QStringView text)
+double numericValue(QStringView text, NumberForm form)
 {
+    const bool typed = form == NumberForm::Typed;
     QString s;
     for (QChar c : text)
-        if (c != u' ' && c != u'\t' && c != u'\n')
+        if (c != u' ' && (!typed || (c != u'\t' && c != u'\n')))
             s += c;
-    if (s.size() > 2 && s[0] == u'&' && (s[1].toUpper() == u'H' || s[1].toUpper() == u'O')) {
+    if (typed && s.size() > 2 && s[0] == u'&' &&
+        (s[1].toUpper() == u'H' || s[1].toUpper() == u'O')) {
         const int base = s[1].toUpper() == u'H' ? 16 : 8;
         qint64 value = 0;
         for (qsizetype i = 2; i < s.size(); ++i) {

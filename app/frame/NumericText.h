@@ -13,12 +13,19 @@
 
 namespace frame {
 
+// How a text's leading number is read.
+enum class NumberForm {
+    Typed,  // blanks, tabs and line feeds skipped; &H (hexadecimal) and &O (octal) taken
+    Decimal // only the space character skipped; decimal figures alone
+};
+
 // The number a text begins with, as the windows read numbers typed into text boxes: blanks,
-// tabs and line feeds are skipped wherever they stand; then an optional sign, digits with at
-// most one decimal point and an optional exponent (E or D), or digits after &H (hexadecimal)
-// or &O (octal). Reading stops at the first other character; a text that begins with no
-// number, the empty text included, gives 0.
-double numericValue(QStringView text);
+// tabs and line feeds are skipped wherever they stand (only spaces in the decimal form); then
+// an optional sign, digits with at most one decimal point and an optional exponent (E or D),
+// or (not in the decimal form) digits after &H (hexadecimal) or &O (octal). Reading stops at
+// the first other character; a text that begins with no number, the empty text included,
+// gives 0.
+double numericValue(QStringView text, NumberForm form = NumberForm::Typed);
 
 // Whether the whole text, blanks around it aside, is a finite number, as the line checks
 // require of a quantity ("nan" and "inf" are not).

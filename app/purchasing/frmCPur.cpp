@@ -40,6 +40,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -377,8 +378,12 @@ void frmCPur::buildOwnControls()
     m_providerFinder->setObjectName(u"cmdQueryProviderNo"_s);
     m_providerFinder->setEnabled(false);
     m_calendar = frame::addCalendar(*qobject_cast<QLineEdit *>(field(u"txtDueDate"_s)),
-                                    u"cmdDate1"_s, u"mtvDate1"_s);
+                                    u"cmdDate1"_s, u"mtvDate1"_s, frame::CalendarEdge::Right,
+                                    frame::CalendarText::ShortDate);
     m_calendar->setEnabled(false);
+    // The clicked day is the one the box then names, whatever its short form drops.
+    handle(findChild<QCalendarWidget *>(u"mtvDate1"_s), &QCalendarWidget::clicked,
+           [this](QDate day) { showDueDay(day); });
     handle(m_providerFinder, &QAction::triggered, [this](bool) { pickProvider(); });
 }
 
@@ -399,7 +404,19 @@ QString frmCPur::dueDate() const
 
 std::optional<QDate> frmCPur::dueDay() const
 {
-    return frame::shownDayOf(dueDate());
+    const QString text = dueDate().trimmed();
+    if (!text.isEmpty() && text == m_shownDue.first)
+        return m_shownDue.second;
+    return frame::shownDayOf(text);
+}
+
+void frmCPur::showDueDay(const QDate &day)
+{
+    // The box shows the day as the workstation writes a short date; the lines take it as
+    // yyyy-MM-dd (dueDay reads both).
+    const QString text = frame::shortDateText(qe::OleDate::fromDate(day));
+    m_shownDue = {text, day};
+    setFieldText(u"txtDueDate"_s, text);
 }
 
 void frmCPur::say(const QString &text) const
@@ -529,7 +546,10 @@ void frmCPur::ShowPurHeader(const core::clsCPurh &order)
     const auto date = [](const qe::OleDate &d) { return d.isZero() ? QString() : d.toText(); };
     setFieldText(u"txtcorderno"_s, order.SOrderNo);
     choose(u"CboOrderType"_s, order.OrderType);
-    setFieldText(u"txtDueDate"_s, date(order.DueDate));
+    if (order.DueDate.isZero())
+        setFieldText(u"txtDueDate"_s, QString());
+    else
+        showDueDay(order.DueDate.toDate());
     setFieldText(u"txtTaxDate"_s, date(order.TaxDate));
     choose(u"cboCurrency"_s, order.F_Currency);
     currencyChosen();
@@ -990,7 +1010,7 @@ void frmCPur::addLine()
     const std::optional<QDate> due = dueDay();
     if (!due)
         return say(u"请先输入交货日期！"_s);
-    setFieldText(u"txtDueDate"_s, due->toString(u"yyyy-MM-dd"_s));
+    showDueDay(*due);
     qe::widgets::Grid &g = grid();
     const int last = g.maxRows();
     if (last > 0 &&
@@ -1014,7 +1034,7 @@ void frmCPur::queryRequirements()
     const std::optional<QDate> due = dueDay();
     if (!due)
         return say(u"请输入正确的交货日期"_s);
-    setFieldText(u"txtDueDate"_s, due->toString(u"yyyy-MM-dd"_s));
+    showDueDay(*due);
     // Each picked need is completed as a typed line is. The order stands aside meanwhile, so
     // the lines go into the order that is being entered.
     frame::openPicker<commonapp::frmQueryItem>(

@@ -113,6 +113,8 @@ protected:
     void addLine() override;
 
 private:
+    // Rewrites the delivery date box with that day in the workstation's short date form.
+    void showDueDay(const QDate &day);
     // Why a check or approval found the header changed meanwhile: the box it shows.
     struct SignOffRefusal {
         QString text;
@@ -165,6 +167,9 @@ private:
     QAbstractButton *m_copy = nullptr;
     QAbstractButton *m_buyerFinder = nullptr;
     QAction *m_calendar = nullptr;
+    // The delivery date box's text as the window last wrote it, and the day it stands for: a
+    // short form with a two-digit year reads back as that day, not as one of another century.
+    std::pair<QString, QDate> m_shownDue;
     QAction *m_providerFinder = nullptr; // the supplier finder, only while adding
 };
 

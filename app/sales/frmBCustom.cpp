@@ -168,9 +168,10 @@ frame::FormDeclaration customerWindow()
         .treeHeading = u"客户资料                  X"_s,
     };
     // A customer's texts lose the space character around them and nothing else: a line
-    // break, a tab or a full-width blank stays, also in the checks of the required fields.
+    // break, a tab or a full-width blank stays, also in the checks of the required fields and
+    // in the list entries a stored code or text is found by; a figure skips only spaces.
     for (frame::FieldBinding &f : declaration.fields)
-        f = f.read(frame::ReadAs::SpacesTrimmed);
+        f = f.read(frame::ReadAs::SpacesTrimmed).entriesSpacesTrimmed().decimalNumbers();
     return declaration;
 }
 
@@ -178,6 +179,12 @@ frame::FormDeclaration customerWindow()
 QString trimmed(const QString &text)
 {
     return frame::spacesTrimmed(text);
+}
+
+// The entry of a list whose text, the spaces around it dropped, is `text`; -1 when none.
+int listed(const QComboBox &list, const QString &text)
+{
+    return qe::widgets::CodeNameCombo::findExact(list, text, qe::Trimming::Spaces);
 }
 
 // The code lists that keep the entry of the customer shown before when the window is emptied.
@@ -425,7 +432,7 @@ void frmBCustom::showCustomer()
         // A stored status none of the three options stands for leaves them as they were.
         if (customer.Status >= 0)
             setStatus(customer.Status);
-        if (customer.Packpage.trimmed().isEmpty())
+        if (trimmed(customer.Packpage).isEmpty())
             field<QComboBox>(u"cbopack"_s).setCurrentIndex(-1);
         showTerritory(number, customer.CityName);
     }
@@ -440,8 +447,7 @@ void frmBCustom::showSalesman(const QString &salerId)
     if (salesman.isEmpty())
         return;
     auto &list = field<QComboBox>(u"cboSalerID"_s);
-    list.setCurrentIndex(
-        qe::widgets::CodeNameCombo::findExact(list, salesman.first().Saler_1st.trimmed()));
+    list.setCurrentIndex(listed(list, trimmed(salesman.first().Saler_1st)));
 }
 
 void frmBCustom::showTerritory(const QString &custNo, const QString &cityName)
@@ -452,8 +458,7 @@ void frmBCustom::showTerritory(const QString &custNo, const QString &cityName)
     QString key = custNo;
     core::clsSCountry stored;
     sysrules::clsBusSCountry().QueryByID(stored, key);
-    country.setCurrentIndex(
-        qe::widgets::CodeNameCombo::findExact(country, stored.CountryName.trimmed()));
+    country.setCurrentIndex(listed(country, trimmed(stored.CountryName)));
     core::clsSProvince storedProvince;
     if (!stored.CountryName.isEmpty())
         sysrules::clsBusSProvince().QueryByID(storedProvince, key);
@@ -462,9 +467,8 @@ void frmBCustom::showTerritory(const QString &custNo, const QString &cityName)
         city.setCurrentIndex(-1);
         return;
     }
-    province.setCurrentIndex(
-        qe::widgets::CodeNameCombo::findExact(province, storedProvince.ProvinceName.trimmed()));
-    city.setCurrentIndex(qe::widgets::CodeNameCombo::findExact(city, cityName));
+    province.setCurrentIndex(listed(province, trimmed(storedProvince.ProvinceName)));
+    city.setCurrentIndex(listed(city, cityName));
 }
 
 void frmBCustom::countryChanged()
@@ -614,10 +618,12 @@ bool frmBCustom::CheckAndFill(core::clsBCustom &customer)
         customer.ProvinceID = trimmed(province);
     }
     customer.CityName = trimmed(field<QComboBox>(u"cboSCity"_s).currentText());
-    customer.PayMonth =
-        frame::int16Value(frame::numericValue(field<QLineEdit>(u"txtPayMonth"_s).text()));
-    customer.PayDay =
-        frame::int16Value(frame::numericValue(field<QLineEdit>(u"txtPayDay"_s).text()));
+    const auto whole = [this](const QString &name) {
+        return frame::int16Value(
+            frame::numericValue(field<QLineEdit>(name).text(), frame::NumberForm::Decimal));
+    };
+    customer.PayMonth = whole(u"txtPayMonth"_s);
+    customer.PayDay = whole(u"txtPayDay"_s);
     customer.CreateDate = labelDate(dtpCreateDate->text().trimmed());
     customer.EditDate = shell::GetServerTime();
     if (const int s = status(); s >= 0)

@@ -495,6 +495,95 @@ TEST_F(CustomerWindow, TheStoredSalesmanLosesOnlyTheSpacesAroundHisNumber)
     }
 }
 
+// A shown customer's code, text and city find only the entry whose text equals them once the
+// spaces around it are dropped: an entry behind a tab is not the stored one.
+TEST_F(CustomerWindow, AStoredValueFindsTheEntryWithOnlyTheSpacesAroundItDropped)
+{
+    qe::test::clearTables({"T_SSendMode", "T_SCountry", "T_SProvince", "T_SCity"});
+    for (const char *sql :
+         {"insert into T_Opln (F_ListCode, F_ListName) values ('\tPL2', '二级价')",
+          "insert into T_SSendMode (F_SendMode) values (' 空运 '), ('\t快递')",
+          "insert into T_SCountry (F_CountryID, F_CountryName) values ('CN', '中国')",
+          "insert into T_SProvince (F_CountryID, F_ProvinceID, F_ProvinceName) values ('CN', "
+          "'GD', '广东')",
+          "insert into T_SCity (F_CountryID, F_ProvinceID, F_cityname) values ('CN', 'GD', "
+          "'\t深圳')",
+          "insert into T_BCustom (F_CustNo, F_CustName, F_CountryID, F_ProvinceID) values ('C1', "
+          "'甲', 'CN', 'GD')"})
+        qe::test::execute(QString::fromUtf8(sql));
+    const struct {
+        const char *column;
+        QString stored;
+        const char *list;
+        QString shown;
+    } cases[] = {
+        {"F_PriceList", QStringLiteral("PL1"), "cboOpln", QStringLiteral("PL1-标准价")},
+        {"F_PriceList", QStringLiteral("PL2"), "cboOpln", QString()},
+        {"F_PriceList", QStringLiteral("\tPL2"), "cboOpln", QStringLiteral("\tPL2-二级价")},
+        {"F_SendMode", QStringLiteral("空运"), "cboSendmode", QStringLiteral(" 空运 ")},
+        {"F_SendMode", QStringLiteral("快递"), "cboSendmode", QString()},
+        {"F_CityName", QStringLiteral("深圳"), "cboSCity", QString()},
+        {"F_CityName", QStringLiteral("\t深圳"), "cboSCity", QStringLiteral("\t深圳")},
+    };
+    open();
+    for (const auto &c : cases) {
+        qe::test::execute(QStringLiteral("update T_BCustom set %1 = '%2'")
+                              .arg(QString::fromLatin1(c.column), c.stored));
+        window->TreeviewClick();
+        EXPECT_EQ(field<QComboBox>(c.list).currentText(), c.shown)
+            << c.column << " " << c.stored.toStdString();
+    }
+    EXPECT_EQ(messages.texts(), QStringList());
+}
+
+// A chosen entry stores the code before its "-" with only the spaces around the entry dropped.
+TEST_F(CustomerWindow, AChosenEntryStoresItsCodeWithOnlyTheSpacesAroundTheEntryDropped)
+{
+    qe::test::execute(
+        QStringLiteral("insert into T_Opln (F_ListCode, F_ListName) values ('\tPL2', '二级价')"));
+    open();
+    typeCustomer(QStringLiteral("C1"));
+    choose("cboOpln", QStringLiteral("\tPL2"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(qe::test::scalarText(QStringLiteral("select F_PriceList from T_BCustom")),
+              QStringLiteral("\tPL2"));
+}
+
+// The credit limit and the months read the number a text begins with, only spaces skipped: a
+// figure behind a tab or written as &H10 is no number and gives 0.
+TEST_F(CustomerWindow, FiguresAreReadWithOnlyTheSpacesInsideThemSkipped)
+{
+    const struct {
+        const char *field;
+        const char *typed;
+        const char *stored; // credit limit | months
+    } cases[] = {
+        {"txtCreditlimit", "1 000", "1000|1"},
+        {"txtCreditlimit", "1,5", "1|1"},
+        {"txtCreditlimit", "\t5", "0|1"},
+        {"txtCreditlimit", "&H10", "0|1"},
+        {"txtPayMonth", " 3 ", "0|3"},
+        {"txtPayMonth", "\t3", "0|0"},
+        {"txtPayMonth", "&H10", "0|0"},
+    };
+    open();
+    for (const auto &c : cases) {
+        qe::test::execute(QStringLiteral("delete from T_BCustom"));
+        typeCustomer(QStringLiteral("C1"));
+        field(c.field).setText(QString::fromLatin1(c.typed));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList()) << c.field << " " << c.typed;
+        EXPECT_EQ(qe::test::scalarText(QStringLiteral(
+                      "select concat_ws('|', F_CreditLimit, F_PayMonth) from T_BCustom")),
+                  QString::fromLatin1(c.stored))
+            << c.field << " " << c.typed;
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+    }
+}
+
 // A click beside the customers shows the chosen customer again, as a click on it does.
 TEST_F(CustomerWindow, AClickBesideTheCustomersShowsTheChosenCustomerAgain)
 {

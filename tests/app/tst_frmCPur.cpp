@@ -1111,6 +1111,111 @@ TEST_F(PurchaseOrderWindow, HeaderDatesTypedInTheWorkstationsShortFormAreTheDays
     });
 }
 
+// The delivery date box shows its day in the workstation's short form whoever writes it: a
+// shown order, the calendar, the hand-typed line's button and the requirement source; the
+// lines take the day as yyyy-MM-dd.
+TEST_F(PurchaseOrderWindow, TheDeliveryDateBoxShowsItsDayInTheWorkstationsShortForm)
+{
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        const auto shortText = [&](const QDate &day) {
+            return workstation.toString(day, QLocale::ShortFormat);
+        };
+        qe::test::clearTables({"T_CPurh", "T_CPuri", "T_POrder"});
+        storeOrder(firstOfToday());
+        execute(QStringLiteral("update T_CPurh set F_DueDate = '2025-03-04'"));
+        // Batch 700 is open, so the requirement source lists its component.
+        execute(QStringLiteral("insert into T_POrder (F_ProdNo, F_Status) values (700, 0)"));
+        open();
+        EXPECT_EQ(box("txtDueDate").text(), shortText(QDate(2025, 3, 4))) << "a shown order";
+        click(Command::Add);
+        box("txtProviderNo").setText(QStringLiteral("S1"));
+        const auto pickRequirement = [&] {
+            auto *needs = qobject_cast<commonapp::frmQueryItem *>(
+                shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryItem")));
+            ASSERT_TRUE(needs);
+            needs->cmdQuery_Click();
+            for (int row = 1; row <= needs->list().maxRows(); ++row)
+                if (needs->list().text(row, 3) == u"M1")
+                    needs->list().setText(row, 1, QStringLiteral("√"));
+            needs->cmdOK_Click();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        const struct {
+            const char *writer;
+            QDate day;
+            std::function<void()> write;
+        } writers[] = {
+            {"cmdDate1", QDate(2025, 3, 5),
+             [&] {
+                 window->findChild<QAction *>(QStringLiteral("cmdDate1"))->trigger();
+                 Q_EMIT window->findChild<QCalendarWidget *>(QStringLiteral("mtvDate1"))
+                     ->clicked(QDate(2025, 3, 5));
+             }},
+            {"cmdQueryItem", QDate(2025, 3, 6),
+             [&] {
+                 box("txtDueDate").setText(QStringLiteral("2025-03-06"));
+                 QTest::mouseClick(&button("cmdQueryItem"), Qt::LeftButton);
+                 pickRequirement();
+             }},
+            {"cmdadditem", QDate(2025, 3, 7),
+             [&] {
+                 box("txtDueDate").setText(QStringLiteral("2025-3-7"));
+                 QTest::mouseClick(window->lineButton(QStringLiteral("cmdadditem")),
+                                   Qt::LeftButton);
+             }},
+        };
+        for (const auto &w : writers) {
+            w.write();
+            EXPECT_EQ(box("txtDueDate").text(), shortText(w.day)) << w.writer;
+        }
+        EXPECT_EQ(said(), QString());
+        const qe::widgets::Grid &g = window->grid();
+        ASSERT_EQ(g.maxRows(), 2);
+        EXPECT_EQ(g.text(1, frmCPur::Source), QStringLiteral("查询物料需求"));
+        EXPECT_EQ(g.text(1, frmCPur::Deliver), QStringLiteral("2025-03-06"));
+        EXPECT_EQ(g.text(2, frmCPur::Deliver), QStringLiteral("2025-03-07"));
+        click(Command::Null);
+        said();
+        close();
+    });
+}
+
+// A delivery day the box was given keeps its century while the box shows it, also where the
+// workstation's short form writes two-digit years: a shown order's, the calendar's and a typed
+// one rewritten by the hand-typed line's button.
+TEST_F(PurchaseOrderWindow, ADeliveryDayTheBoxWasGivenKeepsItsCentury)
+{
+    qe::test::underEachWorkstationLocale([&](const QLocale &) {
+        qe::test::clearTables({"T_CPurh", "T_CPuri"});
+        storeOrder(firstOfToday());
+        execute(QStringLiteral("update T_CPurh set F_DueDate = '2035-03-04'"));
+        open();
+        const auto addLine = [&] {
+            QTest::mouseClick(window->lineButton(QStringLiteral("cmdadditem")), Qt::LeftButton);
+            return window->grid().text(window->grid().maxRows(), frmCPur::Deliver);
+        };
+        click(Command::Update);
+        EXPECT_EQ(addLine(), QStringLiteral("2035-03-04")) << "a shown order";
+        click(Command::Null);
+        said();
+        click(Command::Add);
+        box("txtProviderNo").setText(QStringLiteral("S1"));
+        window->findChild<QAction *>(QStringLiteral("cmdDate1"))->trigger();
+        Q_EMIT window->findChild<QCalendarWidget *>(QStringLiteral("mtvDate1"))
+            ->clicked(QDate(2037, 1, 2));
+        EXPECT_EQ(addLine(), QStringLiteral("2037-01-02")) << "the calendar";
+        window->grid().setMaxRows(0);
+        box("txtDueDate").setText(QStringLiteral("2036-05-07"));
+        EXPECT_EQ(addLine(), QStringLiteral("2036-05-07"));
+        window->grid().setMaxRows(0);
+        EXPECT_EQ(addLine(), QStringLiteral("2036-05-07")) << "typed, then rewritten";
+        EXPECT_EQ(said(), QString());
+        click(Command::Null);
+        said();
+        close();
+    });
+}
+
 // A line's delivery date typed in the workstation's short form is the day it names.
 TEST_F(PurchaseOrderWindow, ALinesDeliveryDateTypedInTheWorkstationsShortFormIsTheDayItNames)
 {
@@ -1572,7 +1677,8 @@ TEST_F(PurchaseOrderWindow, TheCalendarWritesTheChosenDeliveryDateWhileAdding)
     EXPECT_TRUE(month->isVisible());
     EXPECT_EQ(month->selectedDate(), QDate::currentDate());
     Q_EMIT month->clicked(QDate(2027, 3, 5));
-    EXPECT_EQ(box("txtDueDate").text(), QStringLiteral("2027-03-05"));
+    EXPECT_EQ(box("txtDueDate").text(),
+              QLocale().toString(QDate(2027, 3, 5), QLocale::ShortFormat));
     EXPECT_FALSE(month->isVisible());
     click(Command::Null);
     EXPECT_FALSE(calendar->isEnabled());
