@@ -1297,7 +1297,8 @@ void DocumentWindow::addLine()
 void DocumentWindow::lastCellEnter(int key)
 {
     if (!m_document.enterAddsLine || (key != Qt::Key_Return && key != Qt::Key_Enter) ||
-        m_grid->operationMode() != Grid::OperationMode::Normal ||
+        (!m_document.enterAddsLineInAnyMode &&
+         m_grid->operationMode() != Grid::OperationMode::Normal) ||
         m_grid->activeRow() != m_grid->maxRows() || m_grid->activeCol() != m_grid->maxCols())
         return;
     // The Enter that ended a refused entry has been answered by the refusal.

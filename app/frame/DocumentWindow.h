@@ -291,8 +291,11 @@ struct DocumentDeclaration {
     // leaves out (the tab strip over the lines), which a click still reaches as before.
     bool tabOrderWhole = false;
     // Enter in the last cell of the last line appends a line once the line passes its
-    // OnEnterAtEnd checks.
+    // OnEnterAtEnd checks, while the lines are edited.
     bool enterAddsLine = false;
+    // The Enter above looks at the cursor's place alone, not at the mode: it appends a line
+    // also while the document is only viewed.
+    bool enterAddsLineInAnyMode = false;
     // The rights row read for the toolbar whatever the function catalogue names; empty: the
     // catalogue's code for the window.
     QString rightCode;
@@ -629,7 +632,8 @@ private:
     void rightsStep();
     // Fills a shown line's row with what the declared look-up finds for it.
     void completeRow(int row);
-    // Enter in the last cell of the last line while the lines are edited.
+    // Enter in the last cell of the last line, while the lines are edited unless declared for
+    // any mode.
     void lastCellEnter(int key);
     void enableTransfer(bool approved);
     void buildSignOff(QBoxLayout &below);

@@ -285,10 +285,12 @@ frmCPrice::frmCPrice(QWidget *parent) : DocumentWindow(quotation(), parent)
                if (rate)
                    m_currencyRate = *rate;
            });
-    handle(qobject_cast<QComboBox *>(field(u"cmdIncoMode"_s)), &QComboBox::currentIndexChanged,
+    // Every choice of a term takes its months and days, the term on show chosen again too;
+    // a quotation shown or a supplier's defaults choose none.
+    handle(qobject_cast<QComboBox *>(field(u"cmdIncoMode"_s)), &QComboBox::activated,
            [this](int) {
                const QString code = fieldText(u"cmdIncoMode"_s).trimmed();
-               if (code.isEmpty() || m_showing)
+               if (code.isEmpty())
                    return;
                suite::clsOctg term;
                term.GroupCode = code;
@@ -543,9 +545,7 @@ void frmCPrice::ShowPrice()
         return;
     // The supplier's own fields first (they empty the lines); the quotation's values win.
     setFieldText(u"txtProviderNo"_s, h.ProviderNo);
-    m_showing = true;
     header().show(h);
-    m_showing = false;
     setFieldText(u"lblTabler"_s, userName(h.Tabler));
     setFieldText(u"lblChecker"_s, userName(h.Checker));
     setFieldText(u"lblApprove"_s, userName(h.Approve));

@@ -90,7 +90,6 @@ private:
     QString m_vats;
     double m_vatl = 0;
     QString m_approveFlag;
-    bool m_showing = false;
 };
 
 } // namespace purchapp

@@ -213,14 +213,15 @@ void frmQItemBadRec::numberLeft()
     const QString number = m_number->text();
     if (number.isEmpty())
         return;
+    // The number as typed: one with blanks before it names no department and no supplier.
     bool found = false;
     if (m_sources[0]->isChecked()) {
         core::clsSDepartment department;
-        department.DepartmentID = number.trimmed();
+        department.DepartmentID = number;
         found = sysrules::clsBusSDepartment().QueryByID(department) == 1;
     } else {
         core::clsCProvider supplier;
-        supplier.ProviderNo = number.trimmed();
+        supplier.ProviderNo = number;
         found = purchrules::clsBusCProvider().QueryProviderNoRecord(supplier) == 1;
     }
     if (found)

@@ -276,6 +276,8 @@ frame::DocumentDeclaration orderWindow()
         .toolbarKind = frame::ToolbarKind::BandBar1,
         .enterMovesFields = false,
         .enterAddsLine = true,
+        // Enter at the end of the lines appends one whether the document is entered or viewed.
+        .enterAddsLineInAnyMode = true,
         .rereadsRights = true,
         .printPanel = {{u"Command2"_s, u"销售订单（依单号）"_s, u"FrmQueryBOrder1"_s, {}},
                        {u"Command3"_s, u"销售订单（依其它）"_s, u"FrmQueryBOrder2"_s, {}}},
@@ -408,12 +410,13 @@ frmBOrder::frmBOrder(QWidget *parent) : SalesDocumentWindow(orderWindow(), paren
 
 bool frmBOrder::eventFilter(QObject *watched, QEvent *event)
 {
-    // While the orders are browsed, a right click on a line with an item offers its bill of
-    // materials, any other click takes the offer back.
+    // While the orders are browsed, a right press on the lines offers the bill of materials of
+    // the active line's item, any other press takes the offer back; the active line is the
+    // one before the press moves it, and without an item it leaves the button as it stands.
     if (watched == grid().viewport() && event->type() == QEvent::MouseButtonPress &&
         grid().operationMode() != qe::widgets::Grid::OperationMode::Normal) {
         const auto *press = static_cast<QMouseEvent *>(event);
-        const int row = grid().rowAt(press->position().toPoint().y());
+        const int row = grid().activeRow();
         if (row >= 1 && !grid().text(row, Item).isEmpty())
             Command4->setEnabled(press->button() == Qt::RightButton);
     }

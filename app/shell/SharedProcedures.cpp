@@ -242,6 +242,23 @@ double GetTodayNextNo(const QString &table, const QString &column)
                          QStringLiteral("coalesce(max(%1)+1, (curdate()+0)*1000+1)").arg(column));
 }
 
+double GetDaysNextNoAfter(const QString &table, const QString &column, const QString &dateColumn,
+                          qe::OleDate day, double taken)
+{
+    try {
+        requireIdentifiers(table, column);
+        requireIdentifiers(table, dateColumn);
+        qe::db::Cursor q = qe::db::Connection::ofThread().exec(
+            {QStringLiteral("select greatest(coalesce(max(%1), 0), ?) + 1 from %2 where %3 = ? "
+                            "for update")
+                 .arg(column, table, dateColumn),
+             {qe::db::exactNumber(taken), qe::kinds::dateToDb(day)}});
+        return q.next() && !q.isNull(0) ? qe::kinds::doubleFromDb(q.value(0)) : 0;
+    } catch (const qe::db::DbError &) {
+        return 0;
+    }
+}
+
 bool NumberStoredNow(const QString &table, const QString &column, double number)
 {
     requireIdentifiers(table, column);

@@ -57,6 +57,13 @@ double GetTodayMaxNo(const QString &table, const QString &column);
 // one, or today's first (the server's date followed by 001) when none is numbered today; 0 on
 // any error, without a message. Table and column are refused as by GetTodayMaxNo.
 double GetTodayNextNo(const QString &table, const QString &column);
+// The number a new document of `day` takes after `taken`, which another document holds, where
+// its numbers follow a date column: the highest number of that day's documents, or `taken`
+// when that is higher, plus one. Read locking, so inside a transaction it sees what other
+// workstations stored since it began; 0 on any error, without a message. Table and columns are
+// refused as by GetTodayMaxNo.
+double GetDaysNextNoAfter(const QString &table, const QString &column, const QString &dateColumn,
+                          qe::OleDate day, double taken);
 
 // Whether a document number is stored in a number column, read locking inside the caller's
 // transaction: a number found free stays free to this transaction's add until it ends, and a

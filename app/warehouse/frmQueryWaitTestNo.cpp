@@ -190,7 +190,9 @@ void frmQueryWaitTestNo::cmdQueryBCust_Click()
         m_list->setText(row, Source, number(line.number(u"source")));
         m_list->setText(row, Batch, m_kind == 3 ? QString() : number(line.number(u"F_ProdNo")));
         m_list->setText(row, Item, line.text(u"F_ItemNo"));
-        if (const std::optional<core::clsEItem> item = engapp::findItem(line.text(u"F_ItemNo")))
+        // The item master knows the item by its number without surrounding blanks.
+        if (const std::optional<core::clsEItem> item =
+                engapp::findItem(line.text(u"F_ItemNo").trimmed()))
             engapp::showItem(*m_list, row, Name, *item);
         m_list->setText(row, Waiting, qe::numberText(waiting));
         m_list->setText(row, Sent, qe::numberText(sent));

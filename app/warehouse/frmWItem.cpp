@@ -106,6 +106,8 @@ frame::DocumentDeclaration pendingWindow(const frame::Rule &keyFilled)
                                     frame::CommandState::Off, frame::CommandState::Off}),
         .enterMovesFields = false,
         .enterAddsLine = true,
+        // Enter at the end of the lines appends one whether the document is entered or viewed.
+        .enterAddsLineInAnyMode = true,
         .printWindow = u"FrmQueryWItem"_s,
         .shownLineKey = u"ItemNo"_s,
         .shownLineLookUp = engapp::itemLookUp(),

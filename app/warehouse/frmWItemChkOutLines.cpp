@@ -491,23 +491,10 @@ double frmWItemChkOut::statementOf(const QString &supplier, qe::OleDate returned
     if (setting.next())
         payDay = setting.value(0).toInt();
     const qe::OleDate payDate = GetPayDate(returned, days, payDay, months);
-    // The supplier's statement of the pay date.
-    finrules::clsBusFShouldPayh statements;
-    core::clsFShouldPayh statement;
-    statement.ProviderNo = supplier;
-    statement.PayDate = payDate;
-    if (statements.QueryForInStock(statement) != 1) {
-        double highest = 0;
-        statement.Accno =
-            statements.QueryDate(payDate) == 1 && statements.QueryMaxAccNo(payDate, highest) == 1
-                ? highest + 1
-                : payDate.toDate().toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
-        statement.AccDate = payDate;
-        statement.PayOK = 2;
-        if (statements.AddRecord(statement) != 1)
-            throw qe::db::DbError(0, u"应付对帐单 "_s + digits(statement.Accno) + u" 无法建立"_s);
-    }
-    return statement.Accno;
+    // The supplier's statement of the pay date, or a new one numbered after the day's highest,
+    // each read under lock: a statement another workstation opens meanwhile is waited for, and
+    // taken when it is the supplier's own, followed when it is another supplier's.
+    return stockstore::SupplierStatementStore().statementOf(supplier, payDate.toDate());
 }
 
 } // namespace stockapp

@@ -134,6 +134,8 @@ frame::DocumentDeclaration shippingWindow()
         .enterMovesOnlyFrom = {CustNoField, u"cboDeliveraddr"_s, u"cboSendmode"_s, OutDateField,
                                OutNoField},
         .enterAddsLine = true,
+        // Enter at the end of the lines appends one whether the document is entered or viewed.
+        .enterAddsLineInAnyMode = true,
         // The four prints, each after its report right.
         .printPanel = {{u"Command1"_s, u"出货单(依出货单号)"_s, u"FrmQueryWout1"_s, u"Wrp008"_s},
                        {u"Command2"_s, u"出货单(依送货方式)"_s, u"FrmQueryWout2"_s, u"Wrp009"_s},
@@ -532,19 +534,31 @@ void frmWOut::SaveClick()
         say(u"该出货单没有具体明细存在，不能保存，请添加明细"_s);
         return;
     }
-    if (grid().maxRows() > m_storedRows &&
-        (fieldText(CustNoField).isEmpty() || fieldText(u"cboSendmode"_s).isEmpty() ||
-         fieldText(u"cboDeliveraddr"_s).isEmpty())) {
-        say(u"请检测客户代号、送货方式或送货地址是否为空！"_s);
+    core::clsWOuth note;
+    QList<core::clsWOuti> rows(grid().maxRows());
+    const auto fillRows = [&](int from, int to, auto filled) {
+        for (int row = from; row <= to; ++row)
+            if (filled(row) && !FillWOuti(row, rows[row - 1]))
+                return false;
+        return true;
+    };
+    const auto every = [](int) { return true; };
+    if (rows.size() > m_storedRows) {
+        // With new lines the changed stored lines come first, as they are written first; a
+        // stored line left unchanged is not written, so it is not taken from its row either.
+        // The header follows, then the new lines.
+        if (!fillRows(1, m_storedRows, [this](int row) { return m_changed.value(row) == 1; }))
+            return;
+        if (fieldText(CustNoField).isEmpty() || fieldText(u"cboSendmode"_s).isEmpty() ||
+            fieldText(u"cboDeliveraddr"_s).isEmpty()) {
+            say(u"请检测客户代号、送货方式或送货地址是否为空！"_s);
+            return;
+        }
+        if (!FillWOuth(note) || !fillRows(m_storedRows + 1, int(rows.size()), every))
+            return;
+    } else if (!FillWOuth(note) || !fillRows(1, int(rows.size()), every)) {
         return;
     }
-    core::clsWOuth note;
-    if (!FillWOuth(note))
-        return;
-    QList<core::clsWOuti> rows(grid().maxRows());
-    for (int row = 1; row <= rows.size(); ++row)
-        if (!FillWOuti(row, rows[row - 1]))
-            return;
     // A new note whose number another workstation stored since it was settled is written
     // again under the next one.
     const auto write = [&] {

@@ -163,6 +163,13 @@ QString orderItemKey(double purNo, const QString &itemNo)
     return QString::number(purNo, 'f', 0) + u'|' + qe::db::comparedCode(itemNo);
 }
 
+// A row's order and item, grouped as the save groups the note's lines.
+QString orderItemKey(const qe::widgets::Grid &g, int row)
+{
+    return orderItemKey(frame::numericValue(g.text(row, Order).trimmed()),
+                        g.text(row, Item).trimmed());
+}
+
 } // namespace
 
 frmWPurOut::frmWPurOut(QWidget *parent)
@@ -498,9 +505,10 @@ void frmWPurOut::cellChanged(int row, int col)
             FillPlaceList(row);
         g.setCellLocked(row, Place, before);
     } else if (col == Place || col == Qty) {
+        // A row repeats another of the same order, item and place as the note's lines count
+        // them, in whatever letters its item is typed.
         const auto key = [&](int r) {
-            return g.text(r, Order).trimmed() + g.text(r, Item).trimmed() +
-                   g.text(r, Place).trimmed();
+            return orderItemKey(g, r) + u'|' + qe::db::comparedCode(g.text(r, Place).trimmed());
         };
         for (int r = 1; r <= g.maxRows(); ++r)
             if (r != row && key(r) == key(row)) {
@@ -553,10 +561,11 @@ bool frmWPurOut::placeHolds(int row, const QString &qty)
 void frmWPurOut::checkReceived(int row, const QString &order)
 {
     qe::widgets::Grid &g = grid();
+    // The rows of the order and item as the save holds them together, in whatever letters
+    // their item is typed.
     double total = 0;
     for (int r = 1; r <= g.maxRows(); ++r)
-        if (g.text(r, Order).trimmed() == order &&
-            g.text(r, Item).trimmed() == g.text(row, Item).trimmed())
+        if (orderItemKey(g, r) == orderItemKey(g, row))
             total += frame::numericValue(g.text(r, Qty));
     core::clsCPuri received;
     received.PurNo = frame::numericValue(order);

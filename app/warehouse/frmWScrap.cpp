@@ -106,12 +106,13 @@ QString placeName(const QString &placeId)
                                                                           : QString();
 }
 
-// The item's stock at the place of that name, when above 0.
+// The item's stock at the place of that name, when above 0. The name is taken as typed, as the
+// save looks the place up by it: one typed with blanks before it names no place.
 std::optional<double> stockAt(const QString &itemNo, const QString &placeName)
 {
     core::clsWStockQtyi stock;
-    stock.ItemNo = itemNo.trimmed();
-    if (stockrules::clsBusWStockQtyi().QueryItemNoAndPlaceName(stock, placeName.trimmed()) != 1)
+    stock.ItemNo = itemNo;
+    if (stockrules::clsBusWStockQtyi().QueryItemNoAndPlaceName(stock, placeName) != 1)
         return std::nullopt;
     return stock.StockQty;
 }

@@ -169,6 +169,30 @@ TEST_F(ExpenseClaims, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
     EXPECT_EQ(window->fieldText(u"txtNumber"_s), today + u"002"_s);
 }
 
+// Another workstation stores a claim under the proposed transaction id, with a number of its
+// own, while the save adds: the id is not taken again, the header add finds it stored and says
+// so, nothing of the claim is written, and the window stays adding.
+TEST_F(ExpenseClaims, AnIdStoredWhileTheSaveAddsEndsTheSaveAtTheHeaderAdd)
+{
+    open();
+    click(Command::Add);
+    ASSERT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+    typeLine(u"差旅"_s, u"10"_s, u"出差"_s);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    qe::test::whileAnotherCommits({u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                                   "(1, 20200101001, '2020-01-01')"_s},
+                                  [&] { click(Command::Save); });
+    EXPECT_EQ(messages.texts(),
+              (QStringList{u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s,
+                           u"主表新增失败！"_s}));
+    EXPECT_EQ(stored(u"select group_concat(F_TransId, ':', F_Number) from t_ojwo"_s),
+              u"1:20200101001"_s);
+    EXPECT_EQ(stored(u"select count(*) from t_jwo1"_s), u"0"_s);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+}
+
 // The claim's references, memo, type and indicator are stored without the spaces around them.
 TEST_F(ExpenseClaims, TheHeaderTextsAreStoredWithoutTheSpacesAroundThem)
 {

@@ -769,6 +769,46 @@ TEST_F(SalesInvoiceWindow, AVoucherNeedsAnOpenPeriodAndThePartnersAccounts)
     EXPECT_EQ(scalarText(u"select F_Number from t_obtd"_s), u"20261201001"_s);
 }
 
+// Another voucher holds the number the invoice date's sequence gives next, dated another day
+// (a number typed there above that day's sequence), before the click or while it writes: the
+// voucher goes under the next number of the invoice date, whole, and the invoice is marked with
+// that number.
+TEST_F(SalesInvoiceWindow, AVoucherNumberTakenUnderAnotherDateGivesTheNextOfTheInvoiceDate)
+{
+    struct Case {
+        const char *name;
+        bool meanwhile;
+    };
+    const Case cases[] = {{"stored before the click", false},
+                          {"stored while the click writes", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        seedInvoices();
+        execute(u"insert into t_oinv (F_OinvNo, F_oinvdate, F_CustNo) values "
+                "(20261201001, '2026-12-01', 'C1')"_s);
+        execute(u"insert into t_obtd (F_TransId, F_Number, F_RefDate) values "
+                "(5, 20261101001, '2026-11-01')"_s);
+        const QString other = u"insert into t_obtd (F_TransId, F_Number, F_RefDate) values "
+                              "(3, 20261201001, '2026-11-30')"_s;
+        open();
+        messages.clear();
+        if (c.meanwhile) {
+            qe::test::whileAnotherCommits({other}, [&] { window->cmdjrnl_Click(); });
+        } else {
+            execute(other);
+            window->cmdjrnl_Click();
+        }
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(u"select group_concat(F_TransId, ':', F_Number order by F_TransId) "
+                             "from t_obtd"_s),
+                  u"3:20261201001,5:20261101001,6:20261201002"_s);
+        EXPECT_EQ(scalarText(u"select group_concat(distinct F_TransId) from t_Btd1"_s), u"6"_s);
+        EXPECT_EQ(scalarText(u"select F_jrnlMemo from t_oinv"_s), u"20261201002"_s);
+        EXPECT_EQ(window->fieldText(u"txtjrnlmemo"_s), u"20261201002"_s);
+        close();
+    }
+}
+
 // An account the customer's row or the tax group names is used as the row holds it: only an
 // empty one is missing, and one of blanks, or with blanks before it, is written as it stands.
 TEST_F(SalesInvoiceWindow, AVoucherTakesTheAccountsAsTheirRowsHoldThem)

@@ -1924,6 +1924,54 @@ TEST_F(JournalWindows, ANewPostingDateNumbersTheDocumentInThatDaysSequence)
     EXPECT_EQ(grid().text(1, 13), u"2026-01-06"_s);
 }
 
+// Another workstation stores a document under the number a new one shows, dated another day
+// (a number typed there above that day's sequence), before the save or while it adds: the
+// look at the posting date's highest lets the number pass, and the document is saved whole
+// under the next number of its posting date, told as a number taken in that date's sequence,
+// its id the one shown.
+TEST_F(JournalWindows, ANumberTakenUnderAnotherDateGivesTheNextOfThePostingDate)
+{
+    struct Case {
+        const char *name;
+        bool meanwhile;
+    };
+    const Case cases[] = {{"stored before the save", false}, {"stored while the save adds", true}};
+    const QString first = stored(u"select date_format(curdate(), '%Y%m%d001')"_s);
+    const QString next = QString::number(first.toLongLong() + 1);
+    for (const JournalTables &t : journalTables())
+        for (const Case &c : cases) {
+            SCOPED_TRACE(t.form.toStdString() + " " + c.name);
+            qe::test::clearTables({t.headers.toUtf8().constData(), t.lines.toUtf8().constData()});
+            qe::test::execute(u"insert into %1 (F_TransId, F_Number, F_RefDate, F_TransType) "
+                              "values (5, 20200101001, '2020-01-01', 'T5')"_s.arg(t.headers));
+            open(t.form);
+            click(Command::Add);
+            ASSERT_EQ(window->fieldText(u"txtTransId"_s), u"6"_s);
+            ASSERT_EQ(window->fieldText(u"txtNumber"_s), first);
+            const QString other = u"insert into %1 (F_TransId, F_Number, F_RefDate, F_TransType) "
+                                  "values (3, %2, '2020-01-02', 'T3')"_s.arg(t.headers, first);
+            messages.clear();
+            const auto save = [&] { saveTwoLines(u"T1"_s, u"8"_s, t.form == u"FrmAOtrt"_s ? 1 : 2); };
+            if (c.meanwhile) {
+                qe::test::whileAnotherCommits({other}, save);
+            } else {
+                qe::test::execute(other);
+                save();
+            }
+            EXPECT_EQ(messages.texts(),
+                      (QStringList{u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s,
+                                   u"生成的编号已存在，系统自动处理编号为"_s + next}));
+            EXPECT_EQ(stored(u"select group_concat(concat(F_TransId, ':', F_Number) order by "
+                             "F_TransId) from %1"_s.arg(t.headers)),
+                      u"3:%1,5:20200101001,6:%2"_s.arg(first, next));
+            EXPECT_EQ(stored(u"select group_concat(F_TransId order by F_No) from %1"_s.arg(t.lines)),
+                      u"6,6"_s);
+            EXPECT_EQ(window->fieldText(u"txtNumber"_s), next);
+            EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+            close();
+        }
+}
+
 // Bank account 1002 was posted in dollars; 6001 is a profit-and-loss account.
 TEST_F(JournalWindows, TheExchangeModeTakesTypedLocalAmountsOnTheAccountsCurrencies)
 {

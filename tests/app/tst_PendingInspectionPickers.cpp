@@ -182,6 +182,29 @@ TEST_F(InspectionPickers, TheNumberPickerKnowsALineTheNoteHoldsByItsJoinedTexts)
     }
 }
 
+// The item master names a line's item by its number without surrounding blanks.
+TEST_F(InspectionPickers, TheNumberPickerNamesALineItemByItsTrimmedNumber)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) values "
+            "(20240305001, curdate(), 3, 'S1')"_s);
+    const struct {
+        const char *item, *name;
+    } cases[] = {{"A1", "螺丝"}, {"  A1", "螺丝"}, {"Z9", ""}};
+    for (const auto &c : cases) {
+        execute(u"delete from T_WItemi"_s);
+        execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) "
+                "values (20240305001, '1', 900, '%1', 5)"_s.arg(QString::fromUtf8(c.item)));
+        qe::widgets::Grid inspection;
+        stockapp::frmQueryWaitTestNo picker;
+        picker.open();
+        picker.getStypeAndGridName(inspection, 3, u"S1"_s);
+        picker.cmdQueryBCust_Click();
+        ASSERT_EQ(picker.gridWaitTest().maxRows(), 1) << c.item;
+        EXPECT_EQ(picker.gridWaitTest().text(1, 5), QString::fromUtf8(c.item));
+        EXPECT_EQ(picker.gridWaitTest().text(1, 6), QString::fromUtf8(c.name)) << c.item;
+    }
+}
+
 TEST_F(InspectionPickers, ThePurchaseSourcePickerHasNoBatchFilter)
 {
     stockapp::frmQureyOrderProdNo picker;

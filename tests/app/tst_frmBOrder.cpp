@@ -1103,6 +1103,63 @@ TEST_F(OrderWindow, EnterAtTheEndOfTheLinesOpensAnEmptyLineOnlyAfterANamedOne)
     EXPECT_EQ(g.text(2, 11) + g.text(2, 7) + g.text(2, 24), QString());
 }
 
+// Enter at the end of the lines looks at the cursor's place alone: an order only viewed opens
+// an empty line after a named one too.
+TEST_F(OrderWindow, EnterAtTheEndOpensALineWhileAnOrderIsOnlyViewedToo)
+{
+    storeOrder(firstOfToday());
+    open();
+    ASSERT_EQ(window->windowMode(), WindowMode::Viewing);
+    qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    ASSERT_FALSE(g.text(1, 3).isEmpty());
+    const struct {
+        int rowsBefore;
+        const char *message;
+        int rowsAfter;
+    } cases[] = {{1, "", 2}, {2, "不能为空，请填写完整才可以输入下一行记录", 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rowsBefore);
+        ASSERT_EQ(g.maxRows(), c.rowsBefore);
+        said();
+        g.setActiveCell(g.maxRows(), g.maxCols());
+        QTest::keyClick(&g, Qt::Key_Return);
+        EXPECT_EQ(said(), QString::fromUtf8(c.message));
+        EXPECT_EQ(g.maxRows(), c.rowsAfter);
+    }
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
+// While orders are browsed, a press on the lines offers the bill of materials of the active
+// line's item (right button) or takes the offer back (any other), whichever row is pressed; a
+// press while the active line has no item leaves the button as it stands.
+TEST_F(OrderWindow, TheBillOfMaterialsButtonFollowsTheActiveLinesItem)
+{
+    storeOrder(firstOfToday());
+    open();
+    qe::widgets::Grid &g = window->grid();
+    g.setMaxRows(2); // row 2 without an item
+    auto &bom = *window->findChild<QPushButton *>(QStringLiteral("Command4"));
+    const struct {
+        int active, pressed;
+        Qt::MouseButton button;
+        bool before, after;
+    } cases[] = {{1, 2, Qt::RightButton, false, true},
+                 {1, 2, Qt::LeftButton, true, false},
+                 {1, 1, Qt::RightButton, false, true},
+                 {2, 1, Qt::RightButton, false, false},
+                 {2, 1, Qt::LeftButton, true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.active << "/" << c.pressed << "/" << c.button);
+        bom.setEnabled(c.before);
+        g.setActiveCell(c.active, 1);
+        const QPoint at = g.visualRect(g.model()->index(c.pressed - 1, 0)).center();
+        QTest::mousePress(g.viewport(), c.button, {}, at);
+        QTest::mouseRelease(g.viewport(), c.button, {}, at);
+        EXPECT_EQ(bom.isEnabled(), c.after);
+    }
+}
+
 // Every use of the item finder ends with the first line's item rules: the cursor comes back to
 // the first line, and a first line whose item has been withdrawn from sale meanwhile is refused
 // and emptied there, while the picked line takes its item.

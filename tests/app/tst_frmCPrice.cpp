@@ -1117,6 +1117,38 @@ TEST_F(QuotationWindow, ASuppliersCodesItsListsLackShowNoEntry)
     EXPECT_EQ(window->grid().text(1, 11), QString()) << "the line's currency";
 }
 
+// Each choice of a payment term, the one on show again too, takes its months and days.
+TEST_F(QuotationWindow, EveryChoiceOfAPaymentTermTakesItsMonthsAndDays)
+{
+    qe::test::clearTables({"T_Octg"});
+    qe::test::execute(QStringLiteral(
+        "insert into T_Octg (F_GroupCode, F_GroupName, F_ExtraMonth, F_ExtraDays) values "
+        "('M1', '月结', 1, 30), ('M2', '双月', 2, 0)"));
+    open();
+    click(Command::Add);
+    auto &terms = *qobject_cast<QComboBox *>(window->field(QStringLiteral("cmdIncoMode")));
+    const struct {
+        const char *term;
+        bool edited;
+        const char *months, *days;
+    } steps[] = {{"M1", false, "1", "30"}, {"M1", true, "1", "30"}, {"M2", true, "2", "0"},
+                 {"M1", false, "1", "30"}};
+    for (const auto &step : steps) {
+        if (step.edited) {
+            window->setFieldText(QStringLiteral("cboRemark"), QStringLiteral("7"));
+            window->setFieldText(QStringLiteral("txtPayDay"), QStringLiteral("7"));
+        }
+        const int entry = terms.findText(QString::fromLatin1(step.term));
+        ASSERT_GE(entry, 0) << step.term;
+        terms.setCurrentIndex(entry);
+        Q_EMIT terms.activated(entry);
+        EXPECT_EQ(window->fieldText(QStringLiteral("cboRemark")), QString::fromLatin1(step.months))
+            << step.term << step.edited;
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtPayDay")), QString::fromLatin1(step.days))
+            << step.term << step.edited;
+    }
+}
+
 TEST_F(QuotationWindow, EveryCellOfALineComparesItsItemWithTheOtherLinesFirst)
 {
     open();

@@ -115,6 +115,34 @@ TEST_F(DefectRecords, TheDateIsTakenInTheWorkstationsShortFormAsWellAsYearMonthD
     EXPECT_EQ(window->dateBox().text(), QString());
 }
 
+// Leaving the number box looks the number up as typed, as a department under 部门 and as a
+// supplier otherwise: a number typed with blanks before it names none and is refused.
+TEST_F(DefectRecords, LeavingTheNumberLooksItUpAsTyped)
+{
+    execute(u"delete from T_SDepartment"_s);
+    execute(u"insert into T_SDepartment values ('D1', '生产部')"_s);
+    const struct {
+        int source;
+        QString typed;
+        QString message; // empty: the number is kept
+    } cases[] = {{1, u"D1"_s, {}},
+                 {1, u" D1"_s, u"部门ID不存在！"_s},
+                 {3, u"P1"_s, {}},
+                 {3, u" P1"_s, u"厂商ID不存在！"_s}};
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (const auto &c : cases) {
+        SCOPED_TRACE((QString::number(c.source) + u" ["_s + c.typed + u"]"_s).toStdString());
+        window->source(c.source).setChecked(true);
+        messages.clear();
+        window->numberBox().setText(c.typed);
+        qe::test::leave(window->numberBox());
+        EXPECT_EQ(messages.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(window->numberBox().text(), c.message.isEmpty() ? c.typed : QString());
+    }
+}
+
 } // namespace
 
 // A click beside the codes shows the chosen code's records again, as a click on it does.

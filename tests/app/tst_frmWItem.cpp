@@ -634,6 +634,36 @@ TEST_F(PendingInspectionWindow, EnterInTheLastCellAppendsARowOnlyAfterTheKey)
     }
 }
 
+// The Enter step looks at the cursor's place alone: a note only viewed takes a numbered row
+// after a row holding its key too.
+TEST_F(PendingInspectionWindow, EnterInTheLastCellAppendsARowWhileANoteIsOnlyViewedToo)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
+            "values (20240305001, '2024-03-05', 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '1', 900, 'A1', 3)"_s);
+    open();
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    const struct {
+        int rowsBefore;
+        QString message;
+        int rowsAfter;
+    } cases[] = {{1, {}, 2}, {2, u"不能为空，请填写完整才可以输入下一行记录"_s, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rowsBefore);
+        ASSERT_EQ(g.maxRows(), c.rowsBefore);
+        messages.clear();
+        g.setActiveCell(g.maxRows(), g.maxCols());
+        QTest::keyClick(&g, Qt::Key_Return);
+        EXPECT_EQ(messages.texts().value(0), c.message);
+        EXPECT_EQ(g.maxRows(), c.rowsAfter);
+    }
+    EXPECT_EQ(g.text(2, 1), u"2"_s);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
 // The line button refuses a line before its source is named, each refusal under its own title:
 // the missing type's alone has none.
 TEST_F(PendingInspectionWindow, TheLineButtonRefusesALineWithoutItsSource)

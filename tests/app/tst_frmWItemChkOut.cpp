@@ -351,6 +351,48 @@ TEST_F(ProductReturnWindow, AModifiedReturnMovesItsDeductionAndADeletedOneLeaves
     EXPECT_EQ(standing(), "2");
 }
 
+// Another workstation opens a statement of the return's pay date while the save files the
+// deduction: another supplier's takes the number the pay date's sequence gave, and the
+// deduction goes on a statement of the next number; the supplier's own takes the deduction,
+// and no second statement of the supplier and pay date is opened.
+TEST_F(ProductReturnWindow, AStatementOpenedMeanwhileForThePayDateIsFollowedOrTaken)
+{
+    struct Case {
+        const char *supplier;
+        const char *statements, *deductions; // the statement numbers after the pay date's digits
+    };
+    const Case cases[] = {{"P9", "001:P9,002:S1", "002:4"}, {"S1", "001:S1", "001:4"}};
+    const QDate today =
+        QDate::fromString(scalarText(QStringLiteral("select curdate()")), Qt::ISODate);
+    const QDate payDate =
+        frmWItemChkOut::GetPayDate(qe::OleDate::fromDate(today), 0, 25, 1).toDate();
+    const QString day = payDate.toString(QStringLiteral("yyyyMMdd"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.supplier);
+        qe::test::clearTables(
+            {"T_WItemChkOuth", "t_witemchkouti", "T_FShouldPays", "T_FShouldPayh"});
+        open();
+        addReturn();
+        qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("4"));
+        messages.clear();
+        qe::test::whileAnotherCommits(
+            {QStringLiteral("insert into T_FShouldPayh (F_AccNo, F_AccDate, F_PayDate, "
+                            "F_ProviderNo, F_PayOK) values (%1, '%2', '%2', '%3', 2)")
+                 .arg(day + QStringLiteral("001"), payDate.toString(Qt::ISODate),
+                      QString::fromLatin1(c.supplier))},
+            [&] { click(Command::Save); });
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(right(F_AccNo, 3), ':', "
+                                            "F_ProviderNo order by F_AccNo) from T_FShouldPayh")),
+                  QString::fromLatin1(c.statements));
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(right(F_AccNo, 3), ':', "
+                                            "F_BackQty + 0) from T_FShouldPays")),
+                  QString::fromLatin1(c.deductions));
+        close();
+    }
+}
+
 // Two batches of one outsourcing order and item returned on one note: the statement keeps
 // one deduction of both; deleting one line leaves the other's; deleting the note, none.
 TEST_F(ProductReturnWindow, TwoBatchesOfOneOrderAndItemKeepOneDeductionOfBoth)

@@ -840,6 +840,73 @@ TEST_F(ShippingWindow, ModifyRewritesTheLinesUnlessGoodsCameBack)
     EXPECT_EQ(count("t_wouti"), 1);
 }
 
+// Enter in the last cell of the last line looks at the cursor's place alone: a note only viewed
+// takes a line after a whole one too, and an incomplete last line is refused as while entering.
+TEST_F(ShippingWindow, EnterAtTheEndAppendsALineWhileANoteIsOnlyViewedToo)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Save);
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    const struct {
+        int rowsBefore;
+        const char *message;
+        int rowsAfter;
+    } cases[] = {{1, "", 2}, {2, "订单批号不能为空，请填写!", 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rowsBefore);
+        ASSERT_EQ(g.maxRows(), c.rowsBefore);
+        messages.clear();
+        g.setActiveCell(g.maxRows(), g.maxCols());
+        QTest::keyClick(&g, Qt::Key_Return);
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.message));
+        EXPECT_EQ(g.maxRows(), c.rowsAfter);
+    }
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
+// A modify that brings new lines fills the changed stored lines first, then asks for customer,
+// shipping mode and address, then fills the new lines; a stored line left unchanged is not
+// filled at all. Row 1 is stored shipping nothing; row 2 is new, without a place.
+TEST_F(ShippingWindow, AModifyWithNewLinesTakesTheChangedStoredLinesBeforeTheHeader)
+{
+    const struct {
+        bool changed, addressEmptied;
+        const char *message;
+    } cases[] = {{true, true, "出货数量或备品数量不能同时为空或“0”"},
+                 {false, true, "请检测客户代号、送货方式或送货地址是否为空！"},
+                 {false, false, "储位不能为空，请填写!"}};
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Save);
+    ASSERT_EQ(count("t_wouti"), 1);
+    execute(QStringLiteral("update t_wouti set F_OutQty = 0, F_Outbkqty = 0"));
+    for (const auto &c : cases) {
+        window->TreeviewClick();
+        ASSERT_EQ(window->grid().text(1, frmWOut::OutQty), QStringLiteral("0"));
+        click(Command::Update);
+        if (c.changed)
+            qe::test::typeIntoCell(window->grid(), 1, frmWOut::Remark, QStringLiteral("改"));
+        qe::widgets::Grid &g = window->grid();
+        g.setMaxRows(2);
+        for (const auto &[col, text] :
+             {std::pair{frmWOut::ProdNo, "100"}, {frmWOut::ItemNo, "A1"}, {frmWOut::OutQty, "1"},
+              {frmWOut::BaseCode, "9"}, {frmWOut::BaseLine, "1"}})
+            g.setText(2, col, QString::fromLatin1(text));
+        if (c.addressEmptied)
+            window->setFieldText(QStringLiteral("cboDeliveraddr"), {});
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)})
+            << c.changed << c.addressEmptied;
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+        EXPECT_EQ(count("t_wouti"), 1);
+        click(Command::Null);
+    }
+}
+
 // A note another workstation deleted while it was modified here stays deleted, with its
 // posting given back: the save writes none of its lines and moves no stock; it stops with its
 // failure told once, the window still modifying. (While modifying, the window adds no line.)

@@ -1276,6 +1276,8 @@ TEST_F(PurchaseReturnWindow, AKeptRowsItemTypedInOtherLettersSettlesItsOrderOnce
 // Two rows of one order whose item is typed in other letters, small or full-width, return one
 // item, as the database compares items: together they may take back no more than the order
 // received, and the supplier's statement files them as one line of their summed quantity.
+// Typed and saved alike: the row typed beyond what the order received is set to 0 as it is
+// typed, and a note holding it beyond all the same is refused whole at the save.
 TEST_F(PurchaseReturnWindow, RowsOfAnItemTypedInOtherLettersAreHeldAndFiledTogether)
 {
     const struct {
@@ -1306,7 +1308,11 @@ TEST_F(PurchaseReturnWindow, RowsOfAnItemTypedInOtherLettersAreHeldAndFiledToget
         qe::test::typeIntoCell(g, 2, 2, QString::fromUtf16(c.item));
         qe::test::typeIntoCell(g, 2, 7, u"入库后"_s);
         qe::test::typeIntoCell(g, 2, 8, u"二号仓"_s);
+        messages.clear();
         qe::test::typeIntoCell(g, 2, 9, QString::fromUtf16(c.second));
+        EXPECT_EQ(messages.texts(), c.said);
+        EXPECT_EQ(g.text(2, 9), c.said.isEmpty() ? QString::fromUtf16(c.second) : u"0"_s);
+        g.setText(2, 9, QString::fromUtf16(c.second));
         messages.clear();
         click(Command::Save);
         EXPECT_EQ(messages.texts(), c.said);
@@ -1317,6 +1323,28 @@ TEST_F(PurchaseReturnWindow, RowsOfAnItemTypedInOtherLettersAreHeldAndFiledToget
                       .toStdString(),
                   c.stored);
         close();
+    }
+}
+
+// A row of the order's item at the same place is a repeat in whatever letters its item is
+// typed, as the note's stock and received quantities count it.
+TEST_F(PurchaseReturnWindow, ARowRepeatingAnotherInOtherLettersIsRefusedAsTyped)
+{
+    open();
+    for (const char16_t *item : {u"a1", u"Ａ１"}) {
+        SCOPED_TRACE(QString::fromUtf16(item).toStdString());
+        auto &g = startNoteForS1();
+        typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
+        QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+        qe::test::typeIntoCell(g, 2, 1, u"900"_s);
+        qe::test::typeIntoCell(g, 2, 2, QString::fromUtf16(item));
+        qe::test::typeIntoCell(g, 2, 7, u"入库后"_s);
+        ASSERT_EQ(g.text(2, 8), u"一号仓"_s);
+        messages.clear();
+        qe::test::typeIntoCell(g, 2, 9, u"1"_s);
+        EXPECT_EQ(messages.texts(), QStringList{u"采购单号+物料编号+储位 已经存在，不能重复！"_s});
+        EXPECT_EQ(g.text(2, 1) + u'|' + g.text(2, 2) + u'|' + g.text(2, 9), u"||"_s);
+        click(Command::Null);
     }
 }
 

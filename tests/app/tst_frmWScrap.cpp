@@ -164,6 +164,38 @@ TEST_F(ScrapNoteWindow, AQuantityThatIsNoNumberIsRefused)
     }
 }
 
+// A place is taken by its name as typed: the place's whole stock fills the quantity, while a name
+// typed with blanks before it names no place and is refused, so the save cannot meet a line
+// whose place it does not find.
+TEST_F(ScrapNoteWindow, APlaceIsTakenByItsNameAsTyped)
+{
+    const struct {
+        QString typed;
+        QStringList messages;
+        QString place; // the place cell afterwards
+        QString qty;   // the quantity cell afterwards
+    } cases[] = {
+        {u"一号仓"_s, {}, u"一号仓"_s, u"8"_s},
+        {u" 一号仓"_s,
+         {u"该储位上无该物料存在或输入储位不正确！，请从下拉列表选择或重新输入储位！!"_s},
+         {},
+         {}},
+    };
+    open();
+    for (const auto &c : cases) {
+        click(Command::Add);
+        QTest::mouseClick(window->lineButton(u"cmdAddDetail"_s), Qt::LeftButton);
+        auto &g = window->grid();
+        qe::test::typeIntoCell(g, 1, 1, u"A1"_s);
+        messages.clear();
+        qe::test::typeIntoCell(g, 1, 6, c.typed);
+        EXPECT_EQ(messages.texts(), c.messages) << c.typed.toStdString();
+        EXPECT_EQ(g.text(1, 6), c.place) << c.typed.toStdString();
+        EXPECT_EQ(g.text(1, 7), c.qty) << c.typed.toStdString();
+        click(Command::Null);
+    }
+}
+
 // An item refused as it is typed leaves its row empty of it and the cursor on its cell, for the
 // clerk to type another.
 TEST_F(ScrapNoteWindow, ARefusedItemKeepsTheCursorOnItsCell)

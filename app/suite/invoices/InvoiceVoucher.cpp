@@ -2,9 +2,11 @@
 
 #include "app/frame/Bindings.h"
 #include "app/frame/FunctionWindow.h"
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/RunRight.h"
 #include "app/shell/Session.h"
+#include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DocumentNumbers.h"
@@ -120,16 +122,23 @@ QString accountName(const QString &account)
     return row.next() ? row.value(0).toString() : QString();
 }
 
-// Writes the voucher and marks the invoice; 1 done.
+// Writes the voucher under `number` and marks the invoice; 1 done. A number of 0 becomes the
+// invoice date's next; a number another voucher holds (of another date, or stored meanwhile)
+// answers frame::NumberTakenMeanwhile and writes nothing.
 qint16 writeVoucher(const VoucherInvoice &invoice, const QDate &day, const QStringList &accounts,
                     const QString &taxAccount, double &number)
 {
     suiterules::clsBusObtd headers;
     suite::clsObtd h;
     qe::OleDate refDate = qe::OleDate::fromDate(day);
-    if (headers.GetMaxNo(h, refDate) != 1)
-        return 0;
-    h.Number = h.Number != 0 ? h.Number + 1 : day.toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
+    if (number == 0) {
+        if (headers.GetMaxNo(h, refDate) != 1)
+            return 0;
+        number = h.Number != 0 ? h.Number + 1 : day.toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
+    }
+    if (shell::NumberStoredNow(u"t_obtd"_s, u"F_Number"_s, number))
+        return frame::NumberTakenMeanwhile;
+    h.Number = number;
     if (headers.GetMaxid(h) != 1)
         return 0;
     h.TransId = h.TransId + 1;
@@ -177,7 +186,6 @@ qint16 writeVoucher(const VoucherInvoice &invoice, const QDate &day, const QStri
         if (lineRules.AddRecord(line) != 1)
             return 0;
     }
-    number = h.Number;
     query(u"update %1 set F_jrnlMemo = ? where %2 = ?"_s.arg(
               invoice.receivable ? u"t_oinv"_s : u"t_Opch"_s,
               invoice.receivable ? u"F_OinvNo"_s : u"F_PchNo"_s),
@@ -237,11 +245,23 @@ std::optional<QString> makeInvoiceVoucher(const VoucherInvoice &invoice)
             refuse(u"税收科目缺失，请维护"_s);
             return;
         }
+        // The header, its lines and the invoice's mark: a voucher is whole or absent. A number
+        // another voucher holds gives the next of the invoice date; the memo box shows the
+        // number the voucher went under.
         double number = 0;
-        // The header, its lines and the invoice's mark: a voucher is whole or absent.
-        if (qe::db::atomically(qe::db::Trap::error(), 0, [&] {
-                return writeVoucher(invoice, *day, *accounts, taxAccount, number);
-            }) == 1)
+        const qe::OleDate refDate = qe::OleDate::fromDate(*day);
+        if (frame::saveRenumbering(
+                number,
+                [&] {
+                    return shell::GetDaysNextNoAfter(u"t_obtd"_s, u"F_Number"_s, u"F_RefDate"_s,
+                                                     refDate, number);
+                },
+                [](double) {},
+                [&] {
+                    return qe::db::atomically(qe::db::Trap::error(), 0, [&] {
+                        return writeVoucher(invoice, *day, *accounts, taxAccount, number);
+                    });
+                }) == 1)
             made = QString::number(qe::db::exactNumber(number));
     });
     return made;

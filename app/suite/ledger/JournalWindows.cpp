@@ -11,6 +11,7 @@
 #include "PostingListWindow.h"
 #include "StatementLayoutEditor.h"
 
+#include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -580,31 +581,61 @@ protected:
         numberLines(lines, h.TransId);
         // The header and every line, whole or not at all; a rewrite takes the stored lines
         // away first, so their balances move back before the new ones move them.
-        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-            HeaderRules headers;
-            LineRules lineRules;
-            if (adding) {
-                if (headers.AddRecord(h, {}, 1) != 1)
-                    return 0;
-            } else {
-                if (headers.UpdateRecord(h) != 1)
-                    return 0;
-                const QList<Line> storedNow =
-                    shell::StoredLinesNow<Line>(journal().lineTable, u"F_TransId"_s, h.TransId);
-                if (!shownLinesStoredNow(storedNow, m_shownLines))
-                    return 0;
-                for (Line stored : storedNow)
-                    if (lineRules.DeleteRecord(stored, h.TransId) != 1)
-                        return 0;
-            }
-            for (Line &line : lines)
-                if (lineRules.AddRecord(line) != 1)
-                    return 0;
-            return 1;
-        });
+        const auto store = [&] {
+            return qe::db::atomically(qe::db::Trap::error(), 0,
+                                      [&]() -> qint16 { return writeWhole(h, lines, adding); });
+        };
+        if (!adding)
+            return store();
+        // A number the look at the posting date's highest let pass may be held by a document
+        // of another date, or be stored meanwhile: the document then goes under the next number
+        // of its posting date, told as by that look. An id taken meanwhile is the header add's
+        // own refusal.
+        const QString table = journal().headerTable;
+        return frame::saveRenumbering(
+            h.Number,
+            [&] {
+                return shell::GetDaysNextNoAfter(table, u"F_Number"_s, u"F_RefDate"_s, h.RefDate,
+                                                 h.Number);
+            },
+            [this](double next) {
+                showRenumbered(u"txtNumber"_s, next, u"生成的编号已存在，系统自动处理编号为"_s);
+            },
+            store);
     }
 
 private:
+    // Adds the document, or rewrites the stored one, with every line, inside the caller's
+    // transaction; a new document's number found stored under a free id answers
+    // NumberTakenMeanwhile and writes nothing.
+    qint16 writeWhole(Header &h, QList<Line> &lines, bool adding)
+    {
+        HeaderRules headers;
+        LineRules lineRules;
+        if (adding) {
+            const QString table = journal().headerTable;
+            if (!shell::NumberStoredNow(table, u"F_TransId"_s, h.TransId) &&
+                shell::NumberStoredNow(table, u"F_Number"_s, h.Number))
+                return frame::NumberTakenMeanwhile;
+            if (headers.AddRecord(h, {}, 1) != 1)
+                return 0;
+        } else {
+            if (headers.UpdateRecord(h) != 1)
+                return 0;
+            const QList<Line> storedNow =
+                shell::StoredLinesNow<Line>(journal().lineTable, u"F_TransId"_s, h.TransId);
+            if (!shownLinesStoredNow(storedNow, m_shownLines))
+                return 0;
+            for (Line stored : storedNow)
+                if (lineRules.DeleteRecord(stored, h.TransId) != 1)
+                    return 0;
+        }
+        for (Line &line : lines)
+            if (lineRules.AddRecord(line) != 1)
+                return 0;
+        return 1;
+    }
+
     // Whether each of the first count rows still has its stored line under its number (the
     // same account and contra account it was shown with); says so when one has not. After
     // another workstation deleted a line and the rest moved up, the number names another
