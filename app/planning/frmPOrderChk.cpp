@@ -535,17 +535,31 @@ void frmPOrderChk::ShowSpareAndStock()
     box(u"txtProductStorageCout"_s).setText(quantityText(line.OrdQty));
 }
 
-// A decided batch locks every section; otherwise each signed section may be withdrawn.
+// The buttons follow each signer label that changed since they last did, the departments
+// first and the final review last, as a display sets them: a department's name shown turns its
+// withdrawal on, gone turns it off. The final reviewer's name shown turns every sign-off and
+// withdrawal off and locks the way; gone again, it turns the sign-offs on and unlocks the way,
+// the withdrawals staying as they are.
 void frmPOrderChk::applyButtonRules()
 {
-    const bool decided = !control<QLabel>(u"lblCSChecker"_s).text().isEmpty();
     for (const ReviewSection &s : sections()) {
-        control<QPushButton>(s.signButton).setEnabled(!decided);
-        if (!s.withdrawButton.isEmpty())
-            control<QPushButton>(s.withdrawButton)
-                .setEnabled(!decided && !control<QLabel>(s.signerLabel).text().isEmpty());
+        const QString signer = control<QLabel>(s.signerLabel).text();
+        const auto seen = m_signersSeen.constFind(s.name);
+        if (seen != m_signersSeen.cend() && *seen == signer)
+            continue;
+        m_signersSeen.insert(s.name, signer);
+        if (s.name != FinalSection) {
+            control<QPushButton>(s.withdrawButton).setEnabled(!signer.isEmpty());
+            continue;
+        }
+        const bool decided = !signer.isEmpty();
+        for (const ReviewSection &other : sections()) {
+            control<QPushButton>(other.signButton).setEnabled(!decided);
+            if (decided && !other.withdrawButton.isEmpty())
+                control<QPushButton>(other.withdrawButton).setEnabled(false);
+        }
+        control<QComboBox>(Way).setEnabled(!decided);
     }
-    control<QComboBox>(Way).setEnabled(!decided);
 }
 
 void frmPOrderChk::tabChanged()

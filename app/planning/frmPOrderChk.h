@@ -4,6 +4,7 @@
 #include "app/frame/PrintParameterWindow.h"
 #include "records/core/PlanRecords.h"
 
+#include <QHash>
 #include <QLineEdit>
 
 #include <functional>
@@ -88,6 +89,8 @@ private:
     core::clsPOrderChk m_shown;
     // The server's time when the tree was built: the date an unset warehouse date shows.
     qe::OleDate m_serverNow;
+    // Each section's signer label as the button rules last saw it, by section name.
+    QHash<QString, QString> m_signersSeen;
 };
 
 } // namespace planapp

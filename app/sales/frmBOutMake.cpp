@@ -141,9 +141,10 @@ frame::DocumentDeclaration outsourcingWindow()
             .entriesAfterUnderscore()
             .on(Other);
     };
-    // Enter at the end of the last line asks these before it opens the next.
+    // Enter at the end of the last line asks these before it opens the next; only a cell with
+    // no text at all is missing, blanks alone are a value.
     const auto atEnd = [](const QString &message) {
-        return Check::required(message).when(Check::OnEnterAtEnd);
+        return Check::required(message).when(Check::OnEnterAtEnd).asTyped();
     };
     const frame::SignedRefusals modify{u"已审核或核准的单不能修改！！！"_s,
                                        u"已审核或核准的单不能修改！！！"_s,

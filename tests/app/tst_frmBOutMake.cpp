@@ -1551,6 +1551,32 @@ TEST_F(OutsourcingWindow, ANewLineWantsTheProcessorAndACompleteLastLine)
     EXPECT_EQ(grid().maxRows(), 1);
 }
 
+// Enter at the end of the last line asks only for cells with no text at all: a batch, currency,
+// price or quantity of blanks is a value, and the next line opens.
+TEST_F(OutsourcingWindow, EnterAtTheEndTakesACellOfBlanksForAValue)
+{
+    open();
+    startOrder();
+    for (int col : {Batch, Currency, Price, Qty}) {
+        SCOPED_TRACE(col);
+        press("cmdAddDetaile");
+        const int last = grid().maxRows();
+        grid().setText(last, Batch, QStringLiteral("202401001"));
+        grid().setText(last, Currency, QStringLiteral("RMB"));
+        grid().setText(last, Price, QStringLiteral("2"));
+        grid().setText(last, Qty, QStringLiteral("5"));
+        grid().setText(last, col, QStringLiteral("  "));
+        messages.clear();
+        grid().setActiveCell(last, grid().maxCols());
+        QTest::keyClick(&grid(), Qt::Key_Return);
+        EXPECT_EQ(messages.texts(), QStringList{});
+        EXPECT_EQ(grid().text(last, col), QStringLiteral("  "));
+        ASSERT_EQ(grid().maxRows(), last + 1);
+        // The line Enter opened is the product's to fill; the next round adds its own.
+        grid().setText(last + 1, Item, QStringLiteral("P1"));
+    }
+}
+
 // A last line whose product cell holds blanks (as a batch stored with a product of blanks
 // fills it) is not an empty one: the add button opens the next line.
 TEST_F(OutsourcingWindow, ALastProductOfBlanksLetsTheNextLineOpen)

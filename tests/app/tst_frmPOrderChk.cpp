@@ -556,6 +556,44 @@ TEST_F(OrderReview, EachWayLeavesItsRequirementPlanAndSalesLines)
     }
 }
 
+// A final decision refused after the question takes its name away again: the sign-offs and the
+// way open again, but the withdrawals its name turned off stay off until the batch is shown
+// again.
+TEST_F(OrderReview, ARefusedDecisionLeavesTheWithdrawalsOff)
+{
+    for (const char *sql :
+         {"insert into T_EItem (F_ItemNo, F_ItemName, F_Type) values ('SF1', '半成品一', '半成品')",
+          "insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage) values ('SF1', 'C1', 1)",
+          "insert into T_EBomCheck (F_GoodsNo, F_Approve) values ('SF1', '')",
+          "insert into T_POrderChk (F_ProdNo, F_OrderNo, F_ItemNo, F_CustNo, F_OrderCount, "
+          "F_DeliverDate, F_BStradCon, F_BSChecker, F_MKDate, F_MKChecker) values (202602003, "
+          "20260205001, 'SF1', 'C01', 8, '2026-03-01', 1, 'U1', 1, 'U1')"})
+        qe::test::execute(QString::fromUtf8(sql));
+    open();
+    show("202602003");
+    const auto enabled = [this](const char *name) {
+        return window->control<QPushButton>(QString::fromLatin1(name)).isEnabled();
+    };
+    ASSERT_TRUE(enabled("cmdBSCheckerNull"));
+    ASSERT_TRUE(enabled("cmdMKCheckerNull"));
+    auto &way = window->control<QComboBox>(QStringLiteral("cboWay"));
+    way.setCurrentIndex(way.findText(QStringLiteral("外发加工")));
+    messages.clear();
+    window->cmdCSChecker_Click();
+    EXPECT_EQ(messages.texts().value(1),
+              QStringLiteral("您所审核的物料编号没有BOM清单 或是 没有经过审核/核准的BOM清单,不能审核"));
+    EXPECT_EQ(label("lblCSChecker"), QString());
+    EXPECT_TRUE(enabled("cmdBSChecker"));
+    EXPECT_TRUE(enabled("cmdMKChecker"));
+    EXPECT_TRUE(way.isEnabled());
+    EXPECT_FALSE(enabled("cmdBSCheckerNull"));
+    EXPECT_FALSE(enabled("cmdMKCheckerNull"));
+
+    show("202602003");
+    EXPECT_TRUE(enabled("cmdBSCheckerNull"));
+    EXPECT_TRUE(enabled("cmdMKCheckerNull"));
+}
+
 // A batch without a delivery date is not decided: after the question the date does not
 // convert, nothing is stored, and the final reviewer's name stays shown as the click left it.
 TEST_F(OrderReview, ABatchWithoutADeliveryDateIsNotDecided)
