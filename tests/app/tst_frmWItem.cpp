@@ -664,6 +664,40 @@ TEST_F(PendingInspectionWindow, EnterInTheLastCellAppendsARowWhileANoteIsOnlyVie
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
 
+// The button cell opens the source picker whatever the window's mode, a note only viewed too;
+// a line whose inspection has begun refuses it.
+TEST_F(PendingInspectionWindow, TheButtonCellOpensThePickerWhileANoteIsOnlyViewedToo)
+{
+    auto &registry = shell::WindowRegistry::instance();
+    if (!registry.has(u"frmQureyOrderProdNo"_s))
+        registry.add(u"frmQureyOrderProdNo"_s, [] { return new stockapp::frmQureyOrderProdNo; });
+    const struct {
+        QString testMode, message;
+        bool opened;
+    } cases[] = {{{}, {}, true}, {u"全检"_s, u"本产品记录已全部或部分验收不能再修改"_s, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.testMode.toStdString());
+        execute(u"delete from T_WItemh"_s);
+        execute(u"delete from T_WItemi"_s);
+        execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
+                "values (20240305001, '2024-03-05', 3, 'S1')"_s);
+        execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty, "
+                "F_TestMode) values (20240305001, '1', 900, 'A1', 3, '%1')"_s.arg(c.testMode));
+        open();
+        ASSERT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        messages.clear();
+        Q_EMIT window->grid().buttonClicked(3, 1);
+        QWidget *picker = registry.openWindow(u"frmQureyOrderProdNo"_s);
+        EXPECT_EQ(picker != nullptr, c.opened);
+        EXPECT_EQ(messages.texts().value(0), c.message);
+        if (picker) {
+            picker->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        close();
+    }
+}
+
 // The line button refuses a line before its source is named, each refusal under its own title:
 // the missing type's alone has none.
 TEST_F(PendingInspectionWindow, TheLineButtonRefusesALineWithoutItsSource)
