@@ -195,9 +195,10 @@ void frmWItem::showNote(const QString &number)
     openDocument(number.trimmed());
 }
 
+// The button cell, like Enter at the end of the lines, does not look at the window's mode.
 void frmWItem::pickSources(int row)
 {
-    if (m_mode == WindowMode::Viewing || sourceType() == 0)
+    if (sourceType() == 0)
         return;
     const QString state = grid().text(row, State);
     if (state == u"全检"_s || state == u"抽检"_s)
