@@ -317,6 +317,7 @@ void frmQItemCheck::showLines(double number)
     grid().setMaxRows(0);
     m_loadedLines = 0;
     m_shownLines.clear();
+    m_changedLines.clear();
     if (lines.isEmpty() || inspectionType() == 0)
         return;
     grid().setMaxRows(int(lines.size()));
@@ -546,11 +547,13 @@ void frmQItemCheck::cellChanged(int col, int row)
         typeBox().setFocus();
         return;
     }
+    const int active = grid().activeRow();
+    if (m_mode == WindowMode::Modifying && active >= 1 && active <= m_loadedLines)
+        m_changedLines.insert(active);
     if (col == ColItem)
         fillLineItem(row);
     if (type == 0)
         return;
-    const int active = grid().activeRow();
     if (col == ColWaitTest)
         for (int c : {ColSource, ColBatch, ColItem, ColType, ColSent})
             grid().setText(active, c, {});
@@ -602,6 +605,7 @@ void frmQItemCheck::AddClick()
     m_firstNewRow = 0;
     m_loadedLines = 0;
     m_shownLines.clear();
+    m_changedLines.clear();
     qualityrules::clsBusQItemh headers;
     core::clsSItemNo counter;
     headers.QueryChkitemiNo(counter);
@@ -842,7 +846,7 @@ qint16 frmQItemCheck::writeNote(core::clsQItemh &header)
                 if (adding || row > m_loadedLines) {
                     if (lines.AddQitemiQitems(line).toInt() != 1)
                         return 0;
-                } else {
+                } else if (m_changedLines.contains(row)) {
                     lines.UpdateRecord(line);
                 }
                 lines.UpdateWItemiQty(line, type);

@@ -3,6 +3,8 @@
 #include "app/frame/DocumentWindow.h"
 #include "records/core/QualityRecords.h"
 
+#include <QSet>
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -90,6 +92,8 @@ private:
     QWidget *m_reports = nullptr;
     QList<QPushButton *> m_reportButtons;
     int m_loadedLines = 0;
+    // The loaded rows typed into while modifying: only their stored lines are written again.
+    QSet<int> m_changedLines;
     // The stored lines the loaded rows were shown from, row 1 first.
     QList<core::clsQItemi> m_shownLines;
     int m_firstNewRow = 0;

@@ -657,6 +657,31 @@ INSTANTIATE_TEST_SUITE_P(
         LinesMeanwhile{"NothingChanged", {}, "1=A1:60/50/10:B1:C1,2=A2:40/30/10:B1:C2"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A modify rewrites only the stored lines whose rows were typed into: a line left as shown keeps
+// what another workstation stored in it meanwhile.
+TEST_F(InspectionNote, AModifyRewritesOnlyTheLinesTypedInto)
+{
+    open();
+    addForP1();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(2, QStringLiteral("A2"), QStringLiteral("40"), QStringLiteral("40"));
+    click(Command::Save);
+    ASSERT_EQ(storedLines(), QStringLiteral("1=A1:60/60/0::C1,2=A2:40/40/0::C2"));
+
+    click(Command::Update);
+    qe::test::typeIntoCell(grid(), 1, Good, QStringLiteral("50"));
+    qe::test::typeIntoCell(grid(), 1, BadCode, QStringLiteral("B1"));
+    execute(QStringLiteral("update T_QItemi set F_AllowQty = 35, F_BadQty = 5, F_BadNo = 'B1' "
+                           "where F_No = '2'"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(storedLines().toStdString(), "1=A1:60/50/10:B1:C1,2=A2:40/35/5:B1:C2");
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
 TEST_F(InspectionNote, ANoteThatAStockInTookIsNeitherModifiedNorDeleted)
 {
     execute(QStringLiteral("insert into T_QItemh (F_ChkItemINo, F_QType, F_DepartNo) values "
