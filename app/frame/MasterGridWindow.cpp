@@ -379,16 +379,9 @@ void MasterGridWindow::saveNewRow()
 
 void MasterGridWindow::saveModified()
 {
-    if (!m_master.modifySavesEachRow) {
-        if (writeWhole([this] { return saveModifiedRows(); }))
-            finishSave();
-        return;
-    }
-    // Each row is a record of its own: the rows written before a refused one stay written.
-    for (int row = 1; row <= m_grid->maxRows(); ++row)
-        if (!writeWhole([this, row] { return saveModifiedRow(row); }))
-            return;
-    finishSave();
+    // Every row or none: a row refused leaves the rows before it unwritten too.
+    if (writeWhole([this] { return saveModifiedRows(); }))
+        finishSave();
 }
 
 bool MasterGridWindow::saveModifiedRows()

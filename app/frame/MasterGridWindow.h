@@ -188,10 +188,6 @@ struct MasterGridDeclaration {
     // refused; otherwise only the last row goes (the row Add or the last Enter opened), the
     // others staying on screen until the list is read again.
     bool cancelReadsList = false;
-    // The modifying save writes row by row, each row in a transaction of its own: a row refused
-    // (a check, the table) stops the save there, the rows before it written and showing their
-    // records, the window still modifying. Otherwise every row is written in one transaction.
-    bool modifySavesEachRow = false;
     // Add puts the cursor on the new row's first cell; false: the cursor stays where it is.
     bool addMovesCursor = true;
     // Modify puts the cursor on the first row's first cell.

@@ -38,9 +38,6 @@ frame::MasterGridDeclaration department()
         .enterWritesRow = frame::EnterWritesRow{u"编号不能为空，请填写完整才可以输入下一行记录"_s,
                                                 u"名称不能为空，请填写完整才可以输入下一行记录"_s,
                                                 true},
-        // Each department is written as its row comes: a row refused keeps the ones before it
-        // stored (a rename is not lost behind an empty row Enter opened).
-        .modifySavesEachRow = true,
     };
 }
 

@@ -153,12 +153,11 @@ private:
     QList<const Table *> m_refusing;
 };
 
-// A row the table refuses stops the modifying save: the rows before it are undone with it,
-// or, where the window writes each row as it comes (the departments), stay written.
+// A row the table refuses stops the modifying save: the rows before it are undone with it.
 TEST_F(MasterGridWindows, AModifySaveThatARowRefusesWritesNoRowOrTheRowsBefore)
 {
     for (const auto &[t, afterRefusal] :
-         {std::pair{&department, "K1:好 K2:N2 K3:N3"}, std::pair{&buyers, "K1:N1 K2:N2 K3:N3"},
+         {std::pair{&department, "K1:N1 K2:N2 K3:N3"}, std::pair{&buyers, "K1:N1 K2:N2 K3:N3"},
           std::pair{&issuers, "K1:N1 K2:N2 K3:N3"}, std::pair{&receivers, "K1:N1 K2:N2 K3:N3"},
           std::pair{&warehouses, "K1:N1 K2:N2 K3:N3"}, std::pair{&badCodes, "K1:N1 K2:N2 K3:N3"},
           std::pair{&inspectors, "K1:N1 K2:N2 K3:N3"}, std::pair{&projects, "K1:N1 K2:N2 K3:N3"}}) {

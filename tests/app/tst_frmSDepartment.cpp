@@ -199,7 +199,9 @@ TEST_F(DepartmentWindow, DuplicatesAreRefusedWhenTheCellIsLeft)
     EXPECT_EQ(window->grid().text(3, 1), QString());
 }
 
-TEST_F(DepartmentWindow, ModifyStopsAtTheFirstEmptyRowWithTheRowsBeforeItWritten)
+// A modification stopped by an empty name writes no department, also none of the rows above
+// it; once the name is given the next save writes them all.
+TEST_F(DepartmentWindow, AModifyStoppedAtAnEmptyNameWritesNoRowUntilTheNameIsGiven)
 {
     seed(5);
     open();
@@ -210,9 +212,17 @@ TEST_F(DepartmentWindow, ModifyStopsAtTheFirstEmptyRowWithTheRowsBeforeItWritten
     g.setText(3, 2, QString());
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能保存空记录，请填写完整")});
-    EXPECT_EQ(departments(), QStringLiteral("D1:新1 D2:新2 D3:部门3 D4:部门4 D5:部门5"));
+    EXPECT_EQ(departments(), QStringLiteral("D1:部门1 D2:部门2 D3:部门3 D4:部门4 D5:部门5"));
     EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("新1")) << "the rows stay as typed";
     EXPECT_EQ(g.text(4, 2), QStringLiteral("新4")) << "the rows stay as typed";
+
+    g.setText(3, 2, QStringLiteral("新3"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(departments(), QStringLiteral("D1:新1 D2:新2 D3:新3 D4:新4 D5:新5"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 }
 
 TEST_F(DepartmentWindow, EnterWhileModifyingOpensARowWhoseKeyIsTypedAndNothingTypedIsLost)
@@ -227,8 +237,8 @@ TEST_F(DepartmentWindow, EnterWhileModifyingOpensARowWhoseKeyIsTypedAndNothingTy
     };
     const QString incomplete = QStringLiteral("不能保存空记录，请填写完整");
     const std::vector<Case> cases = {
-        {"save with the new row empty: the rename is written, the empty row stops the save",
-         [&](qe::widgets::Grid &) { click(Command::Save); }, "D1:改名 D2:部门2",
+        {"save with the new row empty: the empty row stops the save, the rename not written",
+         [&](qe::widgets::Grid &) { click(Command::Save); }, "D1:部门1 D2:部门2",
          " D1改名 D2部门2", WindowMode::Modifying, {incomplete}},
         {"and cancel then: the list as the table holds it",
          [&](qe::widgets::Grid &) {
@@ -236,7 +246,7 @@ TEST_F(DepartmentWindow, EnterWhileModifyingOpensARowWhoseKeyIsTypedAndNothingTy
              messages.clear();
              click(Command::Null);
          },
-         "D1:改名 D2:部门2", "D1改名 D2部门2", WindowMode::Viewing, {}},
+         "D1:部门1 D2:部门2", "D1部门1 D2部门2", WindowMode::Viewing, {}},
         {"cancel: the unsaved rename is not shown as stored",
          [&](qe::widgets::Grid &) { click(Command::Null); }, "D1:部门1 D2:部门2",
          "D1部门1 D2部门2", WindowMode::Viewing, {}},
