@@ -203,10 +203,12 @@ void CodeListsWindow::SaveClick()
         }
         rowWritten(shown(), *record, added ? nullptr : list.loaded[row - 1].get());
         // Written rows are stored rows from now on: a save stopped further on leaves them be.
-        if (added)
-            list.loaded.push_back(frame::copyOf(*record));
-        else
+        // A row added below one the table refused stays new (the stored rows are the rows 1 to
+        // n, each with its own record), as Enter leaves it.
+        if (!added)
             list.loaded[row - 1] = frame::copyOf(*record);
+        else if (row == int(list.loaded.size()) + 1)
+            list.loaded.push_back(frame::copyOf(*record));
         list.changed.remove(row);
     }
     for (List &l : m_lists)

@@ -56,17 +56,24 @@ StockInPosting::Receipt StockInPosting::receiptOf(const clsWInStocki &line)
 }
 
 // The net stock-in of the order's item on the notes stored: received less given back to the
-// supplier. Read locking, under the order lines' locks, so it counts what other workstations
+// supplier; nothing while no stock-in line of the item is stored, whatever was sent back before
+// stock-in. Read locking, under the order lines' locks, so it counts what other workstations
 // committed up to now and not the save's first snapshot.
 double StockInPosting::netReceived(const clsWInStocki &line)
 {
-    Cursor taken =
-        exec({QStringLiteral("select (select coalesce(sum(F_InQty), 0) from T_WInStocki "
-                             "where F_PurNo = ? and F_ItemNo = ? lock in share mode) - "
-                             "(select coalesce(sum(F_BackQty), 0) from T_WPurOuti "
-                             "where F_PurNo = ? and F_ItemNo = ? lock in share mode) as net"),
-              {exactNumber(line.PurNo), line.ItemNo, exactNumber(line.PurNo), line.ItemNo}});
-    return taken.next() ? Row(taken).number(u"net") : 0;
+    Cursor received =
+        exec({QStringLiteral("select count(*) as stored, coalesce(sum(F_InQty), 0) as received "
+                             "from T_WInStocki where F_PurNo = ? and F_ItemNo = ? "
+                             "lock in share mode"),
+              {exactNumber(line.PurNo), line.ItemNo}});
+    if (!received.next() || Row(received).number(u"stored") == 0)
+        return 0;
+    const double in = Row(received).number(u"received");
+    Cursor returned =
+        exec({QStringLiteral("select coalesce(sum(F_BackQty), 0) as returned from T_WPurOuti "
+                             "where F_PurNo = ? and F_ItemNo = ? lock in share mode"),
+              {exactNumber(line.PurNo), line.ItemNo}});
+    return in - (returned.next() ? Row(returned).number(u"returned") : 0);
 }
 
 QString StockInPosting::overReceipt(StockInKind kind, const clsWInStocki &line)

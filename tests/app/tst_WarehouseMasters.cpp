@@ -811,6 +811,40 @@ TEST_F(PlaceAndKeeperWindow, ARowTheTableRefusesOnEnterStaysNewAndTheNextRowOpen
         u"P1,P3,P4"_s);
 }
 
+
+// A place another workstation stored meanwhile is refused by the save and stays a new row; the
+// places written after it in the same save, which then stops at an incomplete row, are not
+// taken for the refused row's stored place: what is typed into the refused row afterwards is
+// never written over another place.
+TEST_F(PlaceAndKeeperWindow, APlaceRefusedBySaveLendsItsRowToNoOtherPlace)
+{
+    open();
+    auto &g = window->grid(0);
+    click(Command::Add);
+    const struct {
+        QString id, name;
+    } typed[] = {{u"P5"_s, u"五号仓"_s}, {u"P6"_s, u"六号仓"_s}, {u"P7"_s, {}}};
+    for (const auto &row : typed) {
+        const int r = g.maxRows();
+        g.setText(r, 1, row.id);
+        g.setText(r, 2, row.name);
+        if (!row.name.isEmpty())
+            g.setMaxRows(r + 1);
+    }
+    execute(u"insert into T_WPlace values ('P5', '别处')"_s);
+    click(Command::Save);
+    ASSERT_EQ(window->mode(), frame::WindowMode::Adding) << "stopped at the place without name";
+    qe::test::typeIntoCell(g, 2, 1, u"P8"_s);
+    qe::test::typeIntoCell(g, 2, 2, u"八号仓"_s);
+    click(Command::Null);
+    click(Command::Update);
+    click(Command::Save);
+    EXPECT_EQ(scalar(u"select group_concat(F_PlaceID, F_PlaceName order by F_PlaceID) "
+                     "from T_WPlace"_s)
+                  .toString(),
+              u"P1一号仓,P5别处,P6六号仓"_s);
+}
+
 // Each list of the window says its own messages: a repeated code or name typed into a cell,
 // a name cleared while typing, and a row Save finds without its name.
 TEST_F(PlaceAndKeeperWindow, EachListChecksItsCellsAndRowsWithItsOwnMessages)

@@ -98,6 +98,37 @@ TEST_F(StockInPosting, PurchaseReceiptFillsBatchLinesFirstAndFreesTheExcess)
     EXPECT_EQ(number(u"select count(*) from T_WInStocki"_s), 1);
 }
 
+// What the order's item has already been stocked in against is its stock-in lines less its
+// purchase returns; returns without any stock-in line (goods sent back before stock-in) give
+// nothing, so the whole receipt beyond the batch lines frees stock.
+TEST_F(StockInPosting, ReturnsWithoutAStockInLineLeaveNothingAlreadyStocked)
+{
+    const struct {
+        const char *name;
+        double stockedBefore; // 0: no stock-in line of the order's item yet
+        double freed;
+    } cases[] = {{"returns alone", 0, 10}, {"stock-in less returns", 15, 15}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        execute(u"insert into T_CPurh (F_PurNo, F_Status) values (900, 2)"_s);
+        execute(u"insert into T_CPuri (F_PurNo, F_No, F_ProdNo, F_ItemNo, F_PurQty, F_SendQty) "
+                "values (900, '1', 7001, 'A1', 20, 0), (900, '2', 0, 'A1', 50, 0)"_s);
+        execute(u"insert into T_WPurOuti (F_BackNo, F_No, F_PurNo, F_ItemNo, F_BackQty) "
+                "values (1, '1', 900, 'A1', 10)"_s);
+        if (c.stockedBefore != 0)
+            execute(u"insert into T_WInStocki (F_ItemINo, F_No, F_PurNo, F_ItemNo, F_InQty) "
+                    "values (20240101001, 1, 900, 'A1', %1)"_s.arg(c.stockedBefore));
+        execute(u"insert into T_WStockQtyh (F_ItemNo, F_NoPoStockQty, F_ReqQty) "
+                "values ('A1', 0, 40)"_s);
+        clsWInStocki l = line(1, 30);
+        l.PurNo = 900;
+        posted([&] { posting.postLine(StockInKind::Purchased, l); });
+        EXPECT_DOUBLE_EQ(number(u"select F_NoPoStockQty from T_WStockQtyh"_s), c.freed);
+        EXPECT_DOUBLE_EQ(number(u"select F_ReqQty from T_WStockQtyh"_s), 40 - c.freed);
+    }
+}
+
 // A line received beyond its quantity is cut back to it and closed as the receipt reaches it;
 // what it held too much moves on with the receipt to the next line.
 TEST_F(StockInPosting, AnOverReceivedOrderLineIsCutBackAndItsSurplusMovesOn)
