@@ -682,6 +682,30 @@ TEST_F(InspectionNote, AModifyRewritesOnlyTheLinesTypedInto)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
 
+// A line left as shown keeps its pending line's judgement as another workstation stored it
+// meanwhile: the pending sums of every row are taken again, the judgement from the line stored.
+TEST_F(InspectionNote, AModifyKeepsTheJudgementStoredMeanwhileInALineNotTypedInto)
+{
+    open();
+    addForP1();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(2, QStringLiteral("A2"), QStringLiteral("40"), QStringLiteral("40"));
+    click(Command::Save);
+    ASSERT_EQ(pendingSums(), QStringLiteral("A1:60/60/0:合格,A2:40/40/0:合格"));
+
+    click(Command::Update);
+    qe::test::typeIntoCell(grid(), 1, Good, QStringLiteral("50"));
+    qe::test::typeIntoCell(grid(), 1, BadCode, QStringLiteral("B1"));
+    execute(QStringLiteral("update T_QItemi set F_TestMode = '特采' where F_No = '2'"));
+    execute(QStringLiteral("update T_WItemi set F_TestMode = '特采' where F_ItemNo = 'A2'"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(pendingSums(), QStringLiteral("A1:60/50/10:合格,A2:40/40/0:特采"));
+}
+
 TEST_F(InspectionNote, ANoteThatAStockInTookIsNeitherModifiedNorDeleted)
 {
     execute(QStringLiteral("insert into T_QItemh (F_ChkItemINo, F_QType, F_DepartNo) values "
