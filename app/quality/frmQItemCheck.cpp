@@ -825,9 +825,10 @@ qint16 frmQItemCheck::writeNote(core::clsQItemh &header)
             // number is still the one the row was shown from: after another workstation deleted
             // a line and the rest moved up, the number names another line, and the save ends
             // as a header update that found nothing to rewrite.
+            QList<core::clsQItemi> storedNow;
             if (!adding) {
-                const QList<core::clsQItemi> storedNow = shell::StoredLinesNow<core::clsQItemi>(
-                    u"T_QItemi"_s, u"F_ChkItemINo"_s, header.Chkitemino);
+                storedNow = shell::StoredLinesNow<core::clsQItemi>(u"T_QItemi"_s, u"F_ChkItemINo"_s,
+                                                                   header.Chkitemino);
                 const auto sameLine = [type](const core::clsQItemi &now,
                                              const core::clsQItemi &shown) {
                     return samePendingLine(now, shown, type);
@@ -848,6 +849,15 @@ qint16 frmQItemCheck::writeNote(core::clsQItemh &header)
                         return 0;
                 } else if (m_changedLines.contains(row)) {
                     lines.UpdateRecord(line);
+                } else {
+                    // A line left as shown counts in its pending line as it is stored now,
+                    // with the judgement another workstation may have given it meanwhile.
+                    const QString no = m_shownLines.value(row - 1).No;
+                    const auto now = std::find_if(
+                        storedNow.cbegin(), storedNow.cend(),
+                        [&](const core::clsQItemi &stored) { return stored.No == no; });
+                    if (now != storedNow.cend())
+                        line = *now;
                 }
                 lines.UpdateWItemiQty(line, type);
             }
