@@ -405,7 +405,18 @@ void frmQItemCheck::pickPending(int row)
     const int type = inspectionType();
     const QString partner = type == 1 ? departmentBox().currentText() : supplierBox().text();
     grid().setActiveCell(row, ColPick);
-    openPendingPicker(*this, grid(), type, partner, [this] {
+    // The picker writes its first ticked line into this row: on a loaded line while modifying
+    // that is the line's change, as a cell typed into is, so the save writes it.
+    const auto rowTexts = [this, row] {
+        QStringList texts;
+        for (int c = 1; c <= grid().maxCols(); ++c)
+            texts << grid().text(row, c);
+        return texts;
+    };
+    const QStringList before = rowTexts();
+    openPendingPicker(*this, grid(), type, partner, [this, row, before, rowTexts] {
+        if (m_mode == WindowMode::Modifying && row <= m_loadedLines && rowTexts() != before)
+            m_changedLines.insert(row);
         for (int r = 1; r <= grid().maxRows(); ++r)
             fillLineItem(r);
     });
