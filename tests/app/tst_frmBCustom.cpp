@@ -550,6 +550,45 @@ TEST_F(CustomerWindow, AChosenEntryStoresItsCodeWithOnlyTheSpacesAroundTheEntryD
               QStringLiteral("\tPL2"));
 }
 
+// A code is the entry's text before its "-", the spaces around the entry dropped and no more:
+// a code ending in a space is stored with it and finds its entry again; the salesman's number
+// alone loses the spaces around it (and is then looked up as stored).
+TEST_F(CustomerWindow, AChosenCodeEndingInASpaceIsStoredWithItAndShownAgain)
+{
+    for (const char *sql :
+         {"insert into T_Opln (F_ListCode, F_ListName) values ('PL3 ', '三级价')",
+          "insert into T_BSaler (F_SalerID, F_Saler_1st) values ('S02 ', '李明')"})
+        qe::test::execute(QString::fromUtf8(sql));
+    const struct {
+        const char *list, *column;
+        QString code, stored;
+        bool shownAgain;
+    } cases[] = {
+        {"cboOpln", "F_PriceList", QStringLiteral("PL3 "), QStringLiteral("PL3 "), true},
+        {"cboSalerID", "F_SalerID", QStringLiteral("S02 "), QStringLiteral("S02"), false},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        qe::test::execute(QStringLiteral("delete from T_BCustom"));
+        typeCustomer(QStringLiteral("C1"));
+        choose(c.list, c.code);
+        const QString chosen = field<QComboBox>(c.list).currentText();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(qe::test::scalarText(
+                      QStringLiteral("select %1 from T_BCustom").arg(QLatin1String(c.column))),
+                  c.stored);
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+        if (!c.shownAgain)
+            continue;
+        field<QComboBox>(c.list).setCurrentIndex(-1);
+        window->TreeviewClick();
+        EXPECT_EQ(field<QComboBox>(c.list).currentText(), chosen) << "shown again";
+    }
+}
+
 // The credit limit and the months read the number a text begins with, only spaces skipped: a
 // figure behind a tab or written as &H10 is no number and gives 0.
 TEST_F(CustomerWindow, FiguresAreReadWithOnlyTheSpacesInsideThemSkipped)
