@@ -584,6 +584,7 @@ TEST_F(CustomerWindow, AChosenCodeEndingInASpaceIsStoredWithItAndShownAgain)
         if (!c.shownAgain)
             continue;
         field<QComboBox>(c.list).setCurrentIndex(-1);
+        window->tree().selectNode(window->tree().node(2));
         window->TreeviewClick();
         EXPECT_EQ(field<QComboBox>(c.list).currentText(), chosen) << "shown again";
     }
