@@ -169,9 +169,15 @@ frame::FormDeclaration customerWindow()
     };
     // A customer's texts lose the space character around them and nothing else: a line
     // break, a tab or a full-width blank stays, also in the checks of the required fields and
-    // in the list entries a stored code or text is found by; a figure skips only spaces.
-    for (frame::FieldBinding &f : declaration.fields)
-        f = f.read(frame::ReadAs::SpacesTrimmed).entriesSpacesTrimmed().decimalNumbers();
+    // in the list entries a stored code or text is found by; a figure skips only spaces. A
+    // code is the entry's text before its first "-" as it stands, so a code ending in a space
+    // finds its entry again; the salesman's number alone loses the spaces around it.
+    for (frame::FieldBinding &f : declaration.fields) {
+        const bool code = f.kind == FieldKind::CodeList && f.name != u"cboSalerID"_s;
+        f = f.read(code ? frame::ReadAs::Typed : frame::ReadAs::SpacesTrimmed)
+                .entriesSpacesTrimmed()
+                .decimalNumbers();
+    }
     return declaration;
 }
 
