@@ -263,7 +263,9 @@ TEST_F(CustomerWindow, PayDaysThatAreNoNumberOrNegativeAreEmptiedAsTheyAreEntere
     const struct {
         const char *days, *shown, *message;
     } cases[] = {{"abc", "", ""},   {"nan", "", ""}, {"inf", "", ""}, {"   ", "", ""},
-                 {"-5", "", "天数不能小于零，请重新输入！"}, {"12", "12", ""}};
+                 {"-5", "", "天数不能小于零，请重新输入！"}, {"12", "12", ""},
+                 // Only spaces are trimmed: days behind a tab are no number.
+                 {"\t12", "", ""}};
     open();
     typeCustomer(QStringLiteral("C1"));
     for (const auto &c : cases) {
@@ -352,7 +354,9 @@ TEST_F(CustomerWindow, AccountCodesMustBePostableAccountsOfTheChart)
     open();
     typeCustomer(QStringLiteral("C1"));
     const std::pair<const char *, const char *> cases[] = {
-        {"11", ""}, {"9999", ""}, {"", ""}, {"1122", "1122"}};
+        {"11", ""}, {"9999", ""}, {"", ""}, {"1122", "1122"},
+        // Only spaces are trimmed: a tab is a code of its own, and none of the chart's.
+        {"\t", ""}};
     for (auto [typed, kept] : cases) {
         messages.clear();
         field("txtYinsAcct").setText(QString::fromLatin1(typed));
