@@ -227,7 +227,9 @@ TEST_F(Transactions, EveryStoreOfTheThreadSharesOneConnection)
         for (Units &u : more)
             u.addTrapped(QStringLiteral("S"));
     }
-    EXPECT_EQ(sessions(), before);
+    // No session more: a connection an earlier test killed may still be leaving the server's
+    // list meanwhile, so the count can only fall.
+    EXPECT_LE(sessions(), before);
 }
 
 TEST_F(Transactions, ABrokenSecretKeyIsReportedThroughTheTrap)
