@@ -895,4 +895,35 @@ TEST_F(InspectionNote, PrintShowsAndHidesThePanelOfTheFourReports)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本表单的权限！")});
 }
 
+
+// A note of the own production shows its department entry by the code as stored: a code with
+// a blank at either end names its own entry, and the same code without the blank none.
+TEST_F(InspectionNote, ANoteShowsTheDepartmentWhoseCodeEqualsTheStoredOne)
+{
+    execute(QStringLiteral("insert into T_SDepartment values ('D2 ', '装配部'), (' D3', '包装部'), "
+                           "('D4', '喷涂部')"));
+    const struct {
+        const char *stored;
+        const char *shown;
+    } cases[] = {{"D1", "D1-生产部"},
+                 {"D2 ", "D2 -装配部"},
+                 {" D3", " D3-包装部"},
+                 {"D3", ""}};
+    double number = 20070312001;
+    for (const auto &c : cases)
+        execute(QStringLiteral("insert into T_QItemh (F_ChkItemINo, F_ChkItemIDate, F_QType, "
+                               "F_DepartNo) values (%1, '2007-03-12', 1, '%2')")
+                    .arg(QString::number(number++, 'f', 0), QString::fromUtf8(c.stored)));
+    open();
+    number = 20070312001;
+    for (const auto &c : cases) {
+        const QString note = QString::number(number++, 'f', 0);
+        ASSERT_TRUE(window->openDocument(note)) << note.toStdString();
+        EXPECT_EQ(text("txtChkItemINo"), note);
+        EXPECT_EQ(window->findChild<QComboBox *>(QStringLiteral("cboDepartNo"))->currentText(),
+                  QString::fromUtf8(c.shown))
+            << "stored '" << c.stored << "'";
+    }
+}
+
 } // namespace
