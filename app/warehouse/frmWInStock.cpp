@@ -229,7 +229,9 @@ frmWInStock::frmWInStock(QWidget *parent)
 
 void frmWInStock::showFoundNote(const QString &number)
 {
-    if (m_mode == WindowMode::Adding) {
+    // Add marks a new note begun and only Modify takes the mark back: until then, a cancelled or
+    // saved addition too, the pick only selects the note's node.
+    if (m_newNote) {
         selectDocumentNode(number);
         return;
     }
@@ -877,7 +879,6 @@ void frmWInStock::showSaved(double noteNo, bool added)
             tree().addNode(monthNode, number);
         selectDocumentNode(number);
     }
-    m_newNote = false;
     tree().setEnabled(true);
     tree().setFocus();
     TreeviewClick();

@@ -1490,3 +1490,47 @@ TEST_F(StockInWindow, AStoredListValueTheListLacksLeavesTheListEmpty)
 }
 
 } // namespace
+
+// A note picked in the query window is shown only when no new note was begun since the last
+// Modify: after an Add, cancelled or saved, the pick selects the note's node and the window
+// keeps the note it shows; a Modify since lets the pick show the note.
+TEST_F(StockInWindow, AFoundNoteWaitsForAModifyAfterAnAdd)
+{
+    enum class Before { AddCancelled, AddSaved, ModifiedAfterAdd };
+    const struct {
+        const char *steps;
+        Before before;
+        bool shown;
+    } cases[] = {
+        {"add, cancel", Before::AddCancelled, false},
+        {"add, save", Before::AddSaved, false},
+        {"add, cancel, modify, cancel", Before::ModifiedAfterAdd, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.steps);
+        qe::test::clearTables({"T_WInStockh", "T_WInStocki", "T_WStockQtyi", "T_FShouldPayh",
+                               "T_FShouldPayi", "T_FShouldPayv"});
+        const QString picked = storedNote(2, "W1");
+        storedNote(2, "W1", firstOfToday() + 1);
+        open();
+        if (c.before == Before::AddSaved) {
+            addPurchaseLine();
+            click(Command::Save);
+        } else {
+            click(Command::Add);
+            click(Command::Null);
+        }
+        if (c.before == Before::ModifiedAfterAdd) {
+            click(Command::Update);
+            click(Command::Null);
+        }
+        ASSERT_EQ(window->windowMode(), frame::WindowMode::Viewing)
+            << messages.texts().join(u'|').toStdString();
+        const QString before = window->fieldText(u"txtItemINo"_s);
+        ASSERT_NE(before, picked);
+        window->showFoundNote(picked);
+        EXPECT_EQ(window->tree().currentItem()->text(0), picked);
+        EXPECT_EQ(window->fieldText(u"txtItemINo"_s), c.shown ? picked : before);
+        close();
+    }
+}
