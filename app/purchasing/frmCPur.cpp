@@ -1047,7 +1047,11 @@ void frmCPur::queryRequirements()
                     fillTaxSort(row);
                     vasCPur_Change(Item, row);
                 },
-                [this] { return fieldText(u"txtDueDate"_s); });
+                // The box's day as yyyy-MM-dd: its short form may have dropped the century.
+                [this] {
+                    const std::optional<QDate> due = dueDay();
+                    return due ? due->toString(u"yyyy-MM-dd"_s) : QString();
+                });
         },
         {}, frame::CallerWhileOpen::Hidden);
 }

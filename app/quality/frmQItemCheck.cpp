@@ -405,7 +405,18 @@ void frmQItemCheck::pickPending(int row)
     const int type = inspectionType();
     const QString partner = type == 1 ? departmentBox().currentText() : supplierBox().text();
     grid().setActiveCell(row, ColPick);
-    openPendingPicker(*this, grid(), type, partner, [this] {
+    // The picker writes its first ticked line into this row: on a loaded line while modifying
+    // that is the line's change, as a cell typed into is, so the save writes it.
+    const auto rowTexts = [this, row] {
+        QStringList texts;
+        for (int c = 1; c <= grid().maxCols(); ++c)
+            texts << grid().text(row, c);
+        return texts;
+    };
+    const QStringList before = rowTexts();
+    openPendingPicker(*this, grid(), type, partner, [this, row, before, rowTexts] {
+        if (m_mode == WindowMode::Modifying && row <= m_loadedLines && rowTexts() != before)
+            m_changedLines.insert(row);
         for (int r = 1; r <= grid().maxRows(); ++r)
             fillLineItem(r);
     });
@@ -825,9 +836,10 @@ qint16 frmQItemCheck::writeNote(core::clsQItemh &header)
             // number is still the one the row was shown from: after another workstation deleted
             // a line and the rest moved up, the number names another line, and the save ends
             // as a header update that found nothing to rewrite.
+            QList<core::clsQItemi> storedNow;
             if (!adding) {
-                const QList<core::clsQItemi> storedNow = shell::StoredLinesNow<core::clsQItemi>(
-                    u"T_QItemi"_s, u"F_ChkItemINo"_s, header.Chkitemino);
+                storedNow = shell::StoredLinesNow<core::clsQItemi>(u"T_QItemi"_s, u"F_ChkItemINo"_s,
+                                                                   header.Chkitemino);
                 const auto sameLine = [type](const core::clsQItemi &now,
                                              const core::clsQItemi &shown) {
                     return samePendingLine(now, shown, type);
@@ -848,6 +860,15 @@ qint16 frmQItemCheck::writeNote(core::clsQItemh &header)
                         return 0;
                 } else if (m_changedLines.contains(row)) {
                     lines.UpdateRecord(line);
+                } else {
+                    // A line left as shown counts in its pending line as it is stored now,
+                    // with the judgement another workstation may have given it meanwhile.
+                    const QString no = m_shownLines.value(row - 1).No;
+                    const auto now = std::find_if(
+                        storedNow.cbegin(), storedNow.cend(),
+                        [&](const core::clsQItemi &stored) { return stored.No == no; });
+                    if (now != storedNow.cend())
+                        line = *now;
                 }
                 lines.UpdateWItemiQty(line, type);
             }

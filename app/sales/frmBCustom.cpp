@@ -169,9 +169,15 @@ frame::FormDeclaration customerWindow()
     };
     // A customer's texts lose the space character around them and nothing else: a line
     // break, a tab or a full-width blank stays, also in the checks of the required fields and
-    // in the list entries a stored code or text is found by; a figure skips only spaces.
-    for (frame::FieldBinding &f : declaration.fields)
-        f = f.read(frame::ReadAs::SpacesTrimmed).entriesSpacesTrimmed().decimalNumbers();
+    // in the list entries a stored code or text is found by; a figure skips only spaces. A
+    // code is the entry's text before its first "-" as it stands, so a code ending in a space
+    // finds its entry again; the salesman's number alone loses the spaces around it.
+    for (frame::FieldBinding &f : declaration.fields) {
+        const bool code = f.kind == FieldKind::CodeList && f.name != u"cboSalerID"_s;
+        f = f.read(code ? frame::ReadAs::Typed : frame::ReadAs::SpacesTrimmed)
+                .entriesSpacesTrimmed()
+                .decimalNumbers();
+    }
     return declaration;
 }
 
@@ -515,12 +521,15 @@ void frmBCustom::paymentTermChosen()
 
 void frmBCustom::payDayChanged()
 {
-    if (field<QComboBox>(u"txtPayMode"_s).currentText().trimmed().isEmpty())
+    if (qe::spacesTrimmed(field<QComboBox>(u"txtPayMode"_s).currentText()).isEmpty())
         return;
     auto &days = field<QLineEdit>(u"txtPayDay"_s);
-    // Blanks alone are no number either: the field is emptied (an empty one stays so).
-    const QString text = days.text().trimmed();
-    if (!frame::isNumeric(text)) {
+    // Spaces alone are no number either: the field is emptied (an empty one stays so). Only
+    // spaces are trimmed, as everywhere in this window: days behind a tab are no number.
+    const QString text = qe::spacesTrimmed(days.text());
+    const bool number = !text.isEmpty() && !text.front().isSpace() && !text.back().isSpace() &&
+                        frame::isNumeric(text);
+    if (!number) {
         days.clear();
     } else if (text.toDouble() < 0) {
         say(u"天数不能小于零，请重新输入！"_s);
@@ -530,7 +539,7 @@ void frmBCustom::payDayChanged()
 
 void frmBCustom::checkAccount(QLineEdit &box)
 {
-    const QString code = box.text().trimmed();
+    const QString code = qe::spacesTrimmed(box.text());
     if (code.isEmpty())
         return;
     qe::db::Cursor account = qe::db::Connection::ofThread().exec(

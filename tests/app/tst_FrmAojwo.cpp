@@ -903,4 +903,26 @@ TEST_F(ExpenseClaims, ASignOffMadeElsewhereMeanwhileIsJudgedAsStored)
     }
 }
 
+// A claim another workstation deleted since it was shown is signed by neither button: nothing
+// is written and the names stay as shown.
+TEST_F(ExpenseClaims, AClaimDeletedMeanwhileIsNotSignedOff)
+{
+    open();
+    saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+    for (const char *name : {"CmdChk", "cmdApp"}) {
+        SCOPED_TRACE(name);
+        qe::test::execute(u"update t_ojwo set F_Checker = 'U1', F_Approver = ''"_s);
+        window->tree().setCurrentItem(
+            window->tree().findText(stored(u"select cast(F_Number as char) from t_ojwo"_s)));
+        window->TreeviewClick();
+        ASSERT_EQ(window->checker() + u'/' + window->approver(), u"U1/"_s);
+        qe::test::execute(u"delete from t_ojwo"_s);
+        button(name)->click();
+        EXPECT_EQ(window->checker() + u'/' + window->approver(), u"U1/"_s);
+        EXPECT_EQ(stored(u"select count(*) from t_ojwo"_s), u"0"_s);
+        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number) select 1, %1"_s.arg(
+            window->fieldText(u"txtNumber"_s)));
+    }
+}
+
 } // namespace

@@ -1080,6 +1080,21 @@ TEST_F(IssueWindow, AnIssueIsHeldAgainstThePlaceAsItStandsWhenSaved)
     }
 }
 
+// A row the place no longer covers when saved is refused as when the rows are checked: the
+// window stays editing with the focus on the grid.
+TEST_F(IssueWindow, ARowNoLongerCoveredWhenSavedPutsTheFocusOnTheGrid)
+{
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("3"), QStringLiteral("一号位")}});
+    window->field(QStringLiteral("txtUser"))->setFocus();
+    saveWhileTaken(takenMeanwhile[1], "t_Oige", "t_ige1");
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(QApplication::focusWidget() == &window->grid() ||
+                window->grid().isAncestorOf(QApplication::focusWidget()))
+        << QApplication::focusWidget()->objectName().toStdString();
+}
+
 TEST_F(TransferWindow, ATransferIsHeldAgainstThePlaceItLeavesAsItStandsWhenSaved)
 {
     open();

@@ -263,7 +263,9 @@ TEST_F(CustomerWindow, PayDaysThatAreNoNumberOrNegativeAreEmptiedAsTheyAreEntere
     const struct {
         const char *days, *shown, *message;
     } cases[] = {{"abc", "", ""},   {"nan", "", ""}, {"inf", "", ""}, {"   ", "", ""},
-                 {"-5", "", "天数不能小于零，请重新输入！"}, {"12", "12", ""}};
+                 {"-5", "", "天数不能小于零，请重新输入！"}, {"12", "12", ""},
+                 // Only spaces are trimmed: days behind a tab are no number.
+                 {"\t12", "", ""}};
     open();
     typeCustomer(QStringLiteral("C1"));
     for (const auto &c : cases) {
@@ -352,7 +354,9 @@ TEST_F(CustomerWindow, AccountCodesMustBePostableAccountsOfTheChart)
     open();
     typeCustomer(QStringLiteral("C1"));
     const std::pair<const char *, const char *> cases[] = {
-        {"11", ""}, {"9999", ""}, {"", ""}, {"1122", "1122"}};
+        {"11", ""}, {"9999", ""}, {"", ""}, {"1122", "1122"},
+        // Only spaces are trimmed: a tab is a code of its own, and none of the chart's.
+        {"\t", ""}};
     for (auto [typed, kept] : cases) {
         messages.clear();
         field("txtYinsAcct").setText(QString::fromLatin1(typed));
@@ -548,6 +552,46 @@ TEST_F(CustomerWindow, AChosenEntryStoresItsCodeWithOnlyTheSpacesAroundTheEntryD
     EXPECT_EQ(messages.texts(), QStringList());
     EXPECT_EQ(qe::test::scalarText(QStringLiteral("select F_PriceList from T_BCustom")),
               QStringLiteral("\tPL2"));
+}
+
+// A code is the entry's text before its "-", the spaces around the entry dropped and no more:
+// a code ending in a space is stored with it and finds its entry again; the salesman's number
+// alone loses the spaces around it (and is then looked up as stored).
+TEST_F(CustomerWindow, AChosenCodeEndingInASpaceIsStoredWithItAndShownAgain)
+{
+    for (const char *sql :
+         {"insert into T_Opln (F_ListCode, F_ListName) values ('PL3 ', '三级价')",
+          "insert into T_BSaler (F_SalerID, F_Saler_1st) values ('S02 ', '李明')"})
+        qe::test::execute(QString::fromUtf8(sql));
+    const struct {
+        const char *list, *column;
+        QString code, stored;
+        bool shownAgain;
+    } cases[] = {
+        {"cboOpln", "F_PriceList", QStringLiteral("PL3 "), QStringLiteral("PL3 "), true},
+        {"cboSalerID", "F_SalerID", QStringLiteral("S02 "), QStringLiteral("S02"), false},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        qe::test::execute(QStringLiteral("delete from T_BCustom"));
+        typeCustomer(QStringLiteral("C1"));
+        choose(c.list, c.code);
+        const QString chosen = field<QComboBox>(c.list).currentText();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(qe::test::scalarText(
+                      QStringLiteral("select %1 from T_BCustom").arg(QLatin1String(c.column))),
+                  c.stored);
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+        if (!c.shownAgain)
+            continue;
+        field<QComboBox>(c.list).setCurrentIndex(-1);
+        window->tree().selectNode(window->tree().node(2));
+        window->TreeviewClick();
+        EXPECT_EQ(field<QComboBox>(c.list).currentText(), chosen) << "shown again";
+    }
 }
 
 // The credit limit and the months read the number a text begins with, only spaces skipped: a

@@ -1216,6 +1216,37 @@ TEST_F(PurchaseOrderWindow, ADeliveryDayTheBoxWasGivenKeepsItsCentury)
     });
 }
 
+// The requirement source dates its lines with the day the box stands for, also after the
+// source rewrote the box in a short form with a two-digit year.
+TEST_F(PurchaseOrderWindow, RequirementLinesTakeTheCenturyOfTheDeliveryDay)
+{
+    qe::test::underEachWorkstationLocale([&](const QLocale &) {
+        qe::test::clearTables({"T_CPurh", "T_CPuri", "T_POrder"});
+        // Batch 700 is open, so the requirement source lists its component.
+        execute(QStringLiteral("insert into T_POrder (F_ProdNo, F_Status) values (700, 0)"));
+        open();
+        click(Command::Add);
+        box("txtProviderNo").setText(QStringLiteral("S1"));
+        box("txtDueDate").setText(QStringLiteral("2036-05-07"));
+        QTest::mouseClick(&button("cmdQueryItem"), Qt::LeftButton);
+        auto *needs = qobject_cast<commonapp::frmQueryItem *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryItem")));
+        ASSERT_TRUE(needs);
+        needs->cmdQuery_Click();
+        for (int row = 1; row <= needs->list().maxRows(); ++row)
+            if (needs->list().text(row, 3) == u"M1")
+                needs->list().setText(row, 1, QStringLiteral("√"));
+        needs->cmdOK_Click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(said(), QString());
+        ASSERT_EQ(window->grid().maxRows(), 1);
+        EXPECT_EQ(window->grid().text(1, frmCPur::Deliver), QStringLiteral("2036-05-07"));
+        click(Command::Null);
+        said();
+        close();
+    });
+}
+
 // A line's delivery date typed in the workstation's short form is the day it names.
 TEST_F(PurchaseOrderWindow, ALinesDeliveryDateTypedInTheWorkstationsShortFormIsTheDayItNames)
 {

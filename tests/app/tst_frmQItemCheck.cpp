@@ -682,6 +682,67 @@ TEST_F(InspectionNote, AModifyRewritesOnlyTheLinesTypedInto)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
 
+// What the pending-line picker writes into a loaded line while modifying is that line's
+// change, as what is typed: the save writes the line as shown, here with the judgement the first
+// line's copied down into it, over what another workstation stored in it meanwhile.
+TEST_F(InspectionNote, AModifyWritesALoadedLineThePickerWroteInto)
+{
+    auto &registry = shell::WindowRegistry::instance();
+    const QString name = QStringLiteral("frmQueryWaitTestNo");
+    if (!registry.has(name))
+        registry.add(name, [] { return new stockapp::frmQueryWaitTestNo; });
+    open();
+    addForP1();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(2, QStringLiteral("A2"), QStringLiteral("40"), QStringLiteral("40"));
+    click(Command::Save);
+    ASSERT_EQ(storedLines(), QStringLiteral("1=A1:60/60/0::C1,2=A2:40/40/0::C2"));
+
+    click(Command::Update);
+    Q_EMIT grid().buttonClicked(3, 2);
+    QPointer<QWidget> picker = registry.openWindow(name);
+    ASSERT_TRUE(picker);
+    // The picker writes the ticked pending line into the row it was opened from, its judgement
+    // emptied.
+    grid().setText(2, Sent, QStringLiteral("40"));
+    grid().setText(2, Verdict, QString());
+    picker->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qe::test::typeIntoCell(grid(), 1, Verdict, QStringLiteral("特采"));
+    ASSERT_EQ(grid().text(2, Verdict), QStringLiteral("特采"));
+    execute(QStringLiteral("update T_QItemi set F_AllowQty = 35, F_BadQty = 5 where F_No = '2'"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(storedLines().toStdString(), "1=A1:60/60/0::C1,2=A2:40/40/0::C2");
+}
+
+// A line left as shown keeps its pending line's judgement as another workstation stored it
+// meanwhile: the pending sums of every row are taken again, the judgement from the line stored.
+TEST_F(InspectionNote, AModifyKeepsTheJudgementStoredMeanwhileInALineNotTypedInto)
+{
+    open();
+    addForP1();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(2, QStringLiteral("A2"), QStringLiteral("40"), QStringLiteral("40"));
+    click(Command::Save);
+    ASSERT_EQ(pendingSums(), QStringLiteral("A1:60/60/0:合格,A2:40/40/0:合格"));
+
+    click(Command::Update);
+    qe::test::typeIntoCell(grid(), 1, Good, QStringLiteral("50"));
+    qe::test::typeIntoCell(grid(), 1, BadCode, QStringLiteral("B1"));
+    execute(QStringLiteral("update T_QItemi set F_TestMode = '特采' where F_No = '2'"));
+    execute(QStringLiteral("update T_WItemi set F_TestMode = '特采' where F_ItemNo = 'A2'"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(pendingSums(), QStringLiteral("A1:60/50/10:合格,A2:40/40/0:特采"));
+}
+
 TEST_F(InspectionNote, ANoteThatAStockInTookIsNeitherModifiedNorDeleted)
 {
     execute(QStringLiteral("insert into T_QItemh (F_ChkItemINo, F_QType, F_DepartNo) values "

@@ -758,7 +758,8 @@ void FrmAojwo::signOff(bool allowed, bool approval)
     // Taken back, the column holds the empty text, as an unsigned claim's does.
     const QString signature = signer->text().isEmpty() ? user : QString();
     // The sign-off another workstation gave or took back since the claim was shown decides,
-    // read under the claim's lock: a step it refuses writes nothing and the names show it.
+    // read under the claim's lock: a step it refuses writes nothing and the names show it. A
+    // claim deleted meanwhile is signed by no one and its names stay as shown.
     QString refusal, checker, approver;
     const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         qe::db::Connection &db = qe::db::Connection::ofThread();
@@ -766,13 +767,13 @@ void FrmAojwo::signOff(bool allowed, bool approval)
             {u"select coalesce(F_Checker, ''), coalesce(F_Approver, '') from t_ojwo "
              "where F_TransId = ? for update"_s,
              {qe::db::exactNumber(m_shownTransId)}});
-        if (claim.next()) {
-            checker = claim.value(0).toString();
-            approver = claim.value(1).toString();
-            refusal = refusalOf(checker, approver);
-            if (!refusal.isEmpty())
-                return 0;
-        }
+        if (!claim.next())
+            return 0;
+        checker = claim.value(0).toString();
+        approver = claim.value(1).toString();
+        refusal = refusalOf(checker, approver);
+        if (!refusal.isEmpty())
+            return 0;
         db.exec({u"update t_ojwo set %1 = ? where F_TransId = ?"_s.arg(
                      approval ? u"F_Approver"_s : u"F_Checker"_s),
                  {signature, qe::db::exactNumber(m_shownTransId)}});

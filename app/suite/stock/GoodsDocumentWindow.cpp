@@ -746,8 +746,10 @@ void GoodsDocumentWindow::SaveClick()
     const qint16 saved = frame::saveRenumbering(
         number, [this] { return shell::GetTodayNextNo(m_goods.headerTable, u"F_DocNo"_s); },
         [this](double next) { renumbered(next); }, write);
-    if (!shortage.isEmpty())
+    if (!shortage.isEmpty()) {
         say(shortage);
+        grid().setFocus();
+    }
     if (saved != 1)
         return;
     fillMonthTree();
