@@ -1287,6 +1287,38 @@ TEST_F(KeeperAndIssuerWindow, ASaveStoppedByARowCheckWritesNoRow)
                                     "order by F_WSendOuterID) from T_WSendOuter"_s);
 }
 
+// A row the database fails to write ends the whole save: its message is said once, the rows
+// before it are not written either, and the window stays modifying with the list as typed.
+TEST_F(KeeperAndIssuerWindow, ARowTheDatabaseFailsToWriteEndsTheWholeSave)
+{
+    execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '甲'), ('K2', '乙')"_s);
+    execute(u"create trigger refuse_keeper before update on T_WareEmp for each row "
+            "begin if old.F_WempID = 'K2' then "
+            "signal sqlstate '45000' set message_text = 'refused'; end if; end"_s);
+    open();
+    auto &g = window->grid(0);
+    click(Command::Update);
+    qe::test::typeIntoCell(g, 1, 2, u"改名"_s);
+    qe::test::typeIntoCell(g, 2, 2, u"又改"_s);
+    messages.clear();
+    click(Command::Save);
+    execute(u"drop trigger refuse_keeper"_s);
+    EXPECT_EQ(messages.texts(), QStringList{u"refused"_s});
+    EXPECT_EQ(window->mode(), frame::WindowMode::Modifying);
+    EXPECT_EQ(g.text(1, 2), u"改名"_s);
+    EXPECT_EQ(scalar(u"select group_concat(F_WempID, F_WempName_1st order by F_WempID) "
+                     "from T_WareEmp"_s)
+                  .toString(),
+              u"K1甲,K2乙"_s);
+    // Saved again, now that the table takes it, the whole list is written.
+    click(Command::Save);
+    EXPECT_EQ(window->mode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(scalar(u"select group_concat(F_WempID, F_WempName_1st order by F_WempID) "
+                     "from T_WareEmp"_s)
+                  .toString(),
+              u"K1改名,K2又改"_s);
+}
+
 // Delete works on the list's current row; before any cell is chosen that is the first row.
 // A stored row deleted above one typed into keeps the typed change on its row for the next
 // save.
