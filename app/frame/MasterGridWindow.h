@@ -252,7 +252,7 @@ protected:
     // The modify save's writes: every row checked and rewritten over its record (each written
     // row handed to wrote), up to the first row a check or the table refuses, where the cursor
     // stays; true when every row is written. It runs in the save's one transaction, so a
-    // refused row leaves none written (a window that saves row by row writes each row alone).
+    // refused row leaves none written.
     virtual bool saveModifiedRows();
     // One row of the modify save: checked, then rewritten over its record; a row opened while
     // modifying and not yet stored is added. False where a check or the table refused it.

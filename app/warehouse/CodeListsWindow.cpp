@@ -7,6 +7,7 @@
 #include "controls/toolbar/BandBar.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 
@@ -182,35 +183,47 @@ void CodeListsWindow::SaveClick()
 {
     List &list = m_lists[shown()];
     const int loaded = int(list.loaded.size());
+    // The rows the save writes: the stored rows changed, and while adding every row after them.
     const int last = m_mode == WindowMode::Adding ? list.grid->maxRows() : loaded;
-    for (int row = 1; row <= last; ++row) {
-        const bool added = row > loaded;
-        if (!added && !list.changed.contains(row))
-            continue;
+    QList<int> rows;
+    for (int row = 1; row <= last; ++row)
+        if (row > loaded || list.changed.contains(row))
+            rows.append(row);
+    // Every row passes its checks before any is written: the first one refused stops the save
+    // with the cursor there, the table and the list left as they were.
+    for (const int row : std::as_const(rows))
         if (!list.binding->checkRow(row, frame::Check::OnSave))
             return;
-        std::unique_ptr<qe::Record> record = list.source->blank();
-        list.binding->readRow(row, *record);
-        const int answer = added ? list.source->add(*record)
-                                 : list.source->update(*record, *list.loaded[row - 1]);
-        // Refused: the save passes the row by and goes on with the next; the list is read
-        // again at its end.
-        const std::optional<int> &written = added ? list.declaration.addWritten
-                                                  : list.declaration.updateWritten;
-        if (written && answer != *written) {
-            list.changed.remove(row);
-            continue;
+    // The rows are written together or not at all. A row the table refuses is passed by (the
+    // tiers said why, where they say anything); the lists are read again at the end.
+    struct Written {
+        std::unique_ptr<qe::Record> record;
+        const qe::Record *former; // what the row was loaded as; none for a row added
+    };
+    std::vector<Written> written;
+    constexpr qint16 failed = -1;
+    const qint16 done = qe::db::atomically(qe::db::Trap::error(), failed, [&]() -> qint16 {
+        // A deadlock runs the writes again from the start: only the last run's rows count.
+        written.clear();
+        for (const int row : std::as_const(rows)) {
+            const bool added = row > loaded;
+            std::unique_ptr<qe::Record> record = list.source->blank();
+            list.binding->readRow(row, *record);
+            const qe::Record *former = added ? nullptr : list.loaded[row - 1].get();
+            const int answer = added ? list.source->add(*record)
+                                     : list.source->update(*record, *former);
+            const std::optional<int> &writes = added ? list.declaration.addWritten
+                                                     : list.declaration.updateWritten;
+            if (!writes || answer == *writes)
+                written.push_back({std::move(record), former});
         }
-        rowWritten(shown(), *record, added ? nullptr : list.loaded[row - 1].get());
-        // Written rows are stored rows from now on: a save stopped further on leaves them be.
-        // A row added below one the table refused stays new (the stored rows are the rows 1 to
-        // n, each with its own record), as Enter leaves it.
-        if (!added)
-            list.loaded[row - 1] = frame::copyOf(*record);
-        else if (row == int(list.loaded.size()) + 1)
-            list.loaded.push_back(frame::copyOf(*record));
-        list.changed.remove(row);
-    }
+        return 1;
+    });
+    // The database failed (its message said so): nothing is written, the list stays as typed.
+    if (done != 1)
+        return;
+    for (const Written &row : written)
+        rowWritten(shown(), *row.record, row.former);
     for (List &l : m_lists)
         load(l);
     setMode(WindowMode::Viewing);

@@ -97,10 +97,10 @@ struct CodeListsDeclaration {
 // own chooser) show one list; Add, Modify, Save, Cancel and Delete act on it. Add types new
 // rows at the end (an empty last row takes the entry) under the stored rows, whose keys stay
 // locked and which take typing only with the user's modify right; Save writes the changed rows
-// over their loaded records and adds the new ones (stored from then on), the first row a check
-// refuses stopping it with the cursor there, a row the table refuses passed by; Delete asks,
-// refuses a key in use and
-// removes the row; an empty list shows one empty row unless its declaration says otherwise.
+// over their loaded records and adds the new ones, all of them or none: the first row a check
+// refuses stops it with the cursor there before anything is written, a row the table refuses
+// is passed by; Delete asks, refuses a key in use and removes the row; an empty list shows one
+// empty row unless its declaration says otherwise.
 class CodeListsWindow : public frame::FunctionWindow {
     Q_OBJECT
 public:
@@ -130,8 +130,9 @@ protected:
     virtual bool refusesAdd() { return false; }
     // Runs once a completed save has reloaded the lists.
     virtual void saved() {}
-    // Runs for each row a save has written, with the record the table took and the record the
-    // row was loaded as (none for a row the save added).
+    // Runs for each row a completed save has written, once the save's writes are committed,
+    // with the record the table took and the record the row was loaded as (none for a row the
+    // save added).
     virtual void rowWritten(int /*list*/, const qe::Record & /*record*/,
                             const qe::Record * /*former*/)
     {

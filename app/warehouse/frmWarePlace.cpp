@@ -409,9 +409,9 @@ void frmWarePlace::deleted(int list, const qe::Record &record, int result)
 }
 
 // A warehouse the save adds joins the tree's warehouses at their end, and one it renames shows
-// its new name where it stands, as each is written: a save stopped at a later row, and a Cancel
-// after it, keep them. The relation list reads the chosen warehouse's places by its name, so a
-// rename of that warehouse is followed.
+// its new name where it stands, once the save has written them all (a save stopped at a row
+// writes none, and the tree stays as it was). The relation list reads the chosen warehouse's
+// places by its name, so a rename of that warehouse is followed.
 void frmWarePlace::rowWritten(int list, const qe::Record &record, const qe::Record *former)
 {
     if (list != Warehouses)

@@ -108,6 +108,39 @@ void expectStoredRowsWhileAdding(Window &window, const std::function<void(Comman
     click(Command::Null);
 }
 
+// A save that a row check stops writes none of the list's rows: while modifying, a stored row
+// renamed above one whose name was emptied after a change; while adding, a stored row renamed
+// above a new row without its name. The table keeps what it held, the window stays editing.
+// Run for each list of a window whose first two rows are stored.
+template <class Window>
+void expectAStoppedSaveWritesNothing(Window &window, const std::function<void(Command)> &click,
+                                     int list, const QString &stored)
+{
+    QTest::mouseClick(&window.option(list), Qt::LeftButton);
+    auto &g = window.grid(list);
+    const QString before = scalar(stored).toString();
+    for (const Command edit : {Command::Update, Command::Add}) {
+        SCOPED_TRACE((QString::number(list) + (edit == Command::Add ? u" add"_s : u" modify"_s))
+                         .toStdString());
+        click(edit);
+        qe::test::typeIntoCell(g, 1, 2, u"改名"_s);
+        if (edit == Command::Update) {
+            qe::test::typeIntoCell(g, 2, 2, u"又改"_s);
+            commitCell(g, 2, 2, {});
+        } else {
+            g.setText(g.maxRows(), 1, u"N9"_s);
+        }
+        click(Command::Save);
+        EXPECT_NE(window.mode(), frame::WindowMode::Viewing);
+        EXPECT_EQ(scalar(stored).toString(), before);
+        click(Command::Null);
+        if (edit == Command::Add) { // the stored rows typed into keep their text after Cancel
+            click(Command::Update);
+            click(Command::Null);
+        }
+    }
+}
+
 class WarehouseWindow : public qe::test::WindowTest<stockapp::frmWareName> {
 protected:
     void SetUp() override
@@ -813,8 +846,8 @@ TEST_F(PlaceAndKeeperWindow, ARowTheTableRefusesOnEnterStaysNewAndTheNextRowOpen
 
 
 // A place another workstation stored meanwhile is refused by the save and stays a new row; the
-// places written after it in the same save, which then stops at an incomplete row, are not
-// taken for the refused row's stored place: what is typed into the refused row afterwards is
+// save then stops at an incomplete row, writing none of the places after it, and the refused
+// row is not taken for the other workstation's place: what is typed into it afterwards is
 // never written over another place.
 TEST_F(PlaceAndKeeperWindow, APlaceRefusedBySaveLendsItsRowToNoOtherPlace)
 {
@@ -842,7 +875,66 @@ TEST_F(PlaceAndKeeperWindow, APlaceRefusedBySaveLendsItsRowToNoOtherPlace)
     EXPECT_EQ(scalar(u"select group_concat(F_PlaceID, F_PlaceName order by F_PlaceID) "
                      "from T_WPlace"_s)
                   .toString(),
-              u"P1一号仓,P5别处,P6六号仓"_s);
+              u"P1一号仓,P5别处"_s);
+}
+
+TEST_F(PlaceAndKeeperWindow, ASaveStoppedByARowCheckWritesNoRow)
+{
+    execute(u"insert into T_WPlace values ('P2', '二号仓')"_s);
+    execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '王五'), "
+            "('K2', '赵六')"_s);
+    open();
+    const auto clicks = [this](Command c) { click(c); };
+    expectAStoppedSaveWritesNothing(
+        *window, clicks, 0,
+        u"select group_concat(F_PlaceID, F_PlaceName order by F_PlaceID) from T_WPlace"_s);
+    expectAStoppedSaveWritesNothing(
+        *window, clicks, 1,
+        u"select group_concat(F_WempID, F_WempName_1st order by F_WempID) from T_WareEmp"_s);
+}
+
+// A save that stopped stored none of its new rows, so each stays new and the next save writes
+// it as it then shows: a place below one another workstation stored meanwhile is written with
+// the name or the ID typed over it afterwards, never beside it.
+TEST_F(PlaceAndKeeperWindow, ANewRowOfAStoppedSaveIsWrittenAsItIsTypedAfterwards)
+{
+    const struct {
+        int col;
+        QString typed;
+        QString stored;
+    } cases[] = {
+        {2, u"六号位"_s, u"P1一号仓,P5别处,P6六号位,P7七号仓"_s},
+        {1, u"P9"_s, u"P1一号仓,P5别处,P7七号仓,P9六号仓"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        execute(u"delete from T_WPlace where F_PlaceID <> 'P1'"_s);
+        open();
+        auto &g = window->grid(0);
+        click(Command::Add);
+        const struct {
+            QString id, name;
+        } typed[] = {{u"P5"_s, u"五号仓"_s}, {u"P6"_s, u"六号仓"_s}, {u"P7"_s, {}}};
+        for (const auto &row : typed) {
+            const int r = g.maxRows();
+            g.setText(r, 1, row.id);
+            g.setText(r, 2, row.name);
+            if (!row.name.isEmpty())
+                g.setMaxRows(r + 1);
+        }
+        execute(u"insert into T_WPlace values ('P5', '别处')"_s);
+        click(Command::Save);
+        ASSERT_EQ(window->mode(), frame::WindowMode::Adding) << "stopped at the place without name";
+        qe::test::typeIntoCell(g, 3, c.col, c.typed);
+        g.setText(4, 2, u"七号仓"_s);
+        click(Command::Save);
+        EXPECT_EQ(window->mode(), frame::WindowMode::Viewing);
+        EXPECT_EQ(scalar(u"select group_concat(F_PlaceID, F_PlaceName order by F_PlaceID) "
+                         "from T_WPlace"_s)
+                      .toString(),
+                  c.stored);
+        close();
+    }
 }
 
 // Each list of the window says its own messages: a repeated code or name typed into a cell,
@@ -1178,6 +1270,53 @@ TEST_F(KeeperAndIssuerWindow, SaveGoesOnPastANumberStoredMeanwhile)
         EXPECT_EQ(scalar(QString::fromUtf8(c.stored)).toString(), u"K1=别人,K2=赵六"_s);
         EXPECT_EQ(g.maxRows(), 2);
     }
+}
+
+TEST_F(KeeperAndIssuerWindow, ASaveStoppedByARowCheckWritesNoRow)
+{
+    execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '甲'), ('K2', '乙')"_s);
+    execute(u"insert into T_WSendOuter (F_WSendOuterID, F_WSendOuter_1st) values ('F1', '甲'), "
+            "('F2', '乙')"_s);
+    open();
+    const auto clicks = [this](Command c) { click(c); };
+    expectAStoppedSaveWritesNothing(
+        *window, clicks, 0,
+        u"select group_concat(F_WempID, F_WempName_1st order by F_WempID) from T_WareEmp"_s);
+    expectAStoppedSaveWritesNothing(*window, clicks, 1,
+                                    u"select group_concat(F_WSendOuterID, F_WSendOuter_1st "
+                                    "order by F_WSendOuterID) from T_WSendOuter"_s);
+}
+
+// A row the database fails to write ends the whole save: its message is said once, the rows
+// before it are not written either, and the window stays modifying with the list as typed.
+TEST_F(KeeperAndIssuerWindow, ARowTheDatabaseFailsToWriteEndsTheWholeSave)
+{
+    execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '甲'), ('K2', '乙')"_s);
+    execute(u"create trigger refuse_keeper before update on T_WareEmp for each row "
+            "begin if old.F_WempID = 'K2' then "
+            "signal sqlstate '45000' set message_text = 'refused'; end if; end"_s);
+    open();
+    auto &g = window->grid(0);
+    click(Command::Update);
+    qe::test::typeIntoCell(g, 1, 2, u"改名"_s);
+    qe::test::typeIntoCell(g, 2, 2, u"又改"_s);
+    messages.clear();
+    click(Command::Save);
+    execute(u"drop trigger refuse_keeper"_s);
+    EXPECT_EQ(messages.texts(), QStringList{u"refused"_s});
+    EXPECT_EQ(window->mode(), frame::WindowMode::Modifying);
+    EXPECT_EQ(g.text(1, 2), u"改名"_s);
+    EXPECT_EQ(scalar(u"select group_concat(F_WempID, F_WempName_1st order by F_WempID) "
+                     "from T_WareEmp"_s)
+                  .toString(),
+              u"K1甲,K2乙"_s);
+    // Saved again, now that the table takes it, the whole list is written.
+    click(Command::Save);
+    EXPECT_EQ(window->mode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(scalar(u"select group_concat(F_WempID, F_WempName_1st order by F_WempID) "
+                     "from T_WareEmp"_s)
+                  .toString(),
+              u"K1改名,K2又改"_s);
 }
 
 // Delete works on the list's current row; before any cell is chosen that is the first row.
@@ -1770,7 +1909,7 @@ TEST_F(RelationWindow, EnterOpensTheNextRowAndStoresOnlyAPlace)
 }
 
 // A stored row's change that a check refused while modifying is checked again by Save, which
-// stops there; a row the table refuses stops the save too, the rows before it written.
+// stops there.
 TEST_F(RelationWindow, SaveStopsAtAnIncompleteRow)
 {
     open();
@@ -2000,9 +2139,10 @@ TEST_F(RelationWindow, SaveTakesACellOfBlanksAsAnEmptyValue)
     }
 }
 
-// A warehouse added or renamed stands in the tree as soon as it is written, also when the save
-// stops at a later row, and a Cancel then keeps it there.
-TEST_F(RelationWindow, AWarehouseWrittenBeforeTheSaveStopsStandsInTheTree)
+// A save that stops at a later row writes no warehouse, so the tree shows none of its rows,
+// neither the warehouse added nor the one renamed, also after a Cancel; the places list
+// stopped while modifying writes none of its renames either.
+TEST_F(RelationWindow, ASaveStoppedAtALaterRowWritesNoWarehouseAndTheTreeShowsNone)
 {
     open();
     clickNode(u"仓库管理"_s);
@@ -2015,15 +2155,27 @@ TEST_F(RelationWindow, AWarehouseWrittenBeforeTheSaveStopsStandsInTheTree)
     messages.clear();
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{u"仓库名称不能为空，请填写!"_s});
-    EXPECT_EQ(warehouses(), u"A01=总仓,B01=原料仓,C01=半成品仓"_s);
+    EXPECT_EQ(warehouses(), u"A01=成品仓,B01=原料仓"_s);
     for (const bool cancelled : {false, true}) {
         SCOPED_TRACE(cancelled);
         if (cancelled)
             click(Command::Null);
-        EXPECT_NE(window->tree().findText(u"C01_半成品仓"_s), nullptr);
-        EXPECT_NE(window->tree().findText(u"A01_总仓"_s), nullptr);
-        EXPECT_EQ(window->tree().findText(u"A01_成品仓"_s), nullptr);
+        EXPECT_EQ(window->tree().findText(u"C01_半成品仓"_s), nullptr);
+        EXPECT_EQ(window->tree().findText(u"A01_总仓"_s), nullptr);
+        EXPECT_NE(window->tree().findText(u"A01_成品仓"_s), nullptr);
     }
+
+    clickNode(u"储位管理"_s);
+    auto &places = window->grid(2);
+    click(Command::Update);
+    qe::test::typeIntoCell(places, 1, 2, u"改名"_s);
+    qe::test::typeIntoCell(places, 2, 2, u"又改"_s);
+    commitCell(places, 2, 2, {});
+    click(Command::Save);
+    EXPECT_EQ(window->mode(), frame::WindowMode::Modifying);
+    EXPECT_EQ(scalar(u"select group_concat(F_PlaceName order by F_PlaceID) from T_WPlace"_s)
+                  .toString(),
+              u"一号位,二号位,三号位"_s);
 }
 
 // The tree follows the warehouses the save writes: one added joins the end of the warehouses,

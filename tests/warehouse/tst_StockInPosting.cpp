@@ -126,6 +126,12 @@ TEST_F(StockInPosting, ReturnsWithoutAStockInLineLeaveNothingAlreadyStocked)
         posted([&] { posting.postLine(StockInKind::Purchased, l); });
         EXPECT_DOUBLE_EQ(number(u"select F_NoPoStockQty from T_WStockQtyh"_s), c.freed);
         EXPECT_DOUBLE_EQ(number(u"select F_ReqQty from T_WStockQtyh"_s), 40 - c.freed);
+
+        // Taken back against the same figure, the line itself no longer counted: what it
+        // freed is bound again, whether or not another stock-in line of the item remains.
+        posted([&] { posting.reverseLine(StockInKind::Purchased, l); });
+        EXPECT_DOUBLE_EQ(number(u"select F_NoPoStockQty from T_WStockQtyh"_s), 0);
+        EXPECT_DOUBLE_EQ(number(u"select F_ReqQty from T_WStockQtyh"_s), 40);
     }
 }
 
