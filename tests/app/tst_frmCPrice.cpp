@@ -882,8 +882,7 @@ TEST_F(QuotationWindow, AClickOnTheLinesHeaderWhileBrowsingLeavesDeleteNothingTo
                       QPoint(g.horizontalHeader()->sectionViewportPosition(2) + 5,
                              g.horizontalHeader()->height() / 2));
     messages.clear();
-    messages.answerNext(qe::ui::Answer::Ok);
-    click(Command::Delete);
+    click(Command::Delete); // a question would be answered with OK
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(count("T_CPriceh"), "1");
     EXPECT_EQ(count("T_CPricei"), "1");
