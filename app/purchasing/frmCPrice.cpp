@@ -300,10 +300,13 @@ frmCPrice::frmCPrice(QWidget *parent) : DocumentWindow(quotation(), parent)
            });
     handle(&lines(), &frame::GridBinding::changeAccepted,
            [this](int row, int col) { gridCPrice_Change(col, row); });
-    // A click on a line while browsing chooses it for Delete; while editing it chooses nothing.
+    // A click on the lines while browsing turns Delete to the line in the cursor; while editing
+    // it chooses nothing. A click on the header puts the cursor in no line, so Delete then
+    // takes none until the clerk moves into one.
     handle(&grid(), &qe::widgets::Grid::cellClicked, [this](int, int row) {
-        if (row >= 1)
-            m_deleteScope = m_editMode == u"1"_s || m_editMode == u"2"_s ? u"0"_s : u"2"_s;
+        m_deleteScope = m_editMode == u"1"_s || m_editMode == u"2"_s ? u"0"_s : u"2"_s;
+        if (row < 1)
+            grid().setCurrentIndex({});
     });
     handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) { pickItems(col, row); });
 }

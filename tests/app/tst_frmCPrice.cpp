@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -861,6 +862,37 @@ TEST_F(QuotationWindow, StoredLinesGoByDeleteAndTheSaveWritesWhatTheGridShows)
     EXPECT_TRUE(messages.texts().filter(QStringLiteral("不能")).isEmpty())
         << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(stored(), "M1:2,M2:4");
+}
+
+// A click on the lines' header while browsing turns Delete to the lines, and the header row
+// holds none: Delete then asks nothing and takes neither the quotation nor a line, until the
+// clerk moves into a line again.
+TEST_F(QuotationWindow, AClickOnTheLinesHeaderWhileBrowsingLeavesDeleteNothingToTake)
+{
+    const auto count = [](const char *table) {
+        return scalar(u"select count(*) from %1"_s.arg(QLatin1String(table)));
+    };
+    open();
+    startQuotation();
+    click(Command::Save);
+    window->TreeviewClick();
+    auto &g = window->grid();
+    g.setActiveCell(1, 3);
+    QTest::mouseClick(g.horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(g.horizontalHeader()->sectionViewportPosition(2) + 5,
+                             g.horizontalHeader()->height() / 2));
+    messages.clear();
+    click(Command::Delete); // a question would be answered with OK
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(count("T_CPriceh"), "1");
+    EXPECT_EQ(count("T_CPricei"), "1");
+
+    g.setActiveCell(1, 3);
+    messages.answerNext(qe::ui::Answer::Cancel);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0), QStringLiteral("您确实需要删除物料编号为 M1的记录吗？"))
+        << "a line the clerk moved to is the one Delete offers";
+    EXPECT_EQ(count("T_CPricei"), "1");
 }
 
 // The line's button cell opens the item finder, which offers purchase items, while editing only.
