@@ -1314,18 +1314,33 @@ void frmCPrice::cmdApprove_Click()
     const double number = value(fieldText(u"lblPriceNo"_s));
     const QString supplier = fieldText(u"txtProviderNo"_s).trimmed();
     const auto &session = shell::Session::current();
-    // The approval and the price history it writes stand or fall together.
+    // The approval and the price history it writes stand or fall together, and take the
+    // quotation as stored now, read under its lock: the history holds what its lines hold
+    // (another workstation may have changed them since they were shown); one no longer
+    // checked, or approved meanwhile, is refused as a shown one is.
+    std::function<void()> refuseAsStored;
     const qint16 approved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        refuseAsStored = {};
+        const std::optional<frame::StoredSignOff> standing = storedSignOff(number);
+        if (!standing)
+            return GoneMeanwhile;
+        if (standing->checker.isEmpty() || !standing->approver.isEmpty()) {
+            refuseAsStored = [this, unchecked = standing->checker.isEmpty()] {
+                say(unchecked ? u"还没有审核，不能进行核准操作！"_s
+                              : u"已经转入历史报价表中，不能再进行操作"_s);
+            };
+            return SignedMeanwhile;
+        }
         purchrules::clsBusCPriceh headers;
         if (headers.UpdateApprove(number, session.userId) != 1)
             return 0;
-        for (int row = 1; row <= grid().maxRows(); ++row) {
-            core::clsCPricei l = LineToRecord(row);
+        QList<core::clsCPricei> lines;
+        purchrules::clsBusCPricei().QueryPriceiRecord(lines, number);
+        for (core::clsCPricei &l : lines)
             headers.AddCItemPrice(l, number, supplier);
-        }
         return 1;
     });
-    if (approved == 1)
+    if (signedAsStored(approved, refuseAsStored))
         setFieldText(u"lblApprove"_s, session.userName);
 }
 
