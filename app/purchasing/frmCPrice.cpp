@@ -1233,15 +1233,61 @@ void frmCPrice::cmdChecker_Click()
         if (qe::ui::msgBox(u"您确实需要取消审核吗？"_s, qe::ui::Buttons::OkCancel,
                            qe::ui::Icon::Information) != qe::ui::Answer::Ok)
             return;
-        setFieldText(u"lblChecker"_s, {});
-        purchrules::clsBusCPriceh().UpdateChecke(number, {});
+        if (storeCheck(number, {}))
+            setFieldText(u"lblChecker"_s, {});
         return;
     }
     if (qe::ui::msgBox(u"您确实需要审核吗？"_s, qe::ui::Buttons::OkCancel,
                        qe::ui::Icon::Information) != qe::ui::Answer::Ok)
         return;
-    if (purchrules::clsBusCPriceh().UpdateChecke(number, session.userId) == 1)
+    if (storeCheck(number, session.userId))
         setFieldText(u"lblChecker"_s, session.userName);
+}
+
+// The check given (or taken back, with no checker) as the quotation is stored now, read under
+// its lock: one approved meanwhile, or checked meanwhile by another user, keeps its sign-off
+// and gets the refusal the shown one would get. True when the check was written.
+bool frmCPrice::storeCheck(double number, const QString &checker)
+{
+    const QString me = shell::Session::current().userName;
+    std::function<void()> refusal;
+    const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        refusal = {};
+        const std::optional<frame::StoredSignOff> standing = storedSignOff(number);
+        if (!standing)
+            return GoneMeanwhile;
+        if (!standing->approver.isEmpty()) {
+            refusal = [this] {
+                say(u"已经核准，不能取消审核操作，如果想取消审核必须先取消核准！"_s);
+            };
+            return SignedMeanwhile;
+        }
+        if (const QString name = userName(standing->checker); !name.isEmpty() && name != me) {
+            refusal = [name] {
+                qe::ui::msgBox(u"只有 "_s + name + u" 才能取消"_s, qe::ui::Buttons::Ok,
+                               qe::ui::Icon::Critical);
+            };
+            return SignedMeanwhile;
+        }
+        purchrules::clsBusCPriceh().UpdateChecke(number, checker);
+        return 1;
+    });
+    return signedAsStored(stored, refusal);
+}
+
+// After a sign-off step that met the quotation otherwise stored: one deleted meanwhile leaves
+// the tree to show what is left, one signed otherwise shows as stored with the step's refusal.
+// True when the step was written.
+bool frmCPrice::signedAsStored(qint16 stored, const std::function<void()> &refusal)
+{
+    if (stored == GoneMeanwhile) {
+        LoadQuotationTree();
+        showFirstQuotation();
+    } else if (stored == SignedMeanwhile) {
+        showChosenQuotation();
+        refusal();
+    }
+    return stored == 1;
 }
 
 void frmCPrice::cmdApprove_Click()
@@ -1271,18 +1317,33 @@ void frmCPrice::cmdApprove_Click()
     const double number = value(fieldText(u"lblPriceNo"_s));
     const QString supplier = fieldText(u"txtProviderNo"_s).trimmed();
     const auto &session = shell::Session::current();
-    // The approval and the price history it writes stand or fall together.
+    // The approval and the price history it writes stand or fall together, and take the
+    // quotation as stored now, read under its lock: the history holds what its lines hold
+    // (another workstation may have changed them since they were shown); one no longer
+    // checked, or approved meanwhile, is refused as a shown one is.
+    std::function<void()> refuseAsStored;
     const qint16 approved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        refuseAsStored = {};
+        const std::optional<frame::StoredSignOff> standing = storedSignOff(number);
+        if (!standing)
+            return GoneMeanwhile;
+        if (standing->checker.isEmpty() || !standing->approver.isEmpty()) {
+            refuseAsStored = [this, unchecked = standing->checker.isEmpty()] {
+                say(unchecked ? u"还没有审核，不能进行核准操作！"_s
+                              : u"已经转入历史报价表中，不能再进行操作"_s);
+            };
+            return SignedMeanwhile;
+        }
         purchrules::clsBusCPriceh headers;
         if (headers.UpdateApprove(number, session.userId) != 1)
             return 0;
-        for (int row = 1; row <= grid().maxRows(); ++row) {
-            core::clsCPricei l = LineToRecord(row);
+        QList<core::clsCPricei> lines;
+        purchrules::clsBusCPricei().QueryPriceiRecord(lines, number);
+        for (core::clsCPricei &l : lines)
             headers.AddCItemPrice(l, number, supplier);
-        }
         return 1;
     });
-    if (approved == 1)
+    if (signedAsStored(approved, refuseAsStored))
         setFieldText(u"lblApprove"_s, session.userName);
 }
 

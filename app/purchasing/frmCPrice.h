@@ -3,6 +3,7 @@
 #include "app/frame/DocumentWindow.h"
 #include "records/core/PurchRecords.h"
 
+#include <functional>
 #include <optional>
 
 class QPushButton;
@@ -70,13 +71,16 @@ private:
     core::clsCPricei LineToRecord(int row) const;
     core::clsCPriceh headerRecord();
     bool IsSavedQuotation() const;
-    // What a save or delete answers for a quotation checked or approved since it was shown.
+    // What a save, delete or sign-off answers for a quotation signed otherwise since it was
+    // shown.
     static constexpr qint16 SignedMeanwhile = 2;
-    // What a line delete answers for a quotation no longer stored.
+    // What a line delete or sign-off answers for a quotation no longer stored.
     static constexpr qint16 GoneMeanwhile = 3;
     bool refusesShownSigned(const frame::SignedRefusals &refusals);
     std::optional<QString> signedMeanwhile(double number, const frame::SignedRefusals &refusals);
     std::optional<frame::StoredSignOff> storedSignOff(double number);
+    bool storeCheck(double number, const QString &checker);
+    bool signedAsStored(qint16 stored, const std::function<void()> &refusal);
     // A save reads the month tree again (its quotation may be new); a Cancel keeps it.
     enum class TreeAfterwards { Rebuilt, Kept };
     void backToViewing(TreeAfterwards tree);

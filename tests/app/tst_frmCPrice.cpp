@@ -415,6 +415,110 @@ TEST_F(QuotationWindow, OnlyTheCheckerWithdrawsTheCheckAfterTheQuestion)
     }
 }
 
+// Another workstation checks, approves or deletes the quotation under its lock while this one's
+// check or withdrawal waits for it: the step is judged by the sign-off stored once the lock is
+// let go, as the shown one is judged, and the labels then show what is stored; a quotation
+// deleted meanwhile is signed by nobody and the tree shows what is left.
+TEST_F(QuotationWindow, TheCheckIsGivenOrTakenBackAsTheQuotationIsStoredUnderItsLock)
+{
+    qe::test::execute(QStringLiteral("insert into T_SUser (F_UserID, F_User, F_UserName) "
+                                     "values ('U2', 'ls', '李四')"));
+    const struct {
+        const char *what;
+        bool checkedFirst;   // checked by this user before the other workstation's step
+        const char *meanwhile;
+        const char *refusal; // said after the question
+        const char *stored;  // the checker and approver stored afterwards
+        const char *signers; // the checker and approver shown afterwards
+    } cases[] = {
+        {"checked by another", false, "update T_CPriceh set F_Checker = 'U2'", "只有 李四 才能取消",
+         "U2|", "李四|"},
+        {"approved", true, "update T_CPriceh set F_Approve = 'U2'",
+         "已经核准，不能取消审核操作，如果想取消审核必须先取消核准！", "U1|U2", "张三|李四"},
+        {"deleted", false, "delete from T_CPricei; delete from T_CPriceh", "", "", "|"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::clearTables({"T_CPriceh", "T_CPricei", "T_CItemPrice", "T_SItemNo"});
+        open();
+        startQuotation();
+        click(Command::Save);
+        if (c.checkedFirst)
+            window->cmdChecker_Click();
+        const QString number = window->fieldText(QStringLiteral("lblPriceNo"));
+        QStringList meanwhile{u"select 1 from T_CPriceh where F_PriceNo = %1 for update"_s.arg(number)};
+        meanwhile += QString::fromLatin1(c.meanwhile).split(u"; "_s);
+        messages.clear();
+        qe::test::whileAnotherCommits(meanwhile, [&] { window->cmdChecker_Click(); });
+        QStringList said{c.checkedFirst ? QStringLiteral("您确实需要取消审核吗？")
+                                        : QStringLiteral("您确实需要审核吗？")};
+        if (*c.refusal)
+            said << QString::fromUtf8(c.refusal);
+        EXPECT_EQ(messages.texts(), said);
+        EXPECT_EQ(scalar(QStringLiteral("select concat(F_Checker, '|', F_Approve) from T_CPriceh")),
+                  c.stored);
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblChecker")) + u'|' +
+                      window->fieldText(QStringLiteral("lblApprove")),
+                  QString::fromUtf8(c.signers));
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblPriceNo")).toStdString(),
+                  scalar(QStringLiteral("select F_PriceNo from T_CPriceh")));
+        close();
+    }
+}
+
+// Another workstation changes the lines, withdraws the check, approves or deletes the quotation
+// under its lock while this one's approval waits for it: the price history takes what the lines
+// hold once the lock is let go; a quotation no longer checked, or approved meanwhile, is refused
+// as a shown one is and shows as stored; one deleted meanwhile writes nothing.
+TEST_F(QuotationWindow, TheApprovalTakesTheQuotationAsStoredUnderItsLock)
+{
+    qe::test::execute(QStringLiteral("insert into T_SUser (F_UserID, F_User, F_UserName) "
+                                     "values ('U2', 'ls', '李四')"));
+    const struct {
+        const char *what;
+        const char *meanwhile;
+        const char *refusal; // said after the question
+        const char *history; // the price history afterwards
+        const char *stored;  // the checker and approver stored afterwards
+        const char *signers; // the checker and approver shown afterwards
+    } cases[] = {
+        {"changed", "update T_CPricei set F_Price = 5", "", "M1|5", "U1|U1", "张三|张三"},
+        {"check withdrawn", "update T_CPriceh set F_Checker = ''",
+         "还没有审核，不能进行核准操作！", "", "|", "|"},
+        {"approved by another", "update T_CPriceh set F_Approve = 'U2'",
+         "已经转入历史报价表中，不能再进行操作", "", "U1|U2", "张三|李四"},
+        {"deleted", "delete from T_CPricei; delete from T_CPriceh", "", "", "", "|"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::clearTables({"T_CPriceh", "T_CPricei", "T_CItemPrice", "T_SItemNo"});
+        open();
+        startQuotation();
+        click(Command::Save);
+        window->cmdChecker_Click();
+        const QString number = window->fieldText(QStringLiteral("lblPriceNo"));
+        QStringList meanwhile{u"select 1 from T_CPriceh where F_PriceNo = %1 for update"_s.arg(number)};
+        meanwhile += QString::fromLatin1(c.meanwhile).split(u"; "_s);
+        messages.clear();
+        qe::test::whileAnotherCommits(meanwhile, [&] { window->cmdApprove_Click(); });
+        QStringList said{QStringLiteral("您确实需要核准吗？价格会写入历史报价表，不能修改")};
+        if (*c.refusal)
+            said << QString::fromUtf8(c.refusal);
+        EXPECT_EQ(messages.texts(), said);
+        EXPECT_EQ(scalar(QStringLiteral("select concat_ws('|', F_ItemNo, F_Price) from "
+                                        "T_CItemPrice")),
+                  c.history);
+        EXPECT_EQ(scalar(QStringLiteral("select concat(F_Checker, '|', F_Approve) from T_CPriceh")),
+                  c.stored);
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblChecker")) + u'|' +
+                      window->fieldText(QStringLiteral("lblApprove")),
+                  QString::fromUtf8(c.signers));
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblPriceNo")).toStdString(),
+                  scalar(QStringLiteral("select F_PriceNo from T_CPriceh")));
+        close();
+    }
+}
+
 // The special prices of a transfer take the group the supplier's special prices use, else the
 // user's price-list right, else any supplier's group, else the first price list; an item that
 // has a special price already keeps its group and takes the quoted terms.
