@@ -38,7 +38,7 @@ QString inspectorId(const QString &name)
 int FindDepartmentIndex(const QComboBox &list, const QString &code)
 {
     for (int i = 0; i < list.count(); ++i)
-        if (list.itemText(i).section(QLatin1Char('-'), 0, 0) == code)
+        if (list.itemText(i).section(QLatin1Char('-'), 0, 0).trimmed() == code)
             return i;
     return -1;
 }

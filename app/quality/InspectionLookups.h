@@ -21,8 +21,8 @@ QStringList inspectorNames();
 QString inspectorName(const QString &id);
 // The inspector's code for a name; empty for none.
 QString inspectorId(const QString &name);
-// The position of the first "code-name" entry whose code (the text before its first "-", as
-// the entry holds it, blanks included) is the code; -1 for none.
+// The position of the first "code-name" entry whose code (the text before its first "-",
+// trimmed) is the code, as stored; -1 for none.
 int FindDepartmentIndex(const QComboBox &list, const QString &code);
 // Opens the pending-inspection picker modal to the caller on the grid, the type and the
 // department or supplier; closed runs once it has written its lines and gone.

@@ -240,6 +240,7 @@ void frmWInStock::showFoundNote(const QString &number)
     if (!tree().findText(number))
         return;
     tree().setEnabled(true);
+    tree().setFocus();
     openDocument(number);
 }
 

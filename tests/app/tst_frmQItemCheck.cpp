@@ -895,10 +895,10 @@ TEST_F(InspectionNote, PrintShowsAndHidesThePanelOfTheFourReports)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本表单的权限！")});
 }
 
-
-// A note of the own production shows its department entry by the code as stored: a code with
-// a blank at either end names its own entry, and the same code without the blank none.
-TEST_F(InspectionNote, ANoteShowsTheDepartmentWhoseCodeEqualsTheStoredOne)
+// A note of the own production shows the first department entry whose code, the entry's text
+// before its first "-" trimmed, equals the stored code: an entry written with blanks is found
+// by the code without them, and a stored code with blanks finds no entry.
+TEST_F(InspectionNote, ANoteShowsTheDepartmentWhoseTrimmedCodeEqualsTheStoredOne)
 {
     execute(QStringLiteral("insert into T_SDepartment values ('D2 ', '装配部'), (' D3', '包装部'), "
                            "('D4', '喷涂部')"));
@@ -906,9 +906,10 @@ TEST_F(InspectionNote, ANoteShowsTheDepartmentWhoseCodeEqualsTheStoredOne)
         const char *stored;
         const char *shown;
     } cases[] = {{"D1", "D1-生产部"},
-                 {"D2 ", "D2 -装配部"},
-                 {" D3", " D3-包装部"},
-                 {"D3", ""}};
+                 {"D2", "D2 -装配部"},
+                 {"D2 ", ""},
+                 {" D3", ""},
+                 {"D3", " D3-包装部"}};
     double number = 20070312001;
     for (const auto &c : cases)
         execute(QStringLiteral("insert into T_QItemh (F_ChkItemINo, F_ChkItemIDate, F_QType, "

@@ -1534,3 +1534,21 @@ TEST_F(StockInWindow, AFoundNoteWaitsForAModifyAfterAnAdd)
         close();
     }
 }
+
+// A note picked in the query window while a note is modified ends the modification unsaved:
+// the picked note shows in browsing, with the tree on and holding the focus.
+TEST_F(StockInWindow, AFoundNoteEndsAModificationWithTheTreeFocused)
+{
+    qe::test::clearTables({"T_WInStockh", "T_WInStocki"});
+    const QString picked = storedNote(2, "W1");
+    storedNote(2, "W1", firstOfToday() + 1);
+    open();
+    click(Command::Update);
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+    ASSERT_NE(QApplication::focusWidget(), &window->tree());
+    window->showFoundNote(picked);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(u"txtItemINo"_s), picked);
+    EXPECT_TRUE(window->tree().isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), &window->tree());
+}

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -216,20 +217,29 @@ TEST_F(Transactions, AConnectionLostInsideATransactionFailsThatOperationOnly)
 
 TEST_F(Transactions, EveryStoreOfTheThreadSharesOneConnection)
 {
+    // The sessions open on the test database; one an earlier test killed may still be leaving
+    // the server's list, so what counts is that none joins it.
     const auto sessions = [] {
-        return scalar(QStringLiteral("select count(*) from information_schema.processlist "
-                                     "where db = database()"))
-            .toInt();
+        QSet<qint64> ids;
+        Units probe;
+        qe::db::Cursor c = probe.exec(
+            {QStringLiteral("select id from information_schema.processlist where db = database()"),
+             {}});
+        while (c.next())
+            ids.insert(c.value(0).toLongLong());
+        return ids;
     };
-    const int before = sessions();
-    {
-        Units more[50];
-        for (Units &u : more)
-            u.addTrapped(QStringLiteral("S"));
+    const QSet<qint64> before = sessions();
+    const qint64 thread = qe::test::threadConnectionId();
+    Units more[50];
+    for (Units &u : more) {
+        u.addTrapped(QStringLiteral("S"));
+        qe::db::Cursor c = u.exec({QStringLiteral("select connection_id()"), {}});
+        ASSERT_TRUE(c.next());
+        EXPECT_EQ(c.value(0).toLongLong(), thread);
     }
-    // No session more: a connection an earlier test killed may still be leaving the server's
-    // list meanwhile, so the count can only fall.
-    EXPECT_LE(sessions(), before);
+    // Asked while all fifty stores are still alive.
+    EXPECT_TRUE(sessions().subtract(before).isEmpty());
 }
 
 TEST_F(Transactions, ABrokenSecretKeyIsReportedThroughTheTrap)
