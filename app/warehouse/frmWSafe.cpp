@@ -20,6 +20,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QPushButton>
 
 namespace stockapp {
@@ -699,9 +700,27 @@ void frmWSafe::cmdUpdateSafeQty_Click()
     core::clsWSafeh header;
     header.CoNo = number();
     header.Flags = 1;
-    // Every line's quantity and the note's mark, or none of them.
+    // Every line's quantity and the note's mark, or none of them: the note as it is stored now,
+    // read under its lock, still approved and not yet written, with the lines it shows. One
+    // another workstation took the approval back from, wrote, or whose lines it changed since
+    // they were shown writes nothing and is shown as it stands; one it deleted writes nothing.
+    std::optional<QString> refusal;
     const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        const std::optional<StoredSignOff> stored = storedNow();
+        if (!stored)
+            return 0;
+        if (stored->written || stored->approver.isEmpty()) {
+            refusal = stored->written ? QString() : u"必须通过“核准”后才能更新安全库存！"_s;
+            return 0;
+        }
+        QList<core::clsWSafei> lines;
+        if (stockrules::clsBusWSafei().QueryWSafei(number(), lines) == 2)
+            return 0;
+        QHash<QString, double> storedQty;
+        for (const core::clsWSafei &line : std::as_const(lines))
+            storedQty.insert(line.ItemNo, line.SafeQty);
         stockrules::clsBusWSafeh headers;
+        bool asShown = grid().maxRows() == storedQty.size();
         for (int row = 1; row <= grid().maxRows(); ++row) {
             core::clsWSafei line;
             line.ItemNo = grid().text(row, ItemCol);
@@ -709,6 +728,12 @@ void frmWSafe::cmdUpdateSafeQty_Click()
             if (!frame::isNumeric(grid().text(row, QtyCol)))
                 frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
             line.SafeQty = numericValue(grid().text(row, QtyCol));
+            asShown = asShown && storedQty.contains(line.ItemNo) &&
+                      storedQty.value(line.ItemNo) == line.SafeQty;
+            if (!asShown) {
+                refusal = QString();
+                return 0;
+            }
             if (headers.UpdateRecord(header, 3, line) != 1)
                 return 0;
         }
@@ -716,6 +741,8 @@ void frmWSafe::cmdUpdateSafeQty_Click()
     });
     if (written == 1)
         lockUpdatedNote();
+    else if (refusal)
+        showStoredNote(*refusal);
 }
 
 } // namespace stockapp

@@ -649,6 +649,43 @@ TEST_F(SafeWindow, ASignOffChangedMeanwhileIsJudgedAsStored)
     }
 }
 
+// 更新安全库存 writes the note as it is stored now, read under its lock: one whose approval
+// another workstation took back, that it wrote already, or whose lines it changed since they
+// were shown writes nothing, and the note is shown as it stands.
+TEST_F(SafeWindow, TheQuantitiesAreWrittenOnlyFromTheNoteAsStored)
+{
+    struct Case {
+        const char *meanwhile;
+        const char *message; // empty: none
+        const char *shownQty; // row 1's quantity afterwards
+    };
+    const Case cases[] = {
+        {"update t_wsafeh set F_Approve = ''", "必须通过“核准”后才能更新安全库存！", "5"},
+        {"update t_wsafeh set F_Flags = 1", "", "5"},
+        {"update t_wsafei set F_SafeQty = 8 where F_ItemNo = 'A1'", "", "8"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        messages.clear();
+        qe::test::clearTables({"t_wsafeh", "t_wsafei", "T_SItemNo"});
+        execute(QStringLiteral("update T_WStockQtyh set F_SafeQty = 0"));
+        open();
+        addNote("5");
+        button("cmdChecker");
+        button("cmdApprove");
+        execute(QString::fromLatin1(c.meanwhile));
+        messages.clear();
+        button("cmdUpdateSafeQty");
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.message));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat((select group_concat(F_SafeQty + 0) "
+                                            "from T_WStockQtyh), '|', (select count(*) from "
+                                            "T_WStockQtyh))")),
+                  QStringLiteral("0|1"));
+        EXPECT_EQ(window->grid().text(1, 6), QString::fromLatin1(c.shownQty));
+        close();
+    }
+}
+
 TEST_F(SafeWindow, AnEmptyLastRowGivesWayOnlyToTickedItems)
 {
     shell::WindowRegistry::instance().add(QStringLiteral("frmWCheckQuery"),
