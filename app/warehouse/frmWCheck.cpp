@@ -535,6 +535,10 @@ void frmWCheck::NullClick()
     tree().setEnabled(true);
     tree().setFocus();
     setMode(WindowMode::Viewing, true);
+    // Nothing of the note given up stays on show, also when the first note of the tree is
+    // gone meanwhile and shows nothing in its place.
+    for (const QString &name : {NumberField, DateField, TablerField, TimeField, RemarkField})
+        setFieldText(name, {});
     m_post->setEnabled(true);
     readRights();
     selectFirstNote();

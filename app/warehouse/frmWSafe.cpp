@@ -20,6 +20,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QPushButton>
 
 namespace stockapp {
@@ -415,12 +416,72 @@ void frmWSafe::SaveClick()
 // workstation gave since the note was shown is seen, and none is given until the change ends.
 std::optional<bool> frmWSafe::signedNow()
 {
+    const std::optional<StoredSignOff> stored = storedNow();
+    if (!stored)
+        return std::nullopt;
+    return !stored->checker.isEmpty() || !stored->approver.isEmpty();
+}
+
+std::optional<frmWSafe::StoredSignOff> frmWSafe::storedNow()
+{
     qe::db::Cursor signOff = qe::db::Connection::ofThread().exec(
-        {u"select F_Checker, F_Approve from t_wsafeh where F_CoNo = ? for update"_s,
+        {u"select F_Checker, F_Approve, F_Flags from t_wsafeh where F_CoNo = ? for update"_s,
          {qe::db::exactNumber(number())}});
     if (!signOff.next())
         return std::nullopt;
-    return !signOff.value(0).toString().isEmpty() || !signOff.value(1).toString().isEmpty();
+    return StoredSignOff{signOff.value(0).toString(), signOff.value(1).toString(),
+                         signOff.value(2).toInt() == 1};
+}
+
+bool frmWSafe::storeSignOff(bool approval, const QString &userId)
+{
+    const QString me = shell::Session::current().userName;
+    // A check is given or taken back only while the note is not approved and not checked by
+    // another user; an approval only while it is checked and not approved by another user.
+    // The signer is told by name, as the boxes show it. A note written meanwhile takes no step.
+    const auto refusalOf = [&](const StoredSignOff &stored) -> std::optional<QString> {
+        if (stored.written)
+            return QString();
+        if (!approval) {
+            if (!stored.approver.isEmpty())
+                return u"必须先“取消核准”后才能取消审核"_s;
+            if (!stored.checker.isEmpty() && userName(stored.checker) != me)
+                return u"必须“本人”才可以取消审核"_s;
+            return std::nullopt;
+        }
+        if (stored.checker.isEmpty())
+            return u"必须先“审核”后才能核准！"_s;
+        if (!stored.approver.isEmpty() && userName(stored.approver) != me)
+            return u"必须“本人”才可以取消核准"_s;
+        return std::nullopt;
+    };
+    std::optional<QString> refusal;
+    const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        const std::optional<StoredSignOff> now = storedNow();
+        refusal = now ? refusalOf(*now) : std::nullopt;
+        if (refusal)
+            return 0;
+        core::clsWSafei none;
+        core::clsWSafeh header = approval ? headerRecord(m_checkerId, userId)
+                                          : headerRecord(userId, m_approverId);
+        stockrules::clsBusWSafeh().UpdateRecord(header, approval ? (userId.isEmpty() ? 5 : 2)
+                                                                 : (userId.isEmpty() ? 4 : 1),
+                                                none);
+        return 1;
+    });
+    if (refusal)
+        showStoredNote(*refusal);
+    return stored == 1;
+}
+
+void frmWSafe::showStoredNote(const QString &refusal)
+{
+    core::clsWSafeh header;
+    header.CoNo = number();
+    if (stockrules::clsBusWSafeh().GetItemByCoNo(header) == 1)
+        showNote(header);
+    if (!refusal.isEmpty())
+        say(refusal);
 }
 
 void frmWSafe::renumbered(double number)
@@ -584,10 +645,9 @@ void frmWSafe::cmdChecker_Click()
         return;
     }
     const shell::Session &session = shell::Session::current();
-    core::clsWSafei none;
     if (m_checker->text() == u"审核"_s) {
-        core::clsWSafeh header = headerRecord(session.userId, m_approverId);
-        stockrules::clsBusWSafeh().UpdateRecord(header, 1, none);
+        if (!storeSignOff(false, session.userId))
+            return;
         m_checkerId = session.userId;
         m_checker->setText(u"取消审核"_s);
         setFieldText(CheckerField, session.userName);
@@ -597,8 +657,8 @@ void frmWSafe::cmdChecker_Click()
         return say(u"必须先“取消核准”后才能取消审核"_s);
     if (fieldText(CheckerField) != session.userName)
         return say(u"必须“本人”才可以取消审核"_s);
-    core::clsWSafeh header = headerRecord({}, m_approverId);
-    stockrules::clsBusWSafeh().UpdateRecord(header, 4, none);
+    if (!storeSignOff(false, {}))
+        return;
     m_checkerId.clear();
     m_checker->setText(u"审核"_s);
     setFieldText(CheckerField, {});
@@ -614,10 +674,9 @@ void frmWSafe::cmdApprove_Click()
     if (fieldText(CheckerField).isEmpty())
         return say(u"必须先“审核”后才能核准！"_s);
     const shell::Session &session = shell::Session::current();
-    core::clsWSafei none;
     if (m_approve->text() == u"核准"_s) {
-        core::clsWSafeh header = headerRecord(m_checkerId, session.userId);
-        stockrules::clsBusWSafeh().UpdateRecord(header, 2, none);
+        if (!storeSignOff(true, session.userId))
+            return;
         m_approverId = session.userId;
         m_approve->setText(u"取消核准"_s);
         setFieldText(ApproveField, session.userName);
@@ -625,8 +684,8 @@ void frmWSafe::cmdApprove_Click()
     }
     if (fieldText(ApproveField) != session.userName)
         return say(u"必须“本人”才可以取消核准"_s);
-    core::clsWSafeh header = headerRecord(m_checkerId, {});
-    stockrules::clsBusWSafeh().UpdateRecord(header, 5, none);
+    if (!storeSignOff(true, {}))
+        return;
     m_approverId.clear();
     m_approve->setText(u"核准"_s);
     setFieldText(ApproveField, {});
@@ -641,9 +700,27 @@ void frmWSafe::cmdUpdateSafeQty_Click()
     core::clsWSafeh header;
     header.CoNo = number();
     header.Flags = 1;
-    // Every line's quantity and the note's mark, or none of them.
+    // Every line's quantity and the note's mark, or none of them: the note as it is stored now,
+    // read under its lock, still approved and not yet written, with the lines it shows. One
+    // another workstation took the approval back from, wrote, or whose lines it changed since
+    // they were shown writes nothing and is shown as it stands; one it deleted writes nothing.
+    std::optional<QString> refusal;
     const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        const std::optional<StoredSignOff> stored = storedNow();
+        if (!stored)
+            return 0;
+        if (stored->written || stored->approver.isEmpty()) {
+            refusal = stored->written ? QString() : u"必须通过“核准”后才能更新安全库存！"_s;
+            return 0;
+        }
+        QList<core::clsWSafei> lines;
+        if (stockrules::clsBusWSafei().QueryWSafei(number(), lines) == 2)
+            return 0;
+        QHash<QString, double> storedQty;
+        for (const core::clsWSafei &line : std::as_const(lines))
+            storedQty.insert(line.ItemNo, line.SafeQty);
         stockrules::clsBusWSafeh headers;
+        bool asShown = grid().maxRows() == storedQty.size();
         for (int row = 1; row <= grid().maxRows(); ++row) {
             core::clsWSafei line;
             line.ItemNo = grid().text(row, ItemCol);
@@ -651,6 +728,12 @@ void frmWSafe::cmdUpdateSafeQty_Click()
             if (!frame::isNumeric(grid().text(row, QtyCol)))
                 frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
             line.SafeQty = numericValue(grid().text(row, QtyCol));
+            asShown = asShown && storedQty.contains(line.ItemNo) &&
+                      storedQty.value(line.ItemNo) == line.SafeQty;
+            if (!asShown) {
+                refusal = QString();
+                return 0;
+            }
             if (headers.UpdateRecord(header, 3, line) != 1)
                 return 0;
         }
@@ -658,6 +741,8 @@ void frmWSafe::cmdUpdateSafeQty_Click()
     });
     if (written == 1)
         lockUpdatedNote();
+    else if (refusal)
+        showStoredNote(*refusal);
 }
 
 } // namespace stockapp

@@ -50,7 +50,22 @@ private:
     // A row as its line record; false after the message of the empty cell.
     bool fillLineRecord(int row, core::clsWSafei &line);
     void focusCell(int row, int col);
+    // Who checked and approved the shown note, and whether its quantities were written, as its
+    // header is stored now, read under its lock inside the caller's transaction; nothing when
+    // the note is no longer stored.
+    struct StoredSignOff {
+        QString checker;
+        QString approver;
+        bool written = false;
+    };
+    std::optional<StoredSignOff> storedNow();
     std::optional<bool> signedNow();
+    // 审核, 取消审核, 核准 or 取消核准 (approval; userId empty to take back) judged by the
+    // sign-off stored now: refused as the shown one would be, it writes nothing and the note is
+    // shown as it stands. True when stored.
+    bool storeSignOff(bool approval, const QString &userId);
+    // The note shown again as it is stored now, and the refusal told after it.
+    void showStoredNote(const QString &refusal);
     qint16 saveNote();
     // A new note's number taken again: the clerk told, the number shown in its field.
     void renumbered(double number);

@@ -380,6 +380,23 @@ TEST_F(CheckWindow, ShowingANoteAndTheTreeWhileOneIsEntered)
     EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("A1"));
 }
 
+// Cancel empties the header before it shows the tree's first note: when another workstation has
+// deleted that note meanwhile, nothing of the abandoned new note stays on show.
+TEST_F(CheckWindow, CancelLeavesNothingOfTheNewNoteWhenTheFirstNoteIsGone)
+{
+    open();
+    addNote();
+    click(Command::Add);
+    ASSERT_FALSE(window->fieldText(QStringLiteral("lblChkNo")).isEmpty());
+    window->setFieldText(QStringLiteral("txtRemark"), QStringLiteral("复盘"));
+    execute(QStringLiteral("delete from T_WChecki"));
+    execute(QStringLiteral("delete from T_WCheckh"));
+    click(Command::Null);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    for (const char *name : {"lblChkNo", "lblChkDate", "lblTabler", "lblTablerTime", "txtRemark"})
+        EXPECT_EQ(window->fieldText(QString::fromLatin1(name)), QString()) << name;
+}
+
 // Add that cannot tell whether today has notes leaves the number shown as it was; the save then
 // refuses a number that is stored already rather than store it twice.
 TEST_F(CheckWindow, AddKeepsTheShownNumberWhenTodaysNotesCannotBeRead)

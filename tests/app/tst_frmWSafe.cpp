@@ -607,6 +607,85 @@ TEST_F(SafeWindow, TheSignOffButtonsFollowTheNamesShown)
     }
 }
 
+// A sign-off given or taken back is judged by the sign-off stored when the button is pressed:
+// one another workstation gave or took back since the note was shown refuses the step as it
+// would refuse it shown, writes nothing, and shows the note as it stands.
+TEST_F(SafeWindow, ASignOffChangedMeanwhileIsJudgedAsStored)
+{
+    open();
+    addNote("5");
+    struct Case {
+        const char *shown;     // F_Checker|F_Approve when the note is shown
+        const char *meanwhile; // F_Checker|F_Approve stored by another workstation
+        const char *button;
+        const char *refusal;
+        const char *boxes; // txtChecker|txtApprove afterwards
+    };
+    const Case cases[] = {
+        {"|", "U2|", "cmdChecker", "必须“本人”才可以取消审核", "李四|"},
+        {"U1|", "U1|U2", "cmdChecker", "必须先“取消核准”后才能取消审核", "张三|李四"},
+        {"U1|", "|", "cmdApprove", "必须先“审核”后才能核准！", "|"},
+        {"U1|U1", "U1|U2", "cmdApprove", "必须“本人”才可以取消核准", "张三|李四"},
+    };
+    const auto signOff = [](const char *pair) {
+        const QStringList ids = QString::fromLatin1(pair).split(u'|');
+        return QStringLiteral("update t_wsafeh set F_Checker = '%1', F_Approve = '%2'")
+            .arg(ids[0], ids[1]);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.meanwhile);
+        execute(signOff(c.shown));
+        window->TreeviewClick();
+        execute(signOff(c.meanwhile));
+        messages.clear();
+        button(c.button);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.refusal)});
+        EXPECT_EQ(scalarText(QStringLiteral("select concat(F_Checker, '|', F_Approve) from "
+                                            "t_wsafeh")),
+                  QString::fromLatin1(c.meanwhile));
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtChecker")) + u'|' +
+                      window->fieldText(QStringLiteral("txtApprove")),
+                  QString::fromUtf8(c.boxes));
+    }
+}
+
+// 更新安全库存 writes the note as it is stored now, read under its lock: one whose approval
+// another workstation took back, that it wrote already, or whose lines it changed since they
+// were shown writes nothing, and the note is shown as it stands.
+TEST_F(SafeWindow, TheQuantitiesAreWrittenOnlyFromTheNoteAsStored)
+{
+    struct Case {
+        const char *meanwhile;
+        const char *message; // empty: none
+        const char *shownQty; // row 1's quantity afterwards
+    };
+    const Case cases[] = {
+        {"update t_wsafeh set F_Approve = ''", "必须通过“核准”后才能更新安全库存！", "5"},
+        {"update t_wsafeh set F_Flags = 1", "", "5"},
+        {"update t_wsafei set F_SafeQty = 8 where F_ItemNo = 'A1'", "", "8"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        messages.clear();
+        qe::test::clearTables({"t_wsafeh", "t_wsafei", "T_SItemNo"});
+        execute(QStringLiteral("update T_WStockQtyh set F_SafeQty = 0"));
+        open();
+        addNote("5");
+        button("cmdChecker");
+        button("cmdApprove");
+        execute(QString::fromLatin1(c.meanwhile));
+        messages.clear();
+        button("cmdUpdateSafeQty");
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.message));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat((select group_concat(F_SafeQty + 0) "
+                                            "from T_WStockQtyh), '|', (select count(*) from "
+                                            "T_WStockQtyh))")),
+                  QStringLiteral("0|1"));
+        EXPECT_EQ(window->grid().text(1, 6), QString::fromLatin1(c.shownQty));
+        close();
+    }
+}
+
 TEST_F(SafeWindow, AnEmptyLastRowGivesWayOnlyToTickedItems)
 {
     shell::WindowRegistry::instance().add(QStringLiteral("frmWCheckQuery"),
