@@ -35,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 
 namespace engapp {
 
@@ -870,6 +871,10 @@ struct frmEBOM::SignOff {
     QString signQuestion;
     QString core::clsEBOMCheck::*who;
     qe::OleDate core::clsEBOMCheck::*when;
+    // The signature that must go before this one is taken back; none for the last one.
+    QString core::clsEBOMCheck::*later = nullptr;
+    // The signature that must stand before this one is given; none for the first one.
+    QString core::clsEBOMCheck::*earlier = nullptr;
 };
 
 void frmEBOM::signOff(const SignOff &step)
@@ -892,16 +897,38 @@ void frmEBOM::signOff(const SignOff &step)
     };
     // The stage goes over the row as it is stored now, read again under its lock: what another
     // workstation stored meanwhile (a save of the lines, the other stage) stays as it stored it.
+    // The stage is judged by the row as stored, as the labels judge it when shown so: a stage
+    // another user's name signed meanwhile is only theirs to take back, a check stays while an
+    // approval stands, and an approval needs a check. Such a row is written not at all, its
+    // refusal said once the lock is let go; a row gone meanwhile is signed by neither.
+    const QString me = shell::Session::current().userName;
+    const bool withdrawing = !step.signer->text().isEmpty();
     const auto write = [&](const QString &who, const qe::OleDate &when) {
+        std::function<void()> refusal;
         qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             core::clsEBOMCheck stored;
             stored.GoodsNo = check.GoodsNo;
             if (checks.QueryByID(stored) != 1)
                 return 0;
+            if (const QString signer = userName(stored.*step.who);
+                !signer.isEmpty() && signer != me) {
+                refusal = [signer] {
+                    qe::ui::msgBox(u"只有 "_s + signer + u" 才能取消"_s, qe::ui::Buttons::Ok,
+                                   qe::ui::Icon::Critical);
+                };
+            } else if (withdrawing && step.later && !userName(stored.*step.later).isEmpty()) {
+                refusal = [] { sayIn(u"请先取消核准！"_s, caption); };
+            } else if (!withdrawing && step.earlier && userName(stored.*step.earlier).isEmpty()) {
+                refusal = [&step] { sayIn(step.notReady, caption); };
+            }
+            if (refusal)
+                return 0;
             stored.*step.who = who;
             stored.*step.when = when;
             return checks.UpdateRecord(stored);
         });
+        if (refusal)
+            refusal();
     };
     if (!step.signer->text().isEmpty()) {
         if (step.signer->text() != shell::Session::current().userName) {
@@ -941,7 +968,8 @@ void frmEBOM::cmdChecker_Click()
              .notReady = u"请先保存！"_s,
              .signQuestion = u"您确定要审核吗？"_s,
              .who = &core::clsEBOMCheck::Checker,
-             .when = &core::clsEBOMCheck::CheckerTime});
+             .when = &core::clsEBOMCheck::CheckerTime,
+             .later = &core::clsEBOMCheck::Approve});
 }
 
 void frmEBOM::cmdApprove_Click()
@@ -954,7 +982,8 @@ void frmEBOM::cmdApprove_Click()
              .notReady = u"请先审核！"_s,
              .signQuestion = u"您确定要核准吗？"_s,
              .who = &core::clsEBOMCheck::Approve,
-             .when = &core::clsEBOMCheck::ApproveTime});
+             .when = &core::clsEBOMCheck::ApproveTime,
+             .earlier = &core::clsEBOMCheck::Checker});
 }
 
 // Copy and paste ----------------------------------------------------------------------------

@@ -511,6 +511,71 @@ TEST_F(BillOfMaterials, ASignOffKeepsWhatAnotherWorkstationStoredMeanwhile)
     }
 }
 
+// Another workstation signs the shown bill otherwise after it was shown: the check or approval
+// this one gives or takes back is judged by the bill's sign-off as stored now, the signer by
+// name, refused as a bill shown so signed is refused; nothing is written and the names shown
+// are those stored. A bill whose sign-off row went meanwhile is signed by neither.
+TEST_F(BillOfMaterials, ASignOffChangedMeanwhileIsJudgedAsStored)
+{
+    addUser(QStringLiteral("U2"), QStringLiteral("li"), QStringLiteral("secret"));
+    qe::test::execute(QStringLiteral("update T_SUser set F_UserName = '李四' where F_UserID = 'U2'"));
+    addUser(QStringLiteral("U3"), QStringLiteral("same"), QStringLiteral("secret"));
+    qe::test::execute(
+        QStringLiteral("update T_SUser set F_UserName = '用户admin' where F_UserID = 'U3'"));
+    seedLines();
+    const struct {
+        const char *what;
+        const char *shown; // F_Checker, F_Approve when the bill is shown
+        const char *meanwhile;
+        const char *button;
+        const char *said;
+        const char *stored; // tabler|checker|approver afterwards
+        const char *checker, *approver; // the labels afterwards
+    } cases[] = {
+        {"check given, checked by another", "'', ''", "update T_EBOMCheck set F_Checker = 'U2'",
+         "cmdChecker", "您确定要审核吗？|只有 李四 才能取消", "admin|U2|", "李四", ""},
+        {"check taken back, checked again by another", "'admin', ''",
+         "update T_EBOMCheck set F_Checker = 'U2'", "cmdChecker",
+         "您想要取消审核吗？|只有 李四 才能取消", "admin|U2|", "李四", ""},
+        {"check taken back, approved", "'admin', ''", "update T_EBOMCheck set F_Approve = 'U2'",
+         "cmdChecker", "您想要取消审核吗？|请先取消核准！", "admin|admin|U2", "用户admin",
+         "李四"},
+        {"check taken back by the signer's name", "'admin', ''",
+         "update T_EBOMCheck set F_Checker = 'U3'", "cmdChecker", "您想要取消审核吗？",
+         "admin||", "", ""},
+        {"approval given, check taken back", "'admin', ''",
+         "update T_EBOMCheck set F_Checker = ''", "cmdApprove", "您确定要核准吗？|请先审核！",
+         "admin||", "", ""},
+        {"approval given, approved by another", "'admin', ''",
+         "update T_EBOMCheck set F_Approve = 'U2'", "cmdApprove",
+         "您确定要核准吗？|只有 李四 才能取消", "admin|admin|U2", "用户admin", "李四"},
+        {"approval taken back, approved again by another", "'admin', 'admin'",
+         "update T_EBOMCheck set F_Approve = 'U2'", "cmdApprove",
+         "您想要取消核准吗？|只有 李四 才能取消", "admin|admin|U2", "用户admin", "李四"},
+        {"check given, row gone", "'', ''", "delete from T_EBOMCheck", "cmdChecker", "", "", "",
+         ""},
+        {"approval taken back, row gone", "'admin', 'admin'", "delete from T_EBOMCheck",
+         "cmdApprove", "您想要取消核准吗？", "", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::execute(QStringLiteral("delete from T_EBOMCheck"));
+        qe::test::execute(QStringLiteral("insert into T_EBOMCheck (F_GoodsNo, F_Tabler, F_Checker, "
+                                         "F_Approve) values ('P1', 'admin', %1)")
+                              .arg(QLatin1String(c.shown)));
+        open();
+        messages.clear();
+        qe::test::execute(QString::fromUtf8(c.meanwhile));
+        messages.answerNext(qe::ui::Answer::Yes);
+        press(c.button);
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.said));
+        EXPECT_EQ(signOff(), QString::fromUtf8(c.stored));
+        EXPECT_EQ(label("lblChecker"), QString::fromUtf8(c.checker));
+        EXPECT_EQ(label("lblApprove"), QString::fromUtf8(c.approver));
+        close();
+    }
+}
+
 // The finders a test opens as the bill-of-materials window does, by their registered names.
 template <class Finder> Finder *registeredFinder(const char *name)
 {
