@@ -1292,9 +1292,12 @@ bool frmCPrice::signedAsStored(qint16 stored, const std::function<void()> &refus
 
 void frmCPrice::cmdApprove_Click()
 {
-    if (!button(u"cmdFlags"_s).isEnabled()) {
+    const auto refuseTransferred = [] {
         qe::ui::msgBox(u"已经转入特殊价格，不能操作了"_s, qe::ui::Buttons::Ok,
                        qe::ui::Icon::Critical);
+    };
+    if (!button(u"cmdFlags"_s).isEnabled()) {
+        refuseTransferred();
         return;
     }
     QString refusal;
@@ -1320,13 +1323,17 @@ void frmCPrice::cmdApprove_Click()
     // The approval and the price history it writes stand or fall together, and take the
     // quotation as stored now, read under its lock: the history holds what its lines hold
     // (another workstation may have changed them since they were shown); one no longer
-    // checked, or approved meanwhile, is refused as a shown one is.
+    // checked, or approved or passed on meanwhile, is refused as a shown one is.
     std::function<void()> refuseAsStored;
     const qint16 approved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         refuseAsStored = {};
         const std::optional<frame::StoredSignOff> standing = storedSignOff(number);
         if (!standing)
             return GoneMeanwhile;
+        if (standing->transferred) {
+            refuseAsStored = refuseTransferred;
+            return SignedMeanwhile;
+        }
         if (standing->checker.isEmpty() || !standing->approver.isEmpty()) {
             refuseAsStored = [this, unchecked = standing->checker.isEmpty()] {
                 say(unchecked ? u"还没有审核，不能进行核准操作！"_s

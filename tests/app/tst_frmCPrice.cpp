@@ -468,8 +468,9 @@ TEST_F(QuotationWindow, TheCheckIsGivenOrTakenBackAsTheQuotationIsStoredUnderIts
 
 // Another workstation changes the lines, withdraws the check, approves or deletes the quotation
 // under its lock while this one's approval waits for it: the price history takes what the lines
-// hold once the lock is let go; a quotation no longer checked, or approved meanwhile, is refused
-// as a shown one is and shows as stored; one deleted meanwhile writes nothing.
+// hold once the lock is let go; a quotation no longer checked, or approved (or passed on to the
+// special prices) meanwhile, is refused as a shown one is and shows as stored; one deleted
+// meanwhile writes nothing.
 TEST_F(QuotationWindow, TheApprovalTakesTheQuotationAsStoredUnderItsLock)
 {
     qe::test::execute(QStringLiteral("insert into T_SUser (F_UserID, F_User, F_UserName) "
@@ -487,6 +488,9 @@ TEST_F(QuotationWindow, TheApprovalTakesTheQuotationAsStoredUnderItsLock)
          "还没有审核，不能进行核准操作！", "", "|", "|"},
         {"approved by another", "update T_CPriceh set F_Approve = 'U2'",
          "已经转入历史报价表中，不能再进行操作", "", "U1|U2", "张三|李四"},
+        {"approved and passed on by another",
+         "update T_CPriceh set F_Approve = 'U2', F_Flags = 1", "已经转入特殊价格，不能操作了", "",
+         "U1|U2", "张三|李四"},
         {"deleted", "delete from T_CPricei; delete from T_CPriceh", "", "", "", "|"},
     };
     for (const auto &c : cases) {
