@@ -728,8 +728,9 @@ void frmWSafe::cmdUpdateSafeQty_Click()
             if (!frame::isNumeric(grid().text(row, QtyCol)))
                 frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
             line.SafeQty = numericValue(grid().text(row, QtyCol));
+            // The quantity as the grid spells it: a stored one with more digits shows rounded.
             asShown = asShown && storedQty.contains(line.ItemNo) &&
-                      storedQty.value(line.ItemNo) == line.SafeQty;
+                      figure(storedQty.value(line.ItemNo)) == figure(line.SafeQty);
             if (!asShown) {
                 refusal = QString();
                 return 0;

@@ -686,6 +686,24 @@ TEST_F(SafeWindow, TheQuantitiesAreWrittenOnlyFromTheNoteAsStored)
     }
 }
 
+// A quantity typed with more digits than the grid shows is stored as typed and shown rounded:
+// the note is still the one shown, and 更新安全库存 writes the quantity as the grid shows it.
+TEST_F(SafeWindow, AQuantityShownRoundedIsStillTheNoteAsStored)
+{
+    open();
+    addNote("0.30000000000000004");
+    ASSERT_EQ(window->grid().text(1, 6), QStringLiteral("0.3"));
+    button("cmdChecker");
+    button("cmdApprove");
+    messages.clear();
+    button("cmdUpdateSafeQty");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral(
+                  "select concat_ws('|', (select F_Flags from t_wsafeh), (select group_concat("
+                  "F_ItemNo, '=', F_SafeQty + 0 order by F_ItemNo) from T_WStockQtyh))")),
+              QStringLiteral("1|A1=0.3,A2=0.3"));
+}
+
 TEST_F(SafeWindow, AnEmptyLastRowGivesWayOnlyToTickedItems)
 {
     shell::WindowRegistry::instance().add(QStringLiteral("frmWCheckQuery"),
