@@ -535,8 +535,9 @@ void frmWCheck::NullClick()
     tree().setEnabled(true);
     tree().setFocus();
     setMode(WindowMode::Viewing, true);
-    // Nothing of the note given up stays on show, also when the first note of the tree is
-    // gone meanwhile and shows nothing in its place.
+    // The header of the note given up is emptied, so that its number, date, maker and remark do
+    // not stay on show when the first note of the tree is gone meanwhile and shows nothing in its
+    // place; its lines stay, as a display that finds no note changes nothing.
     for (const QString &name : {NumberField, DateField, TablerField, TimeField, RemarkField})
         setFieldText(name, {});
     m_post->setEnabled(true);
