@@ -1924,10 +1924,10 @@ TEST_F(RelationWindow, SaveStopsAtAnIncompleteRow)
     EXPECT_EQ(window->mode(), frame::WindowMode::Modifying);
 }
 
-// A new row the table refuses (its key stored elsewhere meanwhile) is passed by: the save goes
-// on with the next row and reads the list again; the warehouse table says why, the place
-// table says nothing.
-TEST_F(RelationWindow, SaveGoesOnPastARowTheTableRefuses)
+// A new row the table refuses (its key stored elsewhere meanwhile): the warehouse table says
+// why, and the save ends with none of its rows written, still adding, the rows as typed; the
+// place table says nothing, and the save goes on with the next row and reads the list again.
+TEST_F(RelationWindow, ARowTheTableRefusesEndsTheSaveOnlyWhereTheTableSaysWhy)
 {
     const struct {
         const char *view;
@@ -1935,16 +1935,17 @@ TEST_F(RelationWindow, SaveGoesOnPastARowTheTableRefuses)
         QString refused, next, meanwhile, said;
         const char *stored;
         QString expected;
+        bool ends;
     } cases[] = {
         {"仓库管理", 1, u"半成品仓"_s, u"废品仓"_s,
          u"insert into t_warename values ('C01', '别处的仓')"_s, u"添加失败！"_s,
          "select group_concat(F_WareNameID, '=', F_WareName order by F_WareNameID) "
          "from t_warename",
-         u"A01=成品仓,B01=原料仓,C01=别处的仓,D01=废品仓"_s},
+         u"A01=成品仓,B01=原料仓,C01=别处的仓"_s, true},
         {"储位管理", 2, u"半成品位"_s, u"废品位"_s,
          u"insert into T_WPlace values ('C01', '别处的位')"_s, {},
          "select group_concat(F_PlaceID, '=', F_PlaceName order by F_PlaceID) from T_WPlace",
-         u"C01=别处的位,D01=废品位,P1=一号位,P2=二号位,P3=三号位"_s},
+         u"C01=别处的位,D01=废品位,P1=一号位,P2=二号位,P3=三号位"_s, false},
     };
     open();
     for (const auto &c : cases) {
@@ -1962,9 +1963,14 @@ TEST_F(RelationWindow, SaveGoesOnPastARowTheTableRefuses)
         messages.clear();
         click(Command::Save);
         EXPECT_EQ(messages.texts().join(u'|'), c.said);
-        EXPECT_EQ(window->mode(), frame::WindowMode::Viewing);
+        EXPECT_EQ(window->mode(), c.ends ? frame::WindowMode::Adding : frame::WindowMode::Viewing);
         EXPECT_EQ(scalar(QString::fromUtf8(c.stored)).toString(), c.expected);
-        EXPECT_EQ(g.maxRows(), row + 1); // read again: the stored rows with C01 and D01
+        // Ended: the rows as typed; else read again: the stored rows with C01 and D01.
+        EXPECT_EQ(g.maxRows(), row + 1);
+        if (c.ends) {
+            EXPECT_EQ(g.text(row, 2), c.refused);
+            click(Command::Null);
+        }
     }
 }
 
@@ -2179,15 +2185,17 @@ TEST_F(RelationWindow, ASaveStoppedAtALaterRowWritesNoWarehouseAndTheTreeShowsNo
 }
 
 // The tree follows the warehouses the save writes: one added joins the end of the warehouses,
-// one renamed takes its new name where it stands, and one another workstation stored meanwhile
-// under a key typed here (refused as existing) waits for the next opening.
+// one renamed takes its new name where it stands; a key another workstation stored meanwhile
+// (refused as existing) ends the save with the tree as it was, and once typed anew the save
+// writes them all.
 TEST_F(RelationWindow, TheTreeFollowsTheWarehousesTheSaveWrites)
 {
     open();
     clickNode(u"仓库管理"_s);
     auto &g = window->grid(1);
     const int a01 = g.text(1, 1) == u"A01"_s ? 1 : 2;
-    QString expected = treeWarehouses().replace(u"A01_成品仓"_s, u"A01_总仓"_s);
+    const QString before = treeWarehouses();
+    QString expected = QString(before).replace(u"A01_成品仓"_s, u"A01_总仓"_s);
     click(Command::Add);
     qe::test::typeIntoCell(g, a01, 2, u"总仓"_s);
     const int row = g.maxRows();
@@ -2200,8 +2208,94 @@ TEST_F(RelationWindow, TheTreeFollowsTheWarehousesTheSaveWrites)
     messages.clear();
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{u"添加失败！"_s});
-    EXPECT_EQ(treeWarehouses(), expected + u"|A05_半成品仓"_s);
+    EXPECT_EQ(window->mode(), frame::WindowMode::Adding);
+    EXPECT_EQ(treeWarehouses(), before);
+    qe::test::typeIntoCell(g, row + 1, 1, u"A04"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{});
+    EXPECT_EQ(treeWarehouses(), expected + u"|A05_半成品仓|A04_废品仓"_s);
     EXPECT_EQ(window->tree().currentItem()->text(0), u"仓库管理"_s);
+}
+
+// Every refusal the warehouse and relation tables give with their own message ends the whole
+// save: nothing of it is written, the message shows, and the window stays editing with the rows
+// as typed.
+TEST_F(RelationWindow, ARefusalTheTableTellsEndsTheWholeSave)
+{
+    const char *pairs = "select group_concat(F_WareNameID, '=', F_PlaceID order by "
+                        "F_WareNameID, F_PlaceID) from t_wareplace";
+    const char *names = "select group_concat(F_WareNameID, '=', F_WareName order by "
+                        "F_WareNameID) from t_warename";
+    const struct {
+        const char *name;
+        QString node;
+        int list;
+        Command command;
+        std::function<void(qe::widgets::Grid &)> type;
+        QString meanwhile, said;
+        const char *stored;
+        QString expected;
+        frame::WindowMode stays;
+    } cases[] = {
+        {"a place given to the warehouse meanwhile", u"A01_成品仓"_s, 0, Command::Add,
+         [](qe::widgets::Grid &g) {
+             g.setText(2, 1, u"P2"_s);
+             g.setText(2, 2, u"二号位"_s);
+             g.setMaxRows(3);
+             g.setText(3, 1, u"P4"_s);
+             g.setText(3, 2, u"四号位"_s);
+         },
+         u"insert into t_wareplace values ('A01', 'P4')"_s, u"添加失败！"_s, pairs,
+         u"A01=P1,A01=P4,B01=P3"_s, frame::WindowMode::Adding},
+        {"a place taken from the warehouse meanwhile", u"A01_成品仓"_s, 0, Command::Update,
+         [](qe::widgets::Grid &g) { qe::test::typeIntoCell(g, 1, 2, u"二号位"_s); },
+         u"delete from t_wareplace where F_WareNameID = 'A01'"_s, u"更新失败！"_s, pairs,
+         u"B01=P3"_s, frame::WindowMode::Modifying},
+        {"two warehouse IDs differing in case alone", u"仓库管理"_s, 1, Command::Add,
+         [](qe::widgets::Grid &g) {
+             g.setText(3, 1, u"e01"_s);
+             g.setText(3, 2, u"甲仓"_s);
+             g.setMaxRows(4);
+             g.setText(4, 1, u"E01"_s);
+             g.setText(4, 2, u"乙仓"_s);
+         },
+         {}, u"添加失败！"_s, names, u"A01=成品仓,B01=原料仓"_s,
+         frame::WindowMode::Adding},
+        {"a warehouse deleted meanwhile", u"仓库管理"_s, 1, Command::Update,
+         [](qe::widgets::Grid &g) {
+             for (int row = 1; row <= 2; ++row)
+                 qe::test::typeIntoCell(g, row, 2, g.text(row, 1) + u"改"_s);
+         },
+         u"delete from t_warename where F_WareNameID = 'B01'"_s, u"更新失败！"_s, names,
+         u"A01=成品仓"_s, frame::WindowMode::Modifying},
+    };
+    execute(u"insert into T_WPlace values ('P4', '四号位')"_s);
+    open();
+    const QString tree = treeWarehouses();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        clickNode(c.node);
+        auto &g = window->grid(c.list);
+        click(c.command);
+        c.type(g);
+        QStringList typed;
+        for (int row = 1; row <= g.maxRows(); ++row)
+            typed.append(g.text(row, 1) + u'=' + g.text(row, 2));
+        if (!c.meanwhile.isEmpty())
+            execute(c.meanwhile);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{c.said});
+        EXPECT_EQ(window->mode(), c.stays);
+        EXPECT_EQ(scalar(QString::fromUtf8(c.stored)).toString(), c.expected);
+        QStringList shown;
+        for (int row = 1; row <= g.maxRows(); ++row)
+            shown.append(g.text(row, 1) + u'=' + g.text(row, 2));
+        EXPECT_EQ(shown, typed);
+        EXPECT_EQ(treeWarehouses(), tree);
+        click(Command::Null);
+    }
 }
 
 // Add in the warehouse list appends a row also under a stored warehouse whose cells are empty
