@@ -195,7 +195,8 @@ void CodeListsWindow::SaveClick()
         if (!list.binding->checkRow(row, frame::Check::OnSave))
             return;
     // The rows are written together or not at all. A row the table refuses is passed by (the
-    // tiers said why, where they say anything); the lists are read again at the end.
+    // tiers said why, where they say anything), unless its list ends the save there; the lists
+    // are read again at the end.
     struct Written {
         std::unique_ptr<qe::Record> record;
         const qe::Record *former; // what the row was loaded as; none for a row added
@@ -216,10 +217,13 @@ void CodeListsWindow::SaveClick()
                                                      : list.declaration.updateWritten;
             if (!writes || answer == *writes)
                 written.push_back({std::move(record), former});
+            else if (list.declaration.toldRefusalEndsSave)
+                return failed;
         }
         return 1;
     });
-    // The database failed (its message said so): nothing is written, the list stays as typed.
+    // The database failed, or a table refused a row and said why: nothing is written, the list
+    // stays as typed.
     if (done != 1)
         return;
     for (const Written &row : written)

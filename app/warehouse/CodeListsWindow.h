@@ -67,6 +67,9 @@ struct ListDeclaration {
     // answers alike) and the row counts as written.
     std::optional<int> addWritten = 1;
     std::optional<int> updateWritten = 1;
+    // A row the table refuses with its own message ends the whole save unwritten instead, as a
+    // failure does: the message shows once nothing is written, and the rows stay as typed.
+    bool toldRefusalEndsSave = false;
     // Enter in the last cell of the last row while adding stores that row at once and opens
     // the next: the key's and the name's messages when empty, then the columns' own checks.
     std::optional<frame::EnterWritesRow> enterWritesRow;
@@ -99,8 +102,9 @@ struct CodeListsDeclaration {
 // locked and which take typing only with the user's modify right; Save writes the changed rows
 // over their loaded records and adds the new ones, all of them or none: the first row a check
 // refuses stops it with the cursor there before anything is written, a row the table refuses
-// is passed by; Delete asks, refuses a key in use and removes the row; an empty list shows one
-// empty row unless its declaration says otherwise.
+// is passed by (or ends the save unwritten, where the list says so); Delete asks, refuses a key
+// in use and removes the row; an empty list shows one empty row unless its declaration says
+// otherwise.
 class CodeListsWindow : public frame::FunctionWindow {
     Q_OBJECT
 public:

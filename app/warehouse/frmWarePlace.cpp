@@ -156,6 +156,7 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .addTakesEmptyLastRow = false,
               .nothingToDelete = NothingToDelete,
               .deleteReloads = true,
+              .toldRefusalEndsSave = true,
               .enterWritesRow =
                   frame::EnterWritesRow{.keyMissing = u"储位ID不能为空，请填写！"_s,
                                         .nameMissing = u"储位名称不能为空，请填写！"_s,
@@ -196,6 +197,7 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .addTakesEmptyLastRow = false,
               .nothingToDelete = NothingToDelete,
               .deleteReloads = true,
+              .toldRefusalEndsSave = true,
               .enterWritesRow =
                   frame::EnterWritesRow{.keyMissing = u"库名ID不能为空，请填写！"_s,
                                         .nameMissing = u"仓库名称不能为空，请填写！"_s,
