@@ -1908,6 +1908,32 @@ TEST_F(RelationWindow, EnterOpensTheNextRowAndStoresOnlyAPlace)
     }
 }
 
+// The place Enter stores at once is stored trimmed, its ID and its name alike.
+TEST_F(RelationWindow, EnterStoresAPlaceTrimmed)
+{
+    const struct {
+        QString key, name, stored;
+    } cases[] = {
+        {u" P5 "_s, u" 五号位 "_s, u"[P5][五号位]"_s},
+        {u"P6  "_s, u"  六号位"_s, u"[P6][六号位]"_s},
+    };
+    open();
+    clickNode(u"储位管理"_s);
+    auto &g = window->grid(2);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        click(Command::Add);
+        messages.clear();
+        enterRow(g, c.key, c.name);
+        EXPECT_EQ(messages.texts(), QStringList{});
+        EXPECT_EQ(scalar(u"select concat('[', F_PlaceID, '][', F_PlaceName, ']') from T_WPlace "
+                         "where trim(F_PlaceID) = '%1'"_s.arg(c.key.trimmed()))
+                      .toString(),
+                  c.stored);
+        click(Command::Null);
+    }
+}
+
 // A stored row's change that a check refused while modifying is checked again by Save, which
 // stops there.
 TEST_F(RelationWindow, SaveStopsAtAnIncompleteRow)
