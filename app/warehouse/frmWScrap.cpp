@@ -13,6 +13,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/TypedText.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/suite/InventoryRules.h"
@@ -282,8 +283,11 @@ void frmWScrap::cellChanged(int row, int col)
     if (col == Item) {
         if (text.isEmpty())
             return say(u"物料编号不能为空，请填写!"_s), frame::refuseCell(g, row, Item);
+        // The note holds one line per item as the database compares item numbers, so "a1" or
+        // "A1 " is the item another row holds as "A1".
+        const QString code = qe::db::comparedCode(text);
         for (int r = 1; r <= g.maxRows(); ++r)
-            if (r != row && g.text(r, Item) == text)
+            if (r != row && qe::db::comparedCode(g.text(r, Item)) == code)
                 return say(u"该物料编号已存在，请重新添加！"_s), frame::refuseCell(g, row, Item);
         const std::optional<core::clsEItem> item = engapp::findItem(text);
         if (!item) {
@@ -407,16 +411,18 @@ void frmWScrap::FillHeaderRecord(core::clsWScraph &note)
 
 // Every place the note scraps from, once its lines are posted: what the place holds now, under
 // the posting's lock, covers what the note took, as another workstation may have taken from it
-// since the quantity was typed. Only an item's first line posts, so each item is held once.
+// since the quantity was typed. Only an item's first line posts, so each item is held once, its
+// number compared as the database compares it.
 // The message that refuses the note names what the place could give; empty when all fit.
 QString frmWScrap::placeShortage(const QList<core::clsWScrapi> &lines)
 {
     stockstore::PlaceStock places;
     QSet<QString> held;
     for (const core::clsWScrapi &l : lines) {
-        if (held.contains(l.ItemNo))
+        const QString code = qe::db::comparedCode(l.ItemNo);
+        if (held.contains(code))
             continue;
-        held.insert(l.ItemNo);
+        held.insert(code);
         const std::optional<double> left = places.locked(l.ItemNo, l.PlaceID);
         const double available = left ? *left + l.ScrapQty : 0;
         if (!stockstore::PlaceStock::covers(available, l.ScrapQty))

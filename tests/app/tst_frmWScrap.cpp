@@ -201,11 +201,15 @@ TEST_F(ScrapNoteWindow, APlaceIsTakenByItsNameAsTyped)
 TEST_F(ScrapNoteWindow, ARefusedItemKeepsTheCursorOnItsCell)
 {
     const struct {
-        const char *typed;
+        QString typed;
         QString message;
         QString name; // what the row's name column shows afterwards
-    } cases[] = {{"A1", u"该物料编号已存在，请重新添加！"_s, u"旧品名"_s},
-                 {"Z9", u"物料编号不正确，请重新填写!"_s, {}}};
+    } cases[] = {{u"A1"_s, u"该物料编号已存在，请重新添加！"_s, u"旧品名"_s},
+                 // the note's lines know an item in whatever letters it is typed
+                 {u"a1"_s, u"该物料编号已存在，请重新添加！"_s, u"旧品名"_s},
+                 {u"A1 "_s, u"该物料编号已存在，请重新添加！"_s, u"旧品名"_s},
+                 {u"Ａ1"_s, u"该物料编号已存在，请重新添加！"_s, u"旧品名"_s},
+                 {u"Z9"_s, u"物料编号不正确，请重新填写!"_s, {}}};
     open();
     for (const auto &c : cases) {
         addLine(u"1"_s);
@@ -213,12 +217,13 @@ TEST_F(ScrapNoteWindow, ARefusedItemKeepsTheCursorOnItsCell)
         auto &g = window->grid();
         g.setText(2, 3, u"旧品名"_s);
         messages.clear();
-        qe::test::typeIntoCell(g, 2, 1, QString::fromLatin1(c.typed));
-        EXPECT_EQ(messages.texts(), QStringList{c.message}) << c.typed;
-        EXPECT_EQ(g.text(2, 1), QString()) << c.typed;
-        EXPECT_EQ(g.text(2, 3), c.name) << c.typed;
-        EXPECT_EQ(u"%1,%2"_s.arg(g.activeRow()).arg(g.activeCol()), u"2,1"_s) << c.typed;
-        EXPECT_TRUE(g.hasFocus() || g.isAncestorOf(QApplication::focusWidget())) << c.typed;
+        const std::string typed = c.typed.toStdString();
+        qe::test::typeIntoCell(g, 2, 1, c.typed);
+        EXPECT_EQ(messages.texts(), QStringList{c.message}) << typed;
+        EXPECT_EQ(g.text(2, 1), QString()) << typed;
+        EXPECT_EQ(g.text(2, 3), c.name) << typed;
+        EXPECT_EQ(u"%1,%2"_s.arg(g.activeRow()).arg(g.activeCol()), u"2,1"_s) << typed;
+        EXPECT_TRUE(g.hasFocus() || g.isAncestorOf(QApplication::focusWidget())) << typed;
         click(Command::Null);
     }
 }
