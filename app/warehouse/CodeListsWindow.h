@@ -38,6 +38,8 @@ struct ListDeclaration {
     QString referencedTable;
     QString referencedColumn;
     QString referencedMessage = QStringLiteral("已经引用，不能删除");
+    // The check looks the key up without its leading and trailing blanks; false: as shown.
+    bool referenceTrimmed = false;
     // Modify locks the key column (the key can then not be changed), for the window's life.
     bool keyLockedOnModify = false;
     // While adding, a clerk with the modify right may type over a stored row's key too (the
