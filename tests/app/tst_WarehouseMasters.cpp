@@ -1814,6 +1814,34 @@ TEST_F(RelationWindow, AnEmptyListHasNoRowAndDeleteSaysThereIsNothingToDelete)
     }
 }
 
+// Deleting the last place leaves the place list one empty row; Delete then asks about that row,
+// as about any, and its answer leaves the list its one empty row and the table as it was.
+TEST_F(RelationWindow, DeleteAfterTheLastPlaceAsksAboutTheEmptyRowLeft)
+{
+    qe::test::clearTables({"t_wareplace", "T_WPlace"});
+    execute(u"insert into T_WPlace values ('P9', '九号位')"_s);
+    open();
+    clickNode(u"储位管理"_s);
+    auto &g = window->grid(2);
+    ASSERT_EQ(g.maxRows(), 1);
+    g.setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 1), QString());
+    const QString question = u"注意！你正在执行储位ID为  的删除操作！！！，是否真的执行该命令？"_s;
+    for (const qe::ui::Answer answer : {qe::ui::Answer::No, qe::ui::Answer::Yes}) {
+        SCOPED_TRACE(int(answer));
+        messages.clear();
+        messages.answerNext(answer);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{question});
+        EXPECT_EQ(g.maxRows(), 1);
+        EXPECT_EQ(g.text(1, 1), QString());
+        EXPECT_EQ(scalar(u"select count(*) from T_WPlace"_s).toInt(), 0);
+    }
+}
+
 // A deleted warehouse leaves the tree, so no place can be assigned to it afterwards.
 TEST_F(RelationWindow, DeletingAWarehouseRemovesItsNode)
 {
