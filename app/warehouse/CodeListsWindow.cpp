@@ -306,7 +306,9 @@ void CodeListsWindow::DeleteClick()
 {
     List &list = m_lists[shown()];
     Grid &g = *list.grid;
-    if (!list.declaration.nothingToDelete.isEmpty() && list.loaded.empty())
+    // Only a grid without rows has nothing to delete: the empty row a delete leaves is asked
+    // about as any row is.
+    if (!list.declaration.nothingToDelete.isEmpty() && g.maxRows() < 1)
         return say(list.declaration.nothingToDelete);
     // A list's cursor stands on its first row until a cell is chosen.
     if (g.activeRow() < 1 && g.maxRows() > 0)

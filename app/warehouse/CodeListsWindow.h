@@ -55,7 +55,7 @@ struct ListDeclaration {
     // Add takes an empty last row (as a delete may leave) for the new entry; false: Add always
     // appends one, also under a stored row whose cells are empty.
     bool addTakesEmptyLastRow = true;
-    // Said by Delete over a list without stored rows; empty: the question is asked all the same.
+    // Said by Delete over a grid without rows; empty: the question is asked all the same.
     QString nothingToDelete;
     // Delete reads the list again after its question, answered either way.
     bool deleteReloads = false;
