@@ -298,7 +298,7 @@ bool CodeListsWindow::isReferenced(const List &list, const QString &key)
     qe::db::Cursor used = qe::db::Connection::ofThread().exec(
         {u"select 1 from %1 where %2 = ? limit 1"_s.arg(list.declaration.referencedTable,
                                                         list.declaration.referencedColumn),
-         {key.trimmed()}});
+         {list.declaration.referenceTrimmed ? key.trimmed() : key}});
     return used.next();
 }
 
@@ -306,7 +306,9 @@ void CodeListsWindow::DeleteClick()
 {
     List &list = m_lists[shown()];
     Grid &g = *list.grid;
-    if (!list.declaration.nothingToDelete.isEmpty() && list.loaded.empty())
+    // Only a grid without rows has nothing to delete: the empty row a delete leaves is asked
+    // about as any row is.
+    if (!list.declaration.nothingToDelete.isEmpty() && g.maxRows() < 1)
         return say(list.declaration.nothingToDelete);
     // A list's cursor stands on its first row until a cell is chosen.
     if (g.activeRow() < 1 && g.maxRows() > 0)
@@ -326,6 +328,8 @@ void CodeListsWindow::DeleteClick()
     }
     std::unique_ptr<qe::Record> record = list.source->blank();
     list.binding->readRow(row, *record);
+    // The row goes by its key as shown, blanks and all, which is the stored key of a loaded row.
+    qe::putProperty(*record, list.declaration.columns.first().property, key);
     const int result = list.source->remove(*record);
     // A delete the table refused keeps its row: the grid shows what the table holds.
     if (!list.declaration.deleteDone || result == *list.declaration.deleteDone) {

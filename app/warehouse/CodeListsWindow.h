@@ -38,6 +38,8 @@ struct ListDeclaration {
     QString referencedTable;
     QString referencedColumn;
     QString referencedMessage = QStringLiteral("已经引用，不能删除");
+    // The check looks the key up without its leading and trailing blanks; false: as shown.
+    bool referenceTrimmed = false;
     // Modify locks the key column (the key can then not be changed), for the window's life.
     bool keyLockedOnModify = false;
     // While adding, a clerk with the modify right may type over a stored row's key too (the
@@ -53,7 +55,7 @@ struct ListDeclaration {
     // Add takes an empty last row (as a delete may leave) for the new entry; false: Add always
     // appends one, also under a stored row whose cells are empty.
     bool addTakesEmptyLastRow = true;
-    // Said by Delete over a list without stored rows; empty: the question is asked all the same.
+    // Said by Delete over a grid without rows; empty: the question is asked all the same.
     QString nothingToDelete;
     // Delete reads the list again after its question, answered either way.
     bool deleteReloads = false;

@@ -149,6 +149,7 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .referencedTable = u"t_wstockqtyi"_s,
               .referencedColumn = u"F_PlaceID"_s,
               .referencedMessage = u"已经引用,不能删除"_s,
+              .referenceTrimmed = true,
               .keyLockedOnModify = true,
               .storedKeysOpenWhileAdding = false, // Add locks the stored IDs too
               .refusedChangeMarks = true,
@@ -190,6 +191,7 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .referencedTable = u"t_wareplace"_s,
               .referencedColumn = u"F_WareNameID"_s,
               .referencedMessage = u"已经引用,不能删除"_s,
+              .referenceTrimmed = true,
               .keyLockedOnModify = true,
               .storedKeysOpenWhileAdding = false, // Add locks the stored IDs too
               .refusedChangeMarks = true,
@@ -231,6 +233,7 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .referencedTable = u"t_wareplace"_s,
               .referencedColumn = u"F_PlaceID"_s,
               .referencedMessage = u"已经引用,不能删除"_s,
+              .referenceTrimmed = true,
               .keyLockedOnModify = true,
               .storedKeysOpenWhileAdding = false, // Add locks the stored IDs too
               .emptyShowsARow = false,

@@ -1113,6 +1113,40 @@ TEST_F(PlaceAndKeeperWindow, ADeleteTheTableRefusesKeepsItsRow)
         EXPECT_NE(g.text(1, 1), chosen);
     }
 }
+// Delete takes the row's ID as the list shows it, blanks and all: the place's stock check
+// and the delete itself name that ID, never another one that differs from it by its blanks.
+TEST_F(PlaceAndKeeperWindow, DeleteTakesTheIdAsShown)
+{
+    execute(u"insert into T_WPlace values (' P1', '前空位')"_s);
+    execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '甲'), (' K1', '乙')"_s);
+    const struct {
+        int list;
+        QString id;
+        const char *left;
+    } cases[] = {
+        {0, u" P1"_s, "select group_concat(F_PlaceID order by F_PlaceID) from T_WPlace"},
+        {1, u" K1"_s, "select group_concat(F_WempID order by F_WempID) from T_WareEmp"},
+    };
+    const QStringList remaining = {u"P1"_s, u"K1"_s};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id.toStdString());
+        QTest::mouseClick(&window->option(c.list), Qt::LeftButton);
+        auto &g = window->grid(c.list);
+        int row = 1;
+        while (row <= g.maxRows() && g.text(row, 1) != c.id)
+            ++row;
+        ASSERT_LE(row, g.maxRows());
+        g.setActiveCell(row, 1);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(u'/').toStdString();
+        EXPECT_TRUE(messages.texts()[0].contains(u"为 "_s + c.id + u' '));
+        EXPECT_EQ(scalar(QString::fromUtf8(c.left)).toString(), remaining[c.list]);
+    }
+}
+
 class KeeperAndIssuerWindow : public qe::test::WindowTest<stockapp::frmWWareEmp> {
 protected:
     void SetUp() override
@@ -1780,6 +1814,34 @@ TEST_F(RelationWindow, AnEmptyListHasNoRowAndDeleteSaysThereIsNothingToDelete)
     }
 }
 
+// Deleting the last place leaves the place list one empty row; Delete then asks about that row,
+// as about any, and its answer leaves the list its one empty row and the table as it was.
+TEST_F(RelationWindow, DeleteAfterTheLastPlaceAsksAboutTheEmptyRowLeft)
+{
+    qe::test::clearTables({"t_wareplace", "T_WPlace"});
+    execute(u"insert into T_WPlace values ('P9', '九号位')"_s);
+    open();
+    clickNode(u"储位管理"_s);
+    auto &g = window->grid(2);
+    ASSERT_EQ(g.maxRows(), 1);
+    g.setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 1), QString());
+    const QString question = u"注意！你正在执行储位ID为  的删除操作！！！，是否真的执行该命令？"_s;
+    for (const qe::ui::Answer answer : {qe::ui::Answer::No, qe::ui::Answer::Yes}) {
+        SCOPED_TRACE(int(answer));
+        messages.clear();
+        messages.answerNext(answer);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{question});
+        EXPECT_EQ(g.maxRows(), 1);
+        EXPECT_EQ(g.text(1, 1), QString());
+        EXPECT_EQ(scalar(u"select count(*) from T_WPlace"_s).toInt(), 0);
+    }
+}
+
 // A deleted warehouse leaves the tree, so no place can be assigned to it afterwards.
 TEST_F(RelationWindow, DeletingAWarehouseRemovesItsNode)
 {
@@ -2100,6 +2162,41 @@ TEST_F(RelationWindow, APlaceTheTableRefusesToDeleteKeepsItsRow)
     EXPECT_EQ(g.maxRows(), 2);
     EXPECT_EQ(rowOf(u"P2"_s), 0);
     EXPECT_EQ(scalar(u"select count(*) from T_WPlace"_s).toInt(), 2);
+}
+
+// The place list checks a place's assignment by its trimmed ID, and deletes the place by its
+// ID as shown: a place differing from another only by a leading blank takes only itself away.
+TEST_F(RelationWindow, APlaceIsCheckedTrimmedAndDeletedAsShown)
+{
+    execute(u"insert into T_WPlace values (' P1', '前空一'), (' P2', '前空二')"_s);
+    const struct {
+        QString id;
+        QString said; // the first message
+        const char *left;
+    } cases[] = {
+        {u" P1"_s, u"已经引用,不能删除"_s, " P1, P2,P1,P2,P3"},
+        {u" P2"_s, u"注意！你正在执行储位ID为  P2 的删除操作！！！，是否真的执行该命令？"_s,
+         " P1,P1,P2,P3"},
+    };
+    open();
+    clickNode(u"储位管理"_s);
+    auto &g = window->grid(2);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id.toStdString());
+        int row = 1;
+        while (row <= g.maxRows() && g.text(row, 1) != c.id)
+            ++row;
+        ASSERT_LE(row, g.maxRows());
+        g.setActiveCell(row, 1);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts().value(0), c.said);
+        EXPECT_EQ(scalar(u"select group_concat(F_PlaceID order by F_PlaceID separator ',') "
+                         "from T_WPlace"_s)
+                      .toString(),
+                  QString::fromUtf8(c.left));
+    }
 }
 
 // Enter on a new row whose typed name another row holds: the relation list says only the
