@@ -101,6 +101,18 @@ protected:
         typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
         click(Command::Save);
     }
+    // Opens the window and saves a purchase note of supplier P1 with two lines, all good: 60 of
+    // A1 and 40 of A2.
+    void saveNoteOfA1AndA2()
+    {
+        open();
+        addForP1();
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        typeLine(2, QStringLiteral("A2"), QStringLiteral("40"), QStringLiteral("40"));
+        click(Command::Save);
+    }
     // Starts a purchase note of supplier P1.
     void addForP1()
     {
@@ -621,13 +633,7 @@ class AModifyAfterAnotherChange : public InspectionNote,
 TEST_P(AModifyAfterAnotherChange, WritesARowOnlyOverTheLineItWasShownFrom)
 {
     const LinesMeanwhile c = GetParam();
-    open();
-    addForP1();
-    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
-    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
-    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
-    typeLine(2, QStringLiteral("A2"), QStringLiteral("40"), QStringLiteral("40"));
-    click(Command::Save);
+    saveNoteOfA1AndA2();
     ASSERT_EQ(storedLines(), QStringLiteral("1=A1:60/60/0::C1,2=A2:40/40/0::C2"));
 
     click(Command::Update);
@@ -661,13 +667,7 @@ INSTANTIATE_TEST_SUITE_P(
 // what another workstation stored in it meanwhile.
 TEST_F(InspectionNote, AModifyRewritesOnlyTheLinesTypedInto)
 {
-    open();
-    addForP1();
-    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
-    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
-    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
-    typeLine(2, QStringLiteral("A2"), QStringLiteral("40"), QStringLiteral("40"));
-    click(Command::Save);
+    saveNoteOfA1AndA2();
     ASSERT_EQ(storedLines(), QStringLiteral("1=A1:60/60/0::C1,2=A2:40/40/0::C2"));
 
     click(Command::Update);
@@ -691,13 +691,7 @@ TEST_F(InspectionNote, AModifyWritesALoadedLineThePickerWroteInto)
     const QString name = QStringLiteral("frmQueryWaitTestNo");
     if (!registry.has(name))
         registry.add(name, [] { return new stockapp::frmQueryWaitTestNo; });
-    open();
-    addForP1();
-    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
-    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
-    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
-    typeLine(2, QStringLiteral("A2"), QStringLiteral("40"), QStringLiteral("40"));
-    click(Command::Save);
+    saveNoteOfA1AndA2();
     ASSERT_EQ(storedLines(), QStringLiteral("1=A1:60/60/0::C1,2=A2:40/40/0::C2"));
 
     click(Command::Update);
@@ -723,13 +717,7 @@ TEST_F(InspectionNote, AModifyWritesALoadedLineThePickerWroteInto)
 // meanwhile: the pending sums of every row are taken again, the judgement from the line stored.
 TEST_F(InspectionNote, AModifyKeepsTheJudgementStoredMeanwhileInALineNotTypedInto)
 {
-    open();
-    addForP1();
-    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
-    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
-    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
-    typeLine(2, QStringLiteral("A2"), QStringLiteral("40"), QStringLiteral("40"));
-    click(Command::Save);
+    saveNoteOfA1AndA2();
     ASSERT_EQ(pendingSums(), QStringLiteral("A1:60/60/0:合格,A2:40/40/0:合格"));
 
     click(Command::Update);
