@@ -641,6 +641,27 @@ protected:
         execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P1', 0)"_s);
         logIn(u"U1"_s, u"用户"_s);
     }
+    // The window opened and three new places saved, P5 and P6 named and P7 without a name, P5
+    // stored meanwhile by another workstation: the save stops at P7, still adding.
+    qe::widgets::Grid &saveThreePlacesTheFirstStoredElsewhere()
+    {
+        open();
+        auto &g = window->grid(0);
+        click(Command::Add);
+        const struct {
+            QString id, name;
+        } typed[] = {{u"P5"_s, u"五号仓"_s}, {u"P6"_s, u"六号仓"_s}, {u"P7"_s, {}}};
+        for (const auto &row : typed) {
+            const int r = g.maxRows();
+            g.setText(r, 1, row.id);
+            g.setText(r, 2, row.name);
+            if (!row.name.isEmpty())
+                g.setMaxRows(r + 1);
+        }
+        execute(u"insert into T_WPlace values ('P5', '别处')"_s);
+        click(Command::Save);
+        return g;
+    }
     // The place list (0) or the keeper list (1) shown and Add clicked on it.
     qe::widgets::Grid &addOn(int list)
     {
@@ -851,21 +872,7 @@ TEST_F(PlaceAndKeeperWindow, ARowTheTableRefusesOnEnterStaysNewAndTheNextRowOpen
 // never written over another place.
 TEST_F(PlaceAndKeeperWindow, APlaceRefusedBySaveLendsItsRowToNoOtherPlace)
 {
-    open();
-    auto &g = window->grid(0);
-    click(Command::Add);
-    const struct {
-        QString id, name;
-    } typed[] = {{u"P5"_s, u"五号仓"_s}, {u"P6"_s, u"六号仓"_s}, {u"P7"_s, {}}};
-    for (const auto &row : typed) {
-        const int r = g.maxRows();
-        g.setText(r, 1, row.id);
-        g.setText(r, 2, row.name);
-        if (!row.name.isEmpty())
-            g.setMaxRows(r + 1);
-    }
-    execute(u"insert into T_WPlace values ('P5', '别处')"_s);
-    click(Command::Save);
+    auto &g = saveThreePlacesTheFirstStoredElsewhere();
     ASSERT_EQ(window->mode(), frame::WindowMode::Adding) << "stopped at the place without name";
     qe::test::typeIntoCell(g, 2, 1, u"P8"_s);
     qe::test::typeIntoCell(g, 2, 2, u"八号仓"_s);
@@ -909,21 +916,7 @@ TEST_F(PlaceAndKeeperWindow, ANewRowOfAStoppedSaveIsWrittenAsItIsTypedAfterwards
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         execute(u"delete from T_WPlace where F_PlaceID <> 'P1'"_s);
-        open();
-        auto &g = window->grid(0);
-        click(Command::Add);
-        const struct {
-            QString id, name;
-        } typed[] = {{u"P5"_s, u"五号仓"_s}, {u"P6"_s, u"六号仓"_s}, {u"P7"_s, {}}};
-        for (const auto &row : typed) {
-            const int r = g.maxRows();
-            g.setText(r, 1, row.id);
-            g.setText(r, 2, row.name);
-            if (!row.name.isEmpty())
-                g.setMaxRows(r + 1);
-        }
-        execute(u"insert into T_WPlace values ('P5', '别处')"_s);
-        click(Command::Save);
+        auto &g = saveThreePlacesTheFirstStoredElsewhere();
         ASSERT_EQ(window->mode(), frame::WindowMode::Adding) << "stopped at the place without name";
         qe::test::typeIntoCell(g, 3, c.col, c.typed);
         g.setText(4, 2, u"七号仓"_s);
