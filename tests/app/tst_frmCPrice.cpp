@@ -46,6 +46,18 @@ std::string today()
 // at 17 %) and two purchase items.
 class QuotationWindow : public qe::test::WindowTest<frmCPrice> {
 protected:
+    // The checker and approver stored ("checker|approver"), the names the labels show, and the
+    // stored quotation shown.
+    void expectSignOffsAsStored(const char *stored, const char *signers)
+    {
+        EXPECT_EQ(scalar(QStringLiteral("select concat(F_Checker, '|', F_Approve) from T_CPriceh")),
+                  stored);
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblChecker")) + u'|' +
+                      window->fieldText(QStringLiteral("lblApprove")),
+                  QString::fromUtf8(signers));
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblPriceNo")).toStdString(),
+                  scalar(QStringLiteral("select F_PriceNo from T_CPriceh")));
+    }
     void SetUp() override
     {
         WindowTest::SetUp();
@@ -455,13 +467,7 @@ TEST_F(QuotationWindow, TheCheckIsGivenOrTakenBackAsTheQuotationIsStoredUnderIts
         if (*c.refusal)
             said << QString::fromUtf8(c.refusal);
         EXPECT_EQ(messages.texts(), said);
-        EXPECT_EQ(scalar(QStringLiteral("select concat(F_Checker, '|', F_Approve) from T_CPriceh")),
-                  c.stored);
-        EXPECT_EQ(window->fieldText(QStringLiteral("lblChecker")) + u'|' +
-                      window->fieldText(QStringLiteral("lblApprove")),
-                  QString::fromUtf8(c.signers));
-        EXPECT_EQ(window->fieldText(QStringLiteral("lblPriceNo")).toStdString(),
-                  scalar(QStringLiteral("select F_PriceNo from T_CPriceh")));
+        expectSignOffsAsStored(c.stored, c.signers);
         close();
     }
 }
@@ -512,13 +518,7 @@ TEST_F(QuotationWindow, TheApprovalTakesTheQuotationAsStoredUnderItsLock)
         EXPECT_EQ(scalar(QStringLiteral("select concat_ws('|', F_ItemNo, F_Price) from "
                                         "T_CItemPrice")),
                   c.history);
-        EXPECT_EQ(scalar(QStringLiteral("select concat(F_Checker, '|', F_Approve) from T_CPriceh")),
-                  c.stored);
-        EXPECT_EQ(window->fieldText(QStringLiteral("lblChecker")) + u'|' +
-                      window->fieldText(QStringLiteral("lblApprove")),
-                  QString::fromUtf8(c.signers));
-        EXPECT_EQ(window->fieldText(QStringLiteral("lblPriceNo")).toStdString(),
-                  scalar(QStringLiteral("select F_PriceNo from T_CPriceh")));
+        expectSignOffsAsStored(c.stored, c.signers);
         close();
     }
 }
