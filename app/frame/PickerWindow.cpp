@@ -6,6 +6,7 @@
 #include "app/shell/RunRight.h"
 #include "app/shell/frmAEditGrid.h"
 #include "app/shell/SharedProcedures.h"
+#include "platform/db/TypedText.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
@@ -56,7 +57,8 @@ bool lineThere(const Grid &grid, const QList<int> &keyColumns, const QMap<int, Q
     for (int row = 1; row <= grid.maxRows(); ++row) {
         bool same = true;
         for (int col : keyColumns)
-            same = same && grid.text(row, col) == line.value(col);
+            same = same && qe::db::comparedCode(grid.text(row, col)) ==
+                               qe::db::comparedCode(line.value(col));
         if (same)
             return true;
     }
@@ -85,8 +87,9 @@ void writeLines(const LineGridTarget &t, const Pick &pick)
 
 bool columnHolds(const Grid &grid, int col, const QString &text)
 {
+    const QString code = qe::db::comparedCode(text);
     for (int row = 1; row <= grid.maxRows(); ++row)
-        if (grid.text(row, col) == text)
+        if (qe::db::comparedCode(grid.text(row, col)) == code)
             return true;
     return false;
 }

@@ -81,7 +81,8 @@ qe::widgets::GridColumn listColumn(const char *header, double width);
 
 // Writes a pick into its target as the target's rules say. An empty pick writes nothing.
 void writeBack(const PickTarget &target, const Pick &pick);
-// Whether some row of the grid holds the text in the column (exact text comparison).
+// Whether some row of the grid holds the code in the column, compared as the database compares
+// keys (case and trailing blanks aside), so that a picked key never doubles a typed one.
 bool columnHolds(const qe::widgets::Grid &grid, int col, const QString &text);
 
 // What a double-click on the header row of a picker's list does.
