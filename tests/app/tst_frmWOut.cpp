@@ -49,7 +49,7 @@ protected:
              "T_SLog",       "T_SUser",           "T_BCustom",         "T_SSendMode", "T_SCurrency",
              "T_POrder",     "T_BOrderh",         "T_BOrderi",         "T_EItem",     "t_wplace",
              "T_WStockQtyi", "T_FShouldReceiveh", "T_FShouldReceivei", "t_woutbacki", "t_ibt1",
-             "t_oibt",       "T_WOutBackh"});
+             "t_oibt",       "T_WOutBackh",       "t_dataright"});
         qe::test::signInAsZhang();
         qe::test::grantWindow(QStringLiteral("Wap004"), QStringLiteral("销售交货"),
                               QStringLiteral("frmWOut"),
@@ -613,6 +613,32 @@ TEST_F(ShippingWindow, CancelKeepsALinelessNoteThatAnotherWorkstationGivesALine)
             EXPECT_EQ(window->grid().maxRows(), 1);
         }
     }
+}
+
+// Cancel shows the newest stored note only to a user who may see it: one of a customer the
+// user's customer data rights leave out leaves the window empty, and stays, lines or none.
+TEST_F(ShippingWindow, CancelLeavesTheWindowEmptyWhenTheNewestNoteIsOfAHiddenCustomer)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Save);
+    const qint64 saved = firstOfToday();
+    execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName) values ('C02', '华南')"));
+    execute(QStringLiteral("insert into T_WOuth (F_OutNo, F_OutDate, F_CustNo) values "
+                           "(%1, curdate(), 'C02')")
+                .arg(saved + 1));
+    execute(QStringLiteral("insert into t_dataright (F_ModuleID, F_UserID, F_RightID) values "
+                           "('C', 'U1', 'C01')"));
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOutNo")), QString());
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtCustNo")), QString());
+    EXPECT_EQ(window->grid().maxRows(), 0);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_OutNo order by F_OutNo) "
+                                        "from T_WOuth")),
+              QStringLiteral("%1,%2").arg(saved).arg(saved + 1))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
 }
 
 // The text of the preview a print window's button opens, blanks taken out.
