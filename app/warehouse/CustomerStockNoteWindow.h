@@ -138,6 +138,14 @@ protected:
                    return deleteHeader<HeaderRules>(number, numberOf, dateOf) ? 1 : 0;
                }) == 1;
     }
+    // Whether the newest stored note is one the user may not see: the tree, which lists the
+    // notes of the user's customers from the newest month on, does not list it.
+    template <class HeaderRules, class Header> bool newestNoteHidden(double Header::*numberOf)
+    {
+        Header newest;
+        return HeaderRules().QueryMaxItem(newest) == 1 &&
+               tree().findText(digits(newest.*numberOf)) == nullptr;
+    }
     // Whether the note shown is the newest stored and has no lines: one no save finished, as a
     // save stores a note whole and a note another workstation is saving is never seen so.
     template <class HeaderRules, class Header>

@@ -387,6 +387,15 @@ void frmWOut::NullClick()
     shell::ClearForm(*this);
     LoadTree();
     setMode(WindowMode::Viewing);
+    // The newest stored note is the one shown; one of a customer the user's data rights leave
+    // out leaves the window empty, and stays.
+    if (newestNoteHidden<stockrules::clsBusWOuth>(&core::clsWOuth::OutNo)) {
+        grid().setMaxRows(0);
+        browse(false);
+        m_byOrder->setEnabled(false);
+        m_lineDelete = false;
+        return;
+    }
     // The rebuilt tree keeps its root's own text when no note is left to show.
     showNewest({});
     // The newest stored note shown without lines is one no save finished: it goes with its
