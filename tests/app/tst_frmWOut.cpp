@@ -531,6 +531,27 @@ TEST_F(ShippingWindow, ALineIsDeletedWhateverTheOtherLinesHold)
     EXPECT_EQ(window->grid().maxRows(), 1);
 }
 
+// After a line's delete the next Delete takes the whole note again, until the cursor moves.
+TEST_F(ShippingWindow, AfterALineDeleteTheNextDeleteAsksForTheWholeNote)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")},
+                  {QStringLiteral("200"), QStringLiteral("2")}});
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    window->grid().setActiveCell(1, frmWOut::Remark);
+    window->grid().setActiveCell(1, frmWOut::OutQty);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    ASSERT_EQ(window->grid().maxRows(), 1) << messages.texts().join(u'|').toStdString();
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Delete);
+    EXPECT_TRUE(messages.texts().value(0).startsWith(QStringLiteral("注意！你正在执行出货单号为")))
+        << messages.texts().join(u'|').toStdString();
+}
+
 // Cancel rebuilds the tree; with no note to show its root keeps the text it was built with.
 TEST_F(ShippingWindow, CancelWithNoNoteLeavesTheRebuiltRootAsItReads)
 {
