@@ -740,8 +740,10 @@ void frmWOut::deleteCurrentLine()
         current, m_shownLines.value(current - 1), frame::numericValue(fieldText(OutNoField)),
         &core::clsWOuth::OutNo, &core::clsWOuth::OutDate,
         [this] {
-            m_lineDelete = false;
+            // Showing the lines moves the cursor to the first row; the next Delete still takes
+            // the whole note until the user moves it.
             ShowWOuti();
+            m_lineDelete = false;
             return grid().maxRows() > 0;
         },
         [this] { showAfterDeletedNote(); });
