@@ -238,9 +238,19 @@ void frmWOutBack::LoadLines()
     qe::widgets::Grid &g = grid();
     g.setMaxRows(0);
     g.setMaxRows(m_storedRows);
+    // A stored line's shipping note is chosen among every shipping note, of every customer,
+    // once a refused save opens it again.
+    QStringList shippingNotes;
+    if (m_storedRows > 0) {
+        QList<core::clsWOuth> notes;
+        stockrules::clsBusWOuth().QueryAll(notes);
+        for (const core::clsWOuth &n : std::as_const(notes))
+            shippingNotes.append(digits(n.OutNo));
+    }
     for (int row = 1; row <= m_storedRows; ++row) {
         const core::clsWOutBacki &line = stored[row - 1];
         g.setRowKey(row, line.No);
+        g.setCellList(row, OutNo, shippingNotes);
         g.setText(row, ProdNo, line.ProdNo == 0 ? QString() : digits(line.ProdNo));
         g.setText(row, OutNo, digits(line.OutNo));
         core::clsPOrder batch;

@@ -9,6 +9,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/FocusMoves.h"
@@ -423,6 +424,24 @@ TEST_F(SalesReturnWindow, ASaveOpensTheLinesKeysAgainAlsoWhenItIsRefused)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
     for (const int col : keys)
         EXPECT_FALSE(g.isCellLocked(1, col)) << col;
+}
+
+// A shown note's rows offer every shipping note, of every customer, for their shipping note,
+// so a stored line opened again by a refused save can take another one.
+TEST_F(SalesReturnWindow, AStoredLineOffersEveryShippingNoteOnceItsKeysAreOpen)
+{
+    execute(u"insert into T_WOuth (F_OutNo, F_OutDate, F_CustNo) values "
+            "(20240306001, '2024-03-06', 'C02')"_s);
+    open();
+    addReturn(QStringLiteral("3"));
+    click(Command::Save);
+    click(Command::Update);
+    qe::widgets::Grid &g = window->grid();
+    g.setText(1, frmWOutBack::Qty, {});
+    click(Command::Save);
+    ASSERT_FALSE(g.isCellLocked(1, frmWOutBack::OutNo));
+    EXPECT_EQ(g.cells().formatAt(1, frmWOutBack::OutNo).items.join(u' '),
+              u"20240305001 20240306001"_s);
 }
 
 // A stored line whose place is changed after a refused save opened the keys again is written
