@@ -876,6 +876,34 @@ TEST_F(ProductReturnWindow, ABatchKeptItemLeavesWithItsPickedBatches)
               QStringLiteral("frmWItemChkOut:4"));
 }
 
+// Enter at the end of the last line adds a line only while a note is added: a modified note
+// keeps its stored lines, and a row it could neither fill nor remove would stop its save.
+TEST_F(ProductReturnWindow, EnterAtTheLinesEndAddsALineOnlyWhileANoteIsAdded)
+{
+    open();
+    addReturn();
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 1, frmWItemChkOut::Qty, QStringLiteral("1"));
+    g.setActiveCell(1, frmWItemChkOut::Cause);
+    Q_EMIT g.keyDown(Qt::Key_Return, Qt::NoModifier);
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_FALSE(g.isCellLocked(2, frmWItemChkOut::BackType));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdDeleteItem")), Qt::LeftButton);
+    ASSERT_EQ(g.maxRows(), 1);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+
+    click(Command::Update);
+    g.setActiveCell(1, frmWItemChkOut::Cause);
+    Q_EMIT g.keyDown(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(g.maxRows(), 1);
+    qe::test::typeIntoCell(g, 1, frmWItemChkOut::Qty, QStringLiteral("2"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_OutQty) from t_witemchkouti")),
+              QStringLiteral("2"));
+}
+
 // The source frame holds one source a line, each option followed by the kind of making it
 // returns: the outsourcer's first, the department's second.
 TEST_F(ProductReturnWindow, TheSourcesStandOneALineEachFollowedByItsKindOfMaking)
