@@ -27,6 +27,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
@@ -130,8 +131,8 @@ QList<core::clsWItemChkOuti> storedLinesNow(double itemONo, const std::optional<
 frmWItemChkOut::frmWItemChkOut(QWidget *parent)
     : DocumentWindow(productReturnWindow(), parent),
       m_sourceFrame(new QGroupBox(u"退货类型"_s, this)),
-      m_ownBack(new QRadioButton(u"部门退货 (自制加工)"_s, m_sourceFrame)),
-      m_providerBack(new QRadioButton(u"厂商退货(外发加工)"_s, m_sourceFrame)),
+      m_ownBack(new QRadioButton(u"部门退货"_s, m_sourceFrame)),
+      m_providerBack(new QRadioButton(u"厂商退货"_s, m_sourceFrame)),
       m_capture(grid(), {.windowName = u"frmWItemChkOut"_s,
                          .caption = declaration().caption,
                          .itemColumn = ItemNo,
@@ -148,10 +149,20 @@ frmWItemChkOut::frmWItemChkOut(QWidget *parent)
     m_sourceFrame->setObjectName(u"frameBackType"_s);
     m_ownBack->setObjectName(u"optOwnback"_s);
     m_providerBack->setObjectName(u"optProviderback"_s);
-    auto *sources = new QHBoxLayout(m_sourceFrame);
-    sources->addWidget(m_providerBack);
-    sources->addWidget(m_ownBack);
-    sources->addStretch();
+    // One source a line, each followed by the kind of making it returns.
+    auto *sources = new QGridLayout(m_sourceFrame);
+    const struct {
+        QRadioButton *option;
+        const char *label, *making;
+    } sourceLines[] = {{m_providerBack, "Label1", "(外发加工)"},
+                       {m_ownBack, "Label2", " (自制加工)"}};
+    for (int row = 0; row < int(std::size(sourceLines)); ++row) {
+        auto *making = new QLabel(QString::fromUtf8(sourceLines[row].making), m_sourceFrame);
+        making->setObjectName(QString::fromLatin1(sourceLines[row].label));
+        sources->addWidget(sourceLines[row].option, row, 0);
+        sources->addWidget(making, row, 1);
+    }
+    sources->setColumnStretch(2, 1);
     // The source stands in the header's first row, between the number and the returner, and
     // Enter goes through the header in the order of its boxes: number, date, the two sources,
     // returner, returning user, cause.

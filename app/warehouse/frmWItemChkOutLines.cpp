@@ -82,8 +82,9 @@ void frmWItemChkOut::addLine()
 void frmWItemChkOut::lastCellEnter(int key)
 {
     const qe::widgets::Grid &g = grid();
-    if ((key != Qt::Key_Return && key != Qt::Key_Enter) ||
-        g.operationMode() != qe::widgets::Grid::OperationMode::Normal ||
+    // Lines are added only to a note being added: a modified note changes the quantities and
+    // causes of its stored lines, and a row it could neither fill nor remove would stop its save.
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || windowMode() != WindowMode::Adding ||
         g.activeRow() != g.maxRows() || g.activeCol() != g.maxCols() ||
         !lineComplete(g.activeRow(), u"请填写!"_s, true))
         return;

@@ -354,10 +354,15 @@ bool frmWPurOut::ShowNote(double number)
     QList<core::clsWPurOuti> stored;
     stockrules::clsBusWPurOuti().QueryRecord(stored, note.BackNo);
     showLines(stored);
+    // Each line offers what it offered when it was entered: the items of its order and the
+    // places holding its item, for a kept row a refused save opens again.
     for (int row = 1; row <= stored.size(); ++row) {
         const core::clsWPurOuti &l = stored[row - 1];
         grid().setText(row, Order, l.PurNo > 0 ? digits(l.PurNo) : QString());
+        if (l.PurNo > 0)
+            FillOrderItemList(row);
         grid().setText(row, Kind, l.BackType == 1 ? Before : l.BackType == 2 ? After : QString());
+        FillPlaceList(row);
         grid().setText(row, Place, placeName(l.PlaceID));
         if (l.BackQty == 0)
             grid().setText(row, Qty, {});

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QTreeWidgetItem>
@@ -873,6 +874,58 @@ TEST_F(ProductReturnWindow, ABatchKeptItemLeavesWithItsPickedBatches)
               QStringLiteral("6:1"));
     EXPECT_EQ(scalarText(QStringLiteral("select concat(F_BaseEntry, ':', F_Quantity) from t_ibt1")),
               QStringLiteral("frmWItemChkOut:4"));
+}
+
+// Enter at the end of the last line adds a line only while a note is added: a modified note
+// keeps its stored lines, and a row it could neither fill nor remove would stop its save.
+TEST_F(ProductReturnWindow, EnterAtTheLinesEndAddsALineOnlyWhileANoteIsAdded)
+{
+    open();
+    addReturn();
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 1, frmWItemChkOut::Qty, QStringLiteral("1"));
+    g.setActiveCell(1, frmWItemChkOut::Cause);
+    Q_EMIT g.keyDown(Qt::Key_Return, Qt::NoModifier);
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_FALSE(g.isCellLocked(2, frmWItemChkOut::BackType));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdDeleteItem")), Qt::LeftButton);
+    ASSERT_EQ(g.maxRows(), 1);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+
+    click(Command::Update);
+    g.setActiveCell(1, frmWItemChkOut::Cause);
+    Q_EMIT g.keyDown(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(g.maxRows(), 1);
+    qe::test::typeIntoCell(g, 1, frmWItemChkOut::Qty, QStringLiteral("2"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_OutQty) from t_witemchkouti")),
+              QStringLiteral("2"));
+}
+
+// The source frame holds one source a line, each option followed by the kind of making it
+// returns: the outsourcer's first, the department's second.
+TEST_F(ProductReturnWindow, TheSourcesStandOneALineEachFollowedByItsKindOfMaking)
+{
+    open();
+    const struct {
+        const char *option, *caption, *label, *making;
+    } sources[] = {{"optProviderback", "厂商退货", "Label1", "(外发加工)"},
+                   {"optOwnback", "部门退货", "Label2", " (自制加工)"}};
+    int lastTop = -1;
+    for (const auto &s : sources) {
+        SCOPED_TRACE(s.option);
+        auto *option = window->findChild<QAbstractButton *>(QString::fromLatin1(s.option));
+        auto *making = window->findChild<QLabel *>(QString::fromLatin1(s.label));
+        ASSERT_TRUE(option && making);
+        EXPECT_EQ(option->text(), QString::fromUtf8(s.caption));
+        EXPECT_EQ(making->text(), QString::fromUtf8(s.making));
+        EXPECT_EQ(making->parentWidget()->objectName(), QStringLiteral("frameBackType"));
+        EXPECT_GT(making->x(), option->x());
+        EXPECT_GT(option->y(), lastTop);
+        lastTop = option->y() + option->height() - 1;
+    }
 }
 
 // Another workstation returns goods against batch 100 or takes stock from place P1 and commits

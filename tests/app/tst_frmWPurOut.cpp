@@ -1451,3 +1451,41 @@ TEST_F(PurchaseReturnWindow, AKeptRowsKindChangedAfterARefusedSaveMovesTheStockI
 }
 
 } // namespace
+
+namespace {
+
+// A shown line offers what an entered one does: the items of its order (none without an
+// order) and the places holding its item, so a kept row opened again by a refused save is
+// chosen from them as a new row is.
+TEST_F(PurchaseReturnWindow, AShownLineOffersItsOrdersItemsAndItsItemsPlaces)
+{
+    execute(u"insert into T_WPlace values ('P2', '二号仓')"_s);
+    execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P2', 5)"_s);
+    execute(u"insert into T_WPurOuth (F_BackNo, F_BackDate, F_ProviderNo, F_ProviderName) "
+            "values (20240305001, '2024-03-05', 'S1', '甲厂')"_s);
+    execute(u"insert into T_WPurOuti (F_BackNo, F_No, F_PurNo, F_ItemNo, F_BackType, F_PlaceID, "
+            "F_BackQty) values (20240305001, '1', 900, 'A1', 2, 'P1', 3), "
+            "(20240305001, '2', 0, 'A1', 1, '', 1)"_s);
+    open();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    const QStringList places{u"一号仓"_s, u"二号仓"_s};
+    EXPECT_EQ(g.cells().formatAt(1, 2).items, QStringList{u"A1"_s});
+    EXPECT_EQ(g.cells().formatAt(1, 8).items, places);
+    EXPECT_EQ(g.text(1, 8), u"一号仓"_s);
+    EXPECT_EQ(g.cells().formatAt(2, 2).items, QStringList{});
+    EXPECT_EQ(g.cells().formatAt(2, 8).items, places);
+    EXPECT_EQ(g.text(2, 8), QString());
+
+    click(Command::Update);
+    qe::test::typeIntoCell(g, 1, 9, u"0"_s);
+    messages.clear();
+    click(Command::Save);
+    ASSERT_EQ(messages.texts(), QStringList{u"退料数量不能小于 、等于零 或为空"_s});
+    qe::test::typeIntoCell(g, 1, 8, u"三号仓"_s);
+    EXPECT_NE(g.text(1, 8), u"三号仓"_s);
+    qe::test::typeIntoCell(g, 1, 8, u"二号仓"_s);
+    EXPECT_EQ(g.text(1, 8), u"二号仓"_s);
+}
+
+} // namespace
