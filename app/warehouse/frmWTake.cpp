@@ -41,6 +41,8 @@ const QString NumberField = u"txtTakeNo"_s;
 const QString DateField = u"txtTakeDate"_s;
 const QString BatchField = u"TxtProdNo"_s;
 const QString DepartField = u"cboDepartNo"_s;
+// What the issue answers when the note's header update is refused: nothing is written.
+constexpr qint16 HeaderRefused = 2;
 
 // The columns of the lines grid.
 enum Col {
@@ -506,7 +508,9 @@ void frmWTake::SaveClick()
     trapped([&] { linesRead = readTakeLines(records); }, captionedStop());
     if (!headerRead || !linesRead || !m_capture.checkPicks(fieldText(NumberField)))
         return;
-    if (issue(header, records) != 1)
+    // A header the database does not take (the note deleted meanwhile) writes no line, and the
+    // window shows the note as it is stored, as after an issue.
+    if (const qint16 issued = issue(header, records); issued != 1 && issued != HeaderRefused)
         return;
     tree().setEnabled(true);
     tree().setFocus();
@@ -518,7 +522,7 @@ qint16 frmWTake::issue(core::clsWTakeh &header, QList<core::clsWTakei> &records)
     const bool freeStock = header.ProdNo == 0;
     return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         if (stockrules::clsBusWTakeh().UpdateRecord(header) != 1)
-            return 0;
+            return HeaderRefused;
         // A row is issued over the stored line of its number only while that line is still
         // the one the row was shown from (the item it held then), and a row appended here
         // finds its number free: after production rewrote the note meanwhile, a number may

@@ -52,7 +52,8 @@ private:
     bool readTakeLines(QList<core::clsWTakei> &lines);
     // Appends a row of the row's item for issuing the rest from another place.
     void appendRowOfItem(int row);
-    // The header, every line with its stock, the picks and the line costs, whole or not at all.
+    // The header, every line with its stock, the picks and the line costs, whole or not at all:
+    // 1 issued, HeaderRefused when the header update was refused, else 0.
     qint16 issue(core::clsWTakeh &header, QList<core::clsWTakei> &lines);
     frame::SerialPickDocument pickDocument() const;
     // The sum of a column over the rows of the item.

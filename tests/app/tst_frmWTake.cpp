@@ -302,6 +302,27 @@ TEST_F(IssueWindow, ALineRefusedByTheDatabaseLeavesTheWholeIssueUnwritten)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
 }
 
+// Production deleted the note's header while the warehouse issued it: the header update finds
+// no note, so no line and no stock is written, and the window goes back to viewing the note as
+// it is stored now, without a word of its own.
+TEST_F(IssueWindow, ANoteDeletedMeanwhileIsShownAsStoredWithNothingWritten)
+{
+    open();
+    click(Command::Update);
+    issueRow(1, QStringLiteral("10"), QStringLiteral("一号位"), QStringLiteral("张三"));
+    issueRow(2, QStringLiteral("5"), QStringLiteral("一号位"), QStringLiteral("张三"));
+    execute(QStringLiteral("delete from T_WTakeh"));
+    const std::string before = stored();
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_TRUE(window->tree().isEnabled());
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString());
+    EXPECT_EQ(window->grid().text(1, 7), QStringLiteral("0"));
+}
+
 // Without a base currency the issue is stored all the same, its lines without cost, and the
 // one message says so; nothing of the save is undone and no second box follows.
 TEST_F(IssueWindow, WithoutABaseCurrencyTheIssueStandsUncosted)
