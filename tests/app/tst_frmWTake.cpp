@@ -265,22 +265,26 @@ TEST_F(IssueWindow, ADepartmentNoLongerListedShowsNoneAndTheSaveAsksForOne)
 }
 
 // A note date that does not convert shows its error and stops the save, and the lines are
-// checked all the same, so their message follows.
+// checked all the same, so their message follows. Blanks alone are such a text too: they pass
+// the check for an empty date and are no date.
 TEST_F(IssueWindow, ADateThatDoesNotConvertStillHasTheLinesChecked)
 {
     open();
     const std::string before = stored();
     click(Command::Update);
-    window->setFieldText(QStringLiteral("txtTakeDate"), QStringLiteral("abc"));
-    messages.clear();
-    click(Command::Save);
-    ASSERT_EQ(messages.texts().size(), 2) << messages.texts().join(u'|').toStdString();
-    EXPECT_FALSE(messages.texts().first().isEmpty());
-    EXPECT_EQ(messages.messages().first().title, QStringLiteral("Quennick软件"));
-    EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Information);
-    EXPECT_EQ(messages.texts().last(), QStringLiteral("储位不允许为空！"));
-    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
-    EXPECT_EQ(stored(), before);
+    for (const char *date : {"abc", "   "}) {
+        window->setFieldText(QStringLiteral("txtTakeDate"), QString::fromLatin1(date));
+        messages.clear();
+        click(Command::Save);
+        ASSERT_EQ(messages.texts().size(), 2)
+            << date << ": " << messages.texts().join(u'|').toStdString();
+        EXPECT_FALSE(messages.texts().first().isEmpty()) << date;
+        EXPECT_EQ(messages.messages().first().title, QStringLiteral("Quennick软件")) << date;
+        EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Information) << date;
+        EXPECT_EQ(messages.texts().last(), QStringLiteral("储位不允许为空！")) << date;
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying) << date;
+        EXPECT_EQ(stored(), before) << date;
+    }
 }
 
 TEST_F(IssueWindow, ALineRefusedByTheDatabaseLeavesTheWholeIssueUnwritten)
