@@ -9,6 +9,7 @@
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/StoredLines.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/TypedText.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/planning/clsBusPOrder.h"
@@ -291,11 +292,16 @@ void frmWTake::NullClick()
     TreeviewClick();
 }
 
+bool frmWTake::ofItem(int row, const QString &itemNo) const
+{
+    return qe::db::comparedCode(grid().text(row, ItemCol)) == qe::db::comparedCode(itemNo);
+}
+
 double frmWTake::sumOfItem(const QString &itemNo, int col) const
 {
     double sum = 0;
     for (int row = 1; row <= grid().maxRows(); ++row)
-        if (grid().text(row, ItemCol) == itemNo)
+        if (ofItem(row, itemNo))
             sum += numericValue(grid().text(row, col));
     return sum;
 }
@@ -326,7 +332,7 @@ void frmWTake::issuedChanged(int row)
     const double asked = sumOfItem(item, AskCol);
     const double over = std::max(sumOfItem(item, IssuedCol) - asked, 0.0);
     for (int r = 1; r <= grid().maxRows(); ++r)
-        if (grid().text(r, ItemCol) == item && numericValue(grid().text(r, AskCol)) > 0)
+        if (ofItem(r, item) && numericValue(grid().text(r, AskCol)) > 0)
             grid().setText(r, OverCol, figure(over));
     const QString stockText = grid().text(row, StockCol);
     if (stockText.isEmpty())

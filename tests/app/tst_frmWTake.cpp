@@ -387,6 +387,21 @@ TEST_F(IssueWindow, TheRowForTheRestOffersThePlacesAndIssuersAsTheyStandNow)
     EXPECT_TRUE(window->grid().column(11).format.items.contains(QStringLiteral("赵六")));
 }
 
+// Production wrote one item as "A1" on a line and as "a1" on another: the database holds them
+// as one item, and so does the over-issue, which sums the asked and issued quantities of both.
+TEST_F(IssueWindow, AnItemsRowsCountTogetherAsTheDatabaseComparesItsNumber)
+{
+    note(number + 1, {{"A1", 2}, {"a1", 8}});
+    open();
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number + 1));
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, 9, QStringLiteral("二号位"));
+    qe::test::typeIntoCell(window->grid(), 1, 7, QStringLiteral("4"));
+    // 4 issued of the 10 asked over both rows: nothing over.
+    EXPECT_EQ(window->grid().text(1, 8), QStringLiteral("0"));
+    EXPECT_EQ(window->grid().text(2, 8), QStringLiteral("0"));
+}
+
 TEST_F(IssueWindow, TypingMoreThanThePlaceHoldsIsCutToItsStock)
 {
     open();
