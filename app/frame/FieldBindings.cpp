@@ -1,5 +1,6 @@
 #include "FieldBindings.h"
 
+#include "DateCells.h"
 #include "NumericText.h"
 
 #include "FunctionWindow.h"
@@ -115,6 +116,10 @@ void FieldBindings::read(qe::Record &record) const
         if (f.property.isEmpty())
             continue;
         const QString t = text(f);
+        // Blanks alone in a date box are no empty box but a text that is no date.
+        if (const qe::Property *p = record.recordType().property(f.property);
+            p && p->kind == qe::Kind::Date && f.noDate == NoDate::Refused)
+            refuseDateCellOfBlanks(t);
         if (f.showsShortDate) {
             readShortDate(record, f, t.trimmed());
             continue;

@@ -321,8 +321,9 @@ bool frmWProdOut::checkBeforeSave()
 
 frame::SerialPickDocument frmWProdOut::pickDocument() const
 {
-    const QString partner =
-        fieldText(m_provider->isVisible() ? ProviderField : DepartField).trimmed();
+    // The department list names the partner, also of an outsourcing note, whose list stands
+    // empty beside its supplier box.
+    const QString partner = fieldText(DepartField).trimmed();
     return {.cardCode = partner,
             .cardName = partner,
             .createDate = pickDate(fieldText(u"lblRetDate"_s)),

@@ -9,6 +9,7 @@
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/StoredLines.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/TypedText.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/planning/clsBusPOrder.h"
@@ -41,6 +42,8 @@ const QString NumberField = u"txtTakeNo"_s;
 const QString DateField = u"txtTakeDate"_s;
 const QString BatchField = u"TxtProdNo"_s;
 const QString DepartField = u"cboDepartNo"_s;
+// What the issue answers when the note's header update is refused: nothing is written.
+constexpr qint16 HeaderRefused = 2;
 
 // The columns of the lines grid.
 enum Col {
@@ -289,11 +292,16 @@ void frmWTake::NullClick()
     TreeviewClick();
 }
 
+bool frmWTake::ofItem(int row, const QString &itemNo) const
+{
+    return qe::db::comparedCode(grid().text(row, ItemCol)) == qe::db::comparedCode(itemNo);
+}
+
 double frmWTake::sumOfItem(const QString &itemNo, int col) const
 {
     double sum = 0;
     for (int row = 1; row <= grid().maxRows(); ++row)
-        if (grid().text(row, ItemCol) == itemNo)
+        if (ofItem(row, itemNo))
             sum += numericValue(grid().text(row, col));
     return sum;
 }
@@ -324,7 +332,7 @@ void frmWTake::issuedChanged(int row)
     const double asked = sumOfItem(item, AskCol);
     const double over = std::max(sumOfItem(item, IssuedCol) - asked, 0.0);
     for (int r = 1; r <= grid().maxRows(); ++r)
-        if (grid().text(r, ItemCol) == item && numericValue(grid().text(r, AskCol)) > 0)
+        if (ofItem(r, item) && numericValue(grid().text(r, AskCol)) > 0)
             grid().setText(r, OverCol, figure(over));
     const QString stockText = grid().text(row, StockCol);
     if (stockText.isEmpty())
@@ -506,7 +514,9 @@ void frmWTake::SaveClick()
     trapped([&] { linesRead = readTakeLines(records); }, captionedStop());
     if (!headerRead || !linesRead || !m_capture.checkPicks(fieldText(NumberField)))
         return;
-    if (issue(header, records) != 1)
+    // A header the database does not take (the note deleted meanwhile) writes no line, and the
+    // window shows the note as it is stored, as after an issue.
+    if (const qint16 issued = issue(header, records); issued != 1 && issued != HeaderRefused)
         return;
     tree().setEnabled(true);
     tree().setFocus();
@@ -518,7 +528,7 @@ qint16 frmWTake::issue(core::clsWTakeh &header, QList<core::clsWTakei> &records)
     const bool freeStock = header.ProdNo == 0;
     return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         if (stockrules::clsBusWTakeh().UpdateRecord(header) != 1)
-            return 0;
+            return HeaderRefused;
         // A row is issued over the stored line of its number only while that line is still
         // the one the row was shown from (the item it held then), and a row appended here
         // finds its number free: after production rewrote the note meanwhile, a number may

@@ -52,9 +52,12 @@ private:
     bool readTakeLines(QList<core::clsWTakei> &lines);
     // Appends a row of the row's item for issuing the rest from another place.
     void appendRowOfItem(int row);
-    // The header, every line with its stock, the picks and the line costs, whole or not at all.
+    // The header, every line with its stock, the picks and the line costs, whole or not at all:
+    // 1 issued, HeaderRefused when the header update was refused, else 0.
     qint16 issue(core::clsWTakeh &header, QList<core::clsWTakei> &lines);
     frame::SerialPickDocument pickDocument() const;
+    // The row holds the item, its number compared as the database compares it ("a1" is A1).
+    bool ofItem(int row, const QString &itemNo) const;
     // The sum of a column over the rows of the item.
     double sumOfItem(const QString &itemNo, int col) const;
 

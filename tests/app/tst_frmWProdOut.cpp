@@ -1,6 +1,8 @@
+#include "app/capture/frmABCCreate.h"
 #include "app/frame/PrintParameterWindow.h"
 #include "app/production/FrmQueryMProdOut.h"
 #include "app/shell/WindowRegistry.h"
+#include "app/warehouse/FrmABatchInput.h"
 #include "app/warehouse/frmWProdOut.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -317,6 +320,50 @@ TEST_F(ReturnWindow, ANoteOfNeitherSortHidesTheDepartmentAndTheSupplier)
 }
 
 } // namespace
+
+// The serial picker takes the text of the department list as the partner of the serials it
+// makes: an outsourcing note, whose list stands empty beside its supplier box, gives none.
+TEST_F(ReturnWindow, TheSerialsOfAReturnTakeTheDepartmentListAsTheirPartner)
+{
+    auto &registry = shell::WindowRegistry::instance();
+    if (!registry.has(QStringLiteral("FrmABatchInput")))
+        registry.add(QStringLiteral("FrmABatchInput"), [] { return new stockapp::FrmABatchInput; });
+    if (!registry.has(QStringLiteral("frmABCCreate")))
+        registry.add(QStringLiteral("frmABCCreate"), [] { return new captureapp::frmABCCreate; });
+    execute(QStringLiteral("update T_EItem set F_ItemBtch = 1 where F_ItemNo = 'A1'"));
+    execute(QStringLiteral("insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, F_DepartNo, "
+                           "F_RetMan) values (%1, curdate(), 2, 'W1', '钱七')")
+                .arg(number + 1));
+    execute(QStringLiteral("insert into T_WProdOuti (F_RetNo, F_No, F_ProdNo, F_ItemNo, "
+                           "F_RetQty, F_RetBadQty) values (%1, '1', 0, 'A1', 2, 0)")
+                .arg(number + 1));
+    open();
+    const struct {
+        qint64 note;
+        const char *partner;
+    } cases[] = {{number + 1, ""}, {number, "D2-装配部"}};
+    for (const auto &c : cases) {
+        ASSERT_TRUE(window->openDocument(QString::number(c.note))) << c.note;
+        click(Command::Update);
+        for (int row = 1; row <= window->grid().maxRows(); ++row)
+            receive(row, QStringLiteral("一号位"), QStringLiteral("2"));
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdBarCode")),
+                          Qt::LeftButton);
+        auto *picker = qobject_cast<stockapp::FrmABatchInput *>(
+            registry.window(QStringLiteral("FrmABatchInput")));
+        ASSERT_TRUE(picker && picker->isVisible()) << c.note;
+        picker->ShowLineSerials(1);
+        picker->createRun();
+        auto *create = qobject_cast<captureapp::frmABCCreate *>(
+            registry.window(QStringLiteral("frmABCCreate")));
+        ASSERT_TRUE(create) << c.note;
+        EXPECT_EQ(create->box(QStringLiteral("txtCardCode")).text(), QString::fromUtf8(c.partner))
+            << c.note;
+        create->close();
+        picker->close();
+        click(Command::Null);
+    }
+}
 
 // The department list and the supplier box take turns under one label that names the one
 // shown: a production note shows its department, an outsourcing note its supplier; an unsigned

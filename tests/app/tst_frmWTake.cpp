@@ -265,22 +265,26 @@ TEST_F(IssueWindow, ADepartmentNoLongerListedShowsNoneAndTheSaveAsksForOne)
 }
 
 // A note date that does not convert shows its error and stops the save, and the lines are
-// checked all the same, so their message follows.
+// checked all the same, so their message follows. Blanks alone are such a text too: they pass
+// the check for an empty date and are no date.
 TEST_F(IssueWindow, ADateThatDoesNotConvertStillHasTheLinesChecked)
 {
     open();
     const std::string before = stored();
     click(Command::Update);
-    window->setFieldText(QStringLiteral("txtTakeDate"), QStringLiteral("abc"));
-    messages.clear();
-    click(Command::Save);
-    ASSERT_EQ(messages.texts().size(), 2) << messages.texts().join(u'|').toStdString();
-    EXPECT_FALSE(messages.texts().first().isEmpty());
-    EXPECT_EQ(messages.messages().first().title, QStringLiteral("Quennick软件"));
-    EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Information);
-    EXPECT_EQ(messages.texts().last(), QStringLiteral("储位不允许为空！"));
-    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
-    EXPECT_EQ(stored(), before);
+    for (const char *date : {"abc", "   "}) {
+        window->setFieldText(QStringLiteral("txtTakeDate"), QString::fromLatin1(date));
+        messages.clear();
+        click(Command::Save);
+        ASSERT_EQ(messages.texts().size(), 2)
+            << date << ": " << messages.texts().join(u'|').toStdString();
+        EXPECT_FALSE(messages.texts().first().isEmpty()) << date;
+        EXPECT_EQ(messages.messages().first().title, QStringLiteral("Quennick软件")) << date;
+        EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Information) << date;
+        EXPECT_EQ(messages.texts().last(), QStringLiteral("储位不允许为空！")) << date;
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying) << date;
+        EXPECT_EQ(stored(), before) << date;
+    }
 }
 
 TEST_F(IssueWindow, ALineRefusedByTheDatabaseLeavesTheWholeIssueUnwritten)
@@ -300,6 +304,27 @@ TEST_F(IssueWindow, ALineRefusedByTheDatabaseLeavesTheWholeIssueUnwritten)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("refused")});
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+}
+
+// Production deleted the note's header while the warehouse issued it: the header update finds
+// no note, so no line and no stock is written, and the window goes back to viewing the note as
+// it is stored now, without a word of its own.
+TEST_F(IssueWindow, ANoteDeletedMeanwhileIsShownAsStoredWithNothingWritten)
+{
+    open();
+    click(Command::Update);
+    issueRow(1, QStringLiteral("10"), QStringLiteral("一号位"), QStringLiteral("张三"));
+    issueRow(2, QStringLiteral("5"), QStringLiteral("一号位"), QStringLiteral("张三"));
+    execute(QStringLiteral("delete from T_WTakeh"));
+    const std::string before = stored();
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_TRUE(window->tree().isEnabled());
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString());
+    EXPECT_EQ(window->grid().text(1, 7), QStringLiteral("0"));
 }
 
 // Without a base currency the issue is stored all the same, its lines without cost, and the
@@ -360,6 +385,21 @@ TEST_F(IssueWindow, TheRowForTheRestOffersThePlacesAndIssuersAsTheyStandNow)
     ASSERT_EQ(window->grid().maxRows(), 3);
     EXPECT_TRUE(window->grid().column(9).format.items.contains(QStringLiteral("三号位")));
     EXPECT_TRUE(window->grid().column(11).format.items.contains(QStringLiteral("赵六")));
+}
+
+// Production wrote one item as "A1" on a line and as "a1" on another: the database holds them
+// as one item, and so does the over-issue, which sums the asked and issued quantities of both.
+TEST_F(IssueWindow, AnItemsRowsCountTogetherAsTheDatabaseComparesItsNumber)
+{
+    note(number + 1, {{"A1", 2}, {"a1", 8}});
+    open();
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number + 1));
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, 9, QStringLiteral("二号位"));
+    qe::test::typeIntoCell(window->grid(), 1, 7, QStringLiteral("4"));
+    // 4 issued of the 10 asked over both rows: nothing over.
+    EXPECT_EQ(window->grid().text(1, 8), QStringLiteral("0"));
+    EXPECT_EQ(window->grid().text(2, 8), QStringLiteral("0"));
 }
 
 TEST_F(IssueWindow, TypingMoreThanThePlaceHoldsIsCutToItsStock)
