@@ -247,6 +247,7 @@ void frmWCheck::selectFirstNote()
         return;
     }
     tree().selectNode(tree().node(1));
+    m_chosenNumber.clear();
     shell::ClearForm(*this);
     setCheckMode(0);
     grid().setMaxRows(0);
@@ -267,6 +268,7 @@ void frmWCheck::treeClick()
         return;
     }
     m_deleteTarget = u"1"_s;
+    m_chosenNumber = digits(numericValue(node->text(0)));
     setMode(WindowMode::Viewing, true);
     m_modes->setEnabled(false);
     m_fetch->setEnabled(false);
@@ -655,6 +657,10 @@ void frmWCheck::DeleteClick()
         return say(Posted);
     const QString number = fieldText(NumberField).trimmed();
     double chkNo = numericValue(number);
+    // A note chosen in the tree that could not be shown (deleted meanwhile) leaves the one shown
+    // before on show: Delete then takes neither.
+    if (m_deleteTarget == u"1"_s && fieldText(NumberField) != m_chosenNumber)
+        return;
     if (m_deleteTarget == u"1"_s) {
         if (!qe::ui::confirmedUnderProgramTitle(u"警告! 您确实需要删除盘点单号为 "_s + number +
                                                 u" 的记录吗？本单号下的所有明细也将全部删除"_s))

@@ -66,6 +66,9 @@ private:
     QAbstractButton *m_fetch;
     // "1" the whole note, "2" the clicked line, "0" nothing.
     QString m_deleteTarget = QStringLiteral("1");
+    // The number of the note chosen in the tree; the whole note goes only while it is the one
+    // shown.
+    QString m_chosenNumber;
     int m_oldRowCount = 0;
     QList<core::clsWChecki> m_loadedLines;
     SerialCapture<suite::clsOibt> m_gains;
