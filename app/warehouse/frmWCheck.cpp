@@ -238,7 +238,7 @@ void frmWCheck::loadNoteTree()
         });
 }
 
-void frmWCheck::selectFirstNote()
+void frmWCheck::selectFirstNote(NoNote noNote)
 {
     m_deleteTarget = u"1"_s;
     if (QTreeWidgetItem *first = tree().node(3)) {
@@ -247,10 +247,12 @@ void frmWCheck::selectFirstNote()
         return;
     }
     tree().selectNode(tree().node(1));
-    m_chosenNumber.clear();
-    shell::ClearForm(*this);
-    setCheckMode(0);
-    grid().setMaxRows(0);
+    if (noNote == NoNote::Clears) {
+        m_chosenNumber.clear();
+        shell::ClearForm(*this);
+        setCheckMode(0);
+        grid().setMaxRows(0);
+    }
     setMode(WindowMode::Viewing, false);
     m_modes->setEnabled(false);
     m_post->setEnabled(true);
@@ -539,12 +541,12 @@ void frmWCheck::NullClick()
     setMode(WindowMode::Viewing, true);
     // The header of the note given up is emptied, so that its number, date, maker and remark do
     // not stay on show when the first note of the tree is gone meanwhile and shows nothing in its
-    // place; its lines stay, as a display that finds no note changes nothing.
+    // place; its lines and check mode stay, read-only, also when the tree holds no note at all.
     for (const QString &name : {NumberField, DateField, TablerField, TimeField, RemarkField})
         setFieldText(name, {});
     m_post->setEnabled(true);
     readRights();
-    selectFirstNote();
+    selectFirstNote(NoNote::KeepsShown);
 }
 
 core::clsWChecki frmWCheck::lineFromRow(int row) const

@@ -783,3 +783,22 @@ TEST_F(CheckWindow, DeleteLeavesTheShownNoteAloneWhenTheTreesChoiceIsGone)
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ChkNo) from T_WCheckh")), shown);
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WChecki")), QStringLiteral("1"));
 }
+
+// Cancel with no note stored gives up the new note without wiping it: its rows and its check
+// mode stay on show, read-only, as the tree has no note to show instead.
+TEST_F(CheckWindow, CancelWithoutNotesKeepsTheRowsOnShowReadOnly)
+{
+    open();
+    click(Command::Add);
+    chooseMode(4);
+    lineButton("cmdAdd");
+    typeLine(1, "A1", "一号位", "10", "4");
+    click(Command::Null);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("A1"));
+    EXPECT_TRUE(window->findChild<QRadioButton *>(QStringLiteral("optChkMode1_4"))->isChecked());
+    EXPECT_FALSE(window->findChild<QWidget *>(QStringLiteral("Frame1"))->isEnabled());
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblChkNo")), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WCheckh")), QStringLiteral("0"));
+}
