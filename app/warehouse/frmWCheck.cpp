@@ -238,7 +238,7 @@ void frmWCheck::loadNoteTree()
         });
 }
 
-void frmWCheck::selectFirstNote()
+void frmWCheck::selectFirstNote(NoNote noNote)
 {
     m_deleteTarget = u"1"_s;
     if (QTreeWidgetItem *first = tree().node(3)) {
@@ -247,9 +247,12 @@ void frmWCheck::selectFirstNote()
         return;
     }
     tree().selectNode(tree().node(1));
-    shell::ClearForm(*this);
-    setCheckMode(0);
-    grid().setMaxRows(0);
+    if (noNote == NoNote::Clears) {
+        m_chosenNumber.clear();
+        shell::ClearForm(*this);
+        setCheckMode(0);
+        grid().setMaxRows(0);
+    }
     setMode(WindowMode::Viewing, false);
     m_modes->setEnabled(false);
     m_post->setEnabled(true);
@@ -267,6 +270,7 @@ void frmWCheck::treeClick()
         return;
     }
     m_deleteTarget = u"1"_s;
+    m_chosenNumber = digits(numericValue(node->text(0)));
     setMode(WindowMode::Viewing, true);
     m_modes->setEnabled(false);
     m_fetch->setEnabled(false);
@@ -537,12 +541,12 @@ void frmWCheck::NullClick()
     setMode(WindowMode::Viewing, true);
     // The header of the note given up is emptied, so that its number, date, maker and remark do
     // not stay on show when the first note of the tree is gone meanwhile and shows nothing in its
-    // place; its lines stay, as a display that finds no note changes nothing.
+    // place; its lines and check mode stay, read-only, also when the tree holds no note at all.
     for (const QString &name : {NumberField, DateField, TablerField, TimeField, RemarkField})
         setFieldText(name, {});
     m_post->setEnabled(true);
     readRights();
-    selectFirstNote();
+    selectFirstNote(NoNote::KeepsShown);
 }
 
 core::clsWChecki frmWCheck::lineFromRow(int row) const
@@ -655,6 +659,10 @@ void frmWCheck::DeleteClick()
         return say(Posted);
     const QString number = fieldText(NumberField).trimmed();
     double chkNo = numericValue(number);
+    // A note chosen in the tree that could not be shown (deleted meanwhile) leaves the one shown
+    // before on show: Delete then takes neither.
+    if (m_deleteTarget == u"1"_s && fieldText(NumberField) != m_chosenNumber)
+        return;
     if (m_deleteTarget == u"1"_s) {
         if (!qe::ui::confirmedUnderProgramTitle(u"警告! 您确实需要删除盘点单号为 "_s + number +
                                                 u" 的记录吗？本单号下的所有明细也将全部删除"_s))

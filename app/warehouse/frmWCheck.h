@@ -37,8 +37,10 @@ protected:
 
 private:
     void loadNoteTree();
-    // The first note under the newest month, or none.
-    void selectFirstNote();
+    // The first note under the newest month, or none: then the note shown goes, except after
+    // Cancel, which has emptied the header and leaves the rows and check mode given up on show.
+    enum class NoNote { Clears, KeepsShown };
+    void selectFirstNote(NoNote noNote = NoNote::Clears);
     // Shows the stored note; false when no note of that number is stored.
     bool showNote(double number);
     void fillItemColumns(int row);
@@ -66,6 +68,9 @@ private:
     QAbstractButton *m_fetch;
     // "1" the whole note, "2" the clicked line, "0" nothing.
     QString m_deleteTarget = QStringLiteral("1");
+    // The number of the note chosen in the tree; the whole note goes only while it is the one
+    // shown.
+    QString m_chosenNumber;
     int m_oldRowCount = 0;
     QList<core::clsWChecki> m_loadedLines;
     SerialCapture<suite::clsOibt> m_gains;

@@ -278,6 +278,11 @@ void frmWProdOut::UpdateClick()
 
 void frmWProdOut::NullClick()
 {
+    // The receiver and receive date given up go before the newest note is shown: a note that
+    // cannot be shown (deleted meanwhile) leaves the one abandoned on show, and it must not
+    // look signed by the login name.
+    setFieldText(IssuerField, {});
+    setFieldText(u"lblIssueDate"_s, {});
     tree().setEnabled(true);
     tree().setFocus();
     readRights();

@@ -749,3 +749,56 @@ TEST_F(CheckWindow, ThePrintPanelLiesOverTheHeader)
 }
 
 } // namespace
+
+// Delete takes the whole note only while the note shown is the one chosen in the tree: a note
+// chosen there that another workstation deleted meanwhile shows nothing in its place, and
+// Delete then asks nothing and leaves the note still on show stored.
+TEST_F(CheckWindow, DeleteLeavesTheShownNoteAloneWhenTheTreesChoiceIsGone)
+{
+    execute(QStringLiteral("insert into T_WCheckh (F_ChkNo, F_ChkDate, F_ChkMode, F_Tabler) "
+                           "values (%1, curdate(), 5, 'zhang'), (%2, curdate(), 5, 'zhang')")
+                .arg(number)
+                .arg(number + 1));
+    execute(QStringLiteral("insert into T_WChecki (F_ChkNo, F_No, F_ItemNo, F_PlaceID, F_ChkQty) "
+                           "values (%1, '1', 'A1', 'P1', 7), (%2, '1', 'A1', 'P1', 8)")
+                .arg(number)
+                .arg(number + 1));
+    open();
+    const QString shown = window->fieldText(QStringLiteral("lblChkNo"));
+    const QString gone = QString::number(shown == QString::number(number) ? number + 1 : number);
+    QTreeWidgetItem *goneNode = nullptr;
+    for (int n = 3; window->tree().node(n); ++n)
+        if (window->tree().node(n)->text(0) == gone)
+            goneNode = window->tree().node(n);
+    ASSERT_NE(goneNode, nullptr);
+    execute(QStringLiteral("delete from T_WChecki where F_ChkNo = %1").arg(gone));
+    execute(QStringLiteral("delete from T_WCheckh where F_ChkNo = %1").arg(gone));
+    window->tree().selectNode(goneNode);
+    window->TreeviewClick();
+    ASSERT_EQ(window->fieldText(QStringLiteral("lblChkNo")), shown);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ChkNo) from T_WCheckh")), shown);
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WChecki")), QStringLiteral("1"));
+}
+
+// Cancel with no note stored gives up the new note without wiping it: its rows and its check
+// mode stay on show, read-only, as the tree has no note to show instead.
+TEST_F(CheckWindow, CancelWithoutNotesKeepsTheRowsOnShowReadOnly)
+{
+    open();
+    click(Command::Add);
+    chooseMode(4);
+    lineButton("cmdAdd");
+    typeLine(1, "A1", "一号位", "10", "4");
+    click(Command::Null);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("A1"));
+    EXPECT_TRUE(window->findChild<QRadioButton *>(QStringLiteral("optChkMode1_4"))->isChecked());
+    EXPECT_FALSE(window->findChild<QWidget *>(QStringLiteral("Frame1"))->isEnabled());
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblChkNo")), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WCheckh")), QStringLiteral("0"));
+}

@@ -397,3 +397,22 @@ TEST_F(ReturnWindow, OneLabelNamesTheDepartmentOrTheSupplierShown)
         EXPECT_EQ(window->fieldText(QStringLiteral("lblIssueDate")), QString()) << c.note;
     }
 }
+
+// Cancel empties the receiver and the receive date before it shows the newest note: when
+// another workstation deleted that note meanwhile and it cannot be shown, the note given up
+// does not keep the login name as its receiver and look signed.
+TEST_F(ReturnWindow, CancelEmptiesTheReceiverWhenTheNewestNoteCannotBeShown)
+{
+    open();
+    click(Command::Update);
+    ASSERT_EQ(window->fieldText(QStringLiteral("lblIssuer")), QStringLiteral("zhang"));
+    execute(QStringLiteral("delete from T_WProdOuti"));
+    execute(QStringLiteral("delete from T_WProdOuth"));
+    click(Command::Null);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    for (const char *name : {"lblIssuer", "lblIssueDate"})
+        EXPECT_EQ(window->fieldText(QString::fromLatin1(name)), QString()) << name;
+    messages.clear();
+    click(Command::Update);
+    EXPECT_FALSE(messages.texts().contains(QStringLiteral("仓库已经签收，不能再进行修改")));
+}
