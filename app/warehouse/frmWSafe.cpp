@@ -516,10 +516,12 @@ qint16 frmWSafe::saveNote()
         // A loaded row typed into is written over the line it was loaded from, found by the
         // item it carries as its key: a line another workstation added or deleted meanwhile
         // shifts no row onto another item's line, and a changed line deleted meanwhile stops
-        // the save. The stored lines left untouched stay as they are stored now.
+        // the save. The stored lines left untouched stay as they are stored now; a loaded row
+        // the item finder wrote another item into is changed as a typed one is.
         for (int row = 1; row <= grid().maxRows(); ++row) {
             const QString loadedItem = grid().rowKey(row).toString();
-            if (!loadedItem.isEmpty() && !m_changedLines.contains(loadedItem))
+            if (!loadedItem.isEmpty() && !m_changedLines.contains(loadedItem) &&
+                grid().text(row, ItemCol) == loadedItem)
                 continue;
             core::clsWSafei line;
             fillLineRecord(row, line);

@@ -1,8 +1,11 @@
+#include "app/engineering/frmQueryAllItemNo.h"
+#include "app/frame/ItemPicker.h"
 #include "app/warehouse/frmWCheckQuery.h"
 #include "app/warehouse/frmWSafe.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/app/ItemPickerTesting.h"
 #include "tests/support/GridTyping.h"
 
 #include <QApplication>
@@ -735,6 +738,30 @@ TEST_F(SafeWindow, AnEmptyLastRowGivesWayOnlyToTickedItems)
     ASSERT_EQ(window->grid().maxRows(), 2);
     EXPECT_EQ(window->grid().text(1, 1) + u'|' + window->grid().text(2, 1),
               QStringLiteral("A1|A2"));
+}
+
+// An item the finder writes over a loaded row while modifying is that row's change: the save
+// stores it over the line the row was loaded from, as a typed item is.
+TEST_F(SafeWindow, AnItemPickedOverALoadedRowIsSavedAsTyped)
+{
+    shell::WindowRegistry::instance().add(frame::ItemPicker::windowName,
+                                          [] { return new engapp::frmQueryAllItemNo; });
+    execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) "
+                           "values ('A3', '螺母', 'M5', '个')"));
+    execute(QStringLiteral("update T_EItem set F_Type = '材料'"));
+    open();
+    addNote("5");
+    click(Command::Update);
+    Q_EMIT window->grid().buttonClicked(2, 1);
+    qe::test::pickInItemPicker(QStringLiteral("A3"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(window->grid().text(1, 1), QStringLiteral("A3"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(), QStringLiteral("%1/zhang///0|A2=5,A3=5").arg(number).toStdString());
+    EXPECT_EQ(window->grid().text(2, 1), QStringLiteral("A3"));
 }
 
 } // namespace
