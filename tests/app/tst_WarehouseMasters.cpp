@@ -1750,6 +1750,26 @@ TEST_F(RelationWindow, TheFreePlacePickerAppendsTheTickedPlacesOnce)
     EXPECT_EQ(relations.maxRows(), 1);
 }
 
+// A place saved into a warehouse another workstation deleted meanwhile is refused as an add
+// the table refuses: no relation is left naming a warehouse that is gone.
+TEST_F(RelationWindow, ASaveUnderAWarehouseDeletedMeanwhileAssignsNoPlace)
+{
+    execute(u"insert into t_warename values ('C01', '外仓')"_s);
+    open();
+    clickNode(u"C01_外仓"_s);
+    auto &g = window->grid(0);
+    click(Command::Add);
+    ASSERT_EQ(g.maxRows(), 1);
+    commitCell(g, 1, 1, u"P2"_s);
+    ASSERT_EQ(g.text(1, 2), u"二号位"_s);
+    execute(u"delete from t_warename where F_WareNameID = 'C01'"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"添加失败！"_s});
+    EXPECT_EQ(scalar(u"select count(*) from t_wareplace where F_WareNameID = 'C01'"_s).toInt(), 0);
+    EXPECT_EQ(window->mode(), frame::WindowMode::Adding);
+}
+
 // Enter at the end of the relation list opens a row under a new row alone: a stored last row
 // (the picker took Add's row and found no free place to append) opens nothing and keeps its
 // place, without the place being looked up again.
