@@ -247,6 +247,10 @@ void CodeListsWindow::enterAtEnd(int index, int key)
         row != g.maxRows() || g.activeCol() != g.maxCols())
         return;
     const frame::EnterWritesRow &enter = *list.declaration.enterWritesRow;
+    // A list whose Enter only opens the next row does so under a new row alone (a stored last
+    // row, as the picker leaves when it takes Add's row and appends none, opens nothing).
+    if (!enter.writes && row <= int(list.loaded.size()))
+        return;
     for (const auto &[col, missing] : {std::pair{1, enter.keyMissing}, {2, enter.nameMissing}})
         if (g.text(row, col).isEmpty()) {
             if (col != 1 || !nameRepeated)
@@ -255,7 +259,9 @@ void CodeListsWindow::enterAtEnd(int index, int key)
                 frame::returnToCell(g, row, col);
             return;
         }
-    if (!list.binding->checkRow(row, frame::Check::OnChange))
+    // A list whose Enter only opens the next row looks nothing up again: its cells were checked
+    // as they were typed, and the rows the picker wrote are Save's to check.
+    if (enter.writes && !list.binding->checkRow(row, frame::Check::OnChange))
         return;
     // The next row opens whatever the table then answers: a row it refuses stays a new row,
     // as typed, for Save to offer again.

@@ -380,6 +380,9 @@ void frmWItem::typeChosen()
         w->setVisible(!department);
     fieldLabel(SupplierField)->setText(type == 2 ? u"外发厂商编号"_s : u"采购厂商编号"_s);
     grid().setText(0, Source, SourceHeaders[std::max(type, 0)]);
+    // Without a type the line number is headed in the general words too; a type leaves it.
+    if (type == 0)
+        grid().setText(0, LineNo, u"验收单批号"_s);
     grid().setColHidden(Batch, type == 3);
 }
 

@@ -75,7 +75,8 @@ public:
 class clsBusWarePlace : public qe::rules::BusinessClass<stockstore::clsDataWarePlace> {
 public:
     clsBusWarePlace();
-    // 1 added; 0 the pair exists ("添加失败！"); 2 error ("数据出错！" after the store's message).
+    // 1 added; 0 the pair exists, or the warehouse is no longer stored ("添加失败！"); 2 error
+    // ("数据出错！" after the store's message).
     qint16 AddRecord(core::clsWarePlace &Entity);
     // WareNameID and PlaceID: the pair before the edit. 0 no such pair ("更新失败！").
     qint16 UpdateRecord(core::clsWarePlace &Entity, QString WareNameID, QString PlaceID);

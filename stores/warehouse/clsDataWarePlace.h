@@ -10,8 +10,9 @@ namespace stockstore {
 // The places of each warehouse t_wareplace (pairs of warehouse and place).
 class clsDataWarePlace : public qe::db::Store {
 public:
-    // 1 added, 0 the pair exists (nothing written), 2 error. Whether another warehouse
-    // holds the place is QueryWPlaceNameAndWPlaceID's question, not tested here.
+    // 1 added, 0 the pair exists or the warehouse is no longer stored (nothing written), 2
+    // error. Whether another warehouse holds the place is QueryWPlaceNameAndWPlaceID's
+    // question, not tested here.
     qint16 AddRecord(core::clsWarePlace &Entity);
     // The pair (WareNameID, PlaceID) becomes the record's pair: 1 done, 0 no such pair,
     // 2 error.

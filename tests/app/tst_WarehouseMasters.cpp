@@ -1750,6 +1750,64 @@ TEST_F(RelationWindow, TheFreePlacePickerAppendsTheTickedPlacesOnce)
     EXPECT_EQ(relations.maxRows(), 1);
 }
 
+// A place saved into a warehouse another workstation deleted meanwhile is refused as an add
+// the table refuses: no relation is left naming a warehouse that is gone.
+TEST_F(RelationWindow, ASaveUnderAWarehouseDeletedMeanwhileAssignsNoPlace)
+{
+    execute(u"insert into t_warename values ('C01', '外仓')"_s);
+    open();
+    clickNode(u"C01_外仓"_s);
+    auto &g = window->grid(0);
+    click(Command::Add);
+    ASSERT_EQ(g.maxRows(), 1);
+    commitCell(g, 1, 1, u"P2"_s);
+    ASSERT_EQ(g.text(1, 2), u"二号位"_s);
+    execute(u"delete from t_warename where F_WareNameID = 'C01'"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"添加失败！"_s});
+    EXPECT_EQ(scalar(u"select count(*) from t_wareplace where F_WareNameID = 'C01'"_s).toInt(), 0);
+    EXPECT_EQ(window->mode(), frame::WindowMode::Adding);
+}
+
+// Enter at the end of the relation list opens a row under a new row alone: a stored last row
+// (the picker took Add's row and found no free place to append) opens nothing and keeps its
+// place, without the place being looked up again.
+TEST_F(RelationWindow, EnterOnAStoredLastRowOfTheRelationListDoesNothing)
+{
+    open();
+    auto &g = window->grid(0);
+    ASSERT_EQ(g.maxRows(), 1);
+    const QString stored = g.text(1, 1);
+    click(Command::Add);
+    g.setMaxRows(1); // as the picker leaves the list when no place is free
+    messages.clear();
+    g.setActiveCell(1, 2);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 1), stored);
+}
+
+// A place the picker wrote into a new row is not looked up again at Enter: another workstation
+// assigning it meanwhile does not empty it, and the next row opens.
+TEST_F(RelationWindow, EnterOpensTheNextRowUnderAPickedPlaceWithoutLookingItUp)
+{
+    open();
+    auto &g = window->grid(0);
+    click(Command::Add);
+    ASSERT_EQ(g.maxRows(), 2);
+    g.setText(2, 1, u"P2"_s); // as the picker writes it
+    g.setText(2, 2, u"二号位"_s);
+    execute(u"insert into t_wareplace values ('B01', 'P2')"_s);
+    messages.clear();
+    g.setActiveCell(2, 2);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.text(2, 1), u"P2"_s);
+}
+
 // The relation list stands on its tab, captioned after the chosen warehouse (before any is
 // chosen, in general words), under the window's caption strip.
 TEST_F(RelationWindow, TheRelationListStandsOnATabCaptionedAfterTheWarehouse)

@@ -329,6 +329,8 @@ TEST_F(PendingInspectionWindow, ACancelWithNoNoteLeavesNothingAndATypeDropsTheDe
     EXPECT_EQ(window->fieldText(u"txtProviderNo"_s) + u'|' + window->fieldText(u"txtChkItemINo"_s),
               u"|"_s);
     EXPECT_EQ(g.maxRows(), 0);
+    // Without a type the line number and the source are headed in general words.
+    EXPECT_EQ(g.text(0, 1) + u'|' + g.text(0, 2), u"验收单批号|来由批号"_s);
     EXPECT_FALSE(usable().contains(u'M') || usable().contains(u'D')) << usable().toStdString();
     click(Command::Add);
     auto *types = window->findChild<QComboBox *>(u"cboQType"_s);
