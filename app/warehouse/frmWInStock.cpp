@@ -38,7 +38,6 @@
 #include "rules/warehouse/StockInRules.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -140,6 +139,9 @@ frame::DocumentDeclaration stockInWindow()
         .enterMovesFields = false,
         .rightCode = u"Wap003"_s,
         .rereadsRights = true,
+        .printPanel = {{u"Command2"_s, u"入库单（依入库单号）"_s, u"FrmQueryStock1"_s},
+                       {u"Command3"_s, u"入库单（依入库来由）"_s, u"FrmQueryStock2"_s},
+                       {u"Command4"_s, u"入库单（依是否验收）"_s, u"FrmQueryStock3"_s}},
         .shownLineKey = u"ItemNo"_s,
         .shownLineLookUp = engapp::itemLookUp(),
         .noLineChosen = u"请选中一行记录！"_s,
@@ -164,7 +166,7 @@ QString placeName(const QString &placeId)
 
 frmWInStock::frmWInStock(QWidget *parent)
     : DocumentWindow(stockInWindow(), parent), m_findDeliverer(new QPushButton(u"..."_s)),
-      m_fromInspection(new QPushButton(u"验收转入库"_s)), m_reports(new QFrame(this))
+      m_fromInspection(new QPushButton(u"验收转入库"_s))
 {
     m_findDeliverer->setObjectName(u"cmdQueryDepartNo"_s);
     frame::placeBeside(*field(DelivererField), m_findDeliverer);
@@ -189,23 +191,6 @@ frmWInStock::frmWInStock(QWidget *parent)
     lineButtonRow().addWidget(tip);
     lineButtonRow().addStretch();
     lineButtonRow().addWidget(serials);
-
-    m_reports->setObjectName(u"Picture1"_s);
-    m_reports->setFrameShape(QFrame::Box);
-    auto *reports = new QVBoxLayout(m_reports);
-    const std::pair<QString, QString> buttons[] = {
-        {u"入库单（依入库单号）"_s, u"FrmQueryStock1"_s},
-        {u"入库单（依入库来由）"_s, u"FrmQueryStock2"_s},
-        {u"入库单（依是否验收）"_s, u"FrmQueryStock3"_s}};
-    int n = 2;
-    for (const auto &[text, window] : buttons) {
-        auto *b = new QPushButton(text, m_reports);
-        b->setObjectName(u"Command%1"_s.arg(n++));
-        reports->addWidget(b);
-        handle(b, &QPushButton::clicked, [this, window](bool) { openReport(window); });
-    }
-    m_reports->adjustSize();
-    m_reports->hide();
 
     combo(KindField).addItems(Kinds);
     combo(KindField).setCurrentIndex(-1);
@@ -983,24 +968,11 @@ void frmWInStock::DeleteClick()
     TreeviewClick();
 }
 
-void frmWInStock::PrintClick()
-{
-    m_reports->move(bar().geometry().bottomLeft() + QPoint(400, 4));
-    m_reports->setVisible(!m_reports->isVisible());
-    m_reports->raise();
-}
-
 QString frmWInStock::shownDocumentNumber() const
 {
     // The number the note box shows in every mode: the stored note's while it is shown or
     // modified, the proposed one while a note is being added.
     return fieldText(NumberField);
-}
-
-void frmWInStock::openReport(const QString &window)
-{
-    m_reports->hide();
-    openPrintWindow(window);
 }
 
 void frmWInStock::fromInspection()

@@ -6,7 +6,6 @@
 #include "records/suite/SuiteSerialRecords.h"
 
 class QComboBox;
-class QFrame;
 class QPushButton;
 
 namespace stockapp {
@@ -28,7 +27,6 @@ public:
     void SaveClick() override;
     void NullClick() override;
     void DeleteClick() override;
-    void PrintClick() override;
     QString shownDocumentNumber() const override;
 
     // A note chosen in the finder: shown, unless a new note is being entered (then only its
@@ -67,7 +65,6 @@ private:
     void placeListFor(int row);
     void fromInspection();
     void openSerials();
-    void openReport(const QString &window);
 
     bool checkHeader();
     bool hasDuplicateRows();
@@ -95,7 +92,6 @@ private:
     QList<suite::clsOibt> m_stored;
     QPushButton *m_findDeliverer;
     QPushButton *m_fromInspection;
-    QFrame *m_reports;
 };
 
 } // namespace stockapp
