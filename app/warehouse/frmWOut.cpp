@@ -218,6 +218,22 @@ void frmWOut::showNewest(const QString &emptyText)
     m_lineDelete = false;
 }
 
+void frmWOut::showNewestStored(const QString &emptyText)
+{
+    // The newest stored note is the one shown; one of a customer the user's data rights leave
+    // out leaves the window empty, and stays. A tree without notes is showNewest's.
+    if (tree().nodeCount() > 2 &&
+        newestNoteHidden<stockrules::clsBusWOuth>(&core::clsWOuth::OutNo)) {
+        shell::ClearForm(*this);
+        grid().setMaxRows(0);
+        browse(false);
+        m_byOrder->setEnabled(false);
+        m_lineDelete = false;
+        return;
+    }
+    showNewest(emptyText);
+}
+
 void frmWOut::treeClick()
 {
     const QTreeWidgetItem *node = tree().currentItem();
@@ -387,17 +403,8 @@ void frmWOut::NullClick()
     shell::ClearForm(*this);
     LoadTree();
     setMode(WindowMode::Viewing);
-    // The newest stored note is the one shown; one of a customer the user's data rights leave
-    // out leaves the window empty, and stays.
-    if (newestNoteHidden<stockrules::clsBusWOuth>(&core::clsWOuth::OutNo)) {
-        grid().setMaxRows(0);
-        browse(false);
-        m_byOrder->setEnabled(false);
-        m_lineDelete = false;
-        return;
-    }
     // The rebuilt tree keeps its root's own text when no note is left to show.
-    showNewest({});
+    showNewestStored({});
     // The newest stored note shown without lines is one no save finished: it goes with its
     // day counter, as a delete of the whole note takes them, and the next newest is shown.
     // A newest note the user may not see is not shown, and stays. One that another
@@ -716,7 +723,7 @@ void frmWOut::deleteNote()
 void frmWOut::showAfterDeletedNote()
 {
     LoadTree();
-    showNewest(u"无出货单存在！"_s);
+    showNewestStored(u"无出货单存在！"_s);
 }
 
 void frmWOut::deleteCurrentLine()

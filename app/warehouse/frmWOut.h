@@ -88,6 +88,9 @@ private:
     void LoadTree();
     // The newest note, or the empty window whose root reads emptyText (see showNewestNote).
     void showNewest(const QString &emptyText);
+    // The newest stored note as Cancel and a delete show it: to a user whose customer data
+    // rights leave it out, none (the window empty, Modify and Delete off); else showNewest.
+    void showNewestStored(const QString &emptyText);
     // After a note's header went with its last line.
     void showAfterDeletedNote();
     void showNote(double number);

@@ -662,6 +662,37 @@ TEST_F(ShippingWindow, CancelLeavesTheWindowEmptyWhenTheNewestNoteIsOfAHiddenCus
     EXPECT_EQ(usable(), QStringLiteral("AP"));
 }
 
+// A delete shows the newest stored note afterwards only to a user who may see it: one of a
+// customer the user's customer data rights leave out leaves the window empty, and stays.
+TEST_F(ShippingWindow, ADeleteLeavesTheWindowEmptyWhenTheNewestNoteIsOfAHiddenCustomer)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Save);
+    addWithLines({{QStringLiteral("200"), QStringLiteral("2")}});
+    click(Command::Save);
+    const qint64 first = firstOfToday();
+    ASSERT_EQ(window->fieldText(QStringLiteral("txtOutNo")), QString::number(first + 1))
+        << messages.texts().join(u'|').toStdString();
+    execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName) values ('C02', '华南')"));
+    execute(QStringLiteral("insert into T_WOuth (F_OutNo, F_OutDate, F_CustNo) values "
+                           "(%1, curdate(), 'C02')")
+                .arg(first + 2));
+    execute(QStringLiteral("insert into t_dataright (F_ModuleID, F_UserID, F_RightID) values "
+                           "('C', 'U1', 'C01')"));
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_OutNo order by F_OutNo) "
+                                        "from T_WOuth")),
+              QStringLiteral("%1,%2").arg(first).arg(first + 2))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOutNo")), QString());
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtCustNo")), QString());
+    EXPECT_EQ(window->grid().maxRows(), 0);
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+}
+
 // The text of the preview a print window's button opens, blanks taken out.
 QString printedBy(QWidget &printWindow)
 {
