@@ -682,6 +682,10 @@ void frmWCheck::DeleteClick()
         });
         if (postedMeanwhile)
             return say(Posted);
+        // The deleted note leaves no number or date behind, also when the tree's first note
+        // cannot be shown afterwards.
+        setFieldText(NumberField, {});
+        setFieldText(DateField, {});
         grid().setMaxRows(0);
         tree().setFocus();
         loadNoteTree();
