@@ -836,8 +836,10 @@ void frmWItemChkOut::deleteCurrentLine()
     deleteStoredLine(
         write,
         [this] {
-            m_lineDelete = false;
+            // Showing the lines anew moves the cursor off the deleted row; the next Delete
+            // still takes the whole note until the user moves it.
             LoadLines();
+            m_lineDelete = false;
             return grid().maxRows() > 0;
         },
         [this] {

@@ -739,8 +739,10 @@ void frmWOutBack::deleteCurrentLine()
         current, shown, frame::numericValue(fieldText(NumberField)), &core::clsWOutBackh::Outbkno,
         &core::clsWOutBackh::OutBkDate,
         [this] {
-            m_lineDelete = false;
+            // Showing the lines moves the cursor to the first row; the next Delete still takes
+            // the whole note until the user moves it.
             LoadLines();
+            m_lineDelete = false;
             return grid().maxRows() > 0;
         },
         [this] {

@@ -481,6 +481,28 @@ TEST_F(ProductReturnWindow, DeletingALineIsNotStoppedByAnotherLinesPlace)
               QStringLiteral("7"));
 }
 
+// After a line's delete the next Delete takes the whole note again, until the cursor moves:
+// the lines shown anew, with the cursor gone from the deleted row, are no move of the user's.
+TEST_F(ProductReturnWindow, AfterALineDeleteTheNextDeleteAsksForTheWholeNote)
+{
+    const QStringList told = saveReturnOfTwoLines();
+    ASSERT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
+    auto &g = window->grid();
+    g.setActiveCell(2, 1);
+    g.setActiveCell(2, 2);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    ASSERT_EQ(g.maxRows(), 1) << messages.texts().join(u'|').toStdString();
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Delete);
+    EXPECT_TRUE(messages.texts().value(0).startsWith(QStringLiteral("注意！删除该单号")))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_No, ':', F_ProdNo + 0) from "
+                                        "t_witemchkouti")),
+              QStringLiteral("1:100"));
+}
+
 // The note goes with its last stored line, not with the grid's last row: a line another
 // workstation stored under the note since it was shown keeps the note, and moves up a number.
 TEST_F(ProductReturnWindow, DeletingTheLastRowShownKeepsANoteGivenALineMeanwhile)

@@ -1195,6 +1195,23 @@ TEST_F(ReturnOfABatchShippedTwice, ALineIsDeletedWhateverTheOtherLinesHold)
     EXPECT_EQ(window->grid().maxRows(), 1);
 }
 
+// After a line's delete the next Delete takes the whole note again, until the cursor moves:
+// showing the lines left moves the cursor to the first row, which is no move of the user's.
+TEST_F(ReturnOfABatchShippedTwice, AfterALineDeleteTheNextDeleteAsksForTheWholeNote)
+{
+    window->grid().setActiveCell(2, frmWOutBack::Remark);
+    window->grid().setActiveCell(2, frmWOutBack::Qty);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    ASSERT_EQ(standing(), "1:20240305001:3|53") << messages.texts().join(u'|').toStdString();
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Delete);
+    EXPECT_TRUE(messages.texts().value(0).startsWith(u"注意！删除该出货退回单："_s))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(standing(), "1:20240305001:3|53");
+}
+
 // A modified row is written over its stored line only while that line is still the row's: a
 // line another workstation deleted meanwhile is not stored again, and the line that moved up
 // into the row's number keeps what it holds. The save writes nothing.

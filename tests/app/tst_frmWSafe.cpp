@@ -412,6 +412,26 @@ TEST_F(SafeWindow, ADeleteLeavesNoLineWithoutItsNote)
     EXPECT_EQ(stored(), "");
 }
 
+// After a line's delete the next Delete takes the whole note again, until the cursor moves:
+// the lines shown anew choose no line.
+TEST_F(SafeWindow, AfterALineDeleteTheNextDeleteAsksForTheWholeNote)
+{
+    open();
+    addNote("5");
+    window->grid().setActiveCell(1, 1);
+    QTest::mouseClick(window->grid().viewport(), Qt::LeftButton, {},
+                      window->grid().visualRect(window->grid().model()->index(1, 0)).center());
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    ASSERT_EQ(stored(), QStringLiteral("%1/zhang///0|A1=5").arg(number).toStdString());
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Delete);
+    EXPECT_TRUE(messages.texts().value(0).startsWith(QStringLiteral("注意！你正在执行安全库存单号为")))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(), QStringLiteral("%1/zhang///0|A1=5").arg(number).toStdString());
+}
+
 // A note checked or approved on another workstation since it was shown is deleted neither
 // whole nor by a line: its sign-off is read again under its lock, the refusal said and the
 // note shown as stored.
