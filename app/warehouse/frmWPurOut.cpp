@@ -314,6 +314,7 @@ void frmWPurOut::treeClick()
     setMode(WindowMode::Viewing, true);
     m_findSupplier->setEnabled(false);
     lockKeptColumns(false);
+    m_chosenNumber = digits(node->text(0).toDouble());
     ShowNote(node->text(0).toDouble());
     setFieldText(UserField, shell::Session::current().loginName);
 }
@@ -330,6 +331,7 @@ void frmWPurOut::showFirstNote()
     setMode(WindowMode::Viewing, false);
     m_findSupplier->setEnabled(false);
     lockKeptColumns(false);
+    m_chosenNumber.clear();
     clearNoteBoxes();
     grid().setMaxRows(0);
 }
@@ -1018,6 +1020,10 @@ void frmWPurOut::DeleteClick()
         return;
     if (lineChosen())
         return deleteLine(grid().activeRow());
+    // A note chosen in the tree that could not be shown (deleted meanwhile) leaves the one
+    // shown before on show: Delete then takes neither.
+    if (number != m_chosenNumber)
+        return;
     if (!qe::ui::confirmedUnderProgramTitle(u"警告! 您确实需要删除退料单号为 "_s + number +
                                             u" 的记录吗？本单号下的所有明细也将全部删除"_s))
         return;

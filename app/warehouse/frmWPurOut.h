@@ -76,6 +76,9 @@ private:
 
     SerialCapture<suite::clsIbt1> m_capture;
     QPushButton *m_findSupplier;
+    // The number of the note chosen last in the tree; the whole note goes only while it is the
+    // one shown.
+    QString m_chosenNumber;
     // The stored lines as Modify found their rows (order, item, place and the place's name the
     // row showed; none once the supplier's change emptied them). A save writes a kept row over
     // the line of its number only while that line still holds them: a refused save opens the

@@ -1489,3 +1489,25 @@ TEST_F(PurchaseReturnWindow, AShownLineOffersItsOrdersItemsAndItsItemsPlaces)
 }
 
 } // namespace
+
+// Delete takes the whole note only while the note shown is the one chosen in the tree: a note
+// chosen there that another workstation deleted meanwhile leaves the note shown before on
+// show, and Delete then asks nothing and deletes neither.
+TEST_F(PurchaseReturnWindow, DeleteLeavesTheShownNoteAloneWhenTheTreesChoiceIsGone)
+{
+    execute(u"insert into T_WPurOuth (F_BackNo, F_BackDate, F_ProviderNo) values "
+            "(20240305001, '2024-03-05', 'S1'), (20240305002, '2024-03-05', 'S1')"_s);
+    open();
+    ASSERT_EQ(window->fieldText(u"lblBackNo"_s), u"20240305002"_s);
+    QTreeWidgetItem *gone = window->tree().node(4);
+    ASSERT_EQ(gone->text(0), u"20240305001"_s);
+    execute(u"delete from T_WPurOuth where F_BackNo = 20240305001"_s);
+    window->tree().selectNode(gone);
+    window->TreeviewClick();
+    ASSERT_EQ(window->fieldText(u"lblBackNo"_s), u"20240305002"_s);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select group_concat(F_BackNo) from T_WPurOuth"_s), u"20240305002"_s);
+}
