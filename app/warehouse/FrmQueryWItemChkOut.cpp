@@ -7,7 +7,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The lines of the chosen notes whose item and returner are known: a department for a note
-// of own production (source 1), an outsourcer for any other; equal rows once.
+// of own production (source 1), an outsourcer for any other; equal rows once. Each company row
+// comes with its own two names, as every print takes them.
 const QString ReturnedLines = uR"(select distinct F_ItemONo, F_ItemODate, F_Remark, F_gys,
     F_OrderOutNo, F_ProdNo, F_ItemNo, F_OutQty, F_OutCause, F_ItemName, F_ItemDesc, F_Unit,
     CA, CB
@@ -22,8 +23,8 @@ const QString ReturnedLines = uR"(select distinct F_ItemONo, F_ItemODate, F_Rema
         join t_eitem E on I.F_ItemNo = E.F_ItemNo
         left join T_SDepartment D on H.F_Source = 1 and D.F_DepartmentID = H.F_ProviderNo
         left join T_CProvider P on H.F_Source <> 1 and P.F_ProviderNo = H.F_ProviderNo
-        cross join (select max(F_CompanyName) CA, max(F_CompanyEnglishName) CB
-                    from t_scompany) Ltd {where}) s
+        left join (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd
+          on true {where}) s
   where F_Returner is not null)"_s;
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/warehouse/FrmQueryWItemChkOut.h"
 #include "tests/app/PrintWindowTesting.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +48,25 @@ TEST_F(ProductReturnPrint, PrintsTheChosenNotesWithTheirReturner)
     EXPECT_TRUE(one.contains(QStringLiteral("华信加工厂"))) << qPrintable(one);
     EXPECT_FALSE(one.contains(QStringLiteral("装配部"))) << qPrintable(one);
     EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
+// Each company row comes with its own name and English name, as every print takes them: two
+// company rows print each line under each of them, never one row mixing their names.
+TEST_F(ProductReturnPrint, EachCompanyRowKeepsItsOwnNames)
+{
+    execute(QStringLiteral("update T_SCompany set F_CompanyEnglishName = 'Quennick'"));
+    execute(QStringLiteral("insert into T_SCompany (F_CompanyID, F_CompanyName, "
+                           "F_CompanyEnglishName) values ('2', '二厂', 'Second')"));
+    frame::PrintParameterWindow &print = open<stockapp::FrmQueryWItemChkOut>();
+    QStringList rows;
+    for (qe::db::Cursor c = qe::db::Connection::ofThread().exec(print.reportStatement());
+         c.next();)
+        if (c.value(c.indexOf(QStringLiteral("F_ItemONo"))).toString() ==
+            QStringLiteral("20240501001"))
+            rows << c.value(c.indexOf(QStringLiteral("CA"))).toString() + u'|' +
+                        c.value(c.indexOf(QStringLiteral("CB"))).toString();
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("二厂|Second"), QStringLiteral("泉尼克电子|Quennick")}));
 }
 
 // The preview button is cmdprint "预览报表" and the close button cmdquit "关闭(&C)", which
