@@ -40,9 +40,13 @@ const struct {
                 {"订单批号", "TxtProdNo", "txtProdNo2"},
                 {"厂商代号", "txtProviderNo", nullptr}};
 
+// A number box bounds by the number its text begins with, as the database reads a typed text
+// against a number column; a box of blanks alone bounds at 0.
 std::optional<double> numberIn(const QLineEdit &box)
 {
-    return box.text().isEmpty() ? std::nullopt : std::optional<double>(box.text().toDouble());
+    return box.text().isEmpty()
+               ? std::nullopt
+               : std::optional<double>(frame::numericValue(box.text(), frame::NumberForm::Decimal));
 }
 
 // A date box's day as the workstation writes dates, or as dates are typed.

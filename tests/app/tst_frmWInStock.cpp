@@ -512,6 +512,33 @@ TEST_F(StockInWindow, TheFinderShowsTheNoteOfTheChosenLine)
     EXPECT_EQ(window->fieldText(u"txtItemINo"_s), QString::number(firstOfToday()));
 }
 
+// A number box bounds the search by what its text begins with, as the database reads a typed
+// text against a number: letters after the figures do not make the bound 0.
+TEST_F(StockInWindow, TheFinderBoundsByTheNumberATypedTextBeginsWith)
+{
+    open();
+    addPurchaseLine(u"4"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    const struct {
+        QString box, text;
+        int found;
+    } cases[] = {
+        {u"txtPurNo"_s, u"901x"_s, 0},
+        {u"txtPurNo2"_s, u"900x"_s, 1},
+        {u"txtPurNo2"_s, u" 900"_s, 1},
+        {u"txtPurNo"_s, u" "_s, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE((c.box + u'=' + c.text).toStdString());
+        stockapp::frmWInStockQuery finder;
+        finder.open();
+        finder.box(c.box).setText(c.text);
+        finder.cmdquery_Click();
+        EXPECT_EQ(finder.vasQuery().maxRows(), c.found);
+    }
+}
+
 // The finder's date boxes take a day as the workstation writes it, or as dates are typed:
 // each bounds the search, whichever form it was typed in.
 TEST_F(StockInWindow, TheFinderReadsTheDateBoxesAsTheWorkstationWritesDates)
