@@ -3,11 +3,11 @@
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/Bindings.h"
 #include "app/frame/CalendarButton.h"
-#include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/SupplierFinder.h"
 #include "app/shell/WindowRegistry.h"
 #include "frmWInStock.h"
+#include "platform/db/TypedText.h"
 #include "platform/widgets/Grid.h"
 #include "rules/warehouse/StockInRules.h"
 #include "rules/warehouse/clsBusWItemi.h"
@@ -46,7 +46,7 @@ std::optional<double> numberIn(const QLineEdit &box)
 {
     return box.text().isEmpty()
                ? std::nullopt
-               : std::optional<double>(frame::numericValue(box.text(), frame::NumberForm::Decimal));
+               : std::optional<double>(qe::db::leadingNumber(box.text()));
 }
 
 // A date box's day as the workstation writes dates, or as dates are typed.

@@ -513,7 +513,8 @@ TEST_F(StockInWindow, TheFinderShowsTheNoteOfTheChosenLine)
 }
 
 // A number box bounds the search by what its text begins with, as the database reads a typed
-// text against a number: letters after the figures do not make the bound 0.
+// text against a number: letters after the figures do not make the bound 0, and the figures
+// end at the first blank.
 TEST_F(StockInWindow, TheFinderBoundsByTheNumberATypedTextBeginsWith)
 {
     open();
@@ -525,6 +526,7 @@ TEST_F(StockInWindow, TheFinderBoundsByTheNumberATypedTextBeginsWith)
         int found;
     } cases[] = {
         {u"txtPurNo"_s, u"901x"_s, 0},
+        {u"txtPurNo"_s, u"9 01"_s, 1},
         {u"txtPurNo2"_s, u"900x"_s, 1},
         {u"txtPurNo2"_s, u" 900"_s, 1},
         {u"txtPurNo"_s, u" "_s, 1},
