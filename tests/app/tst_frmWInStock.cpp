@@ -330,6 +330,54 @@ TEST_F(StockInWindow, PrintByNoteNumberStartsAtTheNumberTheNoteShowsInEveryMode)
         });
 }
 
+// Print shows and hides the report panel. Each report button opens its report window only
+// for a user with that window's run right, and refuses with this window's caption as title;
+// either way the panel is hidden again.
+TEST_F(StockInWindow, EachReportButtonOpensItsReportOnlyWithItsRunRight)
+{
+    qe::test::grantWindow(u"Wrp006"_s, u"入库单（依入库来由）"_s, u"FrmQueryStock2"_s,
+                          {u"F_PrintRight"_s});
+    if (!shell::WindowRegistry::instance().has(u"FrmQueryStock2"_s))
+        shell::WindowRegistry::instance().add(u"FrmQueryStock2"_s,
+                                              [] { return new stockapp::FrmQueryStock2; });
+    open();
+    QWidget *panel = window->findChild<QWidget *>(u"Picture1"_s);
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->isVisible());
+    click(Command::Print);
+    EXPECT_TRUE(panel->isVisible());
+    click(Command::Print);
+    EXPECT_FALSE(panel->isVisible());
+    const struct {
+        const char16_t *button, *report;
+        bool granted;
+    } cases[] = {{u"Command2", u"FrmQueryStock1", false},
+                 {u"Command3", u"FrmQueryStock2", true},
+                 {u"Command4", u"FrmQueryStock3", false}};
+    for (const auto &c : cases) {
+        const QString report = QString::fromUtf16(c.report);
+        SCOPED_TRACE(report.toStdString());
+        messages.clear();
+        click(Command::Print);
+        ASSERT_TRUE(panel->isVisible());
+        QTest::mouseClick(window->findChild<QPushButton *>(QString::fromUtf16(c.button)),
+                          Qt::LeftButton);
+        EXPECT_FALSE(panel->isVisible());
+        QWidget *opened = shell::WindowRegistry::instance().openWindow(report);
+        EXPECT_EQ(opened != nullptr, c.granted);
+        if (c.granted) {
+            EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        } else {
+            ASSERT_EQ(messages.messages().size(), 1);
+            EXPECT_EQ(messages.messages()[0].text, u"对不起，您没有查看本表单的权限！"_s);
+            EXPECT_EQ(messages.messages()[0].title, u"仓库-入库单"_s);
+            EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+        }
+        if (opened)
+            opened->close();
+    }
+}
+
 // The picker writes the note date into every serial it takes in: a date that is no date stops
 // the serial button with the conversion error, and no picker opens.
 TEST_F(StockInWindow, ANoteDateThatIsNoDateOpensNoPicker)

@@ -1488,8 +1488,6 @@ TEST_F(PurchaseReturnWindow, AShownLineOffersItsOrdersItemsAndItsItemsPlaces)
     EXPECT_EQ(g.text(1, 8), u"二号仓"_s);
 }
 
-} // namespace
-
 // Delete takes the whole note only while the note shown is the one chosen in the tree: a note
 // chosen there that another workstation deleted meanwhile leaves the note shown before on
 // show, and Delete then asks nothing and deletes neither.
@@ -1511,3 +1509,5 @@ TEST_F(PurchaseReturnWindow, DeleteLeavesTheShownNoteAloneWhenTheTreesChoiceIsGo
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(scalarText(u"select group_concat(F_BackNo) from T_WPurOuth"_s), u"20240305002"_s);
 }
+
+} // namespace
