@@ -33,7 +33,9 @@ const QString Kinds[] = {u"自制加工"_s, u"外发加工"_s, u"采购入库"_s
 const QString OrderHeaders[] = {u"制造单号"_s, u"外发单号"_s, u"采购单号"_s};
 
 // The judged lines of one kind whose inspection note no stock-in line names yet, with good
-// quantity, of an open batch or purchase order and (outsourced or bought) of the supplier.
+// quantity, of an open batch or purchase order and (outsourced or bought) of the supplier. The
+// order's supplier and the note's are the same when they read alike upper-cased, byte for byte:
+// a blank after either number makes them differ, as it does in the line checks of the save.
 const char *const InspectedLines = R"(select i.*, h.F_ChkItemIDate, h.F_QType
   from T_QItemi i join T_QItemh h on h.F_ChkItemINo = i.F_ChkItemINo
   left join T_POrder o on o.F_ProdNo = i.F_ProdNo
@@ -43,8 +45,8 @@ const char *const InspectedLines = R"(select i.*, h.F_ChkItemIDate, h.F_QType
     and not exists (select 1 from T_WInStocki w where w.F_ChkItemINo = i.F_ChkItemINo)
     and not (h.F_QType in (1, 2) and coalesce(o.F_Status, 0) = 2)
     and not (h.F_QType = 3 and p.F_PurNo is not null and p.F_Status <> 2)
-    and not (h.F_QType = 2 and m.F_OrderOutNo is not null and upper(m.F_ProviderNo) <> upper(?))
-    and not (h.F_QType = 3 and p.F_PurNo is not null and upper(p.F_ProviderNo) <> upper(?)))";
+    and not (h.F_QType = 2 and m.F_OrderOutNo is not null and binary upper(m.F_ProviderNo) <> binary upper(?))
+    and not (h.F_QType = 3 and p.F_PurNo is not null and binary upper(p.F_ProviderNo) <> binary upper(?)))";
 
 QLineEdit *box(const QString &name, QWidget *parent)
 {

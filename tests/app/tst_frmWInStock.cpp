@@ -474,6 +474,36 @@ TEST_F(StockInWindow, InspectedLinesOfTheSupplierBecomeTheNotesLines)
               QString::number(firstOfToday()));
 }
 
+// The picker offers a purchase order's lines only to its supplier: the order's supplier and
+// the note's are compared upper-cased and otherwise as they stand, so a number that differs
+// only in letter case matches and one with a blank before or after it does not.
+TEST_F(StockInWindow, TheInspectedLinesPickerMatchesTheSupplierUpperCasedAndExactly)
+{
+    execute(u"insert into T_QItemh (F_ChkItemINo, F_ChkItemIDate, F_QType) values "
+            "(31, curdate(), 3)"_s);
+    execute(u"insert into T_QItemi (F_ChkItemINo, F_No, F_PurNo, F_ItemNo, F_AllowQty) values "
+            "(31, '1', 900, 'A1', 6)"_s);
+    open();
+    const struct {
+        QString deliverer;
+        int rows;
+    } cases[] = {{u"S1"_s, 1}, {u"s1"_s, 1}, {u"S1 "_s, 0}, {u" S1"_s, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE((u'[' + c.deliverer + u']').toStdString());
+        click(Command::Add);
+        combo(u"cboInIType"_s).setCurrentIndex(2);
+        window->setFieldText(u"txtDepartNo"_s, c.deliverer);
+        QTest::mouseClick(window->findChild<QPushButton *>(u"cmdFromQItem"_s), Qt::LeftButton);
+        QPointer picker = qobject_cast<stockapp::frmFromQItem *>(
+            shell::WindowRegistry::instance().openWindow(u"frmFromQItem"_s));
+        ASSERT_TRUE(picker);
+        picker->cmdquery_Click();
+        EXPECT_EQ(picker->vasFromQItem().maxRows(), c.rows);
+        picker->close();
+        click(Command::Null);
+    }
+}
+
 // The purchase-order bounds of the picker: a box that holds anything, blanks too, bounds the
 // order number (blanks as 0); only an empty box bounds nothing.
 TEST_F(StockInWindow, TheInspectedLinesPickerBoundsTheOrderByEveryBoxNotEmpty)
