@@ -32,20 +32,26 @@ const char *const followUpRows = R"(from T_POrder M
   join T_BSaler L on L.F_SalerID = M.F_SalerID
   left join T_BOutMakeh O on O.F_OrderOutNo = M.F_OrderOutNo
   left join T_BOutMakei K on K.F_OrderOutNo = O.F_OrderOutNo
-  where 1 = 1)";
+)";
 
 const char *const followUpColumns = R"(select M.F_ProdNo, trim(M.F_ItemNo), trim(M.F_CorderNo),
     trim(E.F_ItemDesc), trim(E.F_Timber), trim(E.F_DeForm), trim(E.F_CItemNo), trim(E.F_CustNo),
     M.F_Ordqty, M.F_Balqty, M.F_Outqty,
     if(M.F_OutDate <= '1899-12-30', ' ', date(M.F_OutDate)), date(M.F_DeliverDate) )";
 
-// The printed list: the order's customer, and the company's names for the heading.
+// The printed list: the order's customer, and the company's names for the heading; each
+// line comes under each company row with that row's own two names.
 const char *const followUpPrint = R"(select M.F_ProdNo, M.F_ItemNo, M.F_CorderNo, E.F_ItemDesc,
     E.F_Timber, E.F_DeForm, E.F_CitemNo, M.F_CustNo, M.F_Ordqty, M.F_Balqty, M.F_Outqty,
     if(M.F_OutDate <= '1899-12-30', ' ', date_format(M.F_OutDate, '%Y-%m-%d')) as F_OutDate,
-    M.F_DeliverDate, Ltd.CA, Ltd.CB
-  from (select max(F_CompanyName) as CA, max(F_CompanyEnglishName) as CB from t_scompany) Ltd
-  join )";
+    M.F_DeliverDate, Ltd.CA, Ltd.CB )";
+
+const char *const companyNames = R"(left join (select F_CompanyName as CA,
+    F_CompanyEnglishName as CB from t_scompany) Ltd on true
+)";
+
+// The filter's conditions follow, each beginning with "and".
+const char *const everyLine = "where 1 = 1";
 
 template <class Widget> Widget *named(Widget *widget, const char *name)
 {
@@ -110,9 +116,9 @@ FrmGridPorder3::FrmGridPorder3(QWidget *parent)
 void FrmGridPorder3::GridView(const FollowUpFilter &filter)
 {
     m_filter = filter;
-    m_results->run(
-        {QString::fromUtf8(followUpColumns) + QString::fromUtf8(followUpRows) + filter.conditions,
-         filter.values});
+    m_results->run({QString::fromUtf8(followUpColumns) + QString::fromUtf8(followUpRows) +
+                        QString::fromUtf8(everyLine) + filter.conditions,
+                    filter.values});
 }
 
 void FrmGridPorder3::cmdok_Click()
@@ -138,10 +144,10 @@ void FrmGridPorder3::cmdprint_Click()
         qe::report::Report report;
         report.load(shell::Session::current().reportsPath +
                     QStringLiteral(R"(\Public\POrder\RptPorder3.dnr)"));
-        QString rows = QString::fromUtf8(followUpRows);
-        rows.remove(0, int(qstrlen("from ")));
-        report.setStatement(
-            {QString::fromUtf8(followUpPrint) + rows + m_filter.conditions, m_filter.values});
+        report.setStatement({QString::fromUtf8(followUpPrint) + QString::fromUtf8(followUpRows) +
+                                 QString::fromUtf8(companyNames) + QString::fromUtf8(everyLine) +
+                                 m_filter.conditions,
+                             m_filter.values});
         (new qe::report::FrmReports)->Preview(std::move(report), 1);
     });
 }

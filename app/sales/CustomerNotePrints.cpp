@@ -176,8 +176,9 @@ FrmQueryBCstudy2::FrmQueryBCstudy2(QWidget *parent)
                             .caption = u"客户满意度（依其它）"_s,
                             .runRight = u"Brp015"_s,
                             .templatePath = uR"(\Business\BCStudy\RptBCStudy2.dnr)"_s,
-                            .query = u"select max(F_CompanyName) CA, max(F_CompanyEnglishName) CB "
-                                     "from t_scompany"_s,
+                            // One form under each company row; one under an empty heading
+                            // before the company is entered.
+                            .query = u"select Ltd.CA, Ltd.CB from (select 1) form"_s + Company,
                             .tabCaption = u"客户满意度（空白）"_s},
                            parent)
 {

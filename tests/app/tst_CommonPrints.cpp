@@ -121,7 +121,7 @@ protected:
         window->show();
         return *window;
     }
-    QString printedBy(SalesReportWindow &report)
+    template <class Window> QString printedBy(Window &report)
     {
         const QList<qe::report::FrmReports *> before = qe::test::openPreviews();
         report.cmdprint_Click();
@@ -132,6 +132,18 @@ protected:
                 return qe::test::pdfText(pdf);
             }
         return {};
+    }
+    // Runs the follow-up's query as its parameters stand and gives its grid window once filled.
+    static commonapp::FrmGridPorder3 *followUp(commonapp::FrmQueryPorder3 &parameters)
+    {
+        parameters.cmdprint_Click();
+        auto *grid = qobject_cast<commonapp::FrmGridPorder3 *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmGridPorder3")));
+        if (grid && grid->results().isRunning()) {
+            QSignalSpy filled(grid, &commonapp::FrmGridPorder3::filled);
+            EXPECT_TRUE(filled.wait(30000));
+        }
+        return grid;
     }
     void TearDown() override
     {
@@ -241,22 +253,12 @@ TEST_F(SalesReports, TheFollowUpListsTheLinesFoundAndPrintsThem)
         shell::WindowRegistry::instance().window(QStringLiteral("FrmQueryPorder3"));
     auto *parameters = qobject_cast<commonapp::FrmQueryPorder3 *>(opened.data());
     ASSERT_NE(parameters, nullptr);
-    const auto run = [&]() -> commonapp::FrmGridPorder3 * {
-        parameters->cmdprint_Click();
-        auto *grid = qobject_cast<commonapp::FrmGridPorder3 *>(
-            shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmGridPorder3")));
-        if (grid && grid->results().isRunning()) {
-            QSignalSpy filled(grid, &commonapp::FrmGridPorder3::filled);
-            EXPECT_TRUE(filled.wait(30000));
-        }
-        return grid;
-    };
-    commonapp::FrmGridPorder3 *grid = run();
+    commonapp::FrmGridPorder3 *grid = followUp(*parameters);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->DBG().maxRows(), 3);
     parameters->findChild<QLineEdit *>(QStringLiteral("txtCustOrder"))
         ->setText(QStringLiteral("PO-7"));
-    grid = run();
+    grid = followUp(*parameters);
     ASSERT_EQ(grid->DBG().maxRows(), 1);
     EXPECT_EQ(grid->DBG().text(1, 1), QStringLiteral("20261203"));
     const QList<qe::report::FrmReports *> before = qe::test::openPreviews();
@@ -275,6 +277,29 @@ TEST_F(SalesReports, TheFollowUpListsTheLinesFoundAndPrintsThem)
     EXPECT_TRUE(gridWindow.isNull() || !gridWindow->isVisible());
     EXPECT_TRUE(opened.isNull() || !opened->isVisible());
     EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
+// The follow-up's print takes each line under each company row, with that row's own name and
+// English name, never one row's name beside another's English name.
+TEST_F(SalesReports, TheFollowUpPrintsEachLineUnderEachCompanyRowsOwnNames)
+{
+    commonapp::registerWindows(shell::WindowRegistry::instance());
+    execute(QStringLiteral("insert into T_SCompany (F_CompanyID, F_CompanyName, "
+                           "F_CompanyEnglishName) values ('2', '二厂', 'Second')"));
+    execute(QStringLiteral("update T_POrder set F_COrderNo = 'PO-7' where F_ProdNo = 20261203"));
+    auto *parameters = qobject_cast<commonapp::FrmQueryPorder3 *>(
+        shell::WindowRegistry::instance().window(QStringLiteral("FrmQueryPorder3")));
+    ASSERT_NE(parameters, nullptr);
+    parameters->findChild<QLineEdit *>(QStringLiteral("txtCustOrder"))
+        ->setText(QStringLiteral("PO-7"));
+    commonapp::FrmGridPorder3 *grid = followUp(*parameters);
+    ASSERT_NE(grid, nullptr);
+    const QString text = printedBy(*grid);
+    EXPECT_EQ(text.count(QStringLiteral("PO-7")), 2) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("泉尼克电子有限公司QuennickElectronicsLtd")) ||
+                text.contains(QStringLiteral("二厂Second")))
+        << qPrintable(text);
+    grid->close();
 }
 
 // Each run of the follow-up brings its grid window up again, centred, once it is filled; a run

@@ -213,6 +213,8 @@ TEST_F(SalesPrints, WithoutTheCompanyTheReportsStillPrintTheirRows)
          {"sample notices", [this] { open<salesapp::FrmQueryBSample1>(); }, u"样品甲"},
          {"sample list", [this] { open<salesapp::FrmQueryBSample2>(); }, u"样品甲"},
          {"surveys", [this] { open<salesapp::FrmQueryBCstudy1>(); }, u"请准时"},
+         {"blank survey form", [this] { open<salesapp::FrmQueryBCstudy2>(); },
+          u"客户满意度调查表"},
          {"quotations by number", [this] { open<salesapp::FrmQueryBPrice1>(); }, u"20241205001"},
          {"quotations by other fields", [this] { open<salesapp::FrmQueryBPrice2>(); },
           u"20241205001"},
@@ -396,6 +398,20 @@ TEST_F(SalesPrints, SurveysPrintTheirRatingsAsTickBoxes)
     window->close();
     open<salesapp::FrmQueryBCstudy2>();
     EXPECT_TRUE(printedText().contains(u"泉尼克电子有限公司"_s));
+}
+
+// The blank survey form prints once under each company row, with that row's own name and
+// English name, never one row's name beside another's English name.
+TEST_F(SalesPrints, TheBlankSurveyFormPrintsUnderEachCompanyRowsOwnNames)
+{
+    execute(u"insert into T_SCompany (F_CompanyID, F_CompanyName, F_CompanyEnglishName) "
+            "values ('2', '二厂', 'Second')"_s);
+    open<salesapp::FrmQueryBCstudy2>();
+    const QString text = printedText();
+    execute(u"delete from T_SCompany where F_CompanyID = '2'"_s);
+    EXPECT_TRUE(text.contains(u"泉尼克电子有限公司QuennickElectronicsLtd"_s)) << qPrintable(text);
+    EXPECT_TRUE(text.contains(u"二厂Second"_s)) << qPrintable(text);
+    EXPECT_EQ(text.count(u"客户满意度调查表"_s), 2) << qPrintable(text);
 }
 
 TEST_F(SalesPrints, CustomersPrintByRegionAndAPickedCountryListsItsProvinces)
