@@ -10,6 +10,7 @@
 #include "app/shell/SharedProcedures.h"
 #include "frmWCheckQuery.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/TypedText.h"
 #include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -384,8 +385,10 @@ bool frmWCheck::checkDuplicateItemPlace(int row)
 {
     if (m_mode == WindowMode::Viewing)
         return false;
+    // Item and place as the database matches a stored line's: a row of "a1" repeats one of "A1".
     const auto key = [this](int r) {
-        return grid().text(r, ItemCol).trimmed() + grid().text(r, PlaceCol).trimmed();
+        return std::pair{qe::db::comparedCode(grid().text(r, ItemCol).trimmed()),
+                         qe::db::comparedCode(grid().text(r, PlaceCol).trimmed())};
     };
     for (int r = 1; r <= grid().maxRows(); ++r) {
         if (r == row || key(r) != key(row))
@@ -465,10 +468,12 @@ void frmWCheck::freeStockChanged(int row)
         return;
     }
     const QString item = grid().text(row, ItemCol).trimmed();
+    // The item's rows as the posting sums its free stock, in whatever letters it is typed.
+    const QString code = qe::db::comparedCode(item);
     double freeOfItem = 0;
     double countedOfItem = 0;
     for (int r = 1; r <= grid().maxRows(); ++r) {
-        if (grid().text(r, ItemCol).trimmed() != item)
+        if (qe::db::comparedCode(grid().text(r, ItemCol).trimmed()) != code)
             continue;
         freeOfItem += numericValue(grid().text(r, FreeCol));
         countedOfItem += numericValue(grid().text(r, CountCol));

@@ -210,6 +210,34 @@ TEST_F(CheckWindow, LineEntryRules)
     EXPECT_EQ(window->grid().text(3, 13) + u'|' + window->grid().text(3, 14), QStringLiteral("0|0"));
 }
 
+// An item typed in other letters is the item the database stores: its row repeats the row of
+// the same place, and its free stock counts with the item's other rows.
+TEST_F(CheckWindow, AnItemTypedInOtherLettersIsTheSameItem)
+{
+    open();
+    click(Command::Add);
+    chooseMode(0);
+    lineButton("cmdAdd");
+    typeLine(1, "A1", "一号位", "10", "4");
+    lineButton("cmdAdd");
+    qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("a1"));
+    qe::test::typeIntoCell(window->grid(), 2, 7, QStringLiteral("二号位"));
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 2, 7, QStringLiteral("一号位"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("物料编号+储位 已经存在，不能重复！")});
+    EXPECT_EQ(window->grid().text(2, 1) + u'|' + window->grid().text(2, 7), QStringLiteral("|"));
+
+    typeLine(2, "a1", "二号位", "3", "");
+    qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("3"));
+    window->grid().setText(1, 13, QStringLiteral("4"));
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 2, 13, QStringLiteral("3"));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral(
+                  "物料编号为 a1 的非批号库存量和不能大于相同此物料编号盘存数量的和")});
+    EXPECT_EQ(window->grid().text(2, 13) + u'|' + window->grid().text(2, 14), QStringLiteral("0|0"));
+}
+
 TEST_F(CheckWindow, SaveRefusalsWriteNothing)
 {
     open();
