@@ -405,10 +405,14 @@ void frmWSafe::SaveClick()
                 : saveNote()) != 1)
         return;
     const QString saved = fieldText(NumberField);
+    // The maker stays as the clerk saw it: a new note's is the login name Add wrote, which the
+    // stored note's look-up by user identifier need not find.
+    const QString maker = fieldText(TablerField);
     loadTree();
     setMode(WindowMode::Viewing, true);
     selectDocumentNode(saved);
     TreeviewClick();
+    setFieldText(TablerField, maker);
 }
 
 // Whether the note is stored, and whether it is checked or approved, as it stands now: its

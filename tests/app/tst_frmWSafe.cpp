@@ -158,6 +158,26 @@ TEST_F(SafeWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
 
+// A save leaves the header as the clerk saw it: a new note keeps the login name Add wrote as
+// its maker, also where no user has that name as identifier, and a modified one keeps the
+// maker's name it was shown with.
+TEST_F(SafeWindow, ASaveKeepsTheMakerShown)
+{
+    open();
+    addNote("5");
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTabler")), QStringLiteral("zhang"));
+    execute(QStringLiteral("update t_wsafeh set F_Tabler = 'U1'"));
+    window->TreeviewClick();
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, 6, QStringLiteral("7"));
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_SafeQty + 0 order by F_ItemNo) "
+                                        "from t_wsafei")),
+              QStringLiteral("7,5"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtTabler")), QStringLiteral("张三"));
+}
+
 // Cancel shows the newest note; one stored without lines goes with its day counter, and the
 // note before it is shown.
 TEST_F(SafeWindow, CancelTakesAwayTheNewestNoteLeftWithoutLines)
