@@ -334,11 +334,16 @@ bool frmWOutBack::CheckOrderBatch(int row)
     for (int col :
          {int(OutNo), int(ItemNo), int(ItemName), int(ItemDesc), int(Unit), int(BaseLine)})
         g.setText(row, col, {});
+    // Until a batch is accepted the row's shipping-note cell is closed, with nothing to offer.
+    const auto closeShippingNote = [&] {
+        g.setCellList(row, OutNo, {});
+        g.setCellLocked(row, OutNo, true);
+    };
     // A refused batch leaves the cursor in the row's empty shipping-note cell.
     const auto refuse = [&](const QString &message) {
         say(message);
         g.setText(row, ProdNo, {});
-        g.setCellList(row, OutNo, {});
+        closeShippingNote();
         ClearAndFocusCell(row, OutNo);
         return false;
     };
@@ -352,7 +357,7 @@ bool frmWOutBack::CheckOrderBatch(int row)
     if (planrules::clsBusPOrder().QueryItem(batch) != 1) {
         say(u"该订单批号不存在，请重新输入！"_s);
         g.setText(row, ProdNo, {});
-        g.setCellList(row, OutNo, {});
+        closeShippingNote();
         return false;
     }
     if (batch.CustNo != fieldText(CustNoField))
@@ -385,6 +390,8 @@ bool frmWOutBack::CheckOrderBatch(int row)
     QStringList numbers;
     for (const core::clsWOuti &n : std::as_const(notes))
         numbers.append(digits(n.OutNo));
+    // The cell opens as its column stands, offering the notes that shipped the batch.
+    g.setCellLocked(row, OutNo, std::nullopt);
     g.setCellList(row, OutNo, numbers);
     return true;
 }

@@ -769,6 +769,24 @@ TEST_F(SalesReturnWindow, ARefusedBatchLeavesTheCursorInTheShippingNoteCell)
     }
 }
 
+// A refused batch closes the row's shipping-note cell, which takes no typing until a batch is
+// accepted and offers the notes that shipped it.
+TEST_F(SalesReturnWindow, ARefusedBatchClosesTheShippingNoteCellUntilABatchIsAccepted)
+{
+    const char *refused[] = {"1a", "999", "300"};
+    open();
+    addReturn(QStringLiteral("1"));
+    qe::widgets::Grid &g = window->grid();
+    for (const char *batch : refused) {
+        SCOPED_TRACE(batch);
+        qe::test::typeIntoCell(g, 1, frmWOutBack::ProdNo, QString::fromUtf8(batch));
+        EXPECT_TRUE(g.isCellLocked(1, frmWOutBack::OutNo));
+    }
+    qe::test::typeIntoCell(g, 1, frmWOutBack::ProdNo, QStringLiteral("100"));
+    EXPECT_FALSE(g.isCellLocked(1, frmWOutBack::OutNo));
+    EXPECT_EQ(g.cells().formatAt(1, frmWOutBack::OutNo).items, QStringList{u"20240305001"_s});
+}
+
 TEST_F(SalesReturnWindow, ARefusedLineLeavesNoPartOfTheReturn)
 {
     execute(QStringLiteral("create trigger refuse_return before insert on t_woutbacki for each row "
