@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using frame::WindowMode;
 using ledgerapp::FrmAojwo;
 using toolbar::Command;
@@ -697,6 +699,54 @@ TEST_F(ExpenseClaims, AWholeDeleteTakesALineAnotherWorkstationStoresMeanwhile)
         [&] { click(Command::Delete); });
     EXPECT_EQ(stored(u"select count(*) from t_ojwo"_s) + stored(u"select count(*) from t_jwo1"_s),
               u"00"_s);
+}
+
+// The lines shown anew by a click on the claim's node, a save or a cancel are no move of the
+// user's: the next Delete asks about the whole claim, though the cursor had moved.
+TEST_F(ExpenseClaims, LinesShownAnewTurnTheDeleteBackToTheWholeClaim)
+{
+    const struct {
+        const char *step;
+        std::function<void()> run;
+    } cases[] = {
+        {"node click", [this] { window->openDocument(window->fieldText(u"txtNumber"_s)); }},
+        {"save",
+         [this] {
+             click(Command::Update);
+             grid().setActiveCell(2, 2);
+             grid().setActiveCell(1, 2);
+             click(Command::Save); // a question it asks is answered Yes
+         }},
+        {"cancel",
+         [this] {
+             click(Command::Update);
+             grid().setActiveCell(2, 2);
+             grid().setActiveCell(1, 2);
+             click(Command::Null);
+         }},
+    };
+    open();
+    saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}, {u"餐费"_s, u"5"_s, u"午餐"_s}});
+    const QString id = window->fieldText(u"txtTransId"_s);
+    const QString number = window->fieldText(u"txtNumber"_s);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.step);
+        close();
+        open();
+        window->openDocument(number);
+        ASSERT_EQ(grid().maxRows(), 2);
+        grid().setActiveCell(1, 2);
+        grid().setActiveCell(2, 2);
+        c.run();
+        ASSERT_EQ(grid().maxRows(), 2);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::No);
+        click(Command::Delete);
+        EXPECT_EQ(
+            messages.texts().value(0),
+            u"注意！你正在执行编号为"_s + id +
+                u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s);
+    }
 }
 
 // A click on the node of a claim removed meanwhile leaves the window as it was.

@@ -41,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -679,6 +680,55 @@ TEST_F(JournalWindows, ATreeClickTurnsTheDeleteBackToTheWholeDocument)
                       u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s)
             << node;
         window->openDocument(stored(u"select cast(F_Number as char) from t_otrt"_s));
+    }
+}
+
+// The lines shown anew by a click on the document's node, a save or a cancel are no move of
+// the user's: the next Delete asks about the whole voucher, though the cursor had moved.
+TEST_F(JournalWindows, LinesShownAnewTurnTheDeleteBackToTheWholeVoucher)
+{
+    const struct {
+        const char *step;
+        std::function<void()> run;
+    } cases[] = {
+        {"node click", [this] { window->openDocument(window->fieldText(u"txtNumber"_s)); }},
+        {"save",
+         [this] {
+             click(Command::Update);
+             grid().setActiveCell(2, 2);
+             grid().setActiveCell(1, 2);
+             click(Command::Save); // a question it asks is answered Yes
+         }},
+        {"cancel",
+         [this] {
+             click(Command::Update);
+             grid().setActiveCell(2, 2);
+             grid().setActiveCell(1, 2);
+             click(Command::Null);
+         }},
+    };
+    open(u"FrmAObtd"_s);
+    click(Command::Add);
+    saveTwoLines(u"T1"_s, u"10"_s, 2);
+    const QString id = window->fieldText(u"txtTransId"_s);
+    const QString number = window->fieldText(u"txtNumber"_s);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.step);
+        close();
+        open(u"FrmAObtd"_s);
+        window->openDocument(number);
+        ASSERT_EQ(grid().maxRows(), 2);
+        grid().setActiveCell(1, 2);
+        grid().setActiveCell(2, 2);
+        c.run();
+        ASSERT_EQ(grid().maxRows(), 2);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::No);
+        click(Command::Delete);
+        EXPECT_EQ(
+            messages.texts().value(0),
+            u"注意！你正在执行编号为"_s + id +
+                u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s);
     }
 }
 

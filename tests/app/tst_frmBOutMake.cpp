@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using frame::WindowMode;
 using qe::test::execute;
 using qe::test::firstOfToday;
@@ -1124,6 +1126,50 @@ TEST_F(OutsourcingWindow, DeleteTakesTheWholeOrderOrTheLineTheCursorMovedTo)
                   QStringLiteral("0"))
             << table;
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无外发加工单记录"));
+}
+
+// The lines shown anew by a line delete or a cancel are no move of the clerk's: the next
+// Delete asks about the whole order, though the cursor had moved.
+TEST_F(OutsourcingWindow, LinesShownAnewTurnTheDeleteBackToTheWholeOrder)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    const struct {
+        const char *step;
+        std::function<void()> run;
+    } cases[] = {
+        {"a line delete",
+         [this] {
+             messages.answerNext(qe::ui::Answer::Yes);
+             click(Command::Delete);
+         }},
+        {"a cancel",
+         [this] {
+             click(Command::Update);
+             grid().setActiveCell(1, Batch);
+             QTest::keyClick(&grid(), Qt::Key_Down);
+             click(Command::Null);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.step);
+        execute(QStringLiteral("delete from T_BOutMakeh"));
+        execute(QStringLiteral("delete from T_BOutMakei"));
+        storeOrder(number, {b, b + 1, b + 2});
+        open();
+        grid().setActiveCell(1, Batch);
+        QTest::keyClick(&grid(), Qt::Key_Down);
+        c.run();
+        ASSERT_GE(grid().maxRows(), 2);
+        said();
+        messages.answerNext(qe::ui::Answer::No);
+        click(Command::Delete);
+        EXPECT_EQ(said(),
+                  QStringLiteral("注意！你正在执行报价单号为%1的删除操作,执行该操作将删除本报价单"
+                                 "号所对应的所有明细！！！，是否真的执行该命令？")
+                      .arg(number));
+        close();
+    }
 }
 
 // The line delete names the line by its batch and puts the cursor on that batch before it

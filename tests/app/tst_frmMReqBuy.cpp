@@ -539,6 +539,27 @@ TEST_F(RequisitionWindow, ALastRowDeleteWaitsForALineBeingSavedUnderTheRequisiti
 
 // Another workstation deleted the shown requisition meanwhile: a line delete writes nothing,
 // says nothing of its own, and the window goes on to the newest requisition left.
+// Another workstation deleted the shown requisition meanwhile: a line delete writes nothing,
+// says nothing of its own, and the window goes on to the newest requisition left.
+// Emptying the lines after the last requisition went is no move of the user's: the next
+// Delete still takes the whole requisition and finds none left.
+TEST_F(RequisitionWindow, AfterTheLastRequisitionGoesDeleteSaysNoneIsLeft)
+{
+    store(20260105001, {{"A1", 2}, {"A2", 1}});
+    open();
+    auto &g = window->grid();
+    g.setActiveCell(1, 1);
+    g.setActiveCell(2, 1);
+    window->openDocument(QStringLiteral("20260105001"));
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    ASSERT_EQ(scalarText(QStringLiteral("select count(*) from t_mreqbuyh")), QStringLiteral("0"))
+        << messages.texts().join(u'|').toStdString();
+    messages.clear();
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已无记录可删除！！！")});
+}
+
 TEST_F(RequisitionWindow, ALineDeleteOfARequisitionDeletedMeanwhileShowsTheNewest)
 {
     store(20260105001, {{"A1", 2}});
