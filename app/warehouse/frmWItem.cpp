@@ -792,7 +792,10 @@ void frmWItem::SaveClick()
         say(refused);
     if (saved != 1)
         return;
-    FillNoteTree();
+    // A new note joins the tree; a change keeps the tree as filled, its number, date and type
+    // being the ones stored before.
+    if (adding)
+        FillNoteTree();
     tree().setEnabled(true);
     tree().setFocus();
     readRights();

@@ -280,6 +280,28 @@ TEST_F(PendingInspectionWindow, ASavedChangeShowsTheNewestNote)
     EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), newest);
 }
 
+// A saved change keeps the tree as it was filled (number, date and type did not change): a note
+// another workstation stored meanwhile is listed only after the tree is filled again, and the
+// tree's own newest note is the one shown.
+TEST_F(PendingInspectionWindow, ASavedChangeLeavesTheTreeAsItWasFilled)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo, F_Tabler) "
+            "values (20240305001, '2024-03-05', 3, 'S1', 'zhang')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '1', 900, 'A1', 3)"_s);
+    open();
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo, F_Tabler) "
+            "values (20240307001, '2024-03-07', 3, 'S1', 'li')"_s);
+    click(Command::Update);
+    window->setFieldText(u"txtTabler"_s, u"wang"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select F_Tabler from T_WItemh where F_WaitTestNo = 20240305001"_s),
+              u"wang"_s);
+    EXPECT_EQ(window->tree().findText(u"20240307001"_s), nullptr);
+    EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), u"20240305001"_s);
+}
+
 // The source type is fixed while a note is modified, and open again for the next new note.
 TEST_F(PendingInspectionWindow, TheTypeIsFixedWhileModifyingAndOpenForTheNextNote)
 {
