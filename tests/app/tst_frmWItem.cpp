@@ -157,6 +157,31 @@ TEST_F(PendingInspectionWindow, AStoredNoteShowsItsQuantitiesInTheirFourDecimalF
               (QStringList{u"100."_s, u".125"_s, u"0"_s, u"2.5"_s}));
 }
 
+// A stored line is completed from the item master as a typed item is: an item the master no
+// longer knows shows no item number (its type still as stored), and the line is still the one
+// its row deletes.
+TEST_F(PendingInspectionWindow, AStoredLineOfAnItemNoLongerKnownShowsNoItemNumber)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
+            "values (20240305001, '2024-03-05', 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_Type, F_WaitQty) "
+            "values (20240305001, '1', 900, 'A1', '原料', 1), "
+            "(20240305001, '2', 900, 'Z9', '辅料', 2)"_s);
+    open();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(QStringList({g.text(1, 5), g.text(1, 6), g.text(1, 7)}),
+              (QStringList{u"A1"_s, u"原料"_s, u"螺丝"_s}));
+    EXPECT_EQ(QStringList({g.text(2, 5), g.text(2, 6), g.text(2, 7)}),
+              (QStringList{QString(), u"辅料"_s, QString()}));
+    g.setActiveCell(2, 5);
+    g.cellClicked(5, 2);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(u"select group_concat(F_No, '=', F_ItemNo order by F_No) from T_WItemi"_s),
+              u"1=A1"_s);
+}
+
 // The tree lists the three source types before any note, and the notes newest first, so the
 // newest note of any type is the one the window shows at opening.
 TEST_F(PendingInspectionWindow, TheNewestNoteOfAnyTypeIsShownAtOpening)
