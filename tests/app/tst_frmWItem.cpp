@@ -17,6 +17,7 @@
 #include "tests/support/ModalBoxes.h"
 #include "tests/support/QtWarnings.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -521,6 +522,33 @@ TEST_F(PendingInspectionWindow, TheLocateDialogClosedWithoutAChoiceLoadsTheShown
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), u"20240305001"_s);
     EXPECT_EQ(window->grid().maxRows(), 2);
+}
+
+// A purchase has no batch: the number picker's batch boxes are off and stand on the background
+// a scroll bar's palette gives, also where the style draws scroll bars in a colour of their own;
+// the other kinds keep open boxes.
+TEST_F(PendingInspectionWindow, TheNumberPickersBatchBoxesStandOnTheScrollBarColourForAPurchase)
+{
+    const QPalette before = QApplication::palette("QScrollBar");
+    QPalette bars = before;
+    bars.setColor(QPalette::Window, QColor(0x12, 0x34, 0x56));
+    QApplication::setPalette(bars, "QScrollBar");
+    for (const int kind : {3, 1}) {
+        SCOPED_TRACE(kind);
+        qe::widgets::Grid inspection;
+        stockapp::frmQueryWaitTestNo picker;
+        picker.open();
+        picker.getStypeAndGridName(inspection, kind, u"S1"_s);
+        for (const QString &name : {u"TxtProdNo"_s, u"txtProdNoTo"_s}) {
+            const auto &box = *picker.findChild<QLineEdit *>(name);
+            EXPECT_EQ(box.isEnabled(), kind != 3) << name.toStdString();
+            EXPECT_EQ(box.palette().color(QPalette::Disabled, QPalette::Base) ==
+                          QColor(0x12, 0x34, 0x56),
+                      kind == 3)
+                << name.toStdString();
+        }
+    }
+    QApplication::setPalette(before, "QScrollBar");
 }
 
 TEST_F(PendingInspectionWindow, TheNumberPickerWritesTheLinesStillToInspect)
