@@ -9,6 +9,7 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,8 +130,17 @@ void frmQueryWaitTestNo::getStypeAndGridName(qe::widgets::Grid &target, int kind
     m_list->setText(0, Source, SourceHeaders[m_kind - 1]);
     findChild<QLabel *>(u"lblOrderNo"_s)->setText(SourceHeaders[m_kind - 1]);
     m_list->setColHidden(Batch, m_kind == 3);
-    box(u"TxtProdNo"_s).setEnabled(m_kind != 3);
-    box(u"txtProdNoTo"_s).setEnabled(m_kind != 3);
+    // A purchase has no batch: its batch boxes are off, on the background a scroll bar's
+    // palette gives.
+    for (const QString &name : {u"TxtProdNo"_s, u"txtProdNoTo"_s}) {
+        QLineEdit &batch = box(name);
+        batch.setEnabled(m_kind != 3);
+        QPalette colours;
+        if (m_kind == 3)
+            colours.setColor(QPalette::Base,
+                             QApplication::palette("QScrollBar").color(QPalette::Window));
+        batch.setPalette(colours);
+    }
 }
 
 void frmQueryWaitTestNo::cmdQueryBCust_Click()

@@ -109,8 +109,6 @@ frame::DocumentDeclaration pendingWindow(const frame::Rule &keyFilled)
         // Enter at the end of the lines appends one whether the document is entered or viewed.
         .enterAddsLineInAnyMode = true,
         .printWindow = u"FrmQueryWItem"_s,
-        .shownLineKey = u"ItemNo"_s,
-        .shownLineLookUp = engapp::itemLookUp(),
         .lineKey = u"No"_s,
         // A stored line goes only by Delete; the line button takes only new lines, silently.
         .keepsStoredLines = QString(),
@@ -355,6 +353,9 @@ void frmWItem::showStoredLines(double noteNumber, int type)
         const double source = type == 1 ? l.WoNo : type == 2 ? l.OrderOutNo : l.PurNo;
         grid().setText(row, Source, number(source));
         grid().setText(row, Batch, type == 3 ? QString() : number(l.ProdNo));
+        // Completed from the item master as a typed item is (an item it no longer knows
+        // shows no number), then the type as stored.
+        FillItemInfo(row);
         grid().setText(row, Type, l.F_Type);
         // Quantities as "####.####" writes them ("100.", ".25"); a sum of nought as 0.
         grid().setText(row, Waiting, frame::decimalsText(l.WaitQty, 4));
@@ -640,6 +641,15 @@ QString frmWItem::overOrdered()
     return {};
 }
 
+bool frmWItem::isShownLine(const core::clsWItemi &stored) const
+{
+    const auto shown = std::find_if(m_shownLines.cbegin(), m_shownLines.cend(),
+                                    [&](const core::clsWItemi &l) { return l.No == stored.No; });
+    return shown != m_shownLines.cend() && stored.WoNo == shown->WoNo &&
+           stored.OrderOutNo == shown->OrderOutNo && stored.PurNo == shown->PurNo &&
+           stored.ProdNo == shown->ProdNo && stored.ItemNo == shown->ItemNo;
+}
+
 void frmWItem::SaveClick()
 {
     const bool adding = m_mode == WindowMode::Adding;
@@ -733,17 +743,11 @@ void frmWItem::SaveClick()
         for (const core::clsWItemi &stored : storedNow)
             nextNumber = std::max(nextNumber, frame::numericValue(stored.No));
         // A stored line is written over or deleted only while the line under its number is
-        // still the one shown (same source, batch and item): after another workstation deleted
-        // a line and the rest moved up, the number names another line, and the save ends as a
-        // line update that failed, writing nothing.
+        // still the one shown; else the save ends as a line update that failed, writing nothing.
         const auto stillShown = [&](const QVariant &key) {
             const auto numbered = [&](const core::clsWItemi &l) { return l.No == key.toString(); };
             const auto now = std::find_if(storedNow.cbegin(), storedNow.cend(), numbered);
-            const auto was = std::find_if(m_shownLines.cbegin(), m_shownLines.cend(), numbered);
-            return now != storedNow.cend() && was != m_shownLines.cend() &&
-                   now->WoNo == was->WoNo && now->OrderOutNo == was->OrderOutNo &&
-                   now->PurNo == was->PurNo && now->ProdNo == was->ProdNo &&
-                   now->ItemNo == was->ItemNo;
+            return now != storedNow.cend() && isShownLine(*now);
         };
         refused = !adding && referenced(note.WaitTestNo, LockShared) ? Referenced : overOrdered();
         if (!refused.isEmpty())
@@ -792,7 +796,10 @@ void frmWItem::SaveClick()
         say(refused);
     if (saved != 1)
         return;
-    FillNoteTree();
+    // A new note joins the tree; a change keeps the tree as filled, its number, date and type
+    // being the ones stored before.
+    if (adding)
+        FillNoteTree();
     tree().setEnabled(true);
     tree().setFocus();
     readRights();
@@ -865,23 +872,16 @@ void frmWItem::DeleteClick()
 
 // One stored line goes at once; the note's other lines are numbered 1, 2, 3 ... again in
 // their order, and the note is shown anew so the rows carry the numbers the store now holds.
-// The line is the row's only while it still holds the row's number, source, batch and item:
-// one another workstation deleted meanwhile, or the line its renumbering moved up into the
-// row's number, is left alone, and the note is shown with its lines as stored.
+// The line is the row's only while the line under the row's number is still the one the row
+// was shown from (its source, batch and item): one another workstation deleted meanwhile, or
+// the line its renumbering moved up into the row's number, is left alone, and the note is
+// shown with its lines as stored.
 void frmWItem::deleteLine(int row)
 {
     if (!qe::ui::confirmedUnderProgramTitle(u"您确实需要删除表格中选中的记录吗？"_s))
         return;
     const double note = frame::numericValue(fieldText(NumberField));
     const QString lineNo = grid().rowKey(row).toString();
-    const int type = sourceType();
-    const double source = frame::numericValue(grid().text(row, Source).trimmed());
-    const double batch = frame::numericValue(grid().text(row, Batch).trimmed());
-    const QString item = grid().text(row, Item).trimmed();
-    const auto isRowsLine = [&](const core::clsWItemi &l) {
-        const double storedSource = type == 1 ? l.WoNo : type == 2 ? l.OrderOutNo : l.PurNo;
-        return storedSource == source && (type == 3 || l.ProdNo == batch) && l.ItemNo == item;
-    };
     bool taken = false;
     const bool done = deleteStoredLine(
         [&] {
@@ -894,7 +894,7 @@ void frmWItem::deleteLine(int row)
                 return LineDelete::Failed;
             const QList<core::clsWItemi> stored = shell::StoredLinesNow<core::clsWItemi>(
                 u"T_WItemi"_s, u"F_WaitTestNo"_s, note, QVariant(lineNo));
-            if (stored.isEmpty() || !isRowsLine(stored.first()))
+            if (stored.isEmpty() || !isShownLine(stored.first()))
                 return LineDelete::Gone;
             stockrules::clsBusWItemi lineRules;
             lineRules.DeleteRecord(note, frame::numericValue(lineNo));

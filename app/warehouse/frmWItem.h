@@ -63,6 +63,10 @@ private:
     // The stored lines of the note, as its source type shows them.
     void showStoredLines(double noteNumber, int type);
     void deleteLine(int row);
+    // Whether a line stored now under a number is the one the grid was shown from under it (same
+    // source, batch and item): after another workstation deleted a line and the rest moved up,
+    // the number names another line.
+    bool isShownLine(const core::clsWItemi &stored) const;
 
     void ShowProviderName();
     QString lineKeyOf(int row) const;

@@ -17,6 +17,7 @@
 #include "tests/support/ModalBoxes.h"
 #include "tests/support/QtWarnings.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -157,6 +158,31 @@ TEST_F(PendingInspectionWindow, AStoredNoteShowsItsQuantitiesInTheirFourDecimalF
               (QStringList{u"100."_s, u".125"_s, u"0"_s, u"2.5"_s}));
 }
 
+// A stored line is completed from the item master as a typed item is: an item the master no
+// longer knows shows no item number (its type still as stored), and the line is still the one
+// its row deletes.
+TEST_F(PendingInspectionWindow, AStoredLineOfAnItemNoLongerKnownShowsNoItemNumber)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
+            "values (20240305001, '2024-03-05', 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_Type, F_WaitQty) "
+            "values (20240305001, '1', 900, 'A1', '原料', 1), "
+            "(20240305001, '2', 900, 'Z9', '辅料', 2)"_s);
+    open();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(QStringList({g.text(1, 5), g.text(1, 6), g.text(1, 7)}),
+              (QStringList{u"A1"_s, u"原料"_s, u"螺丝"_s}));
+    EXPECT_EQ(QStringList({g.text(2, 5), g.text(2, 6), g.text(2, 7)}),
+              (QStringList{QString(), u"辅料"_s, QString()}));
+    g.setActiveCell(2, 5);
+    g.cellClicked(5, 2);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(u"select group_concat(F_No, '=', F_ItemNo order by F_No) from T_WItemi"_s),
+              u"1=A1"_s);
+}
+
 // The tree lists the three source types before any note, and the notes newest first, so the
 // newest note of any type is the one the window shows at opening.
 TEST_F(PendingInspectionWindow, TheNewestNoteOfAnyTypeIsShownAtOpening)
@@ -278,6 +304,28 @@ TEST_F(PendingInspectionWindow, ASavedChangeShowsTheNewestNote)
     EXPECT_EQ(scalarText(u"select F_WaitQty + 0 from T_WItemi where F_WaitTestNo = 20240305001"_s),
               u"4"_s);
     EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), newest);
+}
+
+// A saved change keeps the tree as it was filled (number, date and type did not change): a note
+// another workstation stored meanwhile is listed only after the tree is filled again, and the
+// tree's own newest note is the one shown.
+TEST_F(PendingInspectionWindow, ASavedChangeLeavesTheTreeAsItWasFilled)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo, F_Tabler) "
+            "values (20240305001, '2024-03-05', 3, 'S1', 'zhang')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '1', 900, 'A1', 3)"_s);
+    open();
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo, F_Tabler) "
+            "values (20240307001, '2024-03-07', 3, 'S1', 'li')"_s);
+    click(Command::Update);
+    window->setFieldText(u"txtTabler"_s, u"wang"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select F_Tabler from T_WItemh where F_WaitTestNo = 20240305001"_s),
+              u"wang"_s);
+    EXPECT_EQ(window->tree().findText(u"20240307001"_s), nullptr);
+    EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), u"20240305001"_s);
 }
 
 // The source type is fixed while a note is modified, and open again for the next new note.
@@ -474,6 +522,33 @@ TEST_F(PendingInspectionWindow, TheLocateDialogClosedWithoutAChoiceLoadsTheShown
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window->fieldText(u"txtChkItemINo"_s), u"20240305001"_s);
     EXPECT_EQ(window->grid().maxRows(), 2);
+}
+
+// A purchase has no batch: the number picker's batch boxes are off and stand on the background
+// a scroll bar's palette gives, also where the style draws scroll bars in a colour of their own;
+// the other kinds keep open boxes.
+TEST_F(PendingInspectionWindow, TheNumberPickersBatchBoxesStandOnTheScrollBarColourForAPurchase)
+{
+    const QPalette before = QApplication::palette("QScrollBar");
+    QPalette bars = before;
+    bars.setColor(QPalette::Window, QColor(0x12, 0x34, 0x56));
+    QApplication::setPalette(bars, "QScrollBar");
+    for (const int kind : {3, 1}) {
+        SCOPED_TRACE(kind);
+        qe::widgets::Grid inspection;
+        stockapp::frmQueryWaitTestNo picker;
+        picker.open();
+        picker.getStypeAndGridName(inspection, kind, u"S1"_s);
+        for (const QString &name : {u"TxtProdNo"_s, u"txtProdNoTo"_s}) {
+            const auto &box = *picker.findChild<QLineEdit *>(name);
+            EXPECT_EQ(box.isEnabled(), kind != 3) << name.toStdString();
+            EXPECT_EQ(box.palette().color(QPalette::Disabled, QPalette::Base) ==
+                          QColor(0x12, 0x34, 0x56),
+                      kind == 3)
+                << name.toStdString();
+        }
+    }
+    QApplication::setPalette(before, "QScrollBar");
 }
 
 TEST_F(PendingInspectionWindow, TheNumberPickerWritesTheLinesStillToInspect)
