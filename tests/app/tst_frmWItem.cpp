@@ -862,6 +862,34 @@ TEST_F(PendingInspectionWindow, ALineDeleteLeavesTheLineThatMovedUpIntoTheRowsNu
     EXPECT_EQ(g.text(1, 5), u"B2"_s);
 }
 
+// A row that Enter appended while the note is only viewed carries a line number and no stored
+// line: Delete on it asks for the line and takes nothing stored, the note keeping its header and
+// lines, and the grid shows them as stored.
+TEST_F(PendingInspectionWindow, ADeleteOnARowAppendedWhileViewingTakesNothingStored)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
+            "values (20240305001, '2024-03-05', 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '1', 900, 'A1', 3)"_s);
+    open();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    g.setActiveCell(1, g.maxCols());
+    QTest::keyClick(&g, Qt::Key_Return);
+    ASSERT_EQ(g.maxRows(), 2);
+    ASSERT_EQ(g.text(2, 1), u"2"_s);
+    g.setActiveCell(2, 5);
+    g.cellClicked(5, 2);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0), u"您确实需要删除表格中选中的记录吗？"_s);
+    EXPECT_EQ(scalarText(u"select concat((select count(*) from T_WItemh), '|', "
+                         "(select group_concat(F_No, '=', F_ItemNo) from T_WItemi))"_s),
+              u"1|1=A1"_s);
+    EXPECT_EQ(g.maxRows(), 1);
+}
+
 // A workstation saving the note holds its header and then takes its lines: a line delete
 // waits for the header before it takes any line, so the two follow each other rather than
 // meeting head-on, and the row's line goes once the save is done.
