@@ -839,7 +839,10 @@ void frmWItem::DeleteClick()
     const QString nodeText = node ? node->text(0).trimmed() : QString();
     const int row = grid().activeRow();
     const bool wholeNote = !lineChosen() && nodeText == number;
-    if (!wholeNote && row >= 1 && row <= grid().maxRows() && grid().rowKey(row).isValid())
+    // A row that holds a line number offers its line, also one appended since the note was
+    // shown: that one has no stored line and takes nothing.
+    if (!wholeNote && row >= 1 && row <= grid().maxRows() &&
+        !grid().text(row, LineNo).trimmed().isEmpty())
         return deleteLine(row);
     const QString question = wholeNote ? u" 的记录吗？本单号下的所有明细也将全部删除"_s
                                        : u" 的记录吗？"_s;
