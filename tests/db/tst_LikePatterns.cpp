@@ -94,9 +94,9 @@ TEST(ComparedCodes, AreTheSameCodeExactlyWhenTheServerComparesThemEqual)
 // A typed text compared with a number column bounds by the number the server reads in it.
 TEST(LeadingNumbers, AreTheNumbersTheServerReadsInATypedText)
 {
-    const char *const texts[] = {"900",  "901x", "9 01", " 900", "\t7",  "  ",  "",
-                                 "-4",   "+.5",  "2.5x", "1e3",  "1.5e2x", "2E-1", "1e",
-                                 "1e+",  "abc",  "-",    ".",    "0x10", "１２"};
+    const char *const texts[] = {"900", "901x", "9 01", " 900", "\t7",    "  ",   "",
+                                 "-4",  "+.5",  "2.5x", "1e3",  "1.5e2x", "2E-1", "1e",
+                                 "1e+", "abc",  "-",    ".",    "0x10",   "１２"};
     QSqlQuery q(qe::test::database());
     ASSERT_TRUE(q.prepare(QStringLiteral("select ? + 0e0"))) << qPrintable(q.lastError().text());
     for (const char *text : texts) {
