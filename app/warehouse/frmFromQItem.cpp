@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Row.h"
+#include "platform/db/TypedText.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
@@ -145,11 +146,12 @@ void frmFromQItem::cmdquery_Click()
         s.sql += u" and "_s + condition;
         s.params.append(value);
     };
-    // Every box that holds anything bounds, blanks too (read as 0), as the item boxes do.
+    // Every box that holds anything bounds, blanks too (read as 0), as the item boxes do, by
+    // the number its text begins with, as the database reads a typed text against a number.
     if (!m_batchFrom->text().isEmpty())
-        bound(batchColumn + u" >= ?"_s, m_batchFrom->text().trimmed().toDouble());
+        bound(batchColumn + u" >= ?"_s, qe::db::leadingNumber(m_batchFrom->text()));
     if (!m_batchTo->text().isEmpty())
-        bound(batchColumn + u" <= ?"_s, m_batchTo->text().trimmed().toDouble());
+        bound(batchColumn + u" <= ?"_s, qe::db::leadingNumber(m_batchTo->text()));
     if (!m_itemFrom->text().isEmpty())
         bound(u"i.F_ItemNo >= ?"_s, m_itemFrom->text());
     if (!m_itemTo->text().isEmpty())

@@ -23,8 +23,9 @@ QString trimBlanks(const QString &text);
 // full-width against half-width letters and digits ("Ａ１　" is the code a1); accents do.
 QString comparedCode(const QString &text);
 
-// The number a text begins with (leading blanks skipped, a sign and a fraction taken), as a
-// typed code is read when it is compared as a number; 0 when the text begins with none.
+// The number a text begins with (leading blanks skipped, a sign, a fraction and an exponent
+// taken), as a typed code is read when it is compared as a number; 0 when the text begins with
+// none.
 double leadingNumber(const QString &text);
 
 } // namespace qe::db

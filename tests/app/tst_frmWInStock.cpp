@@ -505,7 +505,8 @@ TEST_F(StockInWindow, TheInspectedLinesPickerMatchesTheSupplierUpperCasedAndExac
 }
 
 // The purchase-order bounds of the picker: a box that holds anything, blanks too, bounds the
-// order number (blanks as 0); only an empty box bounds nothing.
+// order number (blanks as 0) by the number its text begins with; only an empty box bounds
+// nothing.
 TEST_F(StockInWindow, TheInspectedLinesPickerBoundsTheOrderByEveryBoxNotEmpty)
 {
     execute(u"insert into T_QItemh (F_ChkItemINo, F_ChkItemIDate, F_QType) values "
@@ -517,8 +518,9 @@ TEST_F(StockInWindow, TheInspectedLinesPickerBoundsTheOrderByEveryBoxNotEmpty)
     const struct {
         QString from, to;
         int rows;
-    } bounds[] = {{{}, {}, 1},          {u"900"_s, u"900"_s, 1}, {u"901"_s, {}, 0},
-                  {{}, u"899"_s, 0},    {u"  "_s, {}, 1},        {{}, u"  "_s, 0}};
+    } bounds[] = {{{}, {}, 1},        {u"900"_s, u"900"_s, 1}, {u"901"_s, {}, 0},
+                  {{}, u"899"_s, 0},  {u"  "_s, {}, 1},        {{}, u"  "_s, 0},
+                  {u"901x"_s, {}, 0}, {{}, u"900x"_s, 1},      {u"9 01"_s, {}, 1}};
     for (const auto &b : bounds) {
         picker->findChild<QLineEdit *>(u"TxtProdNo"_s)->setText(b.from);
         picker->findChild<QLineEdit *>(u"txtProdNo2"_s)->setText(b.to);

@@ -91,4 +91,21 @@ TEST(ComparedCodes, AreTheSameCodeExactlyWhenTheServerComparesThemEqual)
     }
 }
 
+// A typed text compared with a number column bounds by the number the server reads in it.
+TEST(LeadingNumbers, AreTheNumbersTheServerReadsInATypedText)
+{
+    const char *const texts[] = {"900", "901x", "9 01", " 900", "\t7",    "  ",   "",
+                                 "-4",  "+.5",  "2.5x", "1e3",  "1.5e2x", "2E-1", "1e",
+                                 "1e+", "abc",  "-",    ".",    "0x10",   "１２"};
+    QSqlQuery q(qe::test::database());
+    ASSERT_TRUE(q.prepare(QStringLiteral("select ? + 0e0"))) << qPrintable(q.lastError().text());
+    for (const char *text : texts) {
+        const QString typed = QString::fromUtf8(text);
+        SCOPED_TRACE(qPrintable(QStringLiteral("'%1'").arg(typed)));
+        q.addBindValue(typed);
+        ASSERT_TRUE(q.exec() && q.next()) << qPrintable(q.lastError().text());
+        EXPECT_DOUBLE_EQ(qe::db::leadingNumber(typed), q.value(0).toDouble());
+    }
+}
+
 } // namespace
