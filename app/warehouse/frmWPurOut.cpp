@@ -1071,7 +1071,6 @@ void frmWPurOut::deleteLine(int row)
     if (!qe::ui::confirmedUnderProgramTitle(u"您确实需要删除选中的记录吗？"_s))
         return;
     core::clsWPurOuth note;
-    header().read(note);
     note.BackNo = frame::numericValue(fieldText(NumberField));
     const core::clsWPurOuti shown = readLines(note.BackNo).at(row - 1);
     const QString shownPlace = grid().text(row, Place).trimmed();
@@ -1080,8 +1079,11 @@ void frmWPurOut::deleteLine(int row)
         // what it holds. The stored line is the shown one while it keeps the row's number,
         // order, item and place. One another workstation deleted meanwhile, alone or with the
         // note, is not deleted again, nor is the line that moved up into its number. The
-        // header is taken first, as a save takes it.
-        if (!shell::NumberStoredNow(u"T_WPurOuth"_s, u"F_BackNo"_s, note.BackNo))
+        // header is taken first, as a save takes it, and the payables follow it as stored now:
+        // a freight another workstation saved since the note was shown is the one filed.
+        core::clsWPurOuth stored;
+        stored.BackNo = note.BackNo;
+        if (stockrules::clsBusWPurOuth().QueryRecordForUpdate(stored) != 1)
             return LineDelete::Gone;
         QList<core::clsWPurOuti> lines = storedLinesNow(note.BackNo);
         std::reverse(lines.begin(), lines.end());
@@ -1095,12 +1097,12 @@ void frmWPurOut::deleteLine(int row)
         core::clsWPurOuti key = gone;
         if (returns.DeleteWPurOuti(key) != 1)
             return LineDelete::Failed;
-        post(note, {gone}, true);
+        post(stored, {gone}, true);
         for (int i = 0; i < lines.size(); ++i) {
             lines[i].No = QString::number(i + 1);
             returns.UpdateNo(lines[i]);
         }
-        UpdatePayables(note, lines);
+        UpdatePayables(stored, lines);
         return LineDelete::Done;
     };
     deleteStoredLine(

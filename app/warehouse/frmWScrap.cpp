@@ -201,12 +201,13 @@ void frmWScrap::treeClick()
     setMode(WindowMode::Viewing, leaf);
     if (!leaf)
         return;
-    shell::ClearForm(*this);
-    grid().setMaxRows(0);
+    // A note gone since the tree was filled shows nothing new: the one on show stays.
     core::clsWScraph note;
     note.ScrapNo = node->text(0).toDouble();
     if (stockrules::clsBusWScraph().GetItemByScrapNo(note) != 1)
         return;
+    shell::ClearForm(*this);
+    grid().setMaxRows(0);
     header().show(note);
     core::clsSDepartment department;
     department.DepartmentID = note.DepartNo;
@@ -499,7 +500,9 @@ void frmWScrap::SaveClick()
 
 void frmWScrap::NullClick()
 {
-    // The note being added was never written; without a saved note the window is empty.
+    // The note being added was never written: nothing of it stays on show, also when the
+    // newest note cannot be read again.
+    shell::ClearForm(*this);
     grid().setMaxRows(0);
     showNewest();
     // The newest note shown without lines is one no save finished (a save stores a note whole,

@@ -798,6 +798,40 @@ TEST_F(PurchaseReturnWindow, AModifiedQuantityMovesOnlyTheDifferenceAndALineGoes
     EXPECT_EQ(g.maxRows(), 1);
 }
 
+// A line deleted at once files the note's freight as the note stands now, not as this
+// window showed it before another workstation changed it.
+TEST_F(PurchaseReturnWindow, ALineDeleteFilesTheFreightTheNoteHoldsNow)
+{
+    execute(u"insert into T_WPlace values ('P2', '二号仓')"_s);
+    execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P2', 5)"_s);
+    open();
+    auto &g = startNoteForS1();
+    window->setFieldText(u"txtgreight"_s, u"5"_s);
+    auto *currency = qobject_cast<QComboBox *>(window->field(u"cboCurrency"_s));
+    currency->setCurrentIndex(currency->findText(u"RMB"_s));
+    typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    qe::test::typeIntoCell(g, 2, 1, u"900"_s);
+    qe::test::typeIntoCell(g, 2, 2, u"A1"_s);
+    qe::test::typeIntoCell(g, 2, 7, u"入库后"_s);
+    qe::test::typeIntoCell(g, 2, 8, u"二号仓"_s);
+    qe::test::typeIntoCell(g, 2, 9, u"2"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    // Another workstation saves the note with a freight of 9 meanwhile.
+    execute(u"update T_WPurOuth set F_Greight = 9"_s);
+    execute(u"update T_FShouldPayv set F_Value = 9"_s);
+
+    g.setActiveCell(1, 9);
+    g.cellClicked(9, 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(u"select concat_ws('|', (select group_concat(F_Value + 0) from "
+                         "T_FShouldPayv), (select group_concat(F_BackQty + 0) from "
+                         "T_FShouldPays), (select count(*) from T_WPurOuti))"_s),
+              u"9|2|1"_s);
+}
+
 // Saved, the supplier's pay day set, then modified: the note's return line and freight move to
 // the statement of the new pay date and stand there once; deleted, nothing of the note is left.
 TEST_F(PurchaseReturnWindow, AModifiedNoteMovesItsReturnAndFreightAndADeletedOneLeavesNone)

@@ -429,6 +429,29 @@ TEST_F(ScrapNoteWindow, CancelKeepsALinelessNoteThatAnotherWorkstationGivesALine
 
 // Print opens the scrap notes' print window with both ends of its range empty, also beside a
 // note shown here: it prints every note until a range is typed.
+// A note node whose note another workstation removed since the tree was filled shows nothing
+// new: the note on show stays, with its lines.
+TEST_F(ScrapNoteWindow, ANoteNodeWhoseNoteIsGoneLeavesTheShownNote)
+{
+    execute(u"insert into t_wscraph (F_ScrapNo, F_ScrapDate, F_DepartNo, F_Tabler) values "
+            "(20240305001, '2024-03-05', 'D1', 'zhang'), (20240306001, '2024-03-06', 'D1', 'li')"_s);
+    execute(u"insert into t_wscrapi (F_ScrapNo, F_ItemNo, F_PlaceID, F_ScrapQty) values "
+            "(20240306001, 'A1', 'P1', 2)"_s);
+    open();
+    ASSERT_EQ(window->fieldText(u"txtScrapNo"_s), u"20240306001"_s);
+    execute(u"delete from t_wscraph where F_ScrapNo = 20240305001"_s);
+    const auto nodes = window->tree().findItems(u"20240305001"_s, Qt::MatchRecursive);
+    ASSERT_EQ(nodes.size(), 1);
+    window->tree().selectNode(nodes.first());
+    window->TreeviewClick();
+    EXPECT_EQ((QStringList{} << window->fieldText(u"txtScrapNo"_s)
+                             << window->fieldText(u"txtScraper"_s)
+                             << window->fieldText(u"CboDepartmentNo"_s)
+                             << window->grid().text(1, 1))
+                  .join(u'|'),
+              u"20240306001|li|生产部|A1"_s);
+}
+
 TEST_F(ScrapNoteWindow, PrintOpensThePrintWindowWithAnEmptyRange)
 {
     qe::test::grantWindow(u"Wrp015"_s, u"仓库报废单打印"_s, u"FrmQueryWScrap"_s,
