@@ -257,15 +257,9 @@ void SerialCapture<Pick>::openPicker(QWidget &caller, const frame::SerialPickDoc
 
 template <class Pick> bool SerialCapture<Pick>::checkPicks(const QString &number)
 {
-    struct Demand {
-        int line;
-        QString item;
-        QString warehouse;
-        double quantity;
-    };
     const SerialCaptureDeclaration &d = m_declaration;
     const QString shown = number.trimmed();
-    QList<Demand> demands;
+    QList<SerialDemand> demands;
     for (int r = 1; r <= m_lines.maxRows(); ++r) {
         const std::optional<core::clsEItem> item = engapp::findItem(cell(r, d.itemColumn).trimmed());
         const QString warehouse = cell(r, d.warehouseColumn).trimmed();
@@ -275,21 +269,35 @@ template <class Pick> bool SerialCapture<Pick>::checkPicks(const QString &number
     }
     // Picks of a line whose item or place changed since they were made no longer count.
     m_picks.removeIf([&](const Pick &pick) {
-        return std::none_of(demands.cbegin(), demands.cend(), [&](const Demand &demand) {
+        return std::none_of(demands.cbegin(), demands.cend(), [&](const SerialDemand &demand) {
             return sameLine(shown, demand.line, demand.item, demand.warehouse, pick);
         });
     });
-    for (const Demand &demand : std::as_const(demands)) {
-        double picked = 0;
-        for (const Pick &pick : std::as_const(m_picks))
-            if (sameLine(shown, demand.line, demand.item, demand.warehouse, pick))
-                picked += pick.Quantity;
-        if (picked != demand.quantity) {
-            tell(QStringLiteral("有序列号批次物料,选择数量与需求不符，请核对"));
-            return false;
-        }
+    if (!picksFit(number, demands)) {
+        tell(QStringLiteral("有序列号批次物料,选择数量与需求不符，请核对"));
+        return false;
     }
     return d.receivingColumn == 0 || buildArrivals();
+}
+
+template <class Pick>
+bool SerialCapture<Pick>::picksFit(const QString &number, const QList<SerialDemand> &lines) const
+{
+    const QString shown = number.trimmed();
+    const auto ofLine = [&](const SerialDemand &demand, const Pick &pick) {
+        return sameLine(shown, demand.line, demand.item, demand.warehouse, pick);
+    };
+    for (const Pick &pick : m_picks)
+        if (std::none_of(lines.cbegin(), lines.cend(),
+                         [&](const SerialDemand &demand) { return ofLine(demand, pick); }))
+            return false;
+    return std::all_of(lines.cbegin(), lines.cend(), [&](const SerialDemand &demand) {
+        double picked = 0;
+        for (const Pick &pick : m_picks)
+            if (ofLine(demand, pick))
+                picked += pick.Quantity;
+        return picked == demand.quantity;
+    });
 }
 
 template <class Pick> bool SerialCapture<Pick>::buildArrivals()

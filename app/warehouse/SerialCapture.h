@@ -38,6 +38,15 @@ struct SerialCaptureDeclaration {
     int direction = 0;
 };
 
+// A line the picks are held against: its number in the document, its item as the item master
+// spells it, the name of its place and the quantity its picks must add up to.
+struct SerialDemand {
+    int line = 0;
+    QString item;
+    QString warehouse;
+    double quantity = 0;
+};
+
 // The note date the pickers write into the picks they make, read from the note's date field
 // (as dates are typed, or in the workstation's short form): a text that is no date stops the
 // click with the type-mismatch error, and no picker opens.
@@ -72,6 +81,10 @@ public:
     // ("仓库" + name + "不存在，请检查" for a place that does not exist). False when the save
     // must stop.
     bool checkPicks(const QString &number);
+    // Whether the picks are exactly those of the lines: each line's picks add up to its
+    // quantity and no pick is of another line. A posting that books the lines as stored now
+    // holds the picks checked against the grid against them.
+    bool picksFit(const QString &number, const QList<SerialDemand> &lines) const;
     // Writes the picks as the document's movements under number (the picks carry it when the
     // save renumbered the document), a transfer's arrivals after all its picks: 0 no picks, 1
     // written, 2 refused (told). Inside the document's save transaction, a refusal ends the

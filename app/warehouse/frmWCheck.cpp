@@ -768,6 +768,8 @@ qint16 frmWCheck::post(double number)
     // The counted figures, the mark, the serials and the line costs, or nothing; a note another
     // workstation transferred meanwhile is not transferred twice.
     bool postedMeanwhile = false;
+    bool picksDiffer = false;
+    const QString shownNumber = fieldText(NumberField).trimmed();
     const qint16 posted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         postedMeanwhile = stockrules::clsBusWCheckh().postedNow(number);
         if (postedMeanwhile)
@@ -776,6 +778,27 @@ qint16 frmWCheck::post(double number)
         // may have corrected them since, and the header's lock holds them until the end.
         QList<core::clsWChecki> counted;
         if (stockrules::clsBusWChecki().QueryCheckiRecord(counted, number) != 1)
+            return 0;
+        // The serials and batches were picked for the differences shown; they go into stock
+        // only with the counts they were picked for.
+        QList<SerialDemand> gains;
+        QList<SerialDemand> losses;
+        for (const core::clsWChecki &line : std::as_const(counted)) {
+            const std::optional<core::clsEItem> item = engapp::findItem(line.ItemNo.trimmed());
+            if (!item || item->ItemBtch == 0)
+                continue;
+            // The difference as the grid spells it, as the picker asked for it.
+            const double difference = numericValue(figure(line.ChkQty - line.AccQty));
+            const SerialDemand demand{line.No.toInt(), item->ItemNo,
+                                      placeNameOf(line.PlaceID.trimmed()), std::fabs(difference)};
+            if (difference > 0)
+                gains.append(demand);
+            else if (difference < 0)
+                losses.append(demand);
+        }
+        picksDiffer =
+            !m_losses.picksFit(shownNumber, losses) || !m_gains.picksFit(shownNumber, gains);
+        if (picksDiffer)
             return 0;
         stockrules::clsBusWStockQtyi places;
         QList<suitestore::StampedLine> costed;
@@ -810,6 +833,11 @@ qint16 frmWCheck::post(double number)
     if (postedMeanwhile) {
         say(u"已经转入库存表，不能再对此盘点号进行修改操作"_s);
         m_post->setEnabled(false);
+    }
+    // The counts as they stand now, to be picked for again.
+    if (picksDiffer) {
+        say(u"有序列号批次物料,选择数量与需求不符，请核对"_s);
+        showNote(number);
     }
     return posted;
 }

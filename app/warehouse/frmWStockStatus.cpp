@@ -76,9 +76,10 @@ frmWStockStatus::frmWStockStatus(QWidget *parent)
 
     handle(query, &QPushButton::clicked, [this](bool) { cmdquery_Click(); });
     handle(ok, &QPushButton::clicked, [this](bool) { cmdok_Click(); });
+    // The stock table comes in front, opened again when it was closed while the finder stayed.
     handle(cancel, &QPushButton::clicked, [this](bool) {
         close();
-        if (QWidget *table = shell::WindowRegistry::instance().openWindow(u"frmWStockQty"_s))
+        if (QWidget *table = shell::WindowRegistry::instance().window(u"frmWStockQty"_s))
             shell::WindowRegistry::showInFront(*table);
     });
     handle(m_grid, &qe::widgets::Grid::cellDoubleClicked, [this](int col, int row) {
@@ -151,8 +152,9 @@ void frmWStockStatus::cmdok_Click()
         return;
     // The list's cursor stands on its first row until a row is chosen.
     const int row = std::max(m_grid->activeRow(), 1);
+    // A stock table closed meanwhile opens again, then shows the taken item.
     auto *table = qobject_cast<frmWStockQty *>(
-        shell::WindowRegistry::instance().openWindow(u"frmWStockQty"_s));
+        shell::WindowRegistry::instance().window(u"frmWStockQty"_s));
     if (!table)
         return;
     const char *fields[] = {"txtItemNo",     "txtItemName",   "txtItemdesc",

@@ -308,6 +308,39 @@ TEST_F(StockTable, TheFinderTakesTheCurrentRowTheFirstUntilOneIsChosen)
     }
 }
 
+// The finder stays open when the stock table is closed: 确定 opens the table again on the
+// taken item, and 取消 opens it again in front.
+TEST_F(StockTable, TheFinderOpensTheStockTableClosedMeanwhile)
+{
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    for (const bool takes : {true, false}) {
+        SCOPED_TRACE(takes);
+        open();
+        click(Command::Query);
+        auto *finder = qobject_cast<stockapp::frmWStockStatus *>(
+            registry.openWindow(QStringLiteral("frmWStockStatus")));
+        ASSERT_TRUE(finder);
+        finder->findChild<QLineEdit *>(QStringLiteral("txtItemNo"))->setText(QStringLiteral("C"));
+        finder->cmdquery_Click();
+        ASSERT_EQ(finder->grid().maxRows(), 1);
+        ASSERT_TRUE(registry.close(QStringLiteral("frmWStockQty")));
+        if (takes)
+            finder->cmdok_Click();
+        else
+            finder->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+        auto *table = qobject_cast<frmWStockQty *>(registry.openWindow(QStringLiteral("frmWStockQty")));
+        ASSERT_TRUE(table);
+        EXPECT_TRUE(table->isVisible());
+        const QString shown =
+            table->findChild<QLineEdit *>(QStringLiteral("txtItemNo"))->text();
+        // Opened anew, the table shows its first item unless the finder gave it one.
+        EXPECT_EQ(shown, takes ? QStringLiteral("C1") : QStringLiteral("A1"));
+        EXPECT_EQ(table->places().maxRows(), takes ? 1 : 2);
+        registry.close(QStringLiteral("frmWStockStatus"));
+        registry.close(QStringLiteral("frmWStockQty"));
+    }
+}
+
 // A place-stock read that fails is told by the stock tier for its item, and the search goes on
 // with the next item: every item found is still listed.
 TEST_F(StockTable, AFailedStockReadOfOneItemLeavesTheNextItemsListed)

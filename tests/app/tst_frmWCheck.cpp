@@ -649,6 +649,60 @@ TEST_F(CheckWindow, ATransferPostsTheCountsAsStoredNow)
               "A1@P1=10,A1@P2=5,A2@P1=6|A1=6,A2=1|1|2.5RMB,0RMB,0RMB");
 }
 
+// The batches picked for the gains must add up to the counts the transfer books: a count
+// another workstation changed since the note was shown transfers nothing, and the note is shown
+// as stored, its picks given up. Picked again for the stored gains, it transfers with them.
+TEST_F(CheckWindow, ATransferOfACountChangedSinceThePicksWritesNothing)
+{
+    execute(QStringLiteral("update T_EItem set F_ItemBtch = 2 where F_ItemNo = 'A1'"));
+    open();
+    addNote(); // gains of 3 at 一号位 and of 3 at 二号位
+    const auto pick = [this](int line, double quantity) {
+        suite::clsOibt batch;
+        batch.SysSerial = line;
+        batch.ItemCode = QStringLiteral("A1");
+        batch.WhsCode = line == 1 ? QStringLiteral("P1") : QStringLiteral("P2");
+        batch.WhsName = line == 1 ? QStringLiteral("一号位") : QStringLiteral("二号位");
+        batch.Quantity = quantity;
+        batch.BaseNum = QString::number(number);
+        batch.BaseLinNum = qint16(line);
+        batch.BaseEntry = QStringLiteral("frmWCheck");
+        batch.Direction = 1;
+        batch.Status = 1;
+        window->gainPicks().append(batch);
+    };
+    const auto transfer = [this] {
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Ok);
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdFlags")),
+                          Qt::LeftButton);
+    };
+    const auto stock = [] {
+        return scalarText(QStringLiteral(
+                   "select concat_ws('|', (select F_Flags from T_WCheckh), (select group_concat("
+                   "F_PlaceID, '=', F_StockQty + 0 order by F_PlaceID) from T_WStockQtyi), "
+                   "(select group_concat(F_BaseLinNum, ':', F_Quantity + 0 order by "
+                   "F_BaseLinNum) from t_ibt1))"))
+            .toStdString();
+    };
+    pick(1, 3);
+    pick(2, 3);
+    execute(QStringLiteral("update T_WChecki set F_ChkQty = 12 where F_No = '1'"));
+    transfer();
+    EXPECT_EQ(messages.texts(),
+              (QStringList{QStringLiteral("您确实需要把数据转入库存表吗？"),
+                           QStringLiteral("有序列号批次物料,选择数量与需求不符，请核对")}));
+    EXPECT_EQ(stock(), "0|P1=7");
+    EXPECT_EQ(window->grid().text(1, 11), QStringLiteral("5"));
+    EXPECT_TRUE(window->gainPicks().isEmpty());
+
+    pick(1, 5);
+    pick(2, 3);
+    transfer();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要把数据转入库存表吗？")});
+    EXPECT_EQ(stock(), "1|P1=12,P2=3|1:5,2:3");
+}
+
 // Another workstation transfers the note into stock and commits while this change of it, or
 // this transfer, waits for the note: it is held against the transferred note and refused whole
 // with the window's own message, so the note keeps the lines that went into stock, once.
