@@ -1148,3 +1148,56 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// The source chosen while adding sets the returner's label, list and the order column's
+// heading together; leaving the returner checks it against that source's master, a supplier
+// of any kind with the short name included, and an empty returner is left alone.
+TEST_F(ProductReturnWindow, TheSourceChoosesTheReturnersCheckAndTheOrderHeading)
+{
+    qe::test::clearTables({"T_SDepartment"});
+    execute(QStringLiteral("insert into T_SDepartment (F_DepartmentID, F_DepartmentName) values "
+                           "('D1', '装配部')"));
+    execute(QStringLiteral("insert into T_CProvider (F_ProviderNo, F_Name, F_Sort) values "
+                           "('S2', '远达', 1)"));
+    open();
+    click(Command::Add);
+    auto *returner = qobject_cast<QComboBox *>(window->field(QStringLiteral("CboProviderNo")));
+    auto *label = window->findChild<QLabel *>(QStringLiteral("lblBackType"));
+    ASSERT_TRUE(returner && label);
+    const auto entries = [returner] {
+        QStringList texts;
+        for (int i = 0; i < returner->count(); ++i)
+            texts << returner->itemText(i);
+        return texts.join(u',');
+    };
+    EXPECT_EQ(label->text(), QStringLiteral("厂商简称"));
+    EXPECT_EQ(entries(), QStringLiteral("华信"));
+    window->findChild<QAbstractButton *>(QStringLiteral("optOwnback"))->click();
+    EXPECT_EQ(label->text(), QStringLiteral("部门名称"));
+    EXPECT_EQ(entries(), QStringLiteral("装配部"));
+    EXPECT_EQ(returner->currentText(), QString());
+    EXPECT_EQ(window->grid().text(0, frmWItemChkOut::OrderNo), QStringLiteral("制造单号"));
+    const struct {
+        const char *source, *typed, *message;
+    } cases[] = {
+        {"optOwnback", "装配部", nullptr},
+        {"optOwnback", "仓储部", "输入部门不存在，请重新输入或选取！"},
+        {"optOwnback", "", nullptr},
+        {"optProviderback", "远达", nullptr},
+        {"optProviderback", "装配部", "厂商简称不存在，请重新输入或选取！"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        window->findChild<QAbstractButton *>(QString::fromLatin1(c.source))->click();
+        window->setFieldText(QStringLiteral("CboProviderNo"), QString::fromUtf8(c.typed));
+        messages.clear();
+        qe::test::leave(*returner);
+        EXPECT_EQ(messages.texts(), c.message ? QStringList{QString::fromUtf8(c.message)}
+                                              : QStringList());
+        EXPECT_EQ(returner->currentText(), c.message ? QString() : QString::fromUtf8(c.typed));
+    }
+}
+
+} // namespace
