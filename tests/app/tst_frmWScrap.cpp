@@ -427,8 +427,6 @@ TEST_F(ScrapNoteWindow, CancelKeepsALinelessNoteThatAnotherWorkstationGivesALine
     }
 }
 
-// Print opens the scrap notes' print window with both ends of its range empty, also beside a
-// note shown here: it prints every note until a range is typed.
 // A note node whose note another workstation removed since the tree was filled shows nothing
 // new: the note on show stays, with its lines.
 TEST_F(ScrapNoteWindow, ANoteNodeWhoseNoteIsGoneLeavesTheShownNote)
@@ -452,6 +450,8 @@ TEST_F(ScrapNoteWindow, ANoteNodeWhoseNoteIsGoneLeavesTheShownNote)
               u"20240306001|li|生产部|A1"_s);
 }
 
+// Print opens the scrap notes' print window with both ends of its range empty, also beside a
+// note shown here: it prints every note until a range is typed.
 TEST_F(ScrapNoteWindow, PrintOpensThePrintWindowWithAnEmptyRange)
 {
     qe::test::grantWindow(u"Wrp015"_s, u"仓库报废单打印"_s, u"FrmQueryWScrap"_s,
