@@ -1,8 +1,7 @@
 #include "clsDataCScore.h"
 
 #include "platform/db/ServerClock.h"
-
-#include <QRegularExpression>
+#include "platform/db/TypedText.h"
 
 namespace purchstore {
 
@@ -19,15 +18,6 @@ const QString evaluations = QStringLiteral("t_cscore");
 qe::db::NumberedTable countedAs(const QString &counterName)
 {
     return {counterName, evaluations, QStringLiteral("F_ScoreNo"), QStringLiteral("F_ScoreDate")};
-}
-
-// The number a text begins with, as the evaluation window passes a number as text; 0 when it
-// begins with none.
-double leadingNumber(const QString &text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)"));
-    const QRegularExpressionMatch m = number.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0;
 }
 
 } // namespace
@@ -50,7 +40,7 @@ qint16 clsDataCScore::UpdateRecord(clsCScore &Entity, const QString &ScoreNo)
 {
     return cursorUpdate(
         updateOf(evaluations, Entity,
-                 {QStringLiteral("F_ScoreNo = ?"), {qe::db::exactNumber(leadingNumber(ScoreNo))}}),
+                 {QStringLiteral("F_ScoreNo = ?"), {qe::db::exactNumber(qe::db::leadingNumber(ScoreNo))}}),
         2);
 }
 
