@@ -163,11 +163,12 @@ void frmFromQItem::cmdquery_Click()
     s.sql += u" order by i.F_ChkItemINo, cast(i.F_No as unsigned)"_s;
     qe::db::Cursor q = qe::db::Connection::ofThread().exec(s);
     const int type = int(m_kind);
-    m_list->setText(0, Order, OrderHeaders[type - 1]);
     while (q.next()) {
         const qe::db::Row line(q);
         const int row = m_list->maxRows() + 1;
         m_list->setMaxRows(row);
+        // A listed line names the order column by its kind of order; "单号" stands until one is.
+        m_list->setText(0, Order, OrderHeaders[type - 1]);
         const double order = type == 1   ? line.number(u"F_WoNo")
                              : type == 2 ? line.number(u"F_OrderOutNo")
                                          : line.number(u"F_PurNo");

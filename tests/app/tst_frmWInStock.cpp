@@ -530,6 +530,29 @@ TEST_F(StockInWindow, TheInspectedLinesPickerBoundsTheOrderByEveryBoxNotEmpty)
     }
 }
 
+// The picker's order column is headed "单号" until a line is listed; a listed line names it by
+// its kind of order, and a later search listing nothing leaves that name.
+TEST_F(StockInWindow, TheInspectedLinesPickerNamesItsOrderColumnByAListedLine)
+{
+    execute(u"insert into T_QItemh (F_ChkItemINo, F_ChkItemIDate, F_QType) values "
+            "(31, curdate(), 3)"_s);
+    execute(u"insert into T_QItemi (F_ChkItemINo, F_No, F_PurNo, F_ItemNo, F_AllowQty) values "
+            "(31, '1', 900, 'A1', 6)"_s);
+    auto *picker = openInspectedLinesOfSupplierS1();
+    ASSERT_TRUE(picker);
+    const struct {
+        QString from;
+        int rows;
+        QString header;
+    } searches[] = {{u"901"_s, 0, u"单号"_s}, {{}, 1, u"采购单号"_s}, {u"901"_s, 0, u"采购单号"_s}};
+    for (const auto &s : searches) {
+        picker->findChild<QLineEdit *>(u"TxtProdNo"_s)->setText(s.from);
+        picker->cmdquery_Click();
+        EXPECT_EQ(picker->vasFromQItem().maxRows(), s.rows) << s.from.toStdString();
+        EXPECT_EQ(picker->vasFromQItem().text(0, 7), s.header) << s.from.toStdString();
+    }
+}
+
 // A ticked line whose item cannot be read is told, stays as far as it was filled, and the
 // confirmation goes on with the next ticked line; the picker then closes.
 TEST_F(StockInWindow, ALineWhoseItemCannotBeReadStaysAndTheNextTickedLinesAreTaken)
