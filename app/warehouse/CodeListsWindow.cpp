@@ -54,14 +54,15 @@ CodeListsWindow::CodeListsWindow(CodeListsDeclaration declaration, QWidget *pare
         list.grid = new Grid(frame);
         list.grid->setObjectName(list.declaration.gridName);
         // Seen before the checks, which empty a refused name. A name repeats another row's
-        // as the repeat check judges it: exactly as typed, blanks counted; a name of blanks is
-        // refused as empty before any repeat.
+        // as the repeat check judges it: exactly as typed, blanks counted; only an empty name
+        // is refused as empty before any repeat, so a name of blanks alone repeats the same
+        // blanks.
         if (list.declaration.keyUnsaidAfterRepeatedName)
             handle(list.grid, &Grid::changed, [this, i](int col, int row) {
                 const Grid &g = *m_lists[i].grid;
                 const QString name = g.text(row, 2);
                 bool repeated = false;
-                for (int other = 1; col == 2 && !name.trimmed().isEmpty() && other <= g.maxRows();
+                for (int other = 1; col == 2 && !name.isEmpty() && other <= g.maxRows();
                      ++other)
                     repeated = repeated || (other != row && g.text(other, 2) == name);
                 m_lists[i].nameRepeated = repeated;

@@ -2253,9 +2253,11 @@ TEST_F(RelationWindow, APlaceIsCheckedTrimmedAndDeletedAsShown)
 // Enter on a new row whose typed name another row holds: the relation list says only the
 // repeat; the warehouse list also asks for the ID. Neither opens a row. A name that differs
 // from another row's only by a blank is no repeat: the relation list then asks for the ID
-// after the look-up's refusal.
+// after the look-up's refusal. A name of blanks alone repeats a row holding the same blanks.
 TEST_F(RelationWindow, EnterAfterARepeatedNameSaysTheMissingIdOnlyInTheWarehouseList)
 {
+    execute(u"insert into T_WPlace values ('P4', '  ')"_s);
+    execute(u"insert into t_wareplace values ('A01', 'P4')"_s);
     const struct {
         QString view;
         int list;
@@ -2268,10 +2270,11 @@ TEST_F(RelationWindow, EnterAfterARepeatedNameSaysTheMissingIdOnlyInTheWarehouse
          u"一号位 "_s,
          {u"该储位已被其他仓库使用，请重新输入！"_s, u"储位ID不能为空，请填写！"_s}},
         {u"仓库管理"_s, 1, u"成品仓"_s, {u"库名名称重复，请重填"_s, u"库名ID不能为空，请填写！"_s}},
+        {u"A01_成品仓"_s, 0, u"  "_s, {u"储位名称重复，请重填"_s}},
     };
     open();
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.view.toStdString());
+        SCOPED_TRACE((c.view + u'/' + c.name).toStdString());
         clickNode(c.view);
         auto &g = window->grid(c.list);
         click(Command::Add);
