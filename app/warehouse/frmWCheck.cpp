@@ -200,9 +200,16 @@ frmWCheck::frmWCheck(QWidget *parent)
     handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
         if (m_mode == WindowMode::Viewing || col != 2 || row < 1)
             return;
+        // An item taken there is entered as a typed one; a finder closed without a choice
+        // fills the row again and leaves its book quantity as it stood.
+        const QString before = grid().text(row, ItemCol);
         frame::ItemPicker::pick(*this, frame::GridCellTarget{&grid(), row, ItemCol},
-                                frame::ItemPicker::Offer::AllItems,
-                                [this, row] { fillItemColumns(row); });
+                                frame::ItemPicker::Offer::AllItems, [this, row, before] {
+                                    if (grid().text(row, ItemCol) == before)
+                                        fillItemColumns(row);
+                                    else
+                                        itemEntered(row);
+                                });
     });
 }
 
@@ -417,21 +424,16 @@ void frmWCheck::gridChange(int col, int row)
 {
     if (!checkRowEntry(row) || checkDuplicateItemPlace(row))
         return;
-    const QString item = grid().text(row, ItemCol).trimmed();
     switch (col) {
     case ItemCol:
-        fillItemColumns(row);
-        // The item's own place gives its book quantity at once.
-        if (grid().text(row, PlaceCol).isEmpty())
-            break;
-        [[fallthrough]];
+        itemEntered(row);
+        break;
     case UnitCol:
+        if (!grid().text(row, UnitCol).isEmpty())
+            takeBookQuantity(row);
+        break;
     case PlaceCol:
-        if (col == UnitCol && grid().text(row, UnitCol).isEmpty())
-            break;
-        grid().setText(row, BookCol,
-                       figure(stockAt(item, placeIdOf(grid().text(row, PlaceCol).trimmed()))
-                                  .value_or(0)));
+        takeBookQuantity(row);
         break;
     case CountCol:
         countedChanged(row);
@@ -448,6 +450,22 @@ void frmWCheck::gridChange(int col, int row)
     default:
         break;
     }
+}
+
+void frmWCheck::itemEntered(int row)
+{
+    fillItemColumns(row);
+    // The item's own place gives its book quantity at once.
+    if (!grid().text(row, PlaceCol).isEmpty())
+        takeBookQuantity(row);
+}
+
+void frmWCheck::takeBookQuantity(int row)
+{
+    grid().setText(row, BookCol,
+                   figure(stockAt(grid().text(row, ItemCol).trimmed(),
+                                  placeIdOf(grid().text(row, PlaceCol).trimmed()))
+                              .value_or(0)));
 }
 
 void frmWCheck::countedChanged(int row)

@@ -45,6 +45,10 @@ private:
     bool showNote(double number);
     void fillItemColumns(int row);
     void gridChange(int col, int row);
+    // An item entered in a row: its columns, and the book quantity at the place it fills.
+    void itemEntered(int row);
+    // The book quantity of the row's item at the row's place.
+    void takeBookQuantity(int row);
     // The row's counted and free stock as the change of either leaves them.
     void countedChanged(int row);
     void freeStockChanged(int row);

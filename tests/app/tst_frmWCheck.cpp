@@ -1,8 +1,10 @@
+#include "app/engineering/frmQueryAllItemNo.h"
 #include "app/warehouse/frmWCheck.h"
 #include "app/warehouse/frmWCheckQuery.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/app/ItemPickerTesting.h"
 #include "tests/support/GridLooks.h"
 #include "tests/support/GridTyping.h"
 
@@ -208,6 +210,44 @@ TEST_F(CheckWindow, LineEntryRules)
     qe::test::typeIntoCell(window->grid(), 3, 13, QStringLiteral("2"));
     EXPECT_TRUE(messages.texts().isEmpty());
     EXPECT_EQ(window->grid().text(3, 13) + u'|' + window->grid().text(3, 14), QStringLiteral("0|0"));
+}
+
+// An item taken in the finder of the button column is entered as a typed one: it fills its own
+// place and keeper, and that place gives the book quantity, which the count is measured against.
+TEST_F(CheckWindow, AnItemTakenInTheFinderTakesItsBookQuantity)
+{
+    shell::WindowRegistry::instance().add(frame::ItemPicker::windowName,
+                                          [] { return new engapp::frmQueryAllItemNo; });
+    open();
+    click(Command::Add);
+    chooseMode(4);
+    lineButton("cmdAdd");
+    Q_EMIT window->grid().buttonClicked(2, 1);
+    qe::test::pickInItemPicker(QStringLiteral("A1"));
+    if (HasFatalFailure())
+        return;
+    const auto cells = [this] {
+        QStringList texts;
+        for (int col : {1, 7, 8, 9})
+            texts << window->grid().text(1, col);
+        return texts.join(u'|').toStdString();
+    };
+    EXPECT_EQ(cells(), "A1|一号位|老王|7");
+    qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("10"));
+    EXPECT_EQ(window->grid().text(1, 11), QStringLiteral("3"));
+    click(Command::Save);
+    EXPECT_EQ(stored(), QStringLiteral("%1/5/zhang/0|1:A1@P1/K1/7/10/0").arg(number).toStdString());
+    // The finder closed without a choice leaves the book quantity as it stood.
+    click(Command::Update);
+    execute(QStringLiteral("update T_WStockQtyi set F_StockQty = 9"));
+    Q_EMIT window->grid().buttonClicked(2, 1);
+    auto &registry = shell::WindowRegistry::instance();
+    auto *finder =
+        qobject_cast<frame::PickerWindow *>(registry.openWindow(frame::ItemPicker::windowName));
+    ASSERT_NE(finder, nullptr);
+    finder->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !registry.openWindow(frame::ItemPicker::windowName); }));
+    EXPECT_EQ(cells(), "A1|一号位|老王|7");
 }
 
 // An item typed in other letters is the item the database stores: its row repeats the row of
