@@ -366,6 +366,14 @@ core::clsWSafeh frmWSafe::headerRecord(const QString &checker, const QString &ap
     return header;
 }
 
+bool frmWSafe::savesRow(int row) const
+{
+    const QString loadedItem = grid().rowKey(row).toString();
+    const QString item = grid().text(row, ItemCol);
+    return loadedItem.isEmpty() || m_changedLines.contains(loadedItem) ||
+           (!item.isEmpty() && item != loadedItem);
+}
+
 bool frmWSafe::fillLineRecord(int row, core::clsWSafei &line)
 {
     if (grid().text(row, ItemCol).isEmpty())
@@ -388,7 +396,7 @@ void frmWSafe::SaveClick()
         return say(u"安全库存单号、单号设置日期、制单人各项不能为空，请填写！"_s);
     core::clsWSafei line;
     for (int row = 1; row <= grid().maxRows(); ++row)
-        if (!fillLineRecord(row, line))
+        if (savesRow(row) && !fillLineRecord(row, line))
             return;
     const bool adding = m_mode == WindowMode::Adding;
     if (adding) {
@@ -523,10 +531,9 @@ qint16 frmWSafe::saveNote()
         // the save. The stored lines left untouched stay as they are stored now; a loaded row
         // the item finder wrote another item into is changed as a typed one is.
         for (int row = 1; row <= grid().maxRows(); ++row) {
-            const QString loadedItem = grid().rowKey(row).toString();
-            if (!loadedItem.isEmpty() && !m_changedLines.contains(loadedItem) &&
-                grid().text(row, ItemCol) == loadedItem)
+            if (!savesRow(row))
                 continue;
+            const QString loadedItem = grid().rowKey(row).toString();
             core::clsWSafei line;
             fillLineRecord(row, line);
             if ((loadedItem.isEmpty() ? lineRules.AddRecord(line)

@@ -47,6 +47,10 @@ private:
     void lockUpdatedNote();
     // The header as the fields show it, the checker and approver ids as given.
     core::clsWSafeh headerRecord(const QString &checker, const QString &approver) const;
+    // Whether a save writes the row: one added since the note was shown, a loaded one typed
+    // into, or one the item finder wrote another item into. A loaded row left as loaded, or
+    // whose typing was refused and emptied, keeps its stored line.
+    bool savesRow(int row) const;
     // A row as its line record; false after the message of the empty cell.
     bool fillLineRecord(int row, core::clsWSafei &line);
     void focusCell(int row, int col);

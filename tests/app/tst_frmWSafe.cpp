@@ -805,3 +805,41 @@ TEST_F(SafeWindow, AnItemPickedOverALoadedRowIsSavedAsTyped)
 }
 
 } // namespace
+
+// A modify writes the loaded rows typed into and the rows added: a loaded row whose typing was
+// refused, and so emptied, was not changed and keeps its stored line; one typed into before the
+// refusal still stops the save at its empty cell.
+TEST_F(SafeWindow, ALoadedRowWhoseTypingWasRefusedKeepsItsStoredLine)
+{
+    struct Case {
+        const char *accepted; // a quantity typed into row 1 and kept, or none
+        int col;
+        const char *refused;
+        const char *message; // at the save
+    };
+    const Case cases[] = {
+        {nullptr, 6, "x", ""},
+        {nullptr, 1, "ZZ", ""},
+        {"7", 6, "x", "安全库存量不能为空，请填写！"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.refused);
+        qe::test::clearTables({"t_wsafeh", "t_wsafei", "T_SItemNo"});
+        open();
+        addNote("5");
+        click(Command::Update);
+        if (c.accepted)
+            qe::test::typeIntoCell(window->grid(), 1, 6, QString::fromLatin1(c.accepted));
+        qe::test::typeIntoCell(window->grid(), 1, c.col, QString::fromLatin1(c.refused));
+        ASSERT_EQ(window->grid().text(1, c.col), QString());
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().value(0).toStdString(), c.message);
+        EXPECT_EQ(stored(), QStringLiteral("%1/zhang///0|A1=5,A2=5").arg(number).toStdString());
+        EXPECT_EQ(window->windowMode(), *c.message ? frame::WindowMode::Modifying
+                                                    : frame::WindowMode::Viewing);
+        if (!*c.message)
+            EXPECT_EQ(window->grid().text(1, c.col), c.col == 1 ? QStringLiteral("A1") : QStringLiteral("5"));
+        close();
+    }
+}
