@@ -419,6 +419,28 @@ TEST_F(ProductReturnWindow, TwoBatchesOfOneOrderAndItemKeepOneDeductionOfBoth)
     EXPECT_EQ(deductions(), "");
 }
 
+// A shown note's grid stands on its first cell, so the clerk's first click on another row
+// leaves a cell and the next Delete takes the clicked line, not the whole note.
+TEST_F(ProductReturnWindow, AFirstClickOnAShownNotesRowMakesDeleteTakeThatLine)
+{
+    const QStringList told = saveReturnOfTwoLines();
+    ASSERT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
+    window->TreeviewClick();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.activeRow(), 1);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                      g.visualRect(g.model()->index(1, frmWItemChkOut::Qty - 1)).center());
+    ASSERT_EQ(g.activeRow(), 2);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0),
+              QStringLiteral("注意！你正在执行产品退回明细中编号为 2 的删除操作！！！"));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ProdNo) from t_witemchkouti")),
+              QStringLiteral("100"));
+}
+
 // A workstation saving the return holds its header while it rewrites the lines: the whole
 // delete waits for the header before it reads the lines, then takes every line as that save
 // left it, with no error between the two.
