@@ -200,15 +200,19 @@ frmWCheck::frmWCheck(QWidget *parent)
     handle(&grid(), &qe::widgets::Grid::buttonClicked, [this](int col, int row) {
         if (m_mode == WindowMode::Viewing || col != 2 || row < 1)
             return;
-        // An item taken there is entered as a typed one; a finder closed without a choice
-        // fills the row again and leaves its book quantity as it stood.
-        const QString before = grid().text(row, ItemCol);
+        // An item taken there is entered as a typed one, on every row the pick wrote (ticked
+        // items fill the rows from this one on); a finder closed without a choice fills the
+        // row again and leaves its book quantity as it stood.
+        QStringList before;
+        for (int r = row; r <= grid().maxRows(); ++r)
+            before << grid().text(r, ItemCol);
         frame::ItemPicker::pick(*this, frame::GridCellTarget{&grid(), row, ItemCol},
                                 frame::ItemPicker::Offer::AllItems, [this, row, before] {
-                                    if (grid().text(row, ItemCol) == before)
+                                    if (grid().text(row, ItemCol) == before.value(0))
                                         fillItemColumns(row);
-                                    else
-                                        itemEntered(row);
+                                    for (int r = row; r <= grid().maxRows(); ++r)
+                                        if (grid().text(r, ItemCol) != before.value(r - row))
+                                            itemEntered(r);
                                 });
     });
 }

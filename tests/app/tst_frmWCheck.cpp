@@ -8,6 +8,7 @@
 #include "tests/support/GridLooks.h"
 #include "tests/support/GridTyping.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
@@ -248,6 +249,50 @@ TEST_F(CheckWindow, AnItemTakenInTheFinderTakesItsBookQuantity)
     finder->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !registry.openWindow(frame::ItemPicker::windowName); }));
     EXPECT_EQ(cells(), "A1|一号位|老王|7");
+}
+
+// Ticked items fill the rows from the clicked one on: each row the pick wrote is entered as a
+// typed item is, with the book quantity at the row's place, not the figures of the item it
+// replaced.
+TEST_F(CheckWindow, TickedItemsTakeTheBookQuantityOfEveryRowTheyWrite)
+{
+    shell::WindowRegistry::instance().add(frame::ItemPicker::windowName,
+                                          [] { return new engapp::frmQueryAllItemNo; });
+    execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit, F_Type, "
+                           "F_PlaceID, F_WempID) values ('A3', '螺母', 'M5', '个', '材料', 'P1', 'K1')"));
+    execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) "
+                           "values ('A3', 'P1', 4)"));
+    open();
+    click(Command::Add);
+    chooseMode(4);
+    lineButton("cmdAdd");
+    typeLine(1, "A2", "二号位", "1", "0");
+    lineButton("cmdAdd");
+    typeLine(2, "B1", "一号位", "1", "0");
+    Q_EMIT window->grid().buttonClicked(2, 1);
+    auto &registry = shell::WindowRegistry::instance();
+    auto *finder =
+        qobject_cast<frame::PickerWindow *>(registry.openWindow(frame::ItemPicker::windowName));
+    ASSERT_NE(finder, nullptr);
+    auto *types = finder->findChild<QComboBox *>(QStringLiteral("cboItem"));
+    types->setCurrentIndex(types->findText(QStringLiteral("所有类型")));
+    Q_EMIT types->activated(types->currentIndex());
+    QTest::mouseClick(finder->findChild<QCheckBox *>(QStringLiteral("chkSelMulStatus")),
+                      Qt::LeftButton);
+    for (int row = 1; row <= finder->list().maxRows(); ++row)
+        if (finder->list().text(row, 2) == QStringLiteral("A1") ||
+            finder->list().text(row, 2) == QStringLiteral("A3"))
+            finder->list().setText(row, 1, QStringLiteral("1"));
+    QTest::mouseClick(finder->findChild<QPushButton *>(QStringLiteral("cmdok")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !registry.openWindow(frame::ItemPicker::windowName); }));
+    const auto row = [this](int r) {
+        QStringList texts;
+        for (int col : {1, 4, 7, 9})
+            texts << window->grid().text(r, col);
+        return texts.join(u'|').toStdString();
+    };
+    EXPECT_EQ(row(1), "A1|螺丝|二号位|0");
+    EXPECT_EQ(row(2), "A3|螺母|一号位|4");
 }
 
 // An item typed in other letters is the item the database stores: its row repeats the row of
