@@ -271,12 +271,8 @@ TEST_F(CheckWindow, TickedItemsTakeTheBookQuantityOfEveryRowTheyWrite)
     typeLine(2, "B1", "一号位", "1", "0");
     Q_EMIT window->grid().buttonClicked(2, 1);
     auto &registry = shell::WindowRegistry::instance();
-    auto *finder =
-        qobject_cast<frame::PickerWindow *>(registry.openWindow(frame::ItemPicker::windowName));
+    auto *finder = qe::test::itemPickerOnEveryType();
     ASSERT_NE(finder, nullptr);
-    auto *types = finder->findChild<QComboBox *>(QStringLiteral("cboItem"));
-    types->setCurrentIndex(types->findText(QStringLiteral("所有类型")));
-    Q_EMIT types->activated(types->currentIndex());
     QTest::mouseClick(finder->findChild<QCheckBox *>(QStringLiteral("chkSelMulStatus")),
                       Qt::LeftButton);
     for (int row = 1; row <= finder->list().maxRows(); ++row)
