@@ -11,6 +11,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -57,7 +58,10 @@ CodeListsWindow::CodeListsWindow(CodeListsDeclaration declaration, QWidget *pare
         // as the repeat check judges it: exactly as typed, blanks counted; only an empty name
         // is refused as empty before any repeat, so a name of blanks alone repeats the same
         // blanks.
-        if (list.declaration.keyUnsaidAfterRepeatedName)
+        if (list.declaration.keyUnsaidAfterRepeatedName) {
+            // Every key press in the list starts afresh, before the edit it ends is checked:
+            // a repeat a mouse move reported keeps no later Enter quiet.
+            list.grid->installEventFilter(this);
             handle(list.grid, &Grid::changed, [this, i](int col, int row) {
                 const Grid &g = *m_lists[i].grid;
                 const QString name = g.text(row, 2);
@@ -67,6 +71,7 @@ CodeListsWindow::CodeListsWindow(CodeListsDeclaration declaration, QWidget *pare
                     repeated = repeated || (other != row && g.text(other, 2) == name);
                 m_lists[i].nameRepeated = repeated;
             });
+        }
         list.binding = new frame::GridBinding(*list.grid, list.declaration.columns,
                                               [this] { return m_mode; });
         list.binding->setParent(this);
@@ -237,11 +242,20 @@ void CodeListsWindow::SaveClick()
         shell::MDIMain::current()->RecovWhsName();
 }
 
+bool CodeListsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress)
+        for (List &l : m_lists)
+            if (l.grid == watched)
+                l.nameRepeated = false;
+    return frame::FunctionWindow::eventFilter(watched, event);
+}
+
 void CodeListsWindow::enterAtEnd(int index, int key)
 {
     List &list = m_lists[index];
-    // Any key in the grid ends what the last change left to say.
-    const bool nameRepeated = std::exchange(list.nameRepeated, false);
+    // The repeat the edit this key ended reported keeps the missing ID unsaid.
+    const bool nameRepeated = list.nameRepeated;
     Grid &g = *list.grid;
     const int row = g.activeRow();
     if ((key != Qt::Key_Return && key != Qt::Key_Enter) || m_mode != WindowMode::Adding ||

@@ -126,6 +126,7 @@ public:
 protected:
     CodeListsWindow(CodeListsDeclaration declaration, QWidget *parent = nullptr);
     void Form_Load() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // The row the lists stand in, for a window's own chooser beside them.
     QBoxLayout &body() const { return *m_body; }
     void show(int list);
@@ -156,7 +157,7 @@ private:
         std::vector<std::unique_ptr<qe::Record>> loaded; // what each loaded row was read as
         QSet<int> changed;
         bool keysLockedByModify = false; // a Modify locked the key column for good
-        bool nameRepeated = false; // the last change typed a name another row holds
+        bool nameRepeated = false; // a change this key press ended typed a name another row holds
     };
     void load(List &list);
     void enterAtEnd(int list, int key);

@@ -2288,6 +2288,32 @@ TEST_F(RelationWindow, EnterAfterARepeatedNameSaysTheMissingIdOnlyInTheWarehouse
     }
 }
 
+// The repeat a mouse move reported belongs to that move: the next key starts afresh, so Enter
+// on the emptied name with no ID asks for the ID.
+TEST_F(RelationWindow, ARepeatRefusedByAMouseMoveDoesNotSilenceALaterEnter)
+{
+    open();
+    clickNode(u"A01_成品仓"_s);
+    auto &g = window->grid(0);
+    click(Command::Add);
+    const int row = g.maxRows();
+    g.setActiveCell(row, 2);
+    g.edit(g.currentIndex());
+    auto *line = qobject_cast<QLineEdit *>(g.indexWidget(g.currentIndex()));
+    ASSERT_TRUE(line);
+    line->insert(u"一号位"_s);
+    messages.clear();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                      g.visualRect(g.model()->index(row - 1, 0)).center());
+    ASSERT_EQ(messages.texts(), QStringList{u"储位名称重复，请重填"_s});
+    ASSERT_EQ(g.activeCol(), 2);
+    messages.clear();
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(messages.texts(), QStringList{u"储位ID不能为空，请填写！"_s});
+    EXPECT_EQ(g.activeCol(), 1);
+    EXPECT_EQ(g.maxRows(), row);
+}
+
 // Save judges each cell as typed: a cell of blanks is not empty and stores an empty value.
 TEST_F(RelationWindow, SaveTakesACellOfBlanksAsAnEmptyValue)
 {
