@@ -474,6 +474,15 @@ void Grid::mousePressEvent(QMouseEvent *event)
     // A click on the cells marks rows, even the very rows a select-all holds.
     m_wholeColumns = false;
     QTableView::mousePressEvent(event);
+    // A window that sent the cursor back (the edit the click ended was refused) has it on
+    // the refused cell: that cell is the one marked, not the cell under the pointer.
+    if (const QModelIndex current = currentIndex();
+        current.isValid() && m_pressed.isValid() && current != QModelIndex(m_pressed) &&
+        !selectionModel()->isSelected(current))
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect |
+                                              (selectionBehavior() == SelectRows
+                                                   ? QItemSelectionModel::Rows
+                                                   : QItemSelectionModel::NoUpdate));
     Q_EMIT mouseDown(event->button());
 }
 

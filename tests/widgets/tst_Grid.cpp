@@ -462,6 +462,27 @@ TEST_F(GridTest, LeavingTheCellCanBeCancelled)
     EXPECT_EQ(left, (QList<QList<int>>{{1, 1, 3, 2}, {1, 1, 3, 2}}));
 }
 
+// A click that ends an edit the window refuses leaves the cursor on the refused cell, which the
+// window sends it back to: that cell is the one marked, not the cell clicked.
+TEST_F(GridTest, AClickWhoseEditIsRefusedMarksTheCellTheCursorWentBackTo)
+{
+    QObject::connect(&grid, &Grid::changed, &grid, [this](int col, int row) {
+        grid.setText(row, col, {});
+        grid.setActiveCell(row, col);
+    });
+    grid.setActiveCell(2, 2);
+    if (!grid.indexWidget(grid.currentIndex()))
+        grid.edit(grid.currentIndex());
+    auto *line = qobject_cast<QLineEdit *>(grid.indexWidget(grid.currentIndex()));
+    ASSERT_TRUE(line);
+    line->insert(QStringLiteral("X"));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.visualRect(grid.cells().index(1, 0)).center());
+    EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(2, 2));
+    EXPECT_EQ(grid.selectionModel()->selectedIndexes(),
+              QModelIndexList{grid.cells().index(1, 1)});
+}
+
 TEST_F(GridTest, ClicksReportColumnAndRowWithTheHeaderAsRowZero)
 {
     GridCellFormat button = format(GridCellType::Button);
