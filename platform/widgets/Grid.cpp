@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QScopedValueRollback>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -434,6 +435,22 @@ QString Grid::layoutPath(const QString &reportsFolder, const QString &window, co
 
 void Grid::keyPressEvent(QKeyEvent *event)
 {
+    // A text key that reaches the grid while the active cell's editor stands open (the focus
+    // came back to the grid when a message box closed) is typed into that cell, as the cell
+    // takes every key typed on it, rather than sending the cursor to a row starting with it.
+    // A key the editor leaves comes back up here: it is handled as the grid's own.
+    const bool typed = !event->text().isEmpty() && event->text().front().isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                               Qt::MetaModifier));
+    if (QWidget *editor = indexWidget(currentIndex()); typed && editor && !m_passingKeyOn) {
+        editor->setFocus(Qt::OtherFocusReason);
+        if (QWidget *typedInto = QApplication::focusWidget();
+            typedInto && (typedInto == editor || editor->isAncestorOf(typedInto))) {
+            const QScopedValueRollback passing(m_passingKeyOn, true);
+            QCoreApplication::sendEvent(typedInto, event);
+            return;
+        }
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && m_mode == OperationMode::Normal) {
         // Enter in an editor reaches the grid too: the text is kept before the window hears

@@ -167,6 +167,7 @@ private:
     OperationMode m_mode = OperationMode::Normal;
     bool m_applyingColumns = false;
     bool m_restoringCell = false;
+    bool m_passingKeyOn = false; // a typed key is being handed on to the open editor
     bool m_fitPending = false;
     bool m_wholeColumns = false; // the corner's or Ctrl+A's selection, unchanged since
     QPersistentModelIndex m_pressed;

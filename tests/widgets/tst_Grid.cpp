@@ -137,6 +137,24 @@ TEST_F(GridTest, TypingReplacesTheTextAndEnterMovesToTheNextShownCell)
     EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(2, 1));
 }
 
+// A cell whose editor stands open takes the keys that reach the grid itself (a message box
+// closing gives the focus back to the grid): a letter is typed into the cell, it does not send
+// the cursor to a row starting with it.
+TEST_F(GridTest, KeysThatReachTheGridAreTypedIntoTheOpenEditor)
+{
+    grid.setText(1, 1, QStringLiteral("P2"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    grid.setActiveCell(2, 1);
+    if (!grid.indexWidget(grid.currentIndex()))
+        grid.edit(grid.currentIndex());
+    ASSERT_TRUE(grid.indexWidget(grid.currentIndex()));
+    QTest::keyClicks(&grid, QStringLiteral("P3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grid.text(2, 1), QStringLiteral("P3"));
+    EXPECT_EQ(grid.text(1, 1), QStringLiteral("P2"));
+    EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(2, 2));
+}
+
 // Enter commits and closes the editor once: neither the editor's own queued commit nor a window
 // whose change handler took the focus away (as a message box does) meets an editor already
 // gone, which Qt would report as one that does not belong to the view.
