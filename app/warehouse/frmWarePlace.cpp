@@ -28,6 +28,15 @@ const QString NothingToDelete = u"已无记录可删除"_s;
 const QString FirstTabCaption = u"本仓库分配的储位信息"_s;
 const QString TabCaptionAfterName = u"占有的储位"_s;
 enum View : int { Relations, Warehouses, Places };
+// A warehouse node carries its warehouse's ID beside the text "ID_name", so an ID holding the
+// joining "_" reads back as it is stored, and the name as the rest of the text.
+constexpr int WarehouseIdRole = Qt::UserRole;
+
+void showWarehouse(QTreeWidgetItem &node, const QString &id, const QString &name)
+{
+    node.setText(0, id + u'_' + name);
+    node.setData(0, WarehouseIdRole, id);
+}
 
 // The places assigned to the warehouse the window has chosen, written as its relations.
 class WarePlaceSource : public frame::RecordSource {
@@ -303,16 +312,16 @@ void frmWarePlace::Form_Load()
     LoadWarePlaceTree();
     if (QTreeWidgetItem *first = m_tree->node(4)) {
         m_tree->selectNode(first);
-        chooseWarehouse(first->text(0));
+        chooseWarehouse(*first);
     }
     CodeListsWindow::Form_Load();
     m_freePlaces->setEnabled(false);
 }
 
-void frmWarePlace::chooseWarehouse(const QString &node)
+void frmWarePlace::chooseWarehouse(const QTreeWidgetItem &node)
 {
-    *m_warehouse = node.section(u'_', 0, 0);
-    *m_warehouseName = node.section(u'_', 1);
+    *m_warehouse = node.data(0, WarehouseIdRole).toString();
+    *m_warehouseName = node.text(0).mid(m_warehouse->size() + 1);
     m_tab->setTabText(0, *m_warehouseName + TabCaptionAfterName);
 }
 
@@ -331,7 +340,7 @@ void frmWarePlace::LoadWarePlaceTree()
     QList<core::clsWareName> warehouses;
     stockrules::clsBusWareName().QueryAll(warehouses);
     for (const core::clsWareName &w : std::as_const(warehouses))
-        m_tree->addNode(relations, w.WareNameID + u'_' + w.WareName);
+        showWarehouse(*m_tree->addNode(relations, {}), w.WareNameID, w.WareName);
     relations->setExpanded(true);
 }
 
@@ -339,7 +348,8 @@ void frmWarePlace::nodeClicked()
 {
     if (mode() != frame::WindowMode::Viewing || !m_tree->currentItem())
         return;
-    const QString text = m_tree->currentItem()->text(0);
+    const QTreeWidgetItem &node = *m_tree->currentItem();
+    const QString text = node.text(0);
     // Each view shows its list as it is stored now.
     for (const auto &[root, view] : {std::pair{WarehouseRoot, int(Warehouses)},
                                      std::pair{PlaceRoot, int(Places)}})
@@ -350,7 +360,7 @@ void frmWarePlace::nodeClicked()
     showView(Relations);
     if (text == RelationRoot)
         return;
-    chooseWarehouse(text);
+    chooseWarehouse(node);
     reload(Relations);
 }
 
@@ -422,17 +432,16 @@ void frmWarePlace::rowWritten(int list, const qe::Record &record, const qe::Reco
     if (list != Warehouses)
         return;
     const auto &warehouse = static_cast<const core::clsWareName &>(record);
-    const QString text = warehouse.WareNameID + u'_' + warehouse.WareName;
     QTreeWidgetItem *relations = m_tree->findText(RelationRoot);
     if (!former) {
-        m_tree->addNode(relations, text);
+        showWarehouse(*m_tree->addNode(relations, {}), warehouse.WareNameID, warehouse.WareName);
         return;
     }
     const QString formerId = static_cast<const core::clsWareName &>(*former).WareNameID;
     for (int i = 0; i < relations->childCount(); ++i)
         if (QTreeWidgetItem *node = relations->child(i);
-            node->text(0).section(u'_', 0, 0) == formerId) {
-            node->setText(0, text);
+            node->data(0, WarehouseIdRole).toString() == formerId) {
+            showWarehouse(*node, warehouse.WareNameID, warehouse.WareName);
             break;
         }
     if (formerId == *m_warehouse)

@@ -9,6 +9,7 @@ class NodeTree;
 
 class QPushButton;
 class QTabWidget;
+class QTreeWidgetItem;
 
 namespace stockapp {
 
@@ -50,8 +51,8 @@ private:
     // clicked after a warehouse leaves that warehouse's places on the tab).
     bool relationsWithoutWarehouse() const;
     void nodeClicked();
-    // The warehouse of a node's text ("ID_name") is the one the relation list shows.
-    void chooseWarehouse(const QString &node);
+    // The warehouse of a node (shown as "ID_name") is the one the relation list shows.
+    void chooseWarehouse(const QTreeWidgetItem &node);
     // One of the three lists, the relation list on its tab.
     void showView(int view);
     void takeFreePlaces();

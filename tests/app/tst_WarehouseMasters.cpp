@@ -1752,6 +1752,41 @@ TEST_F(RelationWindow, TheFreePlacePickerAppendsTheTickedPlacesOnce)
 
 // A place saved into a warehouse another workstation deleted meanwhile is refused as an add
 // the table refuses: no relation is left naming a warehouse that is gone.
+// A warehouse node stands for its warehouse exactly, also when the warehouse's ID holds the "_"
+// that joins ID and name in the node's text: its places are listed and assigned under that ID,
+// not under the warehouse named by the text before the first "_", and its rename renames its
+// own node.
+TEST_F(RelationWindow, AWarehouseIdHoldingTheJoiningMarkKeepsItsOwnPlaces)
+{
+    qe::test::clearTables({"t_warename", "t_wareplace"});
+    execute(u"insert into t_warename values ('A', '外仓'), ('A_1', '成品')"_s);
+    execute(u"insert into t_wareplace values ('A_1', 'P1')"_s);
+    open();
+    clickNode(u"A_1_成品"_s);
+    EXPECT_EQ(window->warehouse(), u"A_1"_s);
+    auto &g = window->grid(0);
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 1), u"P1"_s);
+    click(Command::Add);
+    commitCell(g, 2, 1, u"P2"_s);
+    click(Command::Save);
+    EXPECT_EQ(scalar(u"select group_concat(F_WareNameID, '=', F_PlaceID order by F_PlaceID) "
+                     "from t_wareplace"_s)
+                  .toString(),
+              u"A_1=P1,A_1=P2"_s);
+
+    clickNode(u"仓库管理"_s);
+    auto &list = window->grid(1);
+    const int row = list.text(1, 1) == u"A_1"_s ? 1 : 2;
+    ASSERT_EQ(list.text(row, 1), u"A_1"_s);
+    click(Command::Update);
+    commitCell(list, row, 2, u"新仓"_s);
+    click(Command::Save);
+    QStringList nodes = treeWarehouses().split(u'|');
+    nodes.sort();
+    EXPECT_EQ(nodes, (QStringList{u"A_1_新仓"_s, u"A_外仓"_s}));
+}
+
 TEST_F(RelationWindow, ASaveUnderAWarehouseDeletedMeanwhileAssignsNoPlace)
 {
     execute(u"insert into t_warename values ('C01', '外仓')"_s);
