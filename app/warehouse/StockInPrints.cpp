@@ -3,6 +3,7 @@
 #include "app/frame/PrintParameterWindow.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "platform/db/TypedText.h"
 #include "platform/report/FrmReports.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportSteps.h"
@@ -76,9 +77,11 @@ QVariant asText(const QString &text)
     return text;
 }
 
+// A batch or order bound is the number its text begins with, as the database reads a typed
+// text against a number.
 QVariant asNumber(const QString &text)
 {
-    return text.trimmed().toDouble();
+    return qe::db::leadingNumber(text);
 }
 
 } // namespace

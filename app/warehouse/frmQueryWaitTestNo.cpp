@@ -5,6 +5,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/Row.h"
 #include "platform/db/ServerClock.h"
+#include "platform/db/TypedText.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
@@ -159,13 +160,15 @@ void frmQueryWaitTestNo::cmdQueryBCust_Click()
         s.params.append(m_partner);
     }
     // A from/to pair counts once its from-box is filled: from the one to the other, a blank
-    // to-box taken as it is. Without a from-value the line needs only to carry the column.
+    // to-box taken as it is. Without a from-value the line needs only to carry the column. A
+    // number is bounded by the number its text begins with, as the database reads a typed
+    // text against a number.
     const auto range = [&](const QString &column, const QString &from, const QString &to,
                            bool numbers) {
         const QString a = box(from).text().trimmed();
         const QString b = box(to).text().trimmed();
         const auto value = [numbers](const QString &t) -> QVariant {
-            return numbers ? QVariant(t.toDouble()) : QVariant(t);
+            return numbers ? QVariant(qe::db::leadingNumber(t)) : QVariant(t);
         };
         if (a.isEmpty()) {
             s.sql += u" and %1 is not null"_s.arg(column);

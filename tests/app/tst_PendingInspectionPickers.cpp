@@ -123,12 +123,14 @@ TEST_F(InspectionPickers, TheNumberPickerOpensOnThisMonthAndWantsAPartner)
         EXPECT_EQ(picker.gridWaitTest().text(1, 1), text);
         EXPECT_EQ(model->data(mark, Qt::CheckStateRole).toInt(), int(state));
     }
-    // A range counts from its from-box on: a missing to-value finds nothing.
+    // A range counts from its from-box on: a missing to-value finds nothing. A bound is the
+    // number its text begins with.
     const struct {
         QString from, to;
         int rows;
     } ranges[] = {{u"20240305001"_s, u"20240305001"_s, 1}, {u"20240305001"_s, {}, 0},
-                  {{}, u"1"_s, 1}, {u"20240305002"_s, u"20249999999"_s, 0}};
+                  {{}, u"1"_s, 1}, {u"20240305002"_s, u"20249999999"_s, 0},
+                  {u"20240305001"_s, u"20240305001号"_s, 1}};
     for (const auto &r : ranges) {
         picker.box(u"txtWaitTestNo"_s).setText(r.from);
         picker.box(u"txtWaitTestNoTo"_s).setText(r.to);

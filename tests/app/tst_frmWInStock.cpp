@@ -767,6 +767,11 @@ TEST_F(StockInWindow, PrintsByKindAndByInspectionSumTheirGroups)
     EXPECT_TRUE(printed(byKind, u"f_initype"_s).isEmpty());
     byKind.choice().setCurrentText(QString());
     EXPECT_EQ(printed(byKind, u"f_initype"_s), QStringList{u"采购入库 10 4 10 4"_s});
+    // A batch bound is the number its text begins with: "202403010号" lies above the purchase
+    // line's batch 0.
+    byKind.box(u"StarProdNo"_s).setText(u"202403010号"_s);
+    byKind.box(u"EndProdNo"_s).setText(u"2024030101"_s);
+    EXPECT_TRUE(printed(byKind, u"f_initype"_s).isEmpty());
     byKind.box(u"StarProdNo"_s).setText(u"2024030101"_s);
     byKind.box(u"EndProdNo"_s).setText(u"20240301001"_s);
     EXPECT_FALSE(byKind.reportStatement());
