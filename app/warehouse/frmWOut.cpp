@@ -239,6 +239,11 @@ void frmWOut::treeClick()
     const QTreeWidgetItem *node = tree().currentItem();
     if (node && isDocumentNode(node))
         showNote(node->text(0).toDouble());
+    browseShown();
+}
+
+void frmWOut::browseShown()
+{
     browse(!fieldText(OutNoField).isEmpty());
     m_byOrder->setEnabled(false);
     m_lineDelete = false;
@@ -588,8 +593,11 @@ void frmWOut::SaveClick()
     grid().setColumnLocked(Place, false);
     LoadTree();
     tree().setEnabled(true);
+    // The note is shown as stored also where the tree does not list it (a customer the user's
+    // data rights leave out): its stored lines are what a modify or a line delete works on.
     selectDocumentNode(digits(note.OutNo));
-    treeClick();
+    showNote(note.OutNo);
+    browseShown();
     tree().setFocus();
 }
 

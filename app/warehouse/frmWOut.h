@@ -94,6 +94,8 @@ private:
     // After a note's header went with its last line.
     void showAfterDeletedNote();
     void showNote(double number);
+    // The window browsing the note it shows, or none.
+    void browseShown();
     void ShowWOuth(const core::clsWOuth &note);
     void ShowWOuti();
     void gridChange(int row, int col);

@@ -1431,3 +1431,28 @@ TEST_F(ShippingWindow, AShownNoteListsItsCustomersAddressesAsTheyStandNow)
 }
 
 } // namespace
+
+// A note saved for a customer the user's customer data rights leave out is not listed in the
+// tree; the window still shows it as stored, lines included, so a modify rewrites its stored
+// line rather than adding the row again.
+TEST_F(ShippingWindow, ANoteSavedForAHiddenCustomerStaysShownWithItsStoredLines)
+{
+    execute(QStringLiteral("insert into t_dataright (F_ModuleID, F_UserID, F_RightID) values "
+                           "('C', 'U1', 'C02')"));
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    click(Command::Save);
+    const qint64 number = firstOfToday();
+    ASSERT_EQ(count("t_wouti"), 1) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOutNo")), QString::number(number));
+    EXPECT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, frmWOut::OutQty, QStringLiteral("6"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_OutQty) from t_wouti")),
+              QStringLiteral("6"));
+    EXPECT_EQ(stock(), QStringLiteral("94"));
+}
