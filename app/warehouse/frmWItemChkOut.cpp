@@ -369,12 +369,14 @@ void frmWItemChkOut::LoadLines()
                                                        stored);
     m_storedRows = int(stored.size());
     m_changed = QVector<int>(m_storedRows + 1, 0);
+    m_storedPlaces = QVector<QString>(m_storedRows + 1);
     qe::widgets::Grid &g = grid();
     g.setMaxRows(0);
     g.setMaxRows(m_storedRows);
     for (int row = 1; row <= m_storedRows; ++row) {
         const core::clsWItemChkOuti &line = stored[row - 1];
         g.setRowKey(row, line.No);
+        m_storedPlaces[row] = line.PlaceID;
         InitLineRow(row);
         g.setText(row, BackType,
                   line.BackType == 1 ? Before : line.BackType == 2 ? After : QString());
@@ -454,6 +456,13 @@ QString frmWItemChkOut::placeId(const QString &name) const
     core::clsWPlace place;
     place.PlaceName = name.trimmed();
     return stockrules::clsBusWPlace().GetPlaceIDByPlaceName(place) == 1 ? place.PlaceID : QString();
+}
+
+QString frmWItemChkOut::rowPlaceId(int row) const
+{
+    if (windowMode() == WindowMode::Modifying && row <= m_storedRows && row < m_storedPlaces.size())
+        return m_storedPlaces[row];
+    return placeId(grid().text(row, Place));
 }
 
 // ---- the commands

@@ -114,6 +114,10 @@ private:
     void deleteCurrentLine();
     bool deleteHeader(double number);
     QString placeId(const QString &name) const;
+    // The place a row returns from: a stored line changed while its note is modified keeps the
+    // place it is stored at (its place is locked, and place names need not be unique); any
+    // other row's is the place its name finds.
+    QString rowPlaceId(int row) const;
     double cell(int row, int col) const;
 
     QGroupBox *m_sourceFrame;
@@ -122,6 +126,8 @@ private:
     SerialCapture<suite::clsIbt1> m_capture;
     QLabel *m_returnerLabel = nullptr;
     int m_storedRows = 0;
+    // The places the shown stored lines are stored at, by row.
+    QVector<QString> m_storedPlaces;
     QVector<int> m_changed;
     bool m_lineDelete = false;
 };

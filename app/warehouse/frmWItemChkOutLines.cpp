@@ -325,7 +325,7 @@ bool frmWItemChkOut::CheckPlaceStock(int row)
             if (g.text(r, BackType) == After)
                 own += storedQty(r);
         }
-    const QString place = placeId(g.text(row, Place));
+    const QString place = rowPlaceId(row);
     if (place.isEmpty()) {
         say(u"仓库不正确"_s);
         return false;
@@ -390,7 +390,7 @@ bool frmWItemChkOut::ReadLineRow(int row, core::clsWItemChkOuti &line)
     } else {
         if (g.text(row, Place).isEmpty())
             return refuse(u"储位不能为空，请选择！"_s, Place);
-        line.PlaceID = placeId(g.text(row, Place));
+        line.PlaceID = rowPlaceId(row);
         // A place that is gone gives stock back nowhere.
         if (line.PlaceID.isEmpty())
             return refuse(u"仓库不正确"_s, Place);

@@ -356,6 +356,9 @@ bool frmWPurOut::ShowNote(double number)
     QList<core::clsWPurOuti> stored;
     stockrules::clsBusWPurOuti().QueryRecord(stored, note.BackNo);
     showLines(stored);
+    m_shownPlaces.clear();
+    for (const core::clsWPurOuti &l : std::as_const(stored))
+        m_shownPlaces.append(l.PlaceID);
     // Each line offers what it offered when it was entered: the items of its order and the
     // places holding its item, for a kept row a refused save opens again.
     for (int row = 1; row <= stored.size(); ++row) {
@@ -431,8 +434,12 @@ void frmWPurOut::UpdateClick()
     lockKeptColumns(true);
     m_keptRows.clear();
     const QList<core::clsWPurOuti> shown = readLines(frame::numericValue(fieldText(NumberField)));
-    for (int row = 1; row <= int(shown.size()); ++row)
-        m_keptRows.append({shown[row - 1], grid().text(row, Place).trimmed()});
+    for (int row = 1; row <= int(shown.size()); ++row) {
+        // The row's line is stored at the place shown, whose name another place may bear too.
+        core::clsWPurOuti line = shown[row - 1];
+        line.PlaceID = m_shownPlaces.value(row - 1, line.PlaceID);
+        m_keptRows.append({line, grid().text(row, Place).trimmed()});
+    }
     m_findSupplier->setEnabled(false);
     qobject_cast<QLineEdit *>(field(SupplierField))->setReadOnly(true);
 }
@@ -553,7 +560,7 @@ bool frmWPurOut::placeHolds(int row, const QString &qty)
     qe::widgets::Grid &g = grid();
     core::clsWStockQtyi stock;
     stock.ItemNo = g.text(row, Item).trimmed();
-    stock.PlaceID = placeId(g.text(row, Place));
+    stock.PlaceID = rowPlaceId(row);
     stockrules::clsBusWStockQtyi().QueryStockQtyiRecord(stock);
     core::clsWPurOuti saved;
     saved.BackNo = frame::numericValue(fieldText(NumberField));
@@ -654,6 +661,15 @@ bool frmWPurOut::isRowsLine(const core::clsWPurOuti &stored, const core::clsWPur
            (row.PlaceID.isEmpty() || placeName(stored.PlaceID).trimmed() == rowPlace);
 }
 
+QString frmWPurOut::rowPlaceId(int row) const
+{
+    const QString shown = grid().text(row, Place).trimmed();
+    if (m_mode == WindowMode::Modifying && row <= m_keptRows.size() &&
+        m_keptRows[row - 1].place == shown)
+        return m_keptRows[row - 1].line.PlaceID;
+    return placeId(shown);
+}
+
 QList<core::clsWPurOuti> frmWPurOut::readLines(double backNo)
 {
     QList<core::clsWPurOuti> read;
@@ -667,7 +683,7 @@ QList<core::clsWPurOuti> frmWPurOut::readLines(double backNo)
         l.ItemNo = cell(Item);
         l.F_Type = cell(Type);
         l.BackType = cell(Kind) == Before ? 1 : 2;
-        l.PlaceID = placeId(cell(Place));
+        l.PlaceID = rowPlaceId(row);
         l.BackQty = frame::numericValue(cell(Qty));
         l.Remark = cell(Remark);
         read.append(l);

@@ -61,6 +61,10 @@ private:
     void FillPlaceList(int row);
     bool CheckLines();
     QList<core::clsWPurOuti> readLines(double backNo);
+    // The place a row takes from: a kept row whose place cell still shows the name it showed
+    // when Modify began keeps the place its line is stored at (place names need not be
+    // unique); any other row's is the place its name finds.
+    QString rowPlaceId(int row) const;
     // The note's lines as they are stored now, the last first, read locking inside the
     // caller's transaction.
     static QList<core::clsWPurOuti> storedLinesNow(double backNo);
@@ -88,6 +92,8 @@ private:
         QString place;
     };
     QList<KeptRow> m_keptRows;
+    // The places the shown note's stored lines are stored at, by row from the first.
+    QStringList m_shownPlaces;
 };
 
 } // namespace stockapp

@@ -716,6 +716,46 @@ TEST_F(ProductReturnWindow, AModifiedLineCountsItsOwnQuantityAsThePlacesStock)
     }
 }
 
+// Place names need not be unique: a stored line changed while its note is modified stays at
+// the place it was stored at, also when another place bears that place's name, and its
+// quantity is checked against that place's stock.
+TEST_F(ProductReturnWindow, AModifiedLineStaysAtItsOwnPlaceWhenAnotherBearsItsName)
+{
+    open();
+    addReturn();
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("8"));
+    click(Command::Save);
+    ASSERT_EQ(scalarText(QStringLiteral("select F_PlaceID from t_witemchkouti")),
+              QStringLiteral("P1"));
+    // P0 comes first among the places named "成品仓".
+    execute(QStringLiteral("insert into t_wplace (F_PlaceID, F_PlaceName) values ('P0', '成品仓')"));
+    execute(QStringLiteral(
+        "insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P0', 20)"));
+    const auto stored = [] {
+        return scalarText(QStringLiteral(
+            "select concat((select concat(F_PlaceID, '=', F_OutQty + 0) from t_witemchkouti), "
+            "'|', (select group_concat(F_PlaceID, ':', F_StockQty + 0 order by F_PlaceID) "
+            "from T_WStockQtyi))"));
+    };
+    click(Command::Update);
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("7"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored().toStdString(), "P1=7|P0:20,P1:3");
+
+    // The place it is stored at holds 1 besides the line's own 7: 9 is refused, whatever the
+    // other place of that name holds.
+    execute(QStringLiteral("update T_WStockQtyi set F_StockQty = 1 where F_PlaceID = 'P1'"));
+    click(Command::Update);
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("9"));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("你选择的储位不够本次出货，储位现有库存为:8")});
+    click(Command::Null);
+    EXPECT_EQ(stored().toStdString(), "P1=7|P0:20,P1:1");
+}
+
 // Leaving the returning user's field checks its login name in every mode, an empty one
 // included.
 TEST_F(ProductReturnWindow, LeavingTheReturningUserChecksItInEveryMode)

@@ -1268,6 +1268,44 @@ namespace {
 // A refused save leaves the kept rows' order, item, kind and place open; a place the clerk
 // then chooses for a kept row is written over the row's stored line, the stock going back to
 // the place it was taken from and off the new one.
+// Place names need not be unique: a kept row whose quantity is changed stays at the place its
+// line is stored at, also when another place bears that place's name, and its quantity is held
+// against that place's stock.
+TEST_F(PurchaseReturnWindow, AKeptRowStaysAtItsOwnPlaceWhenAnotherBearsItsName)
+{
+    const auto state = [] {
+        return scalarText(
+            u"select concat_ws('|', (select group_concat(F_PlaceID, ':', F_StockQty + 0 "
+            "order by F_PlaceID) from T_WStockQtyi), (select group_concat(F_No, '@', "
+            "F_PlaceID, '=', F_BackQty + 0 order by F_No) from T_WPurOuti))"_s);
+    };
+    open();
+    auto &g = startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
+    click(Command::Save);
+    ASSERT_EQ(state(), u"P1:7|1@P1=3"_s);
+    // P0 comes first among the places named "一号仓".
+    execute(u"insert into T_WPlace values ('P0', '一号仓')"_s);
+    execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P0', 20)"_s);
+
+    click(Command::Update);
+    messages.clear();
+    qe::test::typeIntoCell(g, 1, 9, u"2"_s);
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(state().toStdString(), "P0:20,P1:8|1@P1=2");
+
+    // The line's own place holds nothing besides the line's 2: 4 is refused, whatever the other
+    // place of that name holds.
+    execute(u"update T_WStockQtyi set F_StockQty = 0 where F_PlaceID = 'P1'"_s);
+    click(Command::Update);
+    messages.clear();
+    qe::test::typeIntoCell(g, 1, 9, u"4"_s);
+    EXPECT_EQ(messages.texts(), QStringList{u"退料数量不能大于本储位库存量"_s});
+    EXPECT_EQ(g.text(1, 9), u"2"_s);
+    click(Command::Null);
+}
+
 TEST_F(PurchaseReturnWindow, AKeptRowMovedToAnotherPlaceAfterARefusedSaveIsWritten)
 {
     execute(u"insert into T_WPlace values ('P2', '二号仓')"_s);
