@@ -265,12 +265,16 @@ void frmWStockQty::FillGrdi(const QString &itemNo)
     }
     setFieldText("txtTotalCount", figure(total));
     setFieldText("txtPoStockQty", figure(total - numericValue(fieldText("txtNoPoStockQty"))));
+    // The item's places are filled right after its figures are shown, by the tree and by the
+    // stock status finder alike: the free stock shown now is the one a save leaves alone.
+    m_shownFreeStock = fieldText("txtNoPoStockQty");
 }
 
 void frmWStockQty::FillGrds(const QString &itemNo)
 {
     QList<core::clsWStockQtys> rows;
     m_batches->setMaxRows(0);
+    m_changedBatchRows.clear();
     stockrules::clsBusWStockQtys().GetAllRecordByItemNo(rows, itemNo);
     m_batches->setMaxRows(int(rows.size()));
     for (int row = 1; row <= rows.size(); ++row) {
@@ -351,15 +355,13 @@ void frmWStockQty::batchChange(int col, int row)
 {
     // Only an empty cell is taken without a figure: blanks alone are no number.
     const QString text = m_batches->text(row, col);
-    if (col != 2 || text.isEmpty()) {
-        m_batchesChanged = true;
-        return;
-    }
-    const QString refusal = !frame::isNumeric(text)   ? u"库存数量应为数值型，请重新输入"_s
-                            : numericValue(text) < 0 ? u"库存数量不能为负数，请重新输入"_s
-                                                     : QString();
+    const QString refusal = col != 2 || text.isEmpty() ? QString()
+                            : !frame::isNumeric(text)  ? u"库存数量应为数值型，请重新输入"_s
+                            : numericValue(text) < 0   ? u"库存数量不能为负数，请重新输入"_s
+                                                       : QString();
     if (refusal.isEmpty()) {
         m_batchesChanged = true;
+        m_changedBatchRows.insert(row);
         return;
     }
     say(refusal);
@@ -378,17 +380,22 @@ void frmWStockQty::SaveClick()
 qint16 frmWStockQty::save()
 {
     const QString item = fieldText("txtItemNo").trimmed();
-    // The free stock and every batch earmark shown, or none of them.
-    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        if (m_headerChanged) {
+    // A free stock left as shown and a batch row not typed into are not written back: the
+    // stored figures stay as other documents booked them since the item was shown.
+    const QString free = fieldText("txtNoPoStockQty");
+    const bool writesFree = m_headerChanged && free != m_shownFreeStock;
+    const QSet<int> rows = m_batchesChanged ? m_changedBatchRows : QSet<int>();
+    // The changed free stock and batch earmarks, or none of them.
+    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (writesFree) {
             core::clsWStockQtyh totals;
             totals.ItemNo = item;
-            totals.NoPoStockQty = numericValue(fieldText("txtNoPoStockQty").trimmed());
+            totals.NoPoStockQty = numericValue(free.trimmed());
             if (stockrules::clsBusWStockQtyh().UpdateRecordByItemNo(totals) != 1)
                 return 0;
         }
-        if (m_batchesChanged)
-            for (int row = 1; row <= m_batches->maxRows(); ++row) {
+        for (int row = 1; row <= m_batches->maxRows(); ++row)
+            if (rows.contains(row)) {
                 core::clsWStockQtys earmark;
                 earmark.ItemNo = item;
                 earmark.ProdNo = numericValue(m_batches->text(row, 1).trimmed());
@@ -398,6 +405,13 @@ qint16 frmWStockQty::save()
             }
         return 1;
     });
+    // What was stored is what the window now shows as stored.
+    if (saved == 1) {
+        if (writesFree)
+            m_shownFreeStock = free;
+        m_changedBatchRows -= rows;
+    }
+    return saved;
 }
 
 void frmWStockQty::NullClick()

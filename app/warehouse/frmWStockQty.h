@@ -2,6 +2,8 @@
 
 #include "app/frame/FunctionWindow.h"
 
+#include <QSet>
+
 class QLineEdit;
 class QTabWidget;
 
@@ -66,6 +68,12 @@ private:
     core::clsSRight m_rights;
     bool m_headerChanged = false;
     bool m_batchesChanged = false;
+    // What the save may write: only figures the clerk changed since the item was shown, so
+    // that a free stock or an earmark another document booked meanwhile is not written back
+    // as it stood. The free stock the item was shown with (or last stored from here), and the
+    // batch rows changed since the batch grid was filled and not yet stored.
+    QString m_shownFreeStock;
+    QSet<int> m_changedBatchRows;
 };
 
 } // namespace stockapp

@@ -174,7 +174,8 @@ TEST_F(StockTable, TheBatchEarmarkTakesAnEmptyCellOrANumber)
 }
 
 // A refused earmark, blanks alone included, leaves the batch rows unsaved though an earlier entry
-// was taken: they are written only when another entry is taken after it, and then every row is.
+// was taken: they are written only when another entry is taken after it, and then every row
+// typed into is.
 TEST_F(StockTable, ARefusedEarmarkLeavesTheBatchRowsUnsavedUntilAnotherEntryIsTaken)
 {
     const QString stored = QStringLiteral(
@@ -218,6 +219,35 @@ TEST_F(StockTable, ARefusedSaveKeepsItsEntriesForTheNextSave)
     click(Command::Save);
     EXPECT_EQ(scalarText(stored), QStringLiteral("1|999:1,202401001:2,202401002:1"));
     EXPECT_TRUE(window->tree().isEnabled());
+}
+
+// A save writes only what the clerk changed since the item was shown: a free stock merely left
+// and the batch rows not typed into keep what other documents booked meanwhile, also at a later
+// save, which no longer writes the figures an earlier one stored.
+TEST_F(StockTable, ASaveWritesOnlyTheFiguresTheClerkChanged)
+{
+    const QString stored = QStringLiteral(
+        "select concat((select F_NoPoStockQty + 0 from T_WStockQtyh where F_ItemNo = 'A1'), "
+        "'|', (select group_concat(F_ProdNo, ':', F_ReduceQty + 0 order by F_ProdNo) "
+        "from T_WStockQtys))");
+    open();
+    click(Command::Update);
+    box("txtNoPoStockQty").setFocus();
+    window->places().setFocus();
+    qe::test::typeIntoCell(window->batches(), 2, 2, QStringLiteral("5"));
+    execute(QStringLiteral("update T_WStockQtyh set F_NoPoStockQty = 6 where F_ItemNo = 'A1'"));
+    execute(QStringLiteral("update T_WStockQtys set F_ReduceQty = 9 where F_ProdNo = 202401001"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(stored), QStringLiteral("6|202401001:9,202401002:5"));
+
+    execute(QStringLiteral("update T_WStockQtys set F_ReduceQty = 4 where F_ProdNo = 202401002"));
+    click(Command::Update);
+    box("txtNoPoStockQty").setText(QStringLiteral("2"));
+    window->places().setFocus();
+    click(Command::Save);
+    EXPECT_EQ(scalarText(stored), QStringLiteral("2|202401001:9,202401002:4"));
 }
 
 // Leaving the free stock checks it while browsing too: a figure above the stock is refused
