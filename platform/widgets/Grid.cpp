@@ -115,6 +115,13 @@ void Grid::setActiveCell(int row, int col)
     scrollTo(at);
 }
 
+void Grid::clearActiveCell()
+{
+    m_restoringCell = true;
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    m_restoringCell = false;
+}
+
 void Grid::activateFirstRowWhenNone()
 {
     if (maxRows() > 0 && activeRow() < 1)

@@ -42,6 +42,8 @@ public:
     int activeRow() const;
     int activeCol() const;
     void setActiveCell(int row, int col);
+    // Leaves no cell active, reporting none left, until a cell is chosen or rows come anew.
+    void clearActiveCell();
     // As a list's cursor stands, a filled list's first row is the active one until the user
     // moves it: with rows and no active cell, the first cell becomes active, nothing selected.
     void activateFirstRowWhenNone();
