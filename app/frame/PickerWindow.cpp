@@ -388,8 +388,6 @@ void PickerWindow::fillList(int count, const std::function<void(int)> &writeRow,
         if (m_extras.greyRows)
             greyEverySecondRow(*m_list, row, firstDataCol, m_extras.firstGreyRow);
     }
-    // A confirm without a click takes the first row, never an empty key.
-    m_list->activateFirstRowWhenNone();
     if (count == 0 && sayNotFound)
         qe::ui::msgBox(QStringLiteral("未查到指定记录，请重新输入！"), qe::ui::Buttons::Ok,
                        qe::ui::Icon::None, qe::ui::programTitle());

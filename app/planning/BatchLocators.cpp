@@ -111,8 +111,6 @@ void BatchLocator::query()
             m_grid->setText(row, c, cellText(rows.value(c - 1)));
         frame::greyEverySecondRow(*m_grid, row);
     }
-    // A choice without a click takes the first row found.
-    m_grid->activateFirstRowWhenNone();
     if (m_locator.centredAfterQuery)
         shell::SetFroms(*this);
 }

@@ -162,9 +162,6 @@ void frmCPurQuery::QueryOrders()
                                      qe::numberText(line.SendQty)};
             for (int col = 1; col <= 11; ++col)
                 g.setText(row, col, texts[col - 1]);
-            // A confirm without a click takes the first line listed, also when the query
-            // stops later.
-            g.activateFirstRowWhenNone();
         }
     }
 }

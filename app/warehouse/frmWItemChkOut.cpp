@@ -402,10 +402,6 @@ void frmWItemChkOut::LoadLines()
         }
         g.setText(row, Cause, line.OutCause);
     }
-    // The shown lines stand on their first cell, so the clerk's first move to another cell
-    // leaves one and turns the next Delete to the line moved to.
-    if (m_storedRows > 0)
-        g.setActiveCell(1, BackType);
 }
 
 void frmWItemChkOut::InitLineRow(int row)

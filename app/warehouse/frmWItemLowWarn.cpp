@@ -110,8 +110,10 @@ void frmWItemLowWarn::showItem(const QString &itemNo)
     for (int row = 1; row <= m_grid->maxRows(); ++row)
         if (m_grid->text(row, 1).trimmed() == itemNo) {
             m_grid->setActiveCell(row, 1);
-            break;
+            return;
         }
+    // An item no longer low leaves no row of the list active.
+    m_grid->clearActiveCell();
 }
 
 void frmWItemLowWarn::mnuWItemLowWarn_Click()

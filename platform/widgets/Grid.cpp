@@ -47,6 +47,13 @@ Grid::Grid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
         connect(m_model, rowsChanged, this, &Grid::keepRowHeaderWidth);
     connect(m_model, &QAbstractItemModel::modelReset, this, &Grid::keepRowHeaderWidth);
     keepRowHeaderWidth();
+    // Rows written anew or added to a grid without a chosen cell leave it standing on its
+    // first cell, so the user's first move away reports the cell left.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &Grid::standOnFirstCell);
+    for (const auto cellsCame :
+         {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::columnsInserted})
+        connect(m_model, cellsCame, this, &Grid::standOnFirstCell);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { m_removingCurrent = false; });
     // A width the user drags is the column's width, so a saved layout keeps it.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int section, int, int size) {
@@ -112,14 +119,36 @@ void Grid::setActiveCell(int row, int col)
     const QModelIndex at = m_model->index(row - 1, col - 1);
     if (!at.isValid())
         return;
+    if (m_standing && at == currentIndex())
+        chooseStandingCell();
     setCurrentIndex(at);
     scrollTo(at);
 }
 
-void Grid::activateFirstRowWhenNone()
+void Grid::clearActiveCell()
 {
-    if (maxRows() > 0 && activeRow() < 1)
-        selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
+    m_standing = false;
+    m_restoringCell = true;
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    m_restoringCell = false;
+}
+
+void Grid::standOnFirstCell()
+{
+    const QModelIndex first = m_model->index(0, 0);
+    if (!first.isValid() || (currentIndex().isValid() && !m_standing) || currentIndex() == first)
+        return;
+    m_standing = true;
+    m_restoringCell = true;
+    selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    m_restoringCell = false;
+}
+
+void Grid::chooseStandingCell()
+{
+    m_standing = false;
+    if (isVisible())
+        edit(currentIndex(), CurrentChanged, nullptr);
 }
 
 void Grid::showRowAtTop(int row, int col)
@@ -490,6 +519,11 @@ void Grid::mousePressEvent(QMouseEvent *event)
     m_pressedAt = event->position().toPoint();
     // A click on the cells marks rows, even the very rows a select-all holds.
     m_wholeColumns = false;
+    // A press on the first cell the grid stood on makes it the chosen cell, with its editor
+    // as a press on any other cell would open one; it leaves no cell.
+    const bool choosingStanding = m_standing && m_pressed.isValid() && m_pressed == currentIndex();
+    if (choosingStanding)
+        m_standing = false;
     QTableView::mousePressEvent(event);
     // A window that sent the cursor back (the edit the click ended was refused) has it on
     // the refused cell: that cell is the one marked, not the cell under the pointer.
@@ -500,6 +534,8 @@ void Grid::mousePressEvent(QMouseEvent *event)
                                               (selectionBehavior() == SelectRows
                                                    ? QItemSelectionModel::Rows
                                                    : QItemSelectionModel::NoUpdate));
+    if (choosingStanding && currentIndex() == m_pressed && isVisible())
+        edit(currentIndex(), CurrentChanged, nullptr);
     Q_EMIT mouseDown(event->button());
 }
 
@@ -529,7 +565,10 @@ void Grid::mouseDoubleClickEvent(QMouseEvent *event)
 
 void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    if (!m_restoringCell && previous.isValid() && current != previous) {
+    // The first cell the grid stood on by itself, its row removed, gives way to the next first
+    // row: no cell was chosen, so none is left.
+    const bool keepStanding = m_restoringCell || (m_standing && m_removingCurrent);
+    if (!keepStanding && previous.isValid() && current != previous) {
         bool cancel = false;
         Q_EMIT leaveCell(previous.column() + 1, previous.row() + 1, current.column() + 1,
                          current.row() + 1, cancel);
@@ -540,6 +579,8 @@ void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previou
             return;
         }
     }
+    if (!keepStanding)
+        m_standing = false;
     // The editor of the cell left is committed and closed here rather than by the table view,
     // which would close it even where the change handler removed the cell's row (or wrote the
     // rows anew) and the editor went with it.
@@ -555,6 +596,42 @@ void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previou
         }
     }
     QTableView::currentChanged(current, previous);
+}
+
+bool Grid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // The first cell the grid stands on by itself opens no editor on arrival, nor one for a key
+    // while it is a hidden cell.
+    if (m_standing && index.isValid() && index == currentIndex() &&
+        (trigger == CurrentChanged || isColumnHidden(index.column())))
+        return false;
+    return QTableView::edit(index, trigger, event);
+}
+
+// Up and Down from a cell of a hidden column (the first cell the grid stands on may be one)
+// go to the row above or below in the first shown column; the table view would find no cell.
+QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex at = currentIndex();
+    if (!at.isValid() || !isColumnHidden(at.column()) || (action != MoveUp && action != MoveDown))
+        return QTableView::moveCursor(action, modifiers);
+    int col = 0;
+    while (col < m_model->columnCount() && isColumnHidden(col))
+        ++col;
+    const int step = action == MoveDown ? 1 : -1;
+    int row = at.row() + step;
+    while (row >= 0 && row < m_model->rowCount() && isRowHidden(row))
+        row += step;
+    return m_model->index(row, col);
+}
+
+void Grid::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
+{
+    // Both the view and its selection model move the cursor off the rows going; the flag
+    // lasts until the rows are gone.
+    const int current = currentIndex().row();
+    m_removingCurrent = current >= start && current <= end;
+    QTableView::rowsAboutToBeRemoved(parent, start, end);
 }
 
 void Grid::scrollTo(const QModelIndex &index, ScrollHint hint)

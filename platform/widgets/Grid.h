@@ -38,13 +38,16 @@ public:
     // Numbers with the cell's decimals, dates as yyyy-MM-dd, a bool as "1" or "0".
     void setValue(int row, int col, const QVariant &value);
 
-    // The cell with the cursor; 0 when there is none.
+    // The cell with the cursor; 0 when there is none. A grid holding rows always has one:
+    // until the user or the program chooses another, it stands on row 1, column 1 (hidden or
+    // not), nothing selected and no editor open, and the first move away from it is reported
+    // as a cell left like any other.
     int activeRow() const;
     int activeCol() const;
     void setActiveCell(int row, int col);
-    // As a list's cursor stands, a filled list's first row is the active one until the user
-    // moves it: with rows and no active cell, the first cell becomes active, nothing selected.
-    void activateFirstRowWhenNone();
+    // Leaves no cell active, reporting none left, until a cell is chosen or rows come anew.
+    void clearActiveCell();
+    using QTableView::edit;
     // Makes the cell active with its row at the top of the view and the view scrolled fully
     // left: a new line's first cell at the upper left.
     void showRowAtTop(int row, int col);
@@ -140,6 +143,9 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -152,6 +158,12 @@ private:
     void scheduleFit();
     void fitColumns(int lastRow, double maxWidth, bool narrow);
     void moveToNextCell();
+    // Puts the cursor on the first cell when the grid holds rows and no cell was chosen (or
+    // it stands there by itself), raising no leave and opening no editor.
+    void standOnFirstCell();
+    // The cell the grid stood on by itself becomes the chosen one, its editor opening as it
+    // would on arrival.
+    void chooseStandingCell();
     int charWidth() const;
     // The room a cell's text takes beside the text itself: the delegate's margins.
     int cellPadding() const;
@@ -168,6 +180,8 @@ private:
     bool m_applyingColumns = false;
     bool m_restoringCell = false;
     bool m_passingKeyOn = false; // a typed key is being handed on to the open editor
+    bool m_standing = false;        // the cursor is on the first cell by itself, not by a choice
+    bool m_removingCurrent = false; // the current cell's row is being removed
     bool m_fitPending = false;
     bool m_wholeColumns = false; // the corner's or Ctrl+A's selection, unchanged since
     QPersistentModelIndex m_pressed;

@@ -238,6 +238,27 @@ TEST_F(RequisitionWindow, AddSaveAndDeleteKeepLinesAndRequestedQuantitiesInStep)
     EXPECT_EQ(usable(), QStringLiteral("ADP")) << "Delete follows the rights again";
 }
 
+// A shown requisition's lines stand on their first cell: the clerk's first click on the
+// second line leaves a cell, so Delete asks about that line and takes it alone.
+TEST_F(RequisitionWindow, AFirstClickOnAShownLineMakesDeleteTakeThatLine)
+{
+    store(20260105001, {{"A1", 4}, {"A2", 3}});
+    qe::test::execute(QStringLiteral(
+        "insert into T_WStockQtyh (F_ItemNo, F_ReqQty) values ('A1', 10), ('A2', 6)"));
+    open();
+    qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                      g.visualRect(g.model()->index(1, 5)).center());
+    ASSERT_EQ(g.activeRow(), 2);
+    messages.clear();
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts().value(0),
+              QStringLiteral("注意！你正在执行明细中物料编号为A2的删除操作！！！"));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemNo) from T_MReqBuyi")),
+              QStringLiteral("A1"));
+}
+
 // Enter on the save question answers No: nothing is written, the window browses again and
 // shows no lines for the new number.
 TEST_F(RequisitionWindow, TheSaveQuestionDefaultsToNoWhichWritesNothing)

@@ -501,6 +501,73 @@ TEST_F(GridTest, AClickWhoseEditIsRefusedMarksTheCellTheCursorWentBackTo)
               QModelIndexList{grid.cells().index(1, 1)});
 }
 
+// Rows written anew leave the grid on row 1, column 1 without a cell chosen: nothing is
+// reported left while they come, and the user's first click on another cell reports that
+// cell left, also where the first column is hidden. A click on the cell itself leaves none.
+TEST_F(GridTest, RowsWrittenAnewStandOnTheFirstCellSoTheFirstClickReportsItLeft)
+{
+    struct Case {
+        const char *what;
+        std::function<void(Grid &)> writeRows;
+        bool firstColumnHidden;
+        int clickRow, clickCol;
+        QList<QList<int>> left;
+    };
+    const QList<Case> cases{
+        {"rows set", [](Grid &g) { g.setMaxRows(3); }, false, 2, 3, {{1, 1, 3, 2}}},
+        {"rows inserted", [](Grid &g) { for (int row = 1; row <= 3; ++row) g.insertRow(row); },
+         false, 2, 2, {{1, 1, 2, 2}}},
+        {"columns set again",
+         [](Grid &g) {
+             g.setMaxRows(3);
+             g.setMaxCols(0);
+             g.setMaxCols(4);
+         },
+         false, 3, 1, {{1, 1, 1, 3}}},
+        {"the first column hidden", [](Grid &g) { g.setMaxRows(3); }, true, 1, 2, {{1, 1, 2, 1}}},
+        {"a click on the first cell itself", [](Grid &g) { g.setMaxRows(3); }, false, 1, 1, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        grid.setColHidden(1, c.firstColumnHidden);
+        grid.setMaxRows(0);
+        QList<QList<int>> left;
+        const auto leaving = QObject::connect(
+            &grid, &Grid::leaveCell, &grid, [&](int col, int row, int newCol, int newRow, bool &) {
+                left << QList<int>{col, row, newCol, newRow};
+            });
+        c.writeRows(grid);
+        EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(1, 1));
+        EXPECT_TRUE(left.isEmpty());
+        EXPECT_EQ(grid.indexWidget(grid.currentIndex()), nullptr) << "no editor opens by itself";
+        QTest::mouseClick(
+            grid.viewport(), Qt::LeftButton, {},
+            grid.visualRect(grid.model()->index(c.clickRow - 1, c.clickCol - 1)).center());
+        EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(c.clickRow, c.clickCol));
+        EXPECT_EQ(left, c.left);
+        QObject::disconnect(leaving);
+    }
+}
+
+// Keys move on from the first cell the grid stands on, a hidden one too, reporting it left.
+TEST_F(GridTest, KeysMoveOnFromTheFirstCellAHiddenOneToo)
+{
+    grid.setColHidden(1, true);
+    grid.setMaxRows(0);
+    grid.setMaxRows(3);
+    grid.setFocus();
+    QList<QList<int>> left;
+    QObject::connect(&grid, &Grid::leaveCell, &grid,
+                     [&](int col, int row, int newCol, int newRow, bool &) {
+                         left << QList<int>{col, row, newCol, newRow};
+                     });
+    QTest::keyClicks(&grid, QStringLiteral("x"));
+    EXPECT_EQ(grid.text(1, 1), QString()) << "a hidden cell takes no typing";
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(2, 2));
+    EXPECT_EQ(left, (QList<QList<int>>{{1, 1, 2, 2}}));
+}
+
 TEST_F(GridTest, ClicksReportColumnAndRowWithTheHeaderAsRowZero)
 {
     GridCellFormat button = format(GridCellType::Button);
