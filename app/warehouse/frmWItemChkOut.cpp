@@ -454,11 +454,17 @@ QString frmWItemChkOut::placeId(const QString &name) const
     return stockrules::clsBusWPlace().GetPlaceIDByPlaceName(place) == 1 ? place.PlaceID : QString();
 }
 
-QString frmWItemChkOut::rowPlaceId(int row) const
+std::optional<QString> frmWItemChkOut::storedPlace(int row) const
 {
     if (windowMode() == WindowMode::Modifying && row <= m_storedRows && row < m_storedPlaces.size())
         return m_storedPlaces[row];
-    return placeId(grid().text(row, Place));
+    return std::nullopt;
+}
+
+QString frmWItemChkOut::rowPlaceId(int row) const
+{
+    const std::optional<QString> stored = storedPlace(row);
+    return stored ? *stored : placeId(grid().text(row, Place));
 }
 
 // ---- the commands

@@ -118,6 +118,9 @@ private:
     // place it is stored at (its place is locked, and place names need not be unique); any
     // other row's is the place its name finds.
     QString rowPlaceId(int row) const;
+    // The place a stored line changed while its note is modified is stored at; none for any
+    // other row.
+    std::optional<QString> storedPlace(int row) const;
     double cell(int row, int col) const;
 
     QGroupBox *m_sourceFrame;

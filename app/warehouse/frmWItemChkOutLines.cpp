@@ -318,9 +318,16 @@ bool frmWItemChkOut::CheckPlaceStock(int row)
     // quantities off the place already; while the note is modified they count as stock the
     // note holds.
     double own = 0;
+    // Stored lines of a note being modified share a place when they are stored at the same
+    // one (two places may bear one name); other rows when their place names are equal.
+    const std::optional<QString> storedAt = storedPlace(row);
+    const auto samePlace = [&](int r) {
+        const std::optional<QString> other = storedPlace(r);
+        return storedAt && other ? *other == *storedAt
+                                 : g.text(r, Place).trimmed() == g.text(row, Place).trimmed();
+    };
     for (int r = 1; r <= g.maxRows(); ++r)
-        if (g.text(r, ItemNo).trimmed() == g.text(row, ItemNo).trimmed() &&
-            g.text(r, Place).trimmed() == g.text(row, Place).trimmed()) {
+        if (g.text(r, ItemNo).trimmed() == g.text(row, ItemNo).trimmed() && samePlace(r)) {
             total += cell(r, Qty);
             if (g.text(r, BackType) == After)
                 own += storedQty(r);

@@ -756,6 +756,45 @@ TEST_F(ProductReturnWindow, AModifiedLineStaysAtItsOwnPlaceWhenAnotherBearsItsNa
     EXPECT_EQ(stored().toStdString(), "P1=7|P0:20,P1:1");
 }
 
+// Two stored lines of one item at two places of the same name draw on two stocks: raising the
+// line at the place that holds enough is not held against the other place's stock, nor is the
+// other line cut back.
+TEST_F(ProductReturnWindow, ModifiedLinesAtTwoPlacesOfOneNameDrawOnTheirOwnStocks)
+{
+    ASSERT_TRUE(saveReturnOfTwoLines().isEmpty());
+    // The second line is moved to P0, another place named "成品仓", its 3 with it; P1 is left
+    // with nothing besides the first line's 4.
+    for (const char *sql :
+         {"insert into t_wplace (F_PlaceID, F_PlaceName) values ('P0', '成品仓')",
+          "insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) values ('A1', 'P0', 17)",
+          "update T_WStockQtyi set F_StockQty = 0 where F_PlaceID = 'P1'",
+          "update t_witemchkouti set F_PlaceID = 'P0' where F_No = '2'"})
+        execute(QString::fromUtf8(sql));
+    const auto stored = [] {
+        return scalarText(QStringLiteral(
+            "select concat((select group_concat(F_No, '@', F_PlaceID, '=', F_OutQty + 0 "
+            "order by F_No) from t_witemchkouti), '|', (select group_concat(F_PlaceID, ':', "
+            "F_StockQty + 0 order by F_PlaceID) from T_WStockQtyi))"));
+    };
+    close();
+    open();
+    click(Command::Update);
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 2, frmWItemChkOut::Qty, QStringLiteral("5"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored().toStdString(), "1@P1=4,2@P0=5|P0:15,P1:0");
+
+    // The first line's place holds nothing besides its own 4: 5 is refused with what P1 gives.
+    click(Command::Update);
+    messages.clear();
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("5"));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("你选择的储位不够本次出货，储位现有库存为:4")});
+    EXPECT_EQ(window->grid().text(1, frmWItemChkOut::Qty), QStringLiteral("4"));
+    click(Command::Null);
+}
+
 // Leaving the returning user's field checks its login name in every mode, an empty one
 // included.
 TEST_F(ProductReturnWindow, LeavingTheReturningUserChecksItInEveryMode)

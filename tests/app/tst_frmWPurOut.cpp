@@ -1265,9 +1265,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// A refused save leaves the kept rows' order, item, kind and place open; a place the clerk
-// then chooses for a kept row is written over the row's stored line, the stock going back to
-// the place it was taken from and off the new one.
 // Place names need not be unique: a kept row whose quantity is changed stays at the place its
 // line is stored at, also when another place bears that place's name, and its quantity is held
 // against that place's stock.
@@ -1306,6 +1303,9 @@ TEST_F(PurchaseReturnWindow, AKeptRowStaysAtItsOwnPlaceWhenAnotherBearsItsName)
     click(Command::Null);
 }
 
+// A refused save leaves the kept rows' order, item, kind and place open; a place the clerk
+// then chooses for a kept row is written over the row's stored line, the stock going back to
+// the place it was taken from and off the new one.
 TEST_F(PurchaseReturnWindow, AKeptRowMovedToAnotherPlaceAfterARefusedSaveIsWritten)
 {
     execute(u"insert into T_WPlace values ('P2', '二号仓')"_s);
