@@ -359,9 +359,11 @@ void frmWStockQty::batchChange(int col, int row)
                             : !frame::isNumeric(text)  ? u"库存数量应为数值型，请重新输入"_s
                             : numericValue(text) < 0   ? u"库存数量不能为负数，请重新输入"_s
                                                        : QString();
+    // A refused earmark is emptied: its row no longer shows what is stored, and the next
+    // save that writes the batch rows stores it as 0.
+    m_changedBatchRows.insert(row);
     if (refusal.isEmpty()) {
         m_batchesChanged = true;
-        m_changedBatchRows.insert(row);
         return;
     }
     say(refusal);

@@ -250,6 +250,21 @@ TEST_F(StockTable, ASaveWritesOnlyTheFiguresTheClerkChanged)
     EXPECT_EQ(scalarText(stored), QStringLiteral("2|202401001:9,202401002:4"));
 }
 
+// An earmark refused and emptied is an entry of its row: the next taken entry saves it as 0 with
+// the rows typed into, so that the window shows after the save what is stored.
+TEST_F(StockTable, AnEarmarkEmptiedByItsRefusalIsSavedAsNoughtWithTheNextTakenEntry)
+{
+    open();
+    click(Command::Update);
+    qe::test::typeIntoCell(window->batches(), 1, 2, QStringLiteral("x"));
+    qe::test::typeIntoCell(window->batches(), 2, 2, QStringLiteral("6"));
+    click(Command::Save);
+    EXPECT_EQ(window->batches().text(1, 2), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ProdNo, ':', F_ReduceQty + 0 "
+                                        "order by F_ProdNo) from T_WStockQtys")),
+              QStringLiteral("202401001:0,202401002:6"));
+}
+
 // Leaving the free stock checks it while browsing too: a figure above the stock is refused
 // only to a user who may correct it.
 TEST_F(StockTable, TheFreeStockIsCheckedWhenLeftWhileBrowsing)
