@@ -1750,8 +1750,6 @@ TEST_F(RelationWindow, TheFreePlacePickerAppendsTheTickedPlacesOnce)
     EXPECT_EQ(relations.maxRows(), 1);
 }
 
-// A place saved into a warehouse another workstation deleted meanwhile is refused as an add
-// the table refuses: no relation is left naming a warehouse that is gone.
 // A warehouse node stands for its warehouse exactly, also when the warehouse's ID holds the "_"
 // that joins ID and name in the node's text: its places are listed and assigned under that ID,
 // not under the warehouse named by the text before the first "_", and its rename renames its
@@ -1787,6 +1785,8 @@ TEST_F(RelationWindow, AWarehouseIdHoldingTheJoiningMarkKeepsItsOwnPlaces)
     EXPECT_EQ(nodes, (QStringList{u"A_1_新仓"_s, u"A_外仓"_s}));
 }
 
+// A place saved into a warehouse another workstation deleted meanwhile is refused as an add
+// the table refuses: no relation is left naming a warehouse that is gone.
 TEST_F(RelationWindow, ASaveUnderAWarehouseDeletedMeanwhileAssignsNoPlace)
 {
     execute(u"insert into t_warename values ('C01', '外仓')"_s);
