@@ -1430,8 +1430,6 @@ TEST_F(ShippingWindow, AShownNoteListsItsCustomersAddressesAsTheyStandNow)
     EXPECT_EQ(window->fieldText(QStringLiteral("cboDeliveraddr")), QStringLiteral("仓库门口"));
 }
 
-} // namespace
-
 // A note saved for a customer the user's customer data rights leave out is not listed in the
 // tree; the window still shows it as stored, lines included, so a modify rewrites its stored
 // line rather than adding the row again.
@@ -1456,3 +1454,30 @@ TEST_F(ShippingWindow, ANoteSavedForAHiddenCustomerStaysShownWithItsStoredLines)
               QStringLiteral("6"));
     EXPECT_EQ(stock(), QStringLiteral("94"));
 }
+
+// The lines a note saved for a hidden customer shows are its stored lines: a line delete takes
+// the stored line of its row and gives its stock back.
+TEST_F(ShippingWindow, ALineOfANoteSavedForAHiddenCustomerIsDeletedAsStored)
+{
+    execute(QStringLiteral("insert into t_dataright (F_ModuleID, F_UserID, F_RightID) values "
+                           "('C', 'U1', 'C02')"));
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")},
+                  {QStringLiteral("200"), QStringLiteral("2")}});
+    click(Command::Save);
+    ASSERT_EQ(count("t_wouti"), 2) << messages.texts().join(u'|').toStdString();
+    ASSERT_EQ(stock(), QStringLiteral("94"));
+    window->grid().setActiveCell(1, frmWOut::Remark);
+    window->grid().setActiveCell(1, frmWOut::OutQty);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat(F_No, ':', F_ProdNo)) "
+                                        "from t_wouti")),
+              QStringLiteral("1:200"))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(stock(), QStringLiteral("98"));
+    EXPECT_EQ(window->grid().maxRows(), 1);
+}
+
+} // namespace
