@@ -252,10 +252,8 @@ void MasterGridWindow::AddClick()
         appendRow();
         return;
     }
+    // The cursor stays where it is: on the first cell the grid stands on until it is first moved.
     m_grid->setMaxRows(m_grid->maxRows() + 1);
-    // The cursor stays; a grid's cursor stands on its first cell until it is first moved.
-    if (m_grid->activeRow() < 1)
-        m_grid->setActiveCell(1, m_binding->firstColumn());
 }
 
 void MasterGridWindow::refuseAdd(const QString &message)

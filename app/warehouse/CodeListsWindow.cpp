@@ -332,8 +332,6 @@ void CodeListsWindow::DeleteClick()
     if (!list.declaration.nothingToDelete.isEmpty() && g.maxRows() < 1)
         return say(list.declaration.nothingToDelete);
     // A list's cursor stands on its first row until a cell is chosen.
-    if (g.activeRow() < 1 && g.maxRows() > 0)
-        g.setActiveCell(1, 1);
     const int row = g.activeRow();
     if (row < 1)
         return;
