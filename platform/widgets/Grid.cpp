@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 
@@ -581,20 +580,6 @@ void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previou
     }
     if (!keepStanding)
         m_standing = false;
-    // The editor of the cell left is committed and closed here rather than by the table view,
-    // which would close it even where the change handler removed the cell's row (or wrote the
-    // rows anew) and the editor went with it.
-    if (previous.isValid() && current != previous && !isPersistentEditorOpen(previous)) {
-        if (QWidget *editor = indexWidget(previous)) {
-            const QPersistentModelIndex at(previous);
-            const QPointer<QWidget> kept = editor;
-            commitData(editor);
-            if (kept && at.isValid() && indexWidget(at) == kept)
-                closeEditor(kept, current.row() != previous.row()
-                                      ? QAbstractItemDelegate::SubmitModelCache
-                                      : QAbstractItemDelegate::NoHint);
-        }
-    }
     QTableView::currentChanged(current, previous);
 }
 
