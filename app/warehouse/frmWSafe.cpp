@@ -202,6 +202,9 @@ void frmWSafe::treeClick()
 {
     const QTreeWidgetItem *node = tree().currentItem();
     forgetChosenLine();
+    // Any click gives the browsing toolbar back by the user's rights, also after a written
+    // note took it away; Update and Delete only while a note is shown.
+    refreshCommands(!fieldText(NumberField).isEmpty());
     if (!isDocumentNode(node))
         return;
     core::clsWSafeh header;

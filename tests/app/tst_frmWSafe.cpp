@@ -843,3 +843,24 @@ TEST_F(SafeWindow, ALoadedRowWhoseTypingWasRefusedKeepsItsStoredLine)
         close();
     }
 }
+
+// A written note offers nothing but Add; a click on its month, or on the root, gives the
+// browsing toolbar back by the user's rights, and a click on the note locks it again.
+TEST_F(SafeWindow, AClickBesideAWrittenNoteGivesTheBrowsingToolbarBack)
+{
+    open();
+    addNote("5");
+    button("cmdChecker");
+    button("cmdApprove");
+    button("cmdUpdateSafeQty");
+    ASSERT_EQ(usable(), QStringLiteral("A"));
+    for (int node : {2, 1}) {
+        SCOPED_TRACE(node);
+        window->tree().selectNode(window->tree().node(node));
+        window->TreeviewClick();
+        EXPECT_EQ(usable(), QStringLiteral("AMD"));
+    }
+    window->tree().selectNode(window->tree().node(3));
+    window->TreeviewClick();
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+}
