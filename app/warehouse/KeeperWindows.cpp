@@ -24,12 +24,16 @@ struct CodeNameTexts {
     bool nameShownTrimmed = false;
     // A cell refused as it is typed leaves the cursor where the grid moves on to.
     bool typedLeavesCursor = false;
+    // Save and Enter hand the table the code and the name as typed, blanks and all; false:
+    // without their leading and trailing blanks.
+    bool writtenAsTyped = false;
 };
 
 // A code and a name column: the code unique in the list and required, the name required
 // (and unique where the texts name its repeat), each with its list's messages. Every check
-// judges the cell as typed: one of blanks is not empty (Save stores it as an empty value), and
-// a repeat is the same text letter for letter, blanks and case counted.
+// judges the cell as typed: one of blanks is not empty (Save stores it as an empty value where
+// the list writes its texts trimmed), and a repeat is the same text letter for letter, blanks
+// and case counted.
 QList<frame::ColumnBinding> codeAndName(const QString &property, const QString &header,
                                         const QString &nameProperty, const QString &nameHeader,
                                         const CodeNameTexts &texts,
@@ -38,12 +42,13 @@ QList<frame::ColumnBinding> codeAndName(const QString &property, const QString &
     const auto typed = [&texts](const Check &check) {
         return texts.typedLeavesCursor ? check.leavesFocus() : check;
     };
+    const frame::ReadAs read = texts.writtenAsTyped ? frame::ReadAs::Typed : frame::ReadAs::Trimmed;
     Check nameSaved = Check::required(texts.nameSaved).asTyped();
     if (texts.nameSavedAtCode)
         nameSaved = nameSaved.inColumn(1).keep();
     frame::ColumnBinding name =
         column(nameProperty, nameHeader, widths.second)
-            .read(frame::ReadAs::Trimmed)
+            .read(read)
             .check(typed(Check::required(texts.nameTyped).when(Check::OnChange).asTyped()))
             .check(nameSaved);
     if (!texts.nameTwice.isEmpty())
@@ -52,7 +57,7 @@ QList<frame::ColumnBinding> codeAndName(const QString &property, const QString &
         name = name.showsTrimmed();
     return {column(property, header, widths.first)
                 .asKey()
-                .read(frame::ReadAs::Trimmed)
+                .read(read)
                 .check(typed(Check::required(texts.codeTyped).when(Check::OnChange).asTyped()))
                 // A code repeats another row's only as the same text exactly, blanks counted.
                 .check(typed(Check::unique(texts.codeTwice).asTyped()))
@@ -101,7 +106,8 @@ frmWWareEmp::frmWWareEmp(QWidget *parent)
                               .nameTyped = u"仓管员不能为空，请填写！"_s,
                               .codeSaved = u"仓管员编号不能为空，请填写!"_s,
                               .nameSaved = u"仓管员不能为空，请填写!"_s,
-                              .nameSavedAtCode = true},
+                              .nameSavedAtCode = true,
+                              .writtenAsTyped = true},
                              u"注意！你正在执行仓库员代号为%1删除操作！！！，是否真的执行该命令？"_s,
                              u"仓库维护"_s, u"仓管员编号不能为空，请填写！"_s),
                {
@@ -115,7 +121,8 @@ frmWWareEmp::frmWWareEmp(QWidget *parent)
                                            .nameTyped = u"发料人不能为空，请填写！"_s,
                                            .codeSaved = u"发料人编号不能为空，请填写!"_s,
                                            .nameSaved = u"发料人不能为空，请填写!"_s,
-                                           .nameSavedAtCode = true}),
+                                           .nameSavedAtCode = true,
+                                           .writtenAsTyped = true}),
                    .source =
                        [] {
                            return frame::recordSource<stockrules::clsBusWSendOuter,

@@ -239,6 +239,7 @@ void frmWItem::takeArrivedLines(const QList<ArrivedLine> &arrived)
             g.setText(row, Batch, batch);
         g.setText(row, Item, line.itemNo);
         g.setText(row, Waiting, qe::numberText(line.open));
+        m_typedWaiting.remove(lineKeyOf(row));
     }
     for (int r = 1; r <= g.maxRows(); ++r) {
         FillItemInfo(r);
@@ -346,6 +347,7 @@ void frmWItem::showStoredLines(double noteNumber, int type)
 {
     QList<core::clsWItemi> stored;
     stockrules::clsBusWItemi().QueryAll(stored, noteNumber);
+    m_typedWaiting.clear();
     showLines(stored);
     m_shownLines = stored;
     for (int row = 1; row <= stored.size(); ++row) {
@@ -373,6 +375,7 @@ void frmWItem::typeChosen()
     setFieldText(SupplierField, {});
     m_supplierName->clear();
     grid().setMaxRows(0);
+    m_typedWaiting.clear();
     const bool department = type <= 1;
     for (QWidget *w : {field(DepartmentField), static_cast<QWidget *>(fieldLabel(DepartmentField))})
         w->setVisible(department);
@@ -391,6 +394,7 @@ void frmWItem::typeChosen()
 void frmWItem::supplierChanged()
 {
     grid().setMaxRows(0);
+    m_typedWaiting.clear();
     if (fieldText(SupplierField).trimmed().isEmpty())
         m_supplierName->clear();
 }
@@ -494,11 +498,14 @@ void frmWItem::cellChanged(int row, int col)
         core::clsBOutMakei source;
         source.OrderOutNo = frame::numericValue(g.text(row, Source).trimmed());
         source.CustNo = fieldText(SupplierField);
-        if (stockrules::clsBusWItemi().QueryOrderQty(source, sourceType(), g.text(row, Item)) == 1 &&
-            frame::numericValue(g.text(row, Waiting)) > source.OrdoutQty) {
+        if (stockrules::clsBusWItemi().QueryOrderQty(source, sourceType(), g.text(row, Item)) != 1)
+            return;
+        if (frame::numericValue(g.text(row, Waiting)) > source.OrdoutQty) {
             say(u"输入的待检数量大于 实际待检数量，请检查"_s);
             g.setText(row, Waiting, remembered);
+            return;
         }
+        m_typedWaiting.insert(lineKeyOf(row));
         return;
     }
     const int type = sourceType();
@@ -583,6 +590,7 @@ bool frmWItem::FillFromSource(int row)
     if (sourceType() != 3)
         g.setText(row, Item, source.ItemNo);
     g.setText(row, Waiting, qe::numberText(source.OrdoutQty));
+    m_typedWaiting.remove(lineKeyOf(row));
     return true;
 }
 
@@ -620,15 +628,18 @@ bool frmWItem::referenced(double note, const QString &lock)
         .next();
 }
 
-// Every row with a source holds its waiting quantity against what the source orders, as the
-// source's rows stand now under the save's locks: another workstation may have changed the
-// order since the quantity was typed. The message that refuses the note, empty when every row
-// fits; a row whose source is no longer found passes, as it does when typed.
+// Every row whose waiting quantity was typed, and held then against what its source orders,
+// holds it again as the source's rows stand now under the save's locks: another workstation
+// may have changed the order since the quantity was typed. A quantity the source picker wrote
+// (it counts the order's spare quantity and the returns) or the note was stored with is not
+// held against the order, as it was not when it came. The message that refuses the note,
+// empty when every row fits; a row whose source is no longer found passes, as it does when
+// typed.
 QString frmWItem::overOrdered()
 {
     stockrules::clsBusWItemi lineRules;
     for (int row = 1; row <= grid().maxRows(); ++row) {
-        if (grid().text(row, Source).isEmpty())
+        if (grid().text(row, Source).isEmpty() || !m_typedWaiting.contains(lineKeyOf(row)))
             continue;
         core::clsBOutMakei source;
         source.OrderOutNo = frame::numericValue(grid().text(row, Source).trimmed());
@@ -724,7 +735,7 @@ void frmWItem::SaveClick()
     };
     // The header with its counter and the lines as the grid shows them, or nothing: a stored
     // line no row shows goes, each shown one is written over by its number, new rows are added.
-    // A row beyond what its source orders now refuses the whole note.
+    // A typed quantity beyond what its source orders now refuses the whole note.
     // A new note whose number another workstation stored since it was settled is written again
     // under the day's next one.
     QString refused;

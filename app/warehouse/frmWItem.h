@@ -3,6 +3,8 @@
 #include "app/frame/DocumentWindow.h"
 #include "records/core/StockRecords.h"
 
+#include <QSet>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -78,6 +80,9 @@ private:
     // The stored lines the grid was last filled with: a modify writes a row over its line only
     // while the line stored under the row's number is still the one shown.
     QList<core::clsWItemi> m_shownLines;
+    // The lines, by their key within the note, whose waiting quantity was typed and held against
+    // what the source orders: the save holds those again, as the order stands then.
+    QSet<QString> m_typedWaiting;
 
     QPushButton *m_findSupplier;
     QLabel *m_supplierName;

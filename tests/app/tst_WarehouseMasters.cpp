@@ -1468,6 +1468,42 @@ TEST_F(KeeperAndIssuerWindow, ANumberRepeatsAnotherRowsOnlyAsTypedExactly)
     }
 }
 
+// This window hands the tables each number and name as typed, blanks and all: an issuer is
+// stored so, whether Save or Enter adds it, and so is a stored row Update changes; only the
+// keepers' add drops a new keeper's blanks itself.
+TEST_F(KeeperAndIssuerWindow, RowsGoToTheTablesAsTyped)
+{
+    execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '王五')"_s);
+    execute(u"insert into T_WSendOuter (F_WSendOuterID, F_WSendOuter_1st) values ('F1', '李四')"_s);
+    const auto stored = [this](const char *sql) { return scalar(QString::fromUtf8(sql)).toString(); };
+    const char *const issuers =
+        "select group_concat('[', F_WSendOuterID, '|', F_WSendOuter_1st, ']' "
+        "order by F_WSendOuter_1st) from T_WSendOuter";
+    const char *const keepers =
+        "select group_concat('[', F_WempID, '|', F_WempName_1st, ']' order by F_WempName_1st) "
+        "from T_WareEmp";
+    open();
+    QTest::mouseClick(&window->option(1), Qt::LeftButton);
+    auto &issuerGrid = window->grid(1);
+    click(Command::Add);
+    enterRow(issuerGrid, u" F2 "_s, u" 张三 "_s);
+    const int row = issuerGrid.maxRows();
+    issuerGrid.setText(row, 1, u" F3"_s);
+    issuerGrid.setText(row, 2, u"赵六 "_s);
+    click(Command::Save);
+    EXPECT_EQ(stored(issuers), u"[ F2 | 张三 ],[F1|李四],[ F3|赵六 ]"_s);
+
+    QTest::mouseClick(&window->option(0), Qt::LeftButton);
+    auto &keeperGrid = window->grid(0);
+    click(Command::Update);
+    commitCell(keeperGrid, 1, 2, u" 王五 "_s);
+    click(Command::Save);
+    click(Command::Add);
+    enterRow(keeperGrid, u" K2 "_s, u" 孙七 "_s);
+    click(Command::Null);
+    EXPECT_EQ(stored(keepers), u"[K1| 王五 ],[K2|孙七]"_s);
+}
+
 class RelationWindow : public qe::test::WindowTest<stockapp::frmWarePlace> {
 protected:
     void SetUp() override

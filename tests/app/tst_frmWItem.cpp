@@ -1526,4 +1526,34 @@ INSTANTIATE_TEST_SUITE_P(OrderChange, OrderChangedMeanwhile,
                                            OrderChangedMeanwhileCase{"NoLongerOrdered", 5, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Only a waiting quantity typed into its cell is held against what its source orders. The
+// picker's open quantity counts the order's spare quantity too, and a stored line is taken as
+// stored: a note holding more than the order's own quantity that way is saved, new or modified.
+TEST_F(PendingInspectionWindow, AQuantityNotTypedIsNotHeldAgainstTheOrderAtSave)
+{
+    execute(u"update T_CPuri set F_BkQty = 2 where F_PurNo = 900"_s);
+    {
+        SCOPED_TRACE("picked");
+        open();
+        startNoteForS1();
+        window->takeArrivedLines({stockapp::ArrivedLine{900, 0, u"A1"_s, 12}});
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{});
+        EXPECT_EQ(scalarText(u"select group_concat(F_WaitQty + 0) from T_WItemi"_s), u"12"_s);
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    }
+    {
+        SCOPED_TRACE("stored");
+        messages.clear();
+        click(Command::Update);
+        window->setFieldText(u"txtTabler"_s, u"wang"_s);
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{});
+        EXPECT_EQ(scalarText(u"select concat(F_Tabler, '|', (select group_concat(F_WaitQty + 0) "
+                             "from T_WItemi)) from T_WItemh"_s),
+                  u"wang|12"_s);
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    }
+}
+
 } // namespace
