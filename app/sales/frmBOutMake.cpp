@@ -504,6 +504,9 @@ void frmBOutMake::showLines()
     core::clsBOutMakei working;
     QList<core::clsBOutMakei> stored;
     salesrules::clsBusBOutMakei().QueryBOutMakei(working, valueOf(fieldText(NumberField)), stored);
+    // An order with lines offers them the currencies as the table holds them now.
+    if (!stored.isEmpty())
+        FillGridCombox();
     DocumentWindow::showLines(stored);
     m_changed = QList<bool>(stored.size(), false);
     qe::widgets::Grid &g = grid();

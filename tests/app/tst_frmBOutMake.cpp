@@ -1455,6 +1455,19 @@ TEST_F(OutsourcingWindow, TheLinesOfferTheCurrenciesAsTheTableHoldsThemAtAdd)
     EXPECT_EQ(grid().text(1, Currency), QStringLiteral("HKD"));
 }
 
+// Showing an order reads the currencies again for its lines, so a currency stored since the
+// window opened can be chosen once the order is modified.
+TEST_F(OutsourcingWindow, AShownOrdersLinesOfferTheCurrenciesAsTheTableHoldsThemWhenShown)
+{
+    storeOrder(firstOfToday(), {firstBatchOfMonth()});
+    open();
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyExchangeRate) "
+                           "values ('HKD', 0.9)"));
+    window->TreeviewClick();
+    click(Command::Update);
+    EXPECT_TRUE(grid().column(Currency).format.items.contains(QStringLiteral("HKD")));
+}
+
 // The first currency and the first delivery date chosen on a line go to every line, the
 // currency with its rate; once another line holds one, a choice changes its own line only. A tax
 // group goes to the lines below that have none, never above, a code of no group at rate 0.
