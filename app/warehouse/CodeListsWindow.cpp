@@ -293,8 +293,11 @@ void CodeListsWindow::enterAtEnd(int index, int key)
         return;
     }
     // Stored now: a later save leaves it as it is unless it is changed again.
-    if (row == int(list.loaded.size()) + 1)
+    if (row == int(list.loaded.size()) + 1) {
+        if (list.declaration.addStoresSpacesTrimmed)
+            list.binding->readRow(row, *record, frame::ReadAs::SpacesTrimmed);
         list.loaded.push_back(frame::copyOf(*record));
+    }
 }
 
 void CodeListsWindow::NullClick()

@@ -75,6 +75,10 @@ struct ListDeclaration {
     // Enter in the last cell of the last row while adding stores that row at once and opens
     // the next: the key's and the name's messages when empty, then the columns' own checks.
     std::optional<frame::EnterWritesRow> enterWritesRow;
+    // The table's add stores the row's texts without the spaces around them, whatever the
+    // window hands it: the row Enter stored is kept as the table holds it, so that a save
+    // finds it by its stored key.
+    bool addStoresSpacesTrimmed = false;
     // Enter leaves the missing key unsaid (the cursor still goes to it) when the edit it ended
     // was refused as a name another row holds: that refusal has spoken for the row.
     bool keyUnsaidAfterRepeatedName = false;

@@ -87,6 +87,8 @@ ListDeclaration keepers(const QString &codeHeader, const CodeNameTexts &texts,
         // Enter on a new row without its code or name says so and leaves the cursor where
         // Enter was pressed.
         .enterWritesRow = frame::EnterWritesRow{numberMissing, u"仓管员不能为空，请填写！"_s},
+        // The keepers' add drops the spaces around the number and the name itself.
+        .addStoresSpacesTrimmed = true,
     };
 }
 

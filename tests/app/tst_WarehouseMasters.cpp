@@ -1504,6 +1504,25 @@ TEST_F(KeeperAndIssuerWindow, RowsGoToTheTablesAsTyped)
     EXPECT_EQ(stored(keepers), u"[K1| 王五 ],[K2|孙七]"_s);
 }
 
+// A keeper Enter stored is kept as the table holds it, its number without the blanks typed
+// around it: a change typed into its row before Save is written over that keeper.
+TEST_F(KeeperAndIssuerWindow, AKeeperEnterStoredTakesTheChangeTypedBeforeSave)
+{
+    open();
+    auto &g = window->grid(0);
+    click(Command::Add);
+    enterRow(g, u" K2 "_s, u"孙七"_s);
+    g.setText(2, 1, u"K3"_s);
+    g.setText(2, 2, u"李四"_s);
+    commitCell(g, 1, 2, u"孙八"_s);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{});
+    EXPECT_EQ(scalar(u"select group_concat(F_WempName_1st order by F_WempName_1st) "
+                     "from T_WareEmp"_s)
+                  .toString(),
+              u"孙八,李四"_s);
+}
+
 class RelationWindow : public qe::test::WindowTest<stockapp::frmWarePlace> {
 protected:
     void SetUp() override
