@@ -1304,6 +1304,7 @@ void DocumentWindow::lastCellEnter(int key)
     // The Enter that ended a refused entry has been answered by the refusal.
     if (isHeld(*m_grid, m_grid->activeRow(), m_grid->activeCol()))
         return;
+    enterAtLastCell();
     if (m_lines->checkRow(m_grid->activeRow(), Check::OnEnterAtEnd))
         appendLine();
 }

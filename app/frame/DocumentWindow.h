@@ -425,6 +425,9 @@ protected:
     // A line the base appended (the line button, Enter at the end) takes the window's
     // defaults here.
     virtual void lineAppended(int row) { Q_UNUSED(row) }
+    // Enter in the last cell of the last line, while the lines are edited, before the line's
+    // checks are asked: the window reads again what its lines offer.
+    virtual void enterAtLastCell() {}
     // A refusal of the window's own before an approval or its undo is asked (a document
     // already shipped); true after its message.
     virtual bool refusesApproval() { return false; }

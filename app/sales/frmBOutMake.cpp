@@ -746,6 +746,13 @@ void frmBOutMake::addLine()
     FillGridCombox();
 }
 
+// Enter at the end of the lines offers the currencies as the table holds them now, whether the
+// last line then passes or not.
+void frmBOutMake::enterAtLastCell()
+{
+    FillGridCombox();
+}
+
 void frmBOutMake::lineAppended(int row)
 {
     m_workFocus = 2;

@@ -46,6 +46,7 @@ protected:
     void treeClick() override;
     void addLine() override;
     void lineAppended(int row) override;
+    void enterAtLastCell() override;
     void transfer() override;
 
 private:

@@ -1468,6 +1468,24 @@ TEST_F(OutsourcingWindow, AShownOrdersLinesOfferTheCurrenciesAsTheTableHoldsThem
     EXPECT_TRUE(grid().column(Currency).format.items.contains(QStringLiteral("HKD")));
 }
 
+// Enter at the end of the last line reads the currencies again before it asks for the line's
+// cells, so a line refused for its price still offers a currency stored meanwhile.
+TEST_F(OutsourcingWindow, EnterAtTheEndOffersTheCurrenciesAsTheTableHoldsThemAlsoWhenRefused)
+{
+    open();
+    startOrder();
+    press("cmdAddDetaile");
+    grid().setText(1, Batch, QStringLiteral("202401001"));
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyExchangeRate) "
+                           "values ('HKD', 0.9)"));
+    messages.clear();
+    grid().setActiveCell(1, grid().maxCols());
+    QTest::keyClick(&grid(), Qt::Key_Return);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("加工单价不能为空，请填写!")});
+    EXPECT_EQ(grid().maxRows(), 1);
+    EXPECT_TRUE(grid().column(Currency).format.items.contains(QStringLiteral("HKD")));
+}
+
 // The first currency and the first delivery date chosen on a line go to every line, the
 // currency with its rate; once another line holds one, a choice changes its own line only. A tax
 // group goes to the lines below that have none, never above, a code of no group at rate 0.
