@@ -753,11 +753,11 @@ void frmBOutMake::enterAtLastCell()
     FillGridCombox();
 }
 
+// Reached from Enter at the end of the lines only, which has read the currencies already.
 void frmBOutMake::lineAppended(int row)
 {
     m_workFocus = 2;
     grid().setText(row, Supplied, u"1"_s);
-    FillGridCombox();
 }
 
 void frmBOutMake::takeBatchLine(int row)
