@@ -63,11 +63,6 @@ ColumnBinding ColumnBinding::asKey() const
     return changed(*this, [&](ColumnBinding &c) { c.key = true; });
 }
 
-ColumnBinding ColumnBinding::saysLength() const
-{
-    return changed(*this, [&](ColumnBinding &c) { c.lengthSaid = true; });
-}
-
 ColumnBinding ColumnBinding::locked() const
 {
     return changed(*this, [&](ColumnBinding &c) { c.design.locked = true; });
@@ -135,6 +130,11 @@ ColumnBinding ColumnBinding::decimal(double minimum, double maximum, int decimal
 ColumnBinding ColumnBinding::tick() const
 {
     return type(GridCellType::CheckBox);
+}
+
+ColumnBinding ColumnBinding::whenOtherTick(OtherTick how) const
+{
+    return changed(*this, [&](ColumnBinding &c) { c.otherTicks = how; });
 }
 
 ColumnBinding ColumnBinding::emptyDateShown() const
@@ -224,6 +224,11 @@ FieldBinding FieldBinding::optional() const
 FieldBinding FieldBinding::whenUnlisted(Unlisted how) const
 {
     return changed(*this, [how](FieldBinding &f) { f.unlisted = how; });
+}
+
+FieldBinding FieldBinding::whenOtherTick(OtherTick how) const
+{
+    return changed(*this, [how](FieldBinding &f) { f.otherTicks = how; });
 }
 
 FieldBinding FieldBinding::entriesAfterUnderscore() const
@@ -439,6 +444,10 @@ namespace {
 // Where a list keeps what its binding declares of the way it shows a stored text.
 constexpr char UnlistedRule[] = "qe_unlistedRule";
 constexpr char EntriesRule[] = "qe_listEntries";
+// Where a check box keeps its rule for other values, and the other value it was shown with
+// (none once the box was ticked or unticked since).
+constexpr char TickRule[] = "qe_otherTicks";
+constexpr char KeptTick[] = "qe_keptTick";
 
 // The position of the entry that holds the text as the list's binding says; -1 when none.
 int listEntry(const QComboBox &list, const QString &text)
@@ -499,6 +508,11 @@ void declareShowing(QWidget &field, const FieldBinding &binding)
         if (auto *codes = qobject_cast<qe::widgets::CodeNameCombo *>(list);
             codes && binding.entries == ListEntries::SpacesTrimmed)
             codes->setTrimming(qe::Trimming::Spaces);
+    } else if (auto *tick = qobject_cast<QCheckBox *>(&field)) {
+        tick->setProperty(TickRule, int(binding.otherTicks));
+        if (binding.otherTicks == OtherTick::Kept)
+            QObject::connect(tick, &QCheckBox::clicked, tick,
+                             [tick] { tick->setProperty(KeptTick, QVariant()); });
     } else if (auto *date = qobject_cast<qe::widgets::DateEdit *>(&field)) {
         date->setEmptyDateShown(binding.showsEmptyDate);
         date->setNoDateTakesToday(binding.noDateToday);
@@ -521,8 +535,11 @@ QString fieldText(const QWidget &field)
         return list->currentText();
     if (auto *text = qobject_cast<const QPlainTextEdit *>(&field))
         return text->toPlainText();
-    if (auto *tick = qobject_cast<const QCheckBox *>(&field))
+    if (auto *tick = qobject_cast<const QCheckBox *>(&field)) {
+        if (const QVariant kept = tick->property(KeptTick); kept.isValid())
+            return kept.toString();
         return tick->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    }
     if (auto *date = qobject_cast<const qe::widgets::DateEdit *>(&field))
         return date->isEmpty() ? QString() : date->value().toText();
     return {};
@@ -531,6 +548,17 @@ QString fieldText(const QWidget &field)
 void refuseUnlisted(const QString &text)
 {
     throw qe::ui::StepFailed(QStringLiteral("列表中没有此项：%1").arg(text));
+}
+
+QString tickText(const QString &stored, OtherTick how)
+{
+    const QString trimmed = stored.trimmed();
+    if (trimmed == u"1" || trimmed == u"0" || how == OtherTick::Unticked)
+        return trimmed == u"1" ? QStringLiteral("1") : QStringLiteral("0");
+    // An empty value is no value a box cannot take: it shows unticked.
+    if (how == OtherTick::Refused && !trimmed.isEmpty())
+        throw qe::ui::StepFailed(QStringLiteral("无效的属性值：%1").arg(stored));
+    return stored;
 }
 
 void setFieldText(QWidget &field, const QString &text)
@@ -551,7 +579,9 @@ void setFieldText(QWidget &field, const QString &text)
     } else if (auto *edit = qobject_cast<QPlainTextEdit *>(&field)) {
         edit->setPlainText(text);
     } else if (auto *tick = qobject_cast<QCheckBox *>(&field)) {
-        tick->setChecked(text.trimmed() == u"1");
+        const QString shown = tickText(text, OtherTick(tick->property(TickRule).toInt()));
+        tick->setChecked(shown == u"1");
+        tick->setProperty(KeptTick, shown == u"1" || shown == u"0" ? QVariant() : shown);
     } else if (auto *date = qobject_cast<qe::widgets::DateEdit *>(&field)) {
         qe::OleDate value;
         date->setValue(qe::OleDate::fromText(text, &value) ? value : qe::OleDate());

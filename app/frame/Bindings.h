@@ -53,6 +53,13 @@ struct Words {
     QString codeOf(const QString &word) const;
 };
 
+// What a check box shows for a stored value that is neither "1" (ticked) nor "0".
+enum class OtherTick {
+    Unticked, // unticked, and read back as "0" like any unticked box
+    Kept,     // unticked, the value read back as it was until the box is ticked or unticked
+    Refused   // the showing stops there with the message of a value the box cannot take
+};
+
 // A grid column bound to a record property by name: the column as designed, how its text is
 // read back, the checks declared on it, and whether it is a key (typed while adding, locked
 // while modifying). A column of the window's own has no property. Declared in a table at the
@@ -67,16 +74,13 @@ struct ColumnBinding {
     bool key = false;
     bool readBack = true;
     std::optional<Words> words;
-    bool lengthSaid = false;
     NoDate noDate = NoDate::Refused;
     bool trimmedOnShow = false;
+    OtherTick otherTicks = OtherTick::Unticked;
 
     ColumnBinding type(qe::widgets::GridCellType type) const;
     // At most n characters, also when the table's column would take more.
     ColumnBinding length(int n) const;
-    // The window's own rule refuses a text too long for the table's column with its message,
-    // so the cell takes what its design takes, as with a maxLength check.
-    ColumnBinding saysLength() const;
     ColumnBinding lettersAndDigits() const;
     ColumnBinding asKey() const;
     ColumnBinding locked() const;
@@ -95,6 +99,8 @@ struct ColumnBinding {
     // Numbers with decimals from minimum to maximum, right-aligned.
     ColumnBinding decimal(double minimum, double maximum, int decimals = 2) const;
     ColumnBinding tick() const;
+    // A check box cell's way with a stored value other than "1" and "0".
+    ColumnBinding whenOtherTick(OtherTick how) const;
     // Dates from first to last, typed in any of the grid's date spellings.
     ColumnBinding dates(const QDate &first, const QDate &last) const;
     // A list of the words of the codes the column stores, shown and read back through them.
@@ -172,6 +178,7 @@ struct FieldBinding {
     NoDate noDate = NoDate::Refused;
     bool showsShortDate = false;
     NumberForm numbers = NumberForm::Typed; // how a number property reads the field's text
+    OtherTick otherTicks = OtherTick::Unticked;
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
@@ -191,6 +198,8 @@ struct FieldBinding {
     FieldBinding optional() const;
     // A list's way with a stored text none of its entries holds.
     FieldBinding whenUnlisted(Unlisted how) const;
+    // A check box's way with a stored value other than "1" and "0".
+    FieldBinding whenOtherTick(OtherTick how) const;
     // A list finds a stored text's entry by the entries' texts after their first "_".
     FieldBinding entriesAfterUnderscore() const;
     // A list finds a stored text's entry only where the entry's text equals it exactly.
@@ -241,6 +250,9 @@ void setFieldText(QWidget &field, const QString &text);
 // Stops the step with the message of a text that a list chosen from cannot show, as a list
 // that refuses an unlisted text stops its showing.
 [[noreturn]] void refuseUnlisted(const QString &text);
+// The text a check box shows a stored value with, as `how` says ("1" or "0", or the value
+// itself where the box keeps it); a value it refuses stops the step with its message.
+QString tickText(const QString &stored, OtherTick how);
 // Lets a multi-line box take at most that many characters, as a text box's maximum length.
 void limitLength(QPlainTextEdit &lines, int most);
 // Gives a field's widget what its binding declares of the way it shows values.

@@ -47,16 +47,8 @@ void GridBinding::limitToTable(const QString &table, const qe::RecordType &type)
         const ColumnBinding &b = m_columns[c - 1];
         const qe::Property *p = b.property.isEmpty() ? nullptr : type.property(b.property);
         const int width = p && p->hasColumn() ? columnWidth(table, p->columnName()) : 0;
-        if (width == 0 || b.design.format.type != GridCellType::Edit)
-            continue;
-        m_tableWidths.insert(c, width);
-        if (b.lengthSaid ||
-            std::any_of(b.checks.cbegin(), b.checks.cend(),
-                        [](const Check &check) { return check.kind() == Check::Kind::MaxLength; }))
-            continue;
-        qe::widgets::GridCellFormat format = m_grid.column(c).format;
-        format.maxLength = format.maxLength > 0 ? std::min(format.maxLength, width) : width;
-        m_grid.setColumnFormat(c, format);
+        if (width > 0 && b.design.format.type == GridCellType::Edit)
+            m_tableWidths.insert(c, width);
     }
 }
 
@@ -67,8 +59,11 @@ void GridBinding::showRow(int row, const qe::Record &record)
         if (b.property.isEmpty())
             continue;
         const QVariant value = qe::getProperty(record, b.property);
+        const qe::widgets::GridCellFormat &format = m_grid.column(c).format;
         const QString text = b.words ? b.words->wordOf(value.toString())
-                                     : valueText(m_grid.column(c).format, value);
+                             : format.type == GridCellType::CheckBox
+                                 ? tickText(value.toString(), b.otherTicks)
+                                 : valueText(format, value);
         m_grid.setText(row, c, b.trimmedOnShow ? text.trimmed() : text);
     }
 }

@@ -12,6 +12,7 @@ using namespace Qt::StringLiterals;
 using frame::Check;
 using frame::column;
 using frame::ColumnBinding;
+using frame::OtherTick;
 using frame::ReadAs;
 using frame::Words;
 
@@ -173,7 +174,8 @@ QWidget *stages()
                   .whole(1, 100)
                   .check(Check::required(u"权重不能保存空记录，请填写完整"_s).whenAdding())
                   .check(Check::required(Incomplete)),
-              column(u"Canceled"_s, u"取消"_s, 5.37).tick()}),
+              // Only "1" cancels a stage: any other stored flag stays as it was until ticked.
+              column(u"Canceled"_s, u"取消"_s, 5.37).tick().whenOtherTick(OtherTick::Kept)}),
          .enterChecks = {{1, CodeEmpty},
                          {2, NameEmpty},
                          {3, u"权重不能为空，请填写完整才可以输入下一行记录"_s}},
