@@ -142,6 +142,11 @@ ColumnBinding ColumnBinding::emptyDateShown() const
     return changed(*this, [](ColumnBinding &c) { c.design.format.emptyDateShown = true; });
 }
 
+ColumnBinding ColumnBinding::shortDateShown() const
+{
+    return changed(*this, [](ColumnBinding &c) { c.shortDate = true; });
+}
+
 ColumnBinding ColumnBinding::noDateReadsEmpty() const
 {
     return changed(*this, [](ColumnBinding &c) { c.noDate = NoDate::Empty; });

@@ -77,6 +77,7 @@ struct ColumnBinding {
     NoDate noDate = NoDate::Refused;
     bool trimmedOnShow = false;
     OtherTick otherTicks = OtherTick::Unticked;
+    bool shortDate = false;
 
     ColumnBinding type(qe::widgets::GridCellType type) const;
     // At most n characters, also when the table's column would take more.
@@ -107,6 +108,10 @@ struct ColumnBinding {
     ColumnBinding shownAs(const Words &words) const;
     // The empty date shows as 1899-12-30 rather than blank.
     ColumnBinding emptyDateShown() const;
+    // A date shows in the workstation's short form (shortDateText), which reads back as that
+    // day (the cells' own form where the short one drops the century); the empty date shows
+    // blank.
+    ColumnBinding shortDateShown() const;
     // A text that is no date reads back as the empty date rather than stopping the step.
     ColumnBinding noDateReadsEmpty() const;
 };

@@ -52,6 +52,20 @@ void GridBinding::limitToTable(const QString &table, const qe::RecordType &type)
     }
 }
 
+namespace {
+
+// A day in the workstation's short form where that form reads back as the same day; a form
+// that drops the century shows the day as the cells write days, so no save moves it.
+QString shortDateOrDayText(const qe::widgets::GridCellFormat &format, const qe::OleDate &date)
+{
+    const QString text = shortDateText(date);
+    if (text.isEmpty() || shortDateValue(text) == date.toDate())
+        return text;
+    return valueText(format, QVariant::fromValue(date));
+}
+
+} // namespace
+
 void GridBinding::showRow(int row, const qe::Record &record)
 {
     for (int c = 1; c <= m_columns.size(); ++c) {
@@ -60,10 +74,13 @@ void GridBinding::showRow(int row, const qe::Record &record)
             continue;
         const QVariant value = qe::getProperty(record, b.property);
         const qe::widgets::GridCellFormat &format = m_grid.column(c).format;
+        const bool shortDate =
+            b.shortDate && value.metaType() == QMetaType::fromType<qe::OleDate>();
         const QString text = b.words ? b.words->wordOf(value.toString())
                              : format.type == GridCellType::CheckBox
                                  ? tickText(value.toString(), b.otherTicks)
-                                 : valueText(format, value);
+                             : shortDate ? shortDateOrDayText(format, value.value<qe::OleDate>())
+                                         : valueText(format, value);
         m_grid.setText(row, c, b.trimmedOnShow ? text.trimmed() : text);
     }
 }
