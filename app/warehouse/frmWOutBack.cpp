@@ -81,8 +81,7 @@ frame::DocumentDeclaration returnWindow()
         .gridName = u"grdWoutbacki"_s,
         .toolbarName = u"tbarWoutback"_s,
         .fields = {field(NumberField, u"退货单号"_s, 0, 0).fixed(),
-                   field(DateField, u"退货日期"_s, 0, 1, u"OutBkDate"_s).fixed()
-                       .shortDateShown(),
+                   field(DateField, u"退货日期"_s, 0, 1, u"OutBkDate"_s).fixed().shortDateShown(),
                    field(CustNoField, u"客户代号"_s, 1, 0, u"CustNo"_s),
                    field(u"lblCustName"_s, u"客户简称"_s, 1, 1, u"CustName"_s),
                    choice(u"cboOrderType"_s, u"订单类型"_s, 2, 0, u"OrderType"_s),

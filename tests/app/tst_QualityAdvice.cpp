@@ -154,7 +154,6 @@ TEST_F(Complaints, ANumberTakenMeanwhileIsMovedOnAndDeletingTheDaysHighestLowers
     EXPECT_EQ(box("txtCompNo").text(), QString::number(first + 1));
 }
 
-
 // Another workstation stores the proposed number after the save has looked at today's highest
 // and before its add writes: the register stores the case under today's next number and tells
 // the clerk as the look at today's highest does, the other workstation's case staying as it
@@ -162,10 +161,10 @@ TEST_F(Complaints, ANumberTakenMeanwhileIsMovedOnAndDeletingTheDaysHighestLowers
 // the register's table and partner column.
 template <class Open>
 void expectANumberStoredWhileTheSaveAddsTakenAgain(const Open &open,
-                                                  qe::test::MessageRecorder &messages,
-                                                  const QString &table, const QString &partner,
-                                                  const QString &partnerNo,
-                                                  const QString &renumbered)
+                                                   qe::test::MessageRecorder &messages,
+                                                   const QString &table, const QString &partner,
+                                                   const QString &partnerNo,
+                                                   const QString &renumbered)
 {
     const qint64 first = firstOfToday();
     execute(QStringLiteral("insert into %1 (F_CompNo, F_CompTime, %2, F_ItemNo) values (%3, "
@@ -202,8 +201,8 @@ void expectANumberStoredWhileTheSaveAddsTakenAgain(const Open &open,
                              .arg(table)
                              .arg(first + 2)),
               QStringLiteral("2020-05-01"));
-    EXPECT_EQ(scalarText(QStringLiteral("select F_No from T_SItemNo where F_TableName = '%1'")
-                             .arg(table)),
+    EXPECT_EQ(scalarText(
+                  QStringLiteral("select F_No from T_SItemNo where F_TableName = '%1'").arg(table)),
               QString::number(first + 2));
     EXPECT_EQ(window.windowMode(), frame::WindowMode::Viewing);
     EXPECT_EQ(box("txtCompNo").text(), QString::number(first + 2));

@@ -462,7 +462,8 @@ TEST_F(CatalogueNames, AWindowFindsItsEntryByItsNameExactlyOrBlanksAsideAsItsRul
 // ends no edit of its own), except in a window that locks none in any mode.
 class DocumentAdding : public WindowProtocol {};
 
-TEST_F(DocumentAdding, AddOpensTheHeaderBoxesButTheOnesTheWindowKeepsAndViewingLocksThemAsItsModesSay)
+TEST_F(DocumentAdding,
+       AddOpensTheHeaderBoxesButTheOnesTheWindowKeepsAndViewingLocksThemAsItsModesSay)
 {
     using namespace Qt::StringLiterals;
     program::registerClassesAndWindows(shell::WindowRegistry::instance());

@@ -1392,8 +1392,7 @@ TEST_F(QuotationWindow, ItOpensViewingTheFirstQuotation)
     for (const char *name : {"txtProviderNo", "txtcorderno", "txtDisCount"})
         EXPECT_TRUE(window->findChild<QLineEdit *>(QString::fromLatin1(name))->isReadOnly())
             << name;
-    EXPECT_EQ(window->grid().operationMode(),
-              qe::widgets::Grid::OperationMode::ExtendedSelection);
+    EXPECT_EQ(window->grid().operationMode(), qe::widgets::Grid::OperationMode::ExtendedSelection);
     for (const char *name : {"cmdAdd", "cmddelete"})
         EXPECT_FALSE(window->lineButton(QString::fromLatin1(name))->isEnabled()) << name;
     EXPECT_FALSE(window->findChild<QPushButton *>(QStringLiteral("cmdQueryMo"))->isEnabled());

@@ -132,7 +132,8 @@ TEST_F(RepairWindow, AddSavesTheNoteBooksTheCounterAndDeletesWithItsLastLine)
 }
 
 // A finished save leaves the header fields open, a tree click and a delete of a line too;
-// the next Cancel (of the next Add) locks them. The number and date stay the window's own throughout.
+// the next Cancel (of the next Add) locks them. The number and date stay the window's own
+// throughout.
 TEST_F(RepairWindow, ASavedNoteKeepsItsHeaderOpenUntilTheNextCancel)
 {
     open();

@@ -395,8 +395,7 @@ TEST_F(SalesReturnWindow, ModifyOpensTheHeaderOnlyOnANoteOfOneLine)
                            ->isReadOnly(),
                       c.headerOpen)
                 << name;
-        for (const char *name :
-             {"txtOutbkno", "txtOutbkDate", "txtCustNo", "lblAccno"})
+        for (const char *name : {"txtOutbkno", "txtOutbkDate", "txtCustNo", "lblAccno"})
             EXPECT_TRUE(
                 qobject_cast<QLineEdit *>(window->field(QLatin1StringView(name)))->isReadOnly())
                 << name;
