@@ -1318,9 +1318,13 @@ void frmBOrder::DeleteClick()
         row > grid().maxRows())
         return say(u"请选择需要删除的记录！"_s);
     const double orderNo = frame::numericValue(number);
+    salesrules::clsBusBOrderi lineRules;
     if (qe::ui::msgBox(u"您确实需要删除产品编号为 "_s + grid().text(row, Item) + u"的记录吗？"_s,
                        qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
-                       qe::ui::programTitle()) == qe::ui::Answer::Ok) {
+                       qe::ui::programTitle()) != qe::ui::Answer::Ok) {
+        // A declined delete still brings the order's stored totals up to its lines.
+        lineRules.UpdateFCorLC(orderNo);
+    } else {
         // The line the row shows, known by its line number: an order may hold its item on
         // two lines, for two delivery dates. The lines are numbered again after every delete,
         // so the number names the row's line only while that line still holds the row's item;
@@ -1329,22 +1333,23 @@ void frmBOrder::DeleteClick()
         line.OrderNo = orderNo;
         line.No = grid().rowKey(row).toString();
         line.ItemNo = grid().text(row, Item).trimmed();
+        // The delete, the renumbering and the order's totals without the line are one change:
+        // totals that cannot be stored keep the line too.
         QString refused;
         qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             refused = signedMeanwhile(orderNo, document().signOff->remove);
             if (!refused.isEmpty())
                 return 0;
-            salesrules::clsBusBOrderi lineRules;
             const qint16 deleted = lineRules.DeleteLine(line);
-            if (deleted != 1)
-                return deleted == 2 ? 1 : 0;
-            lineRules.UpdateNo(line);
-            return 1;
+            if (deleted == 1)
+                lineRules.UpdateNo(line);
+            else if (deleted != 2)
+                return 0;
+            return lineRules.UpdateFCorLC(orderNo) == 1 ? 1 : 0;
         });
         if (!refused.isEmpty())
             return refuseSignedMeanwhile(refused);
     }
-    salesrules::clsBusBOrderi().UpdateFCorLC(orderNo);
     treeClick();
 }
 

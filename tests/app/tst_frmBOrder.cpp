@@ -718,6 +718,53 @@ TEST_F(OrderWindow, ALineDeletedWhileBrowsingIsTheLineItsRowShows)
     }
 }
 
+// A line's delete stores the order's totals without it in the same change: totals that cannot
+// be stored keep the line as well. A declined delete brings the totals up to the lines too.
+TEST_F(OrderWindow, ALineDeleteAndTheOrdersTotalsAreOneChange)
+{
+    const qint64 number = firstOfToday();
+    const QString state = QStringLiteral(
+        "select concat_ws('|', (select group_concat(F_ItemNo order by F_No) from T_BOrderi), "
+        "F_Total) from T_BOrderh");
+    struct Case {
+        const char *name;
+        qe::ui::Answer answer;
+        bool totalsRefused;
+        const char *left;
+    } const cases[] = {
+        {"deleted", qe::ui::Answer::Ok, false, "P2|30"},
+        {"totals refused", qe::ui::Answer::Ok, true, "P1,P2|99"},
+        {"declined", qe::ui::Answer::Cancel, false, "P1,P2|50"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"T_BOrderh", "T_BOrderi"});
+        execute(QStringLiteral("drop trigger if exists totals_refused"));
+        execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, "
+                               "F_Tabler, F_Total) values (%1, curdate(), 'C1', 'U1', 99)")
+                    .arg(number));
+        execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, "
+                               "F_Price, F_Tax, F_Rate) values (%1, '1', 'P1', 2, 10, 0, 1), "
+                               "(%1, '2', 'P2', 3, 10, 0, 1)")
+                    .arg(number));
+        if (c.totalsRefused)
+            execute(QStringLiteral(
+                "create trigger totals_refused before update on T_BOrderh for each row "
+                "signal sqlstate '45000' set message_text = 'refused'"));
+        open();
+        qe::widgets::Grid &grid = window->grid();
+        ASSERT_EQ(grid.maxRows(), 2);
+        grid.setActiveCell(1, 1);
+        Q_EMIT grid.cellClicked(1, 1);
+        messages.answerNext(c.answer);
+        click(Command::Delete);
+        said();
+        EXPECT_EQ(scalarText(state), QString::fromLatin1(c.left));
+        close();
+    }
+    execute(QStringLiteral("drop trigger if exists totals_refused"));
+}
+
 // A row whose line another workstation deleted meanwhile, the order's later lines moving up
 // into its number, deletes nothing: the line now under that number is not the row's.
 TEST_F(OrderWindow, ALineDeleteTakesNoLineThatMovedUpIntoTheRowsNumber)
