@@ -227,7 +227,11 @@ frame::DocumentDeclaration orderWindow()
              field(u"txtDeliverAddr"_s, u"送货地址"_s, 6, 0, u"DeliverAddr"_s)
                  .as(HeaderField::Kind::List)
                  .on(Other),
-             field(u"txtComments"_s, u"备注"_s, 7, 0, u"Comments"_s).on(Other)},
+             // The remark is a box of several lines across the page.
+             field(u"txtComments"_s, u"备注"_s, 7, 0, u"Comments"_s)
+                 .as(HeaderField::Kind::Lines)
+                 .across(3)
+                 .on(Other)},
         .columns = {text(u"ItemNo"_s, u"产品编号"_s, 13.37),
                     frame::buttonColumn(1.75, u"  "_s),
                     text(u"ItemName"_s, u"品名"_s, 12)
@@ -1040,7 +1044,7 @@ void frmBOrder::NullClick()
     showSignOff({}, {}, {}, false);
     setOrderMode(WindowMode::Viewing);
     tree().setFocus();
-    selectNewest();
+    showWhileLinesTakeEntries([this] { selectNewest(); });
     // With no order in the tree, a cancelled entry leaves only Add to offer.
     if (treeIsEmpty())
         for (Command c : {Command::Query, Command::Print})
@@ -1263,8 +1267,18 @@ void frmBOrder::SaveClick()
     LoadMonthTree();
     tree().selectNode(tree().node(3));
     tree().setFocus();
-    tvwView();
+    showWhileLinesTakeEntries([this] { tvwView(); });
     refreshCommands(true);
+}
+
+// The order shown at the end of a save or a cancel is shown while the lines still take
+// entries, so that each line's item rule goes on to the totals as during the entry (line
+// amounts to the cent, a rate of 0 as 1); the lines then turn to row selection.
+void frmBOrder::showWhileLinesTakeEntries(const std::function<void()> &show)
+{
+    grid().setOperationMode(qe::widgets::Grid::OperationMode::Normal);
+    show();
+    grid().setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
 }
 
 // Each line just written takes its cost by its own line number, which a stored line keeps
