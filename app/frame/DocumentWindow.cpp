@@ -461,7 +461,7 @@ void DocumentWindow::buildForm()
     }
     right->addWidget(tabs, 1);
     if (m_document.signOff)
-        buildSignOff(*right);
+        buildSignOff(*right, enter);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -535,7 +535,7 @@ void DocumentWindow::showPage(const QString &title)
             m_tabs->setCurrentIndex(i);
 }
 
-void DocumentWindow::buildSignOff(QBoxLayout &below)
+void DocumentWindow::buildSignOff(QBoxLayout &below, qe::widgets::EnterMovesFocus *&enter)
 {
     auto *row = new QHBoxLayout;
     const bool buttons = m_document.signOff->controls == SignOffDeclaration::Controls::Buttons;
@@ -554,6 +554,13 @@ void DocumentWindow::buildSignOff(QBoxLayout &below)
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setMinimumWidth(110);
+        if (m_document.enterMovesFields && m_document.enterMovesOnlyFrom.contains(name)) {
+            label->setFocusPolicy(Qt::StrongFocus);
+            if (enter)
+                enter->watch(label);
+            else
+                enter = qe::widgets::EnterMovesFocus::install({label});
+        }
         row->addWidget(label);
         row->addSpacing(24);
         return label;

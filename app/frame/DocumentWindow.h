@@ -24,6 +24,7 @@ class QTabWidget;
 class QTreeWidgetItem;
 
 namespace qe::widgets {
+class EnterMovesFocus;
 class NodeTree;
 }
 
@@ -288,7 +289,8 @@ struct DocumentDeclaration {
     QList<int> rowCheckOrder;
     ToolbarKind toolbarKind = ToolbarKind::BandBar2;
     // Enter in a header field moves on to the next field; with names here, only Enter in
-    // these fields does, the others keep Enter to themselves.
+    // these fields does, the others keep Enter to themselves. A sign-off name named here
+    // (txtTabler, txtChecker, txtApprove) takes the focus too, so that Enter moves on from it.
     bool enterMovesFields = true;
     QStringList enterMovesOnlyFrom;
     // The controls in the order Tab (and Enter where it moves on) goes through them, by name:
@@ -658,7 +660,7 @@ private:
     // any mode.
     void lastCellEnter(int key);
     void enableTransfer(bool approved);
-    void buildSignOff(QBoxLayout &below);
+    void buildSignOff(QBoxLayout &below, qe::widgets::EnterMovesFocus *&enter);
     // The window's own sign-off buttons as the rights, the mode and the shown document say.
     void showSignOffButtons();
     // 制表, 审核 and 核准 as the user's rights say, whatever is shown.
