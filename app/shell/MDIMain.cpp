@@ -619,22 +619,9 @@ void MDIMain::placeAtLeftOf(QWidget &window, const QWidget &opener)
 void MDIMain::placeBesideNavigator(QWidget &window)
 {
     QMdiSubWindow *sub = adopt(&window);
+    // At its own size, its left edge on the navigator's right edge; a window wider or taller
+    // than the room there is reached with the work area's scroll bars.
     sub->move(navigatorWidth(), 0);
-    fitInArea(*sub);
-}
-
-// A window wider or taller than the room right of the navigator is narrowed to that room (as
-// far as its own minimum allows) and, still too wide, moved left over the navigator, so its
-// right-hand buttons and columns are not left outside the visible area.
-void MDIMain::fitInArea(QMdiSubWindow &sub)
-{
-    const QSize area = m_area->viewport()->size();
-    const QSize least = sub.minimumSizeHint().expandedTo(sub.minimumSize());
-    const QSize fitted = sub.size().boundedTo(area - QSize(sub.x(), sub.y())).expandedTo(least);
-    if (fitted != sub.size())
-        sub.resize(fitted);
-    if (sub.x() + sub.width() > area.width())
-        sub.move(std::max(0, area.width() - sub.width()), sub.y());
 }
 
 QWidget *MDIMain::openBesideNavigator(const QString &className, const OpeningSetUp &setUp)
@@ -659,7 +646,6 @@ QWidget *MDIMain::openBesideNavigator(const QString &className, const OpeningSet
     if (setUp.besideNavigator) {
         sub->move(sub->x(), 0);
         sub->move(navigatorWidth(), 0);
-        fitInArea(*sub);
     }
     if (setUp.afterLeft)
         setUp.afterLeft(*window);

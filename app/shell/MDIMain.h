@@ -63,7 +63,6 @@ public:
     QWidget *openBesideNavigator(const QString &className, const OpeningSetUp &setUp = {});
     // Places a window at the top of the working area and at the navigator's right edge.
     void placeBesideNavigator(QWidget &window);
-    void fitInArea(QMdiSubWindow &sub);
     // Places a window that another opens for it at the opener's place plus offset, shown in
     // front of the others and active.
     void placeOver(QWidget &window, const QWidget &opener, QPoint offset = {});
