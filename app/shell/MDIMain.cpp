@@ -504,8 +504,11 @@ void MDIMain::LockScreen(bool visible)
 {
     for (QMdiSubWindow *sub : m_area->subWindowList())
         sub->setVisible(visible);
-    // The windows standing on their own go with the work area and come back with it; one the
-    // program keeps hidden meanwhile (a caller behind its picker) stays so.
+    // The windows standing on their own go with the work area and come back with it, and so
+    // does every window of the program that stands on its own hidden (a caller behind its
+    // picker, a finder that hid itself): the unlock shows the whole working screen. A dialog
+    // the program did not open as a window of its own, and a window being closed, stay as
+    // they are.
     frmSUser *login = frmSUser::loaded();
     if (!visible) {
         for (QWidget *window : freeStandingWindows(*this)) {
@@ -515,6 +518,10 @@ void MDIMain::LockScreen(bool visible)
             }
         }
     } else {
+        for (QWidget *window : WindowRegistry::instance().madeWindows())
+            if (window->isWindow() && window != this && !isUnloading(*window) &&
+                !m_hiddenByLock.contains(window))
+                m_hiddenByLock.append(window);
         for (const QPointer<QWidget> &window : std::as_const(m_hiddenByLock))
             if (window)
                 window->show();
