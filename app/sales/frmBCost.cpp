@@ -453,6 +453,11 @@ void frmBCost::treeClick()
 
 void frmBCost::showEstimate(const core::clsBCosth &estimate)
 {
+    // Another product refills the wage lines from its type, as its handling does when the
+    // product is typed; the stored lines shown after it replace them on screen, but a save
+    // then replaces every stored wage line with the grid's.
+    if (fieldText(ItemField) != estimate.ItemNo)
+        m_wageItemsRebuilt = true;
     const QSignalBlocker quiet(field(ItemField));
     setFieldText(ItemField, estimate.ItemNo);
     core::clsEItem item;
@@ -1167,11 +1172,13 @@ void frmBCost::SaveClick()
     };
     const qint16 saved =
         adding ? frame::saveRenumbering(header.EstNo, nextNumber, renumbered, write) : write();
-    if (saved == 1) {
+    // Only a rewrite clears the rebuilt lines' marks: after an add they stay, so the next
+    // modify still replaces the lines the new estimate's product filled.
+    if (saved == 1 && adding)
+        FillEstimateTree();
+    else if (saved == 1) {
         m_partLinesRebuilt = false;
         m_wageItemsRebuilt = false;
-        if (adding)
-            FillEstimateTree();
     }
     setEditingState(WindowMode::Viewing);
     tree().setFocus();

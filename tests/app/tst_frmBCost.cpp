@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using frame::WindowMode;
 using qe::test::execute;
 using qe::test::firstOfToday;
@@ -526,6 +528,57 @@ TEST_F(CostEstimateWindow, AnEstimateOfAProductNoLongerSoldWritesNoneOfItsOtherV
     click(Command::Delete);
     EXPECT_EQ(said(), QStringLiteral("您确实需要删除您所选的记录吗？/类型不匹配"));
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BCosth")), QStringLiteral("2"));
+}
+
+// The wage lines a product filled in (a new estimate's, or a stored estimate shown with
+// another product than the one shown before) are replaced whole by a later modify: a wage item
+// renamed in the grid leaves no line of its old name stored beside it.
+TEST_F(CostEstimateWindow, AModifyAfterTheProductFilledTheWageLinesStoresExactlyTheGrids)
+{
+    const QString wageLines = QStringLiteral(
+        "select group_concat(concat_ws(':', F_WageItem, F_Wage) order by F_WageItem) from T_BCosts");
+    const struct {
+        const char *what;
+        std::function<void()> show;
+    } cases[] = {
+        {"added, then modified",
+         [this] {
+             open();
+             typeEstimate();
+             click(Command::Save);
+         }},
+        {"stored, shown from the tree",
+         [this] {
+             execute(QStringLiteral(
+                         "insert into T_BCosth (F_EstNo, F_EstDate, F_ItemNo, F_CustNo, "
+                         "F_CurrencyID, F_WageCost, F_TotCost) values (%1, curdate(), 'P1', "
+                         "'C1', 'RMB', 0.375, 0.375)")
+                         .arg(firstOfToday()));
+             execute(QStringLiteral("insert into T_BCosts (F_EstNo, F_WageItem, F_Wage) values "
+                                    "(%1, '组装', 0.125), (%1, '测试', 0.25)")
+                         .arg(firstOfToday()));
+             open();
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::clearTables({"T_BCosth", "T_BCosti", "T_BCosts"});
+        c.show();
+        EXPECT_EQ(said(), QString());
+        ASSERT_EQ(window->wageGrid().maxRows(), 2);
+        click(Command::Update);
+        window->wageGrid().setText(1, 1, QStringLiteral("包装"));
+        QStringList grid;
+        for (int row = 1; row <= 2; ++row)
+            grid << window->wageGrid().text(row, 1) + u':' + window->wageGrid().text(row, 2);
+        grid.sort();
+        click(Command::Save);
+        EXPECT_EQ(said(), QString());
+        QStringList stored = scalarText(wageLines).split(u',');
+        stored.sort();
+        EXPECT_EQ(stored, grid);
+        close();
+    }
 }
 
 TEST_F(CostEstimateWindow, ADeletedEstimateTakesItsLinesWithIt)
