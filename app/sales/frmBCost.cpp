@@ -330,12 +330,7 @@ frmBCost::frmBCost(QWidget *parent)
         handle(qobject_cast<QLineEdit *>(field(name)), &QLineEdit::textEdited,
                [this, name, message](const QString &) {
                    numericBox(name, message);
-                   if (name == u"txtManageCost"_s)
-                       ComputeTotalCost();
-                   else if (name == u"txtTaxPrice"_s)
-                       computeSalePrices();
-                   else
-                       computeQuoteLevel(name == u"txtProFit"_s ? 1 : name.right(1).toInt());
+                   runChainOf(name);
                });
 }
 
@@ -477,7 +472,7 @@ void frmBCost::showEstimate(const core::clsBCosth &estimate)
             setFieldText(u"txtItemName"_s, item.ItemName);
             setFieldText(u"txtItemdesc"_s, item.ItemDesc);
         }
-        header().show(estimate);
+        showFigures(estimate);
         setFieldText(NumberField, digits(estimate.EstNo));
     }
     // The tip says what the box's own handling, held while the estimate is written, would say
@@ -903,6 +898,48 @@ void frmBCost::ComputeTotalCost()
     if (writeFigure(u"txtTotCost"_s, value(u"txtPartCost"_s) + value(u"txtWageCost"_s) +
                                          value(u"txtManageCost"_s)))
         computeQuotePrices();
+}
+
+void frmBCost::runChainOf(const QString &name)
+{
+    const int i = name.back().isDigit() ? name.back().digitValue() : 1;
+    if (name == u"txtPartCost"_s || name == u"txtWageCost"_s || name == u"txtManageCost"_s)
+        ComputeTotalCost();
+    else if (name == u"txtTotCost"_s)
+        computeQuotePrices();
+    else if (name == u"txtTaxPrice"_s)
+        computeSalePrices();
+    else if (name.startsWith(u"txtProFit"_s))
+        computeQuoteLevel(i);
+    else if (name.startsWith(u"txtQuotPrice"_s))
+        computeSaleLevel(i);
+}
+
+void frmBCost::showFigures(const core::clsBCosth &estimate)
+{
+    QStringList order{u"txtPartCost"_s,   u"txtTotCost"_s,    u"txtWageCost"_s,
+                      u"txtProFit"_s,     u"txtTaxPrice"_s,   u"txtManageCost"_s,
+                      u"txtQuotPrice"_s,  u"txtSalePrice"_s};
+    for (const QString &name : {u"txtQuotPrice"_s, u"txtProFit"_s, u"txtSalePrice"_s})
+        for (int i = 2; i <= 5; ++i)
+            order << level(name, i);
+    // The record's texts are taken as the binding writes them; the boxes then go back to what
+    // they showed and take those texts one after another.
+    QStringList before;
+    for (const QString &name : std::as_const(order))
+        before << fieldText(name);
+    header().show(estimate);
+    QStringList shown;
+    for (int n = 0; n < order.size(); ++n) {
+        shown << fieldText(order[n]);
+        setFieldText(order[n], before[n]);
+    }
+    for (int n = 0; n < order.size(); ++n) {
+        if (fieldText(order[n]) == shown[n])
+            continue;
+        setFieldText(order[n], shown[n]);
+        trapped([&] { runChainOf(order[n]); });
+    }
 }
 
 void frmBCost::computeQuotePrices()

@@ -500,12 +500,34 @@ TEST_F(CostEstimateWindow, TheProductTipFollowsTheBoxWhileViewing)
     }
 }
 
+// A stored estimate is shown box by box, each box's change running its chain: a total that
+// does not follow from the stored costs is written again from them, and so is every quote
+// price whose profit rate is written after it; the sale prices, written last, stand as stored.
+TEST_F(CostEstimateWindow, AShownEstimateRunsEachBoxsChainInTheOrderItIsWritten)
+{
+    execute(QStringLiteral(
+                "insert into T_BCosth (F_EstNo, F_EstDate, F_ItemNo, F_CustNo, F_PartCost, "
+                "F_WageCost, F_ManageCost, F_TotCost, F_ProFit_1, F_QuotPrice_1, F_SalePrice_1, "
+                "F_ProFit_2, F_QuotPrice_2, F_SalePrice_2) values (%1, curdate(), 'P1', 'C1', "
+                "10, 0, 5, 99, 10, 50, 60, 20, 70, 80)")
+                .arg(firstOfToday()));
+    open();
+    const std::pair<const char *, const char *> shown[] = {
+        {"txtTotCost", "15"},    {"txtQuotPrice", "50"},  {"txtSalePrice", "60"},
+        {"txtProFit2", "20"},    {"txtQuotPrice2", "18"}, {"txtSalePrice2", "80"},
+        {"txtQuotPrice3", "15"}, {"txtSalePrice3", "0"},  {"txtManageCost", "5"}};
+    for (auto [name, text] : shown)
+        EXPECT_EQ(box(name).text(), QString::fromUtf8(text)) << name;
+    EXPECT_EQ(said(), QString());
+}
+
 TEST_F(CostEstimateWindow, AnEstimateOfAProductNoLongerSoldWritesNoneOfItsOtherValues)
 {
     const qint64 first = firstOfToday();
     execute(QStringLiteral("insert into T_BCosth (F_EstNo, F_EstDate, F_ItemNo, F_CustNo, "
-                           "F_Remark, F_TotCost, F_ProFit_1) values (%1, curdate(), 'P1', 'C1', "
-                           "'样品', 10, 20), (%2, curdate(), 'M1', 'C9', '另一', 30, 40)")
+                           "F_Remark, F_ManageCost, F_TotCost, F_ProFit_1) values (%1, curdate(), "
+                           "'P1', 'C1', '样品', 10, 10, 20), (%2, curdate(), 'M1', 'C9', '另一', "
+                           "30, 30, 40)")
                 .arg(first)
                 .arg(first + 1));
     open();
