@@ -1,12 +1,13 @@
 #include "frmBCost.h"
 
+#include "app/engineering/frmQueryEItem.h"
+
 #include "app/production/frmMMakePlanQuery.h"
 #include "rules/production/NoticeLineRules.h"
 #include "rules/production/clsBusMMakePlanh.h"
 
 #include "SalesLists.h"
 #include "app/frame/HoverTip.h"
-#include "app/frame/ItemPicker.h"
 #include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
@@ -213,7 +214,7 @@ frmBCost::frmBCost(QWidget *parent)
     cmdRefresh->setObjectName(u"cmdRefresh"_s);
     cmdByMo->setObjectName(u"cmdByMo"_s);
 
-    // The price sources beside the part lines' buttons.
+    // The price sources, under both pages of lines: they stand whichever page is shown.
     auto *sources = new QGroupBox(u"取价选项(采购报价)"_s);
     sources->setObjectName(u"Frame2"_s);
     auto *options = new QHBoxLayout(sources);
@@ -238,7 +239,7 @@ frmBCost::frmBCost(QWidget *parent)
     }
     lineButtonRow().insertWidget(0, cmdRefreshPartCost);
     lineButtonRow().insertWidget(lineButtonRow().count() - 1, cmdByMo);
-    lineButtonRow().addWidget(sources);
+    addBelowLines(sources);
 
     // The wage lines on a page of their own.
     auto *wages = new QWidget;
@@ -267,8 +268,9 @@ frmBCost::frmBCost(QWidget *parent)
     itemFinder->setObjectName(u"cmdItemNo"_s);
     handle(itemFinder, &QAction::triggered, [this, item](bool) {
         if (windowMode() == WindowMode::Adding)
-            frame::ItemPicker::pick(*this, frame::TextBoxTarget{item},
-                                    frame::ItemPicker::Offer::SalesItems, {});
+            frame::openPicker<engapp::frmQueryEItem>(
+                *this, u"frmQueryEItem"_s,
+                [item](engapp::frmQueryEItem &finder) { finder.setTextBox(*item); });
     });
     auto *customer = qobject_cast<QLineEdit *>(field(u"txtCustNo"_s));
     QAction *customerFinder = frmQueryBCust::addButton(*customer);

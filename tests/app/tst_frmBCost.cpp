@@ -1,3 +1,4 @@
+#include "app/engineering/EngWindows.h"
 #include "app/production/frmMMakePlanQuery.h"
 #include "app/sales/frmBCost.h"
 #include "app/sales/frmWageCost.h"
@@ -1100,6 +1101,37 @@ TEST_F(CostEstimateWindow, APartLineWhoseNumbersDoNotConvertIsNotSaved)
 // The print panel carries its title button above the two print buttons; the title does
 // nothing and leaves the panel shown.
 // The product's and the customer's finders beside their boxes carry their own names.
+// The product's finder is the item master's finder, which offers every item: a product not
+// (or no longer) sold is found there too, and the window's own handling says what it shows.
+TEST_F(CostEstimateWindow, TheProductFinderIsTheItemMastersFinder)
+{
+    engapp::registerWindows(shell::WindowRegistry::instance());
+    open();
+    click(Command::Add);
+    box("txtItemNo").findChild<QAction *>(QStringLiteral("cmdItemNo"))->trigger();
+    QWidget *finder = shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryEItem"));
+    ASSERT_NE(finder, nullptr);
+    EXPECT_TRUE(finder->isVisible());
+    EXPECT_EQ(finder->windowTitle(), QStringLiteral("工程-物料-查询"));
+    EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryAllItemNo")),
+              nullptr);
+    finder->close();
+}
+
+// The price sources stand under both pages of lines, the wage lines' page too.
+TEST_F(CostEstimateWindow, ThePriceSourcesStandWhicheverPageOfLinesIsShown)
+{
+    open();
+    auto *pages = window->findChild<QTabWidget *>();
+    ASSERT_NE(pages, nullptr);
+    auto *sources = window->findChild<QWidget *>(QStringLiteral("Frame2"));
+    ASSERT_NE(sources, nullptr);
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        EXPECT_TRUE(sources->isVisible()) << qPrintable(pages->tabText(page));
+    }
+}
+
 TEST_F(CostEstimateWindow, TheHeaderFindersCarryTheirOwnNames)
 {
     open();
