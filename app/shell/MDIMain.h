@@ -125,7 +125,8 @@ private:
     std::optional<qint64> m_serverAhead;
     QTimer *m_stockTimer = nullptr;
     QList<QMenu *> m_menus;
-    QList<QPointer<QWidget>> m_hiddenByLock; // the free-standing windows the lock hid, shown by the unlock
+    // The free-standing windows the lock hid, shown again by the unlock.
+    QList<QPointer<QWidget>> m_hiddenByLock;
 };
 
 // Unloads a window: its own closing runs, and a window that hides itself when the user

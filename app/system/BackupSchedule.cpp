@@ -219,7 +219,8 @@ void BackupScheduler::look()
         now = qe::db::GetServerTime().toDateTime();
         company = sessionCompany();
     } catch (const qe::db::DbError &e) {
-        qWarning("scheduled backups: the session's server or settings cannot be read: %s", qPrintable(e.text()));
+        qWarning("scheduled backups: the session's server or settings cannot be read: %s",
+                 qPrintable(e.text()));
         return;
     }
     m_lastLook = now;

@@ -747,7 +747,8 @@ TEST_F(DataBackup, AScheduledRowRunsOnlyInTheCompanyThatSavedIt)
     };
     for (const auto &c : cases) {
         writeSchedule(ScheduleKind::Daily,
-                      {folder.path(), {{{}, QStringLiteral("10:20:15"), QStringLiteral("T_SDepartment")}}});
+                      {folder.path(),
+                       {{{}, QStringLiteral("10:20:15"), QStringLiteral("T_SDepartment")}}});
         {
             QSettings ini(configIniPath(), QSettings::IniFormat);
             ini.setValue(QStringLiteral("daybak/server"), c.server);

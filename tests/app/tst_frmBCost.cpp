@@ -559,7 +559,8 @@ TEST_F(CostEstimateWindow, AnEstimateOfAProductNoLongerSoldWritesNoneOfItsOtherV
 TEST_F(CostEstimateWindow, AModifyAfterTheProductFilledTheWageLinesStoresExactlyTheGrids)
 {
     const QString wageLines = QStringLiteral(
-        "select group_concat(concat_ws(':', F_WageItem, F_Wage) order by F_WageItem) from T_BCosts");
+        "select group_concat(concat_ws(':', F_WageItem, F_Wage) order by F_WageItem) "
+        "from T_BCosts");
     const struct {
         const char *what;
         std::function<void()> show;

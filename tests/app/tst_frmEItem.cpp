@@ -306,8 +306,8 @@ TEST_F(ItemMaster, AnItemShownOnlyInPartKeepsItsOwnPhotoPath)
 TEST_F(ItemMaster, AnUnreadableAttachmentListLeavesTheRestOfTheItemShown)
 {
     seedItems(4);
-    qe::test::execute(
-        QStringLiteral("update T_EItem set F_ItemBtch = 2, F_PrcrmntMtd = 1 where F_ItemNo = 'M2'"));
+    qe::test::execute(QStringLiteral(
+        "update T_EItem set F_ItemBtch = 2, F_PrcrmntMtd = 1 where F_ItemNo = 'M2'"));
     open();
     showItem(QStringLiteral("M1"));
     qe::test::execute(QStringLiteral("rename table t_atc1 to t_atc1_away"));
