@@ -54,9 +54,6 @@ private:
     bool listedElsewhere(int col, const QString &code, int row);
     // The serial master's rows of that serial number.
     static QList<suite::clsbcprint> printedSerials(const QString &serial);
-    // A row whose code was refused: the serial master's values back, true; for a serial the
-    // master lacks, the cell back as its line stores it, false.
-    bool restoreRow(int row, int col);
     // A completed row stored: the serial master (the serial created when it has none) and the
     // pairing line. A row whose line is not stored yet goes when its serial or its line is
     // refused.

@@ -25,6 +25,10 @@ struct Capture {
     const char *lower;
 };
 
+constexpr Capture ProductionCaptures[] = {
+    {"frmABCMOimport", "Aap065", "t_BcMo", "t_BcMo1", "t_BcMo2"},
+    {"frmABcOitm", "Aap070", "t_BcMoBK", "t_BcOitm", "t_Bcitm1"},
+};
 constexpr Capture QcCaptures[] = {
     {"frmABCQcimport", "Aap066", "t_BcQc", "t_BcQc1", "t_BcQc2"},
     {"frmABCQcUpdate", "Aap069", "t_BcQcU", "t_BcQcU1", "t_BcQcU2"},
@@ -44,6 +48,12 @@ protected:
         ShellFixture::SetUp();
         captureapp::registerWindows(shell::WindowRegistry::instance());
         logInAsAdministrator();
+    }
+    static QList<Capture> everyCapture()
+    {
+        QList<Capture> all(std::begin(ProductionCaptures), std::end(ProductionCaptures));
+        all.append(QList<Capture>(std::begin(QcCaptures), std::end(QcCaptures)));
+        return all;
     }
     // The window's tables emptied but for one document, which the user sees in the tree.
     static void fileDocument(const Capture &c)
@@ -103,6 +113,58 @@ TEST_F(CaptureWindowFrame, ACorrectedDefectIsWrittenFromItsRow)
         EXPECT_EQ(rows(u"select concat_ws('|', F_Remark, F_RowFree1, F_RowFree2, F_RowFree3, "
                        "F_RowFree4, F_RowFree5) from %1"_s.arg(QString::fromLatin1(c.lower))),
                   keeps ? u"返工|f1|f2|f3|f4|f5"_s : u"返工|||||"_s);
+        close(c);
+    }
+}
+
+// A code refused on a serial row brings the serial master's row back, its line number and
+// base document included, and the line is stored so (its base number and line stay its own);
+// the production capture keeps a product line's number and base document, by which its
+// components are filed. For a serial the master lacks, only the refused cell goes back to what
+// the line stores: no cell is emptied and nothing is stored.
+TEST_F(CaptureWindowFrame, ARefusedCodeBringsTheSerialMastersRowBack)
+{
+    for (const Capture &c : everyCapture()) {
+        SCOPED_TRACE(c.window);
+        const bool keepsFiling = QByteArrayView(c.window) == "frmABCMOimport";
+        fileDocument(c);
+        qe::test::execute(u"insert into %1 (F_Bco, F_No, F_SysSerial, F_LineNum, F_ItemCode, "
+                          "F_ItemName, F_BaseType, F_BaseEntry, F_BaseNum, F_BaseLinNum) values "
+                          "(%2, 1, 501, 7, 'FG1', '屏', 'LT', 'LE', 'LN', 3), "
+                          "(%2, 2, 509, 7, 'FG1', '屏', 'LT', 'LE', 'LN', 3)"_s.arg(
+                              QString::fromLatin1(c.lines), Document));
+        qe::test::execute(u"insert into t_bcprint (F_SysSerial, F_LineNum, F_ItemCode, "
+                          "F_ItemName, F_Status, F_BaseType, F_BaseEntry, F_BaseNum, "
+                          "F_BaseLinNum) values (501, 0, 'FG1', '屏', 1, 'MT', 'ME', 'MN', 9)"_s);
+        frame::CaptureWindow *window = openDocument(c);
+        ASSERT_NE(window, nullptr);
+        qe::widgets::Grid &g = window->upperGrid();
+        ASSERT_EQ(g.maxRows(), 2);
+        const auto shown = [&](int row) {
+            QStringList cells;
+            for (int col : {2, 7, 8, 26, 27, 28, 29})
+                cells << g.text(row, col);
+            return cells.join(u'|');
+        };
+        const auto stored = [&](int no) {
+            return rows(u"select concat_ws('|', F_LineNum, F_ItemCode, F_ItemName, F_BaseType, "
+                        "F_BaseEntry, F_BaseNum, F_BaseLinNum) from %1 where F_No = %2"_s.arg(
+                            QString::fromLatin1(c.lines))
+                            .arg(no));
+        };
+        for (int row : {1, 2}) {
+            SCOPED_TRACE(row == 1 ? "serial in the master" : "serial the master lacks");
+            messages.clear();
+            qe::test::typeIntoCell(g, row, 7, u"NOITEM"_s);
+            EXPECT_EQ(messages.texts().value(0), u"物料编码错误，请重新输入"_s);
+            if (row == 2 || keepsFiling) {
+                EXPECT_EQ(shown(row), u"7|FG1|屏|LT|LE|LN|3"_s);
+                EXPECT_EQ(stored(row), u"7|FG1|屏|LT|LE|LN|3"_s);
+            } else {
+                EXPECT_EQ(shown(row), u"0|FG1|屏|MT|ME|MN|9"_s);
+                EXPECT_EQ(stored(row), u"0|FG1|屏|MT|ME|LN|3"_s);
+            }
+        }
         close(c);
     }
 }
