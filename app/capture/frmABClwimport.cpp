@@ -163,10 +163,9 @@ bool frmABClwimport::takeSerial(const QString &code)
         if (found.isEmpty())
             continue;
         m_matchCol = field.col;
-        // A line the outside barcode completes takes its serial at once.
-        if (writeFoundLine(found.front(), last + 1, false) &&
-            m_scanOrder->firstEmptyColumn(g, last + 1) == 0)
-            storeRow(last + 1);
+        // The line is filed without a system number, also when the barcode completes it: its
+        // serial comes when a change of its row stores it.
+        writeFoundLine(found.front(), last + 1, false);
         return true;
     }
     return false;
