@@ -8,6 +8,8 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -83,6 +85,22 @@ protected:
     }
     static QString rows(const QString &sql) { return qe::test::scalar(sql).toString(); }
 };
+
+// Enter or Tab ends a code whatever the shift state, so Shift+Tab ends it as Tab does in every
+// capture window: the code leaves the scan box for the window to handle.
+TEST_F(CaptureWindowFrame, ShiftTabEndsACodeInEveryCaptureWindow)
+{
+    for (const Capture &c : everyCapture()) {
+        SCOPED_TRACE(c.window);
+        auto *window = open<frame::CaptureWindow>(QString::fromLatin1(c.window));
+        ASSERT_NE(window, nullptr);
+        window->scanBox().setFocus();
+        window->scanBox().setText(u"NOPE"_s);
+        QTest::keyClick(&window->scanBox(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(window->scanBox().text(), QString());
+        close(c);
+    }
+}
 
 // A stored defect corrected in the defect grid is written from its row alone, so the free
 // texts the grid does not show are stored empty; the repair capture keeps the ones copied
