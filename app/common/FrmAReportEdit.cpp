@@ -179,7 +179,10 @@ void FrmAReportEdit::NullClick()
 
 void FrmAReportEdit::DeleteClick()
 {
+    // A delete reached while adding or modifying (an activation offers it there) ends in
+    // browsing, the list usable again, whatever becomes of the delete itself.
     setMode(frame::WindowMode::Viewing);
+    m_list->setEnabled(true);
     const QString name = txtname->text();
     if (frame::spacesTrimmed(name).isEmpty()) {
         say(QStringLiteral("请选择需要删除的记录"));

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using commonapp::FrmAReportEdit;
 using commonapp::FrmAReportView;
 using qe::test::execute;
@@ -336,6 +338,36 @@ TEST_F(ReportEditor, AModifyKeepsTheNameAndADeleteAsksFirst)
     click(Command::Delete);
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_sqlreport")).toInt(), 0);
     EXPECT_EQ(usable(), QStringLiteral("A"));
+}
+
+// A delete that an activation offers while adding or modifying ends in browsing with the list
+// usable again, whether it finds no name, is cancelled or deletes.
+TEST_F(ReportEditor, ADeleteWhileAddingOrModifyingLeavesTheListUsable)
+{
+    open();
+    add(QStringLiteral("月报"), 0, QStringLiteral("select 1"));
+    const struct {
+        const char *what;
+        Command mode;
+        std::optional<qe::ui::Answer> answer; // none: no question asked
+        int reports;                          // stored afterwards
+    } cases[] = {{"adding, no name", Command::Add, std::nullopt, 1},
+                 {"modifying, cancelled", Command::Update, qe::ui::Answer::Cancel, 1},
+                 {"modifying, deleted", Command::Update, qe::ui::Answer::Ok, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Q_EMIT window->SpdReport().cellClicked(1, 1);
+        click(c.mode);
+        ASSERT_FALSE(window->SpdReport().isEnabled());
+        window->activate();
+        if (c.answer)
+            messages.answerNext(*c.answer);
+        click(Command::Delete);
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        EXPECT_TRUE(window->SpdReport().isEnabled());
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_sqlreport")).toInt(),
+                  c.reports);
+    }
 }
 
 // The template register as its user works it, with every right of its code.
