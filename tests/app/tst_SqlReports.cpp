@@ -120,6 +120,27 @@ TEST_F(ReportRunner, QueryAgainRunsTheStoredReportAsANewRunnerDoes)
               (QStringList{QStringLiteral("D1"), QStringLiteral("D3"), QStringLiteral("")}));
 }
 
+// "查询" starts from the grid as a runner is made: a run that then finds no rows leaves no
+// column or heading of the run before. The working text stands in the box txtSql.
+TEST_F(ReportRunner, QueryAgainLeavesNoHeadingsOfTheRunBefore)
+{
+    store(QStringLiteral("部门"), QStringLiteral("select F_DepartmentID from T_SDepartment order by 1"));
+    FrmAReportView &v = open(QStringLiteral("部门"));
+    const int madeWith = FrmAReportView().spdsql().maxCols();
+    ASSERT_EQ(shown().size(), 5);
+    auto *box = v.findChild<QPlainTextEdit *>(QStringLiteral("txtSql"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->toPlainText(), v.workingSql());
+    execute(QStringLiteral("update t_sqlreport set f_SqlText = 'select F_DepartmentID from "
+                           "T_SDepartment where 1 = 0'"));
+    v.findChild<QPushButton *>(QStringLiteral("cmdquery"))->click();
+    shown();
+    EXPECT_EQ(v.spdsql().maxRows(), 0);
+    EXPECT_EQ(v.spdsql().maxCols(), madeWith);
+    EXPECT_EQ(box->toPlainText(),
+              QStringLiteral("select F_DepartmentID from T_SDepartment where 1 = 0"));
+}
+
 TEST_F(ReportRunner, EachMarkerAsksOnceAndItsValueGoesInAsData)
 {
     store(
