@@ -187,6 +187,13 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     });
     handle(m_grid, &Grid::cellDoubleClicked,
            [this](int col, int row) { spdsql_DblClick(col, row); });
+    // The design's own names, all found first, so that one name may pass to another control.
+    QList<std::pair<QObject *, QString>> renamed;
+    for (auto it = m_report.controlNames.cbegin(); it != m_report.controlNames.cend(); ++it)
+        if (QObject *control = findChild<QObject *>(it.key()))
+            renamed.append({control, it.value()});
+    for (const auto &[control, name] : renamed)
+        control->setObjectName(name);
 }
 
 void QueryGridWindow::addRangeRow(int row, const QString &caption, QWidget *from, QWidget *to)
