@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTest>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -254,6 +255,12 @@ protected:
 TEST_F(ReportEditor, AnAddedReportIsStoredTrimmedOfSpacesAndListed)
 {
     open();
+    // The name and type fields' captions are the design's labels.
+    for (const auto &[name, text] : {std::pair("Label1", "名称"), std::pair("Label2", "类别")}) {
+        const auto *label = window->findChild<QLabel *>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->text(), QString::fromUtf8(text)) << name;
+    }
     EXPECT_EQ(type().count(), 2);
     EXPECT_EQ(usable(), QStringLiteral("A"));
     add(QStringLiteral("  月报 "), 1, QStringLiteral("\nselect 1  "));
