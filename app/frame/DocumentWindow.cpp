@@ -1125,7 +1125,18 @@ void DocumentWindow::setHeaderLocked(bool locked)
 
 void DocumentWindow::setEditing(bool editing)
 {
-    setHeaderLocked(!editing);
+    switch (m_document.headerLocking) {
+    case HeaderLocking::InViewing:
+        setHeaderLocked(!editing);
+        break;
+    case HeaderLocking::ByLoadAndCancel:
+        if (editing)
+            setHeaderLocked(false);
+        break;
+    case HeaderLocking::Never:
+        setHeaderLocked(false);
+        break;
+    }
     for (const HeaderField &f : std::as_const(m_document.fields))
         if (f.offInViewing)
             m_fields.value(f.name)->setEnabled(editing);
@@ -1152,6 +1163,23 @@ void DocumentWindow::setMode(WindowMode mode, bool showsDocument)
     for (const auto &[finder, modes] : std::as_const(m_finders))
         if (finder)
             finder->setEnabled(modes.contains(mode));
+    refreshCommands(showsDocument);
+}
+
+void DocumentWindow::resetToViewing(bool showsDocument)
+{
+    setMode(WindowMode::Viewing, showsDocument);
+    if (m_document.headerLocking == HeaderLocking::ByLoadAndCancel)
+        setHeaderLocked(true);
+}
+
+void DocumentWindow::viewFromTree(bool showsDocument)
+{
+    if (!m_document.treeClickKeepsForm || m_mode == WindowMode::Viewing) {
+        setMode(WindowMode::Viewing, showsDocument);
+        return;
+    }
+    m_mode = WindowMode::Viewing;
     refreshCommands(showsDocument);
 }
 
