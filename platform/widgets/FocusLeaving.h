@@ -13,7 +13,6 @@ using WindowOf = const QWidget *(*)(const QWidget &control);
 // window or another program is no move: the user comes back to the widget as it was. The focus
 // cleared by the program counts as a move; a part of the widget taking it (a box's own editor)
 // does not.
-bool focusMovesWithin(const QWidget &widget, const QFocusEvent &event,
-                      WindowOf windowOf = nullptr);
+bool focusMovesWithin(const QWidget &widget, const QFocusEvent &event, WindowOf windowOf = nullptr);
 
 } // namespace qe::widgets

@@ -166,8 +166,8 @@ TEST_F(CaptureWindowFrame, ARefusedCodeBringsTheSerialMastersRowBack)
         };
         const auto stored = [&](int no) {
             return rows(u"select concat_ws('|', F_LineNum, F_ItemCode, F_ItemName, F_BaseType, "
-                        "F_BaseEntry, F_BaseNum, F_BaseLinNum) from %1 where F_No = %2"_s.arg(
-                            QString::fromLatin1(c.lines))
+                        "F_BaseEntry, F_BaseNum, F_BaseLinNum) from %1 where F_No = %2"_s
+                            .arg(QString::fromLatin1(c.lines))
                             .arg(no));
         };
         for (int row : {1, 2}) {
