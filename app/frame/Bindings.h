@@ -159,7 +159,7 @@ struct FieldBinding {
     QString property;
     ReadAs readAs = ReadAs::Typed;
     QList<Check> checks;
-    int most = 0; // the characters it takes at most; 0: what the table's column takes
+    int most = 0; // the characters it takes at most; 0: any (the save refuses one too long)
     QString label;
     QString labelName; // the object name of its label; empty: the label goes unnamed
     FieldKind kind = FieldKind::Text;
