@@ -770,6 +770,20 @@ QString DocumentWindow::signedMeanwhile(double number, const SignedRefusals &ref
                   : QString();
 }
 
+void DocumentWindow::refuseChangedMeanwhile(ChangedMeanwhile what)
+{
+    say(changedMeanwhileText(what));
+    showAsStored();
+}
+
+void DocumentWindow::showAsStored()
+{
+    setMode(WindowMode::Viewing);
+    m_tree->setEnabled(true);
+    m_tree->setFocus();
+    TreeviewClick();
+}
+
 bool DocumentWindow::refusesSignedChange(const SignedRefusals &refusals)
 {
     const QString refusal =
@@ -942,6 +956,8 @@ bool DocumentWindow::deleteStoredLine(const std::function<LineDelete()> &write,
                                               [&] { return qint16(write()); });
     if (outcome == qint16(LineDelete::Failed))
         return false;
+    if (outcome == qint16(LineDelete::Gone))
+        say(changedMeanwhileText(ChangedMeanwhile::LineGone));
     if (!showStored())
         showNewest();
     return true;
