@@ -940,6 +940,30 @@ TEST_F(ChangeNoticeWindow, AModifyWritesNoRowOverALineThatChangedMeanwhile)
     }
 }
 
+// Another workstation deleted the notice while this one modifies it: none of its rows comes
+// back, the buyer is told so, and the window shows the notices as they stand.
+TEST_F(ChangeNoticeWindow, AModifyOfANoticeDeletedMeanwhileSaysSoAndWritesNothing)
+{
+    storeNotice(firstOfToday(),
+                "(%1, '1', 20261201001, 2026120001, 'M1', 4, 30, '20', 2, 0, 'RMB', 'RMB', "
+                "'I17', 'I17', 17, 17, '2026-12-20')");
+    open();
+    click(Command::Update);
+    showPage(1);
+    typeIntoCell(window->grid(), 1, frmCChange::NewQty, QStringLiteral("25"));
+    for (const char *table : {"T_CChangeh", "T_CChangei", "T_CChanges"})
+        execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+    said();
+    click(Command::Save);
+    EXPECT_EQ(said(), QString::fromUtf8("本单已被其他用户删除，本次操作没有完成！"));
+    EXPECT_EQ(scalarText(QStringLiteral("select (select count(*) from T_CChangeh) + (select "
+                                        "count(*) from T_CChangei)")),
+              QStringLiteral("0"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(box("lblUpNo").text(), QString()) << "no notice left to show";
+    EXPECT_EQ(window->grid().maxRows(), 0);
+}
+
 TEST_F(ChangeNoticeWindow, ANoticeShownOffersTheInputTaxGroupsAsTheyStandNow)
 {
     const qint64 number = firstOfToday();
