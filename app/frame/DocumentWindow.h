@@ -274,6 +274,9 @@ struct DocumentDeclaration {
     QList<CommandRow> commands;
     // The refusal kind of the header editor's right check (1 window, 2 report wording).
     qint16 headerEditorKind = 1;
+    // The box a double-click on the lines' header shows an unforeseen error in; none: the
+    // window's.
+    std::optional<shell::ErrorBox> headerEditorBox;
     // The columns whose checks a line runs first when it is checked whole (the line button,
     // Enter at the end, the save), in this order; the rest follow in column order.
     QList<int> rowCheckOrder;

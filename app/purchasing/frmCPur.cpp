@@ -173,6 +173,8 @@ frame::DocumentDeclaration purchaseOrderWindow()
         .lineButtons = {{u"cmdadditem"_s, u"增加明细"_s},
                         {u"cmdDelItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::FoundDocument),
+        // The header editor's unforeseen error shows in the program's box, not the window's.
+        .headerEditorBox = shell::ErrorBox{},
         .toolbarKind = frame::ToolbarKind::BandBar3,
         .enterMovesFields = false,
         .rereadsRights = true,
