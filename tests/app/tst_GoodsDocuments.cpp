@@ -978,6 +978,40 @@ TEST_F(TransferWindow, LinesArrivingAtOnePlaceAverageEachQuantityOnce)
                             .toStdString());
 }
 
+// A line leaving the place an earlier line of the same transfer brought the item to goes at
+// the price that arrival gave the place, not at the place's price from before the transfer.
+TEST_F(TransferWindow, ALineLeavingThePlaceAnEarlierLineFilledGoesAtItsNewPrice)
+{
+    execute(QStringLiteral("insert into T_WPlace values ('P3', '三号位')"));
+    open();
+    // The second line's item in small letters, which the duplicate check lets pass.
+    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")},
+           {QStringLiteral("a1"), QStringLiteral("5"), QStringLiteral("二号位")}});
+    window->grid().setText(1, 18, QStringLiteral("二号位"));
+    window->grid().setText(2, 18, QStringLiteral("三号位"));
+    save();
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+    // P2 takes 5 at P1's 2 first; the second line then leaves P2 at 2 and brings it to P3.
+    EXPECT_EQ(stored(), QStringLiteral("%1:CU01::|1:A1@P1=5/0/2RMB,2:a1@P2=5/0/2RMB|"
+                                       "A1@P1=0/2,A1@P2=5/2,a1@P3=5/2")
+                            .arg(first)
+                            .toStdString());
+}
+
+// After the save the header keeps what was typed; only the lines are shown as stored.
+TEST_F(TransferWindow, TheSavedHeaderKeepsItsTypedText)
+{
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")}});
+    window->grid().setText(1, 18, QStringLiteral("二号位"));
+    window->setFieldText(QStringLiteral("txtgreight"), QStringLiteral("12abc"));
+    save();
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Greight from t_Owtr")), QStringLiteral("12"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtgreight")), QStringLiteral("12abc"));
+    EXPECT_EQ(window->grid().maxRows(), 1);
+}
+
 // A receiving place whose stock is kept in another currency than the national one cannot take
 // the transfer's cost: the transfer is refused whole with that message alone, and nothing of it
 // (stock moved, lines, costs) stays.

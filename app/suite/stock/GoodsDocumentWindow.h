@@ -60,12 +60,19 @@ public:
     // its stock in another currency (the data layer told either), which refuses the whole
     // document, whose stock would otherwise be raised without its cost.
     bool fold(const QString &currency);
+    // Folds now the receipt gathered so far for the item at the place, if any, so a later line
+    // leaving that place goes at the price the earlier lines' arrival gave it; later lines
+    // arriving there form a receipt of their own. False as fold() gives it.
+    bool foldAt(const QString &itemNo, const QString &placeId, const QString &currency);
 
 private:
     struct Receipt {
         suite::clsMrv1 stock;
         double value = 0;
     };
+    QList<Receipt>::iterator receiptOf(const QString &itemNo, const QString &placeId);
+    static bool foldOne(Receipt &receipt, const QString &currency);
+
     QList<Receipt> m_receipts;
 };
 
