@@ -465,7 +465,7 @@ void DocumentWindow::buildForm()
     }
     right->addWidget(tabs, 1);
     if (m_document.signOff)
-        buildSignOff(*right);
+        buildSignOff(*right, enter);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -539,7 +539,7 @@ void DocumentWindow::showPage(const QString &title)
             m_tabs->setCurrentIndex(i);
 }
 
-void DocumentWindow::buildSignOff(QBoxLayout &below)
+void DocumentWindow::buildSignOff(QBoxLayout &below, qe::widgets::EnterMovesFocus *&enter)
 {
     auto *row = new QHBoxLayout;
     const bool buttons = m_document.signOff->controls == SignOffDeclaration::Controls::Buttons;
@@ -558,6 +558,13 @@ void DocumentWindow::buildSignOff(QBoxLayout &below)
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setMinimumWidth(110);
+        if (m_document.enterMovesFields && m_document.enterMovesOnlyFrom.contains(name)) {
+            label->setFocusPolicy(Qt::StrongFocus);
+            if (enter)
+                enter->watch(label);
+            else
+                enter = qe::widgets::EnterMovesFocus::install({label});
+        }
         row->addWidget(label);
         row->addSpacing(24);
         return label;
@@ -1145,7 +1152,18 @@ void DocumentWindow::setHeaderLocked(bool locked)
 
 void DocumentWindow::setEditing(bool editing)
 {
-    setHeaderLocked(!editing);
+    switch (m_document.headerLocking) {
+    case HeaderLocking::InViewing:
+        setHeaderLocked(!editing);
+        break;
+    case HeaderLocking::ByLoadAndCancel:
+        if (editing)
+            setHeaderLocked(false);
+        break;
+    case HeaderLocking::Never:
+        setHeaderLocked(false);
+        break;
+    }
     for (const HeaderField &f : std::as_const(m_document.fields))
         if (f.offInViewing)
             m_fields.value(f.name)->setEnabled(editing);
@@ -1172,6 +1190,23 @@ void DocumentWindow::setMode(WindowMode mode, bool showsDocument)
     for (const auto &[finder, modes] : std::as_const(m_finders))
         if (finder)
             finder->setEnabled(modes.contains(mode));
+    refreshCommands(showsDocument);
+}
+
+void DocumentWindow::resetToViewing(bool showsDocument)
+{
+    setMode(WindowMode::Viewing, showsDocument);
+    if (m_document.headerLocking == HeaderLocking::ByLoadAndCancel)
+        setHeaderLocked(true);
+}
+
+void DocumentWindow::viewFromTree(bool showsDocument)
+{
+    if (!m_document.treeClickKeepsForm || m_mode == WindowMode::Viewing) {
+        setMode(WindowMode::Viewing, showsDocument);
+        return;
+    }
+    m_mode = WindowMode::Viewing;
     refreshCommands(showsDocument);
 }
 

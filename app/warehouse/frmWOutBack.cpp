@@ -81,10 +81,9 @@ frame::DocumentDeclaration returnWindow()
         .gridName = u"grdWoutbacki"_s,
         .toolbarName = u"tbarWoutback"_s,
         .fields = {field(NumberField, u"退货单号"_s, 0, 0).fixed(),
-                   field(DateField, u"退货日期"_s, 0, 1, u"OutBkDate"_s).fixed()
-                       .shortDateShown(),
+                   field(DateField, u"退货日期"_s, 0, 1, u"OutBkDate"_s).fixed().shortDateShown(),
                    field(CustNoField, u"客户代号"_s, 1, 0, u"CustNo"_s),
-                   field(u"lblCustName"_s, u"客户简称"_s, 1, 1, u"CustName"_s).fixed(),
+                   field(u"lblCustName"_s, u"客户简称"_s, 1, 1, u"CustName"_s),
                    choice(u"cboOrderType"_s, u"订单类型"_s, 2, 0, u"OrderType"_s),
                    choice(u"cboSendmode"_s, u"送货方式"_s, 2, 1, u"Delivery"_s),
                    field(u"txtDueDate"_s, u"单据日期"_s, 3, 0),
@@ -182,8 +181,10 @@ void frmWOutBack::appendShippedLine(const ShippedLineToReturn &line)
                                              {Qty, line.qty},           {BaseLine, line.lineNo}};
     for (const auto &[col, text] : cells)
         g.setText(row, col, text);
-    // The shipping note comes from the shipped line and is not chosen again.
+    // The shipping note comes from the shipped line and is not chosen again; the cursor waits
+    // on the place the clerk still has to choose.
     g.setCellLocked(row, OutNo, true);
+    g.setActiveCell(row, Place);
 }
 
 void frmWOutBack::Form_Load()

@@ -111,6 +111,8 @@ frame::DocumentDeclaration takeWindow()
         .rereadsRights = true,
         .shownLineKey = u"ItemNo"_s,
         .shownLineLookUp = engapp::itemLookUp(),
+        // The header stays open while a note is viewed as while it is modified.
+        .headerLocking = frame::HeaderLocking::Never,
     };
 }
 

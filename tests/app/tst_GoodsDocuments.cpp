@@ -130,6 +130,26 @@ protected:
         this->messages.answerNext(answer);
         this->click(Command::Save);
     }
+    // Whether the header's reference box takes typing.
+    bool referenceOpen() const
+    {
+        return !qobject_cast<QLineEdit *>(this->window->field(QStringLiteral("txtPartNo")))
+                    ->isReadOnly();
+    }
+    // A saved document's header stays open, or locks, as the window's modes say; a tree click
+    // leaves it so, and the Cancel of the next Add locks it.
+    void expectHeaderAfterSave(bool open)
+    {
+        enter({{QStringLiteral("A1"), QStringLiteral("2"), QStringLiteral("一号位")}});
+        save();
+        ASSERT_EQ(this->window->windowMode(), frame::WindowMode::Viewing);
+        EXPECT_EQ(referenceOpen(), open) << "saved";
+        this->window->TreeviewClick();
+        EXPECT_EQ(referenceOpen(), open) << "tree click";
+        this->click(Command::Add);
+        this->click(Command::Null);
+        EXPECT_FALSE(referenceOpen()) << "cancelled";
+    }
     // Saves a document taking 3 of A1 out of P1 while the other workstation leaves c.left there.
     void saveWhileTaken(const TakenMeanwhileCase &c, const char *header, const char *lines)
     {
@@ -698,6 +718,41 @@ TEST_F(IssueWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
                                         "F_ItemNo = 'A1' and F_PlaceID = 'P1'")),
               QStringLiteral("4"));
     EXPECT_EQ(window->fieldText(QStringLiteral("txtDocNo")), QString::number(first + 1));
+}
+
+// The issue's header locks with every return to viewing; the receipt's stays open after a
+// save until the next Cancel, though nothing can store it then.
+TEST_F(IssueWindow, ASavedIssueLocksItsHeader)
+{
+    open();
+    expectHeaderAfterSave(false);
+}
+
+TEST_F(ReceiptWindow, ASavedReceiptKeepsItsHeaderOpenUntilTheNextCancel)
+{
+    open();
+    expectHeaderAfterSave(true);
+}
+
+// Another window showing a receipt while one is entered ends the entry on the toolbar only:
+// the header stays open and the tree off until a Cancel or a save.
+TEST_F(ReceiptWindow, ATreeClickWhileAddingEndsTheEntryOnTheToolbarOnly)
+{
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("2"), QStringLiteral("一号位")}});
+    save();
+    const QString stored = window->fieldText(QStringLiteral("txtDocNo"));
+    click(Command::Add);
+    ASSERT_TRUE(window->openDocument(stored));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtDocNo")), stored);
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+    EXPECT_TRUE(referenceOpen());
+    EXPECT_FALSE(window->tree().isEnabled());
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_FALSE(referenceOpen());
+    EXPECT_TRUE(window->tree().isEnabled());
 }
 
 TEST_F(ReceiptWindow, AReceiptRaisesStockAndFoldsItsCostIntoTheAverage)

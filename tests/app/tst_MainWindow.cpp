@@ -247,6 +247,29 @@ TEST_F(FreeStandingWindows, TheScreenLockHidesThemAndTheUnlockShowsThemAgain)
     delete keptHidden;
 }
 
+// The unlock shows the whole working screen: a window of the program standing on its own that
+// was hidden before the lock (a finder that hid itself) comes back with the others.
+TEST_F(FreeStandingWindows, TheUnlockShowsAProgramWindowHiddenBeforeTheLock)
+{
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    const QString name = QStringLiteral("tstHiddenFinder");
+    if (!registry.has(name))
+        registry.add(name, [] {
+            auto *finder = new QWidget;
+            finder->setAttribute(Qt::WA_DeleteOnClose);
+            return finder;
+        });
+    QPointer<QWidget> finder = registry.newWindow(name);
+    ASSERT_TRUE(finder);
+    finder->show();
+    finder->hide();
+    main->LockScreen(false);
+    EXPECT_FALSE(finder->isVisible());
+    main->LockScreen(true);
+    EXPECT_TRUE(finder->isVisible());
+    delete finder;
+}
+
 // 关闭所有 and 退出 close the previews and pickers too, so none keeps the program running.
 TEST_F(FreeStandingWindows, CloseAllAndExitCloseThemToo)
 {

@@ -228,6 +228,21 @@ TEST_F(EngineeringSheet, AModifyKeepsUnchangedMaterialsAndRefusesALongRevision)
     EXPECT_EQ(sheet(), QStringLiteral("r / M1:2 / 1:") + QString(19, u'v'));
 }
 
+// A stored revision's date is shown as the date column writes every date, the empty date
+// included.
+TEST_F(EngineeringSheet, AStoredRevisionShowsItsDateAsStored)
+{
+    qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo) values ('P1')"));
+    qe::test::execute(QStringLiteral(
+        "insert into T_EProjectv (F_ItemNo, F_No, F_MoDesc, F_MoDate) values "
+        "('P1', 1, 'A版', '1899-12-30'), ('P1', 2, 'B版', '2026-12-01 08:30:00')"));
+    open();
+    ASSERT_EQ(window->revisions().maxRows(), 2);
+    const std::pair<int, QString> dates[] = {{1, u"1899-12-30"_s}, {2, u"2026-12-01"_s}};
+    for (const auto &[row, date] : dates)
+        EXPECT_EQ(window->revisions().text(row, 3), date) << row;
+}
+
 // The revision rows are collected in grid order; the first refused row says why, and the rows
 // before it stay collected.
 TEST_F(EngineeringSheet, TheRevisionCollectionStopsAtTheFirstRefusedRow)

@@ -283,6 +283,8 @@ frame::DocumentDeclaration documentOf(const GoodsDocumentDeclaration &g)
                                g.revaluation ? u"txtRef1"_s : UserField, OrderTypeField},
         .tabOrder = g.tabOrder,
         .enterAddsLine = true,
+        .headerLocking = g.headerLocking,
+        .treeClickKeepsForm = g.treeClickKeepsForm,
     };
 }
 
@@ -396,7 +398,7 @@ double GoodsDocumentWindow::shownNumber() const
 
 void GoodsDocumentWindow::showNewest()
 {
-    setMode(WindowMode::Viewing, false);
+    resetToViewing(false);
     shell::ClearForm(*this);
     grid().setMaxRows(0);
     if (showHeader(0)) {
@@ -418,7 +420,7 @@ void GoodsDocumentWindow::showDocument(double number)
 
 void GoodsDocumentWindow::treeClick()
 {
-    setMode(WindowMode::Viewing, true);
+    viewFromTree(true);
     const QTreeWidgetItem *node = tree().currentItem();
     if (isDocumentNode(node))
         showDocument(node->text(0).toDouble());

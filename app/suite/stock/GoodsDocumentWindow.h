@@ -45,6 +45,9 @@ struct GoodsDocumentDeclaration {
     // The window's controls in its Tab order, which Enter follows where it moves on (the
     // document window's tabOrder); empty: the order they are laid out in.
     QStringList tabOrder;
+    // When the header locks and what a tree click changes, as the document window declares.
+    frame::HeaderLocking headerLocking = frame::HeaderLocking::InViewing;
+    bool treeClickKeepsForm = false;
 };
 
 // The lines of a document that bring goods into places, gathered per item and place (the
