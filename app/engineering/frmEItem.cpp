@@ -622,11 +622,8 @@ void frmEItem::nodeSelected(bool quiet)
         m_picture->reset();
         pic4->clearPicture();
         // A display that fails part-way says so and leaves the rest of the selection to run.
-        const auto display = [&] { objToForm(item); };
-        if (quiet)
-            trapped(display, ErrorBox::ignoring());
-        else
-            trapped(display);
+        const ErrorBox box = quiet ? ErrorBox::ignoring() : ErrorBox{};
+        trapped([&] { objToForm(item, box); }, quiet ? box : errorBox());
     } else {
         shell::ClearForm(form());
         field<qe::widgets::DateEdit>(u"txtAsseDate"_s).setValue({});
@@ -645,18 +642,20 @@ void frmEItem::nodeSelected(bool quiet)
     lblItemNo->clear();
 }
 
-void frmEItem::objToForm(const core::clsEItem &item)
+void frmEItem::objToForm(const core::clsEItem &item, const ErrorBox &attachmentErrors)
 {
     setTypeFromText(item.F_Type);
     LoadChildTypes();
     fields().show(item);
     // The attachment number and its lines are shown together before anything that can stop
     // the display, so a later save never files another item's lines under this number. An
-    // item without an attachment number has no lines: none are read.
+    // item without an attachment number has no lines: none are read. A list that cannot be
+    // read says so and ends only the list (the rows read so far stay); the rest of the item is
+    // still shown, so the lists below never keep the previous item's choice.
     if (item.Attach.isEmpty())
         m_attachments->clear();
     else
-        m_attachments->load();
+        trapped([this] { m_attachments->load(); }, attachmentErrors);
     // So is the photo path, which the save files as the item's photo.
     strPhotoPath = item.Picture;
     for (const auto &[name, value] : {std::pair{"cboPurVat", item.PurVat},

@@ -44,7 +44,8 @@ public:
     QString strQItemDesc;
 
     // Shows one item record in every field.
-    void objToForm(const core::clsEItem &item);
+    // A failure reading the attachment lines is shown in the box given (the display goes on).
+    void objToForm(const core::clsEItem &item, const ErrorBox &attachmentErrors = {});
     // Runs the node selection again for the selected node.
     void TreeviewClick();
     // The largest number in the column of the table (compared as numbers); 0 when none or on

@@ -456,7 +456,7 @@ void frmEProject::FillRevisions(const core::clsEItem &item)
         const core::clsEProjectv &l = lines[row - 1];
         vasEProjectv->setText(row, 1, QString::number(l.No));
         vasEProjectv->setText(row, 2, l.MoDesc);
-        vasEProjectv->setText(row, 3, l.MoDate.isZero() ? QString() : l.MoDate.toText());
+        vasEProjectv->setText(row, 3, l.MoDate.toText());
         vasEProjectv->setText(row, 4, l.MoDifer);
     }
 }

@@ -69,7 +69,8 @@ frame::FormDeclaration formOf(const SettlementSetDeclaration &set)
                    box(u"txtRemark"_s, u"Remark"_s, u"备注"_s, 8, 0, 2)
                        .as(FieldKind::Lines)
                        .length(set.lengths.remark)},
-        // Modify and Delete need a listed partner; Query, Refresh and Print are never offered.
+        // Modify and Delete need a listed partner, except after a save where the window
+        // declares otherwise; Query, Refresh and Print are never offered.
         .commands = {{Command::Add, S::Right, S::Off, S::Off},
                      {Command::Update, S::RightIfAny, S::Off, S::Off},
                      {Command::Delete, S::RightIfAny, S::Off, S::Off},
@@ -199,10 +200,9 @@ void SettlementSetWindow::loadTree()
     QTreeWidgetItem *root = m_tree->addNode(nullptr, m_set.rootText);
     root->setExpanded(true);
     QHash<QString, QTreeWidgetItem *> groups;
-    for (const QString &group : m_set.groups) {
+    // Only the root opens; each group shows its partners when the clerk opens it.
+    for (const QString &group : m_set.groups)
         groups.insert(group, m_tree->addNode(root, group));
-        groups.value(group)->setExpanded(true);
-    }
     for (const ListedPartner &p : m_rules->listed()) {
         QTreeWidgetItem *under = p.group.isEmpty() ? root : groups.value(p.group);
         if (under)
@@ -371,7 +371,9 @@ void SettlementSetWindow::SaveClick()
     backToViewing();
     if (m_set.keepsSavedUnchosen) {
         m_tree->setCurrentItem(nullptr);
-        refreshCommands();
+        // The setting just saved can be modified or deleted at once, though its partner's
+        // sort may keep it out of the list.
+        commands().apply(WindowMode::Viewing, true);
     } else {
         showListed(m_current);
         m_tree->setFocus();

@@ -79,7 +79,9 @@ struct SettlementSetDeclaration {
     // takes the focus.
     bool refreshesOnActivate = false;
     // After a save the boxes keep what was saved and no node is chosen, the saved partner
-    // staying the current one (the suppliers' window), rather than choosing its node again.
+    // staying the current one, and Modify and Delete follow the user's rights alone, whether
+    // or not the list shows a partner (the suppliers' window), rather than choosing its node
+    // again.
     bool keepsSavedUnchosen = false;
     // The longest partner number, day, contact, phone and remark the boxes take; 0 leaves the
     // length to the table (a day then takes a fraction, which the save rounds).

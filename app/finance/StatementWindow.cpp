@@ -519,11 +519,9 @@ void StatementWindow::settle()
         return say(u"除数为零"_s); // the statement currency has no rate: nothing is worked out
     const double amount = (sumOf(Goods) - sumOf(Returns) + sumOf(Charges)) / rate;
     setAmount(label(u"lblSumPrice"_s), amount);
-    {
-        // The remainder is worked out once, below, so a refused amount says so once.
-        const QSignalBlocker quiet(&txtSumPrice());
-        txtSumPrice().setText(u"0"_s);
-    }
+    // The amount paid put back to nought is checked as any change of it, and once more for the
+    // new statement amount: a refused nought is told twice when the amount paid was another.
+    txtSumPrice().setText(u"0"_s);
     paidChanged();
 }
 

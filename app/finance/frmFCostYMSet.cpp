@@ -35,6 +35,8 @@ frame::MasterGridDeclaration costMonth()
         .modifyReloads = false,
         .rightCode = u"Fap001"_s,
         .modifyStartsAtFirstCell = true,
+        // Back in viewing, by a save or by Cancel, the grid takes the focus.
+        .browseFocusesGrid = true,
     };
 }
 
@@ -137,7 +139,7 @@ void frmFCostYMSet::saveAddedRow()
     }
     grid().setText(row, 1, monthText(*month));
     keepShown(row, added);
-    setMode(WindowMode::Viewing);
+    browse();
 }
 
 void frmFCostYMSet::saveModifiedMonths()
@@ -181,7 +183,7 @@ void frmFCostYMSet::saveModifiedMonths()
         grid().setText(row, 1, monthText(changed.CostYMSet));
     }
     loadList();
-    setMode(WindowMode::Viewing);
+    browse();
 }
 
 void frmFCostYMSet::DeleteClick()

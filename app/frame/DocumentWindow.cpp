@@ -249,9 +249,13 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
         handle(m_tree, &qe::widgets::NodeTree::nodeClick, treeClicked);
         handle(m_tree, &qe::widgets::NodeTree::spaceClick, treeClicked);
     }
-    handle(m_grid, &Grid::cellDoubleClicked, [this](int col, int row) {
+    const auto headerEdited = [this](int col, int row) {
         shell::frmAEditGrid::editHeader(*m_grid, col, row, m_document.headerEditorKind);
-    });
+    };
+    if (m_document.headerEditorBox)
+        handle(m_grid, &Grid::cellDoubleClicked, headerEdited, *m_document.headerEditorBox);
+    else
+        handle(m_grid, &Grid::cellDoubleClicked, headerEdited);
     handle(m_grid, &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { lastCellEnter(key); });
     if (m_document.linesChosenByClick)
         handle(m_grid, &Grid::cellClicked, [this](int, int row) {
@@ -461,7 +465,7 @@ void DocumentWindow::buildForm()
     }
     right->addWidget(tabs, 1);
     if (m_document.signOff)
-        buildSignOff(*right);
+        buildSignOff(*right, enter);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -535,7 +539,7 @@ void DocumentWindow::showPage(const QString &title)
             m_tabs->setCurrentIndex(i);
 }
 
-void DocumentWindow::buildSignOff(QBoxLayout &below)
+void DocumentWindow::buildSignOff(QBoxLayout &below, qe::widgets::EnterMovesFocus *&enter)
 {
     auto *row = new QHBoxLayout;
     const bool buttons = m_document.signOff->controls == SignOffDeclaration::Controls::Buttons;
@@ -554,6 +558,13 @@ void DocumentWindow::buildSignOff(QBoxLayout &below)
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setMinimumWidth(110);
+        if (m_document.enterMovesFields && m_document.enterMovesOnlyFrom.contains(name)) {
+            label->setFocusPolicy(Qt::StrongFocus);
+            if (enter)
+                enter->watch(label);
+            else
+                enter = qe::widgets::EnterMovesFocus::install({label});
+        }
         row->addWidget(label);
         row->addSpacing(24);
         return label;
@@ -770,6 +781,20 @@ QString DocumentWindow::signedMeanwhile(double number, const SignedRefusals &ref
                   : QString();
 }
 
+void DocumentWindow::refuseChangedMeanwhile(ChangedMeanwhile what)
+{
+    say(changedMeanwhileText(what));
+    showAsStored();
+}
+
+void DocumentWindow::showAsStored()
+{
+    setMode(WindowMode::Viewing);
+    m_tree->setEnabled(true);
+    m_tree->setFocus();
+    TreeviewClick();
+}
+
 bool DocumentWindow::refusesSignedChange(const SignedRefusals &refusals)
 {
     const QString refusal =
@@ -942,6 +967,8 @@ bool DocumentWindow::deleteStoredLine(const std::function<LineDelete()> &write,
                                               [&] { return qint16(write()); });
     if (outcome == qint16(LineDelete::Failed))
         return false;
+    if (outcome == qint16(LineDelete::Gone))
+        say(changedMeanwhileText(ChangedMeanwhile::LineGone));
     if (!showStored())
         showNewest();
     return true;
@@ -1125,7 +1152,18 @@ void DocumentWindow::setHeaderLocked(bool locked)
 
 void DocumentWindow::setEditing(bool editing)
 {
-    setHeaderLocked(!editing);
+    switch (m_document.headerLocking) {
+    case HeaderLocking::InViewing:
+        setHeaderLocked(!editing);
+        break;
+    case HeaderLocking::ByLoadAndCancel:
+        if (editing)
+            setHeaderLocked(false);
+        break;
+    case HeaderLocking::Never:
+        setHeaderLocked(false);
+        break;
+    }
     for (const HeaderField &f : std::as_const(m_document.fields))
         if (f.offInViewing)
             m_fields.value(f.name)->setEnabled(editing);
@@ -1152,6 +1190,23 @@ void DocumentWindow::setMode(WindowMode mode, bool showsDocument)
     for (const auto &[finder, modes] : std::as_const(m_finders))
         if (finder)
             finder->setEnabled(modes.contains(mode));
+    refreshCommands(showsDocument);
+}
+
+void DocumentWindow::resetToViewing(bool showsDocument)
+{
+    setMode(WindowMode::Viewing, showsDocument);
+    if (m_document.headerLocking == HeaderLocking::ByLoadAndCancel)
+        setHeaderLocked(true);
+}
+
+void DocumentWindow::viewFromTree(bool showsDocument)
+{
+    if (!m_document.treeClickKeepsForm || m_mode == WindowMode::Viewing) {
+        setMode(WindowMode::Viewing, showsDocument);
+        return;
+    }
+    m_mode = WindowMode::Viewing;
     refreshCommands(showsDocument);
 }
 

@@ -24,6 +24,7 @@ class QTabWidget;
 class QTreeWidgetItem;
 
 namespace qe::widgets {
+class EnterMovesFocus;
 class NodeTree;
 }
 
@@ -247,6 +248,15 @@ struct SignOffDeclaration {
     SignOffWording wording;
 };
 
+// Which returns to viewing lock the header fields again (the fields the window fills itself
+// stay read-only in every mode).
+enum class HeaderLocking {
+    InViewing,       // every return to viewing locks them, Add and Modify open them
+    ByLoadAndCancel, // only the load and Cancel lock them (resetToViewing); a finished save, a
+                     // delete or a tree click leaves them as the step before left them
+    Never,           // open in every mode
+};
+
 // What a document window declares for the frame beyond the function window's declaration.
 struct DocumentDeclaration {
     WindowDeclaration window;
@@ -274,12 +284,16 @@ struct DocumentDeclaration {
     QList<CommandRow> commands;
     // The refusal kind of the header editor's right check (1 window, 2 report wording).
     qint16 headerEditorKind = 1;
+    // The box a double-click on the lines' header shows an unforeseen error in; none: the
+    // window's.
+    std::optional<shell::ErrorBox> headerEditorBox;
     // The columns whose checks a line runs first when it is checked whole (the line button,
     // Enter at the end, the save), in this order; the rest follow in column order.
     QList<int> rowCheckOrder;
     ToolbarKind toolbarKind = ToolbarKind::BandBar2;
     // Enter in a header field moves on to the next field; with names here, only Enter in
-    // these fields does, the others keep Enter to themselves.
+    // these fields does, the others keep Enter to themselves. A sign-off name named here
+    // (txtTabler, txtChecker, txtApprove) takes the focus too, so that Enter moves on from it.
     bool enterMovesFields = true;
     QStringList enterMovesOnlyFrom;
     // The controls in the order Tab (and Enter where it moves on) goes through them, by name:
@@ -327,6 +341,11 @@ struct DocumentDeclaration {
     // A click on a line while viewing chooses it for Delete; otherwise the cursor leaving a
     // cell of the lines while viewing does, whether the mouse or the keyboard moved it.
     bool linesChosenByClick = false;
+    HeaderLocking headerLocking = HeaderLocking::InViewing;
+    // A tree click (also TreeviewClick run by another window while a document is entered)
+    // sets only the viewing toolbar and mode: the header fields, the lines, the line buttons
+    // and the tree stay as they stand until the next Add, Cancel or save.
+    bool treeClickKeepsForm = false;
 };
 
 // The document window: a header bound to one record, its lines bound to line records in a
@@ -416,6 +435,14 @@ protected:
 
     // The window's own tree click, run for a click on any node.
     virtual void treeClick() = 0;
+    // A save or delete that a check under its lock stopped (ChangedMeanwhile): once its
+    // transaction has ended, tells the clerk what happened and shows the document as it stands
+    // now (showAsStored), browsing, so that the change can be made again over what is stored.
+    void refuseChangedMeanwhile(ChangedMeanwhile what);
+    // The document as it stands now, after refuseChangedMeanwhile: by default browsing, the
+    // tree usable and focused, and the tree's chosen node clicked again, which shows the
+    // document stored under it (or the window's word that it is stored no longer).
+    virtual void showAsStored();
     // The line button that adds a line: a new line once the last one passes its OnAddLine
     // checks (with no lines the header row counts as complete).
     virtual void addLine();
@@ -531,6 +558,11 @@ protected:
     void refreshCommands(bool showsDocument = true);
     // Into a mode: fields, grid and line buttons editing or not, and the mode's commands.
     void setMode(WindowMode mode, bool showsDocument = true);
+    // Into viewing as the load and Cancel go there: the header fields lock also where the
+    // window's other returns to viewing leave them open (HeaderLocking::ByLoadAndCancel).
+    void resetToViewing(bool showsDocument = true);
+    // Into viewing as a tree click goes there (treeClickKeepsForm).
+    void viewFromTree(bool showsDocument = true);
     // A finder's button at the end of a header box that is on only in these modes.
     void servesIn(QAction &finder, QList<WindowMode> modes);
     // Reads the user's rights row for the window, kept for the toolbar.
@@ -611,10 +643,11 @@ protected:
     // moved another line into its number), so nothing was written.
     enum class LineDelete : qint16 { Failed = 0, Done = 1, Gone = 2 };
     // Deletes the row's line: write runs in one transaction and deletes it as stored now, or
-    // finds it Gone; Failed (after its message) leaves nothing written. A delete done or gone
-    // ends on the document's lines as stored now (showStored, false when the document itself
-    // is no longer stored, which shows the newest one, showNewest), so the grid never keeps a
-    // row whose line is not stored. True unless it failed.
+    // finds it Gone (the clerk is told so once it has ended); Failed (after its message) leaves
+    // nothing written. A delete done or gone ends on the document's lines as stored now
+    // (showStored, false when the document itself is no longer stored, which shows the newest
+    // one, showNewest), so the grid never keeps a row whose line is not stored. True unless it
+    // failed.
     bool deleteStoredLine(const std::function<LineDelete()> &write,
                           const std::function<bool()> &showStored,
                           const std::function<void()> &showNewest);
@@ -639,7 +672,7 @@ private:
     // any mode.
     void lastCellEnter(int key);
     void enableTransfer(bool approved);
-    void buildSignOff(QBoxLayout &below);
+    void buildSignOff(QBoxLayout &below, qe::widgets::EnterMovesFocus *&enter);
     // The window's own sign-off buttons as the rights, the mode and the shown document say.
     void showSignOffButtons();
     // 制表, 审核 and 核准 as the user's rights say, whatever is shown.

@@ -402,6 +402,8 @@ void frmPMrp::ShowMaterialLines(const QString &mode)
         return;
     m_grid->setMaxRows(int(m_items.size()));
     m_mode = mode;
+    m_runNeed = numberIn(label(u"lblNeedQty"_s).text());
+    m_runBought = numberIn(m_planned->text());
     m_next = 0;
     m_linesComplete = false;
     button(u"cmdStop"_s).show();
@@ -427,8 +429,8 @@ void frmPMrp::runNextLine()
     slice.start();
     planrules::clsBusPMrph plans;
     planrules::clsBusPMrpi lines;
-    const double need = numberIn(label(u"lblNeedQty"_s).text());
-    const double bought = numberIn(m_planned->text());
+    const double need = m_runNeed;
+    const double bought = m_runBought;
     while (m_next < m_items.size() && slice.elapsed() < 40) {
         const core::clsEBom &line = m_items[m_next];
         const int row = ++m_next;
@@ -614,14 +616,11 @@ void frmPMrp::AddSpecialMaterials()
     if (!special || batch.isEmpty())
         return;
     qe::widgets::Grid &lines = special->gridSpProdNo();
-    // The batch's node is chosen and its texts copied; the rows handed over before stay, with
-    // what the planner changed in them. Another batch is shown there first, with its closed and
-    // cancelled lines, and the lines handed over follow them.
+    // The batch's node is chosen and its texts copied; the rows handed over before for the
+    // same batch stay, with what the planner changed in them, while another batch's rows go.
     special->selectBatch(batch);
-    if (special->label(u"lblProdNo"_s).text() != batch) {
+    if (special->label(u"lblProdNo"_s).text() != batch)
         lines.setMaxRows(0);
-        special->showBatch(batch);
-    }
     for (const char *name : {"lblProdNo", "lblOrderDate", "lblCustNo", "lblCorderNo", "lblItemNo", "lblitemname",
                              "lblUnitName", "lblNeedQty", "lbltype"})
         special->label(QString::fromLatin1(name)).setText(label(QString::fromLatin1(name)).text());

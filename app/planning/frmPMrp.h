@@ -88,6 +88,10 @@ private:
     QList<core::clsEBom> m_items;
     int m_next = 0;
     QString m_mode;
+    // The net need and the planned purchase as they stood when the run began: every line of
+    // one run is worked out from the same two figures.
+    double m_runNeed = 0;
+    double m_runBought = 0;
     bool m_linesComplete = true;
 };
 

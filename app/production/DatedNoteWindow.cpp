@@ -80,7 +80,7 @@ void DatedNoteWindow::Form_Load()
     readRights();
     LoadMonthTree();
     shell::ClearForm(*this);
-    setMode(WindowMode::Viewing);
+    resetToViewing();
     fillDepartments(*qobject_cast<QComboBox *>(field(m_note.departmentField)),
                     DepartmentText::Name);
     showLatest();
@@ -258,7 +258,7 @@ void DatedNoteWindow::saveWhole(const std::function<bool()> &writes)
 void DatedNoteWindow::NullClick()
 {
     m_deleteTarget = 1;
-    setMode(WindowMode::Viewing);
+    resetToViewing();
     if (treeIsEmpty())
         showEmptyTree();
     grid().setMaxRows(0);

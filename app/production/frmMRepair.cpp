@@ -138,7 +138,9 @@ DatedNoteDeclaration repairWindow(const frame::DocumentWindow *window)
              .headerEditorKind = 2,
              .enterAddsLine = true,
              .printWindow = u"FrmQueryMRepair"_s,
-             .printRight = u"Mrp005"_s},
+             .printRight = u"Mrp005"_s,
+             // A finished save leaves the header fields open; the next Cancel locks them.
+             .headerLocking = frame::HeaderLocking::ByLoadAndCancel},
         .counterTable = u"t_mrepairh"_s,
         .lineTable = u"t_mrepairi"_s,
         .numberColumn = u"F_RepairNo"_s,

@@ -390,6 +390,8 @@ void frmCPrice::Form_Load()
                   core::clsCPricei::staticType());
     m_editMode.clear();
     shell::ClearForm(*this);
+    // The window opens viewing: the header locked, the lines read-only, the line buttons off.
+    setQuotationMode(WindowMode::Viewing);
     fillLists();
     ApplyRights();
     LoadQuotationTree();

@@ -102,10 +102,7 @@ salesapp::CustomerNoteDeclaration adviceNotes(const AdviceDeclaration &a)
             .deleteQuestion = a.deleteQuestion,
             .deleteTitle = a.deleteTitle,
             .deletesAboveHighest = true,
-            .showsSavedAgain = true,
-            // A register's add meeting a number stored at the same moment ends as a refused
-            // add, as its look at today's highest leaves it.
-            .renumbersTakenAdd = false};
+            .showsSavedAgain = true};
 }
 
 // A date or time as its box shows it (the date in the workstation's short date form) or as it

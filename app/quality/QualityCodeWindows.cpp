@@ -109,6 +109,8 @@ frame::MasterGridDeclaration testModes()
         .readOnce = true,
         .modifySaves = frame::ModifySaves::DifferingRows,
         .modifyStartsAtFirstCell = true,
+        // Back in viewing, by a save or by Cancel, the grid takes the focus.
+        .browseFocusesGrid = true,
         // Enter in the last row saves, with the save's checks; a name stored opens the next row.
         .enterSaves = true,
     };

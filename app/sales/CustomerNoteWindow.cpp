@@ -186,9 +186,8 @@ void CustomerNoteWindow::SaveClick()
                 // added again under the next number instead.
                 qe::ui::MessageHold hold;
                 const qint16 added = addNote(m_counterFound, m_entryDate);
-                if (added != 1 && m_note.renumbersTakenAdd &&
-                    shell::TodaysNumberStoredNow(m_note.counterTable, m_note.numberColumn,
-                                                 shownNumber())) {
+                if (added != 1 && shell::TodaysNumberStoredNow(
+                                      m_note.counterTable, m_note.numberColumn, shownNumber())) {
                     hold.discard();
                     return frame::NumberTakenMeanwhile;
                 }

@@ -32,10 +32,6 @@ struct CustomerNoteDeclaration {
     // the number and date fields, the rest of the typing staying locked on screen. False:
     // Cancel empties the form first.
     bool cancelKeepsTyping = false;
-    // A new note whose number another workstation stored while the save added it is added
-    // again under today's next number; false: the add refused is the save's end, as any
-    // refused add.
-    bool renumbersTakenAdd = true;
 };
 
 // The notes of a customer kept one at a time (samples, satisfaction surveys): listed by

@@ -1,12 +1,13 @@
 #include "frmBCost.h"
 
+#include "app/engineering/frmQueryEItem.h"
+
 #include "app/production/frmMMakePlanQuery.h"
 #include "rules/production/NoticeLineRules.h"
 #include "rules/production/clsBusMMakePlanh.h"
 
 #include "SalesLists.h"
 #include "app/frame/HoverTip.h"
-#include "app/frame/ItemPicker.h"
 #include "app/frame/NewNumber.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
@@ -213,7 +214,7 @@ frmBCost::frmBCost(QWidget *parent)
     cmdRefresh->setObjectName(u"cmdRefresh"_s);
     cmdByMo->setObjectName(u"cmdByMo"_s);
 
-    // The price sources beside the part lines' buttons.
+    // The price sources, under both pages of lines: they stand whichever page is shown.
     auto *sources = new QGroupBox(u"取价选项(采购报价)"_s);
     sources->setObjectName(u"Frame2"_s);
     auto *options = new QHBoxLayout(sources);
@@ -238,7 +239,7 @@ frmBCost::frmBCost(QWidget *parent)
     }
     lineButtonRow().insertWidget(0, cmdRefreshPartCost);
     lineButtonRow().insertWidget(lineButtonRow().count() - 1, cmdByMo);
-    lineButtonRow().addWidget(sources);
+    addBelowLines(sources);
 
     // The wage lines on a page of their own.
     auto *wages = new QWidget;
@@ -267,8 +268,9 @@ frmBCost::frmBCost(QWidget *parent)
     itemFinder->setObjectName(u"cmdItemNo"_s);
     handle(itemFinder, &QAction::triggered, [this, item](bool) {
         if (windowMode() == WindowMode::Adding)
-            frame::ItemPicker::pick(*this, frame::TextBoxTarget{item},
-                                    frame::ItemPicker::Offer::SalesItems, {});
+            frame::openPicker<engapp::frmQueryEItem>(
+                *this, u"frmQueryEItem"_s,
+                [item](engapp::frmQueryEItem &finder) { finder.setTextBox(*item); });
     });
     auto *customer = qobject_cast<QLineEdit *>(field(u"txtCustNo"_s));
     QAction *customerFinder = frmQueryBCust::addButton(*customer);
@@ -330,12 +332,7 @@ frmBCost::frmBCost(QWidget *parent)
         handle(qobject_cast<QLineEdit *>(field(name)), &QLineEdit::textEdited,
                [this, name, message](const QString &) {
                    numericBox(name, message);
-                   if (name == u"txtManageCost"_s)
-                       ComputeTotalCost();
-                   else if (name == u"txtTaxPrice"_s)
-                       computeSalePrices();
-                   else
-                       computeQuoteLevel(name == u"txtProFit"_s ? 1 : name.right(1).toInt());
+                   runChainOf(name);
                });
 }
 
@@ -453,6 +450,11 @@ void frmBCost::treeClick()
 
 void frmBCost::showEstimate(const core::clsBCosth &estimate)
 {
+    // Another product refills the wage lines from its type, as its handling does when the
+    // product is typed; the stored lines shown after it replace them on screen, but a save
+    // then replaces every stored wage line with the grid's.
+    if (fieldText(ItemField) != estimate.ItemNo)
+        m_wageItemsRebuilt = true;
     const QSignalBlocker quiet(field(ItemField));
     setFieldText(ItemField, estimate.ItemNo);
     core::clsEItem item;
@@ -472,7 +474,7 @@ void frmBCost::showEstimate(const core::clsBCosth &estimate)
             setFieldText(u"txtItemName"_s, item.ItemName);
             setFieldText(u"txtItemdesc"_s, item.ItemDesc);
         }
-        header().show(estimate);
+        showFigures(estimate);
         setFieldText(NumberField, digits(estimate.EstNo));
     }
     // The tip says what the box's own handling, held while the estimate is written, would say
@@ -900,6 +902,48 @@ void frmBCost::ComputeTotalCost()
         computeQuotePrices();
 }
 
+void frmBCost::runChainOf(const QString &name)
+{
+    const int i = name.back().isDigit() ? name.back().digitValue() : 1;
+    if (name == u"txtPartCost"_s || name == u"txtWageCost"_s || name == u"txtManageCost"_s)
+        ComputeTotalCost();
+    else if (name == u"txtTotCost"_s)
+        computeQuotePrices();
+    else if (name == u"txtTaxPrice"_s)
+        computeSalePrices();
+    else if (name.startsWith(u"txtProFit"_s))
+        computeQuoteLevel(i);
+    else if (name.startsWith(u"txtQuotPrice"_s))
+        computeSaleLevel(i);
+}
+
+void frmBCost::showFigures(const core::clsBCosth &estimate)
+{
+    QStringList order{u"txtPartCost"_s,   u"txtTotCost"_s,    u"txtWageCost"_s,
+                      u"txtProFit"_s,     u"txtTaxPrice"_s,   u"txtManageCost"_s,
+                      u"txtQuotPrice"_s,  u"txtSalePrice"_s};
+    for (const QString &name : {u"txtQuotPrice"_s, u"txtProFit"_s, u"txtSalePrice"_s})
+        for (int i = 2; i <= 5; ++i)
+            order << level(name, i);
+    // The record's texts are taken as the binding writes them; the boxes then go back to what
+    // they showed and take those texts one after another.
+    QStringList before;
+    for (const QString &name : std::as_const(order))
+        before << fieldText(name);
+    header().show(estimate);
+    QStringList shown;
+    for (int n = 0; n < order.size(); ++n) {
+        shown << fieldText(order[n]);
+        setFieldText(order[n], before[n]);
+    }
+    for (int n = 0; n < order.size(); ++n) {
+        if (fieldText(order[n]) == shown[n])
+            continue;
+        setFieldText(order[n], shown[n]);
+        trapped([&] { runChainOf(order[n]); });
+    }
+}
+
 void frmBCost::computeQuotePrices()
 {
     for (int i = 1; i <= 5; ++i)
@@ -1167,11 +1211,13 @@ void frmBCost::SaveClick()
     };
     const qint16 saved =
         adding ? frame::saveRenumbering(header.EstNo, nextNumber, renumbered, write) : write();
-    if (saved == 1) {
+    // Only a rewrite clears the rebuilt lines' marks: after an add they stay, so the next
+    // modify still replaces the lines the new estimate's product filled.
+    if (saved == 1 && adding)
+        FillEstimateTree();
+    else if (saved == 1) {
         m_partLinesRebuilt = false;
         m_wageItemsRebuilt = false;
-        if (adding)
-            FillEstimateTree();
     }
     setEditingState(WindowMode::Viewing);
     tree().setFocus();

@@ -63,6 +63,12 @@ private:
     void computeQuoteLevel(int i);
     void computeSalePrices();
     void computeSaleLevel(int i);
+    // What a change of the cost or price box runs: the total, the quote or the sale prices
+    // that follow from it.
+    void runChainOf(const QString &name);
+    // Writes the estimate's costs, rates and prices box by box in the display's order, each
+    // changed box running its chain before the next is written.
+    void showFigures(const core::clsBCosth &estimate);
     bool numericBox(const QString &name, const QString &message);
     void setEditingState(frame::WindowMode mode);
     // The product finder beside the product box.

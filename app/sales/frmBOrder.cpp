@@ -227,7 +227,11 @@ frame::DocumentDeclaration orderWindow()
              field(u"txtDeliverAddr"_s, u"送货地址"_s, 6, 0, u"DeliverAddr"_s)
                  .as(HeaderField::Kind::List)
                  .on(Other),
-             field(u"txtComments"_s, u"备注"_s, 7, 0, u"Comments"_s).on(Other)},
+             // The remark is a box of several lines across the page.
+             field(u"txtComments"_s, u"备注"_s, 7, 0, u"Comments"_s)
+                 .as(HeaderField::Kind::Lines)
+                 .across(3)
+                 .on(Other)},
         .columns = {text(u"ItemNo"_s, u"产品编号"_s, 13.37),
                     frame::buttonColumn(1.75, u"  "_s),
                     text(u"ItemName"_s, u"品名"_s, 12)
@@ -1040,7 +1044,7 @@ void frmBOrder::NullClick()
     showSignOff({}, {}, {}, false);
     setOrderMode(WindowMode::Viewing);
     tree().setFocus();
-    selectNewest();
+    showWhileLinesTakeEntries([this] { selectNewest(); });
     // With no order in the tree, a cancelled entry leaves only Add to offer.
     if (treeIsEmpty())
         for (Command c : {Command::Query, Command::Print})
@@ -1263,8 +1267,18 @@ void frmBOrder::SaveClick()
     LoadMonthTree();
     tree().selectNode(tree().node(3));
     tree().setFocus();
-    tvwView();
+    showWhileLinesTakeEntries([this] { tvwView(); });
     refreshCommands(true);
+}
+
+// The order shown at the end of a save or a cancel is shown while the lines still take
+// entries, so that each line's item rule goes on to the totals as during the entry (line
+// amounts to the cent, a rate of 0 as 1); the lines then turn to row selection.
+void frmBOrder::showWhileLinesTakeEntries(const std::function<void()> &show)
+{
+    grid().setOperationMode(qe::widgets::Grid::OperationMode::Normal);
+    show();
+    grid().setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
 }
 
 // Each line just written takes its cost by its own line number, which a stored line keeps
@@ -1318,9 +1332,13 @@ void frmBOrder::DeleteClick()
         row > grid().maxRows())
         return say(u"请选择需要删除的记录！"_s);
     const double orderNo = frame::numericValue(number);
+    salesrules::clsBusBOrderi lineRules;
     if (qe::ui::msgBox(u"您确实需要删除产品编号为 "_s + grid().text(row, Item) + u"的记录吗？"_s,
                        qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
-                       qe::ui::programTitle()) == qe::ui::Answer::Ok) {
+                       qe::ui::programTitle()) != qe::ui::Answer::Ok) {
+        // A declined delete still brings the order's stored totals up to its lines.
+        lineRules.UpdateFCorLC(orderNo);
+    } else {
         // The line the row shows, known by its line number: an order may hold its item on
         // two lines, for two delivery dates. The lines are numbered again after every delete,
         // so the number names the row's line only while that line still holds the row's item;
@@ -1329,22 +1347,23 @@ void frmBOrder::DeleteClick()
         line.OrderNo = orderNo;
         line.No = grid().rowKey(row).toString();
         line.ItemNo = grid().text(row, Item).trimmed();
+        // The delete, the renumbering and the order's totals without the line are one change:
+        // totals that cannot be stored keep the line too.
         QString refused;
         qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             refused = signedMeanwhile(orderNo, document().signOff->remove);
             if (!refused.isEmpty())
                 return 0;
-            salesrules::clsBusBOrderi lineRules;
             const qint16 deleted = lineRules.DeleteLine(line);
-            if (deleted != 1)
-                return deleted == 2 ? 1 : 0;
-            lineRules.UpdateNo(line);
-            return 1;
+            if (deleted == 1)
+                lineRules.UpdateNo(line);
+            else if (deleted != 2)
+                return 0;
+            return lineRules.UpdateFCorLC(orderNo) == 1 ? 1 : 0;
         });
         if (!refused.isEmpty())
             return refuseSignedMeanwhile(refused);
     }
-    salesrules::clsBusBOrderi().UpdateFCorLC(orderNo);
     treeClick();
 }
 

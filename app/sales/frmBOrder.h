@@ -5,6 +5,8 @@
 
 #include <QVariantMap>
 
+#include <functional>
+
 class QAction;
 class QPushButton;
 
@@ -52,6 +54,7 @@ private:
     void tvwView();
     void ShowOrderLines();
     void selectNewest();
+    void showWhileLinesTakeEntries(const std::function<void()> &show);
 
     // The customer's fields and the defaults of new lines.
     void customerChanged();

@@ -126,19 +126,24 @@ frame::DocumentDeclaration outsourcingWindow()
     frame::ColumnBinding discount = column(u"DisPerRow"_s, u"折扣"_s, 7).type(GridCellType::Float);
     discount.design.format.minimum = 0;
     discount.design.format.maximum = 100;
-    // A promised delivery is a day from 1990 to 2100.
+    // A promised delivery is a day from 1990 to 2100; a stored empty date shows as the day it
+    // is stored as, where the receipt date beside it shows blank.
     frame::ColumnBinding deliver = column(u"DeliverDate"_s, u"预交日期"_s, 14)
                                        .type(GridCellType::Date)
-                                       .dates(QDate(1990, 1, 1), QDate(2100, 12, 31));
+                                       .dates(QDate(1990, 1, 1), QDate(2100, 12, 31))
+                                       .emptyDateShown();
     const auto field = [](const QString &name, const QString &label, int row, int col,
                           const QString &property = {}) {
         return frame::textField(name, label, row, col, property);
     };
+    // A value a list lacks leaves it without an entry and with an empty text, as if none was
+    // chosen: the save stores none and the line button asks for one.
     const auto choice = [&](const QString &name, const QString &label, int row, int col,
                             const QString &property) {
         return field(name, label, row, col, property)
             .as(HeaderField::Kind::Choice)
             .entriesAfterUnderscore()
+            .whenUnlisted(frame::Unlisted::Cleared)
             .on(Other);
     };
     // Enter at the end of the last line asks these before it opens the next; only a cell with
@@ -177,7 +182,8 @@ frame::DocumentDeclaration outsourcingWindow()
              field(u"txtcorderno"_s, u"厂商单号"_s, 1, 0, u"SOrderNo"_s),
              field(u"CboOrderType"_s, u"订单类型"_s, 1, 1, u"OrderType"_s)
                  .as(HeaderField::Kind::Choice)
-                 .entriesAfterUnderscore(),
+                 .entriesAfterUnderscore()
+                 .whenUnlisted(frame::Unlisted::Cleared),
              field(u"txtDueDate"_s, u"交货日期"_s, 1, 2),
              field(u"txtTaxDate"_s, u"过帐日期"_s, 1, 3),
              field(u"txtjrnlmemo"_s, u"日记账"_s, 0, 0, u"jrnlMemo"_s)
@@ -197,7 +203,11 @@ frame::DocumentDeclaration outsourcingWindow()
              choice(u"cboCurrency"_s, u"币别"_s, 3, 2, u"F_Currency"_s),
              choice(u"cboDeliverMode"_s, u"送货方式"_s, 4, 0, u"DeliverMode"_s),
              choice(u"cboPayMode"_s, u"付款方式"_s, 4, 1, u"PayMode"_s),
-             field(u"cboPayMonth"_s, u"月"_s, 4, 2).labelledAfter().on(Other),
+             // The months are typed into a drop-down field of their own.
+             field(u"cboPayMonth"_s, u"月"_s, 4, 2)
+                 .as(HeaderField::Kind::List)
+                 .labelledAfter()
+                 .on(Other),
              field(u"txtPayDay"_s, u"天"_s, 5, 2).labelledAfter().on(Other),
              field(u"cboDeliveraddr"_s, u"送货地址"_s, 5, 0, u"DeliverAddr"_s).on(Other)},
         .columns =
@@ -224,7 +234,8 @@ frame::DocumentDeclaration outsourcingWindow()
              text(u"SItemNo"_s, u"厂商料号"_s, 10),
              discount,
              text(u"Rate"_s, u"汇率"_s, 5),
-             column(u"TaxSort"_s, u"税项"_s, 6).type(GridCellType::ComboBox),
+             // The input-tax codes are offered; a code typed beside them is taken too.
+             column(u"TaxSort"_s, u"税项"_s, 6).list({}, true),
              text(u"Tax"_s, u"税率"_s, 5),
              text(u"StepCode"_s, u"外发工序"_s),
              text(u"Eitem"_s, u"外发物料编码"_s, 11),
@@ -241,10 +252,12 @@ frame::DocumentDeclaration outsourcingWindow()
                          frame::LineButton::Action::Own}},
         .commands = frame::documentCommands(frame::DocumentCommands::Full),
         .headerEditorKind = 2,
-        // Enter moves on only from the number, date and processor, and from the terms.
+        // Enter moves on only from the number, date and processor, from the terms, and from
+        // the names of the tabler, checker and approver.
         .enterMovesOnlyFrom = {NumberField, DateField, ProcessorField, u"cboPayMode"_s,
                                u"cboPayMonth"_s, u"txtPayDay"_s, u"cboDeliverMode"_s,
-                               u"cboDeliveraddr"_s},
+                               u"cboDeliveraddr"_s, u"txtTabler"_s, u"txtChecker"_s,
+                               u"txtApprove"_s},
         .enterAddsLine = true,
         .printWindow = u"FrmQueryBOutMake"_s,
         .printRight = u"Brp013"_s,
@@ -382,7 +395,7 @@ void frmBOutMake::Form_Load()
     for (const suite::clsOvtg &g : std::as_const(groups))
         if (g.Category == u"I"_s)
             inputTaxes.append(g.Code);
-    grid().setColumnList(TaxSort, inputTaxes);
+    grid().setColumnList(TaxSort, inputTaxes, true);
     fillSendModes(*qobject_cast<QComboBox *>(field(u"cboDeliverMode"_s)));
     QList<suite::clsOctg> terms;
     suiterules::clsBusOctg().QueryAll(terms);
@@ -530,13 +543,17 @@ void frmBOutMake::showLines()
 }
 
 // Writes the item's name (nameCol 0: not), specification and unit into the row; empty when
-// the item master lacks it.
-void frmBOutMake::showItem(int row, int nameCol, int descCol, const QString &itemNo)
+// the item master lacks it, or left as they were when the row keeps them then.
+void frmBOutMake::showItem(int row, int nameCol, int descCol, const QString &itemNo,
+                           UnknownItem unknown)
 {
     core::clsEItem item;
     item.ItemNo = itemNo;
-    if (itemNo.isEmpty() || engrules::clsBusEItem().QueryByItemNo(item) != 1)
+    if (itemNo.isEmpty() || engrules::clsBusEItem().QueryByItemNo(item) != 1) {
+        if (unknown == UnknownItem::Kept)
+            return;
         item = core::clsEItem();
+    }
     if (nameCol > 0)
         grid().setText(row, nameCol, item.ItemName);
     grid().setText(row, descCol, item.ItemDesc);
@@ -596,7 +613,7 @@ void frmBOutMake::clearProcessorFields()
         setFieldText(name, {});
     for (const QString &name :
          {u"cboPayMode"_s, u"cboCurrency"_s, u"cboDeliverMode"_s, u"cboPackage"_s, u"cboPurID"_s})
-        qobject_cast<QComboBox *>(field(name))->setCurrentIndex(-1);
+        setFieldText(name, {});
     m_defaults = {};
 }
 
@@ -906,7 +923,8 @@ bool frmBOutMake::batchRule(int row)
     g.setText(row, Item, batch.ItemNo);
     g.setText(row, Cust, batch.CustNo);
     g.setText(row, CustOrder, batch.COrderNo);
-    showItem(row, Name, Desc, batch.ItemNo);
+    // The batch's item fills name, specification and unit only when the item master has it.
+    showItem(row, Name, Desc, batch.ItemNo, UnknownItem::Kept);
     g.setText(row, Qty, plain(availableQty(batch.ProdNo)));
     g.setText(row, SupplierItem, processorItemNo(batch.ItemNo));
     return true;
@@ -1364,10 +1382,17 @@ void frmBOutMake::SaveClick()
         return;
     for (auto it = newBatches.cbegin(); it != newBatches.cend(); ++it)
         grid().setText(it.key(), Batch, digitsOf(it.value()));
+    // The order stays as entered, its fields as they stand and its rows in their order, each
+    // row now the stored line of its batch.
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        grid().setRowKey(row, valueOf(grid().text(row, Batch)));
+    markLinesStored();
+    m_changed = QList<bool>(grid().maxRows(), false);
     browse();
     loadTree();
     selectDocumentNode(digitsOf(order.OrderOutNo));
-    treeClick();
+    m_workFocus = 1;
+    refreshCommands(true);
 }
 
 // ---- the delete

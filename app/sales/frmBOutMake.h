@@ -83,7 +83,9 @@ private:
     double availableQty(double batch);
     QString partnerItemNo(const QString &itemNo) const;
     QString processorItemNo(const QString &itemNo) const;
-    void showItem(int row, int nameCol, int descCol, const QString &itemNo);
+    enum class UnknownItem { Emptied, Kept };
+    void showItem(int row, int nameCol, int descCol, const QString &itemNo,
+                  UnknownItem unknown = UnknownItem::Emptied);
     void ClearLineCell(int row, int col);
     void copyDown(int row, int col, int secondCol = 0);
     void CopyTaxDown();

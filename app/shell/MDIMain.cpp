@@ -504,8 +504,11 @@ void MDIMain::LockScreen(bool visible)
 {
     for (QMdiSubWindow *sub : m_area->subWindowList())
         sub->setVisible(visible);
-    // The windows standing on their own go with the work area and come back with it; one the
-    // program keeps hidden meanwhile (a caller behind its picker) stays so.
+    // The windows standing on their own go with the work area and come back with it, and so
+    // does every window of the program that stands on its own hidden (a caller behind its
+    // picker, a finder that hid itself): the unlock shows the whole working screen. A dialog
+    // the program did not open as a window of its own, and a window being closed, stay as
+    // they are.
     frmSUser *login = frmSUser::loaded();
     if (!visible) {
         for (QWidget *window : freeStandingWindows(*this)) {
@@ -515,6 +518,10 @@ void MDIMain::LockScreen(bool visible)
             }
         }
     } else {
+        for (QWidget *window : WindowRegistry::instance().madeWindows())
+            if (window->isWindow() && window != this && !isUnloading(*window) &&
+                !m_hiddenByLock.contains(window))
+                m_hiddenByLock.append(window);
         for (const QPointer<QWidget> &window : std::as_const(m_hiddenByLock))
             if (window)
                 window->show();
@@ -619,22 +626,9 @@ void MDIMain::placeAtLeftOf(QWidget &window, const QWidget &opener)
 void MDIMain::placeBesideNavigator(QWidget &window)
 {
     QMdiSubWindow *sub = adopt(&window);
+    // At its own size, its left edge on the navigator's right edge; a window wider or taller
+    // than the room there is reached with the work area's scroll bars.
     sub->move(navigatorWidth(), 0);
-    fitInArea(*sub);
-}
-
-// A window wider or taller than the room right of the navigator is narrowed to that room (as
-// far as its own minimum allows) and, still too wide, moved left over the navigator, so its
-// right-hand buttons and columns are not left outside the visible area.
-void MDIMain::fitInArea(QMdiSubWindow &sub)
-{
-    const QSize area = m_area->viewport()->size();
-    const QSize least = sub.minimumSizeHint().expandedTo(sub.minimumSize());
-    const QSize fitted = sub.size().boundedTo(area - QSize(sub.x(), sub.y())).expandedTo(least);
-    if (fitted != sub.size())
-        sub.resize(fitted);
-    if (sub.x() + sub.width() > area.width())
-        sub.move(std::max(0, area.width() - sub.width()), sub.y());
 }
 
 QWidget *MDIMain::openBesideNavigator(const QString &className, const OpeningSetUp &setUp)
@@ -659,7 +653,6 @@ QWidget *MDIMain::openBesideNavigator(const QString &className, const OpeningSet
     if (setUp.besideNavigator) {
         sub->move(sub->x(), 0);
         sub->move(navigatorWidth(), 0);
-        fitInArea(*sub);
     }
     if (setUp.afterLeft)
         setUp.afterLeft(*window);

@@ -63,7 +63,6 @@ public:
     QWidget *openBesideNavigator(const QString &className, const OpeningSetUp &setUp = {});
     // Places a window at the top of the working area and at the navigator's right edge.
     void placeBesideNavigator(QWidget &window);
-    void fitInArea(QMdiSubWindow &sub);
     // Places a window that another opens for it at the opener's place plus offset, shown in
     // front of the others and active.
     void placeOver(QWidget &window, const QWidget &opener, QPoint offset = {});
@@ -126,7 +125,8 @@ private:
     std::optional<qint64> m_serverAhead;
     QTimer *m_stockTimer = nullptr;
     QList<QMenu *> m_menus;
-    QList<QPointer<QWidget>> m_hiddenByLock; // the free-standing windows the lock hid
+    // The free-standing windows the lock hid, shown again by the unlock.
+    QList<QPointer<QWidget>> m_hiddenByLock;
 };
 
 // Unloads a window: its own closing runs, and a window that hides itself when the user

@@ -2,6 +2,7 @@
 
 #include "DatabaseTools.h"
 #include "app/shell/Session.h"
+#include "platform/db/ConnectionSettings.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServerClock.h"
 #include "platform/ui/StepFailed.h"
@@ -76,6 +77,12 @@ void setConfigIniPath(const QString &path)
     configPath() = path;
 }
 
+ScheduleCompany sessionCompany()
+{
+    const qe::db::ConnectionSettings settings = qe::db::ConnectionSettings::ofSession();
+    return {settings.server, settings.database};
+}
+
 QString schedulePrefix(ScheduleKind kind)
 {
     switch (kind) {
@@ -95,7 +102,9 @@ ScheduleList readSchedule(ScheduleKind kind)
     const QString prefix = schedulePrefix(kind);
     const ScheduleKeys keys = keysOf(kind);
     ini.beginGroup(prefix);
-    ScheduleList list{ini.value(keys.folder).toString(), {}};
+    ScheduleList list{ini.value(keys.folder).toString(), {}, {}};
+    list.company = {ini.value(QStringLiteral("server")).toString(),
+                    ini.value(QStringLiteral("database")).toString()};
     const int count = ini.value(keys.count).toInt();
     for (int n = 1; n <= count; ++n)
         list.rows.append(
@@ -113,6 +122,9 @@ void writeSchedule(ScheduleKind kind, const ScheduleList &list)
     ini.beginGroup(prefix);
     ini.setValue(keys.folder, list.folder);
     ini.setValue(keys.count, int(list.rows.size()));
+    const ScheduleCompany company = sessionCompany();
+    ini.setValue(QStringLiteral("server"), company.server);
+    ini.setValue(QStringLiteral("database"), company.database);
     for (int n = 1; n <= list.rows.size(); ++n) {
         const ScheduleRow &row = list.rows[n - 1];
         if (!keys.day.isEmpty())
@@ -202,16 +214,21 @@ void BackupScheduler::look()
     if (shell::Session::current().userId.isEmpty())
         return; // nobody is logged in: no account to back up with
     QDateTime now;
+    ScheduleCompany company;
     try {
         now = qe::db::GetServerTime().toDateTime();
+        company = sessionCompany();
     } catch (const qe::db::DbError &e) {
-        qWarning("scheduled backups: the server's time cannot be read: %s", qPrintable(e.text()));
+        qWarning("scheduled backups: the session's server or settings cannot be read: %s",
+                 qPrintable(e.text()));
         return;
     }
     m_lastLook = now;
     const QDateTime since = after.isValid() ? after : now.addMSecs(-LookInterval);
     for (ScheduleKind kind : {ScheduleKind::Daily, ScheduleKind::Weekly, ScheduleKind::Monthly}) {
         const ScheduleList list = readSchedule(kind);
+        if (list.company != company)
+            continue;
         for (const ScheduleRow &row : list.rows) {
             const auto due = dueBetween(kind, row, since, now);
             if (!due || list.folder.isEmpty())

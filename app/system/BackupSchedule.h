@@ -23,10 +23,22 @@ struct ScheduleRow {
     bool operator==(const ScheduleRow &) const = default;
 };
 
+// The company a kind backs up: the server and database of the login that saved it.
+struct ScheduleCompany {
+    QString server;
+    QString database;
+    bool operator==(const ScheduleCompany &) const = default;
+};
+
 struct ScheduleList {
     QString folder;
     QList<ScheduleRow> rows;
+    // Read back from config.ini; writeSchedule always stores the session's own.
+    ScheduleCompany company = {};
 };
+
+// The company of the logged-in session.
+ScheduleCompany sessionCompany();
 
 // config.ini in the program folder, unless a path was set.
 QString configIniPath();
@@ -53,7 +65,9 @@ QString scheduledBackupName(const QDateTime &due);
 
 // Makes the scheduled backups while the program runs: every half minute it reads config.ini
 // and starts the dump of every row whose time came since the last look, into its kind's
-// folder, for the logged-in session. The rows' times are the database server's.
+// folder, for the logged-in session. The rows' times are the database server's. A kind saved
+// in another company (or never saved here, only imported) is not run: its rows wait for a
+// session of their own company, and never write this one's tables under their file names.
 class BackupScheduler : public QObject {
     Q_OBJECT
 public:

@@ -68,6 +68,7 @@ frmFromQItem::frmFromQItem(QWidget *parent)
                       .caption = u"仓库-入库单-验收转入库"_s,
                       .loadsGridLayouts = true,
                       .centred = true,
+                      .wheelToArrowKeys = true,
                       .headerEditRight = u"Cxj333"_s},
                      parent),
       m_from(new qe::widgets::DateEdit(this)), m_to(new qe::widgets::DateEdit(this)),

@@ -49,10 +49,16 @@ std::optional<double> numberIn(const QLineEdit &box)
                : std::optional<double>(qe::db::leadingNumber(box.text()));
 }
 
-// A date box's day as the workstation writes dates, or as dates are typed.
-std::optional<qe::OleDate> dateIn(const QLineEdit &box)
+// A date box's day as the workstation writes dates, or as dates are typed; a box that holds
+// other text, blanks alone among them, bounds by its text as typed, as the database compares
+// it with the note dates.
+std::optional<stockstore::DateBound> dateIn(const QLineEdit &box)
 {
-    return frame::shownDateOf(box.text());
+    if (box.text().isEmpty())
+        return std::nullopt;
+    if (const auto day = frame::shownDateOf(box.text()))
+        return *day;
+    return box.text();
 }
 
 QString number(double value)

@@ -81,10 +81,9 @@ frame::DocumentDeclaration returnWindow()
         .gridName = u"grdWoutbacki"_s,
         .toolbarName = u"tbarWoutback"_s,
         .fields = {field(NumberField, u"退货单号"_s, 0, 0).fixed(),
-                   field(DateField, u"退货日期"_s, 0, 1, u"OutBkDate"_s).fixed()
-                       .shortDateShown(),
+                   field(DateField, u"退货日期"_s, 0, 1, u"OutBkDate"_s).fixed().shortDateShown(),
                    field(CustNoField, u"客户代号"_s, 1, 0, u"CustNo"_s),
-                   field(u"lblCustName"_s, u"客户简称"_s, 1, 1, u"CustName"_s).fixed(),
+                   field(u"lblCustName"_s, u"客户简称"_s, 1, 1, u"CustName"_s),
                    choice(u"cboOrderType"_s, u"订单类型"_s, 2, 0, u"OrderType"_s),
                    choice(u"cboSendmode"_s, u"送货方式"_s, 2, 1, u"Delivery"_s),
                    field(u"txtDueDate"_s, u"单据日期"_s, 3, 0),
@@ -182,8 +181,10 @@ void frmWOutBack::appendShippedLine(const ShippedLineToReturn &line)
                                              {Qty, line.qty},           {BaseLine, line.lineNo}};
     for (const auto &[col, text] : cells)
         g.setText(row, col, text);
-    // The shipping note comes from the shipped line and is not chosen again.
+    // The shipping note comes from the shipped line and is not chosen again; the cursor waits
+    // on the place the clerk still has to choose.
     g.setCellLocked(row, OutNo, true);
+    g.setActiveCell(row, Place);
 }
 
 void frmWOutBack::Form_Load()
@@ -201,6 +202,14 @@ void frmWOutBack::Form_Load()
 void frmWOutBack::LoadTree()
 {
     loadNoteTree<stockrules::clsBusWOutBackh, core::clsWOutBackh>(&core::clsWOutBackh::Outbkno);
+}
+
+// The note as stored now, browsing, its lines' columns open again as after a save.
+void frmWOutBack::showAsStored()
+{
+    for (int col : {int(ProdNo), int(OutNo), int(Place)})
+        grid().setColumnLocked(col, false);
+    DocumentWindow::showAsStored();
 }
 
 void frmWOutBack::treeClick()
@@ -621,7 +630,8 @@ qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki
     const QString customer = fieldText(CustNoField);
     // The header, every line with its posting, the counter and the new lines' stock cost:
     // whole or not at all.
-    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    bool linesChanged = false;
+    const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         stockrules::clsBusWOutBackh headers;
         stockrules::clsBusWOutBacki lineRules;
         QString table = u"t_woutbackh"_s;
@@ -645,7 +655,8 @@ qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki
                     [&](int row) { return m_changed.value(row) == 1; },
                     [&](int, core::clsWOutBacki &line) {
                         return lineRules.UpdateRecord(line, customer, note.Outbkno) == 1;
-                    }))
+                    },
+                    linesChanged))
                 return 0;
             if (newRows && headers.UpdateRecord(note, key) != 1)
                 return 0;
@@ -667,6 +678,9 @@ qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki
                                                       note.Outbkno, stamped,
                                                       suitestore::StampedCost::FoldedBack);
     });
+    if (written != 1 && linesChanged)
+        refuseChangedMeanwhile(ChangedMeanwhile::Lines);
+    return written;
 }
 
 void frmWOutBack::NullClick()

@@ -106,12 +106,15 @@ void NumberedStore::todaysCounter(const NumberedTable &t, Record &dayRow)
         Row(row).fill(dayRow);
         return;
     }
+    // No document today, or a day row out of step with today's documents: the day's first
+    // number, which the window raises by one when today has documents; a number taken so is
+    // renumbered at the save.
     qe::db::Cursor made =
         exec({QStringLiteral("select cast(? as char(49)) as F_TableName, "
-                             "coalesce(?, cast(concat(%1,'001') as signed)) as F_No, "
+                             "cast(concat(%1,'001') as signed) as F_No, "
                              "curdate() as F_FnDate")
                   .arg(today),
-              {t.counterName, highest}});
+              {t.counterName}});
     if (!made.next())
         throw DbError::noCurrentRow();
     Row(made).fill(dayRow);

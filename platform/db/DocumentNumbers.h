@@ -48,10 +48,10 @@ protected:
     bool numberedToday(const NumberedTable &t);
     // The proposal for a new document, filled into a record of the day-row columns
     // (F_TableName, F_No, F_FnDate), which the window raises by one when documents are
-    // numbered today: today's day row when it holds today's highest number; else, whatever
-    // the day row holds or lacks, the counter name, today's highest number and today; with no
-    // document today, the counter name, YYYYMMDD001 and today. So the proposal is never a
-    // stored number. Throws dayNumbersUsedUp() when today's highest is the day's 999th.
+    // numbered today: today's day row when it holds today's highest number; else (no document
+    // today, no day row today, or a day row out of step with today's documents) the counter
+    // name, YYYYMMDD001 and today. A proposal out of step may so be a stored number, which
+    // the save renumbers. Throws dayNumbersUsedUp() when today's highest is the day's 999th.
     void todaysCounter(const NumberedTable &t, Record &dayRow);
     // The add of a numbered document: refuses a number no day can have (requireDayNumber,
     // nothing written), else the guarded add of the document keyed on its number (existsCode

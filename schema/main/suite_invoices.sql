@@ -50,7 +50,7 @@ CREATE TABLE t_inv1 (
     F_CustOrderNo   VARCHAR(100) NOT NULL DEFAULT '',
     F_BaseCode      BIGINT       NOT NULL DEFAULT 0,
     F_BaseLine      VARCHAR(100) NOT NULL DEFAULT '',
-    F_StockPrice    DOUBLE       NOT NULL DEFAULT 0,
+    F_StockPrice    DOUBLE       NULL DEFAULT NULL,
     F_StockCurrency VARCHAR(100) NOT NULL DEFAULT '',
     PRIMARY KEY (F_OinvNo, F_No),
     KEY ix_inv1_base (F_BaseCode, F_BaseLine)

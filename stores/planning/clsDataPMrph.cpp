@@ -77,7 +77,8 @@ struct Child {
     QString part;
     double dosage = 0;
     double factor = 0; // dosage with waste: the sum of Dosage * (1 + Waste) over its listings
-    double waste = 0;
+    double waste = 0;  // the bill's rate; worked out from the factor only where listings differ
+    bool mixed = false; // listed at more than one rate
     qint16 leadDay = 0;
 };
 
@@ -88,14 +89,21 @@ QList<Child> childrenOf(const QList<clsEBom> &bom)
     for (const clsEBom &b : bom) {
         const QString key = qe::db::comparedCode(b.PartNo);
         auto it = index.find(key);
-        if (it == index.end()) {
+        const bool first = it == index.end();
+        if (first) {
             it = index.insert(key, children.size());
             children.append({b.PartNo});
         }
         Child &c = children[*it];
         c.dosage += b.Dosage;
         c.factor += b.Dosage * (1 + b.Waste);
-        c.waste = c.dosage != 0 ? c.factor / c.dosage - 1 : b.Waste;
+        // The line keeps the rate the bill holds; listings of one part at different rates get
+        // the one rate that gives their summed dosage the same requirement.
+        c.mixed = c.mixed || (!first && b.Waste != c.waste);
+        if (!c.mixed)
+            c.waste = b.Waste;
+        else if (c.dosage != 0)
+            c.waste = c.factor / c.dosage - 1;
         c.leadDay = std::max(c.leadDay, b.LeadDay);
     }
     return children;

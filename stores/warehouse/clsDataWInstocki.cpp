@@ -40,10 +40,12 @@ void narrow(qe::db::Conditions &c, const WInStockiFilter &f, const QString &alia
     const QString ofNotes =
         QStringLiteral("%1.F_ItemINo in (select F_ItemINo from T_WInStockh where %2)");
     add(ofNotes.arg(QStringLiteral("%1"), QStringLiteral("F_DepartNo = ?")), f.DepartNo);
-    const auto dated = [](const std::optional<qe::OleDate> &d) -> std::optional<QVariant> {
+    const auto dated = [](const std::optional<DateBound> &d) -> std::optional<QVariant> {
         if (!d)
             return std::nullopt;
-        return qe::kinds::dateToDb(*d);
+        if (const auto *day = std::get_if<qe::OleDate>(&*d))
+            return qe::kinds::dateToDb(*day);
+        return QVariant(std::get<QString>(*d));
     };
     add(ofNotes.arg(QStringLiteral("%1"), QStringLiteral("F_ItemIDate >= ?")),
         dated(f.ItemIDateFrom));

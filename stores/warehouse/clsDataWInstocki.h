@@ -5,8 +5,13 @@
 #include "records/core/StockRecords.h"
 
 #include <optional>
+#include <variant>
 
 namespace stockstore {
+
+// A bound of the note dates: a day, or the text of a date box that holds no date (blanks
+// among them), compared with the dates as the database reads it.
+using DateBound = std::variant<qe::OleDate, QString>;
 
 // What the stock-in query selects: the applied criteria all hold. Ranges include their
 // ends; the department and the note dates are those of the line's note header.
@@ -20,8 +25,8 @@ struct WInStockiFilter {
     std::optional<QString> ItemNoFrom;
     std::optional<QString> ItemNoTo;
     std::optional<QString> DepartNo;
-    std::optional<qe::OleDate> ItemIDateFrom;
-    std::optional<qe::OleDate> ItemIDateTo;
+    std::optional<DateBound> ItemIDateFrom;
+    std::optional<DateBound> ItemIDateTo;
 };
 
 // The stock-in note lines T_WInStocki, and the quantities the goods-in flow checks against:

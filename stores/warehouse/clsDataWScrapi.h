@@ -12,8 +12,8 @@ class clsDataWScrapi : public qe::db::Store {
 public:
     // Appends the lines of note ScrapNo: 1 some, 0 none, 2 error.
     qint16 QueryWScrapi(double ScrapNo, QList<core::clsWScrapi> &collWSafei);
-    // Adds the line and posts it to place stock and free stock, all or nothing: 1 done,
-    // 2 error (also for an item the note already holds: nothing written or posted).
+    // Adds the line and posts it to place stock and free stock, all or nothing: 1 done, 2
+    // error. An item the note already holds gives 1 with nothing written or posted.
     qint16 AddRecord(core::clsWScrapi &Entity);
 };
 

@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -717,6 +718,52 @@ TEST_F(DataBackup, AScheduledRowIsDueByTheServersClock)
               QStringList{QStringLiteral("20190305_102015.bak")});
     scheduler.look();
     EXPECT_TRUE(runs(scheduler).isEmpty()) << "a row is due once";
+    user = loggedIn;
+    setConfigIniPath({});
+}
+
+
+// A kind backs up the company whose login saved it: a session in another database or on another
+// server, or a list only imported and never saved, starts nothing, so no other company's tables
+// are written under the kind's file names.
+TEST_F(DataBackup, AScheduledRowRunsOnlyInTheCompanyThatSavedIt)
+{
+    setConfigIniPath(folder.filePath(QStringLiteral("config.ini")));
+    const qe::test::ServerClockAt server; // 10:20:30
+    const ScheduleCompany own = sessionCompany();
+    QString &user = shell::Session::current().userId;
+    const QString loggedIn = user;
+    user = QStringLiteral("admin");
+    const struct
+    {
+        const char *what;
+        QString server, database;
+        bool runs;
+    } cases[] = {
+        {"saved in this company", own.server, own.database, true},
+        {"saved in another database", own.server, own.database + QStringLiteral("_other"), false},
+        {"saved on another server", QStringLiteral("192.0.2.9"), own.database, false},
+        {"imported, never saved", {}, {}, false},
+    };
+    for (const auto &c : cases) {
+        writeSchedule(ScheduleKind::Daily,
+                      {folder.path(),
+                       {{{}, QStringLiteral("10:20:15"), QStringLiteral("T_SDepartment")}}});
+        {
+            QSettings ini(configIniPath(), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("daybak/server"), c.server);
+            ini.setValue(QStringLiteral("daybak/database"), c.database);
+        }
+        EXPECT_EQ(readSchedule(ScheduleKind::Daily).company,
+                  (ScheduleCompany{c.server, c.database}))
+            << c.what;
+        BackupScheduler scheduler;
+        scheduler.look();
+        const QList<BackupRun *> started = scheduler.findChildren<BackupRun *>();
+        EXPECT_EQ(started.size(), c.runs ? 1 : 0) << c.what;
+        for (BackupRun *run : started)
+            run->waitForEnd();
+    }
     user = loggedIn;
     setConfigIniPath({});
 }

@@ -701,6 +701,63 @@ TEST_F(ExpenseClaims, AWholeDeleteTakesALineAnotherWorkstationStoresMeanwhile)
               u"00"_s);
 }
 
+// Modify and Delete follow the user's rights whenever no claim is shown (after a delete with
+// either answer, after a click on the root), so a Delete then says there is nothing to
+// delete; only opening or cancelling over a table without claims turns both off.
+TEST_F(ExpenseClaims, ModifyAndDeleteFollowTheRightsWhileNoClaimIsShown)
+{
+    open();
+    EXPECT_EQ(window->tree().node(1)->text(0), u"无费用报销存在"_s);
+    EXPECT_EQ(usable(), u"A"_s);
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(usable(), u"A"_s);
+    window->tree().selectNode(window->tree().node(1));
+    window->TreeviewClick();
+    EXPECT_EQ(usable(), u"AMD"_s);
+    close();
+    for (const qe::ui::Answer answer : {qe::ui::Answer::No, qe::ui::Answer::Yes}) {
+        SCOPED_TRACE(answer == qe::ui::Answer::Yes ? "yes" : "no");
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                          "(1, 20260101001, '2026-01-01')"_s);
+        qe::test::execute(
+            u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct) values (1, '1', '差旅')"_s);
+        open();
+        ASSERT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+        messages.answerNext(answer);
+        click(Command::Delete);
+        ASSERT_TRUE(window->fieldText(u"txtTransId"_s).isEmpty());
+        EXPECT_EQ(usable(), u"AMD"_s);
+        messages.clear();
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{u"已无记录可删除！！！"_s});
+        close();
+    }
+}
+
+// No to the save question of a new claim keeps the header as typed and shows what is stored
+// under its id: nothing, for a claim never saved.
+TEST_F(ExpenseClaims, NoToTheSaveQuestionOfANewClaimKeepsItsHeader)
+{
+    qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate, F_Memo) values "
+                      "(1, 20260101001, '2026-01-01', '旧的')"_s);
+    qe::test::execute(
+        u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct) values (1, '1', '差旅')"_s);
+    open();
+    click(Command::Add);
+    const QString id = window->fieldText(u"txtTransId"_s);
+    window->setFieldText(u"txtMemo"_s, u"新的"_s);
+    typeLine(u"餐费"_s, u"10"_s, u"午餐"_s);
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), id);
+    EXPECT_EQ(window->fieldText(u"txtMemo"_s), u"新的"_s);
+    EXPECT_EQ(grid().maxRows(), 0);
+    EXPECT_EQ(stored(u"select count(*) from t_ojwo"_s), u"1"_s);
+}
+
 // The lines shown anew by a click on the claim's node, a save or a cancel are no move of the
 // user's: the next Delete asks about the whole claim, though the cursor had moved.
 TEST_F(ExpenseClaims, LinesShownAnewTurnTheDeleteBackToTheWholeClaim)

@@ -130,6 +130,26 @@ protected:
         this->messages.answerNext(answer);
         this->click(Command::Save);
     }
+    // Whether the header's reference box takes typing.
+    bool referenceOpen() const
+    {
+        return !qobject_cast<QLineEdit *>(this->window->field(QStringLiteral("txtPartNo")))
+                    ->isReadOnly();
+    }
+    // A saved document's header stays open, or locks, as the window's modes say; a tree click
+    // leaves it so, and the Cancel of the next Add locks it.
+    void expectHeaderAfterSave(bool open)
+    {
+        enter({{QStringLiteral("A1"), QStringLiteral("2"), QStringLiteral("一号位")}});
+        save();
+        ASSERT_EQ(this->window->windowMode(), frame::WindowMode::Viewing);
+        EXPECT_EQ(referenceOpen(), open) << "saved";
+        this->window->TreeviewClick();
+        EXPECT_EQ(referenceOpen(), open) << "tree click";
+        this->click(Command::Add);
+        this->click(Command::Null);
+        EXPECT_FALSE(referenceOpen()) << "cancelled";
+    }
     // Saves a document taking 3 of A1 out of P1 while the other workstation leaves c.left there.
     void saveWhileTaken(const TakenMeanwhileCase &c, const char *header, const char *lines)
     {
@@ -700,6 +720,41 @@ TEST_F(IssueWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtDocNo")), QString::number(first + 1));
 }
 
+// The issue's header locks with every return to viewing; the receipt's stays open after a
+// save until the next Cancel, though nothing can store it then.
+TEST_F(IssueWindow, ASavedIssueLocksItsHeader)
+{
+    open();
+    expectHeaderAfterSave(false);
+}
+
+TEST_F(ReceiptWindow, ASavedReceiptKeepsItsHeaderOpenUntilTheNextCancel)
+{
+    open();
+    expectHeaderAfterSave(true);
+}
+
+// Another window showing a receipt while one is entered ends the entry on the toolbar only:
+// the header stays open and the tree off until a Cancel or a save.
+TEST_F(ReceiptWindow, ATreeClickWhileAddingEndsTheEntryOnTheToolbarOnly)
+{
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("2"), QStringLiteral("一号位")}});
+    save();
+    const QString stored = window->fieldText(QStringLiteral("txtDocNo"));
+    click(Command::Add);
+    ASSERT_TRUE(window->openDocument(stored));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtDocNo")), stored);
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+    EXPECT_TRUE(referenceOpen());
+    EXPECT_FALSE(window->tree().isEnabled());
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_FALSE(referenceOpen());
+    EXPECT_TRUE(window->tree().isEnabled());
+}
+
 TEST_F(ReceiptWindow, AReceiptRaisesStockAndFoldsItsCostIntoTheAverage)
 {
     open();
@@ -976,6 +1031,40 @@ TEST_F(TransferWindow, LinesArrivingAtOnePlaceAverageEachQuantityOnce)
                                        "A1@P1=0/2,A1@P2=0/4,A1@P3=20/2")
                             .arg(first)
                             .toStdString());
+}
+
+// A line leaving the place an earlier line of the same transfer brought the item to goes at
+// the price that arrival gave the place, not at the place's price from before the transfer.
+TEST_F(TransferWindow, ALineLeavingThePlaceAnEarlierLineFilledGoesAtItsNewPrice)
+{
+    execute(QStringLiteral("insert into T_WPlace values ('P3', '三号位')"));
+    open();
+    // The second line's item in small letters, which the duplicate check lets pass.
+    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")},
+           {QStringLiteral("a1"), QStringLiteral("5"), QStringLiteral("二号位")}});
+    window->grid().setText(1, 18, QStringLiteral("二号位"));
+    window->grid().setText(2, 18, QStringLiteral("三号位"));
+    save();
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+    // P2 takes 5 at P1's 2 first; the second line then leaves P2 at 2 and brings it to P3.
+    EXPECT_EQ(stored(), QStringLiteral("%1:CU01::|1:A1@P1=5/0/2RMB,2:a1@P2=5/0/2RMB|"
+                                       "A1@P1=0/2,A1@P2=5/2,a1@P3=5/2")
+                            .arg(first)
+                            .toStdString());
+}
+
+// After the save the header keeps what was typed; only the lines are shown as stored.
+TEST_F(TransferWindow, TheSavedHeaderKeepsItsTypedText)
+{
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")}});
+    window->grid().setText(1, 18, QStringLiteral("二号位"));
+    window->setFieldText(QStringLiteral("txtgreight"), QStringLiteral("12abc"));
+    save();
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Greight from t_Owtr")), QStringLiteral("12"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtgreight")), QStringLiteral("12abc"));
+    EXPECT_EQ(window->grid().maxRows(), 1);
 }
 
 // A receiving place whose stock is kept in another currency than the national one cannot take

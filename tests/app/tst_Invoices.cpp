@@ -132,8 +132,9 @@ protected:
                    u"select concat_ws('|', (select group_concat(F_OinvNo, ':', F_CustNo, ':', "
                    "F_SalerID, ':', F_IncoMode, ':', F_Total + 0 order by F_OinvNo) from t_oinv), "
                    "(select group_concat(F_No, ':', F_ItemNo, '=', F_Qty + 0, '@', F_Price + 0, "
-                   "F_Currency, F_Rate + 0, '/', F_LcTotal + 0, '/', F_StockPrice + 0, "
-                   "F_StockCurrency order by F_OinvNo, F_No) from t_inv1))"_s)
+                   "F_Currency, F_Rate + 0, '/', F_LcTotal + 0, '/', "
+                   "coalesce(F_StockPrice + 0, '-'), F_StockCurrency order by F_OinvNo, F_No) "
+                   "from t_inv1))"_s)
             .toStdString();
     }
 };
@@ -614,8 +615,8 @@ TEST_F(SalesInvoiceWindow, WithoutAnAddRightOnlyExitIsUsable)
     EXPECT_EQ(usable(), QString());
 }
 
-// Without a national currency the lines take no stock cost: that is told, and the invoice is
-// stored all the same and shown as saved.
+// Without a national currency the lines take no stock cost at all (none stored, not a cost of
+// nought): that is told, and the invoice is stored all the same and shown as saved.
 TEST_F(SalesInvoiceWindow, WithoutANationalCurrencyTheInvoiceIsSavedWithoutItsStockCost)
 {
     execute(u"update T_SCurrency set F_CurrencyWhetherNational = 0"_s);
@@ -624,7 +625,7 @@ TEST_F(SalesInvoiceWindow, WithoutANationalCurrencyTheInvoiceIsSavedWithoutItsSt
     save();
     EXPECT_EQ(messages.texts(),
               QStringList({question, u"没有设置本位币，成本维护失败，请检查"_s}));
-    EXPECT_EQ(stored(), u"%1:C1:01:N30:50|1:A1=10@5RMB1/50/0"_s.arg(first).toStdString());
+    EXPECT_EQ(stored(), u"%1:C1:01:N30:50|1:A1=10@5RMB1/50/-"_s.arg(first).toStdString());
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
 
@@ -714,6 +715,26 @@ TEST_F(SalesInvoiceWindow, AStoredInvoiceMakesItsVoucherOnce)
     EXPECT_EQ(scalarText(u"select F_jrnlMemo from t_oinv"_s), number);
     window->cmdjrnl_Click();
     EXPECT_EQ(messages.texts(), QStringList{u"凭证不允许重复生成！"_s});
+}
+
+// A line saved while no national currency was set carries no stock cost at all, and such a
+// line makes the whole cost of sales nought, whatever the other lines cost.
+TEST_F(SalesInvoiceWindow, ALineSavedWithoutItsStockCostMakesTheVouchersCostNought)
+{
+    execute(u"insert into t_oinv (F_OinvNo, F_oinvdate, F_CustNo, F_Total) values "
+            "(20261201001, '2026-12-01', 'C1', 120)"_s);
+    execute(u"insert into t_inv1 (F_OinvNo, F_No, F_ItemNo, F_Qty, F_StockPrice, "
+            "F_StockCurrency) values (20261201001, '1', 'A1', 10, 9, 'RMB')"_s);
+    execute(u"insert into t_inv1 (F_OinvNo, F_No, F_ItemNo, F_Qty) values "
+            "(20261201001, '2', 'A1', 2)"_s);
+    open();
+    ASSERT_EQ(window->fieldText(u"txtOinvno"_s), u"20261201001"_s);
+    messages.clear();
+    window->cmdjrnl_Click();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    const std::string lines = voucherLines();
+    EXPECT_NE(lines.find("4 6401:0/0:"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("5 1405:0/0:"), std::string::npos) << lines;
 }
 
 // With no invoice shown the date box holds no date: the click ends with the conversion's

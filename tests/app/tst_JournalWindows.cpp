@@ -114,6 +114,24 @@ protected:
             qe::test::typeIntoCell(grid(), row, first + 4, credit);
     }
     QString stored(const QString &sql) { return qe::test::scalar(sql).toString(); }
+    // A run listing one row, then a run that finds no national currency: it says so and keeps
+    // the list, and the marked row posts under the currency the first run found.
+    QString postAfterARunWithoutNationalCurrency(ledgerapp::MarkedPostingWindow &posting,
+                                                 const QString &memo)
+    {
+        posting.cmdok_Click();
+        if (posting.spdsql().maxRows() != 1)
+            return u"first run listed %1 rows"_s.arg(posting.spdsql().maxRows());
+        qe::test::execute(u"update T_SCurrency set F_CurrencyWhetherNational = 0"_s);
+        messages.clear();
+        posting.cmdok_Click();
+        EXPECT_EQ(messages.texts(), QStringList{u"你没有设置本位币，请设置"_s});
+        EXPECT_EQ(posting.spdsql().maxRows(), 1);
+        posting.spdsql().setText(1, 1, u"√"_s);
+        posting.cmdGz_Click();
+        return stored(u"select group_concat(concat_ws('|', F_Account, F_Currency) order by F_No) "
+                      "from t_jdt1 where F_LineMemo = '%1'"_s.arg(memo));
+    }
     // The stored document many tests start from: code, 月租, 1001 and 6001 at the amount.
     void saveTwoLines(const QString &code, const QString &amount, int first)
     {
@@ -758,7 +776,8 @@ TEST_F(JournalWindows, AnEmptyTableLeavesNothingToModifyOrDelete)
     const struct {
         QString form, root, browse;
     } cases[] = {{u"FrmAOjdt"_s, u"无日记账分录存在"_s, u"AP"_s},
-                 {u"FrmAObtd"_s, u"无日记账凭证存在"_s, u"AD"_s}};
+                 {u"FrmAObtd"_s, u"无日记账凭证存在"_s, u"AMD"_s},
+                 {u"FrmAOtrt"_s, u"无凭证模板存在"_s, u"AMD"_s}};
     for (const auto &c : cases) {
         open(c.form);
         EXPECT_EQ(window->tree().node(1)->text(0), c.root) << c.form.toStdString();
@@ -770,6 +789,46 @@ TEST_F(JournalWindows, AnEmptyTableLeavesNothingToModifyOrDelete)
         window->tree().selectNode(window->tree().node(1));
         window->TreeviewClick();
         EXPECT_EQ(usable(), c.browse) << c.form.toStdString();
+        close();
+    }
+}
+
+// After a delete, whatever the answer, no document is shown, yet Modify and Delete follow the
+// user's rights again: a Delete then says there is nothing left to delete, and a Modify
+// saved over no shown template writes nothing.
+TEST_F(JournalWindows, ModifyAndDeleteFollowTheRightsWhileNoDocumentIsShown)
+{
+    const struct {
+        QString form, headers;
+        qe::ui::Answer answer;
+    } cases[] = {{u"FrmAObtd"_s, u"t_obtd"_s, qe::ui::Answer::No},
+                 {u"FrmAObtd"_s, u"t_obtd"_s, qe::ui::Answer::Yes},
+                 {u"FrmAOtrt"_s, u"t_otrt"_s, qe::ui::Answer::No},
+                 {u"FrmAOtrt"_s, u"t_otrt"_s, qe::ui::Answer::Yes}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form.toStdString() + (c.answer == qe::ui::Answer::Yes ? " yes" : " no"));
+        qe::test::clearTables({"t_obtd", "t_btd1", "t_otrt", "t_trt1"});
+        qe::test::execute(u"insert into %1 (F_TransId, F_Number, F_TransType) values "
+                          "(1, 20260101001, 'T1')"_s.arg(c.headers));
+        open(c.form);
+        ASSERT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+        messages.answerNext(c.answer);
+        click(Command::Delete);
+        ASSERT_TRUE(window->fieldText(u"txtTransId"_s).isEmpty());
+        EXPECT_EQ(usable(), u"AMD"_s);
+        window->tree().selectNode(window->tree().node(1));
+        window->TreeviewClick();
+        EXPECT_EQ(usable(), u"AMD"_s);
+        if (c.form == u"FrmAOtrt"_s) {
+            messages.clear();
+            click(Command::Delete);
+            EXPECT_EQ(messages.texts(), QStringList{u"已无记录可删除！！！"_s});
+            click(Command::Update);
+            messages.answerNext(qe::ui::Answer::Yes);
+            click(Command::Save);
+            EXPECT_EQ(stored(u"select count(*) from t_otrt where F_TransId <> 1"_s), u"0"_s);
+            EXPECT_EQ(stored(u"select count(*) from t_trt1"_s), u"0"_s);
+        }
         close();
     }
 }
@@ -1122,6 +1181,32 @@ TEST_F(JournalWindows, TheAccountOrPartnerClosesTheAccountCellFoundOrNot)
         if (row >= 1 && grid().text(row, 2).trimmed().isEmpty())
             qe::test::typeIntoCell(grid(), row, 2, u"1001"_s); // a line the next add accepts
         qe::test::typeIntoCell(grid(), row, 5, u"1"_s);
+    }
+}
+
+// The account's name fills from the account; in a template it takes typing as well, and the
+// typed name is what the line keeps.
+TEST_F(JournalWindows, OnlyATemplatesAccountNameTakesTyping)
+{
+    const struct {
+        QString form;
+        int first; // the account or partner column
+        bool typed;
+    } cases[] = {{u"FrmAObtd"_s, 2, false}, {u"FrmAOjdt"_s, 2, false}, {u"FrmAOtrt"_s, 1, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form.toStdString());
+        open(c.form);
+        click(Command::Add);
+        window->lineButton(u"cmdAddDetail"_s)->click();
+        qe::test::typeIntoCell(grid(), 1, c.first, u"1001"_s);
+        ASSERT_EQ(grid().text(1, c.first + 1), u"现金"_s);
+        EXPECT_EQ(grid().isCellLocked(1, c.first + 1), !c.typed);
+        if (c.typed) {
+            qe::test::typeIntoCell(grid(), 1, c.first + 1, u"库存现金"_s);
+            EXPECT_EQ(grid().text(1, c.first + 1), u"库存现金"_s);
+        }
+        click(Command::Null);
+        close();
     }
 }
 
@@ -1552,6 +1637,28 @@ TEST_F(JournalWindows, AShownOrFilledLineOpensOnlyItsPartnersAccountAndItsUsedSi
     codes->setCurrentIndex(0);
     Q_EMIT codes->activated(0);
     EXPECT_EQ(open(), u"---E-E"_s) << "the filled template";
+    click(Command::Null);
+    close();
+
+    // In the entry window's exchange mode a filled line still opens the foreign side that
+    // carries an amount, and its local sides keep their column's kind.
+    WindowTest::open(u"FrmAOjdt"_s);
+    click(Command::Add);
+    auto *exchange = window->findChild<QCheckBox *>(u"ChkRate"_s);
+    ASSERT_NE(exchange, nullptr);
+    exchange->click();
+    ASSERT_TRUE(exchange->isChecked());
+    types = window->findChild<QComboBox *>(u"cboObjtype"_s);
+    codes = window->findChild<QComboBox *>(u"cboObjCode"_s);
+    types->setCurrentIndex(types->findText(u"凭证模板"_s));
+    Q_EMIT types->activated(types->currentIndex());
+    codes->setCurrentIndex(0);
+    Q_EMIT codes->activated(0);
+    QString kinds;
+    for (int row = 1; row <= 2; ++row)
+        for (int col : {4, 5, 6, 9, 10})
+            kinds += grid().isCellLocked(row, col) ? u'-' : u'E';
+    EXPECT_EQ(kinds, u"-----E-E--"_s);
 }
 
 // Enter moves on only from the posting date, the id, the memo, the source and the series,
@@ -1755,7 +1862,8 @@ TEST_F(JournalWindows, ATemplateLineDeleteRenumbersAndEveryAnswerClearsTheWindow
 
 // A line delete takes the stored line its row shows. Another workstation deleted the first
 // line meanwhile, the lines after it moving up a number: the line now numbered as the row was
-// shown is another's, and every line stays.
+// shown is another's, and every line stays; the clerk is told so and sees the document's
+// lines as they are stored now.
 TEST_F(JournalWindows, ALineDeleteTakesNoLineThatMovedUpToItsRow)
 {
     const struct {
@@ -1776,11 +1884,16 @@ TEST_F(JournalWindows, ALineDeleteTakesNoLineThatMovedUpToItsRow)
         qe::test::execute(u"delete from %1 where F_No = '1'"_s.arg(c.lines));
         qe::test::execute(u"update %1 set F_No = '1' where F_No = '2'"_s.arg(c.lines));
         qe::test::execute(u"update %1 set F_No = '2' where F_No = '3'"_s.arg(c.lines));
+        messages.clear();
         messages.answerNext(qe::ui::Answer::Yes);
         click(Command::Delete);
         EXPECT_EQ(stored(u"select group_concat(concat(F_No, ':', F_ContraAct) order by F_No) "
                          "from %1"_s.arg(c.lines)),
                   u"1:A2,2:A3"_s);
+        EXPECT_EQ(messages.texts().value(1),
+                  u"该明细已被其他用户删除或修改，本次没有删除，请查看现在的明细"_s);
+        EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+        EXPECT_EQ(grid().maxRows(), 2);
         close();
         qe::test::clearTables({c.headers.toUtf8().constData(), c.lines.toUtf8().constData()});
     }
@@ -3021,18 +3134,7 @@ TEST_F(JournalWindows, AClosingRunWithoutNationalCurrencyKeepsTheLastRunsListAnd
     closing->dateBox(false).setDate(QDate(2026, 1, 1));
     closing->dateBox(true).setDate(QDate(2026, 1, 31));
     closing->TxtAcct().setText(u"4103"_s);
-    closing->cmdok_Click();
-    ASSERT_EQ(closing->spdsql().maxRows(), 1);
-    qe::test::execute(u"update T_SCurrency set F_CurrencyWhetherNational = 0"_s);
-    messages.clear();
-    closing->cmdok_Click();
-    EXPECT_EQ(messages.texts(), QStringList{u"你没有设置本位币，请设置"_s});
-    ASSERT_EQ(closing->spdsql().maxRows(), 1);
-    closing->spdsql().setText(1, 1, u"√"_s);
-    closing->cmdGz_Click();
-    EXPECT_EQ(stored(u"select group_concat(concat_ws('|', F_Account, F_Currency) order by F_No) "
-                     "from t_jdt1 where F_LineMemo = '期末结转'"_s),
-              u"6601|RMB,4103|RMB"_s);
+    EXPECT_EQ(postAfterARunWithoutNationalCurrency(*closing, u"期末结转"_s), u"6601|RMB,4103|RMB"_s);
 }
 
 TEST_F(JournalWindows, TheRevaluationPostsEachMarkedDifferenceOntoTheGainAndLossAccount)
@@ -3069,6 +3171,23 @@ TEST_F(JournalWindows, TheRevaluationPostsEachMarkedDifferenceOntoTheGainAndLoss
                "F_Debit, F_Credit) order by F_No) from t_jdt1 where F_TransId = 1"_s),
         u"1|1122|C01|USD|50|0,2|6603|6603|RMB|0|50"_s);
     EXPECT_EQ(revaluation->spdsql().maxRows(), 0);
+}
+
+TEST_F(JournalWindows, ARevaluationRunWithoutNationalCurrencyKeepsTheLastRunsListAndCurrency)
+{
+    qe::test::execute(
+        u"update T_SCurrency set F_CurrencyExchangeRate = 7.5 where F_CurrencyID = 'USD'"_s);
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable) values "
+                      "('1122', '应收账款', 'Y'), ('6603', '财务费用', 'Y')"_s);
+    qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_ContraAct, F_ShortName, "
+                      "F_Currency, F_FCDebit, F_Debit, F_RefDate) values "
+                      "(100, '1', '1122', 'C01', 'C_丙', 'USD', 10, 70, '2026-03-01')"_s);
+    auto *revaluation = ShellFixture::open<ledgerapp::FrmAOrtm>(u"FrmAOrtm"_s);
+    ASSERT_NE(revaluation, nullptr);
+    revaluation->edate().setDate(QDate(2026, 3, 31));
+    revaluation->TxtAcct().setText(u"6603"_s);
+    EXPECT_EQ(postAfterARunWithoutNationalCurrency(*revaluation, u"汇兑损益"_s),
+              u"1122|USD,6603|RMB"_s);
 }
 
 // A balance list that cannot be read says nothing: the panel goes all the same and the rows

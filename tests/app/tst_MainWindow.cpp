@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -38,6 +39,7 @@
 
 #include <sodium.h>
 
+#include <functional>
 #include <system_error>
 
 using qe::test::ShellFixture;
@@ -245,6 +247,29 @@ TEST_F(FreeStandingWindows, TheScreenLockHidesThemAndTheUnlockShowsThemAgain)
         EXPECT_TRUE(w->isVisible()) << w->metaObject()->className();
     EXPECT_FALSE(keptHidden->isVisible());
     delete keptHidden;
+}
+
+// The unlock shows the whole working screen: a window of the program standing on its own that
+// was hidden before the lock (a finder that hid itself) comes back with the others.
+TEST_F(FreeStandingWindows, TheUnlockShowsAProgramWindowHiddenBeforeTheLock)
+{
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    const QString name = QStringLiteral("tstHiddenFinder");
+    if (!registry.has(name))
+        registry.add(name, [] {
+            auto *finder = new QWidget;
+            finder->setAttribute(Qt::WA_DeleteOnClose);
+            return finder;
+        });
+    QPointer<QWidget> finder = registry.newWindow(name);
+    ASSERT_TRUE(finder);
+    finder->show();
+    finder->hide();
+    main->LockScreen(false);
+    EXPECT_FALSE(finder->isVisible());
+    main->LockScreen(true);
+    EXPECT_TRUE(finder->isVisible());
+    delete finder;
 }
 
 // 关闭所有 and 退出 close the previews and pickers too, so none keeps the program running.
@@ -470,6 +495,51 @@ TEST_F(HeaderEditor, EnterInABoxAppliesNothingAndKeepsTheEditorOpen)
         EXPECT_FALSE(button->isDefault() || button->autoDefault())
             << button->objectName().toStdString();
     editor.hide();
+}
+
+// The column box is checked as it is left for another control of the editor; the focus going
+// to a context menu or another window, or the editor closing with Esc, checks nothing.
+TEST_F(HeaderEditor, TheColumnIsCheckedOnlyAsTheBoxIsLeftForAnotherControl)
+{
+    auto *box = editor.findChild<QLineEdit *>(QStringLiteral("txtline"));
+    auto *next = editor.findChild<QLineEdit *>(QStringLiteral("txtxdms"));
+    const QStringList refused{QStringLiteral("你输入的数据错误，请输入1至4")};
+    const struct {
+        const char *what;
+        std::function<void()> leave;
+        bool checked;
+    } cases[] = {
+        {"Tab to the next control", [&] { QTest::keyClick(box, Qt::Key_Tab); }, true},
+        {"a click on another control", [&] { next->setFocus(Qt::MouseFocusReason); }, true},
+        {"a context menu",
+         [&] {
+             QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+             QApplication::sendEvent(box, &out);
+         },
+         false},
+        {"another window",
+         [&] {
+             QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+             QApplication::sendEvent(box, &out);
+         },
+         false},
+        {"Esc", [&] { QTest::keyClick(box, Qt::Key_Escape); }, false},
+    };
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    // Esc comes last: it closes the editor.
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setText(QStringLiteral("0"));
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(box->hasFocus());
+        messages.clear();
+        c.leave();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages.texts(), c.checked ? refused : QStringList{});
+    }
+    EXPECT_FALSE(editor.isVisible());
 }
 
 TEST_F(HeaderEditor, OpensOnlyOnTheHeaderOfAnEmptyGridForTheRight)

@@ -10,6 +10,8 @@
 #include "app/common/CommonWindows.h"
 #include "app/shell/WindowRegistry.h"
 #include <QMdiArea>
+#include <QScrollBar>
+#include <functional>
 #include <QMdiSubWindow>
 #include "platform/widgets/NodeTree.h"
 #include "tests/support/TestDatabase.h"
@@ -291,9 +293,10 @@ TEST_F(Navigator, ADoubleClickOnANodeThatOpensNothingLeavesTheNavigatorInFront)
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
-// A window wider than the room beside the navigator is narrowed to it, and one that cannot
-// be that narrow moves left over the navigator: its right edge stays in sight.
-TEST_F(Navigator, AWindowTooWideForTheRoomBesideTheNavigatorStaysInSight)
+// A window wider than the room beside the navigator keeps its own size with its left edge on
+// the navigator's right edge, whether the navigator opens it or a window places it there; the
+// work area scrolls to its far side.
+TEST_F(Navigator, AWindowTooWideForTheRoomBesideTheNavigatorKeepsItsSizeAndPlace)
 {
     grant(QStringLiteral("u1"), {QStringLiteral("Sap004")});
     navigator::FrmMainMenu &nav = open();
@@ -301,13 +304,24 @@ TEST_F(Navigator, AWindowTooWideForTheRoomBesideTheNavigatorStaysInSight)
     QWidget *currency = shell::WindowRegistry::instance().openWindow(QStringLiteral("frmSCurrency"));
     ASSERT_NE(currency, nullptr);
     QWidget *sub = currency->parentWidget();
-    const int room = main->findChild<QMdiArea *>()->viewport()->width();
-    for (const int least : {0, room - main->navigatorWidth() / 2}) {
-        currency->setMinimumWidth(least);
-        sub->resize(room * 2, 200);
-        main->placeBesideNavigator(*currency);
-        EXPECT_LE(sub->geometry().right(), room) << least;
-        EXPECT_EQ(sub->x(), least == 0 ? main->navigatorWidth() : room - sub->width()) << least;
+    QMdiArea *area = main->findChild<QMdiArea *>();
+    const QSize wide(area->viewport()->width() * 2, area->viewport()->height() * 2);
+    const struct
+    {
+        const char *what;
+        std::function<void()> place;
+    } cases[] = {
+        {"opened from the tree", [&] { click(nav, QStringLiteral("汇率")); }},
+        {"placed by a window", [&] { main->placeBesideNavigator(*currency); }},
+    };
+    for (const auto &c : cases) {
+        sub->move(0, 40);
+        sub->resize(wide);
+        c.place();
+        EXPECT_EQ(sub->size(), wide) << c.what;
+        EXPECT_EQ(sub->pos(), QPoint(main->navigatorWidth(), 0)) << c.what;
+        QCoreApplication::processEvents();
+        EXPECT_GT(area->horizontalScrollBar()->maximum(), 0) << c.what;
     }
 }
 

@@ -154,30 +154,65 @@ TEST_F(Complaints, ANumberTakenMeanwhileIsMovedOnAndDeletingTheDaysHighestLowers
     EXPECT_EQ(box("txtCompNo").text(), QString::number(first + 1));
 }
 
-
 // Another workstation stores the proposed number after the save has looked at today's highest
-// and before its add writes: the complaint's add is refused as any add that finds its number
-// stored, and the complaint is not stored; the register takes no number again at the add.
-TEST_F(Complaints, ANumberStoredWhileTheSaveAddsEndsAsARefusedAdd)
+// and before its add writes: the register stores the case under today's next number and tells
+// the clerk as the look at today's highest does, the other workstation's case staying as it
+// was. `open` opens the register once today's first case is stored; `table` and `partner` name
+// the register's table and partner column.
+template <class Open>
+void expectANumberStoredWhileTheSaveAddsTakenAgain(const Open &open,
+                                                   qe::test::MessageRecorder &messages,
+                                                   const QString &table, const QString &partner,
+                                                   const QString &partnerNo,
+                                                   const QString &renumbered)
 {
-    const qint64 first = storeTodaysFirstComplaint();
-    open();
-    click(Command::Add);
+    const qint64 first = firstOfToday();
+    execute(QStringLiteral("insert into %1 (F_CompNo, F_CompTime, %2, F_ItemNo) values (%3, "
+                           "now(), '%4', 'A1')")
+                .arg(table, partner)
+                .arg(first)
+                .arg(partnerNo));
+    execute(QStringLiteral("insert into T_SItemNo (F_TableName, F_No, F_FnDate) values "
+                           "('%1', %2, curdate())")
+                .arg(table)
+                .arg(first));
+    auto &window = open();
+    const auto box = [&](const char *name) -> QLineEdit & {
+        return window.template field<QLineEdit>(QString::fromLatin1(name));
+    };
+    qe::test::clickCommand(window.bar(), Command::Add);
     ASSERT_EQ(box("txtCompNo").text(), QString::number(first + 1));
     box("txtItemNo").setText(QStringLiteral("A1"));
     box("txtReplayDate").setText(QStringLiteral("2020-05-01"));
-    box("txtCustNo").setText(QStringLiteral("C1"));
-    said();
-    qe::test::whileAnotherCommits({QStringLiteral("insert into t_qcustadvice (F_CompNo, "
-                                                  "F_CompTime, F_Custno, F_ItemNo) values (%1, "
-                                                  "now(), 'C1', 'A1')")
+    box("txtCustNo").setText(partnerNo);
+    messages.clear();
+    qe::test::whileAnotherCommits({QStringLiteral("insert into %1 (F_CompNo, F_CompTime, %2, "
+                                                  "F_ItemNo) values (%3, now(), 'Z', 'Z')")
+                                       .arg(table, partner)
                                        .arg(first + 1)},
-                                  [&] { click(Command::Save); });
-    EXPECT_EQ(said(), QStringLiteral("单据编号 %1 已被其他用户使用，请重新取号。").arg(first + 1));
-    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_CompNo order by F_CompNo) from "
-                                        "t_qcustadvice")),
-              QStringLiteral("%1,%2").arg(first).arg(first + 1));
-    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+                                  [&] { qe::test::clickCommand(window.bar(), Command::Save); });
+    EXPECT_EQ(messages.texts(), QStringList{renumbered + QString::number(first + 2)});
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_CompNo, ':', %1 order by "
+                                        "F_CompNo) from %2 where F_CompNo > %3")
+                             .arg(partner, table)
+                             .arg(first)),
+              QStringLiteral("%1:Z,%2:%3").arg(first + 1).arg(first + 2).arg(partnerNo));
+    EXPECT_EQ(scalarText(QStringLiteral("select date(F_ReplyDate) from %1 where F_CompNo = %2")
+                             .arg(table)
+                             .arg(first + 2)),
+              QStringLiteral("2020-05-01"));
+    EXPECT_EQ(scalarText(
+                  QStringLiteral("select F_No from T_SItemNo where F_TableName = '%1'").arg(table)),
+              QString::number(first + 2));
+    EXPECT_EQ(window.windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(box("txtCompNo").text(), QString::number(first + 2));
+}
+
+TEST_F(Complaints, ANumberStoredWhileTheSaveAddsIsTakenAgain)
+{
+    expectANumberStoredWhileTheSaveAddsTakenAgain(
+        [this]() -> frmQCustAdvice & { return open(); }, messages, u"t_qcustadvice"_s,
+        u"F_Custno"_s, u"C1"_s, u"生成的客诉单号已存在，系统自动处理客诉单号为"_s);
 }
 
 // A save the business layer refuses returns to viewing, the fields emptied and the rebuilt
@@ -487,6 +522,13 @@ TEST_F(SupplierNotices, ANoticeIsNumberedByItsOwnCounterApartFromTheComplaints)
               QStringLiteral("t_qcustadvice=%1,t_qprovideradvice=%1").arg(first));
     EXPECT_EQ(window->field<QLineEdit>(QStringLiteral("lblCustName")).text(),
               QStringLiteral("华强"));
+}
+
+TEST_F(SupplierNotices, ANumberStoredWhileTheSaveAddsIsTakenAgain)
+{
+    expectANumberStoredWhileTheSaveAddsTakenAgain(
+        [this]() -> frmQProviderAdvice & { return open(); }, messages, u"t_qprovideradvice"_s,
+        u"F_ProviderNo"_s, u"P1"_s, u"生成的问题联络单号已存在，系统自动处理问题联络单号为"_s);
 }
 
 } // namespace

@@ -414,4 +414,28 @@ TEST_F(Inspectors, AModifiedNameOfBlanksIsStoredEmpty)
     modifyNameToBlanks("select concat('[', F_QCheckerName_1st, ']') from T_QCheck");
 }
 
+// A save that ends the edit, and Cancel, leave the focus on the grid, wherever the clerk
+// clicked before.
+TEST_F(TestModes, SaveAndCancelGiveTheGridTheFocus)
+{
+    execute(QStringLiteral("insert into T_QTestMode values ('A')"));
+    open();
+    qe::widgets::Grid &g = window->grid();
+    const std::pair<Command, Command> edits[] = {{Command::Add, Command::Save},
+                                                 {Command::Update, Command::Save},
+                                                 {Command::Update, Command::Null},
+                                                 {Command::Add, Command::Null}};
+    for (const auto &[start, ending] : edits) {
+        SCOPED_TRACE(int(start) * 100 + int(ending));
+        g.setActiveCell(1, 1);
+        click(start);
+        if (start == Command::Add)
+            g.setText(g.maxRows(), 1, QStringLiteral("B"));
+        window->bar().setFocus();
+        click(ending);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(window->focusWidget(), &g);
+    }
+}
+
 } // namespace

@@ -275,6 +275,31 @@ TEST_F(SettlementWindows, TheSuppliersSaveKeepsTheSavedSettingCurrentWithNoNodeC
     EXPECT_EQ(box(u"txtPayDay"_s).text(), u"7"_s);
 }
 
+// A save sets Modify and Delete by the user's rights alone, so the setting of a supplier whose
+// sort keeps it out of the list can be modified at once; a cancel then finds no supplier
+// listed and turns both off.
+TEST_F(SettlementWindows, TheSuppliersSaveOffersModifyAndDeleteThoughNoSupplierIsListed)
+{
+    qe::test::execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_FullName, F_Sort) "
+                      "values ('S03', '戊', '戊公司', 3)"_s);
+    open(u"frmFSuppSet"_s);
+    ASSERT_EQ(usable(), u"A"_s);
+    click(Command::Add);
+    box(u"txtProviderNo"_s).setText(u"S03"_s);
+    box(u"txtSettleAccDay"_s).setText(u"12"_s);
+    box(u"txtPayDay"_s).setText(u"3"_s);
+    click(Command::Save);
+    ASSERT_EQ(window->tree().nodeCount(), 3);
+    EXPECT_EQ(usable(), u"AMD"_s);
+    click(Command::Update);
+    box(u"txtPayDay"_s).setText(u"7"_s);
+    click(Command::Save);
+    EXPECT_EQ(stored(u"T_FSuppSet"_s), u"S03|12|7||"_s);
+    click(Command::Update);
+    click(Command::Null);
+    EXPECT_EQ(usable(), u"A"_s);
+}
+
 TEST_F(SettlementWindows, AModifyMovesTheSettingOrIsRefusedOnATakenNumber)
 {
     seedSettings();

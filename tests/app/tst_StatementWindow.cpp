@@ -355,24 +355,32 @@ TEST_F(StatementWindows, SettlementCountsEveryLineAtItsRateAndSaveStoresItWhole)
     EXPECT_EQ(text(u"lblPayOk"_s), u"未付清"_s);
 }
 
-// A settlement to an amount below nought refuses the amount paid it puts back to nought, once.
-TEST_F(StatementWindows, ASettlementBelowNoughtRefusesThePaidAmountOnce)
+// A settlement to an amount below nought refuses the amount paid it puts back to nought: once
+// when the amount paid was nought already, twice when putting it back was a change of its own.
+TEST_F(StatementWindows, ASettlementBelowNoughtRefusesThePaidAmountOnceOrTwice)
 {
-    open(u"frmFShouldReceive"_s);
-    click(Command::Update);
-    window->txtSumPrice().setText(u"1"_s);
-    window->button(u"cmdAdd"_s).click();
-    auto &charges = window->grid(2);
-    qe::test::typeIntoCell(charges, 2, 1, u"折让"_s);
-    qe::test::typeIntoCell(charges, 2, 2, u"200"_s);
-    qe::test::typeIntoCell(charges, 2, 3, u"人民币"_s);
-    qe::test::typeIntoCell(charges, 2, 4, u"冲减"_s);
-    messages.clear();
-    window->button(u"cmdAccount"_s).click();
-    // (100 - 10) + 10 * 7 - 20 + 5 - 200
-    EXPECT_EQ(text(u"lblSumPrice"_s), u"-55"_s);
-    EXPECT_EQ(window->txtSumPrice().text(), u"0"_s);
-    EXPECT_EQ(messages.texts(), QStringList{u"输入数据不能大于 帐款金额  或小于 0，请重新输入"_s});
+    const std::pair<QString, int> cases[] = {{u"1"_s, 2}, {u"0"_s, 1}};
+    for (const auto &[paid, told] : cases) {
+        SCOPED_TRACE(paid.toStdString());
+        open(u"frmFShouldReceive"_s);
+        click(Command::Update);
+        window->txtSumPrice().setText(paid);
+        window->button(u"cmdAdd"_s).click();
+        auto &charges = window->grid(2);
+        qe::test::typeIntoCell(charges, 2, 1, u"折让"_s);
+        qe::test::typeIntoCell(charges, 2, 2, u"200"_s);
+        qe::test::typeIntoCell(charges, 2, 3, u"人民币"_s);
+        qe::test::typeIntoCell(charges, 2, 4, u"冲减"_s);
+        messages.clear();
+        window->button(u"cmdAccount"_s).click();
+        // (100 - 10) + 10 * 7 - 20 + 5 - 200
+        EXPECT_EQ(text(u"lblSumPrice"_s), u"-55"_s);
+        EXPECT_EQ(window->txtSumPrice().text(), u"0"_s);
+        EXPECT_EQ(messages.texts(),
+                  QStringList(told, u"输入数据不能大于 帐款金额  或小于 0，请重新输入"_s));
+        click(Command::Null);
+        close();
+    }
 }
 
 // The report panel that Print showed stays shown when a statement's modify starts.

@@ -458,9 +458,12 @@ TEST_F(CatalogueNames, AWindowFindsItsEntryByItsNameExactlyOrBlanksAsideAsItsRul
 
 // Add opens every text box of the header to typing, names and totals filled by the window too,
 // except the boxes the window keeps to itself (the number, and the date where it is given).
+// Viewing locks them from the opening on and again after Cancel (also in a window whose load
+// ends no edit of its own), except in a window that locks none in any mode.
 class DocumentAdding : public WindowProtocol {};
 
-TEST_F(DocumentAdding, AddOpensTheHeaderBoxesButTheOnesTheWindowKeeps)
+TEST_F(DocumentAdding,
+       AddOpensTheHeaderBoxesButTheOnesTheWindowKeepsAndViewingLocksThemAsItsModesSay)
 {
     using namespace Qt::StringLiterals;
     program::registerClassesAndWindows(shell::WindowRegistry::instance());
@@ -468,6 +471,8 @@ TEST_F(DocumentAdding, AddOpensTheHeaderBoxesButTheOnesTheWindowKeeps)
         const char *name;
         QStringList typed;
         QStringList kept;
+        bool lockedInViewing = true;
+        bool adds = true; // the window offers Add
     } windows[] = {
         {"frmBPrice",
          {u"lblCustName"_s, u"txtTotalBefore"_s, u"txtTax"_s, u"txtTotal"_s},
@@ -481,6 +486,11 @@ TEST_F(DocumentAdding, AddOpensTheHeaderBoxesButTheOnesTheWindowKeeps)
          {u"txtPurNo"_s}},
         {"frmWOut", {u"lblCustName"_s}, {u"txtOutNo"_s, u"txtOutDate"_s}},
         {"frmWInStock", {u"lblDepartNoTip"_s, u"txtItemINo"_s}, {}},
+        {"frmCPrice", {u"txtProviderNo"_s}, {}},
+        {"frmMRepair", {u"txtTabler"_s, u"txtRemark"_s}, {u"txtRepairNo"_s, u"txtRepairDate"_s}},
+        {"frmMScrap", {u"txtRemark"_s}, {}},
+        {"frmAOIGN", {u"txtPartNo"_s, u"txtUser"_s}, {}},
+        {"frmWTake", {u"txtRemark"_s, u"txtReceiver"_s}, {u"txtTakeNo"_s}, false, false},
     };
     for (const auto &w : windows) {
         SCOPED_TRACE(w.name);
@@ -491,14 +501,24 @@ TEST_F(DocumentAdding, AddOpensTheHeaderBoxesButTheOnesTheWindowKeeps)
             EXPECT_NE(box, nullptr) << qPrintable(name);
             return box && box->isReadOnly();
         };
-        for (const QString &name : w.typed)
-            EXPECT_TRUE(readOnly(name)) << qPrintable(name) << " while viewing";
+        const auto expectViewing = [&](const char *after) {
+            for (const QString &name : w.typed)
+                EXPECT_EQ(readOnly(name), w.lockedInViewing) << qPrintable(name) << after;
+            for (const QString &name : w.kept)
+                EXPECT_TRUE(readOnly(name)) << qPrintable(name) << after;
+        };
+        expectViewing(" opened");
+        if (!w.adds) {
+            exitWindow(*window);
+            continue;
+        }
         qe::test::clickCommand(*window->findChild<toolbar::BandBar *>(), toolbar::Command::Add);
         for (const QString &name : w.typed)
             EXPECT_FALSE(readOnly(name)) << qPrintable(name);
         for (const QString &name : w.kept)
             EXPECT_TRUE(readOnly(name)) << qPrintable(name);
         qe::test::clickCommand(*window->findChild<toolbar::BandBar *>(), toolbar::Command::Null);
+        expectViewing(" cancelled");
         messages.clear();
         exitWindow(*window);
     }

@@ -1,3 +1,4 @@
+#include "app/engineering/EngWindows.h"
 #include "app/production/frmMMakePlanQuery.h"
 #include "app/sales/frmBCost.h"
 #include "app/sales/frmWageCost.h"
@@ -24,6 +25,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using frame::WindowMode;
 using qe::test::execute;
@@ -498,12 +501,34 @@ TEST_F(CostEstimateWindow, TheProductTipFollowsTheBoxWhileViewing)
     }
 }
 
+// A stored estimate is shown box by box, each box's change running its chain: a total that
+// does not follow from the stored costs is written again from them, and so is every quote
+// price whose profit rate is written after it; the sale prices, written last, stand as stored.
+TEST_F(CostEstimateWindow, AShownEstimateRunsEachBoxsChainInTheOrderItIsWritten)
+{
+    execute(QStringLiteral(
+                "insert into T_BCosth (F_EstNo, F_EstDate, F_ItemNo, F_CustNo, F_PartCost, "
+                "F_WageCost, F_ManageCost, F_TotCost, F_ProFit_1, F_QuotPrice_1, F_SalePrice_1, "
+                "F_ProFit_2, F_QuotPrice_2, F_SalePrice_2) values (%1, curdate(), 'P1', 'C1', "
+                "10, 0, 5, 99, 10, 50, 60, 20, 70, 80)")
+                .arg(firstOfToday()));
+    open();
+    const std::pair<const char *, const char *> shown[] = {
+        {"txtTotCost", "15"},    {"txtQuotPrice", "50"},  {"txtSalePrice", "60"},
+        {"txtProFit2", "20"},    {"txtQuotPrice2", "18"}, {"txtSalePrice2", "80"},
+        {"txtQuotPrice3", "15"}, {"txtSalePrice3", "0"},  {"txtManageCost", "5"}};
+    for (auto [name, text] : shown)
+        EXPECT_EQ(box(name).text(), QString::fromUtf8(text)) << name;
+    EXPECT_EQ(said(), QString());
+}
+
 TEST_F(CostEstimateWindow, AnEstimateOfAProductNoLongerSoldWritesNoneOfItsOtherValues)
 {
     const qint64 first = firstOfToday();
     execute(QStringLiteral("insert into T_BCosth (F_EstNo, F_EstDate, F_ItemNo, F_CustNo, "
-                           "F_Remark, F_TotCost, F_ProFit_1) values (%1, curdate(), 'P1', 'C1', "
-                           "'样品', 10, 20), (%2, curdate(), 'M1', 'C9', '另一', 30, 40)")
+                           "F_Remark, F_ManageCost, F_TotCost, F_ProFit_1) values (%1, curdate(), "
+                           "'P1', 'C1', '样品', 10, 10, 20), (%2, curdate(), 'M1', 'C9', '另一', "
+                           "30, 30, 40)")
                 .arg(first)
                 .arg(first + 1));
     open();
@@ -526,6 +551,58 @@ TEST_F(CostEstimateWindow, AnEstimateOfAProductNoLongerSoldWritesNoneOfItsOtherV
     click(Command::Delete);
     EXPECT_EQ(said(), QStringLiteral("您确实需要删除您所选的记录吗？/类型不匹配"));
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BCosth")), QStringLiteral("2"));
+}
+
+// The wage lines a product filled in (a new estimate's, or a stored estimate shown with
+// another product than the one shown before) are replaced whole by a later modify: a wage item
+// renamed in the grid leaves no line of its old name stored beside it.
+TEST_F(CostEstimateWindow, AModifyAfterTheProductFilledTheWageLinesStoresExactlyTheGrids)
+{
+    const QString wageLines = QStringLiteral(
+        "select group_concat(concat_ws(':', F_WageItem, F_Wage) order by F_WageItem) "
+        "from T_BCosts");
+    const struct {
+        const char *what;
+        std::function<void()> show;
+    } cases[] = {
+        {"added, then modified",
+         [this] {
+             open();
+             typeEstimate();
+             click(Command::Save);
+         }},
+        {"stored, shown from the tree",
+         [this] {
+             execute(QStringLiteral(
+                         "insert into T_BCosth (F_EstNo, F_EstDate, F_ItemNo, F_CustNo, "
+                         "F_CurrencyID, F_WageCost, F_TotCost) values (%1, curdate(), 'P1', "
+                         "'C1', 'RMB', 0.375, 0.375)")
+                         .arg(firstOfToday()));
+             execute(QStringLiteral("insert into T_BCosts (F_EstNo, F_WageItem, F_Wage) values "
+                                    "(%1, '组装', 0.125), (%1, '测试', 0.25)")
+                         .arg(firstOfToday()));
+             open();
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::clearTables({"T_BCosth", "T_BCosti", "T_BCosts"});
+        c.show();
+        EXPECT_EQ(said(), QString());
+        ASSERT_EQ(window->wageGrid().maxRows(), 2);
+        click(Command::Update);
+        window->wageGrid().setText(1, 1, QStringLiteral("包装"));
+        QStringList grid;
+        for (int row = 1; row <= 2; ++row)
+            grid << window->wageGrid().text(row, 1) + u':' + window->wageGrid().text(row, 2);
+        grid.sort();
+        click(Command::Save);
+        EXPECT_EQ(said(), QString());
+        QStringList stored = scalarText(wageLines).split(u',');
+        stored.sort();
+        EXPECT_EQ(stored, grid);
+        close();
+    }
 }
 
 TEST_F(CostEstimateWindow, ADeletedEstimateTakesItsLinesWithIt)
@@ -1025,6 +1102,37 @@ TEST_F(CostEstimateWindow, APartLineWhoseNumbersDoNotConvertIsNotSaved)
 // The print panel carries its title button above the two print buttons; the title does
 // nothing and leaves the panel shown.
 // The product's and the customer's finders beside their boxes carry their own names.
+// The product's finder is the item master's finder, which offers every item: a product not
+// (or no longer) sold is found there too, and the window's own handling says what it shows.
+TEST_F(CostEstimateWindow, TheProductFinderIsTheItemMastersFinder)
+{
+    engapp::registerWindows(shell::WindowRegistry::instance());
+    open();
+    click(Command::Add);
+    box("txtItemNo").findChild<QAction *>(QStringLiteral("cmdItemNo"))->trigger();
+    QWidget *finder = shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryEItem"));
+    ASSERT_NE(finder, nullptr);
+    EXPECT_TRUE(finder->isVisible());
+    EXPECT_EQ(finder->windowTitle(), QStringLiteral("工程-物料-查询"));
+    EXPECT_EQ(shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryAllItemNo")),
+              nullptr);
+    finder->close();
+}
+
+// The price sources stand under both pages of lines, the wage lines' page too.
+TEST_F(CostEstimateWindow, ThePriceSourcesStandWhicheverPageOfLinesIsShown)
+{
+    open();
+    auto *pages = window->findChild<QTabWidget *>();
+    ASSERT_NE(pages, nullptr);
+    auto *sources = window->findChild<QWidget *>(QStringLiteral("Frame2"));
+    ASSERT_NE(sources, nullptr);
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        EXPECT_TRUE(sources->isVisible()) << qPrintable(pages->tabText(page));
+    }
+}
+
 TEST_F(CostEstimateWindow, TheHeaderFindersCarryTheirOwnNames)
 {
     open();

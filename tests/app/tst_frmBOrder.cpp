@@ -17,15 +17,16 @@
 #include "tests/support/Workstations.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QLabel>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -148,6 +149,63 @@ TEST_F(OrderWindow, ASavedOrderIsStoredWholeWithItsCounterAndStockCost)
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
     EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderNo")), QString::number(first));
     EXPECT_EQ(window->tablerName(), QStringLiteral("张三"));
+}
+
+// A tree click shows a line's amounts as stored; the order shown at the end of a cancel is shown
+// as its entry computes it, the amount to the cent and a rate of 0 as 1.
+TEST_F(OrderWindow, TheOrderShownAfterACancelShowsItsLinesAmountsWorkedOut)
+{
+    const qint64 number = firstOfToday();
+    storeTodaysOrder(number);
+    execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, F_Price, "
+                           "F_Tax, F_Rate, F_FcTotal, F_LcTotal) values (%1, '1', 'P1', 3, "
+                           "3.33333, 0, 0, 9.99999, 9.99999)")
+                .arg(number));
+    open();
+    qe::widgets::Grid &grid = window->grid();
+    ASSERT_EQ(grid.maxRows(), 1);
+    const auto shown = [&] {
+        return grid.text(1, 13) + u'|' + grid.text(1, 14) + u'|' + grid.text(1, 17);
+    };
+    EXPECT_EQ(shown(), QStringLiteral("9.99999|0|9.99999"));
+    click(Command::Add);
+    click(Command::Null);
+    ASSERT_EQ(grid.maxRows(), 1);
+    EXPECT_EQ(shown(), QStringLiteral("10|1|10"));
+    EXPECT_EQ(grid.operationMode(), qe::widgets::Grid::OperationMode::ExtendedSelection);
+}
+
+// The line button asks for the delivery date when the box holds none or a text that is no day,
+// and adds no line.
+TEST_F(OrderWindow, TheLineButtonAsksForADeliveryDateThatIsNoneOrNoDay)
+{
+    open();
+    click(Command::Add);
+    box("txtCustNo").setText(QStringLiteral("C1"));
+    for (const char *due : {"", "2027-02-30", "  "}) {
+        SCOPED_TRACE(due);
+        box("txtDueDate").setText(QString::fromLatin1(due));
+        said();
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        EXPECT_EQ(said(), QStringLiteral("请输入交货日期！"));
+        EXPECT_EQ(window->grid().maxRows(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), &box("txtDueDate"));
+    }
+}
+
+// The remark is a box of several lines: a remark of two lines is stored and shown again whole.
+TEST_F(OrderWindow, ARemarkOfSeveralLinesIsStoredWhole)
+{
+    open();
+    typeOrder();
+    auto *remark = qobject_cast<QPlainTextEdit *>(window->field(QStringLiteral("txtComments")));
+    ASSERT_NE(remark, nullptr);
+    remark->setPlainText(QStringLiteral("第一行\n第二行"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Comments from T_BOrderh")),
+              QStringLiteral("第一行\n第二行"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtComments")), QStringLiteral("第一行\n第二行"));
 }
 
 // An order begun before midnight and saved after it, whose number another workstation stored
@@ -716,6 +774,53 @@ TEST_F(OrderWindow, ALineDeletedWhileBrowsingIsTheLineItsRowShows)
         EXPECT_EQ(grid.maxRows(), 1);
         close();
     }
+}
+
+// A line's delete stores the order's totals without it in the same change: totals that cannot
+// be stored keep the line as well. A declined delete brings the totals up to the lines too.
+TEST_F(OrderWindow, ALineDeleteAndTheOrdersTotalsAreOneChange)
+{
+    const qint64 number = firstOfToday();
+    const QString state = QStringLiteral(
+        "select concat_ws('|', (select group_concat(F_ItemNo order by F_No) from T_BOrderi), "
+        "F_Total) from T_BOrderh");
+    struct Case {
+        const char *name;
+        qe::ui::Answer answer;
+        bool totalsRefused;
+        const char *left;
+    } const cases[] = {
+        {"deleted", qe::ui::Answer::Ok, false, "P2|30"},
+        {"totals refused", qe::ui::Answer::Ok, true, "P1,P2|99"},
+        {"declined", qe::ui::Answer::Cancel, false, "P1,P2|50"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"T_BOrderh", "T_BOrderi"});
+        execute(QStringLiteral("drop trigger if exists totals_refused"));
+        execute(QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate, F_CustNo, "
+                               "F_Tabler, F_Total) values (%1, curdate(), 'C1', 'U1', 99)")
+                    .arg(number));
+        execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, "
+                               "F_Price, F_Tax, F_Rate) values (%1, '1', 'P1', 2, 10, 0, 1), "
+                               "(%1, '2', 'P2', 3, 10, 0, 1)")
+                    .arg(number));
+        if (c.totalsRefused)
+            execute(QStringLiteral(
+                "create trigger totals_refused before update on T_BOrderh for each row "
+                "signal sqlstate '45000' set message_text = 'refused'"));
+        open();
+        qe::widgets::Grid &grid = window->grid();
+        ASSERT_EQ(grid.maxRows(), 2);
+        grid.setActiveCell(1, 1);
+        Q_EMIT grid.cellClicked(1, 1);
+        messages.answerNext(c.answer);
+        click(Command::Delete);
+        said();
+        EXPECT_EQ(scalarText(state), QString::fromLatin1(c.left));
+        close();
+    }
+    execute(QStringLiteral("drop trigger if exists totals_refused"));
 }
 
 // A row whose line another workstation deleted meanwhile, the order's later lines moving up

@@ -195,6 +195,91 @@ TEST_F(OutsourcingWindow, AddTakesTheProcessorsDefaultsAndProposesTheDaysNumber)
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOutMakeh")), QStringLiteral("0"));
 }
 
+// A processor's currency, terms, delivery mode, packing and buyer that the lists lack leave
+// those lists without an entry and with no text, so the line button asks for a currency; the
+// currency code stays the header's default for the lines the picker takes.
+TEST_F(OutsourcingWindow, AProcessorsDefaultsTheListsLackLeaveThemEmpty)
+{
+    execute(QStringLiteral("insert into T_CProvider (F_ProviderNo, F_Name, F_Sort, F_PayMode, "
+                           "F_CurrencyID, F_SendMode, F_PackPage, F_BuyerID) values ('W2', "
+                           "'远工', 2, 'P99', 'HKD', '空运X', '木箱X', 'B99')"));
+    open();
+    click(Command::Add);
+    box("txtProviderNo").setText(QStringLiteral("W2"));
+    for (const char *name :
+         {"cboCurrency", "cboPayMode", "cboDeliverMode", "cboPackage", "cboPurID"}) {
+        SCOPED_TRACE(name);
+        auto *list = qobject_cast<QComboBox *>(window->field(QString::fromLatin1(name)));
+        EXPECT_EQ(list->currentIndex(), -1);
+        EXPECT_EQ(list->currentText(), QString());
+        EXPECT_EQ(window->fieldText(QString::fromLatin1(name)), QString());
+    }
+    EXPECT_EQ(window->lineDefaults().currency, QStringLiteral("HKD"));
+    box("txtDueDate").setText(QDate::currentDate().addDays(10).toString(Qt::ISODate));
+    said();
+    press("cmdAddDetaile");
+    EXPECT_EQ(said(), QStringLiteral("币别不能为空，请输入"));
+    EXPECT_EQ(grid().maxRows(), 0);
+
+    // A processor whose defaults the lists hold, then one without any, leaves them empty too.
+    box("txtProviderNo").setText(QStringLiteral("W1"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("cboCurrency")), QStringLiteral("RMB"));
+    box("txtProviderNo").setText(QStringLiteral("W"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("cboCurrency")), QString());
+    EXPECT_EQ(window->lineDefaults().currency, QString());
+}
+
+// A stored line shows its promised day as it is stored, the empty date too, and only the
+// receipt date blank; such a line then saves without a typed day.
+TEST_F(OutsourcingWindow, AStoredLinesEmptyDeliveryDateShowsAsStored)
+{
+    const qint64 number = firstOfToday();
+    storeBatch(firstBatchOfMonth(), 100);
+    storeOrder(number, {firstBatchOfMonth()});
+    execute(QStringLiteral("update T_BOutMakeh set F_DeliverAddr = '深圳'"));
+    open();
+    ASSERT_EQ(grid().maxRows(), 1);
+    EXPECT_EQ(grid().text(1, Deliver), QStringLiteral("1899-12-30"));
+    EXPECT_EQ(grid().text(1, 15), QString());
+    click(Command::Update);
+    said();
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(QStringLiteral("select cast(F_DeliverDate as date) from T_BOutMakei")),
+              QStringLiteral("1899-12-30"));
+}
+
+// The tax code cell offers the input-tax codes and takes a code typed beside them, whose rate
+// is then 0.
+TEST_F(OutsourcingWindow, ATaxCodeOutsideTheTaxGroupsIsTakenAtRateZero)
+{
+    open();
+    startOrder();
+    typeLine(1, QStringLiteral("P1"));
+    qe::test::typeIntoCell(grid(), 1, Tax, QStringLiteral("13"));
+    qe::test::typeIntoCell(grid(), 1, TaxSort, QStringLiteral("X9"));
+    EXPECT_EQ(grid().text(1, TaxSort), QStringLiteral("X9"));
+    EXPECT_EQ(grid().text(1, Tax), QStringLiteral("0"));
+}
+
+// A batch whose item the item master lacks leaves the name, specification and unit as they
+// were.
+TEST_F(OutsourcingWindow, ABatchOfAnUnknownItemKeepsTheLinesNameSpecificationAndUnit)
+{
+    execute(QStringLiteral("insert into T_POrder (F_ProdNo, F_ItemNo, F_CustNo, F_OrderMode, "
+                           "F_OrdQty, F_Status) values (%1, 'ZZ', 'C1', '外发加工', 5, 0)")
+                .arg(firstBatchOfMonth()));
+    open();
+    startOrder();
+    press("cmdAddDetaile");
+    for (int col : {3, 4, 5})
+        grid().setText(1, col, QStringLiteral("手写%1").arg(col));
+    qe::test::typeIntoCell(grid(), 1, Batch, QString::number(firstBatchOfMonth()));
+    EXPECT_EQ(grid().text(1, Item), QStringLiteral("ZZ"));
+    EXPECT_EQ(grid().text(1, 3) + u'|' + grid().text(1, 4) + u'|' + grid().text(1, 5),
+              QStringLiteral("手写3|手写4|手写5"));
+}
+
 TEST_F(OutsourcingWindow, ANewOrderGivesItsHandTypedLinesNewBatchesAndIsStoredWhole)
 {
     open();
@@ -222,7 +307,14 @@ TEST_F(OutsourcingWindow, ANewOrderGivesItsHandTypedLinesNewBatchesAndIsStoredWh
               QString::number(number));
     EXPECT_EQ(grid().text(1, Batch), QString::number(batch));
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
-    EXPECT_EQ(window->tablerName(), QStringLiteral("张三"));
+    // The saved order stays as entered, the tabler by the login name Add wrote; its row is
+    // now the stored line of its batch, which a later modify rewrites rather than adds again.
+    EXPECT_EQ(window->tablerName(), QStringLiteral("zhang"));
+    click(Command::Update);
+    qe::test::typeIntoCell(grid(), 1, Price, QStringLiteral("3"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(scalarText(Lines), QStringLiteral("%1|P1|10|3|30|0").arg(batch));
 }
 
 // Another workstation stores the proposed number after the save has looked at today's highest
@@ -405,9 +497,13 @@ TEST_F(OutsourcingWindow, PaymentMonthAndDaysAreStoredWholeAndAnOverflowStoresNo
     const struct {
         const char *month, *day, *said, *stored;
     } cases[] = {{"70000", "30", "溢出", "0"}, {"2.5", "12.6", "", "1:2|13"}};
+    // The months are typed into a drop-down field.
+    auto *months = qobject_cast<QComboBox *>(window->field(QStringLiteral("cboPayMonth")));
+    ASSERT_NE(months, nullptr);
+    ASSERT_TRUE(months->isEditable());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.month);
-        box("cboPayMonth").setText(QString::fromLatin1(c.month));
+        months->setEditText(QString::fromLatin1(c.month));
         box("txtPayDay").setText(QString::fromLatin1(c.day));
         said();
         click(Command::Save);
@@ -432,7 +528,7 @@ TEST_F(OutsourcingWindow, PayDaysOutsideNoughtTo999AreRefusedAndEmptied)
                  {"abc", "月结天数应为数值型数据，请重填！", "", "0"},
                  {"  ", "月结天数应为数值型数据，请重填！", "", "0"},
                  {"999", "", "999", "1:999"},
-                 {"", "", "0", "2:0"}};
+                 {"", "", "", "2:0"}}; // stored as 0; the saved order keeps its boxes
     open();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.day);
@@ -1426,17 +1522,19 @@ TEST_F(OutsourcingWindow, LeavingTheProcessorChecksItAndTheMonthsLeadToTheDays)
 
 // Opening and Cancel name the processor as the master names it now, a click in the tree as
 // the order stored it; a line whose currency the table no longer holds shows none.
-// Enter moves on only from the number, the date, the processor and the terms; in the other
-// header boxes it stays where it is.
+// Enter moves on only from the number, the date, the processor, the terms and the names of
+// the tabler, checker and approver; in the other header boxes it stays where it is.
 TEST_F(OutsourcingWindow, EnterMovesOnOnlyFromTheNumberDateProcessorAndTerms)
 {
     open();
     click(Command::Add);
-    const std::pair<const char *, bool> cases[] = {
-        {"txtcorderno", false}, {"txtAttn", false}, {"txtComments", false},
-        {"txtPayDay", true},    {"cboDeliveraddr", true}};
+    const std::pair<const char *, bool> cases[] = {{"txtcorderno", false},   {"txtAttn", false},
+                                                   {"txtComments", false},   {"txtPayDay", true},
+                                                   {"cboDeliveraddr", true}, {"txtTabler", true},
+                                                   {"txtChecker", true},     {"txtApprove", true}};
     for (auto [name, moves] : cases) {
-        QWidget *from = window->field(QString::fromLatin1(name));
+        QWidget *from = window->findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_NE(from, nullptr) << name;
         from->setFocus();
         QTest::keyClick(from, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget() != from, moves) << name;

@@ -15,6 +15,7 @@
 #include "tests/support/WindowTest.h"
 #include "tests/support/Workstations.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QHeaderView>
@@ -1375,6 +1376,26 @@ TEST_F(QuotationWindow, TheSignOffButtonsFollowRightsOfOneOrNoughtAndKeepTheirSt
         EXPECT_EQ(on("cmdChecker"), c.checker) << c.audit;
         EXPECT_EQ(on("cmdApprove"), c.approver) << c.approve;
     }
+}
+
+// The window opens viewing the first quotation: its header locked, its lines only selected,
+// the line buttons and "依生产单" off, as after a Cancel.
+TEST_F(QuotationWindow, ItOpensViewingTheFirstQuotation)
+{
+    open();
+    startQuotation();
+    click(Command::Save);
+    close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    open();
+    ASSERT_GT(window->grid().maxRows(), 0);
+    for (const char *name : {"txtProviderNo", "txtcorderno", "txtDisCount"})
+        EXPECT_TRUE(window->findChild<QLineEdit *>(QString::fromLatin1(name))->isReadOnly())
+            << name;
+    EXPECT_EQ(window->grid().operationMode(), qe::widgets::Grid::OperationMode::ExtendedSelection);
+    for (const char *name : {"cmdAdd", "cmddelete"})
+        EXPECT_FALSE(window->lineButton(QString::fromLatin1(name))->isEnabled()) << name;
+    EXPECT_FALSE(window->findChild<QPushButton *>(QStringLiteral("cmdQueryMo"))->isEnabled());
 }
 
 // Adding and modifying open every text box of the header to typing, the supplier's name and

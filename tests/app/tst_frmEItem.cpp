@@ -300,6 +300,28 @@ TEST_F(ItemMaster, AnItemShownOnlyInPartKeepsItsOwnPhotoPath)
     }
 }
 
+// Attachment lines that cannot be read say so and end only the list: the rest of the item is
+// shown, so the lists never keep the previous item's batch management or procurement method
+// for a later save.
+TEST_F(ItemMaster, AnUnreadableAttachmentListLeavesTheRestOfTheItemShown)
+{
+    seedItems(4);
+    qe::test::execute(QStringLiteral(
+        "update T_EItem set F_ItemBtch = 2, F_PrcrmntMtd = 1 where F_ItemNo = 'M2'"));
+    open();
+    showItem(QStringLiteral("M1"));
+    qe::test::execute(QStringLiteral("rename table t_atc1 to t_atc1_away"));
+    messages.clear();
+    showItem(QStringLiteral("M2"));
+    qe::test::execute(QStringLiteral("rename table t_atc1_away to t_atc1"));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().title, QStringLiteral("Quennick软件"));
+    EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Information);
+    EXPECT_EQ(box("Attach").text(), QStringLiteral("2"));
+    EXPECT_EQ(list("cboItemBtch").currentIndex(), 2);
+    EXPECT_EQ(list("cboPrcrmntMtd").currentIndex(), 1);
+}
+
 // Coming back from the item query, the chosen item is shown as far as its display goes and a
 // failure on the way says nothing; the tree is usable again and the hand-back is spent.
 TEST_F(ItemMaster, ReturningFromTheQueryShowsTheItemWithoutAWordOfAFailure)

@@ -228,6 +228,21 @@ TEST_F(EngineeringSheet, AModifyKeepsUnchangedMaterialsAndRefusesALongRevision)
     EXPECT_EQ(sheet(), QStringLiteral("r / M1:2 / 1:") + QString(19, u'v'));
 }
 
+// A stored revision's date is shown as the date column writes every date, the empty date
+// included.
+TEST_F(EngineeringSheet, AStoredRevisionShowsItsDateAsStored)
+{
+    qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo) values ('P1')"));
+    qe::test::execute(QStringLiteral(
+        "insert into T_EProjectv (F_ItemNo, F_No, F_MoDesc, F_MoDate) values "
+        "('P1', 1, 'A版', '1899-12-30'), ('P1', 2, 'B版', '2026-12-01 08:30:00')"));
+    open();
+    ASSERT_EQ(window->revisions().maxRows(), 2);
+    const std::pair<int, QString> dates[] = {{1, u"1899-12-30"_s}, {2, u"2026-12-01"_s}};
+    for (const auto &[row, date] : dates)
+        EXPECT_EQ(window->revisions().text(row, 3), date) << row;
+}
+
 // The revision rows are collected in grid order; the first refused row says why, and the rows
 // before it stay collected.
 TEST_F(EngineeringSheet, TheRevisionCollectionStopsAtTheFirstRefusedRow)
@@ -512,7 +527,8 @@ TEST_F(EngineeringSheet, ADeletionNumbersEveryTemplateLineByItsPlace)
 }
 
 // Another workstation changed the template since it was shown: the number a row shows may name
-// another line now. The delete writes nothing and the template shows as it is stored.
+// another line now. The delete writes nothing, says so, and the template shows as it is
+// stored.
 TEST_F(EngineeringSheet, ADeletionOfATemplateChangedMeanwhileWritesNothing)
 {
     qe::test::clearTables({"T_EGoodsType"});
@@ -532,7 +548,10 @@ TEST_F(EngineeringSheet, ADeletionOfATemplateChangedMeanwhileWritesNothing)
                                      "values ('显示屏', 3, '对比度')"));
 
     templates->grid().setActiveCell(2, 1); // 亮度, shown under 2, stored under 1 now
+    messages.clear();
     templates->cmdDel_Click();
+    EXPECT_EQ(messages.texts(),
+              QStringList{QString::fromUtf8("该明细已被其他用户删除或移动，本次删除没有完成！")});
     EXPECT_EQ(templateLines(), QStringLiteral("1:亮度,2:色温,3:对比度"));
     ASSERT_EQ(templates->grid().maxRows(), 3);
     EXPECT_EQ(templates->grid().text(1, 2), QStringLiteral("亮度"));

@@ -232,4 +232,24 @@ TEST_F(CostMonthWindow, EnterInTheGridSavesWhileAdding)
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 }
 
+// A save that ends the edit, and Cancel, leave the focus on the grid, wherever the clerk
+// clicked before.
+TEST_F(CostMonthWindow, SaveAndCancelGiveTheGridTheFocus)
+{
+    open();
+    const std::pair<Command, Command> edits[] = {{Command::Add, Command::Save},
+                                                 {Command::Update, Command::Save},
+                                                 {Command::Update, Command::Null}};
+    for (const auto &[start, ending] : edits) {
+        SCOPED_TRACE(int(start) * 100 + int(ending));
+        click(start);
+        grid().setText(1, 1, start == Command::Add ? u"2009-8-20"_s : u"2009-9"_s);
+        window->bar().setFocus();
+        click(ending);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(window->focusWidget(), &grid());
+    }
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QTreeWidgetItem>
 
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 #include <future>
@@ -127,6 +129,38 @@ TEST_F(RepairWindow, AddSavesTheNoteBooksTheCounterAndDeletesWithItsLastLine)
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SItemNo")).toInt(), 0);
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无返修单存在"));
     EXPECT_EQ(usable(), QStringLiteral("AMDP")) << "Modify and Delete follow the rights";
+}
+
+// A finished save leaves the header fields open, a tree click and a delete of a line too;
+// the next Cancel (of the next Add) locks them. The number and date stay the window's own
+// throughout.
+TEST_F(RepairWindow, ASavedNoteKeepsItsHeaderOpenUntilTheNextCancel)
+{
+    open();
+    addWithLines({{QStringLiteral("501"), QStringLiteral("4")},
+                  {QStringLiteral("505"), QStringLiteral("8")}});
+    click(Command::Save);
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    const auto open = [&](const char *name) {
+        return !qobject_cast<QLineEdit *>(window->field(QString::fromLatin1(name)))->isReadOnly();
+    };
+    const auto expectHeader = [&](bool typed, const char *after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(open("txtTabler"), typed);
+        EXPECT_EQ(open("txtRemark"), typed);
+        EXPECT_FALSE(open("txtRepairNo"));
+        EXPECT_FALSE(open("txtRepairDate"));
+    };
+    expectHeader(true, "save");
+    window->TreeviewClick();
+    expectHeader(true, "tree click");
+    window->grid().setActiveCell(1, 1);
+    window->grid().setActiveCell(2, 1);
+    click(Command::Delete);
+    expectHeader(true, "line delete");
+    click(Command::Add);
+    click(Command::Null);
+    expectHeader(false, "cancel");
 }
 
 TEST_F(RepairWindow, ANumberTakenMeanwhileIsTakenAgain)

@@ -131,9 +131,9 @@ TEST_F(MaterialPlan, SpecialMaterialsHandedOverAddUpOnePerItem)
     EXPECT_EQ(special->label(QStringLiteral("lblProdNo")).text(), QStringLiteral("202603001"));
 }
 
-// Lines handed over for a batch other than the one the special-material window shows follow
-// that batch's own closed and cancelled lines, which the window shows first.
-TEST_F(MaterialPlan, LinesHandedOverForAnotherBatchFollowItsHandledLines)
+// Lines handed over for a batch other than the one the special-material window shows replace
+// what it showed: the new batch's node is only chosen, its handled lines are not shown first.
+TEST_F(MaterialPlan, LinesHandedOverForAnotherBatchReplaceWhatTheWindowShowed)
 {
     qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName) values ('C2', "
                                      "'子件二')"));
@@ -153,7 +153,7 @@ TEST_F(MaterialPlan, LinesHandedOverForAnotherBatchFollowItsHandledLines)
     QStringList rows;
     for (int r = 1; r <= special->gridSpProdNo().maxRows(); ++r)
         rows << special->gridSpProdNo().text(r, 1) + u':' + special->gridSpProdNo().text(r, 6);
-    EXPECT_EQ(rows.join(u','), QStringLiteral("C2:取消,C1:"));
+    EXPECT_EQ(rows.join(u','), QStringLiteral("C1:"));
     EXPECT_EQ(special->label(QStringLiteral("lblProdNo")).text(), QStringLiteral("202602001"));
 }
 
@@ -254,6 +254,24 @@ TEST_F(MaterialPlan, ALargeBillShowsProgressAndAStoppedRunIsNeverSaved)
     EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'/').toStdString();
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_PMrpi where F_ProdNo = 202603002")),
               "400");
+}
+
+// A planned purchase typed while the lines are being worked out changes none of them: every
+// line of the run takes the figures as they stood at the click.
+TEST_F(MaterialPlan, APlannedPurchaseTypedDuringARefreshLeavesTheRunsLinesAlike)
+{
+    open();
+    show("202603002");
+    click(Command::Update);
+    window->txtPlanPurQty().setText(QStringLiteral("0"));
+    window->cmdCount_Click();
+    auto &g = window->gridPMrp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.text(1, 12).isEmpty(); }, 20000));
+    window->txtPlanPurQty().setText(text("lblNeedQty"));
+    waitForLines();
+    ASSERT_EQ(g.maxRows(), 400);
+    EXPECT_NE(g.text(1, 12), QStringLiteral(".0000"));
+    EXPECT_EQ(g.text(400, 12), g.text(1, 12));
 }
 
 // A refresh after a stopped run, of a product whose bill is no longer approved, leaves no line

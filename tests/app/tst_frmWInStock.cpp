@@ -13,6 +13,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
+#include "platform/widgets/WheelToArrowKeys.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/ContentTip.h"
 #include "tests/support/GridTyping.h"
@@ -458,6 +459,8 @@ TEST_F(StockInWindow, InspectedLinesOfTheSupplierBecomeTheNotesLines)
     auto *picker = openInspectedLinesOfSupplierS1();
     ASSERT_TRUE(picker);
     EXPECT_FALSE(window->isVisible()); // the note stands aside while the picker is over it
+    // A wheel notch steps through the picker's list as an arrow key does.
+    EXPECT_EQ(picker->findChildren<qe::widgets::WheelToArrowKeys *>().size(), 1);
     picker->cmdquery_Click();
     // Only the judged purchase line with good quantity is offered.
     ASSERT_EQ(picker->vasFromQItem().maxRows(), 1);
@@ -663,6 +666,11 @@ TEST_F(StockInWindow, TheFinderReadsTheDateBoxesAsTheWorkstationWritesDates)
             {workstation.toString(today.addDays(1), QLocale::ShortFormat), {}, 0},
             {{}, workstation.toString(today.addDays(-1), QLocale::ShortFormat), 0},
             {today.addDays(1).toString(u"yyyy-MM-dd"_s), {}, 0},
+            // A box of blanks or of other text is a bound all the same, compared as the
+            // database compares such a text with a date: below every day.
+            {u"  "_s, {}, 1},
+            {{}, u"  "_s, 0},
+            {{}, u"abc"_s, 0},
         };
         stockapp::frmWInStockQuery finder;
         finder.open();

@@ -367,8 +367,9 @@ TEST_F(SalesReturnWindow, ANoteLeftAsShownKeepsItsDateAndTime)
         << messages.texts().join(u'|').toStdString();
 }
 
-// Modify opens the header only on a note of one line, and never its number, date or customer,
-// nor the customer name and statement number the window fills itself.
+// Modify opens the header, the customer's short name among it, only on a note of one line, and
+// never its number, date or customer, nor the statement number the window fills itself; Add
+// opens the short name as the rest of the header.
 TEST_F(SalesReturnWindow, ModifyOpensTheHeaderOnlyOnANoteOfOneLine)
 {
     const struct {
@@ -389,18 +390,21 @@ TEST_F(SalesReturnWindow, ModifyOpensTheHeaderOnlyOnANoteOfOneLine)
         open();
         ASSERT_EQ(window->grid().maxRows(), c.lines);
         click(Command::Update);
-        for (const char *name : {"txtAttn", "txtComments"})
+        for (const char *name : {"txtAttn", "txtComments", "lblCustName"})
             EXPECT_EQ(!qobject_cast<QLineEdit *>(window->field(QLatin1StringView(name)))
                            ->isReadOnly(),
                       c.headerOpen)
                 << name;
-        for (const char *name :
-             {"txtOutbkno", "txtOutbkDate", "txtCustNo", "lblCustName", "lblAccno"})
+        for (const char *name : {"txtOutbkno", "txtOutbkDate", "txtCustNo", "lblAccno"})
             EXPECT_TRUE(
                 qobject_cast<QLineEdit *>(window->field(QLatin1StringView(name)))->isReadOnly())
                 << name;
         close();
     }
+    open();
+    click(Command::Add);
+    EXPECT_FALSE(
+        qobject_cast<QLineEdit *>(window->field(QStringLiteral("lblCustName")))->isReadOnly());
 }
 
 // A place added while the window is open is offered with the next note shown and the next
@@ -882,6 +886,8 @@ TEST_F(SalesReturnWindow, ThePickerProposesWhatEachShippedLineCanStillReturn)
                            g.text(1, frmWOutBack::BaseLine)})
                   .join(u'|'),
               QStringLiteral("100|20240305001|A1|8|"));
+    // The cursor waits on the place of the line brought last.
+    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(1, int(frmWOutBack::Place)));
     // The line the picker brings first in a window just opened is offered the places.
     EXPECT_TRUE(g.column(frmWOutBack::Place).format.items.contains(u"成品仓"_s));
 }
@@ -1232,7 +1238,8 @@ TEST_F(ReturnOfABatchShippedTwice, AfterALineDeleteTheNextDeleteAsksForTheWholeN
 
 // A modified row is written over its stored line only while that line is still the row's: a
 // line another workstation deleted meanwhile is not stored again, and the line that moved up
-// into the row's number keeps what it holds. The save writes nothing.
+// into the row's number keeps what it holds. The save writes nothing, says so, and the window
+// shows the return as it is stored now.
 struct ModifiedAfterCase {
     const char *name;
     QList<const char *> meanwhile;
@@ -1250,8 +1257,14 @@ TEST_P(ModifiedAfterAnotherChange, WritesNothingOverALineNoLongerTheRows)
         execute(QString::fromUtf8(sql));
     click(Command::Update);
     qe::test::typeIntoCell(window->grid(), c.row, frmWOutBack::Qty, QStringLiteral("1"));
+    messages.clear();
     click(Command::Save);
     EXPECT_EQ(standing(), c.standing);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QString::fromUtf8("本单的明细已被其他用户修改，本次操作没有完成，"
+                                            "请按本单现在的内容重新操作！")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->grid().maxRows(), 1) << "the return's one line as stored";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -165,6 +165,48 @@ TEST_F(MrpRun, APartListedAgainInOtherLettersIsNettedAsOne)
     }
 }
 
+// A line keeps the waste rate its bill holds, to the last bit; only a part listed at two rates
+// gets the one rate that gives its summed dosage the same requirement.
+TEST_F(MrpRun, ALineStoresTheBillsWasteRateAsItIs)
+{
+    struct Case {
+        const char *name;
+        QList<std::pair<double, double>> listings; // dosage and waste of each listing of C2
+        double waste;
+        bool exact; // the bill's own figure, not a worked-out one
+        double request;
+    };
+    // C2 has 200 free; the product's net need is 85.
+    const QList<Case> cases = {
+        {"listed once", {{1, 0.02}}, 0.02, true, 0},
+        {"listed twice at one rate", {{1, 0.02}, {3, 0.02}}, 0.02, true, 146.8},
+        {"listed at two rates", {{1, 0.1}, {1, 0.3}}, 0.2, false, 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        execute(u"delete from T_EBom where F_GoodsNo = 'P' and F_PartNo = 'C2'"_s);
+        QList<clsEBom> bom = children();
+        for (const auto &[dosage, waste] : c.listings) {
+            clsEBom b;
+            b.PartNo = u"C2"_s;
+            b.Dosage = dosage;
+            b.Waste = waste;
+            bom.append(b);
+        }
+        clsPMrph e = product();
+        ASSERT_EQ(headers.AddRecord1(e, bom), 1);
+        const double stored =
+            scalar(u"select F_Waste from T_PMrpi where F_ItemNo = 'C2'"_s).toDouble();
+        if (c.exact)
+            EXPECT_EQ(stored, c.waste);
+        else
+            EXPECT_NEAR(stored, c.waste, 1e-12);
+        EXPECT_NEAR(scalar(u"select F_RequestQty from T_PMrpi where F_ItemNo = 'C2'"_s).toDouble(),
+                    c.request, 1e-9);
+    }
+}
+
 TEST_F(MrpRun, AFailedRunLeavesNothingAndCanRunAgain)
 {
     QList<clsEBom> bom = children();

@@ -308,13 +308,13 @@ TEST_F(Quotations, NumberingOfTheDay)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-TEST_F(Quotations, CounterOutOfStepProposesAboveTheDaysHighest)
+TEST_F(Quotations, CounterOutOfStepGivesTheDaysFirstNumber)
 {
     ASSERT_EQ(add(quotation(number(1))), 1);
     ASSERT_EQ(add(quotation(number(2))), 1);
     clsSItemNo proposal;
     store.QueryChkitemiNo(proposal);
-    EXPECT_EQ(proposal.No, number(2)); // the window proposes one more
+    EXPECT_EQ(proposal.No, number(1)); // the window proposes 002, which its save re-takes
     EXPECT_EQ(store.QueryTF(), 2);
     // A missing counter is made at the day's highest, and an advance with no new quotation
     // leaves it there: it never runs ahead of the day's highest.

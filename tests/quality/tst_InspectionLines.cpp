@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using core::clsQItemi;
 using core::clsWItemi;
 using qe::test::execute;
@@ -239,6 +241,96 @@ TEST_F(InspectionLines, LineLookupsFilterWithBoundValues)
     EXPECT_EQ(lines.QueryInStockInQty(line(2, u"1"_s, 0, 0, 0, {}), 3, none), 0);
     EXPECT_EQ(none.InQty, 7);
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// Every read and the line update end on an error with one box, whose title and icon are the
+// operation's own, and the result each gives for an error; the line update turns a value
+// too long for its column into the length message and leaves the line as it was.
+TEST_F(InspectionLines, EachLineOperationTellsItsErrorInItsOwnBoxAndResult)
+{
+    add(line(1, u"1"_s, 60, 58, 2, u"A"_s));
+    const struct Case {
+        const char *name;
+        std::function<QVariant(clsDataQItemi &)> call;
+        QVariant result;
+        QString title;
+        qe::ui::Icon icon;
+    } cases[] = {
+        {"UpdateRecord",
+         [](clsDataQItemi &d) {
+             clsQItemi l = line(1, u"1"_s, 40, 40, 0, u"A"_s);
+             return QVariant(d.UpdateRecord(l));
+         },
+         qint16(0), u"Quennick软件"_s, qe::ui::Icon::Information},
+        {"QueryAll",
+         [](clsDataQItemi &d) {
+             QList<clsQItemi> c;
+             return d.QueryAll(c, 1);
+         },
+         QVariant(), u"Quennick软件"_s, qe::ui::Icon::Information},
+        {"QueryBySql",
+         [](clsDataQItemi &d) {
+             QList<clsQItemi> c;
+             return QVariant(d.QueryBySql(c, {}));
+         },
+         qint16(2), u"Quennick软件"_s, qe::ui::Icon::Information},
+        {"QueryLocationWaitNo",
+         [](clsDataQItemi &d) {
+             QList<clsQItemi> c;
+             qualitystore::QItemiLocateFilter f;
+             f.QType = 3;
+             return QVariant(d.QueryLocationWaitNo(f, c));
+         },
+         qint16(0), u"错误提示"_s, qe::ui::Icon::Critical},
+        {"GetRecordBySQL",
+         [](clsDataQItemi &d) {
+             QList<clsQItemi> c;
+             return d.GetRecordBySQL(c, {});
+         },
+         qint16(2), u"Quennick软件"_s, qe::ui::Icon::Information},
+        {"GetAllBadNo",
+         [](clsDataQItemi &d) {
+             QList<clsQItemi> c;
+             return d.GetAllBadNo(c);
+         },
+         qint16(2), u"Quennick软件"_s, qe::ui::Icon::Information},
+        {"GetRecordByBadNo",
+         [](clsDataQItemi &d) {
+             QList<clsQItemi> c;
+             return d.GetRecordByBadNo(c, u"D1"_s);
+         },
+         qint16(2), u"Quennick软件"_s, qe::ui::Icon::Information},
+    };
+    // An unreadable table: the box shows the database's own description of the error.
+    const auto checkOne = [&](const Case &c) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        const QVariant result = c.call(lines);
+        EXPECT_EQ(result.isValid(), c.result.isValid());
+        if (c.result.isValid())
+            EXPECT_EQ(result.toInt(), c.result.toInt());
+        ASSERT_EQ(messages.messages().size(), 1);
+        const qe::ui::Message &m = messages.messages()[0];
+        EXPECT_NE(m.text, u"你输入的内容超过了允许长度，请检查"_s);
+        EXPECT_FALSE(m.text.isEmpty());
+        EXPECT_EQ(m.title, c.title);
+        EXPECT_EQ(m.icon, c.icon);
+    };
+    execute(u"rename table T_QItemi to T_QItemi_away"_s);
+    for (const Case &c : cases)
+        checkOne(c);
+    execute(u"rename table T_QItemi_away to T_QItemi"_s);
+
+    // A new value longer than its column: the length message, the line as it was.
+    messages.clear();
+    clsQItemi tooLong = line(1, u"1"_s, 40, 40, 0, QString(300, u'x'));
+    EXPECT_EQ(lines.UpdateRecord(tooLong), 0);
+    EXPECT_EQ(messages.texts(), QStringList{u"你输入的内容超过了允许长度，请检查"_s});
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].title, u"Quennick软件"_s);
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+    EXPECT_EQ(scalar(u"select concat_ws('/', F_SendQty, F_TestMode) from T_QItemi"_s).toString(),
+              u"60/A"_s);
 }
 
 } // namespace

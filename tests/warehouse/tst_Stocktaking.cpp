@@ -179,12 +179,12 @@ TEST_F(Stocktaking, NumbersComeFromTheDayCounter)
     headers.QueryChkitemiNo(again);
     EXPECT_EQ(again.No, first);
 
-    // A counter out of step with the notes proposes today's highest note (the window adds one).
+    // A counter out of step with the notes gives the day's first number again.
     ASSERT_EQ(headers.AddRecord(b), 1);
     execute(u"insert into T_SItemNo values ('T_WCheckh', %1, curdate())"_s.arg(qint64(first + 5)));
     core::clsSItemNo fresh;
     headers.QueryChkitemiNo(fresh);
-    EXPECT_EQ(fresh.No, first + 1);
+    EXPECT_EQ(fresh.No, first);
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 

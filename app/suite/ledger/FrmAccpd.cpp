@@ -105,12 +105,8 @@ bool FrmAccpd::listRows()
         m_type->setFocus();
         return false;
     }
-    // A run that finds no national currency leaves the list and the currency of the last one
-    // that did, so a posting from that list still names it.
-    const QString base = nationalCurrency();
-    if (base.isEmpty())
+    if (!readNationalCurrency())
         return false;
-    m_baseCurrency = base;
     readQuietly([this] { readBalances(); });
     return true;
 }
@@ -143,11 +139,11 @@ void FrmAccpd::postMarked()
     for (int row : markedRows()) {
         const double b = frame::numericValue(spdsql().text(row, 4));
         sum += b;
-        entry.lines.append(line(spdsql().text(row, 2), spdsql().text(row, 3), m_baseCurrency,
+        entry.lines.append(line(spdsql().text(row, 2), spdsql().text(row, 3), nationalCurrencyId(),
                                 b < 0 ? -b : 0, b >= 0 ? b : 0));
     }
     sum = qe::numberText(sum).toDouble();
-    entry.lines.append(line(TxtAcct().text().trimmed(), AcctName().text(), m_baseCurrency,
+    entry.lines.append(line(TxtAcct().text().trimmed(), AcctName().text(), nationalCurrencyId(),
                             sum > 0 ? sum : 0, sum <= 0 ? -sum : 0));
     for (suite::clsJdt1 &l : entry.lines) {
         l.FCDebit = l.Debit;
@@ -181,8 +177,7 @@ void FrmAOrtm::Form_Load()
 
 bool FrmAOrtm::listRows()
 {
-    m_national = nationalCurrency();
-    if (m_national.isEmpty())
+    if (!readNationalCurrency())
         return false;
     // Each account, partner and foreign currency: its local and foreign balances up to the
     // date and the difference at the currency's present rate.
@@ -231,7 +226,7 @@ void FrmAOrtm::postMarked()
         suite::clsJdt1 revalued = line(spdsql().text(row, 4), spdsql().text(row, 3),
                                        spdsql().text(row, 5), v < 0 ? -v : 0, v < 0 ? 0 : v);
         revalued.ContraAct = spdsql().text(row, 2);
-        entry.lines = {revalued, line(TxtAcct().text().trimmed(), AcctName().text(), m_national,
+        entry.lines = {revalued, line(TxtAcct().text().trimmed(), AcctName().text(), nationalCurrencyId(),
                                       v > 0 ? v : 0, v > 0 ? 0 : -v)};
         post(entry, qe::OleDate::fromDate(m_date->date()));
     }

@@ -30,7 +30,6 @@ private:
     QComboBox *m_type;
     qe::widgets::DateEdit *m_start;
     qe::widgets::DateEdit *m_end;
-    QString m_baseCurrency;
 };
 
 // "汇兑损益": per account, partner and foreign currency, the local balance of the lines up to a
@@ -50,7 +49,6 @@ private:
     void postMarked() override;
 
     qe::widgets::DateEdit *m_date;
-    QString m_national;
 };
 
 } // namespace ledgerapp

@@ -167,8 +167,8 @@ frame::DocumentDeclaration claimDeclaration()
                          .action = frame::LineButton::Action::Remove,
                          .onWhileModifying = false}},
         .commands = {{Command::Add, S::Right, S::Off, S::Off},
-                     {Command::Update, S::RightIfAny, S::Off, S::Off},
-                     {Command::Delete, S::RightIfAny, S::Off, S::Off},
+                     {Command::Update, S::Right, S::Off, S::Off},
+                     {Command::Delete, S::Right, S::Off, S::Off},
                      {Command::Save, S::Off, S::On, S::On},
                      {Command::Null, S::Off, S::On, S::On},
                      {Command::Query, S::Off, S::Off, S::Off},
@@ -332,25 +332,48 @@ void FrmAojwo::showClaim(double transId)
         m_tabler->setText(h.Tabler);
         m_checker->setText(h.Checker);
         m_approver->setText(h.Approver);
-        QList<suite::clsJwo1> stored;
-        suiterules::clsBusJwo1().Queryjwo1(transId, stored);
-        showLines(stored);
-        // Amounts of nought show empty; the local amounts and the total as stored.
-        for (int row = 1; row <= grid().maxRows(); ++row) {
-            const suite::clsJwo1 &line = stored[row - 1];
-            grid().setText(row, AmountCol, amountText(line.FCDebit));
-            grid().setText(row, PaidCol, amountText(line.FCCredit));
-            grid().setText(row, PlanCol, amountText(line.Credit));
-            grid().setText(row, LocalCol, amountText(line.Debit));
-        }
-        m_loadedLines = int(stored.size());
+        showStoredLines(transId);
         m_shownTransId = transId;
-        showTotal();
     }
+    browse();
+}
+
+void FrmAojwo::showStoredLines(double transId)
+{
+    QList<suite::clsJwo1> stored;
+    if (transId != 0)
+        suiterules::clsBusJwo1().Queryjwo1(transId, stored);
+    showLines(stored);
+    // Amounts of nought show empty; the local amounts and the total as stored.
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        const suite::clsJwo1 &line = stored[row - 1];
+        grid().setText(row, AmountCol, amountText(line.FCDebit));
+        grid().setText(row, PaidCol, amountText(line.FCCredit));
+        grid().setText(row, PlanCol, amountText(line.Credit));
+        grid().setText(row, LocalCol, amountText(line.Debit));
+    }
+    m_loadedLines = int(stored.size());
+    showTotal();
+}
+
+void FrmAojwo::browse()
+{
     m_lineScope = false;
-    setMode(WindowMode::Viewing, shownTransId() != 0);
+    setMode(WindowMode::Viewing);
     m_check->setEnabled(true);
     m_approve->setEnabled(true);
+}
+
+void FrmAojwo::browseKeepingHeader()
+{
+    fillMonthTree();
+    const double typed = shownTransId();
+    showStoredLines(typed);
+    // Only a claim whose lines are shown is one a modify may rewrite.
+    m_shownTransId = m_loadedLines > 0 ? typed : 0;
+    browse();
+    selectDocumentNode(fieldText(u"txtNumber"_s));
+    tree().setFocus();
 }
 
 void FrmAojwo::showLatest()
@@ -359,6 +382,9 @@ void FrmAojwo::showLatest()
     showClaim(suiterules::clsBusOjwo().GetLastestItem(latest) == 1 ? latest.TransId : 0);
     if (shownTransId() != 0)
         selectDocumentNode(fieldText(u"txtNumber"_s));
+    // Opening or cancelling over a table without claims leaves nothing to modify or delete.
+    if (treeIsEmpty())
+        showEmptyTree();
 }
 
 void FrmAojwo::treeClick()
@@ -366,9 +392,12 @@ void FrmAojwo::treeClick()
     const QTreeWidgetItem *node = tree().currentItem();
     suite::clsOjwo h;
     h.TransId = isDocumentNode(node) ? m_transIds.value(node->text(0)) : 0;
-    // A claim removed meanwhile shows nothing: the window keeps what it shows.
+    // A claim removed meanwhile shows nothing: the window keeps what it shows. Any click
+    // sets the toolbar by the user's rights again.
     if (h.TransId != 0 && suiterules::clsBusOjwo().GetItemByTransId(h) == 1)
         showClaim(h.TransId);
+    else
+        refreshCommands();
     m_lineScope = false;
 }
 
@@ -597,7 +626,9 @@ void FrmAojwo::SaveClick()
         if (const qint16 kept = adding ? 1 : write(m_loadedLines, false);
             kept != 1 && kept != ClaimGone)
             return;
-        return backToBrowsing(adding ? 0 : shownTransId());
+        if (adding)
+            return browseKeepingHeader();
+        return backToBrowsing(shownTransId());
     }
     // The number and id the claim is written under, once the question is answered.
     if (fieldText(u"txtNumber"_s).isEmpty() || fieldText(u"txtTransId"_s).isEmpty())
@@ -644,6 +675,7 @@ void FrmAojwo::DeleteClick()
     if (!m_checker->text().isEmpty() || !m_approver->text().isEmpty())
         return say(u"已经审核，不能删除"_s);
     const double transId = shownTransId();
+    qint16 deleted = 1;
     if (!m_lineScope || grid().activeRow() < 1) {
         if (transId == 0)
             return say(u"已无记录可删除！！！"_s);
@@ -651,7 +683,7 @@ void FrmAojwo::DeleteClick()
                     u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s,
                 QuestionTitle))
             // The claim's lines and header go together.
-            qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
                 if (signedOffUnderLock(transId, u"已经审核，不能删除"_s))
                     return 0;
                 // Every line stored under the claim now, read under lock: one another
@@ -670,11 +702,21 @@ void FrmAojwo::DeleteClick()
         if (ask(u"注意！你正在执行明细中总帐科目/业务伙伴为"_s + grid().text(row, TypeCol) +
                     u"的删除操作！！！"_s,
                 QuestionTitle))
-            deleteLine(row);
+            deleted = deleteLine(row);
     }
+    if (deleted == LineChangedMeanwhile)
+        say(QString::fromUtf16(LineChangedMeanwhileText));
     m_lineScope = false;
-    // Whatever the answer, the user picks a claim from the tree again.
+    // Whatever the answer, the user picks a claim from the tree again; a delete stopped by
+    // what another workstation did meanwhile has said so and shows the claim as stored now.
     fillMonthTree();
+    suite::clsOjwo now;
+    now.TransId = transId;
+    if (deleted != 1 && transId != 0 && suiterules::clsBusOjwo().GetItemByTransId(now) == 1) {
+        showClaim(transId);
+        selectDocumentNode(fieldText(u"txtNumber"_s));
+        return;
+    }
     clearClaim();
     setMode(WindowMode::Viewing, false);
 }

@@ -44,6 +44,13 @@ private:
     void fillLists();
     void fillMonthTree();
     void showClaim(double transId);
+    // The lines stored under the id in the grid, with their total; none for an id of 0.
+    void showStoredLines(double transId);
+    // Viewing: the toolbar by the user's rights, the sign-off buttons on.
+    void browse();
+    // No to the question of a new claim: the header keeps what was typed, and the grid shows
+    // what is stored under its id (nothing for a claim never saved).
+    void browseKeepingHeader();
     void showLatest();
     void clearClaim();
     void backToBrowsing(double transId);

@@ -97,7 +97,7 @@ qint16 deleteNumberedLine(const NumberedLineDelete &d)
                                       rowsLine = true;
                               });
         if (!rowsLine)
-            return 1;
+            return LineChangedMeanwhile;
         if (d.deleteLine() != 1)
             return 0;
         qe::db::Connection &db = qe::db::Connection::ofThread();
@@ -275,20 +275,31 @@ void JournalWindow::fillFromTemplate()
             {m_col.project, rows.value(12).toString()}};
         for (const auto &[col, text] : cells)
             grid().setText(row, col, text);
-        lockAmounts(row);
-        setShownLineKinds(row);
+        // A filled line opens the foreign sides that carry an amount, also while the local
+        // amounts are typed; the local sides keep their column's kind.
+        setLineKinds(row);
     }
     showTotals();
 }
 
 void JournalWindow::setShownLineKinds(int row)
 {
-    // An account line repeats its account; only a partner line names another. Only the side
-    // that carries an amount takes typing.
+    if (exchangeMode())
+        return setAccountKind(row);
+    setLineKinds(row);
+}
+
+void JournalWindow::setAccountKind(int row)
+{
+    // An account line repeats its account; only a partner line names another.
     grid().setCellLocked(row, m_col.account,
                          grid().text(row, m_col.account) == grid().text(row, m_col.contra));
-    if (exchangeMode())
-        return;
+}
+
+void JournalWindow::setLineKinds(int row)
+{
+    setAccountKind(row);
+    // Only the side that carries an amount takes typing.
     for (int col : {m_col.fcDebit, m_col.fcCredit})
         grid().setCellLocked(row, col, grid().text(row, col).isEmpty());
 }

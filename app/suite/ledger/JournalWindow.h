@@ -47,9 +47,14 @@ struct NumberedLineDelete {
 // Deletes the stored line a grid row shows, in one transaction: the document's lines are read
 // under lock, and the line goes only while it still holds the number the row was shown with
 // and is still the row's (another workstation may have deleted it, or an earlier line, since;
-// then nothing is deleted). The lines after it move up a number in lineTable, so the stored
-// numbers stay the grid's rows, and the header goes with the last line.
+// then nothing is deleted and the result is LineChangedMeanwhile). The lines after it move up
+// a number in lineTable, so the stored numbers stay the grid's rows, and the header goes with
+// the last line. 1 deleted; 0 refused by mayChange or an error, after its message.
 qint16 deleteNumberedLine(const NumberedLineDelete &line);
+inline constexpr qint16 LineChangedMeanwhile = 3;
+// What the clerk is told of a line delete that found its line changed meanwhile.
+inline const char16_t *const LineChangedMeanwhileText =
+    u"该明细已被其他用户删除或修改，本次没有删除，请查看现在的明细";
 
 // The three documents laid out as journal entries.
 enum class JournalKind { Entries, Vouchers, Templates };
@@ -193,9 +198,13 @@ private:
     void currencyChosen(int row);
     // A click into an amount cell of a line without amount proposes the balancing amount.
     void amountClicked(int col, int row);
-    // A shown or filled line: its account cell takes typing only on a partner line, its
-    // amount cells only on the side that carries an amount.
+    // A shown line: its account cell takes typing only on a partner line, its amount cells
+    // (outside exchange mode) only on the side that carries an amount.
     void setShownLineKinds(int row);
+    void setAccountKind(int row);
+    // A line filled from a template: the account cell as on a shown line, and the foreign
+    // amount cells only on the side that carries an amount, in every mode.
+    void setLineKinds(int row);
     void pickerKey(int key, Qt::KeyboardModifiers shift);
     // Which amounts of a line are typed: the local ones in exchange mode, else the others.
     void lockAmounts(int row);

@@ -138,7 +138,10 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
     };
     // What a save asks of every line before it is written.
     const Check noContra = Check::required(u"总帐科目/业务伙伴不能为空，请填写!"_s);
-    frame::ColumnBinding shortName = column(u"ShortName"_s, u"科目名称"_s, 16.25).locked();
+    // The account's name is filled from the account; a template's takes typing too.
+    frame::ColumnBinding shortName = column(u"ShortName"_s, u"科目名称"_s, 16.25);
+    if (!templates)
+        shortName = shortName.locked();
     if (entries)
         shortName = shortName.check(noContra.inColumn(2));
     // The line dates take a day from 1990 to 2100.
@@ -306,7 +309,7 @@ JournalDeclaration vouchers()
         .document = journalDocument(u"FrmAObtd"_s, u"日记账凭证"_s, u"Aap033"_s, u"日记账凭证"_s,
                                     u"最近12个月的日记账凭证"_s, u"日记账凭证"_s,
                                     {{Command::Add, S::Right, S::Off, S::Off},
-                                     {Command::Update, S::RightIfAny, S::Off, S::Off},
+                                     {Command::Update, S::Right, S::Off, S::Off},
                                      {Command::Delete, S::Right, S::Off, S::Off},
                                      {Command::Save, S::Off, S::On, S::On},
                                      {Command::Null, S::Off, S::On, S::On},
@@ -331,8 +334,8 @@ JournalDeclaration templates()
         .document = journalDocument(u"FrmAOtrt"_s, u"凭证模板"_s, u"Aap034"_s, u"凭证模板"_s,
                                     u"最近12个月的凭证模板"_s, u"凭证模板"_s,
                                     {{Command::Add, S::Right, S::Off, S::Off},
-                                     {Command::Update, S::RightIfAny, S::Off, S::Off},
-                                     {Command::Delete, S::RightIfAny, S::Off, S::Off},
+                                     {Command::Update, S::Right, S::Off, S::Off},
+                                     {Command::Delete, S::Right, S::Off, S::Off},
                                      {Command::Save, S::Off, S::On, S::On},
                                      {Command::Null, S::Off, S::On, S::On},
                                      {Command::Query, S::Off, S::Off, S::Off},
@@ -446,27 +449,37 @@ protected:
     // The toolbar's delete: the active line once a cell was left (the lines below renumbered,
     // the last line taking the document with it), else the whole document, each after its
     // question and in one transaction. Whatever the answer, the window is cleared and the tree
-    // built again: the user picks a document from the tree again.
+    // built again: the user picks a document from the tree again. A delete stopped by what
+    // another workstation did meanwhile (the voucher posted, the line gone or changed) has
+    // told the clerk so, and shows the document as it is stored now instead.
     void deleteAsked()
     {
         const double transId = shownTransId();
         const int row = grid().activeRow();
+        qint16 deleted = 1;
         if (m_lineScope && row >= 1) {
             if (ask(u"注意！你正在执行明细中总帐科目/业务伙伴为"_s + grid().text(row, partnerColumn()) +
                         u"的删除操作！！！"_s,
                     journal().questionTitle))
-                deleteLine(transId, row);
+                deleted = deleteLine(transId, row);
         } else {
             if (transId == 0)
                 return say(u"已无记录可删除！！！"_s);
             if (ask(u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
                         u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s,
                     journal().questionTitle))
-                deleteDocument(transId);
+                deleted = deleteDocument(transId);
         }
+        if (deleted == LineChangedMeanwhile)
+            say(QString::fromUtf16(LineChangedMeanwhileText));
         m_lineScope = false;
         fillMonthTree();
         clearHeader();
+        if (deleted != 1 && isStored(transId)) {
+            showDocument(transId);
+            selectDocumentNode(fieldText(u"txtNumber"_s));
+            return;
+        }
         showDocument(0);
     }
     // Whether the stored document was posted since it was shown, read under its lock inside
@@ -479,9 +492,9 @@ protected:
     {
         shell::NumberStoredNow(journal().headerTable, u"F_TransId"_s, transId);
     }
-    void deleteDocument(double transId)
+    qint16 deleteDocument(double transId)
     {
-        qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             holdHeader(transId);
             if (postedUnderLock(transId, u"已经过帐，不能删除"_s))
                 return 0;
@@ -498,12 +511,12 @@ protected:
     }
     // The line the row shows is known by the number it was shown with, its account or partner
     // and its account.
-    void deleteLine(double transId, int row)
+    qint16 deleteLine(double transId, int row)
     {
         const QString contra = grid().text(row, partnerColumn());
         const QString account = grid().text(row, accountColumn());
         Line stored;
-        deleteNumberedLine(
+        return deleteNumberedLine(
             {.lineTable = journal().lineTable,
              .transId = transId,
              .shownNo = grid().rowKey(row),

@@ -143,14 +143,16 @@ void MarkedPostingWindow::appendRow(const QStringList &texts)
         m_grid->setText(row, c + 2, texts[c]);
 }
 
-QString MarkedPostingWindow::nationalCurrency()
+bool MarkedPostingWindow::readNationalCurrency()
 {
     qe::db::Cursor base = qe::db::Connection::ofThread().exec(
         {u"select F_CurrencyID from T_SCurrency where F_CurrencyWhetherNational = 1"_s, {}});
-    if (base.next())
-        return base.value(0).toString();
+    if (base.next()) {
+        m_nationalCurrency = base.value(0).toString();
+        return true;
+    }
     say(u"你没有设置本位币，请设置"_s);
-    return {};
+    return false;
 }
 
 } // namespace ledgerapp

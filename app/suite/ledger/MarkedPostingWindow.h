@@ -45,8 +45,11 @@ protected:
     void readQuietly(const std::function<void()> &read);
     // Appends a row of the texts from column 2 on.
     void appendRow(const QStringList &texts);
-    // The national currency's identifier; empty after "你没有设置本位币，请设置".
-    static QString nationalCurrency();
+    // Reads the national currency into nationalCurrencyId(); none says "你没有设置本位币，请设置"
+    // and gives false, keeping the identifier of the last run that found one, so a posting
+    // from the list that run left still names it.
+    bool readNationalCurrency();
+    const QString &nationalCurrencyId() const { return m_nationalCurrency; }
 
 private:
     QWidget *m_panel;
@@ -55,6 +58,7 @@ private:
     QLineEdit *m_account;
     QLabel *m_accountName;
     QLineEdit *m_sql;
+    QString m_nationalCurrency;
 };
 
 } // namespace ledgerapp

@@ -283,6 +283,8 @@ frame::DocumentDeclaration documentOf(const GoodsDocumentDeclaration &g)
                                g.revaluation ? u"txtRef1"_s : UserField, OrderTypeField},
         .tabOrder = g.tabOrder,
         .enterAddsLine = true,
+        .headerLocking = g.headerLocking,
+        .treeClickKeepsForm = g.treeClickKeepsForm,
     };
 }
 
@@ -396,7 +398,7 @@ double GoodsDocumentWindow::shownNumber() const
 
 void GoodsDocumentWindow::showNewest()
 {
-    setMode(WindowMode::Viewing, false);
+    resetToViewing(false);
     shell::ClearForm(*this);
     grid().setMaxRows(0);
     if (showHeader(0)) {
@@ -418,7 +420,7 @@ void GoodsDocumentWindow::showDocument(double number)
 
 void GoodsDocumentWindow::treeClick()
 {
-    setMode(WindowMode::Viewing, true);
+    viewFromTree(true);
     const QTreeWidgetItem *node = tree().currentItem();
     if (isDocumentNode(node))
         showDocument(node->text(0).toDouble());
@@ -756,16 +758,23 @@ void GoodsDocumentWindow::SaveClick()
     setMode(WindowMode::Viewing, true);
     selectDocumentNode(digits(number));
     tree().setFocus();
-    showDocument(number);
+    // The header keeps what was typed; only the lines are shown as stored.
+    loadLines(number);
+}
+
+QList<StockArrivals::Receipt>::iterator StockArrivals::receiptOf(const QString &itemNo,
+                                                                 const QString &placeId)
+{
+    return std::find_if(m_receipts.begin(), m_receipts.end(), [&](const Receipt &r) {
+        return r.stock.ItemNo.compare(itemNo, Qt::CaseInsensitive) == 0 &&
+               r.stock.PlaceId == placeId;
+    });
 }
 
 void StockArrivals::add(const QString &itemNo, const QString &placeId, double quantity,
                         double price)
 {
-    auto receipt = std::find_if(m_receipts.begin(), m_receipts.end(), [&](const Receipt &r) {
-        return r.stock.ItemNo.compare(itemNo, Qt::CaseInsensitive) == 0 &&
-               r.stock.PlaceId == placeId;
-    });
+    auto receipt = receiptOf(itemNo, placeId);
     if (receipt == m_receipts.end()) {
         Receipt arriving;
         arriving.stock.ItemNo = itemNo;
@@ -777,17 +786,31 @@ void StockArrivals::add(const QString &itemNo, const QString &placeId, double qu
     receipt->value += quantity * price;
 }
 
+bool StockArrivals::foldOne(Receipt &receipt, const QString &currency)
+{
+    receipt.stock.CurrencyID = currency;
+    receipt.stock.Price = receipt.stock.StockQty != 0 ? receipt.value / receipt.stock.StockQty : 0;
+    return suiterules::clsBusMrv1().SetStockPrice(receipt.stock) == 1;
+}
+
 bool StockArrivals::fold(const QString &currency)
 {
-    suiterules::clsBusMrv1 costs;
-    for (Receipt &receipt : m_receipts) {
-        receipt.stock.CurrencyID = currency;
-        receipt.stock.Price =
-            receipt.stock.StockQty != 0 ? receipt.value / receipt.stock.StockQty : 0;
-        if (costs.SetStockPrice(receipt.stock) != 1)
+    for (Receipt &receipt : m_receipts)
+        if (!foldOne(receipt, currency))
             return false;
-    }
+    m_receipts.clear();
     return true;
+}
+
+bool StockArrivals::foldAt(const QString &itemNo, const QString &placeId,
+                           const QString &currency)
+{
+    auto receipt = receiptOf(itemNo, placeId);
+    if (receipt == m_receipts.end())
+        return true;
+    Receipt folded = *receipt;
+    m_receipts.erase(receipt);
+    return foldOne(folded, currency);
 }
 
 } // namespace suitestock

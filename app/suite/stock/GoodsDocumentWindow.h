@@ -45,6 +45,9 @@ struct GoodsDocumentDeclaration {
     // The window's controls in its Tab order, which Enter follows where it moves on (the
     // document window's tabOrder); empty: the order they are laid out in.
     QStringList tabOrder;
+    // When the header locks and what a tree click changes, as the document window declares.
+    frame::HeaderLocking headerLocking = frame::HeaderLocking::InViewing;
+    bool treeClickKeepsForm = false;
 };
 
 // The lines of a document that bring goods into places, gathered per item and place (the
@@ -60,12 +63,19 @@ public:
     // its stock in another currency (the data layer told either), which refuses the whole
     // document, whose stock would otherwise be raised without its cost.
     bool fold(const QString &currency);
+    // Folds now the receipt gathered so far for the item at the place, if any, so a later line
+    // leaving that place goes at the price the earlier lines' arrival gave it; later lines
+    // arriving there form a receipt of their own. False as fold() gives it.
+    bool foldAt(const QString &itemNo, const QString &placeId, const QString &currency);
 
 private:
     struct Receipt {
         suite::clsMrv1 stock;
         double value = 0;
     };
+    QList<Receipt>::iterator receiptOf(const QString &itemNo, const QString &placeId);
+    static bool foldOne(Receipt &receipt, const QString &currency);
+
     QList<Receipt> m_receipts;
 };
 

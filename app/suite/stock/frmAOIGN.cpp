@@ -22,7 +22,12 @@ GoodsDocumentDeclaration receiptWindow()
             .toolbarName = u"tbarOIGN"_s,
             .headerTable = u"t_oign"_s,
             .lineTable = u"t_ign1"_s,
-            .direction = 1};
+            .direction = 1,
+            // A finished save leaves the header open, though nothing can store it then; the
+            // load and Cancel lock it. A tree click while a receipt is entered (another window
+            // showing a receipt) ends the entry on the toolbar only.
+            .headerLocking = frame::HeaderLocking::ByLoadAndCancel,
+            .treeClickKeepsForm = true};
 }
 
 } // namespace

@@ -71,7 +71,8 @@ bool frmAOwtr::checkRowPlaces(int row)
 
 // Each line's goods arrive at the stock price of the place they left, in the national
 // currency, which the line keeps too; the lines bringing one item to one place arrive as one
-// receipt there.
+// receipt there. A line leaving a place that earlier lines brought the item to goes at the
+// price their arrival gave the place, so their receipt is folded before that price is read.
 qint16 frmAOwtr::writeCosts(double number)
 {
     suiterules::clsBusMrv1 costs;
@@ -86,6 +87,8 @@ qint16 frmAOwtr::writeCosts(double number)
         suite::clsMrv1 issuing;
         issuing.ItemNo = g.text(row, ItemCol).trimmed();
         issuing.PlaceId = stockapp::placeIdOf(g.text(row, FromCol).trimmed());
+        if (!arrivals.foldAt(issuing.ItemNo, issuing.PlaceId, base))
+            return 2;
         costs.GetStockPrice(issuing);
         arrivals.add(issuing.ItemNo, stockapp::placeIdOf(g.text(row, ToCol).trimmed()),
                      frame::numericValue(g.text(row, QtyCol)), issuing.Price);

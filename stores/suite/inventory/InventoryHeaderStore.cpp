@@ -68,10 +68,9 @@ template <class R> qint16 InventoryHeaderStore<R>::GetMaxNo(R &Entity, qe::OleDa
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
         qe::db::Cursor q = exec({sql("select max(F_DocNo) as F_DocNo from %1 where F_DocDate = ?"),
                                  {qe::kinds::dateToDb(DocDate)}});
-        const double highest = q.next() ? Row(q).number(u"F_DocNo") : 0;
-        if (highest != 0)
-            qe::db::requireNumberAfter(highest);
-        Entity.DocNo = highest;
+        // The day's sequence is not capped: after a number ending in 999 the window proposes
+        // that number plus one, and a number taken by then is renumbered at the save.
+        Entity.DocNo = q.next() ? Row(q).number(u"F_DocNo") : 0;
         return 1;
     });
 }

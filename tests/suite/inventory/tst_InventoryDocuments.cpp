@@ -129,7 +129,7 @@ TEST_F(InventoryDocuments, ATooLongLineChangesNoTable)
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_ign1")).toInt(), 0);
 }
 
-TEST_F(InventoryDocuments, HeadersNumberByDayAndRefuseTheThousandth)
+TEST_F(InventoryDocuments, HeadersNumberByDayWithoutCappingTheSequence)
 {
     clsDataOwtr headers;
     clsOwtr h;
@@ -144,11 +144,18 @@ TEST_F(InventoryDocuments, HeadersNumberByDayAndRefuseTheThousandth)
     ASSERT_EQ(headers.GetMaxNo(max, qe::OleDate::fromDate(QDate(2024, 1, 3))), 1);
     EXPECT_EQ(max.DocNo, 0);
 
+    // After the day's 999th the highest is given as it is, and the number after it, which
+    // runs into the next day's digits, is stored under the same document date.
     h.DocNo = 20240102999.0;
     ASSERT_EQ(headers.AddRecord(h, QString(), 1), 1);
-    EXPECT_EQ(headers.GetMaxNo(max, h.DocDate), 2);
-    ASSERT_EQ(messages.texts().size(), 1);
-    EXPECT_TRUE(messages.texts()[0].contains(QStringLiteral("999")));
+    EXPECT_EQ(headers.GetMaxNo(max, h.DocDate), 1);
+    EXPECT_EQ(max.DocNo, 20240102999.0);
+    h.DocNo = max.DocNo + 1;
+    ASSERT_EQ(headers.AddRecord(h, QString(), 1), 1);
+    EXPECT_EQ(headers.GetMaxNo(max, h.DocDate), 1);
+    EXPECT_EQ(max.DocNo, 20240103000.0);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    ASSERT_EQ(headers.DeleteRecord(max, QString()), 1);
 
     QList<clsOwtr> months;
     EXPECT_EQ(headers.QueryLasted12month(months), QVariant(1));
