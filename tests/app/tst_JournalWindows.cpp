@@ -1931,8 +1931,9 @@ TEST_F(JournalWindows, TheHeaderDatesArePickersThatFillTheirLineColumns)
     }
 }
 
-// A line's three dates are date cells: a typed day is written out in full, and a day before
-// 1990 or after 2100 or no day at all is refused, leaving the cell as it was.
+// An entry's and a voucher's three line dates are date cells: a typed day is written out in
+// full, and a day before 1990 or after 2100 or no day at all is refused, leaving the cell as
+// it was.
 TEST_F(JournalWindows, ALinesDateCellsTakeADayFrom1990To2100)
 {
     const struct {
@@ -1941,11 +1942,11 @@ TEST_F(JournalWindows, ALinesDateCellsTakeADayFrom1990To2100)
     } cases[] = {{13, "2024/3/4", "2024-03-04"},   {13, "1989-12-31", "2024-03-04"},
                  {14, "2100-12-31", "2100-12-31"}, {14, "2101-01-01", "2100-12-31"},
                  {15, "2024-3-5", "2024-03-05"},   {15, "明天", "2024-03-05"}};
-    for (const QString &form : {u"FrmAOtrt"_s, u"FrmAOjdt"_s, u"FrmAObtd"_s}) {
+    for (const QString &form : {u"FrmAOjdt"_s, u"FrmAObtd"_s}) {
         SCOPED_TRACE(form.toStdString());
         open(form);
         click(Command::Add);
-        typeLine(u"1001"_s, u"10"_s, {}, form == u"FrmAOtrt"_s ? 1 : 2);
+        typeLine(u"1001"_s, u"10"_s, {}, 2);
         for (const auto &c : cases) {
             qe::test::typeIntoCell(grid(), 1, c.col, QString::fromUtf8(c.typed));
             EXPECT_EQ(grid().text(1, c.col), QString::fromUtf8(c.shown)) << c.typed;
@@ -1978,6 +1979,53 @@ TEST_F(JournalWindows, ALinesDateOfBlanksAloneStopsTheSave)
         EXPECT_EQ(stored(u"select count(*) from %1"_s.arg(c.lines)), u"0"_s);
         EXPECT_EQ(stored(u"select count(*) from %1"_s.arg(c.headers)), u"0"_s);
         click(Command::Null);
+        close();
+    }
+}
+
+// A template's line dates keep whatever is typed; at the save a line whose date cell holds no
+// date, or nothing, stops it with the conversion's message and nothing is written, while any
+// day, also one before 1990, is stored.
+TEST_F(JournalWindows, ATemplatesLineDatesTakeAnyTextAndTheSaveRefusesOneThatIsNoDate)
+{
+    const struct {
+        int col;
+        const char *typed;
+        bool saved;
+    } cases[] = {{13, "明天", false},
+                 {14, "2024-13-01", false},
+                 {15, "", false},
+                 {13, "1989-12-31", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        qe::test::clearTables({"t_otrt", "t_trt1"});
+        open(u"FrmAOtrt"_s);
+        click(Command::Add);
+        window->setFieldText(u"txtTransType"_s, u"T1"_s);
+        window->setFieldText(u"txtBaseRef"_s, u"月租"_s);
+        typeLine(u"1001"_s, u"8"_s, {}, 1);
+        typeLine(u"6001"_s, {}, u"8"_s, 1);
+        const QString typed = QString::fromUtf8(c.typed);
+        if (typed.isEmpty())
+            grid().setText(2, c.col, typed);
+        else
+            qe::test::typeIntoCell(grid(), 2, c.col, typed);
+        EXPECT_EQ(grid().text(2, c.col), typed);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        if (c.saved) {
+            EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+            EXPECT_EQ(stored(u"select left(F_RefDate, 10) from t_trt1 where F_No = '2'"_s),
+                      u"1989-12-31"_s);
+        } else {
+            EXPECT_TRUE(messages.texts().contains(u"类型不匹配"_s))
+                << messages.texts().join(u'|').toStdString();
+            EXPECT_NE(window->windowMode(), WindowMode::Viewing);
+            EXPECT_EQ(stored(u"select count(*) from t_trt1"_s), u"0"_s);
+            EXPECT_EQ(stored(u"select count(*) from t_otrt"_s), u"0"_s);
+            click(Command::Null);
+        }
         close();
     }
 }
