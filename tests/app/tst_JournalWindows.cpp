@@ -336,6 +336,20 @@ TEST_F(JournalWindows, TheTotalsStandBetweenTheLinesAndTheLineButtons)
     }
 }
 
+// A template shows no totals under its lines: its balance is told by the save and by Ctrl+B.
+TEST_F(JournalWindows, ATemplateShowsNoTotals)
+{
+    open(u"FrmAOtrt"_s);
+    window->show();
+    QApplication::processEvents();
+    for (const QString &total : {u"TotDebit"_s, u"totCredit"_s}) {
+        const QWidget *label = window->findChild<QWidget *>(total);
+        ASSERT_TRUE(label) << total.toStdString();
+        EXPECT_FALSE(label->isVisible()) << total.toStdString();
+    }
+    close();
+}
+
 // A save answered No writes nothing and goes back to browsing: the header keeps what was
 // typed, the grid shows what is stored under its id (nothing for a new document, the stored
 // lines of a modified voucher without its new one).
