@@ -114,6 +114,23 @@ protected:
             qe::test::typeIntoCell(grid(), row, first + 4, credit);
     }
     QString stored(const QString &sql) { return qe::test::scalar(sql).toString(); }
+    // The revaluation window opened for 2026-03-31 over these t_jdt1 rows (F_TransId, F_No,
+    // F_Account, F_ContraAct, F_ShortName, F_Currency, F_FCDebit, F_Debit, F_RefDate), with the
+    // dollar at 7.5 and the accounts 1122 and 6603 postable.
+    ledgerapp::FrmAOrtm *openRevaluation(const QString &lines)
+    {
+        qe::test::execute(
+            u"update T_SCurrency set F_CurrencyExchangeRate = 7.5 where F_CurrencyID = 'USD'"_s);
+        qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable) values "
+                          "('1122', '应收账款', 'Y'), ('6603', '财务费用', 'Y')"_s);
+        qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_ContraAct, "
+                          "F_ShortName, F_Currency, F_FCDebit, F_Debit, F_RefDate) values "_s +
+                          lines);
+        auto *revaluation = ShellFixture::open<ledgerapp::FrmAOrtm>(u"FrmAOrtm"_s);
+        if (revaluation)
+            revaluation->edate().setDate(QDate(2026, 3, 31));
+        return revaluation;
+    }
     // A run listing one row, then a run that finds no national currency: it says so and keeps
     // the list, and the marked row posts under the currency the first run found.
     QString postAfterARunWithoutNationalCurrency(ledgerapp::MarkedPostingWindow &posting,
@@ -3235,18 +3252,53 @@ TEST_F(JournalWindows, TheRevaluationPostsEachMarkedDifferenceOntoTheGainAndLoss
     EXPECT_EQ(revaluation->spdsql().maxRows(), 0);
 }
 
+// Without a postable gain and loss account nothing is posted and the list stays as it is;
+// each marked difference then becomes an entry of its own, numbered one after another on the
+// date, and an unmarked one stays listed.
+TEST_F(JournalWindows, TheRevaluationNumbersEachMarkedRowsEntryInTurn)
+{
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable) values "
+                      "('66', '费用', 'N')"_s);
+    auto *revaluation = openRevaluation(
+        u"(100, '1', '1122', 'C01', 'C_甲', 'USD', 10, 70, '2026-03-01'), "
+        "(100, '2', '1122', 'C02', 'C_乙', 'USD', 10, 80, '2026-03-01'), "
+        "(100, '3', '1122', 'C03', 'C_丙', 'USD', 10, 71, '2026-03-01'), "
+        "(100, '4', '1122', 'C04', 'C_丁', 'USD', 10, 72, '2026-03-01')"_s);
+    ASSERT_NE(revaluation, nullptr);
+    revaluation->cmdok_Click();
+    ASSERT_EQ(revaluation->spdsql().maxRows(), 4);
+    for (int row = 1; row <= 3; ++row)
+        revaluation->spdsql().setText(row, 1, u"√"_s);
+    for (const QString &account : {QString(), u"66"_s, u"6609"_s}) {
+        revaluation->TxtAcct().setText(account);
+        messages.clear();
+        revaluation->cmdGz_Click();
+        EXPECT_EQ(messages.texts(), QStringList{u"你没有输入调节科目，请输入"_s})
+            << account.toStdString();
+    }
+    EXPECT_EQ(stored(u"select count(*) from t_ojdt"_s), u"0"_s);
+    EXPECT_EQ(revaluation->spdsql().maxRows(), 4);
+    revaluation->TxtAcct().setText(u" 6603 "_s);
+    EXPECT_EQ(revaluation->AcctName().text(), u"财务费用"_s);
+    revaluation->cmdGz_Click();
+    EXPECT_EQ(stored(u"select group_concat(concat(F_TransId, ':', F_Number) order by F_TransId) "
+                     "from t_ojdt"_s),
+              u"1:20260331001,2:20260331002,3:20260331003"_s);
+    EXPECT_EQ(stored(u"select group_concat(concat(F_TransId, ':', F_ContraAct, '/', F_Credit + 0) "
+                     "order by F_TransId) from t_jdt1 where F_No = '1' and F_TransId < 100"_s),
+              u"1:C01/0,2:C02/5,3:C03/0"_s);
+    EXPECT_EQ(stored(u"select group_concat(distinct F_Account) from t_jdt1 "
+                     "where F_No = '2' and F_TransId < 100"_s),
+              u"6603"_s);
+    ASSERT_EQ(revaluation->spdsql().maxRows(), 1);
+    EXPECT_EQ(revaluation->spdsql().text(1, 2), u"C04"_s);
+}
+
 TEST_F(JournalWindows, ARevaluationRunWithoutNationalCurrencyKeepsTheLastRunsListAndCurrency)
 {
-    qe::test::execute(
-        u"update T_SCurrency set F_CurrencyExchangeRate = 7.5 where F_CurrencyID = 'USD'"_s);
-    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable) values "
-                      "('1122', '应收账款', 'Y'), ('6603', '财务费用', 'Y')"_s);
-    qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_ContraAct, F_ShortName, "
-                      "F_Currency, F_FCDebit, F_Debit, F_RefDate) values "
-                      "(100, '1', '1122', 'C01', 'C_丙', 'USD', 10, 70, '2026-03-01')"_s);
-    auto *revaluation = ShellFixture::open<ledgerapp::FrmAOrtm>(u"FrmAOrtm"_s);
+    auto *revaluation =
+        openRevaluation(u"(100, '1', '1122', 'C01', 'C_丙', 'USD', 10, 70, '2026-03-01')"_s);
     ASSERT_NE(revaluation, nullptr);
-    revaluation->edate().setDate(QDate(2026, 3, 31));
     revaluation->TxtAcct().setText(u"6603"_s);
     EXPECT_EQ(postAfterARunWithoutNationalCurrency(*revaluation, u"汇兑损益"_s),
               u"1122|USD,6603|RMB"_s);
