@@ -194,7 +194,8 @@ std::optional<QString> clsDataQItemi::lockPendingLine(const clsQItemi &line, qin
 }
 
 void clsDataQItemi::resum(const clsQItemi &line, qint16 type, const QString &pendingNo,
-                          const std::optional<QString> &verdict)
+                          const std::optional<QString> &verdict,
+                          const std::optional<QString> &leftBy)
 {
     const Statement match = matching(type, line);
     Cursor q = exec({QStringLiteral("select coalesce(sum(F_SendQty), 0) as SendQtySum, "
@@ -206,10 +207,13 @@ void clsDataQItemi::resum(const clsQItemi &line, qint16 type, const QString &pen
     q.next();
     const Row sums(q);
     const double sent = sums.number(u"SendQtySum");
-    const QString testMode = sent == 0 ? QString() : verdict.value_or(QString());
+    const bool emptied = leftBy ? sent <= 0 : sent == 0;
+    const QString testMode = emptied ? leftBy.value_or(QString()) : verdict.value_or(QString());
     const QString verdictSql =
-        sent != 0 && !verdict ? QStringLiteral("F_TestMode") : QStringLiteral("?");
-    Params params{sent, sums.number(u"AllowQtySum"), sums.number(u"BadQtySum")};
+        !emptied && !verdict ? QStringLiteral("F_TestMode") : QStringLiteral("?");
+    Params params{emptied && leftBy ? 0.0 : sent,
+                  emptied && leftBy ? 0.0 : sums.number(u"AllowQtySum"),
+                  emptied && leftBy ? 0.0 : sums.number(u"BadQtySum")};
     if (verdictSql == QLatin1String("?"))
         params << testMode;
     params << exactNumber(line.WaitTestNo) << pendingNo;
@@ -307,7 +311,7 @@ qint16 clsDataQItemi::UpdateRecord(clsQItemi &Entityi)
         // The pending line the stored line worked off keeps the totals of the lines still
         // working off it; the caller re-sums the one the new values name.
         if (left)
-            resum(stored, type, *left, std::nullopt);
+            resum(stored, type, *left, std::nullopt, stored.TestMode);
         tx.commit();
         return 0;
     });

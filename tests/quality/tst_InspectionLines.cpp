@@ -107,6 +107,20 @@ TEST_F(InspectionLines, ChangedLineLeavesThePendingLineItMovedFromInStep)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// A changed line that leaves a pending line no other line works off leaves it with sums of
+// nought and its own verdict.
+TEST_F(InspectionLines, ALineLeavingItsPendingLineEmptyLeavesItsVerdictThere)
+{
+    add(line(1, u"1"_s, 60, 58, 2, u"A"_s));
+    clsQItemi moved = line(1, u"1"_s, 10, 10, 0, u"M"_s);
+    moved.PurNo = 71;
+    EXPECT_EQ(lines.UpdateRecord(moved), 0);
+    EXPECT_EQ(pending(), u"0/0/0/A"_s);
+    EXPECT_EQ(lines.UpdateWItemiQty(moved, 3), 1);
+    EXPECT_EQ(pending(u"2"_s), u"10/10/0/M"_s);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
 TEST_F(InspectionLines, UnknownTypeOrMissingPendingLineWritesNothing)
 {
     clsQItemi l = line(1, u"1"_s, 60, 58, 2, u"A"_s);
