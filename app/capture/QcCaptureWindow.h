@@ -137,6 +137,10 @@ protected:
     virtual bool tellsFailures() const { return true; }
     // Whether a stored defect corrected in the defect grid fails its serial again.
     virtual bool correctionFailsSerial() const { return true; }
+    // Whether a corrected defect keeps what its stored line holds beyond the grid's columns
+    // (free texts the grid does not show); by default the line is written from the grid's
+    // row alone, so those are stored empty.
+    virtual bool correctionKeepsUnshownColumns() const { return false; }
     // Whether a click on a defect row makes its test number the current cell.
     virtual bool clickTakesTestNumber() const { return false; }
     // Whether a new serial line that comes in failed is told with "NG" (by default as
@@ -311,14 +315,14 @@ private:
             refuse();
             return;
         }
-        // A corrected defect is written at once over the stored line (so what the grid does
-        // not show stays), and fails its serial.
+        // A corrected defect is written at once from its row, and fails its serial.
         Defect line;
         line.Bco = this->documentNo();
         line.No = frame::int16Value(serialRow);
         line.Csxh = frame::int16Value(frame::numericValue(g.text(row, qc::CsxhCol)));
         DefectRules defects;
-        defects.QueryByCsxh(line);
+        if (correctionKeepsUnshownColumns())
+            defects.QueryByCsxh(line);
         for (int c = 1; c <= m_defectColumns.size(); ++c)
             frame::putText(line, m_defectColumns[c - 1].property, g.text(row, c).trimmed());
         qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {

@@ -61,16 +61,24 @@ QList<frame::ColumnBinding> replacementColumns()
             column(u"Remark"_s, u"备注"_s, 12)};
 }
 
+// How a part's texts reach a replacement line: trimmed as a scanned or typed part is, or as
+// the product's component list holds them.
+enum class PartTexts { Trimmed, AsListed };
+
 // A serial's seven part values as the new part of a replacement line, or as its old part
 // (a part the product is found or made with).
-void putPart(const clsbcprint &part, clsBcMr3 &line, bool asNew)
+void putPart(const clsbcprint &part, clsBcMr3 &line, bool asNew,
+             PartTexts texts = PartTexts::Trimmed)
 {
+    const auto text = [texts](const QString &value) {
+        return texts == PartTexts::Trimmed ? value.trimmed() : value;
+    };
     (asNew ? line.NSysSerial : line.SysSerial) = part.SysSerial;
-    (asNew ? line.NBatchnum : line.Batchnum) = part.Batchnum.trimmed();
-    (asNew ? line.NIntrSerial : line.IntrSerial) = part.IntrSerial.trimmed();
-    (asNew ? line.NBatchId : line.BatchId) = part.BatchId.trimmed();
-    (asNew ? line.NSuppSerial : line.SuppSerial) = part.SuppSerial.trimmed();
-    (asNew ? line.NItemCode : line.ItemCode) = part.ItemCode.trimmed();
+    (asNew ? line.NBatchnum : line.Batchnum) = text(part.Batchnum);
+    (asNew ? line.NIntrSerial : line.IntrSerial) = text(part.IntrSerial);
+    (asNew ? line.NBatchId : line.BatchId) = text(part.BatchId);
+    (asNew ? line.NSuppSerial : line.SuppSerial) = text(part.SuppSerial);
+    (asNew ? line.NItemCode : line.ItemCode) = text(part.ItemCode);
     (asNew ? line.NQuantity : line.Quantity) = part.Quantity;
 }
 
@@ -144,7 +152,8 @@ void RepairParts::copyComponents(const suite::clsBcMr1 &line)
     key.No = heads.front().No;
     QList<clsBcitm1> components;
     suiterules::clsBusBcitm1().QueryByNo(components, key);
-    // Replacement line i stands for the product's i-th component.
+    // Replacement line i stands for the product's i-th component, its old part as the list
+    // holds it.
     suiterules::clsBusBcMr3 replacements;
     for (int i = 1; i <= components.size(); ++i) {
         clsBcMr3 replacement;
@@ -153,7 +162,7 @@ void RepairParts::copyComponents(const suite::clsBcMr1 &line)
         replacement.LineNum = frame::int16Value(i);
         clsbcprint part;
         copyShared(components[i - 1], part);
-        putPart(part, replacement, false);
+        putPart(part, replacement, false, PartTexts::AsListed);
         replacements.AddRecord(replacement);
     }
 }

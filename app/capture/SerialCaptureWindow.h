@@ -8,6 +8,7 @@
 #include "app/shell/frmAEditGrid.h"
 #include "platform/db/Conditions.h"
 #include "platform/db/Transaction.h"
+#include "platform/runtime/Record.h"
 #include "platform/widgets/Grid.h"
 #include "records/suite/SuiteRecords.h"
 #include "rules/suite/CaptureRules.h"
@@ -83,6 +84,11 @@ protected:
     // Whether a row of either grid shown again from the serial master puts that grid's cursor
     // on the row's first column; by default the cursor stays where the edit left it.
     virtual bool reloadTakesFirstColumn() const { return false; }
+    // Whether a serial row shown again from the serial master stays filed as the document's
+    // line: its line number and base document the line's own, not the master's (whose line is
+    // 0 and whose base is where the serial was made), so the line keeps the lower lines filed
+    // under its number. By default the row shows the master whole and is stored so.
+    virtual bool reloadKeepsLineFiling() const { return false; }
 
     // The current line's lower lines shown again when the lower grid shows another line's
     // (a row stored from the keyboard becomes current without them; a created component leaves
@@ -120,7 +126,7 @@ protected:
         // also for a call from code.
         g.setActiveCell(row, g.activeCol() > 0 ? g.activeCol() : col);
         this->m_currentRow = row;
-        if (!lookUpSerialCode(g, row, col) && !ReloadSerialRow(row))
+        if (!lookUpSerialCode(g, row, col) && !ReloadSerialRow(row, col))
             return; // a serial the master lacks: nothing stored is emptied
         const double serial = frame::numericValue(g.text(row, Base::SysSerialCol));
         // A stored line keeps its own system number; column 1 addresses the serial master.
@@ -196,25 +202,36 @@ protected:
             return 1;
         });
     }
-    // A serial row shown again from the serial master (the cursor on its first column where
-    // the window says so); false when the master lacks the serial.
-    // The row stays the document's line: its line number and base document are the line's
-    // own, not the master's (whose line is 0 and whose base is where the serial was made),
-    // so the line keeps its components and its place in the document.
-    bool ReloadSerialRow(int row)
+    // A serial row whose code was refused shown again from the serial master, all 39 columns
+    // (the cursor on its first column where the window says so): true. For a serial the master
+    // lacks only the refused cell goes back to what the row's line stores, so that no emptied
+    // cell is left on screen for a later change of the row to store: false.
+    bool ReloadSerialRow(int row, int col)
     {
         auto &g = this->upperGrid();
         if (reloadTakesFirstColumn())
             g.setActiveCell(row, Base::SysSerialCol);
         suite::clsbcprint master;
         master.SysSerial = frame::numericValue(g.text(row, Base::SysSerialCol));
-        const bool found = suiterules::clsBusBcprint().QueryByID(master) == 1;
+        if (master.SysSerial == 0 || suiterules::clsBusBcprint().QueryByID(master) != 1) {
+            Line stored;
+            stored.Bco = this->documentNo();
+            stored.No = frame::int16Value(row);
+            LineRules().QueryByNo(stored);
+            g.setText(row, col, qe::getProperty(stored, this->serialProperty(col)).toString());
+            return false;
+        }
         Line line;
         this->copySerial(master, line);
-        for (int col : {Base::LineNumCol, Base::BaseTypeCol, Base::BaseEntryCol})
-            frame::putText(line, this->serialProperty(col), g.text(row, col).trimmed());
+        for (int c : {Base::BaseNumCol, Base::BaseLinNumCol})
+            qe::putProperty(line, this->serialProperty(c),
+                            qe::getProperty(master, this->serialProperty(c)));
+        if (reloadKeepsLineFiling())
+            for (int c : {Base::LineNumCol, Base::BaseTypeCol, Base::BaseEntryCol,
+                          Base::BaseNumCol, Base::BaseLinNumCol})
+                frame::putText(line, this->serialProperty(c), g.text(row, c).trimmed());
         this->writeLineRow(g, row, line);
-        return found;
+        return true;
     }
     // "全局更新": a range of serial rows written in the update window, then each stored once
     // the window has closed, so the progress panel is not hidden behind it.

@@ -78,7 +78,7 @@ frmABCMOimport::frmABCMOimport(QWidget *parent)
                            .loadsGridLayouts = true,
                            .wheelToArrowKeys = true},
                           {u"gridMoList"_s, 0.8, true, true, u"Aap065"_s, u"t_BcMo"_s, placements(),
-                           captureLookups(), {}, false, frame::SerialLocks::Designed,
+                           captureLookups(), {}, false, frame::SerialLocks::KeysOnlyBaseHidden,
                            {frame::SerialColumns}},
                           parent),
       m_chk3(new QCheckBox(u"子件自动添加"_s, this))

@@ -40,6 +40,9 @@ protected:
     std::optional<suite::clsBcOitm> genealogyHead(int row, double serial) override;
     // A date cell left blank gives the genealogy and the serial master the empty date.
     BlankDate blankDate() const override { return BlankDate::Emptied; }
+    // A product row shown again after a refused code keeps its line number, by which its
+    // components are filed, and its base document.
+    bool reloadKeepsLineFiling() const override { return true; }
 
 private:
     void ScanProduct(const suite::clsbcprint &serial);

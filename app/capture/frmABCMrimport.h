@@ -42,6 +42,8 @@ protected:
     void takeUnknown(const QString &code) override;
     // A product comes to repair failed: its line is no news.
     bool tellsFailedLines() const override { return false; }
+    // A corrected defect keeps the free texts copied from QC that the grid does not show.
+    bool correctionKeepsUnshownColumns() const override { return true; }
     // A click on the header row makes line 1 the current one, the panes keeping what they show.
     bool headerClickTakesLineOne() const override { return true; }
     // A product recorded by hand in after-sales repair has no genealogy of its own.

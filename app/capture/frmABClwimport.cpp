@@ -163,10 +163,9 @@ bool frmABClwimport::takeSerial(const QString &code)
         if (found.isEmpty())
             continue;
         m_matchCol = field.col;
-        // A line the outside barcode completes takes its serial at once.
-        if (writeFoundLine(found.front(), last + 1, false) &&
-            m_scanOrder->firstEmptyColumn(g, last + 1) == 0)
-            storeRow(last + 1);
+        // The line is filed without a system number, also when the barcode completes it: its
+        // serial comes when a change of its row stores it.
+        writeFoundLine(found.front(), last + 1, false);
         return true;
     }
     return false;
@@ -282,36 +281,12 @@ QList<suite::clsbcprint> frmABClwimport::printedSerials(const QString &serial)
     return found;
 }
 
-bool frmABClwimport::restoreRow(int row, int col)
-{
-    qe::widgets::Grid &g = upperGrid();
-    suite::clsbcprint master;
-    master.SysSerial = frame::numericValue(g.text(row, SysSerialCol));
-    master.LineNum = 0;
-    if (master.SysSerial != 0 && suiterules::clsBusBcprint().QueryByID(master) == 1) {
-        suite::clsBclw1 restored;
-        copySerial(master, restored);
-        writeLineRow(g, row, restored);
-        // The master's base number and line too, which the copy leaves out.
-        g.setText(row, 28, master.BaseNum);
-        g.setText(row, 29, QString::number(master.BaseLinNum));
-        return true;
-    }
-    // A serial the master lacks: only the refused cell goes back, and nothing is stored.
-    suite::clsBclw1 stored;
-    stored.Bco = documentNo();
-    stored.No = qint16(row);
-    suiterules::clsBusBclw1().QueryByNo(stored);
-    g.setText(row, col, qe::getProperty(stored, serialProperty(col)).toString());
-    return false;
-}
-
 void frmABClwimport::serialLineChanged(int col, int row)
 {
     qe::widgets::Grid &g = upperGrid();
     // The defect grid always shows the defects of the line its rows are written to.
     followLine(row);
-    if (!lookUpSerialCode(g, row, col) && !restoreRow(row, col))
+    if (!lookUpSerialCode(g, row, col) && !ReloadSerialRow(row, col))
         return;
     if (g.text(row, SysSerialCol).trimmed().isEmpty()) {
         const QString scan = m_scan.isEmpty() ? scanBox().text().trimmed() : m_scan;

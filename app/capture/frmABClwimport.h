@@ -15,7 +15,8 @@ class ScanOrderPanel;
 // field of the line being scanned, starts a line from a known serial, records a defect code
 // against the current line, or starts a line of its own; a line is stored the moment it is
 // complete, its serial created in the serial master when it has none, and every later change
-// of a row is stored at once.
+// of a row is stored at once. A line found among the outside barcodes is filed as found,
+// without a system number, until a change of its row stores it.
 class frmABClwimport
     : public IncomingCaptureWindow<suiterules::clsBusBclw, suite::clsBclw, suiterules::clsBusBclw1,
                                    suite::clsBclw1, suiterules::clsBusBclw2, suite::clsBclw2> {
@@ -54,9 +55,6 @@ private:
     bool listedElsewhere(int col, const QString &code, int row);
     // The serial master's rows of that serial number.
     static QList<suite::clsbcprint> printedSerials(const QString &serial);
-    // A row whose code was refused: the serial master's values back, true; for a serial the
-    // master lacks, the cell back as its line stores it, false.
-    bool restoreRow(int row, int col);
     // A completed row stored: the serial master (the serial created when it has none) and the
     // pairing line. A row whose line is not stored yet goes when its serial or its line is
     // refused.

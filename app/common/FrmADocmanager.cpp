@@ -211,8 +211,9 @@ bool FrmADocmanager::findRecord(const QString &key)
     QList<core::clsSSpecRight> rights;
     QString user = shell::Session::current().userId;
     sysrules::clsBusSSpecRight().QueryByUserID(rights, user);
-    const QTreeWidgetItem *node = m_tree->findText(group);
-    const QString id = node && !node->parent() ? m_tree->key(node) : QString();
+    // The group is the first group node of that name; a document named like it is no group.
+    const QList<QTreeWidgetItem *> groups = m_tree->findItems(group, Qt::MatchExactly);
+    const QString id = groups.isEmpty() ? QString() : m_tree->key(groups.front());
     const bool allowed =
         std::any_of(rights.cbegin(), rights.cend(), [&](const core::clsSSpecRight &r) {
             return !id.isEmpty() && r.ModuleID == QLatin1String("Doc") && r.RightID == id;

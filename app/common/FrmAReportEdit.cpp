@@ -28,10 +28,12 @@ frame::FormDeclaration reportEditor()
                    .loadsGridLayouts = true},
         .toolbarName = QStringLiteral("tlbReport"),
         .fields = {frame::field(QStringLiteral("txtname"), {}, QStringLiteral("名称"))
+                       .labelNamed(QStringLiteral("Label1"))
                        .read(frame::ReadAs::SpacesTrimmed)
                        .check(Check::required(QStringLiteral("名称不能为空，请输入")))
                        .at(0, 0),
                    frame::field(QStringLiteral("cboType"), {}, QStringLiteral("类别"))
+                       .labelNamed(QStringLiteral("Label2"))
                        .read(frame::ReadAs::SpacesTrimmed)
                        .as(frame::FieldKind::List)
                        .check(Check::required(QStringLiteral("类型不能为空，请输入")))
@@ -179,7 +181,10 @@ void FrmAReportEdit::NullClick()
 
 void FrmAReportEdit::DeleteClick()
 {
+    // A delete reached while adding or modifying (an activation offers it there) ends in
+    // browsing, the list usable again, whatever becomes of the delete itself.
     setMode(frame::WindowMode::Viewing);
+    m_list->setEnabled(true);
     const QString name = txtname->text();
     if (frame::spacesTrimmed(name).isEmpty()) {
         say(QStringLiteral("请选择需要删除的记录"));

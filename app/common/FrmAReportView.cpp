@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -49,8 +50,14 @@ FrmAReportView::FrmAReportView(QWidget *parent)
       m_exit(new QPushButton(QStringLiteral("取消"), m_panel)),
       m_query(new QPushButton(QStringLiteral("查询"), this)),
       m_results(new frame::StatementGrid(*new qe::widgets::Grid(this),
-                                         frame::StatementGrid::Columns::FromResult, this))
+                                         frame::StatementGrid::Columns::FromResult, this)),
+      m_txtSql(new QPlainTextEdit(this))
 {
+    m_txtSql->setObjectName(QStringLiteral("txtSql"));
+    m_txtSql->setTabChangesFocus(true);
+    m_txtSql->setGeometry(px(120), px(120), px(495), px(375));
+    m_txtSql->lower(); // behind the grid
+    m_designColumns = spdsql().maxCols();
     spdsql().setObjectName(QStringLiteral("spdsql"));
     spdsql().setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
     spdsql().move(0, 0);
@@ -73,6 +80,11 @@ FrmAReportView::FrmAReportView(QWidget *parent)
 qe::widgets::Grid &FrmAReportView::spdsql() const
 {
     return m_results->grid();
+}
+
+QString FrmAReportView::workingSql() const
+{
+    return m_txtSql->toPlainText();
 }
 
 void FrmAReportView::setStrSql(const QString &name)
@@ -100,15 +112,17 @@ void FrmAReportView::loadReport()
     m_run->setGeometry(px(480), px(240), px(1215), px(315));
     m_exit->setGeometry(px(2400), px(240), px(1215), px(315));
 
-    m_sql.clear();
+    QString sql;
+    m_txtSql->clear();
     qe::db::Cursor row = qe::db::Connection::ofThread().exec(
         {QStringLiteral("select f_SqlText from t_sqlreport where f_Name = ?"), {m_name}});
     if (row.next())
-        m_sql = row.value(0).toString();
+        sql = row.value(0).toString();
     static const QRegularExpression user(QStringLiteral("\\[\\?USERID\\]"),
                                          QRegularExpression::CaseInsensitiveOption);
-    m_sql.replace(user, shell::Session::current().userId);
-    if (m_sql.contains(parameterStart) || m_sql.isEmpty()) {
+    sql.replace(user, shell::Session::current().userId);
+    m_txtSql->setPlainText(sql);
+    if (sql.contains(parameterStart) || sql.isEmpty()) {
         m_panel->show();
         m_panel->raise();
         BuildParameterFields();
@@ -127,15 +141,16 @@ bool FrmAReportView::FindControl(const QString &dataField) const
 
 void FrmAReportView::BuildParameterFields()
 {
+    const QString sql = workingSql();
     for (qsizetype from = 0;;) {
-        const qsizetype start = m_sql.indexOf(parameterStart, from);
+        const qsizetype start = sql.indexOf(parameterStart, from);
         if (start < 0)
             return;
-        const qsizetype end = m_sql.indexOf(QLatin1Char(']'), start + 2);
+        const qsizetype end = sql.indexOf(QLatin1Char(']'), start + 2);
         if (end < 0)
             throw qe::ui::StepFailed(
-                QStringLiteral("报表参数“%1”缺少结束的“]”").arg(m_sql.mid(start)));
-        const QString marker = m_sql.mid(start, end - start + 1);
+                QStringLiteral("报表参数“%1”缺少结束的“]”").arg(sql.mid(start)));
+        const QString marker = sql.mid(start, end - start + 1);
         if (!FindControl(marker)) {
             const int i = int(m_fields.size());
             auto *label = new QLabel(marker.mid(2, marker.size() - 3), m_panel);
@@ -158,24 +173,27 @@ void FrmAReportView::BuildParameterFields()
 
 void FrmAReportView::THControl()
 {
+    QString sql = workingSql();
     for (QLineEdit *field : std::as_const(m_fields)) {
         const QString marker = field->property("DataField").toString();
         const QString value = asData(field->text());
-        for (qsizetype at = m_sql.indexOf(marker); at >= 0; at = m_sql.indexOf(marker, at)) {
+        for (qsizetype at = sql.indexOf(marker); at >= 0; at = sql.indexOf(marker, at)) {
             // Inside a quoted string of the SQL the value goes in as it is; elsewhere quoted.
-            const bool quoted = QStringView(m_sql).left(at).count(QLatin1Char('\'')) % 2 == 1;
+            const bool quoted = QStringView(sql).left(at).count(QLatin1Char('\'')) % 2 == 1;
             const QString data = quoted ? value : QLatin1Char('\'') + value + QLatin1Char('\'');
-            m_sql.replace(at, marker.size(), data);
+            sql.replace(at, marker.size(), data);
             at += data.size();
         }
     }
+    m_txtSql->setPlainText(sql);
 }
 
 void FrmAReportView::RunReport()
 {
-    if (m_sql.trimmed().isEmpty())
+    const QString sql = workingSql();
+    if (sql.trimmed().isEmpty())
         return;
-    m_results->run({m_sql, {}});
+    m_results->run({sql, {}});
 }
 
 void FrmAReportView::cmdok_Click()
@@ -190,6 +208,11 @@ void FrmAReportView::cmdquery_Click()
     // As the runner closed and loaded again for its report: the definition read anew, the
     // sort ascending first, the report's name as caption, at the top beside the navigator.
     m_results->resetSortOrder();
+    // The grid as the window is made: a report that finds no rows leaves no heading of an
+    // earlier run.
+    spdsql().setMaxRows(0);
+    spdsql().setMaxCols(0);
+    spdsql().setMaxCols(m_designColumns);
     setWindowTitle(m_name);
     if (shell::MDIMain *main = shell::MDIMain::current())
         if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))

@@ -4,6 +4,7 @@
 
 class QFrame;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace frame {
@@ -27,8 +28,9 @@ public:
     const QString &StrSql() const { return m_name; }
     void setStrSql(const QString &name);
 
-    // The working SQL text: the report's SQL with the user and, after "执行", the values in.
-    const QString &workingSql() const { return m_sql; }
+    // The working SQL text, held in the box txtSql behind the grid: the report's SQL with the
+    // user and, after "执行", the values in.
+    QString workingSql() const;
     // The parameter fields, in the order of their markers' first occurrence.
     QList<QLineEdit *> parameterFields() const { return m_fields; }
     QFrame &Picture1() const { return *m_panel; }
@@ -56,12 +58,14 @@ private:
     void RunReport();
 
     QString m_name;
-    QString m_sql;
     bool m_loaded = false;
     QFrame *m_panel;
     QPushButton *m_run, *m_exit, *m_query;
     QList<QLineEdit *> m_fields;
     frame::StatementGrid *m_results;
+    QPlainTextEdit *m_txtSql;
+    // The result grid's columns as the window is made, which "查询" starts from again.
+    int m_designColumns = 0;
 };
 
 } // namespace commonapp

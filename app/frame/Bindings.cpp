@@ -216,6 +216,11 @@ FieldBinding FieldBinding::followedBy(const QString &caption) const
     return changed(*this, [&](FieldBinding &f) { f.caption = caption; });
 }
 
+FieldBinding FieldBinding::labelNamed(const QString &name) const
+{
+    return changed(*this, [&](FieldBinding &f) { f.labelName = name; });
+}
+
 FieldBinding FieldBinding::asNumber() const
 {
     return changed(*this, [](FieldBinding &f) { f.number = true; });
@@ -322,6 +327,14 @@ void limitLength(QPlainTextEdit &lines, int most)
 
 namespace {
 
+// A field's label, named as its binding says.
+QLabel *fieldLabel(const FieldBinding &f, QWidget &parent)
+{
+    auto *label = new QLabel(f.label, &parent);
+    label->setObjectName(f.labelName);
+    return label;
+}
+
 // A field's widget of its kind.
 QWidget *makeField(const FieldBinding &f, QWidget &parent)
 {
@@ -401,7 +414,7 @@ void buildFields(QWidget &form, const QList<FieldBinding> &fields)
             QWidget *w = makeField(f, parent);
             w->setObjectName(f.name);
             if (!f.label.isEmpty() && f.kind != FieldKind::Tick)
-                row->addWidget(new QLabel(f.label, &parent));
+                row->addWidget(fieldLabel(f, parent));
             row->addWidget(w);
             continue;
         }
@@ -409,7 +422,7 @@ void buildFields(QWidget &form, const QList<FieldBinding> &fields)
         QWidget *w = makeField(f, parent);
         w->setObjectName(f.name);
         if (!f.label.isEmpty() && f.kind != FieldKind::Tick)
-            grid->addWidget(new QLabel(f.label, &parent), f.row, 2 * f.column);
+            grid->addWidget(fieldLabel(f, parent), f.row, 2 * f.column);
         if (f.caption.isEmpty()) {
             grid->addWidget(w, f.row, 2 * f.column + 1, 1, 2 * f.span - 1);
             continue;

@@ -154,6 +154,7 @@ struct FieldBinding {
     QList<Check> checks;
     int most = 0; // the characters it takes at most; 0: what the table's column takes
     QString label;
+    QString labelName; // the object name of its label; empty: the label goes unnamed
     FieldKind kind = FieldKind::Text;
     int row = 0;
     int column = 0;
@@ -187,6 +188,8 @@ struct FieldBinding {
     // A caption after the field in its cell, behind its label if it has one: a unit behind a
     // figure ("个月"), or the field's only caption ("月", "（天）").
     FieldBinding followedBy(const QString &caption) const;
+    // Its label is named so, as a window's design names it ("Label1").
+    FieldBinding labelNamed(const QString &name) const;
     // A list of the words of the codes the property stores, shown and read back through them.
     FieldBinding shownAs(const Words &words) const;
     // Its value is the number its text begins with (0 for none).

@@ -573,7 +573,9 @@ bool CaptureWindow::eventFilter(QObject *watched, QEvent *event)
     if (!m_scanning)
         trapped([this] { chkBC_Click(); });
     const QString code = m_txtBarCode->text().trimmed();
-    const bool endsScan = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab;
+    // Enter or Tab ends a code whatever the shift state: Shift+Tab arrives as a back-tab.
+    const bool endsScan = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab ||
+                          key == Qt::Key_Backtab;
     if (!endsScan)
         return false;
     if (code.isEmpty())

@@ -2,7 +2,8 @@
 
 #include "FunctionWindow.h"
 
-#include <QApplication>
+#include "platform/widgets/FocusLeaving.h"
+
 #include <QFocusEvent>
 
 namespace frame {
@@ -17,29 +18,6 @@ const QWidget *windowOf(const QWidget &widget)
     return widget.window();
 }
 
-// Whether a focus-out of the widget moves the focus to another control of its window.
-bool movesWithinWindow(const QWidget &widget, const QFocusEvent &event)
-{
-    switch (event.reason()) {
-    case Qt::PopupFocusReason:
-    case Qt::ActiveWindowFocusReason:
-    case Qt::MenuBarFocusReason:
-        return false;
-    default:
-        break;
-    }
-    // The focus is already where it goes when the widget hears that it lost it.
-    // Nowhere (the focus cleared by the program) or still the widget (a focus-out the program
-    // sends itself) counts as leaving; a part of the widget taking it (a box's own editor) does
-    // not.
-    const QWidget *to = QApplication::focusWidget();
-    if (!to || to == &widget)
-        return true;
-    if (widget.isAncestorOf(to))
-        return false;
-    return windowOf(*to) == windowOf(widget);
-}
-
 class LostFocusFilter : public QObject {
 public:
     LostFocusFilter(QWidget &widget, std::function<void()> handler)
@@ -52,7 +30,8 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::FocusOut &&
-            movesWithinWindow(m_widget, *static_cast<QFocusEvent *>(event)))
+            qe::widgets::focusMovesWithin(m_widget, *static_cast<QFocusEvent *>(event),
+                                           windowOf))
             FunctionWindow::trappedIn(m_widget, m_handler);
         return false;
     }

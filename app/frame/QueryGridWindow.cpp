@@ -35,6 +35,9 @@ constexpr int px(int twips)
     return twips / 12;
 }
 
+// The client area as designed, in those pixels: the statement box stands at its right edge.
+constexpr QSize designedTwips{12750, 5200};
+
 // The panel's rows lie this far apart; its controls are as high as these.
 constexpr int rowPitch = 360;
 constexpr int labelHeight = 255;
@@ -69,7 +72,8 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
                       .loadsGridLayouts = true,
                       .wheelToArrowKeys = true,
                       .runRight = declaration.runRight,
-                      .designSize = {12700, 5200}},
+                      // Given at 15 twips a pixel, as every window's design size is.
+                      .designSize = designedTwips * shell::TwipsPerPixel / 12},
                      parent),
       m_report(std::move(declaration)), m_grid(named(new Grid(this), "spdsql")),
       m_panel(named(new QFrame(this), "Picture1")),
@@ -114,6 +118,9 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     // The panel is filled in the window-background colour, as text boxes are.
     m_panel->setBackgroundRole(QPalette::Base);
     m_panel->setAutoFillBackground(true);
+    // The panel is a stop of its own in the declared tab orders, between its neighbours.
+    if (m_report.tabOrder != TabOrder::AsMade)
+        m_panel->setFocusPolicy(Qt::TabFocus);
     addRangeRow(0, m_report.dateCaption, m_dateFrom, m_dateTo);
     if (!m_report.headings.isEmpty()) {
         m_grid->setMaxCols(int(m_report.headings.size()));
@@ -180,6 +187,13 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     });
     handle(m_grid, &Grid::cellDoubleClicked,
            [this](int col, int row) { spdsql_DblClick(col, row); });
+    // The design's own names, all found first, so that one name may pass to another control.
+    QList<std::pair<QObject *, QString>> renamed;
+    for (auto it = m_report.controlNames.cbegin(); it != m_report.controlNames.cend(); ++it)
+        if (QObject *control = findChild<QObject *>(it.key()))
+            renamed.append({control, it.value()});
+    for (const auto &[control, name] : renamed)
+        control->setObjectName(name);
 }
 
 void QueryGridWindow::addRangeRow(int row, const QString &caption, QWidget *from, QWidget *to)
@@ -205,7 +219,7 @@ void QueryGridWindow::orderTabs(QWidget *exit)
     case TabOrder::AsMade:
         return;
     case TabOrder::StatementBoxFirst:
-        order << m_sqlBox;
+        order << m_sqlBox << m_panel;
         for (auto row = m_rangeBoxes.crbegin(); row != m_rangeBoxes.crend(); ++row)
             order << row->second << row->first;
         order << m_execute << exit;
@@ -214,7 +228,7 @@ void QueryGridWindow::orderTabs(QWidget *exit)
         order << m_dateTo << m_dateFrom << m_query;
         break;
     case TabOrder::QueryFirst:
-        order << m_query << exit << m_execute;
+        order << m_query << m_panel << exit << m_execute;
         for (const auto &[from, to] : std::as_const(m_rangeBoxes))
             order << from << to;
         order << m_dateTo << m_dateFrom << m_sqlBox;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "FunctionWindow.h"
 
 #include "platform/db/Statement.h"
@@ -157,6 +159,9 @@ struct QueryGridDeclaration {
     // The statement box stands over the grid at the window's top right, where it is seen once
     // the window is as wide as its design; otherwise it lies behind the grid.
     bool statementBoxShown = false;
+    // The names a window's design gives the frame's controls, by the frame's name ("txtRqS",
+    // "cmdquery", "Label5" ...); a control not named here keeps the frame's.
+    QHash<QString, QString> controlNames;
 };
 
 // The report query window: a criteria panel over a read-only result grid. "执行" composes the
@@ -172,6 +177,10 @@ class QueryGridWindow : public FunctionWindow {
 public:
     qe::widgets::Grid &grid() const { return *m_grid; }
     QFrame &panel() const { return *m_panel; }
+    // The date row's pickers and "查询", whatever the window's design names them.
+    qe::widgets::DateEdit &dateFrom() const { return *m_dateFrom; }
+    qe::widgets::DateEdit &dateTo() const { return *m_dateTo; }
+    QPushButton &queryButton() const { return *m_query; }
     // The statement of the last run, with its bound values; its text is in the statement box.
     const qe::db::Statement &statement() const { return m_statement; }
     // Whether a run's rows are still coming.

@@ -66,6 +66,7 @@ QString serialProperty(int col)
 QList<ColumnBinding> serialColumns(SerialDates dates, SerialLocks locks)
 {
     const bool designed = locks == SerialLocks::Designed;
+    const bool hidesDesigned = designed || locks == SerialLocks::KeysOnlyBaseHidden;
     // The leading columns that address a stored row stay locked in every design.
     const int keyColumns = locks == SerialLocks::SystemNumber ? 1 : LineNumCol;
     QList<ColumnBinding> columns;
@@ -73,7 +74,7 @@ QList<ColumnBinding> serialColumns(SerialDates dates, SerialLocks locks)
         ColumnBinding c =
             column(QString::fromLatin1(spec.property), QString::fromUtf8(spec.header), 9);
         c.design.locked = spec.locked && (designed || columns.size() < keyColumns);
-        c.design.hidden = spec.zeroWidth && designed;
+        c.design.hidden = spec.zeroWidth && hidesDesigned;
         columns.append(c);
     }
     // The serial grids show every date as it is stored, the empty date as 1899-12-30.

@@ -21,9 +21,11 @@ enum class SerialLocks {
     Designed, // the name and base-document columns locked, the direction and base number hidden
     KeysOnly, // only the system number and the line number locked (they address the stored
               // rows); every column shown: the rest is the grid's layout file's to decide
-    SystemNumber // only the system number locked (it addresses the serial master row): the
-                 // line number, the names and the base texts are typed in and stored as typed;
-                 // every column shown
+    SystemNumber, // only the system number locked (it addresses the serial master row): the
+                  // line number, the names and the base texts are typed in and stored as typed;
+                  // every column shown
+    KeysOnlyBaseHidden // only the system number and the line number locked, the direction and
+                       // base number hidden as designed: the names and base texts are typed in
 };
 // The columns as designed: the headers, the locks and hidden columns, the state a list of
 // "open" and "close", every date shown as stored (the empty date as 1899-12-30).

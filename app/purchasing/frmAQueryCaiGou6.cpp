@@ -47,7 +47,18 @@ frmAQueryCaiGou6::frmAQueryCaiGou6(QWidget *parent)
                      .executeLeft = 960,
                      .exitLeft = 2880,
                      .queryLeft = 120,
-                     .queryBottom = 500}},
+                     .queryBottom = 500},
+           // The design's names of the three rows' boxes, their "到" labels and "查询".
+           .controlNames = {{QStringLiteral("txtRqS"), QStringLiteral("StarDate")},
+                            {QStringLiteral("txtRqE"), QStringLiteral("enddate")},
+                            {QStringLiteral("txtGysS"), QStringLiteral("txtCustStat")},
+                            {QStringLiteral("txtGysE"), QStringLiteral("txtCustEnd")},
+                            {QStringLiteral("txtWlS"), QStringLiteral("txtEitemStat")},
+                            {QStringLiteral("txtWlE"), QStringLiteral("txteitemEnd")},
+                            {QStringLiteral("Label5"), QStringLiteral("Label4")},
+                            {QStringLiteral("Label6"), QStringLiteral("Label5")},
+                            {QStringLiteral("Label7"), QStringLiteral("Label6")},
+                            {QStringLiteral("cmdquery"), QStringLiteral("cmdcx")}}},
           parent)
 {
 }

@@ -6,11 +6,13 @@
 
 #include "platform/db/TypedText.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/widgets/FocusLeaving.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -106,7 +108,10 @@ frmAEditGrid::frmAEditGrid()
 
 bool frmAEditGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_column && event->type() == QEvent::FocusOut)
+    // The column is checked as the box is left for another control of the editor, not when
+    // the focus goes to a context menu or another window, or the editor closes.
+    if (watched == m_column && event->type() == QEvent::FocusOut &&
+        qe::widgets::focusMovesWithin(*m_column, *static_cast<QFocusEvent *>(event)))
         txtline_LostFocus();
     return QDialog::eventFilter(watched, event);
 }

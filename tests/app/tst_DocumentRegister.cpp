@@ -116,6 +116,20 @@ TEST_F(DocumentRegister, OpeningADocumentNeedsItsGroupsRightAndIsLogged)
     EXPECT_EQ(box("doccode").text(), QStringLiteral("1"));
 }
 
+// A search gates on the group of the document's type, also when a document listed before that
+// group in the tree bears the group's name.
+TEST_F(DocumentRegister, ASearchFindsTheGroupNotADocumentNamedLikeIt)
+{
+    execute(QStringLiteral("insert into T_SSpecRight values ('U1', 'Doc', 'D2')"));
+    execute(QStringLiteral("insert into t_docmanager (f_doccode, f_doctype, f_docname, f_doclog) "
+                           "values (1, '制度', '合同', ''), (2, '合同', '租约', '')"));
+    open();
+    window->findBox().setText(QStringLiteral("2"));
+    window->Command1Click();
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(box("docname").text(), QStringLiteral("租约"));
+}
+
 TEST_F(DocumentRegister, ADeleteTakesTheDocumentsAttachmentRowsAndLeavesItsFiles)
 {
     execute(QStringLiteral("insert into t_docmanager (f_doccode, f_doctype, f_docname) values "

@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -38,6 +39,7 @@
 
 #include <sodium.h>
 
+#include <functional>
 #include <system_error>
 
 using qe::test::ShellFixture;
@@ -493,6 +495,51 @@ TEST_F(HeaderEditor, EnterInABoxAppliesNothingAndKeepsTheEditorOpen)
         EXPECT_FALSE(button->isDefault() || button->autoDefault())
             << button->objectName().toStdString();
     editor.hide();
+}
+
+// The column box is checked as it is left for another control of the editor; the focus going
+// to a context menu or another window, or the editor closing with Esc, checks nothing.
+TEST_F(HeaderEditor, TheColumnIsCheckedOnlyAsTheBoxIsLeftForAnotherControl)
+{
+    auto *box = editor.findChild<QLineEdit *>(QStringLiteral("txtline"));
+    auto *next = editor.findChild<QLineEdit *>(QStringLiteral("txtxdms"));
+    const QStringList refused{QStringLiteral("你输入的数据错误，请输入1至4")};
+    const struct {
+        const char *what;
+        std::function<void()> leave;
+        bool checked;
+    } cases[] = {
+        {"Tab to the next control", [&] { QTest::keyClick(box, Qt::Key_Tab); }, true},
+        {"a click on another control", [&] { next->setFocus(Qt::MouseFocusReason); }, true},
+        {"a context menu",
+         [&] {
+             QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+             QApplication::sendEvent(box, &out);
+         },
+         false},
+        {"another window",
+         [&] {
+             QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+             QApplication::sendEvent(box, &out);
+         },
+         false},
+        {"Esc", [&] { QTest::keyClick(box, Qt::Key_Escape); }, false},
+    };
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    // Esc comes last: it closes the editor.
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setText(QStringLiteral("0"));
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(box->hasFocus());
+        messages.clear();
+        c.leave();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages.texts(), c.checked ? refused : QStringList{});
+    }
+    EXPECT_FALSE(editor.isVisible());
 }
 
 TEST_F(HeaderEditor, OpensOnlyOnTheHeaderOfAnEmptyGridForTheRight)

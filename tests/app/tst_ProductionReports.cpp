@@ -145,16 +145,18 @@ TEST_F(ProductionReports, TheNoticeHeadsItsColumnsByTheirNames)
 }
 
 // The statement box stands at the window's top right over the grid: a window as wide as its
-// design shows the last run's statement there.
+// design shows the last run's statement there, at its right edge.
 TEST_F(ProductionReports, AWindowAsWideAsItsDesignShowsTheStatementBox)
 {
     qe::test::ReportWindowDriver driver(reports[0].create, {reports[0].right});
     driver.setCriteria("2024-03-01", "2024-03-31");
     run(driver, reports[0]);
     frame::QueryGridWindow &window = driver.window();
-    window.resize(1100, 500);
+    window.resize(window.designedSize());
     auto *box = driver.control<QPlainTextEdit>("txtSql");
     ASSERT_NE(box, nullptr);
+    EXPECT_LE(box->geometry().right(), window.width());
+    EXPECT_GE(box->geometry().right(), window.width() - 10);
     QWidget *shown = window.childAt(box->geometry().center());
     EXPECT_TRUE(shown == box || box->isAncestorOf(shown))
         << (shown ? shown->metaObject()->className() : "nothing");

@@ -166,7 +166,7 @@ TEST_F(PurchReports, OverdueOrdersListOpenLinesInOrderWithWhatIsOwed)
     const std::pair<const char *, const char *> suppliers[] = {
         {"P2", ""}, {" P2", "2:1"}, {"   ", "1:1 1:10 2:1"}};
     for (const auto &[typed, rows] : suppliers) {
-        d.type("txtGysS", QString::fromLatin1(typed));
+        d.type("txtCustStat", QString::fromLatin1(typed));
         d.run();
         EXPECT_EQ(d.rowsAt({1, 6}, false), rows) << '"' << typed << '"';
     }
@@ -184,11 +184,17 @@ TEST_F(PurchReports, OverdueOrdersOpenOnTheWholeYearAndHeadEveryRun)
 {
     ReportWindowDriver d = open<purchapp::frmAQueryCaiGou6>();
     const int year = qe::test::scalar(QStringLiteral("select year(curdate())")).toInt();
-    EXPECT_EQ(d.control<qe::widgets::DateEdit>("txtRqS")->value().toDate(), QDate(year, 1, 1));
-    EXPECT_EQ(d.control<qe::widgets::DateEdit>("txtRqE")->value().toDate(), QDate(year, 12, 31));
+    EXPECT_EQ(d.control<qe::widgets::DateEdit>("StarDate")->value().toDate(), QDate(year, 1, 1));
+    EXPECT_EQ(d.control<qe::widgets::DateEdit>("enddate")->value().toDate(), QDate(year, 12, 31));
     EXPECT_EQ(d.control<QLabel>("Label1")->text(), QStringLiteral("预交日期"));
     EXPECT_EQ(d.control<QLabel>("Label3")->text(), QStringLiteral("物料编码"));
     EXPECT_EQ(d.control<QLineEdit>("txtCgyS"), nullptr) << "three rows";
+    // The controls carry the design's names: the rows' boxes, their "到" labels and "查询".
+    for (const char *box : {"txtCustStat", "txtCustEnd", "txtEitemStat", "txteitemEnd"})
+        EXPECT_NE(d.control<QLineEdit>(box), nullptr) << box;
+    for (const char *label : {"Label4", "Label5", "Label6"})
+        EXPECT_EQ(d.control<QLabel>(label)->text(), QStringLiteral("到")) << label;
+    EXPECT_EQ(d.control<QPushButton>("cmdcx")->text(), QStringLiteral("查询"));
 
     seedOpenLines();
     d.setDates("2024-01-01", "2024-12-31");

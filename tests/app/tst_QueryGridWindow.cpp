@@ -198,16 +198,17 @@ TEST_F(QueryGridWindowTest, TheDatePickersCannotBeEmptiedAndAlwaysBoundTheRun)
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
-// Tab goes through a report window in the order it declares.
+// Tab goes through a report window in the order it declares, the criteria panel a stop of its
+// own.
 TEST_F(QueryGridWindowTest, TabFollowsTheDeclaredOrder)
 {
     const std::pair<frame::TabOrder, QStringList> cases[] = {
         {frame::TabOrder::StatementBoxFirst,
-         {u"spdsql"_s, u"txtSql"_s, u"txtCgyE"_s, u"txtCgyS"_s, u"txtWlE"_s, u"txtWlS"_s,
+         {u"spdsql"_s, u"txtSql"_s, u"Picture1"_s, u"txtCgyE"_s, u"txtCgyS"_s, u"txtWlE"_s, u"txtWlS"_s,
           u"txtGysE"_s, u"txtGysS"_s, u"cmdok"_s, u"cmdexit"_s, u"txtRqE"_s, u"txtRqS"_s,
           u"cmdquery"_s}},
         {frame::TabOrder::QueryFirst,
-         {u"spdsql"_s, u"cmdquery"_s, u"cmdexit"_s, u"cmdok"_s, u"txtGysS"_s, u"txtGysE"_s,
+         {u"spdsql"_s, u"cmdquery"_s, u"Picture1"_s, u"cmdexit"_s, u"cmdok"_s, u"txtGysS"_s, u"txtGysE"_s,
           u"txtWlS"_s, u"txtWlE"_s, u"txtCgyS"_s, u"txtCgyE"_s, u"txtRqE"_s, u"txtRqS"_s,
           u"txtSql"_s}},
     };

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTest>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,6 +26,8 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using commonapp::FrmAReportEdit;
 using commonapp::FrmAReportView;
@@ -116,6 +119,27 @@ TEST_F(ReportRunner, QueryAgainRunsTheStoredReportAsANewRunnerDoes)
     v.results().sortByColumn(1);
     EXPECT_EQ(shown().mid(1),
               (QStringList{QStringLiteral("D1"), QStringLiteral("D3"), QStringLiteral("")}));
+}
+
+// "查询" starts from the grid as a runner is made: a run that then finds no rows leaves no
+// column or heading of the run before. The working text stands in the box txtSql.
+TEST_F(ReportRunner, QueryAgainLeavesNoHeadingsOfTheRunBefore)
+{
+    store(QStringLiteral("部门"), QStringLiteral("select F_DepartmentID from T_SDepartment order by 1"));
+    FrmAReportView &v = open(QStringLiteral("部门"));
+    const int madeWith = FrmAReportView().spdsql().maxCols();
+    ASSERT_EQ(shown().size(), 5);
+    auto *box = v.findChild<QPlainTextEdit *>(QStringLiteral("txtSql"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->toPlainText(), v.workingSql());
+    execute(QStringLiteral("update t_sqlreport set f_SqlText = 'select F_DepartmentID from "
+                           "T_SDepartment where 1 = 0'"));
+    v.findChild<QPushButton *>(QStringLiteral("cmdquery"))->click();
+    shown();
+    EXPECT_EQ(v.spdsql().maxRows(), 0);
+    EXPECT_EQ(v.spdsql().maxCols(), madeWith);
+    EXPECT_EQ(box->toPlainText(),
+              QStringLiteral("select F_DepartmentID from T_SDepartment where 1 = 0"));
 }
 
 TEST_F(ReportRunner, EachMarkerAsksOnceAndItsValueGoesInAsData)
@@ -231,6 +255,12 @@ protected:
 TEST_F(ReportEditor, AnAddedReportIsStoredTrimmedOfSpacesAndListed)
 {
     open();
+    // The name and type fields' captions are the design's labels.
+    for (const auto &[name, text] : {std::pair("Label1", "名称"), std::pair("Label2", "类别")}) {
+        const auto *label = window->findChild<QLabel *>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->text(), QString::fromUtf8(text)) << name;
+    }
     EXPECT_EQ(type().count(), 2);
     EXPECT_EQ(usable(), QStringLiteral("A"));
     add(QStringLiteral("  月报 "), 1, QStringLiteral("\nselect 1  "));
@@ -336,6 +366,36 @@ TEST_F(ReportEditor, AModifyKeepsTheNameAndADeleteAsksFirst)
     click(Command::Delete);
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_sqlreport")).toInt(), 0);
     EXPECT_EQ(usable(), QStringLiteral("A"));
+}
+
+// A delete that an activation offers while adding or modifying ends in browsing with the list
+// usable again, whether it finds no name, is cancelled or deletes.
+TEST_F(ReportEditor, ADeleteWhileAddingOrModifyingLeavesTheListUsable)
+{
+    open();
+    add(QStringLiteral("月报"), 0, QStringLiteral("select 1"));
+    const struct {
+        const char *what;
+        Command mode;
+        std::optional<qe::ui::Answer> answer; // none: no question asked
+        int reports;                          // stored afterwards
+    } cases[] = {{"adding, no name", Command::Add, std::nullopt, 1},
+                 {"modifying, cancelled", Command::Update, qe::ui::Answer::Cancel, 1},
+                 {"modifying, deleted", Command::Update, qe::ui::Answer::Ok, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Q_EMIT window->SpdReport().cellClicked(1, 1);
+        click(c.mode);
+        ASSERT_FALSE(window->SpdReport().isEnabled());
+        window->activate();
+        if (c.answer)
+            messages.answerNext(*c.answer);
+        click(Command::Delete);
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        EXPECT_TRUE(window->SpdReport().isEnabled());
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_sqlreport")).toInt(),
+                  c.reports);
+    }
 }
 
 // The template register as its user works it, with every right of its code.

@@ -628,6 +628,37 @@ TEST_F(ProductionCapture, TheProductGridAloneHidesItsLastPropertyColumn)
     }
 }
 
+// Only the system number and the line number are locked in both grids: the names, the base
+// texts and every other column are overtyped, a component's names stored as typed.
+TEST_F(ProductionCapture, BothGridsLockOnlyTheSystemAndLineNumbers)
+{
+    for (const char *code : {"P-001", "C-001"})
+        scan(QString::fromUtf8(code));
+    window->chkBC_Click();
+    for (qe::widgets::Grid *grid : {&window->upperGrid(), &window->lowerGrid()}) {
+        QList<int> locked;
+        for (int col = 1; col <= 39; ++col)
+            if (grid->isCellLocked(1, col))
+                locked.append(col);
+        EXPECT_EQ(locked, (QList<int>{1, 2})) << grid->objectName().toStdString();
+    }
+    auto &g = window->lowerGrid();
+    const struct {
+        int col;
+        const char *column, *typed;
+    } cases[] = {{8, "F_ItemName", "面板A"}, {9, "F_ItemType", "外购"},
+                 {11, "F_WhsName", "一号库"}, {14, "F_CardName", "S_甲"}};
+    for (const auto &c : cases) {
+        qe::test::typeIntoCell(g, 1, c.col, QString::fromUtf8(c.typed));
+        for (const char *table : {"t_BcMo2", "t_Bcitm1"})
+            EXPECT_EQ(rows(qPrintable(QStringLiteral("select %1 from %2 where F_SysSerial = 601")
+                                          .arg(QLatin1StringView(c.column),
+                                               QLatin1StringView(table)))),
+                      QString::fromUtf8(c.typed))
+                << table << " " << c.column;
+    }
+}
+
 // A scan is judged against the item code of the current product row, which becomes the
 // product grid's current cell; a message shown while scanning locks everything else is drawn
 // enabled, in its own colour.

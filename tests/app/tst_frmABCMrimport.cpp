@@ -153,6 +153,20 @@ TEST_F(RepairCapture, AScannedProductBecomesALineWithItsQcDefectsAndComponents)
     EXPECT_EQ(window->replacementGrid().maxRows(), 2);
 }
 
+// A replacement line takes its old part as the product's component list holds it, blanks
+// around its texts included.
+TEST_F(RepairCapture, AReplacementLineTakesItsOldPartAsTheComponentListHoldsIt)
+{
+    qe::test::execute(QStringLiteral("update t_Bcitm1 set F_Batchnum = ' L1 ', F_IntrSerial = "
+                                     "' S-601', F_BatchId = 'B1 ', F_SuppSerial = ' M1', "
+                                     "F_ItemCode = 'C1 ' where F_LineNum = 1"));
+    scan(QStringLiteral("P-001"));
+    EXPECT_EQ(rows(QStringLiteral("select concat('[', concat_ws(']|[', F_Batchnum, F_IntrSerial, "
+                                  "F_BatchId, F_SuppSerial, F_ItemCode), ']') from t_BcMr3 "
+                                  "where F_LineNum = 1")),
+              QStringLiteral("[ L1 ]|[ S-601]|[B1 ]|[ M1]|[C1 ]"));
+}
+
 // Both panes are emptied before they are filled, and each tells its own failure: a serial
 // line beyond the 16-bit line numbers shows neither pane of the line shown before, the defect
 // pane failing leaves the replacement pane to be emptied all the same, and the click still

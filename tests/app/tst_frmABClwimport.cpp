@@ -230,7 +230,8 @@ TEST_F(Pairing, ASerialWhoseMasterRowWentIsStoredAgainUnderItsOwnNumber)
 
 // An outside line filed while it waits is completed by a scan that the outside lines know as
 // well: the line stays one line and is stored whole. The same outside barcode scanned again is
-// not refused as listed: its line pairs with the serial the first made.
+// not refused as listed; with its one field it is a complete line at once, filed as found
+// without a system number and with no serial made for it.
 TEST_F(Pairing, OutsideBarcodesFoundAgainCompleteOrPairTheirLines)
 {
     window->outsideSource().setChecked(true);
@@ -243,7 +244,9 @@ TEST_F(Pairing, OutsideBarcodesFoundAgainCompleteOrPairTheirLines)
     scanAll({{"G-1", ""}});
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(window->upperGrid().maxRows(), 2);
-    EXPECT_EQ(rows(Lines), QStringLiteral("1|505|G-1|X-1|GL|1|0,2|505|G-1|X-1|GL|1|0"));
+    EXPECT_EQ(rows(Lines), QStringLiteral("1|505|G-1|X-1|GL|1|0,2|0|G-1|X-1|GL|1|0"));
+    EXPECT_EQ(window->upperGrid().text(2, 1), QString());
+    EXPECT_EQ(rows("select count(*) from t_bcprint"), QStringLiteral("3"));
 }
 
 // A found barcode written over a line filed already stands at the top left of the serial grid,

@@ -57,12 +57,12 @@ public:
     // "" stands for the widest period the tests' rows fall in: from 1900-01-01, to 2099-12-31.
     void setDates(const char *from, const char *to = nullptr)
     {
-        for (auto [box, text, widest] : {std::tuple("txtRqS", from, QDate(1900, 1, 1)),
-                                         std::tuple("txtRqE", to, QDate(2099, 12, 31))})
+        for (auto [box, text, widest] :
+             {std::tuple(&m_window->dateFrom(), from, QDate(1900, 1, 1)),
+              std::tuple(&m_window->dateTo(), to, QDate(2099, 12, 31))})
             if (text) {
                 const QDate date = QDate::fromString(QString::fromLatin1(text), u"yyyy-MM-dd");
-                control<widgets::DateEdit>(box)->setValue(
-                    OleDate::fromDate(date.isValid() ? date : widest));
+                box->setValue(OleDate::fromDate(date.isValid() ? date : widest));
             }
     }
     // Empties every criteria box and unticks every check box of the panel.
@@ -94,7 +94,7 @@ public:
         QTest::mouseClick(control<QPushButton>("cmdok"), Qt::LeftButton);
         waitForRun(*m_window);
     }
-    void query() { QTest::mouseClick(control<QPushButton>("cmdquery"), Qt::LeftButton); }
+    void query() { QTest::mouseClick(&m_window->queryButton(), Qt::LeftButton); }
 
     // The grid's header texts, without the blank a statement's heading ends in.
     QStringList headers() const

@@ -1,0 +1,190 @@
+#include "tests/support/ShellFixture.h"
+
+#include "app/capture/CaptureWindows.h"
+#include "app/frame/CaptureWindow.h"
+#include "app/shell/WindowRegistry.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A capture window by its name, with its right code and the tables of its document headers,
+// its serial lines and the lines filed under them.
+struct Capture {
+    const char *window;
+    const char *right;
+    const char *headers;
+    const char *lines;
+    const char *lower;
+};
+
+constexpr Capture ProductionCaptures[] = {
+    {"frmABCMOimport", "Aap065", "t_BcMo", "t_BcMo1", "t_BcMo2"},
+    {"frmABcOitm", "Aap070", "t_BcMoBK", "t_BcOitm", "t_Bcitm1"},
+};
+constexpr Capture QcCaptures[] = {
+    {"frmABCQcimport", "Aap066", "t_BcQc", "t_BcQc1", "t_BcQc2"},
+    {"frmABCQcUpdate", "Aap069", "t_BcQcU", "t_BcQcU1", "t_BcQcU2"},
+    {"frmABCMrimport", "Aap067", "t_BcMr", "t_BcMr1", "t_BcMr2"},
+    {"frmABClwimport", "Aap064", "t_Bclw", "t_Bclw1", "t_Bclw2"},
+    {"frmABCYsImport", "Aap062", "t_bcys", "t_bcys1", "t_bcys2"},
+    {"frmABCYsWimport", "Aap063", "t_Bcwl", "t_bcwl1", "t_bcwl2"},
+    {"FrmABCOQC", "Aap071", "t_BcOqc", "t_BcOqc1", "t_BcOqc2"},
+};
+
+const QString Document = u"20240315001"_s;
+
+class CaptureWindowFrame : public qe::test::ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        captureapp::registerWindows(shell::WindowRegistry::instance());
+        logInAsAdministrator();
+    }
+    static QList<Capture> everyCapture()
+    {
+        QList<Capture> all(std::begin(ProductionCaptures), std::end(ProductionCaptures));
+        all.append(QList<Capture>(std::begin(QcCaptures), std::end(QcCaptures)));
+        return all;
+    }
+    // The window's tables emptied but for one document, which the user sees in the tree.
+    static void fileDocument(const Capture &c)
+    {
+        qe::test::clearTables({c.headers, c.lines, c.lower, "t_bcprint", "T_EItem"});
+        qe::test::execute(u"insert into %1 (F_Bco, F_UserId) values (%2, 'admin')"_s.arg(
+            QString::fromLatin1(c.headers), Document));
+        qe::test::execute(u"update T_SRight set F_ApprovedRight = 1 where F_UserID = 'admin' "
+                          "and F_ModuleID = '%1'"_s.arg(QString::fromLatin1(c.right)));
+    }
+    // The window opened on the document of its tree.
+    frame::CaptureWindow *openDocument(const Capture &c)
+    {
+        auto *window = open<frame::CaptureWindow>(QString::fromLatin1(c.window));
+        if (!window)
+            return nullptr;
+        for (QTreeWidgetItemIterator it(&window->tree()); *it; ++it)
+            if ((*it)->text(0) == Document)
+                Q_EMIT window->tree().itemClicked(*it, 0);
+        EXPECT_EQ(window->documentNumber().text(), Document);
+        return window;
+    }
+    static void close(const Capture &c)
+    {
+        EXPECT_TRUE(shell::WindowRegistry::instance().close(QString::fromLatin1(c.window)));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static QString rows(const QString &sql) { return qe::test::scalar(sql).toString(); }
+};
+
+// Enter or Tab ends a code whatever the shift state, so Shift+Tab ends it as Tab does in every
+// capture window: the code leaves the scan box for the window to handle.
+TEST_F(CaptureWindowFrame, ShiftTabEndsACodeInEveryCaptureWindow)
+{
+    for (const Capture &c : everyCapture()) {
+        SCOPED_TRACE(c.window);
+        auto *window = open<frame::CaptureWindow>(QString::fromLatin1(c.window));
+        ASSERT_NE(window, nullptr);
+        window->scanBox().setFocus();
+        window->scanBox().setText(u"NOPE"_s);
+        QTest::keyClick(&window->scanBox(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(window->scanBox().text(), QString());
+        close(c);
+    }
+}
+
+// A stored defect corrected in the defect grid is written from its row alone, so the free
+// texts the grid does not show are stored empty; the repair capture keeps the ones copied
+// from QC, its repair type being a column of its grid.
+TEST_F(CaptureWindowFrame, ACorrectedDefectIsWrittenFromItsRow)
+{
+    for (const Capture &c : QcCaptures) {
+        SCOPED_TRACE(c.window);
+        const bool keeps = QByteArrayView(c.window) == "frmABCMrimport";
+        fileDocument(c);
+        qe::test::execute(u"insert into %1 (F_Bco, F_No, F_SysSerial) values (%2, 1, 501)"_s.arg(
+            QString::fromLatin1(c.lines), Document));
+        qe::test::execute(u"insert into t_bcprint (F_SysSerial, F_LineNum) values (501, 0)"_s);
+        qe::test::execute(u"insert into %1 (F_Bco, F_No, F_Csxh, F_Bldm, F_Blxx, F_RowFree1, "
+                          "F_RowFree2, F_RowFree3, F_RowFree4, F_RowFree5) values "
+                          "(%2, 1, 1, 'B01', '划伤', 'f1', 'f2', 'f3', 'f4', 'f5')"_s.arg(
+                              QString::fromLatin1(c.lower), Document));
+        frame::CaptureWindow *window = openDocument(c);
+        ASSERT_NE(window, nullptr);
+        qe::widgets::Grid &defects = window->lowerGrid();
+        ASSERT_GE(defects.maxRows(), 1);
+        int remark = 0;
+        for (int col = 1; col <= defects.maxCols(); ++col)
+            if (defects.column(col).header == u"备注"_s)
+                remark = col;
+        ASSERT_NE(remark, 0);
+        qe::test::typeIntoCell(defects, 1, remark, u"返工"_s);
+        EXPECT_EQ(rows(u"select concat_ws('|', F_Remark, F_RowFree1, F_RowFree2, F_RowFree3, "
+                       "F_RowFree4, F_RowFree5) from %1"_s.arg(QString::fromLatin1(c.lower))),
+                  keeps ? u"返工|f1|f2|f3|f4|f5"_s : u"返工|||||"_s);
+        close(c);
+    }
+}
+
+// A code refused on a serial row brings the serial master's row back, its line number and
+// base document included, and the line is stored so (its base number and line stay its own);
+// the production capture keeps a product line's number and base document, by which its
+// components are filed. For a serial the master lacks, only the refused cell goes back to what
+// the line stores: no cell is emptied and nothing is stored.
+TEST_F(CaptureWindowFrame, ARefusedCodeBringsTheSerialMastersRowBack)
+{
+    for (const Capture &c : everyCapture()) {
+        SCOPED_TRACE(c.window);
+        const bool keepsFiling = QByteArrayView(c.window) == "frmABCMOimport";
+        fileDocument(c);
+        qe::test::execute(u"insert into %1 (F_Bco, F_No, F_SysSerial, F_LineNum, F_ItemCode, "
+                          "F_ItemName, F_BaseType, F_BaseEntry, F_BaseNum, F_BaseLinNum) values "
+                          "(%2, 1, 501, 7, 'FG1', '屏', 'LT', 'LE', 'LN', 3), "
+                          "(%2, 2, 509, 7, 'FG1', '屏', 'LT', 'LE', 'LN', 3)"_s.arg(
+                              QString::fromLatin1(c.lines), Document));
+        qe::test::execute(u"insert into t_bcprint (F_SysSerial, F_LineNum, F_ItemCode, "
+                          "F_ItemName, F_Status, F_BaseType, F_BaseEntry, F_BaseNum, "
+                          "F_BaseLinNum) values (501, 0, 'FG1', '屏', 1, 'MT', 'ME', 'MN', 9)"_s);
+        frame::CaptureWindow *window = openDocument(c);
+        ASSERT_NE(window, nullptr);
+        qe::widgets::Grid &g = window->upperGrid();
+        ASSERT_EQ(g.maxRows(), 2);
+        const auto shown = [&](int row) {
+            QStringList cells;
+            for (int col : {2, 7, 8, 26, 27, 28, 29})
+                cells << g.text(row, col);
+            return cells.join(u'|');
+        };
+        const auto stored = [&](int no) {
+            return rows(u"select concat_ws('|', F_LineNum, F_ItemCode, F_ItemName, F_BaseType, "
+                        "F_BaseEntry, F_BaseNum, F_BaseLinNum) from %1 where F_No = %2"_s
+                            .arg(QString::fromLatin1(c.lines))
+                            .arg(no));
+        };
+        for (int row : {1, 2}) {
+            SCOPED_TRACE(row == 1 ? "serial in the master" : "serial the master lacks");
+            messages.clear();
+            qe::test::typeIntoCell(g, row, 7, u"NOITEM"_s);
+            EXPECT_EQ(messages.texts().value(0), u"物料编码错误，请重新输入"_s);
+            if (row == 2 || keepsFiling) {
+                EXPECT_EQ(shown(row), u"7|FG1|屏|LT|LE|LN|3"_s);
+                EXPECT_EQ(stored(row), u"7|FG1|屏|LT|LE|LN|3"_s);
+            } else {
+                EXPECT_EQ(shown(row), u"0|FG1|屏|MT|ME|MN|9"_s);
+                EXPECT_EQ(stored(row), u"0|FG1|屏|MT|ME|LN|3"_s);
+            }
+        }
+        close(c);
+    }
+}
+
+} // namespace
