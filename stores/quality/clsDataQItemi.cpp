@@ -52,13 +52,15 @@ Trap deleteTrap()
 }
 
 // The note date as the locate query shows it: the date, with the time when it is not
-// midnight; the empty date, like a missing one, reads as a bare time.
+// midnight; a time on the empty date's day shows alone, so the empty date, like a missing one,
+// reads as a bare time.
 QString noteDateText(const Row &row)
 {
-    const qe::OleDate date = row.date(u"F_ChkItemIDate");
-    if (row.isNull(u"F_ChkItemIDate") || date.isZero())
+    if (row.isNull(u"F_ChkItemIDate"))
         return QStringLiteral("0:00:00");
-    const QDateTime at = date.toDateTime();
+    const QDateTime at = row.date(u"F_ChkItemIDate").toDateTime();
+    if (at.date() == QDate(1899, 12, 30))
+        return at.time().toString(QStringLiteral("H:mm:ss"));
     QString text = at.date().toString(QStringLiteral("yyyy-MM-dd"));
     if (at.time() != QTime(0, 0))
         text += at.time().toString(QStringLiteral(" H:mm:ss"));

@@ -201,6 +201,29 @@ TEST_F(InspectionLines, PendingLineQueriesSeeOnlyOpenLinesOfTheSupplier)
     EXPECT_EQ(lines.QureyBetweenValue(picked, between), 0);
 }
 
+// The locate query shows a note's date with its time when that is not midnight, and a time
+// on the empty date's day alone, the empty date as "0:00:00".
+TEST_F(InspectionLines, TheLocatedNotesDateShowsItsTimeOnlyWhenItHasOne)
+{
+    add(line(1, u"1"_s, 60, 58, 2, u"A"_s));
+    const struct {
+        const char *stored, *shown;
+    } cases[] = {{"2026-03-05 00:00:00", "2026-03-05"},
+                 {"2026-03-05 14:30:05", "2026-03-05 14:30:05"},
+                 {"1899-12-30 10:20:30", "10:20:30"},
+                 {"1899-12-30 00:00:00", "0:00:00"}};
+    for (const auto &c : cases) {
+        execute(u"update T_QItemh set F_ChkItemIDate = '%1' where F_ChkItemINo = 1"_s.arg(
+            QString::fromLatin1(c.stored)));
+        qualitystore::QItemiLocateFilter locate;
+        locate.QType = 3;
+        QList<clsQItemi> located;
+        ASSERT_EQ(lines.QueryLocationWaitNo(locate, located), 1) << c.stored;
+        ASSERT_EQ(located.size(), 1) << c.stored;
+        EXPECT_EQ(located[0].Remark, QString::fromLatin1(c.shown)) << c.stored;
+    }
+}
+
 TEST_F(InspectionLines, LineLookupsFilterWithBoundValues)
 {
     add(line(1, u"1"_s, 60, 58, 2, u"A"_s));
