@@ -152,6 +152,11 @@ ColumnBinding ColumnBinding::noDateReadsEmpty() const
     return changed(*this, [](ColumnBinding &c) { c.noDate = NoDate::Empty; });
 }
 
+ColumnBinding ColumnBinding::dateAtReading() const
+{
+    return changed(*this, [](ColumnBinding &c) { c.noDate = NoDate::Always; });
+}
+
 ColumnBinding ColumnBinding::shownAs(const Words &words) const
 {
     QStringList items;
@@ -668,13 +673,16 @@ std::optional<QDate> shownDayOf(const QString &text)
 
 namespace {
 
-// The date a text gives a date property: none for an empty text; the program's own forms with
-// their time of day, else the day as the workstation writes a short date; a text that is no
-// date stops the step with the type-mismatch message, or gives none where the binding says so.
+// The date a text gives a date property: none for an empty text (unless the binding wants a
+// date always); the program's own forms with their time of day, else the day as the
+// workstation writes a short date; a text that is no date stops the step with the
+// type-mismatch message, or gives none where the binding says so.
 qe::OleDate dateOf(const QString &text, NoDate noDate)
 {
     const QString trimmed = text.trimmed();
     qe::OleDate date;
+    if (trimmed.isEmpty() && noDate == NoDate::Always)
+        refuseUnlessTaken(qe::DispatchError::TypeMismatch);
     if (trimmed.isEmpty() || qe::OleDate::fromText(trimmed, &date))
         return date;
     if (const std::optional<QDate> day = dateValue(trimmed))

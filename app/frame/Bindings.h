@@ -36,7 +36,8 @@ enum class ReadAs {
 // What a text that is no date (a month 13, letters) gives a date property when it is read back.
 enum class NoDate {
     Refused, // the step stops with the type-mismatch message
-    Empty    // the empty date, as for an empty text
+    Empty,   // the empty date, as for an empty text
+    Always   // refused, and so is an empty text or one of blanks: the value must be a date
 };
 
 // The codes a column stores shown as words, each code with its word in the order a list cell
@@ -114,6 +115,9 @@ struct ColumnBinding {
     ColumnBinding shortDateShown() const;
     // A text that is no date reads back as the empty date rather than stopping the step.
     ColumnBinding noDateReadsEmpty() const;
+    // A text cell that takes any text while it is typed, and whose reading back stops the step
+    // with the type-mismatch message unless it holds a date, also when it is empty or blank.
+    ColumnBinding dateAtReading() const;
 };
 ColumnBinding column(const QString &property, const QString &header, double width);
 
