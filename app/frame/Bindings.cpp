@@ -3,6 +3,7 @@
 #include "Changed.h"
 #include "FunctionWindow.h"
 #include "NumericText.h"
+#include "ValueLabel.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/runtime/Record.h"
@@ -386,6 +387,13 @@ QWidget *makeField(const FieldBinding &f, QWidget &parent)
     case FieldKind::Date:
         w = new qe::widgets::DateEdit(&parent);
         break;
+    case FieldKind::Label: {
+        QLabel *label = valueLabel(f.name, &parent);
+        // A value shows as the text it is, whatever marks it holds.
+        label->setTextFormat(Qt::PlainText);
+        w = label;
+        break;
+    }
     }
     return w;
 }
@@ -565,6 +573,8 @@ QString fieldText(const QWidget &field)
     }
     if (auto *date = qobject_cast<const qe::widgets::DateEdit *>(&field))
         return date->isEmpty() ? QString() : date->value().toText();
+    if (auto *label = qobject_cast<const QLabel *>(&field))
+        return label->text();
     return {};
 }
 
@@ -608,6 +618,8 @@ void setFieldText(QWidget &field, const QString &text)
     } else if (auto *date = qobject_cast<qe::widgets::DateEdit *>(&field)) {
         qe::OleDate value;
         date->setValue(qe::OleDate::fromText(text, &value) ? value : qe::OleDate());
+    } else if (auto *label = qobject_cast<QLabel *>(&field)) {
+        label->setText(text);
     }
 }
 

@@ -130,7 +130,9 @@ enum class FieldKind {
     EditableList, // a list that also takes typed text
     Lines,        // a text of several lines
     Tick,         // a check box, its label its text ("1" ticked)
-    Date          // a date field
+    Date,         // a date field
+    Label         // a value the window fills and no one types (valueLabel): emptying or
+                  // locking the form's boxes passes it by
 };
 
 // What a list shows for a stored text that none of its entries holds. Kept and FirstEntry
@@ -253,7 +255,7 @@ void buildFields(QWidget &form, const QList<FieldBinding> &fields);
 
 // The text of a field as the binding reads it: a text box's or list's text (a code list's code,
 // "" with no entry chosen, the stored text a list does not hold while no entry was chosen), a
-// check box's "1" or "0", a date field's yyyy-MM-dd ("" for no date).
+// check box's "1" or "0", a date field's yyyy-MM-dd ("" for no date), a label's caption.
 QString fieldText(const QWidget &field);
 // Shows a text in a field; a list selects the entry that holds it as its bindings say (by
 // default the first whose trimmed text is the text), a list that takes typed text shows it as
