@@ -261,7 +261,8 @@ TEST_F(Navigator, ADoubleClickOnANodeThatOpensNothingLeavesTheNavigatorInFront)
 
 // A window wider than the room beside the navigator keeps its own size with its left edge on
 // the navigator's right edge, whether the navigator opens it or a window places it there; the
-// work area scrolls to its far side.
+// work area scrolls to its far side. Placed again with the area scrolled there, it still meets
+// the navigator's edge: the area is shown from its top left corner, where the navigator stands.
 TEST_F(Navigator, AWindowTooWideForTheRoomBesideTheNavigatorKeepsItsSizeAndPlace)
 {
     grant(QStringLiteral("u1"), {QStringLiteral("Sap004")});
@@ -270,6 +271,7 @@ TEST_F(Navigator, AWindowTooWideForTheRoomBesideTheNavigatorKeepsItsSizeAndPlace
     QWidget *currency = shell::WindowRegistry::instance().openWindow(QStringLiteral("frmSCurrency"));
     ASSERT_NE(currency, nullptr);
     QWidget *sub = currency->parentWidget();
+    QWidget *navigatorWindow = nav.parentWidget();
     QMdiArea *area = main->findChild<QMdiArea *>();
     const QSize wide(area->viewport()->width() * 2, area->viewport()->height() * 2);
     const struct
@@ -288,6 +290,16 @@ TEST_F(Navigator, AWindowTooWideForTheRoomBesideTheNavigatorKeepsItsSizeAndPlace
         EXPECT_EQ(sub->pos(), QPoint(main->navigatorWidth(), 0)) << c.what;
         QCoreApplication::processEvents();
         EXPECT_GT(area->horizontalScrollBar()->maximum(), 0) << c.what;
+
+        for (QScrollBar *bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+            bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        ASSERT_LT(navigatorWindow->x(), 0) << c.what;
+        c.place();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(navigatorWindow->pos(), QPoint(0, 0)) << c.what;
+        EXPECT_EQ(sub->pos(), QPoint(navigatorWindow->width(), 0)) << c.what;
+        EXPECT_EQ(sub->size(), wide) << c.what;
     }
 }
 
