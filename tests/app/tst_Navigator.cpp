@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -450,6 +451,44 @@ TEST_F(Navigator, ReportEntriesNeedTheirGroupRight)
     EXPECT_EQ(runners.first()->windowTitle(), QStringLiteral("月报"));
     EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     shell::WindowRegistry::instance().remove(QStringLiteral("FrmAReportView"));
+}
+
+// A report runner run again ("查询") goes back beside the navigator as the tree opened it: with
+// the work area scrolled to its far side, its left edge still meets the navigator's right edge.
+TEST_F(Navigator, AReportRunAgainMeetsTheNavigatorsEdgeOfAScrolledArea)
+{
+    qe::test::clearTables({"T_SSpecModule", "t_sqlreport", "T_SSpecRight"});
+    qe::test::execute(QStringLiteral("insert into T_SSpecModule values ('Report', 'G1', '销售组')"));
+    qe::test::execute(QStringLiteral("insert into t_sqlreport (f_Name, f_Type, f_SqlText) values "
+                                     "('月报', '销售组', 'select 1 as n')"));
+    qe::test::execute(QStringLiteral("insert into T_SSpecRight values ('u1', 'Report', 'G1')"));
+    commonapp::registerWindows(shell::WindowRegistry::instance());
+    navigator::FrmMainMenu &nav = open();
+    nav.findChild<QTabWidget *>(QStringLiteral("MainMenuTab"))->setCurrentIndex(1);
+    nav.MainMenuTab_Click();
+    nav.ReportView_NodeClick(nav.reportView().findText(QStringLiteral("月报")));
+    QWidget *runner = nullptr;
+    for (QMdiSubWindow *sub : subWindows())
+        if (sub->widget()->inherits("commonapp::FrmAReportView"))
+            runner = sub->widget();
+    ASSERT_NE(runner, nullptr);
+    QWidget *sub = runner->parentWidget();
+    QWidget *navigatorWindow = nav.parentWidget();
+    QMdiArea *area = main->findChild<QMdiArea *>();
+    const QSize wide(area->viewport()->width() * 2, area->viewport()->height() * 2);
+    sub->resize(wide);
+    QCoreApplication::processEvents();
+    for (QScrollBar *bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+        bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    ASSERT_LT(navigatorWindow->x(), 0);
+    runner->findChild<QPushButton *>(QStringLiteral("cmdquery"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(navigatorWindow->pos(), QPoint(0, 0));
+    EXPECT_EQ(sub->pos(), QPoint(navigatorWindow->width(), 0));
+    EXPECT_EQ(sub->size(), wide);
+    shell::WindowRegistry::instance().remove(QStringLiteral("FrmAReportView"));
+    qe::test::clearTables({"T_SSpecModule", "t_sqlreport", "T_SSpecRight"});
 }
 
 } // namespace
