@@ -197,7 +197,10 @@ void frmEProSort::cmdDel_Click()
         }
         return 1;
     });
-    // The template shows as it is stored now, with what another workstation changed.
+    // The template shows as it is stored now, with what another workstation changed; a line
+    // that was not deleted for it is told so.
+    if (done == changedMeanwhile)
+        say(changedMeanwhileText(ChangedMeanwhile::LineGone));
     if (done == 1 || done == changedMeanwhile)
         cboType_Click();
 }

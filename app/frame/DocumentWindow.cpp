@@ -249,9 +249,13 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
         handle(m_tree, &qe::widgets::NodeTree::nodeClick, treeClicked);
         handle(m_tree, &qe::widgets::NodeTree::spaceClick, treeClicked);
     }
-    handle(m_grid, &Grid::cellDoubleClicked, [this](int col, int row) {
+    const auto headerEdited = [this](int col, int row) {
         shell::frmAEditGrid::editHeader(*m_grid, col, row, m_document.headerEditorKind);
-    });
+    };
+    if (m_document.headerEditorBox)
+        handle(m_grid, &Grid::cellDoubleClicked, headerEdited, *m_document.headerEditorBox);
+    else
+        handle(m_grid, &Grid::cellDoubleClicked, headerEdited);
     handle(m_grid, &Grid::keyDown, [this](int key, Qt::KeyboardModifiers) { lastCellEnter(key); });
     if (m_document.linesChosenByClick)
         handle(m_grid, &Grid::cellClicked, [this](int, int row) {
@@ -777,6 +781,20 @@ QString DocumentWindow::signedMeanwhile(double number, const SignedRefusals &ref
                   : QString();
 }
 
+void DocumentWindow::refuseChangedMeanwhile(ChangedMeanwhile what)
+{
+    say(changedMeanwhileText(what));
+    showAsStored();
+}
+
+void DocumentWindow::showAsStored()
+{
+    setMode(WindowMode::Viewing);
+    m_tree->setEnabled(true);
+    m_tree->setFocus();
+    TreeviewClick();
+}
+
 bool DocumentWindow::refusesSignedChange(const SignedRefusals &refusals)
 {
     const QString refusal =
@@ -949,6 +967,8 @@ bool DocumentWindow::deleteStoredLine(const std::function<LineDelete()> &write,
                                               [&] { return qint16(write()); });
     if (outcome == qint16(LineDelete::Failed))
         return false;
+    if (outcome == qint16(LineDelete::Gone))
+        say(changedMeanwhileText(ChangedMeanwhile::LineGone));
     if (!showStored())
         showNewest();
     return true;

@@ -284,6 +284,9 @@ struct DocumentDeclaration {
     QList<CommandRow> commands;
     // The refusal kind of the header editor's right check (1 window, 2 report wording).
     qint16 headerEditorKind = 1;
+    // The box a double-click on the lines' header shows an unforeseen error in; none: the
+    // window's.
+    std::optional<shell::ErrorBox> headerEditorBox;
     // The columns whose checks a line runs first when it is checked whole (the line button,
     // Enter at the end, the save), in this order; the rest follow in column order.
     QList<int> rowCheckOrder;
@@ -432,6 +435,14 @@ protected:
 
     // The window's own tree click, run for a click on any node.
     virtual void treeClick() = 0;
+    // A save or delete that a check under its lock stopped (ChangedMeanwhile): once its
+    // transaction has ended, tells the clerk what happened and shows the document as it stands
+    // now (showAsStored), browsing, so that the change can be made again over what is stored.
+    void refuseChangedMeanwhile(ChangedMeanwhile what);
+    // The document as it stands now, after refuseChangedMeanwhile: by default browsing, the
+    // tree usable and focused, and the tree's chosen node clicked again, which shows the
+    // document stored under it (or the window's word that it is stored no longer).
+    virtual void showAsStored();
     // The line button that adds a line: a new line once the last one passes its OnAddLine
     // checks (with no lines the header row counts as complete).
     virtual void addLine();
@@ -632,10 +643,11 @@ protected:
     // moved another line into its number), so nothing was written.
     enum class LineDelete : qint16 { Failed = 0, Done = 1, Gone = 2 };
     // Deletes the row's line: write runs in one transaction and deletes it as stored now, or
-    // finds it Gone; Failed (after its message) leaves nothing written. A delete done or gone
-    // ends on the document's lines as stored now (showStored, false when the document itself
-    // is no longer stored, which shows the newest one, showNewest), so the grid never keeps a
-    // row whose line is not stored. True unless it failed.
+    // finds it Gone (the clerk is told so once it has ended); Failed (after its message) leaves
+    // nothing written. A delete done or gone ends on the document's lines as stored now
+    // (showStored, false when the document itself is no longer stored, which shows the newest
+    // one, showNewest), so the grid never keeps a row whose line is not stored. True unless it
+    // failed.
     bool deleteStoredLine(const std::function<LineDelete()> &write,
                           const std::function<bool()> &showStored,
                           const std::function<void()> &showNewest);

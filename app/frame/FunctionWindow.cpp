@@ -312,6 +312,20 @@ void FunctionWindow::activate()
     trapped([this] { Form_Activate(); });
 }
 
+QString FunctionWindow::changedMeanwhileText(ChangedMeanwhile what)
+{
+    switch (what) {
+    case ChangedMeanwhile::Lines:
+        return QStringLiteral(
+            "本单的明细已被其他用户修改，本次操作没有完成，请按本单现在的内容重新操作！");
+    case ChangedMeanwhile::Deleted:
+        return QStringLiteral("本单已被其他用户删除，本次操作没有完成！");
+    case ChangedMeanwhile::LineGone:
+        break;
+    }
+    return QStringLiteral("该明细已被其他用户删除或移动，本次删除没有完成！");
+}
+
 void FunctionWindow::say(const QString &text)
 {
     qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);

@@ -228,6 +228,13 @@ protected:
     // A message of the window's rules: information icon, OK, the program's title.
     static void say(const QString &text);
 
+    // What a save or delete finds changed on the stored document or list when it looks under
+    // its lock: the lines rewritten since they were shown, the document deleted, or the line
+    // chosen for a delete gone or moved. Such a save or delete writes nothing and, once its
+    // transaction has ended, tells the clerk so in these words.
+    enum class ChangedMeanwhile { Lines, Deleted, LineGone };
+    static QString changedMeanwhileText(ChangedMeanwhile what);
+
     // The opener as the class the window reads, else the open window of that class name: opened
     // from the navigator, the window reads the one the user has open.
     template <class Caller> Caller *openerOr(const QString &name) const

@@ -300,14 +300,16 @@ void MasterGridWindow::SaveClick()
         finishSave();
 }
 
-bool MasterGridWindow::writeWhole(const std::function<bool()> &writes)
+bool MasterGridWindow::writeWhole(const std::function<bool()> &writes, bool *failed)
 {
     // A deadlock runs the writes again from the start: only the last run's rows count.
-    constexpr qint16 failed = -1;
-    const qint16 done = qe::db::atomically(qe::db::Trap::error(), failed, [&]() -> qint16 {
+    constexpr qint16 failed_ = -1;
+    const qint16 done = qe::db::atomically(qe::db::Trap::error(), failed_, [&]() -> qint16 {
         m_written.clear();
         return writes() ? 1 : 0;
     });
+    if (failed)
+        *failed = done == failed_;
     if (done == 1) {
         for (auto &[row, record] : m_written) {
             if (row >= 1 && row <= int(m_shown.size())) {
@@ -337,8 +339,9 @@ void MasterGridWindow::saveNewRow()
     bool checked = false;
     int added = 0;
     std::unique_ptr<qe::Record> record;
+    bool failed = false;
     // The stored rows changed meanwhile and the new rows are written together or not at all.
-    const bool written = writeWhole([&] {
+    const auto writes = [&] {
         checked = false;
         if (!saveChangedStoredRows())
             return false;
@@ -352,7 +355,8 @@ void MasterGridWindow::saveNewRow()
                 return false;
         }
         return checked;
-    });
+    };
+    const bool written = writeWhole(writes, &failed);
     m_addStored = written && added == 1;
     if (!checked)
         return; // a check refused: its message said why, the cursor is on its cell
@@ -368,9 +372,12 @@ void MasterGridWindow::saveNewRow()
             say(m_master.addRefusedMessage);
         return;
     }
-    // Taken meanwhile by another workstation, not written, or the database failed: the key
-    // is typed again.
     const int keyCol = m_binding->keyColumn();
+    // The database failed (its box and the business class's were shown once the transaction
+    // ended): the row stays as typed, to be mended or cancelled.
+    if (failed)
+        return returnToCell(*m_grid, std::min(row, m_grid->maxRows()), keyCol);
+    // Taken meanwhile by another workstation, or not written: the key is typed again.
     m_grid->setText(row, keyCol, QString());
     returnToCell(*m_grid, row, keyCol);
 }

@@ -24,8 +24,9 @@ class BandBar;
 namespace frame {
 
 // What a new row's add answers that the window refuses: the key cell is emptied and typed
-// again, the window stays adding. A database error is a refusal whatever is declared, so the
-// typed row is never dropped.
+// again, the window stays adding. An add the database failed leaves the typed row as it is,
+// the window adding, whatever is declared: the data tier's box and the business class's said
+// why, and the clerk mends the row or cancels it.
 enum class AddRefused {
     NotAdded, // anything but added (1)
     Never,    // the answer is not looked at
@@ -261,8 +262,9 @@ protected:
     void wrote(int row, const qe::Record &record);
     // Runs a save's writes in one transaction (messages shown after it ends): what they wrote
     // stays, and the rows they wrote show their records, only when they answer true. False
-    // when they refused or the database failed (its message shown).
-    bool writeWhole(const std::function<bool()> &writes);
+    // when they refused or the database failed (its message shown); failed, when given, tells
+    // which of the two.
+    bool writeWhole(const std::function<bool()> &writes, bool *failed = nullptr);
     // The save's end: the list again (unless it is read once), viewing.
     virtual void finishSave();
     // Re-reads the user's rights into the commands, as the declaration says for an edit.

@@ -574,6 +574,8 @@ void frmMProdOut::SaveClick()
     // The header, its counter and every line are stored whole or not at all; a note the
     // warehouse signed meanwhile is left as it was signed.
     bool signedMeanwhile = false;
+    // The stored lines are no longer those shown: nothing is written.
+    constexpr qint16 linesChangedMeanwhile = 2;
     const auto write = [&] {
         header = {};
         lines.clear();
@@ -598,7 +600,7 @@ void frmMProdOut::SaveClick()
                 };
                 for (const core::clsWProdOuti &shown : m_storedLines)
                     if (!shell::ShownLineStoredNow(storedNow, shown, sameLine))
-                        return 0;
+                        return linesChangedMeanwhile;
             }
             const qint16 written =
                 adding ? headers.AddRecord(header) : headers.UpdateRecord(header);
@@ -628,6 +630,8 @@ void frmMProdOut::SaveClick()
         adding ? frame::saveRenumbering(number, next, renumbered, write) : write();
     if (signedMeanwhile)
         say(u"仓库已经签收，不能保存修改"_s);
+    if (stored == linesChangedMeanwhile)
+        return refuseChangedMeanwhile(ChangedMeanwhile::Lines);
     if (stored != 1)
         return;
     setMode(WindowMode::Viewing, true);
@@ -636,6 +640,18 @@ void frmMProdOut::SaveClick()
         loadTree();
     else
         selectDocumentNode(digits(header.RetNo));
+    tree().setFocus();
+    showSelectedNode();
+}
+
+// The note of the shown number as stored now, browsing.
+void frmMProdOut::showAsStored()
+{
+    const QString number = fieldText(u"lblRetNo"_s);
+    setMode(WindowMode::Viewing, true);
+    tree().setEnabled(true);
+    loadTree();
+    selectDocumentNode(number);
     tree().setFocus();
     showSelectedNode();
 }

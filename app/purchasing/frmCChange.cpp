@@ -950,13 +950,24 @@ bool frmCChange::storeNotice(double &number)
     header.Update = dateOf(fieldText(DateField));
     header.ProviderNo = fieldText(ProviderField).trimmed();
     const bool adding = windowMode() == WindowMode::Adding;
+    // The notice as stored is no longer the one shown: deleted, or its lines changed.
+    constexpr qint16 deletedMeanwhile = 3;
+    constexpr qint16 linesChangedMeanwhile = 4;
+    bool linesChanged = false;
     const auto write = [&] {
         header.UpNo = number;
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            linesChanged = false;
             if (adding && shell::TodaysNumberStoredNow(u"T_CChangeh"_s, u"F_UpNo"_s, number))
                 return frame::NumberTakenMeanwhile;
-            if (!adding && inEffectMeanwhile(number))
-                return InEffectMeanwhile;
+            if (!adding) {
+                core::clsCChangeh standing;
+                standing.UpNo = number;
+                if (purchrules::clsBusCChangeh().QueryRecordForUpdate(standing) != 1)
+                    return deletedMeanwhile;
+                if (standing.Flags == 1)
+                    return InEffectMeanwhile;
+            }
             // A row is written over the line of its number only while that line, read under
             // the notice's lock, is still the one the row was shown from.
             const QList<core::clsCChangei> storedNow =
@@ -967,7 +978,8 @@ bool frmCChange::storeNotice(double &number)
                     return false;
                 core::clsCChangei shown = m_shownLines[at];
                 shown.No = key.toString();
-                return shell::ShownLineStoredNow(storedNow, shown, sameOrderLine);
+                linesChanged = !shell::ShownLineStoredNow(storedNow, shown, sameOrderLine);
+                return !linesChanged;
             };
             purchrules::clsBusCChangeh headers;
             purchrules::clsBusCChangei lineRules;
@@ -1012,7 +1024,7 @@ bool frmCChange::storeNotice(double &number)
                                         },
                                         .add = add});
             if (!linesWritten)
-                return 0;
+                return linesChanged ? linesChangedMeanwhile : 0;
             // A stored terms row is rewritten over the order it was stored under.
             for (int row = 1; row <= gridCChanges->maxRows(); ++row) {
                 core::clsCChanges terms = changeTerms(*gridCChanges, row);
@@ -1035,7 +1047,21 @@ bool frmCChange::storeNotice(double &number)
                : write();
     if (stored == InEffectMeanwhile)
         say(u"变更单已经生效，不能修改"_s);
+    if (stored == deletedMeanwhile || stored == linesChangedMeanwhile)
+        refuseChangedMeanwhile(stored == deletedMeanwhile ? ChangedMeanwhile::Deleted
+                                                          : ChangedMeanwhile::Lines);
     return stored == 1;
+}
+
+// The notice of the shown number as stored now, browsing; the newest where it has gone.
+void frmCChange::showAsStored()
+{
+    tree().setEnabled(true);
+    setNoticeMode(WindowMode::Viewing);
+    m_deleteTarget = DeleteTarget::Notice;
+    m_selectedNoticeNo = digits(m_notice.UpNo);
+    if (!LoadChangeNotice())
+        showNewestAfresh();
 }
 
 // Whether the notice stands in effect, read under its lock inside the caller's transaction: a
@@ -1135,7 +1161,7 @@ void frmCChange::deleteLineRow()
     bool inEffect = false;
     const auto write = [&]() -> LineDelete {
         if (!heldForRowDelete(number, inEffect))
-            return LineDelete::Gone;
+            return inEffect ? LineDelete::Failed : LineDelete::Gone;
         QList<core::clsCChangei> stored = storedLines(number);
         const auto at = std::find_if(stored.cbegin(), stored.cend(), [&](const auto &l) {
             return l.No == shown.No && sameOrderLine(l, shown);
@@ -1156,7 +1182,7 @@ void frmCChange::deleteLineRow()
     deleteStoredLine(
         write, [this] { return LoadChangeNotice(); }, [this] { showNewestAfresh(); });
     if (inEffect)
-        say(u" 变更已经生效，不能删除"_s);
+        refuseDeleteInEffect();
 }
 
 // The chosen terms row goes at once, found by its order under the notice's lock; the window then
@@ -1174,7 +1200,7 @@ void frmCChange::deleteTermsRowStored()
     bool inEffect = false;
     const auto write = [&]() -> LineDelete {
         if (!heldForRowDelete(terms.UpNo, inEffect))
-            return LineDelete::Gone;
+            return inEffect ? LineDelete::Failed : LineDelete::Gone;
         QList<core::clsCChanges> stored;
         purchrules::clsBusCChanges().QueryRecord(stored, terms.UpNo);
         if (std::none_of(stored.cbegin(), stored.cend(),
@@ -1186,7 +1212,7 @@ void frmCChange::deleteTermsRowStored()
     deleteStoredLine(
         write, [this] { return LoadChangeNotice(); }, [this] { showNewestAfresh(); });
     if (inEffect)
-        say(u" 变更已经生效，不能删除"_s);
+        refuseDeleteInEffect();
 }
 
 // Whether a row of the notice may go, read under the notice's lock inside the caller's

@@ -41,6 +41,7 @@ public:
 protected:
     void Form_Load() override;
     void treeClick() override;
+    void showAsStored() override;
     // "增加明细（&I）": a new change line.
     void addLine() override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -173,6 +173,8 @@ frame::DocumentDeclaration purchaseOrderWindow()
         .lineButtons = {{u"cmdadditem"_s, u"增加明细"_s},
                         {u"cmdDelItem"_s, u"删除明细"_s, frame::LineButton::Action::Remove}},
         .commands = frame::documentCommands(frame::DocumentCommands::FoundDocument),
+        // The header editor's unforeseen error shows in the program's box, not the window's.
+        .headerEditorBox = shell::ErrorBox{},
         .toolbarKind = frame::ToolbarKind::BandBar3,
         .enterMovesFields = false,
         .rereadsRights = true,
@@ -382,8 +384,10 @@ void frmCPur::buildOwnControls()
                                     frame::CalendarText::ShortDate);
     m_calendar->setEnabled(false);
     // The clicked day is the one the box then names, whatever its short form drops.
-    handle(findChild<QCalendarWidget *>(u"mtvDate1"_s), &QCalendarWidget::clicked,
-           [this](QDate day) { showDueDay(day); });
+    // Its unforeseen error shows in the program's information box, not the window's.
+    handle(
+        findChild<QCalendarWidget *>(u"mtvDate1"_s), &QCalendarWidget::clicked,
+        [this](QDate day) { showDueDay(day); }, shell::ErrorBox{});
     handle(m_providerFinder, &QAction::triggered, [this](bool) { pickProvider(); });
 }
 
@@ -441,29 +445,44 @@ void frmCPur::Form_Load()
     m_approve->setEnabled(rights.ApprovedRight == 1);
     m_tabler->setEnabled(rights.TabulationRight == 1);
     m_checker->setEnabled(rights.AuditRight == 1);
-
-    QList<core::clsSSendMode> modes;
-    sysrules::clsBusSSendMode().QueryALL(modes);
-    for (const core::clsSSendMode &m : std::as_const(modes))
-        qobject_cast<QComboBox *>(field(u"cboDeliverMode"_s))->addItem(m.SendMode);
-    fillTaxSort(-1);
-    QList<core::clsSCurrency> currencies;
-    sysrules::clsBusSCurrency().QueryALL(currencies);
-    QStringList codes;
-    for (const core::clsSCurrency &c : std::as_const(currencies))
-        codes.append(c.CurrencyID);
-    grid().setColumnList(Currency, codes);
-    qobject_cast<QComboBox *>(field(u"cboCurrency"_s))->addItems(codes);
-    QList<suite::clsOctg> terms;
-    suiterules::clsBusOctg().QueryAll(terms);
-    for (const suite::clsOctg &t : std::as_const(terms))
-        qobject_cast<QComboBox *>(field(u"cboPayMode"_s))->addItem(t.GroupCode);
-    QList<core::clsBOrderType> types;
-    salesrules::clsBusBOrderType().QueryAll(types);
-    for (const core::clsBOrderType &t : std::as_const(types))
-        qobject_cast<QComboBox *>(field(u"CboOrderType"_s))->addItem(t.OrderType);
+    fillLists();
     grid().setColumnList(Status, Statuses);
     treeClick();
+}
+
+void frmCPur::fillLists()
+{
+    const auto fill = [this](const std::function<void()> &filler) {
+        trapped(filler, shell::ErrorBox{});
+    };
+    fill([this] {
+        QList<core::clsSSendMode> modes;
+        sysrules::clsBusSSendMode().QueryALL(modes);
+        for (const core::clsSSendMode &m : std::as_const(modes))
+            qobject_cast<QComboBox *>(field(u"cboDeliverMode"_s))->addItem(m.SendMode);
+    });
+    fill([this] { fillTaxSort(-1); });
+    fill([this] {
+        QList<core::clsSCurrency> currencies;
+        sysrules::clsBusSCurrency().QueryALL(currencies);
+        QStringList codes;
+        for (const core::clsSCurrency &c : std::as_const(currencies))
+            codes.append(c.CurrencyID);
+        grid().setColumnList(Currency, codes);
+        qobject_cast<QComboBox *>(field(u"cboCurrency"_s))->addItems(codes);
+    });
+    fill([this] {
+        QList<suite::clsOctg> terms;
+        suiterules::clsBusOctg().QueryAll(terms);
+        for (const suite::clsOctg &t : std::as_const(terms))
+            qobject_cast<QComboBox *>(field(u"cboPayMode"_s))->addItem(t.GroupCode);
+    });
+    fill([this] {
+        QList<core::clsBOrderType> types;
+        salesrules::clsBusBOrderType().QueryAll(types);
+        for (const core::clsBOrderType &t : std::as_const(types))
+            qobject_cast<QComboBox *>(field(u"CboOrderType"_s))->addItem(t.OrderType);
+    });
 }
 
 void frmCPur::Form_Activate()
@@ -486,6 +505,18 @@ void frmCPur::FillPurTree()
     QList<double> numbers;
     purchrules::clsBusCPurh().QueryAllPurNo(numbers, shell::Session::current().userId);
     loadMonthTreeFromList(numbers);
+}
+
+// The tree read again, so that an order deleted meanwhile has left it, and the order of the
+// shown number shown as stored; the tree's own choice where it is gone.
+void frmCPur::showAsStored()
+{
+    const QString number = fieldText(PurNoField);
+    FillPurTree();
+    selectDocumentNode(number);
+    tree().setEnabled(true);
+    tree().setFocus();
+    TreeviewClick();
 }
 
 void frmCPur::treeClick()
@@ -680,10 +711,10 @@ void frmCPur::fillFromProvider(bool)
     }
     if (!found)
         provider = core::clsCProvider();
-    // Only a supplier that exists and is out of trade is refused: a number typed so far that
-    // names none yet just leaves the name empty, so a number can be typed key by key; leaving
-    // the box refuses a number that names no purchase supplier.
-    if (windowMode() == WindowMode::Adding && found && provider.Status != 2) {
+    // A new order takes only a supplier in trade: one out of trade, and a number that names no
+    // supplier (its status 0), are refused at every change of the box, so a number is written
+    // whole (by the finder, or pasted) rather than typed key by key.
+    if (windowMode() == WindowMode::Adding && provider.Status != 2 && !number.trimmed().isEmpty()) {
         say(u"该供应商不在交易状态，请检查"_s);
         // Emptying the number runs its change handling, also when leaving the box refused it:
         // the lines go and the header takes the empty supplier's values.
@@ -1359,6 +1390,9 @@ void frmCPur::SaveClick()
     // The header was not written (gone meanwhile, or refused by the database): the window
     // shows the tree's order again, as after a save.
     constexpr qint16 headerRefused = 3;
+    // The order as stored is no longer the one shown: deleted, or its lines changed.
+    constexpr qint16 deletedMeanwhile = 4;
+    constexpr qint16 linesChangedMeanwhile = 5;
     QString settled;
     // A header write that ends in a database error (told by the data side) is a header
     // refused too, where an error after it ends the save without the refresh.
@@ -1374,7 +1408,7 @@ void frmCPur::SaveClick()
                 core::clsCPurh standing;
                 standing.PurNo = order.PurNo;
                 if (headers.QueryByIDForUpdate(standing) != 1)
-                    return headerRefused;
+                    return deletedMeanwhile;
                 settled = settledState(standing);
                 if (!settled.isEmpty())
                     return settledMeanwhile;
@@ -1395,7 +1429,7 @@ void frmCPur::SaveClick()
                                  [&](const core::clsCPuri &shown) {
                                      return shell::ShownLineStoredNow(storedNow, shown, same);
                                  }))
-                    return 0;
+                    return linesChangedMeanwhile;
             }
             if (!wasTabulated) {
                 order.Tabler = user;
@@ -1449,6 +1483,9 @@ void frmCPur::SaveClick()
                : write();
     if (saved == settledMeanwhile)
         return say(u"该采购单已经%1，不允许修改！"_s.arg(settled));
+    if (saved == deletedMeanwhile || saved == linesChangedMeanwhile)
+        return refuseChangedMeanwhile(saved == deletedMeanwhile ? ChangedMeanwhile::Deleted
+                                                                : ChangedMeanwhile::Lines);
     const bool refused = saved == headerRefused || (saved == 0 && writingHeader);
     if (saved != 1 && !refused)
         return;

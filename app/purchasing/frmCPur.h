@@ -110,6 +110,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void Form_Activate() override;
     void treeClick() override;
+    void showAsStored() override;
     void addLine() override;
 
 private:
@@ -146,6 +147,9 @@ private:
     void queryRequisitions();
     void say(const QString &text) const;
     void sayAsWindow(const QString &text) const;
+    // The header's and the lines' lists, each filled on its own: an unforeseen error shows in
+    // the program's information box, and the next list is filled all the same.
+    void fillLists();
 
     QString m_vats;
     double m_vatl = 0;

@@ -131,7 +131,9 @@ void frmCPurPrice::cmdOK_Click()
         lines.setText(row, frmCPur::Price, g.text(marked.first(), PriceCol));
         lines.setText(row, frmCPur::TaxSort, g.text(marked.first(), TaxSortCol));
         lines.setText(row, frmCPur::Tax, g.text(marked.first(), TaxCol));
-        orders->vasCPur_Change(frmCPur::Price, row);
+        // The order's line handling shows its own errors in the order's box; the picker
+        // closes whatever it met.
+        orders->trapped([&] { orders->vasCPur_Change(frmCPur::Price, row); });
     }
     cancel();
 }

@@ -812,6 +812,9 @@ void frmQItemCheck::SaveClick()
 
 qint16 frmQItemCheck::writeNote(core::clsQItemh &header)
 {
+    // The note as stored is no longer the one shown: deleted, or its lines changed.
+    constexpr qint16 deletedMeanwhile = 3;
+    constexpr qint16 linesChangedMeanwhile = 4;
     // The header, its lines and the sums of the pending-inspection lines they work off are
     // written together or not at all.
     const qint16 type = header.QType;
@@ -831,7 +834,7 @@ qint16 frmQItemCheck::writeNote(core::clsQItemh &header)
             // found nothing to rewrite.
             if (!adding && !shell::NumberStoredNow(u"T_QItemh"_s, u"F_ChkItemINo"_s,
                                                    header.Chkitemino))
-                return 0;
+                return deletedMeanwhile;
             // A loaded row is written over its stored line only while the line under the row's
             // number is still the one the row was shown from: after another workstation deleted
             // a line and the rest moved up, the number names another line, and the save ends
@@ -846,7 +849,7 @@ qint16 frmQItemCheck::writeNote(core::clsQItemh &header)
                 };
                 for (const core::clsQItemi &shown : m_shownLines)
                     if (!shell::ShownLineStoredNow(storedNow, shown, sameLine))
-                        return 0;
+                        return linesChangedMeanwhile;
             }
             const qint16 stored = adding ? headers.AddRecord(header) : headers.UpdateRecord(header);
             if (adding && stored == 2)
@@ -883,7 +886,24 @@ qint16 frmQItemCheck::writeNote(core::clsQItemh &header)
                                   : write();
     if (taken)
         say(Referenced);
+    if (written == deletedMeanwhile || written == linesChangedMeanwhile)
+        refuseChangedMeanwhile(written == deletedMeanwhile ? ChangedMeanwhile::Deleted
+                                                           : ChangedMeanwhile::Lines);
     return written;
+}
+
+// The note of the shown number as stored now, browsing; the newest where it has gone.
+void frmQItemCheck::showAsStored()
+{
+    const QString number = fieldText(NumberField).trimmed();
+    loadNoteTree();
+    readRights();
+    setMode(WindowMode::Viewing);
+    tree().setFocus();
+    if (selectDocumentNode(number))
+        TreeviewClick();
+    else
+        showNewest();
 }
 
 void frmQItemCheck::backToBrowsing()

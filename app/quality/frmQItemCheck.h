@@ -41,6 +41,7 @@ public:
 protected:
     void Form_Load() override;
     void treeClick() override;
+    void showAsStored() override;
     void addLine() override;
     void removeLine() override;
 

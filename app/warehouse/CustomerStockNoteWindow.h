@@ -238,13 +238,17 @@ protected:
     // meanwhile ends the save with the error that the record to change is gone. A row is
     // written only while its line is still the row's (isShownLine): a line another
     // workstation deleted meanwhile would be stored again, and one that moved up into the
-    // row's number would take the row's values and postings. Either ends the writing quietly,
-    // false, as a failed rewrite does; true when every row named was written.
+    // row's number would take the row's values and postings. Either ends the writing, false,
+    // with linesChanged set, for the window to tell once the transaction has ended
+    // (refuseChangedMeanwhile); a failed rewrite ends it false too; true when every row named
+    // was written.
     template <class Line>
     bool rewriteStoredRows(double number, const QList<Line> &shownFrom, const QList<Line> &rows,
                            const std::function<bool(int)> &rewrites,
-                           const std::function<bool(int, Line &)> &rewrite) const
+                           const std::function<bool(int, Line &)> &rewrite,
+                           bool &linesChanged) const
     {
+        linesChanged = false;
         if (!numberTakenNow(number))
             throw qe::db::DbError::noCurrentRow();
         const QList<Line> stored = storedLinesNow<Line>(number);
@@ -253,9 +257,9 @@ protected:
                 continue;
             const Line &shown = shownFrom[row - 1];
             Line line = rows[row - 1];
-            if (std::none_of(stored.cbegin(), stored.cend(),
-                             [&](const Line &l) { return isShownLine(l, row, shown); }) ||
-                !rewrite(row, line))
+            linesChanged = std::none_of(stored.cbegin(), stored.cend(),
+                                        [&](const Line &l) { return isShownLine(l, row, shown); });
+            if (linesChanged || !rewrite(row, line))
                 return false;
         }
         return true;

@@ -739,13 +739,17 @@ void frmWItem::SaveClick()
     // A new note whose number another workstation stored since it was settled is written again
     // under the day's next one.
     QString refused;
+    // The note as stored is no longer the one shown: deleted, or its lines changed.
+    constexpr qint16 deletedMeanwhile = 2;
+    constexpr qint16 linesChangedMeanwhile = 3;
+    bool linesChanged = false;
     const auto saveNote = [&]() -> qint16 {
+        linesChanged = false;
         if (adding && shell::NumberStoredNow(u"T_WItemh"_s, u"F_WaitTestNo"_s, note.WaitTestNo))
             return frame::NumberTakenMeanwhile;
-        // A note another workstation deleted since it was shown gets none of its lines back:
-        // the save ends as a header update that failed, without a word.
+        // A note another workstation deleted since it was shown gets none of its lines back.
         if (!adding && !shell::NumberStoredNow(u"T_WItemh"_s, u"F_WaitTestNo"_s, note.WaitTestNo))
-            return 0;
+            return deletedMeanwhile;
         nextNumber = adding ? 0 : highestLineKey();
         const QList<core::clsWItemi> storedNow =
             adding ? QList<core::clsWItemi>()
@@ -754,11 +758,12 @@ void frmWItem::SaveClick()
         for (const core::clsWItemi &stored : storedNow)
             nextNumber = std::max(nextNumber, frame::numericValue(stored.No));
         // A stored line is written over or deleted only while the line under its number is
-        // still the one shown; else the save ends as a line update that failed, writing nothing.
+        // still the one shown; else the save writes nothing.
         const auto stillShown = [&](const QVariant &key) {
             const auto numbered = [&](const core::clsWItemi &l) { return l.No == key.toString(); };
             const auto now = std::find_if(storedNow.cbegin(), storedNow.cend(), numbered);
-            return now != storedNow.cend() && isShownLine(*now);
+            linesChanged = now == storedNow.cend() || !isShownLine(*now);
+            return !linesChanged;
         };
         refused = !adding && referenced(note.WaitTestNo, LockShared) ? Referenced : overOrdered();
         if (!refused.isEmpty())
@@ -779,22 +784,25 @@ void frmWItem::SaveClick()
                 add(row);
             return 1;
         }
-        return writeLines({.remove = [&](const QVariant &key) {
-                               if (!stillShown(key))
-                                   return false;
-                               lineRules.DeleteRecord(note.WaitTestNo,
-                                                      frame::numericValue(key.toString()));
-                               return true;
-                           },
-                           .update = [&](int row, const QVariant &key) {
-                               if (!stillShown(key))
-                                   return false;
-                               core::clsWItemi l = lineOf(row);
-                               return lineRules.UpdateRecord(l) == 1;
-                           },
+        return writeLines({.remove =
+                               [&](const QVariant &key) {
+                                   if (!stillShown(key))
+                                       return false;
+                                   lineRules.DeleteRecord(note.WaitTestNo,
+                                                          frame::numericValue(key.toString()));
+                                   return true;
+                               },
+                           .update =
+                               [&](int row, const QVariant &key) {
+                                   if (!stillShown(key))
+                                       return false;
+                                   core::clsWItemi l = lineOf(row);
+                                   return lineRules.UpdateRecord(l) == 1;
+                               },
                            .add = add})
                    ? 1
-                   : 0;
+               : linesChanged ? linesChangedMeanwhile
+                              : 0;
     };
     const auto write = [&] { return qe::db::atomically(qe::db::Trap::error(), 0, saveNote); };
     const qint16 saved =
@@ -805,6 +813,9 @@ void frmWItem::SaveClick()
                : write();
     if (!refused.isEmpty())
         say(refused);
+    if (saved == deletedMeanwhile || saved == linesChangedMeanwhile)
+        return refuseChangedMeanwhile(saved == deletedMeanwhile ? ChangedMeanwhile::Deleted
+                                                                : ChangedMeanwhile::Lines);
     if (saved != 1)
         return;
     // A new note joins the tree; a change keeps the tree as filled, its number, date and type
@@ -815,6 +826,19 @@ void frmWItem::SaveClick()
     tree().setFocus();
     readRights();
     showNewest();
+}
+
+// The note of the shown number as stored now, browsing; the newest where it has gone.
+void frmWItem::showAsStored()
+{
+    const double number = frame::numericValue(fieldText(NumberField));
+    FillNoteTree();
+    tree().setEnabled(true);
+    tree().setFocus();
+    readRights();
+    setMode(WindowMode::Viewing, true);
+    if (!selectDocumentNode(digits(number)) || !showStored(number))
+        showNewest();
 }
 
 void frmWItem::NullClick()

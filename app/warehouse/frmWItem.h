@@ -42,6 +42,7 @@ public:
 protected:
     void Form_Load() override;
     void treeClick() override;
+    void showAsStored() override;
     void addLine() override;
 
 private:

@@ -234,6 +234,14 @@ void frmWOut::showNewestStored(const QString &emptyText)
     showNewest(emptyText);
 }
 
+// The note as stored now, browsing, its lines' columns open again as after a save.
+void frmWOut::showAsStored()
+{
+    for (int col : {int(ProdNo), int(Place)})
+        grid().setColumnLocked(col, false);
+    DocumentWindow::showAsStored();
+}
+
 void frmWOut::treeClick()
 {
     const QTreeWidgetItem *node = tree().currentItem();
@@ -610,6 +618,7 @@ qint16 frmWOut::writeNote(core::clsWOuth &note, QList<core::clsWOuti> &rows)
     // line is posted.
     PlaceTakings taken;
     QString refused;
+    bool linesChanged = false;
     // The header, every line with its posting, the counter, the serial picks and the lines'
     // stock cost: whole or not at all, so a refused line leaves no note behind.
     const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
@@ -636,7 +645,8 @@ qint16 frmWOut::writeNote(core::clsWOuth &note, QList<core::clsWOuti> &rows)
                         if (m_changed.value(row) == 1)
                             taken[{line.ItemNo, line.PlaceID}] += line.OutQty + line.Outbkqty;
                         return true;
-                    }))
+                    },
+                    linesChanged))
                 return 0;
             QString key = digits(number);
             if (headers.UpdateRecord(note, key) != 1)
@@ -663,6 +673,8 @@ qint16 frmWOut::writeNote(core::clsWOuth &note, QList<core::clsWOuti> &rows)
     });
     if (!refused.isEmpty())
         say(refused);
+    if (written != 1 && linesChanged)
+        refuseChangedMeanwhile(ChangedMeanwhile::Lines);
     return written;
 }
 

@@ -82,6 +82,7 @@ public:
 protected:
     void Form_Load() override;
     void treeClick() override;
+    void showAsStored() override;
     void addLine() override;
 
 private:

@@ -204,6 +204,14 @@ void frmWOutBack::LoadTree()
     loadNoteTree<stockrules::clsBusWOutBackh, core::clsWOutBackh>(&core::clsWOutBackh::Outbkno);
 }
 
+// The note as stored now, browsing, its lines' columns open again as after a save.
+void frmWOutBack::showAsStored()
+{
+    for (int col : {int(ProdNo), int(OutNo), int(Place)})
+        grid().setColumnLocked(col, false);
+    DocumentWindow::showAsStored();
+}
+
 void frmWOutBack::treeClick()
 {
     const QTreeWidgetItem *node = tree().currentItem();
@@ -622,7 +630,8 @@ qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki
     const QString customer = fieldText(CustNoField);
     // The header, every line with its posting, the counter and the new lines' stock cost:
     // whole or not at all.
-    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    bool linesChanged = false;
+    const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         stockrules::clsBusWOutBackh headers;
         stockrules::clsBusWOutBacki lineRules;
         QString table = u"t_woutbackh"_s;
@@ -646,7 +655,8 @@ qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki
                     [&](int row) { return m_changed.value(row) == 1; },
                     [&](int, core::clsWOutBacki &line) {
                         return lineRules.UpdateRecord(line, customer, note.Outbkno) == 1;
-                    }))
+                    },
+                    linesChanged))
                 return 0;
             if (newRows && headers.UpdateRecord(note, key) != 1)
                 return 0;
@@ -668,6 +678,9 @@ qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki
                                                       note.Outbkno, stamped,
                                                       suitestore::StampedCost::FoldedBack);
     });
+    if (written != 1 && linesChanged)
+        refuseChangedMeanwhile(ChangedMeanwhile::Lines);
+    return written;
 }
 
 void frmWOutBack::NullClick()

@@ -46,6 +46,7 @@ public:
 protected:
     void Form_Load() override;
     void treeClick() override;
+    void showAsStored() override;
     void addLine() override;
 
 private:

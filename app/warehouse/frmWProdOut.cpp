@@ -344,8 +344,14 @@ void frmWProdOut::SaveClick()
     if (qe::ui::msgBox(u"请再次检查数据输入是否正确，一旦保存将不可更改"_s,
                        qe::ui::Buttons::OkCancel) != qe::ui::Answer::Ok)
         return;
-    if (sign() != 1)
-        return;
+    if (sign() == 1)
+        showAsStored();
+}
+
+// The note of the shown number as stored, browsing: after its signature, or after one that
+// found its lines rewritten meanwhile.
+void frmWProdOut::showAsStored()
+{
     tree().setEnabled(true);
     tree().setFocus();
     showReturnNote(numericValue(fieldText(NumberField)));
@@ -357,6 +363,8 @@ void frmWProdOut::SaveClick()
 
 qint16 frmWProdOut::sign()
 {
+    // The stored lines are no longer those shown: nothing is signed.
+    constexpr qint16 linesChangedMeanwhile = 2;
     const double number = numericValue(fieldText(NumberField));
     bool signedBefore = false;
     const qint16 signedNow = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
@@ -379,18 +387,18 @@ qint16 frmWProdOut::sign()
         const QList<core::clsWProdOuti> storedNow =
             shell::StoredLinesNow<core::clsWProdOuti>(u"T_WProdOuti"_s, u"F_RetNo"_s, number);
         if (storedNow.size() != grid().maxRows())
-            return 0;
+            return linesChangedMeanwhile;
         const auto sameLine = [](const core::clsWProdOuti &now, const core::clsWProdOuti &shown) {
             return now.ItemNo == shown.ItemNo && now.ProdNo == shown.ProdNo;
         };
         QList<suitestore::StampedLine> costed;
         for (int row = 1; row <= grid().maxRows(); ++row) {
             if (row > m_shownLines.size())
-                return 0;
+                return linesChangedMeanwhile;
             core::clsWProdOuti shown = m_shownLines[row - 1];
             shown.No = QString::number(row);
             if (!shell::ShownLineStoredNow(storedNow, shown, sameLine))
-                return 0;
+                return linesChangedMeanwhile;
             core::clsWProdOuti line;
             line.RetNo = number;
             line.No = shown.No;
@@ -413,6 +421,8 @@ qint16 frmWProdOut::sign()
     });
     if (signedBefore)
         say(Signed);
+    if (signedNow == linesChangedMeanwhile)
+        refuseChangedMeanwhile(ChangedMeanwhile::Lines);
     return signedNow;
 }
 

@@ -32,6 +32,7 @@ public:
 protected:
     void Form_Load() override;
     void treeClick() override;
+    void showAsStored() override;
 
 private:
     void fillMonthTree();

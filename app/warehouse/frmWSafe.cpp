@@ -509,13 +509,15 @@ qint16 frmWSafe::saveNote()
 {
     // The header, the changed lines and the new ones, or nothing.
     bool signedMeanwhile = false;
+    bool deletedMeanwhile = false;
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         // A note another workstation deleted since it was shown gets none of its lines back:
-        // the save ends without a word, still modifying. One it checked or approved is not
-        // rewritten.
+        // the clerk is told and sees the notes as they stand. One it checked or approved is
+        // not rewritten.
         if (m_mode != WindowMode::Adding) {
             const std::optional<bool> signedOff = signedNow();
             signedMeanwhile = signedOff.value_or(false);
+            deletedMeanwhile = !signedOff;
             if (!signedOff || signedMeanwhile)
                 return 0;
         }
@@ -547,7 +549,21 @@ qint16 frmWSafe::saveNote()
     });
     if (signedMeanwhile)
         say(u"已被审核或核准的单不允许修改！！！"_s);
+    if (deletedMeanwhile)
+        refuseChangedMeanwhile(ChangedMeanwhile::Deleted);
     return saved;
+}
+
+// The tree read again, and the note of the shown number as stored now; the newest where it
+// has gone.
+void frmWSafe::showAsStored()
+{
+    const QString shown = fieldText(NumberField);
+    tree().setEnabled(true);
+    loadTree();
+    showNewest();
+    if (!shown.isEmpty() && selectDocumentNode(shown))
+        TreeviewClick();
 }
 
 void frmWSafe::NullClick()

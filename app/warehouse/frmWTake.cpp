@@ -44,6 +44,7 @@ const QString BatchField = u"TxtProdNo"_s;
 const QString DepartField = u"cboDepartNo"_s;
 // What the issue answers when the note's header update is refused: nothing is written.
 constexpr qint16 HeaderRefused = 2;
+constexpr qint16 LinesChangedMeanwhile = 3;
 
 // The columns of the lines grid.
 enum Col {
@@ -518,7 +519,10 @@ void frmWTake::SaveClick()
         return;
     // A header the database does not take (the note deleted meanwhile) writes no line, and the
     // window shows the note as it is stored, as after an issue.
-    if (const qint16 issued = issue(header, records); issued != 1 && issued != HeaderRefused)
+    const qint16 issued = issue(header, records);
+    if (issued == LinesChangedMeanwhile)
+        return refuseChangedMeanwhile(ChangedMeanwhile::Lines);
+    if (issued != 1 && issued != HeaderRefused)
         return;
     tree().setEnabled(true);
     tree().setFocus();
@@ -534,7 +538,8 @@ qint16 frmWTake::issue(core::clsWTakeh &header, QList<core::clsWTakei> &records)
         // A row is issued over the stored line of its number only while that line is still
         // the one the row was shown from (the item it held then), and a row appended here
         // finds its number free: after production rewrote the note meanwhile, a number may
-        // name another line or none, and the issue writes nothing.
+        // name another line or none, and the issue writes nothing: the clerk is told and sees
+        // the note as it stands.
         const QList<core::clsWTakei> storedNow =
             shell::StoredLinesNow<core::clsWTakei>(u"T_WTakei"_s, u"F_TakeNo"_s, header.TakeNo);
         const auto sameItem = [](const core::clsWTakei &now, const core::clsWTakei &shown) {
@@ -545,10 +550,10 @@ qint16 frmWTake::issue(core::clsWTakeh &header, QList<core::clsWTakei> &records)
                 core::clsWTakei shown = m_shownLines[line.No - 1];
                 shown.No = line.No;
                 if (!shell::ShownLineStoredNow(storedNow, shown, sameItem))
-                    return 0;
+                    return LinesChangedMeanwhile;
             } else if (std::any_of(storedNow.cbegin(), storedNow.cend(),
                                    [&](const auto &l) { return l.No == line.No; })) {
-                return 0;
+                return LinesChangedMeanwhile;
             }
         }
         stockrules::clsBusWTakei lineRules;

@@ -53,7 +53,8 @@ private:
     // Appends a row of the row's item for issuing the rest from another place.
     void appendRowOfItem(int row);
     // The header, every line with its stock, the picks and the line costs, whole or not at all:
-    // 1 issued, HeaderRefused when the header update was refused, else 0.
+    // 1 issued, HeaderRefused when the header update was refused, LinesChangedMeanwhile when
+    // the stored lines are no longer those shown, else 0.
     qint16 issue(core::clsWTakeh &header, QList<core::clsWTakei> &lines);
     frame::SerialPickDocument pickDocument() const;
     // The row holds the item, its number compared as the database compares it ("a1" is A1).

@@ -70,8 +70,18 @@ qint16 mappedCall(const std::function<qint16()> &call, qint16 errorCode,
     return mapped(code, cases);
 }
 
-QVariant mappedOrEmpty(qint16 code, std::initializer_list<Case> cases, const Say &otherwise)
+QVariant mappedOrEmpty(const std::function<qint16()> &call, std::initializer_list<Case> cases,
+                       const Say &otherwise)
 {
+    qint16 code = 0;
+    try {
+        code = call();
+    } catch (const db::DbError &e) {
+        // A deadlock is run again by the outermost trap, which tells it if it keeps coming.
+        if (!e.isRetriable() && !otherwise.text.isEmpty())
+            otherwise.show();
+        throw;
+    }
     for (const Case &c : cases) {
         if (c.from == code)
             return variant(mapped(code, {c}));

@@ -15,7 +15,7 @@
 // releases it with itself. Each operation calls the data-access operation once and shapes
 // its result with the helpers below; an error thrown below passes through untouched, so
 // nothing of the operation's own (message, mapping) happens after a failed call, unless the
-// operation maps its call with mappedCall.
+// operation maps its call with mappedCall or mappedOrEmpty, which say their failure first.
 namespace qe::rules {
 
 // Every business class, so they can be made by name.
@@ -85,9 +85,12 @@ qint16 mapped(qint16 code, std::initializer_list<Case> cases);
 // it says outside one.
 qint16 mappedCall(const std::function<qint16()> &call, qint16 errorCode,
                   std::initializer_list<Case> cases);
-// mapped, handed back in a Variant, where a code without a row shows otherwise (when it has a
-// text) and gives an empty result.
-QVariant mappedOrEmpty(qint16 code, std::initializer_list<Case> cases, const Say &otherwise = {});
+// mapped over the code of call, handed back in a Variant, where a code without a row shows
+// otherwise (when it has a text) and gives an empty result. Inside a caller's transaction a
+// data error passes on to the caller's trap after otherwise, shown with the transaction's
+// other messages once it ends: the data tier's box first, then the business class's own.
+QVariant mappedOrEmpty(const std::function<qint16()> &call, std::initializer_list<Case> cases,
+                       const Say &otherwise = {});
 // 1 for any code but 0, else 0.
 inline qint16 oneIfNotZero(qint16 code) { return code != 0 ? 1 : 0; }
 // 1 only for the code 1, else 0.

@@ -17,9 +17,9 @@ public:
     // 1 added, 2 the name exists; empty after an error.
     QVariant AddRecord(core::clsBOrderType &Entity)
     {
-        return mappedOrEmpty(data().AddRecord(Entity), {{1, 1}, {2, 2}},
-                             {QStringLiteral("失败"), QStringLiteral("错误提示"),
-                              qe::ui::Icon::Critical});
+        return mappedOrEmpty(
+            [&] { return data().AddRecord(Entity); }, {{1, 1}, {2, 2}},
+            {QStringLiteral("失败"), QStringLiteral("错误提示"), qe::ui::Icon::Critical});
     }
     // 0 whatever happened.
     qint16 DeleteRecord(core::clsBOrderType &Entity) { return data().DeleteRecord(Entity); }

@@ -34,9 +34,9 @@ public:
     // 1 added, 2 the identifier exists; empty after an error.
     QVariant AddRecord(core::clsSCurrency &Entity)
     {
-        return mappedOrEmpty(data().AddRecord(Entity), {{1, 1}, {2, 2}},
-                             {QStringLiteral("增加失败"), QStringLiteral("错误提示"),
-                              qe::ui::Icon::Critical});
+        return mappedOrEmpty(
+            [&] { return data().AddRecord(Entity); }, {{1, 1}, {2, 2}},
+            {QStringLiteral("增加失败"), QStringLiteral("错误提示"), qe::ui::Icon::Critical});
     }
     qint16 UpdateRecord(core::clsSCurrency &Entity, QString &PreId)
     {

@@ -21,7 +21,7 @@ public:
     // 1 added, 2 the code exists; empty after an error.
     QVariant AddRecord(core::clsSDepartment &Entity)
     {
-        return mappedOrEmpty(data().AddRecord(Entity), {{1, 1}, {2, 2}});
+        return mappedOrEmpty([&] { return data().AddRecord(Entity); }, {{1, 1}, {2, 2}});
     }
     // The department window reads 2 as done and 1 as refused.
     qint16 UpdateRecord(core::clsSDepartment &Entity, QString &PreId)

@@ -16,9 +16,9 @@ public:
     // 1 added, 2 the name exists; empty after an error.
     QVariant AddRecord(core::clsSPackage &Entity)
     {
-        return mappedOrEmpty(data().AddRecord(Entity), {{1, 1}, {2, 2}},
-                             {QStringLiteral("增加失败"), QStringLiteral("错误提示"),
-                              qe::ui::Icon::Critical});
+        return mappedOrEmpty(
+            [&] { return data().AddRecord(Entity); }, {{1, 1}, {2, 2}},
+            {QStringLiteral("增加失败"), QStringLiteral("错误提示"), qe::ui::Icon::Critical});
     }
     // The packing window reads 2 as done and 1 as refused.
     qint16 UpdateRecord(core::clsSPackage &Entity, QString &PrdNo)

@@ -19,9 +19,9 @@ public:
     // 1 added, 2 the name exists; empty after an error.
     QVariant AddRecord(core::clsSSendMode &Entity)
     {
-        return mappedOrEmpty(data().AddRecord(Entity).value<qint16>(), {{1, 1}, {2, 2}},
-                             {QStringLiteral("失败"), QStringLiteral("错误提示"),
-                              qe::ui::Icon::Critical});
+        return mappedOrEmpty(
+            [&] { return data().AddRecord(Entity).value<qint16>(); }, {{1, 1}, {2, 2}},
+            {QStringLiteral("失败"), QStringLiteral("错误提示"), qe::ui::Icon::Critical});
     }
     // The delivery-mode window reads 2 as done and 1 as refused.
     qint16 UpdateRecord(core::clsSSendMode &Entity, QString &PrdNo)

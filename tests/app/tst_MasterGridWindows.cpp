@@ -235,16 +235,11 @@ TEST_F(MasterGridWindows, AModifySaveTellsTheDatabasesErrorBeforeItsOwnRefusal)
 
 TEST_F(MasterGridWindows, AnAddTheDatabaseRefusesStaysAddingWithTheRow)
 {
-    struct Case {
-        const Table *table;
-        bool keyKept; // the row stays as typed; else its key is emptied for typing again
-    };
-    for (const Case &c : {Case{&department, false}, Case{&badCodes, false},
-                          Case{&inspectors, false}, Case{&buyers, true}, Case{&receivers, true},
-                          Case{&warehouses, true}, Case{&projects, false}}) {
-        SCOPED_TRACE(c.table->window);
-        refuse(*c.table, "insert", "坏");
-        MasterGridWindow &window = openOver(*c.table);
+    for (const Table *t :
+         {&department, &badCodes, &inspectors, &buyers, &receivers, &warehouses, &projects}) {
+        SCOPED_TRACE(t->window);
+        refuse(*t, "insert", "坏");
+        MasterGridWindow &window = openOver(*t);
         auto &g = window.grid();
         click(window, Command::Add);
         ASSERT_EQ(g.maxRows(), 4);
@@ -254,9 +249,65 @@ TEST_F(MasterGridWindows, AnAddTheDatabaseRefusesStaysAddingWithTheRow)
         EXPECT_EQ(window.windowMode(), WindowMode::Adding);
         EXPECT_EQ(g.maxRows(), 4);
         EXPECT_EQ(g.text(4, 2), name("坏"));
-        EXPECT_EQ(g.text(4, 1), c.keyKept ? QStringLiteral("K4") : QString());
-        EXPECT_EQ(stored(*c.table), QStringLiteral("K1:N1 K2:N2 K3:N3"));
+        EXPECT_EQ(g.text(4, 1), QStringLiteral("K4")) << "the typed row stays whole";
+        EXPECT_EQ(stored(*t), QStringLiteral("K1:N1 K2:N2 K3:N3"));
         closeWindow(window);
+    }
+}
+
+// An add the database fails inside the save's transaction: the data tier's box, then the
+// business class's own failure box, both once the transaction has ended; the typed row stays
+// and the window stays adding.
+TEST_F(MasterGridWindows, AnAddTheDatabaseFailsShowsTheBusinessBoxAfterTheDataTiersBox)
+{
+    struct Case {
+        const char *window;
+        const char *table;
+        const char *column; // the key column, refused when it holds 坏
+        QStringList row;    // the new row's cells as typed, 坏 in the key
+        const char *businessBox;
+    };
+    const QList<Case> cases = {
+        {"frmSPackageMode", "T_SPackage", "F_Package", {name("坏")}, "增加失败"},
+        {"frmSSendMode", "T_SSendMode", "F_SendMode", {name("坏")}, "失败"},
+        {"frmSCurrency",
+         "T_SCurrency",
+         "F_CurrencyID",
+         {name("坏"), name("坏币"), QStringLiteral("$")},
+         "增加失败"},
+        {"frmBOrderType", "T_BOrderType", "F_OrderType", {name("坏")}, "失败"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        qe::test::execute(QStringLiteral("delete from %1").arg(name(c.table)));
+        qe::test::execute(QStringLiteral("create trigger refuse_add before insert on %1 for each "
+                                         "row if NEW.%2 = '坏' then signal sqlstate '45000' set "
+                                         "message_text = 'refused'; end if")
+                              .arg(name(c.table), name(c.column)));
+        auto *window = open<MasterGridWindow>(name(c.window));
+        ASSERT_NE(window, nullptr);
+        auto &g = window->grid();
+        click(*window, Command::Add);
+        ASSERT_EQ(g.maxRows(), 1);
+        for (int col = 1; col <= c.row.size(); ++col)
+            g.setText(1, col, c.row[col - 1]);
+        messages.clear();
+        click(*window, Command::Save);
+        qe::test::execute(QStringLiteral("drop trigger refuse_add"));
+        const QList<qe::ui::Message> told = messages.messages();
+        ASSERT_EQ(told.size(), 2) << qPrintable(messages.texts().join(u'|'));
+        EXPECT_TRUE(told[0].text.contains(QStringLiteral("refused"))) << "the data tier's box";
+        EXPECT_EQ(told[1].text, name(c.businessBox));
+        EXPECT_EQ(told[1].title, name("错误提示"));
+        EXPECT_EQ(told[1].icon, Icon::Critical);
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        ASSERT_EQ(g.maxRows(), 1);
+        for (int col = 1; col <= c.row.size(); ++col)
+            EXPECT_EQ(g.text(1, col), c.row[col - 1]) << "column " << col;
+        EXPECT_EQ(
+            qe::test::scalar(QStringLiteral("select count(*) from %1").arg(name(c.table))).toInt(),
+            0);
+        closeWindow(*window);
     }
 }
 

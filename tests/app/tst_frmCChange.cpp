@@ -612,8 +612,8 @@ TEST_F(ChangeNoticeWindow, DeletingANoticeTakesItsRowsAndARowDeleteRenumbersTheR
 
 // A row delete takes the row's line only while it is stored as the row shows it: after another
 // workstation deleted an earlier line (the later ones moving up a number), or the whole notice,
-// nothing is deleted and the window shows what is stored. A terms row of a notice deleted
-// meanwhile likewise leaves the window on what is stored.
+// nothing is deleted, the buyer is told so, and the window shows what is stored. A terms row
+// of a notice deleted meanwhile likewise leaves the window on what is stored.
 TEST_F(ChangeNoticeWindow, ARowDeleteLeavesALineThatMovedIntoTheRowsNumber)
 {
     const struct {
@@ -667,7 +667,8 @@ TEST_F(ChangeNoticeWindow, ARowDeleteLeavesALineThatMovedIntoTheRowsNumber)
         Q_EMIT rows.cellClicked(1, row);
         messages.answerNext(qe::ui::Answer::Ok);
         click(Command::Delete);
-        EXPECT_EQ(said(), QStringLiteral("您确实需要删除选中的记录吗？"));
+        EXPECT_EQ(said(), QString::fromUtf8("您确实需要删除选中的记录吗？/"
+                                            "该明细已被其他用户删除或移动，本次删除没有完成！"));
         EXPECT_EQ(scalarText(QStringLiteral("select ifnull(group_concat(concat(F_No, F_PartNo) "
                                             "order by F_No), '') from T_CChangei")),
                   QString::fromUtf8(c.stored));
@@ -892,7 +893,8 @@ TEST_F(ChangeNoticeWindow, ANoticePutIntoEffectMeanwhileIsNeitherRewrittenNorDel
 
 // Another workstation saved the notice while this one modifies it: a row is written over the
 // stored line of its number only while that line still names the row's order, batch and item;
-// otherwise the save writes nothing and the window stays modifying.
+// otherwise the save writes nothing, the buyer is told so, and the window shows the notice as
+// it is stored now.
 TEST_F(ChangeNoticeWindow, AModifyWritesNoRowOverALineThatChangedMeanwhile)
 {
     const struct {
@@ -926,12 +928,40 @@ TEST_F(ChangeNoticeWindow, AModifyWritesNoRowOverALineThatChangedMeanwhile)
             if (sql)
                 execute(QString::fromUtf8(sql));
         const QString before = scalarText(lines);
+        said();
         click(Command::Save);
         EXPECT_EQ(scalarText(lines), before) << "nothing written";
-        EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
-        said();
+        EXPECT_EQ(said(), QString::fromUtf8("本单的明细已被其他用户修改，本次操作没有完成，"
+                                            "请按本单现在的内容重新操作！"));
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        EXPECT_NE(window->grid().text(1, frmCChange::NewQty), QStringLiteral("25"))
+            << "the notice as stored";
         close();
     }
+}
+
+// Another workstation deleted the notice while this one modifies it: none of its rows comes
+// back, the buyer is told so, and the window shows the notices as they stand.
+TEST_F(ChangeNoticeWindow, AModifyOfANoticeDeletedMeanwhileSaysSoAndWritesNothing)
+{
+    storeNotice(firstOfToday(),
+                "(%1, '1', 20261201001, 2026120001, 'M1', 4, 30, '20', 2, 0, 'RMB', 'RMB', "
+                "'I17', 'I17', 17, 17, '2026-12-20')");
+    open();
+    click(Command::Update);
+    showPage(1);
+    typeIntoCell(window->grid(), 1, frmCChange::NewQty, QStringLiteral("25"));
+    for (const char *table : {"T_CChangeh", "T_CChangei", "T_CChanges"})
+        execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+    said();
+    click(Command::Save);
+    EXPECT_EQ(said(), QString::fromUtf8("本单已被其他用户删除，本次操作没有完成！"));
+    EXPECT_EQ(scalarText(QStringLiteral("select (select count(*) from T_CChangeh) + (select "
+                                        "count(*) from T_CChangei)")),
+              QStringLiteral("0"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(box("lblUpNo").text(), QString()) << "no notice left to show";
+    EXPECT_EQ(window->grid().maxRows(), 0);
 }
 
 TEST_F(ChangeNoticeWindow, ANoticeShownOffersTheInputTaxGroupsAsTheyStandNow)

@@ -512,9 +512,16 @@ TEST_F(PurchaseOrderWindow, ASupplierNotInTradeIsRefusedOnANewOrder)
 {
     open();
     click(Command::Add);
-    // Typed a key at a time: "S" names no supplier yet and is not refused.
+    // Typed a key at a time: "S" names no supplier and is refused at once, and so is the "1"
+    // typed into the emptied box.
+    said();
     QTest::keyClicks(&box("txtProviderNo"), QStringLiteral("S1"));
-    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(said(), QStringLiteral("该供应商不在交易状态，请检查/该供应商不在交易状态，请检查"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtProviderNo")), QString());
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblProviderFullName")), QString());
+    // Written whole, the number is checked once.
+    box("txtProviderNo").setText(QStringLiteral("S1"));
+    EXPECT_EQ(said(), QString());
     EXPECT_EQ(window->fieldText(QStringLiteral("lblProviderFullName")), QStringLiteral("华南电子"));
     box("txtProviderNo").setText(QStringLiteral("S9"));
     EXPECT_EQ(said(), QStringLiteral("该供应商不在交易状态，请检查"));
@@ -854,25 +861,26 @@ TEST_F(PurchaseOrderWindow, AnOrderSignedOffMeanwhileIsNotSavedOver)
 
 // A modify writes its rows over the order's stored lines only while they are the lines it was
 // shown with: goods received on a line since, a line changed or stored since by another
-// workstation, leave the save writing nothing, still modifying.
+// workstation, leave the save writing nothing; the buyer is told so and sees the order as it
+// is stored now.
 TEST_F(PurchaseOrderWindow, AModifyWritesNothingOverLinesChangedSinceTheyWereShown)
 {
     const QString lines = QStringLiteral(
         "select group_concat(concat_ws(':', F_No, F_ItemNo, F_PurQty + 0, "
         "coalesce(F_SendQty, 0) + 0) order by F_No) from T_CPuri");
+    const QString linesChanged = QString::fromUtf8(
+        "本单的明细已被其他用户修改，本次操作没有完成，请按本单现在的内容重新操作！");
     const struct {
         const char *meanwhile, *stored, *booked;
-        WindowMode after;
+        bool refused;
+        int rowsShown;
     } cases[] = {
-        {"update T_CPuri set F_SendQty = 12", "1:M1:30:12", "20,20,1|70,1|30",
-         WindowMode::Modifying},
-        {"update T_CPuri set F_ItemNo = 'M2'", "1:M2:30:0", "20,20,1|70,1|30",
-         WindowMode::Modifying},
+        {"update T_CPuri set F_SendQty = 12", "1:M1:30:12", "20,20,1|70,1|30", true, 1},
+        {"update T_CPuri set F_ItemNo = 'M2'", "1:M2:30:0", "20,20,1|70,1|30", true, 1},
         {"insert into T_CPuri (F_PurNo, F_No, F_PurType, F_ItemNo, F_PurQty, F_CurrencyID, "
          "F_DeliverDate) select F_PurNo, '2', 3, 'M2', 5, 'RMB', curdate() from T_CPurh",
-         "1:M1:30:0,2:M2:5:0", "20,20,1|70,1|30", WindowMode::Modifying},
-        {"update T_CPurh set F_Comments = '加急'", "1:M1:40:0", "20,20,1|60,1|30",
-         WindowMode::Viewing},
+         "1:M1:30:0,2:M2:5:0", "20,20,1|70,1|30", true, 2},
+        {"update T_CPurh set F_Comments = '加急'", "1:M1:40:0", "20,20,1|60,1|30", false, 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.meanwhile);
@@ -885,16 +893,20 @@ TEST_F(PurchaseOrderWindow, AModifyWritesNothingOverLinesChangedSinceTheyWereSho
         said();
         execute(QString::fromUtf8(c.meanwhile));
         click(Command::Save);
-        EXPECT_EQ(said(), QString());
+        EXPECT_EQ(said(), c.refused ? linesChanged : QString());
         EXPECT_EQ(scalarText(lines), QString::fromUtf8(c.stored));
         EXPECT_EQ(scalarText(Booked), QString::fromUtf8(c.booked));
-        EXPECT_EQ(window->windowMode(), c.after);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(window->grid().maxRows(), c.rowsShown);
+        EXPECT_EQ(window->grid().text(1, frmCPur::Qty),
+                  c.refused ? QStringLiteral("30") : QStringLiteral("40"))
+            << "the order as stored";
         close();
     }
 }
 
 // Another workstation deletes the order while this one saves its modification: nothing is
-// written, and the window leaves modifying to show the tree's order again.
+// written, the buyer is told, and the window leaves modifying to show the tree as it is now.
 TEST_F(PurchaseOrderWindow, AnOrderDeletedMeanwhileEndsItsModifyInTheView)
 {
     storeOrder(firstOfToday());
@@ -904,6 +916,8 @@ TEST_F(PurchaseOrderWindow, AnOrderDeletedMeanwhileEndsItsModifyInTheView)
     said();
     qe::test::whileAnotherCommits({QStringLiteral("delete from T_CPurh")},
                                   [&] { click(Command::Save); });
+    EXPECT_EQ(said(), QString::fromUtf8("本单已被其他用户删除，本次操作没有完成！"));
+    EXPECT_EQ(box("txtPurNo").text(), QString()) << "the order has left the tree";
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CPurh")), QStringLiteral("0"));
     EXPECT_EQ(scalarText(QStringLiteral("select F_PurQty from T_CPuri")), QStringLiteral("30"));
     EXPECT_EQ(scalarText(Booked), QStringLiteral("20,20,1|70,1|30"));
@@ -947,10 +961,9 @@ TEST_F(PurchaseOrderWindow, ASavedOrderOutsideTheTreeShowsTheTreesOrderAndTabula
     EXPECT_EQ(box("txtPurNo").text(), QString::number(first));
 }
 
-// The order being modified was deleted meanwhile: the save writes nothing and shows the
-// order's node again, now empty, and the tabulation that follows finds no order to stamp and
-// asks for it to be saved first.
-TEST_F(PurchaseOrderWindow, AModifyOfAnOrderDeletedMeanwhileAsksToSaveFirst)
+// The order being modified was deleted meanwhile: the save writes nothing, says so, and shows
+// the tree as it is now, without the order.
+TEST_F(PurchaseOrderWindow, AModifyOfAnOrderDeletedMeanwhileSaysSo)
 {
     storeOrder(firstOfToday());
     open();
@@ -958,7 +971,7 @@ TEST_F(PurchaseOrderWindow, AModifyOfAnOrderDeletedMeanwhileAsksToSaveFirst)
     execute(QStringLiteral("delete from T_CPurh"));
     messages.clear();
     click(Command::Save);
-    EXPECT_EQ(said(), QStringLiteral("请先保存！"));
+    EXPECT_EQ(said(), QString::fromUtf8("本单已被其他用户删除，本次操作没有完成！"));
     EXPECT_EQ(box("txtPurNo").text(), QString());
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 }
@@ -1510,6 +1523,35 @@ TEST_F(PurchaseOrderWindow, ThePriceHistoryOffersPricesThatFitTheQuantityAndHave
     EXPECT_EQ(window->grid().text(1, frmCPur::Price), QStringLiteral("2.2"));
     EXPECT_EQ(window->grid().text(1, frmCPur::TaxSort), QStringLiteral("I17"));
     EXPECT_EQ(window->grid().text(1, frmCPur::FcTotal), QStringLiteral("550"));
+}
+
+// A price taken into a line whose figures the line handling cannot read shows that error in
+// the order's own box, and the picker closes all the same.
+TEST_F(PurchaseOrderWindow, APriceTakenIntoALineItCannotReadStillClosesThePicker)
+{
+    qe::test::clearTables({"T_CItemPrice"});
+    execute(QStringLiteral(
+        "insert into T_CItemPrice (F_ItemNo, F_ProviderNo, F_PriceNo, F_CurrencyID, F_Price, "
+        "F_EndDate, F_Account1, F_Account2) values "
+        "('M1', 'S1', 1, 'RMB', 1.1, '1899-12-30', 0, 0)"));
+    open();
+    typeOrder(QStringLiteral("250"));
+    window->grid().setText(1, frmCPur::Discount, QStringLiteral("abc"));
+    Q_EMIT window->grid().buttonClicked(frmCPur::PriceButton, 1);
+    auto *prices = qobject_cast<purchapp::frmCPurPrice *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmCPurPrice")));
+    ASSERT_TRUE(prices);
+    ASSERT_EQ(prices->list().maxRows(), 1);
+    prices->list().setText(1, 1, QStringLiteral("√"));
+    messages.clear();
+    prices->cmdOK_Click();
+    ASSERT_EQ(messages.messages().size(), 1) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(messages.messages().first().text, QStringLiteral("类型不匹配"));
+    EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Critical);
+    EXPECT_EQ(messages.messages().first().title, QStringLiteral("采购-采购单"));
+    EXPECT_FALSE(prices->isVisible()) << "the picker has closed";
+    EXPECT_EQ(window->grid().text(1, frmCPur::Price), QStringLiteral("1.1"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The line's quantity is read as a number conversion reads it, so "1,000" asks for the prices

@@ -527,7 +527,8 @@ TEST_F(EngineeringSheet, ADeletionNumbersEveryTemplateLineByItsPlace)
 }
 
 // Another workstation changed the template since it was shown: the number a row shows may name
-// another line now. The delete writes nothing and the template shows as it is stored.
+// another line now. The delete writes nothing, says so, and the template shows as it is
+// stored.
 TEST_F(EngineeringSheet, ADeletionOfATemplateChangedMeanwhileWritesNothing)
 {
     qe::test::clearTables({"T_EGoodsType"});
@@ -547,7 +548,10 @@ TEST_F(EngineeringSheet, ADeletionOfATemplateChangedMeanwhileWritesNothing)
                                      "values ('显示屏', 3, '对比度')"));
 
     templates->grid().setActiveCell(2, 1); // 亮度, shown under 2, stored under 1 now
+    messages.clear();
     templates->cmdDel_Click();
+    EXPECT_EQ(messages.texts(),
+              QStringList{QString::fromUtf8("该明细已被其他用户删除或移动，本次删除没有完成！")});
     EXPECT_EQ(templateLines(), QStringLiteral("1:亮度,2:色温,3:对比度"));
     ASSERT_EQ(templates->grid().maxRows(), 3);
     EXPECT_EQ(templates->grid().text(1, 2), QStringLiteral("亮度"));

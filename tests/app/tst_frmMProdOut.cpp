@@ -504,7 +504,8 @@ TEST_F(ReturnWindow, DisassemblyReceiptShowsItsQuantitiesInAllTheirDigits)
 // What another workstation did to the stored lines while the note was modified here. A row is
 // written over its stored line, and a stored line beyond the rows goes, only while the line
 // under that number is still the one shown when the modify began (same item and batch);
-// otherwise the save writes nothing and the window stays modifying.
+// otherwise the save writes nothing, the clerk is told so, and the window shows the note as it
+// is stored now.
 struct LinesMeanwhileCase {
     const char *name;
     QList<const char *> meanwhile;
@@ -528,10 +529,14 @@ TEST_P(LinesChangedMeanwhile, AModifyWritesOnlyOverTheLinesItWasShownFrom)
         execute(QString::fromUtf8(sql));
     messages.clear();
     click(Command::Save);
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(messages.texts(),
+              c.meanwhile.isEmpty()
+                  ? QStringList()
+                  : QStringList{QString::fromUtf8("本单的明细已被其他用户修改，本次操作没有完成，"
+                                                  "请按本单现在的内容重新操作！")});
     EXPECT_EQ(storedLines().toStdString(), c.stored);
-    EXPECT_EQ(window->windowMode(),
-              c.meanwhile.isEmpty() ? frame::WindowMode::Viewing : frame::WindowMode::Modifying);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->grid().maxRows(), storedLines().count(u',') + 1) << "the lines as stored";
 }
 
 INSTANTIATE_TEST_SUITE_P(

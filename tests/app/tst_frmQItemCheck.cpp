@@ -430,8 +430,8 @@ TEST_F(InspectionNote, ALineDeleteWaitsForASaveHoldingTheNote)
 
 // Another workstation deleted line 1 and moved line 2 up into its number while the note was
 // shown here: a delete of the first row, which shows the old line 1, finds its line gone and
-// leaves the line now stored under that number and its pending sums alone, and the window
-// shows the lines as stored.
+// leaves the line now stored under that number and its pending sums alone, says so, and the
+// window shows the lines as stored.
 TEST_F(InspectionNote, ALineDeleteLeavesTheLineThatMovedUpIntoTheRowsNumber)
 {
     open();
@@ -455,7 +455,9 @@ TEST_F(InspectionNote, ALineDeleteLeavesTheLineThatMovedUpIntoTheRowsNumber)
     click(Command::Delete);
     EXPECT_EQ(storedLines(), QStringLiteral("1=A2:40/30/10:B1:C2"));
     EXPECT_EQ(pendingSums(), QStringLiteral("A1:0/0/0:,A2:40/30/10:合格"));
-    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+    ASSERT_EQ(messages.texts().size(), 2) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(messages.texts().last(),
+              QString::fromUtf8("该明细已被其他用户删除或移动，本次删除没有完成！"));
     ASSERT_EQ(grid().maxRows(), 1);
     EXPECT_EQ(grid().text(1, No), QStringLiteral("1"));
     EXPECT_EQ(grid().text(1, Item), QStringLiteral("A2"));
@@ -529,9 +531,11 @@ TEST_F(InspectionNote, AModifyOfANoteDeletedMeanwhileWritesNothing)
     click(Command::Save);
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QItemi")), QStringLiteral("0"));
     EXPECT_EQ(pendingSums(), QStringLiteral("A1:0/0/0:,A2:0/0/0:"));
-    // As a header update that finds nothing: the save ends without a word, still modifying.
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
-    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+    // The inspector is told, and the window shows the notes as they stand.
+    EXPECT_EQ(messages.texts(),
+              QStringList{QString::fromUtf8("本单已被其他用户删除，本次操作没有完成！")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(grid().maxRows(), 0);
 }
 
 // The note's date shown in the workstation's short date form is the day a save stores: the
@@ -620,7 +624,8 @@ TEST_F(InspectionNote, ModifyRewritesALineWhosePendingLineIsGone)
 
 // What another workstation did to the stored lines while the note was modified here. A row is
 // written over its stored line only while the line under the row's number is still the one the
-// row was shown from; otherwise the save writes nothing, without a word, and stays modifying.
+// row was shown from; otherwise the save writes nothing, the inspector is told so, and the
+// window shows the note as it is stored now.
 struct LinesMeanwhile {
     const char *name;
     QList<const char *> statements;
@@ -646,9 +651,13 @@ TEST_P(AModifyAfterAnotherChange, WritesARowOnlyOverTheLineItWasShownFrom)
     messages.clear();
     click(Command::Save);
     EXPECT_EQ(storedLines().toStdString(), c.storedAfter);
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
-    EXPECT_EQ(window->windowMode(),
-              c.statements.isEmpty() ? frame::WindowMode::Viewing : frame::WindowMode::Modifying);
+    EXPECT_EQ(messages.texts(),
+              c.statements.isEmpty()
+                  ? QStringList()
+                  : QStringList{QString::fromUtf8("本单的明细已被其他用户修改，本次操作没有完成，"
+                                                  "请按本单现在的内容重新操作！")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(grid().maxRows(), storedLines().count(u',') + 1) << "the lines as stored";
 }
 
 INSTANTIATE_TEST_SUITE_P(

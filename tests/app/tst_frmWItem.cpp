@@ -1042,9 +1042,8 @@ TEST_F(PendingInspectionWindow, AModifiedNoteStoresTheLinesTheGridShows)
 }
 
 // A note another workstation deleted while it was modified here stays deleted: the save
-// writes none of its lines, stored or new, and ends without a word, the window still
-// modifying; so with its stored line rewritten, and with its lines replaced by those of
-// another supplier.
+// writes none of its lines, stored or new, says so, and shows the notes as they stand; so with
+// its stored line rewritten, and with its lines replaced by those of another supplier.
 TEST_F(PendingInspectionWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
 {
     struct Case {
@@ -1087,15 +1086,16 @@ TEST_F(PendingInspectionWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
         click(Command::Save);
         EXPECT_EQ(scalarText(u"select count(*) from T_WItemi"_s), u"0"_s);
         EXPECT_EQ(scalarText(u"select count(*) from T_WItemh"_s), u"0"_s);
-        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
-        EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+        EXPECT_EQ(messages.texts(), QStringList{u"本单已被其他用户删除，本次操作没有完成！"_s});
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        EXPECT_EQ(g.maxRows(), 0) << "no note is left to show";
         close();
     }
 }
 
 // Another workstation deleted line 1 of the note (the rest moving up) and added a line while
 // it was modified here: the rows no longer name the lines they were shown from, so the save
-// writes none of them over another line and ends without a word, still modifying.
+// writes none of them over another line, says so, and shows the note as it is stored now.
 TEST_F(PendingInspectionWindow, AModifyWritesNoRowOverALineThatMovedIntoItsNumber)
 {
     execute(u"insert into T_EItem (F_ItemNo, F_ItemName) values ('B2', '垫片')"_s);
@@ -1121,8 +1121,12 @@ TEST_F(PendingInspectionWindow, AModifyWritesNoRowOverALineThatMovedIntoItsNumbe
     EXPECT_EQ(scalarText(u"select group_concat(F_No, ':', F_PurNo, F_ItemNo, ':', F_WaitQty + 0 "
                          "order by F_No) from T_WItemi"_s),
               u"1:900B2:2,2:901A1:2"_s);
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
-    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+    EXPECT_EQ(messages.texts(),
+              QStringList{
+                  u"本单的明细已被其他用户修改，本次操作没有完成，请按本单现在的内容重新操作！"_s});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(2, 5), u"A1"_s) << "the lines as stored";
 }
 
 // A line another workstation stored under the note while it was modified here keeps its

@@ -1317,7 +1317,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A modify writes a row over its stored line only while that line is still the row's: a line
 // another workstation deleted meanwhile is not stored again, and the line that moved up into
 // the row's number keeps what it holds, with stock and the orders' shipped quantities. The save
-// ends quietly with nothing written, the window still modifying.
+// writes nothing, says so, and the window shows the note as it is stored now.
 struct ModifiedAfterCase {
     const char *name;
     QList<const char *> meanwhile;
@@ -1359,8 +1359,11 @@ TEST_P(ModifiedAfterAnotherChange, WritesNothingOverALineNoLongerTheRows)
     messages.clear();
     click(Command::Save);
     EXPECT_EQ(standing(), c.standing);
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
-    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QString::fromUtf8("本单的明细已被其他用户修改，本次操作没有完成，"
+                                            "请按本单现在的内容重新操作！")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->grid().maxRows(), 1) << "the note's one line as stored";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1238,7 +1238,8 @@ TEST_F(ReturnOfABatchShippedTwice, AfterALineDeleteTheNextDeleteAsksForTheWholeN
 
 // A modified row is written over its stored line only while that line is still the row's: a
 // line another workstation deleted meanwhile is not stored again, and the line that moved up
-// into the row's number keeps what it holds. The save writes nothing.
+// into the row's number keeps what it holds. The save writes nothing, says so, and the window
+// shows the return as it is stored now.
 struct ModifiedAfterCase {
     const char *name;
     QList<const char *> meanwhile;
@@ -1256,8 +1257,14 @@ TEST_P(ModifiedAfterAnotherChange, WritesNothingOverALineNoLongerTheRows)
         execute(QString::fromUtf8(sql));
     click(Command::Update);
     qe::test::typeIntoCell(window->grid(), c.row, frmWOutBack::Qty, QStringLiteral("1"));
+    messages.clear();
     click(Command::Save);
     EXPECT_EQ(standing(), c.standing);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QString::fromUtf8("本单的明细已被其他用户修改，本次操作没有完成，"
+                                            "请按本单现在的内容重新操作！")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->grid().maxRows(), 1) << "the return's one line as stored";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -210,7 +210,8 @@ TEST_F(ReturnWindow, ANoteSignedMeanwhileIsNotPutIntoStockAgain)
 // into the line it was shown from, so a line number that now names another item or batch (the
 // item changed while the signature waits for the line, or a line deleted, the rest renumbered
 // and one added) signs nothing, and so does a note that now holds a line no row was shown
-// from, which a signed note would keep out of stock for good; the window stays signing.
+// from, which a signed note would keep out of stock for good; the warehouse is told so and
+// sees the note as it stands now.
 TEST_F(ReturnWindow, ALineRewrittenMeanwhileSignsNothing)
 {
     const struct {
@@ -271,9 +272,11 @@ TEST_F(ReturnWindow, ALineRewrittenMeanwhileSignsNothing)
         else
             click(Command::Save);
         EXPECT_EQ(stored(), before);
-        EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
         EXPECT_EQ(messages.texts(),
-                  QStringList{QStringLiteral("请再次检查数据输入是否正确，一旦保存将不可更改")});
+                  (QStringList{QStringLiteral("请再次检查数据输入是否正确，一旦保存将不可更改"),
+                               QString::fromUtf8("本单的明细已被其他用户修改，本次操作没有完成，"
+                                                 "请按本单现在的内容重新操作！")}));
     }
 }
 

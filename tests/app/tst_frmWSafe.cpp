@@ -556,7 +556,8 @@ TEST_F(SafeWindow, AModifiedRowIsWrittenOverTheLineItWasLoadedFrom)
 }
 
 // A note another workstation deleted while it was modified here stays deleted: a row added
-// to it is not written under no note, and the save ends without a word, still modifying.
+// to it is not written under no note; the clerk is told, and the window shows the notes as
+// they stand.
 TEST_F(SafeWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
 {
     execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) "
@@ -574,8 +575,11 @@ TEST_F(SafeWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
     messages.clear();
     click(Command::Save);
     EXPECT_EQ(stored(), "");
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
-    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QString::fromUtf8("本单已被其他用户删除，本次操作没有完成！")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->grid().maxRows(), 0);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtCoNo")), QString()) << "no note is left";
 }
 
 // The number, date and maker are asked for while a note is added only: a modify that adds a

@@ -546,8 +546,8 @@ TEST_F(IssueWindow, PlacesAndIssuersAddedMeanwhileAreOfferedWithTheNextNoteClick
 // Production rewrote the note's lines while the warehouse issued it here. A row is issued over
 // the stored line of its number only while that line still holds the item the row was shown
 // with, a row shown from a stored line finds it still stored, and a row appended for the rest
-// finds its number free; otherwise the issue writes nothing, without a word, and the window
-// stays modifying.
+// finds its number free; otherwise the issue writes nothing, the clerk is told so, and the
+// window shows the note as it is stored now.
 struct RewrittenMeanwhileCase {
     const char *name;
     QList<const char *> meanwhile;
@@ -576,9 +576,14 @@ TEST_P(RewrittenMeanwhile, TheIssueWritesNothingOverAnotherLine)
     const std::string before = stored();
     messages.clear();
     click(Command::Save);
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(messages.texts(),
+              QStringList{QString::fromUtf8(
+                  "本单的明细已被其他用户修改，本次操作没有完成，请按本单现在的内容重新操作！")});
     EXPECT_EQ(stored(), before);
-    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(window->grid().maxRows(),
+              qe::test::scalar(QStringLiteral("select count(*) from T_WTakei")).toInt())
+        << "the note's lines as stored now";
 }
 
 INSTANTIATE_TEST_SUITE_P(
