@@ -3,6 +3,7 @@
 #include "Changed.h"
 #include "FunctionWindow.h"
 #include "NumericText.h"
+#include "ValueLabel.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/runtime/Record.h"
@@ -150,6 +151,11 @@ ColumnBinding ColumnBinding::shortDateShown() const
 ColumnBinding ColumnBinding::noDateReadsEmpty() const
 {
     return changed(*this, [](ColumnBinding &c) { c.noDate = NoDate::Empty; });
+}
+
+ColumnBinding ColumnBinding::dateAtReading() const
+{
+    return changed(*this, [](ColumnBinding &c) { c.noDate = NoDate::Always; });
 }
 
 ColumnBinding ColumnBinding::shownAs(const Words &words) const
@@ -381,6 +387,13 @@ QWidget *makeField(const FieldBinding &f, QWidget &parent)
     case FieldKind::Date:
         w = new qe::widgets::DateEdit(&parent);
         break;
+    case FieldKind::Label: {
+        QLabel *label = valueLabel(f.name, &parent);
+        // A value shows as the text it is, whatever marks it holds.
+        label->setTextFormat(Qt::PlainText);
+        w = label;
+        break;
+    }
     }
     return w;
 }
@@ -560,6 +573,8 @@ QString fieldText(const QWidget &field)
     }
     if (auto *date = qobject_cast<const qe::widgets::DateEdit *>(&field))
         return date->isEmpty() ? QString() : date->value().toText();
+    if (auto *label = qobject_cast<const QLabel *>(&field))
+        return label->text();
     return {};
 }
 
@@ -603,6 +618,8 @@ void setFieldText(QWidget &field, const QString &text)
     } else if (auto *date = qobject_cast<qe::widgets::DateEdit *>(&field)) {
         qe::OleDate value;
         date->setValue(qe::OleDate::fromText(text, &value) ? value : qe::OleDate());
+    } else if (auto *label = qobject_cast<QLabel *>(&field)) {
+        label->setText(text);
     }
 }
 
@@ -668,13 +685,16 @@ std::optional<QDate> shownDayOf(const QString &text)
 
 namespace {
 
-// The date a text gives a date property: none for an empty text; the program's own forms with
-// their time of day, else the day as the workstation writes a short date; a text that is no
-// date stops the step with the type-mismatch message, or gives none where the binding says so.
+// The date a text gives a date property: none for an empty text (unless the binding wants a
+// date always); the program's own forms with their time of day, else the day as the
+// workstation writes a short date; a text that is no date stops the step with the
+// type-mismatch message, or gives none where the binding says so.
 qe::OleDate dateOf(const QString &text, NoDate noDate)
 {
     const QString trimmed = text.trimmed();
     qe::OleDate date;
+    if (trimmed.isEmpty() && noDate == NoDate::Always)
+        refuseUnlessTaken(qe::DispatchError::TypeMismatch);
     if (trimmed.isEmpty() || qe::OleDate::fromText(trimmed, &date))
         return date;
     if (const std::optional<QDate> day = dateValue(trimmed))

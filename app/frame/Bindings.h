@@ -36,7 +36,8 @@ enum class ReadAs {
 // What a text that is no date (a month 13, letters) gives a date property when it is read back.
 enum class NoDate {
     Refused, // the step stops with the type-mismatch message
-    Empty    // the empty date, as for an empty text
+    Empty,   // the empty date, as for an empty text
+    Always   // refused, and so is an empty text or one of blanks: the value must be a date
 };
 
 // The codes a column stores shown as words, each code with its word in the order a list cell
@@ -114,6 +115,9 @@ struct ColumnBinding {
     ColumnBinding shortDateShown() const;
     // A text that is no date reads back as the empty date rather than stopping the step.
     ColumnBinding noDateReadsEmpty() const;
+    // A text cell that takes any text while it is typed, and whose reading back stops the step
+    // with the type-mismatch message unless it holds a date, also when it is empty or blank.
+    ColumnBinding dateAtReading() const;
 };
 ColumnBinding column(const QString &property, const QString &header, double width);
 
@@ -126,7 +130,9 @@ enum class FieldKind {
     EditableList, // a list that also takes typed text
     Lines,        // a text of several lines
     Tick,         // a check box, its label its text ("1" ticked)
-    Date          // a date field
+    Date,         // a date field
+    Label         // a value the window fills and no one types (valueLabel): emptying or
+                  // locking the form's boxes passes it by
 };
 
 // What a list shows for a stored text that none of its entries holds. Kept and FirstEntry
@@ -249,7 +255,7 @@ void buildFields(QWidget &form, const QList<FieldBinding> &fields);
 
 // The text of a field as the binding reads it: a text box's or list's text (a code list's code,
 // "" with no entry chosen, the stored text a list does not hold while no entry was chosen), a
-// check box's "1" or "0", a date field's yyyy-MM-dd ("" for no date).
+// check box's "1" or "0", a date field's yyyy-MM-dd ("" for no date), a label's caption.
 QString fieldText(const QWidget &field);
 // Shows a text in a field; a list selects the entry that holds it as its bindings say (by
 // default the first whose trimmed text is the text), a list that takes typed text shows it as

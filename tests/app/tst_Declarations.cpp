@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -817,6 +818,29 @@ TEST(ClearForm, EmptiesTheTextsAndLeavesListsChosenFromAsDeclared)
         EXPECT_EQ(date->value().toText(), u"2026-01-02"_s);
         EXPECT_EQ(date->text(), u"2026-01-02"_s);
     }
+}
+
+// A label field shows the value the window puts in it and reads it back; emptying and locking
+// the form's boxes pass it by, and it takes neither the focus nor typing.
+TEST(LabelFields, ShowAndReadTheirValueAndStayThroughClearingTheBoxes)
+{
+    QWidget form;
+    frame::buildFields(form,
+                       {frame::field(u"lblShown"_s, u"No"_s, u"单号"_s).as(frame::FieldKind::Label),
+                        frame::field(u"txtTyped"_s, u"Name"_s, u"名称"_s)});
+    auto *label = form.findChild<QLabel *>(u"lblShown"_s);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(form.findChild<QLineEdit *>(u"lblShown"_s), nullptr);
+    EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+    frame::setFieldText(*label, u"<b>20261231001</b>"_s);
+    EXPECT_EQ(frame::fieldText(*label), u"<b>20261231001</b>"_s);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    frame::setFieldText(*form.findChild<QLineEdit *>(u"txtTyped"_s), u"甲"_s);
+
+    shell::ClearForm(form);
+    shell::SetFormLocked(form, true);
+    EXPECT_EQ(frame::fieldText(*label), u"<b>20261231001</b>"_s);
+    EXPECT_EQ(form.findChild<QLineEdit *>(u"txtTyped"_s)->text(), QString());
 }
 
 // The empty date shows blank, where a column or date field is declared to show it as
