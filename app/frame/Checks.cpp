@@ -297,7 +297,8 @@ void returnToCell(qe::widgets::Grid &grid, int row, int col)
     // editor the refused entry is closing, takes typing as any viewed cell does. One that
     // cannot open yet (another cell's editor still open, a click on the cell with its editor
     // coming) opens once it can.
-    if (grid.hasFocus())
+    focus = QApplication::focusWidget();
+    if (focus == &grid || grid.isAncestorOf(focus))
         grid.editActiveCell();
 }
 

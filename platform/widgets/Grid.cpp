@@ -565,6 +565,9 @@ void Grid::mouseDoubleClickEvent(QMouseEvent *event)
 
 void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
+    // A cell waiting for its editor waits only while it has the cursor.
+    if (m_editWhenClosed != current)
+        m_editWhenClosed = QPersistentModelIndex();
     // The first cell the grid stood on by itself, its row removed, gives way to the next first
     // row: no cell was chosen, so none is left.
     const bool keepStanding = m_restoringCell || (m_standing && m_removingCurrent);

@@ -51,7 +51,8 @@ public:
     // Opens the active cell's editor where one can open: at once; where another cell's editor
     // is still open, once that one has closed; where a click on the cell has its editor coming
     // (a double-click may yet follow), that editor is the one. Nothing in browsing mode or on a
-    // cell that takes no typing, and never a word from Qt about an editor that could not open.
+    // cell that takes no typing; an editor the view will not open is simply not opened, with
+    // nothing logged (the view's own edit slot would log "editing failed").
     void editActiveCell();
     // Makes the cell active with its row at the top of the view and the view scrolled fully
     // left: a new line's first cell at the upper left.

@@ -222,6 +222,7 @@ TEST_F(BoundGrid, ARefusedCellKeepsTheCursorWhateverEndedTheEntry)
              QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
                                grid.visualRect(grid.model()->index(0, 0)).center());
          }},
+        {"Down", [&] { type(2, 4, u"abc"_s, Qt::Key_Down); }},
     };
     for (const auto &c : cases) {
         messages.clear();
@@ -303,37 +304,50 @@ TEST_F(BoundGrid, ACellReturnedToWhileItsEditorCannotOpenYetGetsItOnceItCan)
                       grid.visualRect(grid.model()->index(1, 1)).center());
     EXPECT_EQ(warnings.lines().join(u'\n').toStdString(), "");
     EXPECT_EQ(cursor(), std::pair(2, 2));
-    QTest::qWait(QApplication::doubleClickInterval() + 100);
-    EXPECT_EQ(typingGoesTo(), u"2,2"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return typingGoesTo() == u"2,2"_s; }))
+        << "typing goes to " << typingGoesTo().toStdString();
 }
 
 // A cell returned to while another window is active (a box of the window's check over it)
 // gets its editor, and the grid the window's focus, which it has when the window is active
 // again. A move the window then answers by sending the cursor to a third cell, while that
 // editor is still open, gives the third cell its editor once the other has closed, with no
-// word from Qt.
+// word from Qt: whether the key came to the grid or to the open editor.
 TEST_F(BoundGrid, ACellReturnedToWhileAnotherCellsEditorIsOpenGetsItOnceThatOneHasClosed)
 {
-    QWidget box;
-    box.show();
-    QApplication::setActiveWindow(&box);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
-    frame::returnToCell(grid, 2, 4);
-    box.hide();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    ASSERT_TRUE(grid.hasFocus());
-    ASSERT_NE(grid.indexWidget(grid.currentIndex()), nullptr);
-    bool sent = false;
-    QObject::connect(&grid, &Grid::leaveCell, &grid, [&](int, int, int, int, bool &) {
-        if (!std::exchange(sent, true))
-            frame::returnToCell(grid, 1, 2);
-    });
-    qe::test::QtWarnings warnings;
-    QTest::keyClick(&grid, Qt::Key_Down);
-    EXPECT_EQ(warnings.lines().join(u'\n').toStdString(), "");
-    EXPECT_EQ(cursor(), std::pair(1, 2));
-    EXPECT_EQ(typingGoesTo(), u"1,2"_s);
+    const struct {
+        const char *what;
+        bool inEditor;
+    } cases[] = {{"the grid has the focus", false}, {"the open editor has the focus", true}};
+    for (const auto &c : cases) {
+        QWidget checkBox;
+        checkBox.show();
+        QApplication::setActiveWindow(&checkBox);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&checkBox)) << c.what;
+        frame::returnToCell(grid, 2, 4);
+        checkBox.hide();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << c.what;
+        ASSERT_TRUE(grid.hasFocus()) << c.what;
+        QWidget *editor = grid.indexWidget(grid.currentIndex());
+        ASSERT_NE(editor, nullptr) << c.what;
+        if (c.inEditor) {
+            editor->setFocus();
+            ASSERT_TRUE(editor->hasFocus()) << c.what;
+        }
+        bool sent = false;
+        const auto sending = QObject::connect(&grid, &Grid::leaveCell, &grid, [&](int, int, int, int, bool &) {
+            if (!std::exchange(sent, true))
+                frame::returnToCell(grid, 1, 2);
+        });
+        qe::test::QtWarnings warnings;
+        QTest::keyClick(c.inEditor ? editor : static_cast<QWidget *>(&grid), Qt::Key_Down);
+        EXPECT_EQ(warnings.lines().join(u'\n').toStdString(), "") << c.what;
+        EXPECT_EQ(cursor(), std::pair(1, 2)) << c.what;
+        EXPECT_EQ(typingGoesTo(), u"1,2"_s) << c.what;
+        QObject::disconnect(sending);
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(BoundGrid, ViewingClosesAnOpenEditorAndTakesNoTyping)
