@@ -15,6 +15,7 @@
 #include "records/core/PurchSupplierRecords.h"
 #include "records/core/SysRecords.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/QtWarnings.h"
 #include "tests/support/ToolbarDriving.h"
 #include "tests/support/Workstations.h"
 
@@ -284,6 +285,55 @@ TEST_F(BoundGrid, ACellReturnedToAfterAPickerHasTheFocusAndItsEditor)
     QTest::keyClicks(grid.indexWidget(grid.currentIndex()), u"GBP"_s);
     QTest::keyClick(grid.indexWidget(grid.currentIndex()), Qt::Key_Return);
     EXPECT_EQ(grid.text(3, 2), u"GBP"_s);
+}
+
+// A window that sends the cursor back to a cell while the cell's editor cannot open yet (a
+// click on the cell, already the cursor's, has its editor coming once the time for a
+// double-click is over): the cursor stands there, Qt has nothing to say, and the editor opens
+// once it can, taking the typing.
+TEST_F(BoundGrid, ACellReturnedToWhileItsEditorCannotOpenYetGetsItOnceItCan)
+{
+    grid.setActiveCell(2, 2);
+    grid.setFocus(); // the editor closes: the cell takes typing as a viewed cell does
+    ASSERT_EQ(grid.indexWidget(grid.currentIndex()), nullptr);
+    QCoreApplication::processEvents();
+    QObject::connect(&grid, &Grid::cellClicked, &grid, [this](int col, int row) { frame::returnToCell(grid, row, col); });
+    qe::test::QtWarnings warnings;
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.visualRect(grid.model()->index(1, 1)).center());
+    EXPECT_EQ(warnings.lines().join(u'\n').toStdString(), "");
+    EXPECT_EQ(cursor(), std::pair(2, 2));
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    EXPECT_EQ(typingGoesTo(), u"2,2"_s);
+}
+
+// A cell returned to while another window is active (a box of the window's check over it)
+// gets its editor, and the grid the window's focus, which it has when the window is active
+// again. A move the window then answers by sending the cursor to a third cell, while that
+// editor is still open, gives the third cell its editor once the other has closed, with no
+// word from Qt.
+TEST_F(BoundGrid, ACellReturnedToWhileAnotherCellsEditorIsOpenGetsItOnceThatOneHasClosed)
+{
+    QWidget box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    frame::returnToCell(grid, 2, 4);
+    box.hide();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(grid.hasFocus());
+    ASSERT_NE(grid.indexWidget(grid.currentIndex()), nullptr);
+    bool sent = false;
+    QObject::connect(&grid, &Grid::leaveCell, &grid, [&](int, int, int, int, bool &) {
+        if (!std::exchange(sent, true))
+            frame::returnToCell(grid, 1, 2);
+    });
+    qe::test::QtWarnings warnings;
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(warnings.lines().join(u'\n').toStdString(), "");
+    EXPECT_EQ(cursor(), std::pair(1, 2));
+    EXPECT_EQ(typingGoesTo(), u"1,2"_s);
 }
 
 TEST_F(BoundGrid, ViewingClosesAnOpenEditorAndTakesNoTyping)

@@ -314,28 +314,31 @@ TEST_F(Contracts, ATemplateFillsTheTermsAndTheEndDateFromTheStart)
 
 // A stored unit the list lacks, or a flag that is no state of its check box, ends the fill
 // there: the end date, the description and the terms before it are the template's, what comes
-// after it keeps what it held.
+// after it keeps what it held. The service hours are filled as the weekdays' flags, then their
+// start times, then their end times, so a weekday's flag that stops the fill leaves every
+// start time as it was.
 TEST_F(Contracts, ATemplateValueItsControlCannotTakeEndsTheFillThere)
 {
     const struct {
-        const char *unit, *renewal, *monday;
+        const char *unit, *renewal, *monday, *tuesday;
         const char *message;
         const char *remark; // the remark comes after the terms and before the hours
     } cases[] = {
-        {"周", "0", "1", "列表中没有此项：周", "手写"},
-        {"小时", "5", "1", "无效的属性值：5", "手写"},
-        {"小时", "1", "2", "无效的属性值：2", "备"},
+        {"周", "0", "1", "1", "列表中没有此项：周", "手写"},
+        {"小时", "5", "1", "1", "无效的属性值：5", "手写"},
+        {"小时", "1", "2", "1", "无效的属性值：2", "备"},
+        {"小时", "1", "1", "5", "无效的属性值：5", "备"},
     };
     for (const auto &c : cases) {
         qe::test::clearTables({"t_octt"});
         qe::test::execute(
             QStringLiteral(
                 "insert into t_octt (f_tmpid, f_tmpltname, f_duration, f_descriptio, f_remark, "
-                "f_cntrctype, f_responsev, f_responseu, f_renewal, f_monEnabled, f_monStart) "
-                "values (1, '半年', 6, '半年度', '备', '客户', 4, '%1', %2, %3, "
+                "f_cntrctype, f_responsev, f_responseu, f_renewal, f_monEnabled, f_tueEnabled, "
+                "f_monStart) values (1, '半年', 6, '半年度', '备', '客户', 4, '%1', %2, %3, %4, "
                 "'1899-12-30 09:30:00')")
                 .arg(QString::fromUtf8(c.unit), QLatin1StringView(c.renewal),
-                     QLatin1StringView(c.monday)));
+                     QLatin1StringView(c.monday), QLatin1StringView(c.tuesday)));
         open();
         click(Command::Add);
         messages.clear();
