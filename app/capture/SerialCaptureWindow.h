@@ -126,7 +126,8 @@ protected:
         // also for a call from code.
         g.setActiveCell(row, g.activeCol() > 0 ? g.activeCol() : col);
         this->m_currentRow = row;
-        if (!lookUpSerialCode(g, row, col) && !ReloadSerialRow(row, col))
+        const bool refused = !lookUpSerialCode(g, row, col);
+        if (refused && !ReloadSerialRow(row, col))
             return; // a serial the master lacks: nothing stored is emptied
         const double serial = frame::numericValue(g.text(row, Base::SysSerialCol));
         // A stored line keeps its own system number; column 1 addresses the serial master.
@@ -143,8 +144,14 @@ protected:
         suiterules::clsBusBcprint serials;
         serials.QueryByID(master);
         readSerialRow(g, row, line, true);
-        if (product)
+        if (product) {
+            const qint16 headLine = product->LineNum;
             readSerialRow(g, row, *product, true, headBlankDate());
+            // A row brought back from the serial master shows the master's line 0; the
+            // genealogy head keeps its own line number, by which its components are filed.
+            if (refused)
+                product->LineNum = headLine;
+        }
         readSerialRow(g, row, master, true, blankDate());
         master.LineNum = 0;
         this->markFailed(g, row, line.Direction == 1);

@@ -25,6 +25,9 @@ protected:
     // A product line is its own genealogy head.
     std::optional<suite::clsBcOitm> genealogyHead(int, double) override { return std::nullopt; }
     bool reloadTakesFirstColumn() const override { return true; }
+    // A product row shown again after a refused code keeps its line number, by which its
+    // components are found, and the base texts of a product line.
+    bool reloadKeepsLineFiling() const override { return true; }
 
 private:
     void AddProductLine(const suite::clsbcprint &serial);

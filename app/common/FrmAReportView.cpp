@@ -215,8 +215,8 @@ void FrmAReportView::cmdquery_Click()
     spdsql().setMaxCols(m_designColumns);
     setWindowTitle(m_name);
     if (shell::MDIMain *main = shell::MDIMain::current())
-        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            frame->move(main->navigatorWidth(), 0);
+        if (qobject_cast<QMdiSubWindow *>(parentWidget()))
+            main->placeBesideNavigator(*this);
     loadReport();
 }
 

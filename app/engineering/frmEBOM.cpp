@@ -104,7 +104,7 @@ QList<frame::ColumnBinding> lineColumns()
 {
     using frame::column;
     // The save says a material number or remark too long for its column.
-    QList<frame::ColumnBinding> columns = {column(u"PartNo"_s, u"材料编号"_s, 14).saysLength(),
+    QList<frame::ColumnBinding> columns = {column(u"PartNo"_s, u"材料编号"_s, 14),
                                            column({}, u" "_s, 3).type(GridCellType::Button),
                                            column({}, u"品名"_s, 14).locked(),
                                            column({}, u"规格"_s, 16).locked(),
@@ -114,7 +114,7 @@ QList<frame::ColumnBinding> lineColumns()
                                            column(u"LeadDay"_s, u"前置时间（天）"_s, 10),
                                            column(u"StartDate"_s, u"生效日期"_s, 10),
                                            column(u"EndDate"_s, u"失效日期"_s, 10),
-                                           column(u"Remark"_s, u"备注"_s, 20).length(250).saysLength()};
+                                           column(u"Remark"_s, u"备注"_s, 20).length(250)};
     for (int i = 1; i <= 5; ++i)
         columns.append(column(u"RowFree%1"_s.arg(i), u"自定义项%1"_s.arg(i), 10));
     return columns;

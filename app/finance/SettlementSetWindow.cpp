@@ -411,9 +411,11 @@ void SettlementSetWindow::DeleteClick()
         showListed();
         m_tree->setFocus();
     }
-    if (m_set.emptiesAfterCancel)
+    // A declined delete leaves the commands as they stand, unless it empties the boxes.
+    if (m_set.emptiesAfterCancel) {
         shell::ClearForm(form());
-    refreshCommands();
+        refreshCommands();
+    }
 }
 
 } // namespace finapp

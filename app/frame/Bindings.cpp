@@ -3,6 +3,7 @@
 #include "Changed.h"
 #include "FunctionWindow.h"
 #include "NumericText.h"
+#include "ValueLabel.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/runtime/Record.h"
@@ -61,11 +62,6 @@ ColumnBinding ColumnBinding::lettersAndDigits() const
 ColumnBinding ColumnBinding::asKey() const
 {
     return changed(*this, [&](ColumnBinding &c) { c.key = true; });
-}
-
-ColumnBinding ColumnBinding::saysLength() const
-{
-    return changed(*this, [&](ColumnBinding &c) { c.lengthSaid = true; });
 }
 
 ColumnBinding ColumnBinding::locked() const
@@ -137,14 +133,29 @@ ColumnBinding ColumnBinding::tick() const
     return type(GridCellType::CheckBox);
 }
 
+ColumnBinding ColumnBinding::whenOtherTick(OtherTick how) const
+{
+    return changed(*this, [&](ColumnBinding &c) { c.otherTicks = how; });
+}
+
 ColumnBinding ColumnBinding::emptyDateShown() const
 {
     return changed(*this, [](ColumnBinding &c) { c.design.format.emptyDateShown = true; });
 }
 
+ColumnBinding ColumnBinding::shortDateShown() const
+{
+    return changed(*this, [](ColumnBinding &c) { c.shortDate = true; });
+}
+
 ColumnBinding ColumnBinding::noDateReadsEmpty() const
 {
     return changed(*this, [](ColumnBinding &c) { c.noDate = NoDate::Empty; });
+}
+
+ColumnBinding ColumnBinding::dateAtReading() const
+{
+    return changed(*this, [](ColumnBinding &c) { c.noDate = NoDate::Always; });
 }
 
 ColumnBinding ColumnBinding::shownAs(const Words &words) const
@@ -229,6 +240,11 @@ FieldBinding FieldBinding::optional() const
 FieldBinding FieldBinding::whenUnlisted(Unlisted how) const
 {
     return changed(*this, [how](FieldBinding &f) { f.unlisted = how; });
+}
+
+FieldBinding FieldBinding::whenOtherTick(OtherTick how) const
+{
+    return changed(*this, [how](FieldBinding &f) { f.otherTicks = how; });
 }
 
 FieldBinding FieldBinding::entriesAfterUnderscore() const
@@ -371,6 +387,13 @@ QWidget *makeField(const FieldBinding &f, QWidget &parent)
     case FieldKind::Date:
         w = new qe::widgets::DateEdit(&parent);
         break;
+    case FieldKind::Label: {
+        QLabel *label = valueLabel(f.name, &parent);
+        // A value shows as the text it is, whatever marks it holds.
+        label->setTextFormat(Qt::PlainText);
+        w = label;
+        break;
+    }
     }
     return w;
 }
@@ -452,6 +475,10 @@ namespace {
 // Where a list keeps what its binding declares of the way it shows a stored text.
 constexpr char UnlistedRule[] = "qe_unlistedRule";
 constexpr char EntriesRule[] = "qe_listEntries";
+// Where a check box keeps its rule for other values, and the other value it was shown with
+// (none once the box was ticked or unticked since).
+constexpr char TickRule[] = "qe_otherTicks";
+constexpr char KeptTick[] = "qe_keptTick";
 
 // The position of the entry that holds the text as the list's binding says; -1 when none.
 int listEntry(const QComboBox &list, const QString &text)
@@ -512,6 +539,11 @@ void declareShowing(QWidget &field, const FieldBinding &binding)
         if (auto *codes = qobject_cast<qe::widgets::CodeNameCombo *>(list);
             codes && binding.entries == ListEntries::SpacesTrimmed)
             codes->setTrimming(qe::Trimming::Spaces);
+    } else if (auto *tick = qobject_cast<QCheckBox *>(&field)) {
+        tick->setProperty(TickRule, int(binding.otherTicks));
+        if (binding.otherTicks == OtherTick::Kept)
+            QObject::connect(tick, &QCheckBox::clicked, tick,
+                             [tick] { tick->setProperty(KeptTick, QVariant()); });
     } else if (auto *date = qobject_cast<qe::widgets::DateEdit *>(&field)) {
         date->setEmptyDateShown(binding.showsEmptyDate);
         date->setNoDateTakesToday(binding.noDateToday);
@@ -534,16 +566,32 @@ QString fieldText(const QWidget &field)
         return list->currentText();
     if (auto *text = qobject_cast<const QPlainTextEdit *>(&field))
         return text->toPlainText();
-    if (auto *tick = qobject_cast<const QCheckBox *>(&field))
+    if (auto *tick = qobject_cast<const QCheckBox *>(&field)) {
+        if (const QVariant kept = tick->property(KeptTick); kept.isValid())
+            return kept.toString();
         return tick->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    }
     if (auto *date = qobject_cast<const qe::widgets::DateEdit *>(&field))
         return date->isEmpty() ? QString() : date->value().toText();
+    if (auto *label = qobject_cast<const QLabel *>(&field))
+        return label->text();
     return {};
 }
 
 void refuseUnlisted(const QString &text)
 {
     throw qe::ui::StepFailed(QStringLiteral("列表中没有此项：%1").arg(text));
+}
+
+QString tickText(const QString &stored, OtherTick how)
+{
+    const QString trimmed = stored.trimmed();
+    if (trimmed == u"1" || trimmed == u"0" || how == OtherTick::Unticked)
+        return trimmed == u"1" ? QStringLiteral("1") : QStringLiteral("0");
+    // An empty value is no value a box cannot take: it shows unticked.
+    if (how == OtherTick::Refused && !trimmed.isEmpty())
+        throw qe::ui::StepFailed(QStringLiteral("无效的属性值：%1").arg(stored));
+    return stored;
 }
 
 void setFieldText(QWidget &field, const QString &text)
@@ -564,10 +612,14 @@ void setFieldText(QWidget &field, const QString &text)
     } else if (auto *edit = qobject_cast<QPlainTextEdit *>(&field)) {
         edit->setPlainText(text);
     } else if (auto *tick = qobject_cast<QCheckBox *>(&field)) {
-        tick->setChecked(text.trimmed() == u"1");
+        const QString shown = tickText(text, OtherTick(tick->property(TickRule).toInt()));
+        tick->setChecked(shown == u"1");
+        tick->setProperty(KeptTick, shown == u"1" || shown == u"0" ? QVariant() : shown);
     } else if (auto *date = qobject_cast<qe::widgets::DateEdit *>(&field)) {
         qe::OleDate value;
         date->setValue(qe::OleDate::fromText(text, &value) ? value : qe::OleDate());
+    } else if (auto *label = qobject_cast<QLabel *>(&field)) {
+        label->setText(text);
     }
 }
 
@@ -633,13 +685,16 @@ std::optional<QDate> shownDayOf(const QString &text)
 
 namespace {
 
-// The date a text gives a date property: none for an empty text; the program's own forms with
-// their time of day, else the day as the workstation writes a short date; a text that is no
-// date stops the step with the type-mismatch message, or gives none where the binding says so.
+// The date a text gives a date property: none for an empty text (unless the binding wants a
+// date always); the program's own forms with their time of day, else the day as the
+// workstation writes a short date; a text that is no date stops the step with the
+// type-mismatch message, or gives none where the binding says so.
 qe::OleDate dateOf(const QString &text, NoDate noDate)
 {
     const QString trimmed = text.trimmed();
     qe::OleDate date;
+    if (trimmed.isEmpty() && noDate == NoDate::Always)
+        refuseUnlessTaken(qe::DispatchError::TypeMismatch);
     if (trimmed.isEmpty() || qe::OleDate::fromText(trimmed, &date))
         return date;
     if (const std::optional<QDate> day = dateValue(trimmed))

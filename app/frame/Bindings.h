@@ -36,7 +36,8 @@ enum class ReadAs {
 // What a text that is no date (a month 13, letters) gives a date property when it is read back.
 enum class NoDate {
     Refused, // the step stops with the type-mismatch message
-    Empty    // the empty date, as for an empty text
+    Empty,   // the empty date, as for an empty text
+    Always   // refused, and so is an empty text or one of blanks: the value must be a date
 };
 
 // The codes a column stores shown as words, each code with its word in the order a list cell
@@ -53,6 +54,13 @@ struct Words {
     QString codeOf(const QString &word) const;
 };
 
+// What a check box shows for a stored value that is neither "1" (ticked) nor "0".
+enum class OtherTick {
+    Unticked, // unticked, and read back as "0" like any unticked box
+    Kept,     // unticked, the value read back as it was until the box is ticked or unticked
+    Refused   // the showing stops there with the message of a value the box cannot take
+};
+
 // A grid column bound to a record property by name: the column as designed, how its text is
 // read back, the checks declared on it, and whether it is a key (typed while adding, locked
 // while modifying). A column of the window's own has no property. Declared in a table at the
@@ -67,16 +75,14 @@ struct ColumnBinding {
     bool key = false;
     bool readBack = true;
     std::optional<Words> words;
-    bool lengthSaid = false;
     NoDate noDate = NoDate::Refused;
     bool trimmedOnShow = false;
+    OtherTick otherTicks = OtherTick::Unticked;
+    bool shortDate = false;
 
     ColumnBinding type(qe::widgets::GridCellType type) const;
     // At most n characters, also when the table's column would take more.
     ColumnBinding length(int n) const;
-    // The window's own rule refuses a text too long for the table's column with its message,
-    // so the cell takes what its design takes, as with a maxLength check.
-    ColumnBinding saysLength() const;
     ColumnBinding lettersAndDigits() const;
     ColumnBinding asKey() const;
     ColumnBinding locked() const;
@@ -95,14 +101,23 @@ struct ColumnBinding {
     // Numbers with decimals from minimum to maximum, right-aligned.
     ColumnBinding decimal(double minimum, double maximum, int decimals = 2) const;
     ColumnBinding tick() const;
+    // A check box cell's way with a stored value other than "1" and "0".
+    ColumnBinding whenOtherTick(OtherTick how) const;
     // Dates from first to last, typed in any of the grid's date spellings.
     ColumnBinding dates(const QDate &first, const QDate &last) const;
     // A list of the words of the codes the column stores, shown and read back through them.
     ColumnBinding shownAs(const Words &words) const;
     // The empty date shows as 1899-12-30 rather than blank.
     ColumnBinding emptyDateShown() const;
+    // A date shows in the workstation's short form (shortDateText), which reads back as that
+    // day (the cells' own form where the short one drops the century); the empty date shows
+    // blank.
+    ColumnBinding shortDateShown() const;
     // A text that is no date reads back as the empty date rather than stopping the step.
     ColumnBinding noDateReadsEmpty() const;
+    // A text cell that takes any text while it is typed, and whose reading back stops the step
+    // with the type-mismatch message unless it holds a date, also when it is empty or blank.
+    ColumnBinding dateAtReading() const;
 };
 ColumnBinding column(const QString &property, const QString &header, double width);
 
@@ -115,7 +130,9 @@ enum class FieldKind {
     EditableList, // a list that also takes typed text
     Lines,        // a text of several lines
     Tick,         // a check box, its label its text ("1" ticked)
-    Date          // a date field
+    Date,         // a date field
+    Label         // a value the window fills and no one types (valueLabel): emptying or
+                  // locking the form's boxes passes it by
 };
 
 // What a list shows for a stored text that none of its entries holds. Kept and FirstEntry
@@ -148,7 +165,7 @@ struct FieldBinding {
     QString property;
     ReadAs readAs = ReadAs::Typed;
     QList<Check> checks;
-    int most = 0; // the characters it takes at most; 0: what the table's column takes
+    int most = 0; // the characters it takes at most; 0: any (the save refuses one too long)
     QString label;
     QString labelName; // the object name of its label; empty: the label goes unnamed
     FieldKind kind = FieldKind::Text;
@@ -173,6 +190,7 @@ struct FieldBinding {
     NoDate noDate = NoDate::Refused;
     bool showsShortDate = false;
     NumberForm numbers = NumberForm::Typed; // how a number property reads the field's text
+    OtherTick otherTicks = OtherTick::Unticked;
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
@@ -194,6 +212,8 @@ struct FieldBinding {
     FieldBinding optional() const;
     // A list's way with a stored text none of its entries holds.
     FieldBinding whenUnlisted(Unlisted how) const;
+    // A check box's way with a stored value other than "1" and "0".
+    FieldBinding whenOtherTick(OtherTick how) const;
     // A list finds a stored text's entry by the entries' texts after their first "_".
     FieldBinding entriesAfterUnderscore() const;
     // A list finds a stored text's entry only where the entry's text equals it exactly.
@@ -235,7 +255,7 @@ void buildFields(QWidget &form, const QList<FieldBinding> &fields);
 
 // The text of a field as the binding reads it: a text box's or list's text (a code list's code,
 // "" with no entry chosen, the stored text a list does not hold while no entry was chosen), a
-// check box's "1" or "0", a date field's yyyy-MM-dd ("" for no date).
+// check box's "1" or "0", a date field's yyyy-MM-dd ("" for no date), a label's caption.
 QString fieldText(const QWidget &field);
 // Shows a text in a field; a list selects the entry that holds it as its bindings say (by
 // default the first whose trimmed text is the text), a list that takes typed text shows it as
@@ -244,6 +264,9 @@ void setFieldText(QWidget &field, const QString &text);
 // Stops the step with the message of a text that a list chosen from cannot show, as a list
 // that refuses an unlisted text stops its showing.
 [[noreturn]] void refuseUnlisted(const QString &text);
+// The text a check box shows a stored value with, as `how` says ("1" or "0", or the value
+// itself where the box keeps it); a value it refuses stops the step with its message.
+QString tickText(const QString &stored, OtherTick how);
 // Lets a multi-line box take at most that many characters, as a text box's maximum length.
 void limitLength(QPlainTextEdit &lines, int most);
 // Gives a field's widget what its binding declares of the way it shows values.

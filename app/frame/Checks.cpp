@@ -294,11 +294,11 @@ void returnToCell(qe::widgets::Grid &grid, int row, int col)
     if (focus != &grid && !grid.isAncestorOf(focus))
         grid.setFocus();
     // The editor of the cell opens when the cursor arrives; a cell it already held, whose
-    // editor the refused entry is closing, takes typing as any viewed cell does.
-    const QModelIndex at = grid.currentIndex();
-    if (grid.operationMode() == qe::widgets::Grid::OperationMode::Normal &&
-        (at.flags() & Qt::ItemIsEditable) && !grid.indexWidget(at) && grid.hasFocus())
-        grid.edit(at);
+    // editor the refused entry is closing, takes typing as any viewed cell does. One that
+    // cannot open yet (another cell's editor still open, a click on the cell with its editor
+    // coming) opens once it can.
+    if (grid.hasFocus())
+        grid.editActiveCell();
 }
 
 void keepCell(qe::widgets::Grid &grid, int row, int col)

@@ -240,7 +240,7 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
     const auto treeClicked = [this] {
         rereadLists();
         treeClick();
-        m_lineChosen = false;
+        forgetLineOfShownDocument();
     };
     if (m_document.treeClickBox) {
         handle(m_tree, &qe::widgets::NodeTree::nodeClick, treeClicked, *m_document.treeClickBox);
@@ -266,7 +266,8 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
         // chooses none.
         handle(m_grid, &Grid::leaveCell, [this](int, int, int, int, bool &) {
             m_lineChosen = m_lineChosen ||
-                           (m_mode == WindowMode::Viewing && !m_grid->cells().rowsChanging());
+                           ((m_document.linesChosenInEveryMode || m_mode == WindowMode::Viewing) &&
+                            !m_grid->cells().rowsChanging());
         });
     // A signed document is neither modified nor deleted: the refusal comes before the
     // window's own step.
@@ -1035,7 +1036,13 @@ void DocumentWindow::TreeviewClick()
             treeClick();
         },
             {.icon = qe::ui::Icon::Critical, .title = declaration().caption});
-    m_lineChosen = false;
+    forgetLineOfShownDocument();
+}
+
+void DocumentWindow::forgetLineOfShownDocument()
+{
+    if (!m_document.linesChosenInEveryMode)
+        m_lineChosen = false;
 }
 
 bool DocumentWindow::openDocument(const QString &number)

@@ -346,6 +346,10 @@ struct DocumentDeclaration {
     // sets only the viewing toolbar and mode: the header fields, the lines, the line buttons
     // and the tree stay as they stand until the next Add, Cancel or save.
     bool treeClickKeepsForm = false;
+    // The cursor leaving a cell of the lines chooses its line in every mode, not only while
+    // viewing, and the choice holds through tree clicks, documents shown anew and Cancel until
+    // the window forgets it (its Add, Modify, save or line delete).
+    bool linesChosenInEveryMode = false;
 };
 
 // The document window: a header bound to one record, its lines bound to line records in a
@@ -375,9 +379,10 @@ public:
     // Runs the tree click for the selected node; an error shows its text under the window's
     // caption with the critical icon.
     void TreeviewClick();
-    // A line of the shown document was chosen while viewing (the cursor left a cell of the
-    // lines, or a line was clicked, as declared) since the document was last chosen in the
-    // tree: the window's Delete takes that line rather than the whole document.
+    // A line of the shown document was chosen (the cursor left a cell of the lines, or a line
+    // was clicked, while viewing or in every mode as declared) since the document was last
+    // chosen in the tree, or since the window forgot it: the window's Delete takes that line
+    // rather than the whole document.
     bool lineChosen() const { return m_lineChosen; }
     // The chosen line is gone or the document shown anew: Delete takes the whole document again.
     void forgetChosenLine() { m_lineChosen = false; }
@@ -660,6 +665,9 @@ protected:
 
 private:
     void buildForm();
+    // A document chosen in the tree: Delete takes it whole again, unless its lines are chosen
+    // in every mode (the window then forgets the chosen line itself).
+    void forgetLineOfShownDocument();
     // Chains the declared Tab order, and takes the controls it leaves out from Tab where the
     // order is declared whole.
     void orderTabStops();

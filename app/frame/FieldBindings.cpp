@@ -23,6 +23,10 @@ FieldBindings::FieldBindings(QWidget &form, QList<FieldBinding> fields,
     for (const FieldBinding &f : m_fields) {
         if (QWidget *w = m_form.findChild<QWidget *>(f.name))
             declareShowing(*w, f);
+        // A box takes a length of its own only where the window declares one: any other text
+        // reaches the save whole, which refuses one too long for its column with its message.
+        if (auto *line = f.most > 0 ? m_form.findChild<QLineEdit *>(f.name) : nullptr)
+            line->setMaxLength(f.most);
         // The date kept for a short-form box belongs to the text it was shown with: once the
         // box holds another text (emptied for a new document, typed over) it reads as typed.
         if (auto *box = f.showsShortDate ? m_form.findChild<QLineEdit *>(f.name) : nullptr)
@@ -56,11 +60,8 @@ void FieldBindings::limitToTable(const QString &table, const qe::RecordType *typ
         const int width = column.isEmpty() ? 0 : columnWidth(table, column);
         const int longest =
             width > 0 && f.most > 0 ? std::min(width, f.most) : std::max(width, f.most);
-        if (longest == 0)
-            continue;
-        m_tableWidths.insert(f.name, longest);
-        if (auto *line = qobject_cast<QLineEdit *>(&widget(f.name)))
-            line->setMaxLength(longest);
+        if (longest > 0)
+            m_tableWidths.insert(f.name, longest);
     }
 }
 

@@ -19,8 +19,10 @@ public:
     QWidget &widget(const QString &name) const;
     const QList<FieldBinding> &fields() const { return m_fields; }
 
-    // The text boxes take no more than the table's columns hold (or their declared length);
-    // without a record type the properties are the table's column names.
+    // The table's column widths, which a length check of no length of its own refuses a longer
+    // text by (its declared length where that is less); without a record type the properties
+    // are the table's column names. A box is never cut at its column: it takes its declared
+    // length or any text, and the save refuses a value too long for its column.
     void limitToTable(const QString &table, const qe::RecordType *type = nullptr);
 
     // Shows a record, or values by property name (a row of a window's own statement).

@@ -47,18 +47,24 @@ void GridBinding::limitToTable(const QString &table, const qe::RecordType &type)
         const ColumnBinding &b = m_columns[c - 1];
         const qe::Property *p = b.property.isEmpty() ? nullptr : type.property(b.property);
         const int width = p && p->hasColumn() ? columnWidth(table, p->columnName()) : 0;
-        if (width == 0 || b.design.format.type != GridCellType::Edit)
-            continue;
-        m_tableWidths.insert(c, width);
-        if (b.lengthSaid ||
-            std::any_of(b.checks.cbegin(), b.checks.cend(),
-                        [](const Check &check) { return check.kind() == Check::Kind::MaxLength; }))
-            continue;
-        qe::widgets::GridCellFormat format = m_grid.column(c).format;
-        format.maxLength = format.maxLength > 0 ? std::min(format.maxLength, width) : width;
-        m_grid.setColumnFormat(c, format);
+        if (width > 0 && b.design.format.type == GridCellType::Edit)
+            m_tableWidths.insert(c, width);
     }
 }
+
+namespace {
+
+// A day in the workstation's short form where that form reads back as the same day; a form
+// that drops the century shows the day as the cells write days, so no save moves it.
+QString shortDateOrDayText(const qe::widgets::GridCellFormat &format, const qe::OleDate &date)
+{
+    const QString text = shortDateText(date);
+    if (text.isEmpty() || shortDateValue(text) == date.toDate())
+        return text;
+    return valueText(format, QVariant::fromValue(date));
+}
+
+} // namespace
 
 void GridBinding::showRow(int row, const qe::Record &record)
 {
@@ -67,8 +73,14 @@ void GridBinding::showRow(int row, const qe::Record &record)
         if (b.property.isEmpty())
             continue;
         const QVariant value = qe::getProperty(record, b.property);
+        const qe::widgets::GridCellFormat &format = m_grid.column(c).format;
+        const bool shortDate =
+            b.shortDate && value.metaType() == QMetaType::fromType<qe::OleDate>();
         const QString text = b.words ? b.words->wordOf(value.toString())
-                                     : valueText(m_grid.column(c).format, value);
+                             : format.type == GridCellType::CheckBox
+                                 ? tickText(value.toString(), b.otherTicks)
+                             : shortDate ? shortDateOrDayText(format, value.value<qe::OleDate>())
+                                         : valueText(format, value);
         m_grid.setText(row, c, b.trimmedOnShow ? text.trimmed() : text);
     }
 }

@@ -26,11 +26,10 @@ public:
     // The grid column bound to a property; 0 when none is.
     int columnOf(const QString &property) const;
 
-    // The text cells take no more than the table's columns hold (the declared length where
-    // it is less); a column with a length check of its own (or one its window says,
-    // saysLength) takes what its design takes, so the check refuses a longer text with its
-    // message. Run when the database can be reached,
-    // at the window's open step.
+    // The table's column widths, which a length check of no length of its own refuses a longer
+    // text by. The cells still take what their design takes (their declared length, else the
+    // grid's own): a text is never cut at its column, the save refuses one too long for it.
+    // Run when the database can be reached, at the window's open step.
     void limitToTable(const QString &table, const qe::RecordType &type);
 
     void showRow(int row, const qe::Record &record);

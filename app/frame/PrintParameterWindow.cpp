@@ -207,8 +207,7 @@ bool PrintParameterWindow::runRightGranted()
         return FunctionWindow::runRightGranted();
     if (shell::CheckFormRight(m_printDeclaration.formName) == 1)
         return true;
-    qe::ui::msgBox(QStringLiteral("对不起，您没有查看本表单的权限！"), qe::ui::Buttons::Ok,
-                   qe::ui::Icon::Information);
+    shell::TellRunRightRefused(shell::WindowKind);
     return false;
 }
 

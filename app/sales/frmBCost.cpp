@@ -453,13 +453,20 @@ void frmBCost::showEstimate(const core::clsBCosth &estimate)
     // Another product refills the wage lines from its type, as its handling does when the
     // product is typed; the stored lines shown after it replace them on screen, but a save
     // then replaces every stored wage line with the grid's.
-    if (fieldText(ItemField) != estimate.ItemNo)
+    const bool otherProduct = fieldText(ItemField) != estimate.ItemNo;
+    if (otherProduct)
         m_wageItemsRebuilt = true;
     const QSignalBlocker quiet(field(ItemField));
     setFieldText(ItemField, estimate.ItemNo);
     core::clsEItem item;
     item.ItemNo = estimate.ItemNo;
     const bool known = engrules::clsBusEItem().QueryByItemNo(item) == 1;
+    // A product the item master lacks, put in place of another, empties the product's boxes
+    // as its handling does, so no other product's name stands beside its number (and the
+    // save refuses it for want of a name).
+    if (otherProduct && !known)
+        for (const QString &name : {u"txtItemName"_s, u"txtItemdesc"_s, u"txtGoodType"_s})
+            setFieldText(name, {});
     if (known && item.SellItem != 1) {
         // A product that is no longer sold shows no estimate: its own boxes and the part lines
         // are emptied, every other box keeps what it showed.
@@ -468,7 +475,7 @@ void frmBCost::showEstimate(const core::clsBCosth &estimate)
             setFieldText(name, {});
         grid().setMaxRows(0);
     } else {
-        // A product the item master lacks keeps the name, specification and type shown.
+        // A product the item master lacks, shown again, keeps the boxes as they stand.
         if (known) {
             setFieldText(u"txtGoodType"_s, item.ChildType);
             setFieldText(u"txtItemName"_s, item.ItemName);

@@ -58,9 +58,6 @@ const QString Details = u"变更资料"_s;
 const QString Caption = u"销售—订单变更通知单"_s;
 const QString RootText = u"最近12个月所有销售变更单号"_s;
 
-// The labels a notice shows and the window fills: never typed into.
-const QStringList Shown = {u"lblUpNo"_s,        u"lblUpDate"_s, u"lblItemNo"_s,  u"lblCustNo"_s,
-                           u"lblOldCorderNo"_s, u"lblOldQty"_s, u"lblBackQty"_s, u"lblOldDate"_s};
 // The new values, each usable while its change kind is ticked.
 const std::pair<const char16_t *, const char16_t *> NewValues[] = {{u"chkQtyUp", u"txtNewQty"},
                                                                    {u"ChkBackQty", u"txtBackQty"},
@@ -71,6 +68,14 @@ frame::FieldBinding tick(const QString &name, const QString &caption, const QStr
                          int row, int column, const QString &page = {})
 {
     return box(name, caption, property, row, column, page).as(FieldKind::Tick);
+}
+
+// A value the notice shows beside its caption and the window fills: the notice's number and
+// day, and the batch's stored values.
+frame::FieldBinding shown(const QString &name, const QString &caption, const QString &property,
+                          int row, int column, const QString &page = {})
+{
+    return box(name, caption, property, row, column, page).as(FieldKind::Label);
 }
 
 frame::FieldBinding lines(const QString &name, const QString &label, const QString &property,
@@ -85,21 +90,21 @@ frame::FormDeclaration noticeWindow()
     return {
         .window = {.formName = u"frmBOrdChange"_s, .caption = Caption, .logCode = u"Bap007"_s},
         .toolbarName = u"tlbBOrdChange"_s,
-        .fields = {box(u"lblUpNo"_s, u"变更单号"_s, u"UpNo"_s, 0, 0),
-                   box(u"lblUpDate"_s, u"变更日期"_s, u"Update"_s, 0, 1),
+        .fields = {shown(u"lblUpNo"_s, u"变更单号"_s, u"UpNo"_s, 0, 0),
+                   shown(u"lblUpDate"_s, u"变更日期"_s, u"Update"_s, 0, 1),
                    box(u"txtProdNo"_s, u"订单批号"_s, u"ProdNo"_s, 1, 0),
-                   box(u"lblItemNo"_s, u"物料编号"_s, u"ItemNo"_s, 1, 1),
-                   box(u"lblCustNo"_s, u"客户代号"_s, u"CustNo"_s, 2, 0),
-                   box(u"lblOldCorderNo"_s, u"客户订单号"_s, u"OldcorderNo"_s, 2, 1),
+                   shown(u"lblItemNo"_s, u"物料编号"_s, u"ItemNo"_s, 1, 1),
+                   shown(u"lblCustNo"_s, u"客户代号"_s, u"CustNo"_s, 2, 0),
+                   shown(u"lblOldCorderNo"_s, u"客户订单号"_s, u"OldcorderNo"_s, 2, 1),
                    tick(u"chkCancel"_s, u"取消订单"_s, u"Cancel"_s, 1, 2),
                    tick(u"chkQtyUp"_s, u"数量变更"_s, u"QtyUp"_s, 0, 0, Kinds),
-                   box(u"lblOldQty"_s, u"原订单数量"_s, {}, 0, 1, Kinds),
+                   shown(u"lblOldQty"_s, u"原订单数量"_s, {}, 0, 1, Kinds),
                    box(u"txtNewQty"_s, u"新订单数量"_s, u"NewQty"_s, 0, 2, Kinds),
                    tick(u"ChkBackQty"_s, u"备品变更"_s, {}, 1, 0, Kinds),
-                   box(u"lblBackQty"_s, u"原备品数量"_s, {}, 1, 1, Kinds),
+                   shown(u"lblBackQty"_s, u"原备品数量"_s, {}, 1, 1, Kinds),
                    box(u"txtBackQty"_s, u"新备品数量"_s, u"NewBkQty"_s, 1, 2, Kinds),
                    tick(u"chkDateUp"_s, u"交期变更"_s, u"DateUp"_s, 2, 0, Kinds),
-                   box(u"lblOldDate"_s, u"原交期"_s, u"Oldate"_s, 2, 1, Kinds),
+                   shown(u"lblOldDate"_s, u"原交期"_s, u"Oldate"_s, 2, 1, Kinds),
                    box(u"txtNewDate"_s, u"新交期"_s, u"NewDate"_s, 2, 2, Kinds).noDateReadsEmpty(),
                    tick(u"chkOther"_s, u"其它变更"_s, {}, 3, 0, Kinds),
                    box(u"txtOther"_s, {}, u"Other"_s, 4, 0, Kinds).as(FieldKind::Lines).at(4, 0, 3),
@@ -246,12 +251,10 @@ bool frmBOrdChange::ticked(const QString &name) const
     return field<QCheckBox>(name).isChecked();
 }
 
-// Labels are never typed into; a new value only while its change kind is ticked; the cancel
-// box only while a notice is entered.
+// A new value only while its change kind is ticked; the cancel box only while a notice is
+// entered.
 void frmBOrdChange::lockEntries(bool keepsQuantities)
 {
-    for (const QString &name : Shown)
-        field<QLineEdit>(name).setReadOnly(true);
     const bool editing = windowMode() != WindowMode::Viewing;
     for (auto [kind, value] : NewValues) {
         const QString box = QString::fromUtf16(value);
@@ -280,6 +283,14 @@ void frmBOrdChange::ClearChangeKinds()
     for (const QString &name :
          {u"lblItemNo"_s, u"lblOldQty"_s, u"lblOldDate"_s, u"lblOldCorderNo"_s, u"lblCustNo"_s})
         setText(name, {});
+}
+
+// Emptying the boxes leaves the labels: a notice given up or deleted takes its number and day
+// with it.
+void frmBOrdChange::forgetNumber()
+{
+    setText(u"lblUpNo"_s, {});
+    setText(u"lblUpDate"_s, {});
 }
 
 void frmBOrdChange::LoadMonthTree()
@@ -380,7 +391,7 @@ void frmBOrdChange::batchChanged()
 void frmBOrdChange::leaveBatch()
 {
     auto &batch = field<QLineEdit>(u"txtProdNo"_s);
-    if (batch.text().trimmed().isEmpty() || !field<QLineEdit>(u"lblItemNo"_s).text().isEmpty())
+    if (batch.text().trimmed().isEmpty() || !text(u"lblItemNo"_s).isEmpty())
         return;
     say(u"订单批号不存在，请检查"_s);
     batch.clear();
@@ -419,7 +430,7 @@ void frmBOrdChange::leaveNewQty()
     if (windowMode() == WindowMode::Viewing)
         return;
     const double wanted = frame::numericValue(text);
-    if (wanted == frame::numericValue(field<QLineEdit>(u"lblOldQty"_s).text()))
+    if (wanted == frame::numericValue(this->text(u"lblOldQty"_s)))
         return refuse(u"变更的数量和原数量相等，不需要变更"_s);
     core::clsBOrderi line;
     line.ProdNo = frame::numericValue(field<QLineEdit>(u"txtProdNo"_s).text().trimmed());
@@ -440,7 +451,7 @@ void frmBOrdChange::leaveNewDate()
     }
     // An old date that cannot be read (none shown) cannot be compared: the conversion says
     // so and the typed date stays.
-    const std::optional<QDate> old = frame::shownDayOf(field<QLineEdit>(u"lblOldDate"_s).text());
+    const std::optional<QDate> old = frame::shownDayOf(text(u"lblOldDate"_s));
     if (!old)
         frame::refuseUnlessTaken(qe::DispatchError::TypeMismatch);
     if (wanted == old) {
@@ -487,6 +498,7 @@ void frmBOrdChange::NullClick()
     // The new quantities stay as the entry left them: their boxes act only while entering.
     const bool quantityOpen = !field<QLineEdit>(u"txtNewQty"_s).isReadOnly();
     const bool spareOpen = !field<QLineEdit>(u"txtBackQty"_s).isReadOnly();
+    forgetNumber();
     shell::ClearForm(form());
     ClearChangeKinds();
     setMode(WindowMode::Viewing);
@@ -631,6 +643,7 @@ void frmBOrdChange::showNewestNotice()
 {
     shell::ClearForm(form());
     ClearChangeKinds();
+    forgetNumber();
     LoadMonthTree();
     if (tvwBOrdChange->nodeCount() > 1) {
         tvwBOrdChange->selectNode(tvwBOrdChange->node(tvwBOrdChange->nodeCount()));

@@ -55,6 +55,7 @@ private:
     void lockEntries(bool keepsQuantities = false);
     void setOpen(const QString &name, bool open);
     void ClearChangeKinds();
+    void forgetNumber();
     bool CheckNoticeEntry();
     // A new notice's number taken again: shown in its box, and the clerk told.
     void renumbered(const QString &next);

@@ -223,6 +223,9 @@ frame::DocumentDeclaration quotationWindow()
                     .noRight = u"您没有将此销售报价转入特殊价格的权限！"_s,
                     .notSigned = u"此订单还没有经过审核或核准，不可以转入特殊价格！"_s,
                     .question = u"您确实需要将本销售报价转入特殊价格吗？"_s}},
+        // A move in the lines in any mode makes Delete a line delete, through tree clicks and
+        // Cancel, until Add, Modify, a save or a line delete's answer.
+        .linesChosenInEveryMode = true,
     };
 }
 
@@ -280,15 +283,12 @@ frmBPrice::frmBPrice(QWidget *parent) : SalesDocumentWindow(quotationWindow(), p
     });
     handle(&grid(), &qe::widgets::Grid::cellDoubleClicked,
            [this](int, int row) { lineAttachmentDoubleClicked(row); });
-    // Once the cursor has moved between cells of the lines, a delete acts on the active line.
-    connect(&grid(), &qe::widgets::Grid::leaveCell, this,
-            [this](int, int, int, int, bool &) { m_lineLeft = true; });
 }
 
 // While modifying, 删除明细 takes the active row only once the cursor has moved in the lines.
 void frmBPrice::removeLine()
 {
-    if (windowMode() == WindowMode::Modifying && !m_lineLeft)
+    if (windowMode() == WindowMode::Modifying && !lineChosen())
         return say(u"你没有选择要删除的记录"_s);
     SalesDocumentWindow::removeLine();
 }
@@ -389,7 +389,6 @@ void frmBPrice::treeClick()
 
 void frmBPrice::showQuotation(double number, bool keepsStoredName)
 {
-    forgetChosenLine();
     core::clsBPriceh quotation;
     quotation.QuotNo = number;
     if (salesrules::clsBusBPriceh().GetItemByID(quotation) != 1)
@@ -860,6 +859,7 @@ QString frmBPrice::nextOfDay(double highest, const qe::OleDate &today)
 
 void frmBPrice::AddClick()
 {
+    forgetChosenLine();
     shell::ClearForm(*this);
     grid().setMaxRows(0);
     setMode(WindowMode::Adding);
@@ -874,7 +874,7 @@ void frmBPrice::AddClick()
 
 void frmBPrice::UpdateClick()
 {
-    m_lineLeft = false;
+    forgetChosenLine();
     setMode(WindowMode::Modifying);
     if (tablerName().isEmpty())
         setTablerName(shell::Session::current().userId);
@@ -1029,6 +1029,7 @@ void frmBPrice::SaveClick()
         say(refused);
     if (saved != 1)
         return;
+    forgetChosenLine();
     setMode(WindowMode::Viewing);
     FillQuotationTree();
     selectDocumentNode(digits(h.QuotNo));
@@ -1120,8 +1121,10 @@ void frmBPrice::DeleteClick()
 {
     const QString number = fieldText(NumberField);
     bool wholeQuotation = true;
-    if (lineChosen() && grid().activeRow() >= 1) {
+    if (lineChosen()) {
         const int row = grid().activeRow();
+        if (row < 1)
+            return say(u"你没有选择要删除的记录"_s);
         const QString item = grid().text(row, Item);
         if (!ask(u"注意,你正在执行产品编号为"_s + item + u"的删除操作！，是否真的执行该命令？"_s,
                  u"报价单分类"_s)) {

@@ -84,7 +84,6 @@ private:
     QString m_taxGroup;
     double m_taxRate = 0;
     QString m_priceList;
-    bool m_lineLeft = false;
     // How Add proposed the number: 1 today's highest plus one, 0 the day's first.
     qint16 m_numberedToday = 0;
 };

@@ -36,6 +36,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -623,12 +624,21 @@ void MDIMain::placeAtLeftOf(QWidget &window, const QWidget &opener)
     m_area->setActiveSubWindow(sub);
 }
 
+// At its own size, its top on the work area's top and its left edge on the navigator's right
+// edge; a window wider or taller than the room there is reached with the work area's scroll
+// bars. An area scrolled to such a window's far side is first shown from its top left corner
+// again, where the navigator stands, so the two edges still meet.
+static void moveBesideNavigator(QMdiArea &area, QMdiSubWindow &sub, int navigatorWidth)
+{
+    area.horizontalScrollBar()->setValue(0);
+    area.verticalScrollBar()->setValue(0);
+    sub.move(sub.x(), 0);
+    sub.move(navigatorWidth, 0);
+}
+
 void MDIMain::placeBesideNavigator(QWidget &window)
 {
-    QMdiSubWindow *sub = adopt(&window);
-    // At its own size, its left edge on the navigator's right edge; a window wider or taller
-    // than the room there is reached with the work area's scroll bars.
-    sub->move(navigatorWidth(), 0);
+    moveBesideNavigator(*m_area, *adopt(&window), navigatorWidth());
 }
 
 QWidget *MDIMain::openBesideNavigator(const QString &className, const OpeningSetUp &setUp)
@@ -650,10 +660,8 @@ QWidget *MDIMain::openBesideNavigator(const QString &className, const OpeningSet
     sub->show();
     if (setUp.afterShow)
         setUp.afterShow(*window);
-    if (setUp.besideNavigator) {
-        sub->move(sub->x(), 0);
-        sub->move(navigatorWidth(), 0);
-    }
+    if (setUp.besideNavigator)
+        moveBesideNavigator(*m_area, *sub, navigatorWidth());
     if (setUp.afterLeft)
         setUp.afterLeft(*window);
     sub->raise();

@@ -22,6 +22,15 @@ const QStringList DayCaptions = {u"周一"_s, u"周二"_s, u"周三"_s, u"周四
                                  u"周五"_s, u"周六"_s, u"周日"_s};
 const QString HoursPage = u"区间"_s;
 
+// A flag's check box over its column; a stored flag that is neither 0 nor 1 is no state of the
+// box and stops the showing or the template fill there.
+frame::FieldBinding flag(const QString &name, const QString &caption)
+{
+    return field(name, u"f_"_s + name, caption)
+        .as(FieldKind::Tick)
+        .whenOtherTick(frame::OtherTick::Refused);
+}
+
 } // namespace
 
 QString startBox(const QString &day)
@@ -49,16 +58,13 @@ QList<frame::FieldBinding> fields(const QString &termsPage, int firstRow)
         fixedList(field(u"responseu"_s, u"f_responseu"_s).at(r + 1, 1)),
         onTerms(field(u"responsval"_s, u"f_responsval"_s, u"解决时间"_s).at(r + 2, 0)),
         fixedList(field(u"responsunt"_s, u"f_responsunt"_s).at(r + 2, 1)),
-        onTerms(field(u"renewal"_s, u"f_renewal"_s, u"延期"_s).as(FieldKind::Tick).at(r + 3, 0)),
+        onTerms(flag(u"renewal"_s, u"延期"_s).at(r + 3, 0)),
         onTerms(field(u"remindval"_s, u"f_remindval"_s, u"提醒"_s).at(r + 4, 0)),
         fixedList(field(u"remindunit"_s, u"f_remindunit"_s).at(r + 4, 1)),
     };
     for (int d = 0; d < Days.size(); ++d) {
         const QString &day = Days[d];
-        list.append(field(day + u"Enabled"_s, u"f_"_s + day + u"Enabled"_s, DayCaptions[d])
-                        .as(FieldKind::Tick)
-                        .on(HoursPage)
-                        .at(d, 0));
+        list.append(flag(day + u"Enabled"_s, DayCaptions[d]).on(HoursPage).at(d, 0));
         list.append(
             field(startBox(day), u"f_"_s + day + u"Start"_s, u"开始时间"_s).on(HoursPage).at(d, 1));
         list.append(
@@ -68,15 +74,8 @@ QList<frame::FieldBinding> fields(const QString &termsPage, int firstRow)
     for (const auto &[name, caption] : {std::pair{u"inclparts"_s, u"部件"_s},
                                         std::pair{u"inclwork"_s, u"人力"_s},
                                         std::pair{u"incltravel"_s, u"差旅"_s}})
-        list.append(field(name, u"f_"_s + name, caption)
-                        .as(FieldKind::Tick)
-                        .on(HoursPage)
-                        .inGroup(u"包括"_s)
-                        .at(7, 0, 2));
-    list.append(field(u"inclhldays"_s, u"f_inclhldays"_s, u"包含假期"_s)
-                    .as(FieldKind::Tick)
-                    .on(HoursPage)
-                    .at(7, 2));
+        list.append(flag(name, caption).on(HoursPage).inGroup(u"包括"_s).at(7, 0, 2));
+    list.append(flag(u"inclhldays"_s, u"包含假期"_s).on(HoursPage).at(7, 2));
     return list;
 }
 

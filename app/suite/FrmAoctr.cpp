@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace suiteapp {
 
 using namespace Qt::StringLiterals;
@@ -354,14 +356,26 @@ void FrmAoctr::fillFromTemplate()
     end.setValue(qe::OleDate::fromDate(start.addMonths(months)));
     field<QLineEdit>(u"txtdescriptio"_s)
         .setText(row.value(row.indexOf(u"f_descriptio"_s)).toString());
-    // The terms, then the remark, then the service hours: a stored text a list lacks stops the
-    // fill there with what came before it filled.
+    // The terms, then the remark, then the service hours: a stored value its control cannot
+    // take stops the fill there with what came before it filled. The hours go as every
+    // weekday's flag, then every start time, then every end time, then what the service
+    // includes.
     QStringList terms, hours;
     for (const frame::FieldBinding &f : coverage::fields({}, 0))
         (f.page.isEmpty() ? terms : hours).append(f.property);
     showRow(row, terms);
     field<QLineEdit>(u"remarks1"_s).setText(row.value(row.indexOf(u"f_remark"_s)).toString());
-    showRow(row, hours);
+    const auto rank = [](const QString &column) {
+        for (int at = 0; const QLatin1StringView part : {"Enabled"_L1, "Start"_L1, "End"_L1}) {
+            if (coverage::Days.contains(column.mid(2, 3)) && column.mid(5) == part)
+                return at;
+            ++at;
+        }
+        return 3;
+    };
+    std::ranges::stable_sort(hours, {}, rank);
+    for (const QString &column : std::as_const(hours))
+        showRow(row, {column});
 }
 
 void FrmAoctr::statusLeft()

@@ -17,6 +17,7 @@
 #include <QStyleOptionHeader>
 
 #include <cmath>
+#include <utility>
 
 namespace qe::widgets {
 
@@ -488,7 +489,7 @@ void Grid::keyPressEvent(QKeyEvent *event)
             commitData(editor);
             // A change handler that took the focus (a message box) has closed it already.
             if (indexWidget(currentIndex()) == editor)
-                QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+                closeEditor(editor, QAbstractItemDelegate::NoHint);
         }
         const QModelIndex before = currentIndex();
         QWidget *const focus = QApplication::focusWidget();
@@ -591,6 +592,30 @@ bool Grid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
         (trigger == CurrentChanged || isColumnHidden(index.column())))
         return false;
     return QTableView::edit(index, trigger, event);
+}
+
+void Grid::editActiveCell()
+{
+    const QModelIndex at = currentIndex();
+    m_editWhenClosed = QPersistentModelIndex();
+    const Qt::ItemFlags flags = at.flags();
+    if (m_mode != OperationMode::Normal || !at.isValid() || indexWidget(at) ||
+        !(flags & Qt::ItemIsEditable) || !(flags & Qt::ItemIsEnabled))
+        return;
+    if (state() == EditingState) {
+        m_editWhenClosed = at;
+        return;
+    }
+    // A click's editor still to come refuses this one: the click's opens in its time.
+    edit(at, AllEditTriggers, nullptr);
+}
+
+void Grid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    const QPersistentModelIndex waiting = std::exchange(m_editWhenClosed, QPersistentModelIndex());
+    if (waiting.isValid() && waiting == currentIndex() && state() != EditingState && hasFocus())
+        editActiveCell();
 }
 
 // Up and Down from a cell of a hidden column (the first cell the grid stands on may be one)

@@ -48,6 +48,11 @@ public:
     // Leaves no cell active, reporting none left, until a cell is chosen or rows come anew.
     void clearActiveCell();
     using QTableView::edit;
+    // Opens the active cell's editor where one can open: at once; where another cell's editor
+    // is still open, once that one has closed; where a click on the cell has its editor coming
+    // (a double-click may yet follow), that editor is the one. Nothing in browsing mode or on a
+    // cell that takes no typing, and never a word from Qt about an editor that could not open.
+    void editActiveCell();
     // Makes the cell active with its row at the top of the view and the view scrolled fully
     // left: a new line's first cell at the upper left.
     void showRowAtTop(int row, int col);
@@ -144,6 +149,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
@@ -185,6 +191,7 @@ private:
     bool m_fitPending = false;
     bool m_wholeColumns = false; // the corner's or Ctrl+A's selection, unchanged since
     QPersistentModelIndex m_pressed;
+    QPersistentModelIndex m_editWhenClosed; // the cell whose editor waits for another to close
     QPoint m_pressedAt;
     QAbstractButton *m_corner = nullptr;
 };

@@ -355,7 +355,11 @@ qint16 clsDataPMrph::AddRecord1(clsPMrph &Entity, QList<clsEBom> &objCollD)
             for (qsizetype i = 0; i < children.size(); ++i) {
                 const Child &c = children[i];
                 const Position &p = positions[i];
-                const double gross = (run.NeedQty - run.PlanPurQty) * c.factor;
+                // The part made of the product times the line's dosage and its waste, in that
+                // order, as a refresh of the plan works it out from the line; a part listed at
+                // two rates sums what each listing needs.
+                const double made = run.NeedQty - run.PlanPurQty;
+                const double gross = c.mixed ? made * c.factor : made * c.dosage * (1 + c.waste);
                 const Netting cn = netted(gross, p.open, p.free());
                 lines << batch << c.part << c.dosage << c.waste << p.safety << cn.net << c.leadDay;
                 bookings << bookingOf(c.part, cn.taken, p.notTied, p.reserved, p.totals);

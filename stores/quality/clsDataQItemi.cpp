@@ -52,13 +52,15 @@ Trap deleteTrap()
 }
 
 // The note date as the locate query shows it: the date, with the time when it is not
-// midnight; the empty date, like a missing one, reads as a bare time.
+// midnight; a time on the empty date's day shows alone, so the empty date, like a missing one,
+// reads as a bare time.
 QString noteDateText(const Row &row)
 {
-    const qe::OleDate date = row.date(u"F_ChkItemIDate");
-    if (row.isNull(u"F_ChkItemIDate") || date.isZero())
+    if (row.isNull(u"F_ChkItemIDate"))
         return QStringLiteral("0:00:00");
-    const QDateTime at = date.toDateTime();
+    const QDateTime at = row.date(u"F_ChkItemIDate").toDateTime();
+    if (at.date() == QDate(1899, 12, 30))
+        return at.time().toString(QStringLiteral("H:mm:ss"));
     QString text = at.date().toString(QStringLiteral("yyyy-MM-dd"));
     if (at.time() != QTime(0, 0))
         text += at.time().toString(QStringLiteral(" H:mm:ss"));
@@ -194,7 +196,8 @@ std::optional<QString> clsDataQItemi::lockPendingLine(const clsQItemi &line, qin
 }
 
 void clsDataQItemi::resum(const clsQItemi &line, qint16 type, const QString &pendingNo,
-                          const std::optional<QString> &verdict)
+                          const std::optional<QString> &verdict,
+                          const std::optional<QString> &leftBy)
 {
     const Statement match = matching(type, line);
     Cursor q = exec({QStringLiteral("select coalesce(sum(F_SendQty), 0) as SendQtySum, "
@@ -206,10 +209,13 @@ void clsDataQItemi::resum(const clsQItemi &line, qint16 type, const QString &pen
     q.next();
     const Row sums(q);
     const double sent = sums.number(u"SendQtySum");
-    const QString testMode = sent == 0 ? QString() : verdict.value_or(QString());
+    const bool emptied = leftBy ? sent <= 0 : sent == 0;
+    const QString testMode = emptied ? leftBy.value_or(QString()) : verdict.value_or(QString());
     const QString verdictSql =
-        sent != 0 && !verdict ? QStringLiteral("F_TestMode") : QStringLiteral("?");
-    Params params{sent, sums.number(u"AllowQtySum"), sums.number(u"BadQtySum")};
+        !emptied && !verdict ? QStringLiteral("F_TestMode") : QStringLiteral("?");
+    Params params{emptied && leftBy ? 0.0 : sent,
+                  emptied && leftBy ? 0.0 : sums.number(u"AllowQtySum"),
+                  emptied && leftBy ? 0.0 : sums.number(u"BadQtySum")};
     if (verdictSql == QLatin1String("?"))
         params << testMode;
     params << exactNumber(line.WaitTestNo) << pendingNo;
@@ -307,7 +313,7 @@ qint16 clsDataQItemi::UpdateRecord(clsQItemi &Entityi)
         // The pending line the stored line worked off keeps the totals of the lines still
         // working off it; the caller re-sums the one the new values name.
         if (left)
-            resum(stored, type, *left, std::nullopt);
+            resum(stored, type, *left, std::nullopt, stored.TestMode);
         tx.commit();
         return 0;
     });

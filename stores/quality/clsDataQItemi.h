@@ -80,9 +80,13 @@ private:
     std::optional<QString> lockPendingLine(const core::clsQItemi &line, qint16 type,
                                            bool ofNoteType);
     // Writes the totals of the lines working off the pending line into it; the verdict while
-    // anything is sent is the one given, or when none is given the one it holds.
+    // anything is sent is the one given, or when none is given the one it holds, and with
+    // nothing sent the empty one. A pending line a changed line leaves (leftBy given) keeps its
+    // verdict while more than nothing is still sent; else its sums go to nought and it takes
+    // the leaving line's verdict.
     void resum(const core::clsQItemi &line, qint16 type, const QString &pendingNo,
-               const std::optional<QString> &verdict);
+               const std::optional<QString> &verdict,
+               const std::optional<QString> &leftBy = std::nullopt);
 };
 
 } // namespace qualitystore

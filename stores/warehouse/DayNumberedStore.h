@@ -30,9 +30,10 @@ protected:
     explicit DayNumberedStore(DayNumberedNotes notes);
 
     // The counter read (the header store names it): the proposal for a new note, today's
-    // counter row when it holds today's highest note number, else the counter name, today's
-    // highest note number (YYYYMMDD001 when none) and today; refused when today's highest is
-    // the day's 999th. Always empty; after an error the record keeps what was set.
+    // counter row when it holds today's highest note number, else (no note today, or a
+    // counter out of step with today's notes) the counter name, YYYYMMDD001 and today; refused
+    // when today's highest is the day's 999th. Always empty; after an error the record keeps
+    // what was set.
     QVariant readCounter(core::clsSItemNo &dayRow);
     // Deletes the note and gives its number back to its day's counter row: 1 deleted, 0 no
     // such note (nothing changed), errorCode after an error (nothing changed).

@@ -137,14 +137,16 @@ TEST_F(CaptureWindowFrame, ACorrectedDefectIsWrittenFromItsRow)
 
 // A code refused on a serial row brings the serial master's row back, its line number and
 // base document included, and the line is stored so (its base number and line stay its own);
-// the production capture keeps a product line's number and base document, by which its
-// components are filed. For a serial the master lacks, only the refused cell goes back to what
+// the production captures keep a product line's number and base document, its number being
+// the one its components are filed by. For a serial the master lacks, only the refused cell goes back to what
 // the line stores: no cell is emptied and nothing is stored.
 TEST_F(CaptureWindowFrame, ARefusedCodeBringsTheSerialMastersRowBack)
 {
     for (const Capture &c : everyCapture()) {
         SCOPED_TRACE(c.window);
-        const bool keepsFiling = QByteArrayView(c.window) == "frmABCMOimport";
+        // The production captures find a product's components by its line number.
+        const bool keepsFiling = QByteArrayView(c.window) == "frmABCMOimport" ||
+                                 QByteArrayView(c.window) == "frmABcOitm";
         fileDocument(c);
         qe::test::execute(u"insert into %1 (F_Bco, F_No, F_SysSerial, F_LineNum, F_ItemCode, "
                           "F_ItemName, F_BaseType, F_BaseEntry, F_BaseNum, F_BaseLinNum) values "

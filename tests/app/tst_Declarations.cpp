@@ -15,13 +15,16 @@
 #include "records/core/PurchSupplierRecords.h"
 #include "records/core/SysRecords.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/QtWarnings.h"
 #include "tests/support/ToolbarDriving.h"
 #include "tests/support/Workstations.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -284,6 +287,55 @@ TEST_F(BoundGrid, ACellReturnedToAfterAPickerHasTheFocusAndItsEditor)
     EXPECT_EQ(grid.text(3, 2), u"GBP"_s);
 }
 
+// A window that sends the cursor back to a cell while the cell's editor cannot open yet (a
+// click on the cell, already the cursor's, has its editor coming once the time for a
+// double-click is over): the cursor stands there, Qt has nothing to say, and the editor opens
+// once it can, taking the typing.
+TEST_F(BoundGrid, ACellReturnedToWhileItsEditorCannotOpenYetGetsItOnceItCan)
+{
+    grid.setActiveCell(2, 2);
+    grid.setFocus(); // the editor closes: the cell takes typing as a viewed cell does
+    ASSERT_EQ(grid.indexWidget(grid.currentIndex()), nullptr);
+    QCoreApplication::processEvents();
+    QObject::connect(&grid, &Grid::cellClicked, &grid, [this](int col, int row) { frame::returnToCell(grid, row, col); });
+    qe::test::QtWarnings warnings;
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.visualRect(grid.model()->index(1, 1)).center());
+    EXPECT_EQ(warnings.lines().join(u'\n').toStdString(), "");
+    EXPECT_EQ(cursor(), std::pair(2, 2));
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    EXPECT_EQ(typingGoesTo(), u"2,2"_s);
+}
+
+// A cell returned to while another window is active (a box of the window's check over it)
+// gets its editor, and the grid the window's focus, which it has when the window is active
+// again. A move the window then answers by sending the cursor to a third cell, while that
+// editor is still open, gives the third cell its editor once the other has closed, with no
+// word from Qt.
+TEST_F(BoundGrid, ACellReturnedToWhileAnotherCellsEditorIsOpenGetsItOnceThatOneHasClosed)
+{
+    QWidget box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    frame::returnToCell(grid, 2, 4);
+    box.hide();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(grid.hasFocus());
+    ASSERT_NE(grid.indexWidget(grid.currentIndex()), nullptr);
+    bool sent = false;
+    QObject::connect(&grid, &Grid::leaveCell, &grid, [&](int, int, int, int, bool &) {
+        if (!std::exchange(sent, true))
+            frame::returnToCell(grid, 1, 2);
+    });
+    qe::test::QtWarnings warnings;
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(warnings.lines().join(u'\n').toStdString(), "");
+    EXPECT_EQ(cursor(), std::pair(1, 2));
+    EXPECT_EQ(typingGoesTo(), u"1,2"_s);
+}
+
 TEST_F(BoundGrid, ViewingClosesAnOpenEditorAndTakesNoTyping)
 {
     grid.setActiveCell(1, 3);
@@ -294,20 +346,60 @@ TEST_F(BoundGrid, ViewingClosesAnOpenEditorAndTakesNoTyping)
     EXPECT_EQ(grid.text(1, 3), QString());
 }
 
-TEST(BoundTable, TextCellsTakeNoMoreThanTheirTableColumnsHold)
+// A cell takes what its design takes, whatever its table's column holds: a text too long for
+// the column reaches the save whole (which refuses it with its message), never cut as typed or
+// pasted. T_SUser's F_UserID holds 19 characters.
+TEST(BoundTable, TextCellsTakeTheirDesignedLengthWhateverTheirTableColumnsHold)
 {
     Grid grid;
     frame::GridBinding binding(grid,
-                               {column(u"UserID"_s, u"编号"_s, 10).length(60),
+                               {column(u"UserID"_s, u"编号"_s, 10),
                                 column(u"User"_s, u"名称"_s, 10).length(20)},
                                [] { return WindowMode::Adding; });
     binding.limitToTable(u"T_SUser"_s, core::clsSUser::staticType());
-    EXPECT_EQ(grid.column(1).format.maxLength, 19) << "varchar(19) under a design of 60";
-    EXPECT_EQ(grid.column(2).format.maxLength, 20) << "a design shorter than varchar(99)";
+    EXPECT_EQ(grid.column(1).format.maxLength, 60) << "the grid's own length over varchar(19)";
+    EXPECT_EQ(grid.column(2).format.maxLength, 20) << "the declared length";
+    grid.setMaxRows(1);
+    const QModelIndex first = grid.model()->index(0, 0);
+    EXPECT_TRUE(grid.model()->setData(first, QString(25, u'D'), Qt::EditRole));
+    EXPECT_EQ(grid.text(1, 1), QString(25, u'D')) << "taken past the column's 19";
 }
 
-// A column that checks its own length is not cut at its table's width, so the check can say
-// its message for the character too many; the others still are.
+// A box keeps the whole text it is given unless its window declares a length for it; the
+// table's width is what a length check of no length of its own refuses by.
+TEST(BoundTable, ABoxTakesItsDeclaredLengthOrAnyTextAndItsCheckRefusesByTheColumn)
+{
+    QWidget form;
+    auto *id = new QLineEdit(&form);
+    id->setObjectName(u"txtUserID"_s);
+    auto *name = new QLineEdit(&form);
+    name->setObjectName(u"txtUser"_s);
+    auto *full = new QLineEdit(&form);
+    full->setObjectName(u"txtUserName"_s);
+    qe::test::MessageRecorder messages;
+    frame::FieldBindings fields(
+        form,
+        {frame::field(u"txtUserID"_s, u"UserID"_s)
+             .check(Check::maxLength(u"用户ID最长不能超过19个字符"_s)),
+         frame::field(u"txtUser"_s, u"User"_s).length(20),
+         frame::field(u"txtUserName"_s, u"UserName"_s)},
+        [] { return WindowMode::Adding; });
+    fields.limitToTable(u"T_SUser"_s, &core::clsSUser::staticType());
+    const QString pasted(120, u'X');
+    for (QLineEdit *box : {id, name, full})
+        box->setText(pasted);
+    EXPECT_EQ(id->text(), pasted) << "varchar(19), no length of its own";
+    EXPECT_EQ(name->text(), QString(20, u'X')) << "its declared length";
+    EXPECT_EQ(full->text(), pasted) << "varchar(99), no length of its own";
+    EXPECT_FALSE(fields.check(Check::OnSave));
+    EXPECT_EQ(messages.texts(), QStringList{u"用户ID最长不能超过19个字符"_s});
+    id->setText(QString(19, u'X'));
+    messages.clear();
+    EXPECT_TRUE(fields.check(Check::OnSave));
+}
+
+// A column with a length check of its own takes a longer text for its check to refuse; the
+// check's length is then its table's width.
 TEST(BoundTable, AColumnWithALengthCheckTakesALongerTextForItsCheckToRefuse)
 {
     Grid grid;
@@ -319,7 +411,7 @@ TEST(BoundTable, AColumnWithALengthCheckTakesALongerTextForItsCheckToRefuse)
         [] { return WindowMode::Adding; });
     binding.limitToTable(u"T_SRight"_s, core::clsSRight::staticType());
     EXPECT_EQ(grid.column(1).format.maxLength, 60) << "the design's own length";
-    EXPECT_EQ(grid.column(2).format.maxLength, 19) << "varchar(19)";
+    EXPECT_EQ(grid.column(2).format.maxLength, 60) << "the design's own length";
     grid.setMaxRows(1);
     for (auto [length, refused] : {std::pair{19, false}, std::pair{20, true}}) {
         messages.clear();
@@ -329,6 +421,61 @@ TEST(BoundTable, AColumnWithALengthCheckTakesALongerTextForItsCheckToRefuse)
                   refused ? QStringList{u"编号最长19个字符！"_s} : QStringList{})
             << "the table's 19 characters";
     }
+}
+
+// A stored value other than "1" and "0" in a check box: unticked and read back as "0" by
+// default, kept as it was until the box is clicked, or refused with the message of a value the
+// box cannot take, in a form's box and in a grid's cell alike.
+TEST(Ticks, AValueOtherThanOneOrZeroShowsAndReadsBackAsTheBoxDeclares)
+{
+    using frame::OtherTick;
+    const struct {
+        OtherTick how;
+        const char *stored;
+        bool ticked;
+        const char *read; // nullptr: refused
+    } cases[] = {
+        {OtherTick::Unticked, "5", false, "0"}, {OtherTick::Unticked, "1", true, "1"},
+        {OtherTick::Kept, "5", false, "5"},     {OtherTick::Kept, "0", false, "0"},
+        {OtherTick::Refused, "5", false, nullptr}, {OtherTick::Refused, "1", true, "1"},
+    };
+    for (const auto &c : cases) {
+        const QString stored = QString::fromLatin1(c.stored);
+        QCheckBox box;
+        frame::declareShowing(box, frame::field(u"chk"_s, u"Flag"_s).whenOtherTick(c.how));
+        Grid grid;
+        frame::GridBinding binding(grid,
+                                   {column(u"CurrencyWhetherNational"_s, u"本位币"_s, 6)
+                                        .tick()
+                                        .whenOtherTick(c.how)},
+                                   [] { return WindowMode::Modifying; });
+        grid.setMaxRows(1);
+        core::clsSCurrency shown;
+        shown.CurrencyWhetherNational = qint16(stored.toInt());
+        if (!c.read) {
+            EXPECT_THROW(frame::setFieldText(box, stored), qe::ui::StepFailed) << c.stored;
+            EXPECT_THROW(binding.showRow(1, shown), qe::ui::StepFailed) << c.stored;
+            continue;
+        }
+        frame::setFieldText(box, stored);
+        binding.showRow(1, shown);
+        EXPECT_EQ(box.isChecked(), c.ticked) << c.stored;
+        EXPECT_EQ(frame::fieldText(box), QString::fromLatin1(c.read)) << c.stored;
+        EXPECT_EQ(grid.model()->index(0, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked,
+                  c.ticked)
+            << c.stored;
+        core::clsSCurrency read;
+        binding.readRow(1, read);
+        EXPECT_EQ(read.CurrencyWhetherNational, QString::fromLatin1(c.read).toInt()) << c.stored;
+    }
+    // A kept value gives way to the clerk's click.
+    QCheckBox box;
+    frame::declareShowing(box, frame::field(u"chk"_s, u"Flag"_s).whenOtherTick(OtherTick::Kept));
+    frame::setFieldText(box, u"x"_s);
+    box.click();
+    EXPECT_EQ(frame::fieldText(box), u"1"_s);
+    box.click();
+    EXPECT_EQ(frame::fieldText(box), u"0"_s);
 }
 
 // A refused entry ends the change unless its check lets it go on: then the window's reaction
@@ -721,6 +868,29 @@ TEST(ClearForm, EmptiesTheTextsAndLeavesListsChosenFromAsDeclared)
         EXPECT_EQ(date->value().toText(), u"2026-01-02"_s);
         EXPECT_EQ(date->text(), u"2026-01-02"_s);
     }
+}
+
+// A label field shows the value the window puts in it and reads it back; emptying and locking
+// the form's boxes pass it by, and it takes neither the focus nor typing.
+TEST(LabelFields, ShowAndReadTheirValueAndStayThroughClearingTheBoxes)
+{
+    QWidget form;
+    frame::buildFields(form,
+                       {frame::field(u"lblShown"_s, u"No"_s, u"单号"_s).as(frame::FieldKind::Label),
+                        frame::field(u"txtTyped"_s, u"Name"_s, u"名称"_s)});
+    auto *label = form.findChild<QLabel *>(u"lblShown"_s);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(form.findChild<QLineEdit *>(u"lblShown"_s), nullptr);
+    EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+    frame::setFieldText(*label, u"<b>20261231001</b>"_s);
+    EXPECT_EQ(frame::fieldText(*label), u"<b>20261231001</b>"_s);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    frame::setFieldText(*form.findChild<QLineEdit *>(u"txtTyped"_s), u"甲"_s);
+
+    shell::ClearForm(form);
+    shell::SetFormLocked(form, true);
+    EXPECT_EQ(frame::fieldText(*label), u"<b>20261231001</b>"_s);
+    EXPECT_EQ(form.findChild<QLineEdit *>(u"txtTyped"_s)->text(), QString());
 }
 
 // The empty date shows blank, where a column or date field is declared to show it as

@@ -758,6 +758,29 @@ TEST_F(ExpenseClaims, NoToTheSaveQuestionOfANewClaimKeepsItsHeader)
     EXPECT_EQ(stored(u"select count(*) from t_ojwo"_s), u"1"_s);
 }
 
+// No to the save question of a modified claim given a new line: the edit of its stored line
+// is written, the header keeps what was typed without being written, and the grid shows the
+// stored lines.
+TEST_F(ExpenseClaims, NoToTheSaveQuestionOfAModifiedClaimKeepsItsTypedHeader)
+{
+    open();
+    saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+    const QString memo = stored(u"select F_Memo from t_ojwo"_s);
+    click(Command::Update);
+    window->setFieldText(u"txtMemo"_s, u"改过的"_s);
+    qe::test::typeIntoCell(grid(), 1, 2, u"20"_s);
+    typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(u"txtMemo"_s), u"改过的"_s);
+    EXPECT_EQ(stored(u"select F_Memo from t_ojwo"_s), memo);
+    EXPECT_EQ(stored(u"select group_concat(concat(F_No, ':', F_FCDebit + 0)) from t_jwo1"_s),
+              u"1:20"_s);
+    EXPECT_EQ(grid().maxRows(), 1);
+}
+
 // The lines shown anew by a click on the claim's node, a save or a cancel are no move of the
 // user's: the next Delete asks about the whole claim, though the cursor had moved.
 TEST_F(ExpenseClaims, LinesShownAnewTurnTheDeleteBackToTheWholeClaim)

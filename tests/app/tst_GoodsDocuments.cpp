@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -1475,6 +1476,27 @@ TEST_F(CycleWindow, DeleteNamesTheActiveRowOrAsksForOne)
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_Code order by F_Code) from "
                                         "T_Ocyc")),
               QStringLiteral(",C1"));
+}
+
+// A stored next date shows in the workstation's short form (the cells' own form where that one
+// drops the century) and a modify save stores it back as the same day.
+TEST_F(CycleWindow, TheNextDateShowsInTheWorkstationsShortFormAndSavesBackUnchanged)
+{
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        execute(QStringLiteral("delete from T_Ocyc"));
+        execute(QStringLiteral("insert into T_Ocyc (F_Code, F_Name, F_FreQuency, F_Day, F_Hour, "
+                               "F_NextDate) values ('C1', '月盘', '4', 1, 8, '2031-05-06')"));
+        WindowTest::open(QStringLiteral("frmAOcyc"));
+        const QString shortForm = workstation.toString(QDate(2031, 5, 6), QLocale::ShortFormat);
+        EXPECT_EQ(window->grid().text(1, 6), shortForm.contains(u"2031"_s) ? shortForm
+                                                                           : u"2031-05-06"_s);
+        click(Command::Update);
+        window->grid().setText(1, 2, QStringLiteral("月盘二"));
+        click(Command::Save);
+        EXPECT_EQ(scalarText(u"select date_format(F_NextDate, '%Y-%m-%d') from T_Ocyc"_s),
+                  u"2031-05-06"_s);
+        close();
+    });
 }
 
 // A cycle typed without its next date, or with a text that is no date there, is counted from

@@ -114,6 +114,23 @@ protected:
             qe::test::typeIntoCell(grid(), row, first + 4, credit);
     }
     QString stored(const QString &sql) { return qe::test::scalar(sql).toString(); }
+    // The revaluation window opened for 2026-03-31 over these t_jdt1 rows (F_TransId, F_No,
+    // F_Account, F_ContraAct, F_ShortName, F_Currency, F_FCDebit, F_Debit, F_RefDate), with the
+    // dollar at 7.5 and the accounts 1122 and 6603 postable.
+    ledgerapp::FrmAOrtm *openRevaluation(const QString &lines)
+    {
+        qe::test::execute(
+            u"update T_SCurrency set F_CurrencyExchangeRate = 7.5 where F_CurrencyID = 'USD'"_s);
+        qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable) values "
+                          "('1122', '应收账款', 'Y'), ('6603', '财务费用', 'Y')"_s);
+        qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_ContraAct, "
+                          "F_ShortName, F_Currency, F_FCDebit, F_Debit, F_RefDate) values "_s +
+                          lines);
+        auto *revaluation = ShellFixture::open<ledgerapp::FrmAOrtm>(u"FrmAOrtm"_s);
+        if (revaluation)
+            revaluation->edate().setDate(QDate(2026, 3, 31));
+        return revaluation;
+    }
     // A run listing one row, then a run that finds no national currency: it says so and keeps
     // the list, and the marked row posts under the currency the first run found.
     QString postAfterARunWithoutNationalCurrency(ledgerapp::MarkedPostingWindow &posting,
@@ -334,6 +351,20 @@ TEST_F(JournalWindows, TheTotalsStandBetweenTheLinesAndTheLineButtons)
         }
         close();
     }
+}
+
+// A template shows no totals under its lines: its balance is told by the save and by Ctrl+B.
+TEST_F(JournalWindows, ATemplateShowsNoTotals)
+{
+    open(u"FrmAOtrt"_s);
+    window->show();
+    QApplication::processEvents();
+    for (const QString &total : {u"TotDebit"_s, u"totCredit"_s}) {
+        const QWidget *label = window->findChild<QWidget *>(total);
+        ASSERT_TRUE(label) << total.toStdString();
+        EXPECT_FALSE(label->isVisible()) << total.toStdString();
+    }
+    close();
 }
 
 // A save answered No writes nothing and goes back to browsing: the header keeps what was
@@ -1931,8 +1962,9 @@ TEST_F(JournalWindows, TheHeaderDatesArePickersThatFillTheirLineColumns)
     }
 }
 
-// A line's three dates are date cells: a typed day is written out in full, and a day before
-// 1990 or after 2100 or no day at all is refused, leaving the cell as it was.
+// An entry's and a voucher's three line dates are date cells: a typed day is written out in
+// full, and a day before 1990 or after 2100 or no day at all is refused, leaving the cell as
+// it was.
 TEST_F(JournalWindows, ALinesDateCellsTakeADayFrom1990To2100)
 {
     const struct {
@@ -1941,11 +1973,11 @@ TEST_F(JournalWindows, ALinesDateCellsTakeADayFrom1990To2100)
     } cases[] = {{13, "2024/3/4", "2024-03-04"},   {13, "1989-12-31", "2024-03-04"},
                  {14, "2100-12-31", "2100-12-31"}, {14, "2101-01-01", "2100-12-31"},
                  {15, "2024-3-5", "2024-03-05"},   {15, "明天", "2024-03-05"}};
-    for (const QString &form : {u"FrmAOtrt"_s, u"FrmAOjdt"_s, u"FrmAObtd"_s}) {
+    for (const QString &form : {u"FrmAOjdt"_s, u"FrmAObtd"_s}) {
         SCOPED_TRACE(form.toStdString());
         open(form);
         click(Command::Add);
-        typeLine(u"1001"_s, u"10"_s, {}, form == u"FrmAOtrt"_s ? 1 : 2);
+        typeLine(u"1001"_s, u"10"_s, {}, 2);
         for (const auto &c : cases) {
             qe::test::typeIntoCell(grid(), 1, c.col, QString::fromUtf8(c.typed));
             EXPECT_EQ(grid().text(1, c.col), QString::fromUtf8(c.shown)) << c.typed;
@@ -1978,6 +2010,53 @@ TEST_F(JournalWindows, ALinesDateOfBlanksAloneStopsTheSave)
         EXPECT_EQ(stored(u"select count(*) from %1"_s.arg(c.lines)), u"0"_s);
         EXPECT_EQ(stored(u"select count(*) from %1"_s.arg(c.headers)), u"0"_s);
         click(Command::Null);
+        close();
+    }
+}
+
+// A template's line dates keep whatever is typed; at the save a line whose date cell holds no
+// date, or nothing, stops it with the conversion's message and nothing is written, while any
+// day, also one before 1990, is stored.
+TEST_F(JournalWindows, ATemplatesLineDatesTakeAnyTextAndTheSaveRefusesOneThatIsNoDate)
+{
+    const struct {
+        int col;
+        const char *typed;
+        bool saved;
+    } cases[] = {{13, "明天", false},
+                 {14, "2024-13-01", false},
+                 {15, "", false},
+                 {13, "1989-12-31", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        qe::test::clearTables({"t_otrt", "t_trt1"});
+        open(u"FrmAOtrt"_s);
+        click(Command::Add);
+        window->setFieldText(u"txtTransType"_s, u"T1"_s);
+        window->setFieldText(u"txtBaseRef"_s, u"月租"_s);
+        typeLine(u"1001"_s, u"8"_s, {}, 1);
+        typeLine(u"6001"_s, {}, u"8"_s, 1);
+        const QString typed = QString::fromUtf8(c.typed);
+        if (typed.isEmpty())
+            grid().setText(2, c.col, typed);
+        else
+            qe::test::typeIntoCell(grid(), 2, c.col, typed);
+        EXPECT_EQ(grid().text(2, c.col), typed);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        if (c.saved) {
+            EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+            EXPECT_EQ(stored(u"select left(F_RefDate, 10) from t_trt1 where F_No = '2'"_s),
+                      u"1989-12-31"_s);
+        } else {
+            EXPECT_TRUE(messages.texts().contains(u"类型不匹配"_s))
+                << messages.texts().join(u'|').toStdString();
+            EXPECT_NE(window->windowMode(), WindowMode::Viewing);
+            EXPECT_EQ(stored(u"select count(*) from t_trt1"_s), u"0"_s);
+            EXPECT_EQ(stored(u"select count(*) from t_otrt"_s), u"0"_s);
+            click(Command::Null);
+        }
         close();
     }
 }
@@ -3173,18 +3252,53 @@ TEST_F(JournalWindows, TheRevaluationPostsEachMarkedDifferenceOntoTheGainAndLoss
     EXPECT_EQ(revaluation->spdsql().maxRows(), 0);
 }
 
+// Without a postable gain and loss account nothing is posted and the list stays as it is;
+// each marked difference then becomes an entry of its own, numbered one after another on the
+// date, and an unmarked one stays listed.
+TEST_F(JournalWindows, TheRevaluationNumbersEachMarkedRowsEntryInTurn)
+{
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable) values "
+                      "('66', '费用', 'N')"_s);
+    auto *revaluation = openRevaluation(
+        u"(100, '1', '1122', 'C01', 'C_甲', 'USD', 10, 70, '2026-03-01'), "
+        "(100, '2', '1122', 'C02', 'C_乙', 'USD', 10, 80, '2026-03-01'), "
+        "(100, '3', '1122', 'C03', 'C_丙', 'USD', 10, 71, '2026-03-01'), "
+        "(100, '4', '1122', 'C04', 'C_丁', 'USD', 10, 72, '2026-03-01')"_s);
+    ASSERT_NE(revaluation, nullptr);
+    revaluation->cmdok_Click();
+    ASSERT_EQ(revaluation->spdsql().maxRows(), 4);
+    for (int row = 1; row <= 3; ++row)
+        revaluation->spdsql().setText(row, 1, u"√"_s);
+    for (const QString &account : {QString(), u"66"_s, u"6609"_s}) {
+        revaluation->TxtAcct().setText(account);
+        messages.clear();
+        revaluation->cmdGz_Click();
+        EXPECT_EQ(messages.texts(), QStringList{u"你没有输入调节科目，请输入"_s})
+            << account.toStdString();
+    }
+    EXPECT_EQ(stored(u"select count(*) from t_ojdt"_s), u"0"_s);
+    EXPECT_EQ(revaluation->spdsql().maxRows(), 4);
+    revaluation->TxtAcct().setText(u" 6603 "_s);
+    EXPECT_EQ(revaluation->AcctName().text(), u"财务费用"_s);
+    revaluation->cmdGz_Click();
+    EXPECT_EQ(stored(u"select group_concat(concat(F_TransId, ':', F_Number) order by F_TransId) "
+                     "from t_ojdt"_s),
+              u"1:20260331001,2:20260331002,3:20260331003"_s);
+    EXPECT_EQ(stored(u"select group_concat(concat(F_TransId, ':', F_ContraAct, '/', F_Credit + 0) "
+                     "order by F_TransId) from t_jdt1 where F_No = '1' and F_TransId < 100"_s),
+              u"1:C01/0,2:C02/5,3:C03/0"_s);
+    EXPECT_EQ(stored(u"select group_concat(distinct F_Account) from t_jdt1 "
+                     "where F_No = '2' and F_TransId < 100"_s),
+              u"6603"_s);
+    ASSERT_EQ(revaluation->spdsql().maxRows(), 1);
+    EXPECT_EQ(revaluation->spdsql().text(1, 2), u"C04"_s);
+}
+
 TEST_F(JournalWindows, ARevaluationRunWithoutNationalCurrencyKeepsTheLastRunsListAndCurrency)
 {
-    qe::test::execute(
-        u"update T_SCurrency set F_CurrencyExchangeRate = 7.5 where F_CurrencyID = 'USD'"_s);
-    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable) values "
-                      "('1122', '应收账款', 'Y'), ('6603', '财务费用', 'Y')"_s);
-    qe::test::execute(u"insert into t_jdt1 (F_TransId, F_No, F_Account, F_ContraAct, F_ShortName, "
-                      "F_Currency, F_FCDebit, F_Debit, F_RefDate) values "
-                      "(100, '1', '1122', 'C01', 'C_丙', 'USD', 10, 70, '2026-03-01')"_s);
-    auto *revaluation = ShellFixture::open<ledgerapp::FrmAOrtm>(u"FrmAOrtm"_s);
+    auto *revaluation =
+        openRevaluation(u"(100, '1', '1122', 'C01', 'C_丙', 'USD', 10, 70, '2026-03-01')"_s);
     ASSERT_NE(revaluation, nullptr);
-    revaluation->edate().setDate(QDate(2026, 3, 31));
     revaluation->TxtAcct().setText(u"6603"_s);
     EXPECT_EQ(postAfterARunWithoutNationalCurrency(*revaluation, u"汇兑损益"_s),
               u"1122|USD,6603|RMB"_s);

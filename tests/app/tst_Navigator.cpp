@@ -18,12 +18,15 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QSet>
+
+#include <algorithm>
 
 using qe::test::ShellFixture;
 
@@ -96,8 +99,8 @@ TEST(FunctionCatalogue, HoldsTheFixedTreeAndOneEntryPerLeafText)
 {
     EXPECT_EQ(navigator::sections().size(), 15u);
     EXPECT_EQ(navigator::groups().size(), 35u);
-    EXPECT_EQ(navigator::leaves().size(), 256u);
-    EXPECT_EQ(navigator::entries().size(), 223u);
+    EXPECT_EQ(navigator::leaves().size(), 258u);
+    EXPECT_EQ(navigator::entries().size(), 225u);
     QSet<QString> keys;
     for (const auto &s : navigator::sections())
         keys << QString::fromLatin1(s.key).toLower();
@@ -129,6 +132,38 @@ TEST(FunctionCatalogue, LeafTextsAreMatchedExactly)
             EXPECT_EQ(e ? e->windowString() : QString(), QString::fromLatin1(c.window)) << c.text;
     }
     EXPECT_EQ(navigator::entryOf(QStringLiteral("物料不良记录报表"))->kind(), 2);
+}
+
+// The report functions are refused in the report's wording, every other in the window's; the
+// stock in/out reports stand under the stock reports with their own codes and T_SModule rows.
+TEST(FunctionCatalogue, ReportFunctionsAreRefusedInTheReportsWording)
+{
+    const struct {
+        const char *text, *code, *window;
+        qint16 kind;
+    } cases[] = {
+        {"物料不良记录报表", "Qrp006", "FrmQueryQItemBadRec", 2},
+        {"物料入出库明细表", "Wap006", "FrmQueryWdetail", 2},
+        {"物料入出库总表", "Wap007", "FrmQueryWtotal", 2},
+        {"库存状态", "Wap020", "FrmQueryStock", 1},
+    };
+    const QList<navigator::ModuleRow> rows = navigator::moduleRows();
+    for (const auto &c : cases) {
+        const navigator::Entry *e = navigator::entryOf(QString::fromUtf8(c.text));
+        ASSERT_NE(e, nullptr) << c.text;
+        EXPECT_EQ(e->rightCodeString(), QString::fromLatin1(c.code)) << c.text;
+        EXPECT_EQ(e->windowString(), QString::fromLatin1(c.window)) << c.text;
+        EXPECT_EQ(e->kind(), c.kind) << c.text;
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const navigator::ModuleRow &r) {
+            return r.rightCode == e->rightCodeString() && r.window == e->windowString();
+        })) << c.text;
+    }
+    QStringList stockReports;
+    for (const auto &leaf : navigator::leaves())
+        if (QLatin1StringView(leaf.parent) == QLatin1StringView("InventoryRep"))
+            stockReports << QString::fromUtf8(leaf.text);
+    EXPECT_TRUE(stockReports.contains(QStringLiteral("物料入出库明细表")));
+    EXPECT_TRUE(stockReports.contains(QStringLiteral("物料入出库总表")));
 }
 
 TEST_F(Navigator, TheTreeShowsOnlyWhatTheRightsAllow)
@@ -261,7 +296,8 @@ TEST_F(Navigator, ADoubleClickOnANodeThatOpensNothingLeavesTheNavigatorInFront)
 
 // A window wider than the room beside the navigator keeps its own size with its left edge on
 // the navigator's right edge, whether the navigator opens it or a window places it there; the
-// work area scrolls to its far side.
+// work area scrolls to its far side. Placed again with the area scrolled there, it still meets
+// the navigator's edge: the area is shown from its top left corner, where the navigator stands.
 TEST_F(Navigator, AWindowTooWideForTheRoomBesideTheNavigatorKeepsItsSizeAndPlace)
 {
     grant(QStringLiteral("u1"), {QStringLiteral("Sap004")});
@@ -270,6 +306,7 @@ TEST_F(Navigator, AWindowTooWideForTheRoomBesideTheNavigatorKeepsItsSizeAndPlace
     QWidget *currency = shell::WindowRegistry::instance().openWindow(QStringLiteral("frmSCurrency"));
     ASSERT_NE(currency, nullptr);
     QWidget *sub = currency->parentWidget();
+    QWidget *navigatorWindow = nav.parentWidget();
     QMdiArea *area = main->findChild<QMdiArea *>();
     const QSize wide(area->viewport()->width() * 2, area->viewport()->height() * 2);
     const struct
@@ -288,6 +325,16 @@ TEST_F(Navigator, AWindowTooWideForTheRoomBesideTheNavigatorKeepsItsSizeAndPlace
         EXPECT_EQ(sub->pos(), QPoint(main->navigatorWidth(), 0)) << c.what;
         QCoreApplication::processEvents();
         EXPECT_GT(area->horizontalScrollBar()->maximum(), 0) << c.what;
+
+        for (QScrollBar *bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+            bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        ASSERT_LT(navigatorWindow->x(), 0) << c.what;
+        c.place();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(navigatorWindow->pos(), QPoint(0, 0)) << c.what;
+        EXPECT_EQ(sub->pos(), QPoint(navigatorWindow->width(), 0)) << c.what;
+        EXPECT_EQ(sub->size(), wide) << c.what;
     }
 }
 
@@ -438,6 +485,44 @@ TEST_F(Navigator, ReportEntriesNeedTheirGroupRight)
     EXPECT_EQ(runners.first()->windowTitle(), QStringLiteral("月报"));
     EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     shell::WindowRegistry::instance().remove(QStringLiteral("FrmAReportView"));
+}
+
+// A report runner run again ("查询") goes back beside the navigator as the tree opened it: with
+// the work area scrolled to its far side, its left edge still meets the navigator's right edge.
+TEST_F(Navigator, AReportRunAgainMeetsTheNavigatorsEdgeOfAScrolledArea)
+{
+    qe::test::clearTables({"T_SSpecModule", "t_sqlreport", "T_SSpecRight"});
+    qe::test::execute(QStringLiteral("insert into T_SSpecModule values ('Report', 'G1', '销售组')"));
+    qe::test::execute(QStringLiteral("insert into t_sqlreport (f_Name, f_Type, f_SqlText) values "
+                                     "('月报', '销售组', 'select 1 as n')"));
+    qe::test::execute(QStringLiteral("insert into T_SSpecRight values ('u1', 'Report', 'G1')"));
+    commonapp::registerWindows(shell::WindowRegistry::instance());
+    navigator::FrmMainMenu &nav = open();
+    nav.findChild<QTabWidget *>(QStringLiteral("MainMenuTab"))->setCurrentIndex(1);
+    nav.MainMenuTab_Click();
+    nav.ReportView_NodeClick(nav.reportView().findText(QStringLiteral("月报")));
+    QWidget *runner = nullptr;
+    for (QMdiSubWindow *sub : subWindows())
+        if (sub->widget()->inherits("commonapp::FrmAReportView"))
+            runner = sub->widget();
+    ASSERT_NE(runner, nullptr);
+    QWidget *sub = runner->parentWidget();
+    QWidget *navigatorWindow = nav.parentWidget();
+    QMdiArea *area = main->findChild<QMdiArea *>();
+    const QSize wide(area->viewport()->width() * 2, area->viewport()->height() * 2);
+    sub->resize(wide);
+    QCoreApplication::processEvents();
+    for (QScrollBar *bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+        bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    ASSERT_LT(navigatorWindow->x(), 0);
+    runner->findChild<QPushButton *>(QStringLiteral("cmdquery"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(navigatorWindow->pos(), QPoint(0, 0));
+    EXPECT_EQ(sub->pos(), QPoint(navigatorWindow->width(), 0));
+    EXPECT_EQ(sub->size(), wide);
+    shell::WindowRegistry::instance().remove(QStringLiteral("FrmAReportView"));
+    qe::test::clearTables({"T_SSpecModule", "t_sqlreport", "T_SSpecRight"});
 }
 
 } // namespace

@@ -312,28 +312,51 @@ TEST_F(Contracts, ATemplateFillsTheTermsAndTheEndDateFromTheStart)
     EXPECT_EQ(field("txtdescriptio").text(), QStringLiteral("手写"));
 }
 
-// A stored unit the list lacks ends the fill there: the end date, the description and the terms
-// before it are the template's, the remark and the service hours keep what they held.
-TEST_F(Contracts, ATemplateTermItsListLacksEndsTheFillThere)
+// A stored unit the list lacks, or a flag that is no state of its check box, ends the fill
+// there: the end date, the description and the terms before it are the template's, what comes
+// after it keeps what it held. The service hours are filled as the weekdays' flags, then their
+// start times, then their end times, so a weekday's flag that stops the fill leaves every
+// start time as it was.
+TEST_F(Contracts, ATemplateValueItsControlCannotTakeEndsTheFillThere)
 {
-    qe::test::execute(QStringLiteral(
-        "insert into t_octt (f_tmpid, f_tmpltname, f_duration, f_descriptio, f_remark, "
-        "f_cntrctype, f_responsev, f_responseu, f_monStart) values "
-        "(1, '半年', 6, '半年度', '备', '客户', 4, '周', '1899-12-30 09:30:00')"));
-    open();
-    click(Command::Add);
-    setStart(QDate(2024, 1, 15));
-    field("remarks1").setText(QStringLiteral("手写"));
-    auto &list = field<QComboBox>("cntrctmplt");
-    list.setCurrentIndex(list.findText(QStringLiteral("半年")));
-    leave(list);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("列表中没有此项：周")});
-    EXPECT_EQ(field<qe::widgets::DateEdit>("enddate").value().toDate(), QDate(2024, 7, 15));
-    EXPECT_EQ(field("txtdescriptio").text(), QStringLiteral("半年度"));
-    EXPECT_EQ(field<QComboBox>("cntrctype").currentText(), QStringLiteral("客户"));
-    EXPECT_EQ(field("responsev").text(), QStringLiteral("4"));
-    EXPECT_EQ(field("remarks1").text(), QStringLiteral("手写"));
-    EXPECT_EQ(field("monStart").text(), QStringLiteral("08:00"));
+    const struct {
+        const char *unit, *renewal, *monday, *tuesday;
+        const char *message;
+        const char *remark; // the remark comes after the terms and before the hours
+    } cases[] = {
+        {"周", "0", "1", "1", "列表中没有此项：周", "手写"},
+        {"小时", "5", "1", "1", "无效的属性值：5", "手写"},
+        {"小时", "1", "2", "1", "无效的属性值：2", "备"},
+        {"小时", "1", "1", "5", "无效的属性值：5", "备"},
+    };
+    for (const auto &c : cases) {
+        qe::test::clearTables({"t_octt"});
+        qe::test::execute(
+            QStringLiteral(
+                "insert into t_octt (f_tmpid, f_tmpltname, f_duration, f_descriptio, f_remark, "
+                "f_cntrctype, f_responsev, f_responseu, f_renewal, f_monEnabled, f_tueEnabled, "
+                "f_monStart) values (1, '半年', 6, '半年度', '备', '客户', 4, '%1', %2, %3, %4, "
+                "'1899-12-30 09:30:00')")
+                .arg(QString::fromUtf8(c.unit), QLatin1StringView(c.renewal),
+                     QLatin1StringView(c.monday), QLatin1StringView(c.tuesday)));
+        open();
+        click(Command::Add);
+        messages.clear();
+        setStart(QDate(2024, 1, 15));
+        field("remarks1").setText(QStringLiteral("手写"));
+        auto &list = field<QComboBox>("cntrctmplt");
+        list.setCurrentIndex(list.findText(QStringLiteral("半年")));
+        leave(list);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.message;
+        EXPECT_EQ(field<qe::widgets::DateEdit>("enddate").value().toDate(), QDate(2024, 7, 15));
+        EXPECT_EQ(field("txtdescriptio").text(), QStringLiteral("半年度"));
+        EXPECT_EQ(field<QComboBox>("cntrctype").currentText(), QStringLiteral("客户"));
+        EXPECT_EQ(field("responsev").text(), QStringLiteral("4"));
+        EXPECT_EQ(field("remarks1").text(), QString::fromUtf8(c.remark)) << c.message;
+        EXPECT_EQ(field("monStart").text(), QStringLiteral("08:00")) << c.message;
+        window->close();
+        delete window;
+    }
 }
 
 // Removing a contract line asks under the program's own title, without an icon.

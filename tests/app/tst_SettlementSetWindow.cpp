@@ -48,6 +48,19 @@ protected:
         qe::test::execute(u"insert into T_FSuppSet values ('S01', 20, 5, '李', '', '')"_s);
     }
     QLineEdit &box(const QString &name) const { return window->box(name); }
+    // Opens the suppliers' window and saves a setting for S03, a supplier whose sort 3 keeps it
+    // out of the list.
+    void saveUnlistedSupplier()
+    {
+        qe::test::execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_FullName, F_Sort) "
+                          "values ('S03', '戊', '戊公司', 3)"_s);
+        open(u"frmFSuppSet"_s);
+        click(Command::Add);
+        box(u"txtProviderNo"_s).setText(u"S03"_s);
+        box(u"txtSettleAccDay"_s).setText(u"12"_s);
+        box(u"txtPayDay"_s).setText(u"3"_s);
+        click(Command::Save);
+    }
     QString stored(const QString &table)
     {
         return qe::test::scalar(
@@ -256,14 +269,7 @@ TEST_F(SettlementWindows, TheSuppliersBoxesTakeTheirLengthsAndTheFinderFollowsTh
 TEST_F(SettlementWindows, TheSuppliersSaveKeepsTheSavedSettingCurrentWithNoNodeChosen)
 {
     seedSettings();
-    qe::test::execute(u"insert into T_CProvider (F_ProviderNo, F_Name, F_FullName, F_Sort) "
-                      "values ('S03', '戊', '戊公司', 3)"_s);
-    open(u"frmFSuppSet"_s);
-    click(Command::Add);
-    box(u"txtProviderNo"_s).setText(u"S03"_s);
-    box(u"txtSettleAccDay"_s).setText(u"12"_s);
-    box(u"txtPayDay"_s).setText(u"3"_s);
-    click(Command::Save);
+    saveUnlistedSupplier();
     EXPECT_EQ(window->tree().currentItem(), nullptr);
     EXPECT_EQ(box(u"txtProviderNo"_s).text(), u"S03"_s);
     EXPECT_EQ(box(u"txtSettleAccDay"_s).text(), u"12"_s);
@@ -298,6 +304,21 @@ TEST_F(SettlementWindows, TheSuppliersSaveOffersModifyAndDeleteThoughNoSupplierI
     click(Command::Update);
     click(Command::Null);
     EXPECT_EQ(usable(), u"A"_s);
+}
+
+// A declined delete changes nothing: Modify and Delete stay on after the save of a supplier
+// the list leaves out.
+TEST_F(SettlementWindows, ADeclinedSupplierDeleteLeavesTheCommandsAsTheyStand)
+{
+    saveUnlistedSupplier();
+    ASSERT_EQ(usable(), u"AMD"_s);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Cancel);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u"您确实需要删除供应商代号S03 的记录吗？"_s});
+    EXPECT_EQ(usable(), u"AMD"_s);
+    EXPECT_EQ(box(u"txtProviderNo"_s).text(), u"S03"_s);
+    EXPECT_EQ(stored(u"T_FSuppSet"_s), u"S03|12|3||"_s);
 }
 
 TEST_F(SettlementWindows, AModifyMovesTheSettingOrIsRefusedOnATakenNumber)

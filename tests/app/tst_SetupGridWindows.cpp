@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
 using frame::WindowMode;
 using setupapp::SetupGridWindow;
 using setupapp::TerritoryWindow;
@@ -213,6 +214,90 @@ TEST_F(SetupWindows, EnterOnAnIncompleteRowNamesWhatIsMissingAndWritesNothing)
         EXPECT_EQ(window->grid().maxRows(), 1) << c.window;
         close();
     }
+}
+
+// Saving a new row tells an empty code as typed where the table's window does (the groups,
+// priorities and payment terms): a code of blanks is a code, stored trimmed as the empty one.
+// The other tables take a code of blanks for none.
+TEST_F(SetupWindows, ANewCodeOfBlanksIsSavedWhereTheWindowTellsAnEmptyCodeAsTyped)
+{
+    struct Case {
+        const char *window;
+        std::vector<const char *> cells;
+        const char *stored;
+    };
+    const std::vector<Case> cases = {
+        {"frmAObpp", {"  ", "重要"}, "|重要"},
+        {"frmAOcrgC", {"  ", "大客户"}, "|大客户|C"},
+        {"frmAOctg", {"  ", "现金"}, "|现金|T|N|0|0"},
+        {"frmAOprj", {"  ", "项目"}, nullptr},
+    };
+    for (const Case &c : cases) {
+        arrange();
+        open(c.window);
+        typeNewRow(c.cells);
+        click(Command::Save);
+        if (c.stored) {
+            EXPECT_EQ(messages.texts(), QStringList()) << c.window;
+            EXPECT_EQ(stored(c.window), QString::fromUtf8(c.stored)) << c.window;
+        } else {
+            EXPECT_EQ(messages.texts(), QStringList{setupapp::Incomplete}) << c.window;
+            EXPECT_EQ(stored(c.window), QString()) << c.window;
+        }
+        close();
+    }
+}
+
+// The days cell takes up to 99999999; a term keeps at most 32767 days, so a larger number ends
+// the save or Enter with the overflow message and writes nothing of the row.
+TEST_F(SetupWindows, PaymentDaysBeyondWhatATermKeepsEndTheSaveOrEnter)
+{
+    for (auto [days, enter] : {std::pair{"40000", false}, std::pair{"40000", true},
+                               std::pair{"32767", false}}) {
+        arrange();
+        open("frmAOctg");
+        typeNewRow({"T1", "月结", "单据日期", "无", "0"});
+        auto &g = window->grid();
+        QWidget *editor = g.indexWidget(g.currentIndex());
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, QString::fromLatin1(days));
+        if (enter)
+            QTest::keyClick(editor, Qt::Key_Return);
+        else
+            click(Command::Save);
+        EXPECT_EQ(g.text(1, 6), QString::fromLatin1(days)) << "the cell takes it";
+        const bool refused = qstrcmp(days, "40000") == 0;
+        EXPECT_EQ(messages.texts(), refused ? QStringList{u"溢出"_s} : QStringList()) << enter;
+        EXPECT_EQ(stored("frmAOctg"),
+                  refused ? QString() : QStringLiteral("T1|月结|T|N|0|32767"))
+            << enter;
+        close();
+    }
+}
+
+// Only "1" cancels a stage: a stored flag of any other text shows unticked and is saved back
+// as it was, until the clerk ticks or unticks it.
+TEST_F(SetupWindows, AStagesCancelFlagIsSavedBackAsStoredUntilTicked)
+{
+    qe::test::execute(QStringLiteral("insert into T_Oost values ('S1', '甲', 20, ''), "
+                                     "('S2', '乙', 30, 'x'), ('S3', '丙', 40, '1')"));
+    open("frmAOost");
+    auto &g = window->grid();
+    const auto ticked = [&](int row) {
+        return g.model()->index(row - 1, 3).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    };
+    EXPECT_FALSE(ticked(1));
+    EXPECT_FALSE(ticked(2));
+    EXPECT_TRUE(ticked(3));
+    click(Command::Update);
+    g.setText(1, 2, QStringLiteral("甲一"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(stored("frmAOost"), QStringLiteral("S1|甲一|20| S2|乙|30|x S3|丙|40|1"));
+    click(Command::Update);
+    g.model()->setData(g.model()->index(1, 3), Qt::Checked, Qt::CheckStateRole);
+    click(Command::Save);
+    EXPECT_EQ(stored("frmAOost"), QStringLiteral("S1|甲一|20| S2|乙|30|1 S3|丙|40|1"));
 }
 
 TEST_F(SetupWindows, AKeyTheTableHoldsIsRefusedAndTypedAgain)

@@ -90,16 +90,42 @@ TEST_F(LayoutEditor, TheBalanceSheetIsStoredWholeAtTheCellsNewPlaces)
     EXPECT_FALSE(window->cmdsava().isEnabled());
 }
 
-// A statement with no stored cells loads without columns; the columns added to it take the
-// statement's widths for their places.
+// A statement with no stored cells loads without columns, its widths set all the same: the
+// first column added to it takes the statement's width for its place; the next one goes before
+// it, and it moves right with its width.
 TEST_F(LayoutEditor, ColumnsAddedToAnEmptyStatementTakeItsWidths)
 {
     qe::test::execute(u"delete from t_orpt where F_title = '资产负债表'"_s);
     open();
     ASSERT_EQ(grid().maxCols(), 0);
-    for (int added = 1; added <= 2; ++added)
-        button("addcol")->click();
+    button("addcol")->click();
+    ASSERT_EQ(grid().maxCols(), 1);
+    EXPECT_EQ(grid().colWidth(1), 30);
+    button("addcol")->click();
     ASSERT_EQ(grid().maxCols(), 2);
+    EXPECT_EQ(grid().colWidth(1), qe::widgets::GridColumn{}.width);
+    EXPECT_EQ(grid().colWidth(2), 30);
+}
+
+// An inserted or deleted column moves the columns beside it with their widths: the captions
+// keep their wide column, and the empty column put before them is as wide as a new column.
+TEST_F(LayoutEditor, ColumnsMoveWithTheirWidths)
+{
+    open();
+    ASSERT_EQ(grid().maxCols(), 2);
+    ASSERT_EQ(grid().colWidth(1), 30);
+    ASSERT_EQ(grid().colWidth(2), 13);
+    grid().setActiveCell(1, 1);
+    button("addcol")->click();
+    ASSERT_EQ(grid().maxCols(), 3);
+    EXPECT_EQ(grid().text(1, 2), u"资产"_s);
+    EXPECT_EQ(grid().colWidth(1), qe::widgets::GridColumn{}.width);
+    EXPECT_EQ(grid().colWidth(2), 30);
+    EXPECT_EQ(grid().colWidth(3), 13);
+    grid().setActiveCell(1, 1);
+    button("delcol")->click();
+    ASSERT_EQ(grid().maxCols(), 2);
+    EXPECT_EQ(grid().text(1, 1), u"资产"_s);
     EXPECT_EQ(grid().colWidth(1), 30);
     EXPECT_EQ(grid().colWidth(2), 13);
 }

@@ -154,6 +154,25 @@ TEST_F(QcCapture, AnEditedSerialRowIsStoredInItsLineProductAndMasterAndAGlobalUp
     EXPECT_EQ(std::pair(g.activeRow(), window->currentRow()), std::pair(2, 2));
 }
 
+// A serial row brought back from the serial master after a refused code shows the master's
+// line 0, but the product it stands for keeps its own line number in the component list, by
+// which the list finds the product's components.
+TEST_F(QcCapture, ARefusedCodeLeavesTheProductsLineNumberInTheComponentList)
+{
+    scan(QStringLiteral("P-002"));
+    window->chkBC_Click();
+    auto &g = window->upperGrid();
+    ASSERT_EQ(g.maxRows(), 1);
+    ASSERT_EQ(g.text(1, 2), QStringLiteral("2"));
+    qe::test::typeIntoCell(g, 1, 10, QStringLiteral("W9"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("仓库编码错误，请重新输入")});
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("0")) << "the serial master's row came back";
+    EXPECT_EQ(rows("select F_LineNum from t_BcQc1"), QStringLiteral("0"));
+    EXPECT_EQ(rows("select concat_ws('|', F_No, F_LineNum) from t_BcOitm "
+                   "where F_SysSerial = 502"),
+              QStringLiteral("2|2"));
+}
+
 // The QC window with the storing step of its global update within the test's reach.
 class StoringQcWindow : public frmABCQcimport {
 public:

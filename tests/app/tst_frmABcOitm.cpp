@@ -735,3 +735,40 @@ TEST_F(ComponentListWindow, ARefusedCodeBringsTheRowBackWithTheCursorOnItsFirstC
 }
 
 } // namespace
+
+namespace {
+
+// A product row whose code was refused shows the serial master's values again but keeps its
+// line number, by which its components are found, and the base texts of a product line: the
+// product line is stored so, and a click on the row still shows its components.
+TEST_F(ComponentListWindow, ARefusedCodeOnAProductKeepsItsLineNumberAndItsComponents)
+{
+    storeTwoProductsTheFirstWithComponent601();
+    qe::test::execute(QStringLiteral("update t_BcOitm set F_BaseType = '产品组件清单'"));
+    qe::test::execute(QStringLiteral(
+        "insert into t_Bcitm1 (F_Bco, F_No, F_SysSerial, F_LineNum, F_ItemCode, F_Status) "
+        "values (20240315001, 2, 602, 1, 'PART', 2)"));
+    qe::test::execute(QStringLiteral("update t_bcprint set F_ItemName = '主机', "
+                                     "F_BaseType = '条码打印' where F_SysSerial = 502"));
+    openDocument(Document);
+    qe::widgets::Grid &products = window->upperGrid();
+    ASSERT_EQ(products.maxRows(), 2);
+    messages.clear();
+    qe::test::typeIntoCell(products, 2, 7, QStringLiteral("NOITEM"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("物料编码错误，请重新输入")});
+    EXPECT_EQ(products.text(2, 8), QStringLiteral("主机"));
+    EXPECT_EQ(products.text(2, 2), QStringLiteral("2"));
+    EXPECT_EQ(products.text(2, 26), QStringLiteral("产品组件清单"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat_ws('|', F_LineNum, F_ItemName, "
+                                              "F_BaseType) from t_BcOitm where F_No = 2"))
+                  .toString(),
+              QStringLiteral("2|主机|产品组件清单"));
+
+    Q_EMIT products.cellClicked(1, 1);
+    ASSERT_EQ(window->lowerGrid().text(1, 1), QStringLiteral("601"));
+    Q_EMIT products.cellClicked(1, 2);
+    ASSERT_EQ(window->lowerGrid().maxRows(), 1);
+    EXPECT_EQ(window->lowerGrid().text(1, 1), QStringLiteral("602"));
+}
+
+} // namespace

@@ -86,6 +86,12 @@ protected:
             ->setCurrentIndex(0);
         qe::test::typeIntoCell(window->grid(), 1, 9, QStringLiteral("4"));
     }
+    // The stored estimate of that number, shown as a click on its node shows it.
+    void show(qint64 number)
+    {
+        window->tree().selectNode(window->tree().findText(QString::number(number)));
+        window->TreeviewClick();
+    }
     // A box's text as the clerk types it, which is what starts its chain.
     void typeInto(const char *name, const QString &text)
     {
@@ -501,6 +507,44 @@ TEST_F(CostEstimateWindow, TheProductTipFollowsTheBoxWhileViewing)
     }
 }
 
+// An estimate whose product the item master lacks, shown after one of another product, shows
+// no name, specification or type of that other product, so its save is refused for want of a
+// product name; shown again, it stays as it stands.
+TEST_F(CostEstimateWindow, AnEstimateOfAProductTheItemMasterLacksShowsNoOtherProductsName)
+{
+    const qint64 first = firstOfToday();
+    execute(QStringLiteral("insert into T_BCosth (F_EstNo, F_EstDate, F_ItemNo, F_CustNo, "
+                           "F_Remark, F_CurrencyID, F_TotCost) values (%1, curdate(), 'P1', 'C1', "
+                           "'样品', 'RMB', 10), (%2, curdate(), 'X9', 'C1', '另一', 'RMB', 30)")
+                .arg(first)
+                .arg(first + 1));
+    open();
+    show(first);
+    ASSERT_EQ(box("txtItemName").text(), QStringLiteral("模组"));
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        show(first + 1);
+        const std::pair<const char *, QString> shown[] = {
+            {"txtItemNo", QStringLiteral("X9")},
+            {"txtItemName", QString()},
+            {"txtItemdesc", QString()},
+            {"txtGoodType", QString()},
+            {"txtEstNo", QString::number(first + 1)},
+            {"txtRemark", QStringLiteral("另一")},
+            {"txtTotCost", QStringLiteral("30")}};
+        for (const auto &[name, text] : shown)
+            EXPECT_EQ(box(name).text(), text) << name;
+    }
+    EXPECT_EQ(said(), QString());
+
+    click(Command::Update);
+    click(Command::Save);
+    EXPECT_EQ(said(), QStringLiteral("物料编号不能为空或者错误，请检查"));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_Remark from T_BCosth where F_EstNo = %1")
+                             .arg(first + 1)),
+              QStringLiteral("另一"));
+}
+
 // A stored estimate is shown box by box, each box's change running its chain: a total that
 // does not follow from the stored costs is written again from them, and so is every quote
 // price whose profit rate is written after it; the sale prices, written last, stand as stored.
@@ -532,10 +576,6 @@ TEST_F(CostEstimateWindow, AnEstimateOfAProductNoLongerSoldWritesNoneOfItsOtherV
                 .arg(first)
                 .arg(first + 1));
     open();
-    const auto show = [this](qint64 number) {
-        window->tree().selectNode(window->tree().findText(QString::number(number)));
-        window->TreeviewClick();
-    };
     show(first);
     show(first + 1);
     const std::pair<const char *, const char *> shown[] = {

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -55,6 +56,19 @@ protected:
     {
         return window->field<QLineEdit>(QString::fromLatin1(name));
     }
+    // A new notice for batch 2026120001 asking for 4 instead of 10, saved.
+    void storeQuantityNotice()
+    {
+        click(Command::Add);
+        box("txtProdNo").setText(QStringLiteral("2026120001"));
+        kind("chkQtyUp").click();
+        box("txtNewQty").setText(QStringLiteral("4"));
+        click(Command::Save);
+    }
+    QLabel &caption(const char *name) const
+    {
+        return window->field<QLabel>(QString::fromLatin1(name));
+    }
     QCheckBox &kind(const char *name) const
     {
         return window->field<QCheckBox>(QString::fromLatin1(name));
@@ -65,10 +79,10 @@ TEST_F(ChangeNoticeWindow, ANoticeIsCheckedStoredAndAppliedToItsBatchOnce)
 {
     open();
     click(Command::Add);
-    EXPECT_EQ(box("lblUpNo").text(), QString::number(firstOfToday()));
+    EXPECT_EQ(caption("lblUpNo").text(), QString::number(firstOfToday()));
     box("txtProdNo").setText(QStringLiteral("2026120001"));
-    EXPECT_EQ(box("lblItemNo").text(), QStringLiteral("P1"));
-    EXPECT_EQ(box("lblOldQty").text(), QStringLiteral("10."));
+    EXPECT_EQ(caption("lblItemNo").text(), QStringLiteral("P1"));
+    EXPECT_EQ(caption("lblOldQty").text(), QStringLiteral("10."));
     click(Command::Save);
     EXPECT_EQ(said(), QStringLiteral("对此订单没有作任何的变更，不可以保存！"));
 
@@ -119,7 +133,7 @@ TEST_F(ChangeNoticeWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
     open();
     click(Command::Add);
     const qint64 first = firstOfToday();
-    ASSERT_EQ(box("lblUpNo").text(), QString::number(first));
+    ASSERT_EQ(caption("lblUpNo").text(), QString::number(first));
     box("txtProdNo").setText(QStringLiteral("2026120001"));
     kind("chkQtyUp").click();
     box("txtNewQty").setText(QStringLiteral("6"));
@@ -134,7 +148,45 @@ TEST_F(ChangeNoticeWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
                                         "F_NewQty order by F_UpNo) from T_BOrdChange")),
               QStringLiteral("%1:U2:0,%2:zhang:6").arg(first).arg(first + 1));
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
-    EXPECT_EQ(box("lblUpNo").text(), QString::number(first + 1));
+    EXPECT_EQ(caption("lblUpNo").text(), QString::number(first + 1));
+}
+
+// The notice's number and day and the batch's stored values are labels beside their captions:
+// they take neither the focus nor typing. Emptying the boxes for a new notice leaves them; the
+// change kinds take the batch's values with them, all but the old spare quantity, which stays
+// until a batch is typed, and the new notice shows its own number and day.
+TEST_F(ChangeNoticeWindow, TheStoredValuesAreLabelsThatANewNoticeEmptiesWithItsKinds)
+{
+    open();
+    storeQuantityNotice();
+    ASSERT_EQ(said(), QString());
+    const struct {
+        const char *name;
+        QString shown;   // as the stored notice shows it
+        QString emptied; // after Add, before a batch is typed
+    } values[] = {{"lblUpNo", QString::number(firstOfToday()), QString::number(firstOfToday() + 1)},
+                  {"lblItemNo", QStringLiteral("P1"), QString()},
+                  {"lblCustNo", QStringLiteral("C1"), QString()},
+                  {"lblOldCorderNo", QStringLiteral("PO-1"), QString()},
+                  {"lblOldQty", QStringLiteral("10"), QString()},
+                  {"lblBackQty", QStringLiteral("1"), QStringLiteral("1")},
+                  {"lblOldDate", QStringLiteral("2026-12-20"), QString()}};
+    for (const auto &v : values) {
+        auto *label = window->findChild<QLabel *>(QString::fromLatin1(v.name));
+        ASSERT_NE(label, nullptr) << v.name;
+        EXPECT_EQ(window->findChild<QLineEdit *>(QString::fromLatin1(v.name)), nullptr) << v.name;
+        EXPECT_EQ(label->focusPolicy(), Qt::NoFocus) << v.name;
+        EXPECT_EQ(label->text(), v.shown) << v.name;
+    }
+    ASSERT_NE(window->findChild<QLabel *>(QStringLiteral("lblUpDate")), nullptr);
+    const QString day = caption("lblUpDate").text();
+
+    click(Command::Add);
+    for (const auto &v : values)
+        EXPECT_EQ(caption(v.name).text(), v.emptied) << v.name;
+    EXPECT_EQ(caption("lblUpDate").text(), day);
+    box("txtProdNo").setText(QStringLiteral("2026120001"));
+    EXPECT_EQ(caption("lblBackQty").text(), QStringLiteral("1."));
 }
 
 TEST_F(ChangeNoticeWindow, ABatchWithoutReviewRowIsRefused)
@@ -159,7 +211,7 @@ TEST_F(ChangeNoticeWindow, EachChangeKindOpensItsEntryInTheModesItActsIn)
     click(Command::Save);
     ASSERT_EQ(said(), QString());
     ASSERT_EQ(window->windowMode(), WindowMode::Viewing);
-    EXPECT_EQ(box("lblOldQty").text(), QStringLiteral("10"));
+    EXPECT_EQ(caption("lblOldQty").text(), QStringLiteral("10"));
 
     // While browsing only the date and the other change open their box.
     const struct {
@@ -216,7 +268,7 @@ TEST_F(ChangeNoticeWindow, CancelAndDeleteLeaveNoChangeKindTicked)
         }
         EXPECT_FALSE(kind("chkQtyUp").isChecked());
         EXPECT_FALSE(kind("chkDateUp").isChecked());
-        EXPECT_EQ(box("lblItemNo").text() + box("lblOldQty").text(), QString());
+        EXPECT_EQ(caption("lblItemNo").text() + caption("lblOldQty").text(), QString());
         EXPECT_EQ(usable(), QStringLiteral("A"));
     }
 }
@@ -340,11 +392,7 @@ TEST_F(ChangeNoticeWindow, ACancelLeavesTheNewQuantitiesAsTheEntryLeftThem)
         EXPECT_TRUE(box("txtProdNo").isReadOnly());
     }
     // A save locks every box again.
-    click(Command::Add);
-    box("txtProdNo").setText(QStringLiteral("2026120001"));
-    kind("chkQtyUp").click();
-    box("txtNewQty").setText(QStringLiteral("4"));
-    click(Command::Save);
+    storeQuantityNotice();
     ASSERT_EQ(said(), QString());
     EXPECT_TRUE(box("txtNewQty").isReadOnly());
 }
@@ -375,12 +423,12 @@ TEST_F(ChangeNoticeWindow, ANoticeWithoutNumberKeepsTheOldValuesOfABatchWithRequ
     open();
     click(Command::Add);
     box("txtProdNo").setText(QStringLiteral("2026120001"));
-    ASSERT_EQ(box("lblItemNo").text(), QStringLiteral("P1"));
-    box("lblUpNo").clear();
+    ASSERT_EQ(caption("lblItemNo").text(), QStringLiteral("P1"));
+    caption("lblUpNo").clear();
     const std::pair<const char *, const char *> cases[] = {{"2026120002", "P1"}, {"999", ""}};
     for (auto [batch, item] : cases) {
         box("txtProdNo").setText(QString::fromLatin1(batch));
-        EXPECT_EQ(box("lblItemNo").text(), QString::fromLatin1(item)) << batch;
+        EXPECT_EQ(caption("lblItemNo").text(), QString::fromLatin1(item)) << batch;
     }
 }
 
@@ -418,11 +466,7 @@ TEST_F(ChangeNoticeWindow, ANoticeAppliedElsewhereMeanwhileIsNeitherRewrittenNor
         execute(QStringLiteral("delete from T_BOrdChange"));
         execute(QStringLiteral("delete from T_SItemNo"));
         open();
-        click(Command::Add);
-        box("txtProdNo").setText(QStringLiteral("2026120001"));
-        kind("chkQtyUp").click();
-        box("txtNewQty").setText(QStringLiteral("4"));
-        click(Command::Save);
+        storeQuantityNotice();
         ASSERT_EQ(said(), QString());
         c.act();
         EXPECT_EQ(said(), c.said);
@@ -480,11 +524,7 @@ TEST_F(ChangeNoticeWindow, TheApplyBooksTheNoticeAsStoredNow)
         execute(QStringLiteral("update T_BOrderi set F_OrdQty = 10, F_Status = 0, F_Flags = 0"));
         execute(QStringLiteral("update T_POrderChk set F_OrderCount = 10"));
         open();
-        click(Command::Add);
-        box("txtProdNo").setText(QStringLiteral("2026120001"));
-        kind("chkQtyUp").click();
-        box("txtNewQty").setText(QStringLiteral("4"));
-        click(Command::Save);
+        storeQuantityNotice();
         ASSERT_EQ(said(), QString());
         for (const QString &sql : QString::fromLatin1(c.elsewhere).split(u';'))
             execute(sql);
@@ -503,7 +543,7 @@ TEST_F(ChangeNoticeWindow, TheApplyBooksTheNoticeAsStoredNow)
         EXPECT_EQ(box("txtProdNo").text(), c.batch);
     }
     // The notice gone, the tree shows none: the window is left with its root.
-    EXPECT_EQ(window->field<QLineEdit>(QStringLiteral("lblUpNo")).text(), QString());
+    EXPECT_EQ(window->field<QLabel>(QStringLiteral("lblUpNo")).text(), QString());
 }
 
 // A delete of a notice applied elsewhere since it was shown ends as the delete of a notice shown
@@ -511,11 +551,7 @@ TEST_F(ChangeNoticeWindow, TheApplyBooksTheNoticeAsStoredNow)
 TEST_F(ChangeNoticeWindow, ADeleteOfANoticeAppliedElsewhereGivesTheTreeTheFocus)
 {
     open();
-    click(Command::Add);
-    box("txtProdNo").setText(QStringLiteral("2026120001"));
-    kind("chkQtyUp").click();
-    box("txtNewQty").setText(QStringLiteral("4"));
-    click(Command::Save);
+    storeQuantityNotice();
     ASSERT_EQ(said(), QString());
     box("txtNewQty").setFocus();
     execute(QStringLiteral("update T_BOrdChange set F_Flags = 1"));
@@ -557,11 +593,7 @@ TEST_F(ChangeNoticeWindow, AnApplyUndoneByTheOrdersAmountsSaysNoSuccess)
 {
     execute(QStringLiteral("update T_BOrderi set F_Price = 1e308"));
     open();
-    click(Command::Add);
-    box("txtProdNo").setText(QStringLiteral("2026120001"));
-    kind("chkQtyUp").click();
-    box("txtNewQty").setText(QStringLiteral("4"));
-    click(Command::Save);
+    storeQuantityNotice();
     ASSERT_EQ(said(), QString());
     auto *apply = window->findChild<QPushButton *>(QStringLiteral("cmdBOrdChange"));
     QTest::mouseClick(apply, Qt::LeftButton);

@@ -99,6 +99,16 @@ protected:
         typeQuotation();
         return window->grid();
     }
+    // Today's quotation of customer C1 with the lines P1 and P2, as the delete tests need one.
+    void storeTwoLineQuotation(qint64 number)
+    {
+        execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, "
+                               "F_PayMode, F_Tabler) values (%1, curdate(), 'C1', 'P30', 'U1')")
+                    .arg(number));
+        execute(QStringLiteral("insert into T_BPricei (F_QuotNo, F_No, F_ItemNo, F_Price) "
+                               "values (%1, '1', 'P1', 1), (%1, '2', 'P2', 2)")
+                    .arg(number));
+    }
     // A new quotation of customer C1 with a line of each item, the second without a price.
     void typeQuotation()
     {
@@ -544,12 +554,7 @@ TEST_F(QuotationWindow, TheButtonBesideTheSalesmenShowsTheirWindow)
 TEST_F(QuotationWindow, ALineIsRemovedOrDeletedOnlyOnceChosen)
 {
     const qint64 number = firstOfToday();
-    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, F_PayMode, "
-                           "F_Tabler) values (%1, curdate(), 'C1', 'P30', 'U1')")
-                .arg(number));
-    execute(QStringLiteral("insert into T_BPricei (F_QuotNo, F_No, F_ItemNo, F_Price) values "
-                           "(%1, '1', 'P1', 1), (%1, '2', 'P2', 2)")
-                .arg(number));
+    storeTwoLineQuotation(number);
     open();
     auto &g = window->grid();
     click(Command::Update);
@@ -575,6 +580,62 @@ TEST_F(QuotationWindow, ALineIsRemovedOrDeletedOnlyOnceChosen)
     EXPECT_EQ(said(),
               QStringLiteral("注意！你正在执行报价单号为%1的删除操作,该操作将删除其所有明细!")
                   .arg(number));
+}
+
+// A move in the lines makes Delete a line delete in any mode, and it stays one through Cancel
+// and a tree click; Add, Modify and a save make Delete take the whole quotation again.
+TEST_F(QuotationWindow, AMoveInTheLinesMakesDeleteALineDeleteUntilAddModifyOrASave)
+{
+    const qint64 number = firstOfToday();
+    storeTwoLineQuotation(number);
+    const QString lineQuestion =
+        QStringLiteral("注意,你正在执行产品编号为P1的删除操作！，是否真的执行该命令？");
+    const QString wholeQuestion =
+        QStringLiteral("注意！你正在执行报价单号为%1的删除操作,该操作将删除其所有明细!").arg(number);
+    const struct {
+        const char *what;
+        std::function<void()> between;
+        bool line;
+    } cases[] = {
+        {"a move while modifying, then Cancel",
+         [&] {
+             click(Command::Update);
+             window->grid().setActiveCell(1, 2);
+             window->grid().setActiveCell(1, 1);
+             click(Command::Null);
+         },
+         true},
+        {"a move while viewing, then a tree click",
+         [&] {
+             window->grid().setActiveCell(1, 2);
+             window->grid().setActiveCell(1, 1);
+             window->TreeviewClick();
+         },
+         true},
+        {"a move while viewing, then Modify and Cancel",
+         [&] {
+             window->grid().setActiveCell(1, 2);
+             click(Command::Update);
+             click(Command::Null);
+         },
+         false},
+    };
+    for (const auto &c : cases) {
+        open();
+        said();
+        c.between();
+        said();
+        messages.answerNext(qe::ui::Answer::No);
+        click(Command::Delete);
+        EXPECT_EQ(said(), c.line ? lineQuestion : wholeQuestion) << c.what;
+        if (c.line) {
+            // Either answer makes the next Delete take the whole quotation.
+            messages.answerNext(qe::ui::Answer::No);
+            click(Command::Delete);
+            EXPECT_EQ(said(), wholeQuestion) << c.what;
+        }
+        close();
+    }
 }
 
 TEST_F(QuotationWindow, AnApprovedQuotationPassesItsPricesToTheCustomer)

@@ -207,6 +207,34 @@ TEST_F(MrpRun, ALineStoresTheBillsWasteRateAsItIs)
     }
 }
 
+// A line's requirement is the part of the product that is made, times the dosage, times one
+// plus the waste rate, to the last bit: the figure a refresh of the plan gives the same line.
+TEST_F(MrpRun, ALinesRequirementIsTheMadePartTimesDosageTimesOnePlusWaste)
+{
+    // C2 has 200 free and nothing on order; the product's net need is 85.
+    const struct {
+        double dosage;
+        double waste;
+        double request; // 85 x dosage x (1 + waste) - 200
+    } cases[] = {{5, 0.02, 233.5}, {5, 0.03, 237.75}, {3, 0.05, 67.75}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dosage);
+        SCOPED_TRACE(c.waste);
+        SetUp();
+        execute(u"delete from T_EBom where F_GoodsNo = 'P' and F_PartNo = 'C2'"_s);
+        QList<clsEBom> bom = children();
+        clsEBom b;
+        b.PartNo = u"C2"_s;
+        b.Dosage = c.dosage;
+        b.Waste = c.waste;
+        bom.append(b);
+        clsPMrph e = product();
+        ASSERT_EQ(headers.AddRecord1(e, bom), 1);
+        EXPECT_EQ(scalar(u"select F_RequestQty from T_PMrpi where F_ItemNo = 'C2'"_s).toDouble(),
+                  c.request);
+    }
+}
+
 TEST_F(MrpRun, AFailedRunLeavesNothingAndCanRunAgain)
 {
     QList<clsEBom> bom = children();

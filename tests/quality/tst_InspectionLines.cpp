@@ -107,6 +107,20 @@ TEST_F(InspectionLines, ChangedLineLeavesThePendingLineItMovedFromInStep)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// A changed line that leaves a pending line no other line works off leaves it with sums of
+// nought and its own verdict.
+TEST_F(InspectionLines, ALineLeavingItsPendingLineEmptyLeavesItsVerdictThere)
+{
+    add(line(1, u"1"_s, 60, 58, 2, u"A"_s));
+    clsQItemi moved = line(1, u"1"_s, 10, 10, 0, u"M"_s);
+    moved.PurNo = 71;
+    EXPECT_EQ(lines.UpdateRecord(moved), 0);
+    EXPECT_EQ(pending(), u"0/0/0/A"_s);
+    EXPECT_EQ(lines.UpdateWItemiQty(moved, 3), 1);
+    EXPECT_EQ(pending(u"2"_s), u"10/10/0/M"_s);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
 TEST_F(InspectionLines, UnknownTypeOrMissingPendingLineWritesNothing)
 {
     clsQItemi l = line(1, u"1"_s, 60, 58, 2, u"A"_s);
@@ -185,6 +199,29 @@ TEST_F(InspectionLines, PendingLineQueriesSeeOnlyOpenLinesOfTheSupplier)
     EXPECT_EQ(picked[0].No, u"2"_s);
     between.DepartNo = u"S%"_s;
     EXPECT_EQ(lines.QureyBetweenValue(picked, between), 0);
+}
+
+// The locate query shows a note's date with its time when that is not midnight, and a time
+// on the empty date's day alone, the empty date as "0:00:00".
+TEST_F(InspectionLines, TheLocatedNotesDateShowsItsTimeOnlyWhenItHasOne)
+{
+    add(line(1, u"1"_s, 60, 58, 2, u"A"_s));
+    const struct {
+        const char *stored, *shown;
+    } cases[] = {{"2026-03-05 00:00:00", "2026-03-05"},
+                 {"2026-03-05 14:30:05", "2026-03-05 14:30:05"},
+                 {"1899-12-30 10:20:30", "10:20:30"},
+                 {"1899-12-30 00:00:00", "0:00:00"}};
+    for (const auto &c : cases) {
+        execute(u"update T_QItemh set F_ChkItemIDate = '%1' where F_ChkItemINo = 1"_s.arg(
+            QString::fromLatin1(c.stored)));
+        qualitystore::QItemiLocateFilter locate;
+        locate.QType = 3;
+        QList<clsQItemi> located;
+        ASSERT_EQ(lines.QueryLocationWaitNo(locate, located), 1) << c.stored;
+        ASSERT_EQ(located.size(), 1) << c.stored;
+        EXPECT_EQ(located[0].Remark, QString::fromLatin1(c.shown)) << c.stored;
+    }
 }
 
 TEST_F(InspectionLines, LineLookupsFilterWithBoundValues)

@@ -623,12 +623,12 @@ void FrmAojwo::SaveClick()
         !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, QuestionTitle)) {
         // The stored lines as edited are kept; the new ones are dropped. A claim deleted
         // meanwhile keeps nothing, and browsing shows it gone.
-        if (const qint16 kept = adding ? 1 : write(m_loadedLines, false);
-            kept != 1 && kept != ClaimGone)
+        const qint16 kept = adding ? 1 : write(m_loadedLines, false);
+        if (kept == ClaimGone)
+            return backToBrowsing(shownTransId());
+        if (kept != 1)
             return;
-        if (adding)
-            return browseKeepingHeader();
-        return backToBrowsing(shownTransId());
+        return browseKeepingHeader();
     }
     // The number and id the claim is written under, once the question is answered.
     if (fieldText(u"txtNumber"_s).isEmpty() || fieldText(u"txtTransId"_s).isEmpty())

@@ -48,7 +48,7 @@ private:
     void showStoredLines(double transId);
     // Viewing: the toolbar by the user's rights, the sign-off buttons on.
     void browse();
-    // No to the question of a new claim: the header keeps what was typed, and the grid shows
+    // No to the save question: the header keeps what was typed, unwritten, and the grid shows
     // what is stored under its id (nothing for a claim never saved).
     void browseKeepingHeader();
     void showLatest();

@@ -147,8 +147,8 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
     }
     // An entry's and a voucher's flags stand in the header's last row after the memo, their
     // totals at the right of a row of their own between the lines and the line buttons (a
-    // label's height above the buttons, 过帐 beside them); a template's flags and totals in a
-    // row of their own under the lines.
+    // label's height above the buttons, 过帐 beside them); a template's flags in a row of their
+    // own under the lines, with no totals shown (its balance is told by the save and Ctrl+B).
     auto *row = new QHBoxLayout;
     if (m_journal.kind == JournalKind::Templates) {
         row->addWidget(m_adjTran);
@@ -160,6 +160,10 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
     row->addStretch(1);
     row->addWidget(m_debit);
     row->addWidget(m_credit);
+    if (m_journal.kind == JournalKind::Templates) {
+        m_debit->hide();
+        m_credit->hide();
+    }
     if (m_journal.kind != JournalKind::Templates) {
         auto *page = qobject_cast<QBoxLayout *>(lineButtonRow().parent());
         page->insertLayout(page->indexOf(&lineButtonRow()), row);

@@ -144,8 +144,13 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
         shortName = shortName.locked();
     if (entries)
         shortName = shortName.check(noContra.inColumn(2));
-    // The line dates take a day from 1990 to 2100.
+    // An entry's and a voucher's line dates take a day from 1990 to 2100 as they are typed; a
+    // template's take any text, and a line whose date cell holds no date is refused at the save.
     const QDate FirstDay(1990, 1, 1), LastDay(2100, 12, 31);
+    const auto lineDate = [&](const QString &property, const QString &header) {
+        const frame::ColumnBinding date = column(property, header, 13).emptyDateShown();
+        return templates ? date.dateAtReading() : date.dates(FirstDay, LastDay);
+    };
     // A cell of blanks is not empty: the account cells look up its trimmed text, which names
     // no account. Wide enough for the partner heading and a whole yyyy-MM-dd date.
     QList<frame::ColumnBinding> columns = {
@@ -173,9 +178,9 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
         column(u"Ref1"_s, u"参考1"_s, 9),
         column(u"Ref2"_s, u"参考2"_s, 9),
         // A line stored without a date shows the empty date as the day it stands for.
-        column(u"RefDate"_s, u"过帐日期"_s, 13).dates(FirstDay, LastDay).emptyDateShown(),
-        column(u"DueDate"_s, u"到期日"_s, 13).dates(FirstDay, LastDay).emptyDateShown(),
-        column(u"TaxDate"_s, u"单据日期"_s, 13).dates(FirstDay, LastDay).emptyDateShown(),
+        lineDate(u"RefDate"_s, u"过帐日期"_s),
+        lineDate(u"DueDate"_s, u"到期日"_s),
+        lineDate(u"TaxDate"_s, u"单据日期"_s),
         column(u"ProJect"_s, u"项目"_s, 9)};
     // A line's texts are read as they stand: a cell of blanks counts as filled in the save's
     // tests (a blank currency passes) and is stored as typed.

@@ -182,19 +182,32 @@ void FrmAReportModify::saveStatement()
 
 void FrmAReportModify::shiftColumns(int from, int by)
 {
-    const auto copyColumn = [this](int to, int fromCol) {
+    // A column moves with its text and its width. The empty column put before the active one
+    // takes the width the grid gives a new column; one added where no column stood (to a
+    // statement without columns) takes the statement's width for its place.
+    const auto moveColumn = [this](int to, int fromCol) {
         for (int row = 1; row <= m_grid->maxRows(); ++row)
             m_grid->setText(row, to, fromCol == 0 ? QString() : m_grid->text(row, fromCol));
     };
+    const int cols = m_grid->maxCols();
     if (by > 0) {
-        m_grid->setMaxCols(m_grid->maxCols() + 1);
-        for (int col = m_grid->maxCols(); col > from; --col)
-            copyColumn(col, col - 1);
-        copyColumn(from, 0);
+        m_grid->setMaxCols(cols + 1);
+        if (from <= cols) {
+            const double fresh = m_grid->colWidth(cols + 1);
+            for (int col = cols + 1; col > from; --col) {
+                moveColumn(col, col - 1);
+                m_grid->setColWidth(col, m_grid->colWidth(col - 1));
+            }
+            moveColumn(from, 0);
+            m_grid->setColWidth(from, fresh);
+            m_designedCols = m_grid->maxCols();
+        }
     } else {
-        for (int col = from; col < m_grid->maxCols(); ++col)
-            copyColumn(col, col + 1);
-        m_grid->setMaxCols(m_grid->maxCols() - 1);
+        for (int col = from; col < cols; ++col) {
+            moveColumn(col, col + 1);
+            m_grid->setColWidth(col, m_grid->colWidth(col + 1));
+        }
+        m_grid->setMaxCols(cols - 1);
     }
     designColumns();
 }

@@ -12,6 +12,7 @@ using namespace Qt::StringLiterals;
 using frame::Check;
 using frame::column;
 using frame::ColumnBinding;
+using frame::OtherTick;
 using frame::ReadAs;
 using frame::Words;
 
@@ -67,7 +68,8 @@ QWidget *priorities()
         {.master =
              setupGrid(u"frmAObpp"_s, u"业务伙伴优先级"_s, u"Aap011"_s, u"SpdObpp"_s, u"tlbObpp"_s,
                        {key(u"PrioCode"_s, u"优先级"_s, 20.25,
-                            u"此业务伙伴优先级编号 已经存在，不能重复！"_s),
+                            u"此业务伙伴优先级编号 已经存在，不能重复！"_s,
+                            KeyRequired::AsTypedWhenAdding),
                         required(u"PrioName"_s, u"描述"_s, 30.5)}),
          .enterChecks = {{1, u"优先级不能为空，请填写完整才可以输入下一行记录"_s},
                          {2, u"描述不能为空，请填写完整才可以输入下一行记录"_s}}},
@@ -87,7 +89,8 @@ QWidget *groups(const QString &name, const QString &caption, const QString &logC
     return new SetupGridWindow(
         {.master =
              setupGrid(name, caption, logCode, u"SpdOcrg"_s, u"tlbOcrg"_s,
-                       {key(u"GroupCode"_s, u"编号"_s, 20.25, u"此项目编号 已经存在，不能重复！"_s),
+                       {key(u"GroupCode"_s, u"编号"_s, 20.25, u"此项目编号 已经存在，不能重复！"_s,
+                            KeyRequired::AsTypedWhenAdding),
                         required(u"GroupName"_s, u"名称"_s, 30.5)}),
          .enterChecks = codeAndName(),
          .inUse = InUse{u"select 1 from %1 where F_GroupCode = ? limit 1"_s.arg(partners), 1,
@@ -173,7 +176,8 @@ QWidget *stages()
                   .whole(1, 100)
                   .check(Check::required(u"权重不能保存空记录，请填写完整"_s).whenAdding())
                   .check(Check::required(Incomplete)),
-              column(u"Canceled"_s, u"取消"_s, 5.37).tick()}),
+              // Only "1" cancels a stage: any other stored flag stays as it was until ticked.
+              column(u"Canceled"_s, u"取消"_s, 5.37).tick().whenOtherTick(OtherTick::Kept)}),
          .enterChecks = {{1, CodeEmpty},
                          {2, NameEmpty},
                          {3, u"权重不能为空，请填写完整才可以输入下一行记录"_s}},
@@ -272,14 +276,16 @@ QWidget *paymentTerms()
     return new SetupGridWindow(
         {.master = setupGrid(
              u"frmAOctg"_s, u"付款条件"_s, u"Aap012"_s, u"SpdOctg"_s, u"tlbOctg"_s,
-             {key(u"GroupCode"_s, u"编号"_s, 8.37, u"此付款条件编号 已经存在，不能重复！"_s)
+             {key(u"GroupCode"_s, u"编号"_s, 8.37, u"此付款条件编号 已经存在，不能重复！"_s,
+                  KeyRequired::AsTypedWhenAdding)
                   .lettersAndDigits(),
               required(u"GroupName"_s, u"名称"_s, 14.25),
               column(u"BslineDate"_s, u"基于日期"_s, 9.5).shownAs(baselines),
               column(u"PayduMonth"_s, u"开始"_s, 7.12).shownAs(dueMonths),
-              // The term keeps its months and days in small whole numbers.
+              // The term keeps its months and days in small whole numbers: the days cell takes
+              // more than that, which the save or Enter then refuses for the row.
               column(u"ExtraMonth"_s, u"月"_s, 6.37).whole(0, 100),
-              column(u"ExtraDays"_s, u"天"_s, 5.62).whole(0, 32767)}),
+              column(u"ExtraDays"_s, u"天"_s, 5.62).whole(0, 99999999)}),
          .enterChecks = {{1, CodeEmpty},
                          {2, NameEmpty},
                          {3, u"基于日期不能为空，请填写完整才可以输入下一行记录"_s},

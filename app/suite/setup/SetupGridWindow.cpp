@@ -38,12 +38,14 @@ frame::MasterGridDeclaration setupGrid(const QString &name, const QString &capti
 }
 
 frame::ColumnBinding key(const QString &property, const QString &header, double width,
-                         const QString &duplicate)
+                         const QString &duplicate, KeyRequired how)
 {
-    return frame::column(property, header, width)
-        .asKey()
-        .check(frame::Check::unique(duplicate))
-        .check(frame::Check::required(Incomplete));
+    const frame::ColumnBinding key =
+        frame::column(property, header, width).asKey().check(frame::Check::unique(duplicate));
+    if (how == KeyRequired::Trimmed)
+        return key.check(frame::Check::required(Incomplete));
+    return key.check(frame::Check::required(Incomplete).asTyped().whenAdding())
+        .check(frame::Check::required(Incomplete).whenModifying());
 }
 
 frame::ColumnBinding required(const QString &property, const QString &header, double width)

@@ -58,9 +58,14 @@ frame::MasterGridDeclaration setupGrid(const QString &name, const QString &capti
                                        const QString &logCode, const QString &gridName,
                                        const QString &toolbarName,
                                        QList<frame::ColumnBinding> columns);
+// How a key column's saving tells an empty key.
+enum class KeyRequired {
+    Trimmed,            // a key of blanks is empty in every mode
+    AsTypedWhenAdding   // a new row's key of blanks is a key (stored trimmed, the empty key)
+};
 // The key column: unique among the grid's rows, required on saving.
 frame::ColumnBinding key(const QString &property, const QString &header, double width,
-                         const QString &duplicate);
+                         const QString &duplicate, KeyRequired how = KeyRequired::Trimmed);
 // A column required on saving.
 frame::ColumnBinding required(const QString &property, const QString &header, double width);
 

@@ -52,7 +52,10 @@ QWidget *frmAOcyc()
               required(u"FreQuency"_s, u"频率"_s, 6.87).shownAs(frequencies),
               column(u"Day"_s, u"天"_s, 7.37).whole(0, 31),
               column(u"Hour"_s, u"小时"_s, 6.5).whole(0, 24),
-              column(u"NextDate"_s, u"下一日期"_s, 11.5).length(60).noDateReadsEmpty()}),
+              column(u"NextDate"_s, u"下一日期"_s, 11.5)
+                  .length(60)
+                  .shortDateShown()
+                  .noDateReadsEmpty()}),
          .enterChecks = {{1, u"编号不能为空，请填写完整才可以输入下一行记录"_s},
                          {2, u"名称不能为空，请填写完整才可以输入下一行记录"_s},
                          {3, u"频率不能为空，请填写完整才可以输入下一行记录"_s}},
