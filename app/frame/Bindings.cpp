@@ -13,6 +13,7 @@
 #include "platform/widgets/GridColumn.h"
 #include "platform/widgets/ListChoice.h"
 #include "platform/widgets/StarMask.h"
+#include "platform/widgets/TypingLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -356,8 +357,7 @@ QWidget *makeField(const FieldBinding &f, QWidget &parent)
         auto *line = new QLineEdit(&parent);
         if (f.kind == FieldKind::Password)
             qe::widgets::maskWithStars(*line);
-        if (f.most > 0)
-            line->setMaxLength(f.most);
+        qe::widgets::limitTyping(*line, f.most);
         w = line;
         break;
     }
@@ -597,7 +597,7 @@ QString tickText(const QString &stored, OtherTick how)
 void setFieldText(QWidget &field, const QString &text)
 {
     if (auto *line = qobject_cast<QLineEdit *>(&field)) {
-        line->setText(text);
+        qe::widgets::showWhole(*line, text);
     } else if (auto *list = qobject_cast<QComboBox *>(&field)) {
         if (list->isEditable()) {
             // A text the list lacks stands typed, unless the list clears it.

@@ -6,6 +6,7 @@
 #include "FunctionWindow.h"
 #include "LostFocus.h"
 #include "platform/runtime/Record.h"
+#include "platform/widgets/TypingLimit.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -25,8 +26,9 @@ FieldBindings::FieldBindings(QWidget &form, QList<FieldBinding> fields,
             declareShowing(*w, f);
         // A box takes a length of its own only where the window declares one: any other text
         // reaches the save whole, which refuses one too long for its column with its message.
+        // The length limits the clerk's typing; a longer value shown stays whole.
         if (auto *line = f.most > 0 ? m_form.findChild<QLineEdit *>(f.name) : nullptr)
-            line->setMaxLength(f.most);
+            qe::widgets::limitTyping(*line, f.most);
         // The date kept for a short-form box belongs to the text it was shown with: once the
         // box holds another text (emptied for a new document, typed over) it reads as typed.
         if (auto *box = f.showsShortDate ? m_form.findChild<QLineEdit *>(f.name) : nullptr)

@@ -459,8 +459,8 @@ void frmCProvider::ShowProvider()
         {u"cboovtg"_s, s.VatGroupCode}};
     for (const auto &[name, code] : codes)
         combo(name).setCurrentIndex(CodeNameCombo::findCode(combo(name), code));
-    box(u"txtPayMonth"_s).setText(QString::number(s.PayMonth));
-    box(u"txtPayDay"_s).setText(QString::number(s.PayDay));
+    frame::setFieldText(box(u"txtPayMonth"_s), QString::number(s.PayMonth));
+    frame::setFieldText(box(u"txtPayDay"_s), QString::number(s.PayDay));
     combo(u"cbopack"_s)
         .setCurrentIndex(s.Packpage.trimmed().isEmpty() ? -1
                                                         : combo(u"cbopack"_s).findText(s.Packpage));
@@ -772,8 +772,8 @@ void frmCProvider::payModeChosen()
     suite::clsOctg term;
     term.GroupCode = entry.section(u'-', 0, 0);
     suiterules::clsBusOctg().QueryByID(term);
-    box(u"txtPayMonth"_s).setText(QString::number(term.ExtraMonth));
-    box(u"txtPayDay"_s).setText(QString::number(term.ExtraDays));
+    frame::setFieldText(box(u"txtPayMonth"_s), QString::number(term.ExtraMonth));
+    frame::setFieldText(box(u"txtPayDay"_s), QString::number(term.ExtraDays));
 }
 
 void frmCProvider::payDayChanged()

@@ -431,8 +431,8 @@ void frmBCustom::showCustomer()
         field<QLineEdit>(u"txtCustNo"_s).setText(node->text(0));
         showSalesman(trimmed(customer.SalerID));
         // The stored months and days, whatever the payment term's own are.
-        field<QLineEdit>(u"txtPayMonth"_s).setText(QString::number(customer.PayMonth));
-        field<QLineEdit>(u"txtPayDay"_s).setText(QString::number(customer.PayDay));
+        frame::setFieldText(field<QLineEdit>(u"txtPayMonth"_s), QString::number(customer.PayMonth));
+        frame::setFieldText(field<QLineEdit>(u"txtPayDay"_s), QString::number(customer.PayDay));
         dtpCreateDate->setText(frame::dateTimeText(customer.CreateDate));
         dtpEditDate->setText(frame::dateTimeText(customer.EditDate));
         // A stored status none of the three options stands for leaves them as they were.
@@ -515,8 +515,8 @@ void frmBCustom::paymentTermChosen()
         return;
     m_term.GroupCode = *code;
     suiterules::clsBusOctg().QueryByID(m_term);
-    field<QLineEdit>(u"txtPayMonth"_s).setText(QString::number(m_term.ExtraMonth));
-    field<QLineEdit>(u"txtPayDay"_s).setText(QString::number(m_term.ExtraDays));
+    frame::setFieldText(field<QLineEdit>(u"txtPayMonth"_s), QString::number(m_term.ExtraMonth));
+    frame::setFieldText(field<QLineEdit>(u"txtPayDay"_s), QString::number(m_term.ExtraDays));
 }
 
 void frmBCustom::payDayChanged()

@@ -3,6 +3,8 @@
 #include <QSqlError>
 #include <QString>
 
+#include <optional>
+
 namespace qe::db {
 
 // A failure of a database step, with the server's error number where it gave one.
@@ -65,10 +67,17 @@ public:
     bool reported() const { return m_reported; }
     void setReported() { m_reported = true; }
 
+    // The code the failed operation answers for an error, set by its trap where the error
+    // passed on out of a transaction instead of ending in that code: a business class maps it
+    // as it maps the code the operation answers outside a transaction.
+    std::optional<qint16> answer() const { return m_answer; }
+    void setAnswer(qint16 code) { m_answer = code; }
+
 private:
     int m_number;
     QString m_text;
     bool m_reported = false;
+    std::optional<qint16> m_answer;
 };
 
 } // namespace qe::db

@@ -83,6 +83,8 @@ qint16 trapped(const Trap &trap, qint16 errorCode, const std::function<qint16()>
                 report(trap, e);
                 e.setReported();
             }
+            // The outermost trap of the operation sets it last, as it would have answered.
+            e.setAnswer(errorCode);
             throw;
         }
     }

@@ -57,7 +57,8 @@ bool toldServerLost(const DbError &error);
 //   server undid it; so work must begin from its inputs each time it runs.
 // - Inside an open transaction, an error ends the whole operation: it is told (once, after
 //   the transaction has ended, like every message raised while it is open) and passed on,
-//   so the transaction rolls back and the outermost trap returns its own error code.
+//   so the transaction rolls back and the outermost trap returns its own error code. The
+//   error carries errorCode on its way (DbError::answer), for a business class to map.
 qint16 trapped(const Trap &trap, qint16 errorCode, const std::function<qint16()> &work);
 
 } // namespace qe::db

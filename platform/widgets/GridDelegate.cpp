@@ -2,6 +2,7 @@
 
 #include "GridModel.h"
 #include "ListChoice.h"
+#include "TypingLimit.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -50,8 +51,8 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         auto *combo = new QComboBox(parent);
         qe::widgets::allowTyping(*combo, format.listEditable);
         combo->addItems(format.items);
-        if (combo->lineEdit() && format.maxLength > 0)
-            combo->lineEdit()->setMaxLength(format.maxLength);
+        if (combo->lineEdit())
+            limitTyping(*combo->lineEdit(), format.maxLength);
         if (combo->lineEdit())
             followTyping(combo->lineEdit(), parent);
         return combo;
@@ -62,8 +63,7 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
                            ? Qt::AlignRight | Qt::AlignVCenter
                            : format.alignment);
     if (format.type == GridCellType::Edit) {
-        if (format.maxLength > 0)
-            line->setMaxLength(format.maxLength);
+        limitTyping(*line, format.maxLength);
         if (format.lettersAndDigitsOnly)
             line->setValidator(new QRegularExpressionValidator(
                 QRegularExpression(QStringLiteral("[A-Za-z0-9]*")), line));
@@ -79,6 +79,8 @@ void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
         const int at = combo->findText(text);
         if (at >= 0)
             combo->setCurrentIndex(at);
+        else if (combo->lineEdit())
+            showWhole(*combo->lineEdit(), text);
         else if (combo->isEditable())
             combo->setEditText(text);
         else
@@ -88,7 +90,7 @@ void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
         return;
     }
     if (auto *line = qobject_cast<QLineEdit *>(editor)) {
-        line->setText(text);
+        showWhole(*line, text);
         line->selectAll(); // typing replaces the cell's text
     }
 }

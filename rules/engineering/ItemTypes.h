@@ -34,9 +34,9 @@ public:
     qint16 QueryID(core::clsEGoodsType &entity) { return data().QueryID(entity); }
     qint16 AddRecord(core::clsEGoodsType &entity)
     {
-        return mapped(data().AddRecord(entity),
-                      {{0, 0, {QStringLiteral("失败"), QStringLiteral("错误提示"),
-                               qe::ui::Icon::Critical}}});
+        return mappedCall(
+            [&] { return data().AddRecord(entity); },
+            {{0, 0, {QStringLiteral("失败"), QStringLiteral("错误提示"), qe::ui::Icon::Critical}}});
     }
     // 2 when the rewrite ran, 0 after an error.
     qint16 UpdateRecord(core::clsEGoodsType &entity, const QString &GoodsTypeId)

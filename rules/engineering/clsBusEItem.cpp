@@ -22,16 +22,18 @@ qint16 clsBusEItem::AddRecord(core::clsEItem &entity)
     }
     // An add refused by the database says that it added nothing also inside the item window's
     // save, whose transaction holds the item with its attachment lines.
-    return mappedCall([&] { return data().AddRecord(entity); }, 0,
-                      {{2, 2, plain(QStringLiteral("添加记录失败,物料编号重复，请重新输入！"))},
-                       notWritten});
+    return mappedCall(
+        [&] { return data().AddRecord(entity); },
+        {{2, 2, plain(QStringLiteral("添加记录失败,物料编号重复，请重新输入！"))}, notWritten});
 }
 
+// A database error (0) is told by the data tier alone: unlike an add, a modify adds no word of
+// its own to it.
 qint16 clsBusEItem::UpdateRecord(const QString &strItemNo, core::clsEItem &entity)
 {
-    return mapped(data().UpdateRecord(strItemNo, entity),
-                  {{2, 2, plain(QStringLiteral("要求更新的物料编号数据库中已经存在，请重新输入！"))},
-                   notWritten});
+    return mappedCall(
+        [&] { return data().UpdateRecord(strItemNo, entity); },
+        {{2, 2, plain(QStringLiteral("要求更新的物料编号数据库中已经存在，请重新输入！"))}});
 }
 
 } // namespace engrules

@@ -34,7 +34,7 @@ public:
     // A waste rate outside 0 to 1 is refused with 3 before anything is written; else 1 added,
     // 2 the number is taken, 0 error, each refusal after its message.
     qint16 AddRecord(core::clsEItem &entity);
-    // 1 done, 2 the new number is taken, 0 error, each refusal after its message.
+    // 1 done, 2 the new number is taken (after its message), 0 error (the data tier's message).
     qint16 UpdateRecord(const QString &strItemNo, core::clsEItem &entity);
     qint16 DeleteRecord(core::clsEItem &entity) { return data().DeleteRecord(entity); }
 };

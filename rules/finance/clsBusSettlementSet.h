@@ -23,28 +23,29 @@ public:
     qint16 QueryAll(QList<core::clsBCustom> &objColl) { return data().QueryAll(objColl); }
     qint16 QueryCustNoRecord(core::clsFCustSet &entity)
     {
-        return mapped(data().QueryCustNoRecord(entity), {settingFailed});
+        return mappedCall([&] { return data().QueryCustNoRecord(entity); }, {settingFailed});
     }
     qint16 QueryNameRecord(core::clsBCustom &entity)
     {
-        return mapped(data().QueryNameRecord(entity), {settingFailed});
+        return mappedCall([&] { return data().QueryNameRecord(entity); }, {settingFailed});
     }
     // Here 2 is the customer that has a setting already and 0 the error.
     qint16 AddRecord(core::clsFCustSet &entity)
     {
-        return mapped(data().AddRecord(entity),
-                      {settingAdded,
-                       {2, 2, {QStringLiteral("记录重复，不能添加")}},
-                       {0, 0, {QStringLiteral("失败"), qe::ui::appTitle()}}});
+        return mappedCall([&] { return data().AddRecord(entity); },
+                          {settingAdded,
+                           {2, 2, {QStringLiteral("记录重复，不能添加")}},
+                           {0, 0, {QStringLiteral("失败"), qe::ui::appTitle()}}});
     }
     qint16 UpdateRecord(core::clsFCustSet &entity, const QString &CustNo)
     {
-        return mapped(data().UpdateRecord(entity, CustNo),
-                      {settingUpdated, {0, 0, {QStringLiteral("更新失败")}}, settingFailed});
+        return mappedCall([&] { return data().UpdateRecord(entity, CustNo); },
+                          {settingUpdated, {0, 0, {QStringLiteral("更新失败")}}, settingFailed});
     }
     qint16 DeleteRecord(core::clsFCustSet &entity)
     {
-        return mapped(data().DeleteRecord(entity), {settingDeleted, settingFailed});
+        return mappedCall([&] { return data().DeleteRecord(entity); },
+                          {settingDeleted, settingFailed});
     }
 };
 
@@ -56,25 +57,27 @@ public:
     qint16 QueryAll(QList<core::clsCProvider> &objColl) { return data().QueryAll(objColl); }
     qint16 QueryProviderNoRecord(core::clsFSuppSet &entity)
     {
-        return mapped(data().QueryProviderNoRecord(entity), {settingFailed});
+        return mappedCall([&] { return data().QueryProviderNoRecord(entity); }, {settingFailed});
     }
     qint16 QueryNameRecord(core::clsCProvider &entity)
     {
-        return mapped(data().QueryNameRecord(entity), {settingFailed});
+        return mappedCall([&] { return data().QueryNameRecord(entity); }, {settingFailed});
     }
     qint16 AddRecord(core::clsFSuppSet &entity)
     {
-        return mapped(data().AddRecord(entity),
-                      {settingAdded, {0, 0, {QStringLiteral("增加失败，已经存在相同的ID")}}, settingFailed});
+        return mappedCall(
+            [&] { return data().AddRecord(entity); },
+            {settingAdded, {0, 0, {QStringLiteral("增加失败，已经存在相同的ID")}}, settingFailed});
     }
     qint16 UpdateRecord(core::clsFSuppSet &entity, const QString &ProviderNo)
     {
-        return mapped(data().UpdateRecord(entity, ProviderNo),
-                      {settingUpdated, {0, 0, {QStringLiteral("更新失败")}}, settingFailed});
+        return mappedCall([&] { return data().UpdateRecord(entity, ProviderNo); },
+                          {settingUpdated, {0, 0, {QStringLiteral("更新失败")}}, settingFailed});
     }
     qint16 DeleteRecord(core::clsFSuppSet &entity)
     {
-        return mapped(data().DeleteRecord(entity), {settingDeleted, settingFailed});
+        return mappedCall([&] { return data().DeleteRecord(entity); },
+                          {settingDeleted, settingFailed});
     }
 };
 

@@ -57,38 +57,56 @@ qint16 mapped(qint16 code, std::initializer_list<Case> cases)
     return mapped(code, cases, code);
 }
 
-qint16 mappedCall(const std::function<qint16()> &call, qint16 errorCode,
-                  std::initializer_list<Case> cases)
+namespace {
+
+// The code of call. A data error that a trap passed on out of a caller's transaction goes on
+// to the caller's trap after say has shown what the code it carries maps to; a deadlock is
+// run again by the outermost trap, which tells it if it keeps coming.
+qint16 codeOf(const std::function<qint16()> &call, const std::function<void(qint16)> &say)
 {
-    qint16 code = errorCode;
     try {
-        code = call();
-    } catch (const db::DbError &) {
-        mapped(errorCode, cases);
+        return call();
+    } catch (const db::DbError &e) {
+        if (!e.isRetriable() && e.answer())
+            say(*e.answer());
         throw;
     }
-    return mapped(code, cases);
+}
+
+} // namespace
+
+qint16 mappedCall(const std::function<qint16()> &call, std::initializer_list<Case> cases,
+                  qint16 otherwise, const Say &sayOtherwise)
+{
+    const auto map = [&](qint16 code) { return mapped(code, cases, otherwise, sayOtherwise); };
+    return map(codeOf(call, map));
+}
+
+qint16 mappedCall(const std::function<qint16()> &call, std::initializer_list<Case> cases,
+                  qint16 otherwise)
+{
+    return mappedCall(call, cases, otherwise, {QString()});
+}
+
+qint16 mappedCall(const std::function<qint16()> &call, std::initializer_list<Case> cases)
+{
+    const auto map = [&](qint16 code) { return mapped(code, cases); };
+    return map(codeOf(call, map));
 }
 
 QVariant mappedOrEmpty(const std::function<qint16()> &call, std::initializer_list<Case> cases,
                        const Say &otherwise)
 {
-    qint16 code = 0;
-    try {
-        code = call();
-    } catch (const db::DbError &e) {
-        // A deadlock is run again by the outermost trap, which tells it if it keeps coming.
-        if (!e.isRetriable() && !otherwise.text.isEmpty())
+    const auto map = [&](qint16 code) -> QVariant {
+        for (const Case &c : cases) {
+            if (c.from == code)
+                return variant(mapped(code, {c}));
+        }
+        if (!otherwise.text.isEmpty())
             otherwise.show();
-        throw;
-    }
-    for (const Case &c : cases) {
-        if (c.from == code)
-            return variant(mapped(code, {c}));
-    }
-    if (!otherwise.text.isEmpty())
-        otherwise.show();
-    return {};
+        return {};
+    };
+    return map(codeOf(call, map));
 }
 
 qint16 addCounted(const std::function<qint16()> &add, const std::function<void()> &advance,

@@ -80,15 +80,19 @@ qint16 mapped(qint16 code, std::initializer_list<Case> cases, qint16 otherwise,
 // mapped, where a code without a row passes unchanged.
 qint16 mapped(qint16 code, std::initializer_list<Case> cases);
 // mapped over the code of call, which may run inside a caller's transaction: there a data
-// error passes on to the caller's trap after the message of the row for errorCode (shown with
-// the transaction's other messages once it ends), so a refusal says inside a transaction what
-// it says outside one.
-qint16 mappedCall(const std::function<qint16()> &call, qint16 errorCode,
-                  std::initializer_list<Case> cases);
+// error passes on to the caller's trap after the message that the code the operation answers
+// for an error maps to (DbError::answer; shown with the transaction's other messages once it
+// ends, the data tier's box first), so a refusal says inside a transaction what it says
+// outside one. An operation whose mapping shows a message calls its data operation so.
+qint16 mappedCall(const std::function<qint16()> &call, std::initializer_list<Case> cases);
+qint16 mappedCall(const std::function<qint16()> &call, std::initializer_list<Case> cases,
+                  qint16 otherwise);
+qint16 mappedCall(const std::function<qint16()> &call, std::initializer_list<Case> cases,
+                  qint16 otherwise, const Say &sayOtherwise);
 // mapped over the code of call, handed back in a Variant, where a code without a row shows
 // otherwise (when it has a text) and gives an empty result. Inside a caller's transaction a
-// data error passes on to the caller's trap after otherwise, shown with the transaction's
-// other messages once it ends: the data tier's box first, then the business class's own.
+// data error passes on to the caller's trap after the message its code maps to, as
+// mappedCall.
 QVariant mappedOrEmpty(const std::function<qint16()> &call, std::initializer_list<Case> cases,
                        const Say &otherwise = {});
 // 1 for any code but 0, else 0.

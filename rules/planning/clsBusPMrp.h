@@ -27,10 +27,11 @@ public:
     // A batch without a header is told in words, since its window shows a list read before.
     qint16 QueryProdNoRecord(core::clsPMrph &Entity)
     {
-        return mapped(data().QueryProdNoRecord(Entity),
-                      {{0, 0,
-                        {QStringLiteral("没有找到所选的订单批号记录，数据库中不存在此订单批号或"
-                                        "已删除，请关闭界面重新打开！")}}});
+        return mappedCall([&] { return data().QueryProdNoRecord(Entity); },
+                          {{0,
+                            0,
+                            {QStringLiteral("没有找到所选的订单批号记录，数据库中不存在此订单批号或"
+                                            "已删除，请关闭界面重新打开！")}}});
     }
     qint16 QueryByItemNo(core::clsPMrph &objEntPMrph) { return data().QueryByItemNo(objEntPMrph); }
     qint16 QueryPMrphStatus(core::clsPMrph &Entity) { return data().QueryPMrphStatus(Entity); }
@@ -66,7 +67,8 @@ public:
 
     qint16 AddRecord(core::clsPMrpi &Entity)
     {
-        return mapped(data().AddRecord(Entity), {{2, 2, {QStringLiteral("更新失败")}}});
+        return mappedCall([&] { return data().AddRecord(Entity); },
+                          {{2, 2, {QStringLiteral("更新失败")}}});
     }
     qint16 UpdateRecord(core::clsPMrpi &Entity) { return data().UpdateRecord(Entity); }
     // 0 whatever happened: the window reloads the batch.

@@ -16,8 +16,9 @@ public:
     qint16 AddRecord(const QList<core::clsBOrderi> &objColl, const QString &OrderNo,
                      const QString &CustNo, const QString &CorderNo, qint16 LenInt)
     {
-        return mapped(data().AddRecord(objColl, OrderNo, CustNo, CorderNo, LenInt),
-                      {{1, 1, {QStringLiteral("成功转入订单审核表！")}}});
+        return mappedCall(
+            [&] { return data().AddRecord(objColl, OrderNo, CustNo, CorderNo, LenInt); },
+            {{1, 1, {QStringLiteral("成功转入订单审核表！")}}});
     }
     double NextOwnProdNo() { return data().NextOwnProdNo(); }
     qint16 UpdateRecord(core::clsPOrderChk &Entity, const QString &stypeName)

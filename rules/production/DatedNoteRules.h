@@ -12,17 +12,18 @@ template <class Data, class Header> class DatedNoteRules : public BusinessClass<
 public:
     qint16 AddRecord(Header &Entity, const QString &strTableName, qint16 Istatus)
     {
-        return mapped(this->data().AddRecord(Entity, strTableName, Istatus),
-                      {{0, 0, {QStringLiteral("主表新增失败！")}}});
+        return mappedCall([&] { return this->data().AddRecord(Entity, strTableName, Istatus); },
+                          {{0, 0, {QStringLiteral("主表新增失败！")}}});
     }
     qint16 UpdateRecord(Header &Entity)
     {
-        return mapped(this->data().UpdateRecord(Entity), {{0, 0, {QStringLiteral("主表更新失败！")}}});
+        return mappedCall([&] { return this->data().UpdateRecord(Entity); },
+                          {{0, 0, {QStringLiteral("主表更新失败！")}}});
     }
     qint16 DeleteRecord(Header &Entity, const QString &strTableName)
     {
-        return mapped(this->data().DeleteRecord(Entity, strTableName),
-                      {{0, 0, {QStringLiteral("主表删除失败！")}}});
+        return mappedCall([&] { return this->data().DeleteRecord(Entity, strTableName); },
+                          {{0, 0, {QStringLiteral("主表删除失败！")}}});
     }
     qint16 GetLastestItem(Header &Entity) { return this->data().GetLastestItem(Entity); }
     QVariant QueryLasted12month(QList<Header> &objcollMonth)

@@ -21,15 +21,16 @@ public:
 
     qint16 AddRecord(core::clsMRepairi &Entity)
     {
-        return mapped(data().AddRecord(Entity), {lineNotAdded});
+        return mappedCall([&] { return data().AddRecord(Entity); }, {lineNotAdded});
     }
     qint16 UpdateRecord(core::clsMRepairi &Entity, double PrevProdNo)
     {
-        return mapped(data().UpdateRecord(Entity, PrevProdNo), {lineNotUpdated});
+        return mappedCall([&] { return data().UpdateRecord(Entity, PrevProdNo); },
+                          {lineNotUpdated});
     }
     qint16 DeleteRecord(core::clsMRepairi &Entity, double RepairNo)
     {
-        return mapped(data().DeleteRecord(Entity, RepairNo), {lineNotDeleted});
+        return mappedCall([&] { return data().DeleteRecord(Entity, RepairNo); }, {lineNotDeleted});
     }
     qint16 QueryMRpairi(double RepairNo, QList<core::clsMRepairi> &collMRpairi)
     {

@@ -21,11 +21,11 @@ public:
 
     qint16 AddRecord(core::clsMReqBuyi &Entity)
     {
-        return mapped(data().AddRecord(Entity), {lineNotAdded});
+        return mappedCall([&] { return data().AddRecord(Entity); }, {lineNotAdded});
     }
     qint16 DeleteRecord(core::clsMReqBuyi &Entity, double ReqNo)
     {
-        return mapped(data().DeleteRecord(Entity, ReqNo), {lineNotDeleted});
+        return mappedCall([&] { return data().DeleteRecord(Entity, ReqNo); }, {lineNotDeleted});
     }
     // Rewrites the line that had the item PrevItemNo: 1 changed, 0 no such line, 2 error.
     qint16 UpdateRecord(core::clsMReqBuyi &Entity, const QString &PrevItemNo)

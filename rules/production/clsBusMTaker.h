@@ -15,14 +15,15 @@ public:
 
     qint16 QueryAll(QList<core::clsMTaker> &colTaker)
     {
-        return mapped(data().QueryAll(colTaker), {failed(QStringLiteral("失败"))});
+        return mappedCall([&] { return data().QueryAll(colTaker); },
+                          {failed(QStringLiteral("失败"))});
     }
     qint16 AddRecord(core::clsMTaker &Entity)
     {
-        return mapped(data().AddRecord(Entity),
-                      {{0, 0, {QStringLiteral("增加失败，已经存在相同的ID")}},
-                       {1, 1, {QStringLiteral("增加成功")}},
-                       failed(QStringLiteral("增加失败"))});
+        return mappedCall([&] { return data().AddRecord(Entity); },
+                          {{0, 0, {QStringLiteral("增加失败，已经存在相同的ID")}},
+                           {1, 1, {QStringLiteral("增加成功")}},
+                           failed(QStringLiteral("增加失败"))});
     }
     qint16 UpdateRecord(core::clsMTaker &Entity, const QString &TempId)
     {
@@ -30,11 +31,13 @@ public:
     }
     qint16 DeleteRecord(core::clsMTaker &Entity)
     {
-        return mapped(data().DeleteRecord(Entity),
-                      {{0, 0, {QStringLiteral("没有您所需要删除的记录，删除失败")}},
-                       {1, 1, {QStringLiteral("删除成功"), QStringLiteral("提示"),
-                               qe::ui::Icon::Information, true}},
-                       failed(QStringLiteral("删除失败"))});
+        return mappedCall([&] { return data().DeleteRecord(Entity); },
+                          {{0, 0, {QStringLiteral("没有您所需要删除的记录，删除失败")}},
+                           {1,
+                            1,
+                            {QStringLiteral("删除成功"), QStringLiteral("提示"),
+                             qe::ui::Icon::Information, true}},
+                           failed(QStringLiteral("删除失败"))});
     }
 
 private:

@@ -24,8 +24,9 @@ public:
     qint16 UpdateBOrderiRecord(core::clsBOrdChange &Entity, double ProdNo, const QString &Username,
                                qint16 status, qint16 i)
     {
-        return mapped(data().UpdateBOrderiRecord(Entity, ProdNo, Username, status, i),
-                      {{1, 1, {QStringLiteral("更新成功")}}, {2, 2, {QStringLiteral("更新失败")}}});
+        return mappedCall(
+            [&] { return data().UpdateBOrderiRecord(Entity, ProdNo, Username, status, i); },
+            {{1, 1, {QStringLiteral("更新成功")}}, {2, 2, {QStringLiteral("更新失败")}}});
     }
     qint16 QueryMonthDate(QList<core::clsCPriceh> &objColl, const QString &UserId)
     {
@@ -48,8 +49,9 @@ public:
     qint16 UpdateRecord(core::clsCPriceh &Entity)
     {
         // Said of the whole save: not shown when its lines cannot be written after it.
-        return mapped(data().UpdateRecord(Entity), {{1, 1, done(QStringLiteral("成功更新"))},
-                                                    {2, 2, {QStringLiteral("更新失败")}}});
+        return mappedCall(
+            [&] { return data().UpdateRecord(Entity); },
+            {{1, 1, done(QStringLiteral("成功更新"))}, {2, 2, {QStringLiteral("更新失败")}}});
     }
     qint16 UpdateChecke(double PriceNo, const QString &Checker)
     {
@@ -63,7 +65,8 @@ public:
     qint16 DeleteRecord(core::clsCPriceh &Entity)
     {
         // Said of the whole delete: not shown when the lines cannot go after the header.
-        return mapped(data().DeleteRecord(Entity), {{1, 1, done(QStringLiteral("成功删除"))}});
+        return mappedCall([&] { return data().DeleteRecord(Entity); },
+                          {{1, 1, done(QStringLiteral("成功删除"))}});
     }
     qint16 AddCItemPrice(core::clsCPricei &Entity, double PriceNo, const QString &ProviderNo)
     {
@@ -100,9 +103,9 @@ public:
     }
     qint16 AddRecord(core::clsCPricei &Entity)
     {
-        return mapped(data().AddRecord(Entity),
-                      {{0, 0, {QStringLiteral("添加记录失败！")}},
-                       {2, 2, {QStringLiteral("添加记录失败,请重新输入！")}}});
+        return mappedCall([&] { return data().AddRecord(Entity); },
+                          {{0, 0, {QStringLiteral("添加记录失败！")}},
+                           {2, 2, {QStringLiteral("添加记录失败,请重新输入！")}}});
     }
     qint16 UpdateRecord(core::clsCPricei &Entity, const QString &ItemNo)
     {

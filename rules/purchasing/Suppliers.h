@@ -93,12 +93,14 @@ public:
                      qe::OleDate CurrentDate)
     {
         const Say refused = {QStringLiteral("未添加成功")};
-        return mapped(data().AddRecord(Entity, strTableName, Istatus, CurrentDate),
-                      {{0, 0, refused}, {2, 0, refused}});
+        return mappedCall(
+            [&] { return data().AddRecord(Entity, strTableName, Istatus, CurrentDate); },
+            {{0, 0, refused}, {2, 0, refused}});
     }
     qint16 UpdateRecord(core::clsCScore &Entity, const QString &ScoreNo)
     {
-        return mapped(data().UpdateRecord(Entity, ScoreNo), {{2, 0, {QStringLiteral("更新失败")}}});
+        return mappedCall([&] { return data().UpdateRecord(Entity, ScoreNo); },
+                          {{2, 0, {QStringLiteral("更新失败")}}});
     }
     qint16 DeleteRecord(core::clsCScore &Entity, const QString &strTableName)
     {

@@ -16,17 +16,19 @@ public:
     qint16 AddRecord(core::clsQCustAdvice &entity, const QString &strTableName, qint16 Istatus,
                      qe::OleDate currentdate)
     {
-        return mapped(this->data().AddRecord(entity, strTableName, Istatus, currentdate),
-                      {{0, 0, {QStringLiteral("添加失败")}}});
+        return mappedCall(
+            [&] { return this->data().AddRecord(entity, strTableName, Istatus, currentdate); },
+            {{0, 0, {QStringLiteral("添加失败")}}});
     }
     qint16 UpdateRecord(core::clsQCustAdvice &entity, double CompNo)
     {
-        return mapped(this->data().UpdateRecord(entity, CompNo), {{0, 0, {QStringLiteral("更新失败")}}});
+        return mappedCall([&] { return this->data().UpdateRecord(entity, CompNo); },
+                          {{0, 0, {QStringLiteral("更新失败")}}});
     }
     qint16 DeleteRecord(core::clsQCustAdvice &entity, const QString &strTableName)
     {
-        return mapped(this->data().DeleteRecord(entity, strTableName),
-                      {{0, 0, {QStringLiteral("删除失败")}}});
+        return mappedCall([&] { return this->data().DeleteRecord(entity, strTableName); },
+                          {{0, 0, {QStringLiteral("删除失败")}}});
     }
     QVariant QueryAllCustNo(QList<core::clsQCustAdvice> &CollALL)
     {

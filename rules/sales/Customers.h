@@ -42,8 +42,8 @@ public:
     }
     qint16 UpdateRecord(core::clsBCustom &Entity, const QString &CustNo)
     {
-        return mapped(data().UpdateRecord(Entity, CustNo),
-                      {{2, 2, says(QStringLiteral("客户编号已经存在，请重新输入"))}});
+        return mappedCall([&] { return data().UpdateRecord(Entity, CustNo); },
+                          {{2, 2, says(QStringLiteral("客户编号已经存在，请重新输入"))}});
     }
     qint16 DeleteRecord(core::clsBCustom &Entity) { return data().DeleteRecord(Entity); }
 };
@@ -65,9 +65,9 @@ public:
     qint16 QueryByID(core::clsBSaler &Entity) { return data().QueryByID(Entity); }
     qint16 AddRecord(core::clsBSaler &Entity)
     {
-        return mapped(data().AddRecord(Entity),
-                      {{2, 2, says(QStringLiteral("已经成在相同的销售员代号！"))},
-                       {0, 0, says(QStringLiteral("失败"))}});
+        return mappedCall([&] { return data().AddRecord(Entity); },
+                          {{2, 2, says(QStringLiteral("已经成在相同的销售员代号！"))},
+                           {0, 0, says(QStringLiteral("失败"))}});
     }
     qint16 UpdateRecord(core::clsBSaler &Entity, const QString &TempId)
     {

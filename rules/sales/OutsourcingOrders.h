@@ -51,24 +51,25 @@ public:
     // 1 added; 0 when the number exists (after its message) or after an error.
     qint16 AddRecord(core::clsBOutMakeh &Entity, const QString &strTableName, qint16 Istatus)
     {
-        return mapped(data().AddRecord(Entity, strTableName, Istatus),
-                      {{1, 1},
-                       {0, 0, says(QStringLiteral("添加记录失败，请重新输入！"), qe::ui::Icon::None)}},
-                      0);
+        return mappedCall(
+            [&] { return data().AddRecord(Entity, strTableName, Istatus); },
+            {{1, 1},
+             {0, 0, says(QStringLiteral("添加记录失败，请重新输入！"), qe::ui::Icon::None)}},
+            0);
     }
     // 1 written; any other answer 0 after its message.
     qint16 UpdateRecord(core::clsBOutMakeh &Entity, const QString &OrderoutNo,
                         qint16 UpdateCondition)
     {
         // The transfer flag's refusals (2 transferred already, 3 not approved) pass on.
-        return mapped(data().UpdateRecord(Entity, OrderoutNo, UpdateCondition),
-                      {{1, 1}, {2, 2}, {3, 3}}, 0, says(QStringLiteral("更新主表失败")));
+        return mappedCall([&] { return data().UpdateRecord(Entity, OrderoutNo, UpdateCondition); },
+                          {{1, 1}, {2, 2}, {3, 3}}, 0, says(QStringLiteral("更新主表失败")));
     }
     qint16 DeleteRecord(core::clsBOutMakeh &Entity, qint16 DeleteStatus,
                         const QString &strTableName)
     {
-        return mapped(data().DeleteRecord(Entity, DeleteStatus, strTableName),
-                      {{0, 0, says(QStringLiteral("删除失败"))}});
+        return mappedCall([&] { return data().DeleteRecord(Entity, DeleteStatus, strTableName); },
+                          {{0, 0, says(QStringLiteral("删除失败"))}});
     }
 };
 
@@ -103,14 +104,15 @@ public:
     qint16 AddRecord(core::clsBOutMakei &Entity)
     {
         const Say refused = says(QStringLiteral("新增明细失败"));
-        return mapped(data().AddRecord(Entity), {{0, 0, refused}, {2, 0, refused}});
+        return mappedCall([&] { return data().AddRecord(Entity); },
+                          {{0, 0, refused}, {2, 0, refused}});
     }
     // 1 written; 0 after the message when the line is missing or the write failed.
     qint16 UpdateRecord(core::clsBOutMakei &Entity, double OrderoutNo, double ProdNo)
     {
         const Say refused = says(QStringLiteral("更新明细失败"));
-        return mapped(data().UpdateRecord(Entity, OrderoutNo, ProdNo),
-                      {{0, 0, refused}, {2, 0, refused}});
+        return mappedCall([&] { return data().UpdateRecord(Entity, OrderoutNo, ProdNo); },
+                          {{0, 0, refused}, {2, 0, refused}});
     }
     // 1 done, 0 error.
     qint16 DeleteRecord(double OrderoutNo, core::clsBOutMakei &Entity)

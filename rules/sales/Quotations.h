@@ -59,8 +59,8 @@ public:
     }
     qint16 DeleteRecord(core::clsBPriceh &Entity, qint16 DeleteStatus, const QString &strTableName)
     {
-        return mapped(data().DeleteRecord(Entity, DeleteStatus, strTableName),
-                      {{0, 0, says(QStringLiteral("删除失败"))}});
+        return mappedCall([&] { return data().DeleteRecord(Entity, DeleteStatus, strTableName); },
+                          {{0, 0, says(QStringLiteral("删除失败"))}});
     }
     qint16 UpdateChecke(const QString &Checker, double OrderNo)
     {
@@ -91,17 +91,18 @@ public:
     qint16 AddRecord(core::clsBPricei &Entity)
     {
         const Say refused = says(QStringLiteral("添加失败"));
-        return mapped(data().AddRecord(Entity), {{0, 0, refused}, {2, 0, refused}});
+        return mappedCall([&] { return data().AddRecord(Entity); },
+                          {{0, 0, refused}, {2, 0, refused}});
     }
     qint16 UpdateRecord(core::clsBPricei &Entity, double QuotNo, const QString &varItemNo)
     {
-        return mapped(data().UpdateRecord(Entity, QuotNo, varItemNo),
-                      {{0, 0, says(QStringLiteral("更新失败"))}});
+        return mappedCall([&] { return data().UpdateRecord(Entity, QuotNo, varItemNo); },
+                          {{0, 0, says(QStringLiteral("更新失败"))}});
     }
     qint16 DeleteRecord(core::clsBPricei &Entity, double QuotNo)
     {
-        return mapped(data().DeleteRecord(Entity, QuotNo),
-                      {{0, 0, says(QStringLiteral("删除失败"))}});
+        return mappedCall([&] { return data().DeleteRecord(Entity, QuotNo); },
+                          {{0, 0, says(QStringLiteral("删除失败"))}});
     }
 };
 

@@ -29,8 +29,8 @@ public:
     qint16 QueryMaxItemDelete(core::clsBCStudy &maxitemdelete, qe::OleDate currentdate)
     {
         const Say none = says(QStringLiteral("查找失败表中已无记录！"));
-        return mapped(data().QueryMaxItemDelete(maxitemdelete, currentdate),
-                      {{0, 0, none}, {2, 0, none}});
+        return mappedCall([&] { return data().QueryMaxItemDelete(maxitemdelete, currentdate); },
+                          {{0, 0, none}, {2, 0, none}});
     }
     // 0 whatever was read: the caller reads the list.
     qint16 QueryAll(QList<core::clsBCStudy> &CollALL) { return zero(data().QueryAll(CollALL)); }
@@ -45,18 +45,18 @@ public:
     qint16 AddRecord(core::clsBCStudy &Entity, const QString &strTableName, qint16 Istatus)
     {
         const Say refused = says(QStringLiteral("未添加成功"));
-        return mapped(data().AddRecord(Entity, strTableName, Istatus),
-                      {{0, 0, refused}, {2, 0, refused}});
+        return mappedCall([&] { return data().AddRecord(Entity, strTableName, Istatus); },
+                          {{0, 0, refused}, {2, 0, refused}});
     }
     qint16 UpdateRecord(core::clsBCStudy &Entity, const QString &InvestNo)
     {
-        return mapped(data().UpdateRecord(Entity, InvestNo),
-                      {{2, 0, says(QStringLiteral("更新失败"))}});
+        return mappedCall([&] { return data().UpdateRecord(Entity, InvestNo); },
+                          {{2, 0, says(QStringLiteral("更新失败"))}});
     }
     qint16 DeleteRecord(core::clsBCStudy &Entity, qint16 DeleteStatus, const QString &strTableName)
     {
-        return mapped(data().DeleteRecord(Entity, DeleteStatus, strTableName),
-                      {{0, 0, says(QStringLiteral("删除失败"))}});
+        return mappedCall([&] { return data().DeleteRecord(Entity, DeleteStatus, strTableName); },
+                          {{0, 0, says(QStringLiteral("删除失败"))}});
     }
 
 private:

@@ -40,17 +40,19 @@ public:
     qint16 AddRecord(core::clsBSample &Entity, const QString &strTableName, qint16 Istatus,
                      qe::OleDate currentdate)
     {
-        return mapped(data().AddRecord(Entity, strTableName, Istatus, currentdate),
-                      {{0, 0, says(QStringLiteral("未添加成功"))}});
+        return mappedCall(
+            [&] { return data().AddRecord(Entity, strTableName, Istatus, currentdate); },
+            {{0, 0, says(QStringLiteral("未添加成功"))}});
     }
     qint16 UpdateRecord(core::clsBSample &Entity, const QString &NumNo)
     {
-        return mapped(data().UpdateRecord(Entity, NumNo), {{0, 0, says(QStringLiteral("更新失败"))}});
+        return mappedCall([&] { return data().UpdateRecord(Entity, NumNo); },
+                          {{0, 0, says(QStringLiteral("更新失败"))}});
     }
     qint16 DeleteRecord(core::clsBSample &Entity, qint16 DeleteStatus, const QString &strTableName)
     {
-        return mapped(data().DeleteRecord(Entity, DeleteStatus, strTableName),
-                      {{0, 0, says(QStringLiteral("删除失败"))}});
+        return mappedCall([&] { return data().DeleteRecord(Entity, DeleteStatus, strTableName); },
+                          {{0, 0, says(QStringLiteral("删除失败"))}});
     }
 };
 

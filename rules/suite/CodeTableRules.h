@@ -15,8 +15,8 @@ public:
     // 1 added; 2 the key is taken (the class's message first); 0 refused by the database.
     QVariant AddRecord(R &Entity)
     {
-        return qe::rules::variant(
-            qe::rules::mapped(this->data().AddRecord(Entity), {{2, 2, {m_duplicate}}}));
+        return qe::rules::variant(qe::rules::mappedCall(
+            [&] { return this->data().AddRecord(Entity); }, {{2, 2, {m_duplicate}}}));
     }
     // The row of CodeId, the key it had before the edit; 0 whatever happened.
     qint16 UpdateRecord(R &Entity, QString &CodeId)

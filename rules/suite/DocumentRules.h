@@ -17,14 +17,15 @@ public:
     // status are the window's and change nothing.
     qint16 AddRecord(R &Entity, QString strTableName, qint16 Istatus)
     {
-        return qe::rules::mapped(this->data().AddRecord(Entity, strTableName, Istatus),
-                                 {{0, 0, {QStringLiteral("主表新增失败！")}}});
+        return qe::rules::mappedCall(
+            [&] { return this->data().AddRecord(Entity, strTableName, Istatus); },
+            {{0, 0, {QStringLiteral("主表新增失败！")}}});
     }
     // 1 rewritten; 0 no such header ("主表更新失败！" first); 2 error.
     qint16 UpdateRecord(R &Entity)
     {
-        return qe::rules::mapped(this->data().UpdateRecord(Entity),
-                                 {{0, 0, {QStringLiteral("主表更新失败！")}}});
+        return qe::rules::mappedCall([&] { return this->data().UpdateRecord(Entity); },
+                                     {{0, 0, {QStringLiteral("主表更新失败！")}}});
     }
     qint16 DeleteRecord(R &Entity, QString strTableName)
     {
@@ -84,8 +85,8 @@ public:
     // 1 rewritten; 0 no such line ("子表更新失败" first); 2 error. PrevNo changes nothing.
     qint16 UpdateRecord(R &Entity, QString PrevNo)
     {
-        return qe::rules::mapped(this->data().UpdateRecord(Entity, PrevNo),
-                                 {{0, 0, {QStringLiteral("子表更新失败")}}});
+        return qe::rules::mappedCall([&] { return this->data().UpdateRecord(Entity, PrevNo); },
+                                     {{0, 0, {QStringLiteral("子表更新失败")}}});
     }
     // Deletes the record's line of document DocNo: 1 also when none matched, 2 error.
     qint16 DeleteRecord(R &Entity, double DocNo) { return this->data().DeleteRecord(Entity, DocNo); }

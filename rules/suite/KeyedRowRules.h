@@ -22,13 +22,14 @@ public:
     }
     qint16 AddRecord(R &Entity)
     {
-        return qe::rules::mapped(this->data().AddRecord(Entity), {{0, 0, {m_keyTaken}}});
+        return qe::rules::mappedCall([&] { return this->data().AddRecord(Entity); },
+                                     {{0, 0, {m_keyTaken}}});
     }
     // 1 rewritten; 0 no such row ("子表更新失败" first); 2 error. PrevNo changes nothing.
     qint16 UpdateRecord(R &Entity, QString PrevNo)
     {
-        return qe::rules::mapped(this->data().UpdateRecord(Entity, PrevNo),
-                                 {{0, 0, {QStringLiteral("子表更新失败")}}});
+        return qe::rules::mappedCall([&] { return this->data().UpdateRecord(Entity, PrevNo); },
+                                     {{0, 0, {QStringLiteral("子表更新失败")}}});
     }
     // 1 also when no row matched, 2 error. DocNo changes nothing.
     qint16 DeleteRecord(R &Entity, double DocNo) { return this->data().DeleteRecord(Entity, DocNo); }

@@ -11,8 +11,8 @@ clsBusTrt1::clsBusTrt1() : ListedLineRules("SuiteStore.clsDataTrt1") {}
 
 qint16 clsBusJdt1::DeleteRecord(suite::clsJdt1 &Entity, double DocNo)
 {
-    return qe::rules::mapped(data().DeleteRecord(Entity, DocNo),
-                             {{0, 0, {QStringLiteral("子表删除失败")}}});
+    return qe::rules::mappedCall([&] { return data().DeleteRecord(Entity, DocNo); },
+                                 {{0, 0, {QStringLiteral("子表删除失败")}}});
 }
 
 } // namespace suiterules

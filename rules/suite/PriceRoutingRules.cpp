@@ -3,6 +3,7 @@
 namespace suiterules {
 
 using qe::rules::mapped;
+using qe::rules::mappedCall;
 using qe::rules::variant;
 
 clsBusOpln::clsBusOpln() : CodeTableRules("SuiteStore.clsDataOpln", "已经成在相同的价格清单代号！") {}
@@ -23,7 +24,8 @@ clsBusMGoodsStep::clsBusMGoodsStep() : BusinessClass("SuiteStore.clsDataMGoodsSt
 
 QVariant clsBusMGoodsStep::AddRecord(suite::clsMGoodsStep &Entity)
 {
-    return variant(mapped(data().AddRecord(Entity), {{0, 0, {QStringLiteral("已经成在相同的代号！")}}}));
+    return variant(mappedCall([&] { return data().AddRecord(Entity); },
+                              {{0, 0, {QStringLiteral("已经成在相同的代号！")}}}));
 }
 
 } // namespace suiterules

@@ -30,9 +30,9 @@ public:
     }
     qint16 DeleteRecord(core::clsSDepartment &Entity)
     {
-        return zero(mapped(data().DeleteRecord(Entity),
-                           {{0, 0, {QStringLiteral("删除失败！")}},
-                            {1, 1, {QStringLiteral("成功删除！")}}}));
+        return zero(mappedCall(
+            [&] { return data().DeleteRecord(Entity); },
+            {{0, 0, {QStringLiteral("删除失败！")}}, {1, 1, {QStringLiteral("成功删除！")}}}));
     }
 };
 

@@ -4,6 +4,7 @@ namespace stockrules {
 
 using qe::rules::Case;
 using qe::rules::mapped;
+using qe::rules::mappedCall;
 
 namespace {
 
@@ -17,19 +18,20 @@ clsBusWarePlace::clsBusWarePlace() : BusinessClass("StockStore.clsDataWarePlace"
 
 qint16 clsBusWarePlace::AddRecord(core::clsWarePlace &Entity)
 {
-    return mapped(data().AddRecord(Entity), {{0, 0, {QStringLiteral("添加失败！")}}, dataError});
+    return mappedCall([&] { return data().AddRecord(Entity); },
+                      {{0, 0, {QStringLiteral("添加失败！")}}, dataError});
 }
 
 qint16 clsBusWarePlace::UpdateRecord(core::clsWarePlace &Entity, QString WareNameID,
                                      QString PlaceID)
 {
-    return mapped(data().UpdateRecord(Entity, WareNameID, PlaceID),
-                  {{0, 0, {QStringLiteral("更新失败！")}}, dataError});
+    return mappedCall([&] { return data().UpdateRecord(Entity, WareNameID, PlaceID); },
+                      {{0, 0, {QStringLiteral("更新失败！")}}, dataError});
 }
 
 qint16 clsBusWarePlace::DeleteRecord(QString WareNameID, QString PlaceID)
 {
-    return mapped(data().DeleteRecord(WareNameID, PlaceID), {dataError});
+    return mappedCall([&] { return data().DeleteRecord(WareNameID, PlaceID); }, {dataError});
 }
 
 } // namespace stockrules

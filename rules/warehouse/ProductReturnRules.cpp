@@ -5,24 +5,26 @@
 namespace stockrules {
 
 using qe::rules::mapped;
+using qe::rules::mappedCall;
 
 clsBusWItemChkOuti::clsBusWItemChkOuti() : BusinessClass("StockStore.clsDataWItemChkOuti") {}
 clsBusWItemChkOuth::clsBusWItemChkOuth() : BusinessClass("StockStore.clsDataWItemChkOuth") {}
 
 qint16 clsBusWItemChkOuti::AddRecord(core::clsWItemChkOuti &Entity)
 {
-    return mapped(data().AddRecord(Entity), {lineAddRefused});
+    return mappedCall([&] { return data().AddRecord(Entity); }, {lineAddRefused});
 }
 
 qint16 clsBusWItemChkOuth::AddRecord(core::clsWItemChkOuth &Entity, QString strTableName,
                                      qint16 Istatus)
 {
-    return mapped(data().AddRecord(Entity, strTableName, Istatus), {headerAddRefused});
+    return mappedCall([&] { return data().AddRecord(Entity, strTableName, Istatus); },
+                      {headerAddRefused});
 }
 
 qint16 clsBusWItemChkOuth::UpdateRecord(core::clsWItemChkOuth &Entity)
 {
-    return mapped(data().UpdateRecord(Entity), {headerUpdateRefused});
+    return mappedCall([&] { return data().UpdateRecord(Entity); }, {headerUpdateRefused});
 }
 
 } // namespace stockrules

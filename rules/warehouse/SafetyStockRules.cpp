@@ -5,29 +5,32 @@
 namespace stockrules {
 
 using qe::rules::mapped;
+using qe::rules::mappedCall;
 
 clsBusWSafei::clsBusWSafei() : BusinessClass("StockStore.clsDataWSafei") {}
 clsBusWSafeh::clsBusWSafeh() : BusinessClass("StockStore.clsDataWSafeh") {}
 
 qint16 clsBusWSafei::AddRecord(core::clsWSafei &Entity)
 {
-    return mapped(data().AddRecord(Entity), {lineAddRefused});
+    return mappedCall([&] { return data().AddRecord(Entity); }, {lineAddRefused});
 }
 
 qint16 clsBusWSafei::UpdateRecord(core::clsWSafei &Entity, QString PrevItemNo)
 {
-    return mapped(data().UpdateRecord(Entity, PrevItemNo), {lineUpdateRefused});
+    return mappedCall([&] { return data().UpdateRecord(Entity, PrevItemNo); }, {lineUpdateRefused});
 }
 
 qint16 clsBusWSafeh::AddRecord(core::clsWSafeh &Entity, QString strTableName, qint16 Istatus)
 {
-    return mapped(data().AddRecord(Entity, strTableName, Istatus), {headerAddRefused});
+    return mappedCall([&] { return data().AddRecord(Entity, strTableName, Istatus); },
+                      {headerAddRefused});
 }
 
 qint16 clsBusWSafeh::UpdateRecord(core::clsWSafeh &Entity, qint16 UpdateCondition,
                                   core::clsWSafei &entity2)
 {
-    return mapped(data().UpdateRecord(Entity, UpdateCondition, entity2), {headerUpdateRefused});
+    return mappedCall([&] { return data().UpdateRecord(Entity, UpdateCondition, entity2); },
+                      {headerUpdateRefused});
 }
 
 } // namespace stockrules

@@ -9,7 +9,8 @@ clsBusWScrapi::clsBusWScrapi() : BusinessClass("StockStore.clsDataWScrapi") {}
 
 qint16 clsBusWScraph::AddRecord(core::clsWScraph &Entity, QString strTableName, qint16 Istatus)
 {
-    return qe::rules::mapped(data().AddRecord(Entity, strTableName, Istatus), {headerAddRefused});
+    return qe::rules::mappedCall([&] { return data().AddRecord(Entity, strTableName, Istatus); },
+                                 {headerAddRefused});
 }
 
 } // namespace stockrules

@@ -15,17 +15,18 @@ public:
 
     qint16 AddRecord(core::clsWareName &Entity)
     {
-        return mapped(data().AddRecord(Entity), {{0, 0, {QStringLiteral("添加失败！")}}, dataError});
+        return mappedCall([&] { return data().AddRecord(Entity); },
+                          {{0, 0, {QStringLiteral("添加失败！")}}, dataError});
     }
     qint16 UpdateRecord(core::clsWareName &Entity, const QString &strid)
     {
-        return mapped(data().UpdateRecord(Entity, strid),
-                      {{0, 0, {QStringLiteral("更新失败！")}}, dataError});
+        return mappedCall([&] { return data().UpdateRecord(Entity, strid); },
+                          {{0, 0, {QStringLiteral("更新失败！")}}, dataError});
     }
     qint16 DeleteRecord(const QString &WareNameID)
     {
-        return mapped(data().DeleteRecord(WareNameID),
-                      {{0, 0, {QStringLiteral("删除失败！")}}, dataError});
+        return mappedCall([&] { return data().DeleteRecord(WareNameID); },
+                          {{0, 0, {QStringLiteral("删除失败！")}}, dataError});
     }
     qint16 QueryAll(QList<core::clsWareName> &collAllitem) { return data().QueryAll(collAllitem); }
     // The name of the warehouse of the record's id: 1 found, 0 none, 2 error.

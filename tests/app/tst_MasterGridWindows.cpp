@@ -266,6 +266,8 @@ TEST_F(MasterGridWindows, AnAddTheDatabaseFailsShowsTheBusinessBoxAfterTheDataTi
         const char *column; // the key column, refused when it holds 坏
         QStringList row;    // the new row's cells as typed, 坏 in the key
         const char *businessBox;
+        const char *title = "错误提示";
+        Icon icon = Icon::Critical;
     };
     const QList<Case> cases = {
         {"frmSPackageMode", "T_SPackage", "F_Package", {name("坏")}, "增加失败"},
@@ -276,6 +278,21 @@ TEST_F(MasterGridWindows, AnAddTheDatabaseFailsShowsTheBusinessBoxAfterTheDataTi
          {name("坏"), name("坏币"), QStringLiteral("$")},
          "增加失败"},
         {"frmBOrderType", "T_BOrderType", "F_OrderType", {name("坏")}, "失败"},
+        // Boxes the business classes map the data tier's error code to.
+        {"frmWareName",
+         "t_warename",
+         "F_WareNameID",
+         {name("坏"), name("坏仓")},
+         "数据出错！",
+         "提示",
+         Icon::Information},
+        {"frmMTaker",
+         "T_MTaker",
+         "F_TakerID",
+         {name("坏"), name("坏人")},
+         "增加失败",
+         "错误提示",
+         Icon::Information},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window);
@@ -298,8 +315,8 @@ TEST_F(MasterGridWindows, AnAddTheDatabaseFailsShowsTheBusinessBoxAfterTheDataTi
         ASSERT_EQ(told.size(), 2) << qPrintable(messages.texts().join(u'|'));
         EXPECT_TRUE(told[0].text.contains(QStringLiteral("refused"))) << "the data tier's box";
         EXPECT_EQ(told[1].text, name(c.businessBox));
-        EXPECT_EQ(told[1].title, name("错误提示"));
-        EXPECT_EQ(told[1].icon, Icon::Critical);
+        EXPECT_EQ(told[1].title, name(c.title));
+        EXPECT_EQ(told[1].icon, c.icon);
         EXPECT_EQ(window->windowMode(), WindowMode::Adding);
         ASSERT_EQ(g.maxRows(), 1);
         for (int col = 1; col <= c.row.size(); ++col)

@@ -301,6 +301,51 @@ TEST_F(CustomerWindow, AVanishedTermPickedAfterAShownCustomerGivesThatCustomersT
               QStringLiteral("1|15"));
 }
 
+// Days longer than their box takes are shown whole and saved back as they were, whether they are
+// the customer's own or the payment term's chosen; typing cannot lengthen them, and shorter days
+// shown bring the box's limit back.
+TEST_F(CustomerWindow, PayDaysLongerThanTheirBoxTakesAreShownAndSavedWhole)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_Octg (F_GroupCode, F_GroupName, F_ExtraMonth, F_ExtraDays) values "
+        "('P99', '长期', 0, 1000)"));
+    qe::test::execute(QStringLiteral(
+        "insert into T_BCustom (F_CustNo, F_CustName, F_CustFullName, F_CurrencyID, F_SalerID, "
+        "F_PayMode, F_PayMonth, F_PayDay, F_VatgroupCode, F_PriceList) values ('C1', '甲', "
+        "'甲公司', 'RMB', 'S01', 'P30', 3, 1000, 'O13', 'PL1')"));
+    const struct {
+        const char *term; // the term chosen, none for the customer's own days
+        const char *stored;
+    } cases[] = {{nullptr, "P30 3 1000"}, {"P99", "P99 0 1000"}};
+    open();
+    ASSERT_EQ(field("txtCustNo").text(), QStringLiteral("C1"));
+    EXPECT_EQ(field("txtPayDay").text(), QStringLiteral("1000"));
+    for (const auto &c : cases) {
+        click(Command::Update);
+        if (c.term)
+            choose("txtPayMode", QString::fromLatin1(c.term));
+        QLineEdit &days = field("txtPayDay");
+        EXPECT_EQ(days.text(), QStringLiteral("1000")) << c.stored;
+        QTest::keyClick(&days, Qt::Key_End);
+        QTest::keyClick(&days, Qt::Key_5);
+        EXPECT_EQ(days.text(), QStringLiteral("1000")) << c.stored;
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList()) << c.stored;
+        EXPECT_EQ(qe::test::scalarText(QStringLiteral(
+                      "select concat_ws(' ', F_PayMode, F_PayMonth, F_PayDay) from T_BCustom")),
+                  QString::fromLatin1(c.stored));
+    }
+    click(Command::Update);
+    choose("txtPayMode", QStringLiteral("P30"));
+    QLineEdit &days = field("txtPayDay");
+    ASSERT_EQ(days.text(), QStringLiteral("15"));
+    days.selectAll();
+    QTest::keyClicks(&days, QStringLiteral("12345"));
+    EXPECT_EQ(days.text(), QStringLiteral("123"));
+    click(Command::Null);
+}
+
 TEST_F(CustomerWindow, TheCreationAndEditDatesAreTheServersDay)
 {
     const qe::test::ServerClockAt server;

@@ -263,6 +263,32 @@ TEST_F(SupplierWindow, AddingATakenNumberSaysSoAndKeepsAdding)
     EXPECT_EQ(window->box(QStringLiteral("txtname")).text(), QStringLiteral("丁"));
 }
 
+// Days longer than their box takes, the supplier's own or the payment term's chosen, are shown
+// whole and saved back as they were.
+TEST_F(SupplierWindow, PayDaysLongerThanTheirBoxTakesAreShownAndSavedWhole)
+{
+    qe::test::execute(QStringLiteral("update T_CProvider set F_PayDay = 1000 where F_ProviderNo = 'T1'"));
+    qe::test::execute(QStringLiteral("update T_Octg set F_ExtraDays = 2000 where F_GroupCode = 'X0'"));
+    open();
+    const struct {
+        int term; // the entry chosen, -1 for the supplier's own days
+        const char *stored;
+    } cases[] = {{-1, "M1 1000"}, {1, "X0 2000"}};
+    for (const auto &c : cases) {
+        click(Command::Update);
+        window->combo(QStringLiteral("cboovtg")).setCurrentIndex(0);
+        if (c.term >= 0)
+            window->combo(QStringLiteral("txtPayMode")).setCurrentIndex(c.term);
+        const QString days = QString::fromLatin1(c.stored).section(u' ', 1);
+        EXPECT_EQ(window->box(QStringLiteral("txtPayDay")).text(), days) << c.stored;
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList()) << c.stored;
+        EXPECT_EQ(scalarText(QStringLiteral("select concat(F_PayMode, ' ', F_PayDay) from "
+                                            "T_CProvider where F_ProviderNo = 'T1'")),
+                  QString::fromLatin1(c.stored));
+    }
+}
+
 TEST_F(SupplierWindow, ModifyKeepsTheNumberAndStampsTheEditDate)
 {
     const qe::test::ServerClockAt server;

@@ -1,3 +1,6 @@
+#include "platform/db/Transaction.h"
+#include "rules/warehouse/CustomerReturnRules.h"
+#include "rules/warehouse/ShippingRules.h"
 #include "rules/warehouse/clsBusWItemh.h"
 #include "rules/warehouse/clsBusWItemi.h"
 #include "rules/warehouse/clsBusWStockQtyi.h"
@@ -144,6 +147,73 @@ TEST_F(StockRules, OperationsBesideTheWindowsAnswerAsTheirStores)
         },
         messages);
     EXPECT_EQ(warehouse.WareName, u"成品仓"_s);
+}
+
+// A window's save runs the notes' operations inside its one transaction, where a database
+// error passes on to the save's trap instead of ending in the operation's code: the box the
+// business class maps that code to is shown all the same, after the data tier's, once the
+// transaction has ended, as the operation shows them outside a transaction.
+TEST_F(StockRules, ADatabaseErrorInsideACallersTransactionShowsTheBusinessBoxAsOutsideIt)
+{
+    qe::test::clearTables({"T_WOuth", "t_wouti", "T_WOutBackh"});
+    execute(u"insert into T_WOuth (F_OutNo) values (1)"_s);
+    execute(u"insert into T_WOutBackh (F_OutbkNo) values (1)"_s);
+    const QString tooLong(300, u'x');
+    clsBusWOuth shipping;
+    clsBusWOutBackh returns;
+    clsBusWareName wares;
+    core::clsWOuth newNote;
+    newNote.OutNo = today(1);
+    core::clsWOuth note;
+    note.OutNo = 1;
+    newNote.CustName = note.CustName = tooLong;
+    core::clsWOutBackh returned;
+    returned.Outbkno = 1;
+    returned.CustName = tooLong;
+    core::clsWareName ware;
+    ware.WareNameID = QString(101, u'x');
+    QString table = u"t_wouth"_s;
+    QString number = u"1"_s;
+    qint16 dayRowFound = 0;
+    struct Case {
+        const char *what;
+        std::function<qint16()> call;
+        Shown business;
+    };
+    const std::vector<Case> cases = {
+        {"a new shipping note",
+         [&] { return shipping.AddRecord(newNote, table, dayRowFound); },
+         {u"添加记录失败,客户代号重复，请重新输入！"_s, u"StockRules"_s, qe::ui::Icon::None}},
+        {"a shipping note's header",
+         [&] { return shipping.UpdateRecord(note, number); },
+         {u"更新主表失败"_s}},
+        {"a sales return note's header",
+         [&] { return returns.UpdateRecord(returned, number); },
+         {u"表头更新主表失败"_s}},
+        {"a warehouse", [&] { return wares.AddRecord(ware); }, {u"数据出错！"_s}},
+    };
+    for (const Case &c : cases) {
+        for (const bool inside : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (inside ? ", inside a transaction" : ""));
+            messages.clear();
+            if (inside)
+                qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+                    c.call();
+                    return 1;
+                });
+            else
+                c.call();
+            const QList<qe::ui::Message> &seen = messages.messages();
+            ASSERT_EQ(seen.size(), 2) << messages.texts().join(u" | ").toStdString();
+            EXPECT_EQ(seen[0].text, lengthMessage) << "the data tier's box first";
+            EXPECT_EQ(seen[0].title, appTitle);
+            EXPECT_EQ(seen[1].text, c.business.text);
+            EXPECT_EQ(seen[1].title, c.business.title);
+            EXPECT_EQ(seen[1].icon, c.business.icon);
+        }
+    }
+    EXPECT_EQ(scalar(u"select count(*) from T_WOuth"_s).toInt(), 1) << "nothing added";
+    EXPECT_EQ(scalar(u"select count(*) from t_warename"_s).toInt(), 0);
 }
 
 } // namespace

@@ -60,6 +60,18 @@ struct GridTest : ::testing::Test {
         return f;
     }
 
+    // The cells that take typed text: a text cell and an open list, of at most `most` characters.
+    static QList<GridCellFormat> typedTextFormats(int most)
+    {
+        GridCellFormat code = format(GridCellType::Edit);
+        code.maxLength = most;
+        GridCellFormat openList = format(GridCellType::ComboBox);
+        openList.items = {u"A"_s};
+        openList.listEditable = true;
+        openList.maxLength = most;
+        return {code, openList};
+    }
+
     Grid grid;
 };
 
@@ -993,18 +1005,39 @@ TEST_F(GridTest, TheEmptyDateShowsBlankAndABlankTypedOverItChangesNothing)
 
 TEST_F(GridTest, ATextCellTakesNoMoreCharactersThanItsColumnHoldsWhileTyping)
 {
-    GridCellFormat code = format(GridCellType::Edit);
-    code.maxLength = 19;
-    GridCellFormat openList = format(GridCellType::ComboBox);
-    openList.items = {u"A"_s};
-    openList.listEditable = true;
-    openList.maxLength = 19;
     const QString typed = u"ABCDEFGHIJKLMNOPQRSTUVWXY"_s; // 25 characters
-    for (const GridCellFormat &f : {code, openList}) {
+    for (const GridCellFormat &f : typedTextFormats(19)) {
         grid.setColumnFormat(1, f);
         grid.setText(1, 1, QString());
         type(1, 1, typed);
         EXPECT_EQ(grid.text(1, 1), typed.left(19)) << int(f.type);
+    }
+}
+
+// A stored text longer than its cell takes stays whole in the cell's editor: taken over as it is,
+// it goes back whole; typed onto, it grows no longer; a shorter text has the cell's limit again.
+TEST_F(GridTest, AStoredTextLongerThanItsCellIsKeptWholeByItsEditor)
+{
+    const QString stored = u"ABCDEFGH"_s;
+    for (const GridCellFormat &f : typedTextFormats(4)) {
+        grid.setColumnFormat(1, f);
+        grid.setText(1, 1, stored);
+        grid.setActiveCell(1, 1);
+        grid.edit(grid.currentIndex());
+        QWidget *editor = grid.indexWidget(grid.currentIndex());
+        ASSERT_TRUE(editor) << int(f.type);
+        auto *combo = qobject_cast<QComboBox *>(editor);
+        auto *line = combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(editor);
+        ASSERT_TRUE(line) << int(f.type);
+        EXPECT_EQ(line->text(), stored) << int(f.type);
+        QTest::keyClick(line, Qt::Key_End);
+        QTest::keyClick(line, Qt::Key_Z);
+        EXPECT_EQ(line->text(), stored) << "typing grows it no longer " << int(f.type);
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(grid.text(1, 1), stored) << int(f.type);
+        grid.setText(1, 1, u"AB"_s);
+        type(1, 1, u"WXYZ12"_s);
+        EXPECT_EQ(grid.text(1, 1), u"WXYZ"_s) << int(f.type);
     }
 }
 
