@@ -38,6 +38,7 @@ frame::WindowDeclaration createWindow()
 {
     frame::WindowDeclaration window{u"frmABCCreate"_s, Caption, {}};
     window.centred = true;
+    window.opensForEveryUser = true; // the label window opens it under its own rights
     return window;
 }
 
@@ -118,9 +119,11 @@ void frmABCCreate::actionClicked()
     if (!m_grid)
         throw qe::ui::StepFailed("没有序列号表格");
     const auto text = [this](const QString &name) { return box(name).text().trimmed(); };
-    const int count = int(frame::numericValue(box(u"txtQuantity"_s).text()));
-    if (count > 32767)
+    // A quantity past the row counter ends the click before it is taken as a count.
+    const double quantity = frame::numericValue(box(u"txtQuantity"_s).text());
+    if (quantity > 32767)
         throw qe::ui::StepFailed("溢出");
+    const int count = int(quantity);
     const QStringList serials = countedSerials(text(u"txtIntrSerial"_s), text(u"txtISBZ"_s), count);
     const QStringList supplier =
         countedSerials(text(u"txtSuppSerial"_s), text(u"txtSSBZ"_s), count);

@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <limits>
+
 namespace captureapp {
 
 using namespace Qt::StringLiterals;
@@ -24,6 +27,7 @@ frame::WindowDeclaration updateWindow(bool oneRow)
     frame::WindowDeclaration window{
         oneRow ? u"frmABCUpdate1"_s : u"frmABCUpdate"_s, u"序列号(批次)更新"_s, {}};
     window.centred = true;
+    window.opensForEveryUser = true; // its caller opens it under its own rights
     return window;
 }
 
@@ -122,10 +126,18 @@ void frmABCUpdate::lineChanged(QLineEdit &line, const QString &message)
     line.clear();
 }
 
+int frmABCUpdate::lineBound(const QString &name) const
+{
+    // A bound past any row stays past every row, however many digits it has.
+    const double typed = frame::numericValue(box(name).text());
+    return int(std::clamp(typed, double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
+}
+
 void frmABCUpdate::actionClicked()
 {
-    const int from = m_oneRow ? m_row : int(frame::numericValue(box(u"txtLineFrom"_s).text()));
-    const int to = m_oneRow ? m_row : int(frame::numericValue(box(u"txtLineTo"_s).text()));
+    const int from = m_oneRow ? m_row : lineBound(u"txtLineFrom"_s);
+    const int to = m_oneRow ? m_row : lineBound(u"txtLineTo"_s);
     const int rows = m_grid ? m_grid->maxRows() : 0;
     const QString fault = m_oneRow      ? codeFault()
                           : from < 1    ? u"你没有输入行编号从"_s
@@ -212,8 +224,7 @@ void frmABCUpdate::updateRowsFor(QWidget &caller, std::function<void(int first, 
 void frmABCUpdate::closeEvent(QCloseEvent *event)
 {
     if (!m_oneRow)
-        *m_handedBack = {int(frame::numericValue(box(u"txtLineFrom"_s).text())),
-                         int(frame::numericValue(box(u"txtLineTo"_s).text()))};
+        *m_handedBack = {lineBound(u"txtLineFrom"_s), lineBound(u"txtLineTo"_s)};
     SerialPanelWindow::closeEvent(event);
 }
 

@@ -43,6 +43,8 @@ protected:
 private:
     frmABCUpdate(bool oneRow, QWidget *parent);
     void lineChanged(QLineEdit &box, const QString &message);
+    // A line box's number as a row number.
+    int lineBound(const QString &name) const;
 
     bool m_oneRow = false;
     int m_row = 0;

@@ -64,7 +64,8 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
                       .caption = declaration.caption,
                       .centred = true,
                       .runRight = declaration.runRight,
-                      .runRightKind = shell::ReportKind},
+                      .runRightKind = shell::ReportKind,
+                      .opensForEveryUser = declaration.checkedByOpener},
                      parent),
       m_printDeclaration(std::move(declaration))
 {
@@ -207,8 +208,7 @@ bool PrintParameterWindow::runRightGranted()
         return FunctionWindow::runRightGranted();
     if (shell::CheckFormRight(m_printDeclaration.formName) == 1)
         return true;
-    qe::ui::msgBox(QStringLiteral("对不起，您没有查看本表单的权限！"), qe::ui::Buttons::Ok,
-                   qe::ui::Icon::Information);
+    shell::TellRunRightRefused(shell::WindowKind);
     return false;
 }
 

@@ -267,6 +267,8 @@ const Leaf leafTable[] = {
     {"InventoryRep", "物料成本"},
     {"InventoryRep", "仓库成本模块"},
     {"InventoryRep", "库存呆滞料报表"},
+    {"InventoryRep", "物料入出库明细表"},
+    {"InventoryRep", "物料入出库总表"},
     {"Production", "BOM物料清单"},
     {"Production", "计划产能"},
     {"Production", "生产计划"},
@@ -504,6 +506,8 @@ const Entry entryTable[] = {
     {"物料成本", "Fap008", "FrmQueryFItemCost", SetUp::None},
     {"仓库成本模块", "Fap009", "FrmQueryFWareCost", SetUp::None},
     {"库存呆滞料报表", "Aap087", "frmAQueryStock11", SetUp::None},
+    {"物料入出库明细表", "Wap006", "FrmQueryWdetail", SetUp::None, shell::ReportKind},
+    {"物料入出库总表", "Wap007", "FrmQueryWtotal", SetUp::None, shell::ReportKind},
     {"计划产能", "Aap021", "frmAMCapacity", SetUp::None},
     {"生产计划", "Aap022", "frmAMscheduling", SetUp::None},
     {"制造通知单", "Map002", "frmMMakePlan", SetUp::OpenNotices},
@@ -533,7 +537,7 @@ const Entry entryTable[] = {
     {"物料不良记录", "Qap006", "frmQItemBadRec", SetUp::None},
     {"客诉记录单", "Qap005", "frmQCustAdvice", SetUp::None},
     {"来料问题联络单", "Qap007", "frmQProviderAdvice", SetUp::None},
-    {"物料不良记录报表", "Qrp006", "FrmQueryQItemBadRec", SetUp::None},
+    {"物料不良记录报表", "Qrp006", "FrmQueryQItemBadRec", SetUp::None, shell::ReportKind},
     {"订单审核表", "Pap001", "frmPOrderChk", SetUp::None},
     {"订单需求表", "Pap002", "frmPOrder", SetUp::None},
     {"物料需求表", "Pap003", "frmPMrp", SetUp::None},
@@ -556,11 +560,6 @@ const Entry entryTable[] = {
 };
 
 } // namespace
-
-qint16 Entry::kind() const
-{
-    return textString() == QStringLiteral("物料不良记录报表") ? 2 : 1;
-}
 
 std::span<const Section> sections()
 {

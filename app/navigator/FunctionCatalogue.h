@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/shell/RunRight.h"
+
 #include <QList>
 #include <QString>
 
@@ -50,12 +52,13 @@ struct Entry {
     const char *rightCode; // "" when the function opens for every user
     const char *window;    // the window class; "" for the change of company
     SetUp setUp;
+    // The wording of a refusal: the window's, or the report's for a report function.
+    shell::RightKind refusal = shell::WindowKind;
 
     QString textString() const { return QString::fromUtf8(text); }
     QString rightCodeString() const { return QString::fromLatin1(rightCode); }
     QString windowString() const { return QString::fromLatin1(window); }
-    // The wording of a refusal: 2 (report) for the one report function, else 1 (window).
-    qint16 kind() const;
+    qint16 kind() const { return refusal; }
 };
 
 std::span<const Section> sections();

@@ -36,13 +36,18 @@ bool CheckRunRight(const QString &rightCode, qint16 kind)
     }
     if (granted)
         return true;
+    TellRunRightRefused(kind);
+    return false;
+}
+
+void TellRunRightRefused(qint16 kind)
+{
     if (kind == WindowKind)
         qe::ui::msgBox(QStringLiteral("对不起，您没有查看本表单的权限！"), qe::ui::Buttons::Ok,
                        qe::ui::Icon::Information);
     else if (kind == ReportKind)
         qe::ui::msgBox(QStringLiteral("对不起，您没有查看本报表的权限！"), qe::ui::Buttons::Ok,
                        qe::ui::Icon::Information);
-    return false;
 }
 
 bool HasRunRight(const QString &rightCode)

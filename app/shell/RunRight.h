@@ -13,6 +13,8 @@ enum RightKind : qint16 { WindowKind = 1, ReportKind = 2 };
 // Refused, it shows "对不起，您没有查看本表单的权限！" (kind 1) or
 // "对不起，您没有查看本报表的权限！" (kind 2). An error shows its text and refuses.
 bool CheckRunRight(const QString &rightCode, qint16 kind);
+// The refusal of a run right in the wording of its kind (none for another kind).
+void TellRunRightRefused(qint16 kind);
 // The same test without any message of its own.
 bool HasRunRight(const QString &rightCode);
 

@@ -266,12 +266,15 @@ void ReportListWindow::FillGrid(const QVariantList &values)
         while (row < MostRows && rows.next()) {
             const int columns = rows.record().count();
             if (row == 0 && m_report.fill != Fill::Designed) {
+                // The first row heads the columns with the result's names and makes their cells
+                // static text; widths, hidden columns and looks stay those of the saved layout
+                // or the earlier run.
                 m_grid->setMaxCols(columns);
                 for (int col = 1; col <= columns; ++col) {
-                    qe::widgets::GridColumn column{rows.record().fieldName(col - 1) + u' ', 12};
-                    column.format.type = qe::widgets::GridCellType::Static;
-                    column.format.maxLength = 0;
-                    m_grid->setColumn(col, column);
+                    m_grid->setText(0, col, rows.record().fieldName(col - 1) + u' ');
+                    qe::widgets::GridCellFormat shown = m_grid->column(col).format;
+                    shown.type = qe::widgets::GridCellType::Static;
+                    m_grid->setColumnFormat(col, shown);
                 }
             }
             ++row;

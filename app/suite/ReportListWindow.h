@@ -94,15 +94,15 @@ public:
     void cmdcx_Click();
     // The criterion's text set, then the list run.
     void runOn(const QString &criterion, const QString &text) override;
+    // Runs the statement of txtSql with the values the run command bound and fills the grid;
+    // a failing statement leaves the grid as it was, without a word.
+    void FillGrid(const QVariantList &values);
 
 protected:
     void Form_Load() override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Runs the statement and fills the grid; a failing statement leaves the grid as it was,
-    // without a word.
-    void FillGrid(const QVariantList &values);
     void centrePanel();
 
     ReportListDeclaration m_report;

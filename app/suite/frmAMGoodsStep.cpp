@@ -99,6 +99,10 @@ frame::WindowDeclaration routingWindow()
 {
     frame::WindowDeclaration window{u"frmAMGoodsStep"_s, Caption, u"Aap020"_s};
     window.centred = true;
+    // The toolbar's code is the catalogue row naming the window exactly, and a rights flag
+    // other than 1 turns its button off.
+    window.rightsFormExact = true;
+    window.otherRightFlags = frame::OtherRightFlags::NoRight;
     return window;
 }
 
@@ -116,6 +120,8 @@ frmAMGoodsStep::frmAMGoodsStep(QWidget *parent)
     m_tree->setObjectName(u"tvwMGoodsStep"_s);
     m_tree->setHeaderHidden(true);
     m_tree->setFocusColours(true);
+    // A step shows on a click; a move with the arrow keys only chooses it.
+    m_tree->setKeysClick(false);
 
     const QList<frame::FieldBinding> fields = routingFields();
     frame::buildFields(*m_form, fields);
@@ -287,6 +293,12 @@ void frmAMGoodsStep::Command1Click()
 {
     LoadRoutingTree();
     m_panel->hide();
+}
+
+void frmAMGoodsStep::findByKey(const QString &key)
+{
+    m_qcode->setText(key);
+    Command1Click();
 }
 
 void frmAMGoodsStep::Command2Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/FieldBindings.h"
+#include "app/frame/FindsByKey.h"
 #include "app/frame/FunctionWindow.h"
 #include "records/suite/SuiteRecords.h"
 
@@ -26,7 +27,7 @@ namespace suiteapp {
 // department and machine that do it, its allocation rule, key-step flag and ten standard
 // figures. The products found by the search panel and their steps stand in the tree; a step
 // clicked shows its row in the fields, which are typed while adding or modifying.
-class frmAMGoodsStep : public frame::FunctionWindow {
+class frmAMGoodsStep : public frame::FunctionWindow, public frame::FindsByKey {
     Q_OBJECT
 public:
     explicit frmAMGoodsStep(QWidget *parent = nullptr);
@@ -48,6 +49,9 @@ public:
     // The search panel's "确定" and "取消".
     void Command1Click();
     void Command2Click();
+    // The product's routing searched for as "确定" does, for a window that opens this one on a
+    // product code.
+    void findByKey(const QString &key) override;
     // Shows the step of the selected node, as a click on it does, for another window that
     // chose the node: an error shows under the window's caption with the critical icon.
     Q_INVOKABLE void TreeviewClick();

@@ -67,6 +67,7 @@ frmSLog::frmSLog(QWidget *parent)
 {
     treSLog->setObjectName(QStringLiteral("treSLog"));
     treSLog->setFocusColours(true);
+    treSLog->setKeysClick(false);
     treSLog->setMinimumWidth(170);
     tlbSLog->setObjectName(QStringLiteral("tlbSLog"));
     vasSLog->setObjectName(QStringLiteral("vasSLog"));
@@ -97,8 +98,7 @@ frmSLog::frmSLog(QWidget *parent)
     using toolbar::BandBar;
     // A mouse click on the tree, on a node or beside the nodes, shows the day chosen; a move
     // with the keys only chooses it.
-    handle(treSLog, &qe::widgets::NodeTree::itemClicked,
-           [this](QTreeWidgetItem *, int) { treeClick(); });
+    handle(treSLog, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { treeClick(); });
     handle(treSLog, &qe::widgets::NodeTree::spaceClick, [this] { treeClick(); });
     handle(vasSLog, &qe::widgets::Grid::cellClicked,
            [this](int, int) { strDeleteMode = DeleteMode::Rows; });

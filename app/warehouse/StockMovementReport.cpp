@@ -69,6 +69,7 @@ StockMovementReport::StockMovementReport(Kind kind, QWidget *parent)
                       .caption = kind == Kind::Detail ? u"物料入出库明细表"_s
                                                       : u"物料入出库总表"_s,
                       .centred = true,
+                      .runRight = kind == Kind::Detail ? u"Wap006"_s : u"Wap007"_s,
                       .runRightKind = shell::ReportKind},
                      parent),
       m_kind(kind), m_first(new QLineEdit), m_last(new QLineEdit),

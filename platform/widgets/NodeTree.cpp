@@ -135,10 +135,11 @@ void NodeTree::selectNode(QTreeWidgetItem *node)
 
 void NodeTree::keyPressEvent(QKeyEvent *event)
 {
-    // A move with the arrow keys chooses a node as a click does.
+    // A move with the arrow keys chooses a node as a click does, unless the tree answers
+    // clicks only.
     QTreeWidgetItem *before = currentItem();
     QTreeWidget::keyPressEvent(event);
-    if (currentItem() && currentItem() != before)
+    if (m_keysClick && currentItem() && currentItem() != before)
         Q_EMIT nodeClick(currentItem());
 }
 

@@ -11,8 +11,8 @@ namespace qe::widgets {
 // unique in the whole tree without regard to letter case. Nodes are counted and taken by
 // position (from 1) in the order they were added. A tree whose nodes may repeat a key (the same
 // entry listed under two groups of one name) says so; its key then names the first node added
-// with it. `nodeClick` is raised by the user alone (a click or a move with the keys); selecting
-// a node from the program raises nothing. `spaceClick` is raised by a click on the tree's empty
+// with it. `nodeClick` is raised by the user alone (a click, or a move with the keys unless the
+// tree answers clicks only); selecting a node from the program raises nothing. `spaceClick` is raised by a click on the tree's empty
 // space, below or beside its nodes; the selected node stays selected.
 class NodeTree : public QTreeWidget {
     Q_OBJECT
@@ -23,6 +23,10 @@ public:
     void setImages(const QList<QIcon> &images) { m_images = images; }
     // Whether a key names one node only (the default) or may be given to several.
     void setUniqueKeys(bool unique) { m_uniqueKeys = unique; }
+    // Whether a move with the arrow keys raises `nodeClick` as a click on the node it reaches
+    // does (the default), or only chooses that node, for a window that shows a node on a click
+    // alone.
+    void setKeysClick(bool click) { m_keysClick = click; }
 
     // Adds a node under the node of `parentKey` (at the top level when empty). Returns
     // nullptr and adds nothing when no node has that key, or when `key` is taken already in a
@@ -75,6 +79,7 @@ private:
     QHash<QString, QTreeWidgetItem *> m_byKey; // keys folded to lower case
     bool m_focusColours = false;
     bool m_uniqueKeys = true;
+    bool m_keysClick = true;
 };
 
 } // namespace qe::widgets

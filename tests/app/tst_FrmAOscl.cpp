@@ -411,9 +411,10 @@ TEST_F(ServiceCallWindow, ReturnVisitsAreStoredAsTheyAreMade)
     using Mode = qe::widgets::Grid::OperationMode;
     for (const qe::widgets::Grid *grid :
          {&visits.grid(), &window->processRecords().grid(), &window->equipment().grid(),
-          &window->expenses().grid()})
+          &window->expenses().grid(), &window->solutions().grid()})
         EXPECT_EQ(grid->operationMode(), grid == &visits.grid() ||
-                                                 grid == &window->processRecords().grid()
+                                                 grid == &window->processRecords().grid() ||
+                                                 grid == &window->solutions().grid()
                                              ? Mode::ExtendedSelection
                                              : Mode::Normal)
             << grid->objectName().toStdString();

@@ -136,4 +136,22 @@ TEST_F(LinkedDocuments, AnOpenedWindowIsBroughtToTheNumberThroughItsTree)
     }
 }
 
+// A window with a find box gets the number in it and runs its find, as the card windows do:
+// the routing window searches the product's routing, which asks for the product first when
+// none is shown.
+TEST_F(LinkedDocuments, AWindowWithAFindBoxRunsItsFindOnTheNumber)
+{
+    qe::test::clearTables({"t_MGoodsStep"});
+    qe::test::execute(QStringLiteral("insert into t_MGoodsStep (F_ItemCode, F_StepCode) values "
+                                     "('P1', 'S1')"));
+    messages.clear();
+    const qsizetype before = subWindows().size();
+    crmapp::openDocument(QStringLiteral("产品工艺工时"), QStringLiteral("P1"));
+    ASSERT_EQ(subWindows().size(), before + 1);
+    auto *find = subWindows().last()->widget()->findChild<QLineEdit *>(QStringLiteral("Qcode"));
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(find->text(), QStringLiteral("P1"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请输入物料编号")});
+}
+
 } // namespace

@@ -25,6 +25,8 @@
 #include <QScreen>
 #include <QSet>
 
+#include <algorithm>
+
 using qe::test::ShellFixture;
 
 namespace {
@@ -96,8 +98,8 @@ TEST(FunctionCatalogue, HoldsTheFixedTreeAndOneEntryPerLeafText)
 {
     EXPECT_EQ(navigator::sections().size(), 15u);
     EXPECT_EQ(navigator::groups().size(), 35u);
-    EXPECT_EQ(navigator::leaves().size(), 256u);
-    EXPECT_EQ(navigator::entries().size(), 223u);
+    EXPECT_EQ(navigator::leaves().size(), 258u);
+    EXPECT_EQ(navigator::entries().size(), 225u);
     QSet<QString> keys;
     for (const auto &s : navigator::sections())
         keys << QString::fromLatin1(s.key).toLower();
@@ -129,6 +131,38 @@ TEST(FunctionCatalogue, LeafTextsAreMatchedExactly)
             EXPECT_EQ(e ? e->windowString() : QString(), QString::fromLatin1(c.window)) << c.text;
     }
     EXPECT_EQ(navigator::entryOf(QStringLiteral("物料不良记录报表"))->kind(), 2);
+}
+
+// The report functions are refused in the report's wording, every other in the window's; the
+// stock in/out reports stand under the stock reports with their own codes and T_SModule rows.
+TEST(FunctionCatalogue, ReportFunctionsAreRefusedInTheReportsWording)
+{
+    const struct {
+        const char *text, *code, *window;
+        qint16 kind;
+    } cases[] = {
+        {"物料不良记录报表", "Qrp006", "FrmQueryQItemBadRec", 2},
+        {"物料入出库明细表", "Wap006", "FrmQueryWdetail", 2},
+        {"物料入出库总表", "Wap007", "FrmQueryWtotal", 2},
+        {"库存状态", "Wap020", "FrmQueryStock", 1},
+    };
+    const QList<navigator::ModuleRow> rows = navigator::moduleRows();
+    for (const auto &c : cases) {
+        const navigator::Entry *e = navigator::entryOf(QString::fromUtf8(c.text));
+        ASSERT_NE(e, nullptr) << c.text;
+        EXPECT_EQ(e->rightCodeString(), QString::fromLatin1(c.code)) << c.text;
+        EXPECT_EQ(e->windowString(), QString::fromLatin1(c.window)) << c.text;
+        EXPECT_EQ(e->kind(), c.kind) << c.text;
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const navigator::ModuleRow &r) {
+            return r.rightCode == e->rightCodeString() && r.window == e->windowString();
+        })) << c.text;
+    }
+    QStringList stockReports;
+    for (const auto &leaf : navigator::leaves())
+        if (QLatin1StringView(leaf.parent) == QLatin1StringView("InventoryRep"))
+            stockReports << QString::fromUtf8(leaf.text);
+    EXPECT_TRUE(stockReports.contains(QStringLiteral("物料入出库明细表")));
+    EXPECT_TRUE(stockReports.contains(QStringLiteral("物料入出库总表")));
 }
 
 TEST_F(Navigator, TheTreeShowsOnlyWhatTheRightsAllow)

@@ -16,6 +16,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -263,6 +266,54 @@ TEST_F(ReportLists, AMasterWindowOpensAFurtherListOnItsPartner)
     delete lists[0];
     for (const ReportListDeclaration &d : suiteapp::employeeReports())
         shell::WindowRegistry::instance().remove(d.name);
+}
+
+// A run heads the columns with the result's names and makes them static text, and leaves the
+// widths and hidden columns of the saved layout as they are, in every list that heads its
+// columns from the result.
+TEST_F(ReportLists, ARunKeepsTheSavedLayoutsWidthsAndHiddenColumns)
+{
+    QTemporaryDir reports;
+    shell::Session::current().reportsPath = reports.path();
+    QList<ReportListDeclaration> all = suiteapp::opportunityReports() +
+                                       suiteapp::activityReports() +
+                                       suiteapp::employeeReports() +
+                                       suiteapp::serviceCallReports();
+    all.append(suiteapp::openSalesOrderReport());
+    int lists = 0;
+    for (const ReportListDeclaration &d : all) {
+        if (d.fill == suiteapp::Fill::Designed)
+            continue;
+        qe::test::execute(QStringLiteral("insert ignore into T_SRight (F_UserID, F_ModuleID, "
+                                         "F_RunRight) values ('U1', '%1', 1)")
+                              .arg(d.rightCode));
+        qe::widgets::Grid saved;
+        saved.setMaxCols(3);
+        saved.setColWidth(1, 20);
+        saved.setColHidden(2, true);
+        saved.setColWidth(3, 15);
+        const QString layout =
+            qe::widgets::Grid::layoutPath(reports.path(), d.name, QStringLiteral("spdsql"));
+        QDir().mkpath(QFileInfo(layout).path());
+        ASSERT_TRUE(saved.SaveToFile(layout));
+        window = new ReportListWindow(d);
+        window->open();
+        window->show();
+        window->statement().setPlainText(
+            QStringLiteral("select 'K1' as 甲, 'x' as 乙, 'y' as 丙"));
+        window->FillGrid({});
+        const qe::widgets::Grid &grid = window->grid();
+        EXPECT_EQ(grid.maxRows(), 1) << d.name.toStdString();
+        EXPECT_EQ(grid.column(1).header, QStringLiteral("甲 ")) << d.name.toStdString();
+        EXPECT_EQ(grid.column(3).format.type, qe::widgets::GridCellType::Static)
+            << d.name.toStdString();
+        EXPECT_DOUBLE_EQ(grid.colWidth(1), 20) << d.name.toStdString();
+        EXPECT_TRUE(grid.column(2).hidden) << d.name.toStdString();
+        EXPECT_DOUBLE_EQ(grid.colWidth(3), 15) << d.name.toStdString();
+        delete window;
+        ++lists;
+    }
+    EXPECT_EQ(lists, 16);
 }
 
 } // namespace

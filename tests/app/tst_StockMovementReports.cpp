@@ -17,9 +17,12 @@ protected:
     void SetUp() override
     {
         shell::Session::current().reportsPath = QStringLiteral(QE_REPORTS);
-        qe::test::clearTables({"T_EItem", "T_SCompany", "T_WCheckh", "T_WChecki", "T_WInStockh",
+        shell::Session::current().userId = QStringLiteral("U1");
+        qe::test::clearTables({"T_SRight", "T_EItem", "T_SCompany", "T_WCheckh", "T_WChecki", "T_WInStockh",
                                "T_WInStocki", "T_WOuth", "t_wouti", "T_WPurOuth", "T_WPurOuti",
                                "T_WTakeh", "T_WTakei", "t_wscraph", "t_wscrapi"});
+        execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight) values "
+                               "('U1', 'Wap006', 1), ('U1', 'Wap007', 1)"));
         execute(QStringLiteral("insert into T_SCompany (F_CompanyName) values ('求实公司')"));
         execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit, "
                                "F_Type) values ('A1', '螺丝', 'M3', '个', '材料'), "
@@ -108,6 +111,30 @@ TEST_F(StockMovementReports, OpeningFromTheLastCountAndThePeriodsMovements)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     for (qe::report::FrmReports *preview : qe::test::openPreviews())
         preview->close();
+}
+
+// Each report checks the run right of its own code as it opens and is refused in the report's
+// wording without it.
+TEST_F(StockMovementReports, EachReportOpensOnlyWithTheRunRightOfItsCode)
+{
+    const struct {
+        StockMovementReport::Kind kind;
+        const char *code;
+    } cases[] = {{StockMovementReport::Kind::Detail, "Wap006"},
+                 {StockMovementReport::Kind::Summary, "Wap007"}};
+    for (const auto &c : cases) {
+        execute(QStringLiteral("update T_SRight set F_RunRight = 0 where F_ModuleID = '%1'")
+                    .arg(QLatin1StringView(c.code)));
+        messages.clear();
+        StockMovementReport refused(c.kind);
+        EXPECT_FALSE(refused.open()) << c.code;
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("对不起，您没有查看本报表的权限！")})
+            << c.code;
+        execute(QStringLiteral("update T_SRight set F_RunRight = 1 where F_ModuleID = '%1'")
+                    .arg(QLatin1StringView(c.code)));
+        StockMovementReport granted(c.kind);
+        EXPECT_TRUE(granted.open()) << c.code;
+    }
 }
 
 } // namespace

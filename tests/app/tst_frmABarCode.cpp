@@ -429,6 +429,20 @@ TEST_F(BarCodeWindow, TheCreationChecksItsPanelFirst)
         EXPECT_EQ(create->focusWidget()->objectName(), QString::fromLatin1(c.focus)) << c.message;
     }
     EXPECT_EQ(serials(), QString());
+
+    // A quantity past the row counter, however large, ends the click with the general error and
+    // leaves the window open with no row made.
+    for (const char *quantity : {"32768", "2147483648", "99999999999"}) {
+        messages.clear();
+        create->box(QStringLiteral("txtitemcode")).setText(QStringLiteral("P1"));
+        create->box(QStringLiteral("txtQuantity")).setText(QString::fromLatin1(quantity));
+        create->box(QStringLiteral("txtBatchnum")).clear();
+        create->box(QStringLiteral("txtIntrSerial")).setText(QStringLiteral("S1"));
+        create->findChild<QPushButton *>(QStringLiteral("cmdCreate"))->click();
+        EXPECT_EQ(messages.texts(), QStringList{u"溢出"_qs}) << quantity;
+        EXPECT_TRUE(create->isVisible()) << quantity;
+    }
+    EXPECT_EQ(serials(), QString());
     create->close();
 }
 
@@ -582,7 +596,9 @@ TEST_F(BarCodeWindow, ABulkUpdateWritesARangeOfRowsWhichAreThenStored)
     };
     for (const Case &c :
          {Case{"", "2", "你没有输入行编号从"}, Case{"3", "2", "行编号从   必须小于等于   行编号到"},
-          Case{"2", "9", "行编号到   大于   最大行数"}}) {
+          Case{"2", "9", "行编号到   大于   最大行数"},
+          Case{"2", "99999999999", "行编号到   大于   最大行数"},
+          Case{"99999999999", "99999999999", "行编号从   大于   最大行数"}}) {
         messages.clear();
         update->box(QStringLiteral("txtLineFrom")).setText(QString::fromUtf8(c.from));
         update->box(QStringLiteral("txtLineTo")).setText(QString::fromUtf8(c.to));

@@ -505,4 +505,11 @@ TEST_F(CirculationWindow, AddOverALastLineWithoutItsStepOpensNoLineAndLeavesTheG
     EXPECT_EQ(window->windowMode(), WindowMode::Adding);
     EXPECT_EQ(window->grid().operationMode(), qe::widgets::Grid::OperationMode::ExtendedSelection);
     EXPECT_TRUE(window->bar().button(Command::Save)->isEnabled());
+
+    // Enter on the last cell of that line does nothing while the grid stays a list.
+    messages.clear();
+    window->grid().setActiveCell(3, window->grid().maxCols());
+    Q_EMIT window->grid().keyDown(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(window->grid().maxRows(), 3);
 }

@@ -214,6 +214,27 @@ TEST_F(RoutingWindow, SearchListsProductsAscendingAndAStepClickShowsItsRow)
     EXPECT_EQ(usable(), QStringLiteral("AQ")) << "the search puts Modify and Delete off";
 }
 
+// A step shows on a click on the tree; a move with the arrow keys only chooses the node, so
+// while modifying it neither overwrites the typed fields nor ends the edit.
+TEST_F(RoutingWindow, AMoveWithTheArrowKeysChoosesAStepWithoutShowingIt)
+{
+    qe::test::execute(QStringLiteral("insert into t_MGoodsStep (F_ItemCode, F_StepCode, "
+                                     "F_Remark) values ('P1', 'S1', '一'), ('P1', 'S2', '二')"));
+    open();
+    search("P1");
+    window->tree().selectNode(window->tree().findText(QStringLiteral("S2")));
+    window->TreeviewClick();
+    ASSERT_EQ(box("txtStepCode").text(), QStringLiteral("S2"));
+    click(Command::Update);
+    box("txtWorkPHour").setText(QStringLiteral("2.5"));
+    window->tree().setFocus();
+    QTest::keyClick(&window->tree(), Qt::Key_Down);
+    EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("S1"));
+    EXPECT_EQ(box("txtStepCode").text(), QStringLiteral("S2"));
+    EXPECT_EQ(box("txtWorkPHour").text(), QStringLiteral("2.5"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+}
+
 // A step shows its allocation rule as the list's entry of that text, blanks around the stored
 // text counting; a rule the list lacks chooses no entry and keeps no text in its place.
 TEST_F(RoutingWindow, AStepsAllocationRuleIsTheEntryOfItsTextOrNone)

@@ -129,6 +129,33 @@ TEST_F(NodeTreeTest, OnlyTheUserRaisesNodeClick)
     EXPECT_EQ(clicks[1][0].value<QTreeWidgetItem *>(), note);
 }
 
+// A move with the arrow keys raises nodeClick on the node it reaches, unless the tree answers
+// clicks only; the move chooses the node either way, and a click raises nodeClick either way.
+TEST_F(NodeTreeTest, AMoveWithTheKeysClicksTheNodeItReachesUnlessTheTreeAnswersClicksOnly)
+{
+    for (const bool keysClick : {true, false}) {
+        tree->removeAll();
+        tree->setKeysClick(keysClick);
+        QTreeWidgetItem *root = tree->addNode(nullptr, u"产品工艺工时"_s);
+        QTreeWidgetItem *product = tree->addNode(root, u"P1"_s);
+        QTreeWidgetItem *step = tree->addNode(product, u"S1"_s);
+        root->setExpanded(true);
+        product->setExpanded(true);
+        tree->selectNode(product);
+        tree->setFocus();
+        QSignalSpy clicks(tree, &NodeTree::nodeClick);
+
+        QTest::keyClick(tree, Qt::Key_Down);
+        EXPECT_EQ(tree->currentItem(), step) << keysClick;
+        EXPECT_EQ(clicks.count(), keysClick ? 1 : 0);
+
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(product).center());
+        EXPECT_EQ(clicks.count(), keysClick ? 2 : 1);
+        EXPECT_EQ(clicks.last()[0].value<QTreeWidgetItem *>(), product) << keysClick;
+    }
+}
+
 TEST_F(NodeTreeTest, TheSelectedNodeStaysMarkedWhileTheFocusIsElsewhere)
 {
     tree->setFocusColours(true);

@@ -1,6 +1,6 @@
 #include "DocumentTypes.h"
 
-#include "app/frame/CardWindow.h"
+#include "app/frame/FindsByKey.h"
 #include "app/frame/DocumentWindow.h"
 #include "app/shell/MDIMain.h"
 #include "platform/db/Connection.h"
@@ -234,14 +234,11 @@ void openDocument(const QString &kind, const QString &number)
         main->adopt(window)->showNormal();
         main->placeBesideNavigator(*window);
     });
-    // The tree hand-over first, then a card's find box.
+    // The tree hand-over first, then the find box of a window that has one.
     if (opened)
         chooseInTrees(*window, number);
-    if (auto *card = qobject_cast<frame::CardWindow *>(opened.data()))
-        passingOver([&] {
-            card->findBox().setText(number);
-            card->Command1Click();
-        });
+    if (auto *finder = dynamic_cast<frame::FindsByKey *>(opened.data()))
+        passingOver([&] { finder->findByKey(number); });
 }
 
 namespace {

@@ -440,7 +440,8 @@ void FrmAOscl::refreshCommands()
     const bool editing = windowMode() != WindowMode::Viewing;
     m_equipment->setEditing(editing);
     m_expenses->setEditing(editing);
-    m_solutions->setEditing(editing);
+    // The solutions stay a list to choose from: their lines are added through their buttons.
+    m_solutions->setEditing(editing, false);
     m_suggest->setEnabled(editing);
     m_newSolution->setEnabled(editing);
     m_finder->setEnabled(editing);

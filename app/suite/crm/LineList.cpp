@@ -81,10 +81,10 @@ LineList::LineList(LineListDeclaration declaration, Key key, QWidget *parent)
     shell::connectTrapped(m_delete, &QPushButton::clicked, this, [this] { deleteClick(); });
 }
 
-void LineList::setEditing(bool editing)
+void LineList::setEditing(bool editing, bool typedInto)
 {
     using Mode = qe::widgets::Grid::OperationMode;
-    m_grid->setOperationMode(editing ? Mode::Normal : Mode::ExtendedSelection);
+    m_grid->setOperationMode(editing && typedInto ? Mode::Normal : Mode::ExtendedSelection);
     m_add->setEnabled(editing);
     m_delete->setEnabled(editing);
 }

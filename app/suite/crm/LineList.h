@@ -76,7 +76,9 @@ public:
 
     void load();
     void save();
-    void setEditing(bool editing);
+    // Its buttons on while the card is edited, and its grid typed into unless it stays a list
+    // (read-only row selection) while editing too.
+    void setEditing(bool editing, bool typedInto = true);
     void addClick();
     void deleteClick();
 
