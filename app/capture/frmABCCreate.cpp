@@ -38,6 +38,7 @@ frame::WindowDeclaration createWindow()
 {
     frame::WindowDeclaration window{u"frmABCCreate"_s, Caption, {}};
     window.centred = true;
+    window.opensForEveryUser = true; // the label window opens it under its own rights
     return window;
 }
 

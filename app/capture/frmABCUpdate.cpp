@@ -27,6 +27,7 @@ frame::WindowDeclaration updateWindow(bool oneRow)
     frame::WindowDeclaration window{
         oneRow ? u"frmABCUpdate1"_s : u"frmABCUpdate"_s, u"序列号(批次)更新"_s, {}};
     window.centred = true;
+    window.opensForEveryUser = true; // its caller opens it under its own rights
     return window;
 }
 

@@ -29,7 +29,8 @@ FrmAGrossProfit::FrmAGrossProfit(QWidget *parent)
     : FunctionWindow({.formName = u"FrmAGrossProfit"_s,
                       .caption = u"毛利"_s,
                       .loadsGridLayouts = true,
-                      .centred = true},
+                      .centred = true,
+                      .opensForEveryUser = true},
                      parent),
       cboPriceList(new QComboBox(this)), gridProfit(new qe::widgets::Grid(this)),
       Opt1(new QRadioButton(u"利润/销售价格"_s, this)), Opt2(new QRadioButton(u"利润/基本价格"_s, this))

@@ -44,6 +44,8 @@ FrmAReportView::FrmAReportView(QWidget *parent)
     : FunctionWindow({.formName = QStringLiteral("FrmAReportView"),
                       .caption = QStringLiteral("查询"),
                       .wheelToArrowKeys = true,
+                      // The report tree checks the report's group right before it opens one.
+                      .opensForEveryUser = true,
                       .designSize = {9600, 6000}},
                      parent),
       m_panel(new QFrame(this)), m_run(new QPushButton(QStringLiteral("执行"), m_panel)),

@@ -52,7 +52,8 @@ void design(Grid &grid, const QList<std::pair<const char *, double>> &columns)
 FrmAlog::FrmAlog(QWidget *parent)
     : FunctionWindow({.formName = QStringLiteral("FrmAlog"),
                       .caption = QStringLiteral("消息警报"),
-                      .loadsGridLayouts = true},
+                      .loadsGridLayouts = true,
+                      .opensForEveryUser = true},
                      parent),
       m_alerts(new Grid), m_records(new Grid)
 {

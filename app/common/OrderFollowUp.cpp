@@ -66,6 +66,7 @@ FrmGridPorder3::FrmGridPorder3(QWidget *parent)
                       .caption = QStringLiteral("客户订单跟进"),
                       .loadsGridLayouts = true,
                       .centred = true,
+                      .opensForEveryUser = true,
                       .designSize = {12000, 6000}},
                      parent),
       m_grid(named(new qe::widgets::Grid, "DBG")),

@@ -114,6 +114,8 @@ StockGridWindow::StockGridWindow(const QString &name, const QString &caption,
                       .caption = caption,
                       .loadsGridLayouts = true,
                       .wheelToArrowKeys = true,
+                      // Opened by the stock and cost parameter windows, which checked its right.
+                      .opensForEveryUser = true,
                       .designSize = {12000, 6000}}),
       m_grid(named(new qe::widgets::Grid, "spdStock")),
       m_results(new frame::StatementGrid(*m_grid, frame::StatementGrid::Columns::Designed, this))

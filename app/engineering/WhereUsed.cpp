@@ -46,7 +46,8 @@ FrmGridEBom2::FrmGridEBom2(QWidget *parent)
     : FunctionWindow({.formName = u"FrmGridEBom2"_s,
                       .caption = u"反查BOM表"_s,
                       .loadsGridLayouts = true,
-                      .centred = true},
+                      .centred = true,
+                      .opensForEveryUser = true},
                      parent),
       DBG(new qe::widgets::Grid(this))
 {

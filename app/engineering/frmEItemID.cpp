@@ -50,6 +50,7 @@ frmEItemID::frmEItemID(QWidget *parent)
                       .caption = caption,
                       .loadsGridLayouts = true,
                       .centred = true,
+                      .opensForEveryUser = true,
                       .designSize = {12000, 7000}},
                      parent),
       tlbEItem(new toolbar::BandBar3(this)), txtItemNo(new QLineEdit), txtItemNo2(new QLineEdit),

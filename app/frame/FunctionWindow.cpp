@@ -162,9 +162,20 @@ bool FunctionWindow::runRightGranted()
     if (code.isEmpty()) {
         core::clsSModule entry;
         entry.Forms = m_declaration.formName;
-        if (sysrules::clsBusSModule().QueryByFrmName(entry) != 1)
+        const qint16 found = sysrules::clsBusSModule().QueryByFrmName(entry);
+        if (found == 1) {
+            code = entry.ModuleID.trimmed();
+        } else if (m_declaration.opensForEveryUser) {
             return true;
-        code = entry.ModuleID.trimmed();
+        } else if (found == 2) {
+            return false; // the failed look-up has shown its error
+        } else if (!m_declaration.logCode.isEmpty()) {
+            // Not named, the window's own code (the one its usage log carries) decides.
+            code = m_declaration.logCode;
+        } else {
+            shell::TellRunRightRefused(m_declaration.runRightKind);
+            return false;
+        }
     }
     return shell::CheckRunRight(code, m_declaration.runRightKind);
 }

@@ -42,10 +42,14 @@ struct WindowDeclaration {
     bool centred = false;          // shown in the middle of the screen at load
     bool wheelToArrowKeys = false; // a wheel notch steps through the focused list
     // The right whose run right the window checks when it opens, with the wording of its
-    // refusal; empty: the code the function catalogue gives the window's name, and no check
-    // for a window the catalogue does not name (finders and dialogs other windows open).
+    // refusal; empty: the code the function catalogue gives the window's name, else the code
+    // its usage log carries. A window without any of them is refused, as the catalogue's
+    // look-up refuses a window it does not name, unless it opens for every user.
     QString runRight;
     shell::RightKind runRightKind = shell::WindowKind;
+    // A window that checks no right of its own when the catalogue does not name it: the
+    // finders, pickers and dialogs other windows open, and the functions every user may run.
+    bool opensForEveryUser = false;
     // The window's size as designed, in twips (15 to a pixel): it is made at that size, and
     // the child window that holds it in the main window opens at no less. Empty: the size its
     // constructor gives it, else what its layout asks for.

@@ -151,6 +151,7 @@ PickerWindow::PickerWindow(const QString &formName, const QString &caption, cons
                       .loadsGridLayouts = extras.savedLayout,
                       .centred = true,
                       .wheelToArrowKeys = extras.wheelSteps,
+                      .opensForEveryUser = true,
                       .headerEditRight = extras.headerEditRight,
                       .closesWith = extras.closesWith},
                      parent),

@@ -64,7 +64,8 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
                       .caption = declaration.caption,
                       .centred = true,
                       .runRight = declaration.runRight,
-                      .runRightKind = shell::ReportKind},
+                      .runRightKind = shell::ReportKind,
+                      .opensForEveryUser = declaration.checkedByOpener},
                      parent),
       m_printDeclaration(std::move(declaration))
 {

@@ -43,7 +43,8 @@ qint16 statusCode(const QString &text)
 frmPMrpSpice::frmPMrpSpice(QWidget *parent)
     : FunctionWindow({.formName = u"frmPMrpSpice"_s,
                       .caption = u"公用模块—特殊物料处理"_s,
-                      .loadsGridLayouts = true},
+                      .loadsGridLayouts = true,
+                      .opensForEveryUser = true},
                      parent),
       m_bar(new toolbar::BandBar3(this)), m_tree(new qe::widgets::NodeTree(this)),
       m_grid(new qe::widgets::Grid(this)), m_deal(new QComboBox(this)),

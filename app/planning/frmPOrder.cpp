@@ -383,7 +383,8 @@ const QList<DetailList> detailLists = {
 frmListByProdNo::frmListByProdNo(QWidget *parent)
     : FunctionWindow({.formName = u"frmListByProdNo"_s,
                       .caption = u"公共-订单需求表-明细浏览"_s,
-                      .centred = true},
+                      .centred = true,
+                      .opensForEveryUser = true},
                      parent)
 {
     auto *grid = new qe::widgets::Grid(this);

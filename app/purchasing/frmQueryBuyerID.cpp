@@ -48,7 +48,10 @@ void frmQueryBuyerID::pickActiveRow()
 }
 
 frmCommTip::frmCommTip(QWidget *parent)
-    : FunctionWindow({.formName = u"frmCommTip"_s, .caption = u"内容提示"_s}, parent)
+    : FunctionWindow({.formName = u"frmCommTip"_s,
+                      .caption = u"内容提示"_s,
+                      .opensForEveryUser = true},
+                     parent)
 {
     auto *tip = new QPlainTextEdit;
     tip->setObjectName(u"txtTip"_s);

@@ -103,7 +103,8 @@ FrmGrodBOrdChange2::FrmGrodBOrdChange2(QWidget *parent)
     : FunctionWindow({.formName = u"FrmGrodBOrdChange2"_s,
                       .caption = u"订单变更通知单"_s,
                       .loadsGridLayouts = true,
-                      .centred = true},
+                      .centred = true,
+                      .opensForEveryUser = true},
                      parent),
       DBG(new qe::widgets::Grid(this))
 {

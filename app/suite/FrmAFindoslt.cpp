@@ -26,6 +26,7 @@ FrmAFindoslt::FrmAFindoslt(QWidget *parent)
     : FunctionWindow({.formName = u"FrmAFindoslt"_s,
                       .caption = u"建议方案"_s,
                       .loadsGridLayouts = true,
+                      .opensForEveryUser = true,
                       .designSize = {10335, 6000}},
                      parent),
       m_grid(new qe::widgets::Grid(this)), m_panel(new QFrame(this)),

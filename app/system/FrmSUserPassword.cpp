@@ -25,7 +25,10 @@ bool refuse(const QString &text)
 } // namespace
 
 FrmSUserPassword::FrmSUserPassword(QWidget *parent)
-    : FunctionWindow({QStringLiteral("FrmSUserPassword"), QStringLiteral("系统－用户密码")}, parent),
+    : FunctionWindow({.formName = QStringLiteral("FrmSUserPassword"),
+                      .caption = QStringLiteral("系统－用户密码"),
+                      .opensForEveryUser = true},
+                     parent),
       txtUserid(new QLineEdit(this)), txtOldpassword(new QLineEdit(this)),
       txtNewpassword(new QLineEdit(this)), txtAginpassword(new QLineEdit(this))
 {

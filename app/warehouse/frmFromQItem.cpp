@@ -69,6 +69,7 @@ frmFromQItem::frmFromQItem(QWidget *parent)
                       .loadsGridLayouts = true,
                       .centred = true,
                       .wheelToArrowKeys = true,
+                      .opensForEveryUser = true,
                       .headerEditRight = u"Cxj333"_s},
                      parent),
       m_from(new qe::widgets::DateEdit(this)), m_to(new qe::widgets::DateEdit(this)),

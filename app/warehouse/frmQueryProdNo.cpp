@@ -38,6 +38,7 @@ frmQueryProdNo::frmQueryProdNo(QWidget *parent)
                       .caption = u"待检单—定位查询"_s,
                       .loadsGridLayouts = true,
                       .centred = true,
+                      .opensForEveryUser = true,
                       .headerEditRight = u"Cxj333"_s},
                      parent),
       m_kind(new QComboBox(this)), m_state(new QComboBox(this)),

@@ -42,6 +42,7 @@ frmQueryWaitTestNo::frmQueryWaitTestNo(QWidget *parent)
                       .caption = u"查询—待检单号"_s,
                       .loadsGridLayouts = true,
                       .centred = true,
+                      .opensForEveryUser = true,
                       .headerEditRight = u"Cxj333"_s},
                      parent),
       m_from(new qe::widgets::DateEdit(this)), m_to(new qe::widgets::DateEdit(this)),

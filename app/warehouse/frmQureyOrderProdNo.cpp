@@ -43,6 +43,7 @@ frmQureyOrderProdNo::frmQureyOrderProdNo(QWidget *parent)
                       .caption = u"查询—来由批号"_s,
                       .loadsGridLayouts = true,
                       .centred = true,
+                      .opensForEveryUser = true,
                       .headerEditRight = u"Cxj333"_s},
                      parent),
       m_list(new qe::widgets::Grid(this))

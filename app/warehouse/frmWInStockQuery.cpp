@@ -72,7 +72,8 @@ frmWInStockQuery::frmWInStockQuery(QWidget *parent)
     : FunctionWindow({.formName = u"frmWInStockQuery"_s,
                       .caption = u"仓库-入库单-查询"_s,
                       .loadsGridLayouts = true,
-                      .centred = true},
+                      .centred = true,
+                      .opensForEveryUser = true},
                      parent),
       m_list(new qe::widgets::Grid(this))
 {

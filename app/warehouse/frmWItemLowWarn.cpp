@@ -122,7 +122,8 @@ void frmWItemLowWarn::mnuWItemLowWarn_Click()
 }
 
 frmLowStoreItem::frmLowStoreItem(QWidget *parent)
-    : FunctionWindow({.formName = u"frmLowStoreItem"_s, .caption = u"警示"_s}, parent)
+    : FunctionWindow({.formName = u"frmLowStoreItem"_s, .caption = u"警示"_s,
+                      .opensForEveryUser = true}, parent)
 {
     auto *label = new QLabel(u"低于安全库存物料列表"_s);
     label->setObjectName(u"Label1"_s);

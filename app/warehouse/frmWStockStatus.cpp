@@ -27,7 +27,8 @@ frmWStockStatus::frmWStockStatus(QWidget *parent)
     : FunctionWindow({.formName = u"frmWStockStatus"_s,
                       .caption = u"库存状况"_s,
                       .loadsGridLayouts = true,
-                      .centred = true},
+                      .centred = true,
+                      .opensForEveryUser = true},
                      parent),
       cboType(new QComboBox), m_grid(new qe::widgets::Grid(this))
 {

@@ -5,6 +5,7 @@
 #include "platform/report/FrmReports.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/RunRights.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
@@ -31,9 +32,9 @@ inline QList<qe::report::FrmReports *> openPreviews()
     return previews;
 }
 
-// A print-parameter window under test as the user works it: opened for user U1 with the
-// templates of the source tree, its range typed, its preview read back as text; every
-// preview and the window are closed afterwards.
+// A print-parameter window under test as the user works it: opened for user U1, who holds its
+// run right, with the templates of the source tree, its range typed, its preview read back as
+// text; every preview and the window are closed afterwards.
 class PrintWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -54,6 +55,7 @@ protected:
     template <class Window> frame::PrintParameterWindow &open()
     {
         window = new Window;
+        qe::test::grantRunRightOf(*window);
         EXPECT_TRUE(window->open());
         window->show();
         return *window;

@@ -9,6 +9,7 @@
 #include "platform/widgets/Grid.h"
 #include "tests/app/PrintWindowTesting.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/RunRights.h"
 
 #include <QScreen>
 #include <QComboBox>
@@ -117,7 +118,7 @@ protected:
     template <class Make> SalesReportWindow &make(Make factory)
     {
         window.reset(factory());
-        EXPECT_TRUE(window->open());
+        EXPECT_TRUE(qe::test::openWithRunRight(*window));
         window->show();
         return *window;
     }
@@ -249,6 +250,7 @@ TEST_F(SalesReports, TheFollowUpListsTheLinesFoundAndPrintsThem)
 {
     commonapp::registerWindows(shell::WindowRegistry::instance());
     execute(QStringLiteral("update T_POrder set F_COrderNo = 'PO-7' where F_ProdNo = 20261203"));
+    qe::test::grantRunRightOf(QStringLiteral("FrmQueryPorder3"));
     QPointer<QWidget> opened =
         shell::WindowRegistry::instance().window(QStringLiteral("FrmQueryPorder3"));
     auto *parameters = qobject_cast<commonapp::FrmQueryPorder3 *>(opened.data());
@@ -287,6 +289,7 @@ TEST_F(SalesReports, TheFollowUpPrintsEachLineUnderEachCompanyRowsOwnNames)
     execute(QStringLiteral("insert into T_SCompany (F_CompanyID, F_CompanyName, "
                            "F_CompanyEnglishName) values ('2', '二厂', 'Second')"));
     execute(QStringLiteral("update T_POrder set F_COrderNo = 'PO-7' where F_ProdNo = 20261203"));
+    qe::test::grantRunRightOf(QStringLiteral("FrmQueryPorder3"));
     auto *parameters = qobject_cast<commonapp::FrmQueryPorder3 *>(
         shell::WindowRegistry::instance().window(QStringLiteral("FrmQueryPorder3")));
     ASSERT_NE(parameters, nullptr);
@@ -307,6 +310,7 @@ TEST_F(SalesReports, TheFollowUpPrintsEachLineUnderEachCompanyRowsOwnNames)
 TEST_F(SalesReports, TheFollowUpComesUpOnlyOnceFilled)
 {
     commonapp::registerWindows(shell::WindowRegistry::instance());
+    qe::test::grantRunRightOf(QStringLiteral("FrmQueryPorder3"));
     auto *parameters = qobject_cast<commonapp::FrmQueryPorder3 *>(
         shell::WindowRegistry::instance().window(QStringLiteral("FrmQueryPorder3")));
     ASSERT_NE(parameters, nullptr);

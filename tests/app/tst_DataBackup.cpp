@@ -9,6 +9,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UnreadableFiles.h"
+#include "tests/support/RunRights.h"
 
 #include <csignal>
 #include <functional>
@@ -42,6 +43,7 @@ class DataBackup : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        shell::Session::current().userId = QStringLiteral("U1");
         ASSERT_TRUE(folder.isValid());
         qe::test::clearTables({"T_SDepartment"});
         execute(QStringLiteral("delete from %1_pic.T_EPicture").arg(qe::test::databaseName()));
@@ -65,7 +67,7 @@ protected:
     QString backUp(const QString &content)
     {
         frmSDataBackup window;
-        EXPECT_TRUE(window.open());
+        EXPECT_TRUE(qe::test::openWithRunRight(window));
         window.findChild<QComboBox *>(QStringLiteral("cboSelBak"))->setCurrentText(content);
         answers = {folder.filePath(QStringLiteral("mine.bak"))};
         QSignalSpy ended(&window, &frmSDataBackup::backupEnded);
@@ -77,7 +79,7 @@ protected:
     void restore(const QString &file)
     {
         frmSDataRestore window;
-        ASSERT_TRUE(window.open());
+        ASSERT_TRUE(qe::test::openWithRunRight(window));
         answers = {file};
         messages.answerNext(qe::ui::Answer::Yes);
         QSignalSpy ended(&window, &frmSDataRestore::restoreEnded);
@@ -160,7 +162,7 @@ TEST_F(DataBackup, ARestoreThatFailsHalfWayLeavesTheCompanyDatabaseWhole)
 TEST_F(DataBackup, ARestoreAsksFirstAndAMissingFileIsSaidSo)
 {
     frmSDataRestore window;
-    ASSERT_TRUE(window.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
     EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblTip"))->text(),
               QStringLiteral("提示：使用本功能前，建议先用数据备份功能再做两个备份！注意：如果恢复失败； "
                              "打开备份文件，LOCK TABLES  替换为 -- LOCK TABLES  ;UNLOCK TABLES "
@@ -195,7 +197,7 @@ TEST_F(DataBackup, ARestoreThatCannotBeginLeavesNoOptionFileNorWorkDatabase)
     QTemporaryDir temporary;
     ASSERT_TRUE(temporary.isValid());
     frmSDataRestore window;
-    ASSERT_TRUE(window.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
     const QString unreadable = folder.filePath(QStringLiteral("folder.bak"));
     ASSERT_TRUE(QDir().mkdir(unreadable));
     const QString noTemporary = temporary.filePath(QStringLiteral("missing"));
@@ -247,7 +249,7 @@ TEST_F(DataBackup, ABackupFileThatFailsToReadEndsTheRestoreInTheFileSystemsWords
             GTEST_SKIP() << "no file on this machine opens with a size and then fails to read";
     }
     frmSDataRestore window;
-    ASSERT_TRUE(window.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
     answers = {failing};
     messages.answerNext(qe::ui::Answer::Yes);
     window.findChild<QPushButton *>(QStringLiteral("cmdRestore"))->click();
@@ -296,7 +298,7 @@ TEST_F(DataBackup, ALoadFileThatCannotBeWrittenWholeEndsTheRestoreInTheFileSyste
     execute(QStringLiteral("delete from T_SDepartment where F_DepartmentID = 'D1'"));
     messages.clear();
     frmSDataRestore window;
-    ASSERT_TRUE(window.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
     QSignalSpy ended(&window, &frmSDataRestore::restoreEnded);
     QString told;
     {
@@ -341,7 +343,7 @@ TEST_F(DataBackup, ADumpToolThatCannotStartIsToldInTheSystemsWords)
     probe.start();
     EXPECT_FALSE(probe.waitForStarted());
     frmSDataBackup window;
-    ASSERT_TRUE(window.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
     answers = {folder.filePath(QStringLiteral("mine.bak"))};
     messages.clear();
     window.findChild<QPushButton *>(QStringLiteral("cmdBackup"))->click();
@@ -354,7 +356,7 @@ TEST_F(DataBackup, ADumpToolThatCannotStartIsToldInTheSystemsWords)
 TEST_F(DataBackup, ClosingTheWindowLetsARunningBackupEnd)
 {
     auto window = std::make_unique<frmSDataBackup>();
-    ASSERT_TRUE(window->open());
+    ASSERT_TRUE(qe::test::openWithRunRight(*window));
     window->findChild<QComboBox *>(QStringLiteral("cboSelBak"))->setCurrentText(
         QStringLiteral("T_SDepartment"));
     answers = {folder.filePath(QStringLiteral("mine.bak"))};
@@ -378,7 +380,7 @@ TEST_F(DataBackup, ClosingTheWindowLetsARunningRestoreEnd)
     execute(QStringLiteral("delete from T_SDepartment where F_DepartmentID = 'D1'"));
     messages.clear();
     auto window = std::make_unique<frmSDataRestore>();
-    ASSERT_TRUE(window->open());
+    ASSERT_TRUE(qe::test::openWithRunRight(*window));
     answers = {file};
     messages.answerNext(qe::ui::Answer::Yes);
     window->cmdRestore_Click();
@@ -395,7 +397,7 @@ TEST_F(DataBackup, ClosingTheWindowLetsARunningRestoreEnd)
 TEST_F(DataBackup, TheContentListOpensWithNoEntryChosen)
 {
     frmSDataBackup window;
-    ASSERT_TRUE(window.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
     const QComboBox &content = *window.findChild<QComboBox *>(QStringLiteral("cboSelBak"));
     EXPECT_EQ(content.currentIndex(), -1);
     EXPECT_TRUE(content.currentText().isEmpty());
@@ -417,7 +419,7 @@ TEST_F(DataBackup, TheContentListOpensWithNoEntryChosen)
 TEST_F(DataBackup, AFolderOnAnotherMachineIsRefused)
 {
     frmSDataBackup window;
-    ASSERT_TRUE(window.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
     answers = {QStringLiteral("//srv/share/x.bak")};
     window.cmdBackup_Click();
     EXPECT_EQ(messages.texts(),
@@ -430,9 +432,9 @@ TEST_F(DataBackup, AFolderOnAnotherMachineIsRefused)
 TEST_F(DataBackup, ACancelledDialogIsShownAsTheClicksError)
 {
     frmSDataBackup backup;
-    ASSERT_TRUE(backup.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(backup));
     frmSDataRestore restore;
-    ASSERT_TRUE(restore.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(restore));
     const struct {
         const char *name;
         std::function<void()> click;
@@ -546,7 +548,7 @@ TEST_F(DataBackup, ASavedListIsInConfigIniAndComesBackWithTheWindow)
     setConfigIniPath(folder.filePath(QStringLiteral("config.ini")));
     {
         frmSDataBackup window;
-        ASSERT_TRUE(window.open());
+        ASSERT_TRUE(qe::test::openWithRunRight(window));
         EXPECT_EQ(window.scheduleGrid(ScheduleKind::Weekly).maxRows(), 0);
         window.saveSchedule(ScheduleKind::Weekly);
         EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请先选择备份路径！")});
@@ -567,7 +569,7 @@ TEST_F(DataBackup, ASavedListIsInConfigIniAndComesBackWithTheWindow)
     EXPECT_EQ(stored.rows.first(),
               (ScheduleRow{QStringLiteral("星期一"), QStringLiteral("23:00:00"), WholeDatabase}));
     frmSDataBackup again;
-    ASSERT_TRUE(again.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(again));
     EXPECT_EQ(again.pathLabel(ScheduleKind::Weekly).text(), folder.path());
     EXPECT_EQ(again.scheduleGrid(ScheduleKind::Weekly).text(1, 2), QStringLiteral("星期一"));
     setConfigIniPath({});
@@ -605,7 +607,7 @@ TEST_F(DataBackup, ImportingAListNeverLosesTheStoredSchedules)
         {other, {}, 0},
     };
     frmSDataBackup window;
-    ASSERT_TRUE(window.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
     for (const Case &c : cases) {
         messages.clear();
         answers = {c.chosen};
@@ -642,7 +644,7 @@ TEST_F(DataBackup, AnExportThatFailsIsToldInTheFileSystemsWords)
     };
     setConfigIniPath(ini);
     frmSDataBackup window;
-    ASSERT_TRUE(window.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
     for (const auto &c : cases) {
         if (c.stored)
             writeSchedule(ScheduleKind::Weekly, {folder.path(), {}});
@@ -671,7 +673,7 @@ TEST_F(DataBackup, ASaveThatCannotWriteConfigIniIsToldInTheFileSystemsWords)
     ASSERT_FALSE(unwritten.open(QIODevice::ReadWrite));
     setConfigIniPath(ini);
     frmSDataBackup window;
-    ASSERT_TRUE(window.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
     answers = {folder.path()};
     window.choosePath(ScheduleKind::Daily);
     window.addRow(ScheduleKind::Daily);

@@ -6,6 +6,7 @@
 #include "platform/widgets/DateEdit.h"
 #include "tests/app/PrintWindowTesting.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/RunRights.h"
 
 #include <QDate>
 #include <QPushButton>
@@ -69,7 +70,7 @@ protected:
     {
         window = qobject_cast<frame::PrintParameterWindow *>(
             shell::WindowRegistry::instance().unopened(name));
-        EXPECT_TRUE(window->open());
+        EXPECT_TRUE(qe::test::openWithRunRight(*window));
         window->show();
         return *window;
     }
@@ -255,7 +256,7 @@ protected:
     {
         window.reset(qobject_cast<finapp::StatementPrintWindow *>(
             shell::WindowRegistry::instance().unopened(name)));
-        EXPECT_TRUE(window->open());
+        EXPECT_TRUE(qe::test::openWithRunRight(*window));
         window->show();
         return *window;
     }

@@ -7,6 +7,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/RunRights.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,7 +39,7 @@ protected:
         qe::test::execute(QStringLiteral(
             "insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
             "('Sap003', '部门资料', 'frmSDepartment'), ('Sap004', '币别资料', 'frmSCurrency'), "
-            "('Sap005', NULL, 'frmSUnit')"));
+            "('Sap005', NULL, 'frmSUnit'), ('Srp001', '系统日记', 'FrmQuerySlog')"));
         qe::test::execute(QStringLiteral("insert into T_SCompany (F_CompanyID, F_CompanyName, "
                                          "F_CompanyEnglishName) values ('1', '全能公司', 'Quennick')"));
         // Each entry is told apart in the report by its address; of one day, the higher
@@ -71,7 +72,7 @@ protected:
     FrmQuerySlog &open()
     {
         window = new FrmQuerySlog;
-        window->open();
+        qe::test::openWithRunRight(*window);
         window->show();
         return *window;
     }
@@ -116,7 +117,7 @@ TEST_F(LogReport, OpensOnTodayWithTheNamesToPickFrom)
     EXPECT_EQ(users, (QStringList{QStringLiteral("admin"), QStringLiteral("li")}));
     // A window without a name is the blank item; the names in the database's order.
     EXPECT_EQ(modules, (QStringList{QStringLiteral(" "), QStringLiteral("币别资料"),
-                                    QStringLiteral("部门资料")}));
+                                    QStringLiteral("系统日记"), QStringLiteral("部门资料")}));
     EXPECT_TRUE(window->txtuser().currentText().isEmpty());
     EXPECT_TRUE(messages.texts().isEmpty());
 }

@@ -14,6 +14,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/RunRights.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -320,7 +321,7 @@ TEST_F(ProductionPrints, InstructionSheetTellsAFailureInItsOwnWords)
     qe::test::clearTables({"T_MMakePlanh"});
     execute(u"insert into T_MMakePlanh (F_WoNo, F_ItemNo) values (20240410001, 'M001')"_s);
     prodapp::FrmQueryMMakePlan2 sheet;
-    ASSERT_TRUE(sheet.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(sheet));
     sheet.show();
     auto *print = sheet.findChild<QPushButton *>(u"cmdprint"_s);
     QTest::mouseClick(print, Qt::LeftButton);
@@ -375,8 +376,8 @@ TEST_F(ProductionPrints, EachInstructionSheetKeepsThePicturesInItsOwnFiles)
             "('M001', 1, 'first picture')"_s.arg(qe::test::databaseName()));
     auto first = std::make_unique<prodapp::FrmQueryMMakePlan2>();
     prodapp::FrmQueryMMakePlan2 second;
-    ASSERT_TRUE(first->open());
-    ASSERT_TRUE(second.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(*first));
+    ASSERT_TRUE(qe::test::openWithRunRight(second));
     const QString picture = first->pictureFile(1);
     EXPECT_NE(picture, second.pictureFile(1));
     EXPECT_FALSE(picture.startsWith(u"/tmp/pic"_s)) << qPrintable(picture);
@@ -404,7 +405,7 @@ TEST_F(ProductionPrints, EachInstructionSheetKeepsThePicturesInItsOwnFiles)
 TEST_F(ProductionPrints, APictureFileGoneAtTheInstructionSheetsCloseIsSaid)
 {
     prodapp::FrmQueryMMakePlan2 sheet;
-    ASSERT_TRUE(sheet.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(sheet));
     sheet.show();
     ASSERT_TRUE(QFile::remove(sheet.pictureFile(2)));
     messages.clear();

@@ -1,6 +1,7 @@
 #include "app/purchasing/FollowUpPrints.h"
 #include "tests/app/PrintWindowTesting.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/RunRights.h"
 
 #include <QRadioButton>
 
@@ -77,7 +78,7 @@ protected:
 TEST_F(FollowUps, OpenLinesNotFullyReceivedAreExpedited)
 {
     purchapp::FrmQueryCPurFollow window;
-    ASSERT_TRUE(window.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
     const QString all = printed(window);
     EXPECT_TRUE(all.contains(u"催料单"));
     EXPECT_TRUE(all.contains(u"111") && all.contains(u"440")) << "owed: 444 less 4 received";
@@ -94,7 +95,7 @@ TEST_F(FollowUps, OpenLinesNotFullyReceivedAreExpedited)
 TEST_F(FollowUps, IncomingGoodsShowTheBatchAndTheShortName)
 {
     purchapp::FrmQueryCPur2 window;
-    ASSERT_TRUE(window.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
     type(window, u"TxtProdNoStat"_s, u"700"_s);
     const QString batch = printed(window);
     EXPECT_TRUE(batch.contains(u"700"));
@@ -107,7 +108,7 @@ TEST_F(FollowUps, IncomingGoodsShowTheBatchAndTheShortName)
 TEST_F(FollowUps, WhatShouldBeBoughtByBatchOrByItemWithItsTotal)
 {
     purchapp::FrmQueryCShouldBuy window;
-    ASSERT_TRUE(window.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
     const QString byItem = printed(window);
     EXPECT_TRUE(byItem.contains(u"555") && byItem.contains(u"666"));
     EXPECT_FALSE(byItem.contains(u"777")) << "covered";
@@ -124,9 +125,9 @@ TEST_F(FollowUps, WhatShouldBeBoughtByBatchOrByItemWithItsTotal)
 TEST_F(FollowUps, ARangeTakesTheBoxesTextAsTyped)
 {
     purchapp::FrmQueryCPurFollow expediting;
-    ASSERT_TRUE(expediting.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(expediting));
     purchapp::FrmQueryCShouldBuy shouldBuy;
-    ASSERT_TRUE(shouldBuy.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(shouldBuy));
     shouldBuy.findChild<QRadioButton *>(u"ddph"_s)->setChecked(true);
     struct Case {
         QWidget *window;

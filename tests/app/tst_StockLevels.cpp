@@ -15,6 +15,7 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/ShellFixture.h"
 #include "tests/support/TreeClicks.h"
+#include "tests/support/RunRights.h"
 
 #include <QComboBox>
 #include <QTabWidget>
@@ -464,7 +465,7 @@ TEST_F(StockTable, TheFindersTypeStaysThroughTheNextQuery)
 TEST_F(StockTable, TheLowStockListByTypeAndItsPrints)
 {
     stockapp::frmWItemLowWarn low;
-    ASSERT_TRUE(low.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(low));
     ASSERT_EQ(low.grid().maxRows(), 1);
     EXPECT_EQ(low.grid().text(1, 1), QStringLiteral("B1"));
     EXPECT_EQ(qe::test::greyRows(low.grid()), QString()) << "the low-stock list shades no row";
@@ -484,7 +485,7 @@ TEST_F(StockTable, TheLowStockListByTypeAndItsPrints)
     execute(QStringLiteral("insert into T_SCompany (F_CompanyName) values ('求实公司')"));
     for (auto make : {&stockapp::newFrmQueryWStockQty, &stockapp::newFrmQueryWItemLowWarn}) {
         std::unique_ptr<stockapp::StockTotalsPrint> print(make());
-        ASSERT_TRUE(print->open());
+        ASSERT_TRUE(qe::test::openWithRunRight(*print));
         qe::db::Cursor rows = qe::db::Connection::ofThread().exec(print->reportStatement());
         QStringList items;
         while (rows.next())
@@ -537,6 +538,7 @@ TEST_F(StockTable, TheListsQueryPlacesTheAlertWhichLeadsBackToTheItem)
     QMdiArea area;
     area.resize(1200, 900);
     area.show();
+    qe::test::grantRunRightOf(QStringLiteral("frmWItemLowWarn"));
     auto *low = qobject_cast<stockapp::frmWItemLowWarn *>(
         registry.window(QStringLiteral("frmWItemLowWarn")));
     ASSERT_TRUE(low);
@@ -627,7 +629,7 @@ TEST_F(StockTable, AClickBesideTheItemsShowsTheChosenItemAgain)
 TEST_F(StockTable, AClickBesideTheLowStockTypesListsTheChosenTypeAgain)
 {
     stockapp::frmWItemLowWarn low;
-    ASSERT_TRUE(low.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(low));
     low.show();
     qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
         low.tree(), low.tree().findText(QStringLiteral("材料")));

@@ -6,6 +6,7 @@
 #include "platform/widgets/Grid.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/RunRights.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -37,6 +38,7 @@ protected:
     static void SetUpTestSuite() { commonapp::registerWindows(shell::WindowRegistry::instance()); }
     void SetUp() override
     {
+        shell::Session::current().userId = QStringLiteral("U1");
         qe::test::clearTables({"T_EItem", "T_WPlace", "T_WStockQtyi", "T_WInStockh", "T_WInStocki",
                                "T_WOuth", "t_wouti", "t_owtr", "t_wtr1", "T_WCheckh", "T_WChecki"});
         for (const char *sql :
@@ -111,7 +113,7 @@ protected:
 TEST_F(StockLists, StatusShowsOpeningReceiptsIssuesAndBalancePerItemAndPlace)
 {
     std::unique_ptr<StockRangeWindow> window(StockRangeWindow::FrmQueryStock());
-    ASSERT_TRUE(window->open());
+    ASSERT_TRUE(qe::test::openWithRunRight(*window));
     QStringList rows = run(*window);
     rows.sort();
     // The item missing from the item master is not listed; the last row stays empty.
@@ -123,7 +125,7 @@ TEST_F(StockLists, StatusShowsOpeningReceiptsIssuesAndBalancePerItemAndPlace)
 TEST_F(StockLists, PostingsListEveryMovementOfThePeriodReceiptsFirst)
 {
     std::unique_ptr<StockRangeWindow> window(StockRangeWindow::FrmQueryStocks());
-    ASSERT_TRUE(window->open());
+    ASSERT_TRUE(qe::test::openWithRunRight(*window));
     EXPECT_EQ(
         run(*window),
         (texts({"I1|仓库入库|2|2026-12-05|P1|一号|3|0", "I1|销售出货|4|2026-12-05|P1|一号|0|2",
@@ -134,7 +136,7 @@ TEST_F(StockLists, PostingsListEveryMovementOfThePeriodReceiptsFirst)
 TEST_F(StockLists, APlaceRangeTakesTheReceivingPlaceOfATransferIn)
 {
     std::unique_ptr<StockRangeWindow> window(StockRangeWindow::FrmQueryStocks());
-    ASSERT_TRUE(window->open());
+    ASSERT_TRUE(qe::test::openWithRunRight(*window));
     EXPECT_EQ(run(*window, texts({"I1", "I1", "P2", "P2"})),
               (texts({"I1|库存转入|5|2026-12-10|P2|二号|2|0", "|||||||"})));
 }
@@ -152,7 +154,7 @@ TEST_F(StockLists, ARangeFilledOnOneSideOnlyIsRefusedWithTheFocusOnItsEmptyBox)
     };
     for (const auto &c : cases) {
         std::unique_ptr<StockRangeWindow> window(StockRangeWindow::FrmQueryStock());
-        ASSERT_TRUE(window->open());
+        ASSERT_TRUE(qe::test::openWithRunRight(*window));
         window->show();
         QApplication::setActiveWindow(window.get());
         messages.clear();
@@ -168,7 +170,7 @@ TEST_F(StockLists, ARangeFilledOnOneSideOnlyIsRefusedWithTheFocusOnItsEmptyBox)
 TEST_F(StockLists, AnEmptyResultLeavesNoRows)
 {
     std::unique_ptr<StockRangeWindow> window(StockRangeWindow::FrmQueryStock());
-    ASSERT_TRUE(window->open());
+    ASSERT_TRUE(qe::test::openWithRunRight(*window));
     EXPECT_TRUE(run(*window, texts({"X", "Y", "", ""})).isEmpty());
     ASSERT_NE(gridWindow(), nullptr);
     EXPECT_EQ(gridWindow()->spdStock().maxRows(), 0);

@@ -8,6 +8,7 @@
 #include "platform/widgets/Grid.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/RunRights.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -36,6 +37,7 @@ protected:
     }
     void SetUp() override
     {
+        shell::Session::current().userId = u"U1"_s;
         qe::test::clearTables({"T_EItem", "T_WStockQtyi", "T_WInStockh", "T_WInStocki", "T_WOuth",
                                "t_wouti", "t_owtr", "t_wtr1", "T_CPurh", "T_CPuri", "T_BCosth",
                                "T_Opln", "T_itm1"});
@@ -75,6 +77,7 @@ protected:
 
     StockValuationWindow &open(const QString &name)
     {
+        qe::test::grantRunRightOf(name);
         auto *window =
             qobject_cast<StockValuationWindow *>(shell::WindowRegistry::instance().window(name));
         if (!window)

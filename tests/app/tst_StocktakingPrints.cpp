@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/RunRights.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -70,7 +71,7 @@ protected:
 TEST_F(StocktakingPrints, NoteLinesByNoteStateAndRangeAndTheBlankList)
 {
     stockapp::FrmQueryWCheck1 window;
-    ASSERT_TRUE(window.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
     const auto set = [&](const char *name, const QString &text) {
         window.findChild<QLineEdit *>(QString::fromLatin1(name))->setText(text);
     };
@@ -138,7 +139,7 @@ TEST_F(StocktakingPrints, OnlyAChangeOfModeEmptiesTheRange)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.clicked);
         stockapp::FrmQueryWCheck1 window;
-        ASSERT_TRUE(window.open());
+        ASSERT_TRUE(qe::test::openWithRunRight(window));
         window.setBlank(c.blankBefore);
         auto *from = window.findChild<QLineEdit *>(QStringLiteral("txtCustStat"));
         from->setText(QStringLiteral("A1"));
@@ -154,7 +155,7 @@ TEST_F(StocktakingPrints, OnlyAChangeOfModeEmptiesTheRange)
 TEST_F(StocktakingPrints, CountCardsCarryTheTypedDate)
 {
     stockapp::FrmQueryWCheck2 window;
-    ASSERT_TRUE(window.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
     window.findChild<QLineEdit *>(QStringLiteral("StarDate"))->setText(QStringLiteral("三月五日"));
     window.findChild<QLineEdit *>(QStringLiteral("txtCustStat"))->setText(QStringLiteral("B1"));
     const QString text = printed(window);

@@ -52,6 +52,7 @@ struct RegisteredWindow {
     QString formName;
     QString runRight;
     QString logCode;
+    bool opensForEveryUser = false;
 };
 
 void PrintTo(const RegisteredWindow &window, std::ostream *out)
@@ -71,7 +72,7 @@ std::vector<RegisteredWindow> registeredWindows()
         const std::unique_ptr<QWidget> made(registry.unopened(name));
         if (const auto *window = qobject_cast<const frame::FunctionWindow *>(made.get())) {
             const frame::WindowDeclaration &d = window->declaration();
-            windows.push_back({name, d.formName, d.runRight, d.logCode});
+            windows.push_back({name, d.formName, d.runRight, d.logCode, d.opensForEveryUser});
         }
     }
     return windows;
@@ -115,11 +116,12 @@ protected:
         logInAsAdministrator();
     }
 
-    // Whether the window checks a run right when it opens: its declared one, or the one the
-    // function catalogue gives its name.
+    // Whether the window checks a run right when it opens: its declared one, the one the
+    // function catalogue gives its name, else its usage log's; a window without any of them is
+    // refused unless it opens for every user.
     static bool guarded(const RegisteredWindow &w)
     {
-        return !w.runRight.isEmpty() ||
+        return !w.runRight.isEmpty() || !w.opensForEveryUser ||
                scalar(QStringLiteral("select count(*) from T_SModule where F_Forms = '%1'")
                           .arg(w.formName))
                        .toInt() > 0;
@@ -773,6 +775,7 @@ public:
     explicit FailingCommands(const shell::ErrorBox &box = {})
         : FunctionWindow({.formName = QStringLiteral("FailingCommands"),
                           .caption = QStringLiteral("失败的命令"),
+                          .opensForEveryUser = true,
                           .designSize = QSize(6000, 3000),
                           .errorBox = box})
     {
@@ -834,6 +837,7 @@ public:
     GivenWindow()
         : FunctionWindow({.formName = QStringLiteral("GivenWindow"),
                           .caption = QStringLiteral("打开参数"),
+                          .opensForEveryUser = true,
                           .designSize = QSize(6000, 3000)})
     {
     }
@@ -856,7 +860,9 @@ class OpenerWindow : public frame::FunctionWindow {
 public:
     OpenerWindow()
         : FunctionWindow(
-              {.formName = QStringLiteral("OpenerWindow"), .caption = QStringLiteral("单据")})
+              {.formName = QStringLiteral("OpenerWindow"),
+               .caption = QStringLiteral("单据"),
+               .opensForEveryUser = true})
     {
     }
     using FunctionWindow::openWindowFromHere;
@@ -1121,6 +1127,48 @@ TEST_F(OpeningWithArguments, TheCallersArgumentsAreThereBeforeTheLoadAndTheWindo
     window->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+}
+
+// A window of the declaration given, for the run-right check of the frame alone.
+class DeclaredWindow : public frame::FunctionWindow {
+public:
+    explicit DeclaredWindow(frame::WindowDeclaration declaration)
+        : FunctionWindow(std::move(declaration))
+    {
+    }
+};
+
+// A window the function catalogue does not name checks the code its usage log carries, and
+// without one is refused in the wording of its kind, unless it opens for every user.
+TEST_F(WindowProtocol, AWindowTheCatalogueDoesNotNameIsRefusedUnlessItOpensForEveryUser)
+{
+    addUser(QStringLiteral("U2"), QStringLiteral("li"), QStringLiteral("secret"));
+    grant(QStringLiteral("U2"), {QStringLiteral("Xap901")});
+    logIn(QStringLiteral("U2"), QStringLiteral("李四"));
+    const struct {
+        const char *how;
+        frame::WindowDeclaration declaration;
+        const char *refusal; // nullptr: the window opens
+    } cases[] = {
+        {"no code", {.formName = u"NotCatalogued"_qs}, "对不起，您没有查看本表单的权限！"},
+        {"a report without a code",
+         {.formName = u"NotCatalogued"_qs, .runRightKind = shell::ReportKind},
+         "对不起，您没有查看本报表的权限！"},
+        {"its log's code granted", {.formName = u"NotCatalogued"_qs, .logCode = u"Xap901"_qs},
+         nullptr},
+        {"its log's code not granted",
+         {.formName = u"NotCatalogued"_qs, .logCode = u"Xap902"_qs},
+         "对不起，您没有查看本表单的权限！"},
+        {"for every user", {.formName = u"NotCatalogued"_qs, .opensForEveryUser = true}, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        messages.clear();
+        DeclaredWindow window(c.declaration);
+        EXPECT_EQ(window.open(), c.refusal == nullptr);
+        EXPECT_EQ(messages.texts(),
+                  c.refusal ? QStringList{QString::fromUtf8(c.refusal)} : QStringList{});
+    }
 }
 
 // A window the user may not run is refused before anything is given to it or shown.

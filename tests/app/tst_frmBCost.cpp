@@ -9,6 +9,7 @@
 #include "tests/app/SalesWindowTesting.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/RunRights.h"
 
 #include <QLocale>
 #include <QLabel>
@@ -55,6 +56,9 @@ protected:
                                "T_SCurrency", "T_BWageSort", "T_EGoodsType", "T_EHalfGType",
                                "T_CPricei", "t_dataright"});
         qe::test::signInAsZhang();
+        // The wage items the estimate opens stand under the estimate's code, as in every
+        // company's catalogue.
+        qe::test::catalogue(QStringLiteral("frmWageCost"));
         qe::test::grantWindow(QStringLiteral("Bap004"), QStringLiteral("产品估价单"),
                               QStringLiteral("frmBCost"),
                               {QStringLiteral("F_AddRight"), QStringLiteral("F_ModifyRight"),
@@ -694,7 +698,7 @@ TEST_F(CostEstimateWindow, WageItemsFromTheNavigatorStartWithNoTypeChosen)
 {
     open();
     salesapp::frmWageCost items;
-    ASSERT_TRUE(items.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(items));
     ASSERT_GT(items.types().count(), 0);
     EXPECT_EQ(items.types().currentIndex(), -1);
     EXPECT_EQ(items.grid().maxRows(), 0);
@@ -705,7 +709,7 @@ TEST_F(CostEstimateWindow, WageItemsFromTheNavigatorStartWithNoTypeChosen)
 TEST_F(CostEstimateWindow, WageItemsAreAddedAndDeletedPerType)
 {
     salesapp::frmWageCost items;
-    ASSERT_TRUE(items.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(items));
     ASSERT_EQ(items.types().count(), 1);
     items.types().setCurrentIndex(0);
     items.cboGoodType_Click();

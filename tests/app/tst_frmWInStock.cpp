@@ -21,6 +21,7 @@
 #include "tests/support/PrintStartsAtShownNote.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Workstations.h"
+#include "tests/support/RunRights.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -298,7 +299,7 @@ TEST_F(StockInWindow, PrintByNoteNumberShowsEachLineWithItsOrderedQuantity)
     click(Command::Save);
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     stockapp::FrmQueryStock1 print;
-    print.open();
+    qe::test::openWithRunRight(print);
     EXPECT_EQ(window->shownDocumentNumber(), QString::number(firstOfToday()));
     print.txtProdStat().setText(window->shownDocumentNumber());
     qe::db::Cursor rows = qe::db::Connection::ofThread().exec(print.reportStatement());
@@ -769,7 +770,7 @@ TEST_F(StockInWindow, PrintsByKindAndByInspectionSumTheirGroups)
         return rows;
     };
     stockapp::FrmQueryStock2 byKind;
-    byKind.open();
+    qe::test::openWithRunRight(byKind);
     EXPECT_EQ(printed(byKind, u"f_initype"_s), QStringList{u"采购入库 10 4 10 4"_s});
     byKind.choice().setCurrentText(u"自制加工"_s);
     EXPECT_TRUE(printed(byKind, u"f_initype"_s).isEmpty());
@@ -786,7 +787,7 @@ TEST_F(StockInWindow, PrintsByKindAndByInspectionSumTheirGroups)
     EXPECT_EQ(messages.texts(), QStringList{u"只能输入同为订单批号或采购单号 ！"_s});
 
     stockapp::FrmQueryStock3 byInspection;
-    byInspection.open();
+    qe::test::openWithRunRight(byInspection);
     byInspection.choice().setCurrentText(u"未验收"_s);
     EXPECT_EQ(printed(byInspection, u"NoA"_s), QStringList{u"未验收单 10 4 10 4"_s});
     byInspection.choice().setCurrentText(u"已验收"_s);
@@ -807,9 +808,9 @@ TEST_F(StockInWindow, LinesAlikeInEveryPrintedColumnPrintOnce)
     execute(u"update second_line set F_No = '2', F_ChkItemINo = 5"_s);
     execute(u"insert into T_WInStocki select * from second_line"_s);
     stockapp::FrmQueryStock2 byKind;
-    byKind.open();
+    qe::test::openWithRunRight(byKind);
     stockapp::FrmQueryStock3 byInspection;
-    byInspection.open();
+    qe::test::openWithRunRight(byInspection);
     const struct {
         stockapp::StockInPrintWindow *print;
         QStringList entries;

@@ -13,6 +13,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/ToolbarDriving.h"
 #include "tests/support/Workstations.h"
+#include "tests/support/RunRights.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -729,7 +730,7 @@ TEST_F(ShippingWindow, ThePrintsShowTheShownNoteAndTheDeliveryModesLines)
     const QString number = QString::number(firstOfToday());
 
     stockapp::FrmQueryWout1 byNumber;
-    ASSERT_TRUE(byNumber.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(byNumber));
     EXPECT_EQ(byNumber.txtProdStat().text(), number);
     const QString note = printedBy(byNumber);
     for (const QString &shown :
@@ -737,7 +738,7 @@ TEST_F(ShippingWindow, ThePrintsShowTheShownNoteAndTheDeliveryModesLines)
         EXPECT_TRUE(note.contains(shown)) << shown.toStdString() << " in " << note.toStdString();
 
     stockapp::FrmQueryWout2 byMode;
-    ASSERT_TRUE(byMode.open());
+    ASSERT_TRUE(qe::test::openWithRunRight(byMode));
     const QString lines = printedBy(byMode);
     EXPECT_TRUE(lines.contains(QStringLiteral("汽运")) && lines.contains(number))
         << lines.toStdString();

@@ -3,6 +3,7 @@
 #include "app/shell/MDIMain.h"
 #include "app/shell/WindowRegistry.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/RunRights.h"
 
 #include <QList>
 #include <QMdiSubWindow>
@@ -37,10 +38,12 @@ protected:
     // Opens a window by its class name as the navigator does, beside the navigator in the main
     // window; nullptr when the window was refused or is not part of the program.
     QWidget *openWindow(const QString &name) const;
-    // The same, for a window the test goes on to drive as its class; the test fails when it
-    // does not open.
+    // The same, for a window the test goes on to drive as its class, opened for a logged-in
+    // user who holds its run right; the test fails when it does not open. A test of a refusal
+    // opens through openWindow with the rights it arranged.
     template <class Window> Window *open(const QString &name) const
     {
+        grantRunRightOf(name);
         auto *window = qobject_cast<Window *>(openWindow(name));
         EXPECT_NE(window, nullptr) << qPrintable(messages.texts().join(u'|'));
         return window;

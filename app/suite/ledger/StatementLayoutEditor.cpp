@@ -260,7 +260,8 @@ FrmAGsBj::FrmAGsBj(QWidget *parent)
     : FunctionWindow({.formName = u"FrmAGsBj"_s,
                       .caption = u"编辑公式"_s,
                       .loadsGridLayouts = true,
-                      .centred = true},
+                      .centred = true,
+                      .opensForEveryUser = true},
                      parent),
       m_grid(named(new Grid(this), u"spdgsbj"_s))
 {
