@@ -3114,8 +3114,8 @@ TEST_F(Ledgers, ThePartnerLedgerDrillsDownIntoItsRowsPartnerAndAccount)
     ASSERT_EQ(run(u"FrmActHBZFLZ"_s, {}, u"C01"_s).value(0), u"C01|C_丙|1122|期初余额|0|0|0"_s);
     auto *ledger = qobject_cast<ledgerapp::LedgerReportWindow *>(subWindows().last()->widget());
     ASSERT_NE(ledger, nullptr);
-    // The general ledger it drills into stands in the catalogue under the same code.
-    qe::test::catalogue(u"FrmActZFLZ"_s);
+    // The partner detail ledger it drills into stands in the catalogue under the same code.
+    qe::test::catalogue(u"FrmActHBMXFLZ"_s);
     const qsizetype before = subWindows().size();
     Q_EMIT ledger->spdsql().cellDoubleClicked(1, 1);
     ASSERT_EQ(subWindows().size(), before + 1);

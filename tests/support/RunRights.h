@@ -4,6 +4,7 @@
 #include "app/navigator/FunctionCatalogue.h"
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
+#include "rules/system/clsBusSModule.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QSqlError>
@@ -15,47 +16,56 @@
 
 namespace qe::test {
 
-// The function catalogue's rows for a window, as every company's T_SModule holds them, when
-// the test's T_SModule does not name it: the right code they give it, empty for a window
-// outside the catalogue.
+// The function catalogue's rows for a window put into T_SModule, as every company's holds
+// them: the right code they give it, empty for a window outside the catalogue.
 inline QString catalogue(const QString &formName)
 {
-    QSqlQuery named(database());
-    named.prepare(QStringLiteral("select F_ModuleID from T_SModule where F_Forms = ?"));
-    named.addBindValue(formName);
-    if (!named.exec()) {
-        ADD_FAILURE() << qPrintable(named.lastError().text());
-        return {};
-    }
-    if (named.next())
-        return named.value(0).toString().trimmed();
     QString code;
     for (const navigator::ModuleRow &row : navigator::moduleRows()) {
         if (row.window != formName)
             continue;
+        if (code.isEmpty())
+            code = row.rightCode;
         QSqlQuery add(database());
-        add.prepare(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
-                                   "values (?, ?, ?)"));
+        add.prepare(QStringLiteral("insert ignore into T_SModule (F_ModuleID, F_ModuleName, "
+                                   "F_Forms) values (?, ?, ?)"));
         add.addBindValue(row.rightCode);
         add.addBindValue(row.name);
         add.addBindValue(row.window);
         EXPECT_TRUE(add.exec()) << qPrintable(add.lastError().text());
-        if (code.isEmpty())
-            code = row.rightCode;
     }
     return code;
 }
 
+// The right code the program's function catalogue gives a window. Only where the frame would
+// refuse the window, because T_SModule does not name it and it carries no usage-log code of its
+// own, do the catalogue's rows go into T_SModule; else the test's catalogue stays as arranged.
+inline QString catalogue(const frame::WindowDeclaration &d)
+{
+    if (d.logCode.isEmpty())
+        return catalogue(d.formName);
+    for (const navigator::ModuleRow &row : navigator::moduleRows())
+        if (row.window == d.formName)
+            return row.rightCode;
+    return {};
+}
+
 // Gives the session's user the run right that a window checks as it opens: its declared right,
-// else the code the function catalogue gives its name, else the code its usage log carries. A
-// rights row the test arranged for that code stays as it is, so a test of what the window does
-// opens it as a user who may, and a test of a refusal keeps its own rows.
+// else the code T_SModule gives its name, else the program's catalogue's, else its usage-log
+// code. A rights row the test arranged for that code stays as it is, so a test of what the
+// window does opens it as a user who may, and a test of a refusal keeps its own rows.
 inline void grantRunRightOf(const frame::FunctionWindow &window)
 {
     const frame::WindowDeclaration &d = window.declaration();
     QString code = d.runRight;
+    if (code.isEmpty()) {
+        core::clsSModule entry;
+        entry.Forms = d.formName;
+        if (sysrules::clsBusSModule().QueryByFrmName(entry) == 1)
+            code = entry.ModuleID.trimmed();
+    }
     if (code.isEmpty())
-        code = catalogue(d.formName);
+        code = catalogue(d);
     if (code.isEmpty())
         code = d.logCode;
     if (code.isEmpty())
