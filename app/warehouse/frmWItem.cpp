@@ -875,7 +875,7 @@ void frmWItem::DeleteClick()
     const int row = grid().activeRow();
     const bool wholeNote = !lineChosen() && nodeText == number;
     // A row that holds a line number offers its line, also one appended since the note was
-    // shown: that one has no stored line and takes nothing.
+    // shown: that one has no stored line, and only leaves the grid.
     if (!wholeNote && row >= 1 && row <= grid().maxRows() &&
         !grid().text(row, LineNo).trimmed().isEmpty())
         return deleteLine(row);
@@ -918,6 +918,10 @@ void frmWItem::deleteLine(int row)
 {
     if (!qe::ui::confirmedUnderProgramTitle(u"您确实需要删除表格中选中的记录吗？"_s))
         return;
+    // A row appended while the note is viewed stores nothing: it leaves the grid, the rows
+    // below moving up, and the note's lines stay as they are.
+    if (!grid().rowKey(row).isValid())
+        return grid().deleteRow(row);
     const double note = frame::numericValue(fieldText(NumberField));
     const QString lineNo = grid().rowKey(row).toString();
     bool taken = false;
