@@ -82,6 +82,34 @@ protected:
     }
 };
 
+// The supplier number of an outsourcing or purchase note stands, with its label, where the
+// department list of a note of the own production stands: the field keeps its place as the
+// type changes.
+TEST_F(PendingInspectionWindow, TheSupplierStandsWhereTheDepartmentStands)
+{
+    open();
+    window->window()->resize(1200, 800);
+    window->window()->show();
+    QWidget *const shown = window.data();
+    auto &types = *qobject_cast<QComboBox *>(window->field(u"cboQType"_s));
+    // Where a field and its label stand in the window once the type is chosen.
+    const auto placeOf = [this, shown, &types](int type, const QString &name) {
+        types.setCurrentIndex(type);
+        QCoreApplication::processEvents();
+        QWidget *box = window->field(name);
+        EXPECT_TRUE(box->isVisible()) << name.toStdString();
+        return std::pair{box->mapTo(shown, QPoint()),
+                         window->fieldLabel(name)->mapTo(shown, QPoint())};
+    };
+    const auto department = placeOf(0, u"cboDepartNo"_s);
+    for (int type : {1, 2}) {
+        SCOPED_TRACE(type);
+        const auto supplier = placeOf(type, u"txtProviderNo"_s);
+        EXPECT_EQ(supplier.first, department.first);
+        EXPECT_EQ(supplier.second, department.second);
+    }
+}
+
 TEST_F(PendingInspectionWindow, APurchaseArrivalIsSavedAndKeptOnceInspected)
 {
     open();
