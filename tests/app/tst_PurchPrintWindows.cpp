@@ -147,9 +147,9 @@ TEST_F(PurchasePrints, QuotationPrintTakesTheWholeLastDayAndItsRanges)
         print.box(u"txtCustStat"_s).setText(QString::fromUtf16(c.supplier));
         print.box(u"txteitemEnd"_s).setText(QString::fromUtf16(c.item));
         qe::db::Statement statement = print.reportStatement();
-        statement.sql = u"select F_Price from ("_s +
-                        statement.sql.remove(QRegularExpression(uR"(,\s*H\.\*, P\.\*, I\.\*, E\.\*)"_s)) +
-                        u") q order by F_Price"_s;
+        // A derived table takes no two columns of one name: the tables' own columns go.
+        statement.sql.remove(QRegularExpression(uR"(,\s*H\.\*, P\.\*, I\.\*, E\.\*)"_s));
+        statement.sql = u"select F_Price from ("_s + statement.sql + u") q order by F_Price"_s;
         QList<double> prices;
         qe::db::Cursor rows = qe::db::Connection::ofThread().exec(statement);
         while (rows.next())
