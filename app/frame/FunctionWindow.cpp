@@ -2,11 +2,12 @@
 
 #include "app/shell/frmAEditGrid.h"
 
+#include "app/shell/MDIMain.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar.h"
-#include "platform/db/Trap.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Trap.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/ListChoice.h"
@@ -20,10 +21,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QMdiSubWindow>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -318,8 +320,39 @@ void FunctionWindow::trappedIn(const QWidget &inside, const std::function<void()
         shell::runTrapped(handler);
 }
 
+namespace {
+
+// The wait for the main window to become the active one again after a window of the program
+// standing on its own closed while active.
+QMetaObject::Connection g_awaitingMainWindow;
+
+// The window of the work area that was active before such a window opened stays the area's
+// active one all the while, so the area activates nothing when the main window is active
+// again: its activation runs here, as its becoming the active window once more. The wait ends
+// at the next window that takes the focus; an activation that runs first (the window brought
+// back from aside, another window activated) ends it too.
+void awaitMainWindowActiveAgain()
+{
+    QObject::disconnect(g_awaitingMainWindow);
+    const QPointer<shell::MDIMain> main = shell::MDIMain::current();
+    if (!main)
+        return;
+    g_awaitingMainWindow =
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [main](QWindow *focus) {
+            if (main && !focus)
+                return;
+            QObject::disconnect(g_awaitingMainWindow);
+            if (main && focus == main->windowHandle())
+                if (FunctionWindow *window = FunctionWindow::holding(main->activeWindow()))
+                    window->activate();
+        });
+}
+
+} // namespace
+
 void FunctionWindow::activate()
 {
+    QObject::disconnect(g_awaitingMainWindow);
     trapped([this] { Form_Activate(); });
 }
 
@@ -389,6 +422,8 @@ bool FunctionWindow::event(QEvent *event)
     // The holder's own close closes the window first and then goes on by itself.
     if (event->type() == QEvent::Close && event->isAccepted() && holder)
         holder->close();
+    if (event->type() == QEvent::Close && event->isAccepted() && isWindow() && isActiveWindow())
+        awaitMainWindowActiveAgain();
     return handled;
 }
 

@@ -189,6 +189,14 @@ qe::widgets::GridColumn cell(const char *header, double width, bool locked = tru
     return {QString::fromUtf8(header), width, width == 0, locked};
 }
 
+// A cell that takes its text in full while it is typed: the save's own check holds its length
+// and says so.
+qe::widgets::GridColumn typedInFull(qe::widgets::GridColumn column)
+{
+    column.format.maxLength = 0;
+    return column;
+}
+
 QPushButton *pageButton(const QString &name, const QString &caption)
 {
     auto *button = new QPushButton(caption);
@@ -203,7 +211,7 @@ frmMMakePlan::frmMMakePlan(QWidget *parent)
     : DocumentWindow(noticeWindow(), parent),
       m_specs(designedGrid(u"vasMMakePlans"_s,
                            {cell("项次", 7.62), cell("规格名称", 16.12), cell("规格值", 17.0),
-                            cell("测量值", 11.0, false), cell("判定", 6.62, false)})),
+                            typedInFull(cell("测量值", 11.0, false)), cell("判定", 6.62, false)})),
       m_kit(designedGrid(u"SpdLine"_s,
                          {cell("订单批号", 0), cell("生产单号", 0), cell("物料编码", 9),
                           cell("名称", 9), cell("规格", 12.62), cell("基本数量", 12.62),

@@ -7,6 +7,7 @@
 #include "app/frame/FunctionWindow.h"
 #include "app/frame/GridBinding.h"
 #include "app/frame/LostFocus.h"
+#include "app/frame/PickerWindow.h"
 #include "app/shell/HandlerTrap.h"
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
@@ -28,9 +29,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -285,6 +287,80 @@ TEST_F(WindowActivation, WhileAddingTheCommandsComeOnAgainAsTheRightsAllow)
         EXPECT_EQ(qe::test::usableCommands(bar), QString::fromLatin1(c.viewing));
         exitWindow(*window);
     }
+}
+
+// A window that counts its activations.
+class CountedActivations : public frame::FunctionWindow {
+public:
+    CountedActivations()
+        : FunctionWindow({.formName = QStringLiteral("CountedActivations"),
+                          .caption = QStringLiteral("激活"),
+                          .opensForEveryUser = true})
+    {
+    }
+    int activations = 0;
+
+protected:
+    void Form_Activate() override { ++activations; }
+};
+
+// The work area's active window stays the area's active one while a window standing on its own
+// is open, and runs its activation once when the main window is the active one again after a
+// window of the program closed, also when it stood aside meanwhile; a message box closing, or
+// the main window coming back with nothing closed, is no activation of it.
+TEST_F(WindowActivation, TheWorkAreasWindowIsActivatedOnceAfterAWindowOfTheProgramClosed)
+{
+    shell::WindowRegistry::instance().add(QStringLiteral("CountedActivations"),
+                                          [] { return new CountedActivations; });
+    // A window of the program standing on its own beside the main window, shown active.
+    const auto ownWindow = [] {
+        auto *own = new CountedActivations;
+        own->setAttribute(Qt::WA_DeleteOnClose);
+        own->show();
+        return own;
+    };
+    const struct {
+        const char *what;
+        std::function<QWidget *(QWidget &inner)> open; // the window shown over the main one
+        bool closed;
+        int activations;
+    } cases[] = {
+        {"a window of the program closed", [&](QWidget &) { return ownWindow(); }, true, 1},
+        {"the caller back from aside",
+         [&](QWidget &inner) {
+             QWidget *own = ownWindow();
+             frame::hideCallerWhileOpen(inner, *own);
+             return own;
+         },
+         true, 1},
+        {"a message box closed",
+         [](QWidget &) {
+             auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Quennick软件"),
+                                         QStringLiteral("提示"));
+             box->setAttribute(Qt::WA_DeleteOnClose);
+             box->show();
+             return box;
+         },
+         true, 0},
+        {"nothing closed", [&](QWidget &) { return ownWindow(); }, false, 0},
+    };
+    auto *inner =
+        dynamic_cast<CountedActivations *>(openWindow(QStringLiteral("CountedActivations")));
+    ASSERT_NE(inner, nullptr);
+    for (const auto &c : cases) {
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get())) << c.what;
+        inner->activations = 0;
+        QPointer<QWidget> over = c.open(*inner);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(over)) << c.what;
+        if (c.closed)
+            over->close();
+        main->activateWindow(); // the window manager hands the activation back
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get())) << c.what;
+        EXPECT_EQ(inner->activations, c.activations) << c.what;
+        delete over;
+    }
+    shell::WindowRegistry::instance().remove(QStringLiteral("CountedActivations"));
 }
 
 // Windows whose toolbar takes the user's rights under the code the function catalogue files

@@ -1,4 +1,5 @@
 #include "app/engineering/BomFinders.h"
+#include "app/engineering/WhereUsed.h"
 #include "app/engineering/frmEBOM.h"
 #include "app/shell/HandlerTrap.h"
 #include "controls/toolbar/BandBar3.h"
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <functional>
 #include <stdexcept>
@@ -638,6 +640,57 @@ TEST_F(BillOfMaterials, TheProductFinderSelectsTheProductForTheNextActivation)
     finder->findChild<QPushButton *>(QStringLiteral("cmdok"))->click();
     EXPECT_TRUE(window->blnRet);
     EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("P2"));
+}
+
+// The product finder and the where-used list stand on their own beside the main window and
+// close as they hand a product over; the bill window, still the work area's active one, shows
+// that product once the main window is the active one again.
+TEST_F(BillOfMaterials, AProductHandedOverShowsWhenTheMainWindowIsActiveAgain)
+{
+    seedLines();
+    qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ItemName) values "
+                                     "('P2', '成品', '背光')"));
+    qe::test::execute(QStringLiteral("insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage) values "
+                                     "('P2', 'M1', 4)"));
+    const struct {
+        const char *what;
+        std::function<void()> handOver; // shows the window, chooses P2 in it and confirms
+    } ways[] = {
+        {"the product finder",
+         [this] {
+             auto *finder = registeredFinder<engapp::frmEBomQuery>("frmEBomQuery");
+             click(Command::Query);
+             ASSERT_TRUE(QTest::qWaitForWindowActive(finder));
+             finder->findChild<QLineEdit *>(QStringLiteral("txtItemNo"))
+                 ->setText(QStringLiteral("P2"));
+             finder->findChild<QPushButton *>(QStringLiteral("cmdquery"))->click();
+             finder->list().setActiveCell(1, 1);
+             finder->findChild<QPushButton *>(QStringLiteral("cmdok"))->click();
+         }},
+        {"the where-used list",
+         [] {
+             auto *list = registeredFinder<engapp::FrmGridEBom2>("FrmGridEBom2");
+             list->GridView(QStringLiteral("M1"));
+             ASSERT_TRUE(QTest::qWaitForWindowActive(list));
+             auto &rows = *list->findChild<qe::widgets::Grid *>(QStringLiteral("DBG"));
+             ASSERT_EQ(listed(rows), (QStringList{QStringLiteral("P1"), QStringLiteral("P2")}));
+             rows.setActiveCell(2, 1);
+             list->findChild<QPushButton *>(QStringLiteral("cmdOk"))->click();
+         }},
+    };
+    open();
+    for (const auto &way : ways) {
+        ASSERT_TRUE(window->selectProductNode(QStringLiteral("P1")));
+        window->TreeviewClick();
+        way.handOver();
+        main->activateWindow(); // the window manager hands the activation back
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get())) << way.what;
+        EXPECT_EQ(window->findChild<QLineEdit *>(QStringLiteral("txtProNo"))->text(),
+                  QStringLiteral("P2"))
+            << way.what;
+        EXPECT_EQ(listed(window->grid()), QStringList{QStringLiteral("M1")}) << way.what;
+        EXPECT_FALSE(window->blnRet) << way.what;
+    }
 }
 
 TEST_F(BillOfMaterials, CopiedLinesArePastedIntoAnotherProductsNewLines)

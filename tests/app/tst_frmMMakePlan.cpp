@@ -324,6 +324,36 @@ TEST_F(NoticeWindow, SaveRefusesANoticeThatFailsItsChecksAndWritesNothing)
     EXPECT_EQ(batchRow(501), QStringLiteral("60:0"));
 }
 
+// The measured value takes whatever is typed; the save holds it to 99 characters, leaving the
+// inspection lines out past that.
+TEST_F(NoticeWindow, AMeasuredValueLongerThanNinetyNineCharactersIsRefusedByTheSave)
+{
+    const struct {
+        int length;
+        QStringList messages;
+        const char *stored; // the stored measured values' lengths
+    } cases[] = {
+        {100, {QStringLiteral("测量值最大99个字符！")}, ""},
+        {99, {}, "99"},
+    };
+    open();
+    for (const auto &c : cases) {
+        execute(QStringLiteral("delete from T_MMakePlans"));
+        addOn(QStringLiteral("501"));
+        window->setFieldText(QStringLiteral("TxtProdQty"), QStringLiteral("20"));
+        ASSERT_EQ(window->specGrid().maxRows(), 1);
+        qe::test::typeIntoCell(window->specGrid(), 1, 4, QString(c.length, u'7'));
+        EXPECT_EQ(window->specGrid().text(1, 4).size(), c.length);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), c.messages) << c.length;
+        EXPECT_EQ(scalarText(QStringLiteral("select ifnull(group_concat(char_length(F_StdValue)), "
+                                            "'') from T_MMakePlans")),
+                  QString::fromLatin1(c.stored))
+            << c.length;
+    }
+}
+
 // Another workstation changes what the save depends on and commits while the save waits for
 // the rows it locks: the save is held against the rows as they stand then.
 TEST_F(NoticeWindow, ASaveIsHeldAgainstWhatAnotherWorkstationStoredMeanwhile)
