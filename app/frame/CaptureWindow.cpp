@@ -190,7 +190,7 @@ CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration c
       m_txtBCo(named<QLineEdit>(QStringLiteral("txtBCo"), this)),
       m_chk1(named<QCheckBox>(QStringLiteral("chk1"), this)),
       m_lbluserid(named<QLabel>(QStringLiteral("lbluserid"), this)),
-      m_chkBC(named<QPushButton>(QStringLiteral("chkBC"), this)),
+      m_chkBC(new ScanSwitch(this)),
       m_cmdChange(named<QPushButton>(QStringLiteral("cmdChange"), this)),
       m_upper(named<qe::widgets::Grid>(QStringLiteral("gridBcprint"), this)),
       m_lower(named<qe::widgets::Grid>(m_capture.lowerGridName, this)),
@@ -222,14 +222,6 @@ CaptureWindow::CaptureWindow(WindowDeclaration declaration, CaptureDeclaration c
     m_txtBCo->setEnabled(false);
     m_chk1->setText(QStringLiteral("主件允许重复"));
     m_lbluserid->hide();
-    m_chkBC->setText(QStringLiteral("开始扫描"));
-    // The switch shows its state in its border: a single line while idle, raised while
-    // scanning.
-    m_chkBC->setFlat(true);
-    // A label used as a button: a click leaves the keyboard focus where it was, so the
-    // scanner's next code still goes to the scan box.
-    m_chkBC->setFocusPolicy(Qt::NoFocus);
-    m_chkBC->setStyleSheet(QStringLiteral("QPushButton:flat { border: 1px solid palette(dark); }"));
     m_cmdChange->setText(QStringLiteral("全局更新"));
     m_lblErrstr->setText(QStringLiteral("已经使用"));
     m_lblErrstr->setAlignment(Qt::AlignCenter);
@@ -545,8 +537,7 @@ void CaptureWindow::chkBC_Click()
             control->setEnabled(stopping);
     m_txtBCo->setEnabled(false);
     m_scanning = !stopping;
-    m_chkBC->setFlat(!m_scanning);
-    m_chkBC->setText(m_scanning ? QStringLiteral("结束扫描") : QStringLiteral("开始扫描"));
+    m_chkBC->showScanning(m_scanning);
     scanSwitched();
 }
 

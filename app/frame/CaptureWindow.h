@@ -4,6 +4,7 @@
 #include "FunctionWindow.h"
 #include "GridBinding.h"
 #include "NewNumber.h"
+#include "ScanSwitch.h"
 #include "SerialGrid.h"
 
 #include "platform/runtime/OleDate.h"
@@ -278,7 +279,7 @@ private:
     QCheckBox *m_chk1;
     QCheckBox *m_chk2 = nullptr;
     QLabel *m_lbluserid;
-    QPushButton *m_chkBC;
+    ScanSwitch *m_chkBC;
     QPushButton *m_cmdChange;
     qe::widgets::Grid *m_upper;
     qe::widgets::Grid *m_lower;

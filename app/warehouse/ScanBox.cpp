@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -33,12 +32,11 @@ QString cleanedScan(const QString &text)
 
 ScanBox::ScanBox(QWidget &window, std::function<void(const QString &code)> scanned)
     : QObject(&window), m_window(window), m_scanned(std::move(scanned)),
-      m_box(new QLineEdit(&window)), m_toggle(new QPushButton(u"开始扫描"_s, &window)),
+      m_box(new QLineEdit(&window)), m_toggle(new frame::ScanSwitch(&window)),
       m_panel(new QFrame(&window)), m_strip(new QLabel(u"已经使用"_s, m_panel)),
       m_shown(new QTimer(this))
 {
     m_box->setObjectName(u"txtBarCode"_s);
-    m_toggle->setObjectName(u"chkBC"_s);
     m_strip->setObjectName(u"lblErrstr"_s);
     m_strip->setStyleSheet(u"color: rgb(255, 0, 0)"_s);
     QFont big = m_strip->font();
@@ -64,7 +62,7 @@ void ScanBox::toggleScanning()
     for (QWidget *control : m_window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (control != m_box && control != m_toggle && control != m_panel)
             control->setEnabled(!m_scanning);
-    m_toggle->setText(m_scanning ? u"结束扫描"_s : u"开始扫描"_s);
+    m_toggle->showScanning(m_scanning);
     Q_EMIT switched(m_scanning);
 }
 

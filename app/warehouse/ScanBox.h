@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/frame/ScanSwitch.h"
+
 #include <QObject>
 #include <QString>
 
@@ -8,14 +10,13 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTimer;
 class QWidget;
 
 namespace stockapp {
 
 // The barcode scanning of the serial pickers: the scan box txtBarCode, the switch chkBC
-// ("开始扫描" / "结束扫描") and the panel picErrstr whose red strip lblErrstr ("已经使用" until it
+// ("开始扫描" / "结束扫描", a click on which leaves the focus in the box) and the panel picErrstr whose red strip lblErrstr ("已经使用" until it
 // says anything) tells why a scan was refused for two seconds. Every key first cleans what a
 // scanner leaves around a code in the box; with a code in it scanning switches on, and Enter or Tab
 // hands the code on (its handler runs in the handlers' trap) and empties the box. While scanning
@@ -54,7 +55,7 @@ private:
     QWidget &m_window;
     std::function<void(const QString &code)> m_scanned;
     QLineEdit *m_box;
-    QPushButton *m_toggle;
+    frame::ScanSwitch *m_toggle;
     QFrame *m_panel;
     QLabel *m_strip;
     QTimer *m_shown;

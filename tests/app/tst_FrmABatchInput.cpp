@@ -209,6 +209,28 @@ TEST_F(StockInSerialPicker, TheScanBoxDropsStrayCharactersAroundACode)
     }
 }
 
+// A click on the scan switch leaves the keyboard focus in the scan box: the scanner's next code
+// is taken there, and the Enter that ends it leaves scanning on.
+TEST_F(StockInSerialPicker, AfterAClickOnTheScanSwitchTheNextCodeIsScanned)
+{
+    execute(u"insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_WhsCode, "
+            "F_Status) values (71, 1, 'SN1', 'A1', '', 1)"_s);
+    FrmABatchInput &p = picker();
+    p.ShowLineSerials(1);
+    p.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.window()));
+    auto *toggle = p.findChild<QPushButton *>(u"chkBC"_s);
+    p.txtBarCode().setFocus();
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    ASSERT_EQ(toggle->text(), u"结束扫描"_s);
+    ASSERT_EQ(QApplication::focusWidget(), &p.txtBarCode());
+    QTest::keyClicks(QApplication::focusWidget(), u"SN1"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken[0].SysSerial, 71);
+    EXPECT_EQ(toggle->text(), u"结束扫描"_s);
+}
+
 // A master row whose serial number is blanks is a batch: it goes to the batch line, and the
 // rows it shows tell their state in words.
 TEST_F(StockInSerialPicker, ABlankSerialNumberIsABatchAndTheRowsShowTheirStateInWords)

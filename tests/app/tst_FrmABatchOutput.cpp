@@ -4,9 +4,11 @@
 #include "tests/support/HeaderEditing.h"
 #include "tests/support/ShellFixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -64,6 +66,14 @@ protected:
         for (const QString &need : needs)
             batches.append({need, u"2"_s});
         pickFor(batches, status);
+    }
+    // The picker on the screen and active, as the user clicks and scans in it; the test hides it
+    // again, so the fixture's closing of the shown windows leaves it to its owner here.
+    void showPicker()
+    {
+        picker->show();
+        picker->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(picker.get()));
     }
     // The picks as "line:system number:quantity" in their order.
     QStringList taken() const
@@ -194,6 +204,27 @@ TEST_F(StockOutPicker, ScannedLabelsGoToTheirLinesOrSayWhyNot)
     picker->toggleScanning();
     EXPECT_TRUE(picker->findChild<QPushButton *>(u"cmdOK"_s)->isEnabled());
     EXPECT_TRUE(picker->CommitSelection());
+}
+
+// The scan switch is a label used as a button: after a click on it the scanner's next code
+// still goes to the scan box, and the Enter that ends the code takes the serial instead of
+// switching scanning off again.
+TEST_F(StockOutPicker, AfterAClickOnTheScanSwitchTheNextCodeIsScanned)
+{
+    stock({{1, "S1", "", 1}});
+    pickFor(QList<std::pair<QString, QString>>{{u"1"_s, u"1"_s}});
+    showPicker();
+    const auto hidden = qScopeGuard([this] { picker->hide(); });
+    auto *box = picker->findChild<QLineEdit *>(u"txtBarCode"_s);
+    auto *toggle = picker->findChild<QPushButton *>(u"chkBC"_s);
+    box->setFocus();
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    ASSERT_EQ(toggle->text(), u"结束扫描"_s);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClicks(QApplication::focusWidget(), u"S1"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(taken(), QStringList{u"1:1:1"_s});
+    EXPECT_EQ(toggle->text(), u"结束扫描"_s);
 }
 
 // A scanned serial becomes a movement with the stock row's texts trimmed and its dates as
