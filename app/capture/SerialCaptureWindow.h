@@ -14,7 +14,6 @@
 #include "rules/suite/CaptureRules.h"
 #include "rules/suite/SerialRules.h"
 
-#include <QHeaderView>
 #include <QPushButton>
 
 namespace captureapp {
@@ -46,9 +45,6 @@ protected:
             else if (row == 0 && headerClickTakesLineOne())
                 this->m_currentRow = 1;
         });
-        // A click on a row's header chooses that line as a click on its cells does.
-        this->handle(this->upperGrid().verticalHeader(), &QHeaderView::sectionClicked,
-                     [this](int section) { Q_EMIT this->upperGrid().cellClicked(0, section + 1); });
         for (Grid *grid : {&this->upperGrid(), &this->lowerGrid()})
             this->handle(grid, &Grid::cellDoubleClicked, [grid](int col, int row) {
                 shell::frmAEditGrid::editHeader(*grid, col, row);

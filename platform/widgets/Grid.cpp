@@ -38,6 +38,9 @@ Grid::Grid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
             [this](int section) { Q_EMIT cellClicked(section + 1, 0); });
     connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
             [this](int section) { Q_EMIT cellDoubleClicked(section + 1, 0); });
+    // A click on a row's header is one on column 0 of that row.
+    connect(verticalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { Q_EMIT cellClicked(0, section + 1); });
     // The top-left corner is cell (0, 0): a double-click on it is one on that cell.
     m_corner = findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
     if (m_corner)

@@ -136,6 +136,7 @@ public:
 
 Q_SIGNALS:
     void changed(int col, int row);
+    // Row 0 is a column's header, column 0 a row's header.
     void cellClicked(int col, int row);
     // Row 0 is a column's header; (0, 0) the top-left corner.
     void cellDoubleClicked(int col, int row);

@@ -5,6 +5,7 @@
 #include "tests/support/ShellFixture.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -204,6 +205,32 @@ TEST_F(StockOutPicker, ScannedLabelsGoToTheirLinesOrSayWhyNot)
     picker->toggleScanning();
     EXPECT_TRUE(picker->findChild<QPushButton *>(u"cmdOK"_s)->isEnabled());
     EXPECT_TRUE(picker->CommitSelection());
+}
+
+// A click on a line's row header chooses the line as a click on its cells does: its stock is
+// listed for taking. One on a chosen row's header turns "<<" on.
+TEST_F(StockOutPicker, ARowHeaderClickChoosesItsLineOrItsChosenRow)
+{
+    stock({{1, "", "B1", 50}});
+    pickFor({u"2"_s, u"3"_s});
+    showPicker();
+    const auto hidden = qScopeGuard([this] { picker->hide(); });
+    // Clicks the header of a grid's row as the user does.
+    const auto clickRowHeader = [](qe::widgets::Grid &grid, int row) {
+        QHeaderView &headers = *grid.verticalHeader();
+        QTest::mouseClick(headers.viewport(), Qt::LeftButton, {},
+                          QPoint(5, headers.sectionViewportPosition(row - 1) + 5));
+    };
+    clickRowHeader(picker->gridOibt(), 1);
+    ASSERT_EQ(picker->gridBcprint().maxRows(), 1);
+    picker->gridBcprint().setText(1, 13, u"2"_s);
+    picker->take();
+    EXPECT_EQ(taken(), QStringList{u"1:1:2"_s});
+    ASSERT_EQ(picker->gridIbt1().maxRows(), 1);
+    auto *giveBack = picker->findChild<QPushButton *>(u"cmdTx"_s);
+    EXPECT_FALSE(giveBack->isEnabled());
+    clickRowHeader(picker->gridIbt1(), 1);
+    EXPECT_TRUE(giveBack->isEnabled());
 }
 
 // The scan switch is a label used as a button: after a click on it the scanner's next code

@@ -609,6 +609,17 @@ TEST_F(GridTest, ClicksReportColumnAndRowWithTheHeaderAsRowZero)
     EXPECT_EQ(doubles.at(1), (QVariantList{2, 0}));
 }
 
+// A click on a row's header is a click on column 0 of its row.
+TEST_F(GridTest, AClickOnARowsHeaderIsOneOnColumnNoughtOfItsRow)
+{
+    QSignalSpy clicks(&grid, &Grid::cellClicked);
+    const QHeaderView *rows = grid.verticalHeader();
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                      QPoint(5, rows->sectionViewportPosition(1) + 5));
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0), (QVariantList{0, 2}));
+}
+
 // Whole columns are selected by the corner or Ctrl+A only, and only until the selection
 // changes; the same rows marked by the user as a block of rows are no select-all.
 TEST_F(GridTest, WholeColumnsAreTheCornersOrCtrlAsSelectionUntilItChanges)
