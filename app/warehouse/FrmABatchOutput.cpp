@@ -117,7 +117,10 @@ FrmABatchOutput::FrmABatchOutput(QWidget *parent)
       m_take(new QPushButton(u">>"_s, this)), m_giveBack(new QPushButton(u"<<"_s, this)),
       m_ok(new QPushButton(u"确定"_s, this)), m_filter(new QPushButton(u"数据过滤"_s, this)),
       m_auto(new QPushButton(u"自动选择"_s, this)),
-      m_scan(new ScanBox(*this, [this](const QString &code) { ScanSerialOut(code); }))
+      // The refusal strip stands in the middle of the picker's outline.
+      m_scan(new ScanBox(
+          *this, [this](const QString &code) { ScanSerialOut(code); },
+          ScanBox::StripCentre::Outline))
 {
     m_available->setObjectName(u"gridBcprint"_s);
     m_chosen->setObjectName(u"gridIbt1"_s);

@@ -30,8 +30,9 @@ QString cleanedScan(const QString &text)
 
 } // namespace
 
-ScanBox::ScanBox(QWidget &window, std::function<void(const QString &code)> scanned)
-    : QObject(&window), m_window(window), m_scanned(std::move(scanned)),
+ScanBox::ScanBox(QWidget &window, std::function<void(const QString &code)> scanned,
+                 StripCentre centre)
+    : QObject(&window), m_window(window), m_scanned(std::move(scanned)), m_centre(centre),
       m_box(new QLineEdit(&window)), m_toggle(new frame::ScanSwitch(&window)),
       m_panel(new QFrame(&window)), m_strip(new QLabel(u"已经使用"_s, m_panel)),
       m_shown(new QTimer(this))
@@ -79,8 +80,10 @@ void ScanBox::showInStrip(const QString &text)
 {
     m_strip->setText(text);
     m_panel->adjustSize();
-    m_panel->move((m_window.width() - m_panel->width()) / 2,
-                  (m_window.height() - m_panel->height()) / 2);
+    const QSize window =
+        m_centre == StripCentre::Outline ? m_window.frameGeometry().size() : m_window.size();
+    m_panel->move((window.width() - m_panel->width()) / 2,
+                  (window.height() - m_panel->height()) / 2);
     m_panel->raise();
     m_panel->show();
 }

@@ -25,7 +25,12 @@ namespace stockapp {
 class ScanBox : public QObject {
     Q_OBJECT
 public:
-    ScanBox(QWidget &window, std::function<void(const QString &code)> scanned);
+    // Where the strip stands: in the middle of the window's inside, or of its outline, frame and
+    // title bar counted.
+    enum class StripCentre { Inside, Outline };
+
+    ScanBox(QWidget &window, std::function<void(const QString &code)> scanned,
+            StripCentre centre = StripCentre::Inside);
 
     QLineEdit &box() const { return *m_box; }
     QPushButton &toggle() const { return *m_toggle; }
@@ -54,6 +59,7 @@ private:
 
     QWidget &m_window;
     std::function<void(const QString &code)> m_scanned;
+    StripCentre m_centre;
     QLineEdit *m_box;
     frame::ScanSwitch *m_toggle;
     QFrame *m_panel;

@@ -5,6 +5,7 @@
 #include "tests/support/ShellFixture.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -252,6 +253,23 @@ TEST_F(StockOutPicker, AfterAClickOnTheScanSwitchTheNextCodeIsScanned)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(taken(), QStringList{u"1:1:1"_s});
     EXPECT_EQ(toggle->text(), u"结束扫描"_s);
+}
+
+// A refused scan's strip stands in the middle of the picker's outline, its frame and title bar
+// counted.
+TEST_F(StockOutPicker, ARefusedScansStripIsCentredOnThePickersOutline)
+{
+    pickFor({u"1"_s});
+    showPicker();
+    const auto hidden = qScopeGuard([this] { picker->hide(); });
+    auto *box = picker->findChild<QLineEdit *>(u"txtBarCode"_s);
+    box->setText(u"UNKNOWN"_s);
+    QTest::keyClick(box, Qt::Key_Return);
+    const auto *panel = picker->findChild<QFrame *>(u"picErrstr"_s);
+    ASSERT_TRUE(panel->isVisible());
+    const QSize outline = picker->frameGeometry().size();
+    EXPECT_EQ(panel->pos(), QPoint((outline.width() - panel->width()) / 2,
+                                   (outline.height() - panel->height()) / 2));
 }
 
 // A scanned serial becomes a movement with the stock row's texts trimmed and its dates as
