@@ -28,6 +28,7 @@
 #include "rules/suite/SerialRules.h"
 #include "rules/warehouse/KeeperPlaceRules.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
@@ -470,7 +471,10 @@ void frmABarCode::segmentKey(int key)
     if (key != Qt::Key_Return && key != Qt::Key_Enter) {
         const int missing = appendEntryRow();
         m_segments->setActiveCell(m_segments->maxRows() - 1, missing ? missing : NameCol);
-        m_segments->setFocus();
+        // The cell typed into keeps its editor, and the key goes on into it.
+        if (QWidget *focus = QApplication::focusWidget();
+            focus != m_segments && !m_segments->isAncestorOf(focus))
+            m_segments->setFocus();
         return;
     }
     if (m_segments->activeCol() != m_segments->maxCols())

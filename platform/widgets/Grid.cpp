@@ -493,7 +493,8 @@ void Grid::keyPressEvent(QKeyEvent *event)
         }
         const QModelIndex before = currentIndex();
         QWidget *const focus = QApplication::focusWidget();
-        Q_EMIT keyDown(event->key(), event->modifiers());
+        if (!m_keyRaised)
+            Q_EMIT keyDown(event->key(), event->modifiers());
         // A window that moved the cursor itself (to a row it appended) keeps it there; one
         // that took the focus out of the grid (Enter on the last line leading on to a field)
         // keeps the focus there, the next cell's editor taking none of it. A message box that
@@ -505,8 +506,30 @@ void Grid::keyPressEvent(QKeyEvent *event)
             moveToNextCell();
         return;
     }
-    Q_EMIT keyDown(event->key(), event->modifiers());
+    // A key an editor left comes up here raised already; one that opens an editor is handed
+    // on to it raised.
+    if (!m_keyRaised)
+        Q_EMIT keyDown(event->key(), event->modifiers());
+    const QScopedValueRollback raised(m_keyRaised, true);
     QTableView::keyPressEvent(event);
+}
+
+bool Grid::editorKeyPressed(QWidget *editor, QKeyEvent *event)
+{
+    if (m_keyRaised)
+        return false;
+    {
+        const QScopedValueRollback raised(m_keyRaised, true);
+        Q_EMIT keyDown(event->key(), event->modifiers());
+    }
+    // A handler that moved the cursor elsewhere or closed the editor (a message box, a row
+    // appended and the cursor sent to another cell) leaves the key no cell to go into.
+    if (indexWidget(currentIndex()) == editor && state() == EditingState) {
+        const QScopedValueRollback raised(m_keyRaised, true);
+        QCoreApplication::sendEvent(editor, event);
+    }
+    event->accept();
+    return true;
 }
 
 // A click is a press and a release on the same cell; the view's own clicked signal is not

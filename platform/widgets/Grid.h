@@ -144,6 +144,9 @@ Q_SIGNALS:
     void mouseDown(Qt::MouseButton button);
     // Raised before the active cell moves; setting cancel keeps it where it was.
     void leaveCell(int col, int row, int newCol, int newRow, bool &cancel);
+    // A key pressed on the grid, also one typed into the open editor of a cell (raised before
+    // the editor takes it, and once), Enter and Tab excepted while an editor is open: Enter
+    // is raised when the grid takes it, Tab moves on to the next cell.
     void keyDown(int key, Qt::KeyboardModifiers shift);
 
 protected:
@@ -160,6 +163,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class GridDelegate;
+    // A key typed into the editor of the active cell: keyDown raised, then the key handed to
+    // the editor unless the window's handler moved the cursor or closed the editor meanwhile.
+    // True when the key was taken here; false when it was raised already (the key that opened
+    // the editor), and the editor takes it as it comes.
+    bool editorKeyPressed(QWidget *editor, QKeyEvent *event);
     void applyColumns();
     // Fits the columns to their texts once the current writes are done.
     void scheduleFit();
@@ -187,6 +196,7 @@ private:
     bool m_applyingColumns = false;
     bool m_restoringCell = false;
     bool m_passingKeyOn = false; // a typed key is being handed on to the open editor
+    bool m_keyRaised = false;    // keyDown was raised for the key being delivered
     bool m_standing = false;        // the cursor is on the first cell by itself, not by a choice
     bool m_removingCurrent = false; // the current cell's row is being removed
     bool m_fitPending = false;

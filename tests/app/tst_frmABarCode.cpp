@@ -907,6 +907,47 @@ TEST_F(BarCodeWindow, TypingIntoTheLastSegmentRowOpensTheNextOnceTheRowAboveIsWh
     }
 }
 
+// Keys typed into an open cell's editor are the grid's keys: without a category the cell is
+// emptied and the category box focused; with one, typing into the last row opens the next
+// entry row while the typed text stays in its cell.
+TEST_F(BarCodeWindow, KeysTypedIntoAnOpenCellAreTheGridsKeys)
+{
+    struct Case {
+        const char *category;
+        const char *message;
+        int rows;
+        const char *text;
+        bool categoryFocused;
+    };
+    const Case cases[] = {
+        {"", "类别不能为空，请输入完整", 1, "", true},
+        {"箱标签", nullptr, 2, "AB", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.category);
+        open();
+        click(Command::Add);
+        window->box(QStringLiteral("txtBcModule")).setText(QString::fromUtf8(c.category));
+        auto &g = window->segments();
+        messages.clear();
+        g.setActiveCell(1, 3);
+        g.setFocus();
+        g.editActiveCell();
+        QWidget *editor = g.indexWidget(g.currentIndex());
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, QStringLiteral("AB"));
+        if (QWidget *open = g.indexWidget(g.model()->index(0, 2)))
+            QTest::keyClick(open, Qt::Key_Return);
+        EXPECT_EQ(messages.texts(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
+        EXPECT_EQ(g.maxRows(), c.rows);
+        EXPECT_EQ(g.text(1, 3), QString::fromUtf8(c.text));
+        QWidget *focus = QApplication::focusWidget();
+        EXPECT_EQ(focus == &window->box(QStringLiteral("txtBcModule")), c.categoryFocused);
+        close();
+    }
+}
+
 // Enter in the category box and in the print path box moves on to the next control.
 TEST_F(BarCodeWindow, EnterMovesOnFromTheCategoryAndThePrintPath)
 {
