@@ -113,7 +113,7 @@ std::optional<QDate> typedDate(const QString &text)
 
 frmABarCode::frmABarCode(QWidget *parent)
     : FunctionWindow(barCodeWindow(), parent), m_bar(new toolbar::BandBar3(this)),
-      // Print (which prints nothing itself) follows the user's print right while browsing.
+      // Print (which prints nothing itself) follows the user's print right until an edit.
       m_commands(new frame::CommandTable(
           *m_bar,
           frame::withRow(frame::masterDataCommands(),
@@ -340,11 +340,14 @@ void frmABarCode::LoadCategorySegments()
 void frmABarCode::restoreRights()
 {
     m_commands->apply(WindowMode::Viewing, m_hasCategory);
+    if (m_printTurnedOff)
+        m_commands->set(toolbar::Command::Print, frame::CommandState::Off);
 }
 
 void frmABarCode::setEditToolbar()
 {
     m_commands->apply(WindowMode::Adding, m_hasCategory);
+    m_printTurnedOff = true;
 }
 
 // Browsing: the codes and their value lists usable, the stored columns locked; editing the

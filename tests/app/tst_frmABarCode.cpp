@@ -292,14 +292,21 @@ TEST_F(BarCodeWindow, TheRightsAreReadOnceWhenTheWindowOpens)
     }
 }
 
-TEST_F(BarCodeWindow, PrintFollowsThePrintRightWhileBrowsing)
+// Print follows the user's print right from the opening until an edit turns it off; the
+// resting state after the edit gives back Add, Modify and Delete only.
+TEST_F(BarCodeWindow, PrintFollowsThePrintRightUntilAnEdit)
 {
     for (const auto &[print, shown] : {std::pair{0, "AMD"}, std::pair{1, "AMDP"}}) {
         qe::test::execute(QStringLiteral("update T_SRight set F_PrintRight = %1").arg(print));
         open();
         EXPECT_EQ(usable(), QString::fromLatin1(shown)) << print;
+        QTest::mouseClick(window->tree().viewport(), Qt::LeftButton, {},
+                          window->tree().visualItemRect(window->tree().node(2)).center());
+        EXPECT_EQ(usable(), QString::fromLatin1(shown)) << print << " after a tree click";
         click(Command::Add);
         EXPECT_EQ(usable(), QStringLiteral("SC")) << print;
+        click(Command::Null);
+        EXPECT_EQ(usable(), QStringLiteral("AMD")) << print << " after the edit";
         close();
     }
 }
