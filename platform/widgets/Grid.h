@@ -44,6 +44,9 @@ public:
     // as a cell left like any other.
     int activeRow() const;
     int activeCol() const;
+    // Column 0 is the row's header: the cursor on the row, no cell of it chosen and no editor
+    // open, the active column 0, until a key, a click or the program chooses a cell; leaving
+    // the cell the cursor left is reported as any move.
     void setActiveCell(int row, int col);
     // Leaves no cell active, reporting none left, until a cell is chosen or rows come anew.
     void clearActiveCell();
@@ -180,6 +183,7 @@ private:
     // The cell the grid stood on by itself becomes the chosen one, its editor opening as it
     // would on arrival.
     void chooseStandingCell();
+    void standOnRowHeader(int row);
     int charWidth() const;
     // The room a cell's text takes beside the text itself: the delegate's margins.
     int cellPadding() const;
@@ -198,6 +202,8 @@ private:
     bool m_passingKeyOn = false; // a typed key is being handed on to the open editor
     bool m_keyRaised = false;    // keyDown was raised for the key being delivered
     bool m_standing = false;        // the cursor is on the first cell by itself, not by a choice
+    bool m_standingOnHeader = false; // the cursor stands so on a row's header, not its first cell
+    bool m_arrivingOnHeader = false; // the cursor is being put on a row's header
     bool m_removingCurrent = false; // the current cell's row is being removed
     bool m_fitPending = false;
     bool m_wholeColumns = false; // the corner's or Ctrl+A's selection, unchanged since

@@ -1199,12 +1199,16 @@ TEST_F(ValueListWindow, TheSegmentsCodesAreListedAddedAndDeleted)
     qe::test::typeIntoCell(g, 3, 1, QStringLiteral("5001"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("此规则代码 已经存在，不能重复！")});
     messages.clear();
-    // Enter on the last cell stores the row as typed and opens the next.
+    // Enter on the last cell stores the row as typed and opens the next, the cursor on its
+    // row header with no cell open to typing.
     g.setText(3, 1, QStringLiteral("9001"));
     g.setText(3, 2, QStringLiteral(" 三段 "));
     g.setActiveCell(3, 3);
     QTest::keyClick(&g, Qt::Key_Return);
     EXPECT_EQ(g.maxRows(), 4);
+    EXPECT_EQ(g.activeRow(), 4);
+    EXPECT_EQ(g.activeCol(), 0);
+    EXPECT_EQ(g.indexWidget(g.currentIndex()), nullptr);
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("规则代码不能保存空记录，请填写完整")});
     click(Command::Null);

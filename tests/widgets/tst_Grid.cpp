@@ -191,6 +191,24 @@ TEST_F(GridTest, KeysTypedIntoAnOpenEditorAreRaisedOnceBeforeTheEditorTakesThem)
     EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(2, 2));
 }
 
+// Column 0 is the row's header: the cursor stands on the row with no cell open to typing; a key
+// then opens the row's first cell.
+TEST_F(GridTest, TheRowHeaderTakesTheCursorWithNoEditorOpen)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    grid.setActiveCell(1, 2);
+    grid.editActiveCell();
+    ASSERT_NE(grid.indexWidget(grid.currentIndex()), nullptr);
+    grid.setActiveCell(3, 0);
+    EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(3, 0));
+    EXPECT_EQ(grid.indexWidget(grid.currentIndex()), nullptr);
+    QTest::keyClick(&grid, Qt::Key_Z);
+    EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(3, 1));
+    ASSERT_NE(grid.indexWidget(grid.currentIndex()), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grid.text(3, 1), QStringLiteral("z"));
+}
+
 // Enter commits and closes the editor once: neither the editor's own queued commit nor a window
 // whose change handler took the focus away (as a message box does) meets an editor already
 // gone, which Qt would report as one that does not belong to the view.
