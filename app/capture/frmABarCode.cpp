@@ -200,18 +200,17 @@ frmABarCode::frmABarCode(QWidget *parent)
     right->addLayout(sample);
     right->addLayout(buttons);
     right->addWidget(m_serials, 2);
-    auto *left = new QVBoxLayout;
-    left->addWidget(title);
-    left->addWidget(m_tree, 1);
-    auto *body = new QHBoxLayout;
-    body->addLayout(left, 1);
-    body->addLayout(right, 4);
-    auto *top = new QHBoxLayout;
-    top->addWidget(m_bar, 1);
-    auto *layout = new QVBoxLayout(this);
+    // The title plate at the top left with the toolbar along the top edge beside it; the tree
+    // below the plate, the category's boxes and grids below the toolbar.
+    auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(top);
-    layout->addLayout(body, 1);
+    layout->addWidget(title, 0, 0);
+    layout->addWidget(m_bar, 0, 1);
+    layout->addWidget(m_tree, 1, 0);
+    layout->addLayout(right, 1, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 4);
+    layout->setRowStretch(1, 1);
 
     // The query panel, floating over the window while it is shown.
     m_panel->setObjectName(u"Picture1"_s);

@@ -311,6 +311,20 @@ TEST_F(BarCodeWindow, PrintFollowsThePrintRightUntilAnEdit)
     }
 }
 
+// The title plate stands at the top left above the tree, the toolbar along the top edge
+// beside it.
+TEST_F(BarCodeWindow, TheTitlePlateStandsAboveTheTreeWithTheToolbarBesideIt)
+{
+    open();
+    const QRect plate = window->findChild<QWidget *>(QStringLiteral("Command1"))->geometry();
+    const QRect bar = window->findChild<QWidget *>(QStringLiteral("tbarBarCode"))->geometry();
+    const QRect tree = window->tree().geometry();
+    EXPECT_LE(plate.right(), bar.left());
+    EXPECT_LE(plate.bottom(), tree.top());
+    EXPECT_LT(bar.top(), tree.top());
+    EXPECT_LE(plate.left(), tree.left());
+}
+
 // The print button opens a template with the program of its kind, says a template that is not
 // there is lost and a name no file may have is wrong, and does nothing without a path.
 TEST_F(BarCodeWindow, PrintOpensTheTemplateOrSaysWhyNot)
