@@ -48,6 +48,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QVBoxLayout>
 #include <QTabWidget>
 
@@ -68,6 +69,55 @@ const QString caption = u"工程-物料"_s;
 const QStringList itemTypes = {u"材料"_s, u"成品"_s, u"半成品"_s};
 const QString duplicateNo = u"物料编号重复，请重新输入！"_s;
 const QString noCustomer = u"无此客户"_s;
+
+// The largest number a column holds. The numbers are kept as text: the largest is the largest
+// number, not the last text.
+double largestNumber(const QString &table, const QString &column)
+{
+    qe::db::Cursor row = qe::db::Connection::ofThread().exec(
+        {u"select max(cast(%1 as decimal(20, 0))) as StreamNo from %2"_s.arg(column, table)});
+    return row.next() ? row.value(0).toDouble() : 0;
+}
+
+// Attachment numbers go out one save at a time over every workstation of the company
+// database: a save that takes one holds the server's named lock from then until its
+// transaction has ended, so the next save reads a largest number that counts the item just
+// stored. The lock is taken once, also when a deadlock runs the transaction again.
+class AttachNumbers {
+public:
+    AttachNumbers() = default;
+    AttachNumbers(const AttachNumbers &) = delete;
+    AttachNumbers &operator=(const AttachNumbers &) = delete;
+    ~AttachNumbers()
+    {
+        if (!m_held)
+            return;
+        try {
+            qe::db::Connection::ofThread().exec(
+                {u"do release_lock(concat(database(), '.eitem.attach'))"_s});
+        } catch (const qe::db::DbError &) {
+            // a connection gone took its lock with it
+        }
+    }
+    // The next number, the lock waited for as long as a row lock is: a wait that runs out is a
+    // lock wait that timed out, which the save's trap runs again and then tells.
+    QString next()
+    {
+        if (!m_held) {
+            qe::db::Cursor taken = qe::db::Connection::ofThread().exec(
+                {u"select get_lock(concat(database(), '.eitem.attach'), "
+                 "@@innodb_lock_wait_timeout)"_s});
+            if (!taken.next() || taken.value(0).toInt() != 1)
+                throw qe::db::DbError::fromSql(
+                    QSqlError({}, {}, QSqlError::StatementError, u"1205"_s));
+            m_held = true;
+        }
+        return QString::number(qlonglong(largestNumber(u"t_eitem"_s, u"F_Attach"_s)) + 1);
+    }
+
+private:
+    bool m_held = false;
+};
 
 frame::FieldBinding text(const QString &name, const QString &property, const QString &label,
                          int row, int column, const QString &page = {})
@@ -788,10 +838,20 @@ void frmEItem::SaveClick()
 }
 
 // The item row and its attachment lines are written whole or not at all; the pictures live
-// in the picture database and the photo in a shared folder, which no transaction reaches.
+// in the picture database and the photo in a shared folder, which no transaction reaches. A
+// new item, or one without an attachment number, takes the next number in the transaction
+// (read at the save, it replaces the one Add proposed); a save that fails shows the number
+// as it was.
 bool frmEItem::writeItem(core::clsEItem &item)
 {
+    const QString shown = box("Attach").text();
+    const bool numbering = blnAdd || frame::numericValue(shown) == 0;
+    AttachNumbers numbers;
     const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (numbering) {
+            item.Attach = numbers.next();
+            box("Attach").setText(item.Attach);
+        }
         engrules::clsBusEItem items;
         const qint16 r = blnAdd ? items.AddRecord(item) : items.UpdateRecord(strOldItemNo, item);
         if (r == 1)
@@ -800,6 +860,8 @@ bool frmEItem::writeItem(core::clsEItem &item)
     });
     if (written == 1)
         m_attachments->saved();
+    else if (numbering)
+        box("Attach").setText(shown);
     return written == 1;
 }
 
@@ -815,9 +877,7 @@ void frmEItem::formToObj(core::clsEItem &item)
         0, QStringList{u"生产计划"_s, u"采购计划"_s}.indexOf(list("cboPrcrmntMtd").currentText()) +
                1));
     item.Picture = strPhotoPath.isEmpty() ? QString() : photoTarget();
-    if (blnAdd || frame::numericValue(box("Attach").text()) == 0)
-        box("Attach").setText(
-            QString::number(qlonglong(GetAttachNo(u"t_eitem"_s, u"F_Attach"_s)) + 1));
+    // A new number is taken by the save itself (writeItem).
     item.Attach = QString::number(qlonglong(frame::numericValue(box("Attach").text())));
 }
 
@@ -1008,10 +1068,7 @@ double frmEItem::GetAttachNo(const QString &table, const QString &column)
     if (!identifier.match(table).hasMatch() || !identifier.match(column).hasMatch())
         return 0;
     try {
-        // The numbers are kept as text: the largest is the largest number, not the last text.
-        qe::db::Cursor row = qe::db::Connection::ofThread().exec(
-            {u"select max(cast(%1 as decimal(20, 0))) as StreamNo from %2"_s.arg(column, table)});
-        return row.next() ? row.value(0).toDouble() : 0;
+        return largestNumber(table, column);
     } catch (const qe::db::DbError &) {
         return 0;
     }

@@ -617,11 +617,14 @@ void frmPMrp::AddSpecialMaterials()
         return;
     qe::widgets::Grid &lines = special->gridSpProdNo();
     // The batch's node is chosen and its texts copied; the rows handed over before for the
-    // same batch stay, with what the planner changed in them, while another batch's rows go.
+    // same batch stay, with what the planner changed in them. Another batch's rows go, and
+    // that batch is shown there with its own closed and cancelled lines, which the lines
+    // handed over follow.
     special->selectBatch(batch);
     if (special->label(u"lblProdNo"_s).text() != batch)
         lines.setMaxRows(0);
-    for (const char *name : {"lblProdNo", "lblOrderDate", "lblCustNo", "lblCorderNo", "lblItemNo", "lblitemname",
+    special->setShownBatch(batch);
+    for (const char *name : {"lblOrderDate", "lblCustNo", "lblCorderNo", "lblItemNo", "lblitemname",
                              "lblUnitName", "lblNeedQty", "lbltype"})
         special->label(QString::fromLatin1(name)).setText(label(QString::fromLatin1(name)).text());
     special->txtPlanPurQty().setText(m_planned->text());

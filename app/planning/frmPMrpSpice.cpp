@@ -101,7 +101,7 @@ frmPMrpSpice::frmPMrpSpice(QWidget *parent)
     using toolbar::BandBar;
     handle(m_bar, &BandBar::SaveClick, [this] { SaveClick(); });
     handle(m_bar, &BandBar::ExitClick, [this] { close(); });
-    // A click beside the batches shows the chosen one again.
+    // A click beside the batches is a click on the chosen one.
     handle(m_tree, &qe::widgets::NodeTree::nodeClick,
            [this](QTreeWidgetItem *) { TreeviewClick(); });
     handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { TreeviewClick(); });
@@ -142,9 +142,18 @@ void frmPMrpSpice::TreeviewClick()
 {
     QTreeWidgetItem *node = m_tree->currentItem();
     if (node && node->text(0) != Root) {
-        showBatch(node->text(0));
+        setShownBatch(node->text(0));
         showBatchProduct(node->text(0));
     }
+}
+
+void frmPMrpSpice::setShownBatch(const QString &batch)
+{
+    QLabel &shown = label(u"lblProdNo"_s);
+    if (shown.text() == batch)
+        return;
+    shown.setText(batch);
+    showBatch(batch);
 }
 
 void frmPMrpSpice::selectBatch(const QString &batch)
@@ -153,9 +162,9 @@ void frmPMrpSpice::selectBatch(const QString &batch)
     m_tree->selectNode(node ? node : m_tree->node(1));
 }
 
+// The order review, header figures and handled lines of the batch written into lblProdNo.
 void frmPMrpSpice::showBatch(const QString &batch)
 {
-    label(u"lblProdNo"_s).setText(batch);
     if (batch.isEmpty())
         return;
     const double number = batch.toDouble();

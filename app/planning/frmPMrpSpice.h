@@ -34,11 +34,10 @@ public:
 
     void TreeviewClick();
     void SaveClick();
-    // Shows a batch as a batch number written into lblProdNo does: its order review, its
-    // header figures and its closed and cancelled lines.
-    void showBatch(const QString &batch);
-    // Shows the batch's product and its item texts, as a tree click does after showBatch.
-    void showBatchProduct(const QString &batch);
+    // Writes the batch into lblProdNo. A batch other than the one shown there shows its order
+    // review, its header figures and its closed and cancelled lines; the batch already shown
+    // keeps what the window holds, rows handed over and statuses chosen but not saved.
+    void setShownBatch(const QString &batch);
     // Selects the batch's node, or the root when it is not listed.
     void selectBatch(const QString &batch);
 
@@ -46,6 +45,9 @@ protected:
     void Form_Load() override;
 
 private:
+    void showBatch(const QString &batch);
+    // Shows the batch's product and its item texts, as a tree click does after setShownBatch.
+    void showBatchProduct(const QString &batch);
     void LoadHandledBatches();
     void FillDownStatus(int row);
 

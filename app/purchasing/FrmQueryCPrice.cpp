@@ -23,10 +23,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Every quotation line with its header, supplier (when it still exists) and item, under the
-// company's names.
-const char *const quotationRows = R"(SELECT H.*, P.*, I.*, E.*, H.F_PriceNo, H.F_PriceDate,
+// company's names. Every column of the tables follows the named ones, so a template can show
+// any of them; a field takes the first column of its name, so the line's currency stands,
+// not the supplier's.
+const char *const quotationRows = R"(SELECT H.F_PriceNo, H.F_PriceDate,
     H.F_ProviderNo, H.F_Tabler, H.F_Checker, H.F_Approve, I.F_ItemNo, I.F_CurrencyID, I.F_Price,
-    concat(E.F_ItemName, '/', E.F_ItemDesc) AS F_ItemNameDesc, E.F_Unit, P.F_Name, Ltd.CA, Ltd.CB
+    concat(E.F_ItemName, '/', E.F_ItemDesc) AS F_ItemNameDesc, E.F_Unit, P.F_Name, Ltd.CA, Ltd.CB,
+    H.*, P.*, I.*, E.*
   FROM T_CPriceh H
   LEFT JOIN T_CProvider P ON H.F_ProviderNo = P.F_ProviderNo
   JOIN T_CPricei I ON H.F_PriceNo = I.F_PriceNo

@@ -10,6 +10,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -26,10 +27,10 @@ void seedSuppliers()
           "Ltd')",
           "insert into T_CBuyer (F_BuyerID, F_Buyer_1st) values ('B1', '张三')",
           "insert into T_CProvider (F_ProviderNo, F_Name, F_FullName, F_Sort, F_Status, "
-          "F_BuyerID, F_Zip, F_CreateDate) values "
-          "('P01', '甲', '甲公司', 1, 2, 'B1', 518000, '2026-03-01'), "
-          "('P02', '乙', '乙公司', 2, 3, '', 0, '1899-12-30'), "
-          "('P03', '丙', '丙公司', 1, 1, 'GONE', 0, '2026-03-02')",
+          "F_BuyerID, F_Zip, F_CreateDate, F_CurrencyID) values "
+          "('P01', '甲', '甲公司', 1, 2, 'B1', 518000, '2026-03-01', 'HKD'), "
+          "('P02', '乙', '乙公司', 2, 3, '', 0, '1899-12-30', ''), "
+          "('P03', '丙', '丙公司', 1, 1, 'GONE', 0, '2026-03-02', '')",
           "insert into t_cscore (F_ScoreNo, F_ScoreDate, F_ProviderNo, F_SendScore, F_AvgScore) "
           "values (20260301001, '2026-03-01', 'P02', 17, 77), (20260301002, '2026-03-01', "
           "'P01', 18, 88), (20260302001, '2026-03-02', 'GONE', 19, 99)",
@@ -43,7 +44,7 @@ void seedSuppliers()
           "(20260310001, '2026-03-10', 'P01'), (20260331001, '2026-03-31', 'GONE'), "
           "(20260401001, '2026-04-01', 'P01')",
           "insert into T_CPricei (F_PriceNo, F_ItemNo, F_Price, F_CurrencyID) values "
-          "(20260310001, 'M1', 1.11, 'RMB'), (20260310001, 'M2', 2.22, 'RMB'), "
+          "(20260310001, 'M1', 1.11, 'RMB'), (20260310001, 'M2', 2.22, 'USD'), "
           "(20260331001, 'M1', 3.33, 'RMB'), (20260401001, 'M1', 4.44, 'RMB')"})
         qe::test::execute(QString::fromUtf8(sql));
 }
@@ -146,15 +147,39 @@ TEST_F(PurchasePrints, QuotationPrintTakesTheWholeLastDayAndItsRanges)
         print.box(u"txtCustStat"_s).setText(QString::fromUtf16(c.supplier));
         print.box(u"txteitemEnd"_s).setText(QString::fromUtf16(c.item));
         qe::db::Statement statement = print.reportStatement();
-        statement.sql = u"select F_Price from ("_s +
-                        statement.sql.replace(u"H.*, P.*, I.*, E.*,"_s, QString()) +
-                        u") q order by F_Price"_s;
+        // A derived table takes no two columns of one name: the tables' own columns go.
+        statement.sql.remove(QRegularExpression(uR"(,\s*H\.\*, P\.\*, I\.\*, E\.\*)"_s));
+        statement.sql = u"select F_Price from ("_s + statement.sql + u") q order by F_Price"_s;
         QList<double> prices;
         qe::db::Cursor rows = qe::db::Connection::ofThread().exec(statement);
         while (rows.next())
             prices << rows.value(0).toDouble();
         EXPECT_EQ(prices, c.prices) << qPrintable(QString::fromUtf16(c.supplier));
     }
+}
+
+// A field of the quotation print takes the first column of its name: a line's currency, not
+// its supplier's, and a quotation whose supplier is gone still shows its line's currency and
+// its supplier number.
+TEST_F(PurchasePrints, QuotationPrintShowsEachLinesOwnCurrency)
+{
+    purchapp::FrmQueryCPrice print;
+    ASSERT_TRUE(print.open());
+    print.date(u"StarDate"_s).setValue(qe::OleDate::fromDate(QDate(2026, 3, 1)));
+    print.date(u"EndDate"_s).setValue(qe::OleDate::fromDate(QDate(2026, 3, 31)));
+    for (const char *box : {"txtCustStat", "txtCustEnd", "txteitemStat", "txteitemEnd"})
+        print.box(QString::fromLatin1(box)).clear();
+    qe::db::Cursor rows = qe::db::Connection::ofThread().exec(print.reportStatement());
+    QStringList printed;
+    while (rows.next()) {
+        QStringList fields;
+        for (const char *column : {"F_PriceNo", "F_ItemNo", "F_CurrencyID", "F_ProviderNo"})
+            fields << rows.value(rows.indexOf(QString::fromLatin1(column))).toString();
+        printed << fields.join(u':');
+    }
+    printed.sort();
+    EXPECT_EQ(printed, (QStringList{u"20260310001:M1:RMB:P01"_s, u"20260310001:M2:USD:P01"_s,
+                                    u"20260331001:M1:RMB:GONE"_s}));
 }
 
 TEST_F(PurchasePrints, PriceHistoryPrintsTheirRangeOfSuppliersOrItems)

@@ -190,6 +190,41 @@ TEST_F(ItemMaster, AnAddStoresTheItemItsAttachmentAndPictureAndFilesItsNode)
     EXPECT_EQ(usable(), QStringLiteral("AMDQ"));
 }
 
+// Items saved at the same moment on two workstations never share an attachment number, so
+// neither lists the other's files: a save that takes a number waits while another
+// workstation's save holds the numbers and then takes the one after the number stored there.
+// So does the modify of an item that has no number yet.
+TEST_F(ItemMaster, ItemsSavedAtOnceOnTwoWorkstationsTakeAttachmentNumbersOfTheirOwn)
+{
+    for (const bool adding : {true, false}) {
+        SCOPED_TRACE(adding ? "adding" : "modifying");
+        qe::test::clearTables({"T_EItem"});
+        seedItems(3);
+        qe::test::execute(QStringLiteral("update T_EItem set F_Attach = '' where F_ItemNo = 'M2'"));
+        open();
+        if (adding) {
+            fillNewItem(QStringLiteral("W1"));
+        } else {
+            showItem(QStringLiteral("M2"));
+            click(Command::Update);
+        }
+        qe::test::whileAnotherCommits(
+            {QStringLiteral("select get_lock(concat(database(), '.eitem.attach'), 0)"),
+             QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ItemName, F_Unit, "
+                            "F_Attach) values ('OTHER', '材料', '别的', '个', '4')")},
+            [&] { click(Command::Save); });
+        EXPECT_EQ(messages.texts(), QStringList());
+        const QString saved = adding ? QStringLiteral("W1") : QStringLiteral("M2");
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_Attach from T_EItem where "
+                                                  "F_ItemNo = '%1'")
+                                       .arg(saved))
+                      .toString(),
+                  QStringLiteral("5"));
+        EXPECT_EQ(box("Attach").text(), QStringLiteral("5"));
+        close();
+    }
+}
+
 TEST_F(ItemMaster, AStoredItemIsModifiedAndDeletedWithItsNode)
 {
     seedItems(1);

@@ -132,8 +132,8 @@ TEST_F(MaterialPlan, SpecialMaterialsHandedOverAddUpOnePerItem)
 }
 
 // Lines handed over for a batch other than the one the special-material window shows replace
-// what it showed: the new batch's node is only chosen, its handled lines are not shown first.
-TEST_F(MaterialPlan, LinesHandedOverForAnotherBatchReplaceWhatTheWindowShowed)
+// what it showed and follow that batch's own closed and cancelled lines, which it shows first.
+TEST_F(MaterialPlan, LinesHandedOverForAnotherBatchFollowItsHandledLines)
 {
     qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName) values ('C2', "
                                      "'子件二')"));
@@ -153,7 +153,7 @@ TEST_F(MaterialPlan, LinesHandedOverForAnotherBatchReplaceWhatTheWindowShowed)
     QStringList rows;
     for (int r = 1; r <= special->gridSpProdNo().maxRows(); ++r)
         rows << special->gridSpProdNo().text(r, 1) + u':' + special->gridSpProdNo().text(r, 6);
-    EXPECT_EQ(rows.join(u','), QStringLiteral("C1:"));
+    EXPECT_EQ(rows.join(u','), QStringLiteral("C2:取消,C1:"));
     EXPECT_EQ(special->label(QStringLiteral("lblProdNo")).text(), QStringLiteral("202602001"));
 }
 

@@ -7,6 +7,7 @@
 #include "tests/support/TreeClicks.h"
 
 #include <QComboBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -97,9 +98,44 @@ TEST_F(SpecialMaterials, TheLastBatchFollowedUpEmptiesTheWindow)
     EXPECT_EQ(g.maxRows(), 0);
 }
 
+// A click on the batch already shown, on it or beside the batches, shows its product and
+// leaves the lines as they stand, with the statuses chosen but not saved; another batch shows
+// its stored lines.
+TEST_F(SpecialMaterials, AClickOnTheBatchShownKeepsItsLinesAsTheyStand)
+{
+    open();
+    auto &t = window->tvwSpProdNo();
+    auto &g = window->gridSpProdNo();
+    const auto clickOn = [&](const char *batch) {
+        t.selectNode(t.findText(QString::fromLatin1(batch)));
+        window->TreeviewClick();
+    };
+    const auto statuses = [&] {
+        QStringList texts;
+        for (int row = 1; row <= g.maxRows(); ++row)
+            texts << g.text(row, 6);
+        return texts.join(u',');
+    };
+    clickOn("202601001");
+    ASSERT_EQ(statuses(), QStringLiteral("结案,取消,结案"));
+    g.setText(2, 6, QStringLiteral("跟进"));
+    window->label(QStringLiteral("lblitemname")).clear();
+    clickOn("202601001");
+    EXPECT_EQ(statuses(), QStringLiteral("结案,跟进,结案"));
+    EXPECT_EQ(window->label(QStringLiteral("lblitemname")).text(), QStringLiteral("成品"));
+    const QPoint below(t.viewport()->width() / 2, t.viewport()->height() - 3);
+    ASSERT_EQ(t.itemAt(below), nullptr);
+    QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(statuses(), QStringLiteral("结案,跟进,结案"));
+    clickOn("202601002");
+    EXPECT_EQ(g.maxRows(), 0);
+    clickOn("202601001");
+    EXPECT_EQ(statuses(), QStringLiteral("结案,取消,结案"));
+}
+
 } // namespace
 
-// A click beside the batches shows the chosen batch again, as a click on it does.
+// A click beside the batches is a click on the chosen batch.
 TEST_F(SpecialMaterials, AClickBesideTheBatchesShowsTheChosenBatchAgain)
 {
     open();
