@@ -52,13 +52,15 @@ void writeCell(const GridCellTarget &t, const Pick &pick)
     }
 }
 
-bool lineThere(const Grid &grid, const QList<int> &keyColumns, const QMap<int, QString> &line)
+bool lineThere(const Grid &grid, const LineGridTarget &t, const QMap<int, QString> &line)
 {
+    const auto key = [&t](const QString &text) {
+        return t.keysExact ? text : qe::db::comparedCode(text);
+    };
     for (int row = 1; row <= grid.maxRows(); ++row) {
         bool same = true;
-        for (int col : keyColumns)
-            same = same && qe::db::comparedCode(grid.text(row, col)) ==
-                               qe::db::comparedCode(line.value(col));
+        for (int col : t.keyColumns)
+            same = same && key(grid.text(row, col)) == key(line.value(col));
         if (same)
             return true;
     }
@@ -72,7 +74,7 @@ void writeLines(const LineGridTarget &t, const Pick &pick)
         if (t.emptyLastRowGivesWay && grid.maxRows() > 0 &&
             grid.text(grid.maxRows(), t.keyColumns.value(0, 1)).isEmpty())
             grid.setMaxRows(grid.maxRows() - 1);
-        if (!t.keyColumns.isEmpty() && lineThere(grid, t.keyColumns, picked.line))
+        if (!t.keyColumns.isEmpty() && lineThere(grid, t, picked.line))
             continue;
         const int row = grid.maxRows() + 1;
         grid.setMaxRows(row);

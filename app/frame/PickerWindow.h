@@ -51,6 +51,10 @@ struct LineGridTarget {
     std::function<void(int row)> lineAdded;
     // Before each picked line, a last row whose first key cell is empty is removed.
     bool emptyLastRowGivesWay = false;
+    // A line is there only where its key texts are the picked ones exactly, letter case and
+    // blanks counted; false: as the database compares codes, so a picked "A1" never doubles a
+    // typed "a1".
+    bool keysExact = false;
 };
 // Values the caller and the picker share by name (a price, its currency and rate).
 struct SharedValuesTarget {

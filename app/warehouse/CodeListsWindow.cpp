@@ -34,7 +34,8 @@ CodeListsWindow::CodeListsWindow(CodeListsDeclaration declaration, QWidget *pare
                                              : declaration.commands,
                                          [this] { applyRightsRow(*m_bar, m_rights, false, true); })),
       m_renamesStockPlaces(declaration.renamesStockPlaces),
-      m_cancelKeepsTyping(declaration.cancelKeepsTyping)
+      m_cancelKeepsTyping(declaration.cancelKeepsTyping),
+      m_enterFollowsLastEdit(declaration.enterStoresUnlessLastEditModified)
 {
     m_bar->setObjectName(declaration.toolbarName);
     auto *layout = new QVBoxLayout(this);
@@ -160,6 +161,7 @@ void CodeListsWindow::AddClick()
         return;
     List &list = m_lists[shown()];
     setMode(WindowMode::Adding);
+    m_lastEdit = WindowMode::Adding;
     list.binding->lockKeys(false);
     Grid &g = *list.grid;
     const int last = g.maxRows();
@@ -177,6 +179,7 @@ void CodeListsWindow::AddClick()
 void CodeListsWindow::UpdateClick()
 {
     setMode(WindowMode::Modifying);
+    m_lastEdit = WindowMode::Modifying;
     // A list whose keys a Modify locks has them locked whichever list is shown, for good.
     for (List &list : m_lists)
         if (list.declaration.keyLockedOnModify) {
@@ -258,8 +261,10 @@ void CodeListsWindow::enterAtEnd(int index, int key)
     const bool nameRepeated = list.nameRepeated;
     Grid &g = *list.grid;
     const int row = g.activeRow();
-    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || m_mode != WindowMode::Adding ||
-        row != g.maxRows() || g.activeCol() != g.maxCols())
+    const bool stores = m_enterFollowsLastEdit ? m_lastEdit != WindowMode::Modifying
+                                               : m_mode == WindowMode::Adding;
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !stores || row != g.maxRows() ||
+        g.activeCol() != g.maxCols())
         return;
     const frame::EnterWritesRow &enter = *list.declaration.enterWritesRow;
     // A list whose Enter only opens the next row does so under a new row alone (a stored last

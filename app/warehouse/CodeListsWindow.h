@@ -100,6 +100,11 @@ struct CodeListsDeclaration {
     // one empty row): rows Enter stored stay, and stored rows typed into meanwhile keep their
     // text and their change for the list's next save. False: Cancel reads the list again.
     bool cancelKeepsTyping = false;
+    // Whether Enter stores a finished last row follows the last edit begun in the window, in
+    // either list, not the window's state: it stores before any edit, while adding and after
+    // an addition was saved or cancelled, and not after a Modify until the next Add. False:
+    // only while adding.
+    bool enterStoresUnlessLastEditModified = false;
 };
 
 // Small code tables kept in one window under one BandBar3: option buttons (or the window's
@@ -169,6 +174,8 @@ private:
     bool isReferenced(const List &list, const QString &key);
 
     frame::WindowMode m_mode = frame::WindowMode::Viewing;
+    // The edit Add or Modify last began (Viewing: none yet); Save and Cancel leave it.
+    frame::WindowMode m_lastEdit = frame::WindowMode::Viewing;
     // The user's rights, read when the window opens.
     core::clsSRight m_rights;
     std::vector<List> m_lists;
@@ -178,6 +185,7 @@ private:
     frame::CommandTable *m_commands;
     bool m_renamesStockPlaces;
     bool m_cancelKeepsTyping;
+    bool m_enterFollowsLastEdit;
 };
 
 } // namespace stockapp

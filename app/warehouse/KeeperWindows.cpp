@@ -138,7 +138,8 @@ frmWWareEmp::frmWWareEmp(QWidget *parent)
                    .enterWritesRow = frame::EnterWritesRow{u"发料人编号不能为空，请填写！"_s,
                                                            u"发料人不能为空，请填写！"_s},
                }},
-           .cancelKeepsTyping = true},
+           .cancelKeepsTyping = true,
+           .enterStoresUnlessLastEditModified = true},
           parent)
 {
 }

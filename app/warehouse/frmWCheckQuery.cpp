@@ -82,7 +82,8 @@ void frmWCheckQuery::pickInto(QWidget &caller, qe::widgets::Grid &lines, LineCol
     frame::openPicker<frmWCheckQuery>(caller, u"frmWCheckQuery"_s, [&](frmWCheckQuery &picker) {
         picker.m_columns = columns;
         picker.setTarget(frame::LineGridTarget{&lines, {columns.number}, std::move(lineAdded),
-                                               columns.emptyLastRowGivesWay});
+                                               columns.emptyLastRowGivesWay,
+                                               !columns.presentByTableKey});
     });
 }
 

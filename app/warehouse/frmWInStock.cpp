@@ -78,6 +78,7 @@ frame::DocumentDeclaration stockInWindow()
                    .logCode = u"Wap003"_s,
                    .loadsGridLayouts = true,
                    .centred = true,
+                   .wheelToArrowKeys = true,
                    .closesWith = {u"frmCommTip"_s},
                    .otherRightFlags = frame::OtherRightFlags::NoRight},
         .documentKind = u"入库单"_s,

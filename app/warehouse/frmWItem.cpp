@@ -78,9 +78,11 @@ frame::DocumentDeclaration pendingWindow(const frame::Rule &keyFilled)
                    frame::listField(TypeField, u"待检来由"_s, 1, 0)
                        .as(frame::HeaderField::Kind::Choice),
                    frame::textField(TablerField, u"制单人"_s, 1, 1, u"Tabler"_s),
+                   // The supplier number stands in the department list's place; the type
+                   // shows one of them.
                    frame::listField(DepartmentField, u"部门编号"_s, 2, 0)
                        .as(frame::HeaderField::Kind::Choice),
-                   frame::textField(SupplierField, u"采购厂商编号"_s, 2, 1)},
+                   frame::textField(SupplierField, u"采购厂商编号"_s, 2, 0)},
         .columns = {locked(column(u"No"_s, u"验收单序号"_s, 6)), column({}, u"来由批号"_s, 12),
                     frame::buttonColumn(2, u" "_s), column(u"ProdNo"_s, u"订单批号"_s, 11),
                     column(u"ItemNo"_s, u"物料编号"_s, 12),
@@ -140,6 +142,9 @@ frmWItem::frmWItem(QWidget *parent)
     row->addWidget(m_findSupplier);
     row->addWidget(m_supplierName);
     frame::placeBeside(*field(SupplierField), beside);
+    // The labels' column is as wide for the department as for the supplier's longer caption,
+    // so the fields keep their places whichever of the two the type shows.
+    fieldLabel(DepartmentField)->setMinimumWidth(fieldLabel(SupplierField)->sizeHint().width());
     grid().setColHidden(LineNo, true);
     auto &types = *qobject_cast<QComboBox *>(field(TypeField));
     types.addItems(Types);
@@ -875,7 +880,7 @@ void frmWItem::DeleteClick()
     const int row = grid().activeRow();
     const bool wholeNote = !lineChosen() && nodeText == number;
     // A row that holds a line number offers its line, also one appended since the note was
-    // shown: that one has no stored line and takes nothing.
+    // shown: that one has no stored line, and only leaves the grid.
     if (!wholeNote && row >= 1 && row <= grid().maxRows() &&
         !grid().text(row, LineNo).trimmed().isEmpty())
         return deleteLine(row);
@@ -918,6 +923,10 @@ void frmWItem::deleteLine(int row)
 {
     if (!qe::ui::confirmedUnderProgramTitle(u"您确实需要删除表格中选中的记录吗？"_s))
         return;
+    // A row appended while the note is viewed stores nothing: it leaves the grid, the rows
+    // below moving up, and the note's lines stay as they are.
+    if (!grid().rowKey(row).isValid())
+        return grid().deleteRow(row);
     const double note = frame::numericValue(fieldText(NumberField));
     const QString lineNo = grid().rowKey(row).toString();
     bool taken = false;

@@ -1218,6 +1218,58 @@ TEST_F(KeeperAndIssuerWindow, EnterOnAnIncompleteRowLeavesTheCursorWhereEnterWas
               0);
 }
 
+// Enter in the last cell of the last row stores that row whenever the last edit begun in the
+// window, in either list, was no Modify: before any edit and after an addition was saved or
+// cancelled too. A stored row is offered again and the table writes nothing for its number.
+TEST_F(KeeperAndIssuerWindow, EnterStoresARowUnlessTheLastEditBegunWasAModify)
+{
+    const QString missing = u"仓管员编号不能为空，请填写！"_s;
+    open();
+    auto &keepers = window->grid(0);
+    // Presses Enter in the keeper list's last cell while the window browses.
+    const auto enterAtEnd = [&] {
+        QTest::mouseClick(&window->option(0), Qt::LeftButton);
+        messages.clear();
+        keepers.setActiveCell(keepers.maxRows(), keepers.maxCols());
+        QTest::keyClick(&keepers, Qt::Key_Return);
+    };
+    const struct {
+        const char *before;
+        int list;            // where the edit is begun (-1: none)
+        Command edit;        // Add or Update, ended by Cancel
+        bool stores;         // the empty row's missing number is said
+    } cases[] = {
+        {"opened", -1, Command::Add, true},
+        {"keepers added", 0, Command::Add, true},
+        {"keepers modified", 0, Command::Update, false},
+        {"issuers added", 1, Command::Add, true},
+        {"issuers modified", 1, Command::Update, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.before);
+        if (c.list >= 0) {
+            QTest::mouseClick(&window->option(c.list), Qt::LeftButton);
+            click(c.edit);
+            click(Command::Null);
+        }
+        enterAtEnd();
+        EXPECT_EQ(messages.texts(), c.stores ? QStringList{missing} : QStringList{});
+        EXPECT_EQ(keepers.maxRows(), 1);
+        EXPECT_EQ(window->mode(), frame::WindowMode::Viewing);
+    }
+    // After a saved addition the list's last, stored row opens the next; nothing is written.
+    click(Command::Add);
+    keepers.setText(1, 1, u"K1"_s);
+    keepers.setText(1, 2, u"王五"_s);
+    click(Command::Save);
+    ASSERT_EQ(keepers.maxRows(), 1);
+    enterAtEnd();
+    EXPECT_EQ(messages.texts(), QStringList{});
+    EXPECT_EQ(keepers.maxRows(), 2);
+    EXPECT_EQ(scalar(u"select group_concat(F_WempID, F_WempName_1st) from T_WareEmp"_s).toString(),
+              u"K1王五"_s);
+}
+
 TEST_F(KeeperAndIssuerWindow, CancelOfAnAddKeepsWhatWasTypedIntoStoredRows)
 {
     execute(u"insert into T_WareEmp (F_WempID, F_WempName_1st) values ('K1', '旧名')"_s);

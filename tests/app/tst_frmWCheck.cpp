@@ -865,6 +865,43 @@ TEST_F(CheckWindow, ThePickerAppendsTheTickedItemsNotYetCounted)
     EXPECT_EQ(window->grid().text(2, 6), QStringLiteral("片"));
 }
 
+// The picker holds an item present only where a row's number is the picked one exactly: a row
+// of the same item spelt in other letter case (it may be counted at another place) takes the
+// picked item beside it.
+TEST_F(CheckWindow, ThePickerTakesAnItemBesideARowThatSpellsItInOtherCase)
+{
+    const struct {
+        QString typed;
+        QString appended;
+    } cases[] = {{QStringLiteral("A1"), QStringLiteral("A2")},
+                 {QStringLiteral("a1"), QStringLiteral("A1|A2")}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        click(Command::Add);
+        chooseMode(0);
+        window->grid().setMaxRows(1);
+        window->grid().setText(1, 1, c.typed);
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command2")),
+                          Qt::LeftButton);
+        auto *picker = qobject_cast<stockapp::frmWCheckQuery *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWCheckQuery")));
+        ASSERT_TRUE(picker);
+        picker->findChild<QComboBox *>(QStringLiteral("cboItem"))->setCurrentIndex(1); // 材料
+        picker->cmdQueryBCust_Click();
+        picker->cmdCancelAll_Click();
+        picker->cmdOk_Click();
+        // The closed picker goes before the next opening makes a new one.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList appended;
+        for (int row = 2; row <= window->grid().maxRows(); ++row)
+            appended.append(window->grid().text(row, 1));
+        EXPECT_EQ(window->grid().text(1, 1), c.typed);
+        EXPECT_EQ(appended.join(u'|'), c.appended);
+        click(Command::Null);
+    }
+}
+
 // The picker's list button cmdQueryBCust shows a picture and no caption; a click lists the
 // items of the chosen type.
 TEST_F(CheckWindow, ThePickersListButtonIsAPictureWithoutCaption)

@@ -147,6 +147,13 @@ protected:
     }
 };
 
+// A wheel notch steps through the focused list or grid of the note as an arrow key does.
+TEST_F(StockInWindow, TheWheelStepsThroughListsAndGrids)
+{
+    open();
+    EXPECT_EQ(window->findChildren<qe::widgets::WheelToArrowKeys *>().size(), 1);
+}
+
 TEST_F(StockInWindow, PurchaseNoteSavesWithEveryPostingAndDeletesWhole)
 {
     open();

@@ -82,6 +82,34 @@ protected:
     }
 };
 
+// The supplier number of an outsourcing or purchase note stands, with its label, where the
+// department list of a note of the own production stands: the field keeps its place as the
+// type changes.
+TEST_F(PendingInspectionWindow, TheSupplierStandsWhereTheDepartmentStands)
+{
+    open();
+    window->window()->resize(1200, 800);
+    window->window()->show();
+    QWidget *const shown = window.data();
+    auto &types = *qobject_cast<QComboBox *>(window->field(u"cboQType"_s));
+    // Where a field and its label stand in the window once the type is chosen.
+    const auto placeOf = [this, shown, &types](int type, const QString &name) {
+        types.setCurrentIndex(type);
+        QCoreApplication::processEvents();
+        QWidget *box = window->field(name);
+        EXPECT_TRUE(box->isVisible()) << name.toStdString();
+        return std::pair{box->mapTo(shown, QPoint()),
+                         window->fieldLabel(name)->mapTo(shown, QPoint())};
+    };
+    const auto department = placeOf(0, u"cboDepartNo"_s);
+    for (int type : {1, 2}) {
+        SCOPED_TRACE(type);
+        const auto supplier = placeOf(type, u"txtProviderNo"_s);
+        EXPECT_EQ(supplier.first, department.first);
+        EXPECT_EQ(supplier.second, department.second);
+    }
+}
+
 TEST_F(PendingInspectionWindow, APurchaseArrivalIsSavedAndKeptOnceInspected)
 {
     open();
@@ -863,8 +891,9 @@ TEST_F(PendingInspectionWindow, ALineDeleteLeavesTheLineThatMovedUpIntoTheRowsNu
 }
 
 // A row that Enter appended while the note is only viewed carries a line number and no stored
-// line: Delete on it asks for the line and takes nothing stored, the note keeping its header and
-// lines, and the grid shows them as stored.
+// line: Delete on it asks for the line, takes nothing stored and says nothing more (no other
+// workstation touched the note), the note keeping its header and lines, and the row leaves the
+// grid.
 TEST_F(PendingInspectionWindow, ADeleteOnARowAppendedWhileViewingTakesNothingStored)
 {
     execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
@@ -883,11 +912,13 @@ TEST_F(PendingInspectionWindow, ADeleteOnARowAppendedWhileViewingTakesNothingSto
     messages.clear();
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
-    EXPECT_EQ(messages.texts().value(0), u"您确实需要删除表格中选中的记录吗？"_s);
+    EXPECT_EQ(messages.texts(), QStringList{u"您确实需要删除表格中选中的记录吗？"_s});
     EXPECT_EQ(scalarText(u"select concat((select count(*) from T_WItemh), '|', "
                          "(select group_concat(F_No, '=', F_ItemNo) from T_WItemi))"_s),
               u"1|1=A1"_s);
-    EXPECT_EQ(g.maxRows(), 1);
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 5), u"A1"_s);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
 
 // A workstation saving the note holds its header and then takes its lines: a line delete

@@ -51,6 +51,25 @@ protected:
         QTest::mouseClick(window->findChild<QAbstractButton *>(QString::fromLatin1(name)),
                           Qt::LeftButton);
     }
+    // Opens the item picker on every item, ticks them all or none, and confirms or closes it.
+    void pickAllItems(bool tickAll, bool confirm)
+    {
+        if (!shell::WindowRegistry::instance().has(QStringLiteral("frmWCheckQuery")))
+            shell::WindowRegistry::instance().add(QStringLiteral("frmWCheckQuery"),
+                                                  [] { return new stockapp::frmWCheckQuery; });
+        button("cmdDragItemDetail");
+        auto *picker = qobject_cast<stockapp::frmWCheckQuery *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWCheckQuery")));
+        ASSERT_TRUE(picker);
+        picker->findChild<QComboBox *>(QStringLiteral("cboItem"))->setCurrentIndex(0);
+        picker->cmdQueryBCust_Click();
+        if (tickAll)
+            picker->cmdCancelAll_Click();
+        if (confirm)
+            picker->cmdOk_Click();
+        else
+            picker->close();
+    }
     // A new note of A1 and A2 at the quantity typed on the first row, saved.
     void addNote(const char *qty)
     {
@@ -753,35 +772,33 @@ TEST_F(SafeWindow, AQuantityShownRoundedIsStillTheNoteAsStored)
 
 TEST_F(SafeWindow, AnEmptyLastRowGivesWayOnlyToTickedItems)
 {
-    shell::WindowRegistry::instance().add(QStringLiteral("frmWCheckQuery"),
-                                          [] { return new stockapp::frmWCheckQuery; });
     open();
     click(Command::Add);
     button("cmdAddDetail");
     ASSERT_EQ(window->grid().maxRows(), 1);
-    // confirm: tick every listed item before OK, or leave them all unticked.
-    const auto pick = [this](bool tickAll, bool confirm) {
-        button("cmdDragItemDetail");
-        auto *picker = qobject_cast<stockapp::frmWCheckQuery *>(
-            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWCheckQuery")));
-        ASSERT_TRUE(picker);
-        picker->findChild<QComboBox *>(QStringLiteral("cboItem"))->setCurrentIndex(0);
-        picker->cmdQueryBCust_Click();
-        if (tickAll)
-            picker->cmdCancelAll_Click();
-        if (confirm)
-            picker->cmdOk_Click();
-        else
-            picker->close();
-    };
-    pick(false, false);
+    pickAllItems(false, false);
     EXPECT_EQ(window->grid().maxRows(), 1) << "cancelled";
-    pick(false, true);
+    pickAllItems(false, true);
     EXPECT_EQ(window->grid().maxRows(), 1) << "nothing ticked";
-    pick(true, true);
+    pickAllItems(true, true);
     ASSERT_EQ(window->grid().maxRows(), 2);
     EXPECT_EQ(window->grid().text(1, 1) + u'|' + window->grid().text(2, 1),
               QStringLiteral("A1|A2"));
+}
+
+// The note keeps one line per item as the database keys them: a ticked item that a row spells
+// in other letter case is that row's, and only the items the note lacks are appended.
+TEST_F(SafeWindow, ThePickerTakesNoItemARowSpellsInOtherCase)
+{
+    open();
+    click(Command::Add);
+    button("cmdAddDetail");
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    window->grid().setText(1, 1, QStringLiteral("a1"));
+    pickAllItems(true, true);
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    EXPECT_EQ(window->grid().text(1, 1) + u'|' + window->grid().text(2, 1),
+              QStringLiteral("a1|A2"));
 }
 
 // An item the finder writes over a loaded row while modifying is that row's change: the save
