@@ -16,6 +16,7 @@
 #include "rules/suite/SerialRules.h"
 #include "rules/warehouse/KeeperPlaceRules.h"
 
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -115,10 +116,12 @@ void readSerialRow(const qe::widgets::Grid &grid, int row, qe::Record &record, b
             continue;
         }
         if (p && p->kind == qe::Kind::Date) {
-            qe::OleDate date;
-            if (!qe::OleDate::fromText(text, &date))
+            // Read as a date box reads it: the grid's own form, the forms dates are typed in
+            // and the workstation's short forms.
+            const std::optional<qe::OleDate> date = frame::shownDateOf(text);
+            if (!date)
                 throw qe::ui::StepFailed(QStringLiteral("日期 %1 不正确").arg(text));
-            qe::putProperty(record, property, QVariant::fromValue(date));
+            qe::putProperty(record, property, QVariant::fromValue(*date));
             continue;
         }
         frame::putText(record, property, text);

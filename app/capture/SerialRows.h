@@ -31,9 +31,10 @@ enum class BlankDate {
 };
 
 // A row of a serial grid into a record over its stored values: texts trimmed, numbers by the
-// number they begin with, a date where its cell holds one (else as `blank` says), the state
-// "open" as 1 and anything else as 2; never the system number or the base document's number
-// and line, and the direction only when asked.
+// number they begin with, a date where its cell holds one in a form a date box reads
+// (frame::shownDateOf; else as `blank` says), the state "open" as 1 and anything else as 2;
+// never the system number or the base document's number and line, and the direction only when
+// asked.
 void readSerialRow(const qe::widgets::Grid &grid, int row, qe::Record &record, bool direction,
                    BlankDate blank = BlankDate::Kept);
 

@@ -87,6 +87,22 @@ Trap CustomerStatementStore::stepTrap(const QString &step)
     });
 }
 
+Trap CustomerStatementStore::reversalTrap()
+{
+    return Trap::stop();
+}
+
+qint16 CustomerStatementStore::reverseThenPost(const std::function<void()> &reverse,
+                                               const std::function<qint16(QString &)> &post)
+{
+    trapped(reversalTrap(), 0, [&]() -> qint16 {
+        reverse();
+        return 1;
+    });
+    QString step;
+    return trapped(stepTrap(step), 0, [&] { return post(step); });
+}
+
 qint16 CustomerStatementStore::toldRepost(qint16 posted, const QString &overMessage,
                                           qint16 errorCode)
 {

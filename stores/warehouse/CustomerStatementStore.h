@@ -36,6 +36,16 @@ protected:
 
     // The error trap of a posting, its message followed by the step the posting had reached.
     static qe::db::Trap stepTrap(const QString &step);
+    // The error trap of a line's reversal (DeleteRecord): the error's own text under the error
+    // icon.
+    static qe::db::Trap reversalTrap();
+    // The two steps of a line edit, inside the edit's transaction: the stored line taken back
+    // (reverse), then the edited line posted (post, which keeps its current step in step). An
+    // error in either is told as its own operation tells it, the reversal's as the line's
+    // delete (reversalTrap), the posting's as the line's add (stepTrap), and ends the edit, whose
+    // own trap tells only the errors of its own reads. Answers what post answers.
+    static qint16 reverseThenPost(const std::function<void()> &reverse,
+                                  const std::function<qint16(QString &step)> &post);
     // The answer of a line edit from its re-posting: 1 posted; 0 (the line was refused, so
     // nothing of the edit stays) tells "添加子表失败" and answers the edit's errorCode; 3 (no
     // order line or price) and 4 (more than owed, told with overMessage) tell why and answer

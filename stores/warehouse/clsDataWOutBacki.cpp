@@ -280,7 +280,7 @@ qint16 clsDataWOutBacki::DeleteRecord(bool ProdNoStatus, [[maybe_unused]] const 
                                       double OutBkno, clsWOutBacki &Entity)
 {
     bool undone = false;
-    const qint16 result = atomically(Trap::stop(), 0, [&]() -> qint16 {
+    const qint16 result = atomically(reversalTrap(), 0, [&]() -> qint16 {
         undone = reverse(ProdNoStatus, OutBkno, Entity);
         return 1;
     });
@@ -320,9 +320,9 @@ qint16 clsDataWOutBacki::UpdateRecord(clsWOutBacki &Entity, const QString &Custn
         int count = 0;
         while (count < 2 && c.next())
             ++count;
-        reverse(count != 2, OutBkno, stored);
-        QString step;
-        const qint16 posted = post(Entity, Custno, OutBkno, step);
+        const qint16 posted =
+            reverseThenPost([&] { reverse(count != 2, OutBkno, stored); },
+                            [&](QString &step) { return post(Entity, Custno, OutBkno, step); });
         // A refused posting leaves the stored line as it was.
         if (posted == 1) {
             exec(cost.update(lines, line));

@@ -470,7 +470,7 @@ qint16 clsDataWOuti::DeleteRecord(bool ProdNoStatus, const QString &Custno, doub
                                   clsWOuti &Entity)
 {
     clsWOuti reversed;
-    const qint16 result = atomically(Trap::stop(), 2, [&] {
+    const qint16 result = atomically(reversalTrap(), 2, [&] {
         reversed = Entity;
         return reverse(ProdNoStatus, Custno, OutNo, reversed);
     });
@@ -593,29 +593,34 @@ qint16 clsDataWOuti::reverse(bool ProdNoStatus, const QString &Custno, double Ou
 qint16 clsDataWOuti::UpdateRecord(clsWOuti &Entity, const QString &Custno, double OutNo)
 {
     clsWOuti posted;
-    QString step;
-    const qint16 result = trapped(stepTrap(step), 2, [&]() -> qint16 {
+    const qint16 result = trapped(Trap::error(), 2, [&]() -> qint16 {
         posted = Entity;
         Transaction tx;
         const QVariant note = qe::db::exactNumber(OutNo);
         Cursor q = exec({QStringLiteral("select * from t_wouti where F_OutNo = ? and F_No = ? "
                                         "for update"),
                          {note, Entity.No}});
+        std::optional<clsWOuti> stored;
+        double sharing = 0;
         if (q.next()) {
-            clsWOuti stored;
-            Row(q).fill(stored, {"No", QE_WOUTI_LINE});
+            Row(q).fill(stored.emplace(), {"No", QE_WOUTI_LINE});
             // The order rows of both links before anything is read plainly, so the edit's
             // reads see what the postings before it committed on either link.
-            lockOrderRows({stored, Entity}, Custno);
+            lockOrderRows({*stored, Entity}, Custno);
             // Whether another line of the note shares the stored line's statement line.
-            const double sharing = numberIn(
+            sharing = numberIn(
                 exec(current(where(QStringLiteral("select count(*) from (select 1 from t_wouti "
                                                   "where F_OutNo = ? and %1 limit 2) l"),
-                                   shippedOn(OrderLink(stored)), {note}))));
-            if (reverse(sharing != 2, Custno, OutNo, stored) != 1)
-                return 2;
+                                   shippedOn(OrderLink(*stored)), {note}))));
         }
-        const qint16 result = postSteps(posted, Custno, QString::number(note.toLongLong()), step);
+        const qint16 result = reverseThenPost(
+            [&] {
+                if (stored)
+                    reverse(sharing != 2, Custno, OutNo, *stored);
+            },
+            [&](QString &step) {
+                return postSteps(posted, Custno, QString::number(note.toLongLong()), step);
+            });
         if (result == 1)
             tx.commit();
         return toldRepost(result, QStringLiteral("第%1行出货数量大于应出货数量！").arg(Entity.No),

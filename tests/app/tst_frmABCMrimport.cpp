@@ -13,6 +13,7 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+#include "tests/support/Workstations.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -666,4 +667,46 @@ TEST_F(RepairCapture, ATypedDateIsStoredInTheLineGenealogyAndMasterAndANonDateNo
                        "(select date(F_GrntStart) from t_bcprint where F_SysSerial = 501))"_s),
                   QString::fromUtf8(c.stored));
     }
+}
+
+// A date cell reads a date in any form a date box takes: the grid's own form, the forms dates
+// are typed in (with a time of day after them too) and the workstation's short date and short
+// date-and-time forms, whichever way round the workstation writes its days; each is stored in
+// the repair line, the genealogy row and the master. A day the calendar lacks is no date: it is
+// told and the stored dates stay.
+TEST_F(RepairCapture, ADateCellReadsEveryFormADateBoxTakes)
+{
+    using namespace Qt::StringLiterals;
+    scan(u"P-001"_s);
+    window->chkBC_Click();
+    auto &g = window->upperGrid();
+    const QDate day(2027, 1, 9);
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        const struct {
+            QString typed;
+            bool date;
+        } cases[] = {
+            {u"2027-01-09"_s, true},
+            {u"2027.1.9"_s, true},
+            {u"2027-1-9 10:20"_s, true},
+            {workstation.toString(day, QLocale::ShortFormat), true},
+            {workstation.toString(QDateTime(day, QTime(8, 5)), QLocale::ShortFormat), true},
+            {u"2027-02-30"_s, false},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.typed.toStdString());
+            for (const char *table : {"t_BcMr1", "t_BcOitm", "t_bcprint"})
+                qe::test::execute(u"update %1 set F_GrntStart = '2020-05-05'"_s.arg(
+                    QLatin1StringView(table)));
+            messages.clear();
+            qe::test::typeIntoCell(g, 1, 17, c.typed);
+            EXPECT_EQ(messages.texts(),
+                      c.date ? QStringList() : QStringList{u"日期 %1 不正确"_s.arg(c.typed)});
+            const QString kept = c.date ? u"2027-01-09"_s : u"2020-05-05"_s;
+            EXPECT_EQ(rows(u"select concat_ws('|', (select date(F_GrntStart) from t_BcMr1), "
+                           "(select date(F_GrntStart) from t_BcOitm where F_SysSerial = 501), "
+                           "(select date(F_GrntStart) from t_bcprint where F_SysSerial = 501))"_s),
+                      QStringList({kept, kept, kept}).join(u'|'));
+        }
+    });
 }

@@ -149,6 +149,36 @@ qint16 deletePurchaseReturnNote(Postings &p)
     return p.purchaseReturns.DeleteRecord(l);
 }
 
+// The shipping arrangement with line 1 of the March 5 note shipping 4 of batch 100.
+void arrangeShippedLine()
+{
+    qe::test::arrangeShipping();
+    core::clsWOuti l = qe::test::shippingLine(1, 100, 4);
+    ASSERT_EQ(stockstore::clsDataWOuti().AddRecord(l, u"C01"_s, u"20240305001"_s), 1);
+}
+
+// Raises the shipped line to 6 and 1 spare: its 4 are taken back, then the 7 shipped.
+qint16 editShippedLine(Postings &p)
+{
+    core::clsWOuti l = qe::test::shippingLine(1, 100, 6, 1);
+    return p.shipping.UpdateRecord(l, u"C01"_s, 20240305001.0);
+}
+
+// The return note with line 1 giving 4 of the shipped batch back.
+void arrangeReturnedLine()
+{
+    arrangeReturnNote();
+    core::clsWOutBacki l = qe::test::batchReturnLine(1, 4);
+    ASSERT_EQ(stockstore::clsDataWOutBacki().AddRecord(l, u"C01"_s, 20240305001.0), 1);
+}
+
+// Lowers the returned line to 3: its 4 are taken back, then the 3 returned.
+qint16 editReturnedLine(Postings &p)
+{
+    core::clsWOutBacki l = qe::test::batchReturnLine(1, 3);
+    return p.salesReturns.UpdateRecord(l, u"C01"_s, 20240305001.0);
+}
+
 struct LateFailure {
     const char *name;
     void (*arrange)();
@@ -156,6 +186,7 @@ struct LateFailure {
     qint16 (*post)(Postings &);
     qint16 errorCode;
     qe::ui::Icon icon;
+    const char *step = ""; // the text the message ends with: the posting step that failed
 };
 
 class PostingsWholeOrAbsent : public ::testing::TestWithParam<LateFailure> {
@@ -189,6 +220,7 @@ TEST_P(PostingsWholeOrAbsent, LeaveNothingWhenALaterStepFails)
     EXPECT_TRUE(m.text.contains(u"doesn't exist"_s)) << m.text.toStdString();
     EXPECT_TRUE(m.text.contains(QString::fromLatin1(c.missing).toLower())) << m.text.toStdString();
     EXPECT_EQ(m.icon, c.icon);
+    EXPECT_TRUE(m.text.endsWith(QString::fromUtf8(c.step))) << m.text.toStdString();
 
     // With the table back the same posting goes through, so what the failed one would have
     // written is real and was undone.
@@ -224,7 +256,18 @@ INSTANTIATE_TEST_SUITE_P(
                     editPurchaseReturn, 2, Icon::Information},
         // After the received quantities of the order lines.
         LateFailure{"PurchaseReturnDeleteOrderStatus", arrangePurchaseReturn, "T_CPurh",
-                    deletePurchaseReturnNote, 2, Icon::Critical}),
+                    deletePurchaseReturnNote, 2, Icon::Critical},
+        // An edit's steps tell their errors as their own operations do: the reversal of the
+        // stored line as a delete, under the error icon; the posting of the edited line as an
+        // add, with the step it failed in.
+        LateFailure{"ShippingEditReversal", arrangeShippedLine, "T_WStockQtyi", editShippedLine,
+                    2, Icon::Critical},
+        LateFailure{"ShippingEditPosting", arrangeShippedLine, "t_woutbacki", editShippedLine,
+                    2, Icon::Information, "查找该订单的退货总量"},
+        LateFailure{"ReturnEditReversal", arrangeReturnedLine, "T_WStockQtyi", editReturnedLine,
+                    0, Icon::Critical},
+        LateFailure{"ReturnEditPosting", arrangeReturnedLine, "T_EItem", editReturnedLine, 0,
+                    Icon::Information, "根据订单批号查找客户订单号、客户料号"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
