@@ -60,11 +60,12 @@ protected:
     qint16 numberedAdd(const NumberedTable &t, double number, const Statement &insert,
                        qint16 errorCode = 0, const Trap &trap = Trap::error(),
                        qint16 existsCode = 2);
-    // After a successful add: today's day row rises to today's highest number (by one when
-    // today has no document), or is made at it. The day row is read and changed under its
-    // lock, and never falls, so after adds on several workstations in any order it holds
-    // today's highest number and no number is skipped. Throws dayNumbersUsedUp() (changing
-    // nothing) when the day row would leave the day's 999 numbers.
+    // After a successful add: today's day row steps up by one, whatever number the add
+    // stored, or is made at YYYYMMDD001 for the day's first advance; the row counts the day's
+    // adds, so a row out of step with today's documents stays so (the save renumbers).
+    // Changed under the row's lock, so adds advancing at once on several workstations each
+    // count. Throws dayNumbersUsedUp() (changing nothing) when the day row would leave the
+    // day's 999 numbers.
     void advanceCounter(const NumberedTable &t);
     // Deletes the document and gives its number back: when a day row holds the number, the
     // table's day rows of the number's day drop to the day's highest remaining number, or go

@@ -389,17 +389,18 @@ using SalesKinds =
     ::testing::Types<clsDataBOrderh, salesstore::clsDataBOrdChange, qualitystore::clsDataQItemh>;
 TYPED_TEST_SUITE(DayNumbers, SalesKinds);
 
-// A counter that a lost advance left behind (or one missing, or ahead): the counter read gives
-// the day's first number, so the window proposes 002; the document the save renumbers to
-// above the highest brings the counter up to it.
-TYPED_TEST(DayNumbers, ACounterOutOfStepProposesTheDaysSecondNumberAndTheNextSaveHealsIt)
+// A counter out of step with today's documents (behind, missing or ahead): the counter read
+// gives the day's first number, so the window proposes 002; the save's advance steps the row
+// by one (or makes it at 001) whatever number the save stored, so the row stays out of step
+// and the save check keeps supplying the number.
+TYPED_TEST(DayNumbers, ACounterOutOfStepStepsByOneAndStaysOutOfStep)
 {
     const struct {
         int held;     // today's counter before (0: no row)
         int proposed; // the window's proposal from it
         int after;    // today's counter after document 004 is saved
         int next;     // the proposal then
-    } cases[] = {{0, 2, 4, 5}, {1, 2, 4, 5}, {2, 2, 4, 5}, {3, 4, 4, 5}, {5, 2, 5, 2}};
+    } cases[] = {{0, 2, 1, 2}, {1, 2, 2, 2}, {2, 2, 3, 2}, {3, 4, 4, 5}, {5, 2, 6, 2}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.held);
         this->SetUp();
@@ -436,10 +437,25 @@ TYPED_TEST(DayNumbers, TheDaysThousandthDocumentIsRefused)
     EXPECT_TRUE(texts[1].startsWith(QStringLiteral("单据编号")));
     EXPECT_EQ(this->documents(), 2);
     EXPECT_EQ(counter(TestFixture::Kind::table), 999);
+
+    // A counter ahead at the day's 999th: the advance would leave the day's numbers, so the
+    // save that would need it is refused whole.
+    this->SetUp();
+    this->messages.clear();
+    this->putDocuments({1});
+    this->putCounter(999);
+    ASSERT_EQ(this->proposal(), number(2));
+    EXPECT_EQ(this->saveAtomically(number(2)), 0);
+    EXPECT_EQ(this->messages.texts(),
+              QStringList{QStringLiteral("今天的单据编号已用完（每天最多999张），请明天再录入。")});
+    EXPECT_EQ(this->documents(), 1);
+    EXPECT_EQ(counter(TestFixture::Kind::table), 999);
 }
 
 // Another workstation stores the number this add has just found free: the add answers
-// "exists" without a message, in or outside a transaction, and the next number is saved.
+// "exists" without a message, in or outside a transaction, and the next number is saved. The
+// counter counts this workstation's add alone (the other's document was written without its
+// advance), so the day's row is made at the first number.
 TYPED_TEST(DayNumbers, ANumberTakenBetweenLookUpAndInsertAnswersExists)
 {
     for (const bool whole : {false, true}) {
@@ -456,7 +472,7 @@ TYPED_TEST(DayNumbers, ANumberTakenBetweenLookUpAndInsertAnswersExists)
         EXPECT_EQ(this->documents(), 1);
         ASSERT_EQ(this->proposal(), taken + 1);
         EXPECT_EQ(this->save(taken + 1), 1);
-        EXPECT_EQ(counter(TestFixture::Kind::table), 2);
+        EXPECT_EQ(counter(TestFixture::Kind::table), 1);
     }
     EXPECT_TRUE(this->messages.messages().isEmpty());
 }
