@@ -212,14 +212,17 @@ void NumberedStore::addDated(const NumberedTable &t, const Statement &insert, do
             tx.commit();
         throw;
     }
+    // The day row takes the number, also one below what it held.
     if (dayRowFound)
-        exec({QStringLiteral("update T_SItemNo set F_No = greatest(F_No, ?) "
+        exec({QStringLiteral("update T_SItemNo set F_No = ? "
                              "where F_TableName = ? and F_FnDate = ?"),
               {n, t.counterName, d}});
     else
+        // When another workstation made the row meanwhile, the key on table and day turns
+        // this insert into the same booking.
         exec({QStringLiteral("insert into T_SItemNo (F_TableName, F_No, F_FnDate) "
                              "values (?, ?, ?) "
-                             "on duplicate key update F_No = greatest(F_No, values(F_No))"),
+                             "on duplicate key update F_No = values(F_No)"),
               {t.counterName, n, d}});
     tx.commit();
 }

@@ -80,10 +80,10 @@ protected:
     bool dayRowOn(const NumberedTable &t, OleDate day, Record &dayRow);
     // Adds the document and books its number in the date's day row, in one transaction.
     // dayRowFound tells whether the window found the day row when it numbered the document:
-    // then the day row rises to the number (a day row gone meanwhile is not made again);
-    // else the day row is made with the number, or, when another workstation made it
-    // meanwhile, rises to it. A day row never falls below a number it held, so two
-    // workstations booking at once both count.
+    // then the day row takes the number, also one lower than it held (a day row gone
+    // meanwhile is not made again); else the day row is made with the number, or, when
+    // another workstation made it meanwhile, takes it. The save numbers above the date's
+    // highest stored document, so a day row left low only makes a later proposal re-taken.
     void addDated(const NumberedTable &t, const Statement &insert, double number, OleDate day,
                   bool dayRowFound);
     // The guarded add of a date-keyed document: refuses a number no day can have
