@@ -88,6 +88,8 @@ frame::MasterGridDeclaration valueList()
         // Coming back to the window in the middle of an edit turns Add, Modify and Delete on
         // as the rights allow.
         .editCommandsOnActivation = true,
+        // The row Enter opens has the cursor on its row header.
+        .enterRowOnHeader = true,
     };
 }
 

@@ -28,6 +28,7 @@
 #include "rules/suite/SerialRules.h"
 #include "rules/warehouse/KeeperPlaceRules.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
@@ -112,7 +113,7 @@ std::optional<QDate> typedDate(const QString &text)
 
 frmABarCode::frmABarCode(QWidget *parent)
     : FunctionWindow(barCodeWindow(), parent), m_bar(new toolbar::BandBar3(this)),
-      // Print (which prints nothing itself) follows the user's print right while browsing.
+      // Print (which prints nothing itself) follows the user's print right until an edit.
       m_commands(new frame::CommandTable(
           *m_bar,
           frame::withRow(frame::masterDataCommands(),
@@ -199,18 +200,17 @@ frmABarCode::frmABarCode(QWidget *parent)
     right->addLayout(sample);
     right->addLayout(buttons);
     right->addWidget(m_serials, 2);
-    auto *left = new QVBoxLayout;
-    left->addWidget(title);
-    left->addWidget(m_tree, 1);
-    auto *body = new QHBoxLayout;
-    body->addLayout(left, 1);
-    body->addLayout(right, 4);
-    auto *top = new QHBoxLayout;
-    top->addWidget(m_bar, 1);
-    auto *layout = new QVBoxLayout(this);
+    // The title plate at the top left with the toolbar along the top edge beside it; the tree
+    // below the plate, the category's boxes and grids below the toolbar.
+    auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(top);
-    layout->addLayout(body, 1);
+    layout->addWidget(title, 0, 0);
+    layout->addWidget(m_bar, 0, 1);
+    layout->addWidget(m_tree, 1, 0);
+    layout->addLayout(right, 1, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 4);
+    layout->setRowStretch(1, 1);
 
     // The query panel, floating over the window while it is shown.
     m_panel->setObjectName(u"Picture1"_s);
@@ -339,11 +339,14 @@ void frmABarCode::LoadCategorySegments()
 void frmABarCode::restoreRights()
 {
     m_commands->apply(WindowMode::Viewing, m_hasCategory);
+    if (m_printTurnedOff)
+        m_commands->set(toolbar::Command::Print, frame::CommandState::Off);
 }
 
 void frmABarCode::setEditToolbar()
 {
     m_commands->apply(WindowMode::Adding, m_hasCategory);
+    m_printTurnedOff = true;
 }
 
 // Browsing: the codes and their value lists usable, the stored columns locked; editing the
@@ -470,7 +473,10 @@ void frmABarCode::segmentKey(int key)
     if (key != Qt::Key_Return && key != Qt::Key_Enter) {
         const int missing = appendEntryRow();
         m_segments->setActiveCell(m_segments->maxRows() - 1, missing ? missing : NameCol);
-        m_segments->setFocus();
+        // The cell typed into keeps its editor, and the key goes on into it.
+        if (QWidget *focus = QApplication::focusWidget();
+            focus != m_segments && !m_segments->isAncestorOf(focus))
+            m_segments->setFocus();
         return;
     }
     if (m_segments->activeCol() != m_segments->maxCols())

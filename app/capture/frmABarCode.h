@@ -107,6 +107,9 @@ private:
     frame::WindowMode m_mode = frame::WindowMode::Viewing;
     int m_keptRows = 0;
     bool m_hasCategory = false;
+    // Print, off once an edit began, stays off: the resting state restores only Add, Modify
+    // and Delete.
+    bool m_printTurnedOff = false;
     // The user's rights, read when the window opens.
     core::clsSRight m_rights;
 };

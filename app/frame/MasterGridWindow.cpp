@@ -184,12 +184,25 @@ void MasterGridWindow::setMode(WindowMode mode)
 
 void MasterGridWindow::appendRow()
 {
+    appendRowWithCursor(m_binding->firstColumn());
+}
+
+void MasterGridWindow::appendEnteredRow()
+{
+    appendRowWithCursor(m_master.enterRowOnHeader ? 0 : m_binding->firstColumn());
+}
+
+void MasterGridWindow::appendRowWithCursor(int col)
+{
     m_grid->setMaxRows(m_grid->maxRows() + 1);
     // While modifying the keys are locked; the new row takes its key, its editor open as the
     // cursor arrives.
     if (m_mode == WindowMode::Modifying)
         m_grid->setCellLocked(m_grid->maxRows(), m_binding->keyColumn(), false);
-    returnToCell(*m_grid, m_grid->maxRows(), m_binding->firstColumn());
+    if (col == 0)
+        m_grid->setActiveCell(m_grid->maxRows(), 0);
+    else
+        returnToCell(*m_grid, m_grid->maxRows(), col);
 }
 
 void MasterGridWindow::removeActiveRow()
@@ -584,7 +597,7 @@ void MasterGridWindow::enterAtEnd(int key)
     // Rows entered so are saved together; a stored row is in the table already, so the next
     // row opens with the stored one as it stands.
     if (!enter.writes || shown(row)) {
-        appendRow();
+        appendEnteredRow();
         return;
     }
 
@@ -599,7 +612,7 @@ void MasterGridWindow::enterAtEnd(int key)
     if (m_source->add(*record) == 1) {
         keepShown(row, *record);
         m_grid->setCellLocked(row, keyCol, std::nullopt); // stored: its key is locked as the rest
-        appendRow();
+        appendEnteredRow();
         return;
     }
     // A row the table refused (the tiers said why) is typed again, its key emptied.

@@ -191,6 +191,9 @@ struct MasterGridDeclaration {
     bool cancelReadsList = false;
     // Add puts the cursor on the new row's first cell; false: the cursor stays where it is.
     bool addMovesCursor = true;
+    // The row Enter opens after the last takes the cursor on its row header, no cell of it
+    // open to typing; otherwise on its first cell, its editor open.
+    bool enterRowOnHeader = false;
     // Modify puts the cursor on the first row's first cell.
     bool modifyStartsAtFirstCell = false;
     // A save that ends the edit, and Cancel, give the grid the focus.
@@ -281,6 +284,8 @@ protected:
     // Appends a row and puts the cursor on its first cell; while modifying its key cell alone
     // is open to typing.
     void appendRow();
+    // The row Enter opens after the last: appended, the cursor where the declaration says.
+    void appendEnteredRow();
     // Removes the active row (and the record it showed).
     void removeActiveRow();
     // After a delete question, answered either way: a grid left with one row whose key is
@@ -314,6 +319,8 @@ protected:
     WindowMode m_cancelUndoes = WindowMode::Viewing;
 
 private:
+    // Appends a row, the cursor on that column of it (0: its row header).
+    void appendRowWithCursor(int col);
     void saveNewRow();
     void saveModified();
     // The add's save of the stored rows changed meanwhile; false at the first one refused.

@@ -95,7 +95,8 @@ frame::DocumentDeclaration returnWindow()
                        .as(frame::HeaderField::Kind::Choice),
                    textField(u"txtRetMan"_s, u"退料人"_s, 1, 2),
                    textField(u"lblIssueDate"_s, u"收料日期"_s, 2, 0).fixed(),
-                   textField(u"txtRemark"_s, u"退料原因"_s, 3, 0)},
+                   // The return reason is a wide box across the frame.
+                   textField(u"txtRemark"_s, u"退料原因"_s, 3, 0).across(3)},
         .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12), frame::buttonColumn(3, u" "_s),
                     column(u"ProdNo"_s, u"订单批号"_s, 12), column({}, u"储位"_s, 10),
                     column({}, u"品名"_s, 12).locked(), column({}, u"规格"_s, 14).locked(),

@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
+
 namespace qualityapp {
 
 using namespace Qt::StringLiterals;
@@ -186,7 +188,7 @@ frmQItemCheck::frmQItemCheck(QWidget *parent) : DocumentWindow(inspectionWindow(
         if (grid().text(grid().maxRows(), inspectionType() == 3 ? ColSource : ColBatch).isEmpty())
             return say(u"不能为空，请填写完整才可以输入下一行记录"_s);
         grid().setMaxRows(grid().maxRows() + 1);
-        grid().setText(grid().maxRows(), ColNo, QString::number(grid().maxRows()));
+        numberLastRow();
     });
     commands().on(Command::Query, [this] { QureyClick(); });
 }
@@ -595,9 +597,20 @@ void frmQItemCheck::addLine()
     if (g.text(g.maxRows(), key).isEmpty())
         return say(u"本条记录不能为空，请输入完整！"_s);
     g.setMaxRows(g.maxRows() + 1);
-    g.setText(g.maxRows(), ColNo, QString::number(g.maxRows()));
+    numberLastRow();
     g.setActiveCell(g.maxRows(), ColWaitTest);
     g.setFocus();
+}
+
+void frmQItemCheck::numberLastRow()
+{
+    // The new row's position, unless a removed row left a higher number in the grid: then one
+    // past the highest, so no two rows of the note carry one line number.
+    Grid &g = grid();
+    int number = g.maxRows();
+    for (int row = 1; row < g.maxRows(); ++row)
+        number = std::max(number, g.text(row, ColNo).trimmed().toInt() + 1);
+    g.setText(g.maxRows(), ColNo, QString::number(number));
 }
 
 void frmQItemCheck::removeLine()
@@ -859,7 +872,11 @@ qint16 frmQItemCheck::writeNote(core::clsQItemh &header)
             for (int row = 1; row <= grid().maxRows(); ++row) {
                 core::clsQItemi line = lineOf(row);
                 if (adding || row > m_loadedLines) {
-                    if (lines.AddQitemiQitems(line).toInt() != 1)
+                    // A new row whose number another workstation's line took meanwhile.
+                    const QVariant added = lines.AddQitemiQitems(line);
+                    if (!adding && added.isValid() && added.toInt() == 0)
+                        return linesChangedMeanwhile;
+                    if (added.toInt() != 1)
                         return 0;
                 } else if (m_changedLines.contains(row)) {
                     lines.UpdateRecord(line);

@@ -46,6 +46,8 @@ protected:
     void removeLine() override;
 
 private:
+    // Column 1 of the last row: the line number a new row takes.
+    void numberLastRow();
     QComboBox &typeBox() const;
     QComboBox &departmentBox() const;
     QLineEdit &supplierBox() const;

@@ -521,7 +521,7 @@ void frmAMCirculation::gridKeyDown(int key)
             say(messages[i]);
             return;
         }
-    appendRow();
+    appendEnteredRow();
     clsMCircul line = lineOf(row);
     line.No = g.text(row, NoCol);
     line.StepCode = g.text(row, StepCol);

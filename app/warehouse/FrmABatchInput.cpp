@@ -16,6 +16,8 @@
 #include "platform/widgets/Grid.h"
 #include "rules/suite/SerialRules.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -208,7 +210,7 @@ void FrmABatchInput::setLines(const QList<clsOibt> &lines)
     // Each line's totals over what the collection holds for it; the last line is the current.
     for (int row = 1; row <= m_lines->maxRows(); ++row)
         ShowLineSerials(row);
-    m_current = int(lines.size());
+    makeCurrent(int(lines.size()));
     m_serials->setMaxRows(0);
 }
 
@@ -218,6 +220,13 @@ bool FrmABatchInput::belongs(const clsOibt &record, int line) const
            record.BaseLinNum == m_lines->text(line, Line).toInt();
 }
 
+void FrmABatchInput::makeCurrent(int line)
+{
+    m_current = line;
+    if (line >= 1 && line <= m_lines->maxRows())
+        m_lines->setActiveCell(line, std::max(1, m_lines->activeCol()));
+}
+
 int FrmABatchInput::kindOf(int line) const
 {
     return m_lines->text(line, Kind).toInt();
@@ -225,7 +234,7 @@ int FrmABatchInput::kindOf(int line) const
 
 void FrmABatchInput::ShowLineSerials(int line)
 {
-    m_current = line;
+    makeCurrent(line);
     m_serials->setMaxRows(0);
     double created = 0;
     int count = 0;
@@ -265,7 +274,7 @@ void FrmABatchInput::lineClicked(int row)
 
 void FrmABatchInput::ShowStoredSerials(int line)
 {
-    m_current = line;
+    makeCurrent(line);
     m_serials->setMaxRows(0);
     auto *binding = findChild<frame::GridBinding *>();
     for (suite::clsIbt1 &record : m_stored) {
@@ -489,7 +498,7 @@ void FrmABatchInput::ProcessScan(const QString &code)
     if (!m_autoAdd->isChecked())
         return m_scan->showMessage(u"不能识别自动放弃"_s);
     if (m_current < 1)
-        m_current = 1;
+        makeCurrent(1);
     if (m_current <= m_lines->maxRows() && frame::numericValue(m_lines->text(m_current, Open)) > 0)
         return autoCreate(m_current, code);
     for (int line = 1; line <= m_lines->maxRows(); ++line) {
@@ -514,7 +523,7 @@ bool FrmABatchInput::matchSerialToLine(const suite::clsbcprint &serial)
         return true;
     };
     if (m_current < 1)
-        m_current = 1;
+        makeCurrent(1);
     int line = 0;
     if (fits(m_current)) {
         // The current line is refused full before anything is recounted; an untouched one
@@ -528,7 +537,7 @@ bool FrmABatchInput::matchSerialToLine(const suite::clsbcprint &serial)
         // The walk leaves the current line where it stops: the first line that fits, else the
         // last; a full one is refused there with the serials shown before.
         for (int l = 1; !line && l <= m_lines->maxRows(); ++l) {
-            m_current = l;
+            makeCurrent(l);
             if (fits(l))
                 line = l;
         }

@@ -99,6 +99,8 @@ private:
     void take(int line, suite::clsOibt record);
     int kindOf(int line) const;
     bool belongs(const suite::clsOibt &record, int line) const;
+    // The line the picker works on, the line grid's cursor standing on it.
+    void makeCurrent(int line);
 
     BatchInputContext m_context;
     QList<suite::clsOibt> *m_taken = nullptr;

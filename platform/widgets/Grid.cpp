@@ -111,17 +111,47 @@ int Grid::activeRow() const
 
 int Grid::activeCol() const
 {
+    if (m_standing && m_standingOnHeader)
+        return 0;
     return currentIndex().isValid() ? currentIndex().column() + 1 : 0;
 }
 
 void Grid::setActiveCell(int row, int col)
 {
+    if (col == 0)
+        return standOnRowHeader(row);
     const QModelIndex at = m_model->index(row - 1, col - 1);
     if (!at.isValid())
         return;
     if (m_standing && at == currentIndex())
         chooseStandingCell();
     setCurrentIndex(at);
+    scrollTo(at);
+}
+
+// The cursor goes to the row's first shown cell without opening its editor, and stands there
+// as on the row's header.
+void Grid::standOnRowHeader(int row)
+{
+    int col = 0;
+    while (col < m_model->columnCount() && isColumnHidden(col))
+        ++col;
+    const QModelIndex at = m_model->index(row - 1, col);
+    if (!at.isValid())
+        return;
+    if (at != currentIndex()) {
+        const QScopedValueRollback arriving(m_arrivingOnHeader, true);
+        setCurrentIndex(at);
+        // The cell left refused to be left: the cursor stays there.
+        if (currentIndex() != at)
+            return;
+    } else if (QWidget *editor = indexWidget(at); editor && state() == EditingState) {
+        commitData(editor);
+        if (indexWidget(at) == editor)
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    m_standing = true;
+    m_standingOnHeader = true;
     scrollTo(at);
 }
 
@@ -139,6 +169,7 @@ void Grid::standOnFirstCell()
     if (!first.isValid() || (currentIndex().isValid() && !m_standing) || currentIndex() == first)
         return;
     m_standing = true;
+    m_standingOnHeader = false;
     m_restoringCell = true;
     selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
     m_restoringCell = false;
@@ -493,7 +524,8 @@ void Grid::keyPressEvent(QKeyEvent *event)
         }
         const QModelIndex before = currentIndex();
         QWidget *const focus = QApplication::focusWidget();
-        Q_EMIT keyDown(event->key(), event->modifiers());
+        if (!m_keyRaised)
+            Q_EMIT keyDown(event->key(), event->modifiers());
         // A window that moved the cursor itself (to a row it appended) keeps it there; one
         // that took the focus out of the grid (Enter on the last line leading on to a field)
         // keeps the focus there, the next cell's editor taking none of it. A message box that
@@ -505,8 +537,30 @@ void Grid::keyPressEvent(QKeyEvent *event)
             moveToNextCell();
         return;
     }
-    Q_EMIT keyDown(event->key(), event->modifiers());
+    // A key an editor left comes up here raised already; one that opens an editor is handed
+    // on to it raised.
+    if (!m_keyRaised)
+        Q_EMIT keyDown(event->key(), event->modifiers());
+    const QScopedValueRollback raised(m_keyRaised, true);
     QTableView::keyPressEvent(event);
+}
+
+bool Grid::editorKeyPressed(QWidget *editor, QKeyEvent *event)
+{
+    if (m_keyRaised)
+        return false;
+    {
+        const QScopedValueRollback raised(m_keyRaised, true);
+        Q_EMIT keyDown(event->key(), event->modifiers());
+    }
+    // A handler that moved the cursor elsewhere or closed the editor (a message box, a row
+    // appended and the cursor sent to another cell) leaves the key no cell to go into.
+    if (indexWidget(currentIndex()) == editor && state() == EditingState) {
+        const QScopedValueRollback raised(m_keyRaised, true);
+        QCoreApplication::sendEvent(editor, event);
+    }
+    event->accept();
+    return true;
 }
 
 // A click is a press and a release on the same cell; the view's own clicked signal is not
@@ -594,7 +648,14 @@ bool Grid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
     if (m_standing && index.isValid() && index == currentIndex() &&
         (trigger == CurrentChanged || isColumnHidden(index.column())))
         return false;
-    return QTableView::edit(index, trigger, event);
+    // Nor does a row's header that the cursor is put on.
+    if (m_arrivingOnHeader && trigger == CurrentChanged)
+        return false;
+    if (!QTableView::edit(index, trigger, event))
+        return false;
+    // A cell whose editor opens is the chosen one.
+    m_standingOnHeader = false;
+    return true;
 }
 
 void Grid::editActiveCell()

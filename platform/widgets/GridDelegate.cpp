@@ -1,5 +1,6 @@
 #include "GridDelegate.h"
 
+#include "Grid.h"
 #include "GridModel.h"
 #include "ListChoice.h"
 #include "TypingLimit.h"
@@ -163,6 +164,10 @@ bool GridDelegate::eventFilter(QObject *object, QEvent *event)
             }
             return true;
         }
+        // Every other key is the grid's key first, as one pressed on the grid itself.
+        if (auto *grid = qobject_cast<Grid *>(parent());
+            grid && grid->editorKeyPressed(editor, static_cast<QKeyEvent *>(event)))
+            return true;
     }
     if (event->type() == QEvent::FocusOut) {
         // The focus a message box takes while the editor's text is being committed closes

@@ -22,6 +22,14 @@ inline qint64 firstOfToday()
     return scalar(QStringLiteral("select (curdate()+0)*1000+1")).toLongLong();
 }
 
+// The first document number of a day some days before the server's date, so a stored note
+// stands inside a window's twelve-month tree whatever day the test runs on.
+inline qint64 firstOfDaysAgo(int days)
+{
+    return scalar(QStringLiteral("select ((curdate() - interval %1 day)+0)*1000+1").arg(days))
+        .toLongLong();
+}
+
 // Catalogues a window under its right code and gives user U1 its run right and each of the
 // named rights (F_AddRight...), so the tests start from a user who may do everything.
 inline void grantWindow(const QString &module, const QString &moduleName, const QString &form,

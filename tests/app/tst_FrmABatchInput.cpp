@@ -286,6 +286,7 @@ TEST_F(StockInSerialPicker, AFullLineFoundByTheWalkIsRefusedWithoutRecountingIt)
         scan(code);
     ASSERT_EQ(taken.size(), 4);
     ASSERT_EQ(p.gridIbt1().maxRows(), 1);
+    EXPECT_EQ(p.gridOibt().activeRow(), 2) << "the line grid stands on the batch line";
     scan(u"SN4"_s);
     EXPECT_EQ(taken.size(), 4) << "nothing is taken for a full line";
     ASSERT_EQ(p.gridIbt1().maxRows(), 1) << "the list still shows the batch line";
@@ -310,6 +311,7 @@ TEST_F(StockInSerialPicker, AScanThatFitsNoLineLeavesTheLastLineCurrent)
     EXPECT_FALSE(panel->isHidden());
     EXPECT_TRUE(taken.isEmpty());
     EXPECT_EQ(p.findChild<QLabel *>(u"lblErrstr"_s)->text(), u"匹配失败"_s);
+    EXPECT_EQ(p.gridOibt().activeRow(), p.gridOibt().maxRows()) << "the walk's last line";
     p.createRun();
     captureapp::frmABCCreate *create = creation();
     ASSERT_TRUE(create);

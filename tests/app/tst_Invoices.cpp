@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -603,6 +604,35 @@ TEST_F(SalesInvoiceWindow, AddProposesTheNextNumberOfTheDay)
 }
 
 // Without an add right only Exit is usable, also after a tree click.
+// The header fields lock at the load and at Cancel only: a finished save, also one answered No
+// at its question, and a tree click afterwards leave them open.
+TEST_F(SalesInvoiceWindow, OnlyTheLoadAndCancelLockTheHeader)
+{
+    // Whether the partner box and the salesman list take input.
+    const auto headerOpen = [this] {
+        const auto *partner = qobject_cast<QLineEdit *>(window->field(u"txtCustNo"_s));
+        const QWidget *staff = window->field(u"cboSalerID"_s);
+        return !partner->isReadOnly() && !staff->testAttribute(Qt::WA_TransparentForMouseEvents);
+    };
+    for (const qe::ui::Answer answer : {qe::ui::Answer::Yes, qe::ui::Answer::No}) {
+        SCOPED_TRACE(answer == qe::ui::Answer::Yes ? "saved" : "answered No");
+        open();
+        EXPECT_FALSE(headerOpen()) << "loaded";
+        enter(u"C1"_s, {{u"A1"_s, u"10"_s, u"5"_s}});
+        EXPECT_TRUE(headerOpen()) << "adding";
+        save(answer);
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        EXPECT_TRUE(headerOpen()) << "after the save";
+        window->tree().selectNode(window->tree().node(1));
+        window->TreeviewClick();
+        EXPECT_TRUE(headerOpen()) << "after a tree click";
+        click(Command::Add);
+        click(Command::Null);
+        EXPECT_FALSE(headerOpen()) << "cancelled";
+        close();
+    }
+}
+
 TEST_F(SalesInvoiceWindow, WithoutAnAddRightOnlyExitIsUsable)
 {
     execute(u"insert into t_oinv (F_OinvNo, F_CustNo) values (20261101001, 'C1')"_s);

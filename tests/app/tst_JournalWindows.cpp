@@ -114,6 +114,18 @@ protected:
         if (!credit.isEmpty())
             qe::test::typeIntoCell(grid(), row, first + 4, credit);
     }
+    // A new entry in the exchange mode: 1001 with a typed local debit of 70, 6001 with a typed
+    // local credit of 70.
+    void enterExchangeLines()
+    {
+        open(u"FrmAOjdt"_s);
+        click(Command::Add);
+        window->exchangeBox()->click();
+        typeLine(u"1001"_s, {}, {});
+        qe::test::typeIntoCell(grid(), 1, 9, u"70"_s);
+        typeLine(u"6001"_s, {}, {});
+        qe::test::typeIntoCell(grid(), 2, 10, u"70"_s);
+    }
     QString stored(const QString &sql) { return qe::test::scalar(sql).toString(); }
     // The revaluation window opened for 2026-03-31 over these t_jdt1 rows (F_TransId, F_No,
     // F_Account, F_ContraAct, F_ShortName, F_Currency, F_FCDebit, F_Debit, F_RefDate), with the
@@ -1069,13 +1081,7 @@ TEST_F(JournalWindows, IdAndNumberBoxesOfBlanksAreNotEmpty)
 TEST_F(JournalWindows, TheExchangeModeWithoutALocalCurrencySaysTheRowIsMissing)
 {
     qe::test::execute(u"update t_oact set F_AcctType = 6"_s);
-    open(u"FrmAOjdt"_s);
-    click(Command::Add);
-    window->exchangeBox()->click();
-    typeLine(u"1001"_s, {}, {});
-    qe::test::typeIntoCell(grid(), 1, 9, u"70"_s);
-    typeLine(u"6001"_s, {}, {});
-    qe::test::typeIntoCell(grid(), 2, 10, u"70"_s);
+    enterExchangeLines();
     qe::test::execute(u"update T_SCurrency set F_CurrencyWhetherNational = 0"_s);
     messages.clear();
     click(Command::Save);
@@ -1599,6 +1605,22 @@ TEST_F(JournalWindows, AClickIntoAnEmptySideProposesTheBalancingAmount)
             window->close();
         }
     }
+}
+
+// In the entry window's exchange mode the local amounts are typed: a click into a line's empty
+// side neither works them out again from amounts and rates nor proposes an amount.
+TEST_F(JournalWindows, AClickIntoAnEmptySideInTheExchangeModeKeepsTheTypedLocalAmounts)
+{
+    enterExchangeLines();
+    for (int col : {5, 6}) {
+        SCOPED_TRACE(col);
+        Q_EMIT grid().cellClicked(col, 2);
+        EXPECT_EQ(grid().text(1, 9), u"70"_s);
+        EXPECT_EQ(grid().text(2, 10), u"70"_s);
+        EXPECT_EQ(grid().text(2, 5), QString());
+        EXPECT_EQ(grid().text(2, 6), QString());
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
 TEST_F(JournalWindows, AClickOnAShownDocumentProposesTheBalancingAmountToo)

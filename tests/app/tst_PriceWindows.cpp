@@ -562,6 +562,26 @@ TEST_F(SpecialPrices, APartnersListOpensForItsGroupAndTakesNewItemsPricedOffItsL
     EXPECT_EQ(pricesOf("K2"), QStringLiteral("M1|2|PriceList1 M2|50|PriceList1"));
 }
 
+// A partner whose customer record is gone still opens with its special prices: the list is
+// read for the partner's code, whether its lookup finds a name or not.
+TEST_F(SpecialPrices, APartnerWithoutItsCustomerRecordOpensWithItsPrices)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_Ospp (F_CardCode, F_CardType, F_ItemCode, F_ListCode, F_DisCount, "
+        "F_Price, F_Currencys, F_GroupCode) values ('K9', 'C', 'M1', 'B', 0, 30, 'RMB', "
+        "'PriceList1')"));
+    open();
+    ASSERT_NE(rowOf("K9"), 0);
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K9"));
+    frmAOspp1 *list = priceList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->lblBussnespart().text(), QString());
+    auto &g = list->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 1) + u'/' + g.text(1, 7), QStringLiteral("M1/30"));
+    EXPECT_TRUE(list->txtCarCode().isReadOnly());
+}
+
 // A deleted special price leaves the partner's list; the last one leaves it empty, with
 // Modify and Delete off.
 TEST_F(SpecialPrices, ADeletedPriceLeavesThePartnersList)

@@ -292,16 +292,37 @@ TEST_F(BarCodeWindow, TheRightsAreReadOnceWhenTheWindowOpens)
     }
 }
 
-TEST_F(BarCodeWindow, PrintFollowsThePrintRightWhileBrowsing)
+// Print follows the user's print right from the opening until an edit turns it off; the
+// resting state after the edit gives back Add, Modify and Delete only.
+TEST_F(BarCodeWindow, PrintFollowsThePrintRightUntilAnEdit)
 {
     for (const auto &[print, shown] : {std::pair{0, "AMD"}, std::pair{1, "AMDP"}}) {
         qe::test::execute(QStringLiteral("update T_SRight set F_PrintRight = %1").arg(print));
         open();
         EXPECT_EQ(usable(), QString::fromLatin1(shown)) << print;
+        QTest::mouseClick(window->tree().viewport(), Qt::LeftButton, {},
+                          window->tree().visualItemRect(window->tree().node(2)).center());
+        EXPECT_EQ(usable(), QString::fromLatin1(shown)) << print << " after a tree click";
         click(Command::Add);
         EXPECT_EQ(usable(), QStringLiteral("SC")) << print;
+        click(Command::Null);
+        EXPECT_EQ(usable(), QStringLiteral("AMD")) << print << " after the edit";
         close();
     }
+}
+
+// The title plate stands at the top left above the tree, the toolbar along the top edge
+// beside it.
+TEST_F(BarCodeWindow, TheTitlePlateStandsAboveTheTreeWithTheToolbarBesideIt)
+{
+    open();
+    const QRect plate = window->findChild<QWidget *>(QStringLiteral("Command1"))->geometry();
+    const QRect bar = window->findChild<QWidget *>(QStringLiteral("tbarBarCode"))->geometry();
+    const QRect tree = window->tree().geometry();
+    EXPECT_LE(plate.right(), bar.left());
+    EXPECT_LE(plate.bottom(), tree.top());
+    EXPECT_LT(bar.top(), tree.top());
+    EXPECT_LE(plate.left(), tree.left());
 }
 
 // The print button opens a template with the program of its kind, says a template that is not
@@ -907,6 +928,47 @@ TEST_F(BarCodeWindow, TypingIntoTheLastSegmentRowOpensTheNextOnceTheRowAboveIsWh
     }
 }
 
+// Keys typed into an open cell's editor are the grid's keys: without a category the cell is
+// emptied and the category box focused; with one, typing into the last row opens the next
+// entry row while the typed text stays in its cell.
+TEST_F(BarCodeWindow, KeysTypedIntoAnOpenCellAreTheGridsKeys)
+{
+    struct Case {
+        const char *category;
+        const char *message;
+        int rows;
+        const char *text;
+        bool categoryFocused;
+    };
+    const Case cases[] = {
+        {"", "类别不能为空，请输入完整", 1, "", true},
+        {"箱标签", nullptr, 2, "AB", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.category);
+        open();
+        click(Command::Add);
+        window->box(QStringLiteral("txtBcModule")).setText(QString::fromUtf8(c.category));
+        auto &g = window->segments();
+        messages.clear();
+        g.setActiveCell(1, 3);
+        g.setFocus();
+        g.editActiveCell();
+        QWidget *editor = g.indexWidget(g.currentIndex());
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, QStringLiteral("AB"));
+        if (QWidget *open = g.indexWidget(g.model()->index(0, 2)))
+            QTest::keyClick(open, Qt::Key_Return);
+        EXPECT_EQ(messages.texts(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
+        EXPECT_EQ(g.maxRows(), c.rows);
+        EXPECT_EQ(g.text(1, 3), QString::fromUtf8(c.text));
+        QWidget *focus = QApplication::focusWidget();
+        EXPECT_EQ(focus == &window->box(QStringLiteral("txtBcModule")), c.categoryFocused);
+        close();
+    }
+}
+
 // Enter in the category box and in the print path box moves on to the next control.
 TEST_F(BarCodeWindow, EnterMovesOnFromTheCategoryAndThePrintPath)
 {
@@ -1151,12 +1213,16 @@ TEST_F(ValueListWindow, TheSegmentsCodesAreListedAddedAndDeleted)
     qe::test::typeIntoCell(g, 3, 1, QStringLiteral("5001"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("此规则代码 已经存在，不能重复！")});
     messages.clear();
-    // Enter on the last cell stores the row as typed and opens the next.
+    // Enter on the last cell stores the row as typed and opens the next, the cursor on its
+    // row header with no cell open to typing.
     g.setText(3, 1, QStringLiteral("9001"));
     g.setText(3, 2, QStringLiteral(" 三段 "));
     g.setActiveCell(3, 3);
     QTest::keyClick(&g, Qt::Key_Return);
     EXPECT_EQ(g.maxRows(), 4);
+    EXPECT_EQ(g.activeRow(), 4);
+    EXPECT_EQ(g.activeCol(), 0);
+    EXPECT_EQ(g.indexWidget(g.currentIndex()), nullptr);
     click(Command::Save);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("规则代码不能保存空记录，请填写完整")});
     click(Command::Null);

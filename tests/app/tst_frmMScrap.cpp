@@ -45,6 +45,8 @@ protected:
     {
         return window->fieldText(QString::fromLatin1(name));
     }
+    // A note stored a few days before today.
+    static qint64 earlier() { return qe::test::firstOfDaysAgo(5); }
     // A stored note with its lines (item, quantity), as another session left it.
     static void store(qint64 number, std::initializer_list<std::pair<const char *, int>> lines)
     {
@@ -158,9 +160,9 @@ TEST_F(ScrapWindow, SaveRefusesAnIncompleteNoteAndWritesNothing)
 
 TEST_F(ScrapWindow, ModifyRewritesTheLinesAndANumberTakenMeanwhileMovesOn)
 {
-    store(20260105001, {{"A1", 4}, {"A2", 5}});
+    store(earlier(), {{"A1", 4}, {"A2", 5}});
     open();
-    EXPECT_EQ(lineEdit("txtScrapNo"), QStringLiteral("20260105001"));
+    EXPECT_EQ(lineEdit("txtScrapNo"), QString::number(earlier()));
     click(Command::Update);
     EXPECT_EQ(usable(), QStringLiteral("SCP"));
     window->grid().setActiveCell(2, 1);
@@ -189,7 +191,7 @@ TEST_F(ScrapWindow, ModifyRewritesTheLinesAndANumberTakenMeanwhileMovesOn)
 // stored or new, is written; the window stays modifying.
 TEST_F(ScrapWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
 {
-    store(20260105001, {{"A1", 4}});
+    store(earlier(), {{"A1", 4}});
     open();
     click(Command::Update);
     QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
@@ -251,7 +253,7 @@ TEST_F(ScrapWindow, ANumberStoredWhileTheSaveWritesMovesTheNoteToTheNext)
 
 TEST_F(ScrapWindow, ARefusedLineLeavesNoHalfWrittenNote)
 {
-    store(20260105001, {{"A1", 4}});
+    store(earlier(), {{"A1", 4}});
     open();
     click(Command::Update);
     // A line whose item was removed from the item master meanwhile is refused by the check,
@@ -377,7 +379,7 @@ TEST_F(ScrapWindow, DeleteRemovesTheNoteWithItsLinesAndLeavesItsMonth)
 
 TEST_F(ScrapWindow, MissingRightsTurnButtonsOffAfterEveryTreeClick)
 {
-    store(20260105001, {{"A1", 4}});
+    store(earlier(), {{"A1", 4}});
     struct Case {
         const char *what;
         const char *rights; // add, modify, delete, query, print

@@ -101,9 +101,9 @@ protected:
         typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
         click(Command::Save);
     }
-    // Opens the window and saves a purchase note of supplier P1 with two lines, all good: 60 of
+    // Opens the window and types a purchase note of supplier P1 with two lines, all good: 60 of
     // A1 and 40 of A2.
-    void saveNoteOfA1AndA2()
+    void enterNoteOfA1AndA2()
     {
         open();
         addForP1();
@@ -111,6 +111,11 @@ protected:
         typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
         QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
         typeLine(2, QStringLiteral("A2"), QStringLiteral("40"), QStringLiteral("40"));
+    }
+    // The same note saved.
+    void saveNoteOfA1AndA2()
+    {
+        enterNoteOfA1AndA2();
         click(Command::Save);
     }
     // Starts a purchase note of supplier P1.
@@ -507,6 +512,66 @@ TEST_F(InspectionNote, ModifyRewritesTheStoredLinesAndAddsTheNewOnesWithTheirSum
     EXPECT_EQ(storedLines(), QStringLiteral("1=A1:60/50/10:B1:C1,2=A2:40/40/0::C2"));
     EXPECT_EQ(pendingSums(), QStringLiteral("A1:60/50/10:合格,A2:40/40/0:合格"));
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
+// A removed row leaves the rows after it their numbers: a row added then, by the line button
+// or by Enter in the last cell, takes the number past the highest shown, so the note saves
+// with every row.
+class ARowAddedAfterARemovedOne : public InspectionNote,
+                                  public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ARowAddedAfterARemovedOne, TakesTheNumberPastTheHighestAndTheNoteSaves)
+{
+    const bool byEnter = GetParam();
+    enterNoteOfA1AndA2();
+    grid().setActiveCell(1, Item);
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmddelete")), Qt::LeftButton);
+    ASSERT_EQ(grid().maxRows(), 1);
+    ASSERT_EQ(grid().text(1, No), QStringLiteral("2"));
+    if (byEnter) {
+        grid().setActiveCell(grid().maxRows(), grid().maxCols());
+        QTest::keyClick(&grid(), Qt::Key_Return);
+    } else {
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    }
+    ASSERT_EQ(grid().maxRows(), 2);
+    EXPECT_EQ(grid().text(2, No), QStringLiteral("3"));
+    typeLine(2, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(storedLines(), QStringLiteral("2=A2:40/40/0::C2,3=A1:60/60/0::C1"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ARowAddedAfterARemovedOne, ::testing::Values(false, true),
+                         [](const auto &info) {
+                             return std::string(info.param ? "ByEnter" : "ByTheLineButton");
+                         });
+
+// A new row whose number another workstation's line took while the note was modified here
+// stops the save: nothing is written, the inspector is told why, and the window shows the note
+// as it is stored now.
+TEST_F(InspectionNote, AModifyWhoseNewRowsNumberWasTakenMeanwhileSaysSo)
+{
+    saveNoteOfA1();
+    click(Command::Update);
+    qe::test::typeIntoCell(grid(), 1, Good, QStringLiteral("50"));
+    qe::test::typeIntoCell(grid(), 1, BadCode, QStringLiteral("B1"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    ASSERT_EQ(grid().text(2, No), QStringLiteral("2"));
+    typeLine(2, QStringLiteral("A2"), QStringLiteral("40"), QStringLiteral("40"));
+    execute(QStringLiteral("insert into T_QItemi (F_ChkItemINo, F_No, F_WaitTestNo, F_PurNo, "
+                           "F_ItemNo, F_SendQty, F_AllowQty, F_QCheckerID) "
+                           "select F_ChkItemINo, '2', 500, 7, 'A2', 10, 10, 'C2' from T_QItemh"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(storedLines(), QStringLiteral("1=A1:60/60/0::C1,2=A2:10/10/0::C2"));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QString::fromUtf8("本单的明细已被其他用户修改，本次操作没有完成，"
+                                            "请按本单现在的内容重新操作！")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(grid().maxRows(), 2) << "the lines as stored";
 }
 
 // A note another workstation deleted while it was modified here stays deleted: the save

@@ -167,6 +167,48 @@ TEST_F(GridTest, KeysThatReachTheGridAreTypedIntoTheOpenEditor)
     EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(2, 2));
 }
 
+// Every key is raised once, whether it reaches the grid or is typed into an open cell's editor
+// (as a window's key handler hears every key of the grid), and a handler that moves the cursor
+// away leaves the key no cell to go into.
+TEST_F(GridTest, KeysTypedIntoAnOpenEditorAreRaisedOnceBeforeTheEditorTakesThem)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    QList<int> raised;
+    const auto taking = QObject::connect(&grid, &Grid::keyDown, [&](int key, auto) {
+        raised.append(key);
+        if (key == Qt::Key_C)
+            grid.setActiveCell(2, 2);
+    });
+    grid.setActiveCell(1, 1);
+    QTest::keyClick(&grid, Qt::Key_A); // reaches the grid, which hands it to the cell
+    QWidget *editor = grid.indexWidget(grid.currentIndex());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_B);
+    QTest::keyClick(editor, Qt::Key_C);
+    QObject::disconnect(taking);
+    EXPECT_EQ(raised, (QList<int>{Qt::Key_A, Qt::Key_B, Qt::Key_C}));
+    EXPECT_EQ(grid.text(1, 1), QStringLiteral("ab")) << "the key raised after the move is dropped";
+    EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(2, 2));
+}
+
+// Column 0 is the row's header: the cursor stands on the row with no cell open to typing; a key
+// then opens the row's first cell.
+TEST_F(GridTest, TheRowHeaderTakesTheCursorWithNoEditorOpen)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    grid.setActiveCell(1, 2);
+    grid.editActiveCell();
+    ASSERT_NE(grid.indexWidget(grid.currentIndex()), nullptr);
+    grid.setActiveCell(3, 0);
+    EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(3, 0));
+    EXPECT_EQ(grid.indexWidget(grid.currentIndex()), nullptr);
+    QTest::keyClick(&grid, Qt::Key_Z);
+    EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(3, 1));
+    ASSERT_NE(grid.indexWidget(grid.currentIndex()), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grid.text(3, 1), QStringLiteral("z"));
+}
+
 // Enter commits and closes the editor once: neither the editor's own queued commit nor a window
 // whose change handler took the focus away (as a message box does) meets an editor already
 // gone, which Qt would report as one that does not belong to the view.

@@ -186,6 +186,8 @@ frame::DocumentDeclaration documentOf(const InvoiceDeclaration &d)
         // Enter moves on from the partner, the order type and the remarks only.
         .enterMovesOnlyFrom = {d.partnerField, OrderTypeField, u"txtComments"_s},
         .enterAddsLine = true,
+        // The load and Cancel lock the header; a finished save and a tree click leave it open.
+        .headerLocking = frame::HeaderLocking::ByLoadAndCancel,
     };
 }
 

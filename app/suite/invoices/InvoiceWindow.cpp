@@ -171,7 +171,7 @@ void InvoiceWindow::readHeader(qe::Record &h)
 
 void InvoiceWindow::showNewest()
 {
-    setMode(WindowMode::Viewing, false);
+    resetToViewing(false);
     shell::ClearForm(*this);
     grid().setMaxRows(0);
     if (showHeader(0)) {

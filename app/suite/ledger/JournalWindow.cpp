@@ -563,6 +563,10 @@ void JournalWindow::amountClicked(int col, int row)
     }
     if (vouchers || hasText)
         grid().setCellLocked(row, col, false);
+    // The proposal works every line's local amounts out from its amounts and rate; in the
+    // exchange mode the clerk types them, and a click leaves them as typed.
+    if (exchangeMode())
+        return;
     double debit = 0, credit = 0;
     for (int i = 1; i <= grid().maxRows(); ++i) {
         if (grid().text(i, m_col.account).isEmpty()) {

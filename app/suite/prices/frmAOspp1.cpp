@@ -200,6 +200,9 @@ void frmAOspp1::applyPartner()
         m_name->clear();
     }
     m_code->setText(code);
+    // The partner's list is read for its code also where the lookup finds no customer or
+    // supplier of it (a partner whose record is gone still shows its special prices).
+    loadList();
     if (!code.isEmpty())
         lockHeader(true);
     refreshCommands();

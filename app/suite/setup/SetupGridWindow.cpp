@@ -93,7 +93,7 @@ void SetupGridWindow::gridKeyDown(int key)
     }
     // The next row is open for typing while the completed one is written.
     std::unique_ptr<qe::Record> record = enteredRecordOf(row);
-    appendRow();
+    appendEnteredRow();
     if (source().add(*record) == 1) {
         keepShown(row, *record);
         return;
