@@ -126,8 +126,6 @@ void NumberedStore::advanceCounter(const NumberedTable &t)
                                           "and %1 for update")
                                .arg(onToday(QStringLiteral("F_No"))),
                            {t.counterName}};
-    // The day's first document. When other workstations make the row at the same moment,
-    // the key on table and day turns their inserts into raises.
     const Statement beyondToday{QStringLiteral("select 1 from T_SItemNo where F_TableName = ? "
                                                "and F_FnDate = curdate() "
                                                "and F_No > (curdate()+0)*1000+999"),
@@ -136,23 +134,21 @@ void NumberedStore::advanceCounter(const NumberedTable &t)
     // runs the whole operation again.
     Transaction tx(database());
     // The day row's lock first: an add on another workstation advancing at the same moment
-    // waits here until this one has committed, and then reads a highest that counts it.
-    const bool dayRowExists = exec(dayRow).next();
-    // Today's highest with the document this add has just written among them.
-    const QVariant highest = todaysHighest(t);
-    if (dayRowExists)
-        exec({QStringLiteral("update T_SItemNo set F_No = greatest(F_No, coalesce(?, F_No + 1)), "
-                             "F_FnDate = curdate() where F_TableName = ? and %1")
+    // waits here until this one has committed, and then counts on from it.
+    if (exec(dayRow).next())
+        exec({QStringLiteral("update T_SItemNo set F_No = F_No + 1, F_FnDate = curdate() "
+                             "where F_TableName = ? and %1")
                   .arg(onToday(QStringLiteral("F_No"))),
-              {highest, t.counterName}});
+              {t.counterName}});
     else
+        // The day's first advance. When another workstation makes the row at the same moment,
+        // the key on table and day turns this insert into the same step by one.
         exec({QStringLiteral("insert into T_SItemNo (F_TableName, F_No, F_FnDate) "
-                             "values (?, coalesce(?, cast(concat(%1,'001') as signed)), "
-                             "curdate()) on duplicate key update F_No = greatest(F_No, "
-                             "values(F_No))")
+                             "values (?, cast(concat(%1,'001') as signed), curdate()) "
+                             "on duplicate key update F_No = F_No + 1, F_FnDate = curdate()")
                   .arg(today),
-              {t.counterName, highest}});
-    // A row raised past the day's 999th number would hand out the next day's numbers.
+              {t.counterName}});
+    // A row stepped past the day's 999th number would hand out the next day's numbers.
     if (exec(beyondToday).next())
         throw dayNumbersUsedUp();
     tx.commit();
@@ -216,14 +212,17 @@ void NumberedStore::addDated(const NumberedTable &t, const Statement &insert, do
             tx.commit();
         throw;
     }
+    // The day row takes the number, also one below what it held.
     if (dayRowFound)
-        exec({QStringLiteral("update T_SItemNo set F_No = greatest(F_No, ?) "
+        exec({QStringLiteral("update T_SItemNo set F_No = ? "
                              "where F_TableName = ? and F_FnDate = ?"),
               {n, t.counterName, d}});
     else
+        // When another workstation made the row meanwhile, the key on table and day turns
+        // this insert into the same booking.
         exec({QStringLiteral("insert into T_SItemNo (F_TableName, F_No, F_FnDate) "
                              "values (?, ?, ?) "
-                             "on duplicate key update F_No = greatest(F_No, values(F_No))"),
+                             "on duplicate key update F_No = values(F_No)"),
               {t.counterName, n, d}});
     tx.commit();
 }

@@ -60,11 +60,12 @@ protected:
     qint16 numberedAdd(const NumberedTable &t, double number, const Statement &insert,
                        qint16 errorCode = 0, const Trap &trap = Trap::error(),
                        qint16 existsCode = 2);
-    // After a successful add: today's day row rises to today's highest number (by one when
-    // today has no document), or is made at it. The day row is read and changed under its
-    // lock, and never falls, so after adds on several workstations in any order it holds
-    // today's highest number and no number is skipped. Throws dayNumbersUsedUp() (changing
-    // nothing) when the day row would leave the day's 999 numbers.
+    // After a successful add: today's day row steps up by one, whatever number the add
+    // stored, or is made at YYYYMMDD001 for the day's first advance; the row counts the day's
+    // adds, so a row out of step with today's documents stays so (the save renumbers).
+    // Changed under the row's lock, so adds advancing at once on several workstations each
+    // count. Throws dayNumbersUsedUp() (changing nothing) when the day row would leave the
+    // day's 999 numbers.
     void advanceCounter(const NumberedTable &t);
     // Deletes the document and gives its number back: when a day row holds the number, the
     // table's day rows of the number's day drop to the day's highest remaining number, or go
@@ -79,10 +80,10 @@ protected:
     bool dayRowOn(const NumberedTable &t, OleDate day, Record &dayRow);
     // Adds the document and books its number in the date's day row, in one transaction.
     // dayRowFound tells whether the window found the day row when it numbered the document:
-    // then the day row rises to the number (a day row gone meanwhile is not made again);
-    // else the day row is made with the number, or, when another workstation made it
-    // meanwhile, rises to it. A day row never falls below a number it held, so two
-    // workstations booking at once both count.
+    // then the day row takes the number, also one lower than it held (a day row gone
+    // meanwhile is not made again); else the day row is made with the number, or, when
+    // another workstation made it meanwhile, takes it. The save numbers above the date's
+    // highest stored document, so a day row left low only makes a later proposal re-taken.
     void addDated(const NumberedTable &t, const Statement &insert, double number, OleDate day,
                   bool dayRowFound);
     // The guarded add of a date-keyed document: refuses a number no day can have

@@ -15,7 +15,7 @@ protected:
     DatedNoteStore(QString table, QString numberColumn, QString dateColumn);
 
     // Adds the note unless its number exists and books the number in the day row of its date:
-    // with Istatus not 0 the row named strTableName rises to the number, with Istatus 0 the row
+    // with Istatus not 0 the row named strTableName takes the number, with Istatus 0 the row
     // is made under that name without its blanks. 1 added; 0 the number exists, also when
     // another workstation saved it meanwhile (nothing written); 2 error.
     qint16 addNote(const qe::db::Statement &insert, double number, qe::OleDate day,

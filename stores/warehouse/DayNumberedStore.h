@@ -22,8 +22,8 @@ public:
     // 1 when no note is numbered today, 2 when one is, 0 after an error.
     qint16 QueryTF();
     // After a successful add: today's counter row goes up by one, or is made at YYYYMMDD001,
-    // never below today's highest note number; refused with the message that the day's
-    // numbers are used up when it would pass the day's 999th. Always empty.
+    // whatever number the note carries; refused with the message that the day's numbers are
+    // used up when it would pass the day's 999th. Always empty.
     QVariant UpdateAddSitemNo();
 
 protected:

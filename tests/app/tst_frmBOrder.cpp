@@ -1825,8 +1825,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 
-// Another workstation stores the number this order was settled on while its save runs: the
-// save takes the day's next number, says so, and stores the order whole under it.
+// Another workstation stores the number this order was settled on (with its counter step)
+// while its save runs: the save takes the day's next number, says so, and stores the order
+// whole under it.
 TEST_F(OrderWindow, ANumberTakenDuringTheSaveIsTakenAgainAndTheOrderStored)
 {
     open();
@@ -1836,6 +1837,9 @@ TEST_F(OrderWindow, ANumberTakenDuringTheSaveIsTakenAgainAndTheOrderStored)
     qe::test::whileAnotherCommits({QStringLiteral("insert into T_BOrderh (F_OrderNo, F_OrderDate, "
                                                   "F_CustNo, F_Tabler) values (%1, curdate(), "
                                                   "'C1', 'U2')")
+                                       .arg(first),
+                                   QStringLiteral("insert into T_SItemNo values ('T_BOrderh', "
+                                                  "%1, curdate())")
                                        .arg(first)},
                                   [&] { click(Command::Save); });
     EXPECT_EQ(messages.texts(),

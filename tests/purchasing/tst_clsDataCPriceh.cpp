@@ -308,7 +308,7 @@ TEST_F(Quotations, NumberingOfTheDay)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-TEST_F(Quotations, CounterOutOfStepGivesTheDaysFirstNumber)
+TEST_F(Quotations, CounterOutOfStepGivesTheDaysFirstNumberAndStaysOutOfStep)
 {
     ASSERT_EQ(add(quotation(number(1))), 1);
     ASSERT_EQ(add(quotation(number(2))), 1);
@@ -316,14 +316,16 @@ TEST_F(Quotations, CounterOutOfStepGivesTheDaysFirstNumber)
     store.QueryChkitemiNo(proposal);
     EXPECT_EQ(proposal.No, number(1)); // the window proposes 002, which its save re-takes
     EXPECT_EQ(store.QueryTF(), 2);
-    // A missing counter is made at the day's highest, and an advance with no new quotation
-    // leaves it there: it never runs ahead of the day's highest.
+    // The add the save re-took as 003 makes the missing counter at the day's first number,
+    // and the next advances it by one only, whatever the numbers stored.
+    ASSERT_EQ(add(quotation(number(3))), 1);
     store.UpdateAddSitemNo();
-    EXPECT_EQ(counter(), 2);
+    EXPECT_EQ(counter(), 1);
+    ASSERT_EQ(add(quotation(number(4))), 1);
     store.UpdateAddSitemNo();
     EXPECT_EQ(counter(), 2);
     store.QueryChkitemiNo(proposal);
-    EXPECT_EQ(proposal.No, number(2));
+    EXPECT_EQ(proposal.No, number(1));
 }
 
 TEST_F(Quotations, DeletingAnEarlierDaysNewestRepairsThatDayOnly)

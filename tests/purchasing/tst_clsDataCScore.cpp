@@ -105,11 +105,11 @@ TEST_F(Evaluations, BookingWithoutTheDayRow)
     EXPECT_EQ(store.AddRecord(e, u"t_cscore"_s, 1, day), 1);
     EXPECT_EQ(counter(), 0);
     EXPECT_EQ(evaluationsOnFile(), u"4"_s);
-    // Told it did not exist when it does: the row is raised, never lowered.
+    // Told it did not exist when it does: the one row takes the number, as a row made would.
     execute(u"insert into T_SItemNo values ('t_cscore', 20240307006, '2024-03-07')"_s);
     clsCScore f = evaluation(5);
     EXPECT_EQ(store.AddRecord(f, u"t_cscore"_s, 0, day), 1);
-    EXPECT_EQ(counter(), 6);
+    EXPECT_EQ(counter(), 5);
     clsCScore g = evaluation(8);
     EXPECT_EQ(store.AddRecord(g, u"t_cscore"_s, 0, day), 1);
     EXPECT_EQ(counter(), 8);
@@ -151,7 +151,7 @@ TEST_F(Evaluations, ReadsFillTheRecord)
     clsSItemNo dayRow;
     dayRow.TableName = u"kept"_s;
     EXPECT_EQ(store.QueryCondition(day, u"t_cscore"_s, dayRow), 1);
-    EXPECT_EQ(dayRow.No, number(5));
+    EXPECT_EQ(dayRow.No, number(3)); // the number booked last
     EXPECT_EQ(dayRow.TableName, u"kept"_s);
     EXPECT_EQ(store.QueryCondition(qe::OleDate::fromDate(QDate(2024, 3, 8)), u"t_cscore"_s, dayRow),
               0);

@@ -1,7 +1,9 @@
 #include "stores/finance/clsDataFShouldPayi.h"
+#include "stores/production/clsDataMRepairh.h"
 #include "stores/production/clsDataMReqBuyh.h"
 #include "stores/production/clsDataMReqBuyi.h"
 #include "stores/purchasing/clsDataCChangei.h"
+#include "stores/quality/clsDataQCustAdvice.h"
 #include "stores/quality/clsDataQItemh.h"
 #include "stores/sales/clsDataBOrdChange.h"
 #include "stores/sales/clsDataBOrderh.h"
@@ -15,6 +17,7 @@
 #include "stores/warehouse/clsDataWOutBackh.h"
 #include "stores/warehouse/clsDataWOuth.h"
 #include "stores/warehouse/clsDataWOuti.h"
+#include "stores/warehouse/clsDataWScraph.h"
 #include "stores/warehouse/clsDataWScrapi.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
@@ -389,17 +392,18 @@ using SalesKinds =
     ::testing::Types<clsDataBOrderh, salesstore::clsDataBOrdChange, qualitystore::clsDataQItemh>;
 TYPED_TEST_SUITE(DayNumbers, SalesKinds);
 
-// A counter that a lost advance left behind (or one missing, or ahead): the counter read gives
-// the day's first number, so the window proposes 002; the document the save renumbers to
-// above the highest brings the counter up to it.
-TYPED_TEST(DayNumbers, ACounterOutOfStepProposesTheDaysSecondNumberAndTheNextSaveHealsIt)
+// A counter out of step with today's documents (behind, missing or ahead): the counter read
+// gives the day's first number, so the window proposes 002; the save's advance steps the row
+// by one (or makes it at 001) whatever number the save stored, so the row stays out of step
+// and the save check keeps supplying the number.
+TYPED_TEST(DayNumbers, ACounterOutOfStepStepsByOneAndStaysOutOfStep)
 {
     const struct {
         int held;     // today's counter before (0: no row)
         int proposed; // the window's proposal from it
         int after;    // today's counter after document 004 is saved
         int next;     // the proposal then
-    } cases[] = {{0, 2, 4, 5}, {1, 2, 4, 5}, {2, 2, 4, 5}, {3, 4, 4, 5}, {5, 2, 5, 2}};
+    } cases[] = {{0, 2, 1, 2}, {1, 2, 2, 2}, {2, 2, 3, 2}, {3, 4, 4, 5}, {5, 2, 6, 2}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.held);
         this->SetUp();
@@ -436,10 +440,25 @@ TYPED_TEST(DayNumbers, TheDaysThousandthDocumentIsRefused)
     EXPECT_TRUE(texts[1].startsWith(QStringLiteral("单据编号")));
     EXPECT_EQ(this->documents(), 2);
     EXPECT_EQ(counter(TestFixture::Kind::table), 999);
+
+    // A counter ahead at the day's 999th: the advance would leave the day's numbers, so the
+    // save that would need it is refused whole.
+    this->SetUp();
+    this->messages.clear();
+    this->putDocuments({1});
+    this->putCounter(999);
+    ASSERT_EQ(this->proposal(), number(2));
+    EXPECT_EQ(this->saveAtomically(number(2)), 0);
+    EXPECT_EQ(this->messages.texts(),
+              QStringList{QStringLiteral("今天的单据编号已用完（每天最多999张），请明天再录入。")});
+    EXPECT_EQ(this->documents(), 1);
+    EXPECT_EQ(counter(TestFixture::Kind::table), 999);
 }
 
 // Another workstation stores the number this add has just found free: the add answers
-// "exists" without a message, in or outside a transaction, and the next number is saved.
+// "exists" without a message, in or outside a transaction, and the next number is saved. The
+// counter counts this workstation's add alone (the other's document was written without its
+// advance), so the day's row is made at the first number.
 TYPED_TEST(DayNumbers, ANumberTakenBetweenLookUpAndInsertAnswersExists)
 {
     for (const bool whole : {false, true}) {
@@ -456,7 +475,7 @@ TYPED_TEST(DayNumbers, ANumberTakenBetweenLookUpAndInsertAnswersExists)
         EXPECT_EQ(this->documents(), 1);
         ASSERT_EQ(this->proposal(), taken + 1);
         EXPECT_EQ(this->save(taken + 1), 1);
-        EXPECT_EQ(counter(TestFixture::Kind::table), 2);
+        EXPECT_EQ(counter(TestFixture::Kind::table), 1);
     }
     EXPECT_TRUE(this->messages.messages().isEmpty());
 }
@@ -555,6 +574,82 @@ TEST(DatedNumbers, AnAddCutBeforeItsDayRowLeavesTheDayRowAtTheHighest)
     EXPECT_EQ(scalar(QStringLiteral("select group_concat(F_OutNo) from T_WOuth")).toLongLong(),
               qint64(number(1)));
     EXPECT_EQ(counter("T_WOuth"), 1);
+}
+
+// Notes numbered by their date book the number they are stored under in the date's day row:
+// a row the window found takes the number, also one below what it held; a row it did not find
+// is made with it (or, made meanwhile by another workstation, takes it); a row it found but
+// that is gone is not made again.
+TEST(DatedNumbers, TheDayRowTakesTheNumberBooked)
+{
+    const QDate date(2024, 3, 5);
+    const qe::OleDate day = qe::OleDate::fromDate(date);
+    const auto no = [](int seq) { return 20240305000. + seq; };
+    // One add of each date-keyed store whose window numbers from the day row.
+    stockstore::clsDataWScraph scrap;
+    prodstore::clsDataMReqBuyh requisitions;
+    prodstore::clsDataMRepairh repairs;
+    qualitystore::clsDataQCustAdvice complaints;
+    const auto adds = [&]<class R>(auto &store, const char *table, double R::*number,
+                                   qe::OleDate R::*date) {
+        return [&store, table, number, date, &no, day](int seq, qint16 found) {
+            R r;
+            r.*number = no(seq);
+            r.*date = day;
+            return store.AddRecord(r, QLatin1StringView(table), found);
+        };
+    };
+    const struct Store {
+        const char *table;
+        std::function<qint16(int seq, qint16 found)> add;
+    } stores[] = {
+        {"t_wscraph",
+         adds(scrap, "t_wscraph", &core::clsWScraph::ScrapNo, &core::clsWScraph::ScrapDate)},
+        {"t_mreqbuyh",
+         adds(requisitions, "t_mreqbuyh", &core::clsMReqBuyh::ReqNo, &core::clsMReqBuyh::ReqDate)},
+        {"t_mrepairh",
+         adds(repairs, "t_mrepairh", &core::clsMRepairh::RepairNo, &core::clsMRepairh::RepairDate)},
+        {"t_qcustadvice",
+         [&](int seq, qint16 found) {
+             core::clsQCustAdvice a;
+             a.CompNo = no(seq);
+             a.CompTime = day;
+             return complaints.AddRecord(a, QStringLiteral("t_qcustadvice"), found, day);
+         }},
+    };
+    const struct Case {
+        const char *what;
+        int held; // the day row's sequence before, 0 no row
+        qint16 found;
+        int seq;
+        int after; // afterwards, 0 no row
+    } cases[] = {
+        {"the day's first makes the row", 0, 0, 1, 1},
+        {"the next sets it", 1, 1, 2, 2},
+        {"a number below the row's is booked as it is", 5, 1, 3, 3},
+        {"a number above it", 2, 1, 7, 7},
+        {"a row gone meanwhile is not made again", 0, 1, 4, 0},
+        {"a row made meanwhile takes the number", 5, 0, 3, 3},
+    };
+    qe::test::MessageRecorder messages;
+    for (const Store &st : stores)
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(st.table) + ": " + c.what);
+            qe::test::clearTables({st.table, "T_SItemNo"});
+            if (c.held)
+                execute(QStringLiteral("insert into T_SItemNo values ('%1', %2, '2024-03-05')")
+                            .arg(QLatin1StringView(st.table))
+                            .arg(qint64(no(c.held))));
+            EXPECT_EQ(st.add(c.seq, c.found), 1);
+            const QVariant row =
+                scalar(QStringLiteral("select F_No from T_SItemNo where F_TableName = '%1' "
+                                      "and F_FnDate = '2024-03-05'")
+                           .arg(QLatin1StringView(st.table)));
+            EXPECT_EQ(row.isValid() ? row.toLongLong() : 0, c.after ? qint64(no(c.after)) : 0);
+            EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_SItemNo")).toInt(),
+                      c.after ? 1 : 0);
+        }
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 // Adds that write a row under a key of their own, each while another workstation stores the

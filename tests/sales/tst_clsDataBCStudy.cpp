@@ -87,8 +87,8 @@ TEST_F(Surveys, DayRowFollowsAddsAndDeletes)
         {"delete of the only one removes the row", Delete, 1, 1, 2, 0, ""},
         {"a row gone meanwhile is not made again", Add, 1, 1, 1, 0, "1"},
         {"the day starts again", Add, 2, 0, 1, 2, "1,2"},
-        {"a row made meanwhile rises to the number", Add, 4, 0, 1, 4, "1,2,4"},
-        {"a row never falls below its number", Add, 3, 1, 1, 4, "1,2,3,4"},
+        {"a row made meanwhile takes the number", Add, 4, 0, 1, 4, "1,2,4"},
+        {"a lower number is booked as it is", Add, 3, 1, 1, 3, "1,2,3,4"},
     };
     for (const Step &s : steps) {
         clsBCStudy e = survey(s.seq);

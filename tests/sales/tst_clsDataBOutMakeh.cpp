@@ -61,9 +61,10 @@ TEST_F(OutsourcingOrders, AddBooksTheDayRowOfTheOrderDate)
     EXPECT_EQ(dayRow("2024-03-05"), u"20240305003"_s);
     add(20240305004, 1);
     EXPECT_EQ(dayRow("2024-03-05"), u"20240305004"_s);
-    // A day row another workstation made, or moved past the number, is kept.
+    // A day row another workstation made meanwhile takes the number, as a row made would,
+    // also one below what it held.
     add(20240305001, 0);
-    EXPECT_EQ(dayRow("2024-03-05"), u"20240305004"_s);
+    EXPECT_EQ(dayRow("2024-03-05"), u"20240305001"_s);
 
     clsBOutMakeh taken = order(20240305003, u"S9"_s);
     execute(u"update T_SItemNo set F_No = 20240305009"_s);

@@ -85,11 +85,11 @@ TEST_F(WarehouseScrap, AddBooksTheNumberInTheDayRow)
     EXPECT_EQ(dayRows(), u"t_WScraph/20240305002/2024-03-05"_s);
     EXPECT_EQ(numbers(), u"20240305001,20240305002,20240306004"_s);
 
-    // A number below the one the day row holds leaves the day row where it was.
+    // The day row takes the number, also one below what it held.
     execute(u"update T_SItemNo set F_No = 20240305005"_s);
     clsWScraph lower = note(20240305003);
     EXPECT_EQ(headers.AddRecord(lower, counterName, 1), 1);
-    EXPECT_EQ(dayRows(), u"t_WScraph/20240305005/2024-03-05"_s);
+    EXPECT_EQ(dayRows(), u"t_WScraph/20240305003/2024-03-05"_s);
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
