@@ -88,11 +88,18 @@ protected:
     bool fileNewSerial(suite::clsbcprint &serial)
     {
         const int rows = this->upperGrid().maxRows();
-        if (storeNewSerial(serial, [&] { return this->showSerialLine(scannedLine(serial)); }))
+        if (storeNewSerial(serial, [&] {
+                return this->showSerialLine(scannedLine(serial), {}, NewSerialDates);
+            }))
             return true;
         this->upperGrid().setMaxRows(rows);
         return false;
     }
+
+    // A serial the scan makes has none of its dates but the creation day: those cells stay
+    // empty.
+    static constexpr frame::CaptureWindow::ScannedDates NewSerialDates =
+        frame::CaptureWindow::ScannedDates::EmptyLeftEmpty;
 
 private:
     static constexpr int FirstFreeCol = 30;

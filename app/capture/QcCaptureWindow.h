@@ -222,12 +222,17 @@ protected:
     // Shows and stores a serial line as the current one, with what `alongside` stores from it
     // (true when stored), together; "NG" told for a failed serial. A line that cannot be
     // stored leaves no row; false then.
-    bool showSerialLine(const Line &line, const std::function<bool()> &alongside = {})
+    bool showSerialLine(const Line &line, const std::function<bool()> &alongside = {},
+                        frame::CaptureWindow::ScannedDates dates =
+                            frame::CaptureWindow::ScannedDates::AsStored)
     {
-        if (!this->fileNewLine(line.No, line, [&] {
-                return LineRules().AddRecord(const_cast<Line &>(line)) == 1 &&
-                       (!alongside || alongside());
-            }))
+        if (!this->fileNewLine(
+                line.No, line,
+                [&] {
+                    return LineRules().AddRecord(const_cast<Line &>(line)) == 1 &&
+                           (!alongside || alongside());
+                },
+                dates))
             return false;
         if (line.Direction == 1 && tellsFailedLines())
             this->ShowScanMessage(QStringLiteral("NG"));

@@ -52,7 +52,7 @@ void frmABCYsWimport::takeUnknown(const QString &code)
     qe::db::Cursor largest = qe::db::Connection::ofThread().exec(
         {u"select coalesce(max(F_SysSerial), 0) from t_bcwl1"_s, {}});
     barcode.SysSerial = largest.next() ? largest.value(0).toDouble() + 1 : 1;
-    showSerialLine(scannedLine(barcode));
+    showSerialLine(scannedLine(barcode), {}, NewSerialDates);
 }
 
 } // namespace captureapp

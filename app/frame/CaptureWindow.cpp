@@ -83,11 +83,18 @@ void CaptureWindow::writeLineRow(qe::widgets::Grid &grid, int row, const qe::Rec
     markFailed(grid, row, qe::getProperty(record, serialProperty(DirectionCol)).toInt() == 1);
 }
 
-void CaptureWindow::writeScannedRow(qe::widgets::Grid &grid, int row, const qe::Record &line)
+void CaptureWindow::writeScannedRow(qe::widgets::Grid &grid, int row, const qe::Record &line,
+                                    ScannedDates dates)
 {
     const QString baseNum = grid.text(row, BaseNumCol);
     const QString baseLinNum = grid.text(row, BaseLinNumCol);
     writeLineRow(grid, row, line);
+    if (dates == ScannedDates::EmptyLeftEmpty) {
+        for (const int col : SerialDateColumns) {
+            if (qe::getProperty(line, serialProperty(col)).value<qe::OleDate>().isZero())
+                grid.setText(row, col, QString());
+        }
+    }
     if (qe::getProperty(line, serialProperty(BaseNumCol)).toString().isEmpty() &&
         qe::getProperty(line, serialProperty(BaseLinNumCol)).toInt() == 0) {
         grid.setText(row, BaseNumCol, baseNum);
@@ -96,11 +103,11 @@ void CaptureWindow::writeScannedRow(qe::widgets::Grid &grid, int row, const qe::
 }
 
 bool CaptureWindow::fileNewLine(int row, const qe::Record &line,
-                                const std::function<bool()> &store)
+                                const std::function<bool()> &store, ScannedDates dates)
 {
     qe::widgets::Grid &grid = upperGrid();
     grid.setMaxRows(std::max(grid.maxRows(), row));
-    writeScannedRow(grid, row, line);
+    writeScannedRow(grid, row, line, dates);
     if (qe::db::atomically(qe::db::Trap::error(), 2,
                            [&]() -> qint16 { return store() ? 1 : 2; }) != 1) {
         grid.setMaxRows(row - 1);

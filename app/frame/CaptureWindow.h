@@ -213,10 +213,14 @@ protected:
     // Writes a record into a row of a grid by its bound columns; in a serial grid the status
     // as "open" (1) or "close", and column 1 red for a failed serial (direction 1).
     void writeLineRow(qe::widgets::Grid &grid, int row, const qe::Record &record);
+    // How a scanned line's empty dates show in its new row: a line taken from a stored serial
+    // shows them as stored (1899-12-30); a serial the scan itself makes leaves those cells empty.
+    enum class ScannedDates { AsStored, EmptyLeftEmpty };
     // Writes a scanned line into a row as writeLineRow does; a line that names no base
     // document leaves the row's base number and line cells as they were (empty in a new row),
     // where a stored row shows its number and line, 0 included.
-    void writeScannedRow(qe::widgets::Grid &grid, int row, const qe::Record &line);
+    void writeScannedRow(qe::widgets::Grid &grid, int row, const qe::Record &line,
+                         ScannedDates dates = ScannedDates::AsStored);
     // Column 1 of a serial row red for a failed serial, else in the grid's own colour.
     static void markFailed(qe::widgets::Grid &grid, int row, bool failed);
     // Every serial-grid property of a serial master's record into a capture line, but the base
@@ -227,7 +231,8 @@ protected:
     // that cannot be filed, as one another workstation filed under its number meanwhile, takes
     // its row out again and leaves the current line as it was: false. A filed line becomes the
     // current one, its lines shown below.
-    bool fileNewLine(int row, const qe::Record &line, const std::function<bool()> &store);
+    bool fileNewLine(int row, const qe::Record &line, const std::function<bool()> &store,
+                     ScannedDates dates = ScannedDates::AsStored);
     // The records as new rows at the end of the grid.
     template <class R> void appendLineRows(qe::widgets::Grid &grid, const QList<R> &records)
     {

@@ -78,7 +78,7 @@ QList<ColumnBinding> serialColumns(SerialDates dates, SerialLocks locks)
         columns.append(c);
     }
     // The serial grids show every date as it is stored, the empty date as 1899-12-30.
-    for (const int date : {17, 18, 21, 22, 23, 24, 25}) {
+    for (const int date : SerialDateColumns) {
         ColumnBinding &c = columns[date - 1];
         c = c.emptyDateShown();
         if (dates == SerialDates::DateCells)

@@ -31,6 +31,8 @@ enum class SerialLocks {
 // "open" and "close", every date shown as stored (the empty date as 1899-12-30).
 QList<ColumnBinding> serialColumns(SerialDates dates = SerialDates::Text,
                                    SerialLocks locks = SerialLocks::Designed);
+// The seven date columns of a serial grid, by number.
+inline constexpr int SerialDateColumns[] = {17, 18, 21, 22, 23, 24, 25};
 // The state as the grid shows it: "open" for 1, "close" for any other.
 QString serialStatusText(int status);
 

@@ -342,7 +342,38 @@ TEST_F(IncomingInspection, AnEmptiedDateCellEmptiesOnlyTheMastersDate)
     }
 }
 
+// The date cells of a serial row but the creation day, joined.
+QString serialDateCells(const qe::widgets::Grid &grid, int row)
+{
+    QStringList cells;
+    for (int col : {17, 18, 22, 23, 24, 25})
+        cells << grid.text(row, col);
+    return cells.join(u'|');
+}
+
+// A serial the scan makes leaves its date cells empty; one of the serial master shows its empty
+// dates as stored.
+TEST_F(IncomingInspection, ANewSerialsDateCellsStayEmptyWhereAStoredSerialShowsItsDates)
+{
+    scanAll({{"S-001", ""}, {"NEW-1", ""}});
+    const qe::widgets::Grid &grid = window->upperGrid();
+    ASSERT_EQ(grid.maxRows(), 2);
+    EXPECT_EQ(serialDateCells(grid, 1),
+              QStringLiteral("1899-12-30|1899-12-30|1899-12-30|1899-12-30|1899-12-30|1899-12-30"));
+    EXPECT_EQ(serialDateCells(grid, 2), QStringLiteral("|||||"));
+    EXPECT_EQ(grid.text(2, 21).size(), 10);
+}
+
 using ExternalBarcodes = InspectionTest<captureapp::frmABCYsWimport>;
+
+TEST_F(ExternalBarcodes, AnOutsideBarcodesDateCellsStayEmpty)
+{
+    scanAll({{"G-7", ""}});
+    const qe::widgets::Grid &grid = window->upperGrid();
+    ASSERT_EQ(grid.maxRows(), 1);
+    EXPECT_EQ(serialDateCells(grid, 1), QStringLiteral("|||||"));
+    EXPECT_EQ(grid.text(1, 21).size(), 10);
+}
 
 TEST_F(ExternalBarcodes, TheSerialGridShowsWhatTheInspectorReads)
 {
