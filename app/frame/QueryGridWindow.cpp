@@ -419,9 +419,11 @@ void QueryGridWindow::shapeColumns()
         for (int k = 0; k < fields; ++k)
             grid.setText(0, k + 1, m_resultColumns[k] + QLatin1Char(' '));
     }
+    const int staticColumns = m_report.staticColumns > 0 ? m_report.staticColumns : fields;
     for (int col = 1; col <= std::min(fields, grid.maxCols()); ++col) {
         qe::widgets::GridCellFormat shown = grid.column(col).format;
-        shown.type = qe::widgets::GridCellType::Static;
+        if (col <= staticColumns)
+            shown.type = qe::widgets::GridCellType::Static;
         if (m_numericColumns.value(col - 1))
             shown.alignment = Qt::AlignRight | Qt::AlignVCenter;
         grid.setColumnFormat(col, shown);

@@ -129,6 +129,9 @@ struct QueryGridDeclaration {
     // The statement heads the grid on every run, over a saved layout's headings or the columns
     // of an earlier run, each column by its name in the result and a blank.
     bool headsEveryRun = false;
+    // Above 0: only that many leading result columns become static-text cells; the columns
+    // after them keep the cell type they were designed or loaded with.
+    int staticColumns = 0;
     // A header double-click on a filled grid sorts it and Ctrl-click totals a column; a list
     // to be followed up does neither.
     bool sortsAndTotals = true;

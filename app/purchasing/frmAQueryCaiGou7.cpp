@@ -42,7 +42,9 @@ frmAQueryCaiGou7::frmAQueryCaiGou7(QWidget *parent)
                         QStringLiteral("供应商名称"), QStringLiteral("币别"),
                         QStringLiteral("平均价"), QStringLiteral("最高价"),
                         QStringLiteral("最低价"), QStringLiteral("最新价"),
-                        QStringLiteral("最新日期")}},
+                        QStringLiteral("最新日期")},
+           // The latest date is split off the twelfth field: its column keeps its own type.
+           .staticColumns = 12},
           parent)
 {
 }

@@ -233,9 +233,15 @@ TEST_F(PurchReports, PriceAnalysisGroupsByItemSupplierAndCurrency)
     EXPECT_EQ(grid.text(0, 12), QStringLiteral("最新价"));
     EXPECT_EQ(d.control<QLabel>("Label4")->text(), QStringLiteral("货币"));
 
+    // A cell type the layout gives the latest date stays; the field columns become static.
+    qe::widgets::GridCellFormat dateCells = grid.column(13).format;
+    dateCells.type = qe::widgets::GridCellType::ComboBox;
+    grid.setColumnFormat(13, dateCells);
     d.setDates("2024-03-01", "2024-03-31");
     d.run();
     EXPECT_EQ(grid.text(0, 13), QStringLiteral("最新日期")) << "the designed headings stay";
+    EXPECT_EQ(grid.column(12).format.type, qe::widgets::GridCellType::Static);
+    EXPECT_EQ(grid.column(13).format.type, qe::widgets::GridCellType::ComboBox);
     const QList<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     EXPECT_EQ(d.rowsAt(all, false), "A1:I1:D1:T1:PCS:P1:N1:RMB:12.875:20:9.5:9.5:2024-03-05 "
                                     "A1:I1:D1:T1:PCS:P1:N1:USD:2:2:2:2:2024-03-05 "
