@@ -545,10 +545,11 @@ void frmBPrice::gridChange(int col, int row)
         if (g.text(row, Item).trimmed().isEmpty())
             say(u"物料编号不能为空，请填写完整"_s);
         const QString date = g.text(row, Deliver).trimmed();
-        // A day typed in the workstation's short form is a date too; the line then holds it as
-        // the lines write their days, which the save reads.
+        // A day typed in the workstation's short form is a date too. The cell keeps what was
+        // typed where the save reads the same day from it; a form only this check takes
+        // (20270105) is written as the lines write their days, so the save reads it.
         const std::optional<QDate> day = enteredDate(date);
-        if (day)
+        if (day && frame::shownDayOf(date) != day)
             g.setText(row, Deliver, day->toString(u"yyyy-MM-dd"_s));
         // The line's day against the quotation's, whichever form the quotation date shows.
         const QString quoted = lineDate(fieldText(u"txtQuotDate"_s).trimmed());

@@ -192,6 +192,10 @@ TEST_F(QuotationWindow, ADeliveryDateIsNoEarlierThanTheQuotationsDay)
     } cases[] = {
         {u"abc"_s, {u"输入日期的格式错误，请检查"_s, u"预交日期不能小于接单日期"_s}, {}},
         {quoted.addDays(-1).toString(u"yyyy-MM-dd"_s), {u"预交日期不能小于接单日期"_s}, {}},
+        // A valid day stays as typed; only the form the save cannot read is written as the
+        // lines write their days.
+        {quoted.toString(u"yyyy/M/d"_s), {}, quoted.toString(u"yyyy/M/d"_s)},
+        {quoted.toString(u"yyyyMMdd"_s), {}, quoted.toString(u"yyyy-MM-dd"_s)},
         {quoted.toString(u"yyyy-MM-dd"_s), {}, quoted.toString(u"yyyy-MM-dd"_s)},
     };
     for (const auto &c : cases) {
@@ -208,8 +212,8 @@ TEST_F(QuotationWindow, ADeliveryDateIsNoEarlierThanTheQuotationsDay)
 }
 
 // A delivery date typed in the workstation's short form is the day it names, on a Chinese and
-// on a US workstation alike: checked against the quotation's day, held as the lines write their
-// days and stored as that day.
+// on a US workstation alike: checked against the quotation's day, kept in the cell as typed
+// and stored as that day.
 TEST_F(QuotationWindow, ADeliveryDateTypedInTheWorkstationsShortFormIsTheDayItNames)
 {
     qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
@@ -227,13 +231,14 @@ TEST_F(QuotationWindow, ADeliveryDateTypedInTheWorkstationsShortFormIsTheDayItNa
             QString kept;
         } cases[] = {
             {quoted.addDays(-1), {u"预交日期不能小于接单日期"_s}, {}},
-            {later, {}, later.toString(u"yyyy-MM-dd"_s)},
+            {later, {}, workstation.toString(later, QLocale::ShortFormat)},
         };
         for (const auto &c : cases) {
             const QString typed = workstation.toString(c.typed, QLocale::ShortFormat);
             messages.clear();
             qe::test::typeIntoCell(g, 1, 17, typed);
             EXPECT_EQ(messages.texts(), c.messages) << typed.toStdString();
+            // A valid day stays in the cell as typed; a refused one empties it.
             EXPECT_EQ(g.text(1, 17), c.kept) << typed.toStdString();
         }
         qe::test::typeIntoCell(g, 2, 9, u"50"_s);
