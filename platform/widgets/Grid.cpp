@@ -559,6 +559,13 @@ void Grid::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Tab and Right go from a row's header to the row's first cell, as Enter does.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Right) &&
+        !(event->modifiers() & ~Qt::KeypadModifier) && m_standing && m_standingOnHeader) {
+        chooseStandingCell();
+        event->accept();
+        return;
+    }
     // A key that opens an editor is handed on to it raised.
     const QScopedValueRollback raised(m_keyRaised, true);
     QTableView::keyPressEvent(event);
@@ -754,6 +761,9 @@ void Grid::moveToNextCell()
     const QModelIndex at = currentIndex();
     if (!at.isValid())
         return;
+    // From a row's header the next cell is the row's first, which the cursor stands on.
+    if (m_standing && m_standingOnHeader)
+        return chooseStandingCell();
     // The next shown column of the row, else the first shown column of the next row.
     for (int row = at.row(), col = at.column() + 1; row < m_model->rowCount(); ++row, col = 0) {
         for (; col < m_model->columnCount(); ++col) {
