@@ -662,6 +662,28 @@ std::optional<qe::OleDate> shortDateTimeValue(const QString &text)
     return qe::OleDate::fromDateTime(time);
 }
 
+// The day a text in the workstation's long date form gives, with or without its weekday
+// ("2027年1月9日" on a Chinese workstation).
+std::optional<QDate> longDateValue(const QString &text)
+{
+    const QLocale workstation;
+    const QString form = workstation.dateFormat(QLocale::LongFormat);
+    QString withoutWeekday = form;
+    withoutWeekday.remove(QStringLiteral("dddd"));
+    while (!withoutWeekday.isEmpty() &&
+           (withoutWeekday.front() == u',' || withoutWeekday.front().isSpace()))
+        withoutWeekday.remove(0, 1);
+    while (!withoutWeekday.isEmpty() &&
+           (withoutWeekday.back() == u',' || withoutWeekday.back().isSpace()))
+        withoutWeekday.chop(1);
+    for (const QString &f : {withoutWeekday, form}) {
+        const QDate day = workstation.toDate(text, f);
+        if (day.isValid())
+            return day;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<qe::OleDate> shownDateOf(const QString &text)
@@ -672,6 +694,8 @@ std::optional<qe::OleDate> shownDateOf(const QString &text)
     std::optional<QDate> day = dateValue(text);
     if (!day)
         day = shortDateValue(text.trimmed());
+    if (!day)
+        day = longDateValue(text.trimmed());
     if (!day)
         return shortDateTimeValue(text.trimmed());
     return qe::OleDate::fromDate(*day);
@@ -698,8 +722,7 @@ qe::OleDate dateOf(const QString &text, NoDate noDate)
     if (trimmed.isEmpty() || qe::OleDate::fromText(trimmed, &date))
         return date;
     if (const std::optional<QDate> day = dateValue(trimmed))
-        return qe::OleDate::fromDateTime(
-            QDateTime(*day, timeValue(trimmed).value_or(QTime(0, 0))));
+        return qe::OleDate::fromDateTime(QDateTime(*day, timeValue(trimmed).value_or(QTime(0, 0))));
     if (const std::optional<qe::OleDate> shown = shownDateOf(trimmed))
         return *shown;
     if (noDate == NoDate::Empty)

@@ -496,6 +496,25 @@ QString Grid::layoutPath(const QString &reportsFolder, const QString &window, co
     return QDir(reportsFolder).filePath(QStringLiteral("SpreadTab/%1_%2.ss2").arg(window, grid));
 }
 
+namespace {
+
+// Raises keyDown for a key the grid itself received; true when the window moved the cursor or
+// took the focus out of the grid on it.
+bool raiseKeyDown(Grid &grid, QKeyEvent *event)
+{
+    const QModelIndex before = grid.currentIndex();
+    QWidget *const focus = QApplication::focusWidget();
+    Q_EMIT grid.keyDown(event->key(), event->modifiers());
+    // A message box that came and went leaves the focus nowhere or in its own window: that
+    // alone is no move.
+    QWidget *const now = QApplication::focusWidget();
+    const bool focusTaken = now && now != focus && now->window() == grid.window() &&
+                            now != &grid && !grid.isAncestorOf(now);
+    return grid.currentIndex() != before || focusTaken;
+}
+
+} // namespace
+
 void Grid::keyPressEvent(QKeyEvent *event)
 {
     // A text key that reaches the grid while the active cell's editor stands open (the focus
@@ -525,25 +544,29 @@ void Grid::keyPressEvent(QKeyEvent *event)
             if (indexWidget(currentIndex()) == editor)
                 closeEditor(editor, QAbstractItemDelegate::NoHint);
         }
-        const QModelIndex before = currentIndex();
-        QWidget *const focus = QApplication::focusWidget();
-        if (!m_keyRaised)
-            Q_EMIT keyDown(event->key(), event->modifiers());
         // A window that moved the cursor itself (to a row it appended) keeps it there; one
         // that took the focus out of the grid (Enter on the last line leading on to a field)
-        // keeps the focus there, the next cell's editor taking none of it. A message box that
-        // came and went leaves the focus nowhere or in its own window: the cursor moves on.
-        QWidget *const now = QApplication::focusWidget();
-        const bool focusTaken = now && now != focus && now->window() == window() &&
-                                now != this && !isAncestorOf(now);
-        if (currentIndex() == before && !focusTaken)
-            moveToNextCell();
+        // keeps the focus there, the next cell's editor taking none of it.
+        if (!m_keyRaised && raiseKeyDown(*this, event))
+            return;
+        moveToNextCell();
         return;
     }
-    // A key an editor left comes up here raised already; one that opens an editor is handed
-    // on to it raised.
-    if (!m_keyRaised)
-        Q_EMIT keyDown(event->key(), event->modifiers());
+    // A key an editor left comes up here raised already. A typed key would open the active
+    // cell's editor and go into it; a window that acted on the key (it refused the cell and
+    // sent the cursor or the focus elsewhere) leaves it no cell to go into.
+    if (!m_keyRaised && raiseKeyDown(*this, event) && typed) {
+        event->accept();
+        return;
+    }
+    // Tab and Right go from a row's header to the row's first cell, as Enter does.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Right) &&
+        !(event->modifiers() & ~Qt::KeypadModifier) && m_standing && m_standingOnHeader) {
+        chooseStandingCell();
+        event->accept();
+        return;
+    }
+    // A key that opens an editor is handed on to it raised.
     const QScopedValueRollback raised(m_keyRaised, true);
     QTableView::keyPressEvent(event);
 }
@@ -738,6 +761,9 @@ void Grid::moveToNextCell()
     const QModelIndex at = currentIndex();
     if (!at.isValid())
         return;
+    // From a row's header the next cell is the row's first, which the cursor stands on.
+    if (m_standing && m_standingOnHeader)
+        return chooseStandingCell();
     // The next shown column of the row, else the first shown column of the next row.
     for (int row = at.row(), col = at.column() + 1; row < m_model->rowCount(); ++row, col = 0) {
         for (; col < m_model->columnCount(); ++col) {

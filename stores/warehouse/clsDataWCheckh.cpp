@@ -81,10 +81,9 @@ qint16 clsDataWCheckh::DeleteRecord(clsWCheckh &Entity)
 
 qint16 clsDataWCheckh::AddRecord(clsWCheckh &Entity)
 {
-    const Statement where = byNumber(Entity);
-    return guardedAdd({QStringLiteral("select 1 from T_WCheckh where ") + where.sql, where.params},
-                      insertOf(headers, Entity,
-                               {"ChkNo", "ChkDate", "ChkMode", "Remark", "Tabler", "TableTime"}));
+    return numberedAdd(notes(), Entity.ChkNo,
+                       insertOf(headers, Entity,
+                                {"ChkNo", "ChkDate", "ChkMode", "Remark", "Tabler", "TableTime"}));
 }
 
 qint16 clsDataWCheckh::UpdateWcheckFlags(const QString &ChkNo)

@@ -63,9 +63,8 @@ qint16 clsDataWProdOuth::QueryRecord(clsWProdOuth &Entity)
 
 qint16 clsDataWProdOuth::AddRecord(clsWProdOuth &Entity)
 {
-    const Statement where = byNumber(Entity);
-    return guardedAdd(
-        {QStringLiteral("select 1 from T_WProdOuth where ") + where.sql, where.params},
+    return numberedAdd(
+        notes(), Entity.RetNo,
         insertOf(headers, Entity, {"RetNo", "RetDate", "DepartNo", "Remark", "RetMan", "Sort"}), 2,
         Trap::error(), 0);
 }

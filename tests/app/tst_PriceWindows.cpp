@@ -657,6 +657,34 @@ TEST_F(SpecialPrices, EnterWritesTheCompletedRowAsSaveDoes)
               QStringLiteral("[M1|B|3]"));
 }
 
+// Save while adding ends the edit of the cell being typed in, keeping its text, and leaves the
+// cursor on the last row's header whether the row is saved or refused.
+TEST_F(SpecialPrices, SaveWhileAddingEndsTheCellEditOnTheLastRowsHeader)
+{
+    open();
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K2"));
+    frmAOspp1 *list = priceList();
+    ASSERT_NE(list, nullptr);
+    list->cboPriceList().setCurrentText(QStringLiteral("B"));
+    qe::test::clickCommand(list->bar(), Command::Add);
+    auto &g = list->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    qe::test::typeIntoCell(g, 2, 1, QStringLiteral("M1"));
+    g.setActiveCell(2, 8);
+    g.setFocus();
+    g.editActiveCell();
+    QWidget *editor = g.indexWidget(g.currentIndex());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("RMB"));
+    messages.clear();
+    qe::test::clickCommand(list->bar(), Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("价格不能保存空记录，请填写完整")});
+    EXPECT_EQ(g.text(2, 8), QStringLiteral("RMB"));
+    EXPECT_EQ(g.activeRow(), 2);
+    EXPECT_EQ(g.activeCol(), 0);
+    EXPECT_EQ(g.indexWidget(g.currentIndex()), nullptr);
+}
+
 // An item is looked up before it is compared with the other rows: a repeated item leaves its
 // own list price and currency, and only its number, name and description are emptied.
 TEST_F(SpecialPrices, ARepeatedItemIsLookedUpBeforeItIsRefused)

@@ -692,6 +692,8 @@ TEST_F(RepairCapture, ADateCellReadsEveryFormADateBoxTakes)
             {workstation.toString(day, QLocale::ShortFormat), true},
             {workstation.toString(QDateTime(day, QTime(8, 5)), QLocale::ShortFormat), true},
             {u"2027-02-30"_s, false},
+            // The long form a Chinese workstation writes, which another workstation does not.
+            {u"2027年1月9日"_s, workstation.language() == QLocale::Chinese},
         };
         for (const auto &c : cases) {
             SCOPED_TRACE(c.typed.toStdString());

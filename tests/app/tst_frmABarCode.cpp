@@ -969,6 +969,45 @@ TEST_F(BarCodeWindow, KeysTypedIntoAnOpenCellAreTheGridsKeys)
     }
 }
 
+// A key on the grid with no cell open that the window refuses (no category; the row above
+// the entry row not whole) is not typed into the cell the refusal emptied.
+TEST_F(BarCodeWindow, ARefusedKeyOnTheGridOpensNoCell)
+{
+    struct Case {
+        const char *category;
+        int rows, row, col;
+        const char *message;
+        int activeRow, activeCol;
+        bool categoryFocused;
+    };
+    const Case cases[] = {
+        {"", 1, 1, 3, "类别不能为空，请输入完整", 1, 3, true},
+        {"箱标签", 2, 2, 3, "上一行类型不能为空，请输入完整！", 1, 4, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        open();
+        click(Command::Add);
+        window->box(QStringLiteral("txtBcModule")).setText(QString::fromUtf8(c.category));
+        auto &g = window->segments();
+        g.setText(1, 3, QStringLiteral("箱号"));
+        g.setMaxRows(c.rows);
+        g.setActiveCell(c.row, c.col);
+        g.setFocus();
+        ASSERT_EQ(g.indexWidget(g.currentIndex()), nullptr);
+        messages.clear();
+        QTest::keyClick(&g, Qt::Key_Z);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(g.activeRow(), c.activeRow);
+        EXPECT_EQ(g.activeCol(), c.activeCol);
+        EXPECT_EQ(g.text(c.activeRow, c.activeCol), QString());
+        EXPECT_EQ(g.indexWidget(g.currentIndex()), nullptr);
+        EXPECT_EQ(QApplication::focusWidget() == &window->box(QStringLiteral("txtBcModule")),
+                  c.categoryFocused);
+        close();
+    }
+}
+
 // Enter in the category box and in the print path box moves on to the next control.
 TEST_F(BarCodeWindow, EnterMovesOnFromTheCategoryAndThePrintPath)
 {

@@ -106,6 +106,21 @@ TEST_F(ProductionReturns, NumbersComeFromTodaysCounterRow)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// A number no day can have (the next day's 000 after a day's 999th, the 1 a refused proposal
+// leaves) is refused with its message and nothing is stored.
+TEST_F(ProductionReturns, ANumberNoDayCanHaveIsRefused)
+{
+    for (const double number : {double(today() * 1000), 1.0}) {
+        SCOPED_TRACE(number);
+        messages.clear();
+        clsWProdOuth h = note(number);
+        EXPECT_EQ(headers.AddRecord(h), 2);
+        EXPECT_EQ(scalar(u"select count(*) from T_WProdOuth"_s).toInt(), 0);
+        EXPECT_EQ(messages.texts(),
+                  QStringList{u"单据编号 %1 无效，请重新取号。"_s.arg(qint64(number))});
+    }
+}
+
 TEST_F(ProductionReturns, DeleteKeepsTheDayCounterInStep)
 {
     const double d1 = 20240305001, d2 = 20240305002, d3 = 20240305003;

@@ -123,6 +123,20 @@ TEST_F(Stocktaking, HeaderAddReadUpdateAndMark)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// A number no day can have is refused with its message and nothing is stored.
+TEST_F(Stocktaking, ANumberNoDayCanHaveIsRefused)
+{
+    for (const double number : {20240306000.0, 1.0}) {
+        SCOPED_TRACE(number);
+        messages.clear();
+        clsWCheckh h = note(number);
+        EXPECT_EQ(headers.AddRecord(h), 0);
+        EXPECT_EQ(qe::test::scalar(u"select count(*) from T_WCheckh"_s).toInt(), 0);
+        EXPECT_EQ(messages.texts(),
+                  QStringList{u"单据编号 %1 无效，请重新取号。"_s.arg(qint64(number))});
+    }
+}
+
 TEST_F(Stocktaking, CostStartDateAgainstTheFirstStocktaking)
 {
     core::clsFCostYMSet cost;

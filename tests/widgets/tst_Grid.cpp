@@ -209,6 +209,20 @@ TEST_F(GridTest, TheRowHeaderTakesTheCursorWithNoEditorOpen)
     EXPECT_EQ(grid.text(3, 1), QStringLiteral("z"));
 }
 
+// Enter, Tab and Right on a row's header go to the row's first cell, the cell after the header.
+TEST_F(GridTest, EnterTabAndRightOnARowsHeaderGoToItsFirstCell)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Right}) {
+        SCOPED_TRACE(key);
+        grid.setActiveCell(3, 0);
+        QTest::keyClick(&grid, key);
+        EXPECT_EQ(std::pair(grid.activeRow(), grid.activeCol()), std::pair(3, 1));
+        if (QWidget *editor = grid.indexWidget(grid.currentIndex()))
+            QTest::keyClick(editor, Qt::Key_Escape);
+    }
+}
+
 // Enter commits and closes the editor once: neither the editor's own queued commit nor a window
 // whose change handler took the focus away (as a message box does) meets an editor already
 // gone, which Qt would report as one that does not belong to the view.

@@ -362,6 +362,9 @@ void frmAOspp1::SaveClick()
         finishSave();
         return;
     }
+    // Standing on the last row's header ends the edit of any cell, its text kept for the save.
+    if (windowMode() == WindowMode::Adding)
+        grid().setActiveCell(row, 0);
     if (!rowComplete(row))
         return;
     suite::clsOspp price = recordOf(row);
