@@ -45,6 +45,13 @@ using toolbar::Command;
 
 namespace {
 
+// The customer frame stands at this left and top of the window, in twips; the query panel and
+// the CRM buttons are placed from it.
+constexpr int CustomerFrameLeft = 2520;
+constexpr int CustomerFrameTop = 720;
+// The query panel's place over the frame's top right, in twips of the window.
+constexpr QPoint QueryPanelAt{8040, 600};
+
 const QString Basic = u"基本资料"_s;
 const QString Contact = u"联系方式"_s;
 const QString Other = u"其他资料"_s;
@@ -239,17 +246,18 @@ frmBCustom::frmBCustom(QWidget *parent)
     }
     grid->addWidget(statusBox, 2, 0, 1, 2);
 
-    // The query panel: the region report and the customer locate.
+    form().setObjectName(u"Frame1"_s);
+    // The query panel: the region report above the customer locate. It lies over the customer
+    // frame's top right, in no layout, so showing it moves nothing.
     Picture1->setObjectName(u"Picture1"_s);
-    auto *panel = new QHBoxLayout(Picture1);
-    panel->setContentsMargins(0, 0, 0, 0);
-    auto *byRegion = new QPushButton(u"客户资料(依地区)"_s);
+    Picture1->resize(QSize(2175, 735) / shell::TwipsPerPixel);
+    auto *byRegion = new QPushButton(u"客户资料(依地区)"_s, Picture1);
     byRegion->setObjectName(u"Command2"_s);
-    auto *locateButton = new QPushButton(u"客户资料定位"_s);
+    const QSize buttonSize = QSize(2175, 375) / shell::TwipsPerPixel;
+    byRegion->setGeometry(QRect(QPoint(0, 0), buttonSize));
+    auto *locateButton = new QPushButton(u"客户资料定位"_s, Picture1);
     locateButton->setObjectName(u"Command3"_s);
-    panel->addStretch(1);
-    panel->addWidget(byRegion);
-    panel->addWidget(locateButton);
+    locateButton->setGeometry(QRect(QPoint(0, 360) / shell::TwipsPerPixel, buttonSize));
     Picture1->hide();
     // Emptied after the last customer is deleted, the window still shows that customer's
     // entries in these lists; Add empties them itself.
@@ -259,22 +267,24 @@ frmBCustom::frmBCustom(QWidget *parent)
     auto *right = new QWidget(this);
     auto *rightColumn = new QVBoxLayout(right);
     rightColumn->setContentsMargins(0, 0, 0, 0);
-    rightColumn->addWidget(Picture1);
     rightColumn->addWidget(&form(), 1);
-    // The suite's CRM windows for the shown customer.
+    // The suite's CRM windows for the shown customer, spread under the customer frame at their
+    // designed lefts.
     auto *crm = new QHBoxLayout;
-    crm->addStretch(1);
+    crm->setSpacing(0);
+    int crmRight = CustomerFrameLeft;
     const struct {
         QString name;
         QString caption;
+        int left; // in twips of the window
         std::function<void()> open;
     } crmButtons[] = {
-        {u"CmdCallServer"_s, u"有关服务呼叫"_s,
+        {u"CmdCallServer"_s, u"有关服务呼叫"_s, 2640,
          [this] {
              frame::openRunningOn(u"FrmAOsclReport"_s, *this, u"cstmrcode"_s,
                                   field<QLineEdit>(u"txtCustNo"_s).text());
          }},
-        {u"CmdAction"_s, u"新增活动"_s,
+        {u"CmdAction"_s, u"新增活动"_s, 5520,
          [this] {
              frame::openActivityWith(*this,
                                      {.kind = u"C"_s,
@@ -283,7 +293,7 @@ frmBCustom::frmBCustom(QWidget *parent)
                                       .contact = field<QLineEdit>(u"txtLinkman_1st"_s).text(),
                                       .tel = field<QLineEdit>(u"txtTel"_s).text()});
          }},
-        {u"CmdActions"_s, u"相关活动"_s,
+        {u"CmdActions"_s, u"相关活动"_s, 8280,
          [this] {
              frame::openRunningOn(u"FrmAActionReport2"_s, *this, u"cardcode"_s,
                                   field<QLineEdit>(u"txtCustNo"_s).text());
@@ -292,9 +302,13 @@ frmBCustom::frmBCustom(QWidget *parent)
     for (const auto &b : crmButtons) {
         auto *button = new QPushButton(b.caption);
         button->setObjectName(b.name);
+        button->setFixedSize(QSize(1575, 375) / shell::TwipsPerPixel);
+        crm->addSpacing((b.left - crmRight) / shell::TwipsPerPixel);
         crm->addWidget(button);
+        crmRight = b.left + 1575;
         handle(button, &QPushButton::clicked, [open = b.open](bool) { open(); });
     }
+    crm->addStretch(1);
     rightColumn->addLayout(crm);
     addTreeBody(right);
 
@@ -324,13 +338,26 @@ frmBCustom::frmBCustom(QWidget *parent)
         auto *account = &field<QLineEdit>(name);
         frame::onLostFocus(*account, [this, account] { checkAccount(*account); });
     }
-    commands().on(Command::Query, [this] { Picture1->setVisible(!Picture1->isVisible()); });
+    commands().on(Command::Query, [this] { toggleQueryPanel(); });
     commands().on(Command::Print, [this] { openPrintWindow(u"FrmQueryBCustom1"_s); });
     handle(byRegion, &QPushButton::clicked, [this](bool) {
         Picture1->hide();
         openPrintWindow(u"FrmQueryBCustom2"_s);
     });
     handle(locateButton, &QPushButton::clicked, [this](bool) { locate(); });
+}
+
+void frmBCustom::toggleQueryPanel()
+{
+    if (Picture1->isVisible()) {
+        Picture1->hide();
+        return;
+    }
+    const QPoint fromFrame =
+        (QueryPanelAt - QPoint(CustomerFrameLeft, CustomerFrameTop)) / shell::TwipsPerPixel;
+    Picture1->move(form().mapTo(this, fromFrame));
+    Picture1->raise();
+    Picture1->show();
 }
 
 void frmBCustom::Form_Load()

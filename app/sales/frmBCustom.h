@@ -57,6 +57,9 @@ private:
     void payDayChanged();
     void checkAccount(QLineEdit &box);
     void locate();
+    // Shows the query panel over the customer frame's top right when hidden, hides it when
+    // shown.
+    void toggleQueryPanel();
     void selectFirstCustomer();
     // The status option buttons: 0, 1, 2 for the chosen one, -1 for none.
     int status() const;

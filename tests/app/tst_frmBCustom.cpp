@@ -487,6 +487,53 @@ TEST_F(CustomerWindow, TheCrmButtonsWorkOnTheShownCustomer)
     }
 }
 
+// The query panel lies over the customer frame's top right with the region report above the
+// locate, so showing it moves neither the frame nor anything in it; the CRM buttons stand
+// spread under the frame at their designed lefts, 15 twips to a pixel.
+TEST_F(CustomerWindow, TheQueryPanelLiesOverTheFrameAndTheCrmButtonsStandAtTheirLefts)
+{
+    qe::test::execute(QStringLiteral("update T_SRight set F_QueryRight = 1"));
+    open();
+    const auto named = [this](const char *name) {
+        auto *w = window->findChild<QWidget *>(QString::fromLatin1(name));
+        EXPECT_TRUE(w) << name;
+        return w;
+    };
+    QWidget *frame = named("Frame1");
+    QWidget *panel = named("Picture1");
+    QWidget *header = &field("txtCustNo");
+    ASSERT_FALSE(panel->isVisible());
+    const QPoint frameAt = frame->mapTo(window, QPoint(0, 0));
+    const QPoint headerAt = header->mapTo(window, QPoint(0, 0));
+
+    click(Command::Query);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(frame->mapTo(window, QPoint(0, 0)), frameAt);
+    EXPECT_EQ(header->mapTo(window, QPoint(0, 0)), headerAt);
+    // Designed at 8040, 600 over a frame at 2520, 720.
+    EXPECT_EQ(panel->pos() - frameAt, QPoint(5520, -120) / 15);
+    EXPECT_EQ(panel->size(), QSize(2175, 735) / 15);
+    QWidget *byRegion = named("Command2");
+    QWidget *locate = named("Command3");
+    EXPECT_EQ(byRegion->geometry(), QRect(QPoint(0, 0), QSize(2175, 375) / 15));
+    EXPECT_EQ(locate->geometry(), QRect(QPoint(0, 360) / 15, QSize(2175, 375) / 15));
+    click(Command::Query);
+    EXPECT_FALSE(panel->isVisible());
+
+    const struct {
+        const char *name;
+        int left;
+    } crm[] = {{"CmdCallServer", 2640}, {"CmdAction", 5520}, {"CmdActions", 8280}};
+    for (const auto &b : crm) {
+        QWidget *button = named(b.name);
+        EXPECT_EQ(button->mapTo(window, QPoint(0, 0)).x() - frameAt.x(), (b.left - 2520) / 15)
+            << b.name;
+        EXPECT_EQ(button->size(), QSize(1575, 375) / 15) << b.name;
+        EXPECT_GT(button->mapTo(window, QPoint(0, 0)).y(), frameAt.y() + frame->height() - 1)
+            << b.name;
+    }
+}
+
 } // namespace
 
 // The tree takes the focus when the window opens, and each time it takes the focus again it
