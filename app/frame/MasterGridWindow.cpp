@@ -348,6 +348,9 @@ void MasterGridWindow::saveNewRow()
     // The last row, or every row Enter opened where it writes none of them.
     const bool together = m_master.enterWritesRow && !m_master.enterWritesRow->writes;
     const int first = together ? int(m_shown.size()) + 1 : m_grid->maxRows();
+    const auto onLastRowsHeader = [this] { m_grid->setActiveCell(m_grid->maxRows(), 0); };
+    if (m_master.saveFromRowHeader)
+        onLastRowsHeader();
     int row = first;
     bool checked = false;
     int added = 0;
@@ -371,8 +374,12 @@ void MasterGridWindow::saveNewRow()
     };
     const bool written = writeWhole(writes, &failed);
     m_addStored = written && added == 1;
-    if (!checked)
-        return; // a check refused: its message said why, the cursor is on its cell
+    if (!checked) {
+        // A check refused: its message said why, the cursor is on its cell or the row header.
+        if (m_master.saveFromRowHeader)
+            onLastRowsHeader();
+        return;
+    }
     if (written) {
         // A list read once keeps the new row, which shows its record (and is held) from now.
         if (m_master.readOnce)
@@ -388,10 +395,13 @@ void MasterGridWindow::saveNewRow()
     const int keyCol = m_binding->keyColumn();
     // The database failed (its box and the business class's were shown once the transaction
     // ended): the row stays as typed, to be mended or cancelled.
-    if (failed)
+    if (failed && !m_master.saveFromRowHeader)
         return returnToCell(*m_grid, std::min(row, m_grid->maxRows()), keyCol);
     // Taken meanwhile by another workstation, or not written: the key is typed again.
-    m_grid->setText(row, keyCol, QString());
+    if (!failed)
+        m_grid->setText(row, keyCol, QString());
+    if (m_master.saveFromRowHeader)
+        return onLastRowsHeader();
     returnToCell(*m_grid, row, keyCol);
 }
 

@@ -194,6 +194,9 @@ struct MasterGridDeclaration {
     // The row Enter opens after the last takes the cursor on its row header, no cell of it
     // open to typing; otherwise on its first cell, its editor open.
     bool enterRowOnHeader = false;
+    // Save while adding first ends any cell edit by making the last row's header the active
+    // cell, and a refused row leaves the cursor there; otherwise on the refused cell.
+    bool saveFromRowHeader = false;
     // Modify puts the cursor on the first row's first cell.
     bool modifyStartsAtFirstCell = false;
     // A save that ends the edit, and Cancel, give the grid the focus.

@@ -1280,6 +1280,35 @@ TEST_F(ValueListWindow, TheSegmentsCodesAreListedAddedAndDeleted)
     EXPECT_EQ(window->segment(), QStringLiteral("流水"));
 }
 
+// Save while adding first ends the edit on the last row's header, and a refusal leaves the
+// cursor there, no cell open to typing: an empty code, an empty name, a code already stored.
+TEST_F(ValueListWindow, ASaveWhileAddingEndsOnTheLastRowsHeaderAndARefusalStaysThere)
+{
+    auto &g = window->grid();
+    const struct {
+        const char *what, *code, *name, *message;
+        const char *codeAfter;
+    } cases[] = {
+        {"no code", "", "甲", "规则代码不能保存空记录，请填写完整", ""},
+        {"no name", "7001", "", "名称不能保存空记录，请填写完整", "7001"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        click(Command::Add);
+        const int last = g.maxRows();
+        g.setText(last, 2, QString::fromUtf8(c.name));
+        qe::test::typeIntoCell(g, last, 1, QString::fromUtf8(c.code));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(g.activeRow(), last);
+        EXPECT_EQ(g.activeCol(), 0);
+        EXPECT_EQ(g.indexWidget(g.currentIndex()), nullptr);
+        EXPECT_EQ(g.text(last, 1), QString::fromUtf8(c.codeAfter));
+        click(Command::Null);
+    }
+}
+
 } // namespace
 
 // A click beside the categories shows the chosen category again, as a click on it does.
