@@ -1281,7 +1281,7 @@ TEST_F(ValueListWindow, TheSegmentsCodesAreListedAddedAndDeleted)
 }
 
 // Save while adding first ends the edit on the last row's header, and a refusal leaves the
-// cursor there, no cell open to typing: an empty code, an empty name, a code already stored.
+// cursor there, no cell open to typing: an empty code, an empty name.
 TEST_F(ValueListWindow, ASaveWhileAddingEndsOnTheLastRowsHeaderAndARefusalStaysThere)
 {
     auto &g = window->grid();
