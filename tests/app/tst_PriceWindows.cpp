@@ -326,6 +326,21 @@ protected:
         return qobject_cast<frmAOspp1 *>(
             shell::WindowRegistry::instance().openWindow(QStringLiteral("frmAOspp1")));
     }
+    // K2's special-price list, opened from its row, adding a row under price list B; nullptr
+    // (the test failed) when the list did not open.
+    frmAOspp1 *addingUnderListBForK2()
+    {
+        open();
+        Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K2"));
+        frmAOspp1 *list = priceList();
+        if (!list) {
+            ADD_FAILURE() << "the special-price list did not open";
+            return nullptr;
+        }
+        list->cboPriceList().setCurrentText(QStringLiteral("B"));
+        qe::test::clickCommand(list->bar(), Command::Add);
+        return list;
+    }
 };
 
 TEST_F(SpecialPrices, APartnersPricesAreRecomputedFromItsOwnOrAListedPartnersByAFactor)
@@ -636,12 +651,8 @@ TEST_F(SpecialPrices, APriceListOpensAfreshForEachPartnerAndANewOneAtTheLeftEdge
 // Enter on the last cell of a new row writes it as Save would: item and list trimmed.
 TEST_F(SpecialPrices, EnterWritesTheCompletedRowAsSaveDoes)
 {
-    open();
-    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K2"));
-    frmAOspp1 *list = priceList();
+    frmAOspp1 *list = addingUnderListBForK2();
     ASSERT_NE(list, nullptr);
-    list->cboPriceList().setCurrentText(QStringLiteral("B"));
-    qe::test::clickCommand(list->bar(), Command::Add);
     auto &g = list->grid();
     ASSERT_EQ(g.maxRows(), 2);
     g.setText(2, 1, QStringLiteral("M1 "));
@@ -661,12 +672,8 @@ TEST_F(SpecialPrices, EnterWritesTheCompletedRowAsSaveDoes)
 // cursor on the last row's header whether the row is saved or refused.
 TEST_F(SpecialPrices, SaveWhileAddingEndsTheCellEditOnTheLastRowsHeader)
 {
-    open();
-    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K2"));
-    frmAOspp1 *list = priceList();
+    frmAOspp1 *list = addingUnderListBForK2();
     ASSERT_NE(list, nullptr);
-    list->cboPriceList().setCurrentText(QStringLiteral("B"));
-    qe::test::clickCommand(list->bar(), Command::Add);
     auto &g = list->grid();
     ASSERT_EQ(g.maxRows(), 2);
     qe::test::typeIntoCell(g, 2, 1, QStringLiteral("M1"));
@@ -691,12 +698,8 @@ TEST_F(SpecialPrices, ARepeatedItemIsLookedUpBeforeItIsRefused)
 {
     qe::test::execute(QStringLiteral("insert into T_itm1 (F_ItemCode, F_ListCode, F_Price, "
                                      "F_Currencys) values ('M2', 'B', 12, 'USD')"));
-    open();
-    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K2"));
-    frmAOspp1 *list = priceList();
+    frmAOspp1 *list = addingUnderListBForK2();
     ASSERT_NE(list, nullptr);
-    list->cboPriceList().setCurrentText(QStringLiteral("B"));
-    qe::test::clickCommand(list->bar(), Command::Add);
     auto &g = list->grid();
     ASSERT_EQ(g.maxRows(), 2);
     qe::test::typeIntoCell(g, 2, 1, QStringLiteral("M1"));
