@@ -79,14 +79,18 @@ function(qe_add_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# qe_add_test(Name [MOC] [SHARDS n] [DEPENDS target...] SOURCES file...)
+# qe_add_test(Name [MOC] [RETRIED] [SHARDS n] [DEPENDS target...] SOURCES file...)
 # Every test program links the shared fixture, which gives it a database of its own.
 # MOC: the test declares a QObject class of its own (most do not, and skipping moc saves a
 # step per program).
+# RETRIED: the program runs a second time (Name_retried, label "retried") with the first run
+# of every outermost operation failing at its commit as a deadlock would, so each save the
+# tests check is checked as its trap's second run stores it.
+# Every test program added while QE_TESTS_RETRIED is on is RETRIED.
 # SHARDS: the program's cases are split over n test runs side by side, each in a database of
 # its own (a test over every registered window grows with the program).
 function(qe_add_test name)
-    cmake_parse_arguments(ARG "MOC" "SHARDS" "DEPENDS;SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "MOC;RETRIED" "SHARDS" "DEPENDS;SOURCES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     qe_set_common(${name})
     qe_use_precompiled(${name} TEST)
@@ -94,16 +98,32 @@ function(qe_add_test name)
         set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
     endif()
     target_link_libraries(${name} PRIVATE TestSupport ${ARG_DEPENDS})
-    if(NOT ARG_SHARDS)
-        add_test(NAME ${name} COMMAND ${name})
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-        return()
+    set(runs ${name})
+    if(ARG_RETRIED OR QE_TESTS_RETRIED)
+        list(APPEND runs ${name}_retried)
     endif()
-    math(EXPR last "${ARG_SHARDS} - 1")
-    foreach(shard RANGE ${last})
-        add_test(NAME ${name}_${shard} COMMAND ${name})
-        set_tests_properties(${name}_${shard} PROPERTIES ENVIRONMENT
-            "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    foreach(run IN LISTS runs)
+        set(env "QT_QPA_PLATFORM=offscreen")
+        if(run MATCHES "_retried$")
+            list(APPEND env "QE_TEST_FAIL_FIRST_RUNS=1")
+        endif()
+        if(NOT ARG_SHARDS)
+            add_test(NAME ${run} COMMAND ${name})
+            set_tests_properties(${run} PROPERTIES ENVIRONMENT "${env}")
+            set(added ${run})
+        else()
+            math(EXPR last "${ARG_SHARDS} - 1")
+            set(added)
+            foreach(shard RANGE ${last})
+                add_test(NAME ${run}_${shard} COMMAND ${name})
+                set_tests_properties(${run}_${shard} PROPERTIES ENVIRONMENT
+                    "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+                list(APPEND added ${run}_${shard})
+            endforeach()
+        endif()
+        if(run MATCHES "_retried$")
+            set_tests_properties(${added} PROPERTIES LABELS retried)
+        endif()
     endforeach()
 endfunction()
 

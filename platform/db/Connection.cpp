@@ -3,6 +3,7 @@
 #include "Cursor.h"
 #include "DbError.h"
 #include "NativeRows.h"
+#include "Trap.h"
 #include "platform/runtime/OleDate.h"
 #include "platform/ui/MessageBox.h"
 
@@ -352,6 +353,8 @@ void Connection::commit()
     }
     if (m_failed)
         throw DbError::rolledBack();
+    if (m_which == Database::Company && firstRunFailsAtCommit())
+        throw DbError(1213, QStringLiteral("测试：首次运行在提交时按死锁失败"));
     run(QStringLiteral("COMMIT"));
     leave();
 }

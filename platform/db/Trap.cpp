@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <utility>
+
 namespace qe::db {
 
 namespace {
@@ -19,7 +21,34 @@ void pauseBefore(int attempt)
     QThread::msleep(5 * attempt + QRandomGenerator::global()->bounded(20 * attempt));
 }
 
+// Which run of the thread's outermost operation is under way (0: none), and whether the test
+// programs asked that its first run fail at its commit.
+thread_local int runOfOperation = 0;
+thread_local bool failingFirstRuns = false;
+
+// The run under way while an outermost operation runs its work; the one before after it.
+class RunUnderWay {
+public:
+    explicit RunUnderWay(int run) : m_before(std::exchange(runOfOperation, run)) {}
+    ~RunUnderWay() { runOfOperation = m_before; }
+    RunUnderWay(const RunUnderWay &) = delete;
+    RunUnderWay &operator=(const RunUnderWay &) = delete;
+
+private:
+    int m_before;
+};
+
 } // namespace
+
+void failFirstRunsAtCommit(bool on)
+{
+    failingFirstRuns = on;
+}
+
+bool firstRunFailsAtCommit()
+{
+    return failingFirstRuns && runOfOperation == 1;
+}
 
 QString valueTooLongText()
 {
@@ -91,6 +120,7 @@ qint16 trapped(const Trap &trap, qint16 errorCode, const std::function<qint16()>
     for (int attempt = 1;; ++attempt) {
         ui::MessageHold hold;
         try {
+            const RunUnderWay run(attempt);
             return work();
         } catch (const DbError &e) {
             if (e.isRetriable() && attempt < attemptsOnDeadlock) {

@@ -61,4 +61,12 @@ bool toldServerLost(const DbError &error);
 //   error carries errorCode on its way (DbError::answer), for a business class to map.
 qint16 trapped(const Trap &trap, qint16 errorCode, const std::function<qint16()> &work);
 
+// For the test programs alone: while on, the first run of every outermost operation of this
+// thread fails at the commit of its transaction as a deadlock would, after every write and
+// every other change that run made, so the trap runs the work a second time. What the
+// operation stores must then be what a single run stores.
+void failFirstRunsAtCommit(bool on);
+// Whether the commit under way is one that failFirstRunsAtCommit fails.
+bool firstRunFailsAtCommit();
+
 } // namespace qe::db

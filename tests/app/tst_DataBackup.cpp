@@ -59,8 +59,10 @@ protected:
     }
     static int workDatabases()
     {
+        // Only this program's: its retried run restores into the same server at once.
         return scalar(QStringLiteral("select count(*) from information_schema.schemata where "
-                                     "schema_name like '%\\_rs\\_%'"))
+                                     "schema_name like '%1\\_rs\\_%'")
+                          .arg(qe::test::databaseName()))
             .toInt();
     }
     // Makes a backup of the content through the window, into the test's folder.

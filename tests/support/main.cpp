@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "app/shell/ProgramApplication.h"
+#include "platform/db/Trap.h"
 #include "platform/ui/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -21,5 +22,9 @@ int main(int argc, char **argv)
     });
     ::testing::InitGoogleTest(&argc, argv);
     qe::test::installDatabaseEnvironment();
+    // The run that checks every save against a retry: each outermost operation's first run
+    // fails at its commit as a deadlock would, and what the tests find stored must not change.
+    if (!qEnvironmentVariableIsEmpty("QE_TEST_FAIL_FIRST_RUNS"))
+        qe::db::failFirstRunsAtCommit(true);
     return RUN_ALL_TESTS();
 }
