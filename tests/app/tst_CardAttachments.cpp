@@ -407,6 +407,29 @@ TEST_F(Attachments, ATypedDateIsStoredInEachWayADateIsTyped)
     });
 }
 
+// A card's save and delete that meet another workstation's lock past the lock wait run again
+// once it is free, as every save does, instead of reporting the wait.
+TEST_F(Attachments, ASaveAndADeleteThatWaitedOutALockRunAgain)
+{
+    qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject) values (2, '二')"));
+    const QString held = QStringLiteral("update t_oslt set f_subject = '别处' where f_sltcode = 2");
+    open();
+    find(QStringLiteral("2"));
+    click(Command::Update);
+    window->subject().setText(QStringLiteral("换电源"));
+    messages.clear();
+    qe::test::whileAnotherHoldsPastTheLockWait({held}, [&] { click(Command::Save); });
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select f_subject from t_oslt")).toString(),
+              QStringLiteral("换电源"));
+
+    messages.answerNext(qe::ui::Answer::Ok);
+    qe::test::whileAnotherHoldsPastTheLockWait({held}, [&] { click(Command::Delete); });
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除2的记录吗？")});
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_oslt")).toInt(), 0);
+}
+
 // A record another workstation deleted while it was modified here: the save writes nothing,
 // not even the attachment lines, which no record would own.
 TEST_F(Attachments, ASaveOfARecordDeletedMeanwhileFilesNoAttachment)
