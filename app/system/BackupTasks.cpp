@@ -207,7 +207,8 @@ QString backupScript(const ScheduleRow &row, const QString &folder, const QStrin
                      : shellWord(argument));
     QString time = row.time;
     time.remove(QLatin1Char(':'));
-    QStringList lines{QStringLiteral("#!/bin/sh")};
+    // The dump holds the company's data: it is made readable by this account alone.
+    QStringList lines{QStringLiteral("#!/bin/sh"), QStringLiteral("umask 077")};
     if (!toolFolder.isEmpty())
         lines << QStringLiteral("PATH=") + shellWord(toolFolder) + QStringLiteral(":\"$PATH\"");
     lines << QStringLiteral("day=$(mariadb ") + shellWord(optionFileArgument(optionFile)) +

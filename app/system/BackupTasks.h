@@ -27,7 +27,8 @@ QString backupOptionsPath(ScheduleKind kind);
 // The script of a row: the tool folder put first on the search path (when the tools were
 // found), then a dump of the row's content into the folder under the server's day and the
 // row's time ("20260514_230000.bak"). The dump is written beside its name and takes it only
-// once complete, so a run that fails leaves no file and an earlier one of the day stands.
+// once complete, so a run that fails leaves no file and an earlier one of the day stands; it
+// is readable by this account alone.
 QString backupScript(const ScheduleRow &row, const QString &folder, const QString &optionFile,
                      const QString &database, const QString &toolFolder);
 // The crontab line that runs the script on the row's days at its time, marked with the task.

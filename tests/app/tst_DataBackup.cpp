@@ -883,6 +883,8 @@ TEST_F(DataBackup, AScheduledScriptRunByHandMakesItsDump)
     const QByteArray text = dump.readAll();
     EXPECT_TRUE(text.toLower().contains("insert into `t_sdepartment`"));
     EXPECT_TRUE(text.contains("品保部"));
+    EXPECT_EQ(dump.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     setConfigIniPath({});
 }
 
