@@ -781,7 +781,9 @@ TEST_F(DataBackup, SavingAKindMakesItsTasksAndRemovesTheEarlierOnes)
     setConfigIniPath(folder.filePath(QStringLiteral("config.ini")));
     const QString own = QStringLiteral("0 5 * * * echo mine");
     const QString weekly = QStringLiteral("0 1 * * 1 /bin/sh '/x/.weekbak1.sh' # QuennickERP weekbak1");
-    setCronTable({own, weekly});
+    // A task of the kind that config.ini no longer names (its list was imported) goes as well.
+    setCronTable({own, QStringLiteral("0 2 * * * /bin/sh '/x/.daybak7.sh' # QuennickERP daybak7"),
+                  weekly});
     frmSDataBackup window;
     ASSERT_TRUE(qe::test::openWithRunRight(window));
     answers = {folder.path()};
