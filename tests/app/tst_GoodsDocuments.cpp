@@ -756,6 +756,28 @@ TEST_F(ReceiptWindow, ATreeClickWhileAddingEndsTheEntryOnTheToolbarOnly)
     EXPECT_TRUE(window->tree().isEnabled());
 }
 
+// After such a tree click the add-line button first puts the toolbar into its editing state,
+// so the entry can be saved or cancelled; a Cancel then locks the header and opens the tree.
+TEST_F(ReceiptWindow, TheLineButtonAfterATreeClickWhileAddingGivesTheEditingToolbar)
+{
+    open();
+    enter({{QStringLiteral("A1"), QStringLiteral("2"), QStringLiteral("一号位")}});
+    save();
+    const QString stored = window->fieldText(QStringLiteral("txtDocNo"));
+    click(Command::Add);
+    const QString editing = usable();
+    ASSERT_TRUE(window->openDocument(stored));
+    ASSERT_EQ(usable(), QStringLiteral("A"));
+    window->lineButton(u"cmdAddDetail"_s)->click();
+    EXPECT_EQ(usable(), editing);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+    EXPECT_EQ(window->grid().maxRows(), 2) << "a line after the shown one";
+    click(Command::Null);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_FALSE(referenceOpen());
+    EXPECT_TRUE(window->tree().isEnabled());
+}
+
 TEST_F(ReceiptWindow, AReceiptRaisesStockAndFoldsItsCostIntoTheAverage)
 {
     open();
@@ -1398,6 +1420,22 @@ TEST_F(TransferWindow, AnOrderTypeNoLongerListedShowsNoEntry)
         enter({{u"A1"_s, u"2"_s, u"一号位"_s}});
         window->grid().setText(1, 18, u"二号位"_s);
     });
+}
+
+// The from-place and the to-place open at the grid's default width, as the transfer's design
+// gives them.
+TEST_F(TransferWindow, ThePlaceColumnsOpenAtTheDefaultWidth)
+{
+    open();
+    const struct {
+        int col;
+        const char *header;
+    } places[] = {{PlaceCol, "从储位"}, {18, "到储位"}};
+    for (const auto &p : places) {
+        EXPECT_EQ(window->grid().column(p.col).header, QString::fromUtf8(p.header));
+        EXPECT_DOUBLE_EQ(window->grid().colWidth(p.col), qe::widgets::GridColumn().width)
+            << p.header;
+    }
 }
 
 class CycleWindow : public qe::test::WindowTest<setupapp::SetupGridWindow> {
