@@ -345,9 +345,9 @@ struct DocumentDeclaration {
     // cell of the lines while viewing does, whether the mouse or the keyboard moved it.
     bool linesChosenByClick = false;
     HeaderLocking headerLocking = HeaderLocking::InViewing;
-    // A tree click (also TreeviewClick run by another window while a document is entered)
-    // sets only the viewing toolbar and mode: the header fields, the lines, the line buttons
-    // and the tree stay as they stand until the next Add, Cancel or save.
+    // A tree click (also TreeviewClick run by another window while a document is entered) sets
+    // only the viewing toolbar and mode: the header, the lines, the line buttons and the tree
+    // stay as they stand until the next Add, Cancel, save or add-line (which adds again).
     bool treeClickKeepsForm = false;
     // The cursor leaving a cell of the lines chooses its line in every mode, not only while
     // viewing, and the choice holds through tree clicks, documents shown anew and Cancel until
