@@ -297,6 +297,39 @@ TEST_F(ProductionCapture, AnOvertypedComponentIsStoredInItsLinesAndSerial)
             << table;
 }
 
+// A refused code on a component whose serial the serial master no longer holds puts the cell
+// back as its line stores it, so a later change of another cell of the row does not store the
+// refused code.
+TEST_F(ProductionCapture, ARefusedCodeOnAComponentTheMasterLacksIsNeverStored)
+{
+    for (const char *code : {"P-001", "C-001"})
+        scan(QString::fromUtf8(code));
+    window->chkBC_Click();
+    qe::test::execute(QStringLiteral("delete from t_bcprint where F_SysSerial = 601"));
+    auto &g = window->lowerGrid();
+    const struct {
+        int col;
+        const char *typed, *message, *kept;
+    } cases[] = {{7, "NOITEM", "物料编码错误，请重新输入", "CP1"},
+                 {10, "NOPLACE", "仓库编码错误，请重新输入", "W1"},
+                 {13, "NOCARD", "伙伴编码错误，请重新输入", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        qe::test::typeIntoCell(g, 1, c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(g.text(1, c.col).trimmed(), QString::fromUtf8(c.kept));
+        qe::test::typeIntoCell(g, 1, 16, QString::fromUtf8(c.typed).toLower());
+        for (const char *table : {"t_BcMo2", "t_Bcitm1"})
+            EXPECT_EQ(rows(qPrintable(QStringLiteral("select concat_ws('|', trim(F_ItemCode), "
+                                                     "trim(F_WhsCode), F_CardCode, F_Remark) "
+                                                     "from %1 where F_SysSerial = 601")
+                                          .arg(QLatin1StringView(table)))),
+                      QStringLiteral("CP1|W1||") + QString::fromUtf8(c.typed).toLower())
+                << table;
+    }
+}
+
 // A refused code brings the serial master's row back, but the line stays the document's second
 // product: its line number, base document and components are its own.
 TEST_F(ProductionCapture, ARefusedCodeLeavesTheProductLineItsNumberBaseAndComponents)
