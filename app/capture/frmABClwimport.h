@@ -42,7 +42,8 @@ protected:
     void clearHeader() override;
 
 private:
-    // Another document, or none: no line of the grid waits for its fields any more.
+    // Another document, or none: no line of the grid waits for its fields any more. A
+    // document's lines stand in the rows of their line numbers.
     void NodeClick(QTreeWidgetItem *node) override;
     // A new line started by a scan into column col; stored at once when the order has at most
     // one field.

@@ -403,6 +403,32 @@ TEST_F(Pairing, AMonthNodeEmptiesTheDocumentAndADocumentNodeReopensIt)
     EXPECT_EQ(window->upperGrid().text(1, 6), QStringLiteral("M-1"));
 }
 
+// A reopened document shows each line in the row of its line number, a number no line holds
+// leaving its row empty, so a change of a later row is stored into that row's own line.
+TEST_F(Pairing, AReopenedDocumentShowsEachLineInTheRowOfItsNumber)
+{
+    scanAll({{"S-001", ""}, {"M-1", ""}});
+    window->chkBC_Click();
+    const QString bco = window->documentNumber().text();
+    qe::test::execute(QStringLiteral("insert into t_bcprint (F_SysSerial, F_LineNum, "
+                                     "F_IntrSerial, F_Status) values (510, 0, 'S-510', 1)"));
+    qe::test::execute(QStringLiteral("insert into t_Bclw1 (F_Bco, F_No, F_SysSerial, "
+                                     "F_IntrSerial, F_SuppSerial, F_Status) values "
+                                     "(%1, 3, 510, 'S-510', 'M-3', 1)")
+                          .arg(bco));
+    QTreeWidgetItem *month = window->tree().topLevelItem(0)->child(0);
+    ASSERT_NE(month, nullptr);
+    Q_EMIT window->tree().itemClicked(month->child(0), 0);
+    qe::widgets::Grid &g = window->upperGrid();
+    ASSERT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.text(1, 4) + u'|' + g.text(2, 4) + u'|' + g.text(3, 4),
+              QStringLiteral("S-001||S-510"));
+    qe::test::typeIntoCell(g, 3, 16, QStringLiteral("第三行"));
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_IntrSerial, F_Remark) order by "
+                   "F_No) from t_Bclw1"),
+              QStringLiteral("1|S-001|,3|S-510|第三行"));
+}
+
 // A waiting line completed under a number another workstation stored meanwhile files nothing:
 // its row goes, and the defect scanned next is the last line's, not the other workstation's.
 TEST_F(Pairing, ALineIsNotFiledUnderANumberAnotherWorkstationStored)
