@@ -403,6 +403,25 @@ TEST_F(Pairing, AMonthNodeEmptiesTheDocumentAndADocumentNodeReopensIt)
     EXPECT_EQ(window->upperGrid().text(1, 6), QStringLiteral("M-1"));
 }
 
+// A defect of a complete outside line filed without a system number fails the line, which is
+// then stored with a serial made for it, all in the defect's one save.
+TEST_F(Pairing, ADefectOfAnOutsideLineFiledWithoutASerialStoresItWithANewSerial)
+{
+    window->outsideSource().setChecked(true);
+    setOrder({{4, "1"}});
+    scanAll({{"G-1", ""}});
+    ASSERT_EQ(rows(Lines), QStringLiteral("1|0|G-1|X-1|GL|1|0"));
+    scanAll({{"B01", ""}});
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(rows(Lines), QStringLiteral("1|505|G-1|X-1|GL|1|1"));
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_SysSerial, F_IntrSerial, F_Direction)) "
+                   "from t_bcprint where F_SysSerial > 504"),
+              QStringLiteral("505|G-1|1"));
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_Csxh, F_Bldm)) from t_Bclw2"),
+              QStringLiteral("1|1|B01"));
+    EXPECT_EQ(window->upperGrid().text(1, 1), QStringLiteral("505"));
+}
+
 // A reopened document shows each line in the row of its line number, a number no line holds
 // leaving its row empty, so a change of a later row is stored into that row's own line.
 TEST_F(Pairing, AReopenedDocumentShowsEachLineInTheRowOfItsNumber)
