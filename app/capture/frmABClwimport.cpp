@@ -321,8 +321,9 @@ void frmABClwimport::serialLineChanged(int col, int row)
                 if (found.isEmpty())
                     continue;
                 m_matchCol = field.col;
-                if (!writeFoundLine(found.front(), row, false))
-                    return;
+                // A barcode the grid lists already only stops its own look-up: the next
+                // field is still sought and the changed row still stored once complete.
+                writeFoundLine(found.front(), row, false);
             }
         }
         // A line still missing a field of the scan order stays in the grid alone.

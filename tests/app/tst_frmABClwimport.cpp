@@ -422,6 +422,23 @@ TEST_F(Pairing, ADefectOfAnOutsideLineFiledWithoutASerialStoresItWithANewSerial)
     EXPECT_EQ(window->upperGrid().text(1, 1), QStringLiteral("505"));
 }
 
+// Under "外来扫描" an outside barcode the grid lists already, found by the scan box's text when a
+// waiting line's cell is typed, stops only its own look-up: the maker's serial is still sought
+// and the changed row stored.
+TEST_F(Pairing, AListedOutsideBarcodeStopsOnlyItsOwnLookUp)
+{
+    qe::test::execute(QStringLiteral("insert into t_bcprint (F_SysSerial, F_LineNum, "
+                                     "F_IntrSerial, F_Status) values (41, 0, 'Q-41', 1)"));
+    scanAll({{"Q-41", ""}, {"M-1", ""}});
+    window->outsideSource().setChecked(true);
+    scanAll({{"S-NEW", ""}});
+    window->chkBC_Click();
+    window->scanBox().setText(QStringLiteral("G-1"));
+    qe::test::typeIntoCell(window->upperGrid(), 2, 6, QStringLiteral("M-2"));
+    EXPECT_EQ(window->messageText().text(), QStringLiteral("记录重复\r\n自动放弃"));
+    EXPECT_EQ(rows(Lines), QStringLiteral("1|41|Q-41|M-1||1|0,2|505|S-NEW|G-1|GL2|1|0"));
+}
+
 // A reopened document shows each line in the row of its line number, a number no line holds
 // leaving its row empty, so a change of a later row is stored into that row's own line.
 TEST_F(Pairing, AReopenedDocumentShowsEachLineInTheRowOfItsNumber)
