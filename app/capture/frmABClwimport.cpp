@@ -302,6 +302,12 @@ void frmABClwimport::serialLineChanged(int col, int row)
     qe::widgets::Grid &g = upperGrid();
     // The defect grid always shows the defects of the line its rows are written to.
     followLine(row);
+    // A defect fails its line: the cursor on the line's row header and its system number red
+    // at once, also while the line still waits for its fields.
+    if (col == DirectionCol) {
+        g.setActiveCell(row, 0);
+        markFailed(g, row, frame::numericValue(g.text(row, DirectionCol)) == 1);
+    }
     if (!lookUpSerialCode(g, row, col) && !ReloadSerialRow(row, col))
         return;
     if (g.text(row, SysSerialCol).trimmed().isEmpty()) {

@@ -11,6 +11,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QBrush>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -437,6 +438,27 @@ TEST_F(Pairing, AListedOutsideBarcodeStopsOnlyItsOwnLookUp)
     qe::test::typeIntoCell(window->upperGrid(), 2, 6, QStringLiteral("M-2"));
     EXPECT_EQ(window->messageText().text(), QStringLiteral("记录重复\r\n自动放弃"));
     EXPECT_EQ(rows(Lines), QStringLiteral("1|41|Q-41|M-1||1|0,2|505|S-NEW|G-1|GL2|1|0"));
+}
+
+// A defect fails its line at once: the cursor goes to the line's row header and its system
+// number turns red, for a complete line and for one still waiting for its fields alike.
+TEST_F(Pairing, ADefectPutsTheCursorOnTheRowHeaderAndMarksTheLineRed)
+{
+    qe::widgets::Grid &g = window->upperGrid();
+    const auto red = [&](int row) {
+        return g.model()->index(row - 1, 0).data(Qt::BackgroundRole).value<QBrush>().color() ==
+               QColor(255, 0, 0);
+    };
+    scanAll({{"S-001", ""}, {"M-1", ""}, {"B01", ""}});
+    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(1, 0));
+    EXPECT_TRUE(red(1));
+    scanAll({{"S-NEW", ""}});
+    window->chkBC_Click();
+    Q_EMIT g.cellClicked(3, 2);
+    qe::test::typeIntoCell(window->lowerGrid(), 1, 2, QStringLiteral("B02"));
+    EXPECT_EQ(g.text(2, 20), QStringLiteral("1"));
+    EXPECT_TRUE(red(2)) << "a waiting line is marked too";
+    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(2, 0));
 }
 
 // A reopened document shows each line in the row of its line number, a number no line holds
