@@ -5,6 +5,7 @@
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Conditions.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+
+#include <utility>
 
 namespace captureapp {
 
@@ -112,9 +115,34 @@ void frmABClwimport::clearHeader()
     scanBox().clear();
 }
 
+void frmABClwimport::dropWaitingLine()
+{
+    if (m_waitingRow == 0)
+        return;
+    const double document = documentNo();
+    const int no = std::exchange(m_waitingRow, 0);
+    // The defects typed for a line that waited for its fields and was never filed go with it,
+    // so that no later line of that number inherits them; those of a line another workstation
+    // filed under the number stay.
+    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        qe::db::Connection::ofThread().exec(
+            {u"delete from t_Bclw2 where F_Bco = ? and F_No = ? and not exists "
+             "(select 1 from t_Bclw1 where t_Bclw1.F_Bco = t_Bclw2.F_Bco and "
+             "t_Bclw1.F_No = t_Bclw2.F_No)"_s,
+             {document, no}});
+        return 1;
+    });
+}
+
+void frmABClwimport::closeEvent(QCloseEvent *event)
+{
+    dropWaitingLine();
+    IncomingCaptureWindow::closeEvent(event);
+}
+
 void frmABClwimport::NodeClick(QTreeWidgetItem *node)
 {
-    m_waitingRow = 0;
+    dropWaitingLine();
     if (!showDocument(node))
         return;
     // A line's row is its line number, by which every later change and its defects are filed:
@@ -382,6 +410,8 @@ void frmABClwimport::storeRow(int row)
     const auto refused = [&] {
         if (!stored && row == g.maxRows()) {
             g.setMaxRows(row - 1);
+            if (row == m_waitingRow)
+                dropWaitingLine();
             m_waitingRow = 0;
             m_currentRow = g.maxRows();
             loadLowerLines(m_currentRow);

@@ -42,6 +42,10 @@ protected:
     void clearHeader() override;
 
 private:
+    // A line that waits for its fields given up (another document shown, the window closed,
+    // its store refused): its defects go with it.
+    void dropWaitingLine();
+    void closeEvent(QCloseEvent *event) override;
     // Another document, or none: no line of the grid waits for its fields any more. A
     // document's lines stand in the rows of their line numbers.
     void NodeClick(QTreeWidgetItem *node) override;

@@ -461,6 +461,32 @@ TEST_F(Pairing, ADefectPutsTheCursorOnTheRowHeaderAndMarksTheLineRed)
     EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(2, 0));
 }
 
+// The defects typed for a line that waits for its fields go with the line when it is given up
+// unfiled, another document shown or the window closed, so no later line of its number
+// inherits them.
+TEST_F(Pairing, AGivenUpWaitingLineTakesItsDefectsWithIt)
+{
+    qe::widgets::Grid &g = window->upperGrid();
+    const auto defectOfWaitingLine = [&](int row) {
+        window->chkBC_Click();
+        Q_EMIT g.cellClicked(3, row);
+        qe::test::typeIntoCell(window->lowerGrid(), 1, 2, QStringLiteral("B02"));
+        return rows("select count(*) from t_Bclw2");
+    };
+    scanAll({{"S-001", ""}, {"M-1", ""}, {"B01", ""}, {"S-NEW", ""}});
+    ASSERT_EQ(defectOfWaitingLine(2), QStringLiteral("2"));
+    Q_EMIT window->tree().itemClicked(window->tree().topLevelItem(0)->child(0), 0);
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_Bldm)) from t_Bclw2"),
+              QStringLiteral("1|B01"))
+        << "the filed line keeps its defect";
+    window->chkBC_Click();
+    scanAll({{"S-NEW3", ""}});
+    ASSERT_EQ(defectOfWaitingLine(1), QStringLiteral("2"));
+    window->close();
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_Bldm)) from t_Bclw2"),
+              QStringLiteral("1|B01"));
+}
+
 // A reopened document shows each line in the row of its line number, a number no line holds
 // leaving its row empty, so a change of a later row is stored into that row's own line.
 TEST_F(Pairing, AReopenedDocumentShowsEachLineInTheRowOfItsNumber)
