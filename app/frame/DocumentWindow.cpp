@@ -199,6 +199,11 @@ HeaderField HeaderField::noDateReadsEmpty() const
     return changed(*this, [](HeaderField &f) { f.noDate = NoDate::Empty; });
 }
 
+HeaderField HeaderField::dateAtReading() const
+{
+    return changed(*this, [](HeaderField &f) { f.noDate = NoDate::Always; });
+}
+
 HeaderField HeaderField::shortDateShown() const
 {
     return changed(*this, [](HeaderField &f) { f.shortDate = true; });

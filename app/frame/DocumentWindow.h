@@ -89,6 +89,9 @@ struct HeaderField {
     HeaderField whenUnlisted(Unlisted how) const;
     // A text that is no date reads back as the empty date rather than stopping the step.
     HeaderField noDateReadsEmpty() const;
+    // Reading back stops the step with the type-mismatch message unless the box holds a date,
+    // also when it is empty or blank: a document is not written without it.
+    HeaderField dateAtReading() const;
     // A date shown in the workstation's short form, read back as FieldBinding::shortDateShown.
     HeaderField shortDateShown() const;
     // The box stands on the system menu colour rather than the text boxes' own.
