@@ -402,6 +402,42 @@ TEST_F(ExternalBarcodes, OutsideBarcodesAreNumberedInTheirOwnLinesAndNeverTouchT
     EXPECT_EQ(rows("select sum(F_Direction) from t_bcprint"), QStringLiteral("0"));
 }
 
+// Two workstations recording outside barcodes at the same moment: the scan waits for the
+// other's line and takes the system number after it, which the row shows.
+TEST_F(ExternalBarcodes, AnOutsideBarcodeTakesTheSystemNumberAfterTheOneAnotherIsStoring)
+{
+    scanAll({{"G-1", ""}});
+    qe::test::whileAnotherCommits({QStringLiteral("insert into t_bcwl1 (F_Bco, F_No, "
+                                                  "F_SysSerial) values (20200101001, 1, 2)")},
+                                  [&] { scanAll({{"G-2", ""}}); });
+    EXPECT_EQ(rows("select group_concat(concat(F_SysSerial, ':', F_SuppSerial) order by "
+                   "F_SysSerial) from t_bcwl1"),
+              QStringLiteral("1:G-1,2:,3:G-2"));
+    EXPECT_EQ(window->upperGrid().text(2, 1), QStringLiteral("3"));
+}
+
+// A scan into a document another workstation is adding a line to takes the number after that
+// line: both are stored, and the grid shows the other's line in its row and the new one after
+// it as the current line.
+TEST_F(IncomingInspection, ALineAnotherWorkstationFilesMeanwhileSendsTheScanToTheNextNumber)
+{
+    scanAll({{"S-001", ""}});
+    const QString bco = window->documentNumber().text();
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("insert into t_bcys1 (F_Bco, F_No, F_SysSerial) values (%1, 2, 777)")
+             .arg(bco)},
+        [&] { scanAll({{"P-001", ""}}); });
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(rows("select group_concat(concat(F_No, ':', F_SysSerial) order by F_No) from "
+                   "t_bcys1"),
+              QStringLiteral("1:502,2:777,3:503"));
+    const qe::widgets::Grid &grid = window->upperGrid();
+    ASSERT_EQ(grid.maxRows(), 3);
+    EXPECT_EQ(grid.text(2, 1) + u'|' + grid.text(3, 1) + u'|' + grid.text(3, 0),
+              QStringLiteral("777|503|3"));
+    EXPECT_EQ(window->currentRow(), 3);
+}
+
 // Both incoming windows with the table of their defect lines.
 template <class Window> class IncomingDefects : public InspectionTest<Window> {
 protected:

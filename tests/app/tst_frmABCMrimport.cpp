@@ -210,6 +210,24 @@ TEST_F(RepairCapture, AScannedPartReplacesTheFirstOpenPartOfItsItem)
     EXPECT_EQ(status(702), QStringLiteral("2"));
 }
 
+// A part added while another workstation fits one to the same repaired line takes the line
+// number after it: both are stored, with the new part consumed and named by the component list.
+TEST_F(RepairCapture, AnAddedPartTakesTheLineAfterAPartAnotherWorkstationFitsMeanwhile)
+{
+    scan(QStringLiteral("P-001"));
+    scan(QStringLiteral("S-701"));
+    window->partsAdded().setChecked(true);
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("insert into t_BcMr3 (F_Bco, F_No, F_LineNum, F_SysSerial) values "
+                        "(%1, 1, 3, 999)")
+             .arg(window->documentNumber().text())},
+        [&] { EXPECT_EQ(scan(QStringLiteral("S-702")), QString()); });
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(replacements(), QStringLiteral("1|601|701 2|602|0 3|999|0 4|702|0"));
+    EXPECT_EQ(status(702), QStringLiteral("2"));
+    EXPECT_EQ(window->replacementGrid().maxRows(), 4);
+}
+
 TEST_F(RepairCapture, DefectsTypedOrScannedFailTheLineAndKeepWhatTheGridDoesNotShow)
 {
     scan(QStringLiteral("P-001"));
