@@ -70,7 +70,7 @@ protected:
                     frame::EmptyHeaderCheck empty = frame::EmptyHeaderCheck::BeforeFilling)
         : QcCaptureWindow(std::move(window),
                           {QStringLiteral("gridQcList"), 0.9, false, false, treeRight, headerTable,
-                           headerTable + u'1', placements, captureLookups(), qc::defectColumns(),
+                           {headerTable + u'1'}, placements, captureLookups(), qc::defectColumns(),
                            placements.contains(QStringLiteral("txtQo")), locks, {}, months,
                            empty},
                           std::move(defectTable), parent)

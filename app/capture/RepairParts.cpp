@@ -247,7 +247,7 @@ void RepairParts::fitScanned(clsbcprint part, bool addUnmatched)
             line.No = frame::int16Value(m_context.line());
             // Numbered after the pane's rows, or after the parts another workstation fitted
             // to this repaired line meanwhile.
-            line.LineNum = frame::takeLineNumber({u"t_BcMr"_s, m_context.document(), u"t_BcMr3"_s,
+            line.LineNum = frame::takeLineNumber({u"t_BcMr"_s, m_context.document(), {u"t_BcMr3"_s},
                                                   u"F_LineNum"_s, {{u"F_No"_s, line.No}}},
                                                  g.maxRows() + 1);
             putPart(part, line, false);

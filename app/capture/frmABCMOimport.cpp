@@ -77,7 +77,7 @@ frmABCMOimport::frmABCMOimport(QWidget *parent)
                            .caption = u"生产数据采集"_s,
                            .loadsGridLayouts = true,
                            .wheelToArrowKeys = true},
-                          {u"gridMoList"_s, 0.8, true, true, u"Aap065"_s, u"t_BcMo"_s, u"t_BcMo1"_s,
+                          {u"gridMoList"_s, 0.8, true, true, u"Aap065"_s, u"t_BcMo"_s, {u"t_BcMo1"_s, u"t_BcOitm"_s},
                            placements(),
                            captureLookups(), {}, false, frame::SerialLocks::KeysOnlyBaseHidden,
                            {frame::SerialColumns}},
@@ -201,7 +201,8 @@ bool frmABCMOimport::storeComponent(clsbcprint &serial, int row, const suite::cl
 {
     auto line = lineOf<suite::clsBcMo2>(serial, documentNo(), m_currentRow, row);
     // Numbered after the product's components, another workstation's of this moment included.
-    line.LineNum = takeLineNumber(u"t_BcMo2"_s, u"F_LineNum"_s, row, {{u"F_No"_s, line.No}});
+    line.LineNum =
+        takeLineNumber({u"t_BcMo2"_s, u"t_Bcitm1"_s}, u"F_LineNum"_s, row, {{u"F_No"_s, line.No}});
     // The serial is consumed: taken into this product.
     line.Status = 2;
     serial.Status = 2;

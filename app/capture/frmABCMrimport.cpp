@@ -10,6 +10,7 @@
 #include "platform/runtime/NumberText.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -70,7 +71,7 @@ frmABCMrimport::frmABCMrimport(QWidget *parent)
                        .caption = RepairBaseType,
                        .loadsGridLayouts = true,
                        .wheelToArrowKeys = true},
-                      {u"gridQcList"_s, 0.8, false, false, u"Aap067"_s, u"t_BcMr"_s, u"t_BcMr1"_s,
+                      {u"gridQcList"_s, 0.8, false, false, u"Aap067"_s, u"t_BcMr"_s, {u"t_BcMr1"_s},
                        placements(),
                        captureLookups(), defectColumns(), false, frame::SerialLocks::KeysOnly,
                        {}, frame::TreeMonths::WhileFlagNotNought,

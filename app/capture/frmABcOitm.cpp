@@ -55,7 +55,7 @@ frmABcOitm::frmABcOitm(QWidget *parent)
                            .loadsGridLayouts = true,
                            .wheelToArrowKeys = true},
                           {QStringLiteral("gridMoList"), 0.8, true, true, QStringLiteral("Aap070"),
-                           QStringLiteral("t_BcMoBK"), QStringLiteral("t_BcOitm"), placements(),
+                           QStringLiteral("t_BcMoBK"), {QStringLiteral("t_BcOitm")}, placements(),
                            captureLookups(), {}, false, frame::SerialLocks::Designed, {},
                            frame::TreeMonths::WhileFlagNotNought,
                            // The header is filled, the server's time read with it, before an
@@ -152,7 +152,7 @@ void frmABcOitm::AddComponentLine(suite::clsbcprint serial, int productLine)
     const bool filed =
         qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
             // Numbered after the product's components, another workstation's included.
-            line.LineNum = takeLineNumber(QStringLiteral("t_Bcitm1"), QStringLiteral("F_LineNum"),
+            line.LineNum = takeLineNumber({QStringLiteral("t_Bcitm1")}, QStringLiteral("F_LineNum"),
                                           row, {{QStringLiteral("F_No"), line.No}});
             if (suiterules::clsBusBcitm1().AddRecord(line) != 1 ||
                 suiterules::clsBusBcprint().UpdateRecord(serial, serialText(serial.SysSerial)) !=

@@ -59,14 +59,20 @@ qint16 takeLineNumber(const LineNumbering &where, int proposed)
         condition += QStringLiteral(" and %1 = ?").arg(col);
         params.append(value);
     }
-    qe::db::Cursor stored = db.exec(
-        {QStringLiteral("select coalesce(max(%1), 0), coalesce(sum(%1 = ?), 0) from %2 where %3 "
-                        "for update")
-             .arg(where.column, where.lineTable, condition),
-         params});
-    if (stored.next() && stored.value(1).toInt() > 0)
-        return int16Value(stored.value(0).toInt() + 1);
-    return int16Value(proposed);
+    int highest = 0;
+    bool taken = false;
+    for (const QString &table : where.lineTables) {
+        qe::db::Cursor stored = db.exec(
+            {QStringLiteral("select coalesce(max(%1), 0), coalesce(sum(%1 = ?), 0) from %2 "
+                            "where %3 for update")
+                 .arg(where.column, table, condition),
+             params});
+        if (stored.next()) {
+            highest = std::max(highest, stored.value(0).toInt());
+            taken = taken || stored.value(1).toInt() > 0;
+        }
+    }
+    return int16Value(taken ? highest + 1 : proposed);
 }
 
 QString CaptureWindow::serialProperty(int col)
@@ -137,7 +143,7 @@ bool CaptureWindow::fileNewLine(int row, qe::Record &line, const std::function<b
     // Each run of the work takes the number afresh from the row, so a run again after a
     // deadlock numbers the line as a single run would.
     if (qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-            no = takeLineNumber(m_capture.lineTable, QStringLiteral("F_No"), row);
+            no = takeLineNumber(m_capture.lineTables, QStringLiteral("F_No"), row);
             for (const QString &property : numbered)
                 qe::putProperty(line, property, no);
             return store() ? 1 : 2;
@@ -162,10 +168,10 @@ bool CaptureWindow::fileNewLine(int row, qe::Record &line, const std::function<b
     return true;
 }
 
-qint16 CaptureWindow::takeLineNumber(const QString &table, const QString &column, int proposed,
+qint16 CaptureWindow::takeLineNumber(const QStringList &tables, const QString &column, int proposed,
                                      const QList<std::pair<QString, QVariant>> &under) const
 {
-    return frame::takeLineNumber({m_capture.headerTable, documentNo(), table, column, under},
+    return frame::takeLineNumber({m_capture.headerTable, documentNo(), tables, column, under},
                                  proposed);
 }
 

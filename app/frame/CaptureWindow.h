@@ -50,19 +50,20 @@ struct CaptureLookups {
 };
 
 // Where a new line of a capture document goes: the table of the document headers and the
-// document's number, the table of the lines and their number column, and the columns and values
-// the lines share beyond the document (as the serial line they are filed beneath).
+// document's number, the tables the line is filed in under one number (a line and its twin)
+// and their number column, and the columns and values the lines share beyond the document (as
+// the serial line they are filed beneath).
 struct LineNumbering {
     QString headerTable;
     double document = 0;
-    QString lineTable;
+    QStringList lineTables;
     QString column;
     QList<std::pair<QString, QVariant>> under = {};
 };
 // The number a new line takes, read inside the save's transaction after the document's header
 // row is locked, so that workstations adding lines to one document take turns and each meets
-// what the others committed: the proposed number while no line there holds it, else one past
-// the highest. Beyond 16 bits it is the overflow error.
+// what the others committed: the proposed number while no line in any of the tables holds it,
+// else one past the highest of them all. Beyond 16 bits it is the overflow error.
 qint16 takeLineNumber(const LineNumbering &where, int proposed);
 
 // What a capture window declares beyond the function window's declaration.
@@ -83,7 +84,7 @@ struct CaptureDeclaration {
     bool componentOption = false;  // the window has the second option "子件允许重复"
     QString treeRight;             // the code whose approval flag widens the document tree
     QString headerTable;           // the table of the window's document headers
-    QString lineTable;             // the table of its serial lines (the upper grid's)
+    QStringList lineTables;        // the tables its serial lines are filed in (the upper grid's)
     // Where each control stands in the design, in twips of the client area, by name; the
     // option "主件允许重复" (chk1) is hidden where the design does not place it.
     QHash<QString, QRect> placements;
@@ -258,7 +259,7 @@ protected:
                      const QStringList &numbered = {QStringLiteral("No")});
     // The number a new line of the open document takes in a table of its lines
     // (frame::takeLineNumber under the window's header table).
-    qint16 takeLineNumber(const QString &table, const QString &column, int proposed,
+    qint16 takeLineNumber(const QStringList &tables, const QString &column, int proposed,
                           const QList<std::pair<QString, QVariant>> &under = {}) const;
     // The upper grid filled again with the document's stored lines, in their order.
     virtual void showStoredLines() = 0;
@@ -349,7 +350,7 @@ protected:
     }
     void showStoredLines() override
     {
-        upperGrid().setMaxRows(0);
+        this->upperGrid().setMaxRows(0);
         Upper key;
         key.Bco = documentNo();
         QList<Upper> lines;

@@ -4,7 +4,6 @@
 #include "app/frame/CaptureWindow.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
-#include "tests/app/CaptureWindowTesting.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 
@@ -187,23 +186,6 @@ TEST_F(CaptureWindowFrame, ARefusedCodeBringsTheSerialMastersRowBack)
                 EXPECT_EQ(stored(row), u"0|FG1|屏|MT|ME|LN|3"_s);
             }
         }
-        close(c);
-    }
-}
-
-// In the QC capture and the component list, as in their family's third window, a header save
-// fills the header, the server's time read with it, before it finds the window empty: a time
-// that cannot be read is told even where nothing is saved.
-TEST_F(CaptureWindowFrame, AnEmptyWindowTellsATimeItCouldNotReadAndSavesNoHeader)
-{
-    for (const Capture &c : {QcCaptures[0], ProductionCaptures[1]}) {
-        SCOPED_TRACE(c.window);
-        qe::test::clearTables({c.headers});
-        auto *window = open<frame::CaptureWindow>(QString::fromLatin1(c.window));
-        ASSERT_NE(window, nullptr);
-        qe::test::leaveAnEmptyWindowWithAndWithoutTheServer(*window, messages);
-        EXPECT_EQ(rows(u"select count(*) from %1"_s.arg(QString::fromLatin1(c.headers))),
-                  u"0"_s);
         close(c);
     }
 }

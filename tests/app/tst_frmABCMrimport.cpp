@@ -478,18 +478,23 @@ TEST_F(RepairCapture, AStockWindowRefusedForItsRightSaysOnlyTheRefusal)
     }
 }
 
-// A new document whose header cannot be stored, or a line number another workstation stored
-// under the new document meanwhile, files nothing of the product: no line, no defect and no
-// part under a number this window does not own, scanned or added by hand alike.
+// A new document whose header cannot be stored files nothing of the product; a line number
+// another workstation stored under the new document meanwhile sends the product to the next
+// line: no line, no defect and no part under a number this window does not own, scanned or
+// added by hand alike.
 TEST_F(RepairCapture, AProductIsNotFiledUnderANumberThisWindowDoesNotOwn)
 {
     const qint64 first = qe::test::scalar(QStringLiteral("select (curdate()+0)*1000+1")).toLongLong();
     // In this order: a window left without a document numbers the next one again, and one
     // holding the new document files the next product under it again.
+    // A line refused leaves the window's rows as they were: the scanned product after the
+    // other's line 1 is line 2, and the one added by hand next, in the window that still shows
+    // both, line 3.
     const struct {
         const char *refusal;
         bool byHand;
-    } cases[] = {{"header", false}, {"header", true}, {"line", false}, {"line", true}};
+        int productLine;
+    } cases[] = {{"header", false, 0}, {"header", true, 0}, {"line", false, 2}, {"line", true, 3}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.refusal) + (c.byHand ? " by hand" : " scanned"));
         qe::test::clearTables({"t_BcMr", "t_BcMr1", "t_BcMr2", "t_BcMr3"});
@@ -518,15 +523,15 @@ TEST_F(RepairCapture, AProductIsNotFiledUnderANumberThisWindowDoesNotOwn)
         }
         qe::test::execute(QStringLiteral("drop trigger if exists refuse_repair"));
         EXPECT_EQ(messages.texts(),
-                  QStringList{header ? QStringLiteral("refused")
-                                     : QStringLiteral("不能保存：%1-1 已被另一条记录使用，请检查。")
-                                           .arg(first)});
+                  header ? QStringList{QStringLiteral("refused")} : QStringList());
         EXPECT_EQ(window->documentNumber().text(), header ? QString() : QString::number(first));
-        EXPECT_EQ(window->upperGrid().maxRows(), 0);
-        EXPECT_EQ(rows(QStringLiteral("select group_concat(F_SysSerial) from t_BcMr1")),
-                  header ? QString() : QStringLiteral("999"));
-        EXPECT_EQ(rows(QStringLiteral("select (select count(*) from t_BcMr2) + "
-                                      "(select count(*) from t_BcMr3)")),
+        // The product filed under the line after the other workstation's line 1.
+        EXPECT_EQ(window->upperGrid().maxRows(), c.productLine);
+        EXPECT_EQ(rows(QStringLiteral("select group_concat(F_No order by F_No) from t_BcMr1")),
+                  header ? QString() : QStringLiteral("1,%1").arg(c.productLine));
+        EXPECT_EQ(rows(QStringLiteral("select (select count(*) from t_BcMr2 where F_No <> %1) + "
+                                      "(select count(*) from t_BcMr3 where F_No <> %1)")
+                           .arg(c.productLine)),
                   QStringLiteral("0"));
     }
 }
