@@ -363,6 +363,26 @@ TEST_F(RepairCapture, ANewPartIsCreatedOnlyWithTheLinesThatNameIt)
     EXPECT_EQ(components(), QStringLiteral("1|601|2||0 2|602|2||0"));
 }
 
+// A new part typed into a replacement row while another workstation stores the same serial is
+// refused once that one is stored: the serial is read under lock in the part's transaction, so
+// the master keeps one row of it and neither line names a new part.
+TEST_F(RepairCapture, ANewPartWhoseSerialAnotherWorkstationStoresMeanwhileIsRefused)
+{
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click();
+    messages.clear();
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, "
+                        "F_ItemCode) values (950, 0, 'S-900', 'C2')")},
+        [&] { qe::test::typeIntoCell(window->replacementGrid(), 2, 10, QStringLiteral("S-900")); });
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("序列号有重复，已经自动放弃")});
+    EXPECT_EQ(rows(QStringLiteral("select group_concat(F_SysSerial) from t_bcprint where "
+                                  "F_IntrSerial = 'S-900'")),
+              QStringLiteral("950"));
+    EXPECT_EQ(replacements(), QStringLiteral("1|601|0 2|602|0"));
+    EXPECT_EQ(components(), QStringLiteral("1|601|2||0 2|602|2||0"));
+}
+
 // After-sales repair records a product under a new serial by hand; such a product has no
 // genealogy, so a later correction of its line writes none and asks for none.
 TEST_F(RepairCapture, AProductAddedByHandInAfterSalesRepairIsANewLine)
