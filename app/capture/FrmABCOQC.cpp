@@ -61,12 +61,7 @@ void FrmABCOQC::addSerialLine(const suite::clsBcOitm &product)
     line.BaseLinNum = line.No;
     // The serial master is filed under the line as it was numbered when stored.
     showSerialLine(line, [&] {
-        suite::clsbcprint master;
-        copySerial(line, master);
-        master.SysSerial = product.SysSerial;
-        master.LineNum = 0;
-        master.BaseNum = line.BaseNum;
-        master.BaseLinNum = line.BaseLinNum;
+        suite::clsbcprint master = masterFiledUnder(line, product.SysSerial, line);
         return suiterules::clsBusBcprint().UpdateRecord(master, u"0"_s) == 1;
     });
 }

@@ -219,6 +219,22 @@ protected:
         line.BaseLinNum = frame::int16Value(row);
         return line;
     }
+    // The serial master's row of a serial, from a record that carries it, filed under a
+    // capture line: no line of its own, the line's base document, number and line.
+    static suite::clsbcprint masterFiledUnder(const qe::Record &serial, double sysSerial,
+                                              const Line &line)
+    {
+        suite::clsbcprint master;
+        frame::CaptureWindow::copySerial(serial, master);
+        master.SysSerial = sysSerial;
+        master.LineNum = 0;
+        master.BaseNum = line.BaseNum;
+        master.BaseLinNum = line.BaseLinNum;
+        master.BaseType = line.BaseType;
+        master.BaseEntry = line.BaseEntry;
+        return master;
+    }
+
     // Shows and stores a serial line as the current one, with what `alongside` stores from it
     // (true when stored), together; "NG" told for a failed serial. The line is numbered as it
     // is stored (its base line too where that is its row), and `numberFirst` gives it the

@@ -215,6 +215,11 @@ void CaptureWindow::showCurrentRow()
     loadLowerLines(m_currentRow);
 }
 
+void CaptureWindow::clearUpperGrid()
+{
+    m_upper->setMaxRows(0);
+}
+
 void CaptureWindow::clearLowerGrid()
 {
     m_lower->setMaxRows(0);

@@ -194,6 +194,7 @@ protected:
     // The upper grid's active row (its first when none) as the current row, its lines below.
     void showCurrentRow();
     void clearLowerGrid();
+    void clearUpperGrid();
     // Numbers and adds a new document from the header fields, or rewrites the open one's. A
     // window without lines or a scan in the box creates none, unless a scan is in hand. A new
     // number another workstation stored first passes to the next; one taken again and again,
@@ -350,7 +351,7 @@ protected:
     }
     void showStoredLines() override
     {
-        this->upperGrid().setMaxRows(0);
+        clearUpperGrid();
         Upper key;
         key.Bco = documentNo();
         QList<Upper> lines;
