@@ -215,8 +215,9 @@ TEST_F(CaptureWindowFrame, TheResizeRuleAndTheMessagePanelGoByTheOuterSize)
         const int lowerTop = int((outer.height() - upper.y()) * share);
         EXPECT_EQ(window->tree().height(), outer.height() - 400 / 15);
         EXPECT_EQ(upper.width(), outer.width() - upper.x() - 100 / 15);
-        if (name != "frmABCMrimport")
+        if (name != "frmABCMrimport") {
             EXPECT_EQ(lower.width(), outer.width() - lower.x() - 100 / 15);
+        }
         EXPECT_EQ(lower.y(), lowerTop);
         EXPECT_EQ(lower.height(), outer.height() - lowerTop - 400 / 15);
         EXPECT_EQ(upper.height(), lowerTop - upper.y());
