@@ -193,7 +193,7 @@ TEST_F(CaptureWindowFrame, ARefusedCodeBringsTheSerialMastersRowBack)
 // The resize rule goes by the window's outer size, title and borders included: in twips the
 // tree is H - 400 high, the upper grid W - left - 100 wide, the lower grid begins at
 // (H - upper top) x the window's share and ends 400 above H, and the upper grid reaches down
-// to it. The Part's example: 13500 x 8000 twips outside. The message panel is centred on the
+// to it. The window here: 13500 x 8000 twips outside. The message panel is centred on the
 // same outline.
 TEST_F(CaptureWindowFrame, TheResizeRuleAndTheMessagePanelGoByTheOuterSize)
 {
