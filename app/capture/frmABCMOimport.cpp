@@ -77,7 +77,8 @@ frmABCMOimport::frmABCMOimport(QWidget *parent)
                            .caption = u"生产数据采集"_s,
                            .loadsGridLayouts = true,
                            .wheelToArrowKeys = true},
-                          {u"gridMoList"_s, 0.8, true, true, u"Aap065"_s, u"t_BcMo"_s, placements(),
+                          {u"gridMoList"_s, 0.8, true, true, u"Aap065"_s, u"t_BcMo"_s, {u"t_BcMo1"_s, u"t_BcOitm"_s},
+                           placements(),
                            captureLookups(), {}, false, frame::SerialLocks::KeysOnlyBaseHidden,
                            {frame::SerialColumns}},
                           parent),
@@ -169,15 +170,17 @@ void frmABCMOimport::ScanProduct(const clsbcprint &serial)
     auto line = lineOf<suite::clsBcMo1>(serial, documentNo(), row, row);
     // Product line 1 is the reference; a later line is flagged until its components match.
     line.Direction = row == 1 ? 0 : 1;
-    suite::clsBcOitm head;
-    copyShared(line, head);
     // The document's product line and the head of the product's genealogy, together. A line
-    // another workstation stored under this number meanwhile files nothing, and the next
-    // components stay with the current product rather than go under that workstation's line.
-    fileNewLine(row, line, [&] {
-        return suiterules::clsBusBcMo1().AddRecord(line) == 1 &&
-               suiterules::clsBusBcOitm().AddRecord(head) == 1;
-    });
+    // number another workstation stored meanwhile passes to the next.
+    fileNewLine(
+        row, line,
+        [&] {
+            suite::clsBcOitm head;
+            copyShared(line, head);
+            return suiterules::clsBusBcMo1().AddRecord(line) == 1 &&
+                   suiterules::clsBusBcOitm().AddRecord(head) == 1;
+        },
+        ScannedDates::AsStored, {u"No"_s, u"LineNum"_s});
 }
 
 void frmABCMOimport::ScanComponent(clsbcprint serial)
@@ -201,6 +204,9 @@ void frmABCMOimport::ScanComponent(clsbcprint serial)
 bool frmABCMOimport::storeComponent(clsbcprint &serial, int row, const suite::clsBcMo2 &model)
 {
     auto line = lineOf<suite::clsBcMo2>(serial, documentNo(), m_currentRow, row);
+    // Numbered after the product's components, another workstation's of this moment included.
+    line.LineNum =
+        takeLineNumber({u"t_BcMo2"_s, u"t_Bcitm1"_s}, u"F_LineNum"_s, row, {{u"F_No"_s, line.No}});
     // The serial is consumed: taken into this product.
     line.Status = 2;
     serial.Status = 2;

@@ -361,10 +361,10 @@ TEST_F(ProductionCapture, ARefusedCodeLeavesTheProductLineItsNumberBaseAndCompon
     }
 }
 
-// A product line another workstation stored under the document's next number meanwhile files
-// nothing of this scan: its row goes again, and the next component stays with the current
-// product instead of going under that workstation's line.
-TEST_F(ProductionCapture, AProductIsNotFiledUnderALineAnotherWorkstationStored)
+// A product line another workstation stored under the document's next number meanwhile sends
+// the scan to the number after it: the grid shows that line in its row and the new product
+// after it, under which the next component goes.
+TEST_F(ProductionCapture, AProductLineAnotherWorkstationStoredSendsTheScanToTheNextNumber)
 {
     scan(QStringLiteral("P-001"));
     const QString bco = window->documentNumber().text();
@@ -373,30 +373,28 @@ TEST_F(ProductionCapture, AProductIsNotFiledUnderALineAnotherWorkstationStored)
             .arg(bco));
     messages.clear();
     scan(QStringLiteral("P-002"));
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("不能保存：%1-2 已被另一条记录使用，请检查。").arg(bco)});
-    EXPECT_EQ(window->upperGrid().maxRows(), 1);
-    EXPECT_EQ(window->currentRow(), 1);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(window->upperGrid().maxRows(), 3);
+    EXPECT_EQ(window->currentRow(), 3);
     scan(QStringLiteral("C-001"));
     EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_SysSerial) order by F_No) "
                    "from t_BcMo1"),
-              QStringLiteral("1|501,2|999"));
-    EXPECT_EQ(rows("select group_concat(F_No) from t_BcOitm"), QStringLiteral("1"));
+              QStringLiteral("1|501,2|999,3|502"));
+    EXPECT_EQ(rows("select group_concat(F_No order by F_No) from t_BcOitm"), QStringLiteral("1,3"));
     EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_LineNum, F_SysSerial)) "
                    "from t_BcMo2"),
-              QStringLiteral("1|1|601"));
+              QStringLiteral("3|1|601"));
 }
 
-// A component line or genealogy line another workstation stored under the next number of the
-// product meanwhile: the scan files nothing, so the serial is not consumed for a line that is
-// not this document's, and product line 1's count stays.
-TEST_F(ProductionCapture, AComponentIsNotFiledUnderALineAnotherWorkstationStored)
+// A component line or genealogy line another workstation stored under the product's next number
+// meanwhile sends the scan to the number after it in both tables: the component is filed and
+// its serial consumed.
+TEST_F(ProductionCapture, AComponentLineAnotherWorkstationStoredSendsTheScanToTheNextNumber)
 {
     const struct {
         const char *table, *product, *component;
         int no, serial;
     } cases[] = {{"t_BcMo2", "P-001", "C-001", 1, 601}, {"t_Bcitm1", "P-002", "C-002", 2, 602}};
-    int stored = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.table);
         scan(QString::fromUtf8(c.product));
@@ -405,23 +403,20 @@ TEST_F(ProductionCapture, AComponentIsNotFiledUnderALineAnotherWorkstationStored
                                          "values (%2, %3, 1, 999)")
                               .arg(QLatin1StringView(c.table), bco)
                               .arg(c.no));
-        ++stored;
         messages.clear();
         scan(QString::fromUtf8(c.component));
-        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
-                                        "不能保存：%1-%2-1 已被另一条记录使用，请检查。")
-                                                    .arg(bco)
-                                                    .arg(c.no)});
+        EXPECT_EQ(messages.texts(), QStringList());
         EXPECT_EQ(rows(qPrintable(
                       QStringLiteral("select F_Status from t_bcprint where F_SysSerial = %1")
                           .arg(c.serial))),
-                  QStringLiteral("1"));
-        EXPECT_EQ(rows("select (select count(*) from t_BcMo2) + (select count(*) from t_Bcitm1)"),
-                  QString::number(stored));
-        EXPECT_EQ(window->referenceComponentCount(), 0);
+                  QStringLiteral("2"));
+        EXPECT_EQ(rows(qPrintable(QStringLiteral("select concat((select F_LineNum from t_BcMo2 "
+                                                 "where F_SysSerial = %1), '|', (select "
+                                                 "F_LineNum from t_Bcitm1 where F_SysSerial = "
+                                                 "%1))")
+                                      .arg(c.serial))),
+                  QStringLiteral("2|2"));
     }
-    EXPECT_EQ(rows("select F_Direction from t_BcMo1 where F_No = 2"), QStringLiteral("1"))
-        << "a component not filed flags nothing";
 }
 
 // A component, scanned or created, is filed together with its product's flag: when the flag
@@ -583,13 +578,12 @@ TEST_F(ProductionCapture, ACreatedComponentIsFiledWithItsLinesOrNotAtAll)
 {
     scan(QStringLiteral("P-001"));
     scan(QStringLiteral("C-001"));
-    const QString bco = window->documentNumber().text();
     qe::test::execute(QStringLiteral("update t_BcMo2 set F_BaseNum = 'B7', F_BaseLinNum = 3, "
                                      "F_PrdDate = '2024-03-01 15:30:00', F_Remark = ' r '"));
     scan(QStringLiteral("P-002"));
     window->autoCreate().setChecked(true);
     const struct {
-        bool taken; // another workstation filed product 2's genealogy line 1 meanwhile
+        bool taken; // the genealogy table refuses product 2's component line
         const char *lines, *serial;
     } cases[] = {{true, "", ""},
                  {false, "t_Bcitm1||0|2024-03-01 00:00:00|r t_BcMo2|B7|3|2024-03-01 00:00:00|r",
@@ -598,12 +592,13 @@ TEST_F(ProductionCapture, ACreatedComponentIsFiledWithItsLinesOrNotAtAll)
         SCOPED_TRACE(c.taken ? "taken" : "free");
         qe::test::execute(QStringLiteral("delete from t_Bcitm1 where F_No = 2"));
         if (c.taken)
-            qe::test::execute(QStringLiteral("insert into t_Bcitm1 (F_Bco, F_No, F_LineNum, "
-                                             "F_SysSerial) values (%1, 2, 1, 999)")
-                                  .arg(bco));
+            qe::test::execute(QStringLiteral(
+                "create or replace trigger refused_genealogy before insert on t_Bcitm1 for each "
+                "row if new.F_No = 2 then signal sqlstate '45000' set message_text = 'refused'; "
+                "end if"));
         scan(QStringLiteral("NEW-9"));
         if (c.taken) {
-            qe::test::execute(QStringLiteral("delete from t_Bcitm1 where F_SysSerial = 999"));
+            qe::test::execute(QStringLiteral("drop trigger refused_genealogy"));
             Q_EMIT window->upperGrid().cellClicked(1, 2); // product 2's components again
         }
         EXPECT_EQ(rows("select group_concat(concat_ws('|', t, F_BaseNum, F_BaseLinNum, F_PrdDate, "

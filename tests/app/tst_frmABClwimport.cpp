@@ -551,29 +551,28 @@ TEST_F(Pairing, AWaitingLineCompletedFromTheMasterIsFiledOnceAndStays)
 }
 
 // A new serial and its pairing line are stored together or not at all, whether the line waited
-// for its maker's serial or was complete with its one scan: a line number another workstation
-// filed meanwhile takes the new serial back, a serial the master refuses files no line.
+// for its maker's serial or was complete with its one scan: a line that cannot be filed takes
+// the new serial back, a serial the master refuses files no line.
 TEST_F(Pairing, ANewSerialIsStoredWithItsLineOrNotAtAll)
 {
     qe::test::execute(QStringLiteral("create or replace trigger refused_serials before insert on "
                                      "t_bcprint for each row if new.F_IntrSerial like 'BAD%' "
                                      "then signal sqlstate '45000' set message_text = 'refused'; "
                                      "end if"));
+    // A line the line table refuses stands for one that cannot be filed.
+    qe::test::execute(QStringLiteral("create or replace trigger refused_lines before insert on "
+                                     "t_Bclw1 for each row if new.F_IntrSerial like 'NEW%' "
+                                     "then signal sqlstate '45000' set message_text = 'refused'; "
+                                     "end if"));
     scanAll({{"S-001", ""}, {"M-1", ""}});
-    const QString bco = window->documentNumber().text();
     struct Case {
         bool oneField;
         const char *serial;
-        bool lineTaken;
     };
-    for (const Case &c : {Case{false, "NEW-2", true}, Case{false, "BAD-2", false},
-                          Case{true, "NEW-3", true}, Case{true, "BAD-3", false}}) {
+    for (const Case &c : {Case{false, "NEW-2"}, Case{false, "BAD-2"}, Case{true, "NEW-3"},
+                          Case{true, "BAD-3"}}) {
         if (c.oneField)
             setOrder({{4, "1"}});
-        if (c.lineTaken)
-            qe::test::execute(QStringLiteral("insert into t_Bclw1 (F_Bco, F_No, F_SysSerial) "
-                                             "values (%1, 2, 999)")
-                                  .arg(bco));
         messages.clear();
         qe::test::scanInto(*window, QString::fromUtf8(c.serial));
         if (!c.oneField)
@@ -581,9 +580,9 @@ TEST_F(Pairing, ANewSerialIsStoredWithItsLineOrNotAtAll)
         EXPECT_FALSE(messages.messages().isEmpty()) << c.serial;
         EXPECT_EQ(window->upperGrid().maxRows(), 1) << c.serial;
         EXPECT_EQ(window->currentRow(), 1) << c.serial;
-        qe::test::execute(QStringLiteral("delete from t_Bclw1 where F_SysSerial = 999"));
     }
     qe::test::execute(QStringLiteral("drop trigger refused_serials"));
+    qe::test::execute(QStringLiteral("drop trigger refused_lines"));
     EXPECT_EQ(rows(Lines), QStringLiteral("1|501|S-001|M-1|SCR|1|0"));
     EXPECT_EQ(rows("select count(*) from t_bcprint where F_SysSerial > 504"), QStringLiteral("0"));
 }
