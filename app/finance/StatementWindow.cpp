@@ -326,8 +326,7 @@ void StatementWindow::showStatement()
         if (const std::optional<int> group = m_rules->group(partner); group && *group >= 0) {
             label(u"lblNo"_s).setText(m_statement.groupLabels.value(*group));
             for (int kind : {Goods, Returns})
-                grid(kind).setColumn(2, {.header = m_statement.secondColumnByGroup.value(*group),
-                                         .width = grid(kind).column(2).width});
+                grid(kind).setColumnHeader(2, m_statement.secondColumnByGroup.value(*group));
         }
     }
     // The settlement counts in the national currency: every statement shown is given it, the

@@ -168,6 +168,29 @@ TEST_F(StatementWindows, TheTreeListsStatementsByPartnerAndShowsTheFirst)
     close();
 }
 
+// A statement shown names column 2 of both line grids after its partner's kind, and changes
+// nothing else of the column: one a saved layout hid, and its width, stay as the layout left
+// them.
+TEST_F(StatementWindows, AStatementShownRenamesColumnTwoAndLeavesItsLayout)
+{
+    open(u"frmFShouldPay"_s);
+    for (int kind : {0, 1}) {
+        window->grid(kind).setColWidth(2, 21);
+        window->grid(kind).setColHidden(2, true);
+    }
+    QTreeWidgetItem *node = window->tree().findText(u"20260110001"_s);
+    ASSERT_TRUE(node);
+    window->tree().selectNode(node);
+    window->TreeviewClick();
+    ASSERT_EQ(text(u"lblAccNo"_s), u"20260110001"_s);
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(window->grid(kind).column(2).header, u"外发单号"_s);
+        EXPECT_TRUE(window->grid(kind).column(2).hidden);
+        EXPECT_EQ(window->grid(kind).column(2).width, 21);
+    }
+}
+
 // The partner's name stands in parentheses as the master holds it, blanks and all, in both
 // windows.
 TEST_F(StatementWindows, ThePartnersNameShowsAsTheMasterHoldsIt)
