@@ -335,9 +335,9 @@ TEST_F(JournalWindows, TheHeaderStandsInThreeRowsWithTheFlagsAfterTheMemo)
     }
 }
 
-// An entry's and a voucher's totals stand at the right a label's height above the line
-// buttons, under the lines; 过帐 stays in the buttons' row.
-TEST_F(JournalWindows, TheTotalsStandBetweenTheLinesAndTheLineButtons)
+// An entry's totals stand at the right of the line buttons, on their row; a voucher's a
+// label's height above the line buttons, under the lines, and 过帐 stays in the buttons' row.
+TEST_F(JournalWindows, TheTotalsStandBesideOrAboveTheLineButtons)
 {
     for (const char *form : {"FrmAOjdt", "FrmAObtd"}) {
         SCOPED_TRACE(form);
@@ -354,7 +354,11 @@ TEST_F(JournalWindows, TheTotalsStandBetweenTheLinesAndTheLineButtons)
         const QRect add = place(u"cmdAddDetail"_s), remove = place(u"cmdDeleteItem"_s);
         for (const QString &total : {u"TotDebit"_s, u"totCredit"_s}) {
             const QRect t = place(total);
-            EXPECT_LE(t.bottom(), add.top()) << total.toStdString();
+            if (QString::fromUtf8(form) == u"FrmAOjdt"_s)
+                EXPECT_TRUE(t.top() <= add.center().y() && add.center().y() <= t.bottom())
+                    << total.toStdString();
+            else
+                EXPECT_LE(t.bottom(), add.top()) << total.toStdString();
             EXPECT_GE(t.top(), lines.bottom()) << total.toStdString();
             EXPECT_GT(t.left(), remove.right()) << total.toStdString();
         }
@@ -3711,9 +3715,16 @@ TEST_F(JournalWindows, PostingFollowsTheApproveRightReadAtOpening)
 // Another workstation stores a document under the id Add proposed while this save looks at the
 // posting date's numbers (held there by a third): the save has taken its id under the lock of
 // its own transaction, so it stores the document under that id, and the other one's insert
-// waits for it and is refused.
+// waits for it and is refused. When the server undoes the save's first run (the retried test
+// run), the other's insert gets through meanwhile, and the run made again takes the next id
+// with its message.
 TEST_F(JournalWindows, AnIdIsTakenUnderTheLockOfTheSave)
 {
+    const bool firstRunUndone = !qEnvironmentVariableIsEmpty("QE_TEST_FAIL_FIRST_RUNS");
+    const QString id = firstRunUndone ? u"5"_s : u"4"_s;
+    QStringList told = {u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s};
+    if (firstRunUndone)
+        told.append(u"生成的交易号已存在，系统自动处理交易号为5"_s);
     for (const JournalTables &c : journalTables().mid(0, 2)) {
         SCOPED_TRACE(c.form.toStdString());
         qe::test::clearTables({"t_obtd", "t_btd1", "t_ojdt", "t_jdt1"});
@@ -3738,16 +3749,14 @@ TEST_F(JournalWindows, AnIdIsTakenUnderTheLockOfTheSave)
             {u"select 1 from %1 where F_TransId = 1 for update"_s.arg(c.headers)},
             [&] { click(Command::Save); });
         other.join();
-        EXPECT_EQ(messages.texts(),
-                  QStringList{u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s});
-        EXPECT_FALSE(otherStored);
+        EXPECT_EQ(messages.texts(), told);
+        EXPECT_EQ(otherStored, firstRunUndone);
         EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
-        EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"4"_s);
-        EXPECT_EQ(stored(u"select concat_ws('|', F_TransId, F_Tabler) from %1 where F_TransId = "
-                         "4"_s.arg(c.headers)),
-                  u"4|U1"_s);
-        EXPECT_EQ(stored(u"select group_concat(distinct F_TransId) from %1"_s.arg(c.lines)),
-                  u"4"_s);
+        EXPECT_EQ(window->fieldText(u"txtTransId"_s), id);
+        EXPECT_EQ(stored(u"select group_concat(F_TransId) from %1 where F_Tabler = 'U1'"_s.arg(
+                      c.headers)),
+                  id);
+        EXPECT_EQ(stored(u"select group_concat(distinct F_TransId) from %1"_s.arg(c.lines)), id);
         close();
     }
 }

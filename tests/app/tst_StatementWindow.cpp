@@ -8,6 +8,7 @@
 #include "tests/support/WindowTest.h"
 #include "tests/support/TreeClicks.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
@@ -189,6 +190,23 @@ TEST_F(StatementWindows, AStatementShownRenamesColumnTwoAndLeavesItsLayout)
         EXPECT_TRUE(window->grid(kind).column(2).hidden);
         EXPECT_EQ(window->grid(kind).column(2).width, 21);
     }
+}
+
+// The remark takes typing from the opening, while the paid amount is locked as in view mode;
+// after the first cancel both are locked while viewing.
+TEST_F(StatementWindows, TheRemarkIsOpenUntilTheFirstCancel)
+{
+    open(u"frmFShouldPay"_s);
+    auto *remark = window->findChild<QLineEdit *>(u"txtRemark"_s);
+    ASSERT_NE(remark, nullptr);
+    EXPECT_FALSE(remark->isReadOnly());
+    EXPECT_TRUE(window->txtSumPrice().isReadOnly());
+    click(Command::Update);
+    EXPECT_FALSE(remark->isReadOnly());
+    click(Command::Null);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_TRUE(remark->isReadOnly());
+    EXPECT_TRUE(window->txtSumPrice().isReadOnly());
 }
 
 // The partner's name stands in parentheses as the master holds it, blanks and all, in both

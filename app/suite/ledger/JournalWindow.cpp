@@ -145,10 +145,11 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
         total->setMinimumWidth(90);
         total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    // An entry's and a voucher's flags stand in the header's last row after the memo, their
-    // totals at the right of a row of their own between the lines and the line buttons (a
-    // label's height above the buttons, 过帐 beside them); a template's flags in a row of their
-    // own under the lines, with no totals shown (its balance is told by the save and Ctrl+B).
+    // An entry's and a voucher's flags stand in the header's last row after the memo; an
+    // entry's totals at the right of the line buttons' row, a voucher's at the right of a row
+    // of their own between the lines and the line buttons (a label's height above the buttons,
+    // 过帐 beside them); a template's flags in a row of their own under the lines, with no totals
+    // shown (its balance is told by the save and Ctrl+B).
     auto *row = new QHBoxLayout;
     if (m_journal.kind == JournalKind::Templates) {
         row->addWidget(m_adjTran);
@@ -164,7 +165,9 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
         m_debit->hide();
         m_credit->hide();
     }
-    if (m_journal.kind != JournalKind::Templates) {
+    if (m_journal.kind == JournalKind::Entries)
+        lineButtonRow().addLayout(row);
+    if (m_journal.kind == JournalKind::Vouchers) {
         auto *page = qobject_cast<QBoxLayout *>(lineButtonRow().parent());
         page->insertLayout(page->indexOf(&lineButtonRow()), row);
     }
