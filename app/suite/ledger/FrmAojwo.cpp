@@ -623,9 +623,8 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
     const bool numbering = adding && withHeader;
     double storedId = h.TransId;
     const auto store = [&] {
-        return qe::db::atomically(qe::db::Trap::error(), 0, [&] {
-            return writeWhole(h, lines, withHeader, storedId);
-        });
+        return qe::db::atomically(qe::db::Trap::error(), 0,
+                                  [&] { return writeWhole(h, lines, withHeader, storedId); });
     };
     if (!numbering)
         return store();

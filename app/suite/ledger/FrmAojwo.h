@@ -69,8 +69,8 @@ private:
     qint16 write(int rows, bool withHeader);
     // The save's work inside its transaction: the header (added or rewritten) and the lines;
     // storedId is the id the claim went under.
-    qint16 writeWhole(const suite::clsOjwo &h, const QList<suite::clsJwo1> &lines,
-                      bool withHeader, double &storedId);
+    qint16 writeWhole(const suite::clsOjwo &h, const QList<suite::clsJwo1> &lines, bool withHeader,
+                      double &storedId);
     // Deletes the stored line of a row, renumbering those below it, and the header with the
     // last line.
     qint16 deleteLine(int row);

@@ -101,7 +101,8 @@ TEST_F(JournalEntries, ARewriteKeepsTheAmountsAndTakesThemToTheNewAccount)
         const char *account;
         double balance1001, balance2202;
     };
-    const Case cases[] = {{"same account", "1001", 1100, 0}, {"another account", "2202", 1000, 100}};
+    const Case cases[] = {{"same account", "1001", 1100, 0},
+                          {"another account", "2202", 1000, 100}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         execute(QStringLiteral("delete from t_Jdt1"));
