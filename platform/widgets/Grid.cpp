@@ -319,6 +319,15 @@ void Grid::setColumnLocked(int col, bool locked)
     m_model->setColumn(col, column);
 }
 
+void Grid::setColumnHeader(int col, const QString &header)
+{
+    if (col < 1 || col > maxCols())
+        return;
+    GridColumn column = m_model->column(col);
+    column.header = header;
+    m_model->setColumn(col, column);
+}
+
 void Grid::setCellLocked(int row, int col, std::optional<bool> locked)
 {
     changeCell(row, col, [&](GridCell &cell) { cell.locked = locked; });

@@ -88,6 +88,9 @@ public:
     void setColumnList(int col, const QStringList &items, bool editable = false);
     void setCellList(int row, int col, const QStringList &items, bool editable = false);
     void setColumnLocked(int col, bool locked);
+    // The header text of a column, alone: its width, kind, looks and whether it is hidden
+    // stay as they are.
+    void setColumnHeader(int col, const QString &header);
     // A cell's own lock overrides its column's; nullopt gives the cell its column's lock again.
     void setCellLocked(int row, int col, std::optional<bool> locked);
     void setBlockLocked(int row1, int col1, int row2, int col2, bool locked);
