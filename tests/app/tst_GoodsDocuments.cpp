@@ -1013,6 +1013,27 @@ TEST_F(TransferWindow, ATransferMovesStockAtThePriceOfThePlaceItLeft)
     EXPECT_EQ(window->grid().text(1, 18), QStringLiteral("二号位"));
 }
 
+// The transfer's line grid keeps the widths it is designed with, with no document shown and
+// with a saved transfer's lines shown: only a layout file changes them.
+TEST_F(TransferWindow, TheLineGridKeepsItsDesignedWidths)
+{
+    const suitestock::frmAOwtr designed;
+    const auto widthsOf = [](const qe::widgets::Grid &g) {
+        QStringList widths;
+        for (int col = 1; col <= g.maxCols(); ++col)
+            widths << QString::number(g.colWidth(col));
+        return widths.join(u' ');
+    };
+    const QString design = widthsOf(designed.grid());
+    open();
+    EXPECT_EQ(widthsOf(window->grid()), design) << "no transfer shown";
+    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")}});
+    qe::test::typeIntoCell(window->grid(), 1, 18, QStringLiteral("二号位"));
+    save();
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(widthsOf(window->grid()), design) << "a saved transfer shown";
+}
+
 // Two lines bringing one item to one place (the second typed in small letters, which the
 // duplicate check lets pass) arrive together: the place's average takes each line's quantity
 // once, at the price of the place it left.

@@ -85,6 +85,15 @@ protected:
 
 using IncomingInspection = InspectionTest<captureapp::frmABCYsImport>;
 
+// The serial grid opens at its design widths, column 6 12.75 and columns 17 and 22 9: nothing
+// widens a column to its heading.
+TEST_F(IncomingInspection, TheSerialGridOpensAtItsDesignWidths)
+{
+    const qe::widgets::Grid &grid = window->upperGrid();
+    for (const auto &[col, width] : {std::pair{6, 12.75}, std::pair{17, 9.0}, std::pair{22, 9.0}})
+        EXPECT_EQ(grid.colWidth(col), width) << col;
+}
+
 TEST_F(IncomingInspection, KnownSerialsNewSerialsAndDefectsAreRecordedAsScanned)
 {
     scanAll({
