@@ -198,7 +198,7 @@ TEST_F(SalesInvoiceWindow, TheLineGridKeepsItsDesignedWidths)
     for (int col = 1; col <= g.maxCols(); ++col)
         designed << g.colWidth(col);
     enter(u"C1"_s, {{u"A1"_s, u"10"_s, u"5"_s}});
-    qe::test::typeIntoCell(g, 1, RemarkCol, QString(40, u'长'));
+    qe::test::typeIntoCell(g, 1, suiteinvoice::InvoiceCol::RemarkCol, QString(40, u'长'));
     for (int col = 1; col <= g.maxCols(); ++col)
         EXPECT_EQ(g.colWidth(col), designed[col - 1]) << col;
 }

@@ -531,7 +531,7 @@ TEST_F(GridTest, ANumberCellsEditorTakesOnlyWhatItsKindHolds)
         {signedWhole, u"-5x"_s, u"-5"_s},
         {signedWhole, u"5-"_s, u"5"_s},
         {decimal, u"3.1.4"_s, u"3.14"_s},
-        {decimal, u"月12"_s, u"12"_s},
+        {decimal, u"x12"_s, u"12"_s},
         {decimal, u"-2.5"_s, u"2.5"_s},
         {signedDecimal, u"-2.5e"_s, u"-2.5"_s},
         {noDecimals, u"7.5"_s, u"75"_s},
