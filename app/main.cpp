@@ -2,7 +2,6 @@
 #include "app/shell/ProgramApplication.h"
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowRegistry.h"
-#include "app/system/SysWindows.h"
 
 int main(int argc, char **argv)
 {
@@ -13,6 +12,5 @@ int main(int argc, char **argv)
     const int early = shell::startUp();
     if (early >= 0)
         return early;
-    sysapp::startBackupSchedule(&app);
     return app.exec();
 }

@@ -271,8 +271,10 @@ void FrmADocmanager::NullClick()
 
 void FrmADocmanager::DeleteClick()
 {
+    // An empty card has nothing to delete, and its tree stays as it is.
+    const bool shown = shownCode() != 0;
     CardWindow::DeleteClick();
-    if (shownCode() == 0)
+    if (shown && shownCode() == 0)
         BuildGroupTree();
 }
 

@@ -208,8 +208,8 @@ void AttachmentList::cmddelete_Click()
         return;
     // A row never stored is only taken off the list. A stored one takes its line only while
     // that line still names the row's file (name, local and server path): after another
-    // workstation removed or renumbered lines meanwhile, nothing is deleted and the lines are
-    // shown as stored.
+    // workstation removed or renumbered lines meanwhile, nothing is deleted, the clerk is told,
+    // and the lines are shown as stored, with the files attached since and not yet saved.
     if (!m_grid->text(row, StoredLine).isEmpty()) {
         qe::db::Params params{m_design.docType, number(),
                               qlonglong(numericValue(m_grid->text(row, StoredLine)))};
@@ -219,11 +219,33 @@ void AttachmentList::cmddelete_Click()
                 "and F_FileName <=> ? and F_SrcPath <=> ? and F_TrgtPath <=> ?"_s,
                 params);
         if (deleted.numRowsAffected() < 1) {
-            load();
+            reloadKeepingUnsaved();
+            if (m_design.lineGone)
+                m_design.lineGone();
             return;
         }
     }
     m_grid->deleteRow(row);
+}
+
+void AttachmentList::reloadKeepingUnsaved()
+{
+    QList<QStringList> unsaved;
+    for (int row = 1; row <= m_grid->maxRows(); ++row) {
+        if (!m_grid->text(row, StoredLine).isEmpty())
+            continue;
+        QStringList texts;
+        for (int col = FileName; col <= StoredLine; ++col)
+            texts.append(m_grid->text(row, col));
+        unsaved.append(texts);
+    }
+    load();
+    for (const QStringList &texts : std::as_const(unsaved)) {
+        const int row = m_grid->maxRows() + 1;
+        m_grid->setMaxRows(row);
+        for (int col = FileName; col <= StoredLine; ++col)
+            m_grid->setText(row, col, texts[col - FileName]);
+    }
 }
 
 void AttachmentList::cmdview_Click()
@@ -265,9 +287,11 @@ void AttachmentList::save()
         if (stored == 0)
             stored = row;
         // The date column is read as a typed date is anywhere: the program's own forms and
-        // the workstation's short date form. Any other text, blanks alone among them, is no
-        // date and leaves the line's date as it is.
-        const std::optional<qe::OleDate> typed = shownDateOf(m_grid->text(row, Added));
+        // the workstation's short date form. A new line without one is filed without a date;
+        // a stored line keeps its date for an empty cell, and a text that is no date stops the
+        // save, as the column cannot hold it.
+        const QString dateText = m_grid->text(row, Added);
+        const std::optional<qe::OleDate> typed = shownDateOf(dateText);
         const QDate date = typed ? typed->toDate() : QDate();
         const QVariantList texts = {m_grid->text(row, FileName), m_grid->text(row, AddedBy), local,
                                     server};
@@ -280,6 +304,8 @@ void AttachmentList::save()
         if (date.isValid())
             values.append(date);
         if (found.next()) {
+            if (!typed && !dateText.trimmed().isEmpty())
+                throw qe::ui::StepFailed(u"类型不匹配: %1"_s.arg(dateText));
             values.append(QVariantList{m_design.docType, stored, number()});
             run(u"update t_atc1 set F_Line = ?, F_FileName = ?, F_UsrID = ?, F_SrcPath = ?, "
                 "F_TrgtPath = ?%1 where F_DocType = ? and F_Line = ? and F_AbsEntry = ?"_s.arg(

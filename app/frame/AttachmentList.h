@@ -21,6 +21,8 @@ struct AttachmentDesign {
     std::function<QString()> storedName;
     // A double-click on the empty list's header opens the header editor for the editing right.
     bool editsHeaders = true;
+    // Tells the clerk that the stored line a remove was for went or moved meanwhile.
+    std::function<void()> lineGone = {};
 };
 
 // The attachment list of a card: the grid grdatc1 (file, date, user, local path, server
@@ -65,6 +67,9 @@ Q_SIGNALS:
 
 private:
     qlonglong number() const;
+    // The stored lines read again, with the rows never stored (files attached since the last
+    // save) after them as they stood.
+    void reloadKeepingUnsaved();
 
     AttachmentDesign m_design;
     qe::widgets::Grid *m_grid;

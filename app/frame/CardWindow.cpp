@@ -110,7 +110,8 @@ CardWindow::CardWindow(CardDeclaration card, QWidget *parent)
         {.docType = m_card.attachmentType,
          .number = [this] { return numberBox().text(); },
          .storedName = [this] { return field<QLineEdit>(m_card.keyField).text(); },
-         .editsHeaders = m_card.attachmentHeadersEdited});
+         .editsHeaders = m_card.attachmentHeadersEdited,
+         .lineGone = [] { say(changedMeanwhileText(ChangedMeanwhile::LineGone)); }});
     QWidget &attachmentPage = page(u"附件"_s);
     (new QVBoxLayout(&attachmentPage))->addWidget(m_attachments);
     for (const QString &name : m_card.pages)
@@ -326,8 +327,11 @@ void CardWindow::DeleteClick()
         if (qe::ui::msgBox(u"您确实需要删除%1的记录吗？"_s.arg(shown), qe::ui::Buttons::OkCancel,
                            qe::ui::Icon::None, qe::ui::programTitle()) != qe::ui::Answer::Ok)
             return;
-        deleteRecord(shown.trimmed());
-        emptyCard();
+        if (storeWhole([&] {
+                deleteRecord(shown.trimmed());
+                return true;
+            }))
+            emptyCard();
     });
 }
 
@@ -340,23 +344,36 @@ void CardWindow::SaveClick()
         }
         if (!fields().check(Check::OnSave) || !checkOwnFields())
             return;
+        // The row, its attachments and its lines are written whole or not at all. A new
+        // record's number shows only once it is stored: a save that failed leaves the box as
+        // it was, so no line button files anything under a number no record holds.
+        const QString shownNumber = numberBox().text();
         bool missing = false;
-        {
-            // The row, its attachments and its lines are written whole or not at all.
-            qe::db::Transaction transaction;
-            if (windowMode() == WindowMode::Adding) {
-                if (!insertRecord())
-                    return;
-            } else if (windowMode() == WindowMode::Modifying) {
-                missing = !updateRecord();
-            }
-            // A record another workstation deleted meanwhile keeps nothing of this save: its
-            // attachments and lines would be filed under a number no record has.
-            if (!missing) {
-                m_attachments->save();
-                saveOwnLines();
-            }
-            transaction.commit();
+        bool stored = false;
+        try {
+            stored = storeWhole([&] {
+                missing = false;
+                if (windowMode() == WindowMode::Adding) {
+                    if (!insertRecord())
+                        return false;
+                } else if (windowMode() == WindowMode::Modifying) {
+                    missing = !updateRecord();
+                }
+                // A record another workstation deleted meanwhile keeps nothing of this save:
+                // its attachments and lines would be filed under a number no record has.
+                if (!missing) {
+                    m_attachments->save();
+                    saveOwnLines();
+                }
+                return true;
+            });
+        } catch (...) {
+            numberBox().setText(shownNumber);
+            throw;
+        }
+        if (!stored) {
+            numberBox().setText(shownNumber);
+            return;
         }
         if (!missing) {
             m_attachments->saved();
@@ -368,6 +385,21 @@ void CardWindow::SaveClick()
         setMode(WindowMode::Viewing);
         setEditing(false);
     });
+}
+
+bool CardWindow::storeWhole(const std::function<bool()> &work)
+{
+    ErrorBox box = errorBox();
+    box.valueTooLong = u"你输入的内容过长，请检查"_s;
+    const qe::db::Trap trap = qe::db::Trap::telling([box](const qe::db::DbError &e) {
+        if (box.ignored)
+            return;
+        if (e.isValueTooLong())
+            qe::ui::msgBox(box.valueTooLong, qe::ui::Buttons::Ok, box.icon, box.title);
+        else
+            qe::db::report(qe::db::Trap{false, box.icon, box.title}, e);
+    });
+    return qe::db::atomically(trap, 0, [&]() -> qint16 { return work() ? 1 : 2; }) == 1;
 }
 
 QList<std::pair<QString, QVariant>> CardWindow::columnValues() const
@@ -495,12 +527,9 @@ bool CardWindow::updateRecord()
 
 void CardWindow::deleteRecord(const QString &key)
 {
-    // The record and its attachment rows go together or not at all.
-    qe::db::Transaction transaction;
     run(u"delete from %1 where %2 = ?"_s.arg(m_card.table, findColumn()), {key});
     run(u"delete from t_atc1 where F_DocType = ? and F_AbsEntry = ?"_s,
         {m_card.attachmentType, qlonglong(numericValue(numberBox().text()))});
-    transaction.commit();
 }
 
 } // namespace frame

@@ -123,6 +123,8 @@ protected:
     virtual void saveOwnLines() {}
     // After the save's transaction has committed: the grids take what saveOwnLines wrote.
     virtual void ownLinesSaved() {}
+    // Deletes the record with what goes with it (its attachment rows, the window's lines);
+    // Delete runs it in one transaction, so all of it goes or none.
     virtual void deleteRecord(const QString &key);
     // Empties the card: the text boxes, the lists' selections and every grid.
     virtual void emptyCard();
@@ -140,6 +142,10 @@ protected:
     // The row of a cursor shown in the fields (only those of the columns named, when named),
     // each as it is stored.
     void showRow(qe::db::Cursor &row, const QStringList &onlyColumns = {});
+    // Runs a save's or a delete's work in one transaction under the retrying runner (a
+    // deadlock runs it again, so it begins from the card as it stood), its database errors
+    // told in the card's box; true when the work returned true and its writes committed.
+    bool storeWhole(const std::function<bool()> &work);
 
 private:
     void QureyClick();

@@ -10,6 +10,7 @@
 #include "stores/system/clsDataSUser.h"
 
 #include <initializer_list>
+#include <optional>
 
 namespace navigator {
 
@@ -158,22 +159,35 @@ SetUpResult prepareCompany(Connection &db, const QString &reportsFolder,
     // A change of a table's key or columns ends any open transaction, so these come first.
     keyFunctionCatalogueByWindow(db);
     widenTextColumns(db);
-    qe::db::Transaction tx(db);
-    seedModuleTable(db);
-    seedGroupRights(db);
-    if (!administratorExists(db)) {
-        if (adminPassword.isEmpty()) {
-            tx.commit();
-            return SetUpResult::NoAdministrator;
+    // The filing runs again after a deadlock, from the tables as they then stand; an error it
+    // cannot get past is passed on to the caller.
+    std::optional<qe::db::DbError> failed;
+    SetUpResult result = SetUpResult::Ready;
+    const qe::db::Trap passedOn = qe::db::Trap::telling([&](const qe::db::DbError &e) {
+        failed = e;
+    });
+    qe::db::atomically(passedOn, 0, [&]() -> qint16 {
+        seedModuleTable(db);
+        seedGroupRights(db);
+        if (!administratorExists(db)) {
+            if (adminPassword.isEmpty()) {
+                result = SetUpResult::NoAdministrator;
+                return 1;
+            }
+            if (!makeAdministrator(adminPassword)) {
+                result = SetUpResult::AdministratorNotMade;
+                return 0;
+            }
         }
-        if (!makeAdministrator(adminPassword))
-            return SetUpResult::AdministratorNotMade;
-    }
-    grantEveryRight(db, Administrator);
-    grantWorkingGroupRights(db, Administrator);
-    seedPrintTree(db, reportsFolder);
-    tx.commit();
-    return SetUpResult::Ready;
+        grantEveryRight(db, Administrator);
+        grantWorkingGroupRights(db, Administrator);
+        seedPrintTree(db, reportsFolder);
+        result = SetUpResult::Ready;
+        return 1;
+    });
+    if (failed)
+        throw *failed;
+    return result;
 }
 
 } // namespace navigator

@@ -4,7 +4,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
-#include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 
 #include <QDate>
@@ -183,23 +182,24 @@ void storeSalary(const qe::widgets::Grid &grid, int row, qlonglong code)
         values);
 }
 
-void storeAttendance(qe::widgets::Grid &grid, int row, qlonglong code)
+qlonglong storeAttendance(const qe::widgets::Grid &grid, int row, qlonglong code)
 {
     QVariantList values;
     for (int col = 1; col <= 8; ++col)
         values.append(attendanceValue(grid.text(row, col), col));
     const QString columns = u"f_fdate = ?, f_ftime = ?, f_edate = ?, f_etime = ?, f_type = ?, "
                             "f_reason = ?, f_approve = ?, f_remark = ?"_s;
+    const QString insert = u"insert into t_hem1 set %1, f_line = ?, f_code = ?"_s.arg(columns);
     if (grid.text(row, 9).trimmed().isEmpty()) {
         for (int attempt = 1;; ++attempt) {
-            qe::db::Cursor largest = run(u"select max(f_line) as maxno from t_hem1"_s);
+            // After a collision the highest is read as stored now, past the save's snapshot.
+            qe::db::Cursor largest = run(u"select max(f_line) as maxno from t_hem1%1"_s.arg(
+                attempt > 1 ? u" lock in share mode"_s : QString()));
             largest.next();
             const qlonglong line = largest.value(0).toLongLong() + 1;
             try {
-                run(u"insert into t_hem1 set %1, f_line = ?, f_code = ?"_s.arg(columns),
-                    values + QVariantList{line, code});
-                grid.setText(row, 9, QString::number(line));
-                return;
+                run(insert, values + QVariantList{line, code});
+                return line;
             } catch (const qe::db::DbError &e) {
                 if (!e.isDuplicateKey() || attempt == 5)
                     throw;
@@ -207,14 +207,13 @@ void storeAttendance(qe::widgets::Grid &grid, int row, qlonglong code)
         }
     }
     const qlonglong line = qlonglong(frame::numericValue(grid.text(row, 9)));
-    qe::db::Transaction transaction;
-    if (run(u"select 1 from t_hem1 where f_line = ? and f_code = ?"_s, {line, code}).next())
+    if (run(u"select 1 from t_hem1 where f_line = ? and f_code = ? for update"_s, {line, code})
+            .next())
         run(u"update t_hem1 set %1 where f_line = ? and f_code = ?"_s.arg(columns),
             values + QVariantList{line, code});
     else
-        run(u"insert into t_hem1 set %1, f_line = ?, f_code = ?"_s.arg(columns),
-            values + QVariantList{line, code});
-    transaction.commit();
+        run(insert, values + QVariantList{line, code});
+    return line;
 }
 
 } // namespace suiteapp::employeelines

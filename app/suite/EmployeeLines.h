@@ -33,7 +33,8 @@ QString missingCell(const qe::widgets::Grid &grid, int row, const QStringList &c
 // Writes the row: a salary month the employee has is written over, another added.
 void storeSalary(const qe::widgets::Grid &grid, int row, qlonglong code);
 // Writes the row: a new line takes the number after the table's highest (the next when another
-// workstation took it) into its hidden cell; a stored one is rewritten under its number.
-void storeAttendance(qe::widgets::Grid &grid, int row, qlonglong code);
+// workstation took it); a stored one is rewritten under the number of its hidden cell. Returns
+// the number written, which the hidden cell takes once the save has committed.
+qlonglong storeAttendance(const qe::widgets::Grid &grid, int row, qlonglong code);
 
 } // namespace suiteapp::employeelines

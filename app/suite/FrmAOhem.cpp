@@ -10,7 +10,6 @@
 #include "app/shell/frmAEditGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
-#include "platform/db/Transaction.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 
@@ -306,11 +305,9 @@ void FrmAOhem::loadOwnLists()
 void FrmAOhem::deleteRecord(const QString &key)
 {
     // The employee, his attachment rows and his lines go together.
-    qe::db::Transaction transaction;
     CardWindow::deleteRecord(key);
     for (const QString &table : {u"t_hem1"_s, u"t_hem2"_s})
         run(u"delete from %1 where f_code = ?"_s.arg(table), {key});
-    transaction.commit();
 }
 
 void FrmAOhem::addLine(qe::widgets::Grid &grid)
@@ -355,24 +352,36 @@ void FrmAOhem::modifyLine(qe::widgets::Grid &grid)
 
 void FrmAOhem::Command7_Click()
 {
-    saveLine(*m_salaries, m_salaryRow, employeelines::SalaryChecks, employeelines::storeSalary);
+    saveLine(*m_salaries, m_salaryRow, employeelines::SalaryChecks,
+             [](const qe::widgets::Grid &grid, int row, qlonglong code) {
+                 employeelines::storeSalary(grid, row, code);
+                 return qlonglong(0);
+             });
 }
 
 void FrmAOhem::Command8_Click()
 {
     saveLine(*m_attendances, m_attendanceRow, employeelines::AttendanceChecks,
-             employeelines::storeAttendance);
+             employeelines::storeAttendance, 9);
 }
 
 void FrmAOhem::saveLine(qe::widgets::Grid &grid, int row, const QStringList &checks,
-                        const std::function<void(qe::widgets::Grid &, int, qlonglong)> &store)
+                        const LineStore &store, int lineColumn)
 {
     // Nothing is prepared before the page's add or modify names a row.
     if (row < 1 || row > grid.maxRows())
         return;
     if (const QString missing = employeelines::missingCell(grid, row, checks); !missing.isEmpty())
         return say(missing);
-    store(grid, row, qlonglong(frame::numericValue(field<QLineEdit>(u"code"_s).text())));
+    const qlonglong code = qlonglong(frame::numericValue(field<QLineEdit>(u"code"_s).text()));
+    qlonglong line = 0;
+    if (!storeWhole([&] {
+            line = store(grid, row, code);
+            return true;
+        }))
+        return;
+    if (lineColumn > 0)
+        grid.setText(row, lineColumn, QString::number(line));
     grid.setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
     const QList<QPushButton *> buttons = pageButtons(grid);
     buttons[0]->setEnabled(true);

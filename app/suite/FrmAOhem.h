@@ -42,9 +42,13 @@ private:
     void contractStatusRules();
     void checkEmployeeCode();
     void birthDateFromIdentity();
-    // The save of a page's prepared row: its checks, the write, the page back to viewing.
+    // Writes a page's row for the employee and returns the number it is stored under (0: none).
+    using LineStore = std::function<qlonglong(const qe::widgets::Grid &, int, qlonglong)>;
+    // The save of a page's prepared row: its checks, the write in one transaction, the number
+    // written into the row's line column (when it has one) once stored, the page back to
+    // viewing.
     void saveLine(qe::widgets::Grid &grid, int row, const QStringList &checks,
-                  const std::function<void(qe::widgets::Grid &, int, qlonglong)> &store);
+                  const LineStore &store, int lineColumn = 0);
     // The page's buttons: add, save and modify of the grid's page.
     QList<QPushButton *> pageButtons(const qe::widgets::Grid &grid) const;
 

@@ -28,7 +28,12 @@ FrmAOhemView::FrmAOhemView(QWidget *parent)
 {
     m_tree->setObjectName(u"AohemView"_s);
     m_tree->setHeaderHidden(true);
-    (new QVBoxLayout(this))->addWidget(m_tree);
+    // The tree keeps the window's designed size: a window made larger or smaller leaves it as
+    // it is.
+    m_tree->setFixedSize(designedSize());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tree, 0, Qt::AlignLeft | Qt::AlignTop);
 }
 
 void FrmAOhemView::Form_Load()

@@ -12,7 +12,6 @@
 #include "app/shell/frmAEditGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
@@ -282,10 +281,8 @@ void FrmAoctr::saveOwnLines()
 void FrmAoctr::deleteRecord(const QString &key)
 {
     // The contract, its attachment rows and its lines go together.
-    qe::db::Transaction transaction;
     CardWindow::deleteRecord(key);
     run(u"delete from t_ctr1 where f_contractid = ?"_s, {key});
-    transaction.commit();
 }
 
 void FrmAoctr::cmdadditem_Click()

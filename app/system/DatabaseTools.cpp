@@ -38,17 +38,6 @@ QString quotedName(QString name)
            QLatin1Char('`');
 }
 
-// What a tool said on its error channel, or its exit code when it said nothing.
-QString toolError(QProcess &process)
-{
-    const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-    if (!said.isEmpty())
-        return said;
-    if (process.exitStatus() != QProcess::NormalExit)
-        return QStringLiteral("%1 异常结束").arg(process.program());
-    return QStringLiteral("%1 返回 %2").arg(process.program()).arg(process.exitCode());
-}
-
 QStringList tablesOf(const QString &database)
 {
     QStringList tables;
@@ -68,6 +57,22 @@ void run(const QString &statement)
 
 } // namespace
 
+// What a tool that ended said on its error channel, or its exit code when it said nothing.
+QString toolError(QProcess &process)
+{
+    const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    if (!said.isEmpty())
+        return said;
+    if (process.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("%1 异常结束").arg(process.program());
+    return QStringLiteral("%1 返回 %2").arg(process.program()).arg(process.exitCode());
+}
+
+QString optionFileArgument(const QString &file)
+{
+    return QStringLiteral("--defaults-extra-file=") + file;
+}
+
 QString toolHost(const QString &configured, const QString &localAddress)
 {
     if (!configured.isEmpty() && configured == localAddress)
@@ -77,12 +82,9 @@ QString toolHost(const QString &configured, const QString &localAddress)
     return configured;
 }
 
-ClientOptions::ClientOptions()
+void writeClientOptions(const QString &path)
 {
-    if (!m_dir.isValid())
-        fail(m_dir.errorString());
     const qe::db::ConnectionSettings settings = qe::db::ConnectionSettings::ofSession();
-    m_database = settings.database;
     QStringList lines{QStringLiteral("[client]"),
                       QStringLiteral("user=") + optionValue(settings.user),
                       QStringLiteral("password=") + optionValue(settings.password),
@@ -96,18 +98,27 @@ ClientOptions::ClientOptions()
         if (!port.isEmpty())
             lines << QStringLiteral("port=") + port;
     }
-    m_file = m_dir.filePath(QStringLiteral("client.cnf"));
-    QFile file(m_file);
+    QFile file(path);
     // The file is made private before the password is written into it.
-    if (!file.open(QIODevice::WriteOnly) ||
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) < 0)
+        file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) < 0 ||
+        !file.flush())
         fail(file.errorString());
+}
+
+ClientOptions::ClientOptions()
+{
+    if (!m_dir.isValid())
+        fail(m_dir.errorString());
+    m_database = qe::db::ConnectionSettings::ofSession().database;
+    m_file = m_dir.filePath(QStringLiteral("client.cnf"));
+    writeClientOptions(m_file);
 }
 
 QString ClientOptions::argument() const
 {
-    return QStringLiteral("--defaults-extra-file=") + m_file;
+    return optionFileArgument(m_file);
 }
 
 QString backupStamp(const QDateTime &at)
@@ -121,18 +132,25 @@ QString backupFileName(const QString &stamp, const QString &content)
                                     : stamp + QLatin1Char('_') + content + QStringLiteral(".bak");
 }
 
+QStringList dumpArguments(const QString &optionFile, const QString &database,
+                          const QString &content, const QString &file)
+{
+    QStringList arguments{optionFileArgument(optionFile),
+                          QStringLiteral("--single-transaction"), QStringLiteral("--opt"),
+                          QStringLiteral("--result-file=") + file};
+    if (content == WholeDatabase)
+        arguments << QStringLiteral("--databases") << database
+                  << database + QStringLiteral("_pic");
+    else if (const QString table = content.trimmed(); table.isEmpty())
+        arguments << database;
+    else
+        arguments << database << table;
+    return arguments;
+}
+
 QStringList dumpArguments(const ClientOptions &options, const QString &content, const QString &file)
 {
-    QStringList arguments{options.argument(), QStringLiteral("--single-transaction"),
-                          QStringLiteral("--opt"), QStringLiteral("--result-file=") + file};
-    if (content == WholeDatabase)
-        arguments << QStringLiteral("--databases") << options.database()
-                  << options.pictureDatabase();
-    else if (const QString table = content.trimmed(); table.isEmpty())
-        arguments << options.database();
-    else
-        arguments << options.database() << table;
-    return arguments;
+    return dumpArguments(options.optionFile(), options.database(), content, file);
 }
 
 BackupRun::BackupRun(QObject *parent) : QObject(parent) {}

@@ -22,6 +22,14 @@ inline const QString WholeDatabase = QStringLiteral("全部");
 // "localhost", no server "127.0.0.1", any other name as configured.
 QString toolHost(const QString &configured, const QString &localAddress);
 
+// The option by which a tool reads the account from an option file; its first option.
+QString optionFileArgument(const QString &file);
+
+// Writes the session's server and account into a client option file that only this account
+// may read (made private before anything is written into it); throws qe::ui::StepFailed when
+// it cannot be written.
+void writeClientOptions(const QString &path);
+
 // The session's server, database and account, written into a client option file (mode 0600 in
 // a private folder) that lives as long as the object.
 class ClientOptions {
@@ -29,6 +37,7 @@ public:
     ClientOptions();
     // The option that names the file; the first option of every tool's command line.
     QString argument() const;
+    const QString &optionFile() const { return m_file; }
     const QString &database() const { return m_database; }
     QString pictureDatabase() const { return m_database + QStringLiteral("_pic"); }
     // The private folder, for what a run writes beside the option file.
@@ -45,9 +54,15 @@ QString backupStamp(const QDateTime &at);
 // The name a backup of that content gets: the stamp, "_" and the table for one table.
 QString backupFileName(const QString &stamp, const QString &content);
 // The dump tool's arguments for a content ("全部": both databases with their create
-// statements; anything else: that table of the company database, trimmed) into a file.
+// statements; anything else: that table of the company database, trimmed) into a file, the
+// account read from the option file.
+QStringList dumpArguments(const QString &optionFile, const QString &database,
+                          const QString &content, const QString &file);
 QStringList dumpArguments(const ClientOptions &options, const QString &content,
                           const QString &file);
+
+// What a tool that ended said on its error channel, or its exit code when it said nothing.
+QString toolError(QProcess &process);
 
 // One dump, run in a process of its own so the program goes on while it runs. finished
 // tells whether the dump file is complete; a failed dump leaves no file behind.

@@ -1,7 +1,6 @@
 #include "SysWindows.h"
 
 #include "app/shell/WindowRegistry.h"
-#include "BackupSchedule.h"
 #include "FrmQuerySlog.h"
 #include "GrantWindows.h"
 #include "frmQueryDepartment.h"
@@ -37,11 +36,6 @@ void registerWindows(shell::WindowRegistry &registry)
     registry.add(QStringLiteral("frmSUnit"), [] { return new frmSUnit; });
     registry.add(QStringLiteral("frmSUserRight"), [] { return new frmSUserRight; });
     registry.add(QStringLiteral("FrmSUserPassword"), [] { return new FrmSUserPassword; });
-}
-
-void startBackupSchedule(QObject *owner)
-{
-    new BackupScheduler(owner);
 }
 
 } // namespace sysapp

@@ -1,7 +1,5 @@
 #pragma once
 
-class QObject;
-
 namespace shell {
 class WindowRegistry;
 }
@@ -10,7 +8,5 @@ class WindowRegistry;
 namespace sysapp {
 
 void registerWindows(shell::WindowRegistry &registry);
-// Makes the scheduled backups of config.ini while the owner (the program) lives.
-void startBackupSchedule(QObject *owner);
 
 } // namespace sysapp

@@ -1,5 +1,6 @@
 #include "frmSDataBackup.h"
 
+#include "BackupTasks.h"
 #include "DatabaseTools.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
@@ -101,15 +102,10 @@ frmSDataBackup::frmSDataBackup(QWidget *parent)
         markColumn.format.alignment = Qt::AlignCenter;
         k.grid->setColumn(1, markColumn);
         if (!daily) {
-            QStringList days = weekdayTexts();
-            if (d.kind == ScheduleKind::Monthly) {
-                days.clear();
-                for (int day = 1; day <= 31; ++day)
-                    days << QString::number(day);
-            }
             GridColumn dayColumn{.header = QString::fromUtf8(d.dayHeader), .width = 9};
             dayColumn.format.type = GridCellType::ComboBox;
-            dayColumn.format.items = days;
+            dayColumn.format.items =
+                d.kind == ScheduleKind::Monthly ? monthDays() : weekdayTexts();
             k.grid->setColumn(k.dayCol, dayColumn);
         }
         GridColumn timeColumn{.header = QStringLiteral("备份时间"), .width = 10};
@@ -160,8 +156,9 @@ frmSDataBackup::frmSDataBackup(QWidget *parent)
     automaticRows->addWidget(cmdExport, 1, 1);
     automaticRows->addWidget(cmdImport, 1, 2);
     automaticRows->addWidget(
-        new QLabel(QStringLiteral("自动备份在本程序运行期间按计划进行，备份文件写入所选目录。")), 2,
-        0, 1, 3);
+        new QLabel(QStringLiteral(
+            "要使用自动备份，请确认您具有windows系统管理员的权限并开启了任务计划服务！")),
+        2, 0, 1, 3);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(manual);
@@ -329,7 +326,7 @@ void frmSDataBackup::saveSchedule(ScheduleKind kind)
             return;
         }
     }
-    writeSchedule(kind, list);
+    saveBackupTasks(kind, list);
     for (qsizetype n = 0; n < list.rows.size(); ++n)
         sayHere(QStringLiteral("创建自动备份成功！"));
 }

@@ -14,8 +14,8 @@ class BackupRun;
 
 // "系统-数据备份": a backup of the whole database (with its picture twin) or of one table,
 // made now with the server's dump tool into a folder of this workstation, and the three lists
-// of scheduled backups (daily, weekly, monthly) kept in config.ini, which the program makes
-// while it runs.
+// of scheduled backups (daily, weekly, monthly) kept in config.ini, each saved kind a task of
+// this system's scheduler.
 class frmSDataBackup : public frame::FunctionWindow {
     Q_OBJECT
 public:

@@ -69,4 +69,9 @@ bool passwordMatches(const QString &stored, const QString &typed)
            0;
 }
 
+bool accountPasswordMatches(const QString &stored, const QString &typed)
+{
+    return stored.isEmpty() ? typed.isEmpty() : passwordMatches(stored, typed);
+}
+
 } // namespace qe::settings

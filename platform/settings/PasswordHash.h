@@ -20,4 +20,9 @@ bool isPasswordHash(const QString &stored);
 // matches nothing.
 bool passwordMatches(const QString &stored, const QString &typed);
 
+// Whether a typed password opens an account: as passwordMatches, except that an account kept
+// in clear without a password (the empty value) opens with the empty password, which an
+// administrator may have chosen for it; like any clear value it is then replaced by its hash.
+bool accountPasswordMatches(const QString &stored, const QString &typed);
+
 } // namespace qe::settings

@@ -129,7 +129,7 @@ qint16 clsDataSUser::Query(qe::Record &Entity)
             if (row.isNull(u"F_UserPassword"))
                 continue;
             const QString stored = row.text(u"F_UserPassword");
-            if (!qe::settings::passwordMatches(stored, typed))
+            if (!qe::settings::accountPasswordMatches(stored, typed))
                 continue;
             // The account's fields are read in full before anything is written, so a null
             // among them fails the check with nothing changed.

@@ -140,7 +140,8 @@ TEST_F(Attachments, RemovedLinesGoAtOnceAndTheRestAreNumberedAgainAtTheSave)
 
 // A remove takes the stored line only while it still names the row's file: after another
 // workstation removed a line and renumbered the rest, or removed the row's own line, nothing
-// is deleted and the list shows the lines as they are stored now.
+// is deleted, the clerk is told, and the list shows the lines as they are stored now with the
+// file attached since and not yet saved after them.
 TEST_F(Attachments, ARemoveTakesNoLineAnotherWorkstationMovedUpToTheRowsNumber)
 {
     qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject) values (2, '二')"));
@@ -154,11 +155,11 @@ TEST_F(Attachments, ARemoveTakesNoLineAnotherWorkstationMovedUpToTheRowsNumber)
          {QStringLiteral("delete from t_atc1 where F_Line = 1"),
           QStringLiteral("update t_atc1 set F_Line = F_Line - 1 order by F_Line")},
          "oslt:2:1:b.txt oslt:2:2:c.txt",
-         "b.txt:1 c.txt:2"},
+         "b.txt:1 c.txt:2 新.txt:"},
         {"the row's own line removed",
          {QStringLiteral("delete from t_atc1 where F_Line = 2")},
          "oslt:2:1:a.txt oslt:2:3:c.txt",
-         "a.txt:1 c.txt:3"}};
+         "a.txt:1 c.txt:3 新.txt:"}};
     open();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.meanwhile);
@@ -168,11 +169,15 @@ TEST_F(Attachments, ARemoveTakesNoLineAnotherWorkstationMovedUpToTheRowsNumber)
             "('oslt', 2, 1, 'a.txt'), ('oslt', 2, 2, 'b.txt'), ('oslt', 2, 3, 'c.txt')"));
         find(QStringLiteral("2"));
         click(Command::Update);
+        attach(file(QStringLiteral("新.txt"), "new"), server.filePath(QStringLiteral("新.txt")));
         for (const QString &sql : c.sql)
             qe::test::execute(sql);
         window->attachments().grid().setActiveCell(2, 1);
+        messages.clear();
         messages.answerNext(qe::ui::Answer::Ok);
         window->attachments().cmddelete_Click();
+        EXPECT_EQ(messages.texts().value(1),
+                  QStringLiteral("该明细已被其他用户删除或移动，本次删除没有完成！"));
         EXPECT_EQ(stored(), QString::fromUtf8(c.stored));
         QStringList shown;
         for (int row = 1; row <= window->attachments().grid().maxRows(); ++row)
@@ -351,9 +356,10 @@ TEST_F(Attachments, ASaveUndoneAfterTheLinesLeavesTheGridOnTheStoredLines)
 }
 
 // The date column is read as a typed date is anywhere in the program: a stored line takes the
-// date typed over its own, a new line is filed with it; a text that is no date (blanks alone
-// among them) leaves a stored line's date as it was and a new line without one. The
-// workstation's short form is a date on a Chinese and on a US workstation alike.
+// date typed over its own, a new line is filed with it; blanks leave a stored line's date as it
+// was and a new line without one; a stored line's text that is no date stops the save with
+// nothing of it written, as its column cannot hold it. The workstation's short form is a date
+// on a Chinese and on a US workstation alike.
 TEST_F(Attachments, ATypedDateIsStoredInEachWayADateIsTyped)
 {
     qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject) values (2, '二')"));
@@ -362,7 +368,7 @@ TEST_F(Attachments, ATypedDateIsStoredInEachWayADateIsTyped)
         const struct {
             QString typed;
             const char *storedLine;
-            const char *newLine;
+            const char *newLine; // null: the save refused, the new line not stored
         } cases[] = {{QStringLiteral("2026-03-05"), "2026-03-05", "2026-03-05"},
                      {QStringLiteral("2026/3/5"), "2026-03-05", "2026-03-05"},
                      {QStringLiteral("2026-3-5"), "2026-03-05", "2026-03-05"},
@@ -370,7 +376,7 @@ TEST_F(Attachments, ATypedDateIsStoredInEachWayADateIsTyped)
                      {workstation.toString(QDate(2026, 3, 5), QLocale::ShortFormat), "2026-03-05",
                       "2026-03-05"},
                      {QStringLiteral("   "), "2020-01-01", "1899-12-30"},
-                     {QStringLiteral("x"), "2020-01-01", "1899-12-30"}};
+                     {QStringLiteral("x"), "2020-01-01", nullptr}};
         for (const auto &c : cases) {
             SCOPED_TRACE(c.typed.toStdString());
             qe::test::execute(QStringLiteral("delete from t_atc1"));
@@ -386,15 +392,42 @@ TEST_F(Attachments, ATypedDateIsStoredInEachWayADateIsTyped)
             g.setText(2, 2, c.typed);
             messages.clear();
             click(Command::Save);
-            EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+            EXPECT_EQ(messages.texts(), c.newLine ? QStringList()
+                                                  : QStringList{QStringLiteral("类型不匹配: ") + c.typed});
             EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(F_Date order by F_Line) "
                                                       "from t_atc1 where F_DocType = 'oslt'"))
                           .toString(),
-                      QStringLiteral("%1,%2").arg(QLatin1String(c.storedLine),
-                                                  QLatin1String(c.newLine)));
+                      c.newLine ? QStringLiteral("%1,%2").arg(QLatin1String(c.storedLine),
+                                                              QLatin1String(c.newLine))
+                                : QString::fromLatin1(c.storedLine));
+            if (!c.newLine)
+                click(Command::Null);
             QFile::remove(server.filePath(QStringLiteral("n.txt")));
         }
     });
+}
+
+// A card's save and delete that meet another workstation's lock past the lock wait run again
+// once it is free, as every save does, instead of reporting the wait.
+TEST_F(Attachments, ASaveAndADeleteThatWaitedOutALockRunAgain)
+{
+    qe::test::execute(QStringLiteral("insert into t_oslt (f_sltcode, f_subject) values (2, '二')"));
+    const QString held = QStringLiteral("update t_oslt set f_subject = '别处' where f_sltcode = 2");
+    open();
+    find(QStringLiteral("2"));
+    click(Command::Update);
+    window->subject().setText(QStringLiteral("换电源"));
+    messages.clear();
+    qe::test::whileAnotherHoldsPastTheLockWait({held}, [&] { click(Command::Save); });
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select f_subject from t_oslt")).toString(),
+              QStringLiteral("换电源"));
+
+    messages.answerNext(qe::ui::Answer::Ok);
+    qe::test::whileAnotherHoldsPastTheLockWait({held}, [&] { click(Command::Delete); });
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除2的记录吗？")});
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_oslt")).toInt(), 0);
 }
 
 // A record another workstation deleted while it was modified here: the save writes nothing,

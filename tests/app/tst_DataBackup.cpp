@@ -1,5 +1,6 @@
 #include "app/shell/Session.h"
 #include "app/system/BackupSchedule.h"
+#include "app/system/BackupTasks.h"
 #include "app/system/DatabaseTools.h"
 #include "app/system/frmSDataBackup.h"
 #include "app/system/frmSDataRestore.h"
@@ -22,7 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSettings>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -49,7 +50,30 @@ protected:
         execute(QStringLiteral("delete from %1_pic.T_EPicture").arg(qe::test::databaseName()));
         execute(QStringLiteral("insert into T_SDepartment (F_DepartmentID, F_DepartmentName) "
                                "values ('D1', '生产部'), ('D2', '品保部')"));
+        // The scheduler's table is a file of the test's own: crontab is a stand-in that keeps
+        // it there, and refuses a new table while the file "refuse" is there.
+        ASSERT_TRUE(scheduler.isValid());
+        QFile crontab(scheduler.filePath(QStringLiteral("crontab")));
+        ASSERT_TRUE(crontab.open(QIODevice::WriteOnly));
+        crontab.write(QStringLiteral(
+                          "#!/bin/sh\n"
+                          "dir='%1'\n"
+                          "case \"$1\" in\n"
+                          "-l) if [ -f \"$dir/table\" ]; then cat \"$dir/table\"; else\n"
+                          "    echo \"no crontab for $(id -un)\" >&2; exit 1; fi ;;\n"
+                          "-) if [ -f \"$dir/refuse\" ]; then\n"
+                          "    echo \"crontab: errors in crontab file, can't install.\" >&2; exit 1; fi\n"
+                          "    cat > \"$dir/table\" ;;\n"
+                          "*) exit 2 ;;\n"
+                          "esac\n")
+                          .arg(scheduler.path())
+                          .toUtf8());
+        crontab.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                               QFileDevice::ExeOwner);
+        crontab.close();
+        qputenv("QE_CRONTAB", crontab.fileName().toUtf8());
     }
+    void TearDown() override { qunsetenv("QE_CRONTAB"); }
 
     static QString departments()
     {
@@ -93,7 +117,29 @@ protected:
         EXPECT_EQ(messages.texts().size(), said) << qPrintable(messages.texts().join(u'|'));
     }
 
+    // The lines of the scheduler's table, as crontab -l gives them.
+    QStringList cronTable() const
+    {
+        QFile table(scheduler.filePath(QStringLiteral("table")));
+        if (!table.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(table.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    void setCronTable(const QStringList &lines) const
+    {
+        QFile table(scheduler.filePath(QStringLiteral("table")));
+        ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+        table.write((lines.join(u'\n') + u'\n').toUtf8());
+    }
+    // The files the scheduled backups left in the test's folder, hidden ones too.
+    QStringList scripts() const
+    {
+        return QDir(folder.path()).entryList({QStringLiteral(".*.sh")},
+                                             QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
     QTemporaryDir folder;
+    QTemporaryDir scheduler;
     qe::test::FileAnswers dialogs;
     QStringList &answers = dialogs.answers;
     QList<qe::ui::FileRequest> &requests = dialogs.requests;
@@ -503,9 +549,10 @@ TEST(BackupSchedule, TimesAreEightCharactersOnTheTwentyFourHourClock)
 {
     const std::pair<const char *, bool> cases[] = {
         {"23:59:59", true},  {"00:00:00", true},  {"9:00:00", false},  {"24:00:00", false},
-        {"12:60:00", false}, {"12-00-00", false}, {"12:00:6a", false}, {"", false}};
+        {"12:60:00", false}, {"12-00-00", false}, {"12:00:6a", false}, {"", false},
+        {"１２:００:００", false}};
     for (const auto &[time, valid] : cases)
-        EXPECT_EQ(isBackupTime(QString::fromLatin1(time)), valid) << time;
+        EXPECT_EQ(isBackupTime(QString::fromUtf8(time)), valid) << time;
 }
 
 TEST(BackupSchedule, RowsAreCheckedInTheOrderOfTheirColumns)
@@ -520,29 +567,15 @@ TEST(BackupSchedule, RowsAreCheckedInTheOrderOfTheirColumns)
         {ScheduleKind::Daily, "", "9:00:00", "全部", "备份时间格式不正确，正确的例如23:59:59！"},
         {ScheduleKind::Weekly, "星期一", "23:00:00", "", "请选择备份内容！"},
         {ScheduleKind::Monthly, "31", "23:00:00", "T_SUser", ""},
+        // A day its list does not hold (an imported config.ini) is refused as an empty one.
+        {ScheduleKind::Weekly, "Monday", "23:00:00", "全部", "请选择在星期几备份！"},
+        {ScheduleKind::Monthly, "32", "23:00:00", "全部", "请选择在月的第几天备份！"},
+        {ScheduleKind::Monthly, "1 * * * rm", "23:00:00", "全部", "请选择在月的第几天备份！"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(scheduleRowError(c.kind, {QString::fromUtf8(c.day), QString::fromUtf8(c.time),
                                             QString::fromUtf8(c.content)}),
                   QString::fromUtf8(c.error));
-}
-
-TEST(BackupSchedule, ARowIsDueOnceOnItsDayAtItsTime)
-{
-    const QDateTime monday(QDate(2026, 12, 14), QTime(22, 59, 40));
-    const QDateTime later = monday.addSecs(30);
-    const ScheduleRow weekly{QStringLiteral("星期一"), QStringLiteral("23:00:00"), WholeDatabase};
-    EXPECT_EQ(dueBetween(ScheduleKind::Weekly, weekly, monday, later),
-              QDateTime(QDate(2026, 12, 14), QTime(23, 0)));
-    EXPECT_FALSE(dueBetween(ScheduleKind::Weekly, weekly, later, later.addSecs(30)));
-    EXPECT_FALSE(dueBetween(ScheduleKind::Weekly, weekly, monday.addDays(1), later.addDays(1)));
-    const ScheduleRow monthly{QStringLiteral("31"), QStringLiteral("00:00:00"), WholeDatabase};
-    const QDateTime beforeMidnight(QDate(2026, 12, 30), QTime(23, 59, 50));
-    EXPECT_EQ(
-        dueBetween(ScheduleKind::Monthly, monthly, beforeMidnight, beforeMidnight.addSecs(30)),
-        QDateTime(QDate(2026, 12, 31), QTime(0, 0)));
-    EXPECT_EQ(scheduledBackupName(QDateTime(QDate(2026, 12, 31), QTime(0, 0))),
-              QStringLiteral("20261231_000000.bak"));
 }
 
 TEST_F(DataBackup, ASavedListIsInConfigIniAndComesBackWithTheWindow)
@@ -691,85 +724,298 @@ TEST_F(DataBackup, ASaveThatCannotWriteConfigIniIsToldInTheFileSystemsWords)
     setConfigIniPath({});
 }
 
-// The scheduled rows keep the database server's time, not the workstation's: a row is due when
-// the server's clock has reached it since the last look, and its file carries the server's day.
-TEST_F(DataBackup, AScheduledRowIsDueByTheServersClock)
+// Puts rows into a kind's grid through 增加, the cells as the user fills them.
+void addRows(frmSDataBackup &window, ScheduleKind kind, const QList<ScheduleRow> &rows)
 {
-    setConfigIniPath(folder.filePath(QStringLiteral("config.ini")));
-    const qe::test::ServerClockAt server; // 10:20:30 on another day than the workstation's
-    writeSchedule(ScheduleKind::Daily,
-                  {folder.path(),
-                   {{{}, QStringLiteral("10:20:15"), QStringLiteral("T_SDepartment")},
-                    {{}, QStringLiteral("10:21:00"), QStringLiteral("T_SDepartment")}}});
-    QString &user = shell::Session::current().userId;
-    const QString loggedIn = user;
-    const auto runs = [](const BackupScheduler &scheduler) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return scheduler.findChildren<BackupRun *>();
-    };
-    BackupScheduler scheduler;
-    user.clear();
-    scheduler.look();
-    EXPECT_TRUE(runs(scheduler).isEmpty()) << "nobody is logged in";
-    user = QStringLiteral("admin");
-    scheduler.look();
-    const QList<BackupRun *> started = runs(scheduler);
-    ASSERT_EQ(started.size(), 1);
-    QSignalSpy ended(started.first(), &BackupRun::finished);
-    ASSERT_TRUE(ended.wait(60000));
-    EXPECT_EQ(ended.first().first().toString(), QString());
-    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.bak")}),
-              QStringList{QStringLiteral("20190305_102015.bak")});
-    scheduler.look();
-    EXPECT_TRUE(runs(scheduler).isEmpty()) << "a row is due once";
-    user = loggedIn;
-    setConfigIniPath({});
+    qe::widgets::Grid &grid = window.scheduleGrid(kind);
+    const int first = kind == ScheduleKind::Daily ? 2 : 3;
+    for (const ScheduleRow &row : rows) {
+        window.addRow(kind);
+        const int n = grid.maxRows();
+        if (kind != ScheduleKind::Daily)
+            grid.setText(n, 2, row.day);
+        grid.setText(n, first, row.time);
+        grid.setText(n, first + 1, row.content);
+    }
 }
 
-
-// A kind backs up the company whose login saved it: a session in another database or on another
-// server, or a list only imported and never saved, starts nothing, so no other company's tables
-// are written under the kind's file names.
-TEST_F(DataBackup, AScheduledRowRunsOnlyInTheCompanyThatSavedIt)
+// The line each row of a kind becomes in the scheduler's table: its minute, hour, day of the
+// month and weekday (the seconds waited for), its hidden script, and the task's name; a
+// folder's quotes and percent signs reach the shell as they are.
+TEST(BackupTasks, EachRowBecomesALineOfTheSchedulersTable)
 {
-    setConfigIniPath(folder.filePath(QStringLiteral("config.ini")));
-    const qe::test::ServerClockAt server; // 10:20:30
-    const ScheduleCompany own = sessionCompany();
-    QString &user = shell::Session::current().userId;
-    const QString loggedIn = user;
-    user = QStringLiteral("admin");
-    const struct
-    {
-        const char *what;
-        QString server, database;
-        bool runs;
+    const struct {
+        ScheduleKind kind;
+        ScheduleRow row;
+        int n;
+        const char *folder, *line;
     } cases[] = {
-        {"saved in this company", own.server, own.database, true},
-        {"saved in another database", own.server, own.database + QStringLiteral("_other"), false},
-        {"saved on another server", QStringLiteral("192.0.2.9"), own.database, false},
-        {"imported, never saved", {}, {}, false},
+        {ScheduleKind::Weekly, {QStringLiteral("星期一"), QStringLiteral("23:00:00"), WholeDatabase},
+         1, "/bk", "0 23 * * 1 /bin/sh '/bk/.weekbak1.sh' # QuennickERP weekbak1"},
+        {ScheduleKind::Weekly, {QStringLiteral("星期日"), QStringLiteral("07:05:00"), WholeDatabase},
+         2, "/bk", "5 7 * * 0 /bin/sh '/bk/.weekbak2.sh' # QuennickERP weekbak2"},
+        {ScheduleKind::Weekly, {QStringLiteral("星期六"), QStringLiteral("12:00:00"), WholeDatabase},
+         3, "/bk", "0 12 * * 6 /bin/sh '/bk/.weekbak3.sh' # QuennickERP weekbak3"},
+        {ScheduleKind::Monthly, {QStringLiteral("31"), QStringLiteral("00:00:00"), WholeDatabase},
+         1, "/bk", "0 0 31 * * /bin/sh '/bk/.monthbak1.sh' # QuennickERP monthbak1"},
+        {ScheduleKind::Daily, {{}, QStringLiteral("08:30:15"), QStringLiteral("T_SUser")}, 4,
+         "/bk", "30 8 * * * sleep 15 && /bin/sh '/bk/.daybak4.sh' # QuennickERP daybak4"},
+        {ScheduleKind::Daily, {{}, QStringLiteral("23:59:59"), WholeDatabase}, 1, "/b k/it's 5%",
+         "59 23 * * * sleep 59 && /bin/sh '/b k/it'\\''s 5\\%/.daybak1.sh' # QuennickERP daybak1"},
     };
     for (const auto &c : cases) {
-        writeSchedule(ScheduleKind::Daily,
-                      {folder.path(),
-                       {{{}, QStringLiteral("10:20:15"), QStringLiteral("T_SDepartment")}}});
-        {
-            QSettings ini(configIniPath(), QSettings::IniFormat);
-            ini.setValue(QStringLiteral("daybak/server"), c.server);
-            ini.setValue(QStringLiteral("daybak/database"), c.database);
-        }
-        EXPECT_EQ(readSchedule(ScheduleKind::Daily).company,
-                  (ScheduleCompany{c.server, c.database}))
-            << c.what;
-        BackupScheduler scheduler;
-        scheduler.look();
-        const QList<BackupRun *> started = scheduler.findChildren<BackupRun *>();
-        EXPECT_EQ(started.size(), c.runs ? 1 : 0) << c.what;
-        for (BackupRun *run : started)
-            run->waitForEnd();
+        SCOPED_TRACE(c.line);
+        const QString folder = QString::fromUtf8(c.folder);
+        EXPECT_EQ(backupTaskLine(c.kind, c.n, c.row, backupScriptPath(folder, c.kind, c.n)),
+                  QString::fromUtf8(c.line));
     }
-    user = loggedIn;
+}
+
+// Saving a kind writes a hidden script per row into its folder and a line per row into the
+// scheduler's table; the user's own lines and another kind's stay. Saving again first takes
+// out every earlier task and script of the kind: after the second of three rows is deleted,
+// the former third is task 2 and the third script is gone; an empty list leaves no task, no
+// script and no option file, and says nothing.
+TEST_F(DataBackup, SavingAKindMakesItsTasksAndRemovesTheEarlierOnes)
+{
+    setConfigIniPath(folder.filePath(QStringLiteral("config.ini")));
+    const QString own = QStringLiteral("0 5 * * * echo mine");
+    const QString weekly = QStringLiteral("0 1 * * 1 /bin/sh '/x/.weekbak1.sh' # QuennickERP weekbak1");
+    // A task of the kind that config.ini no longer names (its list was imported) goes as well.
+    setCronTable({own, QStringLiteral("0 2 * * * /bin/sh '/x/.daybak7.sh' # QuennickERP daybak7"),
+                  weekly});
+    frmSDataBackup window;
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
+    answers = {folder.path()};
+    window.choosePath(ScheduleKind::Daily);
+    addRows(window, ScheduleKind::Daily,
+            {{{}, QStringLiteral("23:00:00"), WholeDatabase},
+             {{}, QStringLiteral("12:00:00"), QStringLiteral("T_SDepartment")},
+             {{}, QStringLiteral("06:15:00"), QStringLiteral("T_SDepartment")}});
+    messages.clear();
+    window.findChild<QPushButton *>(QStringLiteral("cmdDaySave"))->click();
+    EXPECT_EQ(messages.texts(), QStringList(3, QStringLiteral("创建自动备份成功！")));
+    const auto line = [&](int n, const char *when) {
+        return QString::fromLatin1(when) + QStringLiteral(" /bin/sh '%1' # QuennickERP daybak%2")
+                                               .arg(backupScriptPath(folder.path(),
+                                                                     ScheduleKind::Daily, n))
+                                               .arg(n);
+    };
+    EXPECT_EQ(cronTable(), (QStringList{own, weekly, line(1, "0 23 * * *"),
+                                        line(2, "0 12 * * *"), line(3, "15 6 * * *")}));
+    EXPECT_EQ(scripts(), (QStringList{QStringLiteral(".daybak1.sh"), QStringLiteral(".daybak2.sh"),
+                                      QStringLiteral(".daybak3.sh")}));
+    const QString options = backupOptionsPath(ScheduleKind::Daily);
+    EXPECT_TRUE(options.startsWith(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
+    EXPECT_EQ(QFile(options).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(QFile(QFileInfo(options).path()).permissions() &
+                  ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray password = qgetenv("QE_TEST_PASSWORD");
+    {
+        QFile file(options);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains(password));
+    }
+    for (int n = 1; n <= 3; ++n) {
+        QFile script(backupScriptPath(folder.path(), ScheduleKind::Daily, n));
+        ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+        const QByteArray text = script.readAll();
+        EXPECT_TRUE(text.contains(options.toUtf8()));
+        EXPECT_FALSE(!password.isEmpty() && text.contains(password));
+        EXPECT_FALSE(script.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    }
+
+    Q_EMIT window.scheduleGrid(ScheduleKind::Daily).cellClicked(1, 2);
+    window.findChild<QPushButton *>(QStringLiteral("cmdDayDel"))->click();
+    messages.clear();
+    window.findChild<QPushButton *>(QStringLiteral("cmdDaySave"))->click();
+    EXPECT_EQ(messages.texts(), QStringList(2, QStringLiteral("创建自动备份成功！")));
+    EXPECT_EQ(cronTable(), (QStringList{own, weekly, line(1, "0 23 * * *"),
+                                        line(2, "15 6 * * *")}));
+    EXPECT_EQ(scripts(), (QStringList{QStringLiteral(".daybak1.sh"), QStringLiteral(".daybak2.sh")}));
+
+    for (int row : {1, 2})
+        Q_EMIT window.scheduleGrid(ScheduleKind::Daily).cellClicked(1, row);
+    window.findChild<QPushButton *>(QStringLiteral("cmdDayDel"))->click();
+    messages.clear();
+    window.findChild<QPushButton *>(QStringLiteral("cmdDaySave"))->click();
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(cronTable(), (QStringList{own, weekly}));
+    EXPECT_TRUE(scripts().isEmpty()) << qPrintable(scripts().join(u','));
+    EXPECT_FALSE(QFile::exists(options));
+    EXPECT_TRUE(readSchedule(ScheduleKind::Daily).rows.isEmpty());
     setConfigIniPath({});
 }
 
+// A saved script run as the scheduler runs it makes the dump by itself, with the account of
+// its option file: the server's day and the row's time name the file, which holds the table's
+// rows. A dump that fails leaves no file, not even a part of one.
+TEST_F(DataBackup, AScheduledScriptRunByHandMakesItsDump)
+{
+    setConfigIniPath(folder.filePath(QStringLiteral("config.ini")));
+    QTemporaryDir backups;
+    ASSERT_TRUE(backups.isValid());
+    frmSDataBackup window;
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
+    answers = {backups.path()};
+    window.choosePath(ScheduleKind::Weekly);
+    addRows(window, ScheduleKind::Weekly,
+            {{QStringLiteral("星期三"), QStringLiteral("21:30:00"), QStringLiteral("T_SDepartment")},
+             {QStringLiteral("星期四"), QStringLiteral("21:45:00"), QStringLiteral("T_NoSuchTable")}});
+    window.saveSchedule(ScheduleKind::Weekly);
+    ASSERT_EQ(messages.texts(), QStringList(2, QStringLiteral("创建自动备份成功！")));
+    const QString day = scalar(QStringLiteral("select curdate() + 0")).toString();
+    const auto run = [&](int n) {
+        QProcess script;
+        script.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        script.start(QStringLiteral("/bin/sh"),
+                     {backupScriptPath(backups.path(), ScheduleKind::Weekly, n)});
+        EXPECT_TRUE(script.waitForFinished(60000));
+        return script.exitCode();
+    };
+    EXPECT_EQ(run(1), 0);
+    EXPECT_NE(run(2), 0);
+    EXPECT_EQ(QDir(backups.path()).entryList(QDir::Files),
+              QStringList{day + QStringLiteral("_213000.bak")});
+    QFile dump(backups.filePath(day + QStringLiteral("_213000.bak")));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const QByteArray text = dump.readAll();
+    EXPECT_TRUE(text.toLower().contains("insert into `t_sdepartment`"));
+    EXPECT_TRUE(text.contains("品保部"));
+    EXPECT_EQ(dump.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    setConfigIniPath({});
+}
+
+// A save the scheduler refuses, or whose folder another account could change (its scripts
+// would run as this user), says why under the caption with the critical icon and never
+// "创建自动备份成功！"; a refused folder changes nothing.
+TEST_F(DataBackup, ASaveThatMakesNoTaskSaysWhy)
+{
+    setConfigIniPath(folder.filePath(QStringLiteral("config.ini")));
+    QTemporaryDir shared;
+    ASSERT_TRUE(shared.isValid());
+    ASSERT_TRUE(QFile::setPermissions(shared.path(), QFile::permissions(shared.path()) |
+                                                         QFileDevice::WriteGroup));
+    const QString missing = folder.filePath(QStringLiteral("missing"));
+    const struct {
+        const char *what;
+        QString chosen;
+        bool refuse;
+        QString told;
+        int storedRows;
+    } cases[] = {
+        {"crontab refuses", folder.path(), true,
+         QStringLiteral("crontab: errors in crontab file, can't install."), 1},
+        {"group may write", shared.path(), false,
+         QStringLiteral("备份路径必须是只有本用户才能写入的目录：") + shared.path(), 0},
+        {"no such folder", missing, false, QStringLiteral("备份路径不存在：") + missing, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(configIniPath());
+        QFile refuse(scheduler.filePath(QStringLiteral("refuse")));
+        if (c.refuse)
+            ASSERT_TRUE(refuse.open(QIODevice::WriteOnly));
+        frmSDataBackup window;
+        ASSERT_TRUE(qe::test::openWithRunRight(window));
+        answers = {c.chosen};
+        window.choosePath(ScheduleKind::Monthly);
+        addRows(window, ScheduleKind::Monthly,
+                {{QStringLiteral("1"), QStringLiteral("01:00:00"), WholeDatabase}});
+        messages.clear();
+        window.findChild<QPushButton *>(QStringLiteral("cmdMonthSave"))->click();
+        refuse.remove();
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages().first().text, c.told);
+        EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Critical);
+        EXPECT_EQ(messages.messages().first().title, window.windowTitle());
+        EXPECT_TRUE(cronTable().isEmpty()) << qPrintable(cronTable().join(u'|'));
+        EXPECT_EQ(readSchedule(ScheduleKind::Monthly).rows.size(), c.storedRows);
+    }
+    setConfigIniPath({});
+}
+
+// A click in the mark column toggles the row's mark; elsewhere, or in the header row, it
+// does nothing. 删除 takes out the marked rows alone, without asking, and with no rows it does
+// nothing.
+TEST_F(DataBackup, MarksToggleAndDeleteTakesOutTheMarkedRows)
+{
+    setConfigIniPath(folder.filePath(QStringLiteral("config.ini")));
+    frmSDataBackup window;
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
+    qe::widgets::Grid &grid = window.scheduleGrid(ScheduleKind::Daily);
+    QPushButton &del = *window.findChild<QPushButton *>(QStringLiteral("cmdDayDel"));
+    del.click();
+    EXPECT_EQ(grid.maxRows(), 0);
+    addRows(window, ScheduleKind::Daily,
+            {{{}, QStringLiteral("01:00:00"), WholeDatabase},
+             {{}, QStringLiteral("02:00:00"), WholeDatabase},
+             {{}, QStringLiteral("03:00:00"), WholeDatabase},
+             {{}, QStringLiteral("04:00:00"), WholeDatabase}});
+    const struct {
+        int col, row;
+        const char *marks; // rows 1 to 4 after the click: x marked, - not
+    } clicks[] = {
+        {1, 2, "-x--"}, {1, 4, "-x-x"}, {1, 1, "xx-x"}, {1, 1, "-x-x"}, {2, 3, "-x-x"},
+        {1, 0, "-x-x"},
+    };
+    for (const auto &c : clicks) {
+        Q_EMIT grid.cellClicked(c.col, c.row);
+        QString marks;
+        for (int row = 1; row <= 4; ++row)
+            marks += grid.text(row, 1) == QStringLiteral("√") ? u'x'
+                     : grid.text(row, 1).isEmpty()           ? u'-'
+                                                             : u'?';
+        EXPECT_EQ(marks, QString::fromLatin1(c.marks)) << c.col << "," << c.row;
+    }
+    del.click();
+    EXPECT_TRUE(messages.texts().isEmpty());
+    ASSERT_EQ(grid.maxRows(), 2);
+    EXPECT_EQ(grid.text(1, 2), QStringLiteral("01:00:00"));
+    EXPECT_EQ(grid.text(2, 2), QStringLiteral("03:00:00"));
+    EXPECT_EQ(readSchedule(ScheduleKind::Daily).rows.size(), 0) << "only the grid changes";
+    setConfigIniPath({});
+}
+
+// The folder browser's answer is the kind's folder; a cancelled browser empties it, and a
+// folder on another machine is refused with "请选择本地路径！" and leaves it empty.
+TEST_F(DataBackup, TheFolderIsALocalOneOrNone)
+{
+    frmSDataBackup window;
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
+    const struct {
+        QString chosen, label;
+        QStringList told;
+    } cases[] = {
+        {folder.path(), folder.path(), {}},
+        {QStringLiteral("//srv/share"), {}, {QStringLiteral("请选择本地路径！")}},
+        {folder.path(), folder.path(), {}},
+        {QStringLiteral("\\\\srv\\share"), {}, {QStringLiteral("请选择本地路径！")}},
+        {folder.path(), folder.path(), {}},
+        {QString(), {}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(c.chosen));
+        messages.clear();
+        answers = {c.chosen};
+        window.findChild<QPushButton *>(QStringLiteral("cmdWeekPath"))->click();
+        EXPECT_EQ(window.pathLabel(ScheduleKind::Weekly).text(), c.label);
+        EXPECT_EQ(messages.texts(), c.told);
+        if (!c.told.isEmpty()) {
+            EXPECT_EQ(messages.messages().first().title, window.windowTitle());
+            EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Information);
+        }
+        EXPECT_EQ(requests.last().caption, QStringLiteral("选择目录:"));
+    }
+    QStringList notes;
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        notes << label->text();
+    EXPECT_TRUE(notes.contains(
+        QStringLiteral("要使用自动备份，请确认您具有windows系统管理员的权限并开启了任务计划服务！")));
+    EXPECT_TRUE(notes.contains(QStringLiteral("无论是否选中，保存时列表中的内容都将保存！")));
+}
 } // namespace

@@ -149,6 +149,21 @@ TEST_F(DocumentRegister, ADeleteTakesTheDocumentsAttachmentRowsAndLeavesItsFiles
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("手册.txt"))));
 }
 
+// Delete with no document shown does nothing else: the group tree is not built again and
+// keeps its selection.
+TEST_F(DocumentRegister, ADeleteWithNoDocumentShownLeavesTheTreeAsItWas)
+{
+    execute(QStringLiteral("insert into t_docmanager (f_doccode, f_doctype, f_docname) values "
+                           "(1, '制度', '考勤')"));
+    open();
+    auto &tree = window->tredocmanager();
+    tree.selectNode(tree.findText(QStringLiteral("制度")));
+    click(Command::Delete);
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    ASSERT_NE(tree.currentItem(), nullptr);
+    EXPECT_EQ(tree.currentItem()->text(0), QStringLiteral("制度"));
+}
+
 // A "查阅" entry another workstation appends while a modification is saved stays in the log,
 // before the modification's own entry.
 TEST_F(DocumentRegister, AModificationKeepsAnEntryAppendedMeanwhile)

@@ -7,6 +7,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
@@ -87,6 +88,21 @@ TEST_F(OrganisationChart, ABrokenOrganisationStopsAtTheRowThatBreaksIt)
     qe::test::execute(QStringLiteral("update t_ohem set f_status = '离职'"));
     EXPECT_EQ(chart(), QString());
     EXPECT_TRUE(messages.texts().isEmpty()) << "nobody in service: an empty tree";
+}
+
+// The tree keeps the size the window's design gives it, however the window is sized.
+TEST_F(OrganisationChart, TheTreeKeepsItsDesignedSizeWhenTheWindowIsResized)
+{
+    FrmAOhemView view;
+    view.open();
+    view.show();
+    const QSize designed = view.tree().size();
+    EXPECT_EQ(designed, QSize(6000, 7000) / 15);
+    for (const QSize &size : {QSize(900, 800), QSize(200, 150)}) {
+        view.resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view.tree().size(), designed) << size.width();
+    }
 }
 
 TEST_F(OrganisationChart, AnEmptyTableHasNoLevelToBuildFromAndSaysSo)

@@ -199,6 +199,38 @@ TEST_F(ActivityWindow, ASaveIsWholeOrAbsent)
     EXPECT_EQ(notifiedRows(), QStringLiteral("1|U1|张三|知会"));
 }
 
+// A new activity whose save failed has no number and keeps its times as they were typed: a
+// notified user's 删除 only takes the row, unasked, 后续活动 does nothing, and the next save
+// stamps its own time.
+TEST_F(ActivityWindow, AFailedAddLeavesNoNumberAndTheTimesAsTyped)
+{
+    open();
+    fillNew();
+    notify(QStringLiteral("U1"), QStringLiteral("知会"));
+    for (const char *name : {"begintime", "endtime"})
+        window->box(name).clear();
+    qe::test::execute(QStringLiteral("rename table t_clg1 to t_clg1_away"));
+    click(Command::Save);
+    qe::test::execute(QStringLiteral("rename table t_clg1_away to t_clg1"));
+    ASSERT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(window->clgcode().text(), QString());
+    for (const char *name : {"begintime", "endtime"})
+        EXPECT_EQ(window->box(name).text(), QString()) << name;
+    const qsizetype windows = subWindows().size();
+    window->followUp();
+    EXPECT_EQ(subWindows().size(), windows);
+    messages.clear();
+    window->notified().setActiveCell(1, 1);
+    window->deleteNotifiedUser();
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(window->notified().maxRows(), 0);
+    click(Command::Save);
+    EXPECT_EQ(window->clgcode().text(), QStringLiteral("1"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_oclg where f_clgcode = 1 and "
+                                        "f_begintime <> '' and f_endtime <> ''")),
+              QStringLiteral("1"));
+}
+
 // 添加 opens a row of notified users only below a complete one (the header row of an empty
 // list counts as complete); a typed user code brings its user's name, an unknown one leaves
 // the name; the save skips a row without a user and keeps one row per user, the later row's.
@@ -587,6 +619,31 @@ TEST_F(ActivityWindow, APickersNewHidesItUntilTheCallerIsActiveAgain)
     caller->mdiArea()->setActiveSubWindow(caller);
     QApplication::processEvents();
     EXPECT_TRUE(picker.isNull() || !picker->isVisible());
+}
+
+// 新建 on an empty list opens the document window with no number to find: the list's header
+// row holds captions, not a document.
+TEST_F(ActivityWindow, APickersNewOnAnEmptyListLooksForNoNumber)
+{
+    qe::test::execute(QStringLiteral("delete from T_SModule where F_ModuleName = '客户主数据'"));
+    qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) "
+                                     "values ('Xap002', '客户主数据', 'FrmAOclg')"));
+    open();
+    fillNew();
+    qe::test::execute(QStringLiteral("delete from T_BCustom"));
+    window->box<QComboBox>("doctype").setCurrentText(QStringLiteral("客户主数据"));
+    window->findChild<QPushButton *>(QStringLiteral("cmdQueryNo"))->click();
+    QPointer picker = qobject_cast<crmapp::FrmAQueryNo *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->list().maxRows(), 0);
+    const qsizetype before = subWindows().size();
+    picker->findChild<QPushButton *>(QStringLiteral("CmdXj"))->click();
+    QApplication::processEvents();
+    ASSERT_EQ(subWindows().size(), before + 1);
+    auto *opened = qobject_cast<FrmAOclg *>(subWindows().last()->widget());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->findBox().text(), QString());
 }
 
 } // namespace

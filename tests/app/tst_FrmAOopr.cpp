@@ -426,6 +426,78 @@ TEST_F(OpportunityWindow, ADeletedStoredLineTakesItsPlaceInTheTableWithIt)
     EXPECT_EQ(stored("t_opr2", "f_line, f_parterid"), QStringLiteral("1|甲 2|丙"));
 }
 
+// Each row carries the stored line it shows: over stored numbers with a gap, a delete takes
+// exactly the row's line and the save stores no line twice.
+TEST_F(OpportunityWindow, LinesWithGapsInTheirNumbersAreDeletedAndSavedByTheirOwnNumber)
+{
+    qe::test::execute(QStringLiteral("insert into t_oopr (f_opprid, F_Name, f_cardcode, "
+                                     "f_maxsumsys) values (5, '单', 'K1', 10)"));
+    const struct {
+        const char *table, *columns, *name;
+        crmapp::LineList &(FrmAOopr::*list)() const;
+        int deleted;
+        const char *left; // the stored lines after the delete, and after the save
+    } cases[] = {{"t_opr1", "F_Line, f_step_id", "f_step_id", &FrmAOopr::stages, 2, "1|报价"},
+                 {"t_opr1", "F_Line, f_step_id", "f_step_id", &FrmAOopr::stages, 1, "2|初步接触"},
+                 {"t_opr2", "f_line, f_parterid", "f_parterid", &FrmAOopr::partners, 2, "1|报价"},
+                 {"t_opr2", "f_line, f_parterid", "f_parterid", &FrmAOopr::partners, 1,
+                  "2|初步接触"},
+                 {"t_opr3", "f_line, f_competid", "f_competid", &FrmAOopr::competitors, 2,
+                  "1|报价"},
+                 {"t_opr3", "f_line, f_competid", "f_competid", &FrmAOopr::competitors, 1,
+                  "2|初步接触"}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " row " + std::to_string(c.deleted));
+        qe::test::clearTables({"t_opr1", "t_opr2", "t_opr3"});
+        for (const char *table : {"t_opr1", "t_opr2", "t_opr3"})
+            qe::test::execute(
+                QStringLiteral("insert into %1 (f_opprid, f_line, %2) values (5, 3, '初步接触'), "
+                               "(5, 1, '报价')")
+                    .arg(QLatin1StringView(table),
+                         QLatin1StringView(table == std::string("t_opr1")   ? "f_step_id"
+                                           : table == std::string("t_opr2") ? "f_parterid"
+                                                                            : "f_competid")));
+        find(QStringLiteral("5"));
+        click(Command::Update);
+        crmapp::LineList &lines = (window->*c.list)();
+        ASSERT_EQ(lines.grid().maxRows(), 2);
+        lines.grid().setActiveCell(c.deleted, 1);
+        lines.deleteButton().click();
+        EXPECT_EQ(stored(c.table, c.columns), QString::fromUtf8(c.left));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(stored(c.table, c.columns), QString::fromUtf8(c.left));
+        find(QStringLiteral("5"));
+        EXPECT_EQ(lines.grid().maxRows(), 1);
+    }
+}
+
+// A new opportunity whose save failed has no number: a line's delete only takes it from the
+// list, unasked, and 添加活动 asks for the save first.
+TEST_F(OpportunityWindow, AFailedAddLeavesNoNumberForItsLines)
+{
+    open();
+    fillNew();
+    window->competitors().addButton().click();
+    window->competitors().grid().setText(1, 1, QStringLiteral("对手一"));
+    qe::test::execute(QStringLiteral("rename table t_opr3 to t_opr3_away"));
+    click(Command::Save);
+    qe::test::execute(QStringLiteral("rename table t_opr3_away to t_opr3"));
+    ASSERT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(window->opprid().text(), QString());
+    messages.clear();
+    window->competitors().grid().setActiveCell(1, 1);
+    window->competitors().deleteButton().click();
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(window->competitors().grid().maxRows(), 0);
+    window->activities().addButton().setEnabled(true);
+    window->activities().addButton().click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("机会编号不存在，请保存后再添加活动")});
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_oclg")), QStringLiteral("0"));
+}
+
 // A stored line whose later lines cannot be renumbered stays stored with them, and stays in
 // its list: the delete and the renumbering are one.
 TEST_F(OpportunityWindow, ALineDeleteIsWholeWithTheRenumbering)

@@ -335,6 +335,82 @@ TEST_F(ServiceCallWindow, SaveAndDeleteAreWholeOrAbsent)
               QStringLiteral("0000"));
 }
 
+// A new call whose save failed has no number: its log, spare-part and activity buttons refuse
+// as before the first save, and the next new call is stored with only its own first record.
+TEST_F(ServiceCallWindow, AFailedAddLeavesNoNumberForTheCallsLines)
+{
+    open();
+    fillNew();
+    window->equipment().addButton().click();
+    window->equipment().grid().setText(1, 1, QStringLiteral("销售订单"));
+    qe::test::execute(QStringLiteral("rename table t_scl4 to t_scl4_away"));
+    click(Command::Save);
+    qe::test::execute(QStringLiteral("rename table t_scl4_away to t_scl4"));
+    ASSERT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(window->callid().text(), QString());
+    struct Case {
+        QPushButton *button;
+        const char *said;
+    };
+    const Case cases[] = {
+        {&window->processRecords().addButton(), "服务编码为空或者单据已经结案"},
+        {&window->returnVisits().addButton(), "服务编码为空或者单据已经结案"},
+        {window->findChild<QPushButton *>(QStringLiteral("cmdInAdd")),
+         "服务编码为空或者单据已经结案"},
+        {&window->activities().addButton(), "服务编号不存在，请保存后再添加"},
+    };
+    for (const Case &c : cases) {
+        ASSERT_NE(c.button, nullptr);
+        SCOPED_TRACE(c.button->objectName().toStdString());
+        messages.clear();
+        c.button->setEnabled(true);
+        c.button->click();
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.said)});
+    }
+    EXPECT_EQ(scalarText(QStringLiteral("select (select count(*) from t_scllc) + "
+                                        "(select count(*) from t_sclhf) + "
+                                        "(select count(*) from t_oclg)")),
+              QStringLiteral("0"));
+    click(Command::Null);
+    messages.clear();
+    fillNew();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(window->callid().text(), QStringLiteral("1"));
+    EXPECT_EQ(stored("t_scllc", "f_callid, f_line"), QStringLiteral("1|1"));
+}
+
+// An entry added to a log takes the line after the highest stored, also one another
+// workstation stored meanwhile, and a change of it rewrites only its own entry.
+TEST_F(ServiceCallWindow, ALogEntryNeverWritesOverOneStoredElsewhereMeanwhile)
+{
+    seedCall(5, "未清");
+    open();
+    find(QStringLiteral("5"));
+    click(Command::Update);
+    struct Case {
+        crmapp::CallLog *log;
+        const char *table;
+        int col;
+        const char *stored; // line, user, remark
+    };
+    const Case cases[] = {{&window->returnVisits(), "t_sclhf", 6, "1|U2|别处 2|admin|"},
+                          {&window->processRecords(), "t_scllc", 7, "1|U2|别处 2|admin|满意"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString table = QLatin1StringView(c.table);
+        qe::test::execute(QStringLiteral("insert into %1 (f_callid, f_line, f_userid, f_remark) "
+                                         "values (5, 1, 'U2', '别处')")
+                              .arg(table));
+        messages.clear();
+        c.log->addButton().click();
+        EXPECT_EQ(messages.texts(), QStringList());
+        ASSERT_EQ(c.log->grid().maxRows(), 1);
+        qe::test::typeIntoCell(c.log->grid(), 1, c.col, QStringLiteral("满意"));
+        EXPECT_EQ(stored(c.table, "f_line, f_userid, f_remark"), QString::fromUtf8(c.stored));
+    }
+}
+
 // A modify that finds its call deleted by another workstation writes nothing, and the next
 // new call of the window is stored with its lines and its first process record.
 TEST_F(ServiceCallWindow, AfterAModifyOfADeletedCallTheNextIsStoredWithItsLines)
@@ -1345,6 +1421,36 @@ TEST_F(ServiceCallWindow, ASerialFillsTheUnitFromItsCardOrTheSerialMaster)
                       QDate(2021, 6, 30))
                 << "the later of warranty end and expiry";
         }
+        click(Command::Null);
+    }
+}
+
+// A serial whose look-up changes the item group runs the group's rule, and the coverage is
+// looked at again at the look-up's end: without a covering contract the warning comes twice;
+// a serial of the group already shown warns once.
+TEST_F(ServiceCallWindow, ASerialThatChangesTheItemGroupRunsTheGroupsRule)
+{
+    qe::test::clearTables({"t_oins", "t_bcprint", "t_octr"});
+    qe::test::execute(QStringLiteral(
+        "insert into t_oins (f_insid, f_internalsn, f_manufsn, f_itemcode, F_itemName, "
+        "F_cstmrcode) values (1, 'SN-A', 'MA', 'M1', '卡上显示器', 'K1')"));
+    open();
+    const QString warning = QStringLiteral("警告！没有服务合同担保");
+    const struct {
+        const char *shownGroup;
+        QStringList said;
+    } cases[] = {{"", {warning, warning}}, {"屏", {warning}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shownGroup);
+        click(Command::Add);
+        window->box("cstmrcode").setText(QStringLiteral("K1"));
+        qe::test::leave(window->box("cstmrcode"));
+        window->box<QComboBox>("itemgroup").setEditText(QString::fromUtf8(c.shownGroup));
+        messages.clear();
+        window->box("internalsn").setText(QStringLiteral("SN-A"));
+        qe::test::leave(window->box("internalsn"));
+        EXPECT_EQ(window->box<QComboBox>("itemgroup").currentText(), QStringLiteral("屏"));
+        EXPECT_EQ(messages.texts(), c.said);
         click(Command::Null);
     }
 }

@@ -98,6 +98,26 @@ TEST_F(Login, GoodLoginFillsTheSessionOpensTheNavigatorAndUnlocks)
     QTRY_COMPARE(main->statusText(), QStringLiteral("库存校验成功"));
 }
 
+// An account carried over from the older release without a password (its stored value the
+// empty text) logs on with the password box left empty, and from then on keeps a hash.
+TEST_F(Login, AnAccountCarriedOverWithoutAPasswordLogsOnWithTheBoxEmpty)
+{
+    addUser(QStringLiteral("u3"), QStringLiteral("old"), QStringLiteral("x"));
+    qe::test::execute(
+        QStringLiteral("update T_SUser set F_UserPassword = '' where F_UserID = 'u3'"));
+    messages.clear();
+    EXPECT_FALSE(logOn(QStringLiteral("old"), QStringLiteral("x")));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("该用户不存在，或密码错误！")});
+    messages.clear();
+    ASSERT_TRUE(logOn(QStringLiteral("old"), QString()));
+    EXPECT_EQ(Session::current().userId, QStringLiteral("u3"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_TRUE(qe::test::scalar(QStringLiteral("select F_UserPassword from T_SUser "
+                                                "where F_UserID = 'u3'"))
+                    .toString()
+                    .startsWith(QStringLiteral("$argon2id$")));
+}
+
 TEST_F(Login, EnterInThePasswordBoxLogsOn)
 {
     shell::frmSUser &window = shell::frmSUser::show();

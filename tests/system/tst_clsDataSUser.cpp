@@ -130,15 +130,38 @@ TEST_F(UserStore, FailedLoginWritesNothing)
     EXPECT_EQ(stored(QStringLiteral("U2")), QStringLiteral("secret"));
 }
 
-TEST_F(UserStore, EmptyLegacyPasswordLetsNobodyIn)
+// An account carried over without a password (its clear value the empty text) opens with the
+// empty password alone, and its value is then replaced by the hash of the empty password,
+// which opens it again; a typed password never opens it.
+TEST_F(UserStore, EmptyLegacyPasswordOpensWithTheEmptyPasswordAndIsHashed)
 {
     qe::test::execute(
         QStringLiteral("update T_SUser set F_UserPassword = '' where F_UserID = 'U2'"));
-    clsSUser user;
-    user.User = QStringLiteral("bob");
-    EXPECT_EQ(store.Query(user), 0);
-    EXPECT_TRUE(user.UserID.isEmpty());
-    EXPECT_EQ(stored(QStringLiteral("U2")), QString());
+    const struct {
+        const char *typed;
+        qint16 result;
+        bool hashedAfter;
+    } cases[] = {
+        {"secret", 0, false}, // refused: the clear value stays as it was
+        {" ", 0, false},
+        {"", 1, true},        // passes, and the empty value is hashed
+        {"", 1, true},        // the hash of the empty password passes again
+        {"secret", 0, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        clsSUser user;
+        user.User = QStringLiteral("bob");
+        user.UserPassword = QString::fromUtf8(c.typed);
+        EXPECT_EQ(store.Query(user), c.result);
+        EXPECT_EQ(user.UserID, c.result == 1 ? QStringLiteral("U2") : QString());
+        const QString value = stored(QStringLiteral("U2"));
+        EXPECT_EQ(qe::settings::isPasswordHash(value), c.hashedAfter);
+        if (!c.hashedAfter)
+            EXPECT_EQ(value, QString());
+        else
+            EXPECT_TRUE(qe::settings::passwordMatches(value, QString()));
+    }
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 

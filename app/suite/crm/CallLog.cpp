@@ -6,6 +6,7 @@
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
@@ -66,12 +67,14 @@ void CallLog::load()
     QStringList columns;
     for (const LineColumn &c : std::as_const(m_log.columns))
         columns.append(c.column);
+    columns.append(u"f_line"_s);
     qe::db::Cursor rows = run(u"select %1 from %2 where f_callid = ? order by f_line"_s.arg(
                                   columns.join(u", "_s), m_log.table),
                               {key});
     while (rows.next()) {
         const int row = m_grid->maxRows() + 1;
         m_grid->setMaxRows(row);
+        m_grid->setRowKey(row, rows.value(int(m_log.columns.size())).toLongLong());
         for (int col = 1; col <= m_log.columns.size(); ++col) {
             const QVariant value = rows.value(col - 1);
             m_grid->setText(row, col,
@@ -105,10 +108,10 @@ QStringList CallLog::newEntry(int line, const QDateTime &now) const
     return texts;
 }
 
-void CallLog::store(int line, const QDateTime &now, const QStringList &texts)
+qlonglong CallLog::store(const QDateTime &now, const QStringList &texts)
 {
     QStringList columns = {u"f_callid"_s, u"f_line"_s};
-    QVariantList values = {m_key().trimmed(), line};
+    QVariantList values = {m_key().trimmed(), 0};
     for (int col = 1; col <= m_log.columns.size(); ++col) {
         columns.append(m_log.columns[col - 1].column);
         const QString &text = texts[col - 1];
@@ -117,9 +120,26 @@ void CallLog::store(int line, const QDateTime &now, const QStringList &texts)
                           ? QVariant(frame::numericValue(text))
                           : QVariant(text));
     }
-    run(u"insert into %1 (%2) values (%3)"_s.arg(m_log.table, columns.join(u", "_s),
-                                                 QStringList(columns.size(), u"?"_s).join(u", "_s)),
-        values);
+    const QString insert = u"insert into %1 (%2) values (%3)"_s.arg(
+        m_log.table, columns.join(u", "_s), QStringList(columns.size(), u"?"_s).join(u", "_s));
+    // The line after the call's highest; a line another workstation took meanwhile is passed
+    // for the next, never written over.
+    for (int attempt = 1;; ++attempt) {
+        qe::db::Cursor largest =
+            run(u"select coalesce(max(f_line), 0) from %1 where f_callid = ?%2"_s.arg(
+                    m_log.table, attempt > 1 ? u" lock in share mode"_s : QString()),
+                {values[0]});
+        largest.next();
+        const qlonglong line = largest.value(0).toLongLong() + 1;
+        values[1] = line;
+        try {
+            run(insert, values);
+            return line;
+        } catch (const qe::db::DbError &e) {
+            if (!e.isDuplicateKey() || attempt == 5)
+                throw;
+        }
+    }
 }
 
 void CallLog::addClick()
@@ -137,7 +157,8 @@ void CallLog::addClick()
     m_grid->setMaxRows(row);
     for (int col = 1; col <= texts.size(); ++col)
         m_grid->setText(row, col, texts[col - 1]);
-    store(row, now, texts);
+    // A row whose entry could not be stored carries no line: a later change of it says so.
+    m_grid->setRowKey(row, store(now, texts));
     m_grid->setActiveCell(row, Stamped + 1);
 }
 
@@ -146,7 +167,7 @@ bool CallLog::storeFirstEntry()
     if (refused())
         return false;
     const QDateTime now = shell::GetServerTime().toDateTime();
-    store(1, now, newEntry(1, now));
+    store(now, newEntry(1, now));
     return true;
 }
 
@@ -162,7 +183,11 @@ void CallLog::writeBack(int row)
                           : QVariant(text));
     }
     const QString key = m_key().trimmed();
-    values.append({key, row});
+    // The entry the row shows, by the line it carries; a row without one has none behind it.
+    const QVariant line = m_grid->rowKey(row);
+    if (!line.isValid())
+        throw qe::ui::StepFailed(u"该行记录不存在，修改没有保存"_s);
+    values.append({key, line});
     const qe::db::Cursor written =
         run(u"update %1 set %2 where f_callid = ? and f_line = ?"_s.arg(m_log.table,
                                                                         sets.join(u", "_s)),
@@ -170,7 +195,7 @@ void CallLog::writeBack(int row)
     // A row with no entry behind it (its add failed, or it went meanwhile) stores nothing,
     // and says so; an entry left as it was is no failure.
     if (written.numRowsAffected() == 0 &&
-        !run(u"select 1 from %1 where f_callid = ? and f_line = ?"_s.arg(m_log.table), {key, row})
+        !run(u"select 1 from %1 where f_callid = ? and f_line = ?"_s.arg(m_log.table), {key, line})
              .next())
         throw qe::ui::StepFailed(u"该行记录不存在，修改没有保存"_s);
 }

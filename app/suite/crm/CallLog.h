@@ -42,7 +42,8 @@ private:
     bool refused() const;
     // The texts of a new entry of the line, stamped now by the current user.
     QStringList newEntry(int line, const QDateTime &now) const;
-    void store(int line, const QDateTime &now, const QStringList &texts);
+    // Stores an entry under the line after the call's highest; returns that line.
+    qlonglong store(const QDateTime &now, const QStringList &texts);
     void writeBack(int row);
 
     CallLogDeclaration m_log;

@@ -12,7 +12,6 @@
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
@@ -423,26 +422,30 @@ void FrmAOclg::stampEmptyTimes()
         }
 }
 
-bool FrmAOclg::insertRecord()
+bool FrmAOclg::checkOwnFields()
 {
+    // Stamped before the save's work runs, so a run of it again stores the same times.
     stampEmptyTimes();
-    return CardWindow::insertRecord();
+    return true;
 }
 
-bool FrmAOclg::updateRecord()
+void FrmAOclg::SaveClick()
 {
-    // An activity another workstation deleted meanwhile keeps neither its notified users nor
-    // its attachments: the card's save writes no lines under a number no activity has.
-    stampEmptyTimes();
-    return CardWindow::updateRecord();
+    const QString begin = box("begintime").text();
+    const QString end = box("endtime").text();
+    CardWindow::SaveClick();
+    // A save that did not end leaves the times as the clerk left them: the next save takes
+    // its own time for an empty one.
+    if (windowMode() != WindowMode::Viewing) {
+        box("begintime").setText(begin);
+        box("endtime").setText(end);
+    }
 }
 
 void FrmAOclg::deleteRecord(const QString &key)
 {
-    qe::db::Transaction transaction;
     CardWindow::deleteRecord(key);
     run(u"delete from t_clg1 where f_clgcode = ?"_s, {key});
-    transaction.commit();
 }
 
 bool FrmAOclg::findRecord(const QString &key)

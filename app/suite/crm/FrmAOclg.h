@@ -48,14 +48,14 @@ public:
     void followUp();
     void addNotifiedUser();
     void deleteNotifiedUser();
+    void SaveClick() override;
 
 protected:
     void loadOwnSteps() override;
     void setAddDefaults() override;
     bool findRecord(const QString &key) override;
     void loadOwnLists() override;
-    bool insertRecord() override;
-    bool updateRecord() override;
+    bool checkOwnFields() override;
     void saveOwnLines() override;
     void deleteRecord(const QString &key) override;
     void refreshCommands() override;
@@ -67,7 +67,7 @@ private:
     void partnerTypeChosen();
     void lookUpPartner();
     void timeLeft(QLineEdit &box);
-    // The times left empty are the time of saving.
+    // The times left empty are the time of saving (the server's).
     void stampEmptyTimes();
 
     qe::widgets::Grid *m_notified;

@@ -15,7 +15,6 @@
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/DateEdit.h"
@@ -754,14 +753,18 @@ void FrmAOopr::saveOwnLines()
         lines->save();
 }
 
+void FrmAOopr::ownLinesSaved()
+{
+    for (LineList *lines : {m_stages, m_partners, m_competitors})
+        lines->saved();
+}
+
 void FrmAOopr::deleteRecord(const QString &key)
 {
     // Its activities stay; they only name it as their parent.
-    qe::db::Transaction transaction;
     CardWindow::deleteRecord(key);
     for (const char *table : {"t_opr1", "t_opr2", "t_opr3"})
         run(u"delete from %1 where f_opprid = ?"_s.arg(QLatin1StringView(table)), {key});
-    transaction.commit();
 }
 
 } // namespace crmapp

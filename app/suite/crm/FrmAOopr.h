@@ -46,6 +46,7 @@ protected:
     bool checkOwnFields() override;
     void loadOwnLists() override;
     void saveOwnLines() override;
+    void ownLinesSaved() override;
     void deleteRecord(const QString &key) override;
     void emptyCard() override;
     void refreshCommands() override;

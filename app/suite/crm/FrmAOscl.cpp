@@ -22,7 +22,6 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServerClock.h"
-#include "platform/db/Transaction.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 
@@ -529,7 +528,12 @@ void FrmAOscl::lookUpSerial(bool maker)
     box("internalsn").setText(found.value(1).toString());
     box("itemcode").setText(found.value(2).toString());
     box("itemname").setText(found.value(3).toString());
-    box<QComboBox>("itemgroup").setEditText(found.value(4).toString());
+    // A group the look-up changes runs the group's rule, as one chosen does.
+    const QString group = found.value(4).toString();
+    const bool otherGroup = box<QComboBox>("itemgroup").currentText() != group;
+    box<QComboBox>("itemgroup").setEditText(group);
+    if (otherGroup)
+        itemGroupChanged();
     if (!onCard) {
         box<qe::widgets::DateEdit>("ExpDate").setValue(
             qe::OleDate::fromDateTime(found.value(6).toDateTime()));
@@ -822,11 +826,9 @@ void FrmAOscl::ownLinesSaved()
 
 void FrmAOscl::deleteRecord(const QString &key)
 {
-    qe::db::Transaction transaction;
     CardWindow::deleteRecord(key);
     for (const char *table : {"t_scl1", "t_scl4", "t_scllc", "t_sclhf"})
         run(u"delete from %1 where f_callid = ?"_s.arg(QLatin1StringView(table)), {key});
-    transaction.commit();
 }
 
 } // namespace crmapp

@@ -132,7 +132,11 @@ void FrmAQueryNo::search()
 
 void FrmAQueryNo::openChosen()
 {
-    const QString number = list().text(list().activeRow(), 1);
+    // An empty list has no chosen number (its header row holds the captions): the document
+    // window opens without one.
+    const int row = list().activeRow();
+    const QString number =
+        row >= 1 && row <= list().maxRows() ? list().text(row, 1) : QString();
     openDocument(m_kind, number);
     // The picker keeps its list and target, and comes back with the list read again once its
     // caller is the active window again.

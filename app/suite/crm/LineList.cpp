@@ -117,16 +117,26 @@ void LineList::deleteClick()
                 qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
                 qe::ui::programTitle()) != qe::ui::Answer::Ok)
             return;
-        // The later lines move up with the list, so their numbers stay their positions; the
-        // line goes with its renumbering or not at all.
-        qe::db::Transaction transaction;
-        run(u"delete from %1 where %2 = ? and %3 = ?"_s.arg(m_list.table, m_list.keyColumn,
-                                                            m_list.lineColumn),
-            {key, row});
-        run(u"update %1 set %3 = %3 - 1 where %2 = ? and %3 > ? order by %3"_s.arg(
-                m_list.table, m_list.keyColumn, m_list.lineColumn),
-            {key, row});
-        transaction.commit();
+        // The stored line the row shows goes, and no other; the later stored lines move up
+        // one number with the list, all of it or nothing, and their rows carry their new
+        // numbers.
+        const QVariant line = m_grid->rowKey(row);
+        if (line.isValid()) {
+            if (qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+                    run(u"delete from %1 where %2 = ? and %3 = ?"_s.arg(
+                            m_list.table, m_list.keyColumn, m_list.lineColumn),
+                        {key, line});
+                    run(u"update %1 set %3 = %3 - 1 where %2 = ? and %3 > ? order by %3"_s.arg(
+                            m_list.table, m_list.keyColumn, m_list.lineColumn),
+                        {key, line});
+                    return 1;
+                }) != 1)
+                return;
+            for (int r = 1; r <= m_grid->maxRows(); ++r)
+                if (const QVariant k = m_grid->rowKey(r);
+                    k.isValid() && k.toLongLong() > line.toLongLong())
+                    m_grid->setRowKey(r, k.toLongLong() - 1);
+        }
     }
     m_grid->deleteRow(row);
 }
@@ -137,6 +147,7 @@ void LineList::load()
     QStringList columns;
     for (const LineColumn &c : std::as_const(m_list.columns))
         columns.append(c.column);
+    columns.append(m_list.lineColumn);
     qe::db::Cursor rows =
         run(u"select %1 from %2 where %3 = ? order by %4"_s.arg(
                 columns.join(u", "_s), m_list.table, m_list.keyColumn, m_list.lineColumn),
@@ -144,6 +155,7 @@ void LineList::load()
     while (rows.next()) {
         const int row = m_grid->maxRows() + 1;
         m_grid->setMaxRows(row);
+        m_grid->setRowKey(row, rows.value(int(m_list.columns.size())).toLongLong());
         for (int col = 1; col <= m_list.columns.size(); ++col) {
             const QVariant value = rows.value(col - 1);
             const LineColumn::Stored stored = m_list.columns[col - 1].stored;
@@ -158,6 +170,7 @@ void LineList::load()
 
 void LineList::save()
 {
+    m_written.clear();
     const QString key = m_key().trimmed();
     QStringList columns = {m_list.keyColumn, m_list.lineColumn};
     QStringList updates;
@@ -173,10 +186,28 @@ void LineList::save()
         updates.join(u", "_s));
     if (m_list.replacedOnSave)
         run(u"delete from %1 where %2 = ?"_s.arg(m_list.table, m_list.keyColumn), {key});
+    // A new line takes the number after the document's highest, read under the save's lock,
+    // so a line another workstation stored meanwhile is never written over.
+    qlonglong highest = -1;
+    const auto nextLine = [&] {
+        if (highest < 0) {
+            qe::db::Cursor largest =
+                run(u"select coalesce(max(%1), 0) from %2 where %3 = ? for update"_s.arg(
+                        m_list.lineColumn, m_list.table, m_list.keyColumn),
+                    {key});
+            largest.next();
+            highest = largest.value(0).toLongLong();
+        }
+        return ++highest;
+    };
     for (int row = 1; row <= m_grid->maxRows(); ++row) {
         if (m_list.stopsAtEmptyFirst && m_grid->text(row, 1).isEmpty())
             break;
-        QVariantList values = {key, row};
+        const QVariant stored = m_grid->rowKey(row);
+        const qlonglong line = m_list.replacedOnSave ? row
+                               : stored.isValid()    ? stored.toLongLong()
+                                                     : nextLine();
+        QVariantList values = {key, line};
         for (int col = 1; col <= m_list.columns.size(); ++col) {
             const QString text = m_grid->text(row, col);
             switch (m_list.columns[col - 1].stored) {
@@ -204,7 +235,15 @@ void LineList::save()
                 throw;
             throw qe::ui::StepFailed(m_list.valueTooLong);
         }
+        m_written.append({row, line});
     }
+}
+
+void LineList::saved()
+{
+    for (const auto &[row, line] : std::as_const(m_written))
+        m_grid->setRowKey(row, line);
+    m_written.clear();
 }
 
 } // namespace crmapp

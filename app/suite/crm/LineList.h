@@ -58,10 +58,11 @@ struct LineListDeclaration {
     QString valueTooLong;
 };
 
-// A document's lines in a grid with "添加" and "删除": stored one row per line, numbered by its
-// position in the list. The document's save writes them all (in its transaction); a line of a
-// stored document deleted here goes from the table at once, the later lines moving up one
-// number with it, so stored numbers always follow the list.
+// A document's lines in a grid with "添加" and "删除": stored one row per line, each grid row
+// carrying the number of the stored line it shows. The document's save writes them all (in its
+// transaction): a shown line under its number, a new one under the number after the
+// document's highest; a line of a stored document deleted here goes from the table at once, by
+// its number, the later stored lines moving up one number with it. A list replaced on save is written whole, its lines numbered by position.
 class LineList : public QWidget {
     Q_OBJECT
 public:
@@ -75,7 +76,12 @@ public:
     std::function<void(int row)> newLine;
 
     void load();
+    // Writes the lines inside the document's save; what the rows learn from it (the numbers
+    // new lines were stored under) waits for saved(), so a save undone or run again starts
+    // from the rows as they were.
     void save();
+    // After the save's transaction has committed: new rows carry the numbers they got.
+    void saved();
     // Its buttons on while the card is edited, and its grid typed into unless it stays a list
     // (read-only row selection) while editing too.
     void setEditing(bool editing, bool typedInto = true);
@@ -88,6 +94,7 @@ private:
     qe::widgets::Grid *m_grid;
     QPushButton *m_add;
     QPushButton *m_delete;
+    QList<std::pair<int, qlonglong>> m_written; // grid row, stored line of the last save
 };
 
 // A number as the windows write it into a cell or box: plain decimal, up to 15 digits.
