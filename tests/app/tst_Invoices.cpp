@@ -191,6 +191,21 @@ TEST_F(SalesInvoiceWindow, AnInvoiceIsEnteredWithThePartnersTermsAndSavedWithIts
 }
 
 // A line's texts are stored as their cells hold them, blanks around them included.
+// The line grid keeps its designed widths as lines are typed and shown: a long text stays in
+// its column's width, and only a layout file changes it.
+TEST_F(SalesInvoiceWindow, TheLineGridKeepsItsDesignedWidths)
+{
+    open();
+    auto &g = window->grid();
+    QList<double> designed;
+    for (int col = 1; col <= g.maxCols(); ++col)
+        designed << g.colWidth(col);
+    enter(u"C1"_s, {{u"A1"_s, u"10"_s, u"5"_s}});
+    qe::test::typeIntoCell(g, 1, suiteinvoice::InvoiceCol::RemarkCol, QString(40, u'长'));
+    for (int col = 1; col <= g.maxCols(); ++col)
+        EXPECT_EQ(g.colWidth(col), designed[col - 1]) << col;
+}
+
 TEST_F(SalesInvoiceWindow, ALinesTextsAreStoredAsTheirCellsHoldThem)
 {
     open();

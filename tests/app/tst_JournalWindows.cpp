@@ -17,6 +17,7 @@
 #include "platform/widgets/WheelToArrowKeys.h"
 #include "tests/support/DateClearing.h"
 #include "tests/support/FocusMoves.h"
+#include "tests/support/GridLooks.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/ModalBoxes.h"
 #include "tests/support/TestDatabase.h"
@@ -2862,6 +2863,17 @@ TEST_F(JournalWindows, TheAccountPickerShowsBalancesInAllTheirDigits)
         ASSERT_EQ(accounts->list().maxRows(), 1) << code.toStdString();
         EXPECT_EQ(accounts->list().text(1, 3), balance) << code.toStdString();
     }
+}
+
+// The account picker's list keeps the grid's own colour on every row: no row is shaded.
+TEST_F(JournalWindows, TheAccountPickerShadesNoRow)
+{
+    auto *accounts = qobject_cast<ledgerapp::LedgerPicker *>(
+        shell::WindowRegistry::instance().window(u"FrmAGetAcct"_s));
+    ASSERT_NE(accounts, nullptr);
+    accounts->txtFind().setText(QString());
+    ASSERT_GE(accounts->list().maxRows(), 2);
+    EXPECT_EQ(qe::test::greyRows(accounts->list()), QString());
 }
 
 TEST_F(JournalWindows, ThePickersListByTheCodesBeginningAndWriteTheLine)
