@@ -98,15 +98,19 @@ qint16 frmABCMOimport::addHeader(qe::Record &header)
 {
     qint16 added = 0;
     const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        added = SerialCaptureWindow::addHeader(header);
-        if (added != 1)
-            return 1; // nothing was written: a number taken, or an error already told
+        // Inside the transaction an error ends the work on its own, so an add that answers
+        // other than 1 found the number taken, in t_BcMo or in its twin, which the
+        // component-list window numbers its documents in: the number passes to the next.
         suite::clsBcMoBK twin;
         copyShared(header, twin);
-        return suiterules::clsBusBcMoBK().AddRecord(twin) == 1 ? 1 : 2;
+        added = suiterules::clsBusBcMo().AddRecord(static_cast<suite::clsBcMo &>(header)) == 1 &&
+                        suiterules::clsBusBcMoBK().AddRecord(twin) == 1
+                    ? 1
+                    : frame::NumberTakenMeanwhile;
+        return added == 1 ? 1 : 2;
     });
-    // A twin that cannot be stored takes the header back with it.
-    return stored == 1 ? added : 0;
+    // Whatever was refused takes the header back with it.
+    return stored == 1 ? 1 : added == frame::NumberTakenMeanwhile ? added : 0;
 }
 
 void frmABCMOimport::updateHeader(qe::Record &header)
@@ -266,8 +270,8 @@ void frmABCMOimport::updateComponentRow(int row)
         return;
     update->setSpdBarCode(grid);
     update->setRow(row);
-    // Copied once the window has closed and only when its "更新" handed the row back: a
-    // window cancelled or closed copies nothing.
+    // Copied once the window has closed, whichever way: after "取消" or the close box the row
+    // is stored as it stands.
     update->updateRowsFor(*this, [this](int first, int) { storeComponentPosition(first); });
 }
 

@@ -33,6 +33,8 @@ template <class Step> void templateStep(Step step)
 FrmAReportDesc::FrmAReportDesc(QWidget *parent)
     : FunctionWindow({.formName = QStringLiteral("FrmAReportDesc"),
                       .caption = QStringLiteral("报表设计器"),
+                      // Its own right, also where the catalogue does not name the window.
+                      .runRight = QStringLiteral("Aap029"),
                       .designSize = {13500, 8250}},
                      parent),
       m_bar(new toolbar::BandBar2), m_designer(new qe::report::ReportDesigner)

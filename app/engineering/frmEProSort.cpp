@@ -141,7 +141,6 @@ void frmEProSort::cmdsave_Click()
         return;
     core::clsEProSort line;
     line.GoodsType = cboType->currentText();
-    line.No = qint16(vasEProSort->text(row, 1).toInt());
     line.ProjItem = vasEProSort->text(row, 2);
     if (line.ProjItem.isEmpty()) {
         say(u"不允许增加空记录，请填写完整！"_s);
@@ -151,8 +150,21 @@ void frmEProSort::cmdsave_Click()
         say(u"规格名称最多为99个字符！"_s);
         return;
     }
-    if (engrules::clsBusEProSort().AddRecord(line) != 1)
+    // The line takes its number under the lock of the type's stored lines: the one past the
+    // last stored, which is the row's own unless another workstation changed the template
+    // since it was shown. The template then shows as stored, with the other's change.
+    const qint16 added = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        engrules::clsBusEProSort templates;
+        QList<core::clsEProSort> stored;
+        if (templates.QueryByGoodsTypeNow(stored, line.GoodsType) == 2)
+            return 0;
+        line.No = stored.isEmpty() ? qint16(1) : qint16(stored.last().No + 1);
+        return templates.AddRecord(line);
+    });
+    if (added != 1)
         return;
+    if (QString::number(line.No) != vasEProSort->text(row, 1))
+        cboType_Click();
     setAdding(false);
     if (m_enterSave)
         cmdAdd_Click();

@@ -199,6 +199,11 @@ HeaderField HeaderField::noDateReadsEmpty() const
     return changed(*this, [](HeaderField &f) { f.noDate = NoDate::Empty; });
 }
 
+HeaderField HeaderField::dateAtReading() const
+{
+    return changed(*this, [](HeaderField &f) { f.noDate = NoDate::Always; });
+}
+
 HeaderField HeaderField::shortDateShown() const
 {
     return changed(*this, [](HeaderField &f) { f.shortDate = true; });
@@ -1361,6 +1366,11 @@ void DocumentWindow::appendLine()
 
 void DocumentWindow::addLine()
 {
+    // The line button puts the toolbar into its editing state: after a tree click that ended
+    // an entry on the toolbar alone, the window enters what it shows as a new document, which
+    // a Cancel or a save then ends.
+    if (m_document.treeClickKeepsForm && m_mode == WindowMode::Viewing)
+        setMode(WindowMode::Adding);
     if (m_lines->checkRow(m_grid->maxRows(), Check::OnAddLine))
         appendLine();
 }

@@ -89,6 +89,9 @@ struct HeaderField {
     HeaderField whenUnlisted(Unlisted how) const;
     // A text that is no date reads back as the empty date rather than stopping the step.
     HeaderField noDateReadsEmpty() const;
+    // Reading back stops the step with the type-mismatch message unless the box holds a date,
+    // also when it is empty or blank: a document is not written without it.
+    HeaderField dateAtReading() const;
     // A date shown in the workstation's short form, read back as FieldBinding::shortDateShown.
     HeaderField shortDateShown() const;
     // The box stands on the system menu colour rather than the text boxes' own.
@@ -342,9 +345,9 @@ struct DocumentDeclaration {
     // cell of the lines while viewing does, whether the mouse or the keyboard moved it.
     bool linesChosenByClick = false;
     HeaderLocking headerLocking = HeaderLocking::InViewing;
-    // A tree click (also TreeviewClick run by another window while a document is entered)
-    // sets only the viewing toolbar and mode: the header fields, the lines, the line buttons
-    // and the tree stay as they stand until the next Add, Cancel or save.
+    // A tree click (also TreeviewClick run by another window while a document is entered) sets
+    // only the viewing toolbar and mode: the header, the lines, the line buttons and the tree
+    // stay as they stand until the next Add, Cancel, save or add-line (which adds again).
     bool treeClickKeepsForm = false;
     // The cursor leaving a cell of the lines chooses its line in every mode, not only while
     // viewing, and the choice holds through tree clicks, documents shown anew and Cancel until

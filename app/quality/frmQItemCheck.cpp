@@ -789,6 +789,27 @@ bool frmQItemCheck::samePendingLine(const core::clsQItemi &a, const core::clsQIt
            x.PurNo == y.PurNo && x.ProdNo == y.ProdNo && x.ItemNo == y.ItemNo;
 }
 
+QStringList frmQItemCheck::numbersOf(const QList<core::clsQItemi> &lines)
+{
+    QStringList numbers;
+    for (const core::clsQItemi &line : lines)
+        numbers.append(line.No);
+    return numbers;
+}
+
+QString frmQItemCheck::freeNumber(const QString &number, QStringList &taken)
+{
+    QString free = number;
+    if (taken.contains(number)) {
+        int highest = 0;
+        for (const QString &t : std::as_const(taken))
+            highest = std::max(highest, t.trimmed().toInt());
+        free = QString::number(highest + 1);
+    }
+    taken.append(free);
+    return free;
+}
+
 core::clsQItemi frmQItemCheck::lineOf(int row) const
 {
     const Grid &g = grid();
@@ -869,10 +890,13 @@ qint16 frmQItemCheck::writeNote(core::clsQItemh &header)
                 return frame::NumberTakenMeanwhile;
             if (stored != 1)
                 return 0;
+            QStringList taken = numbersOf(storedNow);
             for (int row = 1; row <= grid().maxRows(); ++row) {
                 core::clsQItemi line = lineOf(row);
                 if (adding || row > m_loadedLines) {
-                    // A new row whose number another workstation's line took meanwhile.
+                    // A new row whose number another workstation's line took meanwhile takes
+                    // the one past the highest of the note, under the lock of its lines.
+                    line.No = freeNumber(line.No, taken);
                     const QVariant added = lines.AddQitemiQitems(line);
                     if (!adding && added.isValid() && added.toInt() == 0)
                         return linesChangedMeanwhile;

@@ -60,6 +60,10 @@ private:
     void showLines(double number);
     void showLine(int row, const core::clsQItemi &line);
     core::clsQItemi lineOf(int row) const;
+    static QStringList numbersOf(const QList<core::clsQItemi> &lines);
+    // A new line's number: its own while no line of the note holds it, else one past the
+    // highest taken; the number is taken then.
+    static QString freeNumber(const QString &number, QStringList &taken);
     // The key columns of a row as the pending-inspection line takes them.
     core::clsQItemi pendingKeyOf(int row) const;
     // The same key columns of a stored inspection line of a note of the type.

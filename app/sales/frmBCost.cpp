@@ -58,6 +58,8 @@ const QString NumberField = u"txtEstNo"_s;
 const QString ItemField = u"txtItemNo"_s;
 const QString Root = u"所有产品编号"_s;
 const QString Caption = u"销售-产品估价单"_s;
+// A modified estimate another workstation deleted since it was shown.
+constexpr qint16 DeletedMeanwhile = 3;
 const QString PartsPage = u"材料成本"_s;
 const QString WagesPage = u"工资成本"_s;
 // The boxes the user types into while an estimate is edited (the product only while adding).
@@ -1220,6 +1222,8 @@ void frmBCost::SaveClick()
         adding ? frame::saveRenumbering(header.EstNo, nextNumber, renumbered, write) : write();
     // Only a rewrite clears the rebuilt lines' marks: after an add they stay, so the next
     // modify still replaces the lines the new estimate's product filled.
+    if (saved == DeletedMeanwhile)
+        say(changedMeanwhileText(ChangedMeanwhile::Deleted));
     if (saved == 1 && adding)
         FillEstimateTree();
     else if (saved == 1) {
@@ -1252,8 +1256,9 @@ qint16 frmBCost::writeEstimate(core::clsBCosth &header, QList<core::clsBCosti> &
                 return 0;
         return 1;
     }
-    if (salesrules::clsBusBCosth().UpdateRecord(header) != 1)
-        return 0;
+    // An estimate no longer stored gets none of its lines back.
+    if (const qint16 updated = salesrules::clsBusBCosth().UpdateRecord(header); updated != 1)
+        return updated == 2 ? DeletedMeanwhile : qint16(0);
     if (m_partLinesRebuilt)
         for (const QString &old : std::as_const(m_oldPartItemNos)) {
             if (std::any_of(parts.cbegin(), parts.cend(),

@@ -579,7 +579,9 @@ void frmBOrdChange::SaveClick()
     qe::OleDate::fromText(m_serverNow, &notice.TableTime);
     notice.Flags = 0;
     salesrules::clsBusBOrdChange notices;
-    // A notice applied elsewhere meanwhile keeps what it holds; the entry stays for the clerk.
+    bool applied = false;
+    // A notice applied elsewhere meanwhile keeps what it holds; the clerk is told as a modify of
+    // an applied notice is, and the entry stays.
     // A new notice whose number another workstation stored since the look at today's highest
     // is stored under today's next number, which the clerk is told as by that look.
     const qint16 stored =
@@ -596,8 +598,11 @@ void frmBOrdChange::SaveClick()
                       });
                   })
             : qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-                  return appliedNow(notice.UpNo) ? 0 : notices.UpdateRecord(notice);
+                  applied = appliedNow(notice.UpNo);
+                  return applied ? 0 : notices.UpdateRecord(notice);
               });
+    if (applied)
+        return say(u"此订单批号已作了订单变更，不可以再修改！"_s);
     if (stored != 1)
         return;
     setMode(WindowMode::Viewing);

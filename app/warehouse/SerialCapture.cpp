@@ -338,11 +338,11 @@ template <class Pick> qint16 SerialCapture<Pick>::savePicks(double number)
     restamp(m_arrivals, number);
     // Every pick leaves the issuing place before the first arrives, so a serial's arrival
     // follows its departure in its movement lines.
+    // The arrivals stay as the save's check built them: a save run again after a deadlock
+    // writes them again, and the next check builds them afresh.
     if (save(m_picks) != 1)
         return 2;
-    const qint16 arrived = save(m_arrivals);
-    m_arrivals.clear();
-    return arrived;
+    return save(m_arrivals);
 }
 
 qe::OleDate pickDate(const QString &text)

@@ -92,8 +92,12 @@ public:
     qint16 savePicks(double number);
     // The document has saved movements ("有维护批次或序列号，不允许修改" when it has).
     bool hasSavedPicks(const QString &number);
-    // A capture starts without picks.
-    void clear() { m_picks.clear(); }
+    // A capture starts without picks, and so without their arrivals.
+    void clear()
+    {
+        m_picks.clear();
+        m_arrivals.clear();
+    }
     QList<Pick> &picks() { return m_picks; }
 
 private:

@@ -646,6 +646,7 @@ qint16 frmWCheck::saveNote(core::clsWCheckh &header)
     // The header with all its lines, or nothing; a note transferred into stock meanwhile stays
     // as it was counted.
     bool postedMeanwhile = false;
+    bool deletedMeanwhile = false;
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         stockrules::clsBusWCheckh headers;
         stockrules::clsBusWChecki lineRules;
@@ -654,7 +655,11 @@ qint16 frmWCheck::saveNote(core::clsWCheckh &header)
         postedMeanwhile = !adding && headers.postedNow(header.ChkNo);
         if (postedMeanwhile)
             return 0;
-        if ((adding ? headers.AddRecord(header) : headers.UpdateRecord(header)) != 1)
+        const qint16 stored = adding ? headers.AddRecord(header) : headers.UpdateRecord(header);
+        // A note another workstation deleted since it was shown (its update finds no row: 0)
+        // gets none of its lines back.
+        deletedMeanwhile = !adding && stored == 0;
+        if (stored != 1)
             return 0;
         const int firstNew = adding ? 1 : m_oldRowCount + 1;
         for (int row = 1; row < firstNew; ++row) {
@@ -677,6 +682,8 @@ qint16 frmWCheck::saveNote(core::clsWCheckh &header)
     });
     if (postedMeanwhile)
         say(u"已经转入库存表，不能再对此盘点号进行修改操作"_s);
+    if (deletedMeanwhile)
+        say(changedMeanwhileText(ChangedMeanwhile::Deleted));
     return saved;
 }
 

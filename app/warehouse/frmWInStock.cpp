@@ -58,6 +58,8 @@ const QString NumberField = u"txtItemINo"_s;
 const QString KindField = u"cboInIType"_s;
 const QString DelivererField = u"txtDepartNo"_s;
 const QString NameField = u"lblDepartNoTip"_s;
+// A modified note another workstation deleted since it was shown.
+constexpr qint16 DeletedMeanwhile = 3;
 const QStringList Kinds = {u"自制加工"_s, u"外发加工"_s, u"采购入库"_s};
 
 // The deliverer's caption and the source column's header by kind.
@@ -113,7 +115,11 @@ frame::DocumentDeclaration stockInWindow()
              frame::textField(u"txtgreight"_s, u"运费"_s, 2, 0, u"Greight"_s).on(other),
              frame::textField(u"txtjrnlmemo"_s, {}, 2, 1, u"jrnlMemo"_s).on(other),
              frame::listField(u"cboDeliveraddr"_s, u"送货地址"_s, 3, 0, u"DeliverAddr"_s).on(other),
-             frame::textField(u"txtComments"_s, u"备注"_s, 4, 0, u"Comments"_s).on(other)},
+             // The remark is a box of several lines across the page.
+             frame::textField(u"txtComments"_s, u"备注"_s, 4, 0, u"Comments"_s)
+                 .as(HeaderField::Kind::Lines)
+                 .across(2)
+                 .on(other)},
         .columns = {column({}, u"采购单号"_s, 11), column(u"ProdNo"_s, u"订单批号"_s, 11),
                     column(u"ItemNo"_s, u"物料编号"_s, 12),
                     locked(column(u"F_Type"_s, u"物料类型"_s, 8)),
@@ -757,9 +763,13 @@ void frmWInStock::SaveClick()
     // the day's next number, the day's first when no note is numbered today.
     const auto next = [] { return shell::GetTodayNextNo(u"t_winstockh"_s, u"F_ItemINo"_s); };
     const auto write = [&] { return writeNote(note, *checked); };
-    if ((m_newNote ? frame::saveRenumbering(note.ItemINo, next,
-                                            [this](double n) { renumbered(n); }, write)
-                   : write()) != 1)
+    const qint16 saved = m_newNote ? frame::saveRenumbering(note.ItemINo, next,
+                                                            [this](double n) { renumbered(n); },
+                                                            write)
+                                   : write();
+    if (saved == DeletedMeanwhile)
+        return refuseChangedMeanwhile(ChangedMeanwhile::Deleted);
+    if (saved != 1)
         return;
     showSaved(note.ItemINo, m_mode == WindowMode::Adding);
 }
@@ -778,8 +788,9 @@ qint16 frmWInStock::writeNote(core::clsWInStockh &note, QList<core::clsWInStocki
             if (const qint16 added = headers.AddRecord(note); added != 1)
                 return added == 2 ? frame::NumberTakenMeanwhile : qint16(0);
         } else {
-            if (headers.UpdateRecord(note) != 1)
-                return 0;
+            // A note no longer stored gets none of its lines back.
+            if (const qint16 updated = headers.UpdateRecord(note); updated != 1)
+                return updated == 2 ? DeletedMeanwhile : qint16(0);
             QList<core::clsWInStocki> stored;
             QString number = digits(note.ItemINo);
             stockrules::clsBusWInStocki().QueryAll(stored, number);

@@ -96,7 +96,8 @@ frame::DocumentDeclaration shippingWindow()
                    choice(u"CboOrderType"_s, u"订单类型"_s, 1, 1, u"OrderType"_s),
                    field(OutNoField, u"出货单号"_s, 2, 0).fixed(),
                    field(OutDateField, u"出货日期"_s, 2, 1, u"OutDate"_s).fixed()
-                       .shortDateShown(),
+                       .shortDateShown()
+                       .dateAtReading(),
                    field(u"txtDueDate"_s, u"单据日期"_s, 3, 0),
                    field(u"txtTaxDate"_s, u"过帐日期"_s, 3, 1),
                    field(u"txtAttn"_s, u"联系人"_s, 0, 0, u"Attn"_s).on(Other),
@@ -110,7 +111,11 @@ frame::DocumentDeclaration shippingWindow()
                    field(u"txtjrnlmemo"_s, u"日记账"_s, 3, 0, u"jrnlMemo"_s)
                        .labelledOnButton(u"cmdjrnl"_s)
                        .on(Other),
-                   field(u"txtComments"_s, u"备注"_s, 4, 0, u"Comments"_s).on(Other)},
+                   // The remark is a box several lines high across the page.
+                   field(u"txtComments"_s, u"备注"_s, 4, 0, u"Comments"_s)
+                       .as(HeaderField::Kind::Lines)
+                       .across(2)
+                       .on(Other)},
         .columns = {column(u"ProdNo"_s, u"订单批号"_s, 10.5)
                         .check(atEnd(u"订单批号不能为空，请填写!"_s))
                         .check(beforeNewLine(u"订单批号不能为空，请输入完整的记录后才可以新增"_s)),
@@ -461,21 +466,19 @@ void frmWOut::appendOrderLine(const OrderLineToShip &line)
 
 // ---- the save
 
-bool frmWOut::FillWOuth(core::clsWOuth &note)
+// A note date that is no date stops the save with the type-mismatch message (the date box
+// reads only as a date).
+void frmWOut::FillWOuth(core::clsWOuth &note)
 {
     const double number = windowMode() == WindowMode::Adding
                               ? settleNumber()
                               : frame::numericValue(fieldText(OutNoField));
     header().read(note);
     note.OutNo = number;
-    // A note is not written without its date.
-    if (note.OutDate.isZero())
-        return false;
     readOtherFields(note);
     note.TableTime = shell::GetServerTime();
     note.Comments = note.Comments.trimmed();
     note.jrnlMemo = note.jrnlMemo.trimmed();
-    return true;
 }
 
 bool frmWOut::FillWOuti(int row, core::clsWOuti &line)
@@ -583,10 +586,13 @@ void frmWOut::SaveClick()
             say(u"请检测客户代号、送货方式或送货地址是否为空！"_s);
             return;
         }
-        if (!FillWOuth(note) || !fillRows(m_storedRows + 1, int(rows.size()), every))
+        FillWOuth(note);
+        if (!fillRows(m_storedRows + 1, int(rows.size()), every))
             return;
-    } else if (!FillWOuth(note) || !fillRows(1, int(rows.size()), every)) {
-        return;
+    } else {
+        FillWOuth(note);
+        if (!fillRows(1, int(rows.size()), every))
+            return;
     }
     // A new note whose number another workstation stored since it was settled is written
     // again under the next one.

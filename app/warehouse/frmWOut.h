@@ -115,7 +115,7 @@ private:
     bool checkNewLines();
     bool checkModifiedLines();
 
-    bool FillWOuth(core::clsWOuth &note);
+    void FillWOuth(core::clsWOuth &note);
     bool FillWOuti(int row, core::clsWOuti &line);
     qint16 writeNote(core::clsWOuth &note, QList<core::clsWOuti> &lines);
     // Shipped plus spare quantity a save takes, by item and place.

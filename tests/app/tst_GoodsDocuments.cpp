@@ -756,6 +756,48 @@ TEST_F(ReceiptWindow, ATreeClickWhileAddingEndsTheEntryOnTheToolbarOnly)
     EXPECT_TRUE(window->tree().isEnabled());
 }
 
+// After such a tree click the add-line button first puts the toolbar into its editing state,
+// so the entry can be cancelled, which locks the header and opens the tree, or saved, which
+// stores what the window shows as a new receipt under today's next number and leaves the one
+// shown before as it was.
+TEST_F(ReceiptWindow, TheLineButtonAfterATreeClickWhileAddingGivesTheEditingToolbar)
+{
+    for (const bool saves : {false, true}) {
+        const char *how = saves ? "saved" : "cancelled";
+        execute(QStringLiteral("delete from t_oign"));
+        execute(QStringLiteral("delete from t_ign1"));
+        open();
+        enter({{QStringLiteral("A1"), QStringLiteral("2"), QStringLiteral("一号位")}});
+        save();
+        const QString stored = window->fieldText(QStringLiteral("txtDocNo"));
+        click(Command::Add);
+        const QString editing = usable();
+        ASSERT_TRUE(window->openDocument(stored));
+        ASSERT_EQ(usable(), QStringLiteral("A"));
+        window->lineButton(u"cmdAddDetail"_s)->click();
+        EXPECT_EQ(usable(), editing) << how;
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding) << how;
+        ASSERT_EQ(window->grid().maxRows(), 2) << how << ": a line after the shown one";
+        if (saves) {
+            typeLine(2, QStringLiteral("A2"), QStringLiteral("3"), QStringLiteral("二号位"));
+            save();
+            const QString next = QString::number(stored.toLongLong() + 1);
+            EXPECT_EQ(messages.texts().value(1),
+                      u"生成的其他入库单号已存在，系统自动处理其他入库单号为"_s + next);
+            EXPECT_EQ(scalarText(QStringLiteral(
+                          "select group_concat(F_DocNo, ':', F_No, ':', F_ItemNo order by "
+                          "F_DocNo, F_No) from t_ign1")),
+                      stored + u":1:A1,"_s + next + u":1:A1,"_s + next + u":2:A2"_s);
+        } else {
+            click(Command::Null);
+            EXPECT_FALSE(referenceOpen());
+        }
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing) << how;
+        EXPECT_TRUE(window->tree().isEnabled()) << how;
+        close();
+    }
+}
+
 TEST_F(ReceiptWindow, AReceiptRaisesStockAndFoldsItsCostIntoTheAverage)
 {
     open();
@@ -1398,6 +1440,22 @@ TEST_F(TransferWindow, AnOrderTypeNoLongerListedShowsNoEntry)
         enter({{u"A1"_s, u"2"_s, u"一号位"_s}});
         window->grid().setText(1, 18, u"二号位"_s);
     });
+}
+
+// The from-place and the to-place open at the grid's default width, as the transfer's design
+// gives them.
+TEST_F(TransferWindow, ThePlaceColumnsOpenAtTheDefaultWidth)
+{
+    open();
+    const struct {
+        int col;
+        const char *header;
+    } places[] = {{PlaceCol, "从储位"}, {18, "到储位"}};
+    for (const auto &p : places) {
+        EXPECT_EQ(window->grid().column(p.col).header, QString::fromUtf8(p.header));
+        EXPECT_DOUBLE_EQ(window->grid().colWidth(p.col), qe::widgets::GridColumn().width)
+            << p.header;
+    }
 }
 
 class CycleWindow : public qe::test::WindowTest<setupapp::SetupGridWindow> {

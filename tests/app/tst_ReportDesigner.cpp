@@ -125,6 +125,32 @@ TEST_F(DesignerWindow, TheToolbarFollowsTheRights)
     }
 }
 
+// Where the function catalogue does not name the window, its own right decides whether it
+// opens, and no right is applied to the toolbar: Exit alone is usable.
+TEST_F(DesignerWindow, UnnamedByTheCatalogueItOpensByItsOwnRightWithExitAlone)
+{
+    const struct {
+        bool granted;
+        bool opens;
+        const char *said;
+    } cases[] = {{true, true, ""}, {false, false, "对不起，您没有查看本表单的权限！"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.granted);
+        qe::test::clearTables({"T_SModule", "T_SRight"});
+        if (c.granted)
+            grant(1, 1, 1);
+        messages.clear();
+        QPointer<QWidget> opened = openWindow(QStringLiteral("FrmAReportDesc"));
+        EXPECT_EQ(opened != nullptr, c.opens);
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.said));
+        if (auto *designer = qobject_cast<FrmAReportDesc *>(opened.data())) {
+            EXPECT_EQ(qe::test::usableCommands(designer->bar()), QString());
+            designer->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
 TEST_F(DesignerWindow, OpenSaveAndCancelledDialogs)
 {
     grant(1, 1, 1);

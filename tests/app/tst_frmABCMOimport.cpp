@@ -62,6 +62,24 @@ TEST_F(ProductionCapture, AFirstScanNumbersTheDocumentInBothHeaderTables)
     EXPECT_FALSE(window->tree().isEnabled()) << "the tree stays off while scanning";
 }
 
+// A number the twin table holds already (the component-list window numbers its documents
+// there) passes to the next, as one taken in t_BcMo does, and the scan is handled under it.
+TEST_F(ProductionCapture, ANumberTheTwinHoldsAlreadyPassesToTheNext)
+{
+    qe::test::execute(QStringLiteral("insert into t_BcMoBK (F_Bco, F_UserId) values "
+                                     "(date_format(curdate(), '%Y%m%d001'), 'OTHER')"));
+    messages.clear();
+    scan(QStringLiteral("P-001"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    const QString number = window->documentNumber().text();
+    EXPECT_TRUE(number.endsWith(u"002")) << qPrintable(number);
+    EXPECT_EQ(rows("select group_concat(cast(F_Bco as char)) from t_BcMo"), number);
+    EXPECT_EQ(rows("select count(*) from t_BcMoBK"), QStringLiteral("2"));
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', cast(F_Bco as char), F_No, F_SysSerial)) "
+                   "from t_BcMo1"),
+              number + QStringLiteral("|1|501"));
+}
+
 TEST_F(ProductionCapture, ProductsAndComponentsAreBoundAndFlaggedAgainstTheFirstProduct)
 {
     struct Step {
@@ -179,8 +197,8 @@ TEST_F(ProductionCapture, ACorrectedProductLineIsStoredInItsLineHeadAndSerial)
 // A component row corrected in the single-row update window reaches that position of every
 // product once the window's "更新" hands it back, each component keeping its own serial; its
 // direction goes along, and a date left blank is the shown product's line's in the component
-// lines and the empty date in the genealogy and serial master. A window closed without it
-// copies nothing.
+// lines and the empty date in the genealogy and serial master. A window closed by "取消" or
+// its close box hands the row back as it stands, and it is copied all the same.
 TEST_F(ProductionCapture, ACorrectedComponentRowReachesThatPositionOfEveryProduct)
 {
     captureapp::registerWindows(shell::WindowRegistry::instance());
@@ -193,17 +211,20 @@ TEST_F(ProductionCapture, ACorrectedComponentRowReachesThatPositionOfEveryProduc
                               .arg(QLatin1StringView(table)));
     qe::test::execute(QStringLiteral("update t_BcMo2 set F_PrdDate = '2024-05-05' where "
                                      "F_SysSerial = 602"));
+    enum class Closed { ByCloseBox, ByCancel, ByUpdate };
     const struct {
-        bool confirmed;
-        const char *lines, *genealogy, *serials;
+        Closed closed;
+        const char *how, *lines, *genealogy, *serials, *batchShown;
     } cases[] = {
-        {false, "1|601||0|2024-03-01,2|602||0|2024-05-05", "2024-03-01,1899-12-30",
-         "|2024-03-01,|1899-12-30"},
-        {true, "1|601|Z1|1|2024-05-05,2|602|Z1|1|2024-05-05", "1899-12-30,1899-12-30",
-         "Z1|1899-12-30,Z1|1899-12-30"},
+        {Closed::ByCloseBox, "close box", "1|601||1|2024-05-05,2|602||1|2024-05-05",
+         "1899-12-30,1899-12-30", "|1899-12-30,|1899-12-30", ""},
+        {Closed::ByCancel, "取消", "1|601||1|2024-05-05,2|602||1|2024-05-05",
+         "1899-12-30,1899-12-30", "|1899-12-30,|1899-12-30", ""},
+        {Closed::ByUpdate, "更新", "1|601|Z1|1|2024-05-05,2|602|Z1|1|2024-05-05",
+         "1899-12-30,1899-12-30", "Z1|1899-12-30,Z1|1899-12-30", "Z1"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.confirmed ? "更新" : "closed");
+        SCOPED_TRACE(c.how);
         auto &g = window->lowerGrid();
         ASSERT_EQ(g.text(1, 1), QStringLiteral("602")) << "product 2's components are shown";
         g.setText(1, 20, QStringLiteral("1"));
@@ -213,8 +234,10 @@ TEST_F(ProductionCapture, ACorrectedComponentRowReachesThatPositionOfEveryProduc
             shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCUpdate1")));
         ASSERT_NE(update, nullptr);
         update->box(QStringLiteral("txtBatchId")).setText(QStringLiteral("Z1"));
-        if (c.confirmed)
+        if (c.closed == Closed::ByUpdate)
             update->actionClicked();
+        else if (c.closed == Closed::ByCancel)
+            update->cmdexitClick();
         else
             update->close();
         QApplication::processEvents();
@@ -227,7 +250,7 @@ TEST_F(ProductionCapture, ACorrectedComponentRowReachesThatPositionOfEveryProduc
                        "F_SysSerial) from t_bcprint where F_SysSerial in (601, 602)"),
                   QString::fromUtf8(c.serials));
         // The row shows what the dialog wrote, not what was stored again.
-        EXPECT_EQ(g.text(1, 5), c.confirmed ? QStringLiteral("Z1") : QString());
+        EXPECT_EQ(g.text(1, 5), QString::fromUtf8(c.batchShown));
     }
     // A component whose serial master is gone: its update says it found no row, once the
     // dialog is off the screen.
@@ -272,6 +295,39 @@ TEST_F(ProductionCapture, AnOvertypedComponentIsStoredInItsLinesAndSerial)
                                       .arg(QLatin1StringView(table)))),
                   QStringLiteral("W1|换过"))
             << table;
+}
+
+// A refused code on a component whose serial the serial master no longer holds puts the cell
+// back as its line stores it, so a later change of another cell of the row does not store the
+// refused code.
+TEST_F(ProductionCapture, ARefusedCodeOnAComponentTheMasterLacksIsNeverStored)
+{
+    for (const char *code : {"P-001", "C-001"})
+        scan(QString::fromUtf8(code));
+    window->chkBC_Click();
+    qe::test::execute(QStringLiteral("delete from t_bcprint where F_SysSerial = 601"));
+    auto &g = window->lowerGrid();
+    const struct {
+        int col;
+        const char *typed, *message, *kept;
+    } cases[] = {{7, "NOITEM", "物料编码错误，请重新输入", "CP1"},
+                 {10, "NOPLACE", "仓库编码错误，请重新输入", "W1"},
+                 {13, "NOCARD", "伙伴编码错误，请重新输入", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        qe::test::typeIntoCell(g, 1, c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(g.text(1, c.col).trimmed(), QString::fromUtf8(c.kept));
+        qe::test::typeIntoCell(g, 1, 16, QString::fromUtf8(c.typed).toLower());
+        for (const char *table : {"t_BcMo2", "t_Bcitm1"})
+            EXPECT_EQ(rows(qPrintable(QStringLiteral("select concat_ws('|', trim(F_ItemCode), "
+                                                     "trim(F_WhsCode), F_CardCode, F_Remark) "
+                                                     "from %1 where F_SysSerial = 601")
+                                          .arg(QLatin1StringView(table)))),
+                      QStringLiteral("CP1|W1||") + QString::fromUtf8(c.typed).toLower())
+                << table;
+    }
 }
 
 // A refused code brings the serial master's row back, but the line stays the document's second

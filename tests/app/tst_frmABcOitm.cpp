@@ -683,7 +683,8 @@ TEST_F(ComponentListWindow, TheScanningSwitchLeavesTheFocusInTheScanBox)
 namespace {
 
 // A refused code on a component whose serial the master lacks has no master row to bring
-// back: the component line stays as stored, never emptied from a blank record.
+// back: the component line stays as stored, never emptied from a blank record, and the cell
+// shows the stored code again, so that a later change of the row does not store the refused one.
 TEST_F(ComponentListWindow, ARefusedCodeOnAComponentTheMasterLacksStoresNothing)
 {
     qe::test::execute(QStringLiteral(
@@ -701,6 +702,12 @@ TEST_F(ComponentListWindow, ARefusedCodeOnAComponentTheMasterLacksStoresNothing)
                                               "F_ItemCode, F_WhsCode, F_Status) from t_Bcitm1"))
                   .toString(),
               QStringLiteral("603|C-3|C9|W1|1"));
+    EXPECT_EQ(window->lowerGrid().text(1, 10).trimmed(), QStringLiteral("W1"));
+    qe::test::typeIntoCell(window->lowerGrid(), 1, 16, QStringLiteral("换过"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat_ws('|', F_WhsCode, F_Remark) from "
+                                              "t_Bcitm1"))
+                  .toString(),
+              QStringLiteral("W1|换过"));
 }
 
 } // namespace

@@ -649,6 +649,26 @@ TEST_F(CostEstimateWindow, AModifyAfterTheProductFilledTheWageLinesStoresExactly
     }
 }
 
+// An estimate another workstation deleted while it was modified here gets none of its lines
+// back: the clerk is told, and the window shows the estimates as they stand.
+TEST_F(CostEstimateWindow, AModifiedEstimateDeletedMeanwhileIsToldAndNotWrittenBack)
+{
+    open();
+    typeEstimate();
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    click(Command::Update);
+    window->wageGrid().setText(1, 1, QStringLiteral("包装"));
+    qe::test::clearTables({"T_BCosth", "T_BCosti", "T_BCosts"});
+    click(Command::Save);
+    EXPECT_EQ(said(), QStringLiteral("本单已被其他用户删除，本次操作没有完成！"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from T_BCosth), "
+                                        "(select count(*) from T_BCosti), "
+                                        "(select count(*) from T_BCosts))")),
+              QStringLiteral("000"));
+}
+
 TEST_F(CostEstimateWindow, ADeletedEstimateTakesItsLinesWithIt)
 {
     open();

@@ -433,7 +433,8 @@ TEST_F(ChangeNoticeWindow, ANoticeWithoutNumberKeepsTheOldValuesOfABatchWithRequ
 }
 
 // A notice another workstation applied while it was shown here is neither rewritten by a
-// modify (which would make it appliable again) nor deleted: the stored notice stays applied.
+// modify (which would make it appliable again) nor deleted: the stored notice stays applied,
+// and the clerk is told so in the words of a modify or delete of an applied notice.
 TEST_F(ChangeNoticeWindow, ANoticeAppliedElsewhereMeanwhileIsNeitherRewrittenNorDeleted)
 {
     const struct {
@@ -449,7 +450,7 @@ TEST_F(ChangeNoticeWindow, ANoticeAppliedElsewhereMeanwhileIsNeitherRewrittenNor
              execute(QStringLiteral("update T_BOrdChange set F_Flags = 1"));
              click(Command::Save);
          },
-         QString(), WindowMode::Modifying},
+         QStringLiteral("此订单批号已作了订单变更，不可以再修改！"), WindowMode::Modifying},
         {"delete",
          [&] {
              execute(QStringLiteral("update T_BOrdChange set F_Flags = 1"));

@@ -588,6 +588,48 @@ TEST_F(EngineeringSheet, ADeletionOfALineStillStoredAsShownGoesWhenAnotherLineWa
     templates->close();
 }
 
+// Another workstation adds a template line while a new line is being typed here, before the
+// save or while the save waits for its lines: the new line takes the number past the other's,
+// and the template shows as stored, the other's line with it.
+TEST_F(EngineeringSheet, ANewTemplateLineTakesTheNumberPastALineAddedMeanwhile)
+{
+    const QString other = QStringLiteral("insert into T_EProSort (F_GoodsType, F_No, F_ProjItem) "
+                                         "values ('显示屏', 3, '色温')");
+    const struct {
+        const char *when;
+        bool whileSaving;
+    } cases[] = {{"before the save", false}, {"while the save waits", true}};
+    for (const auto &c : cases) {
+        qe::test::clearTables({"T_EGoodsType", "T_EProSort"});
+        qe::test::execute(QStringLiteral("insert into T_EGoodsType (F_ID, F_GoodsType) values "
+                                         "('01', '显示屏')"));
+        qe::test::execute(QStringLiteral("insert into T_EProSort (F_GoodsType, F_No, F_ProjItem) "
+                                         "values ('显示屏', 1, '尺寸'), ('显示屏', 2, '亮度')"));
+        auto *templates = companion<engapp::frmEProSort>("frmEProSort");
+        ASSERT_NE(templates, nullptr);
+        templates->typeList().setCurrentIndex(0);
+        templates->cboType_Click();
+        templates->cmdAdd_Click();
+        ASSERT_EQ(templates->grid().text(3, 1), QStringLiteral("3")) << c.when;
+        templates->grid().setText(3, 2, QStringLiteral("对比度"));
+        messages.clear();
+        if (c.whileSaving) {
+            qe::test::whileAnotherCommits({other}, [&] { templates->cmdsave_Click(); });
+        } else {
+            qe::test::execute(other);
+            templates->cmdsave_Click();
+        }
+        EXPECT_EQ(messages.texts(), QStringList()) << c.when;
+        EXPECT_EQ(templateLines(), QStringLiteral("1:尺寸,2:亮度,3:色温,4:对比度")) << c.when;
+        ASSERT_EQ(templates->grid().maxRows(), 4) << c.when;
+        EXPECT_EQ(templates->grid().text(4, 1), QStringLiteral("4")) << c.when;
+        EXPECT_EQ(templates->grid().text(4, 2), QStringLiteral("对比度")) << c.when;
+        auto *save = templates->findChild<QPushButton *>(QStringLiteral("cmdSave"));
+        EXPECT_FALSE(save->isEnabled()) << c.when << ": the line is saved";
+        templates->close();
+    }
+}
+
 TEST_F(EngineeringSheet, TheSheetFinderSelectsTheChosenProduct)
 {
     qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo) values ('P1'), ('P2')"));

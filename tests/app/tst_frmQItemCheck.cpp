@@ -549,29 +549,44 @@ INSTANTIATE_TEST_SUITE_P(Lines, ARowAddedAfterARemovedOne, ::testing::Values(fal
                              return std::string(info.param ? "ByEnter" : "ByTheLineButton");
                          });
 
-// A new row whose number another workstation's line took while the note was modified here
-// stops the save: nothing is written, the inspector is told why, and the window shows the note
-// as it is stored now.
-TEST_F(InspectionNote, AModifyWhoseNewRowsNumberWasTakenMeanwhileSaysSo)
+// A new row whose number another workstation's line took while the note was modified here,
+// before the save or while the save waits for the note's lines: the row takes the number past
+// the highest of the note, and the note saves with every line, the other's with them.
+TEST_F(InspectionNote, AModifyWhoseNewRowsNumberWasTakenMeanwhileTakesTheNext)
 {
-    saveNoteOfA1();
-    click(Command::Update);
-    qe::test::typeIntoCell(grid(), 1, Good, QStringLiteral("50"));
-    qe::test::typeIntoCell(grid(), 1, BadCode, QStringLiteral("B1"));
-    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
-    ASSERT_EQ(grid().text(2, No), QStringLiteral("2"));
-    typeLine(2, QStringLiteral("A2"), QStringLiteral("40"), QStringLiteral("40"));
-    execute(QStringLiteral("insert into T_QItemi (F_ChkItemINo, F_No, F_WaitTestNo, F_PurNo, "
-                           "F_ItemNo, F_SendQty, F_AllowQty, F_QCheckerID) "
-                           "select F_ChkItemINo, '2', 500, 7, 'A2', 10, 10, 'C2' from T_QItemh"));
-    messages.clear();
-    click(Command::Save);
-    EXPECT_EQ(storedLines(), QStringLiteral("1=A1:60/60/0::C1,2=A2:10/10/0::C2"));
-    EXPECT_EQ(messages.texts(),
-              QStringList{QString::fromUtf8("本单的明细已被其他用户修改，本次操作没有完成，"
-                                            "请按本单现在的内容重新操作！")});
-    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
-    EXPECT_EQ(grid().maxRows(), 2) << "the lines as stored";
+    const QString other = QStringLiteral(
+        "insert into T_QItemi (F_ChkItemINo, F_No, F_WaitTestNo, F_PurNo, F_ItemNo, F_SendQty, "
+        "F_AllowQty, F_QCheckerID) select F_ChkItemINo, '2', 500, 7, 'A2', 10, 10, 'C2' from "
+        "T_QItemh");
+    const struct {
+        const char *when;
+        bool whileSaving;
+    } cases[] = {{"before the save", false}, {"while the save waits", true}};
+    for (const auto &c : cases) {
+        qe::test::clearTables({"T_QItemh", "T_QItemi"});
+        execute(QStringLiteral("update T_WItemi set F_SendQtySum = 0, F_AllowQtySum = 0, "
+                               "F_BadQtySum = 0, F_TestMode = ''"));
+        saveNoteOfA1();
+        click(Command::Update);
+        qe::test::typeIntoCell(grid(), 1, Good, QStringLiteral("50"));
+        qe::test::typeIntoCell(grid(), 1, BadCode, QStringLiteral("B1"));
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        ASSERT_EQ(grid().text(2, No), QStringLiteral("2")) << c.when;
+        typeLine(2, QStringLiteral("A2"), QStringLiteral("40"), QStringLiteral("40"));
+        messages.clear();
+        if (c.whileSaving) {
+            qe::test::whileAnotherCommits({other}, [&] { click(Command::Save); });
+        } else {
+            execute(other);
+            click(Command::Save);
+        }
+        EXPECT_EQ(messages.texts(), QStringList()) << c.when;
+        EXPECT_EQ(storedLines(),
+                  QStringLiteral("1=A1:60/50/10:B1:C1,2=A2:10/10/0::C2,3=A2:40/40/0::C2"))
+            << c.when;
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing) << c.when;
+        close();
+    }
 }
 
 // A note another workstation deleted while it was modified here stays deleted: the save

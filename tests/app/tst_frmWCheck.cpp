@@ -688,9 +688,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 // A note another workstation deleted while it was modified here stays deleted: the header
-// update finds no note and the save ends there without a word, still modifying, none of the
-// note's lines written back.
-TEST_F(CheckWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
+// update finds no note and the save ends there, telling the clerk, still modifying, none of
+// the note's lines written back.
+TEST_F(CheckWindow, AModifyOfANoteDeletedMeanwhileWritesNothingAndSaysSo)
 {
     open();
     addNote();
@@ -701,7 +701,7 @@ TEST_F(CheckWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
     messages.clear();
     click(Command::Save);
     EXPECT_EQ(stored(), "");
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("本单已被其他用户删除，本次操作没有完成！")});
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
 }
 

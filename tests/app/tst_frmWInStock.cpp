@@ -1169,6 +1169,27 @@ TEST_F(StockInWindow, AfterAModifyTheNextNoteChoosesItsKindAgain)
         EXPECT_TRUE(window->lineButton(button)->isEnabled()) << button.toStdString();
 }
 
+// A note another workstation deleted while it was modified here gets none of its lines back:
+// the clerk is told, and the window shows the notes as they stand.
+TEST_F(StockInWindow, AModifiedNoteDeletedMeanwhileIsToldAndNotWrittenBack)
+{
+    open();
+    addPurchaseLine(u"4"_s);
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, inCol::Qty, u"3"_s);
+    execute(u"delete from T_WInStocki"_s);
+    execute(u"delete from T_WInStockh"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"本单已被其他用户删除，本次操作没有完成！"_s});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    EXPECT_EQ(scalarText(u"select concat((select count(*) from T_WInStockh), '|', "
+                         "(select count(*) from T_WInStocki))"_s),
+              u"0|0"_s);
+}
+
 // Modify locks what a stored line was received against; the save unlocks it before its
 // checks, and a refusal leaves it unlocked.
 TEST_F(StockInWindow, TheSaveUnlocksTheCellsModifyLocked)

@@ -149,6 +149,24 @@ TEST_F(ShippingWindow, ASavedNoteIsStoredWithItsPostingCounterAndStockCost)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtOutNo")), QString::number(number));
 }
 
+// The note date reads only as a date: a box that holds none stops the save with the
+// type-mismatch message, nothing is stored, and the note stays as typed.
+TEST_F(ShippingWindow, ANoteDateThatIsNoDateStopsTheSaveAndSaysSo)
+{
+    open();
+    addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+    for (const char *date : {"", "   ", "2024-02-30"}) {
+        SCOPED_TRACE(date);
+        window->setFieldText(QStringLiteral("txtOutDate"), QString::fromLatin1(date));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("类型不匹配")});
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+        EXPECT_EQ(count("T_WOuth") + count("t_wouti"), 0);
+        EXPECT_EQ(window->grid().maxRows(), 1);
+    }
+}
+
 // The note date shows in the workstation's short date form, at Add and with the stored note,
 // and the save reads the day back from that text.
 TEST_F(ShippingWindow, TheNoteDateShowsInTheWorkstationsShortFormAndIsReadBack)

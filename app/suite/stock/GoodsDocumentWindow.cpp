@@ -236,7 +236,7 @@ QList<frame::ColumnBinding> columnsOf(const GoodsDocumentDeclaration &g)
             .check(Check::above(0, u"数量必须是大于0，请重填！"_s))
             .check(atEnd(u"数量不能为空，请填写!"_s))
             .check(toAdd(u"数量不能为空，请输入完整的记录后才可以新增！"_s)),
-        column(u"PlaceName"_s, place, 12)
+        column(u"PlaceName"_s, place, 9)
             .list({})
             .check(atEnd(place + u"不能为空，请填写!"_s))
             .check(toAdd(u"储位不能为空，请输入完整的记录后才可以新增！"_s)),
@@ -252,7 +252,7 @@ QList<frame::ColumnBinding> columnsOf(const GoodsDocumentDeclaration &g)
         column(u"Free1"_s, u"参考资料"_s, 9),
         column(u"Remark"_s, u"备注"_s, 9.25)};
     if (g.transfer)
-        columns.insert(PlaceToCol - 1, column(u"PlaceTo"_s, u"到储位"_s, 12)
+        columns.insert(PlaceToCol - 1, column(u"PlaceTo"_s, u"到储位"_s, 9)
                                            .list({})
                                            .check(atEnd(u"到储位不能为空，请填写!"_s)));
     return columns;
