@@ -10,6 +10,7 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+#include "tests/support/Workstations.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -689,25 +690,29 @@ TEST_F(ActivityWindow, ATimeBoxShowsWhatWasTypedAsTheWorkstationWritesIt)
     open();
     click(toolbar::Command::Add);
     QLineEdit &time = window->box("endtime");
-    const QString day = QLocale().toString(QDate(2024, 3, 5), QLocale::ShortFormat);
-    const std::pair<QString, QString> cases[] = {{u"8:3"_qs, u"08:03:00"_qs},
-                                                 {u"23:59:59"_qs, u"23:59:59"_qs},
-                                                 {u"00:00:00"_qs, u"00:00:00"_qs},
-                                                 {u"2024-03-05 10:30"_qs, day + u" 10:30:00"_qs},
-                                                 {u"2024/3/5 7:05:09"_qs, day + u" 07:05:09"_qs},
-                                                 {u"2024-03-05"_qs, day},
-                                                 {u"2024-03-05 0:00"_qs, day},
-                                                 {day, day},
-                                                 {u"abc"_qs, QString()},
-                                                 {u"25:00"_qs, QString()},
-                                                 {u"8"_qs, QString()}};
-    for (const auto &[typed, shown] : cases) {
-        time.setFocus(Qt::TabFocusReason);
-        time.setText(typed);
-        qe::test::leave(time);
-        EXPECT_EQ(time.text(), shown) << typed.toStdString();
-    }
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        const QString day = workstation.toString(QDate(2024, 3, 5), QLocale::ShortFormat);
+        const std::pair<QString, QString> cases[] = {
+            {u"8:3"_qs, u"08:03:00"_qs},
+            {u"23:59:59"_qs, u"23:59:59"_qs},
+            {u"00:00:00"_qs, u"00:00:00"_qs},
+            {u"2024-03-05 10:30"_qs, day + u" 10:30:00"_qs},
+            {u"2024/3/5 7:05:09"_qs, day + u" 07:05:09"_qs},
+            {u"2024-03-05"_qs, day},
+            {u"2024-03-05 0:00"_qs, day},
+            {day, day},
+            {u"abc"_qs, QString()},
+            {u"25:00"_qs, QString()},
+            {u"8"_qs, QString()}};
+        for (const auto &[typed, shown] : cases) {
+            time.setFocus(Qt::TabFocusReason);
+            time.setText(typed);
+            qe::test::leave(time);
+            EXPECT_EQ(time.text(), shown) << typed.toStdString();
+        }
+    });
     // Stored as shown, the moment shows as its time of day when the activity is found again.
+    const QString day = QLocale().toString(QDate(2024, 3, 5), QLocale::ShortFormat);
     time.setText(day + u" 10:30:00"_qs);
     window->box<QPlainTextEdit>("notes").setPlainText(QStringLiteral("拜访"));
     click(Command::Save);

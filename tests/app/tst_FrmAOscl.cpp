@@ -285,7 +285,8 @@ TEST_F(ServiceCallWindow, ADeleteDecidesOnTheCallAndItsFollowUpsAsStored)
             << c.meanwhile.first().toStdString();
         EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_oscl")), QStringLiteral("1"))
             << c.meanwhile.first().toStdString();
-        EXPECT_EQ(window->callid().text(), QStringLiteral("5")) << c.meanwhile.first().toStdString();
+        EXPECT_EQ(window->callid().text(), QStringLiteral("5"))
+            << c.meanwhile.first().toStdString();
     }
 }
 
