@@ -42,10 +42,11 @@ QWidget *frmAOcyc()
                             u"一次"_s,
                             u"8"_s,
                             true};
-    return new setupapp::SetupGridWindow(
-        {.master = setupapp::setupGrid(
-             u"frmAOcyc"_s, u"盘点周期"_s, u"Aap014"_s, u"SpdOcyc"_s, u"tlbOcyc"_s,
-             {key(u"Code"_s, u"编号"_s, 10.5, u"此盘点周期编号 已经存在，不能重复！"_s)
+    frame::MasterGridDeclaration master = setupapp::setupGrid(
+        u"frmAOcyc"_s, u"盘点周期"_s, u"Aap014"_s, u"SpdOcyc"_s, u"tlbOcyc"_s,
+        // A new cycle's code of blanks is a code; a stored one's is empty.
+        {key(u"Code"_s, u"编号"_s, 10.5, u"此盘点周期编号 已经存在，不能重复！"_s,
+             setupapp::KeyRequired::AsTypedWhenAdding)
                   .lettersAndDigits()
                   .length(60),
               required(u"Name"_s, u"名称"_s, 12.25).length(60),
@@ -55,7 +56,11 @@ QWidget *frmAOcyc()
               column(u"NextDate"_s, u"下一日期"_s, 11.5)
                   .length(60)
                   .shortDateShown()
-                  .noDateReadsEmpty()}),
+                  .noDateReadsEmpty()});
+    // The toolbar keeps its designed width over the fixed layout.
+    master.toolbarWidth = 7050;
+    return new setupapp::SetupGridWindow(
+        {.master = std::move(master),
          .enterChecks = {{1, u"编号不能为空，请填写完整才可以输入下一行记录"_s},
                          {2, u"名称不能为空，请填写完整才可以输入下一行记录"_s},
                          {3, u"频率不能为空，请填写完整才可以输入下一行记录"_s}},
