@@ -576,9 +576,11 @@ void MasterGridWindow::NullClick()
     // which takes every row no save stored and shows every stored row as the table holds it.
     if (m_cancelUndoes == WindowMode::Adding) {
         const int stored = int(m_shown.size());
-        if (m_master.cancelReadsList)
+        if (m_master.cancelReadsList) {
+            // The rows no save stored go first, also where the reading finds none to show.
+            m_grid->setMaxRows(std::min(m_grid->maxRows(), stored));
             loadList();
-        else if (m_grid->maxRows() > stored)
+        } else if (m_grid->maxRows() > stored)
             m_grid->setMaxRows(m_grid->maxRows() - 1);
         if (!m_master.cancelReadsList)
             for (int row : std::as_const(m_changedWhileAdding))
