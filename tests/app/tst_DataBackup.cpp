@@ -763,10 +763,13 @@ void addRows(frmSDataBackup &window, ScheduleKind kind, const QList<ScheduleRow>
 TEST_F(DataBackup, AContentThatNamesNoTableIsRefusedBeforeAnythingIsWritten)
 {
     setConfigIniPath(folder.filePath(QStringLiteral("config.ini")));
+    // The file an option in the content would have the tool write, from the current folder.
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
     const QString victim = folder.filePath(QStringLiteral("victim"));
     const QString contents[] = {
-        QStringLiteral("--result-file=") + victim,
-        QStringLiteral("-r") + victim,
+        QStringLiteral("--result-file=victim"),
+        QStringLiteral("-rvictim"),
         QStringLiteral("T_NoSuchTable"),
         QStringLiteral("T_SDepartment --where=1=0"),
         QStringLiteral(" 全部"),
@@ -780,9 +783,13 @@ TEST_F(DataBackup, AContentThatNamesNoTableIsRefusedBeforeAnythingIsWritten)
         window.findChild<QComboBox *>(QStringLiteral("cboSelBak"))->setCurrentText(content);
         messages.clear();
         answers = {folder.filePath(QStringLiteral("mine.bak"))};
+        QSignalSpy ended(&window, &frmSDataBackup::backupEnded);
         window.cmdBackup_Click();
-        EXPECT_EQ(messages.texts(), refused);
-        EXPECT_FALSE(window.isBackingUp());
+        // A dump that began anyway is let run to its end, to show what it wrote.
+        if (window.isBackingUp()) {
+            EXPECT_TRUE(ended.wait(60000));
+        }
+        EXPECT_EQ(messages.texts(), refused) << qPrintable(messages.texts().join(u'|'));
 
         answers = {folder.path()};
         window.choosePath(ScheduleKind::Daily);
@@ -802,6 +809,7 @@ TEST_F(DataBackup, AContentThatNamesNoTableIsRefusedBeforeAnythingIsWritten)
                             QStringLiteral(" -x "), QStringLiteral("/f.bak"))
                   .mid(4),
               (QStringList{QStringLiteral("--"), QStringLiteral("db"), QStringLiteral("-x")}));
+    QDir::setCurrent(current);
     setConfigIniPath({});
 }
 
