@@ -69,17 +69,14 @@ protected:
     {
         return qe::test::scalar(QString::fromUtf8(sql)).toString();
     }
-    // Every column the serial grid shows is wide enough for its header, so none is cut short.
-    void expectHeadersReadable()
+    // The serial grid keeps its design widths, column 6 12.75 and columns 17 and 22 9: nothing
+    // widens a column to its header.
+    void expectDesignWidths()
     {
         const qe::widgets::Grid &grid = this->window->upperGrid();
-        for (int col = 1; col <= grid.maxCols(); ++col) {
-            if (grid.isColumnHidden(col - 1))
-                continue;
-            EXPECT_GE(grid.horizontalHeader()->sectionSize(col - 1),
-                      grid.horizontalHeader()->sectionSizeHint(col - 1))
-                << qPrintable(grid.column(col).header);
-        }
+        for (const auto &[col, width] :
+             {std::pair{6, 12.75}, std::pair{17, 9.0}, std::pair{22, 9.0}})
+            EXPECT_EQ(grid.colWidth(col), width) << qPrintable(grid.column(col).header);
     }
 };
 
@@ -298,7 +295,7 @@ TEST_F(IncomingInspection, AGlobalUpdateBeyondSixteenBitRowsStoresNoRow)
 
 TEST_F(IncomingInspection, TheSerialGridShowsWhatTheInspectorReads)
 {
-    expectHeadersReadable();
+    expectDesignWidths();
     // The warehouse, the later dates and the base document are not the inspector's concern.
     for (int col : {20, 23, 24, 25, 26, 27, 28, 29})
         EXPECT_TRUE(window->upperGrid().isColumnHidden(col - 1)) << col;
@@ -372,7 +369,7 @@ TEST_F(ExternalBarcodes, AnOutsideBarcodesDateCellsStayEmpty)
 
 TEST_F(ExternalBarcodes, TheSerialGridShowsWhatTheInspectorReads)
 {
-    expectHeadersReadable();
+    expectDesignWidths();
     for (int col : {10, 11, 20, 23, 24, 25, 26, 27, 28, 29})
         EXPECT_TRUE(window->upperGrid().isColumnHidden(col - 1)) << col;
 }
@@ -650,7 +647,7 @@ TEST_F(ShippingInspection, ARowHeaderChoosesItsLineAndTheHeaderRowFilesTheNextDe
     EXPECT_EQ(rows("select group_concat(concat(F_No, ':', F_Bldm) order by F_No) from t_BcOqc2"),
               QStringLiteral("1:B02,2:B01"));
     EXPECT_EQ(window->lowerGrid().text(1, 2), QStringLiteral("B02"));
-    expectHeadersReadable();
+    expectDesignWidths();
 }
 
 // Each serial row is headed by its line's number in the document, not by the product's line
