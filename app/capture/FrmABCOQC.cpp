@@ -59,14 +59,11 @@ void FrmABCOQC::addSerialLine(const suite::clsBcOitm &product)
     line.BaseEntry = u"FrmABcOQC"_s;
     line.BaseNum = serialText(documentNo());
     line.BaseLinNum = line.No;
-    suite::clsbcprint master;
-    copySerial(line, master);
-    master.SysSerial = product.SysSerial;
-    master.LineNum = 0;
-    master.BaseNum = line.BaseNum;
-    master.BaseLinNum = line.BaseLinNum;
-    showSerialLine(line,
-                   [&] { return suiterules::clsBusBcprint().UpdateRecord(master, u"0"_s) == 1; });
+    // The serial master is filed under the line as it was numbered when stored.
+    showSerialLine(line, [&] {
+        suite::clsbcprint master = masterFiledUnder(line, product.SysSerial, line);
+        return suiterules::clsBusBcprint().UpdateRecord(master, u"0"_s) == 1;
+    });
 }
 
 } // namespace captureapp

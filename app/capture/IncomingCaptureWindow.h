@@ -84,16 +84,19 @@ protected:
 
     // A new serial created in the serial master together with its serial line, in one
     // transaction; when either is refused (a duplicate, a line another workstation filed under
-    // the number meanwhile, an error) nothing is stored and the scan leaves no row.
+    // the number meanwhile, an error) nothing is stored and the scan leaves no row. The line
+    // and its row are decided before the store, which each run of the work begins from, and
+    // the row is shown only once both are stored.
     bool fileNewSerial(suite::clsbcprint &serial)
     {
-        const int rows = this->upperGrid().maxRows();
-        if (storeNewSerial(serial, [&] {
-                return this->showSerialLine(scannedLine(serial), {}, NewSerialDates);
+        Line line = scannedLine(serial);
+        if (!storeNewSerial(serial, [&] {
+                line.SysSerial = serial.SysSerial;
+                return LineRules().AddRecord(line) == 1;
             }))
-            return true;
-        this->upperGrid().setMaxRows(rows);
-        return false;
+            return false;
+        // Stored already: the row only shows the line and makes it the current one.
+        return this->fileNewLine(line.No, line, [] { return true; }, NewSerialDates);
     }
 
     // A serial the scan makes has none of its dates but the creation day: those cells stay

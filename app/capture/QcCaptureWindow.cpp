@@ -69,8 +69,6 @@ void designGrids(frame::CaptureWindow &window, const SerialGridDesign &design)
         grid.setColHidden(col, design.hidden.contains(col));
     for (const auto &[col, width] : design.widths)
         grid.setColWidth(col, width);
-    grid.fitColumnsToContent();
-    window.lowerGrid().fitColumnsToContent();
 }
 
 void setTabOrder(QWidget &window, const QStringList &names)

@@ -70,7 +70,7 @@ protected:
                     frame::EmptyHeaderCheck empty = frame::EmptyHeaderCheck::BeforeFilling)
         : QcCaptureWindow(std::move(window),
                           {QStringLiteral("gridQcList"), 0.9, false, false, treeRight, headerTable,
-                           placements, captureLookups(), qc::defectColumns(),
+                           {headerTable + u'1'}, placements, captureLookups(), qc::defectColumns(),
                            placements.contains(QStringLiteral("txtQo")), locks, {}, months,
                            empty},
                           std::move(defectTable), parent)
@@ -219,24 +219,56 @@ protected:
         line.BaseLinNum = frame::int16Value(row);
         return line;
     }
-    // Shows and stores a serial line as the current one, with what `alongside` stores from it
-    // (true when stored), together; "NG" told for a failed serial. A line that cannot be
-    // stored leaves no row; false then.
-    bool showSerialLine(const Line &line, const std::function<bool()> &alongside = {},
-                        frame::CaptureWindow::ScannedDates dates =
-                            frame::CaptureWindow::ScannedDates::AsStored)
+    // The serial master's row of a serial, from a record that carries it, filed under a
+    // capture line: no line of its own, the line's base document, number and line.
+    static suite::clsbcprint masterFiledUnder(const qe::Record &serial, double sysSerial,
+                                              const Line &line)
     {
+        suite::clsbcprint master;
+        frame::CaptureWindow::copySerial(serial, master);
+        master.SysSerial = sysSerial;
+        master.LineNum = 0;
+        master.BaseNum = line.BaseNum;
+        master.BaseLinNum = line.BaseLinNum;
+        master.BaseType = line.BaseType;
+        master.BaseEntry = line.BaseEntry;
+        return master;
+    }
+
+    // Shows and stores a serial line as the current one, with what `alongside` stores from it
+    // (true when stored), together; "NG" told for a failed serial. The line is numbered as it
+    // is stored (its base line too where that is its row), and `numberFirst` gives it the
+    // numbers of its own the window takes in the same transaction, before it is added; so
+    // `alongside` meets the numbers it took. A line that cannot be stored leaves no row; false
+    // then.
+    bool showSerialLine(Line &line, const std::function<bool()> &alongside = {},
+                        frame::CaptureWindow::ScannedDates dates =
+                            frame::CaptureWindow::ScannedDates::AsStored,
+                        const std::function<void(Line &)> &numberFirst = {})
+    {
+        QStringList numbered{QStringLiteral("No")};
+        if (line.BaseLinNum == line.No)
+            numbered.append(QStringLiteral("BaseLinNum"));
         if (!this->fileNewLine(
                 line.No, line,
                 [&] {
-                    return LineRules().AddRecord(const_cast<Line &>(line)) == 1 &&
-                           (!alongside || alongside());
+                    if (numberFirst)
+                        numberFirst(line);
+                    return LineRules().AddRecord(line) == 1 && (!alongside || alongside());
                 },
-                dates))
+                dates, numbered))
             return false;
         if (line.Direction == 1 && tellsFailedLines())
             this->ShowScanMessage(QStringLiteral("NG"));
         return true;
+    }
+    bool showSerialLine(Line &&line, const std::function<bool()> &alongside = {},
+                        frame::CaptureWindow::ScannedDates dates =
+                            frame::CaptureWindow::ScannedDates::AsStored,
+                        const std::function<void(Line &)> &numberFirst = {})
+    {
+        Line shown = std::move(line);
+        return showSerialLine(shown, alongside, dates, numberFirst);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "RepairParts.h"
 
 #include "SerialRows.h"
+#include "app/frame/CaptureWindow.h"
 #include "app/frame/FunctionWindow.h"
 #include "app/frame/GridBinding.h"
 #include "app/frame/NumericText.h"
@@ -244,7 +245,11 @@ void RepairParts::fitScanned(clsbcprint part, bool addUnmatched)
             clsBcMr3 line;
             line.Bco = m_context.document();
             line.No = frame::int16Value(m_context.line());
-            line.LineNum = frame::int16Value(g.maxRows() + 1);
+            // Numbered after the pane's rows, or after the parts another workstation fitted
+            // to this repaired line meanwhile.
+            line.LineNum = frame::takeLineNumber({u"t_BcMr"_s, m_context.document(), {u"t_BcMr3"_s},
+                                                  u"F_LineNum"_s, {{u"F_No"_s, line.No}}},
+                                                 g.maxRows() + 1);
             putPart(part, line, false);
             suiterules::clsBusBcMr3().AddRecord(line);
         }
@@ -449,12 +454,21 @@ void RepairParts::createPart(clsBcMr3 line, int col, const QString &typed,
     // for a serial or batch number taken, given up or failed leaves both as they were. The
     // component line changes only by the new part's number and the edited value; it keeps its
     // own status and base document.
+    // Another workstation may store the same serial, or the item's same batch, after the
+    // checks before the add: the add stands only when no other row of the master holds it,
+    // read under lock inside the add's transaction, and the refusal is told once it has ended.
+    QString clash;
     const bool made = storeNewSerial(part, [&] {
+        clash = storedElsewhere(part);
+        if (!clash.isEmpty())
+            return false;
         line.NSysSerial = part.SysSerial;
         component->SysSerial = part.SysSerial;
         return suiterules::clsBusBcMr3().UpdateRecord(line, keyText()) == 1 &&
                suiterules::clsBusBcitm1().UpdateRecord(*component, keyText()) == 1;
     });
+    if (!clash.isEmpty())
+        qe::ui::msgBox(clash, qe::ui::Buttons::Ok, qe::ui::Icon::None);
     // No part made: the line still names no new part, and keeps the old part, cause or remark
     // that was typed.
     if (!made && (col < NewSerialCol || col > NewQuantityCol))

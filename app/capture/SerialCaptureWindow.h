@@ -173,9 +173,19 @@ protected:
                 g.setActiveCell(row, Base::SysSerialCol);
             suite::clsbcprint master;
             master.SysSerial = serial;
-            // A serial the master lacks: nothing stored is emptied.
-            if (suiterules::clsBusBcprint().QueryByID(master) != 1)
+            // A serial the master lacks: nothing stored is emptied, and the refused cell goes
+            // back to what the row's line stores, so that no later change of the row stores it.
+            if (suiterules::clsBusBcprint().QueryByID(master) != 1) {
+                Lower stored;
+                stored.Bco = this->documentNo();
+                stored.No = frame::int16Value(this->lowerLinesRow());
+                stored.LineNum =
+                    frame::int16Value(frame::numericValue(g.text(row, Base::LineNumCol)));
+                LowerRules().QueryByLineNum(stored);
+                g.setText(row, col,
+                          qe::getProperty(stored, this->serialProperty(col)).toString());
                 return;
+            }
             Lower reloaded;
             shown(master, reloaded);
             reloaded.LineNum =

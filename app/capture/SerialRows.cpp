@@ -18,7 +18,6 @@
 
 #include <optional>
 #include <tuple>
-#include <utility>
 
 namespace captureapp {
 
@@ -48,11 +47,18 @@ void tell(const QString &text)
     qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
 }
 
-// The serial master's largest system number plus one.
+// The serial master's largest system number plus one. Inside a transaction it is read past
+// the transaction's snapshot and locked, so that a retake finds the numbers other workstations
+// stored meanwhile and none takes the same one before this one commits.
 double nextSystemNumber()
 {
-    qe::db::Cursor max = qe::db::Connection::ofThread().exec(
-        {u"select coalesce(max(F_SysSerial), 0) from t_bcprint"_s, {}});
+    qe::db::Connection &db = qe::db::Connection::ofThread();
+    qe::db::Cursor max =
+        qe::db::Connection::threadInTransaction()
+            ? db.exec({u"select F_SysSerial from t_bcprint order by F_SysSerial desc, "
+                       "F_LineNum desc limit 1 for update"_s,
+                       {}})
+            : db.exec({u"select coalesce(max(F_SysSerial), 0) from t_bcprint"_s, {}});
     return max.next() ? max.value(0).toDouble() + 1 : 1;
 }
 
@@ -145,20 +151,30 @@ bool addNumberedSerial(suite::clsbcprint &serial, const std::function<bool()> &a
                        bool ownNumberFirst)
 {
     suiterules::clsBusBcprint serials;
-    bool first = true;
-    // One attempt: the next number (the serial's own at first, when asked and it has one), and
-    // what goes along once the serial is stored under it.
-    const auto attempt = [&]() -> qint16 {
-        if (!(std::exchange(first, false) && ownNumberFirst && serial.SysSerial != 0))
-            serial.SysSerial = nextSystemNumber();
-        const qint16 added = serials.AddRecord(serial);
-        return added == 1 && alongside && !alongside() ? 2 : added;
-    };
+    // The number the serial comes with: the first add tries it, however often the trap runs
+    // that add again.
+    const double own = ownNumberFirst ? serial.SysSerial : 0;
     for (int retries = 0;; ++retries) {
-        // With what goes along, each attempt is one transaction: a clash leaves nothing, and
-        // the next attempt reads the numbers afresh; the question waits for no transaction.
-        const qint16 added =
-            alongside ? qe::db::atomically(qe::db::Trap::error(), 2, attempt) : attempt();
+        qint16 added = 0;
+        // One attempt, begun from the same inputs each time it runs: the serial's own number
+        // at the first add (when asked and it has one), else the next free one, and what goes
+        // along once the serial is stored under it. A number found taken wrote nothing, so the
+        // attempt ends as done and a transaction it runs in goes on.
+        const auto attempt = [&]() -> qint16 {
+            serial.SysSerial = retries == 0 && own != 0 ? own : nextSystemNumber();
+            added = serials.AddRecord(serial);
+            if (added == 1 && alongside && !alongside())
+                added = 2;
+            return added == 3 ? 1 : added;
+        };
+        // With what goes along, each attempt is one transaction: what fails along takes the
+        // serial back; the question waits for no transaction.
+        if (alongside) {
+            if (qe::db::atomically(qe::db::Trap::error(), 2, attempt) != 1)
+                return false;
+        } else {
+            attempt();
+        }
         if (added != 3)
             return added == 1;
         if (retries >= RetriesBeforeAsking &&

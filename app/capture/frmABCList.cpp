@@ -90,9 +90,6 @@ frame::MasterGridDeclaration valueList()
         .editCommandsOnActivation = true,
         // The row Enter opens has the cursor on its row header.
         .enterRowOnHeader = true,
-        // Save while adding starts from the last row's header, and a refused row leaves the
-        // cursor there.
-        .saveFromRowHeader = true,
     };
 }
 

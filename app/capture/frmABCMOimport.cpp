@@ -77,7 +77,8 @@ frmABCMOimport::frmABCMOimport(QWidget *parent)
                            .caption = u"生产数据采集"_s,
                            .loadsGridLayouts = true,
                            .wheelToArrowKeys = true},
-                          {u"gridMoList"_s, 0.8, true, true, u"Aap065"_s, u"t_BcMo"_s, placements(),
+                          {u"gridMoList"_s, 0.8, true, true, u"Aap065"_s, u"t_BcMo"_s, {u"t_BcMo1"_s, u"t_BcOitm"_s},
+                           placements(),
                            captureLookups(), {}, false, frame::SerialLocks::KeysOnlyBaseHidden,
                            {frame::SerialColumns}},
                           parent),
@@ -98,15 +99,19 @@ qint16 frmABCMOimport::addHeader(qe::Record &header)
 {
     qint16 added = 0;
     const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        added = SerialCaptureWindow::addHeader(header);
-        if (added != 1)
-            return 1; // nothing was written: a number taken, or an error already told
+        // Inside the transaction an error ends the work on its own, so an add that answers
+        // other than 1 found the number taken, in t_BcMo or in its twin, which the
+        // component-list window numbers its documents in: the number passes to the next.
         suite::clsBcMoBK twin;
         copyShared(header, twin);
-        return suiterules::clsBusBcMoBK().AddRecord(twin) == 1 ? 1 : 2;
+        added = suiterules::clsBusBcMo().AddRecord(static_cast<suite::clsBcMo &>(header)) == 1 &&
+                        suiterules::clsBusBcMoBK().AddRecord(twin) == 1
+                    ? 1
+                    : frame::NumberTakenMeanwhile;
+        return added == 1 ? 1 : 2;
     });
-    // A twin that cannot be stored takes the header back with it.
-    return stored == 1 ? added : 0;
+    // Whatever was refused takes the header back with it.
+    return stored == 1 ? 1 : added == frame::NumberTakenMeanwhile ? added : 0;
 }
 
 void frmABCMOimport::updateHeader(qe::Record &header)
@@ -165,15 +170,17 @@ void frmABCMOimport::ScanProduct(const clsbcprint &serial)
     auto line = lineOf<suite::clsBcMo1>(serial, documentNo(), row, row);
     // Product line 1 is the reference; a later line is flagged until its components match.
     line.Direction = row == 1 ? 0 : 1;
-    suite::clsBcOitm head;
-    copyShared(line, head);
     // The document's product line and the head of the product's genealogy, together. A line
-    // another workstation stored under this number meanwhile files nothing, and the next
-    // components stay with the current product rather than go under that workstation's line.
-    fileNewLine(row, line, [&] {
-        return suiterules::clsBusBcMo1().AddRecord(line) == 1 &&
-               suiterules::clsBusBcOitm().AddRecord(head) == 1;
-    });
+    // number another workstation stored meanwhile passes to the next.
+    fileNewLine(
+        row, line,
+        [&] {
+            suite::clsBcOitm head;
+            copyShared(line, head);
+            return suiterules::clsBusBcMo1().AddRecord(line) == 1 &&
+                   suiterules::clsBusBcOitm().AddRecord(head) == 1;
+        },
+        ScannedDates::AsStored, {u"No"_s, u"LineNum"_s});
 }
 
 void frmABCMOimport::ScanComponent(clsbcprint serial)
@@ -197,6 +204,9 @@ void frmABCMOimport::ScanComponent(clsbcprint serial)
 bool frmABCMOimport::storeComponent(clsbcprint &serial, int row, const suite::clsBcMo2 &model)
 {
     auto line = lineOf<suite::clsBcMo2>(serial, documentNo(), m_currentRow, row);
+    // Numbered after the product's components, another workstation's of this moment included.
+    line.LineNum =
+        takeLineNumber({u"t_BcMo2"_s, u"t_Bcitm1"_s}, u"F_LineNum"_s, row, {{u"F_No"_s, line.No}});
     // The serial is consumed: taken into this product.
     line.Status = 2;
     serial.Status = 2;
@@ -266,8 +276,8 @@ void frmABCMOimport::updateComponentRow(int row)
         return;
     update->setSpdBarCode(grid);
     update->setRow(row);
-    // Copied once the window has closed and only when its "更新" handed the row back: a
-    // window cancelled or closed copies nothing.
+    // Copied once the window has closed, whichever way: after "取消" or the close box the row
+    // is stored as it stands.
     update->updateRowsFor(*this, [this](int first, int) { storeComponentPosition(first); });
 }
 

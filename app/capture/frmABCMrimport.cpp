@@ -10,6 +10,7 @@
 #include "platform/runtime/NumberText.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -42,6 +43,8 @@ QHash<QString, QRect> placements()
     design.insert(u"cmdAddZJ"_s, {13440, 300, 1095, 285});
     design.insert(u"cmdIn"_s, {13440, 600, 1095, 285});
     design.insert(u"cmdOut"_s, {13440, 900, 1095, 285});
+    // The reopened document's user shows at the right of the header, under the options.
+    design.insert(u"lbluserid"_s, {10800, 900, 1335, 255});
     return design;
 }
 
@@ -68,7 +71,8 @@ frmABCMrimport::frmABCMrimport(QWidget *parent)
                        .caption = RepairBaseType,
                        .loadsGridLayouts = true,
                        .wheelToArrowKeys = true},
-                      {u"gridQcList"_s, 0.8, false, false, u"Aap067"_s, u"t_BcMr"_s, placements(),
+                      {u"gridQcList"_s, 0.8, false, false, u"Aap067"_s, u"t_BcMr"_s, {u"t_BcMr1"_s},
+                       placements(),
                        captureLookups(), defectColumns(), false, frame::SerialLocks::KeysOnly,
                        {}, frame::TreeMonths::WhileFlagNotNought,
                        // The header is filled, the server's time read with it, before an empty
@@ -103,6 +107,11 @@ frmABCMrimport::frmABCMrimport(QWidget *parent)
         handle(button, &QPushButton::clicked,
                [this, click = buttons[i].second](bool) { (this->*click)(); });
     }
+    creator().show();
+    // The grids' headers are bold.
+    for (qe::widgets::Grid *grid : {&upperGrid(), &lowerGrid(), m_gridMrlist})
+        for (int col = 1; col <= grid->maxCols(); ++col)
+            grid->setBold(0, col, true);
     resize(14640 / TwipsPerPixel, 7200 / TwipsPerPixel);
 }
 
@@ -119,7 +128,7 @@ void frmABCMrimport::resizeEvent(QResizeEvent *event)
     qe::widgets::Grid &defects = lowerGrid();
     defects.resize(DefectGridWidth / TwipsPerPixel, defects.height());
     m_gridMrlist->setGeometry(m_gridMrlist->x(), defects.y(),
-                              std::max(width() - m_gridMrlist->x() - 100 / TwipsPerPixel, 1),
+                              std::max(outerSize().width() - m_gridMrlist->x() - 100 / TwipsPerPixel, 1),
                               defects.height());
 }
 
@@ -161,7 +170,7 @@ void frmABCMrimport::addSerialLine(const suite::clsBcOitm &product)
     fileRepairLine(line);
 }
 
-bool frmABCMrimport::fileRepairLine(const suite::clsBcMr1 &line)
+bool frmABCMrimport::fileRepairLine(suite::clsBcMr1 &line)
 {
     return showSerialLine(line, [&] {
         CopyQcDefects(line);

@@ -62,7 +62,7 @@ private:
     void createSerials(qe::widgets::Grid &grid, std::function<void(int first, int last)> done);
     bool AddMainSerial(int row);
     // A new serial line with its QC defects and the product's parts, or nothing of it.
-    bool fileRepairLine(const suite::clsBcMr1 &line);
+    bool fileRepairLine(suite::clsBcMr1 &line);
     void openStockDocument(const QString &window);
 
     qe::widgets::Grid *m_gridMrlist;

@@ -92,14 +92,7 @@ bool frmABCQcUpdate::release(suite::clsBcOitm product, const suite::clsBcQcU1 &l
     product.Direction = 0;
     // The serial master takes the product's serial as the product list holds it, passed and
     // filed under the line that passed it.
-    suite::clsbcprint master;
-    copySerial(product, master);
-    master.SysSerial = product.SysSerial;
-    master.LineNum = 0;
-    master.BaseNum = line.BaseNum;
-    master.BaseLinNum = line.BaseLinNum;
-    master.BaseType = line.BaseType;
-    master.BaseEntry = line.BaseEntry;
+    suite::clsbcprint master = masterFiledUnder(product, product.SysSerial, line);
     return suiterules::clsBusBcOitm().UpdateRecord(product, u"0"_s) == 1 &&
            suiterules::clsBusBcprint().UpdateRecord(master, u"0"_s) == 1;
 }

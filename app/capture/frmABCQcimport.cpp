@@ -9,7 +9,11 @@ frmABCQcimport::frmABCQcimport(QWidget *parent)
                        u"质检数据采集"_s,
                        {},
                        true},
-                      u"Aap066"_s, u"t_BcQc"_s, u"t_BcQc2"_s, parent)
+                      u"Aap066"_s, u"t_BcQc"_s, u"t_BcQc2"_s, parent, qc::placements(),
+                      frame::SerialLocks::Designed, frame::TreeMonths::WhileFlagNotNought,
+                      // The header is filled, the server's time read with it, before an empty
+                      // window is passed over.
+                      frame::EmptyHeaderCheck::AfterFilling)
 {
     resize(13425 / 15, 6300 / 15);
 }

@@ -198,9 +198,6 @@ void frmABCUpdate::actionClicked()
             if (const QString free = text(qPrintable(u"txtRowFree%1"_s.arg(i))); !free.isEmpty())
                 g.setText(row, 29 + i, free);
     }
-    // The one row goes back only from here; a range goes back as the window closes.
-    if (m_oneRow)
-        *m_handedBack = {from, to};
     close();
 }
 
@@ -223,8 +220,10 @@ void frmABCUpdate::updateRowsFor(QWidget &caller, std::function<void(int first, 
 
 void frmABCUpdate::closeEvent(QCloseEvent *event)
 {
-    if (!m_oneRow)
-        *m_handedBack = {lineBound(u"txtLineFrom"_s), lineBound(u"txtLineTo"_s)};
+    // The one row goes back however the window closes, "取消" and the close box too, for its
+    // caller to store it as it stands; a range as the line boxes hold it.
+    *m_handedBack = m_oneRow ? std::pair{m_row, m_row}
+                             : std::pair{lineBound(u"txtLineFrom"_s), lineBound(u"txtLineTo"_s)};
     SerialPanelWindow::closeEvent(event);
 }
 

@@ -15,7 +15,8 @@ namespace captureapp {
 // from row 1's value) and hands the range back; the caller stores the rows. It writes nothing
 // to the database itself. However it closes, it hands back the range its line boxes hold:
 // the rows written after "更新", none after "取消" (which empties the range first), and
-// after its close button whatever the boxes say.
+// after its close button whatever the boxes say. The one-row window hands its row back
+// whichever way it closes.
 class frmABCUpdate : public SerialPanelWindow {
     Q_OBJECT
 public:
@@ -29,8 +30,8 @@ public:
 
     QComboBox &statusList() const;
     // Shows the window modal to the caller; once it has closed and is off the screen, `store`
-    // runs in the caller over the rows it handed back (none after "取消", nor a range with a
-    // row below 1; the one row only after "更新").
+    // runs in the caller over the rows it handed back (none after the bulk window's "取消",
+    // nor a range with a row below 1; the one row however its window closed).
     void updateRowsFor(QWidget &caller, std::function<void(int first, int last)> store);
     // "更新": the checks, then the rows written and handed back.
     void actionClicked() override;

@@ -49,10 +49,16 @@ void frmABCYsWimport::takeUnknown(const QString &code)
     }
     suite::clsbcprint barcode = newSerial();
     barcode.SuppSerial = code;
-    qe::db::Cursor largest = qe::db::Connection::ofThread().exec(
-        {u"select coalesce(max(F_SysSerial), 0) from t_bcwl1"_s, {}});
-    barcode.SysSerial = largest.next() ? largest.value(0).toDouble() + 1 : 1;
-    showSerialLine(scannedLine(barcode), {}, NewSerialDates);
+    // The system number is the barcode lines' highest plus one, read with that line locked in
+    // the transaction that stores the new line: a workstation recording at the same moment
+    // waits for it and takes the number after. A maximum that cannot be read ends the scan
+    // with its error instead of numbering 1, which would clash.
+    showSerialLine(scannedLine(barcode), {}, NewSerialDates, [](suite::clsBcwl1 &line) {
+        qe::db::Cursor largest = qe::db::Connection::ofThread().exec(
+            {u"select F_SysSerial from t_bcwl1 order by F_SysSerial desc limit 1 for update"_s,
+             {}});
+        line.SysSerial = largest.next() ? largest.value(0).toDouble() + 1 : 1;
+    });
 }
 
 } // namespace captureapp

@@ -5,6 +5,7 @@
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Conditions.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+
+#include <utility>
 
 namespace captureapp {
 
@@ -112,10 +115,51 @@ void frmABClwimport::clearHeader()
     scanBox().clear();
 }
 
+void frmABClwimport::dropWaitingLine()
+{
+    if (m_waitingRow == 0)
+        return;
+    const double document = documentNo();
+    const int no = std::exchange(m_waitingRow, 0);
+    // The defects typed for a line that waited for its fields and was never filed go with it,
+    // so that no later line of that number inherits them; those of a line another workstation
+    // filed under the number stay.
+    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+        qe::db::Connection::ofThread().exec(
+            {u"delete from t_Bclw2 where F_Bco = ? and F_No = ? and not exists "
+             "(select 1 from t_Bclw1 where t_Bclw1.F_Bco = t_Bclw2.F_Bco and "
+             "t_Bclw1.F_No = t_Bclw2.F_No)"_s,
+             {document, no}});
+        return 1;
+    });
+}
+
+void frmABClwimport::closeEvent(QCloseEvent *event)
+{
+    dropWaitingLine();
+    IncomingCaptureWindow::closeEvent(event);
+}
+
 void frmABClwimport::NodeClick(QTreeWidgetItem *node)
 {
-    m_waitingRow = 0;
-    IncomingCaptureWindow::NodeClick(node);
+    dropWaitingLine();
+    if (!showDocument(node))
+        return;
+    // A line's row is its line number, by which every later change and its defects are filed:
+    // a number no line holds (a line that waited for its fields and was never filed) leaves
+    // its row empty.
+    suite::clsBclw1 key;
+    key.Bco = documentNo();
+    QList<suite::clsBclw1> lines;
+    suiterules::clsBusBclw1().QueryByBco(lines, key);
+    qe::widgets::Grid &g = upperGrid();
+    for (const suite::clsBclw1 &line : lines) {
+        if (line.No < 1)
+            continue;
+        g.setMaxRows(std::max(g.maxRows(), int(line.No)));
+        writeLineRow(g, line.No, line);
+    }
+    showCurrentRow();
 }
 
 void frmABClwimport::loadLowerLines(int upperRow)
@@ -286,6 +330,12 @@ void frmABClwimport::serialLineChanged(int col, int row)
     qe::widgets::Grid &g = upperGrid();
     // The defect grid always shows the defects of the line its rows are written to.
     followLine(row);
+    // A defect fails its line: the cursor on the line's row header and its system number red
+    // at once, also while the line still waits for its fields.
+    if (col == DirectionCol) {
+        g.setActiveCell(row, 0);
+        markFailed(g, row, frame::numericValue(g.text(row, DirectionCol)) == 1);
+    }
     if (!lookUpSerialCode(g, row, col) && !ReloadSerialRow(row, col))
         return;
     if (g.text(row, SysSerialCol).trimmed().isEmpty()) {
@@ -305,8 +355,9 @@ void frmABClwimport::serialLineChanged(int col, int row)
                 if (found.isEmpty())
                     continue;
                 m_matchCol = field.col;
-                if (!writeFoundLine(found.front(), row, false))
-                    return;
+                // A barcode the grid lists already only stops its own look-up: the next
+                // field is still sought and the changed row still stored once complete.
+                writeFoundLine(found.front(), row, false);
             }
         }
         // A line still missing a field of the scan order stays in the grid alone.
@@ -359,6 +410,8 @@ void frmABClwimport::storeRow(int row)
     const auto refused = [&] {
         if (!stored && row == g.maxRows()) {
             g.setMaxRows(row - 1);
+            if (row == m_waitingRow)
+                dropWaitingLine();
             m_waitingRow = 0;
             m_currentRow = g.maxRows();
             loadLowerLines(m_currentRow);

@@ -42,7 +42,12 @@ protected:
     void clearHeader() override;
 
 private:
-    // Another document, or none: no line of the grid waits for its fields any more.
+    // A line that waits for its fields given up (another document shown, the window closed,
+    // its store refused): its defects go with it.
+    void dropWaitingLine();
+    void closeEvent(QCloseEvent *event) override;
+    // Another document, or none: no line of the grid waits for its fields any more. A
+    // document's lines stand in the rows of their line numbers.
     void NodeClick(QTreeWidgetItem *node) override;
     // A new line started by a scan into column col; stored at once when the order has at most
     // one field.

@@ -576,8 +576,9 @@ void frmABarCode::SaveClick()
     }
     if (lines.isEmpty())
         return;
-    // The category's lines in one transaction: all of them stored, or none.
-    qe::db::atomically(qe::db::Trap::plain(), 2, [&]() -> qint16 {
+    // The category's lines in one transaction: all of them stored, or none. A save that stored
+    // none keeps the window as it is, the typed segments still there to be mended.
+    if (qe::db::atomically(qe::db::Trap::plain(), 2, [&]() -> qint16 {
         suiterules::clsBusBcpmodule rules;
         for (clsBcpModule &line : lines) {
             clsBcpModule stored;
@@ -590,7 +591,8 @@ void frmABarCode::SaveClick()
                 return 2;
         }
         return 1;
-    });
+    }) != 1)
+        return;
     m_mode = WindowMode::Viewing;
     FillCategoryTree();
     lockBoxes(true);

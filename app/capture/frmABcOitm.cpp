@@ -55,7 +55,12 @@ frmABcOitm::frmABcOitm(QWidget *parent)
                            .loadsGridLayouts = true,
                            .wheelToArrowKeys = true},
                           {QStringLiteral("gridMoList"), 0.8, true, true, QStringLiteral("Aap070"),
-                           QStringLiteral("t_BcMoBK"), placements(), captureLookups()},
+                           QStringLiteral("t_BcMoBK"), {QStringLiteral("t_BcOitm")}, placements(),
+                           captureLookups(), {}, false, frame::SerialLocks::Designed, {},
+                           frame::TreeMonths::WhileFlagNotNought,
+                           // The header is filled, the server's time read with it, before an
+                           // empty window is passed over.
+                           frame::EmptyHeaderCheck::AfterFilling},
                           parent)
 {
     resize(13125 / 15, 6285 / 15);
@@ -113,9 +118,10 @@ void frmABcOitm::AddProductLine(const suite::clsbcprint &serial)
     auto line = lineOf<suite::clsBcOitm>(serial, row, row);
     // Product line 1 is the reference; a later line is flagged until its components match.
     line.Direction = row == 1 ? 0 : 1;
-    // A product another workstation stored under this line meanwhile files nothing, and the
-    // next components stay with the current product.
-    fileNewLine(row, line, [&] { return suiterules::clsBusBcOitm().AddRecord(line) == 1; });
+    // A line number another workstation stored meanwhile passes to the next.
+    fileNewLine(
+        row, line, [&] { return suiterules::clsBusBcOitm().AddRecord(line) == 1; },
+        ScannedDates::AsStored, {QStringLiteral("No"), QStringLiteral("LineNum")});
 }
 
 void frmABcOitm::AddComponentLine(suite::clsbcprint serial, int productLine)
@@ -145,6 +151,9 @@ void frmABcOitm::AddComponentLine(suite::clsbcprint serial, int productLine)
     const int product = m_currentRow;
     const bool filed =
         qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+            // Numbered after the product's components, another workstation's included.
+            line.LineNum = takeLineNumber({QStringLiteral("t_Bcitm1")}, QStringLiteral("F_LineNum"),
+                                          row, {{QStringLiteral("F_No"), line.No}});
             if (suiterules::clsBusBcitm1().AddRecord(line) != 1 ||
                 suiterules::clsBusBcprint().UpdateRecord(serial, serialText(serial.SysSerial)) !=
                     1)

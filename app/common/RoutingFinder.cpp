@@ -37,7 +37,8 @@ RoutingFinder::RoutingFinder(const QString &name, const QString &caption, Lister
     : PickerWindow(name, caption, QStringLiteral("vasDepartment"),
                    {listColumn("编号", 16.25), listColumn("名称", 37)},
                    {.savedLayout = false,
-                    .headerDoubleClick = frame::HeaderDoubleClick::Nothing}),
+                    .headerDoubleClick = frame::HeaderDoubleClick::Nothing,
+                    .greyRows = true}),
       m_lister(std::move(lister))
 {
     auto *layout = new QVBoxLayout(this);

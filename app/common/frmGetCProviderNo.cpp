@@ -35,7 +35,7 @@ frmGetCProviderNo::frmGetCProviderNo(QWidget *parent)
                    QStringLiteral("grdProvider"),
                    {listColumn("厂商类别", 9), listColumn("厂商代号", 12),
                     listColumn("厂商简称", 14), listColumn("厂商全称", 32)},
-                   {.wheelSteps = true}, parent),
+                   {.wheelSteps = true, .greyRows = true}, parent),
       txtCproviderNo(new QLineEdit), txtCproviderName(new QLineEdit),
       txtCproviderFullName(new QLineEdit)
 {

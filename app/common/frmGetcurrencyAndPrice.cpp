@@ -27,7 +27,7 @@ frmGetcurrencyAndPrice::frmGetcurrencyAndPrice(QWidget *parent)
                    {listColumn("报价单号", 12), listColumn("厂商代号", 10),
                     listColumn("物料编号", 14), listColumn("币别", 6), listColumn("单价", 9),
                     listColumn("启用日期", 11), listColumn("终止日期", 11)},
-                   parent),
+                   {.greyRows = true}, parent),
       framgetprice(new QGroupBox(QStringLiteral("厂商报价明细")))
 {
     framgetprice->setObjectName(QStringLiteral("framgetprice"));

@@ -37,7 +37,7 @@ frmLocationQurey::frmLocationQurey(QWidget *parent)
                     listColumn("订单批号", 11), listColumn("产品编号", 14), listColumn("品名", 12),
                     listColumn("规格", 14), listColumn("客户编号", 9), listColumn("客户简称", 10),
                     listColumn("客户订单号", 12)},
-                   parent),
+                   {.greyRows = true}, parent),
       txtOrderNo(new QLineEdit), txtCustNo(new QLineEdit), txtOrderDate(new QLineEdit),
       txtItemNo(new QLineEdit), TxtProdNo(new QLineEdit), cbostatus(new QComboBox)
 {

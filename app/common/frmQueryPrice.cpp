@@ -23,7 +23,7 @@ frmQueryPrice::frmQueryPrice(QWidget *parent)
                    QStringLiteral("gridPrice"),
                    {listColumn("报价单编号", 12), listColumn("单价", 10), listColumn("币别", 8),
                     listColumn("汇率", 8)},
-                   parent)
+                   {.greyRows = true}, parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(&list());

@@ -46,7 +46,6 @@ ItemQueryForm::ItemQueryForm(const QString &formName, const QString &caption,
                              QPushButton *thirdButton, QWidget *parent, ItemSearch search)
     : PickerWindow(formName, caption, search.gridName, itemColumns(search.numberCaption),
                    ListExtras{.wheelSteps = search.wheelSteps,
-                              .greyRows = false,
                               .closesWith = search.closesWith},
                    parent),
       txtItemNo(new QLineEdit(this)), txtItemName(new QLineEdit(this)),

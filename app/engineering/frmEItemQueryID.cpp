@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 frmEItemQueryID::frmEItemQueryID(QWidget *parent)
     : PickerWindow(u"frmEItemQueryID"_s, u"工程-物料-ID查询"_s, u"vasQuery"_s,
                    {frame::listColumn("ID", 14), frame::listColumn("名称", 28)},
-                   {.greyRows = false}, parent),
+                   parent),
       txtID(new QLineEdit(this)), txtName(new QLineEdit(this)), lblID(new QLabel(u"ID"_s, this)),
       lblName(new QLabel(u"名称"_s, this)), cmdQuery(new QPushButton(u"查询"_s, this)),
       cmdOK(new QPushButton(u"确定"_s, this)), cmdCancel(new QPushButton(u"取消"_s, this))

@@ -22,7 +22,7 @@ frmEProjectQuery::frmEProjectQuery(QWidget *parent)
     : PickerWindow(u"frmEProjectQuery"_s, u"工程-BOM工单-查询"_s, u"vasEProjectQuery"_s,
                    {listColumn("产品编号", 14), listColumn("产品类型", 10), listColumn("品名", 16),
                     listColumn("规格", 20), listColumn("客户名称", 20)},
-                   {.rowDoubleClick = frame::RowDoubleClick::Nothing, .greyRows = false},
+                   {.rowDoubleClick = frame::RowDoubleClick::Nothing},
                    parent),
       txtItemNo(new QLineEdit(this)), txtChildType(new QLineEdit(this)),
       txtItemName(new QLineEdit(this)), txtItemdesc(new QLineEdit(this)),

@@ -50,7 +50,8 @@ GridColumn tickColumn()
 
 frmQueryAllItemNo::frmQueryAllItemNo(QWidget *parent)
     : ItemPicker(windowName, QStringLiteral("查询—物料编号"),
-                   QStringLiteral("gridItem"), itemListColumns(), {.wheelSteps = true}, parent),
+                   QStringLiteral("gridItem"), itemListColumns(),
+                   {.wheelSteps = true, .greyRows = true}, parent),
       cboItem(new QComboBox),
       txtItemNo(new QLineEdit),
       txtItemName(new QLineEdit),

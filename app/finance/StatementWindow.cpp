@@ -219,6 +219,9 @@ void StatementWindow::Form_Load()
     grid(Charges).setColumnList(Currency, names, true);
     buildTree();
     backToViewing();
+    // The remark takes typing from the opening until the first cancel or save; only a modify's
+    // save stores what it holds.
+    shell::SetFieldLocked(field(u"txtRemark"_s), false);
     showFirstStatement();
 }
 
@@ -326,8 +329,7 @@ void StatementWindow::showStatement()
         if (const std::optional<int> group = m_rules->group(partner); group && *group >= 0) {
             label(u"lblNo"_s).setText(m_statement.groupLabels.value(*group));
             for (int kind : {Goods, Returns})
-                grid(kind).setColumn(2, {.header = m_statement.secondColumnByGroup.value(*group),
-                                         .width = grid(kind).column(2).width});
+                grid(kind).setColumnHeader(2, m_statement.secondColumnByGroup.value(*group));
         }
     }
     // The settlement counts in the national currency: every statement shown is given it, the

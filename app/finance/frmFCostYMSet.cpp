@@ -34,6 +34,8 @@ frame::MasterGridDeclaration costMonth()
         .columns = {frame::column(u"CostYMSet"_s, u"财务启用年月"_s, 20)},
         .modifyReloads = false,
         .rightCode = u"Fap001"_s,
+        // A refused row keeps the cursor on its cell.
+        .saveFromRowHeader = false,
         .modifyStartsAtFirstCell = true,
         // Back in viewing, by a save or by Cancel, the grid takes the focus.
         .browseFocusesGrid = true,

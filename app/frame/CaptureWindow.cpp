@@ -6,6 +6,8 @@
 #include "SerialGrid.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Record.h"
 #include "platform/widgets/Grid.h"
@@ -18,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace frame {
@@ -44,6 +47,33 @@ QLabel *caption(const char *text, const QString &name, QWidget *parent)
 }
 
 } // namespace
+
+qint16 takeLineNumber(const LineNumbering &where, int proposed)
+{
+    qe::db::Connection &db = qe::db::Connection::ofThread();
+    db.exec({QStringLiteral("select F_Bco from %1 where F_Bco = ? for update").arg(where.headerTable),
+             {where.document}});
+    QString condition = QStringLiteral("F_Bco = ?");
+    qe::db::Params params{proposed, where.document};
+    for (const auto &[col, value] : where.under) {
+        condition += QStringLiteral(" and %1 = ?").arg(col);
+        params.append(value);
+    }
+    int highest = 0;
+    bool taken = false;
+    for (const QString &table : where.lineTables) {
+        qe::db::Cursor stored = db.exec(
+            {QStringLiteral("select coalesce(max(%1), 0), coalesce(sum(%1 = ?), 0) from %2 "
+                            "where %3 for update")
+                 .arg(where.column, table, condition),
+             params});
+        if (stored.next()) {
+            highest = std::max(highest, stored.value(0).toInt());
+            taken = taken || stored.value(1).toInt() > 0;
+        }
+    }
+    return int16Value(taken ? highest + 1 : proposed);
+}
 
 QString CaptureWindow::serialProperty(int col)
 {
@@ -102,21 +132,47 @@ void CaptureWindow::writeScannedRow(qe::widgets::Grid &grid, int row, const qe::
     }
 }
 
-bool CaptureWindow::fileNewLine(int row, const qe::Record &line,
-                                const std::function<bool()> &store, ScannedDates dates)
+bool CaptureWindow::fileNewLine(int row, qe::Record &line, const std::function<bool()> &store,
+                                ScannedDates dates, const QStringList &numbered)
 {
     qe::widgets::Grid &grid = upperGrid();
-    grid.setMaxRows(std::max(grid.maxRows(), row));
+    const int rows = grid.maxRows();
+    grid.setMaxRows(std::max(rows, row));
     writeScannedRow(grid, row, line, dates);
-    if (qe::db::atomically(qe::db::Trap::error(), 2,
-                           [&]() -> qint16 { return store() ? 1 : 2; }) != 1) {
-        grid.setMaxRows(row - 1);
+    qint16 no = 0;
+    // Each run of the work takes the number afresh from the row, so a run again after a
+    // deadlock numbers the line as a single run would.
+    if (qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+            no = takeLineNumber(m_capture.lineTables, QStringLiteral("F_No"), row);
+            for (const QString &property : numbered)
+                qe::putProperty(line, property, no);
+            return store() ? 1 : 2;
+        }) != 1) {
+        grid.setMaxRows(rows);
         return false;
     }
+    if (no != row) {
+        // Lines filed meanwhile by another workstation come in with the new one, each in the
+        // row of its number where the document has no gaps.
+        showStoredLines();
+        row = grid.maxRows();
+        for (int r = 1; r <= grid.maxRows(); ++r)
+            if (grid.text(r, 0) == QString::number(no))
+                row = r;
+    }
+    // The row shows the line as it was stored, with the numbers its store took.
+    writeScannedRow(grid, row, line, dates);
     m_currentRow = row;
     loadLowerLines(row);
     showRowAtTop(grid, row);
     return true;
+}
+
+qint16 CaptureWindow::takeLineNumber(const QStringList &tables, const QString &column, int proposed,
+                                     const QList<std::pair<QString, QVariant>> &under) const
+{
+    return frame::takeLineNumber({m_capture.headerTable, documentNo(), tables, column, under},
+                                 proposed);
 }
 
 void CaptureWindow::showRowAtTop(qe::widgets::Grid &grid, int row)
@@ -157,6 +213,11 @@ void CaptureWindow::showCurrentRow()
 {
     m_currentRow = std::max(m_upper->activeRow(), 1);
     loadLowerLines(m_currentRow);
+}
+
+void CaptureWindow::clearUpperGrid()
+{
+    m_upper->setMaxRows(0);
 }
 
 void CaptureWindow::clearLowerGrid()
@@ -491,9 +552,16 @@ void CaptureWindow::showInPanel(const QString &text)
     centrePanel();
 }
 
+void CaptureWindow::movePanelToCentre()
+{
+    const QSize outline = outerSize();
+    m_picErrstr->move((outline.width() - m_picErrstr->width()) / 2,
+                      (outline.height() - m_picErrstr->height()) / 2);
+}
+
 void CaptureWindow::centrePanel()
 {
-    m_picErrstr->move((width() - m_picErrstr->width()) / 2, (height() - m_picErrstr->height()) / 2);
+    movePanelToCentre();
     m_picErrstr->show();
     m_picErrstr->raise();
 }
@@ -585,11 +653,23 @@ bool CaptureWindow::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
+QSize CaptureWindow::outerSize() const
+{
+    // In the main window the window's outline is the child window that holds it, its title
+    // and borders included; a window on its own has its frame.
+    if (const auto *holder = qobject_cast<const QMdiSubWindow *>(parentWidget()))
+        return holder->size();
+    return frameGeometry().size();
+}
+
 void CaptureWindow::resizeEvent(QResizeEvent *event)
 {
     FunctionWindow::resizeEvent(event);
-    const int h = height();
-    const int w = width();
+    // The design's rule on the window's outline, in twips: tree H - 400, grids W - left - 100,
+    // the lower grid from (H - upper top) x factor down to H - 400. A step that would give a
+    // size below nothing is passed over.
+    const int h = outerSize().height();
+    const int w = outerSize().width();
     if (h - 400 / TwipsPerPixel > 0)
         m_tree->resize(m_tree->width(), h - 400 / TwipsPerPixel);
     for (qe::widgets::Grid *grid : {m_upper, m_lower})
@@ -602,7 +682,7 @@ void CaptureWindow::resizeEvent(QResizeEvent *event)
     if (lowerTop - m_upper->y() > 0)
         m_upper->resize(m_upper->width(), lowerTop - m_upper->y());
     if (m_capture.recentresMessage)
-        m_picErrstr->move((w - m_picErrstr->width()) / 2, (h - m_picErrstr->height()) / 2);
+        movePanelToCentre();
 }
 
 } // namespace frame

@@ -49,6 +49,23 @@ struct CaptureLookups {
     std::function<bool(double note)> pendingNoteExists = {};
 };
 
+// Where a new line of a capture document goes: the table of the document headers and the
+// document's number, the tables the line is filed in under one number (a line and its twin)
+// and their number column, and the columns and values the lines share beyond the document (as
+// the serial line they are filed beneath).
+struct LineNumbering {
+    QString headerTable;
+    double document = 0;
+    QStringList lineTables;
+    QString column;
+    QList<std::pair<QString, QVariant>> under = {};
+};
+// The number a new line takes, read inside the save's transaction after the document's header
+// row is locked, so that workstations adding lines to one document take turns and each meets
+// what the others committed: the proposed number while no line in any of the tables holds it,
+// else one past the highest of them all. Beyond 16 bits it is the overflow error.
+qint16 takeLineNumber(const LineNumbering &where, int proposed);
+
 // What a capture window declares beyond the function window's declaration.
 // How far the month tree reaches past its first month for a user whose approval flag is not 1:
 // while the flag is not 0 (a flag of 2 lists today's own documents once for every stored
@@ -67,6 +84,7 @@ struct CaptureDeclaration {
     bool componentOption = false;  // the window has the second option "子件允许重复"
     QString treeRight;             // the code whose approval flag widens the document tree
     QString headerTable;           // the table of the window's document headers
+    QStringList lineTables;        // the tables its serial lines are filed in (the upper grid's)
     // Where each control stands in the design, in twips of the client area, by name; the
     // option "主件允许重复" (chk1) is hidden where the design does not place it.
     QHash<QString, QRect> placements;
@@ -176,6 +194,7 @@ protected:
     // The upper grid's active row (its first when none) as the current row, its lines below.
     void showCurrentRow();
     void clearLowerGrid();
+    void clearUpperGrid();
     // Numbers and adds a new document from the header fields, or rewrites the open one's. A
     // window without lines or a scan in the box creates none, unless a scan is in hand. A new
     // number another workstation stored first passes to the next; one taken again and again,
@@ -231,8 +250,20 @@ protected:
     // that cannot be filed, as one another workstation filed under its number meanwhile, takes
     // its row out again and leaves the current line as it was: false. A filed line becomes the
     // current one, its lines shown below.
-    bool fileNewLine(int row, const qe::Record &line, const std::function<bool()> &store,
-                     ScannedDates dates = ScannedDates::AsStored);
+    //
+    // The line's number is taken inside that transaction (takeLineNumber with the row as the
+    // proposal), and each property named in `numbered` receives it: the row's number while it
+    // is free, else the next after the lines another workstation filed meanwhile, which the
+    // grid then shows from the store, the new line in its own row.
+    bool fileNewLine(int row, qe::Record &line, const std::function<bool()> &store,
+                     ScannedDates dates = ScannedDates::AsStored,
+                     const QStringList &numbered = {QStringLiteral("No")});
+    // The number a new line of the open document takes in a table of its lines
+    // (frame::takeLineNumber under the window's header table).
+    qint16 takeLineNumber(const QStringList &tables, const QString &column, int proposed,
+                          const QList<std::pair<QString, QVariant>> &under = {}) const;
+    // The upper grid filled again with the document's stored lines, in their order.
+    virtual void showStoredLines() = 0;
     // The records as new rows at the end of the grid.
     template <class R> void appendLineRows(qe::widgets::Grid &grid, const QList<R> &records)
     {
@@ -243,6 +274,9 @@ protected:
     int m_currentRow = 0;
     int m_lowerRow = 0;
 
+    // The window's outer size, title and borders included, which the resize rule and the
+    // message panel's centring go by.
+    QSize outerSize() const;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -265,6 +299,8 @@ private:
     void showInPanel(const QString &text);
     // The message panel shown in the middle, in front, at the size it has.
     void centrePanel();
+    // The message panel moved to the middle of the window's outline.
+    void movePanelToCentre();
 
     CaptureDeclaration m_capture;
     bool m_scanning = false;
@@ -310,13 +346,18 @@ protected:
     {
         if (!showDocument(node))
             return;
+        showStoredLines();
+        showCurrentRow();
+    }
+    void showStoredLines() override
+    {
+        clearUpperGrid();
         Upper key;
         key.Bco = documentNo();
         QList<Upper> lines;
         UpperRules().QueryByBco(lines, key);
         appendLineRows(upperGrid(), lines);
         documentShown();
-        showCurrentRow();
     }
     // What a window does further once a document is shown.
     virtual void documentShown() {}

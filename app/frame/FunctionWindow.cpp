@@ -64,7 +64,41 @@ private:
     QWidget &m_panel;
 };
 
+// Holds a control at the size it first shows at, where its parent's layout placed it.
+class OpeningSize : public QObject {
+public:
+    explicit OpeningSize(QWidget &control) : QObject(&control), m_control(control)
+    {
+        control.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            hold();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void hold()
+    {
+        m_control.removeEventFilter(this);
+        m_control.setFixedSize(m_control.size());
+        if (QWidget *parent = m_control.parentWidget(); parent && parent->layout())
+            parent->layout()->setAlignment(&m_control, Qt::AlignLeft | Qt::AlignTop);
+        deleteLater();
+    }
+
+    QWidget &m_control;
+};
+
 } // namespace
+
+void keepOpeningSize(QWidget &control)
+{
+    new OpeningSize(control);
+}
 
 void floatCentred(QWidget &panel)
 {

@@ -292,4 +292,8 @@ private:
 // nothing else.
 void floatCentred(QWidget &panel);
 
+// A control of a fixed layout: it keeps the size it first shows at, at its place, however the
+// window is resized later.
+void keepOpeningSize(QWidget &control);
+
 } // namespace frame

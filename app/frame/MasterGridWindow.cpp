@@ -72,6 +72,8 @@ MasterGridWindow::MasterGridWindow(MasterGridDeclaration declaration,
         layout->addWidget(m_viewFrame);
     }
     layout->addWidget(m_grid, 1);
+    if (!m_master.gridFollowsWindow)
+        keepOpeningSize(*m_grid);
 
     m_commands->onEditing(*this);
     using qe::widgets::Grid;
@@ -171,6 +173,7 @@ void MasterGridWindow::refreshCommands()
 void MasterGridWindow::setMode(WindowMode mode)
 {
     m_mode = mode;
+    m_deleteDuringEdit = false;
     m_editCommandsOn = false;
     if (mode != WindowMode::Adding) {
         m_binding->releaseStoredRows();
@@ -223,7 +226,7 @@ void MasterGridWindow::dropLoneRowWithoutKey(bool trimmed)
         return;
     m_grid->setActiveCell(1, keyCol);
     removeActiveRow();
-    refreshCommands();
+    endDelete();
 }
 
 void MasterGridWindow::holdToRow(int row, bool hold)
@@ -239,8 +242,11 @@ void MasterGridWindow::holdToRow(int row, bool hold)
 
 void MasterGridWindow::keepShown(int row, const qe::Record &record)
 {
-    const auto at = m_shown.begin() + std::clamp(row - 1, 0, int(m_shown.size()));
-    m_shown.insert(at, copyOf(record));
+    // Rows above it that no save stored keep their places empty, so that every row stays
+    // paired with the record it shows.
+    if (row - 1 > int(m_shown.size()))
+        m_shown.resize(row - 1);
+    m_shown.insert(m_shown.begin() + std::max(row - 1, 0), copyOf(record));
 }
 
 void MasterGridWindow::AddClick()
@@ -496,7 +502,7 @@ bool MasterGridWindow::sameBoundValues(const qe::Record &record, const qe::Recor
 bool MasterGridWindow::saveChangedStoredRows()
 {
     for (int row = 1; row <= int(m_shown.size()); ++row) {
-        if (!m_changedWhileAdding.contains(row))
+        if (!m_changedWhileAdding.contains(row) || !m_shown[row - 1])
             continue;
         if (!m_binding->checkRow(row, Check::OnSave))
             return false;
@@ -572,8 +578,10 @@ void MasterGridWindow::NullClick()
                 if (const qe::Record *stored = shown(row))
                     m_binding->showRow(row, *stored);
     } else if (m_cancelUndoes == WindowMode::Modifying && m_master.readOnce)
-        for (int row = 1; row <= int(m_shown.size()); ++row)
-            m_binding->showRow(row, *m_shown[row - 1]);
+        for (int row = 1; row <= int(m_shown.size()); ++row) {
+            if (const qe::Record *stored = shown(row))
+                m_binding->showRow(row, *stored);
+        }
     else if (m_cancelUndoes == WindowMode::Modifying)
         loadList();
     browse();
@@ -646,6 +654,7 @@ void MasterGridWindow::enterSaves(int key)
 
 void MasterGridWindow::DeleteClick()
 {
+    beginDelete();
     const int keyCol = m_binding->keyColumn();
     int row = m_grid->activeRow();
     const bool noRow = row < 1 || row > m_grid->maxRows();
@@ -670,8 +679,26 @@ void MasterGridWindow::DeleteClick()
     // The grid shows what the table holds: a refused delete keeps its row.
     if (!m_master.deleteDone && !m_master.stillStored)
         loadList();
-    // The rights again after either answer; a delete ends any edit an activation let it into.
-    setMode(WindowMode::Viewing);
+    endDelete();
+}
+
+void MasterGridWindow::beginDelete()
+{
+    // A delete ends any edit an activation let it into, before it may refuse: a Save after it
+    // only finishes. The grid, Save and Cancel stay as they are.
+    m_deleteDuringEdit = m_mode != WindowMode::Viewing;
+    m_mode = WindowMode::Viewing;
+}
+
+void MasterGridWindow::endDelete()
+{
+    if (!m_deleteDuringEdit)
+        return setMode(WindowMode::Viewing);
+    // Add, Modify and Delete follow the rights again; Save, Cancel and the grid stay as the
+    // edit left them.
+    m_editCommandsOn = false;
+    m_commands->applyViewingStates({Command::Add, Command::Update, Command::Delete},
+                                   m_grid->maxRows() > 0);
 }
 
 QString MasterGridWindow::deleteQuestionOf(int row) const

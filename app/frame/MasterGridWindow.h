@@ -196,7 +196,10 @@ struct MasterGridDeclaration {
     bool enterRowOnHeader = false;
     // Save while adding first ends any cell edit by making the last row's header the active
     // cell, and a refused row leaves the cursor there; otherwise on the refused cell.
-    bool saveFromRowHeader = false;
+    bool saveFromRowHeader = true;
+    // The grid grows and shrinks with the window; otherwise the layout is fixed and the grid
+    // keeps the size the window opens with.
+    bool gridFollowsWindow = false;
     // Modify puts the cursor on the first row's first cell.
     bool modifyStartsAtFirstCell = false;
     // A save that ends the edit, and Cancel, give the grid the focus.
@@ -251,6 +254,11 @@ protected:
     // Add refused with its message, as keyFirstLeavesGrid says: adding with its commands, the
     // grid as it was, no row opened.
     void refuseAdd(const QString &message);
+    // A delete begins viewing, before any refusal. Its end, after either answer: viewing with
+    // its commands; after a delete pressed during an edit (an activation turned it on), Add,
+    // Modify and Delete as the rights give them, Save, Cancel and the grid as the edit had them.
+    void beginDelete();
+    void endDelete();
     // Writes a record into a row (the bound columns); every second row in the list colour.
     virtual void showRow(int row, const qe::Record &record);
     // Rewrites one row over the record it was read as, after the row's checks passed; false
@@ -318,6 +326,7 @@ protected:
     virtual void viewClicked(int view);
 
     WindowMode m_mode = WindowMode::Viewing;
+    bool m_deleteDuringEdit = false;
     // What Cancel undoes: the rows appended since Add, or the edits since Modify.
     WindowMode m_cancelUndoes = WindowMode::Viewing;
 

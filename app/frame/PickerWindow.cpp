@@ -33,8 +33,8 @@ void writeCell(const GridCellTarget &t, const Pick &pick)
         const QString &key = pick.rows.front().key;
         if (!t.repeatAllowed && columnHolds(grid, t.col, key))
             return;
+        // The text alone: the caller's cursor stays where it is.
         grid.setText(t.row, t.col, key);
-        grid.setActiveCell(t.row, t.col);
         return;
     }
     int row = t.row;

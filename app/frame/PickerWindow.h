@@ -156,7 +156,7 @@ protected:
         // The first row of the list's grey rows, every second one from it on (1 or 2).
         int firstGreyRow = 1;
         // Every second row takes the finders' grey; false: the list keeps the grid's colour.
-        bool greyRows = true;
+        bool greyRows = false;
         // Shared windows that close as the picker closes (the content tip).
         QStringList closesWith = {};
     };

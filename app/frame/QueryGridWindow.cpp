@@ -10,6 +10,7 @@
 #include "platform/db/DataRights.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/WheelToArrowKeys.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -240,6 +241,11 @@ void QueryGridWindow::orderTabs(QWidget *exit)
 
 void QueryGridWindow::Form_Load()
 {
+    // A wheel notch over the result grid moves its active cell, as over the window, before the
+    // grid scrolls.
+    if (auto *wheel = findChild<qe::widgets::WheelToArrowKeys *>(QString(),
+                                                                 Qt::FindDirectChildrenOnly))
+        wheel->alsoOver(m_grid->viewport());
     const QDate today = shell::GetServerDate().toDate();
     if (m_report.cutOffDays > 0) {
         m_dateFrom->setValue(qe::OleDate::fromDate(today.addDays(-m_report.cutOffDays)));
@@ -410,14 +416,16 @@ void QueryGridWindow::showRows(const qe::db::TextRows &rows)
 void QueryGridWindow::shapeColumns()
 {
     // A grid of at most one column takes the result's columns, each headed by its name in the
-    // result and a blank; one with more (a saved layout, an earlier run) keeps its own, unless
-    // the report heads every run. A result without rows shapes nothing.
+    // result and a blank, or by nothing where the report is designed with its headings; one with
+    // more (a saved layout, an earlier run) keeps its own, unless the report heads every run. A
+    // result without rows shapes nothing.
     Grid &grid = *m_grid;
     const int fields = int(m_resultColumns.size());
     if (grid.maxCols() <= 1 || m_report.headsEveryRun) {
         grid.setMaxCols(fields);
-        for (int k = 0; k < fields; ++k)
-            grid.setText(0, k + 1, m_resultColumns[k] + QLatin1Char(' '));
+        if (m_report.headings.isEmpty() || m_report.headsEveryRun)
+            for (int k = 0; k < fields; ++k)
+                grid.setText(0, k + 1, m_resultColumns[k] + QLatin1Char(' '));
     }
     const int staticColumns = m_report.staticColumns > 0 ? m_report.staticColumns : fields;
     for (int col = 1; col <= std::min(fields, grid.maxCols()); ++col) {

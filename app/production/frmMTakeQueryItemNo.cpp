@@ -44,7 +44,7 @@ frmMTakeQueryItemNo::frmMTakeQueryItemNo(QWidget *parent)
                     frame::listColumn("客户代号", 9), frame::listColumn("客户料号", 10),
                     frame::listColumn("客户规格", 12), frame::listColumn("备注", 14)},
                    // No wheel steps and no grey rows: the list as the grid shows it.
-                   {.greyRows = false}, parent),
+                   parent),
       m_type(new QComboBox)
 {
     auto *criteria = new QGridLayout;

@@ -25,8 +25,7 @@ frmMTakeQueryNo::frmMTakeQueryNo(QWidget *parent)
     : PickerWindow(u"frmMTakeQueryNo"_s, u"生管-领料单-部门编号/外发厂商查询"_s, u"vasQueryNo"_s,
                    {frame::listColumn("", 14), frame::listColumn("", 28)},
                    ListExtras{.savedLayout = false,
-                              .headerDoubleClick = frame::HeaderDoubleClick::Nothing,
-                              .greyRows = false},
+                              .headerDoubleClick = frame::HeaderDoubleClick::Nothing},
                    parent)
 {
     auto *layout = new QVBoxLayout(this);

@@ -43,6 +43,8 @@ frame::MasterGridDeclaration takerWindow()
         // Cancel reads the list again, so no row typed since Add stays.
         .cancelReadsList = true,
         .addMovesCursor = false,
+        // A refused row keeps the cursor on its cell.
+        .saveFromRowHeader = false,
     };
 }
 

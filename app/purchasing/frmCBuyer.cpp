@@ -44,6 +44,8 @@ frame::MasterGridDeclaration buyers()
         .referencedBy = {u"t_cprovider"_s, u"F_BuyerID"_s},
         .readOnce = true,
         .modifySaves = frame::ModifySaves::DifferingRows,
+        // A refused row keeps the cursor on its cell.
+        .saveFromRowHeader = false,
         .modifyStartsAtFirstCell = true,
         .browseFocusesGrid = true,
         .enterSaves = true,

@@ -47,7 +47,7 @@ frmQueryQItemNo::frmQueryQItemNo(QWidget *parent)
                     listColumn("订单批号", 11), listColumn("物料编号", 12), listColumn("品名", 12),
                     listColumn("规格", 12), listColumn("单位", 5), listColumn("送验数量", 8),
                     listColumn("验收数量", 8), listColumn("入库数量", 8)},
-                   parent),
+                   {.greyRows = true}, parent),
       cboQueryType(new QComboBox), cboType(new QComboBox), lblName(new QLabel(u"单号"_s)),
       TxtProdNo(nullptr), cmdQueryBCust(new QPushButton(u"开始查找"_s)),
       cmdok(new QPushButton(u"确定（&O）"_s))
@@ -154,7 +154,6 @@ void frmQueryQItemNo::SearchNotes()
     QList<core::clsQItemi> lines;
     qualityrules::clsBusQItemi().QueryLocationWaitNo(filter, lines);
     fillList(int(lines.size()), [&](int row) { fillRow(row, lines[row - 1]); });
-    list().fitColumnsToContent(list().maxRows(), 24);
 }
 
 void frmQueryQItemNo::fillRow(int row, const core::clsQItemi &line)

@@ -28,6 +28,8 @@ frame::MasterGridDeclaration orderTypes()
         .addRefused = frame::AddRefused::Never,
         .rightCode = u"Bap010"_s,
         .enterWritesRow = frame::EnterWritesRow{.keyMissing = keyFirst, .whileModifying = false},
+        // A refused row keeps the cursor on its cell.
+        .saveFromRowHeader = false,
     };
 }
 

@@ -39,8 +39,7 @@ QList<qe::widgets::GridColumn> batchColumns()
 frmBoutMakeChk::frmBoutMakeChk(QWidget *parent)
     : PickerWindow(u"frmBoutMakeChk"_s, u"销售—已审核订单"_s, u"grdBOutMakeChk"_s, batchColumns(),
                    {.wheelSteps = true,
-                    .rowDoubleClick = frame::RowDoubleClick::Nothing,
-                    .greyRows = false},
+                    .rowDoubleClick = frame::RowDoubleClick::Nothing},
                    parent)
 {
     // The clerk ticks batches one by one and may correct a listed text before taking it, so

@@ -42,8 +42,6 @@ int appendResult(qe::widgets::Grid &grid, qe::db::Cursor &rows,
             decorate(row, rows);
         ++count;
     }
-    // The columns as wide as their texts (within reason), so numbers and dates show whole.
-    grid.fitColumnsToContent(0, 30);
     return count;
 }
 

@@ -291,8 +291,6 @@ void ReportListWindow::FillGrid(const QVariantList &values)
                                     value.isNull() ? QString() : frame::valueText({}, value));
             }
         }
-        if (m_report.fill != Fill::Designed)
-            m_grid->fitColumnsToContent(std::min(row, 1000), 40);
     } catch (const qe::db::DbError &) {
         // The list stays as it was; the run goes on.
     }

@@ -135,6 +135,8 @@ frame::MasterGridDeclaration circulation()
         .addRefused = frame::AddRefused::NotAdded,
         .modifyReloads = false,
         .editCommandsOnActivation = true,
+        // The frame, the tabs and the grid follow the window's size.
+        .gridFollowsWindow = true,
     };
 }
 
@@ -457,6 +459,9 @@ void frmAMCirculation::SaveClick()
     }
     if (windowMode() == WindowMode::Adding) {
         const int row = grid().maxRows();
+        // The last row's header takes the cursor, which ends a cell edit; a refused row
+        // leaves it there.
+        grid().setActiveCell(row, 0);
         const QString missing = missingCell(row, {u"序号不能保存空记录，请填写完整"_s,
                                                   u"工序不能保存空记录，请填写完整"_s,
                                                   u"工时不能保存空记录，请填写完整"_s});
@@ -536,8 +541,7 @@ void frmAMCirculation::gridKeyDown(int key)
 
 void frmAMCirculation::DeleteClick()
 {
-    m_mode = WindowMode::Viewing;
-    columns().setEditing(false);
+    beginDelete();
     auto &g = grid();
     const int row = g.activeRow();
     if (row < 1 || row > g.maxRows()) {
@@ -565,7 +569,7 @@ void frmAMCirculation::DeleteClick()
     }
     if (g.maxRows() == 1 && g.text(1, NoCol).isEmpty())
         g.setMaxRows(0);
-    refreshCommands();
+    endDelete();
 }
 
 } // namespace suiteapp

@@ -32,6 +32,8 @@ frame::MasterGridDeclaration design(const QString &name, const QString &caption,
         .addRefused = frame::AddRefused::Never,
         // The new row is appended where the cursor does not go.
         .addMovesCursor = false,
+        // A refused row keeps the cursor on its cell.
+        .saveFromRowHeader = false,
     };
 }
 

@@ -50,6 +50,8 @@ frame::MasterGridDeclaration currencies()
                   {u"Opt2"_s, u"汇率"_s, RateNameCol, RateCol, true}},
         // Cancel of an add shows the currencies as the table holds them again.
         .cancelReadsList = true,
+        // A refused row keeps the cursor on its cell.
+        .saveFromRowHeader = false,
     };
 }
 

@@ -38,6 +38,8 @@ frame::MasterGridDeclaration department()
         .enterWritesRow = frame::EnterWritesRow{u"编号不能为空，请填写完整才可以输入下一行记录"_s,
                                                 u"名称不能为空，请填写完整才可以输入下一行记录"_s,
                                                 true},
+        // A refused row keeps the cursor on its cell.
+        .saveFromRowHeader = false,
     };
 }
 

@@ -26,7 +26,10 @@ frmWCheckQuery::frmWCheckQuery(QWidget *parent)
     : PickerWindow(u"frmWCheckQuery"_s, u"查询—物料"_s, u"gridItem"_s,
                    {listColumn(" ", 4), listColumn("物料编号", 14), listColumn("物料类型", 9),
                     listColumn("品名", 16), listColumn("规格", 16), listColumn("单位", 6)},
-                   {.rowDoubleClick = frame::RowDoubleClick::Nothing, .firstGreyRow = 2}, parent),
+                   {.rowDoubleClick = frame::RowDoubleClick::Nothing,
+                    .firstGreyRow = 2,
+                    .greyRows = true},
+                   parent),
       cboItem(new QComboBox), txtStart(new QLineEdit), txtEnd(new QLineEdit),
       cmdCancelAll(new QPushButton(u"全选"_s))
 {

@@ -39,6 +39,8 @@ frame::MasterGridDeclaration issuers()
         .rightCode = u"Wap010"_s,
         .readOnce = true,
         .modifySaves = frame::ModifySaves::DifferingRows,
+        // A refused row keeps the cursor on its cell.
+        .saveFromRowHeader = false,
         .modifyStartsAtFirstCell = true,
         .browseFocusesGrid = true,
         .enterSaves = true,

@@ -69,6 +69,8 @@ frame::MasterGridDeclaration warehouses()
         // another workstation stays; Cancel of an add takes away every row typed since.
         .modifySaves = frame::ModifySaves::TypedRows,
         .cancelReadsList = true,
+        // A refused row keeps the cursor on its cell.
+        .saveFromRowHeader = false,
     };
 }
 

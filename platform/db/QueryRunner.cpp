@@ -98,17 +98,20 @@ void appendCell(QString &to, CellKind kind, std::string_view value, QStringDecod
         break;
     }
     case CellKind::Date:
-        if (value == emptyDate)
+        // The empty date shows as its time of day alone, midnight.
+        if (value == emptyDate) {
+            appendLatin1(to, "00:00:00"sv);
             return;
+        }
         break;
     case CellKind::DateTime: {
         const std::string_view day = value.substr(0, emptyDate.size());
         const std::string_view time =
             value.size() > day.size() + 1 ? value.substr(day.size() + 1) : std::string_view();
         const bool midnight = time.find_first_not_of("0:."sv) == std::string_view::npos;
+        // The empty date shows its time of day alone, midnight too.
         if (day == emptyDate) {
-            if (!midnight)
-                appendLatin1(to, time);
+            appendLatin1(to, midnight ? "00:00:00"sv : time);
             return;
         }
         if (midnight) {

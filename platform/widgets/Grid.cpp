@@ -29,11 +29,6 @@ Grid::Grid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
     connect(m_model, &GridModel::userChanged, this, &Grid::changed);
     connect(m_model, &GridModel::columnsChanged, this, &Grid::applyColumns);
     connect(m_model, &QAbstractItemModel::modelReset, this, &Grid::applyColumns);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &Grid::scheduleFit);
-    connect(m_model, &QAbstractItemModel::dataChanged, this, &Grid::scheduleFit);
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, &Grid::scheduleFit);
-    connect(m_model, &QAbstractItemModel::headerDataChanged, this, &Grid::scheduleFit);
-    connect(m_model, &GridModel::columnsChanged, this, &Grid::scheduleFit);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { Q_EMIT cellClicked(section + 1, 0); });
     connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
@@ -319,6 +314,15 @@ void Grid::setColumnLocked(int col, bool locked)
     m_model->setColumn(col, column);
 }
 
+void Grid::setColumnHeader(int col, const QString &header)
+{
+    if (col < 1 || col > maxCols())
+        return;
+    GridColumn column = m_model->column(col);
+    column.header = header;
+    m_model->setColumn(col, column);
+}
+
 void Grid::setCellLocked(int row, int col, std::optional<bool> locked)
 {
     changeCell(row, col, [&](GridCell &cell) { cell.locked = locked; });
@@ -460,20 +464,6 @@ void Grid::fitColumns(int lastRow, double maxWidth, bool narrow)
         if (narrow ? needed != column(col).width : needed > column(col).width)
             setColWidth(col, needed);
     }
-}
-
-void Grid::scheduleFit()
-{
-    if (m_fitPending)
-        return;
-    m_fitPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_fitPending = false;
-            fitColumnsToContent(fitRows, fitLimit);
-        },
-        Qt::QueuedConnection);
 }
 
 void Grid::appendRows(const GridRows &rows)

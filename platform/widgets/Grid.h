@@ -88,6 +88,9 @@ public:
     void setColumnList(int col, const QStringList &items, bool editable = false);
     void setCellList(int row, int col, const QStringList &items, bool editable = false);
     void setColumnLocked(int col, bool locked);
+    // The header text of a column, alone: its width, kind, looks and whether it is hidden
+    // stay as they are.
+    void setColumnHeader(int col, const QString &header);
     // A cell's own lock overrides its column's; nullopt gives the cell its column's lock again.
     void setCellLocked(int row, int col, std::optional<bool> locked);
     void setBlockLocked(int row1, int col1, int row2, int col2, bool locked);
@@ -109,16 +112,13 @@ public:
     void sortRows(int firstRow, int lastRow, int col, bool ascending = true);
     // Widens each shown column to the longest of its header and its texts in rows 1 to lastRow
     // (every row when 0), to at most maxWidth characters (no limit when 0); never narrows one.
-    // A blank header asks for no width of its own.
+    // A blank header asks for no width of its own. A grid widens no column by itself: the
+    // columns keep the widths they are given (the design, a layout file) until a window fits
+    // them.
     void fitColumnsToContent(int lastRow = 0, double maxWidth = 0);
     // Sets each shown column to the longest of its header and its texts plus 100 twips, wider or
     // narrower than it was: the columns then take just the room their texts need.
     void fitColumnsToText();
-    // Every grid does this by itself once the program's writes of a turn of the event loop are
-    // done (texts, rows, headers, a loaded layout): a shown value or header is never cut, up to
-    // fitLimit characters, measured over the first fitRows rows.
-    static constexpr int fitRows = 1000;
-    static constexpr double fitLimit = 40;
 
     // Brings a cell into view; sideways only when its start is out of view or the part that
     // shows has no room for its text or header.
@@ -174,8 +174,6 @@ private:
     // the editor), and the editor takes it as it comes.
     bool editorKeyPressed(QWidget *editor, QKeyEvent *event);
     void applyColumns();
-    // Fits the columns to their texts once the current writes are done.
-    void scheduleFit();
     void fitColumns(int lastRow, double maxWidth, bool narrow);
     void moveToNextCell();
     // Puts the cursor on the first cell when the grid holds rows and no cell was chosen (or
@@ -206,7 +204,6 @@ private:
     bool m_standingOnHeader = false; // the cursor stands so on a row's header, not its first cell
     bool m_arrivingOnHeader = false; // the cursor is being put on a row's header
     bool m_removingCurrent = false; // the current cell's row is being removed
-    bool m_fitPending = false;
     bool m_wholeColumns = false; // the corner's or Ctrl+A's selection, unchanged since
     QPersistentModelIndex m_pressed;
     QPersistentModelIndex m_editWhenClosed; // the cell whose editor waits for another to close

@@ -37,6 +37,18 @@ void followTyping(QLineEdit *line, QWidget *viewport)
     });
 }
 
+// What a number cell's editor takes: digits, a minus first where the cell holds negative
+// numbers, and one decimal point where it holds decimals. A letter typed never shows.
+QValidator *numberValidator(const GridCellFormat &format, QObject *parent)
+{
+    const QString sign = format.minimum < 0 ? QStringLiteral("-?") : QString();
+    const bool decimals = format.type == GridCellType::Float && format.decimals > 0;
+    return new QRegularExpressionValidator(
+        QRegularExpression(sign + (decimals ? QStringLiteral("\\d*(\\.\\d*)?")
+                                            : QStringLiteral("\\d*"))),
+        parent);
+}
+
 } // namespace
 
 GridDelegate::GridDelegate(const GridModel &model, QObject *parent)
@@ -68,6 +80,8 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         if (format.lettersAndDigitsOnly)
             line->setValidator(new QRegularExpressionValidator(
                 QRegularExpression(QStringLiteral("[A-Za-z0-9]*")), line));
+    } else if (format.type == GridCellType::Integer || format.type == GridCellType::Float) {
+        line->setValidator(numberValidator(format, line));
     }
     followTyping(line, parent);
     return line;

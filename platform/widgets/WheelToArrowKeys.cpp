@@ -25,11 +25,29 @@ WheelToArrowKeys *WheelToArrowKeys::install(QWidget *window)
     return filter;
 }
 
+void WheelToArrowKeys::alsoOver(QWidget *control)
+{
+    m_controls.append(control);
+    control->installEventFilter(this);
+}
+
+bool WheelToArrowKeys::cameThroughControl(const QWidget *window, const QPointF &at) const
+{
+    for (const QWidget *w = window->childAt(at.toPoint()); w && w != window; w = w->parentWidget())
+        if (m_controls.contains(w))
+            return true;
+    return false;
+}
+
 bool WheelToArrowKeys::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::Wheel)
         return QObject::eventFilter(watched, event);
     const auto *wheel = static_cast<QWheelEvent *>(event);
+    // A turn a watched control let go of on to the window has sent its key already.
+    if (watched == parent() && cameThroughControl(static_cast<QWidget *>(watched),
+                                                  wheel->position()))
+        return false;
     const QPoint delta = wheel->angleDelta();
     const bool plain = wheel->buttons() == Qt::NoButton && wheel->modifiers() == Qt::NoModifier;
     QWidget *focused = QApplication::focusWidget();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QWidget>
 
 namespace qe::widgets {
 
@@ -13,12 +17,19 @@ class WheelToArrowKeys : public QObject {
 public:
     // Watches `window`; the filter lives as the window's child.
     static WheelToArrowKeys *install(QWidget *window);
+    // Also the turns over `control`, which takes them itself (a list that scrolls): the key
+    // goes to the focused control there too, once, and the control then scrolls as before.
+    void alsoOver(QWidget *control);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     using QObject::QObject;
+    // Whether a turn the window sees came up from a control watched on its own.
+    bool cameThroughControl(const QWidget *window, const QPointF &at) const;
+
+    QList<QPointer<QWidget>> m_controls;
 };
 
 } // namespace qe::widgets

@@ -8,6 +8,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -185,6 +186,45 @@ TEST_F(CaptureWindowFrame, ARefusedCodeBringsTheSerialMastersRowBack)
                 EXPECT_EQ(stored(row), u"0|FG1|屏|MT|ME|LN|3"_s);
             }
         }
+        close(c);
+    }
+}
+
+// The resize rule goes by the window's outer size, title and borders included: in twips the
+// tree is H - 400 high, the upper grid W - left - 100 wide, the lower grid begins at
+// (H - upper top) x the window's share and ends 400 above H, and the upper grid reaches down
+// to it. The window here: 13500 x 8000 twips outside. The message panel is centred on the
+// same outline.
+TEST_F(CaptureWindowFrame, TheResizeRuleAndTheMessagePanelGoByTheOuterSize)
+{
+    const QSize outer(13500 / 15, 8000 / 15);
+    for (const Capture &c : everyCapture()) {
+        SCOPED_TRACE(c.window);
+        const QByteArrayView name(c.window);
+        const double share =
+            name == "frmABCMOimport" || name == "frmABcOitm" || name == "frmABCMrimport" ? 0.8
+                                                                                          : 0.9;
+        auto *window = open<frame::CaptureWindow>(QString::fromLatin1(c.window));
+        ASSERT_NE(window, nullptr);
+        QWidget *holder = window->parentWidget();
+        ASSERT_NE(holder, nullptr);
+        holder->resize(outer);
+        ASSERT_LT(window->height(), outer.height()) << "the title takes part of the outline";
+        const qe::widgets::Grid &upper = window->upperGrid();
+        const qe::widgets::Grid &lower = window->lowerGrid();
+        const int lowerTop = int((outer.height() - upper.y()) * share);
+        EXPECT_EQ(window->tree().height(), outer.height() - 400 / 15);
+        EXPECT_EQ(upper.width(), outer.width() - upper.x() - 100 / 15);
+        if (name != "frmABCMrimport") {
+            EXPECT_EQ(lower.width(), outer.width() - lower.x() - 100 / 15);
+        }
+        EXPECT_EQ(lower.y(), lowerTop);
+        EXPECT_EQ(lower.height(), outer.height() - lowerTop - 400 / 15);
+        EXPECT_EQ(upper.height(), lowerTop - upper.y());
+        window->ShowScanMessage(u"记录重复自动放弃"_s);
+        const QFrame &panel = window->messagePanel();
+        EXPECT_EQ(panel.pos(), QPoint((outer.width() - panel.width()) / 2,
+                                      (outer.height() - panel.height()) / 2));
         close(c);
     }
 }

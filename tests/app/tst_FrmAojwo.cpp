@@ -172,9 +172,10 @@ TEST_F(ExpenseClaims, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
 }
 
 // Another workstation stores a claim under the proposed transaction id, with a number of its
-// own, while the save adds: the id is not taken again, the header add finds it stored and says
-// so, nothing of the claim is written, and the window stays adding.
-TEST_F(ExpenseClaims, AnIdStoredWhileTheSaveAddsEndsTheSaveAtTheHeaderAdd)
+// own, while the save adds: the save takes the next free id under its lock and stores the claim
+// and its lines under it, and the id box shows it. Saved again and again, the clerk would never
+// get past an id read only at Add.
+TEST_F(ExpenseClaims, AnIdStoredWhileTheSaveAddsIsTakenAgain)
 {
     open();
     click(Command::Add);
@@ -186,13 +187,13 @@ TEST_F(ExpenseClaims, AnIdStoredWhileTheSaveAddsEndsTheSaveAtTheHeaderAdd)
                                    "(1, 20200101001, '2020-01-01')"_s},
                                   [&] { click(Command::Save); });
     EXPECT_EQ(messages.texts(),
-              (QStringList{u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s,
-                           u"主表新增失败！"_s}));
-    EXPECT_EQ(stored(u"select group_concat(F_TransId, ':', F_Number) from t_ojwo"_s),
-              u"1:20200101001"_s);
-    EXPECT_EQ(stored(u"select count(*) from t_jwo1"_s), u"0"_s);
-    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
-    EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+              QStringList{u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s});
+    EXPECT_EQ(stored(u"select group_concat(F_TransId, ':', F_Number = 20200101001 order by "
+                     "F_TransId) from t_ojwo"_s),
+              u"1:1,2:0"_s);
+    EXPECT_EQ(stored(u"select group_concat(distinct F_TransId) from t_jwo1"_s), u"2"_s);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"2"_s);
 }
 
 // The claim's references, memo, type and indicator are stored without the spaces around them.

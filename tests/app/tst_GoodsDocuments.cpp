@@ -1055,6 +1055,38 @@ TEST_F(TransferWindow, ATransferMovesStockAtThePriceOfThePlaceItLeft)
     EXPECT_EQ(window->grid().text(1, 18), QStringLiteral("二号位"));
 }
 
+// The transfer's line grid keeps the widths it is designed with, with no document shown and
+// with a saved transfer's lines shown, a long remark too: only a layout file changes them.
+TEST_F(TransferWindow, TheLineGridKeepsItsDesignedWidths)
+{
+    const std::pair<QString, double> designed[] = {{u"物料编号"_s, 14.37}, {u"品名"_s, 11.75},
+                                                   {u"规格"_s, 11.12},     {u"单位"_s, 4.37},
+                                                   {u"备注"_s, 9.25}};
+    const auto columnOf = [this](const QString &header) {
+        for (int col = 1; col <= window->grid().maxCols(); ++col)
+            if (window->grid().column(col).header == header)
+                return col;
+        return 0;
+    };
+    const auto expectDesigned = [&](const char *when) {
+        for (const auto &[header, width] : designed) {
+            ASSERT_GT(columnOf(header), 0) << header.toStdString();
+            EXPECT_EQ(window->grid().colWidth(columnOf(header)), width)
+                << header.toStdString() << ", " << when;
+        }
+    };
+    open();
+    QCoreApplication::processEvents();
+    expectDesigned("no transfer shown");
+    enter({{QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("一号位")}});
+    qe::test::typeIntoCell(window->grid(), 1, 18, QStringLiteral("二号位"));
+    window->grid().setText(1, columnOf(u"备注"_s), QString(40, u'长'));
+    save();
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    QCoreApplication::processEvents();
+    expectDesigned("a saved transfer shown");
+}
+
 // Two lines bringing one item to one place (the second typed in small letters, which the
 // duplicate check lets pass) arrive together: the place's average takes each line's quantity
 // once, at the price of the place it left.
@@ -1883,6 +1915,18 @@ TEST_F(MovementBrowser, AMovementWhoseDocumentNumberIsNoNumberStopsTheClick)
     EXPECT_EQ(window->gridIbt1().maxRows(), 0);
 }
 
+// A service call's document window that cannot be made is passed over without a word.
+TEST_F(IssueWindow, AServiceCallsDocumentThatCannotBeMadeIsPassedOverSilently)
+{
+    crmapp::SparePartList parts(
+        {u"GrdOutPut"_s, u"cmdOutAdd"_s, u"cmdOutDel"_s, u"t_oige"_s, u"t_ige1"_s, u"frmNoSuch"_s},
+        [] { return u"58"_s; }, [] { return u"CU01"_s; }, [] { return false; });
+    messages.clear();
+    parts.addClick();
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_TRUE(main->findChildren<frame::DocumentWindow *>().isEmpty());
+}
+
 // A service call's "添加" opens a new goods issue made out to its customer and named by the
 // call, whose lines the call then lists.
 TEST_F(IssueWindow, AServiceCallOpensAGoodsIssueOfItsOwn)
@@ -1899,6 +1943,8 @@ TEST_F(IssueWindow, AServiceCallOpensAGoodsIssueOfItsOwn)
     EXPECT_EQ(issue->fieldText(u"txtUser"_s), u"CU01"_s);
     EXPECT_EQ(issue->fieldText(u"txtPartNo"_s), u"FWHJ58"_s);
     EXPECT_TRUE(qobject_cast<QLineEdit *>(issue->field(u"txtPartNo"_s))->isReadOnly());
+    EXPECT_TRUE(issue->isVisible());
+    EXPECT_EQ(issue->parentWidget()->pos(), QPoint(main->navigatorWidth(), 0));
     issue->grid().setMaxRows(1);
     qe::test::typeIntoCell(issue->grid(), 1, ItemCol, u"A1"_s);
     qe::test::typeIntoCell(issue->grid(), 1, QtyCol, u"2"_s);

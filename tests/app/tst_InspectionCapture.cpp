@@ -69,17 +69,14 @@ protected:
     {
         return qe::test::scalar(QString::fromUtf8(sql)).toString();
     }
-    // Every column the serial grid shows is wide enough for its header, so none is cut short.
-    void expectHeadersReadable()
+    // The serial grid keeps its design widths, column 6 12.75 and columns 17 and 22 9: nothing
+    // widens a column to its header.
+    void expectDesignWidths()
     {
         const qe::widgets::Grid &grid = this->window->upperGrid();
-        for (int col = 1; col <= grid.maxCols(); ++col) {
-            if (grid.isColumnHidden(col - 1))
-                continue;
-            EXPECT_GE(grid.horizontalHeader()->sectionSize(col - 1),
-                      grid.horizontalHeader()->sectionSizeHint(col - 1))
-                << qPrintable(grid.column(col).header);
-        }
+        for (const auto &[col, width] :
+             {std::pair{6, 12.75}, std::pair{17, 9.0}, std::pair{22, 9.0}})
+            EXPECT_EQ(grid.colWidth(col), width) << qPrintable(grid.column(col).header);
     }
 };
 
@@ -135,34 +132,29 @@ TEST_F(IncomingInspection, ARowBeyondTheDefectNumbersEmptiesTheDefectGridAndOpen
     EXPECT_TRUE(window->lowerGrid().text(1, 2).isEmpty());
 }
 
-// A new serial and its serial line are stored together or not at all: a line number another
-// workstation filed meanwhile takes the new serial back, a serial the master refuses files no
-// line; either way the scan leaves no row.
+// A new serial and its serial line are stored together or not at all: a line the line table
+// refuses takes the new serial back, a serial the master refuses files no line; either way the
+// scan leaves no row.
 TEST_F(IncomingInspection, ANewSerialIsStoredWithItsLineOrNotAtAll)
 {
-    qe::test::execute(QStringLiteral("create or replace trigger refused_serials before insert on "
-                                     "t_bcprint for each row if new.F_IntrSerial = 'BAD-1' then "
-                                     "signal sqlstate '45000' set message_text = 'refused'; "
-                                     "end if"));
+    for (const char *table : {"t_bcprint", "t_bcys1"})
+        qe::test::execute(
+            QStringLiteral("create or replace trigger refused_%1 before insert on %1 for each row "
+                           "if new.F_IntrSerial in ('BAD-1', 'NEW-2') and (new.F_IntrSerial = "
+                           "'BAD-1') = ('%1' = 't_bcprint') then signal sqlstate '45000' set "
+                           "message_text = 'refused'; end if")
+                .arg(QString::fromLatin1(table)));
     scanAll({{"S-001", ""}});
-    const QString bco = window->documentNumber().text();
-    struct Case {
-        const char *code;
-        bool lineTaken;
-    };
-    for (const Case &c : {Case{"NEW-2", true}, Case{"BAD-1", false}}) {
-        if (c.lineTaken)
-            qe::test::execute(QStringLiteral("insert into t_bcys1 (F_Bco, F_No, F_SysSerial) "
-                                             "values (%1, 2, 999)")
-                                  .arg(bco));
+    for (const char *code : {"NEW-2", "BAD-1"}) {
         messages.clear();
-        scan(c.code);
-        EXPECT_FALSE(messages.messages().isEmpty()) << c.code;
-        EXPECT_EQ(window->upperGrid().maxRows(), 1) << c.code;
-        EXPECT_EQ(window->currentRow(), 1) << c.code;
-        qe::test::execute(QStringLiteral("delete from t_bcys1 where F_SysSerial = 999"));
+        scan(code);
+        EXPECT_FALSE(messages.messages().isEmpty()) << code;
+        EXPECT_EQ(window->upperGrid().maxRows(), 1) << code;
+        EXPECT_EQ(window->currentRow(), 1) << code;
     }
-    qe::test::execute(QStringLiteral("drop trigger refused_serials"));
+    for (const char *table : {"t_bcprint", "t_bcys1"})
+        qe::test::execute(
+            QStringLiteral("drop trigger refused_%1").arg(QString::fromLatin1(table)));
     EXPECT_EQ(rows("select group_concat(F_No) from t_bcys1"), QStringLiteral("1"));
     EXPECT_EQ(rows("select count(*) from t_bcprint where F_IntrSerial in ('NEW-2', 'BAD-1')"),
               QStringLiteral("0"));
@@ -303,7 +295,7 @@ TEST_F(IncomingInspection, AGlobalUpdateBeyondSixteenBitRowsStoresNoRow)
 
 TEST_F(IncomingInspection, TheSerialGridShowsWhatTheInspectorReads)
 {
-    expectHeadersReadable();
+    expectDesignWidths();
     // The warehouse, the later dates and the base document are not the inspector's concern.
     for (int col : {20, 23, 24, 25, 26, 27, 28, 29})
         EXPECT_TRUE(window->upperGrid().isColumnHidden(col - 1)) << col;
@@ -377,7 +369,7 @@ TEST_F(ExternalBarcodes, AnOutsideBarcodesDateCellsStayEmpty)
 
 TEST_F(ExternalBarcodes, TheSerialGridShowsWhatTheInspectorReads)
 {
-    expectHeadersReadable();
+    expectDesignWidths();
     for (int col : {10, 11, 20, 23, 24, 25, 26, 27, 28, 29})
         EXPECT_TRUE(window->upperGrid().isColumnHidden(col - 1)) << col;
 }
@@ -400,6 +392,42 @@ TEST_F(ExternalBarcodes, OutsideBarcodesAreNumberedInTheirOwnLinesAndNeverTouchT
               QStringLiteral("1"));
     EXPECT_EQ(rows("select count(*) from t_bcprint"), QStringLiteral("4"));
     EXPECT_EQ(rows("select sum(F_Direction) from t_bcprint"), QStringLiteral("0"));
+}
+
+// Two workstations recording outside barcodes at the same moment: the scan waits for the
+// other's line and takes the system number after it, which the row shows.
+TEST_F(ExternalBarcodes, AnOutsideBarcodeTakesTheSystemNumberAfterTheOneAnotherIsStoring)
+{
+    scanAll({{"G-1", ""}});
+    qe::test::whileAnotherCommits({QStringLiteral("insert into t_bcwl1 (F_Bco, F_No, "
+                                                  "F_SysSerial) values (20200101001, 1, 2)")},
+                                  [&] { scanAll({{"G-2", ""}}); });
+    EXPECT_EQ(rows("select group_concat(concat(F_SysSerial, ':', F_SuppSerial) order by "
+                   "F_SysSerial) from t_bcwl1"),
+              QStringLiteral("1:G-1,2:,3:G-2"));
+    EXPECT_EQ(window->upperGrid().text(2, 1), QStringLiteral("3"));
+}
+
+// A scan into a document another workstation is adding a line to takes the number after that
+// line: both are stored, and the grid shows the other's line in its row and the new one after
+// it as the current line.
+TEST_F(IncomingInspection, ALineAnotherWorkstationFilesMeanwhileSendsTheScanToTheNextNumber)
+{
+    scanAll({{"S-001", ""}});
+    const QString bco = window->documentNumber().text();
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("insert into t_bcys1 (F_Bco, F_No, F_SysSerial) values (%1, 2, 777)")
+             .arg(bco)},
+        [&] { scanAll({{"P-001", ""}}); });
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(rows("select group_concat(concat(F_No, ':', F_SysSerial) order by F_No) from "
+                   "t_bcys1"),
+              QStringLiteral("1:502,2:777,3:503"));
+    const qe::widgets::Grid &grid = window->upperGrid();
+    ASSERT_EQ(grid.maxRows(), 3);
+    EXPECT_EQ(grid.text(2, 1) + u'|' + grid.text(3, 1) + u'|' + grid.text(3, 0),
+              QStringLiteral("777|503|3"));
+    EXPECT_EQ(window->currentRow(), 3);
 }
 
 // Both incoming windows with the table of their defect lines.
@@ -619,7 +647,7 @@ TEST_F(ShippingInspection, ARowHeaderChoosesItsLineAndTheHeaderRowFilesTheNextDe
     EXPECT_EQ(rows("select group_concat(concat(F_No, ':', F_Bldm) order by F_No) from t_BcOqc2"),
               QStringLiteral("1:B02,2:B01"));
     EXPECT_EQ(window->lowerGrid().text(1, 2), QStringLiteral("B02"));
-    expectHeadersReadable();
+    expectDesignWidths();
 }
 
 // Each serial row is headed by its line's number in the document, not by the product's line

@@ -12,6 +12,7 @@
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/app/ItemPickerTesting.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/TestDatabase.h"
 #include "tests/support/Workstations.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using qe::test::execute;
@@ -188,6 +191,21 @@ TEST_F(SalesInvoiceWindow, AnInvoiceIsEnteredWithThePartnersTermsAndSavedWithIts
 }
 
 // A line's texts are stored as their cells hold them, blanks around them included.
+// The line grid keeps its designed widths as lines are typed and shown: a long text stays in
+// its column's width, and only a layout file changes it.
+TEST_F(SalesInvoiceWindow, TheLineGridKeepsItsDesignedWidths)
+{
+    open();
+    auto &g = window->grid();
+    QList<double> designed;
+    for (int col = 1; col <= g.maxCols(); ++col)
+        designed << g.colWidth(col);
+    enter(u"C1"_s, {{u"A1"_s, u"10"_s, u"5"_s}});
+    qe::test::typeIntoCell(g, 1, suiteinvoice::InvoiceCol::RemarkCol, QString(40, u'长'));
+    for (int col = 1; col <= g.maxCols(); ++col)
+        EXPECT_EQ(g.colWidth(col), designed[col - 1]) << col;
+}
+
 TEST_F(SalesInvoiceWindow, ALinesTextsAreStoredAsTheirCellsHoldThem)
 {
     open();
@@ -858,6 +876,35 @@ TEST_F(SalesInvoiceWindow, AVoucherNumberTakenUnderAnotherDateGivesTheNextOfTheI
         EXPECT_EQ(window->fieldText(u"txtjrnlmemo"_s), u"20261201002"_s);
         close();
     }
+}
+
+// The server undoes the voucher's first run (its invoice held on another workstation past the
+// lock wait) while a voucher of the invoice date is stored above the number that run took (one
+// typed in the voucher window): the run made again takes its number afresh, the date's highest
+// plus one, as a single run would.
+TEST_F(SalesInvoiceWindow, AVoucherRunAgainTakesItsNumberAfresh)
+{
+    execute(u"insert into t_oinv (F_OinvNo, F_oinvdate, F_CustNo) values "
+            "(20261201001, '2026-12-01', 'C1')"_s);
+    open();
+    const qint64 self = qe::test::threadConnectionId();
+    std::thread typing([self] {
+        qe::test::OtherWorkstation w;
+        EXPECT_TRUE(w.waitUntilRunning(self, u"lower(info) like '%update t_oinv%'"_s));
+        EXPECT_TRUE(w.run(u"insert into t_obtd (F_TransId, F_Number, F_RefDate) values "
+                          "(9, 20261201005, '2026-12-01')"_s));
+    });
+    messages.clear();
+    qe::test::whileAnotherHoldsPastTheLockWait(
+        {u"select 1 from t_oinv where F_OinvNo = 20261201001 for update"_s},
+        [&] { window->cmdjrnl_Click(); });
+    typing.join();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select group_concat(F_TransId, ':', F_Number order by F_TransId) "
+                         "from t_obtd"_s),
+              u"9:20261201005,10:20261201006"_s);
+    EXPECT_EQ(scalarText(u"select group_concat(distinct F_TransId) from t_Btd1"_s), u"10"_s);
+    EXPECT_EQ(scalarText(u"select F_jrnlMemo from t_oinv"_s), u"20261201006"_s);
 }
 
 // An account the customer's row or the tax group names is used as the row holds it: only an

@@ -17,6 +17,7 @@
 #include "platform/widgets/WheelToArrowKeys.h"
 #include "tests/support/DateClearing.h"
 #include "tests/support/FocusMoves.h"
+#include "tests/support/GridLooks.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/ModalBoxes.h"
 #include "tests/support/TestDatabase.h"
@@ -335,9 +336,9 @@ TEST_F(JournalWindows, TheHeaderStandsInThreeRowsWithTheFlagsAfterTheMemo)
     }
 }
 
-// An entry's and a voucher's totals stand at the right a label's height above the line
-// buttons, under the lines; 过帐 stays in the buttons' row.
-TEST_F(JournalWindows, TheTotalsStandBetweenTheLinesAndTheLineButtons)
+// An entry's totals stand at the right of the line buttons, on their row; a voucher's a
+// label's height above the line buttons, under the lines, and 过帐 stays in the buttons' row.
+TEST_F(JournalWindows, TheTotalsStandBesideOrAboveTheLineButtons)
 {
     for (const char *form : {"FrmAOjdt", "FrmAObtd"}) {
         SCOPED_TRACE(form);
@@ -354,7 +355,11 @@ TEST_F(JournalWindows, TheTotalsStandBetweenTheLinesAndTheLineButtons)
         const QRect add = place(u"cmdAddDetail"_s), remove = place(u"cmdDeleteItem"_s);
         for (const QString &total : {u"TotDebit"_s, u"totCredit"_s}) {
             const QRect t = place(total);
-            EXPECT_LE(t.bottom(), add.top()) << total.toStdString();
+            if (QString::fromUtf8(form) == u"FrmAOjdt"_s)
+                EXPECT_TRUE(t.top() <= add.center().y() && add.center().y() <= t.bottom())
+                    << total.toStdString();
+            else
+                EXPECT_LE(t.bottom(), add.top()) << total.toStdString();
             EXPECT_GE(t.top(), lines.bottom()) << total.toStdString();
             EXPECT_GT(t.left(), remove.right()) << total.toStdString();
         }
@@ -2860,6 +2865,17 @@ TEST_F(JournalWindows, TheAccountPickerShowsBalancesInAllTheirDigits)
     }
 }
 
+// The account picker's list keeps the grid's own colour on every row: no row is shaded.
+TEST_F(JournalWindows, TheAccountPickerShadesNoRow)
+{
+    auto *accounts = qobject_cast<ledgerapp::LedgerPicker *>(
+        shell::WindowRegistry::instance().window(u"FrmAGetAcct"_s));
+    ASSERT_NE(accounts, nullptr);
+    accounts->txtFind().setText(QString());
+    ASSERT_GE(accounts->list().maxRows(), 2);
+    EXPECT_EQ(qe::test::greyRows(accounts->list()), QString());
+}
+
 TEST_F(JournalWindows, ThePickersListByTheCodesBeginningAndWriteTheLine)
 {
     qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_Postable, F_CurrTotal) "
@@ -3652,6 +3668,109 @@ TEST_F(Statements, TheProfitStatementLeavesOutOtherAccountsTheClosingAndOtherPer
     // A first date after the last: the period is empty, the year to date is not.
     EXPECT_EQ(compute(*profit, QDate(2026, 4, 1), QDate(2026, 3, 31)).at(3),
               u"营业收入|0.00|1200.00"_s);
+}
+
+// The entry's and the voucher's line grids open with the widths of their design; the columns
+// without one keep the grid's default.
+TEST_F(JournalWindows, TheLineGridsOpenWithTheirDesignedWidths)
+{
+    const double grid = qe::widgets::GridColumn{}.width;
+    for (const auto &[form, memo] : {std::pair{u"FrmAOjdt"_s, 13.75}, {u"FrmAObtd"_s, 13.37}}) {
+        open(form);
+        const QList<double> designed = {memo, 15.75, 16.25, grid, 9.62, 9.87, 6,    5.37,
+                                        grid, grid,  grid,  grid, 8.87, 8.75, 8.87, grid};
+        QList<double> widths;
+        for (int col = 1; col <= designed.size(); ++col)
+            widths.append(window->grid().colWidth(col));
+        EXPECT_EQ(widths, designed) << form.toStdString();
+        close();
+    }
+}
+
+// The 过帐 button and its click follow the approve right as the window read it when it opened:
+// a right given or taken back on another workstation meanwhile changes neither.
+TEST_F(JournalWindows, PostingFollowsTheApproveRightReadAtOpening)
+{
+    const struct Case {
+        const char *name;
+        int atOpening, meanwhile;
+    } cases[] = {{"taken back meanwhile", 1, 0}, {"given meanwhile", 0, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"t_obtd", "t_btd1", "t_ojdt", "t_jdt1"});
+        qe::test::execute(u"insert into t_obtd (F_TransId, F_Number, F_RefDate) values "
+                          "(1, 20260101001, '2026-01-01')"_s);
+        qe::test::execute(u"insert into t_btd1 (F_TransId, F_No, F_Account, F_ContraAct, "
+                          "F_Currency, F_Rate, F_FCDebit, F_Debit, F_FCCredit, F_Credit) values "
+                          "(1, '1', '1001', '1001', 'RMB', 1, 10, 10, 0, 0), "
+                          "(1, '2', '6001', '6001', 'RMB', 1, 0, 0, 10, 10)"_s);
+        const auto approve = [](int right) {
+            qe::test::execute(u"update T_SRight set F_ApprovedRight = %1 where F_ModuleID = "
+                              "'Aap033'"_s.arg(right));
+        };
+        approve(c.atOpening);
+        open(u"FrmAObtd"_s);
+        approve(c.meanwhile);
+        window->tree().selectNode(window->tree().findText(u"20260101001"_s));
+        window->TreeviewClick();
+        auto *post = window->findChild<QPushButton *>(u"cmdApp"_s);
+        ASSERT_NE(post, nullptr);
+        EXPECT_EQ(post->isEnabled(), c.atOpening == 1);
+        messages.clear();
+        post->click();
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(stored(u"select count(*) from t_ojdt"_s), c.atOpening == 1 ? u"1"_s : u"0"_s);
+        close();
+    }
+}
+
+// Another workstation stores a document under the id Add proposed while this save looks at the
+// posting date's numbers (held there by a third): the save has taken its id under the lock of
+// its own transaction, so it stores the document under that id, and the other one's insert
+// waits for it and is refused. When the server undoes the save's first run (the retried test
+// run), the other's insert gets through meanwhile, and the run made again takes the next id
+// with its message.
+TEST_F(JournalWindows, AnIdIsTakenUnderTheLockOfTheSave)
+{
+    const bool firstRunUndone = !qEnvironmentVariableIsEmpty("QE_TEST_FAIL_FIRST_RUNS");
+    const QString id = firstRunUndone ? u"5"_s : u"4"_s;
+    QStringList told = {u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s};
+    if (firstRunUndone)
+        told.append(u"生成的交易号已存在，系统自动处理交易号为5"_s);
+    for (const JournalTables &c : journalTables().mid(0, 2)) {
+        SCOPED_TRACE(c.form.toStdString());
+        qe::test::clearTables({"t_obtd", "t_btd1", "t_ojdt", "t_jdt1"});
+        qe::test::execute(u"insert into %1 (F_TransId, F_Number, F_RefDate) values "
+                          "(1, 1, curdate()), (3, 99999999999, '2020-01-01')"_s.arg(c.headers));
+        open(c.form);
+        click(Command::Add);
+        ASSERT_EQ(window->fieldText(u"txtTransId"_s), u"4"_s);
+        typeLine(u"1001"_s, u"5"_s, {});
+        typeLine(u"6001"_s, {}, u"5"_s);
+        const qint64 self = qe::test::threadConnectionId();
+        bool otherStored = true;
+        std::thread other([&] {
+            qe::test::OtherWorkstation w;
+            EXPECT_TRUE(w.waitUntilRunning(self, u"lower(info) like '%max(f_number)%'"_s));
+            otherStored = w.run(u"insert into %1 (F_TransId, F_Number, F_RefDate) values "
+                                "(4, 20200101001, '2020-01-01')"_s.arg(c.headers));
+        });
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        qe::test::whileAnotherCommits(
+            {u"select 1 from %1 where F_TransId = 1 for update"_s.arg(c.headers)},
+            [&] { click(Command::Save); });
+        other.join();
+        EXPECT_EQ(messages.texts(), told);
+        EXPECT_EQ(otherStored, firstRunUndone);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(window->fieldText(u"txtTransId"_s), id);
+        EXPECT_EQ(stored(u"select group_concat(F_TransId) from %1 where F_Tabler = 'U1'"_s.arg(
+                      c.headers)),
+                  id);
+        EXPECT_EQ(stored(u"select group_concat(distinct F_TransId) from %1"_s.arg(c.lines)), id);
+        close();
+    }
 }
 
 } // namespace

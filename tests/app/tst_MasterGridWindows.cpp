@@ -721,4 +721,73 @@ TEST_F(MasterGridWindows, AModifySaveWritesTheRowsItsWindowSays)
     }
 }
 
+// Save while adding ends the cell edit on the last row's header; where a row is refused the
+// cursor stays there, or on the refused cell where the window says so.
+TEST_F(MasterGridWindows, ARefusedNewRowLeavesTheCursorWhereTheWindowSays)
+{
+    for (const auto &[table, onHeader] :
+         {std::pair{&projects, true}, std::pair{&salesmen, true}, std::pair{&badCodes, true},
+          std::pair{&inspectors, true}, std::pair{&department, false},
+          std::pair{&buyers, false}}) {
+        SCOPED_TRACE(table->window);
+        MasterGridWindow &window = openOver(*table);
+        click(window, Command::Add);
+        const int row = window.grid().maxRows();
+        ASSERT_EQ(row, 4);
+        type(window, row, 1, "K9");
+        window.grid().setActiveCell(row, 2);
+        click(window, Command::Save);
+        EXPECT_EQ(window.windowMode(), WindowMode::Adding);
+        EXPECT_EQ(window.grid().activeRow(), row);
+        EXPECT_EQ(window.grid().activeCol() == 0, onHeader) << window.grid().activeCol();
+        EXPECT_EQ(stored(*table), QStringLiteral("K1:N1 K2:N2 K3:N3"));
+        closeWindow(window);
+    }
+}
+
+// The master-data windows have a fixed layout: the grid keeps the size it opened with however
+// the window is resized.
+TEST_F(MasterGridWindows, TheGridKeepsItsSizeAsTheWindowIsResized)
+{
+    for (const Table *table : {&department, &buyers, &issuers, &receivers, &warehouses, &badCodes,
+                               &inspectors, &projects, &salesmen}) {
+        SCOPED_TRACE(table->window);
+        MasterGridWindow &window = openOver(*table);
+        auto *holder = qobject_cast<QMdiSubWindow *>(window.parentWidget());
+        ASSERT_NE(holder, nullptr);
+        QCoreApplication::processEvents();
+        const QSize opened = window.grid().size();
+        ASSERT_FALSE(opened.isEmpty());
+        holder->resize(holder->size() + QSize(300, 200));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.grid().size(), opened);
+        closeWindow(window);
+    }
+}
+
+// A Delete that an activation let into an add ends the add at once, but leaves Save, Cancel
+// and the typing grid as they were; a Save then only finishes, storing nothing.
+TEST_F(MasterGridWindows, ADeleteDuringAnAddEndsItAndLeavesSaveAndCancelOn)
+{
+    for (const Answer answer : {Answer::Cancel, Answer::Ok}) {
+        SCOPED_TRACE(int(answer));
+        MasterGridWindow &window = openOver(projects);
+        click(window, Command::Add);
+        type(window, 4, 1, "K9");
+        type(window, 4, 2, "N9");
+        activate(window);
+        window.grid().setActiveCell(2, 1);
+        messages.answerNext(answer);
+        click(window, Command::Delete);
+        EXPECT_EQ(window.windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(usable(window), QStringLiteral("AMDSC"));
+        EXPECT_EQ(window.grid().operationMode(), qe::widgets::Grid::OperationMode::Normal);
+        click(window, Command::Save);
+        EXPECT_EQ(stored(projects), answer == Answer::Ok ? QStringLiteral("K1:N1 K3:N3")
+                                                         : QStringLiteral("K1:N1 K2:N2 K3:N3"));
+        EXPECT_EQ(usable(window), QStringLiteral("AMD"));
+        closeWindow(window);
+    }
+}
+
 } // namespace

@@ -156,6 +156,17 @@ TEST(PickerWriteBack, EachTargetGetsWhatItsRulesSay)
     }
 }
 
+// A key written into the caller's cell is the cell's text alone: the caller's cursor stays on
+// the cell it stood on.
+TEST(PickerWriteBack, AKeyWrittenIntoACellLeavesTheCallersCursor)
+{
+    Caller caller;
+    caller.cells.setActiveCell(1, 1);
+    frame::writeBack(targetOf(Kind::Cell, caller), Pick{{row("C")}});
+    EXPECT_EQ(caller.cells.text(2, 1), QStringLiteral("C"));
+    EXPECT_EQ(std::pair(caller.cells.activeRow(), caller.cells.activeCol()), std::pair(1, 1));
+}
+
 // A picker listing one row, whose choice carries a key, a line and a shared value.
 class OneRowPicker : public frame::PickerWindow {
 public:

@@ -260,6 +260,17 @@ TEST_F(PurchReports, PriceAnalysisGroupsByItemSupplierAndCurrency)
     d.run();
     EXPECT_EQ(d.rowsAt({6, 8}, false), "P2:RMB");
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'|').toStdString();
+
+    // A layout of one column gets the result's thirteen columns, headed by nothing the
+    // statement names.
+    grid.setMaxRows(0);
+    grid.setMaxCols(1);
+    grid.setText(0, 1, QStringLiteral("物料编号"));
+    d.run();
+    ASSERT_EQ(grid.maxCols(), 13);
+    EXPECT_EQ(grid.text(0, 1), QStringLiteral("物料编号"));
+    for (int col = 2; col <= 13; ++col)
+        EXPECT_FALSE(grid.text(0, col).endsWith(u' ')) << qPrintable(grid.text(0, col));
 }
 
 } // namespace

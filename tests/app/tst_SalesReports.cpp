@@ -260,7 +260,7 @@ TEST_F(SalesReports, AnalysesSumTheOrderLinesOfThePeriodByTheTickedGroupings)
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
-TEST_F(SalesReports, TheOrderDetailIsHeadedByNamesWithEmptyDatesBlankAndNumbersAtTheRight)
+TEST_F(SalesReports, TheOrderDetailIsHeadedByNamesWithEmptyDatesAsTheirTimeAndNumbersAtTheRight)
 {
     const auto make = [] { return new frmAQuerySales2; };
     seedDocuments({make, "t_borderh", "t_borderi", "F_OrderNo", "F_OrderDate"});
@@ -273,7 +273,8 @@ TEST_F(SalesReports, TheOrderDetailIsHeadedByNamesWithEmptyDatesBlankAndNumbersA
     report.expectHeadedByNames();
     EXPECT_EQ(report.rows({QStringLiteral("F_OrderNo"), QStringLiteral("F_No"),
                            QStringLiteral("F_DeliverDate"), QStringLiteral("F_Price")}),
-              "1:1:2024-03-20:12.5 1:2::0 2:1::0");
+              "1:1:2024-03-20:12.5 1:2:00:00:00:0 2:1:00:00:00:0")
+        << "the empty date shows as its time alone";
 
     const qe::widgets::Grid &grid = window->grid();
     const auto side = [&](const char *column) {

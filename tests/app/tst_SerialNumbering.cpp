@@ -3,6 +3,7 @@
 #include "app/capture/SerialRows.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/MessageBox.h"
 #include "records/suite/SuiteSerialRecords.h"
 #include "tests/support/TestDatabase.h"
@@ -90,7 +91,8 @@ TEST_F(SerialNumbering, TheQuestionComesWhenTheTenthRetryStillClashes)
 }
 
 // A serial and what is filed along with it are stored together or not at all: a failing add
-// of the serial files nothing along, and what fails along takes the serial back.
+// of the serial files nothing along, and what fails along takes the serial back. What goes
+// along is filed under the number the serial is stored under.
 TEST_F(SerialNumbering, ASerialIsStoredWithWhatGoesAlongOrNotAtAll)
 {
     execute(QStringLiteral("create trigger refused_serial_adds before insert on t_bcprint "
@@ -100,33 +102,93 @@ TEST_F(SerialNumbering, ASerialIsStoredWithWhatGoesAlongOrNotAtAll)
         const char *serial;
         bool alongsideFiles;
         bool stored;
-        int alongsideRuns;
+        bool alongsideRuns;
     };
-    for (const Case &c : {Case{"SN-2", true, true, 1}, Case{"SN-3", false, false, 1},
-                          Case{"BAD", true, false, 0}}) {
+    for (const Case &c : {Case{"SN-2", true, true, true}, Case{"SN-3", false, false, true},
+                          Case{"BAD", true, false, false}}) {
         messages.clear();
+        qe::test::clearTables({"t_bcys1"});
         suite::clsbcprint serial;
         serial.IntrSerial = QString::fromUtf8(c.serial);
-        int runs = 0;
-        double filedUnder = 0;
+        bool ran = false;
         EXPECT_EQ(captureapp::storeNewSerial(serial,
                                              [&] {
-                                                 ++runs;
-                                                 filedUnder = serial.SysSerial;
+                                                 ran = true;
+                                                 qe::db::Connection::ofThread().exec(
+                                                     {QStringLiteral("insert into t_bcys1 (F_Bco, "
+                                                                     "F_No, F_SysSerial) values "
+                                                                     "(1, 1, ?)"),
+                                                      {serial.SysSerial}});
                                                  return c.alongsideFiles;
                                              }),
                   c.stored)
             << c.serial;
-        EXPECT_EQ(runs, c.alongsideRuns) << c.serial;
+        EXPECT_EQ(ran, c.alongsideRuns) << c.serial;
         EXPECT_EQ(scalar(QStringLiteral("select count(*) from t_bcprint where F_IntrSerial = '%1'")
                              .arg(serial.IntrSerial))
                       .toInt(),
                   c.stored ? 1 : 0)
             << c.serial;
-        if (c.stored) {
-            EXPECT_EQ(filedUnder, serial.SysSerial);
-        }
+        EXPECT_EQ(scalar(QStringLiteral("select ifnull(group_concat(F_SysSerial), '') from "
+                                        "t_bcys1"))
+                      .toString(),
+                  c.stored ? QString::number(serial.SysSerial) : QString())
+            << c.serial;
     }
+}
+
+// A serial added inside a save's transaction: its own number found taken is retaken under the
+// next free one without undoing the save, and a save the trap runs again tries the serial's own
+// number first each time, never the next one because an earlier run tried its own.
+TEST_F(SerialNumbering, ATakenOwnNumberIsRetakenInsideTheSaveAndEachRunTriesItFirst)
+{
+    execute(QStringLiteral("insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial) values "
+                           "(7, 0, 'OLD')"));
+    qe::test::clearTables({"t_bcys1"});
+    struct Case {
+        double own;
+        const char *serial;
+        bool insideSave;
+        const char *storedUnder;
+    };
+    for (const Case &c : {Case{7, "SN-7", true, "8"}, Case{30, "SN-30", true, "30"},
+                          Case{20, "SN-20", false, "20"}}) {
+        suite::clsbcprint serial;
+        serial.IntrSerial = QString::fromUtf8(c.serial);
+        // What the serial goes along with: a line under the number it is stored under.
+        const auto line = [&] {
+            qe::db::Connection::ofThread().exec(
+                {QStringLiteral("insert into t_bcys1 (F_Bco, F_No, F_SysSerial, F_IntrSerial) "
+                                "values (2, ?, ?, ?)"),
+                 {c.own, serial.SysSerial, serial.IntrSerial}});
+            return true;
+        };
+        bool stored = false;
+        if (c.insideSave) {
+            EXPECT_EQ(qe::db::atomically(qe::db::Trap::error(), 2,
+                                         [&]() -> qint16 {
+                                             serial.SysSerial = c.own;
+                                             stored = captureapp::addNumberedSerial(serial, line,
+                                                                                    true);
+                                             return 1;
+                                         }),
+                      1)
+                << c.serial;
+        } else {
+            serial.SysSerial = c.own;
+            stored = captureapp::addNumberedSerial(serial, line, true);
+        }
+        EXPECT_TRUE(stored) << c.serial;
+        EXPECT_EQ(scalar(QStringLiteral("select concat(ifnull(group_concat(F_SysSerial), ''), "
+                                        "'|', (select group_concat(F_SysSerial) from t_bcys1 "
+                                        "where F_IntrSerial = '%1')) from t_bcprint where "
+                                        "F_IntrSerial = '%1'")
+                             .arg(serial.IntrSerial))
+                      .toString(),
+                  QString::fromUtf8(c.storedUnder) + u'|' + QString::fromUtf8(c.storedUnder))
+            << c.serial;
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
 }
 
 // Without a clash the serial is stored under the next number at the first add.

@@ -324,6 +324,9 @@ TEST_F(SetupWindows, StoredCodesShowAsTheirWords)
     const std::vector<Case> cases = {
         {"frmAOvtg", "('V1', '税', 0, 'i', '')", "V1|税|销项税|0|"},
         {"frmAOvtg", "('V2', '税', 13, 'I', '')", "V2|税|进项税|13|"},
+        // Only "I" as it stands is an input tax.
+        {"frmAOvtg", "('V3', '税', 13, 'I ', '')", "V3|税|销项税|13|"},
+        {"frmAOvtg", "('V4', '税', 13, ' I', '')", "V4|税|销项税|13|"},
         {"frmAOcmt", "('C1', '对手', 0, '')", "C1|对手|低|"},
         {"frmAOcmt", "('C2', '对手', 2, '')", "C2|对手|中|"},
         {"frmAOctg", "('T1', '条件', 'x', '', 0, 0)", "T1|条件|单据日期|无|0|0"},
@@ -457,7 +460,8 @@ TEST_F(SetupWindows, AnActivationWhileAddingLetsADeleteEndTheAddWithNoBlankRowLe
             click(Command::Delete);
             EXPECT_EQ(window->grid().maxRows(), 0);
             EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
-            EXPECT_EQ(usable(), QStringLiteral("A"));
+            // The delete sets the rights of Add, Modify and Delete; Save and Cancel stay on.
+            EXPECT_EQ(usable(), QStringLiteral("ASC"));
             close();
         }
     }
@@ -482,6 +486,27 @@ TEST_F(SetupWindows, AddOverARowWithoutKeyLeavesTheGridViewingAndEnterThereDoesN
     QTest::keyClick(&g, Qt::Key_Return);
     EXPECT_EQ(messages.texts(), QStringList{}) << "the grid is not editing";
     EXPECT_EQ(g.maxRows(), 1);
+}
+
+// Save while adding first makes the last row's header the active cell, which ends the cell
+// edit, and a row the save refuses leaves the cursor there.
+TEST_F(SetupWindows, SaveWhileAddingStartsFromTheLastRowsHeader)
+{
+    for (const Table &t : tables) {
+        SCOPED_TRACE(t.window);
+        arrange();
+        open(t.window);
+        click(Command::Add);
+        auto &g = window->grid();
+        ASSERT_EQ(g.maxRows(), 1);
+        g.setText(1, 1, u"X1"_s);
+        g.setActiveCell(1, 2);
+        click(Command::Save);
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(1, 0));
+        EXPECT_FALSE(messages.texts().isEmpty()) << "the empty name is told";
+        close();
+    }
 }
 
 TEST_F(SetupWindows, ListCellsOfferTheCodesOfOtherTables)

@@ -259,13 +259,13 @@ TEST_F(LayoutEditor, ThePickersOkAppendsOneUnsignedLinePerSelectedAccount)
     EXPECT_EQ(QStringList({lines.text(3, 1), lines.text(3, 2), lines.text(4, 1), lines.text(4, 2)}),
               QStringList({{}, first, {}, third}));
     EXPECT_FALSE(lines.text(3, 3).isEmpty());
-    // The cursor stays on the line it stood on, and the editor's 增加明细 inserts there.
-    EXPECT_EQ(std::pair(lines.activeRow(), lines.activeCol()), std::pair(1, 2));
+    // The last line appended is the current one, and the editor's 增加明细 inserts there.
+    EXPECT_EQ(std::pair(lines.activeRow(), lines.activeCol()), std::pair(4, 2));
     editor->findChild<QPushButton *>(u"additem"_s)->click();
     EXPECT_EQ(lines.maxRows(), 5);
-    EXPECT_TRUE(lines.text(1, 2).isEmpty());
+    EXPECT_TRUE(lines.text(4, 2).isEmpty());
     EXPECT_EQ(lines.text(5, 2), third);
-    lines.deleteRow(1);
+    lines.deleteRow(4);
     // Unless the user gives them a sign, the appended accounts stay out of the formula.
     EXPECT_EQ(editor->formula(), u"=1001+1002"_s);
     lines.setText(4, 1, u"减"_s);

@@ -8,6 +8,7 @@
 #include "tests/support/WindowTest.h"
 #include "tests/support/TreeClicks.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
@@ -166,6 +167,46 @@ TEST_F(StatementWindows, TheTreeListsStatementsByPartnerAndShowsTheFirst)
     EXPECT_EQ(text(u"lblCustName"_s), u"(乙)"_s);
     EXPECT_EQ(usable(), u"M"_s); // no print right
     close();
+}
+
+// A statement shown names column 2 of both line grids after its partner's kind, and changes
+// nothing else of the column: one a saved layout hid, and its width, stay as the layout left
+// them.
+TEST_F(StatementWindows, AStatementShownRenamesColumnTwoAndLeavesItsLayout)
+{
+    open(u"frmFShouldPay"_s);
+    for (int kind : {0, 1}) {
+        window->grid(kind).setColWidth(2, 21);
+        window->grid(kind).setColHidden(2, true);
+    }
+    QTreeWidgetItem *node = window->tree().findText(u"20260110001"_s);
+    ASSERT_TRUE(node);
+    window->tree().selectNode(node);
+    window->TreeviewClick();
+    ASSERT_EQ(text(u"lblAccNo"_s), u"20260110001"_s);
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(window->grid(kind).column(2).header, u"外发单号"_s);
+        EXPECT_TRUE(window->grid(kind).column(2).hidden);
+        EXPECT_EQ(window->grid(kind).column(2).width, 21);
+    }
+}
+
+// The remark takes typing from the opening, while the paid amount is locked as in view mode;
+// after the first cancel both are locked while viewing.
+TEST_F(StatementWindows, TheRemarkIsOpenUntilTheFirstCancel)
+{
+    open(u"frmFShouldPay"_s);
+    auto *remark = window->findChild<QLineEdit *>(u"txtRemark"_s);
+    ASSERT_NE(remark, nullptr);
+    EXPECT_FALSE(remark->isReadOnly());
+    EXPECT_TRUE(window->txtSumPrice().isReadOnly());
+    click(Command::Update);
+    EXPECT_FALSE(remark->isReadOnly());
+    click(Command::Null);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_TRUE(remark->isReadOnly());
+    EXPECT_TRUE(window->txtSumPrice().isReadOnly());
 }
 
 // The partner's name stands in parentheses as the master holds it, blanks and all, in both

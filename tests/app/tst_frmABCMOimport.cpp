@@ -62,6 +62,24 @@ TEST_F(ProductionCapture, AFirstScanNumbersTheDocumentInBothHeaderTables)
     EXPECT_FALSE(window->tree().isEnabled()) << "the tree stays off while scanning";
 }
 
+// A number the twin table holds already (the component-list window numbers its documents
+// there) passes to the next, as one taken in t_BcMo does, and the scan is handled under it.
+TEST_F(ProductionCapture, ANumberTheTwinHoldsAlreadyPassesToTheNext)
+{
+    qe::test::execute(QStringLiteral("insert into t_BcMoBK (F_Bco, F_UserId) values "
+                                     "(date_format(curdate(), '%Y%m%d001'), 'OTHER')"));
+    messages.clear();
+    scan(QStringLiteral("P-001"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    const QString number = window->documentNumber().text();
+    EXPECT_TRUE(number.endsWith(u"002")) << qPrintable(number);
+    EXPECT_EQ(rows("select group_concat(cast(F_Bco as char)) from t_BcMo"), number);
+    EXPECT_EQ(rows("select count(*) from t_BcMoBK"), QStringLiteral("2"));
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', cast(F_Bco as char), F_No, F_SysSerial)) "
+                   "from t_BcMo1"),
+              number + QStringLiteral("|1|501"));
+}
+
 TEST_F(ProductionCapture, ProductsAndComponentsAreBoundAndFlaggedAgainstTheFirstProduct)
 {
     struct Step {
@@ -179,8 +197,8 @@ TEST_F(ProductionCapture, ACorrectedProductLineIsStoredInItsLineHeadAndSerial)
 // A component row corrected in the single-row update window reaches that position of every
 // product once the window's "更新" hands it back, each component keeping its own serial; its
 // direction goes along, and a date left blank is the shown product's line's in the component
-// lines and the empty date in the genealogy and serial master. A window closed without it
-// copies nothing.
+// lines and the empty date in the genealogy and serial master. A window closed by "取消" or
+// its close box hands the row back as it stands, and it is copied all the same.
 TEST_F(ProductionCapture, ACorrectedComponentRowReachesThatPositionOfEveryProduct)
 {
     captureapp::registerWindows(shell::WindowRegistry::instance());
@@ -193,17 +211,20 @@ TEST_F(ProductionCapture, ACorrectedComponentRowReachesThatPositionOfEveryProduc
                               .arg(QLatin1StringView(table)));
     qe::test::execute(QStringLiteral("update t_BcMo2 set F_PrdDate = '2024-05-05' where "
                                      "F_SysSerial = 602"));
+    enum class Closed { ByCloseBox, ByCancel, ByUpdate };
     const struct {
-        bool confirmed;
-        const char *lines, *genealogy, *serials;
+        Closed closed;
+        const char *how, *lines, *genealogy, *serials, *batchShown;
     } cases[] = {
-        {false, "1|601||0|2024-03-01,2|602||0|2024-05-05", "2024-03-01,1899-12-30",
-         "|2024-03-01,|1899-12-30"},
-        {true, "1|601|Z1|1|2024-05-05,2|602|Z1|1|2024-05-05", "1899-12-30,1899-12-30",
-         "Z1|1899-12-30,Z1|1899-12-30"},
+        {Closed::ByCloseBox, "close box", "1|601||1|2024-05-05,2|602||1|2024-05-05",
+         "1899-12-30,1899-12-30", "|1899-12-30,|1899-12-30", ""},
+        {Closed::ByCancel, "取消", "1|601||1|2024-05-05,2|602||1|2024-05-05",
+         "1899-12-30,1899-12-30", "|1899-12-30,|1899-12-30", ""},
+        {Closed::ByUpdate, "更新", "1|601|Z1|1|2024-05-05,2|602|Z1|1|2024-05-05",
+         "1899-12-30,1899-12-30", "Z1|1899-12-30,Z1|1899-12-30", "Z1"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.confirmed ? "更新" : "closed");
+        SCOPED_TRACE(c.how);
         auto &g = window->lowerGrid();
         ASSERT_EQ(g.text(1, 1), QStringLiteral("602")) << "product 2's components are shown";
         g.setText(1, 20, QStringLiteral("1"));
@@ -213,8 +234,10 @@ TEST_F(ProductionCapture, ACorrectedComponentRowReachesThatPositionOfEveryProduc
             shell::WindowRegistry::instance().openWindow(QStringLiteral("frmABCUpdate1")));
         ASSERT_NE(update, nullptr);
         update->box(QStringLiteral("txtBatchId")).setText(QStringLiteral("Z1"));
-        if (c.confirmed)
+        if (c.closed == Closed::ByUpdate)
             update->actionClicked();
+        else if (c.closed == Closed::ByCancel)
+            update->cmdexitClick();
         else
             update->close();
         QApplication::processEvents();
@@ -227,7 +250,7 @@ TEST_F(ProductionCapture, ACorrectedComponentRowReachesThatPositionOfEveryProduc
                        "F_SysSerial) from t_bcprint where F_SysSerial in (601, 602)"),
                   QString::fromUtf8(c.serials));
         // The row shows what the dialog wrote, not what was stored again.
-        EXPECT_EQ(g.text(1, 5), c.confirmed ? QStringLiteral("Z1") : QString());
+        EXPECT_EQ(g.text(1, 5), QString::fromUtf8(c.batchShown));
     }
     // A component whose serial master is gone: its update says it found no row, once the
     // dialog is off the screen.
@@ -274,6 +297,39 @@ TEST_F(ProductionCapture, AnOvertypedComponentIsStoredInItsLinesAndSerial)
             << table;
 }
 
+// A refused code on a component whose serial the serial master no longer holds puts the cell
+// back as its line stores it, so a later change of another cell of the row does not store the
+// refused code.
+TEST_F(ProductionCapture, ARefusedCodeOnAComponentTheMasterLacksIsNeverStored)
+{
+    for (const char *code : {"P-001", "C-001"})
+        scan(QString::fromUtf8(code));
+    window->chkBC_Click();
+    qe::test::execute(QStringLiteral("delete from t_bcprint where F_SysSerial = 601"));
+    auto &g = window->lowerGrid();
+    const struct {
+        int col;
+        const char *typed, *message, *kept;
+    } cases[] = {{7, "NOITEM", "物料编码错误，请重新输入", "CP1"},
+                 {10, "NOPLACE", "仓库编码错误，请重新输入", "W1"},
+                 {13, "NOCARD", "伙伴编码错误，请重新输入", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        qe::test::typeIntoCell(g, 1, c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(g.text(1, c.col).trimmed(), QString::fromUtf8(c.kept));
+        qe::test::typeIntoCell(g, 1, 16, QString::fromUtf8(c.typed).toLower());
+        for (const char *table : {"t_BcMo2", "t_Bcitm1"})
+            EXPECT_EQ(rows(qPrintable(QStringLiteral("select concat_ws('|', trim(F_ItemCode), "
+                                                     "trim(F_WhsCode), F_CardCode, F_Remark) "
+                                                     "from %1 where F_SysSerial = 601")
+                                          .arg(QLatin1StringView(table)))),
+                      QStringLiteral("CP1|W1||") + QString::fromUtf8(c.typed).toLower())
+                << table;
+    }
+}
+
 // A refused code brings the serial master's row back, but the line stays the document's second
 // product: its line number, base document and components are its own.
 TEST_F(ProductionCapture, ARefusedCodeLeavesTheProductLineItsNumberBaseAndComponents)
@@ -305,10 +361,10 @@ TEST_F(ProductionCapture, ARefusedCodeLeavesTheProductLineItsNumberBaseAndCompon
     }
 }
 
-// A product line another workstation stored under the document's next number meanwhile files
-// nothing of this scan: its row goes again, and the next component stays with the current
-// product instead of going under that workstation's line.
-TEST_F(ProductionCapture, AProductIsNotFiledUnderALineAnotherWorkstationStored)
+// A product line another workstation stored under the document's next number meanwhile sends
+// the scan to the number after it: the grid shows that line in its row and the new product
+// after it, under which the next component goes.
+TEST_F(ProductionCapture, AProductLineAnotherWorkstationStoredSendsTheScanToTheNextNumber)
 {
     scan(QStringLiteral("P-001"));
     const QString bco = window->documentNumber().text();
@@ -317,30 +373,28 @@ TEST_F(ProductionCapture, AProductIsNotFiledUnderALineAnotherWorkstationStored)
             .arg(bco));
     messages.clear();
     scan(QStringLiteral("P-002"));
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("不能保存：%1-2 已被另一条记录使用，请检查。").arg(bco)});
-    EXPECT_EQ(window->upperGrid().maxRows(), 1);
-    EXPECT_EQ(window->currentRow(), 1);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(window->upperGrid().maxRows(), 3);
+    EXPECT_EQ(window->currentRow(), 3);
     scan(QStringLiteral("C-001"));
     EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_SysSerial) order by F_No) "
                    "from t_BcMo1"),
-              QStringLiteral("1|501,2|999"));
-    EXPECT_EQ(rows("select group_concat(F_No) from t_BcOitm"), QStringLiteral("1"));
+              QStringLiteral("1|501,2|999,3|502"));
+    EXPECT_EQ(rows("select group_concat(F_No order by F_No) from t_BcOitm"), QStringLiteral("1,3"));
     EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_LineNum, F_SysSerial)) "
                    "from t_BcMo2"),
-              QStringLiteral("1|1|601"));
+              QStringLiteral("3|1|601"));
 }
 
-// A component line or genealogy line another workstation stored under the next number of the
-// product meanwhile: the scan files nothing, so the serial is not consumed for a line that is
-// not this document's, and product line 1's count stays.
-TEST_F(ProductionCapture, AComponentIsNotFiledUnderALineAnotherWorkstationStored)
+// A component line or genealogy line another workstation stored under the product's next number
+// meanwhile sends the scan to the number after it in both tables: the component is filed and
+// its serial consumed.
+TEST_F(ProductionCapture, AComponentLineAnotherWorkstationStoredSendsTheScanToTheNextNumber)
 {
     const struct {
         const char *table, *product, *component;
         int no, serial;
     } cases[] = {{"t_BcMo2", "P-001", "C-001", 1, 601}, {"t_Bcitm1", "P-002", "C-002", 2, 602}};
-    int stored = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.table);
         scan(QString::fromUtf8(c.product));
@@ -349,23 +403,20 @@ TEST_F(ProductionCapture, AComponentIsNotFiledUnderALineAnotherWorkstationStored
                                          "values (%2, %3, 1, 999)")
                               .arg(QLatin1StringView(c.table), bco)
                               .arg(c.no));
-        ++stored;
         messages.clear();
         scan(QString::fromUtf8(c.component));
-        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
-                                        "不能保存：%1-%2-1 已被另一条记录使用，请检查。")
-                                                    .arg(bco)
-                                                    .arg(c.no)});
+        EXPECT_EQ(messages.texts(), QStringList());
         EXPECT_EQ(rows(qPrintable(
                       QStringLiteral("select F_Status from t_bcprint where F_SysSerial = %1")
                           .arg(c.serial))),
-                  QStringLiteral("1"));
-        EXPECT_EQ(rows("select (select count(*) from t_BcMo2) + (select count(*) from t_Bcitm1)"),
-                  QString::number(stored));
-        EXPECT_EQ(window->referenceComponentCount(), 0);
+                  QStringLiteral("2"));
+        EXPECT_EQ(rows(qPrintable(QStringLiteral("select concat((select F_LineNum from t_BcMo2 "
+                                                 "where F_SysSerial = %1), '|', (select "
+                                                 "F_LineNum from t_Bcitm1 where F_SysSerial = "
+                                                 "%1))")
+                                      .arg(c.serial))),
+                  QStringLiteral("2|2"));
     }
-    EXPECT_EQ(rows("select F_Direction from t_BcMo1 where F_No = 2"), QStringLiteral("1"))
-        << "a component not filed flags nothing";
 }
 
 // A component, scanned or created, is filed together with its product's flag: when the flag
@@ -527,13 +578,12 @@ TEST_F(ProductionCapture, ACreatedComponentIsFiledWithItsLinesOrNotAtAll)
 {
     scan(QStringLiteral("P-001"));
     scan(QStringLiteral("C-001"));
-    const QString bco = window->documentNumber().text();
     qe::test::execute(QStringLiteral("update t_BcMo2 set F_BaseNum = 'B7', F_BaseLinNum = 3, "
                                      "F_PrdDate = '2024-03-01 15:30:00', F_Remark = ' r '"));
     scan(QStringLiteral("P-002"));
     window->autoCreate().setChecked(true);
     const struct {
-        bool taken; // another workstation filed product 2's genealogy line 1 meanwhile
+        bool taken; // the genealogy table refuses product 2's component line
         const char *lines, *serial;
     } cases[] = {{true, "", ""},
                  {false, "t_Bcitm1||0|2024-03-01 00:00:00|r t_BcMo2|B7|3|2024-03-01 00:00:00|r",
@@ -542,12 +592,13 @@ TEST_F(ProductionCapture, ACreatedComponentIsFiledWithItsLinesOrNotAtAll)
         SCOPED_TRACE(c.taken ? "taken" : "free");
         qe::test::execute(QStringLiteral("delete from t_Bcitm1 where F_No = 2"));
         if (c.taken)
-            qe::test::execute(QStringLiteral("insert into t_Bcitm1 (F_Bco, F_No, F_LineNum, "
-                                             "F_SysSerial) values (%1, 2, 1, 999)")
-                                  .arg(bco));
+            qe::test::execute(QStringLiteral(
+                "create or replace trigger refused_genealogy before insert on t_Bcitm1 for each "
+                "row if new.F_No = 2 then signal sqlstate '45000' set message_text = 'refused'; "
+                "end if"));
         scan(QStringLiteral("NEW-9"));
         if (c.taken) {
-            qe::test::execute(QStringLiteral("delete from t_Bcitm1 where F_SysSerial = 999"));
+            qe::test::execute(QStringLiteral("drop trigger refused_genealogy"));
             Q_EMIT window->upperGrid().cellClicked(1, 2); // product 2's components again
         }
         EXPECT_EQ(rows("select group_concat(concat_ws('|', t, F_BaseNum, F_BaseLinNum, F_PrdDate, "

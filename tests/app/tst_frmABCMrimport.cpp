@@ -210,6 +210,24 @@ TEST_F(RepairCapture, AScannedPartReplacesTheFirstOpenPartOfItsItem)
     EXPECT_EQ(status(702), QStringLiteral("2"));
 }
 
+// A part added while another workstation fits one to the same repaired line takes the line
+// number after it: both are stored, with the new part consumed and named by the component list.
+TEST_F(RepairCapture, AnAddedPartTakesTheLineAfterAPartAnotherWorkstationFitsMeanwhile)
+{
+    scan(QStringLiteral("P-001"));
+    scan(QStringLiteral("S-701"));
+    window->partsAdded().setChecked(true);
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("insert into t_BcMr3 (F_Bco, F_No, F_LineNum, F_SysSerial) values "
+                        "(%1, 1, 3, 999)")
+             .arg(window->documentNumber().text())},
+        [&] { EXPECT_EQ(scan(QStringLiteral("S-702")), QString()); });
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(replacements(), QStringLiteral("1|601|701 2|602|0 3|999|0 4|702|0"));
+    EXPECT_EQ(status(702), QStringLiteral("2"));
+    EXPECT_EQ(window->replacementGrid().maxRows(), 4);
+}
+
 TEST_F(RepairCapture, DefectsTypedOrScannedFailTheLineAndKeepWhatTheGridDoesNotShow)
 {
     scan(QStringLiteral("P-001"));
@@ -345,6 +363,26 @@ TEST_F(RepairCapture, ANewPartIsCreatedOnlyWithTheLinesThatNameIt)
     EXPECT_EQ(components(), QStringLiteral("1|601|2||0 2|602|2||0"));
 }
 
+// A new part typed into a replacement row while another workstation stores the same serial is
+// refused once that one is stored: the serial is read under lock in the part's transaction, so
+// the master keeps one row of it and neither line names a new part.
+TEST_F(RepairCapture, ANewPartWhoseSerialAnotherWorkstationStoresMeanwhileIsRefused)
+{
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click();
+    messages.clear();
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, "
+                        "F_ItemCode) values (950, 0, 'S-900', 'C2')")},
+        [&] { qe::test::typeIntoCell(window->replacementGrid(), 2, 10, QStringLiteral("S-900")); });
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("序列号有重复，已经自动放弃")});
+    EXPECT_EQ(rows(QStringLiteral("select group_concat(F_SysSerial) from t_bcprint where "
+                                  "F_IntrSerial = 'S-900'")),
+              QStringLiteral("950"));
+    EXPECT_EQ(replacements(), QStringLiteral("1|601|0 2|602|0"));
+    EXPECT_EQ(components(), QStringLiteral("1|601|2||0 2|602|2||0"));
+}
+
 // After-sales repair records a product under a new serial by hand; such a product has no
 // genealogy, so a later correction of its line writes none and asks for none.
 TEST_F(RepairCapture, AProductAddedByHandInAfterSalesRepairIsANewLine)
@@ -460,18 +498,23 @@ TEST_F(RepairCapture, AStockWindowRefusedForItsRightSaysOnlyTheRefusal)
     }
 }
 
-// A new document whose header cannot be stored, or a line number another workstation stored
-// under the new document meanwhile, files nothing of the product: no line, no defect and no
-// part under a number this window does not own, scanned or added by hand alike.
+// A new document whose header cannot be stored files nothing of the product; a line number
+// another workstation stored under the new document meanwhile sends the product to the next
+// line: no line, no defect and no part under a number this window does not own, scanned or
+// added by hand alike.
 TEST_F(RepairCapture, AProductIsNotFiledUnderANumberThisWindowDoesNotOwn)
 {
     const qint64 first = qe::test::scalar(QStringLiteral("select (curdate()+0)*1000+1")).toLongLong();
     // In this order: a window left without a document numbers the next one again, and one
     // holding the new document files the next product under it again.
+    // A line refused leaves the window's rows as they were: the scanned product after the
+    // other's line 1 is line 2, and the one added by hand next, in the window that still shows
+    // both, line 3.
     const struct {
         const char *refusal;
         bool byHand;
-    } cases[] = {{"header", false}, {"header", true}, {"line", false}, {"line", true}};
+        int productLine;
+    } cases[] = {{"header", false, 0}, {"header", true, 0}, {"line", false, 2}, {"line", true, 3}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.refusal) + (c.byHand ? " by hand" : " scanned"));
         qe::test::clearTables({"t_BcMr", "t_BcMr1", "t_BcMr2", "t_BcMr3"});
@@ -500,15 +543,15 @@ TEST_F(RepairCapture, AProductIsNotFiledUnderANumberThisWindowDoesNotOwn)
         }
         qe::test::execute(QStringLiteral("drop trigger if exists refuse_repair"));
         EXPECT_EQ(messages.texts(),
-                  QStringList{header ? QStringLiteral("refused")
-                                     : QStringLiteral("不能保存：%1-1 已被另一条记录使用，请检查。")
-                                           .arg(first)});
+                  header ? QStringList{QStringLiteral("refused")} : QStringList());
         EXPECT_EQ(window->documentNumber().text(), header ? QString() : QString::number(first));
-        EXPECT_EQ(window->upperGrid().maxRows(), 0);
-        EXPECT_EQ(rows(QStringLiteral("select group_concat(F_SysSerial) from t_BcMr1")),
-                  header ? QString() : QStringLiteral("999"));
-        EXPECT_EQ(rows(QStringLiteral("select (select count(*) from t_BcMr2) + "
-                                      "(select count(*) from t_BcMr3)")),
+        // The product filed under the line after the other workstation's line 1.
+        EXPECT_EQ(window->upperGrid().maxRows(), c.productLine);
+        EXPECT_EQ(rows(QStringLiteral("select group_concat(F_No order by F_No) from t_BcMr1")),
+                  header ? QString() : QStringLiteral("1,%1").arg(c.productLine));
+        EXPECT_EQ(rows(QStringLiteral("select (select count(*) from t_BcMr2 where F_No <> %1) + "
+                                      "(select count(*) from t_BcMr3 where F_No <> %1)")
+                           .arg(c.productLine)),
                   QStringLiteral("0"));
     }
 }

@@ -233,23 +233,34 @@ TEST_F(QcCapture, AProductsLineTakesItsDatesByTheDay)
     EXPECT_EQ(window->upperGrid().text(1, 22), QStringLiteral("2024-03-01"));
 }
 
-// A line another workstation filed under the next line number meanwhile is not taken over: the
-// scan files nothing, its row goes and the defect scanned next is the first line's.
-TEST_F(QcCapture, ALineIsNotFiledUnderANumberAnotherWorkstationStored)
+// A line another workstation filed under the next line number meanwhile sends the scan to the
+// number after it: the grid shows the other's line in its row and the new one after it, which
+// the defect scanned next belongs to.
+TEST_F(QcCapture, ALineAnotherWorkstationStoredSendsTheScanToTheNextNumber)
 {
     scan(QStringLiteral("P-001"));
     qe::test::execute(QStringLiteral("insert into t_BcQc1 (F_Bco, F_No, F_SysSerial) values "
                                      "(%1, 2, 999)")
                           .arg(window->documentNumber().text()));
     scan(QStringLiteral("P-002"));
-    EXPECT_EQ(window->upperGrid().maxRows(), 1);
-    EXPECT_EQ(window->currentRow(), 1);
+    EXPECT_EQ(window->upperGrid().maxRows(), 3);
+    EXPECT_EQ(window->currentRow(), 3);
+    EXPECT_EQ(window->upperGrid().text(2, 1), QStringLiteral("999"));
     scan(QStringLiteral("B01"));
     EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_SysSerial) order by F_No) "
                    "from t_BcQc1"),
-              QStringLiteral("1|501,2|999"));
+              QStringLiteral("1|501,2|999,3|502"));
     EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_Bldm)) from t_BcQc2"),
-              QStringLiteral("1|B01"));
+              QStringLiteral("3|B01"));
+}
+
+// A window without lines and without a scan in the box saves no header; the header is filled,
+// the server's time read with it, before the window is found empty, as in the re-inspection
+// window, so a time that cannot be read is told all the same.
+TEST_F(QcCapture, AnEmptyWindowSavesNoHeaderAndTellsATimeItCouldNotRead)
+{
+    qe::test::leaveAnEmptyWindowWithAndWithoutTheServer(*window, messages);
+    EXPECT_EQ(qe::test::scalar(u"select count(*) from t_BcQc"_s).toString(), u"0"_s);
 }
 
 TEST_F(QcCapture, TheDefectGridGetsItsEntryRowOnlyFromItsOwnGestures)

@@ -11,6 +11,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QBrush>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -403,6 +404,115 @@ TEST_F(Pairing, AMonthNodeEmptiesTheDocumentAndADocumentNodeReopensIt)
     EXPECT_EQ(window->upperGrid().text(1, 6), QStringLiteral("M-1"));
 }
 
+// A defect of a complete outside line filed without a system number fails the line, which is
+// then stored with a serial made for it, all in the defect's one save.
+TEST_F(Pairing, ADefectOfAnOutsideLineFiledWithoutASerialStoresItWithANewSerial)
+{
+    window->outsideSource().setChecked(true);
+    setOrder({{4, "1"}});
+    scanAll({{"G-1", ""}});
+    ASSERT_EQ(rows(Lines), QStringLiteral("1|0|G-1|X-1|GL|1|0"));
+    scanAll({{"B01", ""}});
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(rows(Lines), QStringLiteral("1|505|G-1|X-1|GL|1|1"));
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_SysSerial, F_IntrSerial, F_Direction)) "
+                   "from t_bcprint where F_SysSerial > 504"),
+              QStringLiteral("505|G-1|1"));
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_Csxh, F_Bldm)) from t_Bclw2"),
+              QStringLiteral("1|1|B01"));
+    EXPECT_EQ(window->upperGrid().text(1, 1), QStringLiteral("505"));
+}
+
+// Under "外来扫描" an outside barcode the grid lists already, found by the scan box's text when a
+// waiting line's cell is typed, stops only its own look-up: the maker's serial is still sought
+// and the changed row stored.
+TEST_F(Pairing, AListedOutsideBarcodeStopsOnlyItsOwnLookUp)
+{
+    qe::test::execute(QStringLiteral("insert into t_bcprint (F_SysSerial, F_LineNum, "
+                                     "F_IntrSerial, F_Status) values (41, 0, 'Q-41', 1)"));
+    scanAll({{"Q-41", ""}, {"M-1", ""}});
+    window->outsideSource().setChecked(true);
+    scanAll({{"S-NEW", ""}});
+    window->chkBC_Click();
+    window->scanBox().setText(QStringLiteral("G-1"));
+    qe::test::typeIntoCell(window->upperGrid(), 2, 6, QStringLiteral("M-2"));
+    EXPECT_EQ(window->messageText().text(), QStringLiteral("记录重复\r\n自动放弃"));
+    EXPECT_EQ(rows(Lines), QStringLiteral("1|41|Q-41|M-1||1|0,2|505|S-NEW|G-1|GL2|1|0"));
+}
+
+// A defect fails its line at once: the cursor goes to the line's row header and its system
+// number turns red, for a complete line and for one still waiting for its fields alike.
+TEST_F(Pairing, ADefectPutsTheCursorOnTheRowHeaderAndMarksTheLineRed)
+{
+    qe::widgets::Grid &g = window->upperGrid();
+    const auto red = [&](int row) {
+        return g.model()->index(row - 1, 0).data(Qt::BackgroundRole).value<QBrush>().color() ==
+               QColor(255, 0, 0);
+    };
+    scanAll({{"S-001", ""}, {"M-1", ""}, {"B01", ""}});
+    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(1, 0));
+    EXPECT_TRUE(red(1));
+    scanAll({{"S-NEW", ""}});
+    window->chkBC_Click();
+    Q_EMIT g.cellClicked(3, 2);
+    qe::test::typeIntoCell(window->lowerGrid(), 1, 2, QStringLiteral("B02"));
+    EXPECT_EQ(g.text(2, 20), QStringLiteral("1"));
+    EXPECT_TRUE(red(2)) << "a waiting line is marked too";
+    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(2, 0));
+}
+
+// The defects typed for a line that waits for its fields go with the line when it is given up
+// unfiled, another document shown or the window closed, so no later line of its number
+// inherits them.
+TEST_F(Pairing, AGivenUpWaitingLineTakesItsDefectsWithIt)
+{
+    qe::widgets::Grid &g = window->upperGrid();
+    const auto defectOfWaitingLine = [&](int row) {
+        window->chkBC_Click();
+        Q_EMIT g.cellClicked(3, row);
+        qe::test::typeIntoCell(window->lowerGrid(), 1, 2, QStringLiteral("B02"));
+        return rows("select count(*) from t_Bclw2");
+    };
+    scanAll({{"S-001", ""}, {"M-1", ""}, {"B01", ""}, {"S-NEW", ""}});
+    ASSERT_EQ(defectOfWaitingLine(2), QStringLiteral("2"));
+    Q_EMIT window->tree().itemClicked(window->tree().topLevelItem(0)->child(0), 0);
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_Bldm)) from t_Bclw2"),
+              QStringLiteral("1|B01"))
+        << "the filed line keeps its defect";
+    window->chkBC_Click();
+    scanAll({{"S-NEW3", ""}});
+    ASSERT_EQ(defectOfWaitingLine(1), QStringLiteral("2"));
+    window->close();
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_Bldm)) from t_Bclw2"),
+              QStringLiteral("1|B01"));
+}
+
+// A reopened document shows each line in the row of its line number, a number no line holds
+// leaving its row empty, so a change of a later row is stored into that row's own line.
+TEST_F(Pairing, AReopenedDocumentShowsEachLineInTheRowOfItsNumber)
+{
+    scanAll({{"S-001", ""}, {"M-1", ""}});
+    window->chkBC_Click();
+    const QString bco = window->documentNumber().text();
+    qe::test::execute(QStringLiteral("insert into t_bcprint (F_SysSerial, F_LineNum, "
+                                     "F_IntrSerial, F_Status) values (510, 0, 'S-510', 1)"));
+    qe::test::execute(QStringLiteral("insert into t_Bclw1 (F_Bco, F_No, F_SysSerial, "
+                                     "F_IntrSerial, F_SuppSerial, F_Status) values "
+                                     "(%1, 3, 510, 'S-510', 'M-3', 1)")
+                          .arg(bco));
+    QTreeWidgetItem *month = window->tree().topLevelItem(0)->child(0);
+    ASSERT_NE(month, nullptr);
+    Q_EMIT window->tree().itemClicked(month->child(0), 0);
+    qe::widgets::Grid &g = window->upperGrid();
+    ASSERT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.text(1, 4) + u'|' + g.text(2, 4) + u'|' + g.text(3, 4),
+              QStringLiteral("S-001||S-510"));
+    qe::test::typeIntoCell(g, 3, 16, QStringLiteral("第三行"));
+    EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_IntrSerial, F_Remark) order by "
+                   "F_No) from t_Bclw1"),
+              QStringLiteral("1|S-001|,3|S-510|第三行"));
+}
+
 // A waiting line completed under a number another workstation stored meanwhile files nothing:
 // its row goes, and the defect scanned next is the last line's, not the other workstation's.
 TEST_F(Pairing, ALineIsNotFiledUnderANumberAnotherWorkstationStored)
@@ -441,29 +551,28 @@ TEST_F(Pairing, AWaitingLineCompletedFromTheMasterIsFiledOnceAndStays)
 }
 
 // A new serial and its pairing line are stored together or not at all, whether the line waited
-// for its maker's serial or was complete with its one scan: a line number another workstation
-// filed meanwhile takes the new serial back, a serial the master refuses files no line.
+// for its maker's serial or was complete with its one scan: a line that cannot be filed takes
+// the new serial back, a serial the master refuses files no line.
 TEST_F(Pairing, ANewSerialIsStoredWithItsLineOrNotAtAll)
 {
     qe::test::execute(QStringLiteral("create or replace trigger refused_serials before insert on "
                                      "t_bcprint for each row if new.F_IntrSerial like 'BAD%' "
                                      "then signal sqlstate '45000' set message_text = 'refused'; "
                                      "end if"));
+    // A line the line table refuses stands for one that cannot be filed.
+    qe::test::execute(QStringLiteral("create or replace trigger refused_lines before insert on "
+                                     "t_Bclw1 for each row if new.F_IntrSerial like 'NEW%' "
+                                     "then signal sqlstate '45000' set message_text = 'refused'; "
+                                     "end if"));
     scanAll({{"S-001", ""}, {"M-1", ""}});
-    const QString bco = window->documentNumber().text();
     struct Case {
         bool oneField;
         const char *serial;
-        bool lineTaken;
     };
-    for (const Case &c : {Case{false, "NEW-2", true}, Case{false, "BAD-2", false},
-                          Case{true, "NEW-3", true}, Case{true, "BAD-3", false}}) {
+    for (const Case &c : {Case{false, "NEW-2"}, Case{false, "BAD-2"}, Case{true, "NEW-3"},
+                          Case{true, "BAD-3"}}) {
         if (c.oneField)
             setOrder({{4, "1"}});
-        if (c.lineTaken)
-            qe::test::execute(QStringLiteral("insert into t_Bclw1 (F_Bco, F_No, F_SysSerial) "
-                                             "values (%1, 2, 999)")
-                                  .arg(bco));
         messages.clear();
         qe::test::scanInto(*window, QString::fromUtf8(c.serial));
         if (!c.oneField)
@@ -471,9 +580,9 @@ TEST_F(Pairing, ANewSerialIsStoredWithItsLineOrNotAtAll)
         EXPECT_FALSE(messages.messages().isEmpty()) << c.serial;
         EXPECT_EQ(window->upperGrid().maxRows(), 1) << c.serial;
         EXPECT_EQ(window->currentRow(), 1) << c.serial;
-        qe::test::execute(QStringLiteral("delete from t_Bclw1 where F_SysSerial = 999"));
     }
     qe::test::execute(QStringLiteral("drop trigger refused_serials"));
+    qe::test::execute(QStringLiteral("drop trigger refused_lines"));
     EXPECT_EQ(rows(Lines), QStringLiteral("1|501|S-001|M-1|SCR|1|0"));
     EXPECT_EQ(rows("select count(*) from t_bcprint where F_SysSerial > 504"), QStringLiteral("0"));
 }

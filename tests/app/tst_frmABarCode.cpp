@@ -1064,6 +1064,32 @@ TEST_F(BarCodeWindow, ACategoryIsSavedWithItsLinesAndASegmentDeletedWithItsList)
               0);
 }
 
+// A save the database refuses for one line stores none of them and leaves the window as it
+// was, adding, with every typed segment still in the grid to be mended.
+TEST_F(BarCodeWindow, ARefusedSaveKeepsTheTypedSegmentsAndTheMode)
+{
+    open();
+    click(Command::Add);
+    window->box(QStringLiteral("txtBcModule")).setText(QStringLiteral("箱标签"));
+    auto &g = window->segments();
+    g.setMaxRows(3);
+    for (int row = 1; row <= 2; ++row) {
+        g.setText(row, 3, QStringLiteral("段%1").arg(row));
+        g.setText(row, 4, QStringLiteral("编号"));
+        g.setText(row, 5, QStringLiteral("增加"));
+    }
+    g.setText(2, 6, QString(300, u'长'));
+    click(Command::Save);
+    EXPECT_FALSE(messages.messages().isEmpty());
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_BcpModule where "
+                                              "F_BcModule = '箱标签'"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(g.text(1, 3) + u'|' + g.text(2, 3), QStringLiteral("段1|段2"));
+    EXPECT_EQ(window->box(QStringLiteral("txtBcModule")).text(), QStringLiteral("箱标签"));
+}
+
 // Deleting the last segment of a category drops its node and shows the first category left,
 // also when the look-up of its remaining lines fails.
 TEST_F(BarCodeWindow, DeletingTheLastSegmentDropsTheCategoryEvenWhenItsLinesCannotBeRead)

@@ -413,44 +413,38 @@ TEST_F(ComponentListWindow, AProductBeyondTheLastLineNumberStoresNothingAndSaysO
     EXPECT_EQ(window->upperGrid().maxRows(), 32767);
 }
 
-// A product or component line another workstation stored under the next number meanwhile: the
-// scan files nothing, its row goes, the serial is not consumed and no product is flagged.
-TEST_F(ComponentListWindow, ALineAnotherWorkstationStoredMeanwhileFilesNothing)
+// A product or component line another workstation stored under the next number meanwhile
+// sends the scan to the number after it: the product is filed as line 2 after the other's line
+// 1, and its component as its line 2 after the other's, its serial consumed; nothing is
+// refused.
+TEST_F(ComponentListWindow, ALineAnotherWorkstationStoredMeanwhileSendsTheScanToTheNextNumber)
 {
     qe::test::execute(QStringLiteral(
         "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_ItemCode, F_Status) "
         "values (601, 0, 'C-001', 'PART', 1)"));
     openDocument(Document);
-    const struct {
-        const char *code, *taken, *message;
-        int products, components;
-    } cases[] = {
-        {"P-001", "insert into t_BcOitm (F_Bco, F_No, F_SysSerial) values (20240315001, 1, 999)",
-         "-1", 0, 0},
-        {"P-002", "delete from t_BcOitm", "", 1, 0},
-        {"C-001",
-         "insert into t_Bcitm1 (F_Bco, F_No, F_LineNum, F_SysSerial) values (20240315001, 1, 1, "
-         "999)",
-         "-1-1", 1, 1},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.code);
-        qe::test::execute(QString::fromUtf8(c.taken));
-        messages.clear();
-        scan(QString::fromUtf8(c.code), Qt::Key_Return);
-        EXPECT_EQ(messages.texts().join(u'|'),
-                  *c.message ? QStringLiteral("不能保存：%1%2 已被另一条记录使用，请检查。")
-                                   .arg(Document, QString::fromUtf8(c.message))
-                             : QString());
-        EXPECT_EQ(window->upperGrid().maxRows(), c.products);
-        EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_Bcitm1")).toInt(),
-                  c.components);
-    }
+    qe::test::execute(QStringLiteral(
+        "insert into t_BcOitm (F_Bco, F_No, F_SysSerial) values (20240315001, 1, 999)"));
+    scan(QStringLiteral("P-001"), Qt::Key_Return);
+    EXPECT_EQ(window->upperGrid().maxRows(), 2);
+    EXPECT_EQ(window->currentRow(), 2);
+    qe::test::execute(QStringLiteral("insert into t_Bcitm1 (F_Bco, F_No, F_LineNum, F_SysSerial) "
+                                     "values (20240315001, 2, 1, 999)"));
+    scan(QStringLiteral("C-001"), Qt::Key_Return);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(concat(F_No, ':', F_SysSerial, "
+                                              "':', F_LineNum) order by F_No) from t_BcOitm"))
+                  .toString(),
+              QStringLiteral("1:999:0,2:501:2"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(concat(F_No, ':', F_LineNum, "
+                                              "':', F_SysSerial) order by F_LineNum) from "
+                                              "t_Bcitm1"))
+                  .toString(),
+              QStringLiteral("2:1:999,2:2:601"));
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_Status from t_bcprint where "
                                               "F_SysSerial = 601"))
                   .toString(),
-              QStringLiteral("1"));
-    EXPECT_EQ(window->referenceComponentCount(), 0);
+              QStringLiteral("2"));
 }
 
 // Lines take a serial as its row shows it (texts trimmed, dates as their days); a product's
@@ -683,7 +677,8 @@ TEST_F(ComponentListWindow, TheScanningSwitchLeavesTheFocusInTheScanBox)
 namespace {
 
 // A refused code on a component whose serial the master lacks has no master row to bring
-// back: the component line stays as stored, never emptied from a blank record.
+// back: the component line stays as stored, never emptied from a blank record, and the cell
+// shows the stored code again, so that a later change of the row does not store the refused one.
 TEST_F(ComponentListWindow, ARefusedCodeOnAComponentTheMasterLacksStoresNothing)
 {
     qe::test::execute(QStringLiteral(
@@ -701,6 +696,12 @@ TEST_F(ComponentListWindow, ARefusedCodeOnAComponentTheMasterLacksStoresNothing)
                                               "F_ItemCode, F_WhsCode, F_Status) from t_Bcitm1"))
                   .toString(),
               QStringLiteral("603|C-3|C9|W1|1"));
+    EXPECT_EQ(window->lowerGrid().text(1, 10).trimmed(), QStringLiteral("W1"));
+    qe::test::typeIntoCell(window->lowerGrid(), 1, 16, QStringLiteral("换过"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select concat_ws('|', F_WhsCode, F_Remark) from "
+                                              "t_Bcitm1"))
+                  .toString(),
+              QStringLiteral("W1|换过"));
 }
 
 } // namespace
@@ -769,6 +770,20 @@ TEST_F(ComponentListWindow, ARefusedCodeOnAProductKeepsItsLineNumberAndItsCompon
     Q_EMIT products.cellClicked(1, 2);
     ASSERT_EQ(window->lowerGrid().maxRows(), 1);
     EXPECT_EQ(window->lowerGrid().text(1, 1), QStringLiteral("602"));
+}
+
+} // namespace
+
+namespace {
+
+// A window without lines and without a scan in the box saves no header; the header is filled,
+// the server's time read with it, before the window is found empty, so a time that cannot be
+// read is told all the same.
+TEST_F(ComponentListWindow, AnEmptyWindowSavesNoHeaderAndTellsATimeItCouldNotRead)
+{
+    qe::test::leaveAnEmptyWindowWithAndWithoutTheServer(*window, messages);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_BcMoBK")).toString(),
+              QStringLiteral("2"));
 }
 
 } // namespace

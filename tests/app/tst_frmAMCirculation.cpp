@@ -487,6 +487,68 @@ TEST_F(CirculationWindow, DeleteAsksForAnyActiveRowEvenUnderAFirstRowWithoutNumb
     EXPECT_EQ(lines(), QStringLiteral("1|S1|D1|1.5|计划||0"));
 }
 
+// A row opened and never stored, with a line Enter stored after it: each row stays paired with
+// the line it shows, so a modifying save leaves the stored line as it was and writes no line
+// under another row's number.
+TEST_F(CirculationWindow, ARowNeverStoredChangesNoStoredLine)
+{
+    openOrder();
+    auto &g = window->grid();
+    click(Command::Add);
+    g.setText(3, 1, QStringLiteral("3"));
+    g.setText(3, 2, QStringLiteral("S2"));
+    g.setText(3, 7, QStringLiteral("9"));
+    // An activation lets Add open the next row over the one never stored.
+    window->activate();
+    click(Command::Add);
+    ASSERT_EQ(g.maxRows(), 4);
+    g.setText(4, 1, QStringLiteral("4"));
+    g.setText(4, 2, QStringLiteral("S1"));
+    g.setText(4, 7, QStringLiteral("0.5"));
+    g.setActiveCell(4, 24);
+    QTest::keyClick(&g, Qt::Key_Return);
+    ASSERT_EQ(g.maxRows(), 5);
+    click(Command::Null);
+    ASSERT_EQ(g.maxRows(), 4);
+    click(Command::Update);
+    click(Command::Save);
+    EXPECT_EQ(lines(), QStringLiteral("1|S1|D1|1.5|计划||0 2|S2|D2|2|计划||0 4|S1||0.5|||0"))
+        << qPrintable(messages.texts().join(u'|'));
+}
+
+// A Delete pressed during an edit ends the edit first, also where it refuses; Save, Cancel and
+// the typing grid stay, so a Save after it only finishes.
+TEST_F(CirculationWindow, ADeleteDuringAnEditLeavesSaveAndCancelOn)
+{
+    openOrder();
+    auto &g = window->grid();
+    click(Command::Add);
+    window->activate();
+    g.setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::Cancel);
+    click(Command::Delete);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(usable(), QStringLiteral("AMDSC"));
+    EXPECT_EQ(g.operationMode(), qe::widgets::Grid::OperationMode::Normal);
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(lines(), QStringLiteral("1|S1|D1|1.5|计划||0 2|S2|D2|2|计划||0"));
+}
+
+// Save while adding ends the cell edit on the last row's header; a refused row keeps it there.
+TEST_F(CirculationWindow, SaveWhileAddingStartsFromTheLastRowsHeader)
+{
+    openOrder();
+    auto &g = window->grid();
+    click(Command::Add);
+    g.setText(3, 1, QStringLiteral("3"));
+    g.setActiveCell(3, 2);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("工序不能保存空记录，请填写完整")});
+    EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), std::pair(3, 0));
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+}
+
 } // namespace
 
 // Add over a last line without its step says so and opens no line: the window adds, and the

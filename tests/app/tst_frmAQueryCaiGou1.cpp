@@ -6,12 +6,15 @@
 #include "tests/support/ReportWindowDriver.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -257,6 +260,34 @@ TEST_F(QuotationReport, HeaderDoubleClicksSortInTurnAndKeepTheTotalsRowLast)
     EXPECT_EQ(grid.text(7, no), QStringLiteral("5"));
     EXPECT_EQ(grid.text(8, item), QStringLiteral("total"));
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// A plain wheel notch over the result grid moves its active cell a row down, or up, also where
+// the grid scrolls with the wheel.
+TEST_F(QuotationReport, AWheelNotchOverTheGridMovesItsActiveCell)
+{
+    open();
+    window->resize(420, 220);
+    setDates("", "");
+    run();
+    qe::widgets::Grid &grid = window->grid();
+    ASSERT_GE(grid.maxRows(), 3);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    grid.setFocus();
+    grid.setActiveCell(1, 1);
+    QApplication::processEvents();
+    ASSERT_GT(grid.verticalScrollBar()->maximum(), 0) << "the grid scrolls";
+    const auto turn = [&](int delta) {
+        const QPointF at = grid.viewport()->rect().center();
+        QWheelEvent wheel(at, grid.viewport()->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid.viewport(), &wheel);
+    };
+    turn(-120);
+    EXPECT_EQ(grid.activeRow(), 2);
+    turn(120);
+    EXPECT_EQ(grid.activeRow(), 1);
 }
 
 TEST_F(QuotationReport, CtrlClickInTheTotalsRowTotalsTheLeadingNumbersAbove)

@@ -82,10 +82,11 @@ TEST(QueryRunner, CellsComeAsTheReportShowsThem)
                                   u"-3"_s,
                                   u"12.50"_s,
                                   u"2024-03-05"_s,
-                                  QString(),
+                                  // The empty date shows its time of day alone, midnight too.
+                                  u"00:00:00"_s,
                                   u"2024-03-05"_s,
                                   u"2024-03-05 08:30:00"_s,
-                                  QString(),
+                                  u"00:00:00"_s,
                                   u"08:30:00"_s,
                                   QString(),
                                   u"O'Neil"_s};

@@ -502,6 +502,55 @@ TEST_F(GridTest, TypedTextIsKeptOnlyWhereTheCellsTypeTakesIt)
     }
 }
 
+// The editor of a number cell takes only what the cell's kind holds, as it is typed: digits,
+// a minus first where the cell holds negative numbers and one decimal point where it holds
+// decimals; a letter typed never shows.
+TEST_F(GridTest, ANumberCellsEditorTakesOnlyWhatItsKindHolds)
+{
+    GridCellFormat whole = format(GridCellType::Integer);
+    whole.minimum = 0;
+    whole.maximum = 100;
+    GridCellFormat signedWhole = whole;
+    signedWhole.minimum = -100;
+    GridCellFormat decimal = format(GridCellType::Float);
+    decimal.minimum = 0;
+    decimal.decimals = 2;
+    GridCellFormat signedDecimal = decimal;
+    signedDecimal.minimum = -99999999.99;
+    GridCellFormat noDecimals = decimal;
+    noDecimals.decimals = 0;
+    struct Case {
+        GridCellFormat format;
+        QString typed;
+        QString shown;
+    };
+    const QList<Case> cases = {
+        {whole, u"1a2"_s, u"12"_s},
+        {whole, u"-5"_s, u"5"_s},
+        {whole, u"1.5"_s, u"15"_s},
+        {signedWhole, u"-5x"_s, u"-5"_s},
+        {signedWhole, u"5-"_s, u"5"_s},
+        {decimal, u"3.1.4"_s, u"3.14"_s},
+        {decimal, u"x12"_s, u"12"_s},
+        {decimal, u"-2.5"_s, u"2.5"_s},
+        {signedDecimal, u"-2.5e"_s, u"-2.5"_s},
+        {noDecimals, u"7.5"_s, u"75"_s},
+    };
+    for (const Case &c : cases) {
+        grid.setColumnFormat(1, c.format);
+        grid.setText(1, 1, QString());
+        grid.setActiveCell(1, 1);
+        if (!grid.indexWidget(grid.currentIndex()))
+            grid.edit(grid.currentIndex());
+        auto *line = qobject_cast<QLineEdit *>(grid.indexWidget(grid.currentIndex()));
+        ASSERT_TRUE(line) << qPrintable(c.typed);
+        line->clear();
+        QTest::keyClicks(line, c.typed);
+        EXPECT_EQ(line->text(), c.shown) << qPrintable(c.typed);
+        grid.setActiveCell(2, 2);
+    }
+}
+
 TEST_F(GridTest, LockedCellsAndTheBrowseModeTakeNoEdits)
 {
     grid.setColumnLocked(1, true);
@@ -915,7 +964,9 @@ TEST_F(GridTest, ColumnsWidenToTheirContentAndNeverNarrow)
 // Once the program's writes are done, every shown value and header fits its column: an
 // eleven-digit number in a column of eleven digits, a header longer than its column; a column
 // with a blank header and nothing in it keeps its width, and none is ever narrowed.
-TEST_F(GridTest, ColumnsFitWhatTheyShowOnceTheWritesAreDone)
+// The columns keep the widths they are given whatever is written into them, headers too: only
+// a layout file, or a window that fits them, changes them.
+TEST_F(GridTest, ColumnsKeepTheirWidthsWhateverIsWritten)
 {
     grid.setMaxCols(4);
     grid.setColWidth(1, 11);
@@ -925,15 +976,12 @@ TEST_F(GridTest, ColumnsFitWhatTheyShowOnceTheWritesAreDone)
     grid.setText(0, 3, QString());
     grid.setColWidth(4, 20);
     grid.setMaxRows(2);
-    const QString number = QStringLiteral("20261218001");
-    grid.setText(1, 1, number);
+    grid.setText(1, 1, QStringLiteral("20261218001") + QString(30, u'9'));
     grid.setText(2, 4, QStringLiteral("短"));
-    EXPECT_EQ(grid.colWidth(1), 11) << "not while the writes go on";
     QCoreApplication::sendPostedEvents();
-    // The delegate's text margins on both sides, and the grid line.
-    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1;
-    EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(number) + margins);
-    EXPECT_GE(grid.columnWidth(1), grid.horizontalHeader()->sectionSizeHint(1) - 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.colWidth(1), 11);
+    EXPECT_EQ(grid.colWidth(2), 3);
     EXPECT_EQ(grid.colWidth(3), 1.75);
     EXPECT_EQ(grid.colWidth(4), 20);
 }

@@ -118,8 +118,6 @@ void InvoiceLinePicker::find(const QString &partnerNo, double filter)
         for (const auto &[col, text] : cells)
             g.setText(row, col, text);
     });
-    // The document numbers are eleven digits: the columns widen to what they list.
-    g.fitColumnsToContent(0, 30);
 }
 
 void InvoiceLinePicker::take(int row)

@@ -16,6 +16,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace suiteinvoice {
 
 using namespace Qt::StringLiterals;
@@ -122,20 +124,21 @@ QString accountName(const QString &account)
     return row.next() ? row.value(0).toString() : QString();
 }
 
-// Writes the voucher under `number` and marks the invoice; 1 done. A number of 0 becomes the
-// invoice date's next; a number another voucher holds (of another date, or stored meanwhile)
+// Writes the voucher and marks the invoice; 1 done. The number is taken here, under the lock
+// of the invoice date's vouchers: that date's highest plus one, or the date's first, yet not
+// below `lowest` (0, or the number after one another date's voucher was found to hold); it is
+// left in `number`. A number another voucher holds (of another date, or stored meanwhile)
 // answers frame::NumberTakenMeanwhile and writes nothing.
 qint16 writeVoucher(const VoucherInvoice &invoice, const QDate &day, const QStringList &accounts,
-                    const QString &taxAccount, double &number)
+                    const QString &taxAccount, double lowest, double &number)
 {
     suiterules::clsBusObtd headers;
     suite::clsObtd h;
     qe::OleDate refDate = qe::OleDate::fromDate(day);
-    if (number == 0) {
-        if (headers.GetMaxNo(h, refDate) != 1)
-            return 0;
-        number = h.Number != 0 ? h.Number + 1 : day.toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1;
-    }
+    if (headers.GetMaxNo(h, refDate) != 1)
+        return 0;
+    number = std::max(lowest, h.Number != 0 ? h.Number + 1
+                                            : day.toString(u"yyyyMMdd"_s).toDouble() * 1000 + 1);
     if (shell::NumberStoredNow(u"t_obtd"_s, u"F_Number"_s, number))
         return frame::NumberTakenMeanwhile;
     h.Number = number;
@@ -245,9 +248,11 @@ std::optional<QString> makeInvoiceVoucher(const VoucherInvoice &invoice)
             refuse(u"税收科目缺失，请维护"_s);
             return;
         }
-        // The header, its lines and the invoice's mark: a voucher is whole or absent. A number
-        // another voucher holds gives the next of the invoice date; the memo box shows the
-        // number the voucher went under.
+        // The header, its lines and the invoice's mark: a voucher is whole or absent. Each run
+        // takes its number afresh from the round's lowest, so a run the server undid leaves
+        // nothing to the next. A number another voucher holds gives the next of the invoice
+        // date; the memo box shows the number the voucher went under.
+        double lowest = 0;
         double number = 0;
         const qe::OleDate refDate = qe::OleDate::fromDate(*day);
         if (frame::saveRenumbering(
@@ -256,10 +261,10 @@ std::optional<QString> makeInvoiceVoucher(const VoucherInvoice &invoice)
                     return shell::GetDaysNextNoAfter(u"t_obtd"_s, u"F_Number"_s, u"F_RefDate"_s,
                                                      refDate, number);
                 },
-                [](double) {},
+                [&](double next) { lowest = next; },
                 [&] {
                     return qe::db::atomically(qe::db::Trap::error(), 0, [&] {
-                        return writeVoucher(invoice, *day, *accounts, taxAccount, number);
+                        return writeVoucher(invoice, *day, *accounts, taxAccount, lowest, number);
                     });
                 }) == 1)
             made = QString::number(qe::db::exactNumber(number));

@@ -370,8 +370,6 @@ void InvoiceWindow::cellAccepted(int row, int col)
         break;
     }
     RecalcInvoiceAmounts();
-    // What the look-ups and amounts wrote stays readable while the clerk types.
-    grid().fitColumnsToContent(0, 30);
 }
 
 // The partner's own number for the item, else the item master's customer item number.

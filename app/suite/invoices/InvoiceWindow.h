@@ -178,8 +178,6 @@ protected:
         showLines(stored);
         for (int row = 1; row <= stored.size(); ++row)
             completeLoadedRow(row);
-        // Narrow columns (currency, discount, tax) widen to what they show, up to 30 characters.
-        grid().fitColumnsToContent(0, 30);
     }
     double highestOfDay(const qe::OleDate &day) override
     {

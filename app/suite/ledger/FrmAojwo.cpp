@@ -59,6 +59,18 @@ const QString QuestionTitle = u"费用报销分类"_s;
 // A new claim's number taken again is told so.
 const QString Renumbered = u"生成的编号已存在，系统自动处理编号为"_s;
 
+// The id a new claim goes under, inside its save's transaction: the one its box proposes while
+// no claim holds it, else one past the highest stored, both read under lock so that no other
+// save takes it before this one commits.
+double freeClaimId(double proposed)
+{
+    if (!shell::NumberStoredNow(u"t_ojwo"_s, u"F_TransId"_s, proposed))
+        return proposed;
+    qe::db::Cursor highest = qe::db::Connection::ofThread().exec(
+        {u"select coalesce(max(F_TransId), 0) + 1 from t_ojwo for update"_s, {}});
+    return highest.next() ? highest.value(0).toDouble() : proposed;
+}
+
 // The days a date cell of a claim line takes.
 const QDate FirstDay(1990, 1, 1);
 const QDate LastDay(2100, 12, 31);
@@ -525,6 +537,47 @@ QString FrmAojwo::approver() const
     return m_approver->text();
 }
 
+qint16 FrmAojwo::writeWhole(const suite::clsOjwo &h, const QList<suite::clsJwo1> &lines,
+                            bool withHeader, double &storedId)
+{
+    const bool adding = m_mode == WindowMode::Adding;
+    const bool numbering = adding && withHeader;
+    if (numbering && shell::TodaysNumberStoredNow(u"t_Ojwo"_s, u"F_Number"_s, h.Number))
+        return frame::NumberTakenMeanwhile;
+    // Each run begins from the header and lines as read; a new claim's id is taken here.
+    suite::clsOjwo claim = h;
+    QList<suite::clsJwo1> rows = lines;
+    if (numbering) {
+        claim.TransId = freeClaimId(h.TransId);
+        for (suite::clsJwo1 &line : rows)
+            line.TransId = claim.TransId;
+    }
+    storedId = claim.TransId;
+    suiterules::clsBusOjwo headers;
+    suiterules::clsBusJwo1 lineRules;
+    // The stored lines alone go back only under a claim that still stands; with its header
+    // the update of the header finds the claim gone.
+    if (!adding && !withHeader && !shell::NumberStoredNow(u"t_ojwo"_s, u"F_TransId"_s, h.TransId))
+        return ClaimGone;
+    // A claim checked or approved on another workstation since Modify is not changed.
+    if (!adding && signedOffUnderLock(h.TransId, u"已经审核，不能修改"_s))
+        return 0;
+    if (withHeader &&
+        (adding ? headers.AddRecord(claim, u"t_Ojwo"_s, 1) : headers.UpdateRecord(claim)) != 1)
+        return 0;
+    if (!adding) {
+        QList<suite::clsJwo1> stored;
+        lineRules.Queryjwo1(h.TransId, stored);
+        for (suite::clsJwo1 &line : stored)
+            if (lineRules.DeleteRecord(line, h.TransId) != 1)
+                return 0;
+    }
+    for (suite::clsJwo1 &line : rows)
+        if (lineRules.AddRecord(line) != 1)
+            return 0;
+    return 1;
+}
+
 qint16 FrmAojwo::write(int rows, bool withHeader)
 {
     const bool adding = m_mode == WindowMode::Adding;
@@ -565,44 +618,22 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
     }
     // The header and the lines as the grid numbers them, whole or not at all. A new claim
     // whose number another workstation stored since the look at today's highest is saved
-    // again under today's next number, which the clerk is told as by that look.
+    // again under today's next number, which the clerk is told as by that look; one whose id
+    // another stored since Add takes the next free id, shown in its box once stored.
     const bool numbering = adding && withHeader;
+    double storedId = h.TransId;
     const auto store = [&] {
-        return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-            if (numbering && shell::TodaysNumberStoredNow(u"t_Ojwo"_s, u"F_Number"_s, h.Number))
-                return frame::NumberTakenMeanwhile;
-            suiterules::clsBusOjwo headers;
-            suiterules::clsBusJwo1 lineRules;
-            // The stored lines alone go back only under a claim that still stands; with its header
-            // the update of the header finds the claim gone.
-            if (!adding && !withHeader &&
-                !shell::NumberStoredNow(u"t_ojwo"_s, u"F_TransId"_s, h.TransId))
-                return ClaimGone;
-            // A claim checked or approved on another workstation since Modify is not changed.
-            if (!adding && signedOffUnderLock(h.TransId, u"已经审核，不能修改"_s))
-                return 0;
-            if (withHeader &&
-                (adding ? headers.AddRecord(h, u"t_Ojwo"_s, 1) : headers.UpdateRecord(h)) != 1)
-                return 0;
-            if (!adding) {
-                QList<suite::clsJwo1> stored;
-                lineRules.Queryjwo1(h.TransId, stored);
-                for (suite::clsJwo1 &line : stored)
-                    if (lineRules.DeleteRecord(line, h.TransId) != 1)
-                        return 0;
-            }
-            for (suite::clsJwo1 &line : lines)
-                if (lineRules.AddRecord(line) != 1)
-                    return 0;
-            return 1;
-        });
+        return qe::db::atomically(qe::db::Trap::error(), 0,
+                                  [&] { return writeWhole(h, lines, withHeader, storedId); });
     };
-    return numbering
-               ? frame::saveRenumbering(
-                     h.Number, [] { return shell::GetTodayNextNo(u"t_Ojwo"_s, u"F_Number"_s); },
-                     [this](double next) { showRenumbered(u"txtNumber"_s, next, Renumbered); },
-                     store)
-               : store();
+    if (!numbering)
+        return store();
+    const qint16 saved = frame::saveRenumbering(
+        h.Number, [] { return shell::GetTodayNextNo(u"t_Ojwo"_s, u"F_Number"_s); },
+        [this](double next) { showRenumbered(u"txtNumber"_s, next, Renumbered); }, store);
+    if (saved == 1)
+        setFieldText(u"txtTransId"_s, digits(storedId));
+    return saved;
 }
 
 void FrmAojwo::SaveClick()

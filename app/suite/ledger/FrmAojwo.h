@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/DocumentWindow.h"
+#include "records/suite/SuiteJournalRecords.h"
 
 #include <optional>
 
@@ -66,6 +67,10 @@ private:
     // Writes the header and the rows 1 to `rows` as the claim's lines, in place of the stored
     // ones; the header only with `withHeader`. 1 when all of it was written.
     qint16 write(int rows, bool withHeader);
+    // The save's work inside its transaction: the header (added or rewritten) and the lines;
+    // storedId is the id the claim went under.
+    qint16 writeWhole(const suite::clsOjwo &h, const QList<suite::clsJwo1> &lines, bool withHeader,
+                      double &storedId);
     // Deletes the stored line of a row, renumbering those below it, and the header with the
     // last line.
     qint16 deleteLine(int row);

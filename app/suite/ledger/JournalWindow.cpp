@@ -145,10 +145,11 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
         total->setMinimumWidth(90);
         total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    // An entry's and a voucher's flags stand in the header's last row after the memo, their
-    // totals at the right of a row of their own between the lines and the line buttons (a
-    // label's height above the buttons, 过帐 beside them); a template's flags in a row of their
-    // own under the lines, with no totals shown (its balance is told by the save and Ctrl+B).
+    // An entry's and a voucher's flags stand in the header's last row after the memo; an
+    // entry's totals at the right of the line buttons' row, a voucher's at the right of a row
+    // of their own between the lines and the line buttons (a label's height above the buttons,
+    // 过帐 beside them); a template's flags in a row of their own under the lines, with no totals
+    // shown (its balance is told by the save and Ctrl+B).
     auto *row = new QHBoxLayout;
     if (m_journal.kind == JournalKind::Templates) {
         row->addWidget(m_adjTran);
@@ -164,7 +165,9 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
         m_debit->hide();
         m_credit->hide();
     }
-    if (m_journal.kind != JournalKind::Templates) {
+    if (m_journal.kind == JournalKind::Entries)
+        lineButtonRow().addLayout(row);
+    if (m_journal.kind == JournalKind::Vouchers) {
         auto *page = qobject_cast<QBoxLayout *>(lineButtonRow().parent());
         page->insertLayout(page->indexOf(&lineButtonRow()), row);
     }
@@ -834,23 +837,31 @@ void JournalWindow::dateEdited(const QString &field, int col)
         grid().setText(row, col, day->toString(u"yyyy-MM-dd"_s));
 }
 
+void JournalWindow::takeFreeKeys(double &transId, double &number, qe::OleDate day)
+{
+    // Another workstation may have taken the id or the number since Add proposed them; both
+    // highest values are read under the lock of the save's transaction, so no other save can
+    // take the same ones before this one commits.
+    const double maxId = highestTransId();
+    if (transId <= maxId) {
+        say(u"生成的交易号已存在，系统自动处理交易号为"_s + digits(maxId + 1));
+        transId = maxId + 1;
+    }
+    const double maxNumber = highestNumber(day);
+    if (number <= maxNumber) {
+        say(u"生成的编号已存在，系统自动处理编号为"_s + digits(maxNumber + 1));
+        number = maxNumber + 1;
+    }
+}
+
+void JournalWindow::showKeys(double transId, double number)
+{
+    setFieldText(u"txtTransId"_s, digits(transId));
+    setFieldText(u"txtNumber"_s, digits(number));
+}
+
 bool JournalWindow::readHeader(qe::Record &header)
 {
-    // The posting date's picker always holds a day.
-    const qe::OleDate day = qobject_cast<qe::widgets::DateEdit *>(field(u"txtRefDate"_s))->value();
-    if (m_mode == WindowMode::Adding) {
-        // Another workstation may have taken the id or the number meanwhile.
-        const double maxId = highestTransId();
-        if (shownTransId() <= maxId) {
-            say(u"生成的交易号已存在，系统自动处理交易号为"_s + digits(maxId + 1));
-            setFieldText(u"txtTransId"_s, digits(maxId + 1));
-        }
-        const double maxNumber = highestNumber(day);
-        if (frame::numericValue(fieldText(u"txtNumber"_s)) <= maxNumber) {
-            say(u"生成的编号已存在，系统自动处理编号为"_s + digits(maxNumber + 1));
-            setFieldText(u"txtNumber"_s, digits(maxNumber + 1));
-        }
-    }
     // A modified document is saved over the one that was shown, whatever id was typed since;
     // its number is the whole text of its box read as a number, so a box that holds no number
     // refuses the save.

@@ -158,9 +158,13 @@ protected:
     void showFlags(qint16 adjTran, qint16 aotoStorno);
     qint16 adjTran() const;
     qint16 aotoStorno() const;
-    // The header's fields into the record, the id and number made free while adding (with
-    // their messages); false when they cannot be read.
+    // The header's fields into the record; false when they cannot be read.
     bool readHeader(qe::Record &header);
+    // A new document's id and number made free, inside the save's transaction: one another
+    // workstation stored becomes the highest plus one, and the clerk is told.
+    void takeFreeKeys(double &transId, double &number, qe::OleDate day);
+    // The id and number a new document went under, into their boxes.
+    void showKeys(double transId, double number);
     // Every line into its record after the line's save checks, and only when it carries an
     // amount; false at the first line refused.
     template <class Line> bool readJournalLines(QList<Line> &records, int count = -1)

@@ -147,21 +147,22 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
     // An entry's and a voucher's line dates take a day from 1990 to 2100 as they are typed; a
     // template's take any text, and a line whose date cell holds no date is refused at the save.
     const QDate FirstDay(1990, 1, 1), LastDay(2100, 12, 31);
-    const auto lineDate = [&](const QString &property, const QString &header) {
-        const frame::ColumnBinding date = column(property, header, 13).emptyDateShown();
+    const auto lineDate = [&](const QString &property, const QString &header, double width) {
+        const frame::ColumnBinding date = column(property, header, width).emptyDateShown();
         return templates ? date.dateAtReading() : date.dates(FirstDay, LastDay);
     };
     // A cell of blanks is not empty: the account cells look up its trimmed text, which names
-    // no account. Wide enough for the partner heading and a whole yyyy-MM-dd date.
+    // no account. Columns without a width of their own keep the grid's default.
+    const double gridDefault = qe::widgets::GridColumn{}.width;
     QList<frame::ColumnBinding> columns = {
         column(u"LineMemo"_s, u"摘要"_s, name == u"FrmAObtd"_s ? 13.37 : 13.75),
-        column(u"ContraAct"_s, u"总帐科目/业务伙伴"_s, 18)
+        column(u"ContraAct"_s, u"总帐科目/业务伙伴"_s, 15.75)
             .check(noContra)
             .check(Check::lookUp(contraAccount, u"总帐科目/业务伙伴不存在，请填写!"_s)
                        .fills({u"ShortName"_s, u"Account"_s})
                        .asTyped()),
         shortName,
-        column(u"Account"_s, u"科目代码"_s, 10)
+        column(u"Account"_s, u"科目代码"_s, gridDefault)
             .check(Check::required(u"科目代码不能为空，请填写!"_s).when(Check::OnChange))
             .check(Check::lookUp(accountCode, u"科目代码不存在，请填写!"_s)
                        .fills({u"Account"_s})
@@ -173,15 +174,15 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
             .check(number(u"必须是数值型"_s))
             .check(Check::rule(rateAboveNought, u"汇率不能小于等于零"_s))
             .check(Check::rule(rateAboveNought, u"汇率不能为空，请填写！"_s).when(Check::OnSave)),
-        column(u"Debit"_s, u"本币借方"_s, 10).locked(),
-        column(u"Credit"_s, u"本币贷方"_s, 10).locked(),
-        column(u"Ref1"_s, u"参考1"_s, 9),
-        column(u"Ref2"_s, u"参考2"_s, 9),
+        column(u"Debit"_s, u"本币借方"_s, gridDefault).locked(),
+        column(u"Credit"_s, u"本币贷方"_s, gridDefault).locked(),
+        column(u"Ref1"_s, u"参考1"_s, gridDefault),
+        column(u"Ref2"_s, u"参考2"_s, gridDefault),
         // A line stored without a date shows the empty date as the day it stands for.
-        lineDate(u"RefDate"_s, u"过帐日期"_s),
-        lineDate(u"DueDate"_s, u"到期日"_s),
-        lineDate(u"TaxDate"_s, u"单据日期"_s),
-        column(u"ProJect"_s, u"项目"_s, 9)};
+        lineDate(u"RefDate"_s, u"过帐日期"_s, 8.87),
+        lineDate(u"DueDate"_s, u"到期日"_s, 8.75),
+        lineDate(u"TaxDate"_s, u"单据日期"_s, 8.87),
+        column(u"ProJect"_s, u"项目"_s, gridDefault)};
     // A line's texts are read as they stand: a cell of blanks counts as filled in the save's
     // tests (a blank currency passes) and is stored as typed.
     const QStringList texts = {u"LineMemo"_s,   u"ContraAct"_s, u"ShortName"_s, u"Account"_s,
@@ -397,7 +398,7 @@ protected:
         header().show(h);
         showFlags(h.AdjTran, h.AotoStorno);
         if (m_post)
-            m_post->setEnabled(readRightsRow().ApprovedRight == 1 && h.Approver.isEmpty());
+            m_post->setEnabled(rights().ApprovedRight == 1 && h.Approver.isEmpty());
         showStoredLines(transId);
         return true;
     }
@@ -598,17 +599,28 @@ protected:
             return 0;
         numberLines(lines, h.TransId);
         // The header and every line, whole or not at all; a rewrite takes the stored lines
-        // away first, so their balances move back before the new ones move them.
+        // away first, so their balances move back before the new ones move them. Each run
+        // begins from the header and lines as read; a new document's id and number are made
+        // free inside it, and shown once it is stored.
         const auto store = [&] {
-            return qe::db::atomically(qe::db::Trap::error(), 0,
-                                      [&]() -> qint16 { return writeWhole(h, lines, adding); });
+            Header taken = h;
+            const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+                taken = h;
+                QList<Line> rows = lines;
+                return writeWhole(taken, rows, adding);
+            });
+            if (adding && saved == 1)
+                showKeys(taken.TransId, taken.Number);
+            if (saved == frame::NumberTakenMeanwhile) {
+                h.TransId = taken.TransId;
+                h.Number = taken.Number;
+            }
+            return saved;
         };
         if (!adding)
             return store();
-        // A number the look at the posting date's highest let pass may be held by a document
-        // of another date, or be stored meanwhile: the document then goes under the next number
-        // of its posting date, told as by that look. An id taken meanwhile is the header add's
-        // own refusal.
+        // A free number of the posting date may be held by a document of another date: the
+        // document then goes under the next number of its posting date, and the clerk is told.
         const QString table = journal().headerTable;
         return frame::saveRenumbering(
             h.Number,
@@ -624,16 +636,17 @@ protected:
 
 private:
     // Adds the document, or rewrites the stored one, with every line, inside the caller's
-    // transaction; a new document's number found stored under a free id answers
-    // NumberTakenMeanwhile and writes nothing.
+    // transaction; a new document's free number found held by a document of another date
+    // answers NumberTakenMeanwhile and writes nothing.
     qint16 writeWhole(Header &h, QList<Line> &lines, bool adding)
     {
         HeaderRules headers;
         LineRules lineRules;
         if (adding) {
-            const QString table = journal().headerTable;
-            if (!shell::NumberStoredNow(table, u"F_TransId"_s, h.TransId) &&
-                shell::NumberStoredNow(table, u"F_Number"_s, h.Number))
+            takeFreeKeys(h.TransId, h.Number, h.RefDate);
+            for (Line &line : lines)
+                line.TransId = h.TransId;
+            if (shell::NumberStoredNow(journal().headerTable, u"F_Number"_s, h.Number))
                 return frame::NumberTakenMeanwhile;
             if (headers.AddRecord(h, {}, 1) != 1)
                 return 0;
@@ -724,7 +737,7 @@ public:
 
     void postShown()
     {
-        if (readRightsRow().ApprovedRight != 1) {
+        if (rights().ApprovedRight != 1) {
             qe::ui::msgBox(u"你没有权限，请确认！"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Critical);
             return;
         }

@@ -147,8 +147,11 @@ void LedgerPicker::appendSelected()
                 pick.rows.append(
                     {.line = {{first, list().text(row, 1)}, {first + 1, list().text(row, 2)}}});
     }
-    // The editor's cursor stays where it stood, so its own line buttons still act there.
-    setTarget(frame::LineGridTarget{grid, {}, {}});
+    // Each appended line becomes the editor's current row, its column where the cursor stood.
+    setTarget(frame::LineGridTarget{grid, {}, [grid](int row) {
+                                        if (grid)
+                                            grid->setActiveCell(row, grid->activeCol());
+                                    }});
     choose(pick);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/frame/SerialGrid.h"
 #include "app/frame/StatementGrid.h"
+#include "app/shell/SharedProcedures.h"
 #include "app/shell/frmAEditGrid.h"
 #include "platform/widgets/Grid.h"
 
@@ -153,8 +154,7 @@ TwoListQueryWindow::TwoListQueryWindow(frame::WindowDeclaration window,
                                             [] { return frame::WindowMode::Viewing; })),
       m_lowerColumns(new frame::GridBinding(*m_lower, lower.columns,
                                             [] { return frame::WindowMode::Viewing; })),
-      m_panel(new CriteriaPanel(criteria, {u"cmdchaxun"_s, u"查询"_s}, std::move(leave), *this)),
-      m_upperFits(upper.fitsContent), m_lowerFits(lower.fitsContent)
+      m_panel(new CriteriaPanel(criteria, {u"cmdchaxun"_s, u"查询"_s}, std::move(leave), *this))
 {
     m_upper->setObjectName(upper.name);
     m_lower->setObjectName(lower.name);
@@ -166,14 +166,24 @@ TwoListQueryWindow::TwoListQueryWindow(frame::WindowDeclaration window,
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(upper.caption, this));
-    layout->addWidget(m_upper, upper.stretch);
+    layout->addWidget(m_upper, 1);
     layout->addWidget(new QLabel(lower.caption, this));
-    layout->addWidget(m_lower, lower.stretch);
+    layout->addWidget(m_lower, 1);
+    for (const auto &[grid, designed] : {std::pair{m_upper, upper.designSize},
+                                         std::pair{m_lower, lower.designSize}}) {
+        if (designed.isValid()) {
+            grid->setFixedSize(designed / shell::TwipsPerPixel);
+            layout->setAlignment(grid, Qt::AlignLeft | Qt::AlignTop);
+        } else {
+            frame::keepOpeningSize(*grid);
+        }
+    }
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(query);
     buttons->addWidget(exit);
     buttons->addStretch();
     layout->addLayout(buttons);
+    layout->addStretch();
 
     handle(query, &QPushButton::clicked, [this](bool) { cmdquery_Click(); });
     handle(exit, &QPushButton::clicked, [this](bool) { close(); });
@@ -200,8 +210,6 @@ void TwoListQueryWindow::fillRows(qe::widgets::Grid &grid, int count,
     grid.setMaxRows(count);
     for (int row = 1; row <= count; ++row)
         show(row);
-    if (&grid == m_upper ? m_upperFits : m_lowerFits)
-        grid.fitColumnsToContent(0, 30);
 }
 
 void TwoListQueryWindow::resizeEvent(QResizeEvent *event)

@@ -107,10 +107,9 @@ public:
         QString name;
         QString caption;
         QList<frame::ColumnBinding> columns;
-        int stretch = 1;
-        // A fill widens the columns to what they show; without, they keep the widths their
-        // layout file gives.
-        bool fitsContent = true;
+        // The list's size as designed, in twips; empty: the size the window opens with. The
+        // layout is fixed: the lists keep their sizes however the window is resized.
+        QSize designSize;
     };
 
     qe::widgets::Grid &gridOibt() const { return *m_upper; }
@@ -148,8 +147,6 @@ private:
     frame::GridBinding *m_upperColumns;
     frame::GridBinding *m_lowerColumns;
     CriteriaPanel *m_panel;
-    bool m_upperFits;
-    bool m_lowerFits;
 };
 
 // The serial grid layout with every column shown and none typed into: the serial rows a

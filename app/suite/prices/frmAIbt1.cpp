@@ -44,9 +44,8 @@ frmAIbt1::frmAIbt1(QWidget *parent)
                           .loadsGridLayouts = true,
                           .designSize = {13000, 8000}},
                          panelCriteria(), {u"cmdquxiao"_s, u"取消"_s},
-                         // Both lists keep the widths of their layout files.
-                         {u"gridOibt"_s, u"序列号(批次)"_s, shownSerialColumns(), 1, false},
-                         {u"gridIbt1"_s, u"序列号(批次)交易"_s, shownSerialColumns(), 1, false},
+                         {u"gridOibt"_s, u"序列号(批次)"_s, shownSerialColumns()},
+                         {u"gridIbt1"_s, u"序列号(批次)交易"_s, shownSerialColumns()},
                          parent)
 {
     // The state is chosen from its list or typed: any text but "open" asks for the closed ones.

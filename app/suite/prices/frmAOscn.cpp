@@ -49,6 +49,8 @@ setupapp::SetupGridDeclaration partnerItems()
          column(u"ItemName"_s, u"品名"_s, 14).shownOnly(),
          column(u"ItemDesc"_s, u"规格"_s, 14).shownOnly(),
          setupapp::required(u"CardItem"_s, u"伙伴料号"_s, 16)});
+    // Save while adding moves the cursor to the last row, not to its header.
+    master.saveFromRowHeader = false;
     return {.master = std::move(master),
             .enterChecks = {{CardCol, incomplete},
                             {TypeCol, incomplete},

@@ -199,7 +199,9 @@ std::optional<QVariantMap> postableAccount(const QString &code)
 
 QWidget *taxGroups()
 {
-    const Words categories{{{u"O"_s, u"销项税"_s}, {u"I"_s, u"进项税"_s}}, u"销项税"_s, u"O"_s};
+    // Only "I" exactly is an input tax: "I " and " I" are output taxes, as any other code.
+    const Words categories{
+        {{u"O"_s, u"销项税"_s}, {u"I"_s, u"进项税"_s}}, u"销项税"_s, u"O"_s, true};
     return new SetupGridWindow(
         {.master =
              setupGrid(u"frmAOvtg"_s, u"税收"_s, u"Aap002"_s, u"SpdOvtg"_s, u"tlbOvtg"_s,

@@ -405,11 +405,8 @@ void GoodsDocumentWindow::showNewest()
         loadLines(shownNumber());
         selectDocumentNode(fieldText(NumberField));
     }
-    if (treeIsEmpty()) {
+    if (treeIsEmpty())
         showEmptyTree();
-        // With no document to show, the headings alone set the narrow columns' widths.
-        grid().fitColumnsToContent(0, 30);
-    }
 }
 
 void GoodsDocumentWindow::showDocument(double number)

@@ -224,9 +224,6 @@ protected:
         grid().setMaxRows(int(stored.size()));
         for (int row = 1; row <= stored.size(); ++row)
             showLine(row, stored[row - 1]);
-        // Narrow columns (unit, currency, old currency) widen to what they show, up to 30
-        // characters.
-        grid().fitColumnsToContent(0, 30);
     }
     double highestOfDay(const qe::OleDate &day) override
     {

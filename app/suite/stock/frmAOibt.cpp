@@ -64,8 +64,10 @@ frmAOibt::frmAOibt(QWidget *parent)
            .caption = u"序列号(批次)管理"_s,
            .loadsGridLayouts = true,
            .designSize = {13000, 8000}},
-          panelCriteria(), {u"cmdQuxiao"_s, u"取消"_s}, {u"gridOibt"_s, u"凭证"_s, lineColumns()},
-          {u"gridIbt1"_s, u"序列号(批次)"_s, priceapp::shownSerialColumns(), 2}, parent)
+          panelCriteria(), {u"cmdQuxiao"_s, u"取消"_s},
+          {u"gridOibt"_s, u"凭证"_s, lineColumns(), {12855, 2055}},
+          {u"gridIbt1"_s, u"序列号(批次)"_s, priceapp::shownSerialColumns(), {12855, 4695}},
+          parent)
 {
 }
 
@@ -120,7 +122,6 @@ void frmAOibt::gridOibt_Click(int row)
         serials.setMaxRows(serials.maxRows() + 1);
         lowerColumns().showRow(serials.maxRows(), r);
     }
-    serials.fitColumnsToContent(0, 30);
 }
 
 } // namespace suitestock

@@ -62,7 +62,7 @@ template <class R> qint16 JournalLineStore<R>::AddRecord(R &Entity)
             !accountExists(exec(
                 {QStringLiteral("select 1 from t_oact where F_AcctCode = ?"), {Entity.Account}}))) {
             refused = true;
-            return 0;
+            return 2;
         }
         // A line another workstation stored meanwhile is left as it is, as one found.
         const bool added =
@@ -90,41 +90,36 @@ template <class R> qint16 JournalLineStore<R>::UpdateRecord(R &Entity, const QSt
 
 template <class R> qint16 JournalLineStore<R>::rewrite(R &Entity, qint16 noneCode, qint16 errorCode)
 {
-    bool refused = false;
-    const qint16 r = qe::db::atomically(Trap::error(), errorCode, [&]() -> qint16 {
-        refused = false;
+    return qe::db::atomically(Trap::error(), errorCode, [&]() -> qint16 {
         Statement select =
             lineKey(QStringLiteral("select * from %1").arg(table()), Entity.TransId, Entity.No);
         select.sql += QStringLiteral(" for update");
         Cursor stored = exec(select);
         if (!stored.next())
             return noneCode;
-        R old;
-        Row(stored).fill(old);
+        R written = Entity;
         if (m_table.movesBalances) {
-            if (!accountExists(exec({QStringLiteral("select 1 from t_oact where "
-                                                    "F_AcctCode = ?"),
-                                     {Entity.Account}}))) {
-                refused = true;
-                return errorCode;
+            // A posted line keeps the amounts it was stored with: every other column is
+            // rewritten, and a line moved to another account takes its amounts out of the old
+            // account's balance into the new one's.
+            R old;
+            Row(stored).fill(old);
+            written.Debit = old.Debit;
+            written.Credit = old.Credit;
+            if (old.Account != Entity.Account) {
+                exec({QStringLiteral("update t_oact set F_CurrTotal = F_CurrTotal - ? + ? "
+                                     "where F_AcctCode = ?"),
+                      {old.Debit, old.Credit, old.Account}});
+                exec({QStringLiteral("update t_oact set F_CurrTotal = F_CurrTotal + ? - ? "
+                                     "where F_AcctCode = ?"),
+                      {old.Debit, old.Credit, Entity.Account}});
             }
-            // The line's old amounts leave its old account and its new ones enter its new
-            // account, so the balances follow a changed amount or account.
-            exec({QStringLiteral("update t_oact set F_CurrTotal = F_CurrTotal - ? + ? "
-                                 "where F_AcctCode = ?"),
-                  {old.Debit, old.Credit, old.Account}});
-            exec({QStringLiteral("update t_oact set F_CurrTotal = F_CurrTotal + ? - ? "
-                                 "where F_AcctCode = ?"),
-                  {Entity.Debit, Entity.Credit, Entity.Account}});
         }
-        exec(updateOf(table(), Entity,
+        exec(updateOf(table(), written,
                       {QStringLiteral("F_TransId = ? and F_No = ?"),
                        {qe::db::exactNumber(Entity.TransId), Entity.No}}));
         return 1;
     });
-    if (refused)
-        qe::ui::msgBox(accountMissing, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
-    return r;
 }
 
 template <class R> qint16 JournalLineStore<R>::DeleteRecord(R &Entity, double TransId)

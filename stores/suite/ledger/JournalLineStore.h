@@ -19,14 +19,15 @@ struct JournalLineTable {
 // (the line's position as text), read back in line order.
 template <class R> class JournalLineStore : public qe::db::Store {
 public:
-    // Rewrites the line of the entity's key: 1 done, 2 no such line, 0 error.
+    // Rewrites the line of the entity's key: 1 done, 2 no such line, 0 error. A balance-moving
+    // line keeps its stored debit and credit, and takes them along to the account it moves to.
     qint16 UpdateForPur(R &Entity);
     // 1 found, 0 none, 2 error.
     qint16 QueryByID(R &Entity);
     // Appends every line of the table: 1 some, 0 none, 2 error.
     qint16 QueryForPur(QList<R> &colLines);
-    // Stores the line unless its key exists: 1 stored or key taken (nothing written), 0 the
-    // account is missing (balance-moving lines only), 2 error.
+    // Stores the line unless its key exists: 1 stored or key taken (nothing written), 2 the
+    // account is missing (balance-moving lines only, told) or an error.
     qint16 AddRecord(R &Entity);
     // As UpdateForPur with PrevNo ignored: 1 done, 0 no such line, 2 error.
     qint16 UpdateRecord(R &Entity, const QString &PrevNo);

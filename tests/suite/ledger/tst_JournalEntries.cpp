@@ -79,7 +79,7 @@ TEST_F(JournalEntries, LinesMoveTheirAccountsBalances)
 TEST_F(JournalEntries, ALineOnAMissingAccountIsRefused)
 {
     clsJdt1 l = line("1", "9999", 100, 0);
-    EXPECT_EQ(store.AddRecord(l), 0);
+    EXPECT_EQ(store.AddRecord(l), 2);
     EXPECT_EQ(lines(), 0);
     EXPECT_EQ(messages.texts(), QStringList{accountMissing});
 
@@ -92,26 +92,45 @@ TEST_F(JournalEntries, ALineOnAMissingAccountIsRefused)
     EXPECT_EQ(messages.texts(), QStringList{accountMissing});
 }
 
-TEST_F(JournalEntries, ARewriteMovesTheBalancesWithItsAmountsAndAccount)
+// A rewrite writes every column of the line but its debit and credit; a line moved to another
+// account takes its stored amounts from the old account's balance to the new one's.
+TEST_F(JournalEntries, ARewriteKeepsTheAmountsAndTakesThemToTheNewAccount)
 {
-    clsJdt1 l = line("1", "1001", 100, 0);
-    ASSERT_EQ(store.AddRecord(l), 1);
-    clsJdt1 changed = line("1", "2202", 30, 0);
-    changed.LineMemo = QStringLiteral("改");
-    EXPECT_EQ(store.UpdateRecord(changed, QStringLiteral("ignored")), 1);
-    EXPECT_DOUBLE_EQ(balance("1001"), 1000);
-    EXPECT_DOUBLE_EQ(balance("2202"), 30);
-    clsJdt1 back = line("1", "", 0, 0);
-    EXPECT_EQ(store.QueryByID(back), 1);
-    EXPECT_DOUBLE_EQ(back.Debit, 30);
-    EXPECT_EQ(back.LineMemo, QStringLiteral("改"));
-
+    struct Case {
+        const char *name;
+        const char *account;
+        double balance1001, balance2202;
+    };
+    const Case cases[] = {{"same account", "1001", 1100, 0},
+                          {"another account", "2202", 1000, 100}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(QStringLiteral("delete from t_Jdt1"));
+        execute(QStringLiteral("update t_oact set F_CurrTotal = if(F_AcctCode = '1001', 1000, 0)"));
+        clsJdt1 l = line("1", "1001", 100, 0);
+        ASSERT_EQ(store.AddRecord(l), 1);
+        for (int rewrite = 0; rewrite < 2; ++rewrite) {
+            clsJdt1 changed = line("1", c.account, 30, 5);
+            changed.LineMemo = QStringLiteral("改");
+            changed.FCDebit = 4;
+            EXPECT_EQ(rewrite == 0 ? store.UpdateRecord(changed, QStringLiteral("ignored"))
+                                   : store.UpdateForPur(changed),
+                      1);
+            EXPECT_DOUBLE_EQ(balance("1001"), c.balance1001);
+            EXPECT_DOUBLE_EQ(balance("2202"), c.balance2202);
+            clsJdt1 back = line("1", "", 0, 0);
+            EXPECT_EQ(store.QueryByID(back), 1);
+            EXPECT_DOUBLE_EQ(back.Debit, 100);
+            EXPECT_DOUBLE_EQ(back.Credit, 0);
+            EXPECT_DOUBLE_EQ(back.FCDebit, 4);
+            EXPECT_EQ(back.Account, QString::fromLatin1(c.account));
+            EXPECT_EQ(back.LineMemo, QStringLiteral("改"));
+        }
+    }
     clsJdt1 missing = line("9", "1001", 1, 0);
     EXPECT_EQ(store.UpdateRecord(missing, QString()), 0);
     EXPECT_EQ(store.UpdateForPur(missing), 2);
-    clsJdt1 noAccount = line("1", "9999", 1, 0);
-    EXPECT_EQ(store.UpdateRecord(noAccount, QString()), 2);
-    EXPECT_DOUBLE_EQ(balance("2202"), 30);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
 TEST_F(JournalEntries, HeadersAreNumberedAndListedByMonth)
