@@ -327,11 +327,17 @@ void CardWindow::DeleteClick()
         if (qe::ui::msgBox(u"您确实需要删除%1的记录吗？"_s.arg(shown), qe::ui::Buttons::OkCancel,
                            qe::ui::Icon::None, qe::ui::programTitle()) != qe::ui::Answer::Ok)
             return;
+        QString refusal;
         if (storeWhole([&] {
+                refusal = deleteRefusal(shown.trimmed());
+                if (!refusal.isEmpty())
+                    return false;
                 deleteRecord(shown.trimmed());
                 return true;
             }))
             emptyCard();
+        else if (!refusal.isEmpty())
+            say(refusal);
     });
 }
 

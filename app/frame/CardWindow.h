@@ -126,6 +126,14 @@ protected:
     // Deletes the record with what goes with it (its attachment rows, the window's lines);
     // Delete runs it in one transaction, so all of it goes or none.
     virtual void deleteRecord(const QString &key);
+    // Why the record may not go, decided inside the delete's transaction on the rows as they
+    // are stored (read under the delete's lock); empty lets the delete run. The refusal is told
+    // once the transaction has ended, so no lock is held while the clerk reads it.
+    virtual QString deleteRefusal(const QString &key)
+    {
+        Q_UNUSED(key);
+        return {};
+    }
     // Empties the card: the text boxes, the lists' selections and every grid.
     virtual void emptyCard();
     // The attachment buttons, the further buttons and the grids follow the editing.

@@ -1058,8 +1058,11 @@ bool DocumentWindow::openDocument(const QString &number)
     return true;
 }
 
-DocumentWindow *DocumentWindow::addReferenced(const QString &className, const QString &reference)
+DocumentWindow *DocumentWindow::addReferenced(const QString &className, const QString &reference,
+                                              StepFailures failures,
+                                              const std::function<void(DocumentWindow &)> &fill)
 {
+    const bool told = failures == StepFailures::Told;
     shell::MDIMain *main = shell::MDIMain::current();
     shell::WindowRegistry &registry = shell::WindowRegistry::instance();
     QWidget *window = main ? registry.newWindow(className) : nullptr;
@@ -1069,19 +1072,25 @@ DocumentWindow *DocumentWindow::addReferenced(const QString &className, const QS
         // told its refusal; only a window the program lacks is told as not available.
         const bool refused = main && !window && registry.has(className);
         delete window;
-        if (!refused)
+        if (!refused && told)
             qe::ui::msgBox(shell::notAvailableText(className), qe::ui::Buttons::Ok,
                            qe::ui::Icon::Information);
         return nullptr;
     }
-    main->adopt(document)->showNormal();
-    main->placeBesideNavigator(*document);
-    // A new document whose add action fails still gets its reference, locked: the failure is
-    // told, and the link to the opener's record stands all the same.
-    shell::runTrapped([document] { document->AddClick(); });
-    document->setFieldText(QStringLiteral("txtPartNo"), reference);
-    if (auto *link = qobject_cast<QLineEdit *>(document->field(QStringLiteral("txtPartNo"))))
-        link->setReadOnly(true);
+    // Each step on its own: one that fails leaves the next to run, so a new document whose
+    // add fails still gets its reference, locked, and the link to the opener's record stands.
+    const shell::ErrorBox box = told ? shell::ErrorBox{} : shell::ErrorBox::ignoring();
+    const auto step = [&box](const std::function<void()> &work) { shell::runTrapped(work, box); };
+    step([main, document] { main->placeBesideNavigator(*document); });
+    step([document] { document->AddClick(); });
+    step([document, &reference] {
+        document->setFieldText(QStringLiteral("txtPartNo"), reference);
+        if (auto *link = qobject_cast<QLineEdit *>(document->field(QStringLiteral("txtPartNo"))))
+            link->setReadOnly(true);
+    });
+    if (fill)
+        step([document, &fill] { fill(*document); });
+    step([main, document] { main->adopt(document)->showNormal(); });
     return document;
 }
 

@@ -392,11 +392,19 @@ public:
     // Shows a stored document for another window: selects its node and runs the tree click.
     // False when the tree lists no document of that number.
     bool openDocument(const QString &number);
+    // How the opening of a referenced document deals with a step that fails.
+    enum class StepFailures {
+        Told,   // its failure is told; a class that cannot be opened is told as not available
+        Skipped // the step is skipped without a word and the next one runs
+    };
     // Opens a further window of a document class beside the navigator as a new document (its
     // Add) whose reference number txtPartNo is `reference`, locked: the one link between the
-    // opener's record and that document, also when the add fails (its failure told). nullptr,
-    // after saying so, when the class cannot be opened.
-    static DocumentWindow *addReferenced(const QString &className, const QString &reference);
+    // opener's record and that document, also when the add fails. `fill` then writes what
+    // else the opener gives; the window shows once all is written. nullptr when the class
+    // cannot be opened.
+    static DocumentWindow *addReferenced(const QString &className, const QString &reference,
+                                         StepFailures failures = StepFailures::Told,
+                                         const std::function<void(DocumentWindow &)> &fill = {});
     // The open step, once the window has built its own controls beside the frame's: Tab goes
     // through them in the declared order from then on.
     bool openGiven(const std::function<void()> &given) override;

@@ -10,12 +10,15 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
+#include "tests/support/Workstations.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -405,6 +408,35 @@ TEST_F(ActivityWindow, StoredTimesShowAsTheirTimeOfDay)
     }
 }
 
+// A stored priority the list has no entry for shows none and stays as stored through a
+// modify; a priority chosen is written.
+TEST_F(ActivityWindow, APriorityNotChosenKeepsTheStoredOne)
+{
+    qe::test::execute(QStringLiteral("insert into t_oclg (f_clgcode, f_notes, f_priority) values "
+                                     "(1, 'a', 0), (2, 'b', 7), (3, 'c', 3), (4, 'd', 7)"));
+    open();
+    const struct {
+        const char *number;
+        int shown;  // the list entry the stored priority shows; -1 for none
+        int chosen; // the list entry picked while modifying; -1 for none
+        const char *stored;
+    } cases[] = {{"1", -1, -1, "0"}, {"2", -1, -1, "7"}, {"3", 2, -1, "3"}, {"4", -1, 0, "1"}};
+    for (const auto &c : cases) {
+        find(QString::fromLatin1(c.number));
+        click(Command::Update);
+        auto &priority = window->box<QComboBox>("priority");
+        EXPECT_EQ(priority.currentIndex(), c.shown) << c.number;
+        if (c.chosen >= 0)
+            priority.setCurrentIndex(c.chosen);
+        click(Command::Save);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << c.number;
+        EXPECT_EQ(scalarText(QStringLiteral("select f_priority from t_oclg where f_clgcode = %1")
+                                 .arg(QString::fromLatin1(c.number))),
+                  QString::fromLatin1(c.stored))
+            << c.number;
+    }
+}
+
 // An activity stored without a partner type leaves the type the activity shown before had.
 TEST_F(ActivityWindow, AnActivityWithoutPartnerTypeKeepsTheTypeShownBefore)
 {
@@ -650,27 +682,44 @@ TEST_F(ActivityWindow, APickersNewOnAnEmptyListLooksForNoNumber)
 
 namespace {
 
-// A time box takes a time, a date or a date and time as the clerk types them and shows the
-// time of day it stands for, seconds included; anything else empties it.
-TEST_F(ActivityWindow, ATimeBoxShowsTheTimeOfDayOfWhatWasTyped)
+// A time box takes a time, a date or a date and time as the clerk types them and gives it back
+// as the workstation writes it: a time with its seconds, a date in its short form with its
+// time unless that is midnight; anything else empties it.
+TEST_F(ActivityWindow, ATimeBoxShowsWhatWasTypedAsTheWorkstationWritesIt)
 {
     open();
     click(toolbar::Command::Add);
     QLineEdit &time = window->box("endtime");
-    const std::pair<const char *, const char *> cases[] = {{"8:3", "08:03:00"},
-                                                           {"23:59:59", "23:59:59"},
-                                                           {"2024-03-05 10:30", "10:30:00"},
-                                                           {"2024/3/5 7:05:09", "07:05:09"},
-                                                           {"2024-03-05", "00:00:00"},
-                                                           {"abc", ""},
-                                                           {"25:00", ""},
-                                                           {"8", ""}};
-    for (const auto &[typed, shown] : cases) {
-        time.setFocus(Qt::TabFocusReason);
-        time.setText(QString::fromLatin1(typed));
-        qe::test::leave(time);
-        EXPECT_EQ(time.text(), QString::fromLatin1(shown)) << typed;
-    }
+    qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
+        const QString day = workstation.toString(QDate(2024, 3, 5), QLocale::ShortFormat);
+        const std::pair<QString, QString> cases[] = {
+            {u"8:3"_qs, u"08:03:00"_qs},
+            {u"23:59:59"_qs, u"23:59:59"_qs},
+            {u"00:00:00"_qs, u"00:00:00"_qs},
+            {u"2024-03-05 10:30"_qs, day + u" 10:30:00"_qs},
+            {u"2024/3/5 7:05:09"_qs, day + u" 07:05:09"_qs},
+            {u"2024-03-05"_qs, day},
+            {u"2024-03-05 0:00"_qs, day},
+            {day, day},
+            {u"abc"_qs, QString()},
+            {u"25:00"_qs, QString()},
+            {u"8"_qs, QString()}};
+        for (const auto &[typed, shown] : cases) {
+            time.setFocus(Qt::TabFocusReason);
+            time.setText(typed);
+            qe::test::leave(time);
+            EXPECT_EQ(time.text(), shown) << typed.toStdString();
+        }
+    });
+    // Stored as shown, the moment shows as its time of day when the activity is found again.
+    const QString day = QLocale().toString(QDate(2024, 3, 5), QLocale::ShortFormat);
+    time.setText(day + u" 10:30:00"_qs);
+    window->box<QPlainTextEdit>("notes").setPlainText(QStringLiteral("拜访"));
+    click(Command::Save);
+    ASSERT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(scalarText(QStringLiteral("select f_endtime from t_oclg")), day + u" 10:30:00"_qs);
+    find(window->clgcode().text());
+    EXPECT_EQ(time.text(), QStringLiteral("10:30:00"));
 }
 
 // A time half typed when the clerk switches to another window stays as typed: it is read and

@@ -404,6 +404,33 @@ TEST_F(OpportunityWindow, ACompetitorLineThatDoesNotFitItsTableIsToldInItsListsW
               QStringLiteral("0"));
 }
 
+// "添加" makes the last partner or competitor line the current one, refused or not, so a
+// delete after it takes that line.
+TEST_F(OpportunityWindow, AddMakesTheLastLineCurrent)
+{
+    open();
+    click(Command::Add);
+    for (crmapp::LineList *lines : {&window->partners(), &window->competitors()}) {
+        auto &g = lines->grid();
+        lines->addButton().click();
+        g.setText(1, 1, QStringLiteral("甲"));
+        lines->addButton().click();
+        g.setActiveCell(1, 1);
+        messages.clear();
+        lines->addButton().click();
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能为空")});
+        EXPECT_EQ(g.activeRow(), 2) << "after the refusal";
+        g.setText(2, 1, QStringLiteral("乙"));
+        g.setActiveCell(1, 1);
+        lines->addButton().click();
+        ASSERT_EQ(g.maxRows(), 3);
+        EXPECT_EQ(g.activeRow(), 2) << "after a line was added";
+        lines->deleteButton().click();
+        ASSERT_EQ(g.maxRows(), 2);
+        EXPECT_EQ(g.text(1, 1) + u'|' + g.text(2, 1), QStringLiteral("甲|"));
+    }
+}
+
 TEST_F(OpportunityWindow, ADeletedStoredLineTakesItsPlaceInTheTableWithIt)
 {
     qe::test::execute(QStringLiteral("insert into t_oopr (f_opprid, F_Name, f_cardcode, "

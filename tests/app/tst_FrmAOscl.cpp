@@ -244,6 +244,69 @@ TEST_F(ServiceCallWindow, AClosedOrFollowedUpCallIsNeitherModifiedNorDeleted)
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_oscl")), QStringLiteral("3"));
 }
 
+// What another workstation files under the shown call, or changes in it, after the call was
+// shown keeps the call: the delete decides on the call and its follow-ups as stored.
+TEST_F(ServiceCallWindow, ADeleteDecidesOnTheCallAndItsFollowUpsAsStored)
+{
+    const QString followed =
+        QStringLiteral("你的服务单已经有后续业务发生，删除会造成数据不一致，禁止删除");
+    const QString dealtWith = QStringLiteral("单据已经处理或者结算，不能删除");
+    const struct {
+        QStringList meanwhile;
+        QString message;
+    } cases[] = {
+        {{QStringLiteral("insert into t_oclg (f_clgcode, f_parenttype, f_parentid) values "
+                         "(9, '服务呼叫', 5)")},
+         followed},
+        {{QStringLiteral("insert into t_oign (F_DocNo, F_PartNo) values (20261218001, 'FWHJ5')")},
+         followed},
+        {{QStringLiteral("insert into t_oige (F_DocNo, F_PartNo) values (20261218001, 'FWHJ5')")},
+         followed},
+        {{QStringLiteral("insert into t_ojwo (F_TransId, F_Number, F_TransType, F_BaseRef) "
+                         "values (1, 20261218001, 'oscl', 5)"),
+          QStringLiteral("insert into t_jwo1 (F_TransId, F_No) values (1, '1')")},
+         followed},
+        {{QStringLiteral("update t_oscl set f_status = '未决' where f_callid = 5")}, dealtWith},
+        {{QStringLiteral("update t_oscl set f_closedate = '2026-01-05' where f_callid = 5")},
+         dealtWith},
+    };
+    open();
+    for (const auto &c : cases) {
+        qe::test::clearTables({"t_oscl", "t_oclg", "t_oign", "t_oige", "t_ojwo", "t_jwo1"});
+        seedCall(5, "未清");
+        find(QStringLiteral("5"));
+        qe::test::OtherWorkstation other;
+        for (const QString &statement : c.meanwhile)
+            ASSERT_TRUE(other.run(statement)) << statement.toStdString();
+        messages.clear();
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(),
+                  (QStringList{QStringLiteral("您确实需要删除5的记录吗？"), c.message}))
+            << c.meanwhile.first().toStdString();
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_oscl")), QStringLiteral("1"))
+            << c.meanwhile.first().toStdString();
+        EXPECT_EQ(window->callid().text(), QStringLiteral("5"))
+            << c.meanwhile.first().toStdString();
+    }
+}
+
+// A receipt another workstation is filing under the call while the delete runs: the delete
+// waits for it and then keeps the call.
+TEST_F(ServiceCallWindow, ADeleteWaitsForAReceiptBeingFiledUnderTheCall)
+{
+    qe::test::clearTables({"t_oign", "t_ign1"});
+    seedCall(5, "未清");
+    open();
+    find(QStringLiteral("5"));
+    messages.clear();
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("insert into t_oign (F_DocNo, F_PartNo) values (20261218001, 'FWHJ5')")},
+        [&] { click(Command::Delete); });
+    EXPECT_EQ(messages.texts().value(1),
+              QStringLiteral("你的服务单已经有后续业务发生，删除会造成数据不一致，禁止删除"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from t_oscl")), QStringLiteral("1"));
+}
+
 // Removing a stored attachment of a call asks first, with no icon under the program's own
 // title; answered with Cancel, the attachment stays.
 TEST_F(ServiceCallWindow, AStoredAttachmentGoesOnlyAfterTheProgramsQuestion)

@@ -1930,6 +1930,18 @@ TEST_F(MovementBrowser, AMovementWhoseDocumentNumberIsNoNumberStopsTheClick)
     EXPECT_EQ(window->gridIbt1().maxRows(), 0);
 }
 
+// A service call's document window that cannot be made is passed over without a word.
+TEST_F(IssueWindow, AServiceCallsDocumentThatCannotBeMadeIsPassedOverSilently)
+{
+    crmapp::SparePartList parts(
+        {u"GrdOutPut"_s, u"cmdOutAdd"_s, u"cmdOutDel"_s, u"t_oige"_s, u"t_ige1"_s, u"frmNoSuch"_s},
+        [] { return u"58"_s; }, [] { return u"CU01"_s; }, [] { return false; });
+    messages.clear();
+    parts.addClick();
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_TRUE(main->findChildren<frame::DocumentWindow *>().isEmpty());
+}
+
 // A service call's "添加" opens a new goods issue made out to its customer and named by the
 // call, whose lines the call then lists.
 TEST_F(IssueWindow, AServiceCallOpensAGoodsIssueOfItsOwn)
@@ -1946,6 +1958,8 @@ TEST_F(IssueWindow, AServiceCallOpensAGoodsIssueOfItsOwn)
     EXPECT_EQ(issue->fieldText(u"txtUser"_s), u"CU01"_s);
     EXPECT_EQ(issue->fieldText(u"txtPartNo"_s), u"FWHJ58"_s);
     EXPECT_TRUE(qobject_cast<QLineEdit *>(issue->field(u"txtPartNo"_s))->isReadOnly());
+    EXPECT_TRUE(issue->isVisible());
+    EXPECT_EQ(issue->parentWidget()->pos(), QPoint(main->navigatorWidth(), 0));
     issue->grid().setMaxRows(1);
     qe::test::typeIntoCell(issue->grid(), 1, ItemCol, u"A1"_s);
     qe::test::typeIntoCell(issue->grid(), 1, QtyCol, u"2"_s);

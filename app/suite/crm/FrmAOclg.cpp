@@ -48,9 +48,33 @@ QString timeText(const QTime &time)
     return time.toString(u"hh:mm:ss"_s);
 }
 
+// The moment a time box's text stands for: a time alone (no day), or a date with or without
+// its time, as dates are typed or as the workstation writes them; none for any other text.
+std::optional<QDateTime> momentOf(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (const std::optional<QDate> day = frame::dateValue(trimmed))
+        return QDateTime(*day, frame::timeValue(trimmed).value_or(QTime(0, 0)));
+    if (const std::optional<QTime> time = frame::timeValue(trimmed))
+        return QDateTime(QDate(), *time);
+    if (const std::optional<qe::OleDate> date = frame::shownDateOf(trimmed))
+        return date->toDateTime();
+    return std::nullopt;
+}
+
+// A moment as the workstation writes it: a time alone as its time, a date in the short date
+// form followed by its time of day unless that is midnight.
+QString momentText(const QDateTime &moment)
+{
+    if (!moment.date().isValid())
+        return timeText(moment.time());
+    const QString day = frame::shortDateText(qe::OleDate::fromDate(moment.date()));
+    return moment.time() == QTime(0, 0) ? day : day + u' ' + timeText(moment.time());
+}
+
 frame::CardDeclaration activities()
 {
-    const Words priorities{{{u"1"_s, u"低"_s}, {u"2"_s, u"中"_s}, {u"3"_s, u"高"_s}}, {}, u"2"_s};
+    const Words priorities{{{u"1"_s, u"低"_s}, {u"2"_s, u"中"_s}, {u"3"_s, u"高"_s}}};
     // No status stored reads as not begun.
     const Words statuses{
         {{u"1"_s, u"没开始"_s}, {u"2"_s, u"进行中"_s}, {u"3"_s, u"已完成"_s}}, u"没开始"_s, u"1"_s};
@@ -101,8 +125,10 @@ frame::CardDeclaration activities()
                       .on(general)
                       .at(2, 0),
                   field(u"endtime"_s, u"f_endtime"_s).on(general).at(2, 1),
+                  // With no priority chosen the stored one stays.
                   field(u"priority"_s, u"f_priority"_s, u"优先级"_s)
                       .shownAs(priorities)
+                      .optional()
                       .on(general)
                       .at(3, 0),
                   field(u"status"_s, u"f_status"_s, u"状态"_s)
@@ -405,10 +431,10 @@ void FrmAOclg::lookUpPartner()
 
 void FrmAOclg::timeLeft(QLineEdit &box)
 {
-    // A time, a date or a date with a time: the box keeps the time of day it stands for, the
-    // part the activity stores.
-    const std::optional<QTime> time = frame::timeValue(box.text());
-    box.setText(time ? timeText(*time) : QString());
+    // A time, a date or a date with a time comes back as the workstation writes it, a time
+    // with its seconds; anything else empties the box.
+    const std::optional<QDateTime> moment = momentOf(box.text());
+    box.setText(moment ? momentText(*moment) : QString());
 }
 
 void FrmAOclg::stampEmptyTimes()
@@ -452,11 +478,11 @@ bool FrmAOclg::findRecord(const QString &key)
 {
     if (!CardWindow::findRecord(key))
         return false;
-    // A time is stored as its box held it; one saved as typed shows with its seconds, and a
-    // text that is no time shows as it is.
+    // A time is stored as its box held it, a date with it or not: it shows as its time of day
+    // with seconds, and a text that is no time shows as it is.
     for (const char *name : {"begintime", "endtime"})
-        if (const std::optional<QTime> time = frame::timeValue(box(name).text()))
-            box(name).setText(timeText(*time));
+        if (const std::optional<QDateTime> moment = momentOf(box(name).text()))
+            box(name).setText(timeText(moment->time()));
     return true;
 }
 

@@ -243,6 +243,7 @@ LineListDeclaration partnerLines()
                     lineColumn("相关业务伙伴", 11.87, "f_orlcode"),
                     lineColumn("注释", 24.62, "f_relatcard", LC::Text, 200)},
         .addChecks = {{1, u"不能为空"_s}},
+        .addFromLastLine = true,
         .stopsAtEmptyFirst = true,
         .valueTooLong = u"名称含有非法字符"_s,
     };
@@ -262,6 +263,7 @@ LineListDeclaration competitorLines()
                     lineColumn("注释", 28.12, "f_threatlevl", LC::Text, 200),
                     lineColumn("赢取", 9, "f_won", LC::Number)},
         .addChecks = {{1, u"不能为空"_s}},
+        .addFromLastLine = true,
         .stopsAtEmptyFirst = true,
         .valueTooLong = u"你的对手名称含有非法字符"_s,
     };

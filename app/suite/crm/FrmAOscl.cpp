@@ -48,6 +48,7 @@ using LC = LineColumn;
 namespace {
 
 const QString ServiceCall = u"服务呼叫"_s;
+const QString FollowedUp = u"你的服务单已经有后续业务发生，删除会造成数据不一致，禁止删除"_s;
 const QString Closed = u"已清"_s;
 const QStringList FixedStatuses = {u"未清"_s, u"未决"_s, Closed};
 const QStringList FixedOrigins = {u"网页"_s, u"邮件"_s, u"电话"_s};
@@ -779,13 +780,10 @@ void FrmAOscl::DeleteClick()
             say(u"单据已经处理或者结算，不能删除"_s);
             return;
         }
-        // Rows filed under the call by other workstations count too.
+        // As the call was shown; the delete decides again on the rows as stored.
         if (m_activities->grid().maxRows() > 0 || m_receipts->grid().maxRows() > 0 ||
-            m_issues->grid().maxRows() > 0 || m_expenses->grid().maxRows() > 0 ||
-            run(u"select 1 from t_oclg where f_parenttype = ? and f_parentid = ? limit 1"_s,
-                {ServiceCall, callid().text().trimmed()})
-                .next()) {
-            say(u"你的服务单已经有后续业务发生，删除会造成数据不一致，禁止删除"_s);
+            m_issues->grid().maxRows() > 0 || m_expenses->grid().maxRows() > 0) {
+            say(FollowedUp);
             return;
         }
     }
@@ -822,6 +820,34 @@ void FrmAOscl::ownLinesSaved()
     m_expenses->saved();
     if (std::exchange(m_firstEntryStored, false))
         m_process->load();
+}
+
+QString FrmAOscl::deleteRefusal(const QString &key)
+{
+    // The call as stored now, locked: a call another workstation dealt with or closed
+    // meanwhile stays. Activities, documents and expense claims filed under the call are read
+    // under the delete's lock, so one filed meanwhile keeps the call, and one being filed
+    // waits for the delete's end.
+    qe::db::Cursor call =
+        run(u"select f_status, f_closedate from t_oscl where f_callid = ? for update"_s, {key});
+    if (call.next() && (call.value(0).toString() != FixedStatuses[0] || !call.value(1).isNull()))
+        return u"单据已经处理或者结算，不能删除"_s;
+    const QString reference = u"FWHJ"_s + key;
+    const struct {
+        QString sql;
+        QVariantList params;
+    } followUps[] = {
+        {u"select 1 from t_oclg where f_parenttype = ? and f_parentid = ? limit 1 for update"_s,
+         {ServiceCall, key}},
+        {u"select 1 from t_oign where F_PartNo = ? limit 1 for update"_s, {reference}},
+        {u"select 1 from t_oige where F_PartNo = ? limit 1 for update"_s, {reference}},
+        {u"select 1 from t_ojwo h join t_jwo1 l on l.F_TransId = h.F_TransId where "
+         "h.F_TransType = 'oscl' and h.F_BaseRef = ? limit 1 for update"_s,
+         {key}}};
+    for (const auto &f : followUps)
+        if (run(f.sql, f.params).next())
+            return FollowedUp;
+    return {};
 }
 
 void FrmAOscl::deleteRecord(const QString &key)

@@ -60,6 +60,7 @@ protected:
     void saveOwnLines() override;
     void ownLinesSaved() override;
     void deleteRecord(const QString &key) override;
+    QString deleteRefusal(const QString &key) override;
     void refreshCommands() override;
     void Form_Activate() override;
 

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace crmapp {
 
@@ -93,6 +94,8 @@ void LineList::addClick()
 {
     // The header row of an empty list holds its captions, so the first line always comes.
     const int last = m_grid->maxRows();
+    if (m_list.addFromLastLine && last > 0)
+        m_grid->setActiveCell(last, std::max(m_grid->activeCol(), 1));
     for (const LineCheck &check : std::as_const(m_list.addChecks)) {
         if (m_grid->text(last, check.column).isEmpty()) {
             qe::ui::msgBox(check.message, qe::ui::Buttons::Ok, qe::ui::Icon::Information);

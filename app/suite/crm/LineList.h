@@ -48,6 +48,8 @@ struct LineListDeclaration {
     QString lineColumn;
     QList<LineColumn> columns;
     QList<LineCheck> addChecks;
+    // "添加" first makes the last line the current one, refused or not: a delete then takes it.
+    bool addFromLastLine = false;
     int namedColumn = 1;
     // Lines are written up to the first whose first cell is empty.
     bool stopsAtEmptyFirst = false;

@@ -93,10 +93,13 @@ void SparePartList::addClick()
                        qe::ui::Icon::Information);
         return;
     }
-    // The new document names the call in its reference, which stays as given.
-    if (frame::DocumentWindow *document =
-            frame::DocumentWindow::addReferenced(m_parts.documentWindow, reference(m_callNumber())))
-        document->setFieldText(u"txtUser"_s, m_customer());
+    // The new document names the call in its reference, which stays as given, and is made out
+    // to the call's customer; a step that fails is passed over without a word.
+    frame::DocumentWindow::addReferenced(m_parts.documentWindow, reference(m_callNumber()),
+                                         frame::DocumentWindow::StepFailures::Skipped,
+                                         [this](frame::DocumentWindow &document) {
+                                             document.setFieldText(u"txtUser"_s, m_customer());
+                                         });
 }
 
 } // namespace crmapp
