@@ -565,7 +565,10 @@ void CaptureWindow::showInPanel(const QString &text)
     m_picErrstr->setEnabled(true);
     m_lblErrstr->setEnabled(true);
     m_lblErrstr->setText(text);
-    m_lblErrstr->adjustSize();
+    if (m_messageLabelSize.isValid())
+        m_lblErrstr->resize(m_messageLabelSize);
+    else
+        m_lblErrstr->adjustSize();
     m_lblErrstr->move(0, 0);
     m_picErrstr->resize(m_lblErrstr->size());
     centrePanel();

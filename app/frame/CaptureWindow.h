@@ -132,6 +132,9 @@ public:
     qe::widgets::Grid &lowerGrid() const { return *m_lower; }
     QFrame &messagePanel() const { return *m_picErrstr; }
     QLabel &messageText() const { return *m_lblErrstr; }
+    // The message label keeps this size (in twips) whatever it shows, and the panel takes it;
+    // by default the label sizes itself to its text.
+    void keepMessageLabelAt(QSize twips) { m_messageLabelSize = twips / 15; }
     bool scanning() const { return m_scanning; }
     // The upper row whose lines the lower grid shows.
     int currentRow() const { return m_currentRow; }
@@ -339,6 +342,7 @@ private:
     qe::widgets::Grid *m_lower;
     QFrame *m_picErrstr;
     QLabel *m_lblErrstr;
+    QSize m_messageLabelSize; // none: the label sizes itself to its text
     FieldBindings *m_header;
     GridBinding *m_upperLines;
     GridBinding *m_lowerLines;
