@@ -47,17 +47,20 @@ QWidget *frmAOcyc()
         // A new cycle's code of blanks is a code; a stored one's is empty.
         {key(u"Code"_s, u"编号"_s, 10.5, u"此盘点周期编号 已经存在，不能重复！"_s,
              setupapp::KeyRequired::AsTypedWhenAdding)
-                  .lettersAndDigits()
-                  .length(60),
-              required(u"Name"_s, u"名称"_s, 12.25).length(60),
-              required(u"FreQuency"_s, u"频率"_s, 6.87).shownAs(frequencies),
-              column(u"Day"_s, u"天"_s, 7.37).whole(0, 31),
-              column(u"Hour"_s, u"小时"_s, 6.5).whole(0, 24),
-              column(u"NextDate"_s, u"下一日期"_s, 11.5)
-                  .length(60)
-                  .shortDateShown()
-                  .noDateReadsEmpty()});
-    // The toolbar keeps its designed width over the fixed layout.
+             .lettersAndDigits()
+             .length(60),
+         required(u"Name"_s, u"名称"_s, 12.25).length(60),
+         required(u"FreQuency"_s, u"频率"_s, 6.87).shownAs(frequencies),
+         column(u"Day"_s, u"天"_s, 7.37).whole(0, 31),
+         column(u"Hour"_s, u"小时"_s, 6.5).whole(0, 24),
+         column(u"NextDate"_s, u"下一日期"_s, 11.5)
+             .length(60)
+             .shortDateShown()
+             .noDateReadsEmpty()});
+    // A fixed layout: the window opens at its designed size and its grid keeps the size it
+    // opens with.
+    master.window.designSize = {11940, 4920};
+    // The toolbar keeps its designed width.
     master.toolbarWidth = 7050;
     return new setupapp::SetupGridWindow(
         {.master = std::move(master),
