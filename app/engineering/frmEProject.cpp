@@ -620,8 +620,13 @@ void frmEProject::SaveClick()
     if (refused == 1)
         return;
     const bool adding = m_adding;
-    // The header and every line of the sheet are written whole or not at all.
+    // The header and every line of the sheet are written whole or not at all. A product gone
+    // from the item master, a sheet another workstation added for it meanwhile or a material
+    // or a specification item or revision number the sheet holds twice refuses the sheet in
+    // words that say which; the store has told its errors.
+    QString refusal;
     const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        refusal.clear();
         core::clsEProjecth header;
         header.ItemNo = itemNo;
         header.Remark = txtRemark->text();
@@ -631,10 +636,15 @@ void frmEProject::SaveClick()
         if (adding) {
             core::clsEItem item;
             item.ItemNo = itemNo;
-            if (engrules::clsBusEItem().QueryByItemNo(item) != 1)
+            if (engrules::clsBusEItem().QueryByItemNo(item) != 1) {
+                refusal = u"物料编号不存在"_s;
                 return 0;
-            if (engrules::clsBusEProjecth().AddRecord(header) != 1)
+            }
+            if (const qint16 added = engrules::clsBusEProjecth().AddRecord(header); added != 1) {
+                if (added == 2)
+                    refusal = u"该产品的BOM工单已经存在，记录重复！"_s;
                 return 0;
+            }
         } else {
             if (engrules::clsBusEProjecth().UpdateRecord(header) != 1)
                 return 0;
@@ -645,16 +655,27 @@ void frmEProject::SaveClick()
         }
         if (adding || m_materialsChanged)
             for (core::clsEProjecti &line : materials)
-                if (lines.AddRecord(line) != 1)
+                if (const qint16 added = lines.AddRecord(line); added != 1) {
+                    if (added == 2)
+                        refusal = u"物料编号已经存在，不能重复！"_s;
                     return 0;
+                }
         for (core::clsEProjects &item : items)
-            if (specs.AddRecord(item) != 1)
+            if (const qint16 added = specs.AddRecord(item); added != 1) {
+                if (added == 2)
+                    refusal = u"制程说明的项次重复，不能保存！"_s;
                 return 0;
+            }
         for (core::clsEProjectv &revision : revisions)
-            if (changes.AddRecord(revision) != 1)
+            if (const qint16 added = changes.AddRecord(revision); added != 1) {
+                if (added == 2)
+                    refusal = u"工单变更记录表的序号重复，不能保存！"_s;
                 return 0;
+            }
         return 1;
     });
+    if (!refusal.isEmpty())
+        sayIn(refusal);
     if (written != 1)
         return;
     if (adding)

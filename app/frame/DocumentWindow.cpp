@@ -864,6 +864,15 @@ void DocumentWindow::refuseChangedMeanwhile(ChangedMeanwhile what)
     showAsStored();
 }
 
+bool DocumentWindow::refusedMeanwhile(qint16 saved)
+{
+    if (saved != DeletedMeanwhile && saved != LinesChangedMeanwhile)
+        return false;
+    refuseChangedMeanwhile(saved == DeletedMeanwhile ? ChangedMeanwhile::Deleted
+                                                     : ChangedMeanwhile::Lines);
+    return true;
+}
+
 void DocumentWindow::showAsStored()
 {
     setMode(WindowMode::Viewing);

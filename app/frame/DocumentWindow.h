@@ -467,6 +467,13 @@ protected:
     // transaction has ended, tells the clerk what happened and shows the document as it stands
     // now (showAsStored), browsing, so that the change can be made again over what is stored.
     void refuseChangedMeanwhile(ChangedMeanwhile what);
+    // What a save's work answers when its look under the lock found the document deleted or its
+    // lines changed since they were shown (beside 1 stored and 0 refused); nothing is written.
+    static constexpr qint16 DeletedMeanwhile = -3;
+    static constexpr qint16 LinesChangedMeanwhile = -4;
+    // True when a save answered DeletedMeanwhile or LinesChangedMeanwhile: the clerk has been
+    // told and the document is shown as stored (refuseChangedMeanwhile).
+    bool refusedMeanwhile(qint16 saved);
     // The document as it stands now, after refuseChangedMeanwhile: by default browsing, the
     // tree usable and focused, and the tree's chosen node clicked again, which shows the
     // document stored under it (or the window's word that it is stored no longer).

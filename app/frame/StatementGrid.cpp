@@ -73,7 +73,7 @@ void StatementGrid::showRows(const qe::db::TextRows &rows)
     const bool first = !m_shaped;
     m_shaped = true;
     m_grid.appendRows(ResultRows(rows));
-    if (first && m_columnsFrom == Columns::FromResult)
+    if (first && m_columnsFrom == Columns::FromResult && m_fitsColumns)
         m_grid.fitColumnsToContent(0, 40);
 }
 
@@ -91,12 +91,13 @@ void StatementGrid::end(QString error)
         m_grid.maxCols() == 0) {
         shapeFromResult();
         m_shaped = true;
-        m_grid.fitColumnsToContent(0, 40);
+        if (m_fitsColumns)
+            m_grid.fitColumnsToContent(0, 40);
     }
     if (m_opened && m_grid.maxRows() > 0 && m_emptyLastRow)
         m_grid.setMaxRows(m_grid.maxRows() + 1);
-    // The columns fit what the first rows hold, so a long number is read whole.
-    if (m_grid.maxRows() > 0)
+    // Where the window asks for it, the columns fit what the first rows hold.
+    if (m_fitsColumns && m_grid.maxRows() > 0)
         m_grid.fitColumnsToContent(1000, 40);
     Q_EMIT ended(error);
 }

@@ -48,6 +48,10 @@ public:
     // columns to open on; a grid with columns keeps them and their headings. By default an
     // empty result leaves the grid as it was shaped.
     void setHeadsEmptyResults(bool heads) { m_headsEmptyResults = heads; }
+    // Whether a run widens the columns to what its first rows and the headings hold (up to 40
+    // characters). By default the columns keep the widths they were given (the design, a
+    // layout file).
+    void setFitsColumnsToContent(bool fits) { m_fitsColumns = fits; }
 
     // From now on a header double-click on a filled grid sorts it by the clicked column, and
     // Ctrl with the left button in the last row totals the column above.
@@ -87,6 +91,7 @@ private:
     bool m_ascendingNext = true;
     bool m_emptyLastRow = true;
     bool m_headsEmptyResults = false;
+    bool m_fitsColumns = false;
 };
 
 } // namespace frame

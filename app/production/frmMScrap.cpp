@@ -233,10 +233,14 @@ qint16 frmMScrap::writeNote(core::clsMScraph &header, QList<core::clsMScrapi> &l
 {
     // The header and all its lines are written together or not at all, so a refused line
     // leaves neither a note without its lines nor, when modifying, a note that lost them.
+    // An item the note lists twice (the store compares without letter case, the entry check
+    // with it) is refused in the entry check's words.
+    bool repeated = false;
     const auto write = [&] {
         for (core::clsMScrapi &line : lines)
             line.ScrapNo = header.ScrapNo;
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            repeated = false;
             prodrules::clsBusMScraph headers;
             prodrules::clsBusMScrapi lineRules;
             if (isAdding()) {
@@ -250,13 +254,20 @@ qint16 frmMScrap::writeNote(core::clsMScraph &header, QList<core::clsMScrapi> &l
                 return 0;
             }
             for (core::clsMScrapi &line : lines)
-                if (lineRules.AddRecord(line) != 1)
+                if (const qint16 added = lineRules.AddRecord(line); added != 1) {
+                    repeated = added == 2;
                     return 0;
+                }
             return 1;
         });
     };
+    const auto written = [&](qint16 saved) {
+        if (repeated)
+            say(u"物料编码重复，请重新输入"_s);
+        return saved;
+    };
     if (!isAdding())
-        return write();
+        return written(write());
     // A number another workstation stored since the check: the note takes the day's next, the
     // day's first when no note is numbered today.
     const auto next = [] { return shell::GetTodayNextNo(u"t_mscraph"_s, u"F_ScrapNo"_s); };
@@ -265,7 +276,7 @@ qint16 frmMScrap::writeNote(core::clsMScraph &header, QList<core::clsMScrapi> &l
         qe::ui::msgBox(u"该报废单号已被占用，系统将自动修改，请留意！"_s, qe::ui::Buttons::Ok,
                        qe::ui::Icon::Information, declaration().caption);
     };
-    return frame::saveRenumbering(header.ScrapNo, next, renumbered, write);
+    return written(frame::saveRenumbering(header.ScrapNo, next, renumbered, write));
 }
 
 void frmMScrap::showSelected()

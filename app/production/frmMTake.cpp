@@ -743,8 +743,9 @@ qint16 frmMTake::writeNote(core::clsWTakeh &header, QList<core::clsWTakei> &line
                     return HeaderRefused;
             } else if ((issued = headers.processedNow(header.TakeNo))) {
                 return HeaderRefused;
-            } else if (headers.UpdateRecord(header) != 1) {
-                return HeaderRefused; // refused, or the header is gone
+            } else if (const qint16 updated = headers.UpdateRecord(header); updated != 1) {
+                // A note deleted meanwhile (no header to rewrite: 2) is told as such.
+                return updated == 2 ? DeletedMeanwhile : HeaderRefused;
             }
             atHeader = false;
             if (lineRules.DeleteByTakeNo(header).toInt() == 2)
@@ -787,7 +788,7 @@ void frmMTake::SaveClick()
         return;
     const bool adding = isAdding();
     const qint16 written = writeNote(header, lines);
-    if (written != 1 && written != HeaderRefused)
+    if (refusedMeanwhile(written) || (written != 1 && written != HeaderRefused))
         return;
     if (adding && written == 1)
         loadTakeTree();

@@ -1033,8 +1033,12 @@ void frmCPrice::SaveClick()
                         return 0;
                 return 1;
             }
-            if (headers.UpdateRecord(h) != 1)
-                return 0;
+            // A quotation another workstation deleted meanwhile (no row to update: 0) gets none
+            // of its lines back; a stored line gone with all the others (0) is not written
+            // again.
+            if (const qint16 updated = headers.UpdateRecord(h); updated != 1)
+                return updated == 0 ? DeletedMeanwhile : qint16(0);
+            bool linesGone = false;
             return writeLines({.remove =
                                    [&](const QVariant &item) {
                                        core::clsCPricei l;
@@ -1045,11 +1049,14 @@ void frmCPrice::SaveClick()
                                .update =
                                    [&](int row, const QVariant &item) {
                                        core::clsCPricei l = LineToRecord(row);
-                                       return lineRules.UpdateRecord(l, item.toString()) == 1;
+                                       const qint16 updated =
+                                           lineRules.UpdateRecord(l, item.toString());
+                                       linesGone = updated == 0;
+                                       return updated == 1;
                                    },
                                .add = add})
-                       ? 1
-                       : 0;
+                       ? qint16(1)
+                       : (linesGone ? LinesChangedMeanwhile : qint16(0));
         });
     };
     const qint16 saved =
@@ -1063,7 +1070,7 @@ void frmCPrice::SaveClick()
             : write();
     if (saved == SignedMeanwhile)
         say(refusal);
-    if (saved != 1)
+    if (refusedMeanwhile(saved) || saved != 1)
         return;
     backToViewing(TreeAfterwards::Rebuilt);
 }

@@ -1566,7 +1566,7 @@ void frmCPur::TablerClick()
     constexpr qint16 tabulatedMeanwhile = 2;
     const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         if (purchrules::clsBusCPurh().QueryByIDForUpdate(order) != 1)
-            return 0;
+            return DeletedMeanwhile;
         if (!order.Tabler.isEmpty())
             return tabulatedMeanwhile;
         order.Tabler = shell::Session::current().userId;
@@ -1582,6 +1582,8 @@ void frmCPur::TablerClick()
     });
     if (done == tabulatedMeanwhile)
         return say(u"已经制表！"_s);
+    if (refusedMeanwhile(done))
+        return;
     if (done == 1)
         treeClick();
 }
@@ -1593,20 +1595,23 @@ void frmCPur::TablerClick()
 qint16 frmCPur::stampUnderLock(double number,
                                const std::function<bool(core::clsCPurh &, SignOffRefusal &)> &stamp)
 {
-    constexpr qint16 refusedMeanwhile = 2;
+    constexpr qint16 signOffRefused = 2;
     SignOffRefusal refusal;
     const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         core::clsCPurh standing;
         standing.PurNo = number;
         if (purchrules::clsBusCPurh().QueryByIDForUpdate(standing) != 1)
-            return 0;
+            return DeletedMeanwhile;
         if (!stamp(standing, refusal))
-            return refusedMeanwhile;
+            return signOffRefused;
         return purchrules::clsBusCPurh().UpdateRecord(standing);
     });
-    if (done == refusedMeanwhile)
+    if (done == signOffRefused)
         qe::ui::msgBox(refusal.text, qe::ui::Buttons::Ok, qe::ui::Icon::Information,
                        refusal.title);
+    // The caller shows the order as it stands afterwards.
+    if (done == DeletedMeanwhile)
+        say(changedMeanwhileText(ChangedMeanwhile::Deleted));
     return done;
 }
 

@@ -869,14 +869,15 @@ qint16 frmQItemCheck::writeNote(core::clsQItemh &header)
             if (!adding && !shell::NumberStoredNow(u"T_QItemh"_s, u"F_ChkItemINo"_s,
                                                    header.Chkitemino))
                 return deletedMeanwhile;
-            // A loaded row is written over its stored line only while the line under the row's
-            // number is still the one the row was shown from: after another workstation deleted
-            // a line and the rest moved up, the number names another line, and the save ends
-            // as a header update that found nothing to rewrite.
-            QList<core::clsQItemi> storedNow;
+            // The note's lines as stored now, locked until the save ends, so the numbers the new
+            // rows take are the ones no other workstation holds, in a new note too (lines left
+            // under its number). A loaded row is written over its stored line only while the
+            // line under the row's number is still the one the row was shown from: after
+            // another workstation deleted a line and the rest moved up, the number names
+            // another line, and the save ends as a header update that found nothing to rewrite.
+            const QList<core::clsQItemi> storedNow = shell::StoredLinesNow<core::clsQItemi>(
+                u"T_QItemi"_s, u"F_ChkItemINo"_s, header.Chkitemino);
             if (!adding) {
-                storedNow = shell::StoredLinesNow<core::clsQItemi>(u"T_QItemi"_s, u"F_ChkItemINo"_s,
-                                                                   header.Chkitemino);
                 const auto sameLine = [type](const core::clsQItemi &now,
                                              const core::clsQItemi &shown) {
                     return samePendingLine(now, shown, type);

@@ -58,8 +58,6 @@ const QString NumberField = u"txtEstNo"_s;
 const QString ItemField = u"txtItemNo"_s;
 const QString Root = u"所有产品编号"_s;
 const QString Caption = u"销售-产品估价单"_s;
-// A modified estimate another workstation deleted since it was shown.
-constexpr qint16 DeletedMeanwhile = 3;
 const QString PartsPage = u"材料成本"_s;
 const QString WagesPage = u"工资成本"_s;
 // The boxes the user types into while an estimate is edited (the product only while adding).

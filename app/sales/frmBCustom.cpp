@@ -13,6 +13,7 @@
 #include "frmQueryBCust.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/ProgramTitle.h"
 #include "platform/ui/StepFailed.h"
 #include "platform/widgets/CodeNameCombo.h"
@@ -686,7 +687,17 @@ void frmBCustom::SaveClick()
     } else if (windowMode() == WindowMode::Modifying) {
         if (!CheckAndFill(customer))
             return;
-        salesrules::clsBusBCustom().UpdateRecord(customer, m_oldCustNo);
+        // A customer another workstation deleted meanwhile is not stored again, and a rewrite
+        // the store refused (said by it) keeps the entry: both stay modifying.
+        bool gone = false;
+        const qint16 updated = qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
+            gone = !shell::KeyStoredNow(u"T_BCustom"_s, u"F_CustNo"_s, m_oldCustNo);
+            return gone ? qint16(2) : salesrules::clsBusBCustom().UpdateRecord(customer, m_oldCustNo);
+        }, 0);
+        if (gone)
+            say(changedMeanwhileText(ChangedMeanwhile::Deleted));
+        if (updated != 0)
+            return;
         m_oldCustNo.clear();
         setMode(WindowMode::Viewing);
         tvwBCustom->setEnabled(true);

@@ -1213,8 +1213,10 @@ void frmBOrder::SaveClick()
                                           : salesrules::clsBusBOrderh().UpdateRecord(order.header);
             if (adding && written == 2)
                 return frame::NumberTakenMeanwhile;
+            // An order another workstation deleted meanwhile (no header to rewrite: 2) gets
+            // none of its lines back.
             if (written != 1)
-                return written;
+                return written == 2 ? DeletedMeanwhile : written;
             const auto add = [&](int row) {
                 lineRules.AddBOrderi(order.lines[row - 1]);
                 return true;
@@ -1228,12 +1230,13 @@ void frmBOrder::SaveClick()
             // A stored row is written over the line of its number only while that line still
             // holds the item the row was shown with: after another workstation deleted a line
             // and the rest moved up, the number names another line, and the save ends as a
-            // line update that found no line, writing nothing.
+            // line update that found no line, writing nothing and telling the clerk.
             const QList<core::clsBOrderi> storedNow = shell::StoredLinesNow<core::clsBOrderi>(
                 u"T_BOrderi"_s, u"F_OrderNo"_s, order.header.OrderNo);
             const auto sameItem = [](const core::clsBOrderi &now, const core::clsBOrderi &shown) {
                 return now.ItemNo.trimmed() == shown.ItemNo.trimmed();
             };
+            bool linesChanged = false;
             const auto shownFrom = [&](const QVariant &key) {
                 return std::find_if(
                     m_shownLines.cbegin(), m_shownLines.cend(),
@@ -1244,13 +1247,14 @@ void frmBOrder::SaveClick()
                              .update =
                                  [&](int row, const QVariant &key) {
                                      const auto shown = shownFrom(key);
-                                     return shown != m_shownLines.cend() &&
-                                            shell::ShownLineStoredNow(storedNow, *shown,
-                                                                      sameItem) &&
+                                     linesChanged = shown == m_shownLines.cend() ||
+                                                    !shell::ShownLineStoredNow(storedNow, *shown,
+                                                                               sameItem);
+                                     return !linesChanged &&
                                             lineRules.UpdateRecord(order.lines[row - 1]) == 1;
                                  },
                              .add = add}))
-                return 0;
+                return linesChanged ? LinesChangedMeanwhile : qint16(0);
             CaptureStockCost(order);
             return 1;
         });
@@ -1261,7 +1265,7 @@ void frmBOrder::SaveClick()
     // Refused like any other save: the entry stays as typed, to be cancelled.
     if (!refused.isEmpty())
         return say(refused);
-    if (saved != 1)
+    if (refusedMeanwhile(saved) || saved != 1)
         return;
     setOrderMode(WindowMode::Viewing);
     LoadMonthTree();

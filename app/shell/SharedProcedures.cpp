@@ -259,13 +259,27 @@ double GetDaysNextNoAfter(const QString &table, const QString &column, const QSt
     }
 }
 
-bool NumberStoredNow(const QString &table, const QString &column, double number)
+namespace {
+
+bool storedNow(const QString &table, const QString &column, const QVariant &key)
 {
     requireIdentifiers(table, column);
     return qe::db::Connection::ofThread()
         .exec({QStringLiteral("select 1 from %2 where %1 = ? for update").arg(column, table),
-               {qe::db::exactNumber(number)}})
+               {key}})
         .next();
+}
+
+} // namespace
+
+bool NumberStoredNow(const QString &table, const QString &column, double number)
+{
+    return storedNow(table, column, qe::db::exactNumber(number));
+}
+
+bool KeyStoredNow(const QString &table, const QString &column, const QString &key)
+{
+    return storedNow(table, column, key);
 }
 
 bool TodaysNumberStoredNow(const QString &table, const QString &column, double number)

@@ -69,6 +69,8 @@ double GetDaysNextNoAfter(const QString &table, const QString &column, const QSt
 // transaction: a number found free stays free to this transaction's add until it ends, and a
 // number another workstation is storing is waited for. Errors reach the caller.
 bool NumberStoredNow(const QString &table, const QString &column, double number);
+// The same for a record kept under a text key, such as a customer's number.
+bool KeyStoredNow(const QString &table, const QString &column, const QString &key);
 // The same for one of today's numbers (as GetTodayMaxNo counts them): whether a new document's
 // number, which the look at today's highest let pass, is stored now, as when another
 // workstation stored it meanwhile. A number of another day is not looked for (false), and its

@@ -1,5 +1,6 @@
 #include "BackupSchedule.h"
 
+#include "DatabaseTools.h"
 #include "platform/ui/StepFailed.h"
 
 #include <QCoreApplication>
@@ -142,7 +143,7 @@ bool isBackupTime(const QString &time)
     return true;
 }
 
-QString scheduleRowError(ScheduleKind kind, const ScheduleRow &row)
+QString scheduleRowError(ScheduleKind kind, const ScheduleRow &row, const QStringList &tables)
 {
     if (kind == ScheduleKind::Weekly && !weekdayTexts().contains(row.day))
         return QStringLiteral("请选择在星期几备份！");
@@ -154,7 +155,7 @@ QString scheduleRowError(ScheduleKind kind, const ScheduleRow &row)
         return QStringLiteral("备份时间格式不正确，正确的例如23:59:59！");
     if (row.content.isEmpty())
         return QStringLiteral("请选择备份内容！");
-    return {};
+    return backupContentError(row.content, tables);
 }
 
 } // namespace sysapp

@@ -41,7 +41,8 @@ const QStringList &monthDays();
 bool isBackupTime(const QString &time);
 // The message a row fails with when it is saved, in the order the rows are checked; empty
 // when it passes. A weekday or day of the month that its list does not hold (from an
-// imported config.ini) fails as an empty one does.
-QString scheduleRowError(ScheduleKind kind, const ScheduleRow &row);
+// imported config.ini) fails as an empty one does; a content must be "全部" or one of the
+// company database's tables (what "show tables;" gave).
+QString scheduleRowError(ScheduleKind kind, const ScheduleRow &row, const QStringList &tables);
 
 } // namespace sysapp

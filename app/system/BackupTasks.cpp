@@ -107,12 +107,18 @@ void writeOptionFile(ScheduleKind kind)
 }
 
 // Refuses, before anything is changed, a folder whose scripts another account could change (one
-// not owned by this account, or that its group or others may write), or whose name no crontab
-// line can hold (a line break).
+// not owned by this account, or that its group or others may write), whose name no crontab
+// line can hold (a line break; a backslash, which crontab reads as an escape, and which the
+// cron daemons do not read alike before a "%" or another backslash), or that is not a full path
+// (the scheduler runs the tasks from the home folder, not from the program's current folder).
 void checkBackupFolder(const QString &folder)
 {
     if (folder.contains(QLatin1Char('\n')) || folder.contains(QLatin1Char('\r')))
         fail(QStringLiteral("备份路径中不能有换行符：%1").arg(folder));
+    if (folder.contains(QLatin1Char('\\')))
+        fail(QStringLiteral("备份路径中不能有反斜杠“\\”：%1").arg(folder));
+    if (!QDir::isAbsolutePath(folder))
+        fail(QStringLiteral("备份路径必须是完整路径（以“/”开头）：%1").arg(folder));
     const QFileInfo info(folder);
     if (!info.isDir())
         fail(QStringLiteral("备份路径不存在：%1").arg(folder));
@@ -244,6 +250,10 @@ QString backupTaskLine(ScheduleKind kind, int n, const ScheduleRow &row, const Q
 
 void saveBackupTasks(ScheduleKind kind, const ScheduleList &list)
 {
+    // The system's crontab keeps the tasks of the account that runs it: run as root, the
+    // program would make root's tasks, and they are only ever this user's.
+    if (crontabProgram() == QStringLiteral("crontab") && geteuid() == 0)
+        fail(QStringLiteral("不能以root用户创建自动备份，请以您自己的用户运行本程序后再保存！"));
     if (!list.rows.isEmpty())
         checkBackupFolder(list.folder);
     // What the kind's earlier save left goes first, as config.ini describes it now (an

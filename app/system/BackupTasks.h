@@ -34,8 +34,9 @@ QString backupScript(const ScheduleRow &row, const QString &folder, const QStrin
 // The crontab line that runs the script on the row's days at its time, marked with the task.
 QString backupTaskLine(ScheduleKind kind, int n, const ScheduleRow &row, const QString &script);
 
-// Saves a kind: a folder whose scripts another account could change is refused before anything
-// is changed; then what the kind's earlier save left goes (its scripts, as config.ini describes
+// Saves a kind: a save by root through the system's crontab, and a folder whose scripts another
+// account could change or that no crontab line names for certain (not a full path, a line break
+// or a backslash in it), are refused before anything is changed; then what the kind's earlier save left goes (its scripts, as config.ini describes
 // them now, its option file and every task of the kind), config.ini takes the list, and the
 // list's option file, scripts and tasks are made. Throws qe::ui::StepFailed when a file cannot
 // be written or crontab refuses the table; the save then stops where it is.

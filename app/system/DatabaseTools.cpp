@@ -132,6 +132,14 @@ QString backupFileName(const QString &stamp, const QString &content)
                                     : stamp + QLatin1Char('_') + content + QStringLiteral(".bak");
 }
 
+QString backupContentError(const QString &content, const QStringList &tables)
+{
+    const QString table = content.trimmed();
+    if (content == WholeDatabase || table.isEmpty() || tables.contains(table, Qt::CaseInsensitive))
+        return {};
+    return QStringLiteral("备份内容必须是“全部”或主数据库中的一个数据表：") + content;
+}
+
 QStringList dumpArguments(const QString &optionFile, const QString &database,
                           const QString &content, const QString &file)
 {
@@ -139,12 +147,12 @@ QStringList dumpArguments(const QString &optionFile, const QString &database,
                           QStringLiteral("--single-transaction"), QStringLiteral("--opt"),
                           QStringLiteral("--result-file=") + file};
     if (content == WholeDatabase)
-        arguments << QStringLiteral("--databases") << database
+        arguments << QStringLiteral("--databases") << QStringLiteral("--") << database
                   << database + QStringLiteral("_pic");
     else if (const QString table = content.trimmed(); table.isEmpty())
-        arguments << database;
+        arguments << QStringLiteral("--") << database;
     else
-        arguments << database << table;
+        arguments << QStringLiteral("--") << database << table;
     return arguments;
 }
 

@@ -53,9 +53,14 @@ private:
 QString backupStamp(const QDateTime &at);
 // The name a backup of that content gets: the stamp, "_" and the table for one table.
 QString backupFileName(const QString &stamp, const QString &content);
+// Why a content cannot be backed up, or "" when it can: "全部", no content at all (the whole
+// company database), or a table of the company database (tables: what "show tables;" gave)
+// once trimmed. Anything else is refused, so that no text reaches the dump tool but a name.
+QString backupContentError(const QString &content, const QStringList &tables);
 // The dump tool's arguments for a content ("全部": both databases with their create
 // statements; anything else: that table of the company database, trimmed) into a file, the
-// account read from the option file.
+// account read from the option file. The names come after "--", where the tool reads no
+// option.
 QStringList dumpArguments(const QString &optionFile, const QString &database,
                           const QString &content, const QString &file);
 QStringList dumpArguments(const ClientOptions &options, const QString &content,

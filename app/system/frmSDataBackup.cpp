@@ -250,6 +250,10 @@ void frmSDataBackup::cmdBackup_Click()
     if (isBackingUp())
         return;
     const QString content = cboSelBak->currentText();
+    if (const QString error = backupContentError(content, m_tables); !error.isEmpty()) {
+        sayHere(error);
+        return;
+    }
     const QString name = backupFileName(backupStamp(shell::GetServerTime().toDateTime()), content);
     const QString chosen = qe::ui::chooseFile(
         this,
@@ -321,7 +325,7 @@ void frmSDataBackup::saveSchedule(ScheduleKind kind)
     ScheduleList list{k.path->text(), {}};
     for (int row = 1; row <= k.grid->maxRows(); ++row) {
         list.rows.append(rowOf(kind, row));
-        if (const QString error = scheduleRowError(kind, list.rows.last()); !error.isEmpty()) {
+        if (const QString error = scheduleRowError(kind, list.rows.last(), m_tables); !error.isEmpty()) {
             sayHere(error);
             return;
         }

@@ -58,8 +58,6 @@ const QString NumberField = u"txtItemINo"_s;
 const QString KindField = u"cboInIType"_s;
 const QString DelivererField = u"txtDepartNo"_s;
 const QString NameField = u"lblDepartNoTip"_s;
-// A modified note another workstation deleted since it was shown.
-constexpr qint16 DeletedMeanwhile = 3;
 const QStringList Kinds = {u"自制加工"_s, u"外发加工"_s, u"采购入库"_s};
 
 // The deliverer's caption and the source column's header by kind.
@@ -767,9 +765,7 @@ void frmWInStock::SaveClick()
                                                             [this](double n) { renumbered(n); },
                                                             write)
                                    : write();
-    if (saved == DeletedMeanwhile)
-        return refuseChangedMeanwhile(ChangedMeanwhile::Deleted);
-    if (saved != 1)
+    if (refusedMeanwhile(saved) || saved != 1)
         return;
     showSaved(note.ItemINo, m_mode == WindowMode::Adding);
 }

@@ -614,12 +614,14 @@ void frmWItemChkOut::SaveClick()
             line.ItemONo = note->ItemONo;
         return writeNote(*note, rows);
     };
-    if ((windowMode() == WindowMode::Adding
-             ? frame::saveRenumbering(
-                   note->ItemONo,
-                   [] { return shell::GetTodayNextNo(u"t_witemchkouth"_s, u"F_ItemONo"_s); },
-                   [this](double next) { renumbered(next); }, write)
-             : write()) != 1)
+    const qint16 saved =
+        windowMode() == WindowMode::Adding
+            ? frame::saveRenumbering(
+                  note->ItemONo,
+                  [] { return shell::GetTodayNextNo(u"t_witemchkouth"_s, u"F_ItemONo"_s); },
+                  [this](double next) { renumbered(next); }, write)
+            : write();
+    if (refusedMeanwhile(saved) || saved != 1)
         return;
     for (int col : {int(BackType), int(OrderNo), int(ProdNo), int(Place)})
         grid().setColumnLocked(col, false);
@@ -694,7 +696,7 @@ qint16 frmWItemChkOut::writeNote(core::clsWItemChkOuth &note, QList<core::clsWIt
             const QList<core::clsWItemChkOuti> now =
                 storedLinesNow(note.ItemONo, QString::number(row));
             if (now.isEmpty() || !isRowsLine(row, now.first()))
-                return 0;
+                return LinesChangedMeanwhile;
             const core::clsWItemChkOuti &stored = now.first();
             if (lineRules.UpdateRecord(line, note.ItemONo, row) != 1)
                 return 0;

@@ -363,8 +363,6 @@ void frmWProdOut::showAsStored()
 
 qint16 frmWProdOut::sign()
 {
-    // The stored lines are no longer those shown: nothing is signed.
-    constexpr qint16 linesChangedMeanwhile = 2;
     const double number = numericValue(fieldText(NumberField));
     bool signedBefore = false;
     const qint16 signedNow = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
@@ -372,10 +370,11 @@ qint16 frmWProdOut::sign()
         header.RetNo = number;
         header.Issuer = fieldText(IssuerField).trimmed();
         if (stockrules::clsBusWProdOuth().MUpdateRecord(header) != 1) {
-            // Signed meanwhile by another workstation: its lines are in stock already.
-            signedBefore = stockrules::clsBusWProdOuth().QueryRecord(header) == 1 &&
-                           !header.Issuer.isEmpty();
-            return 0;
+            // Signed meanwhile by another workstation: its lines are in stock already. Deleted
+            // meanwhile: there is nothing to sign.
+            const bool stored = stockrules::clsBusWProdOuth().QueryRecord(header) == 1;
+            signedBefore = stored && !header.Issuer.isEmpty();
+            return stored ? qint16(0) : DeletedMeanwhile;
         }
         stockrules::clsBusWProdOuti lineRules;
         // Read under the signature's lock: a row is put away into the line of its number only
@@ -387,18 +386,18 @@ qint16 frmWProdOut::sign()
         const QList<core::clsWProdOuti> storedNow =
             shell::StoredLinesNow<core::clsWProdOuti>(u"T_WProdOuti"_s, u"F_RetNo"_s, number);
         if (storedNow.size() != grid().maxRows())
-            return linesChangedMeanwhile;
+            return LinesChangedMeanwhile;
         const auto sameLine = [](const core::clsWProdOuti &now, const core::clsWProdOuti &shown) {
             return now.ItemNo == shown.ItemNo && now.ProdNo == shown.ProdNo;
         };
         QList<suitestore::StampedLine> costed;
         for (int row = 1; row <= grid().maxRows(); ++row) {
             if (row > m_shownLines.size())
-                return linesChangedMeanwhile;
+                return LinesChangedMeanwhile;
             core::clsWProdOuti shown = m_shownLines[row - 1];
             shown.No = QString::number(row);
             if (!shell::ShownLineStoredNow(storedNow, shown, sameLine))
-                return linesChangedMeanwhile;
+                return LinesChangedMeanwhile;
             core::clsWProdOuti line;
             line.RetNo = number;
             line.No = shown.No;
@@ -421,8 +420,7 @@ qint16 frmWProdOut::sign()
     });
     if (signedBefore)
         say(Signed);
-    if (signedNow == linesChangedMeanwhile)
-        refuseChangedMeanwhile(ChangedMeanwhile::Lines);
+    refusedMeanwhile(signedNow);
     return signedNow;
 }
 

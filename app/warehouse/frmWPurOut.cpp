@@ -825,11 +825,11 @@ void frmWPurOut::SaveClick()
             if (adding && shell::NumberStoredNow(u"t_wpurouth"_s, u"F_BackNo"_s, note.BackNo))
                 return frame::NumberTakenMeanwhile;
             // A modified note is taken before its lines, as its delete takes it; one another
-            // workstation deleted meanwhile gets nothing written back.
+            // workstation deleted meanwhile gets nothing written back, and the clerk is told.
             core::clsWPurOuth standing;
             standing.BackNo = note.BackNo;
             if (!adding && stockrules::clsBusWPurOuth().QueryRecordForUpdate(standing) != 1)
-                return 0;
+                return DeletedMeanwhile;
             // The comments have no box here: a modified note keeps those it is stored with, and
             // a document or posting date whose box holds no date keeps its stored date.
             if (!adding) {
@@ -842,8 +842,10 @@ void frmWPurOut::SaveClick()
             refused = overReceived(note.BackNo, lines, adding);
             if (!refused.isEmpty() || !adjustReceived(note.BackNo, lines))
                 return 0;
-            if (adding ? !writeNew(note, lines) : !writeKept(note, lines))
+            if (adding && !writeNew(note, lines))
                 return 0;
+            if (const qint16 kept = adding ? qint16(1) : writeKept(note, lines); kept != 1)
+                return kept;
             refused = placeShortage(lines);
             if (!refused.isEmpty() || m_capture.savePicks(note.BackNo) == 2)
                 return 0;
@@ -858,7 +860,7 @@ void frmWPurOut::SaveClick()
         adding ? frame::saveRenumbering(note.BackNo, nextNumber, renumbered, write) : write();
     if (!refused.isEmpty())
         say(refused);
-    if (saved != 1)
+    if (refusedMeanwhile(saved) || saved != 1)
         return;
     if (adding)
         FillMonthTree();
@@ -988,15 +990,15 @@ bool frmWPurOut::stampCost(const core::clsWPurOuth &note, const QList<core::clsW
 
 // A modified note: the header, and each line kept from the stored note rewritten in place by
 // its number; the store gives back the stock a return after stock-in took and takes the new
-// quantity.
-bool frmWPurOut::writeKept(core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines)
+// quantity. 1 written, 0 refused by the store (which has told why), LinesChangedMeanwhile.
+qint16 frmWPurOut::writeKept(core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines)
 {
     if (stockrules::clsBusWPurOuth().UpdateRecord(note) != 1)
-        return false;
+        return 0;
     // A kept row is written over the line under its number only while that line is still the
     // one the row showed when Modify began: after another workstation deleted a line and the
     // rest moved up, the number names another line, and the save ends as a line update that
-    // found no line.
+    // found no line, telling the clerk the lines changed.
     const int kept = std::min<int>(m_keptRows.size(), lines.size());
     const QList<core::clsWPurOuti> storedNow = storedLinesNow(note.BackNo);
     for (int i = 0; i < kept; ++i) {
@@ -1006,14 +1008,14 @@ bool frmWPurOut::writeKept(core::clsWPurOuth &note, const QList<core::clsWPurOut
                 [&](const core::clsWPurOuti &now, const core::clsWPurOuti &row) {
                     return isRowsLine(now, row, shown.place);
                 }))
-            return false;
+            return LinesChangedMeanwhile;
     }
     for (int i = 0; i < kept; ++i) {
         core::clsWPurOuti line = lines[i];
-        if (stockrules::clsBusWPurOuti().UpdateRecord(line) != 1)
-            return false;
+        if (const qint16 updated = stockrules::clsBusWPurOuti().UpdateRecord(line); updated != 1)
+            return updated == 0 ? LinesChangedMeanwhile : qint16(0);
     }
-    return true;
+    return 1;
 }
 
 void frmWPurOut::NullClick()

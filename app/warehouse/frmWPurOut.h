@@ -45,7 +45,7 @@ private:
     QString overReceived(double backNo, const QList<core::clsWPurOuti> &lines, bool adding);
     static QString placeShortage(const QList<core::clsWPurOuti> &lines);
     bool writeNew(core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
-    bool writeKept(core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
+    qint16 writeKept(core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
     bool stampCost(const core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
     void deleteLine(int row);
     // A changed supplier number: the lines go, then the supplier is shown.

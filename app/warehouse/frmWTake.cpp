@@ -44,7 +44,6 @@ const QString BatchField = u"TxtProdNo"_s;
 const QString DepartField = u"cboDepartNo"_s;
 // What the issue answers when the note's header update is refused: nothing is written.
 constexpr qint16 HeaderRefused = 2;
-constexpr qint16 LinesChangedMeanwhile = 3;
 
 // The columns of the lines grid.
 enum Col {
@@ -517,11 +516,11 @@ void frmWTake::SaveClick()
     trapped([&] { linesRead = readTakeLines(records); }, captionedStop());
     if (!headerRead || !linesRead || !m_capture.checkPicks(fieldText(NumberField)))
         return;
-    // A header the database does not take (the note deleted meanwhile) writes no line, and the
-    // window shows the note as it is stored, as after an issue.
+    // A header the database does not take writes no line, and the window shows the note as it
+    // is stored, as after an issue; a note deleted meanwhile is told first.
     const qint16 issued = issue(header, records);
-    if (issued == LinesChangedMeanwhile)
-        return refuseChangedMeanwhile(ChangedMeanwhile::Lines);
+    if (refusedMeanwhile(issued))
+        return;
     if (issued != 1 && issued != HeaderRefused)
         return;
     tree().setEnabled(true);
@@ -533,8 +532,9 @@ qint16 frmWTake::issue(core::clsWTakeh &header, QList<core::clsWTakei> &records)
 {
     const bool freeStock = header.ProdNo == 0;
     return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        if (stockrules::clsBusWTakeh().UpdateRecord(header) != 1)
-            return HeaderRefused;
+        // A note production deleted meanwhile (no header to rewrite: 2) is told as such.
+        if (const qint16 updated = stockrules::clsBusWTakeh().UpdateRecord(header); updated != 1)
+            return updated == 2 ? DeletedMeanwhile : HeaderRefused;
         // A row is issued over the stored line of its number only while that line is still
         // the one the row was shown from (the item it held then), and a row appended here
         // finds its number free: after production rewrote the note meanwhile, a number may

@@ -204,7 +204,7 @@ void clsDataQItemi::resum(const clsQItemi &line, qint16 type, const QString &pen
                                     "coalesce(sum(F_AllowQty), 0) as AllowQtySum, "
                                     "coalesce(sum(F_BadQty), 0) as BadQtySum "
                                     "from T_QItemi where ") +
-                         match.sql,
+                         match.sql + QStringLiteral(" lock in share mode"),
                      match.params});
     q.next();
     const Row sums(q);

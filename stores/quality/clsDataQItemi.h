@@ -79,7 +79,9 @@ private:
     // ofNoteType only among pending notes of the type.
     std::optional<QString> lockPendingLine(const core::clsQItemi &line, qint16 type,
                                            bool ofNoteType);
-    // Writes the totals of the lines working off the pending line into it; the verdict while
+    // Writes the totals of the lines working off the pending line into it, read as they stand
+    // committed now (the caller holds the pending line, and the save's own snapshot may be
+    // older than another workstation's lines of it); the verdict while
     // anything is sent is the one given, or when none is given the one it holds, and with
     // nothing sent the empty one. A pending line a changed line leaves (leftBy given) keeps its
     // verdict while more than nothing is still sent; else its sums go to nought and it takes

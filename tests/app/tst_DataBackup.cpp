@@ -32,6 +32,7 @@
 #include <memory>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 using qe::test::execute;
 using qe::test::scalar;
@@ -372,9 +373,20 @@ TEST_F(DataBackup, ALoadFileThatCannotBeWrittenWholeEndsTheRestoreInTheFileSyste
     EXPECT_EQ(workDatabases(), 0);
 }
 
+// A table dropped since the window opened is one the dump tool cannot find.
 TEST_F(DataBackup, ADumpThatFailsSaysSoAndLeavesNoFile)
 {
-    EXPECT_TRUE(backUp(QStringLiteral("T_NoSuchTable")).isEmpty());
+    execute(QStringLiteral("create table if not exists T_BackupGone (F_ID int)"));
+    frmSDataBackup window;
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
+    execute(QStringLiteral("drop table T_BackupGone"));
+    window.findChild<QComboBox *>(QStringLiteral("cboSelBak"))->setCurrentText(
+        QStringLiteral("T_BackupGone"));
+    answers = {folder.filePath(QStringLiteral("mine.bak"))};
+    QSignalSpy ended(&window, &frmSDataBackup::backupEnded);
+    window.cmdBackup_Click();
+    ASSERT_TRUE(ended.wait(60000));
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.bak")}).isEmpty());
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("备份失败：")));
 }
@@ -523,9 +535,9 @@ TEST_F(DataBackup, TheAccountReachesTheToolsOnlyThroughAPrivateOptionFileThatGoe
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll().contains(qgetenv("QE_TEST_PASSWORD")));
         EXPECT_EQ(arguments.first(), options.argument());
-        EXPECT_EQ(arguments.mid(arguments.size() - 3),
-                  (QStringList{QStringLiteral("--databases"), options.database(),
-                               options.pictureDatabase()}));
+        EXPECT_EQ(arguments.mid(arguments.size() - 4),
+                  (QStringList{QStringLiteral("--databases"), QStringLiteral("--"),
+                               options.database(), options.pictureDatabase()}));
     }
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(
@@ -571,10 +583,16 @@ TEST(BackupSchedule, RowsAreCheckedInTheOrderOfTheirColumns)
         {ScheduleKind::Weekly, "Monday", "23:00:00", "全部", "请选择在星期几备份！"},
         {ScheduleKind::Monthly, "32", "23:00:00", "全部", "请选择在月的第几天备份！"},
         {ScheduleKind::Monthly, "1 * * * rm", "23:00:00", "全部", "请选择在月的第几天备份！"},
+        // A content is a table of the company database, blanks aside, or nothing at all.
+        {ScheduleKind::Daily, "", "23:00:00", " T_SUser ", ""},
+        {ScheduleKind::Daily, "", "23:00:00", "T_NoSuchTable",
+         "备份内容必须是“全部”或主数据库中的一个数据表：T_NoSuchTable"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(scheduleRowError(c.kind, {QString::fromUtf8(c.day), QString::fromUtf8(c.time),
-                                            QString::fromUtf8(c.content)}),
+        EXPECT_EQ(scheduleRowError(c.kind,
+                                   {QString::fromUtf8(c.day), QString::fromUtf8(c.time),
+                                    QString::fromUtf8(c.content)},
+                                   {QStringLiteral("T_SUser")}),
                   QString::fromUtf8(c.error));
 }
 
@@ -739,6 +757,62 @@ void addRows(frmSDataBackup &window, ScheduleKind kind, const QList<ScheduleRow>
     }
 }
 
+// A content typed into the list, or read from config.ini, reaches the dump tool only as the
+// name of a table of the company database: any other text is refused before anything is
+// written, by 立即备份 and by a schedule's save alike.
+TEST_F(DataBackup, AContentThatNamesNoTableIsRefusedBeforeAnythingIsWritten)
+{
+    setConfigIniPath(folder.filePath(QStringLiteral("config.ini")));
+    // The file an option in the content would have the tool write, from the current folder.
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const QString victim = folder.filePath(QStringLiteral("victim"));
+    const QString contents[] = {
+        QStringLiteral("--result-file=victim"),
+        QStringLiteral("-rvictim"),
+        QStringLiteral("T_NoSuchTable"),
+        QStringLiteral("T_SDepartment --where=1=0"),
+        QStringLiteral(" 全部"),
+    };
+    for (const QString &content : contents) {
+        SCOPED_TRACE(qPrintable(content));
+        const QStringList refused{
+            QStringLiteral("备份内容必须是“全部”或主数据库中的一个数据表：") + content};
+        frmSDataBackup window;
+        ASSERT_TRUE(qe::test::openWithRunRight(window));
+        window.findChild<QComboBox *>(QStringLiteral("cboSelBak"))->setCurrentText(content);
+        messages.clear();
+        answers = {folder.filePath(QStringLiteral("mine.bak"))};
+        QSignalSpy ended(&window, &frmSDataBackup::backupEnded);
+        window.cmdBackup_Click();
+        // A dump that began anyway is let run to its end, to show what it wrote.
+        if (window.isBackingUp()) {
+            EXPECT_TRUE(ended.wait(60000));
+        }
+        EXPECT_EQ(messages.texts(), refused) << qPrintable(messages.texts().join(u'|'));
+
+        answers = {folder.path()};
+        window.choosePath(ScheduleKind::Daily);
+        addRows(window, ScheduleKind::Daily, {{{}, QStringLiteral("23:00:00"), content}});
+        messages.clear();
+        window.findChild<QPushButton *>(QStringLiteral("cmdDaySave"))->click();
+        EXPECT_EQ(messages.texts(), refused);
+        EXPECT_TRUE(cronTable().isEmpty()) << qPrintable(cronTable().join(u'|'));
+        EXPECT_TRUE(scripts().isEmpty()) << qPrintable(scripts().join(u','));
+        EXPECT_TRUE(readSchedule(ScheduleKind::Daily).rows.isEmpty());
+        window.close();
+        EXPECT_FALSE(QFile::exists(victim));
+        EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.bak")}).isEmpty());
+    }
+    // A table whose name begins like an option still reaches the tool only as a name.
+    EXPECT_EQ(dumpArguments(QStringLiteral("/o.cnf"), QStringLiteral("db"),
+                            QStringLiteral(" -x "), QStringLiteral("/f.bak"))
+                  .mid(4),
+              (QStringList{QStringLiteral("--"), QStringLiteral("db"), QStringLiteral("-x")}));
+    QDir::setCurrent(current);
+    setConfigIniPath({});
+}
+
 // The line each row of a kind becomes in the scheduler's table: its minute, hour, day of the
 // month and weekday (the seconds waited for), its hidden script, and the task's name; a
 // folder's quotes and percent signs reach the shell as they are.
@@ -858,14 +932,17 @@ TEST_F(DataBackup, AScheduledScriptRunByHandMakesItsDump)
     setConfigIniPath(folder.filePath(QStringLiteral("config.ini")));
     QTemporaryDir backups;
     ASSERT_TRUE(backups.isValid());
+    execute(QStringLiteral("create table if not exists T_BackupGone (F_ID int)"));
     frmSDataBackup window;
     ASSERT_TRUE(qe::test::openWithRunRight(window));
     answers = {backups.path()};
     window.choosePath(ScheduleKind::Weekly);
     addRows(window, ScheduleKind::Weekly,
             {{QStringLiteral("星期三"), QStringLiteral("21:30:00"), QStringLiteral("T_SDepartment")},
-             {QStringLiteral("星期四"), QStringLiteral("21:45:00"), QStringLiteral("T_NoSuchTable")}});
+             {QStringLiteral("星期四"), QStringLiteral("21:45:00"), QStringLiteral("T_BackupGone")}});
     window.saveSchedule(ScheduleKind::Weekly);
+    // The second row's table is dropped after the save: its dump fails when it runs.
+    execute(QStringLiteral("drop table T_BackupGone"));
     ASSERT_EQ(messages.texts(), QStringList(2, QStringLiteral("创建自动备份成功！")));
     const QString day = scalar(QStringLiteral("select curdate() + 0")).toString();
     const auto run = [&](int n) {
@@ -901,25 +978,50 @@ TEST_F(DataBackup, ASaveThatMakesNoTaskSaysWhy)
     ASSERT_TRUE(QFile::setPermissions(shared.path(), QFile::permissions(shared.path()) |
                                                          QFileDevice::WriteGroup));
     const QString missing = folder.filePath(QStringLiteral("missing"));
+    // A folder of this user's own whose name crontab would read as an escape before a "%".
+    const QString escaping = folder.filePath(QStringLiteral("a\\%b"));
+    ASSERT_TRUE(QDir().mkpath(escaping));
+    // A folder that exists from the program's current folder, but not from the home folder
+    // the scheduler runs its tasks from.
+    const QString relative = QDir::current().relativeFilePath(folder.path());
+    ASSERT_TRUE(QDir::isRelativePath(relative));
     const struct {
         const char *what;
         QString chosen;
         bool refuse;
         QString told;
         int storedRows;
+        bool systemCrontab = false; // the system's crontab, as root: root's own table
     } cases[] = {
         {"crontab refuses", folder.path(), true,
          QStringLiteral("crontab: errors in crontab file, can't install."), 1},
         {"group may write", shared.path(), false,
          QStringLiteral("备份路径必须是只有本用户才能写入的目录：") + shared.path(), 0},
         {"no such folder", missing, false, QStringLiteral("备份路径不存在：") + missing, 0},
+        {"backslash", escaping, false, QStringLiteral("备份路径中不能有反斜杠“\\”：") + escaping,
+         0},
+        {"relative folder", relative, false,
+         QStringLiteral("备份路径必须是完整路径（以“/”开头）：") + relative, 0},
+        {"saved as root", folder.path(), false,
+         QStringLiteral("不能以root用户创建自动备份，请以您自己的用户运行本程序后再保存！"), 0,
+         true},
     };
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray crontab = qgetenv("QE_CRONTAB");
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.systemCrontab && geteuid() != 0)
+            continue; // only a program run as root has root's crontab to refuse
         QFile::remove(configIniPath());
         QFile refuse(scheduler.filePath(QStringLiteral("refuse")));
-        if (c.refuse)
+        if (c.refuse) {
             ASSERT_TRUE(refuse.open(QIODevice::WriteOnly));
+        }
+        // "crontab" as the system names it, found on the search path: the test's stand-in.
+        if (c.systemCrontab) {
+            qunsetenv("QE_CRONTAB");
+            qputenv("PATH", scheduler.path().toUtf8() + ':' + path);
+        }
         frmSDataBackup window;
         ASSERT_TRUE(qe::test::openWithRunRight(window));
         answers = {c.chosen};
@@ -929,6 +1031,8 @@ TEST_F(DataBackup, ASaveThatMakesNoTaskSaysWhy)
         messages.clear();
         window.findChild<QPushButton *>(QStringLiteral("cmdMonthSave"))->click();
         refuse.remove();
+        qputenv("PATH", path);
+        qputenv("QE_CRONTAB", crontab);
         ASSERT_EQ(messages.messages().size(), 1);
         EXPECT_EQ(messages.messages().first().text, c.told);
         EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Critical);

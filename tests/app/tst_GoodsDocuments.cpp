@@ -1540,6 +1540,21 @@ TEST_F(CycleWindow, FrequenciesShowAsWordsAndAreStoredAsCodes)
               QStringLiteral("1"));
 }
 
+// The window opens at its designed size (a client area 11940 by 4920 twips), and its grid
+// keeps the size it opened with however the window is resized.
+TEST_F(CycleWindow, OpensAtItsDesignedSizeAndTheGridKeepsItsSize)
+{
+    WindowTest::open(QStringLiteral("frmAOcyc"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->designedSize(), QSize(11940, 4920) / 15);
+    const QSize opened = window->grid().size();
+    ASSERT_FALSE(opened.isEmpty());
+    QWidget *outer = window->parentWidget() ? window->parentWidget() : window.data();
+    outer->resize(outer->size() + QSize(300, 200));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->grid().size(), opened);
+}
+
 // Delete asks about the active row whatever the first row holds, and without an active row
 // it asks for one.
 TEST_F(CycleWindow, DeleteNamesTheActiveRowOrAsksForOne)

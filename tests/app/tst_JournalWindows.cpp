@@ -3794,11 +3794,10 @@ TEST_F(JournalWindows, PostingFollowsTheApproveRightReadAtOpening)
 // with its message.
 TEST_F(JournalWindows, AnIdIsTakenUnderTheLockOfTheSave)
 {
+    // In the retried run the first run of the save is undone, and the other workstation's id
+    // gets in before the second run or after it, as the server schedules the two; either way
+    // the save stores one document under a free id, and names it when it moved on.
     const bool firstRunUndone = !qEnvironmentVariableIsEmpty("QE_TEST_FAIL_FIRST_RUNS");
-    const QString id = firstRunUndone ? u"5"_s : u"4"_s;
-    QStringList told = {u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s};
-    if (firstRunUndone)
-        told.append(u"生成的交易号已存在，系统自动处理交易号为5"_s);
     for (const JournalTables &c : journalTables().mid(0, 2)) {
         SCOPED_TRACE(c.form.toStdString());
         qe::test::clearTables({"t_obtd", "t_btd1", "t_ojdt", "t_jdt1"});
@@ -3823,8 +3822,13 @@ TEST_F(JournalWindows, AnIdIsTakenUnderTheLockOfTheSave)
             {u"select 1 from %1 where F_TransId = 1 for update"_s.arg(c.headers)},
             [&] { click(Command::Save); });
         other.join();
+        if (!firstRunUndone)
+            EXPECT_FALSE(otherStored);
+        const QString id = otherStored ? u"5"_s : u"4"_s;
+        QStringList told = {u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s};
+        if (otherStored)
+            told.append(u"生成的交易号已存在，系统自动处理交易号为5"_s);
         EXPECT_EQ(messages.texts(), told);
-        EXPECT_EQ(otherStored, firstRunUndone);
         EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
         EXPECT_EQ(window->fieldText(u"txtTransId"_s), id);
         EXPECT_EQ(stored(u"select group_concat(F_TransId) from %1 where F_Tabler = 'U1'"_s.arg(

@@ -251,6 +251,26 @@ TEST_F(QueryGridWindowTest, AStatementGridKeepsItsRowsWhenTheNextStatementFails)
         EXPECT_EQ(run(sql), shown) << sql.toStdString();
 }
 
+// A statement grid's columns keep the widths they were given through a run, unless the window
+// asks for them to fit what the run shows.
+TEST_F(QueryGridWindowTest, AStatementGridWidensItsColumnsOnlyWhenAskedTo)
+{
+    for (const bool fits : {false, true}) {
+        qe::widgets::Grid grid;
+        grid.setMaxCols(1);
+        grid.setColumn(1, {.header = u"编号"_s, .width = 5});
+        frame::StatementGrid statements(grid, frame::StatementGrid::Columns::Designed);
+        statements.setFitsColumnsToContent(fits);
+        QSignalSpy ended(&statements, &frame::StatementGrid::ended);
+        statements.run({u"select repeat('8', 30)"_s, {}});
+        ASSERT_TRUE(ended.wait(30000));
+        if (fits)
+            EXPECT_GT(grid.column(1).width, 20) << fits;
+        else
+            EXPECT_EQ(grid.column(1).width, 5) << fits;
+    }
+}
+
 // A statement run while another is still going stops that one and runs once it has ended:
 // its rows are the ones shown.
 TEST_F(QueryGridWindowTest, AStatementRunWhileAnotherGoesReplacesIt)

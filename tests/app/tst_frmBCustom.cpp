@@ -301,6 +301,27 @@ TEST_F(CustomerWindow, AVanishedTermPickedAfterAShownCustomerGivesThatCustomersT
               QStringLiteral("1|15"));
 }
 
+// A customer another workstation deleted while it was modified here is not stored again: the
+// save says so and the entry stays as typed, still modifying.
+TEST_F(CustomerWindow, AModifyOfACustomerDeletedMeanwhileSaysSoAndKeepsTheEntry)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_BCustom (F_CustNo, F_CustName, F_CustFullName, F_CurrencyID, F_SalerID, "
+        "F_PayMode, F_PayMonth, F_PayDay, F_VatgroupCode, F_PriceList) values ('C1', '甲', "
+        "'甲公司', 'RMB', 'S01', 'P30', 3, 10, 'O13', 'PL1')"));
+    open();
+    ASSERT_EQ(field("txtCustNo").text(), QStringLiteral("C1"));
+    click(Command::Update);
+    field("txtCustName").setText(QStringLiteral("甲改"));
+    qe::test::execute(QStringLiteral("delete from T_BCustom"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("本单已被其他用户删除，本次操作没有完成！")});
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+    EXPECT_EQ(field("txtCustName").text(), QStringLiteral("甲改"));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_BCustom")).toInt(), 0);
+}
+
 // Days longer than their box takes are shown whole and saved back as they were, whether they are
 // the customer's own or the payment term's chosen; typing cannot lengthen them, and shorter days
 // shown bring the box's limit back.

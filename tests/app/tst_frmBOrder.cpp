@@ -1762,13 +1762,15 @@ TEST(GrossProfitView, TheCostBasisListIsThePriceList)
     EXPECT_EQ(label, QStringLiteral("价格清单"));
 }
 
-// Another workstation changed the order's lines while it was modified here. A stored row is
-// written over the line of its number only while that line still holds the item the row was
-// shown with; otherwise the save writes nothing, without a word, and stays modifying.
+// Another workstation changed the order's lines, or deleted the order, while it was modified
+// here. A stored row is written over the line of its number only while that line still holds
+// the item the row was shown with; otherwise the save writes nothing, tells the clerk what
+// happened and shows the order as it stands.
 struct LinesMeanwhileCase {
     const char *name;
     QList<const char *> meanwhile;
     const char *lines; // the stored lines after the save, as number|item|quantity
+    const char16_t *said = u"本单的明细已被其他用户修改，本次操作没有完成，请按本单现在的内容重新操作！";
 };
 
 class LinesChangedMeanwhile : public OrderWindow,
@@ -1795,13 +1797,14 @@ TEST_P(LinesChangedMeanwhile, AModifyWritesARowOnlyOverTheLineItWasShownFrom)
         execute(QString::fromUtf8(sql));
     said();
     click(Command::Save);
-    EXPECT_EQ(said(), QString());
-    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat_ws('|', F_No, F_ItemNo, "
-                                        "F_OrdQty + 0) order by F_No) from T_BOrderi"))
+    EXPECT_EQ(said().toStdString(),
+              c.meanwhile.isEmpty() ? std::string() : QString::fromUtf16(c.said).toStdString());
+    EXPECT_EQ(scalarText(QStringLiteral("select coalesce(group_concat(concat_ws('|', F_No, "
+                                        "F_ItemNo, F_OrdQty + 0) order by F_No), '') "
+                                        "from T_BOrderi"))
                   .toStdString(),
               c.lines);
-    EXPECT_EQ(window->windowMode(),
-              c.meanwhile.isEmpty() ? WindowMode::Viewing : WindowMode::Modifying);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1820,6 +1823,10 @@ INSTANTIATE_TEST_SUITE_P(
                            "1|P3|3,2|P1|7"},
         LinesMeanwhileCase{
             "TheSecondLineWent", {"delete from T_BOrderi where F_No = '2'"}, "1|P1|2"},
+        LinesMeanwhileCase{"TheOrderWasDeleted",
+                           {"delete from T_BOrderi", "delete from T_BOrderh"},
+                           "",
+                           u"本单已被其他用户删除，本次操作没有完成！"},
         LinesMeanwhileCase{"NothingChanged", {}, "1|P1|5,2|P3|3"}),
     [](const auto &info) { return std::string(info.param.name); });
 

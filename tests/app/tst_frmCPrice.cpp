@@ -821,6 +821,44 @@ TEST_F(QuotationWindow, ADeleteRefusedAsSignedMeanwhileShowsTheQuotationSignedUn
     }
 }
 
+// A quotation another workstation deleted, or whose lines it deleted, while it was modified
+// here is not written back: the save tells the buyer what happened and shows the quotations as
+// they stand.
+TEST_F(QuotationWindow, AModifyOfAQuotationChangedMeanwhileSaysWhatHappenedAndWritesNothing)
+{
+    const struct {
+        const char *name;
+        QList<const char *> meanwhile;
+        const char *stored; // headers | lines afterwards
+        const char *said;
+    } cases[] = {
+        {"quotation deleted", {"delete from T_CPricei", "delete from T_CPriceh"}, "0|0",
+         "本单已被其他用户删除，本次操作没有完成！"},
+        {"lines deleted", {"delete from T_CPricei"}, "1|0",
+         "本单的明细已被其他用户修改，本次操作没有完成，请按本单现在的内容重新操作！"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"T_CPriceh", "T_CPricei", "T_SItemNo"});
+        open();
+        startQuotation();
+        click(Command::Save);
+        window->TreeviewClick();
+        click(Command::Update);
+        qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("3"));
+        for (const char *sql : c.meanwhile)
+            qe::test::execute(QString::fromUtf8(sql));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.said)});
+        EXPECT_EQ(scalar(QStringLiteral("select concat((select count(*) from T_CPriceh), '|', "
+                                        "(select count(*) from T_CPricei))")),
+                  c.stored);
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        close();
+    }
+}
+
 // A delete or a modifying save reports its success ("成功删除", "成功更新") only once the
 // header and its lines are written together; when the lines cannot be written, the header stays
 // as it was and no success is reported.

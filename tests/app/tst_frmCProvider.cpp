@@ -263,6 +263,25 @@ TEST_F(SupplierWindow, AddingATakenNumberSaysSoAndKeepsAdding)
     EXPECT_EQ(window->box(QStringLiteral("txtname")).text(), QStringLiteral("丁"));
 }
 
+// A supplier another workstation deleted while it was modified here is not stored again: the
+// save says so and the entry stays as typed, still modifying.
+TEST_F(SupplierWindow, AModifyOfASupplierDeletedMeanwhileSaysSoAndKeepsTheEntry)
+{
+    open();
+    click(Command::Update);
+    window->box(QStringLiteral("txtname")).setText(QStringLiteral("甲改"));
+    window->combo(QStringLiteral("cboovtg")).setCurrentIndex(0);
+    qe::test::execute(QStringLiteral("delete from T_CProvider where F_ProviderNo = 'T1'"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("本单已被其他用户删除，本次操作没有完成！")});
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+    EXPECT_EQ(window->box(QStringLiteral("txtname")).text(), QStringLiteral("甲改"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CProvider where F_ProviderNo = "
+                                        "'T1'")),
+              QStringLiteral("0"));
+}
+
 // Days longer than their box takes, the supplier's own or the payment term's chosen, are shown
 // whole and saved back as they were.
 TEST_F(SupplierWindow, PayDaysLongerThanTheirBoxTakesAreShownAndSavedWhole)

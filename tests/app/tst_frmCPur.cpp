@@ -825,6 +825,41 @@ TEST_F(PurchaseOrderWindow, ASignOffWrittenMeanwhileIsNeitherOverwrittenNorUndon
     }
 }
 
+// Another workstation deletes the order while this one's tabulation, check or approval waits
+// for its lock: nothing is stamped or booked, and the click says the order is gone.
+TEST_F(PurchaseOrderWindow, ASignOffOfAnOrderDeletedMeanwhileSaysSo)
+{
+    const struct {
+        const char *stored;
+        const char *button;
+        const char *said;
+    } cases[] = {
+        {"F_Tabler = ''", "cmdtabler", "本单已被其他用户删除，本次操作没有完成！"},
+        {"F_Checker = ''", "cmdChecker", "本单已被其他用户删除，本次操作没有完成！"},
+        {"F_Checker = 'U1'", "cmdApprove",
+         "核准后的采购单不允许再修改或删除，您确定要核准吗？/"
+         "本单已被其他用户删除，本次操作没有完成！"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        execute(QStringLiteral("delete from T_CPurh"));
+        execute(QStringLiteral("delete from T_CPuri"));
+        storeOrder(firstOfToday(), QString::fromUtf8(c.stored));
+        execute(QStringLiteral("update T_PMrpi set F_RequestQty = 100"));
+        const QString booked = scalarText(Booked);
+        open();
+        said();
+        messages.answerNext(qe::ui::Answer::Yes);
+        qe::test::whileAnotherCommits(
+            {QStringLiteral("delete from T_CPuri"), QStringLiteral("delete from T_CPurh")},
+            [&] { QTest::mouseClick(&button(c.button), Qt::LeftButton); });
+        EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CPurh")), QStringLiteral("0"));
+        EXPECT_EQ(scalarText(Booked), booked);
+        close();
+    }
+}
+
 // Another workstation checks or approves the order while this one saves its modification:
 // the save is refused as the modify would have been, and the sign-off and lines stay.
 TEST_F(PurchaseOrderWindow, AnOrderSignedOffMeanwhileIsNotSavedOver)

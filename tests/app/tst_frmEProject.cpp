@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -195,15 +197,60 @@ TEST_F(EngineeringSheet, ATypedPartNumberIsStoredAsTheItemMasterSpellsIt)
               QStringLiteral("M2,M3"));
 }
 
-TEST_F(EngineeringSheet, ASheetWhoseLinesCannotAllBeWrittenIsNotStored)
+// A new sheet whose header or lines cannot all be written is not stored, and the save says
+// why: a line key the sheet holds twice, the product gone from the item master or given a
+// sheet by another workstation since its number was typed.
+TEST_F(EngineeringSheet, ASheetWhoseLinesCannotAllBeWrittenIsNotStoredAndSaysWhy)
 {
-    open();
-    startSheet(QStringLiteral("P1"));
-    window->specItems().setText(2, 1, QStringLiteral("1")); // two items numbered 1
-    click(Command::Save);
-    EXPECT_EQ(count(QStringLiteral("select count(*) from T_EProjecth")), 0);
-    EXPECT_EQ(count(QStringLiteral("select count(*) from T_EProjecti")), 0);
-    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    const struct {
+        const char *name;
+        std::function<void(frmEProject &)> meanwhile;
+        int sheets; // stored afterwards
+        const char *said;
+    } cases[] = {
+        {"two items numbered 1",
+         [](frmEProject &w) { w.specItems().setText(2, 1, QStringLiteral("1")); }, 0,
+         "制程说明的项次重复，不能保存！"},
+        {"two revisions numbered 1",
+         [](frmEProject &w) {
+             for (int i = 0; i < 2; ++i)
+                 w.findChild<QPushButton *>(QStringLiteral("cmdadditem"))->click();
+             w.revisions().setText(2, 1, QStringLiteral("1"));
+         },
+         0, "工单变更记录表的序号重复，不能保存！"},
+        {"a material twice",
+         [](frmEProject &w) { w.materials().setText(2, 1, QStringLiteral("m1")); }, 0,
+         "物料编号已经存在，不能重复！"},
+        {"the product gone",
+         [](frmEProject &) {
+             qe::test::execute(QStringLiteral("delete from T_EItem where F_ItemNo = 'P1'"));
+         },
+         0, "物料编号不存在"},
+        {"a sheet stored meanwhile",
+         [](frmEProject &) {
+             qe::test::execute(QStringLiteral(
+                 "insert into T_EProjecth (F_ItemNo, F_Remark) values ('P1', '别处')"));
+         },
+         1, "该产品的BOM工单已经存在，记录重复！"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"T_EProjecth", "T_EProjecti", "T_EProjects", "T_EProjectv"});
+        qe::test::execute(QStringLiteral("delete from T_EItem where F_ItemNo = 'P1'"));
+        qe::test::execute(
+            QStringLiteral("insert into T_EItem (F_ItemNo, F_Type, F_ChildType, F_ItemName, "
+                           "F_Unit) values ('P1', '成品', '显示屏', '屏', '台')"));
+        open();
+        startSheet(QStringLiteral("P1"));
+        c.meanwhile(*window);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.said)});
+        EXPECT_EQ(count(QStringLiteral("select count(*) from T_EProjecth")), c.sheets);
+        EXPECT_EQ(count(QStringLiteral("select count(*) from T_EProjecti")), 0);
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        close();
+    }
 }
 
 TEST_F(EngineeringSheet, AModifyKeepsUnchangedMaterialsAndRefusesALongRevision)

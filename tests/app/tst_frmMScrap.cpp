@@ -261,8 +261,12 @@ TEST_F(ScrapWindow, ARefusedLineLeavesNoHalfWrittenNote)
     window->grid().setMaxRows(2);
     window->grid().setText(2, 1, QStringLiteral("A1"));
     window->grid().setText(2, 5, QStringLiteral("1"));
+    messages.clear();
     click(Command::Save);
     EXPECT_EQ(storedLines(), QStringLiteral("A1=4"));
+    // The clerk hears why, in the entry check's words for a repeated item.
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("物料编码重复，请重新输入")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
 }
 
 TEST_F(ScrapWindow, LineEntryRules)

@@ -439,10 +439,10 @@ TEST_F(TakeWindow, AChangeOfANoteIssuedMeanwhileIsRefused)
 }
 
 // A note production deleted on another workstation while it was changed here stays deleted:
-// the save finds no header to rewrite and writes none of its lines, stored or new, and the
-// window goes back to its tree without a word, as a save whose checks passed does, showing the
-// note as stored now: none.
-TEST_F(TakeWindow, AChangeOfANoteDeletedMeanwhileWritesNothing)
+// the save finds no header to rewrite and writes none of its lines, stored or new; the clerk
+// is told, and the window goes back to its tree, as a save whose checks passed does, showing
+// the note as stored now: none.
+TEST_F(TakeWindow, AChangeOfANoteDeletedMeanwhileWritesNothingAndSaysSo)
 {
     const qint64 number = firstOfToday();
     execute(QStringLiteral("insert into T_WTakeh (F_TakeNo, F_TakeDate, F_ProdNo, F_Source, "
@@ -462,7 +462,7 @@ TEST_F(TakeWindow, AChangeOfANoteDeletedMeanwhileWritesNothing)
     click(Command::Save);
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WTakeh")), QStringLiteral("0"));
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WTakei")), QStringLiteral("0"));
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("本单已被其他用户删除，本次操作没有完成！")});
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
     EXPECT_TRUE(window->tree().isEnabled());
     EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));

@@ -233,6 +233,77 @@ TEST_F(InspectionNote, ANumberStoredMeanwhileMovesTheNoteToTheNext)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
 
+// Another workstation's note for the same pending line commits while this save waits for
+// that line, after this save's first reads: the pending line's sums count the other's line
+// with this note's, whether this note is added or modified.
+TEST_F(InspectionNote, ThePendingSumsCountALineAnotherWorkstationStoredWhileTheSaveWaited)
+{
+    const QStringList other{
+        QStringLiteral("insert into T_QItemh (F_ChkItemINo, F_ChkItemIDate, F_QType, F_DepartNo) "
+                       "values (20240101001, '2024-01-01', 3, 'P1')"),
+        QStringLiteral("insert into T_QItemi (F_ChkItemINo, F_No, F_WaitTestNo, F_PurNo, "
+                       "F_ItemNo, F_SendQty, F_AllowQty, F_BadQty, F_BadNo, F_TestMode) values "
+                       "(20240101001, '1', 500, 7, 'A1', 30, 20, 10, 'B1', '合格')"),
+        QStringLiteral("update T_WItemi set F_SendQtySum = 30, F_AllowQtySum = 20, "
+                       "F_BadQtySum = 10, F_TestMode = '合格' where F_WaitTestNo = 500 and "
+                       "F_No = '1'")};
+    for (const bool modifying : {false, true}) {
+        qe::test::clearTables({"T_QItemh", "T_QItemi"});
+        execute(QStringLiteral("update T_WItemi set F_SendQtySum = 0, F_AllowQtySum = 0, "
+                               "F_BadQtySum = 0, F_TestMode = ''"));
+        if (modifying) {
+            saveNoteOfA1();
+            click(Command::Update);
+            qe::test::typeIntoCell(grid(), 1, Good, QStringLiteral("50"));
+            qe::test::typeIntoCell(grid(), 1, BadCode, QStringLiteral("B1"));
+        } else {
+            open();
+            addForP1();
+            QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+            typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
+        }
+        messages.clear();
+        qe::test::whileAnotherCommits(other, [&] { click(Command::Save); });
+        EXPECT_EQ(messages.texts(), QStringList()) << modifying;
+        EXPECT_EQ(pendingSums(), modifying ? QStringLiteral("A1:90/70/20:合格,A2:0/0/0:")
+                                           : QStringLiteral("A1:90/80/10:合格,A2:0/0/0:"))
+            << modifying;
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing) << modifying;
+        close();
+    }
+}
+
+// Lines stored under the new note's number, before the save or by another workstation while
+// the save waits for them: the note's rows take the numbers past theirs and the note saves.
+TEST_F(InspectionNote, ANewNotesRowTakesTheNumberPastLinesStoredUnderItsNumber)
+{
+    for (const bool whileSaving : {false, true}) {
+        qe::test::clearTables({"T_QItemh", "T_QItemi"});
+        open();
+        addForP1();
+        const QString stray =
+            QStringLiteral("insert into T_QItemi (F_ChkItemINo, F_No, F_WaitTestNo, F_PurNo, "
+                           "F_ItemNo, F_SendQty, F_AllowQty, F_QCheckerID) values "
+                           "(%1, '1', 500, 7, 'A2', 10, 10, 'C2')")
+                .arg(text("txtChkItemINo"));
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
+        messages.clear();
+        if (whileSaving) {
+            qe::test::whileAnotherCommits({stray}, [&] { click(Command::Save); });
+        } else {
+            execute(stray);
+            click(Command::Save);
+        }
+        EXPECT_EQ(messages.texts(), QStringList()) << whileSaving;
+        EXPECT_EQ(storedLines(), QStringLiteral("1=A2:10/10/0::C2,2=A1:60/60/0::C1"))
+            << whileSaving;
+        EXPECT_EQ(pendingSums(), QStringLiteral("A1:60/60/0:合格,A2:0/0/0:")) << whileSaving;
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing) << whileSaving;
+        close();
+    }
+}
+
 TEST_F(InspectionNote, SaveRefusesALineThatFailsItsCheckAndWritesNothing)
 {
     struct Case {

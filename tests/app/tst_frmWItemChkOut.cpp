@@ -1198,7 +1198,8 @@ INSTANTIATE_TEST_SUITE_P(
 // the note; this window then modifies a row's quantity. A row is written over its stored line
 // only while that line still returns against the row's order and batch: a line deleted
 // meanwhile is not stored again, the line that moved up into the row's number keeps what it
-// holds, and no order's stocked-in quantity moves. The save writes nothing.
+// holds, and no order's stocked-in quantity moves. The save writes nothing, tells the clerk
+// the lines changed and shows the note as it stands.
 struct ModifiedAfterCase {
     const char *name;
     QList<const char *> meanwhile;
@@ -1229,8 +1230,13 @@ TEST_P(ModifiedAfterAnotherChange, WritesNothingOverALineNoLongerTheRows)
     ASSERT_EQ(standing(), c.standing);
     click(Command::Update);
     qe::test::typeIntoCell(window->grid(), c.row, frmWItemChkOut::Qty, QStringLiteral("2"));
+    messages.clear();
     click(Command::Save);
     EXPECT_EQ(standing(), c.standing);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QString::fromUtf8("本单的明细已被其他用户修改，本次操作没有完成，"
+                                            "请按本单现在的内容重新操作！")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
 
 INSTANTIATE_TEST_SUITE_P(

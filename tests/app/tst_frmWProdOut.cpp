@@ -191,19 +191,42 @@ TEST_F(ReturnWindow, TheRightsAreReadAtOpeningCancelAndSignature)
     EXPECT_EQ(usable(), QStringLiteral("MP"));
 }
 
-TEST_F(ReturnWindow, ANoteSignedMeanwhileIsNotPutIntoStockAgain)
+// Another workstation signed the note first, or production deleted it, while the warehouse
+// received it here: nothing goes into stock, and the warehouse is told which.
+TEST_F(ReturnWindow, ANoteSignedOrDeletedMeanwhileIsNotPutIntoStock)
 {
-    open();
-    click(Command::Update);
-    receive(1, QStringLiteral("一号位"), QStringLiteral("4"));
-    receive(2, QStringLiteral("二号位"), QStringLiteral("3"));
-    // Another workstation signs the note first.
-    execute(QStringLiteral("update T_WProdOuth set F_Issuer = 'li', F_Status = 2"));
-    const std::string before = stored();
-    messages.answerNext(qe::ui::Answer::Ok);
-    click(Command::Save);
-    EXPECT_EQ(messages.texts().last(), QStringLiteral("仓库已经签收，不能再进行修改"));
-    EXPECT_EQ(stored(), before);
+    const struct {
+        const char *name;
+        QStringList meanwhile;
+        const char *said;
+    } cases[] = {
+        {"signed", {QStringLiteral("update T_WProdOuth set F_Issuer = 'li', F_Status = 2")},
+         "仓库已经签收，不能再进行修改"},
+        {"deleted",
+         {QStringLiteral("delete from T_WProdOuti"), QStringLiteral("delete from T_WProdOuth")},
+         "本单已被其他用户删除，本次操作没有完成！"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Production's note unsigned, as the fixture stores it.
+        execute(QStringLiteral("update T_WProdOuth set F_Issuer = default(F_Issuer), "
+                               "F_IssueDate = default(F_IssueDate), F_Status = default(F_Status)"));
+        open();
+        click(Command::Update);
+        receive(1, QStringLiteral("一号位"), QStringLiteral("4"));
+        receive(2, QStringLiteral("二号位"), QStringLiteral("3"));
+        for (const QString &sql : c.meanwhile)
+            execute(sql);
+        const std::string before = stored();
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Ok);
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().value(messages.texts().size() - 1).toStdString(),
+                  std::string(c.said))
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(stored(), before);
+        close();
+    }
 }
 
 // Production rewrote the unsigned note after the warehouse showed it: a row is put away only

@@ -1203,14 +1203,15 @@ INSTANTIATE_TEST_SUITE_P(
                        Command::Save, u"1@P1=1,2@P2=2"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// Another workstation changed the note's lines while it was modified here. A kept row is
-// written over its stored line only while the line under the row's number still holds the
-// row's order, item and place; otherwise the save writes nothing, without a word, and stays
-// modifying.
+// Another workstation changed the note's lines, or deleted the note, while it was modified
+// here. A kept row is written over its stored line only while the line under the row's number
+// still holds the row's order, item and place; otherwise the save writes nothing, tells the
+// clerk what happened and shows the note as it stands.
 struct ModifiedAfterCase {
     const char *name;
     QList<const char *> meanwhile;
     const char16_t *standing; // empty: as the other workstation left it
+    const char16_t *said = u"本单的明细已被其他用户修改，本次操作没有完成，请按本单现在的内容重新操作！";
 };
 
 class ModifiedAfterAnotherChange : public PurchaseReturnWindow,
@@ -1238,11 +1239,11 @@ TEST_P(ModifiedAfterAnotherChange, WritesAKeptRowOnlyOverTheLineItWasShownFrom)
     const QString before = state();
     messages.clear();
     click(Command::Save);
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(messages.texts().join(u'|').toStdString(),
+              c.meanwhile.isEmpty() ? std::string() : QString::fromUtf16(c.said).toStdString());
     EXPECT_EQ(state().toStdString(),
               (c.meanwhile.isEmpty() ? QString::fromUtf16(c.standing) : before).toStdString());
-    EXPECT_EQ(window->windowMode(),
-              c.meanwhile.isEmpty() ? frame::WindowMode::Viewing : frame::WindowMode::Modifying);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1258,6 +1259,10 @@ INSTANTIATE_TEST_SUITE_P(
                            "2, 'P1', 3 from T_WPurOuth"},
                           u""},
         ModifiedAfterCase{"TheSecondLineWent", {"delete from T_WPurOuti where F_No = '2'"}, u""},
+        ModifiedAfterCase{"TheNoteWasDeleted",
+                          {"delete from T_WPurOuti", "delete from T_WPurOuth"},
+                          u"",
+                          u"本单已被其他用户删除，本次操作没有完成！"},
         ModifiedAfterCase{"NothingChanged", {}, u"P1:9,P2:3|7|1@P1=1,2@P2=2|900/A1:3=24"}),
     [](const auto &info) { return std::string(info.param.name); });
 

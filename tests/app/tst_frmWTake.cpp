@@ -307,9 +307,9 @@ TEST_F(IssueWindow, ALineRefusedByTheDatabaseLeavesTheWholeIssueUnwritten)
 }
 
 // Production deleted the note's header while the warehouse issued it: the header update finds
-// no note, so no line and no stock is written, and the window goes back to viewing the note as
-// it is stored now, without a word of its own.
-TEST_F(IssueWindow, ANoteDeletedMeanwhileIsShownAsStoredWithNothingWritten)
+// no note, so no line and no stock is written; the clerk is told, and the window goes back to
+// viewing the note as it is stored now.
+TEST_F(IssueWindow, ANoteDeletedMeanwhileIsToldAndShownAsStoredWithNothingWritten)
 {
     open();
     click(Command::Update);
@@ -319,7 +319,7 @@ TEST_F(IssueWindow, ANoteDeletedMeanwhileIsShownAsStoredWithNothingWritten)
     const std::string before = stored();
     messages.clear();
     click(Command::Save);
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("本单已被其他用户删除，本次操作没有完成！")});
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
     EXPECT_TRUE(window->tree().isEnabled());

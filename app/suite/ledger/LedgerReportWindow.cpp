@@ -196,6 +196,7 @@ LedgerReportWindow::LedgerReportWindow(LedgerDeclaration declaration, QWidget *p
       m_account(named(new QLineEdit(m_panel), u"account"_s)),
       m_partner(named(new QLineEdit(m_panel), u"cardcode"_s))
 {
+    m_results->setFitsColumnsToContent(m_ledger.fitsColumnsToContent);
     m_grid->setMaxCols(int(m_ledger.columns.size()));
     for (int c = 0; c < m_ledger.columns.size(); ++c)
         m_grid->setColumn(c + 1, {.header = m_ledger.columns[c].first,
@@ -398,7 +399,8 @@ QWidget *makeBalanceList()
                                                {u"余额"_s, 11}},
                                    .statement = balanceList,
                                    .fill = LedgerFill::Totals,
-                                   .drillDown = u"FrmActZFLZ"_s});
+                                   .drillDown = u"FrmActZFLZ"_s,
+                                   .fitsColumnsToContent = true});
 }
 
 QWidget *makeGeneralLedger()
@@ -415,7 +417,8 @@ QWidget *makeGeneralLedger()
                                    .fill = LedgerFill::BlockBalances,
                                    .labelColumn = 3,
                                    .blockColumns = {1},
-                                   .drillDown = u"FrmActMxFLZ"_s});
+                                   .drillDown = u"FrmActMxFLZ"_s,
+                                   .fitsColumnsToContent = true});
 }
 
 QWidget *makeDetailLedger()

@@ -46,6 +46,9 @@ struct LedgerDeclaration {
     int partnerColumn = 0;
     // The panel takes a partner code ("伙伴代码") before the dates.
     bool partnerBox = false;
+    // A fill widens the columns to what they hold; otherwise they keep their design widths
+    // (or a layout file's).
+    bool fitsColumnsToContent = false;
 };
 
 // A ledger of the posted journal lines: the period and account panel ("执行" runs it and

@@ -33,6 +33,8 @@ ParameterQueryWindow::ParameterQueryWindow(ParameterQueryDeclaration declaration
     // headings also from an empty one, so the header editor has columns to open on; a grid
     // with columns keeps them through an empty result.
     m_results->setHeadsEmptyResults(m_query.headers.isEmpty());
+    // The columns come from the layout file, and each run widens them to what it shows.
+    m_results->setFitsColumnsToContent(true);
     m_grid->setObjectName(u"spdsql"_s);
     m_grid->setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
     m_grid->setMaxCols(int(m_query.headers.size()));

@@ -42,20 +42,24 @@ QWidget *frmAOcyc()
                             u"一次"_s,
                             u"8"_s,
                             true};
+    frame::MasterGridDeclaration master = setupapp::setupGrid(
+        u"frmAOcyc"_s, u"盘点周期"_s, u"Aap014"_s, u"SpdOcyc"_s, u"tlbOcyc"_s,
+        {key(u"Code"_s, u"编号"_s, 10.5, u"此盘点周期编号 已经存在，不能重复！"_s)
+             .lettersAndDigits()
+             .length(60),
+         required(u"Name"_s, u"名称"_s, 12.25).length(60),
+         required(u"FreQuency"_s, u"频率"_s, 6.87).shownAs(frequencies),
+         column(u"Day"_s, u"天"_s, 7.37).whole(0, 31),
+         column(u"Hour"_s, u"小时"_s, 6.5).whole(0, 24),
+         column(u"NextDate"_s, u"下一日期"_s, 11.5)
+             .length(60)
+             .shortDateShown()
+             .noDateReadsEmpty()});
+    // A fixed layout: the window opens at its designed size and its grid keeps the size it
+    // opens with.
+    master.window.designSize = {11940, 4920};
     return new setupapp::SetupGridWindow(
-        {.master = setupapp::setupGrid(
-             u"frmAOcyc"_s, u"盘点周期"_s, u"Aap014"_s, u"SpdOcyc"_s, u"tlbOcyc"_s,
-             {key(u"Code"_s, u"编号"_s, 10.5, u"此盘点周期编号 已经存在，不能重复！"_s)
-                  .lettersAndDigits()
-                  .length(60),
-              required(u"Name"_s, u"名称"_s, 12.25).length(60),
-              required(u"FreQuency"_s, u"频率"_s, 6.87).shownAs(frequencies),
-              column(u"Day"_s, u"天"_s, 7.37).whole(0, 31),
-              column(u"Hour"_s, u"小时"_s, 6.5).whole(0, 24),
-              column(u"NextDate"_s, u"下一日期"_s, 11.5)
-                  .length(60)
-                  .shortDateShown()
-                  .noDateReadsEmpty()}),
+        {.master = std::move(master),
          .enterChecks = {{1, u"编号不能为空，请填写完整才可以输入下一行记录"_s},
                          {2, u"名称不能为空，请填写完整才可以输入下一行记录"_s},
                          {3, u"频率不能为空，请填写完整才可以输入下一行记录"_s}},
