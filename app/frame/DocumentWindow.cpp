@@ -396,12 +396,6 @@ void DocumentWindow::buildForm()
             enter = qe::widgets::EnterMovesFocus::install({box});
     }
 
-    // Labels above their fields share the header's width out column by column, as the fields
-    // do beneath them.
-    if (m_document.labelsAbove && fields)
-        for (int c = 0; c < fields->columnCount(); ++c)
-            fields->setColumnStretch(c, 1);
-
     auto *right = new QVBoxLayout;
     m_right = right;
     right->addWidget(m_bar);
@@ -474,11 +468,6 @@ void DocumentWindow::orderTabStops()
 void DocumentWindow::addBelowLines(QLayout *row)
 {
     m_right->addLayout(row);
-}
-
-void DocumentWindow::addBelowLabels(QWidget *widget, int row, int column, int span)
-{
-    m_headerFields->addWidget(widget, row * 2 + 1, column, 1, span);
 }
 
 QWidget *DocumentWindow::makeField(const HeaderField &f)
@@ -567,13 +556,11 @@ void DocumentWindow::placeField(const HeaderField &f, QWidget *box, QWidget *lab
         }
         return;
     }
-    // Where the label and the field stand: side by side in a row's two cells of the
-    // field's column, or the label above the field.
-    const bool above = m_document.labelsAbove;
-    const int labelRow = above ? f.row * 2 : f.row;
-    const int labelColumn = above ? f.column : f.column * 2;
-    const int boxRow = above ? labelRow + 1 : f.row;
-    const int boxColumn = above ? f.column : f.column * 2 + 1;
+    // The label and the field stand side by side in a row's two cells of the field's column.
+    const int labelRow = f.row;
+    const int labelColumn = f.column * 2;
+    const int boxRow = f.row;
+    const int boxColumn = f.column * 2 + 1;
     if ((label && f.labelAfter) || !f.caption.isEmpty()) {
         auto *cell = new QHBoxLayout;
         cell->setContentsMargins(0, 0, 0, 0);
@@ -588,7 +575,7 @@ void DocumentWindow::placeField(const HeaderField &f, QWidget *box, QWidget *lab
     } else {
         if (label)
             grid->addWidget(label, labelRow, labelColumn);
-        grid->addWidget(box, boxRow, boxColumn, 1, above ? f.span : f.span * 2 - 1);
+        grid->addWidget(box, boxRow, boxColumn, 1, f.span * 2 - 1);
     }
 }
 

@@ -286,9 +286,6 @@ struct DocumentDeclaration {
     QString gridName;
     QString toolbarName;
     QList<HeaderField> fields;
-    // Each header label stands above its field, in the field's own column, rather than before
-    // it; a header row then takes two lines, the labels' and the fields'.
-    bool labelsAbove = false;
     // The line grid's columns bound to the line record, with their checks.
     QList<ColumnBinding> columns;
     QList<RereadList> rereadLists;
@@ -449,9 +446,6 @@ protected:
     // report panel, its own buttons.
     void addBelowLines(QWidget *widget);
     void addBelowLines(QLayout *row);
-    // A control of the window's own in a header whose labels stand above their fields: on the
-    // fields' line of that header row, in the column (and as many columns) a field would take.
-    void addBelowLabels(QWidget *widget, int row, int column, int span = 1);
     // A control of the window's own in a header whose fields stand where the design puts them
     // (HeaderField::placedAt): at that place, in twips of the window.
     void addToHeader(QWidget *widget, const QRect &twips);

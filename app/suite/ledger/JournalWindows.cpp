@@ -272,7 +272,6 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
                        : templates ? u"tbarOtrt"_s
                                    : u"tbarObtd"_s,
         .fields = fields,
-        .labelsAbove = !templates,
         .columns = columns,
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {.name = u"cmdDeleteItem"_s,
