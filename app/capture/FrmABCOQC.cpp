@@ -41,6 +41,7 @@ FrmABCOQC::FrmABCOQC(QWidget *parent)
         *this,
         {{20, 28, 29},
          {{6, 12.75}, {17, 9}, {22, 9}, {23, 8.75}, {24, 8.5}, {25, 8.5}, {27, 11}, {33, 8}}});
+    qc::designInspectionFrame(*this);
     resize(13485 / 15, 6330 / 15);
 }
 

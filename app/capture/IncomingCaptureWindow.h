@@ -83,20 +83,24 @@ protected:
     }
 
     // A new serial created in the serial master together with its serial line, in one
-    // transaction; when either is refused (a duplicate, a line another workstation filed under
-    // the number meanwhile, an error) nothing is stored and the scan leaves no row. The line
-    // and its row are decided before the store, which each run of the work begins from, and
-    // the row is shown only once both are stored.
+    // transaction; when either is refused (a duplicate, an error) nothing is stored and the
+    // scan leaves no row. The line is proposed for a new last row and numbered once, inside
+    // that transaction (numberNewLine), so that each run of the work begins from the row alone;
+    // the row is shown only once both are stored, headed by the number the line was filed
+    // under.
     bool fileNewSerial(suite::clsbcprint &serial)
     {
+        const int row = this->upperGrid().maxRows() + 1;
         Line line = scannedLine(serial);
+        qint16 no = 0;
         if (!storeNewSerial(serial, [&] {
                 line.SysSerial = serial.SysSerial;
+                no = this->numberNewLine(line, row);
                 return LineRules().AddRecord(line) == 1;
             }))
             return false;
-        // Stored already: the row only shows the line and makes it the current one.
-        return this->fileNewLine(line.No, line, [] { return true; }, NewSerialDates);
+        this->showFiledLine(row, no, line, NewSerialDates);
+        return true;
     }
 
     // A serial the scan makes has none of its dates but the creation day: those cells stay

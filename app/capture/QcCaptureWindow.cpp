@@ -2,6 +2,7 @@
 
 #include "platform/widgets/Grid.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace captureapp::qc {
@@ -69,6 +70,17 @@ void designGrids(frame::CaptureWindow &window, const SerialGridDesign &design)
         grid.setColHidden(col, design.hidden.contains(col));
     for (const auto &[col, width] : design.widths)
         grid.setColWidth(col, width);
+}
+
+void designInspectionFrame(frame::CaptureWindow &window)
+{
+    // The classic desktop's scroll-bar colour.
+    const QColor scrollBarGrey(200, 200, 200);
+    QLineEdit &number = window.documentNumber();
+    QPalette grey = number.palette();
+    grey.setColor(QPalette::Base, scrollBarGrey);
+    number.setPalette(grey);
+    window.keepMessageLabelAt({6975, 2100});
 }
 
 void setTabOrder(QWidget &window, const QStringList &names)

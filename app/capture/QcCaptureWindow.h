@@ -39,6 +39,10 @@ struct SerialGridDesign {
 // The serial grid with the design's hidden columns and widths; in both grids no header is cut
 // short: a column narrower than its header is widened to it.
 void designGrids(frame::CaptureWindow &window, const SerialGridDesign &design);
+// The frame the incoming, outside-barcode and shipping inspections share beyond the capture
+// window's: the scan number box on the desktop's scroll-bar grey, and the message label at its
+// fixed size, lines beyond the first cut off rather than the strip grown.
+void designInspectionFrame(frame::CaptureWindow &window);
 // The order in which Tab walks the window's controls, by their names.
 void setTabOrder(QWidget &window, const QStringList &names);
 enum DefectColumn { CsxhCol = 1, BldmCol = 2, BlxxCol = 3 };

@@ -73,7 +73,7 @@ frmABCMrimport::frmABCMrimport(QWidget *parent)
                        .wheelToArrowKeys = true},
                       {u"gridQcList"_s, 0.8, false, false, u"Aap067"_s, u"t_BcMr"_s, {u"t_BcMr1"_s},
                        placements(),
-                       captureLookups(), defectColumns(), false, frame::SerialLocks::KeysOnly,
+                       captureLookups(), defectColumns(), false, frame::SerialLocks::SystemNumber,
                        {}, frame::TreeMonths::WhileFlagNotNought,
                        // The header is filled, the server's time read with it, before an empty
                        // window is passed over.

@@ -21,6 +21,7 @@ frmABCYsImport::frmABCYsImport(QWidget *parent)
                             u"txtQo"_s, u"cmdChange"_s, u"cbosb"_s, u"cbobm"_s, u"tvwBcView"_s,
                             u"gridBcprint"_s, u"Command1"_s, u"picErrstr"_s, u"txtMOQuantity"_s});
     qc::designGrids(*this, {{20, 23, 24, 25, 26, 27, 28, 29}, {{6, 12.75}, {17, 9}, {22, 9}}});
+    qc::designInspectionFrame(*this);
 }
 
 // A serial of the serial master, an open one before a consumed one; refused when the document

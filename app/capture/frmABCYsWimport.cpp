@@ -38,6 +38,7 @@ frmABCYsWimport::frmABCYsWimport(QWidget *parent)
                      u"txtMo"_s, u"cbogx"_s, u"picErrstr"_s, u"txtMOQuantity"_s});
     qc::designGrids(*this,
                     {{10, 11, 20, 23, 24, 25, 26, 27, 28, 29}, {{6, 12.75}, {17, 9}, {22, 9}}});
+    qc::designInspectionFrame(*this);
 }
 
 // An outside barcode, once per document, under the next system number of the barcode lines.

@@ -143,23 +143,7 @@ void frmABClwimport::closeEvent(QCloseEvent *event)
 void frmABClwimport::NodeClick(QTreeWidgetItem *node)
 {
     dropWaitingLine();
-    if (!showDocument(node))
-        return;
-    // A line's row is its line number, by which every later change and its defects are filed:
-    // a number no line holds (a line that waited for its fields and was never filed) leaves
-    // its row empty.
-    suite::clsBclw1 key;
-    key.Bco = documentNo();
-    QList<suite::clsBclw1> lines;
-    suiterules::clsBusBclw1().QueryByBco(lines, key);
-    qe::widgets::Grid &g = upperGrid();
-    for (const suite::clsBclw1 &line : lines) {
-        if (line.No < 1)
-            continue;
-        g.setMaxRows(std::max(g.maxRows(), int(line.No)));
-        writeLineRow(g, line.No, line);
-    }
-    showCurrentRow();
+    IncomingCaptureWindow::NodeClick(node);
 }
 
 void frmABClwimport::loadLowerLines(int upperRow)

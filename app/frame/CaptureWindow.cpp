@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace frame {
@@ -143,29 +142,48 @@ bool CaptureWindow::fileNewLine(int row, qe::Record &line, const std::function<b
     // Each run of the work takes the number afresh from the row, so a run again after a
     // deadlock numbers the line as a single run would.
     if (qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-            no = takeLineNumber(m_capture.lineTables, QStringLiteral("F_No"), row);
-            for (const QString &property : numbered)
-                qe::putProperty(line, property, no);
+            no = numberNewLine(line, row, numbered);
             return store() ? 1 : 2;
         }) != 1) {
         grid.setMaxRows(rows);
         return false;
     }
+    showFiledLine(row, no, line, dates);
+    return true;
+}
+
+qint16 CaptureWindow::numberNewLine(qe::Record &line, int row, const QStringList &numbered) const
+{
+    const qint16 no = takeLineNumber(m_capture.lineTables, QStringLiteral("F_No"), row);
+    for (const QString &property : numbered)
+        qe::putProperty(line, property, no);
+    return no;
+}
+
+void CaptureWindow::showFiledLine(int row, qint16 no, const qe::Record &line, ScannedDates dates)
+{
+    qe::widgets::Grid &grid = upperGrid();
     if (no != row) {
-        // Lines filed meanwhile by another workstation come in with the new one, each in the
-        // row of its number where the document has no gaps.
+        // Lines filed meanwhile by another workstation come in with the new one, every line in
+        // the row of its number.
         showStoredLines();
-        row = grid.maxRows();
-        for (int r = 1; r <= grid.maxRows(); ++r)
-            if (grid.text(r, 0) == QString::number(no))
-                row = r;
+        row = no;
     }
+    grid.setMaxRows(std::max(grid.maxRows(), row));
     // The row shows the line as it was stored, with the numbers its store took.
     writeScannedRow(grid, row, line, dates);
     m_currentRow = row;
     loadLowerLines(row);
     showRowAtTop(grid, row);
-    return true;
+}
+
+void CaptureWindow::showInRowOfItsNumber(const qe::Record &line)
+{
+    const int row = qe::getProperty(line, QStringLiteral("No")).toInt();
+    if (row < 1)
+        return;
+    m_upper->setMaxRows(std::max(m_upper->maxRows(), row));
+    writeLineRow(*m_upper, row, line);
 }
 
 qint16 CaptureWindow::takeLineNumber(const QStringList &tables, const QString &column, int proposed,
@@ -546,7 +564,10 @@ void CaptureWindow::showInPanel(const QString &text)
     m_picErrstr->setEnabled(true);
     m_lblErrstr->setEnabled(true);
     m_lblErrstr->setText(text);
-    m_lblErrstr->adjustSize();
+    if (m_messageLabelSize.isValid())
+        m_lblErrstr->resize(m_messageLabelSize);
+    else
+        m_lblErrstr->adjustSize();
     m_lblErrstr->move(0, 0);
     m_picErrstr->resize(m_lblErrstr->size());
     centrePanel();
@@ -651,15 +672,6 @@ bool CaptureWindow::eventFilter(QObject *watched, QEvent *event)
     m_txtBarCode->clear();
     trapped([&] { ProcessScanKey(code); });
     return true;
-}
-
-QSize CaptureWindow::outerSize() const
-{
-    // In the main window the window's outline is the child window that holds it, its title
-    // and borders included; a window on its own has its frame.
-    if (const auto *holder = qobject_cast<const QMdiSubWindow *>(parentWidget()))
-        return holder->size();
-    return frameGeometry().size();
 }
 
 void CaptureWindow::resizeEvent(QResizeEvent *event)

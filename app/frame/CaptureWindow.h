@@ -132,6 +132,9 @@ public:
     qe::widgets::Grid &lowerGrid() const { return *m_lower; }
     QFrame &messagePanel() const { return *m_picErrstr; }
     QLabel &messageText() const { return *m_lblErrstr; }
+    // The message label keeps this size (in twips) whatever it shows, and the panel takes it;
+    // by default the label sizes itself to its text.
+    void keepMessageLabelAt(QSize twips) { m_messageLabelSize = twips / 15; }
     bool scanning() const { return m_scanning; }
     // The upper row whose lines the lower grid shows.
     int currentRow() const { return m_currentRow; }
@@ -251,19 +254,32 @@ protected:
     // its row out again and leaves the current line as it was: false. A filed line becomes the
     // current one, its lines shown below.
     //
-    // The line's number is taken inside that transaction (takeLineNumber with the row as the
-    // proposal), and each property named in `numbered` receives it: the row's number while it
-    // is free, else the next after the lines another workstation filed meanwhile, which the
-    // grid then shows from the store, the new line in its own row.
+    // The line's number is taken inside that transaction (numberNewLine), and the row shows
+    // the line once it is filed (showFiledLine).
     bool fileNewLine(int row, qe::Record &line, const std::function<bool()> &store,
                      ScannedDates dates = ScannedDates::AsStored,
                      const QStringList &numbered = {QStringLiteral("No")});
+    // The number of a new line proposed for row `row` of the upper grid, taken inside the
+    // transaction that files it (takeLineNumber over the window's line tables), and given to
+    // each property named in `numbered`: the row's number while it is free, else one past the
+    // highest. Taken once per run of that transaction, from the row alone.
+    qint16 numberNewLine(qe::Record &line, int row,
+                         const QStringList &numbered = {QStringLiteral("No")}) const;
+    // A line filed under number `no`, proposed for row `row`, shown once its transaction has
+    // committed: in that row while it kept the row's number, else, the grid filled again from
+    // the store with every line in the row of its number, in the row of its own. It becomes
+    // the current line, its lines shown below.
+    void showFiledLine(int row, qint16 no, const qe::Record &line, ScannedDates dates);
     // The number a new line of the open document takes in a table of its lines
     // (frame::takeLineNumber under the window's header table).
     qint16 takeLineNumber(const QStringList &tables, const QString &column, int proposed,
                           const QList<std::pair<QString, QVariant>> &under = {}) const;
-    // The upper grid filled again with the document's stored lines, in their order.
+    // The upper grid filled again with the document's stored lines, each in the row of its
+    // line number.
     virtual void showStoredLines() = 0;
+    // A stored line in the upper grid's row of its number `No` (the grid grown to it); a line
+    // without a number has no row.
+    void showInRowOfItsNumber(const qe::Record &line);
     // The records as new rows at the end of the grid.
     template <class R> void appendLineRows(qe::widgets::Grid &grid, const QList<R> &records)
     {
@@ -274,9 +290,6 @@ protected:
     int m_currentRow = 0;
     int m_lowerRow = 0;
 
-    // The window's outer size, title and borders included, which the resize rule and the
-    // message panel's centring go by.
-    QSize outerSize() const;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -326,6 +339,7 @@ private:
     qe::widgets::Grid *m_lower;
     QFrame *m_picErrstr;
     QLabel *m_lblErrstr;
+    QSize m_messageLabelSize; // none: the label sizes itself to its text
     FieldBindings *m_header;
     GridBinding *m_upperLines;
     GridBinding *m_lowerLines;
@@ -349,6 +363,9 @@ protected:
         showStoredLines();
         showCurrentRow();
     }
+    // A line's row is its line number, by which the lines below it and every later change of
+    // the row are filed: a number no line holds (a line that waited for its fields and was
+    // never filed) leaves its row empty, and no line moves up into it.
     void showStoredLines() override
     {
         clearUpperGrid();
@@ -356,7 +373,8 @@ protected:
         key.Bco = documentNo();
         QList<Upper> lines;
         UpperRules().QueryByBco(lines, key);
-        appendLineRows(upperGrid(), lines);
+        for (const Upper &line : lines)
+            showInRowOfItsNumber(line);
         documentShown();
     }
     // What a window does further once a document is shown.

@@ -55,7 +55,12 @@ MasterGridWindow::MasterGridWindow(MasterGridDeclaration declaration,
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_bar);
+    if (m_master.toolbarWidth > 0) {
+        m_bar->setFixedWidth(m_master.toolbarWidth / 15);
+        layout->addWidget(m_bar, 0, Qt::AlignLeft);
+    } else {
+        layout->addWidget(m_bar);
+    }
     if (!m_master.views.isEmpty()) {
         m_viewFrame = new QGroupBox(this);
         m_viewFrame->setObjectName(QStringLiteral("Frame1"));
@@ -130,7 +135,8 @@ void MasterGridWindow::loadList()
     m_source->read();
     if (m_source->count() == 0 && m_master.keepsGridOnEmptyReading)
         return;
-    // An empty reading empties the grid: no row shows a record the table no longer holds.
+    // Where declared, an empty reading empties the grid: no row shows a record the table no
+    // longer holds.
     m_grid->setMaxRows(m_source->count());
     // The rows kept keep no key opened for a row not stored then.
     m_binding->keysAsTheirColumn();
@@ -296,7 +302,8 @@ void MasterGridWindow::UpdateClick()
     // removed meanwhile.
     if (m_master.modifyReloads && !m_master.readOnce) {
         loadList();
-        if (m_source->count() == 0) {
+        if (m_source->count() == 0 &&
+            (m_master.modifyNeedsRecords || !m_master.keepsGridOnEmptyReading)) {
             refreshCommands();
             return;
         }
@@ -569,9 +576,11 @@ void MasterGridWindow::NullClick()
     // which takes every row no save stored and shows every stored row as the table holds it.
     if (m_cancelUndoes == WindowMode::Adding) {
         const int stored = int(m_shown.size());
-        if (m_master.cancelReadsList)
+        if (m_master.cancelReadsList) {
+            // The rows no save stored go first, also where the reading finds none to show.
+            m_grid->setMaxRows(std::min(m_grid->maxRows(), stored));
             loadList();
-        else if (m_grid->maxRows() > stored)
+        } else if (m_grid->maxRows() > stored)
             m_grid->setMaxRows(m_grid->maxRows() - 1);
         if (!m_master.cancelReadsList)
             for (int row : std::as_const(m_changedWhileAdding))
@@ -591,10 +600,7 @@ void MasterGridWindow::enterAtEnd(int key)
 {
     const EnterWritesRow &enter = *m_master.enterWritesRow;
     const int row = m_grid->activeRow();
-    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || m_mode == WindowMode::Viewing ||
-        m_grid->operationMode() != qe::widgets::Grid::OperationMode::Normal ||
-        (m_mode == WindowMode::Modifying && !enter.whileModifying) || row != m_grid->maxRows() ||
-        m_grid->activeCol() != m_grid->maxCols())
+    if (!enterOnLastCell(key, enter.whileModifying))
         return;
     // Cancel of a modification still reads the list again, whatever rows Enter opened.
     if (m_mode == WindowMode::Adding)
@@ -640,6 +646,15 @@ void MasterGridWindow::enterAtEnd(int key)
     returnToCell(*m_grid, row, keyCol);
 }
 
+bool MasterGridWindow::enterOnLastCell(int key, bool whileModifying) const
+{
+    const int row = m_grid->activeRow();
+    return (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+           m_grid->operationMode() == qe::widgets::Grid::OperationMode::Normal &&
+           (whileModifying || m_mode != WindowMode::Modifying) && row >= 1 &&
+           row == m_grid->maxRows() && m_grid->activeCol() == m_grid->maxCols();
+}
+
 void MasterGridWindow::enterSaves(int key)
 {
     if ((key != Qt::Key_Return && key != Qt::Key_Enter) || m_mode == WindowMode::Viewing ||
@@ -672,12 +687,13 @@ void MasterGridWindow::DeleteClick()
         std::unique_ptr<qe::Record> record = deletedRecordOf(row);
         const int answer = m_source->remove(*record);
         const bool gone = m_master.stillStored ? !m_master.stillStored(*record)
-                                               : m_master.deleteDone && answer == *m_master.deleteDone;
+                          : m_master.deleteDone ? answer == *m_master.deleteDone
+                                                : !m_master.deleteReadsList;
         if (gone)
             removeActiveRow();
     }
     // The grid shows what the table holds: a refused delete keeps its row.
-    if (!m_master.deleteDone && !m_master.stillStored)
+    if (!m_master.deleteDone && !m_master.stillStored && m_master.deleteReadsList)
         loadList();
     endDelete();
 }

@@ -136,9 +136,13 @@ struct MasterGridDeclaration {
     bool deleteNamesRowNumber = false;
     DeleteQuestionBox deleteBox;
     // The business class's answer for a row deleted: the row leaves the grid on it and stays
-    // on any other. Empty: the answer says nothing (the classes' codes differ), so the list is
-    // read again once the question is answered and shows what the table holds.
+    // on any other. Empty: the answer is not looked at (see deleteReadsList).
     std::optional<int> deleteDone;
+    // Where neither deleteDone nor stillStored tells: the list is read again once the question
+    // is answered and shows what the table holds. Otherwise the row answered OK leaves the grid
+    // whatever the database did, and the other rows stay as they are (typing, shading and all)
+    // until the next reading.
+    bool deleteReadsList = false;
     // Where the answer says nothing but the row must not be read again: whether the table still
     // holds the record handed to the delete. The row leaves the grid only once it does not, so
     // a delete the database refused (a row still referenced, a lock wait) keeps its row.
@@ -153,6 +157,8 @@ struct MasterGridDeclaration {
     QString updateRefusedMessage;
     // Modify reads the list again, so each row is saved over the record it shows.
     bool modifyReloads = true;
+    // A Modify whose reading finds no record modifies nothing: the window stays viewing.
+    bool modifyNeedsRecords = false;
     // The rights row read for the toolbar whatever the function catalogue names; empty: the
     // catalogue's code for the window.
     QString rightCode;
@@ -172,8 +178,8 @@ struct MasterGridDeclaration {
     // again.
     bool readOnce = false;
     // A reading that finds no record leaves the grid, its rows and the records they show as
-    // they were; otherwise it empties the grid.
-    bool keepsGridOnEmptyReading = false;
+    // they were (Modify then edits those rows); otherwise it empties the grid.
+    bool keepsGridOnEmptyReading = true;
     ModifySaves modifySaves = ModifySaves::EveryRow;
     // The modifying save checks the last row only; the rows above it are written as they
     // stand.
@@ -200,6 +206,9 @@ struct MasterGridDeclaration {
     // The grid grows and shrinks with the window; otherwise the layout is fixed and the grid
     // keeps the size the window opens with.
     bool gridFollowsWindow = false;
+    // Where the layout is fixed: the toolbar's designed width, in twips (15 to a pixel), from
+    // the window's left edge; 0: the toolbar spans the window.
+    int toolbarWidth = 0;
     // Modify puts the cursor on the first row's first cell.
     bool modifyStartsAtFirstCell = false;
     // A save that ends the edit, and Cancel, give the grid the focus.
@@ -292,6 +301,10 @@ protected:
     void setMode(WindowMode mode);
     // Viewing again after a save or a cancel, the grid focused where the declaration says.
     void browse();
+    // Enter on the last cell of the last row while the grid edits, the window not modifying
+    // (or also then, where whileModifying): the key that finishes a new row. A Delete pressed
+    // during an add leaves the grid editing, so Enter still finishes the row there.
+    bool enterOnLastCell(int key, bool whileModifying = false) const;
     // Appends a row and puts the cursor on its first cell; while modifying its key cell alone
     // is open to typing.
     void appendRow();

@@ -19,11 +19,9 @@ enum class SerialDates {
 // Which columns of a serial grid the design locks and hides.
 enum class SerialLocks {
     Designed, // the name and base-document columns locked, the direction and base number hidden
-    KeysOnly, // only the system number and the line number locked (they address the stored
-              // rows); every column shown: the rest is the grid's layout file's to decide
     SystemNumber, // only the system number locked (it addresses the serial master row): the
                   // line number, the names and the base texts are typed in and stored as typed;
-                  // every column shown
+                  // every column shown, the rest is the grid's layout file's to decide
     KeysOnlyBaseHidden // only the system number and the line number locked, the direction and
                        // base number hidden as designed: the names and base texts are typed in
 };

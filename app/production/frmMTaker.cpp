@@ -35,10 +35,14 @@ frame::MasterGridDeclaration takerWindow()
         .deletesWithoutRow = true,
         .deleteQuestion = u"您确实需要删除领料员代号 %1 的记录吗？"_s,
         .deleteBox = {.title = qe::ui::appTitle()},
+        // Delete, answered either way, reads the list again.
+        .deleteReadsList = true,
         // A refused receiver stays as typed; the business class said why.
         .addRefused = frame::AddRefused::Said,
         .updateWritten = 1,
         .referencedBy = {u"T_WTakeh"_s, u"F_Receiver"_s},
+        // A reading without receivers leaves the grid without rows.
+        .keepsGridOnEmptyReading = false,
         .modifyChecksLastRow = true,
         // Cancel reads the list again, so no row typed since Add stays.
         .cancelReadsList = true,

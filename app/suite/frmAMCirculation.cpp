@@ -513,9 +513,7 @@ void frmAMCirculation::gridKeyDown(int key)
     auto &g = grid();
     const int row = g.activeRow();
     // Nothing happens while the grid is in its browse state (an Add that opened no row).
-    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || windowMode() != WindowMode::Adding ||
-        g.operationMode() != qe::widgets::Grid::OperationMode::Normal || row < 1 ||
-        row != g.maxRows() || g.activeCol() != g.maxCols())
+    if (!enterOnLastCell(key))
         return;
     const QStringList messages = {u"序号不能为空，请填写完整才可以输入下一行记录"_s,
                                   u"工序不能为空，请填写完整才可以输入下一行记录"_s,

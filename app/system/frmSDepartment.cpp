@@ -33,6 +33,8 @@ frame::MasterGridDeclaration department()
         // A list whose first key is empty counts as one with nothing to delete.
         .deleteNeedsFirstKey = true,
         .deleteQuestion = u"注意：您确实需要删除%1的记录吗?"_s,
+        // Modify over a table emptied elsewhere leaves the rows shown and the window viewing.
+        .modifyNeedsRecords = true,
         // Also while modifying: Enter on the last stored row opens a further row, its key
         // open for typing.
         .enterWritesRow = frame::EnterWritesRow{u"编号不能为空，请填写完整才可以输入下一行记录"_s,

@@ -73,7 +73,6 @@ frame::MasterGridDeclaration units()
         .modifyReloads = false,
         .views = {{u"Opt1"_s, u"单位"_s, IdCol, StandardCol},
                   {u"Opt2"_s, u"换算"_s, ConvGroupCol, ValueCol, true}},
-        .keepsGridOnEmptyReading = true,
         // A refused row keeps the cursor on its cell.
         .saveFromRowHeader = false,
     };

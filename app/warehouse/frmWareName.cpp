@@ -42,6 +42,8 @@ frame::MasterGridDeclaration warehouses()
                       .icon = qe::ui::Icon::Exclamation,
                       .title = u"储位维护"_s,
                       .defaultAnswer = qe::ui::Answer::No},
+        // Delete, answered either way, reads the list again.
+        .deleteReadsList = true,
         // A refused warehouse ends the save with nothing of it stored; the business class
         // said why and the rows stay as typed.
         .addRefused = frame::AddRefused::Said,
@@ -67,6 +69,8 @@ frame::MasterGridDeclaration warehouses()
                             frame::CommandState::Off, frame::CommandState::Off}),
         // A modification writes only the warehouses typed into, so a rename made meanwhile at
         // another workstation stays; Cancel of an add takes away every row typed since.
+        // A reading without warehouses leaves the grid without rows.
+        .keepsGridOnEmptyReading = false,
         .modifySaves = frame::ModifySaves::TypedRows,
         .cancelReadsList = true,
         // A refused row keeps the cursor on its cell.

@@ -3,6 +3,7 @@
 #include "app/frame/CaptureWindow.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/FocusMoves.h"
+#include "tests/support/GridTyping.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <functional>
 #include <optional>
@@ -72,6 +74,73 @@ inline void leaveAnEmptyWindowWithAndWithoutTheServer(frame::CaptureWindow &wind
         }
         EXPECT_EQ(messages.texts(), c.told);
         EXPECT_TRUE(window.documentNumber().text().isEmpty());
+    }
+}
+
+// Scans two new serials, each complete with its scan, into a fresh document of a capture window
+// (its header, line and defect tables given; `begin` readies the window for the first scan) and
+// changes a row's remark afterwards, case by case: on an empty document; on the document
+// reopened with its line renumbered 2 beside a line 3, row 1 empty; and while another
+// workstation files line 2. Every line is to be filed under the number heading its row, stay in
+// the row of its number, and a changed row to change its own line only. The serials each case
+// creates go again before the next, so that no case finds those of another in the master.
+inline void expectEachNewLineInTheRowOfItsNumber(frame::CaptureWindow &window,
+                                                 MessageRecorder &messages,
+                                                 const QStringList &tables,
+                                                 const std::function<void()> &begin = {})
+{
+    using namespace Qt::StringLiterals;
+    const QString &lines = tables.at(1);
+    enum class Before { Nothing, ReopenedWithLinesTwoAndThree, AnotherFilesLineTwo };
+    const struct {
+        Before before;
+        QString grid;   // each row as heading|serial
+        QString stored; // each line as number|serial|remark
+        int current;
+        int changedRow; // the row whose remark is changed afterwards
+    } cases[] = {
+        {Before::Nothing, u"1|N-1 2|N-2"_s, u"1|N-1|,2|N-2|改"_s, 2, 2},
+        {Before::ReopenedWithLinesTwoAndThree, u"| 2|N-1 3|S-3 4|N-2"_s,
+         u"2|N-1|改,3|S-3|,4|N-2|"_s, 4, 2},
+        {Before::AnotherFilesLineTwo, u"1|N-1 2|W-2 3|N-2"_s, u"1|N-1|,2|W-2|,3|N-2|改"_s, 3, 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.before));
+        for (const QString &table : tables)
+            execute(u"delete from %1"_s.arg(table));
+        execute(u"delete from t_bcprint where F_IntrSerial in ('N-1', 'N-2')"_s);
+        messages.clear();
+        Q_EMIT window.tree().itemClicked(window.tree().topLevelItem(0), 0);
+        if (begin)
+            begin();
+        scanInto(window, u"N-1"_s);
+        const QString bco = window.documentNumber().text();
+        if (c.before == Before::ReopenedWithLinesTwoAndThree) {
+            window.chkBC_Click();
+            execute(u"update %1 set F_No = 2"_s.arg(lines));
+            execute(u"insert into %1 (F_Bco, F_No, F_SysSerial, F_IntrSerial, F_Status) values "
+                    "(%2, 3, 503, 'S-3', 1)"_s.arg(lines, bco));
+            Q_EMIT window.tree().itemClicked(window.tree().topLevelItem(0)->child(0)->child(0), 0);
+        }
+        if (c.before == Before::AnotherFilesLineTwo)
+            whileAnotherCommits({u"insert into %1 (F_Bco, F_No, F_SysSerial, F_IntrSerial, "
+                                 "F_Status) values (%2, 2, 777, 'W-2', 1)"_s.arg(lines, bco)},
+                                [&] { scanInto(window, u"N-2"_s); });
+        else
+            scanInto(window, u"N-2"_s);
+        EXPECT_EQ(messages.texts(), QStringList());
+        widgets::Grid &grid = window.upperGrid();
+        QStringList shown;
+        for (int row = 1; row <= grid.maxRows(); ++row)
+            shown << grid.text(row, 0) + u'|' + grid.text(row, 4);
+        EXPECT_EQ(shown.join(u' '), c.grid);
+        EXPECT_EQ(window.currentRow(), c.current);
+        window.chkBC_Click();
+        typeIntoCell(grid, c.changedRow, 16, u"改"_s);
+        EXPECT_EQ(scalar(u"select group_concat(concat_ws('|', F_No, F_IntrSerial, F_Remark) "
+                         "order by F_No) from %1"_s.arg(lines))
+                      .toString(),
+                  c.stored);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -226,6 +227,47 @@ TEST_F(CaptureWindowFrame, TheResizeRuleAndTheMessagePanelGoByTheOuterSize)
         EXPECT_EQ(panel.pos(), QPoint((outer.width() - panel.width()) / 2,
                                       (outer.height() - panel.height()) / 2));
         close(c);
+    }
+}
+
+// The incoming, outside-barcode and shipping inspections keep their message label at its
+// designed 6975 x 2100 twips whatever it shows, the strip taking the label's size, and show the
+// scan number on the scroll-bar grey; the production and repair captures' label sizes itself to
+// its text. In every window the first column of the serial grid is locked; the line number in
+// the production capture alone, where a product's components are filed by it.
+TEST_F(CaptureWindowFrame, TheMessageLabelTheScanNumberAndTheLockedColumnsAsDesigned)
+{
+    const struct {
+        const char *window;
+        bool inspection;
+        QList<int> locked; // of the serial grid's first two columns
+    } cases[] = {
+        {"frmABCYsImport", true, {1}},    {"frmABCYsWimport", true, {1}},
+        {"FrmABCOQC", true, {1}},         {"frmABCMrimport", false, {1}},
+        {"frmABCMOimport", false, {1, 2}},
+    };
+    const QColor scrollBarGrey(200, 200, 200);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.window);
+        auto *window = open<frame::CaptureWindow>(QString::fromLatin1(c.window));
+        ASSERT_NE(window, nullptr);
+        for (const QString &text : {u"记录重复自动放弃"_s, u"NG"_s}) {
+            window->ShowScanMessage(text);
+            const QLabel &label = window->messageText();
+            EXPECT_EQ(label.size(), c.inspection ? QSize(6975 / 15, 2100 / 15) : label.sizeHint())
+                << qPrintable(text);
+            EXPECT_EQ(window->messagePanel().size(), label.size()) << qPrintable(text);
+        }
+        EXPECT_FALSE(window->documentNumber().isEnabled());
+        EXPECT_EQ(window->documentNumber().palette().color(QPalette::Disabled, QPalette::Base) ==
+                      scrollBarGrey,
+                  c.inspection);
+        QList<int> locked;
+        for (int col : {1, 2})
+            if (window->upperGrid().column(col).locked)
+                locked.append(col);
+        EXPECT_EQ(locked, c.locked);
+        close({c.window, "", "", "", ""});
     }
 }
 

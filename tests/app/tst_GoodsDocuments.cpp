@@ -1540,6 +1540,36 @@ TEST_F(CycleWindow, FrequenciesShowAsWordsAndAreStoredAsCodes)
               QStringLiteral("1"));
 }
 
+// A new cycle's code of blanks is a code: Save stores it (trimmed, the empty code); a stored
+// cycle's code of blanks is empty, and the modifying save refuses it.
+TEST_F(CycleWindow, ACodeOfBlanksIsSavedWhileAddingAndRefusedWhileModifying)
+{
+    WindowTest::open(QStringLiteral("frmAOcyc"));
+    click(Command::Add);
+    auto &g = window->grid();
+    g.setText(1, 1, QStringLiteral("  "));
+    g.setText(1, 2, QStringLiteral("无编号"));
+    g.setText(1, 3, QStringLiteral("每日"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{});
+    EXPECT_EQ(scalarText(QStringLiteral("select concat('[', group_concat(F_Code), ']') from T_Ocyc")),
+              QStringLiteral("[]"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    click(Command::Update);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("不能保存空记录，请填写完整")});
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+}
+
+// The layout is fixed: the toolbar keeps its designed width at the window's left edge.
+TEST_F(CycleWindow, TheToolbarKeepsItsDesignedWidth)
+{
+    WindowTest::open(QStringLiteral("frmAOcyc"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->bar().width(), 7050 / 15);
+    EXPECT_EQ(window->bar().x(), 0);
+}
+
 // The window opens at its designed size (a client area 11940 by 4920 twips), and its grid
 // keeps the size it opened with however the window is resized.
 TEST_F(CycleWindow, OpensAtItsDesignedSizeAndTheGridKeepsItsSize)

@@ -430,6 +430,15 @@ TEST_F(IncomingInspection, ALineAnotherWorkstationFilesMeanwhileSendsTheScanToTh
     EXPECT_EQ(window->currentRow(), 3);
 }
 
+// A new serial's line is filed under one number, taken once, which heads its row; every line
+// stays in the row of its number, and a changed row changes its own line only.
+TEST_F(IncomingInspection, ANewSerialIsFiledUnderItsRowsNumberAndEveryLineStaysInItsRow)
+{
+    qe::test::expectEachNewLineInTheRowOfItsNumber(*window, messages,
+                                                   {QStringLiteral("t_Bcys"), QStringLiteral("t_bcys1"),
+                                                    QStringLiteral("t_bcys2")});
+}
+
 // Both incoming windows with the table of their defect lines.
 template <class Window> class IncomingDefects : public InspectionTest<Window> {
 protected:

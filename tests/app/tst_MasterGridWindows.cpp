@@ -5,6 +5,7 @@
 #include "app/sales/SalesWindows.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/prices/PriceWindows.h"
+#include "app/suite/SuiteWindows.h"
 #include "app/suite/setup/SetupWindows.h"
 #include "app/system/SysWindows.h"
 #include "app/warehouse/StockWindows.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMdiSubWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,8 @@ const Table badCodes{"frmQBadCode", "T_QBadCode", "F_BadNo", "F_BadName"};
 const Table inspectors{"frmQCheck", "T_QCheck", "F_QCheckerID", "F_QCheckerName_1st"};
 const Table projects{"frmAOprj", "T_Oprj", "F_PrjCode", "F_PrjName"};
 const Table salesmen{"frmBSaler", "T_BSaler", "F_SalerID", "F_Saler_1st"};
+const Table steps{"frmAMakeStep", "T_MakeStep", "F_StepCode", "F_StepName"};
+const Table machines{"frmAEquipment", "T_Equipment", "F_AotoCode", "F_AotoName"};
 
 QString name(const char *text)
 {
@@ -71,6 +75,7 @@ protected:
         salesapp::registerWindows(registry);
         setupapp::registerWindows(registry);
         priceapp::registerWindows(registry);
+        suiteapp::registerWindows(registry);
         logInAsAdministrator();
     }
     void TearDown() override
@@ -330,8 +335,8 @@ TEST_F(MasterGridWindows, AnAddTheDatabaseFailsShowsTheBusinessBoxAfterTheDataTi
 
 TEST_F(MasterGridWindows, ADeleteTheDatabaseRefusesKeepsTheRow)
 {
-    for (const Table *t : {&department, &buyers, &issuers, &receivers, &warehouses, &badCodes,
-                           &inspectors, &projects}) {
+    for (const Table *t :
+         {&buyers, &issuers, &receivers, &warehouses}) {
         SCOPED_TRACE(t->window);
         MasterGridWindow &window = openOver(*t);
         refuse(*t, "delete", "N2");
@@ -384,16 +389,36 @@ TEST_F(MasterGridWindows, TheDeleteQuestionIsAskedInTheBoxOfItsWindow)
     }
 }
 
-TEST_F(MasterGridWindows, AReadingWithoutRowsEmptiesTheGrid)
+// A reading that finds no row leaves the grid as it was, where the window does not empty it:
+// with the table emptied elsewhere, Modify edits the rows shown (or, for the departments,
+// modifies nothing) and Cancel keeps them.
+TEST_F(MasterGridWindows, AReadingWithoutRowsKeepsTheGridOrEmptiesIt)
 {
-    for (const Table *t : {&department, &projects, &receivers}) {
-        SCOPED_TRACE(t->window);
-        MasterGridWindow &window = openOver(*t);
-        qe::test::execute(QStringLiteral("delete from %1").arg(name(t->table)));
+    struct Case {
+        const Table *table;
+        int rows; // after Modify and Cancel
+        WindowMode modify;
+        const char *usable; // after Cancel
+    };
+    for (const Case &c : {Case{&projects, 3, WindowMode::Modifying, "AMD"},
+                          Case{&steps, 3, WindowMode::Modifying, "AMD"},
+                          Case{&machines, 3, WindowMode::Modifying, "AMD"},
+                          Case{&salesmen, 3, WindowMode::Modifying, "AMD"},
+                          Case{&department, 3, WindowMode::Viewing, "AMD"},
+                          Case{&receivers, 0, WindowMode::Viewing, "A"}}) {
+        SCOPED_TRACE(c.table->window);
+        MasterGridWindow &window = openOver(*c.table);
+        qe::test::execute(QStringLiteral("delete from %1").arg(name(c.table->table)));
         click(window, Command::Update); // Modify reads the list again
-        EXPECT_EQ(window.grid().maxRows(), 0);
+        EXPECT_EQ(window.windowMode(), c.modify);
+        EXPECT_EQ(window.grid().maxRows(), c.rows);
+        if (c.modify == WindowMode::Modifying)
+            click(window, Command::Null);
         EXPECT_EQ(window.windowMode(), WindowMode::Viewing);
-        EXPECT_EQ(usable(window), QStringLiteral("A"));
+        ASSERT_EQ(window.grid().maxRows(), c.rows);
+        if (c.rows > 0)
+            EXPECT_EQ(window.grid().text(3, 1), QStringLiteral("K3"));
+        EXPECT_EQ(usable(window), name(c.usable));
         closeWindow(window);
     }
 }
@@ -786,6 +811,58 @@ TEST_F(MasterGridWindows, ADeleteDuringAnAddEndsItAndLeavesSaveAndCancelOn)
         EXPECT_EQ(stored(projects), answer == Answer::Ok ? QStringLiteral("K1:N1 K3:N3")
                                                          : QStringLiteral("K1:N1 K2:N2 K3:N3"));
         EXPECT_EQ(usable(window), QStringLiteral("AMD"));
+        closeWindow(window);
+    }
+}
+
+// Delete takes the row answered OK off the grid whatever the database did, and reads no list
+// again: a row added elsewhere stays unseen and the rows below keep the shading they had.
+TEST_F(MasterGridWindows, ADeleteTakesItsRowAndReadsNoListAgain)
+{
+    for (const Table *t :
+         {&department, &badCodes, &inspectors, &projects, &steps, &machines, &salesmen}) {
+        SCOPED_TRACE(t->window);
+        MasterGridWindow &window = openOver(*t);
+        auto &g = window.grid();
+        qe::test::execute(QStringLiteral("insert into %1 (%2, %3) values ('K4', 'N4')")
+                              .arg(name(t->table), name(t->key), name(t->name)));
+        refuse(*t, "delete", "N1");
+        g.setActiveCell(1, 1);
+        messages.clear();
+        click(window, Command::Delete);
+        EXPECT_TRUE(messages.texts().value(0).contains(u"K1")) << "the question names the row";
+        ASSERT_EQ(g.maxRows(), 2);
+        EXPECT_EQ(g.text(1, 1) + g.text(2, 1), QStringLiteral("K2K3"));
+        EXPECT_NE(g.model()->index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
+                  QColor(192, 255, 255))
+            << "K3 keeps the colour of its odd row";
+        EXPECT_EQ(stored(*t), QStringLiteral("K1:N1 K2:N2 K3:N3 K4:N4"));
+        allowAgain();
+        closeWindow(window);
+    }
+}
+
+// Enter on the last cell of a new row stores it also after a Delete pressed during the add,
+// the window no longer adding and its grid still typing.
+TEST_F(MasterGridWindows, EnterStoresANewRowAfterADeleteDuringTheAdd)
+{
+    for (const Table *t : {&projects, &steps, &machines}) {
+        SCOPED_TRACE(t->window);
+        MasterGridWindow &window = openOver(*t);
+        auto &g = window.grid();
+        click(window, Command::Add);
+        ASSERT_EQ(g.maxRows(), 4);
+        activate(window);
+        g.setActiveCell(1, 1);
+        messages.answerNext(Answer::Cancel);
+        click(window, Command::Delete);
+        ASSERT_EQ(window.windowMode(), WindowMode::Viewing);
+        type(window, 4, 1, "K9");
+        type(window, 4, 2, "N9");
+        g.setActiveCell(4, g.maxCols());
+        QTest::keyClick(&g, Qt::Key_Return);
+        EXPECT_EQ(stored(*t), QStringLiteral("K1:N1 K2:N2 K3:N3 K9:N9"));
+        EXPECT_EQ(g.maxRows(), 5) << "the next row is open";
         closeWindow(window);
     }
 }

@@ -123,6 +123,40 @@ TEST_F(PriceLists, ADerivedListTakesItsBaseListsPricesTimesItsFactor)
         << "a saved code is offered as a base list";
 }
 
+// The base list is saved as typed: only an empty cell makes a list its own base, blanks are
+// kept, by the new row's save and by the modifying one.
+TEST_F(PriceLists, ABaseListOfBlanksIsSavedAsTyped)
+{
+    open();
+    addRow({QStringLiteral("G"), QStringLiteral("空基"), QStringLiteral("  "), QStringLiteral("1"),
+            QStringLiteral("PriceList1")});
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(stored("select concat('[', F_BaseList, ']') from T_Opln where F_ListCode = 'G'"),
+              QStringLiteral("[  ]"));
+    click(Command::Update);
+    window->grid().setText(rowOf(QStringLiteral("B")), 3, QStringLiteral(" "));
+    click(Command::Save);
+    EXPECT_EQ(stored("select concat('[', F_BaseList, ']') from T_Opln where F_ListCode = 'B'"),
+              QStringLiteral("[ ]"));
+}
+
+// Modify edits the rows shown, reading no list: a list added elsewhere meanwhile is not shown
+// and the save writes only the rows shown.
+TEST_F(PriceLists, ModifyEditsTheRowsShown)
+{
+    open();
+    qe::test::execute(QStringLiteral("insert into T_Opln (F_ListCode, F_ListName, F_BaseList, "
+                                     "F_Factor, F_GroupCode) values ('X', '他处', 'X', 1, '')"));
+    click(Command::Update);
+    EXPECT_EQ(window->grid().maxRows(), 1);
+    EXPECT_EQ(rowOf(QStringLiteral("X")), 0);
+    window->grid().setText(1, 2, QStringLiteral("基础二"));
+    click(Command::Save);
+    EXPECT_EQ(stored("select group_concat(concat_ws('|', F_ListCode, F_ListName) order by "
+                     "F_ListCode separator ' ') from T_Opln"),
+              QStringLiteral("B|基础二 X|他处"));
+}
+
 TEST_F(PriceLists, AFactorBelowTheLeastOrMissingIsRefusedAndShowsOneAgain)
 {
     open();

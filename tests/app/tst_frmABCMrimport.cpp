@@ -560,16 +560,17 @@ TEST_F(RepairCapture, AProductIsNotFiledUnderANumberThisWindowDoesNotOwn)
 
 namespace {
 
-// The repair window's design locks only the system and line numbers of a serial line, which
-// address the stored rows, and shows every column: a name is typed in and stored as typed; a
-// base document number or line typed in is stored nowhere.
-TEST_F(RepairCapture, TheSerialGridLocksOnlyTheNumbersThatAddressTheLine)
+// The repair window's design locks only the system number of a serial line, which addresses
+// the serial master, and shows every column: a name is typed in and stored as typed, a line
+// number typed in is stored as the line's (the line is filed by its row); a base document
+// number or line typed in is stored nowhere.
+TEST_F(RepairCapture, TheSerialGridLocksOnlyTheNumberThatAddressesTheSerial)
 {
     scan(QStringLiteral("P-001"));
     window->chkBC_Click();
     qe::widgets::Grid &g = window->upperGrid();
     for (int col = 1; col <= 39; ++col) {
-        EXPECT_EQ(g.column(col).locked, col <= 2) << col;
+        EXPECT_EQ(g.column(col).locked, col == 1) << col;
         EXPECT_FALSE(g.isColumnHidden(col - 1)) << col;
     }
     const QString stored = QStringLiteral(
@@ -584,6 +585,13 @@ TEST_F(RepairCapture, TheSerialGridLocksOnlyTheNumbersThatAddressTheLine)
         SCOPED_TRACE(c.col);
         qe::test::typeIntoCell(g, 1, c.col, QString::fromUtf8(c.typed));
         EXPECT_EQ(rows(stored), QString::fromUtf8(c.name) + u'|' + before);
+    }
+    // A line number typed in is stored as its integer, half to even; the line stays the row's.
+    for (const auto &[typed, lineNum] : {std::pair{"2.5", "2"}, std::pair{"3.5", "4"}}) {
+        SCOPED_TRACE(typed);
+        qe::test::typeIntoCell(g, 1, 2, QString::fromLatin1(typed));
+        EXPECT_EQ(rows(QStringLiteral("select concat_ws('|', F_No, F_LineNum) from t_BcMr1")),
+                  QStringLiteral("1|") + QString::fromLatin1(lineNum));
     }
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
 }

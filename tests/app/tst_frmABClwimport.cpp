@@ -513,6 +513,16 @@ TEST_F(Pairing, AReopenedDocumentShowsEachLineInTheRowOfItsNumber)
               QStringLiteral("1|S-001|,3|S-510|第三行"));
 }
 
+// A new line complete with its scan is filed under one number, taken once, which heads its
+// row; every line stays in the row of its number, and a changed row changes its own line only.
+TEST_F(Pairing, ANewLineIsFiledAndHeadedUnderItsRowsNumberAndEveryLineStaysInItsRow)
+{
+    qe::test::expectEachNewLineInTheRowOfItsNumber(*window, messages,
+                                                   {QStringLiteral("t_Bclw"), QStringLiteral("t_Bclw1"),
+                                                    QStringLiteral("t_Bclw2")},
+                                                   [this] { setOrder({{4, "1"}}); });
+}
+
 // A waiting line completed under a number another workstation stored meanwhile files nothing:
 // its row goes, and the defect scanned next is the last line's, not the other workstation's.
 TEST_F(Pairing, ALineIsNotFiledUnderANumberAnotherWorkstationStored)

@@ -535,6 +535,28 @@ TEST_F(CirculationWindow, ADeleteDuringAnEditLeavesSaveAndCancelOn)
     EXPECT_EQ(lines(), QStringLiteral("1|S1|D1|1.5|计划||0 2|S2|D2|2|计划||0"));
 }
 
+// Enter on the last cell stores the new line also after a Delete during the add: the window
+// is viewing then, its grid still typing.
+TEST_F(CirculationWindow, EnterAfterADeleteDuringAnAddStoresTheLine)
+{
+    openOrder();
+    auto &g = window->grid();
+    click(Command::Add);
+    window->activate();
+    g.setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::Cancel);
+    click(Command::Delete);
+    ASSERT_EQ(window->windowMode(), WindowMode::Viewing);
+    g.setText(3, 1, QStringLiteral("3"));
+    g.setText(3, 2, QStringLiteral("S1"));
+    g.setText(3, 7, QStringLiteral("0.5"));
+    g.setText(3, 17, QStringLiteral("1"));
+    g.setActiveCell(3, 24);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(g.maxRows(), 4);
+    EXPECT_EQ(lines(), QStringLiteral("1|S1|D1|1.5|计划||0 2|S2|D2|2|计划||0 3|S1||0.5|||1"));
+}
+
 // Save while adding ends the cell edit on the last row's header; a refused row keeps it there.
 TEST_F(CirculationWindow, SaveWhileAddingStartsFromTheLastRowsHeader)
 {

@@ -35,13 +35,15 @@ setupapp::SetupGridDeclaration priceLists()
     for (const Check &check : {Check::required(factor), least})
         factorColumn = factorColumn.check(check.when(Check::OnSave).whenAdding().resetTo(u"1"_s))
                            .check(check.when(Check::OnSave).whenModifying().keep());
-    return {
+    setupapp::SetupGridDeclaration lists{
         .master = setupapp::setupGrid(
             u"frmAOpln"_s, u"价格清单"_s, u"Aap015"_s, u"SpdOpln"_s, u"tlbOpln"_s,
             {setupapp::key(u"ListCode"_s, u"编号"_s, 8.37,
                            u"此价格清单编号 已经存在，不能重复！"_s),
              setupapp::required(u"ListName"_s, u"名称"_s, 14.25),
-             column(u"BaseList"_s, u"基础编码"_s, 11.75).list({}, true), factorColumn,
+             // Blanks are a base list as typed; only an empty cell makes the list its own.
+             column(u"BaseList"_s, u"基础编码"_s, 11.75).list({}, true).read(frame::ReadAs::Typed),
+             factorColumn,
              column(u"GroupCode"_s, u"组别"_s, 9.62).list({}, true)}),
         .enterChecks = {{CodeCol, u"编号不能为空，请填写完整才可以输入下一行记录"_s},
                         {NameCol, u"名称不能为空，请填写完整才可以输入下一行记录"_s},
@@ -54,6 +56,9 @@ setupapp::SetupGridDeclaration priceLists()
                        CodeCol, u"已经引用，不能删除"_s},
         .lists = {{GroupCol, priceGroups}},
     };
+    // Modify edits the rows shown, each saved under the code it has then.
+    lists.master.modifyReloads = false;
+    return lists;
 }
 
 // A list saved without a base list is a base list: its own.

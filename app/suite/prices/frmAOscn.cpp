@@ -51,6 +51,8 @@ setupapp::SetupGridDeclaration partnerItems()
          setupapp::required(u"CardItem"_s, u"伙伴料号"_s, 16)});
     // Save while adding moves the cursor to the last row, not to its header.
     master.saveFromRowHeader = false;
+    // A partner's items gone meanwhile leave the grid without rows, Modify viewing.
+    master.keepsGridOnEmptyReading = false;
     return {.master = std::move(master),
             .enterChecks = {{CardCol, incomplete},
                             {TypeCol, incomplete},

@@ -79,11 +79,10 @@ void SetupGridWindow::gridKeyDown(int key)
     auto &g = grid();
     const int row = g.activeRow();
     // Only while the grid is editing: an Add refused over a row without key leaves it viewing.
-    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || windowMode() != WindowMode::Adding ||
-        g.operationMode() != qe::widgets::Grid::OperationMode::Normal || row < 1 ||
-        row != g.maxRows() || g.activeCol() != g.maxCols())
+    if (!enterOnLastCell(key))
         return;
-    m_cancelUndoes = WindowMode::Adding;
+    if (windowMode() == WindowMode::Adding)
+        m_cancelUndoes = WindowMode::Adding;
     for (const EnterCheck &check : m_setup.enterChecks) {
         const QString text = g.text(row, check.column);
         if ((check.trimmed ? text.trimmed() : text).isEmpty()) {

@@ -44,7 +44,9 @@ QWidget *frmAOcyc()
                             true};
     frame::MasterGridDeclaration master = setupapp::setupGrid(
         u"frmAOcyc"_s, u"盘点周期"_s, u"Aap014"_s, u"SpdOcyc"_s, u"tlbOcyc"_s,
-        {key(u"Code"_s, u"编号"_s, 10.5, u"此盘点周期编号 已经存在，不能重复！"_s)
+        // A new cycle's code of blanks is a code; a stored one's is empty.
+        {key(u"Code"_s, u"编号"_s, 10.5, u"此盘点周期编号 已经存在，不能重复！"_s,
+             setupapp::KeyRequired::AsTypedWhenAdding)
              .lettersAndDigits()
              .length(60),
          required(u"Name"_s, u"名称"_s, 12.25).length(60),
@@ -58,6 +60,8 @@ QWidget *frmAOcyc()
     // A fixed layout: the window opens at its designed size and its grid keeps the size it
     // opens with.
     master.window.designSize = {11940, 4920};
+    // The toolbar keeps its designed width.
+    master.toolbarWidth = 7050;
     return new setupapp::SetupGridWindow(
         {.master = std::move(master),
          .enterChecks = {{1, u"编号不能为空，请填写完整才可以输入下一行记录"_s},
