@@ -397,14 +397,8 @@ bool CardWindow::storeWhole(const std::function<bool()> &work)
 {
     ErrorBox box = errorBox();
     box.valueTooLong = u"你输入的内容过长，请检查"_s;
-    const qe::db::Trap trap = qe::db::Trap::telling([box](const qe::db::DbError &e) {
-        if (box.ignored)
-            return;
-        if (e.isValueTooLong())
-            qe::ui::msgBox(box.valueTooLong, qe::ui::Buttons::Ok, box.icon, box.title);
-        else
-            qe::db::report(qe::db::Trap{false, box.icon, box.title}, e);
-    });
+    const qe::db::Trap trap =
+        qe::db::Trap::telling([box](const qe::db::DbError &e) { shell::tellInBox(box, e); });
     return qe::db::atomically(trap, 0, [&]() -> qint16 { return work() ? 1 : 2; }) == 1;
 }
 

@@ -26,6 +26,16 @@ QString programFaultText()
     return QStringLiteral("程序内部出错，这一步没有完成。请把出错时所做的操作告诉系统管理员。");
 }
 
+void tellInBox(const ErrorBox &box, const qe::db::DbError &error)
+{
+    if (box.ignored)
+        return;
+    if (error.isValueTooLong())
+        qe::ui::msgBox(box.valueTooLong, qe::ui::Buttons::Ok, box.icon, box.title);
+    else
+        qe::db::report(qe::db::Trap{false, box.icon, box.title}, error);
+}
+
 void runTrapped(const std::function<void()> &handler, const ErrorBox &shownIn)
 {
     ErrorBox box = shownIn;
@@ -39,12 +49,7 @@ void runTrapped(const std::function<void()> &handler, const ErrorBox &shownIn)
         if (e.reported() || qe::db::toldServerLost(e))
             return;
         qCInfo(handlers).noquote() << "database error" << e.number() << e.text();
-        if (box.ignored)
-            return;
-        if (e.isValueTooLong())
-            qe::ui::msgBox(box.valueTooLong, qe::ui::Buttons::Ok, box.icon, box.title);
-        else
-            qe::db::report(qe::db::Trap{false, box.icon, box.title}, e);
+        tellInBox(box, e);
     } catch (const qe::ui::StepFailed &e) {
         if (!box.ignored)
             qe::ui::msgBox(e.text(), qe::ui::Buttons::Ok, box.icon, box.title);

@@ -7,6 +7,10 @@
 #include <functional>
 #include <type_traits>
 
+namespace qe::db {
+class DbError;
+}
+
 namespace shell {
 
 // How a command handler's rules show its error: the box's icon and title, and the message for
@@ -30,6 +34,11 @@ struct ErrorBox {
         return box;
     }
 };
+
+// Tells a database error in the box: nothing where the box ignores its step's failures, the
+// box's message for a value too long for its column, else the error as the data tier tells it
+// under the box's icon and title.
+void tellInBox(const ErrorBox &box, const qe::db::DbError &error);
 
 // The message a clerk gets for a failure that is no database error (a fault of the program):
 // the step is not done, and the details go to the program's log.
