@@ -116,15 +116,24 @@ bool AttachmentList::waitsForPlace() const
 
 void AttachmentList::setEditing(bool editing)
 {
-    m_add->setEnabled(editing);
-    m_remove->setEnabled(editing);
+    m_editing = editing;
+    enableLineButtons(editing);
+}
+
+void AttachmentList::enableLineButtons(bool enabled)
+{
+    m_add->setEnabled(enabled);
+    m_remove->setEnabled(enabled);
 }
 
 void AttachmentList::clear()
 {
     m_grid->setMaxRows(0);
     if (m_place->isEnabled()) {
+        // The dropped file no longer holds the list: while the record is edited, the next
+        // file may be added and a line removed again.
         m_place->setEnabled(false);
+        enableLineButtons(m_editing);
         Q_EMIT waitingChanged(false);
     }
 }
@@ -172,7 +181,7 @@ void AttachmentList::cmdAdd_Click()
     m_grid->setText(row, Added, shell::GetServerDate().toDate().toString(u"yyyy-MM-dd"_s));
     m_grid->setText(row, AddedBy, shell::Session::current().userId);
     m_grid->setText(row, LocalPath, picked);
-    setEditing(false);
+    enableLineButtons(false);
     m_place->setEnabled(true);
     Q_EMIT waitingChanged(true);
 }
@@ -187,7 +196,7 @@ void AttachmentList::cmdsave_Click()
     if (!chosen.contains(u'/') || last < 1)
         return;
     m_grid->setText(last, ServerPath, chosen);
-    setEditing(true);
+    enableLineButtons(true);
     m_place->setEnabled(false);
     Q_EMIT waitingChanged(false);
 }

@@ -67,6 +67,8 @@ Q_SIGNALS:
 
 private:
     qlonglong number() const;
+    // "添加" and "删除" on or off, the mode they return to kept apart.
+    void enableLineButtons(bool enabled);
     // The stored lines read again, with the rows never stored (files attached since the last
     // save) after them as they stood.
     void reloadKeepingUnsaved();
@@ -78,6 +80,7 @@ private:
     QPushButton *m_view;
     QPushButton *m_remove;
     QString m_lastPicked;
+    bool m_editing = false;
 };
 
 } // namespace frame

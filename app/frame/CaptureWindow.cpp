@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace frame {
@@ -673,15 +672,6 @@ bool CaptureWindow::eventFilter(QObject *watched, QEvent *event)
     m_txtBarCode->clear();
     trapped([&] { ProcessScanKey(code); });
     return true;
-}
-
-QSize CaptureWindow::outerSize() const
-{
-    // In the main window the window's outline is the child window that holds it, its title
-    // and borders included; a window on its own has its frame.
-    if (const auto *holder = qobject_cast<const QMdiSubWindow *>(parentWidget()))
-        return holder->size();
-    return frameGeometry().size();
 }
 
 void CaptureWindow::resizeEvent(QResizeEvent *event)

@@ -290,9 +290,6 @@ protected:
     int m_currentRow = 0;
     int m_lowerRow = 0;
 
-    // The window's outer size, title and borders included, which the resize rule and the
-    // message panel's centring go by.
-    QSize outerSize() const;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -192,6 +192,13 @@ QSize FunctionWindow::sizeHint() const
     return designedSize();
 }
 
+QSize FunctionWindow::outerSize() const
+{
+    if (const auto *holder = qobject_cast<const QMdiSubWindow *>(parentWidget()))
+        return holder->size();
+    return frameGeometry().size();
+}
+
 bool FunctionWindow::runRightGranted()
 {
     QString code = m_declaration.runRight;

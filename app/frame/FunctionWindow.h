@@ -161,6 +161,10 @@ public:
 protected:
     FunctionWindow(WindowDeclaration declaration, QWidget *parent = nullptr);
 
+    // The window's outer size, title and borders included, which the designs' resize rules go
+    // by: in the main window the child window that holds it, on its own its frame.
+    QSize outerSize() const;
+
     // The window's own load in the open step, after the frame's (the run right granted, the
     // saved layouts, centring and usage-log start done): its lists and data.
     virtual void Form_Load() {}

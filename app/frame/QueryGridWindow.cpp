@@ -176,7 +176,6 @@ QueryGridWindow::QueryGridWindow(QueryGridDeclaration declaration, QWidget *pare
     using qe::db::QueryRunner;
     connect(m_runner, &QueryRunner::columnsKnown, this, [this](const qe::db::ResultColumns &c) {
         m_resultColumns = c.names;
-        m_numericColumns = c.numeric;
     });
     handle(m_runner, &QueryRunner::rowsArrived,
            [this](const qe::db::TextRows &rows) { showRows(rows); });
@@ -333,11 +332,12 @@ qe::db::Statement QueryGridWindow::narrowed(const QString &leading, const QStrin
             statement.params += join.params;
         }
         qe::db::Conditions conditions;
-        // The date row takes in the whole of its last day, whatever time of day a row carries;
-        // a cut-off has no first day.
+        // The pickers hold days without a time of day, both ends included: a row stamped later
+        // than midnight on the last day lies outside. A cut-off has no first day.
         if (first.isValid())
-            conditions.add(part.dateColumn + QStringLiteral(" >= ?"), {first});
-        conditions.add(part.dateColumn + QStringLiteral(" < ?"), {last.addDays(1)});
+            conditions.add(part.dateColumn + QStringLiteral(" between ? and ?"), {first, last});
+        else
+            conditions.add(part.dateColumn + QStringLiteral(" <= ?"), {last});
         if (m_filterBox && m_filterBox->isChecked())
             conditions.add(m_report.filterBox->condition.sql, m_report.filterBox->condition.params);
         for (int row = 0; row < m_rangeBoxes.size(); ++row) {
@@ -432,8 +432,6 @@ void QueryGridWindow::shapeColumns()
         qe::widgets::GridCellFormat shown = grid.column(col).format;
         if (col <= staticColumns)
             shown.type = qe::widgets::GridCellType::Static;
-        if (m_numericColumns.value(col - 1))
-            shown.alignment = Qt::AlignRight | Qt::AlignVCenter;
         grid.setColumnFormat(col, shown);
     }
     m_shaped = true;
@@ -525,15 +523,19 @@ void QueryGridWindow::closeEvent(QCloseEvent *event)
 void QueryGridWindow::resizeEvent(QResizeEvent *event)
 {
     FunctionWindow::resizeEvent(event);
-    // A step whose size would be negative is passed over; the others still run.
-    const int gridWidth = width() - px(100);
-    const int gridHeight = height() - m_query->height() - px(500);
+    // The rule goes by the window's outline, title and borders included. A step whose size
+    // would be negative is passed over; the others still run.
+    const QSize outline = outerSize();
+    const int gridWidth = outline.width() - px(100);
+    const int gridHeight = outline.height() - m_query->height() - px(500);
     if (gridWidth >= 0)
         m_grid->resize(gridWidth, m_grid->height());
     if (gridHeight >= 0)
         m_grid->resize(m_grid->width(), gridHeight);
-    m_panel->move((width() - m_panel->width()) / 2, (height() - m_panel->height()) / 2);
-    m_query->move(m_query->x(), height() - m_query->height() - px(m_report.panel.queryBottom));
+    m_panel->move((outline.width() - m_panel->width()) / 2,
+                  (outline.height() - m_panel->height()) / 2);
+    m_query->move(m_query->x(),
+                  outline.height() - m_query->height() - px(m_report.panel.queryBottom));
     m_progress->move(m_progress->x(), m_query->y());
     m_stop->move(m_stop->x(), m_query->y());
 }

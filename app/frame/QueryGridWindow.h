@@ -262,7 +262,6 @@ private:
     QLabel *m_progress;
     QPushButton *m_stop;
     QStringList m_resultColumns;
-    QList<bool> m_numericColumns;
     bool m_shaped = false; // the run's first rows have shaped the grid's columns
 };
 

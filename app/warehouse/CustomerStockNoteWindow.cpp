@@ -336,7 +336,8 @@ double CustomerStockNoteWindow::round6(double value)
 QString CustomerStockNoteWindow::placeId(const QString &placeName) const
 {
     core::clsWPlace place;
-    place.PlaceName = m_names.placeNamesAsTyped ? placeName : placeName.trimmed();
+    // The name as it stands in the line's cell, blanks included.
+    place.PlaceName = placeName;
     if (stockrules::clsBusWPlace().GetPlaceIDByPlaceName(place) != 1)
         return {};
     return place.PlaceID;

@@ -29,9 +29,6 @@ struct CustomerNoteNames {
     QString numberTaken;  // said with the new number when another workstation took the shown one
     // A customer counts as known only within the user's customer data rights.
     bool customerWithinDataRights = false;
-    // A line's place is looked up by its cell's text as it stands, blanks included;
-    // otherwise by the text without its surrounding blanks.
-    bool placeNamesAsTyped = false;
 };
 
 // The base of the notes a warehouse keeps per customer: the customer box with its finder,

@@ -429,7 +429,6 @@ void frmWInStock::AddClick()
     m_fromInspection->setEnabled(true);
     m_newNote = true;
     m_captured.clear();
-    field(KindField)->setFocus();
 }
 
 void frmWInStock::UpdateClick()
@@ -488,8 +487,8 @@ void frmWInStock::placeListFor(int row)
     QStringList names;
     for (const core::clsWPlace &p : std::as_const(places))
         names.append(p.PlaceName);
-    // A place is picked from the list, never typed.
-    grid().setCellList(row, inCol::Place, names, false);
+    // A place may also be typed; the line checks refuse a name no place bears.
+    grid().setCellList(row, inCol::Place, names, true);
 }
 
 void frmWInStock::cellChanged(int row, int col)
@@ -558,7 +557,8 @@ void frmWInStock::sourceTyped(int row)
         for (const core::clsCPuri &l : std::as_const(orderLines))
             if (l.Status == 2)
                 items.append(l.ItemNo);
-        g.setCellList(row, inCol::Item, items, false);
+        // An item may also be typed; its check refuses one the order does not buy.
+        g.setCellList(row, inCol::Item, items, true);
         return;
     }
     }
@@ -967,11 +967,10 @@ void frmWInStock::DeleteClick()
     });
     if (deleted != 1)
         return;
-    // Every node of the number goes, so a deleted note is never listed.
-    while (QTreeWidgetItem *node = selectDocumentNode(digits(number))) {
-        tree().selectNode(node->parent());
+    // The note's node goes (its month stays, also when empty); the tree then chooses the node
+    // shown instead: the next note of the month, else the one before it, else the month.
+    if (QTreeWidgetItem *node = selectDocumentNode(digits(number)))
         tree().removeNode(node);
-    }
     tree().setFocus();
     TreeviewClick();
 }

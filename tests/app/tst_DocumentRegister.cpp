@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -202,6 +203,38 @@ TEST_F(DocumentRegister, AnActivationWhileEditingLeavesOnlySaveAndCancel)
         window->activate();
         EXPECT_EQ(usable(), QStringLiteral("SC")) << int(editing);
         click(Command::Null);
+    }
+}
+
+// A document opened from the tree while one is added or changed drops a file still waiting for
+// its server path, and the list is ready for the next file: "添加" and "删除" on, "保存" off.
+TEST_F(DocumentRegister, ADocumentOpenedOverAWaitingFileLeavesTheListReadyToAdd)
+{
+    execute(QStringLiteral("insert into t_docmanager (f_doccode, f_doctype, f_docname) values "
+                           "(1, '制度', '考勤')"));
+    open();
+    frame::AttachmentList &list = window->attachments();
+    const auto buttons = [&] {
+        return QString::fromLatin1("%1%2%3")
+            .arg(list.addButton().isEnabled() ? 'A' : '-')
+            .arg(list.placeButton().isEnabled() ? 'S' : '-')
+            .arg(list.removeButton().isEnabled() ? 'D' : '-');
+    };
+    for (const Command editing : {Command::Add, Command::Update}) {
+        SCOPED_TRACE(int(editing));
+        window->tredocmanager().selectNode(
+            window->tredocmanager().findText(QStringLiteral("考勤")));
+        window->TreeviewClick();
+        click(editing);
+        answers = {folder.filePath(QStringLiteral("手册.txt"))};
+        list.cmdAdd_Click();
+        ASSERT_EQ(buttons(), QStringLiteral("-S-"));
+        window->TreeviewClick();
+        EXPECT_EQ(list.grid().maxRows(), 0);
+        EXPECT_EQ(buttons(), QStringLiteral("A-D"));
+        EXPECT_FALSE(list.waitsForPlace());
+        click(Command::Null);
+        EXPECT_EQ(buttons(), QStringLiteral("---"));
     }
 }
 

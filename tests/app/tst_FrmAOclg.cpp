@@ -4,6 +4,7 @@
 #include "app/suite/crm/FrmAOclg.h"
 #include "app/suite/crm/FrmAQueryNo.h"
 #include "controls/toolbar/BandBar3.h"
+#include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/FileAnswers.h"
 #include "tests/support/FocusMoves.h"
@@ -368,6 +369,36 @@ TEST_F(ActivityWindow, AFollowUpContinuesTheActivityInAWindowOfItsOwn)
               QStringLiteral("2|电话|S|K1|供应商一|赵六|456|admin|2|-|"
                              "\n------------------------------------"
                              "\n拜访|1"));
+}
+
+// An activity window whose add fails after its defaults, as one whose clock cannot be read.
+class AddFailingActivity : public FrmAOclg {
+protected:
+    void setAddDefaults() override
+    {
+        FrmAOclg::setAddDefaults();
+        throw qe::db::DbError(-1, QStringLiteral("时钟不可读"));
+    }
+};
+
+// A follow-up whose add fails still takes this activity's partner, texts and number over.
+TEST_F(ActivityWindow, AFollowUpWhoseAddFailsStillTakesTheActivityOver)
+{
+    open();
+    fillNew(QStringLiteral("S"));
+    window->box("details").setText(QStringLiteral("首次"));
+    click(Command::Save);
+    shell::WindowRegistry::instance().add(QStringLiteral("FrmAOclg"),
+                                          [] { return new AddFailingActivity; });
+    window->followUpButton().click();
+    crmapp::registerWindows(shell::WindowRegistry::instance());
+    auto *next = dynamic_cast<AddFailingActivity *>(subWindows().last()->widget());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->box("prevactvty").text(), QStringLiteral("1"));
+    EXPECT_EQ(next->cardType().currentText() + next->box("cardname").text(),
+              QStringLiteral("S供应商一"));
+    EXPECT_EQ(next->box("details").text(), QStringLiteral("继续：首次"));
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
 }
 
 // The follow-up button follows the user's add right at every activation, so a right changed

@@ -831,6 +831,34 @@ TEST_F(OpportunityWindow, LineCellsTakeWhatTheirColumnsAreDesignedFor)
               QVariant(QStringLiteral("是")));
 }
 
+// A line's partner, relationship and competitor are picked from the setup tables' names, as its
+// threat level from its three: a name typed that no list holds is not taken.
+TEST_F(OpportunityWindow, LineNamesArePickedFromTheirListsNeverTyped)
+{
+    open();
+    fillNew();
+    auto &partners = window->partners();
+    auto &competitors = window->competitors();
+    partners.addButton().click();
+    competitors.addButton().click();
+    const struct {
+        crmapp::LineList *lines;
+        int col;
+        const char *listed;
+    } cells[] = {{&partners, 1, "伙伴一"},
+                 {&partners, 2, "代理"},
+                 {&competitors, 1, "对手一"},
+                 {&competitors, 2, "中"}};
+    for (const auto &c : cells) {
+        qe::widgets::Grid &g = c.lines->grid();
+        const QString listed = QString::fromUtf8(c.listed);
+        qe::test::typeIntoCell(g, 1, c.col, QStringLiteral("外人"));
+        EXPECT_NE(g.text(1, c.col), QStringLiteral("外人")) << c.listed;
+        qe::test::typeIntoCell(g, 1, c.col, listed);
+        EXPECT_EQ(g.text(1, c.col), listed);
+    }
+}
+
 // The document-number picker opened from a stage line stands beside the opportunity again each
 // time the opportunity becomes the active window while the picker is open for it.
 TEST_F(OpportunityWindow, TheDocumentPickerStandsBesideTheOpportunityAgainAtEachActivation)

@@ -132,7 +132,7 @@ TEST_F(PurchReports, EveryDetailReportHeadsItsColumnsByTheirNames)
 
 // Open order lines of 2024 and the next year's first day: order 1 with lines 1 (open), 2
 // (closed), 3 (cancelled) and 10 (open, delivered in full); order 2 with line 1 (open, due
-// on the year's last day, no spare quantity) and line 2 (open, next year).
+// on the year's last day at midnight, no spare quantity) and line 2 (open, next year).
 void seedOpenLines()
 {
     qe::test::clearTables({"T_CPurh", "T_CPuri", "t_dataright"});
@@ -143,7 +143,7 @@ void seedOpenLines()
         "F_DeliverDate) values "
         "(1, '1', 'A1', 2, 10, 1, 4.5, '2024-03-01'), (1, '2', 'A2', 1, 10, 0, 0, '2024-03-01'), "
         "(1, '3', 'A3', 3, 10, 0, 0, '2024-03-01'), (1, '10', 'A4', 2, 5, 1, 7, '2024-06-01'), "
-        "(2, '1', 'A1', 2, 3, 0, 0, '2024-12-31 16:00'), (2, '2', 'A1', 2, 3, 0, 0, "
+        "(2, '1', 'A1', 2, 3, 0, 0, '2024-12-31'), (2, '2', 'A1', 2, 3, 0, 0, "
         "'2025-01-01')"));
 }
 

@@ -7,7 +7,10 @@
 #include "tests/support/ReportWindowDriver.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QFrame>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -196,6 +199,33 @@ TEST_F(QueryGridWindowTest, TheDatePickersCannotBeEmptiedAndAlwaysBoundTheRun)
         EXPECT_EQ(window->grid().maxRows(), 0) << "nothing of today lies on or before 1899-12-30";
     }
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
+// The layout goes by the window's outline, title and borders included: in the main window's
+// work area that is the child window holding it. At 12 twips a pixel the rule's 100, 400 and
+// 500 twips are 8, 33 and 41 pixels.
+TEST_F(QueryGridWindowTest, TheLayoutGoesByTheWindowsOutline)
+{
+    QMdiArea area;
+    area.resize(1400, 900);
+    window = new TestReport(u"select 1 as F_No"_s);
+    QMdiSubWindow *holder = area.addSubWindow(window);
+    window->open();
+    area.show();
+    holder->show();
+    const QPushButton *query = button("cmdquery");
+    for (const QSize outline : {QSize(900, 420), QSize(700, 360)}) {
+        SCOPED_TRACE(outline.width());
+        holder->resize(outline);
+        ASSERT_LT(window->height(), outline.height()) << "the child window has a title";
+        const qe::widgets::Grid &grid = window->grid();
+        EXPECT_EQ(grid.width(), outline.width() - 8);
+        EXPECT_EQ(grid.height(), outline.height() - query->height() - 41);
+        EXPECT_EQ(query->y(), outline.height() - query->height() - 33);
+        const QFrame &panel = window->panel();
+        EXPECT_EQ(panel.x(), (outline.width() - panel.width()) / 2);
+        EXPECT_EQ(panel.y(), (outline.height() - panel.height()) / 2);
+    }
 }
 
 // Tab goes through a report window in the order it declares, the criteria panel a stop of its

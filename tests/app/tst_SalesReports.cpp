@@ -55,8 +55,9 @@ struct DetailReport {
     const char *header, *lines, *key, *date;
 };
 
-// Four documents of each kind around March 2024 (the second on the last day's afternoon, the
-// third just after the month, the fourth without lines) for customers C1 and C2.
+// Four documents of each kind around March 2024 (the first on the first day's morning, the
+// second on the last day's afternoon, the third at the next midnight, the fourth without
+// lines) for customers C1 and C2.
 void seedDocuments(const DetailReport &report)
 {
     const QString h = QString::fromLatin1(report.header), i = QString::fromLatin1(report.lines),
@@ -85,17 +86,22 @@ TEST_F(SalesReports, DetailReportsListTheLinesOfTheirDocumentsWithinTheCustomerR
     };
     struct Case {
         const char *name;
+        const char *to; // the period's last day; it begins on 2024-03-01
         const char *box, *text;
         const char *right; // a customer the user's data rights name, or none
         const char *rows;  // "document:item"
     };
+    const char *const march = "2024-03-31", *const april1 = "2024-04-01";
     const Case cases[] = {
-        {"the month, its last afternoon included", "", "", "", "1:A1 1:A2 2:A1"},
-        {"customer from-box alone", "txtGysS", "C2", "", "2:A1"},
-        {"item selects lines", "txtWlS", "A2", "", "1:A2"},
-        {"salesman to-box alone", "txtCgyE", "S1", "", "1:A1 1:A2"},
-        {"the customers of the user's rights", "", "", "C2", "2:A1"},
-        {"a customer outside the rights", "txtGysS", "C1", "C2", ""},
+        {"the month: its first morning in, its last afternoon out", march, "", "", "",
+         "1:A1 1:A2"},
+        {"a day more: that afternoon in, the next midnight too", april1, "", "", "",
+         "1:A1 1:A2 2:A1 3:A3"},
+        {"customer from-box alone", april1, "txtGysS", "C2", "", "2:A1"},
+        {"item selects lines", march, "txtWlS", "A2", "", "1:A2"},
+        {"salesman to-box alone", march, "txtCgyE", "S1", "", "1:A1 1:A2"},
+        {"the customers of the user's rights", april1, "", "", "C2", "2:A1"},
+        {"a customer outside the rights", april1, "txtGysS", "C1", "C2", ""},
     };
     for (const DetailReport &report : reports) {
         seedDocuments(report);
@@ -107,7 +113,7 @@ TEST_F(SalesReports, DetailReportsListTheLinesOfTheirDocumentsWithinTheCustomerR
                                        "('U1', 'S', 'C1')")
                             .arg(QString::fromLatin1(c.right)));
             ReportWindowDriver shown = open(report.make);
-            shown.setDates("2024-03-01", "2024-03-31");
+            shown.setDates("2024-03-01", c.to);
             if (*c.box)
                 shown.type(c.box, QString::fromLatin1(c.text));
             shown.run();
@@ -260,7 +266,7 @@ TEST_F(SalesReports, AnalysesSumTheOrderLinesOfThePeriodByTheTickedGroupings)
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
-TEST_F(SalesReports, TheOrderDetailIsHeadedByNamesWithEmptyDatesAsTheirTimeAndNumbersAtTheRight)
+TEST_F(SalesReports, TheOrderDetailIsHeadedByNamesWithEmptyDatesAsTheirTimeAndEveryCellPlainText)
 {
     const auto make = [] { return new frmAQuerySales2; };
     seedDocuments({make, "t_borderh", "t_borderi", "F_OrderNo", "F_OrderDate"});
@@ -273,7 +279,7 @@ TEST_F(SalesReports, TheOrderDetailIsHeadedByNamesWithEmptyDatesAsTheirTimeAndNu
     report.expectHeadedByNames();
     EXPECT_EQ(report.rows({QStringLiteral("F_OrderNo"), QStringLiteral("F_No"),
                            QStringLiteral("F_DeliverDate"), QStringLiteral("F_Price")}),
-              "1:1:2024-03-20:12.5 1:2:00:00:00:0 2:1:00:00:00:0")
+              "1:1:2024-03-20:12.5 1:2:00:00:00:0")
         << "the empty date shows as its time alone";
 
     const qe::widgets::Grid &grid = window->grid();
@@ -282,9 +288,9 @@ TEST_F(SalesReports, TheOrderDetailIsHeadedByNamesWithEmptyDatesAsTheirTimeAndNu
             grid.model()->index(0, report.columnOf(QString::fromLatin1(column)) - 1);
         return Qt::Alignment(cell.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
     };
-    EXPECT_EQ(side("F_Price"), Qt::AlignRight);
-    EXPECT_EQ(side("F_OrderNo"), Qt::AlignRight);
-    EXPECT_EQ(side("F_ItemNo"), Qt::AlignLeft);
+    // Figures stand as every other text does.
+    for (const char *column : {"F_Price", "F_OrderNo", "F_ItemNo", "F_DeliverDate"})
+        EXPECT_EQ(side(column), Qt::AlignLeft) << column;
     const int date = report.columnOf(QStringLiteral("F_DeliverDate"));
     EXPECT_GE(grid.columnWidth(date - 1),
               grid.fontMetrics().horizontalAdvance(QStringLiteral("2024-03-20")));
@@ -357,7 +363,8 @@ TEST_F(SalesReports, EachAnalysisRunWithRowsHeadsTheGridAfterItsGrouping)
 }
 
 // Orders of C1 in both periods, C2 only between them, C3 only before the earlier period, C4
-// only on the chosen period's last afternoon, C5 with nought before and something now.
+// only on the chosen period's last day, C5 with nought before and something now, C6 only on
+// the afternoon of that last day, past the period.
 void seedGrowth()
 {
     qe::test::clearTables({"t_borderh", "t_borderi"});
@@ -365,13 +372,13 @@ void seedGrowth()
         "insert into t_borderh (F_OrderNo, F_OrderDate, F_CustNo, F_CustName, F_SalerID) values "
         "(11, '2023-03-02', 'C1', '甲', 'S1'), (12, '2024-03-10', 'C1', '甲', 'S1'), "
         "(13, '2023-09-15', 'C2', '乙', 'S1'), (14, '2023-03-01', 'C3', '丙', 'S1'), "
-        "(15, '2024-03-31 15:00', 'C4', '丁', 'S2'), (16, '2023-04-01', 'C5', '戊', 'S2'), "
-        "(17, '2024-03-01', 'C5', '戊', 'S2')"));
+        "(15, '2024-03-31', 'C4', '丁', 'S2'), (16, '2023-04-01', 'C5', '戊', 'S2'), "
+        "(17, '2024-03-01', 'C5', '戊', 'S2'), (18, '2024-03-31 15:00', 'C6', '己', 'S2')"));
     execute(QStringLiteral(
         "insert into t_borderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, F_LcTotal) values "
         "(11, '1', 'A1', 80, 800), (12, '1', 'A1', 60, 600), (12, '2', 'A2', 40, 400), "
         "(13, '1', 'A1', 5, 50), (14, '1', 'A1', 9, 90), (15, '1', 'A1', 3, 0.5), "
-        "(16, '1', 'A1', 0, 0), (17, '1', 'A1', 2, 7.004)"));
+        "(16, '1', 'A1', 0, 0), (17, '1', 'A1', 2, 7.004), (18, '1', 'A1', 1, 1)"));
 }
 
 TEST_F(SalesReports, GrowthComparesThePeriodWithTheOne365DaysEarlier)

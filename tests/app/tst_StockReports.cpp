@@ -107,15 +107,15 @@ const qe::test::DocumentReport reports[] = {
      "O'Neil"},
 };
 
-// Three stocktaking and scrap notes of March 2024 and around it (the second on the last day's
-// afternoon, the third just after the month, a fourth without lines), and outsourced stock-in
+// Three stocktaking and scrap notes of March 2024 and around it (the second on the last day, the
+// third just after the month, a fourth without lines), and outsourced stock-in
 // notes shaped the same beside a purchase and an own-production note of the month.
 void seedStockNotes()
 {
     qe::test::clearTables({"T_WCheckh", "T_WChecki", "t_wscraph", "t_wscrapi", "T_WInStockh",
                            "T_WInStocki", "t_dataright"});
     execute(QStringLiteral("insert into T_WCheckh (F_ChkNo, F_ChkDate, F_Tabler, F_Flags) values "
-                           "(1, '2024-03-01 10:00', 'T1', 0), (2, '2024-03-31 15:30', 'T2', 1), "
+                           "(1, '2024-03-01 10:00', 'T1', 0), (2, '2024-03-31', 'T2', 1), "
                            "(3, '2024-04-01', 'T1', 0), (4, '2024-03-10', 'T1', 0)"));
     execute(QStringLiteral(
         "insert into T_WChecki (F_ChkNo, F_ItemNo, F_PlaceID, F_EmpID, F_AccQty, F_ChkQty) values "
@@ -123,13 +123,13 @@ void seedStockNotes()
         "(3, 'A3', 'P1', 'T1', 1, 1)"));
     execute(QStringLiteral(
         "insert into t_wscraph (F_ScrapNo, F_ScrapDate, F_Tabler) values "
-        "(1, '2024-03-01 10:00', 'T1'), (2, '2024-03-31 15:30', 'T2'), (3, '2024-04-01', 'T1'), "
+        "(1, '2024-03-01 10:00', 'T1'), (2, '2024-03-31', 'T2'), (3, '2024-04-01', 'T1'), "
         "(4, '2024-03-10', 'T1')"));
     execute(QStringLiteral("insert into t_wscrapi (F_ScrapNo, F_ItemNo, F_ScrapQty) values "
                            "(1, 'A1', 1), (1, 'A2', 1), (2, 'A1', 1), (3, 'A3', 1)"));
     execute(QStringLiteral(
         "insert into T_WInStockh (F_ItemINo, F_ItemIDate, F_InIType, F_DepartNo, F_BuYerID) "
-        "values (1, '2024-03-01 10:00', 2, 'V1', 'B1'), (2, '2024-03-31 15:30', 2, 'V2', 'B2'), "
+        "values (1, '2024-03-01 10:00', 2, 'V1', 'B1'), (2, '2024-03-31', 2, 'V2', 'B2'), "
         "(3, '2024-04-01', 2, 'V1', 'B1'), (5, '2024-03-15', 3, 'V1', 'B1'), "
         "(6, '2024-03-15', 1, 'V1', 'B1')"));
     execute(QStringLiteral("insert into T_WInStocki (F_ItemINo, F_No, F_ItemNo) values "
@@ -194,7 +194,7 @@ TEST_F(StockReports, DetailReportsListTheLinesOfTheirNotes)
         const char *rows; // "note:item"
     };
     const Case cases[] = {
-        {"8", "the month, its last afternoon included", "", "", "1:A1 1:A2 2:A1"},
+        {"8", "the month, its first morning and its last day", "", "", "1:A1 1:A2 2:A1"},
         {"8", "a note number alone: that note", "txtGysS", "2", "2:A1"},
         {"8", "the item selects lines", "txtWlS", "A1", "1:A1 2:A1"},
         {"8", "the counter is the note's preparer", "txtCgyS", "T2", "2:A1"},

@@ -25,8 +25,9 @@ namespace {
 
 const QString noRight = QStringLiteral("对不起，您没有查看本表单的权限！");
 
-// Six quotations of March 2024 and around it: the first with three lines, one on the last
-// day's afternoon, one just before and one just after the month, one without lines.
+// Six quotations of March 2024 and around it: the first with three lines on the first day's
+// morning, one on the last day's afternoon, one just before and one just after the month, one
+// without lines.
 void seedQuotations()
 {
     qe::test::clearTables({"T_CPriceh", "T_CPricei", "t_dataright"});
@@ -146,13 +147,16 @@ TEST_F(QuotationReport, CriteriaFollowTheConvention)
         const char *text;
         const char *rows;
     };
-    const char *const march = "1:A1 1:A2 1:A3 2:A1 3:A4";
+    const char *const march = "1:A1 1:A2 1:A3 2:A1";
     const Case cases[] = {
-        {"boxes empty: the month, its last afternoon included", "2024-03-01", "2024-03-31", "",
-         "", march},
+        {"boxes empty: the month, its first morning in, its last afternoon out", "2024-03-01",
+         "2024-03-31", "", "", march},
+        {"a day more: that afternoon in, the next midnight too", "2024-03-01", "2024-04-01", "",
+         "", "1:A1 1:A2 1:A3 2:A1 3:A4 4:A5"},
+        {"one day: its midnight in", "2024-03-15", "2024-03-15", "", "", "2:A1"},
         {"the widest period", "", "", "", "", "1:A1 1:A2 1:A3 2:A1 3:A4 4:A5 5:A6"},
         {"from a day on", "2024-03-15", "", "", "", "2:A1 3:A4 4:A5"},
-        {"up to a day", "", "2024-03-01", "", "", "1:A1 1:A2 1:A3 5:A6"},
+        {"up to a day: its morning out", "", "2024-03-01", "", "", "5:A6"},
         {"start after end", "2024-03-31", "2024-03-01", "", "", ""},
         {"supplier start only", "", "", "txtGysS", "P1", "1:A1 1:A2 1:A3 4:A5"},
         {"supplier end only: equal, not up to", "", "", "txtGysE", "P2", "2:A1 5:A6"},
@@ -224,7 +228,7 @@ TEST_F(QuotationReport, AFirstRunHeadsTheColumnsAndLaterRunsKeepTheHeaders)
         "and table_name in ('T_CPriceh', 'T_CPricei')")).toInt());
     EXPECT_EQ(grid.maxCols(), fields);
     EXPECT_EQ(grid.text(0, 1), QStringLiteral("F_PriceNo "));
-    EXPECT_EQ(grid.maxRows(), 5 + 1);
+    EXPECT_EQ(grid.maxRows(), 4 + 1) << "the month's four lines, the last afternoon's outside";
     EXPECT_EQ(grid.column(1).format.type, qe::widgets::GridCellType::Static);
 
     grid.setText(0, 1, QStringLiteral("单号"));
@@ -233,7 +237,7 @@ TEST_F(QuotationReport, AFirstRunHeadsTheColumnsAndLaterRunsKeepTheHeaders)
     EXPECT_TRUE(window->panel().isVisible());
     run();
     EXPECT_EQ(grid.text(0, 1), QStringLiteral("单号"));
-    EXPECT_EQ(grid.maxRows(), 6);
+    EXPECT_EQ(grid.maxRows(), 5);
 }
 
 TEST_F(QuotationReport, HeaderDoubleClicksSortInTurnAndKeepTheTotalsRowLast)

@@ -1054,16 +1054,51 @@ TEST_F(StockInWindow, APurchaseNoteValidatesAnUnknownPlaceOnlyAtTheSave)
     EXPECT_EQ(messages.texts().value(0), u"无效的储位！"_s);
 }
 
-// A line's place is picked from the places the list offers; a name typed there is not taken.
-TEST_F(StockInWindow, APlaceIsPickedFromTheList)
+// A line's place and a purchase line's item are lists the clerk may also type into: the place
+// list offers every place, the item list the items still open on the order. A typed name is
+// judged by the line checks: an item not on the order, or no item at all, is refused at once;
+// a place no place bears is refused at the save, and nothing of the note is stored.
+TEST_F(StockInWindow, APlaceAndAPurchasedItemMayBeTypedAndAreChecked)
 {
+    execute(u"insert into T_EItem (F_ItemNo, F_ItemName) values ('A2', '螺母')"_s);
+    struct Case {
+        const char *what;
+        int col;
+        const char *typed;
+        const char *shown;    // the cell after typing
+        const char *message;  // said by the typing, else by the save
+        const char *stored;   // the line stored, "" for none
+    };
+    const Case cases[] = {
+        {"an item not on the order", inCol::Item, "A2", "", "没有采购该物料，请检查", ""},
+        {"no item at all", inCol::Item, "ZZ", "", "该物料不存在，请检查", ""},
+        {"a name no place bears", inCol::Place, "三号仓", "三号仓", "无效的储位！", ""},
+        // Last: the note stored receives the whole order.
+        {"a listed place", inCol::Place, "二号仓", "二号仓", "", "P2"},
+    };
     open();
-    addPurchaseLine();
-    const qe::widgets::GridCellFormat place = window->grid().cells().formatAt(1, inCol::Place);
-    EXPECT_EQ(place.items, (QStringList{u"一号仓"_s, u"二号仓"_s}));
-    EXPECT_FALSE(place.listEditable);
-    qe::test::typeIntoCell(window->grid(), 1, inCol::Place, u"二号仓"_s);
-    EXPECT_EQ(window->grid().text(1, inCol::Place), u"二号仓"_s);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        addPurchaseLine();
+        const qe::widgets::GridCellFormat place =
+            window->grid().cells().formatAt(1, inCol::Place);
+        EXPECT_EQ(place.items, (QStringList{u"一号仓"_s, u"二号仓"_s}));
+        EXPECT_TRUE(place.listEditable);
+        const qe::widgets::GridCellFormat item = window->grid().cells().formatAt(1, inCol::Item);
+        EXPECT_EQ(item.items, QStringList{u"A1"_s});
+        EXPECT_TRUE(item.listEditable);
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 1, c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(window->grid().text(1, c.col), QString::fromUtf8(c.shown));
+        if (messages.texts().isEmpty())
+            click(Command::Save);
+        EXPECT_EQ(messages.texts(),
+                  *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
+        EXPECT_EQ(scalarText(u"select coalesce(group_concat(F_PlaceID), '') from T_WInStocki"_s),
+                  QString::fromUtf8(c.stored));
+        if (window->windowMode() != frame::WindowMode::Viewing)
+            click(Command::Null);
+    }
 }
 
 TEST_F(StockInWindow, LinesWaitForAKindAndAKnownDeliverer)
@@ -1565,6 +1600,37 @@ TEST_F(StockInWindow, TheTreeListsEachStoredNoteOnce)
     EXPECT_EQ(listed(), 0);
 }
 
+// A deleted note's node goes and the tree's choice after it is shown: the next note of its
+// month, else the one before it, else its month (which stays, empty, and shows nothing).
+TEST_F(StockInWindow, ADeleteShowsTheNodeTheTreeChoosesInstead)
+{
+    const QString first = storedNote(3, "S1"), second = storedNote(3, "S1", firstOfToday() + 1),
+                  third = storedNote(3, "S1", firstOfToday() + 2);
+    const struct {
+        const char *what;
+        QString deleted, shown;
+        const char *commands;
+    } cases[] = {
+        {"the month's first", third, second, "AMDQP"},
+        {"the month's last", first, second, "AMDQP"},
+        {"the month's only", second, {}, "AQP"},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        window->showFoundNote(c.deleted);
+        ASSERT_EQ(window->fieldText(u"txtItemINo"_s), c.deleted);
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        EXPECT_EQ(window->tree().findText(c.deleted), nullptr);
+        EXPECT_EQ(window->fieldText(u"txtItemINo"_s), c.shown);
+        EXPECT_EQ(window->tree().currentItem()->text(0),
+                  c.shown.isEmpty() ? u"%1年%2月入库单"_s.arg(c.deleted.left(4), c.deleted.mid(4, 2))
+                                    : c.shown);
+        EXPECT_EQ(usable(), QString::fromLatin1(c.commands));
+    }
+}
+
 // Another workstation gives goods of order 900 back to the supplier and commits while this
 // change of a stock-in of the order waits for the returns: the change is held against the
 // return and refused whole with the window's own message, so the note the goods went back from
@@ -1711,6 +1777,23 @@ TEST_F(StockInWindow, AFoundNoteWaitsForAModifyAfterAnAdd)
 
 // A note picked in the query window while a note is modified ends the modification unsaved:
 // the picked note shows in browsing, with the tree on and holding the focus.
+// Add moves the focus nowhere: a clerk who worked in the lines or in a header box stays there.
+// (Add is run as the toolbar runs it, without the click that focuses the toolbar's button.)
+TEST_F(StockInWindow, AddLeavesTheFocusWhereItWas)
+{
+    open();
+    for (QWidget *focused : {static_cast<QWidget *>(&window->grid()),
+                             window->field(u"txtItemINo"_s), window->field(u"txtAttn"_s)}) {
+        SCOPED_TRACE(focused->objectName().toStdString());
+        focused->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), focused);
+        window->AddClick();
+        ASSERT_EQ(window->windowMode(), frame::WindowMode::Adding);
+        EXPECT_EQ(QApplication::focusWidget(), focused);
+        click(Command::Null);
+    }
+}
+
 TEST_F(StockInWindow, AFoundNoteEndsAModificationWithTheTreeFocused)
 {
     qe::test::clearTables({"T_WInStockh", "T_WInStocki"});

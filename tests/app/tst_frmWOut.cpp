@@ -345,6 +345,35 @@ TEST_F(ShippingWindow, ALineRefusedAtTheSaveLeavesNoPartOfTheNote)
     EXPECT_EQ(stock(), QStringLiteral("93"));
 }
 
+// A line ships from the place whose name is its place cell's text as it stands: a place named
+// with a leading blank is that place, not the one named without it.
+TEST_F(ShippingWindow, ALineShipsFromThePlaceNamedByItsCellAsItStands)
+{
+    execute(QStringLiteral("insert into t_wplace (F_PlaceID, F_PlaceName) values "
+                           "('P2', ' 二号仓'), ('P3', '二号仓')"));
+    execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, "
+                           "F_StockPrice, F_CurrencyID) values ('A1', 'P2', 50, 3, 'RMB')"));
+    const struct {
+        const char *place, *stored, *stock;
+    } cases[] = {{"成品仓", "P1", "P1 96|P2 50"}, {" 二号仓", "P2", "P1 96|P2 46"}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.place);
+        addWithLines({{QStringLiteral("100"), QStringLiteral("4")}});
+        messages.clear();
+        qe::test::typeIntoCell(window->grid(), 1, frmWOut::Place, QString::fromUtf8(c.place));
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(QStringLiteral("select F_PlaceID from t_wouti order by F_OutNo desc "
+                                            "limit 1")),
+                  QString::fromUtf8(c.stored));
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_PlaceID, ' ', F_StockQty "
+                                            "order by F_PlaceID separator '|') "
+                                            "from T_WStockQtyi")),
+                  QString::fromUtf8(c.stock));
+    }
+}
+
 TEST_F(ShippingWindow, LineEntryChecksSayTheirMessageAndEmptyTheCell)
 {
     struct Case {

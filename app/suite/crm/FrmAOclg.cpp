@@ -226,13 +226,7 @@ FrmAOclg::FrmAOclg(QWidget *parent)
         QLineEdit *time = &box(name);
         frame::onLostFocus(*time, [this, time] { timeLeft(*time); });
     }
-    connect(m_next, &QPushButton::clicked, this, [this] {
-        // A follow-up that fails leaves this activity as it is.
-        try {
-            followUp();
-        } catch (...) {
-        }
-    });
+    connect(m_next, &QPushButton::clicked, this, [this] { followUp(); });
     handle(m_pickDocument, &QPushButton::clicked, [this](bool) {
         pickDocument(*this, box<QComboBox>("doctype").currentText(),
                      {box<QCheckBox>("Check2").isChecked(), cardType().currentText(),
@@ -556,19 +550,34 @@ void FrmAOclg::followUp()
 {
     if (clgcode().text().isEmpty())
         return;
-    FrmAOclg *next = newActivity(*this);
+    // Each step of the follow-up runs on its own: one that fails is passed over unsaid and the
+    // next runs all the same; this activity stays as it is.
+    const auto quietly = [](const std::function<void()> &step) {
+        try {
+            step();
+        } catch (...) {
+        }
+    };
+    FrmAOclg *next = nullptr;
+    quietly([&] { next = anotherWindow(*this); });
     if (!next)
         return;
+    quietly([next] { next->AddClick(); });
+    quietly([&] { copyInto(*next); });
+}
+
+void FrmAOclg::copyInto(FrmAOclg &next) const
+{
     if (!cardType().currentText().isEmpty())
-        next->cardType().setCurrentIndex(cardType().currentIndex());
+        next.cardType().setCurrentIndex(cardType().currentIndex());
     for (const char *name : {"cardcode", "cardname", "parenttype", "parentid", "tel", "docnum"})
-        next->box(name).setText(box(name).text());
-    next->box<QComboBox>("cntctcode").setEditText(box<QComboBox>("cntctcode").currentText());
-    next->box("details").setText(u"继续："_s + box("details").text());
-    next->box<QPlainTextEdit>("notes").setPlainText(u"\n"_s + QString(36, u'-') + u"\n"_s +
-                                                    box<QPlainTextEdit>("notes").toPlainText());
-    next->box<QComboBox>("doctype").setCurrentIndex(box<QComboBox>("doctype").currentIndex());
-    next->box("prevactvty").setText(clgcode().text());
+        next.box(name).setText(box(name).text());
+    next.box<QComboBox>("cntctcode").setEditText(box<QComboBox>("cntctcode").currentText());
+    next.box("details").setText(u"继续："_s + box("details").text());
+    next.box<QPlainTextEdit>("notes").setPlainText(u"\n"_s + QString(36, u'-') + u"\n"_s +
+                                                   box<QPlainTextEdit>("notes").toPlainText());
+    next.box<QComboBox>("doctype").setCurrentIndex(box<QComboBox>("doctype").currentIndex());
+    next.box("prevactvty").setText(clgcode().text());
 }
 
 } // namespace crmapp

@@ -69,6 +69,8 @@ private:
     void timeLeft(QLineEdit &box);
     // The times left empty are the time of saving (the server's).
     void stampEmptyTimes();
+    // What a follow-up takes over from this activity, into the new one's window.
+    void copyInto(FrmAOclg &next) const;
 
     qe::widgets::Grid *m_notified;
     QPushButton *m_next;

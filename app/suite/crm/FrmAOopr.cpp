@@ -434,9 +434,11 @@ void FrmAOopr::fillOpportunityLists()
         m_firstStagePercent = rows.value(1).toDouble();
     }
     setList(stages, StageCol, stageNames);
-    setList(m_partners->grid(), 1, firstColumn(u"select distinct F_PrtName from t_oprt"_s));
-    setList(m_partners->grid(), 2, firstColumn(u"select distinct f_orlname from t_oorl"_s));
-    setList(m_competitors->grid(), 1, firstColumn(u"select distinct F_competName from t_ocmt"_s));
+    // A line names a partner, relationship or competitor of the setup tables: picked, never typed.
+    setList(m_partners->grid(), 1, firstColumn(u"select distinct F_PrtName from t_oprt"_s), false);
+    setList(m_partners->grid(), 2, firstColumn(u"select distinct f_orlname from t_oorl"_s), false);
+    setList(m_competitors->grid(), 1, firstColumn(u"select distinct F_competName from t_ocmt"_s),
+            false);
 }
 
 void FrmAOopr::emptyCard()
