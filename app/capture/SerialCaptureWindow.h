@@ -85,6 +85,8 @@ protected:
     // 0 and whose base is where the serial was made), so the line keeps the lower lines filed
     // under its number. By default the row shows the master whole and is stored so.
     virtual bool reloadKeepsLineFiling() const { return false; }
+    // How the code cells of either grid are looked up: by default trimmed.
+    virtual CodeText codeText() const { return CodeText::Trimmed; }
 
     // The current line's lower lines shown again when the lower grid shows another line's
     // (a row stored from the keyboard becomes current without them; a created component leaves
@@ -122,7 +124,7 @@ protected:
         // also for a call from code.
         g.setActiveCell(row, g.activeCol() > 0 ? g.activeCol() : col);
         this->m_currentRow = row;
-        const bool refused = !lookUpSerialCode(g, row, col);
+        const bool refused = !lookUpSerialCode(g, row, col, codeText());
         if (refused && !ReloadSerialRow(row, col))
             return; // a serial the master lacks: nothing stored is emptied
         const double serial = frame::numericValue(g.text(row, Base::SysSerialCol));
@@ -168,7 +170,7 @@ protected:
     {
         auto &g = this->lowerGrid();
         const double serial = frame::numericValue(g.text(row, Base::SysSerialCol));
-        if (!lookUpSerialCode(g, row, col)) {
+        if (!lookUpSerialCode(g, row, col, codeText())) {
             if (reloadTakesFirstColumn())
                 g.setActiveCell(row, Base::SysSerialCol);
             suite::clsbcprint master;

@@ -64,9 +64,10 @@ double nextSystemNumber()
 
 } // namespace
 
-bool lookUpSerialCode(qe::widgets::Grid &grid, int row, int col)
+bool lookUpSerialCode(qe::widgets::Grid &grid, int row, int col, CodeText text)
 {
-    const QString code = grid.text(row, col).trimmed();
+    const QString code =
+        text == CodeText::Trimmed ? grid.text(row, col).trimmed() : grid.text(row, col);
     if (col == ItemCodeCol) {
         core::clsEItem item;
         item.ItemNo = code;

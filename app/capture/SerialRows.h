@@ -18,11 +18,15 @@ class Grid;
 
 namespace captureapp {
 
+// How a code cell of a serial grid is looked up: its text trimmed, or exactly as it stands
+// (a leading blank then finds no code).
+enum class CodeText { Trimmed, AsTyped };
+
 // The codes of a row of a serial grid that name something on a file: the item (column 7: its
 // name and type into 8 and 9), the place (10: its name into 11) and the partner (13: "C_" or
 // "S_" and its name into 14, its address into 15; a customer before a supplier of the same
 // code). False, after the column's message, for a code on no file; true for other columns.
-bool lookUpSerialCode(qe::widgets::Grid &grid, int row, int col);
+bool lookUpSerialCode(qe::widgets::Grid &grid, int row, int col, CodeText text);
 
 // What a blank date cell gives a record read from a serial row.
 enum class BlankDate {

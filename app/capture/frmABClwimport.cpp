@@ -320,7 +320,7 @@ void frmABClwimport::serialLineChanged(int col, int row)
         g.setActiveCell(row, 0);
         markFailed(g, row, frame::numericValue(g.text(row, DirectionCol)) == 1);
     }
-    if (!lookUpSerialCode(g, row, col) && !ReloadSerialRow(row, col))
+    if (!lookUpSerialCode(g, row, col, CodeText::Trimmed) && !ReloadSerialRow(row, col))
         return;
     if (g.text(row, SysSerialCol).trimmed().isEmpty()) {
         const QString scan = m_scan.isEmpty() ? scanBox().text().trimmed() : m_scan;

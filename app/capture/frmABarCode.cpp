@@ -860,7 +860,7 @@ void frmABarCode::refreshSerialRow(int row)
 void frmABarCode::serialChanged(int col, int row)
 {
     // A code on no file brings the stored row back, which is then stored as it was.
-    if (!lookUpSerialCode(*m_serials, row, col))
+    if (!lookUpSerialCode(*m_serials, row, col, CodeText::Trimmed))
         refreshSerialRow(row);
     storeSerialRow(row);
 }

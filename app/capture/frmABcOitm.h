@@ -28,6 +28,8 @@ protected:
     // A product row shown again after a refused code keeps its line number, by which its
     // components are found, and the base texts of a product line.
     bool reloadKeepsLineFiling() const override { return true; }
+    // A code is looked up exactly as it stands in its cell.
+    CodeText codeText() const override { return CodeText::AsTyped; }
 
 private:
     void AddProductLine(const suite::clsbcprint &serial);

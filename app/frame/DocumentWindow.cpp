@@ -37,6 +37,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <climits>
 
 namespace frame {
 
@@ -209,6 +210,11 @@ HeaderField HeaderField::shortDateShown() const
     return changed(*this, [](HeaderField &f) { f.shortDate = true; });
 }
 
+HeaderField HeaderField::placedAt(const QRect &twips) const
+{
+    return changed(*this, [&](HeaderField &f) { f.place = twips; });
+}
+
 HeaderField HeaderField::onMenuColour() const
 {
     return changed(*this, [](HeaderField &f) { f.menuColour = true; });
@@ -319,87 +325,51 @@ void DocumentWindow::buildForm()
                                      : m_document.heading);
     heading->setObjectName(QStringLiteral("cmdMain"));
     m_tree->setHeaderHidden(true);
-    m_tree->setMinimumWidth(220);
+    if (m_document.treeWidth > 0) {
+        m_tree->setFixedWidth(m_document.treeWidth / shell::TwipsPerPixel);
+        heading->setFixedWidth(m_tree->width());
+    } else {
+        m_tree->setMinimumWidth(220);
+    }
     auto *left = new QVBoxLayout;
     left->addWidget(heading);
     left->addWidget(m_tree, 1);
 
-    auto *tabs = new QTabWidget;
-    tabs->setObjectName(QStringLiteral("SSTab1"));
-    m_tabs = tabs;
-    auto *page = new QWidget;
-    auto *lines = new QVBoxLayout(page);
-    lines->addWidget(m_grid, 1);
-    auto *buttons = new QHBoxLayout;
-    for (const LineButton &b : m_document.lineButtons) {
-        auto *button = new QPushButton(b.caption);
-        button->setObjectName(b.name);
-        button->setEnabled(false);
-        buttons->addWidget(button);
-        m_lineButtons.insert(b.name, button);
-    }
-    buttons->addStretch(1);
-    lines->addLayout(buttons);
-    m_lineButtonRow = buttons;
-    tabs->addTab(page, m_document.linesPage);
+    m_linesBlock = buildLines();
 
-    auto *header = new QGroupBox;
+    // A header whose fields stand where the design puts them has no frame of its own; its
+    // corner stands for the leftmost field's left edge and the topmost label's top.
+    const bool placed = std::ranges::any_of(m_document.fields,
+                                            [](const HeaderField &f) { return f.place.isValid(); });
+    QWidget *header = placed ? new QWidget : new QGroupBox;
     header->setObjectName(QStringLiteral("frmFatherMain"));
-    auto *fields = new QGridLayout(header);
+    QGridLayout *fields = nullptr;
+    if (placed) {
+        m_placedHeader = header;
+        m_headerOrigin = {INT_MAX, INT_MAX};
+        const int labelHeight = (fontMetrics().height() + 2) * shell::TwipsPerPixel;
+        for (const HeaderField &f : m_document.fields) {
+            Q_ASSERT(f.place.isValid());
+            m_headerOrigin.setX(std::min(m_headerOrigin.x(), f.place.left()));
+            m_headerOrigin.setY(std::min(m_headerOrigin.y(), f.place.top() - labelHeight));
+        }
+    } else {
+        fields = new QGridLayout(header);
+    }
     m_headerFields = fields;
     QHash<QString, QGridLayout *> pages;
     qe::widgets::EnterMovesFocus *enter = nullptr;
     for (const HeaderField &f : m_document.fields) {
-        QWidget *box = nullptr;
-        switch (f.kind) {
-        case HeaderField::Kind::List:
-        case HeaderField::Kind::Choice: {
-            auto *list = new QComboBox;
-            qe::widgets::allowTyping(*list, f.kind == HeaderField::Kind::List);
-            box = list;
-            break;
-        }
-        case HeaderField::Kind::CodeList:
-            box = new qe::widgets::CodeNameCombo;
-            break;
-        case HeaderField::Kind::Date:
-            box = new qe::widgets::DateEdit;
-            break;
-        case HeaderField::Kind::Text:
-            box = new QLineEdit;
-            break;
-        case HeaderField::Kind::Lines: {
-            auto *lines = new QPlainTextEdit;
-            lines->setTabChangesFocus(true);
-            // Three lines high, as a remark's box is drawn, not as high as a page.
-            lines->setMaximumHeight(lines->fontMetrics().lineSpacing() * 3 +
-                                    2 * lines->frameWidth() + 8);
-            box = lines;
-            break;
-        }
-        }
-        box->setObjectName(f.name);
-        box->setEnabled(!f.disabled);
-        if (f.menuColour) {
-            // The system menu colour: the background a menu's palette gives it.
-            QPalette colours = box->palette();
-            colours.setColor(QPalette::Base,
-                             QApplication::palette("QMenu").color(QPalette::Window));
-            box->setPalette(colours);
-        }
-        FieldBinding showing;
-        showing.entries = f.entries;
-        showing.unlisted = f.unlisted;
-        showing.holdsADay = f.holdsADay;
-        declareShowing(*box, showing);
+        QWidget *box = makeField(f);
         QGridLayout *grid = fields;
         if (!f.page.isEmpty()) {
+            Q_ASSERT(m_tabs);
             grid = pages.value(f.page);
             if (!grid) {
                 auto *other = new QWidget;
                 grid = new QGridLayout(other);
                 grid->setRowStretch(99, 1);
-                tabs->addTab(other, f.page);
+                m_tabs->addTab(other, f.page);
                 pages.insert(f.page, grid);
             }
         }
@@ -415,29 +385,7 @@ void DocumentWindow::buildForm()
             m_labels.insert(f.name, text);
             label = text;
         }
-        // Where the label and the field stand: side by side in a row's two cells of the
-        // field's column, or the label above the field.
-        const bool above = m_document.labelsAbove;
-        const int labelRow = above ? f.row * 2 : f.row;
-        const int labelColumn = above ? f.column : f.column * 2;
-        const int boxRow = above ? labelRow + 1 : f.row;
-        const int boxColumn = above ? f.column : f.column * 2 + 1;
-        if ((label && f.labelAfter) || !f.caption.isEmpty()) {
-            auto *cell = new QHBoxLayout;
-            cell->setContentsMargins(0, 0, 0, 0);
-            cell->addWidget(box, 1);
-            if (label && f.labelAfter)
-                cell->addWidget(label);
-            else if (label)
-                grid->addWidget(label, labelRow, labelColumn);
-            if (!f.caption.isEmpty())
-                cell->addWidget(new QLabel(f.caption));
-            grid->addLayout(cell, boxRow, boxColumn);
-        } else {
-            if (label)
-                grid->addWidget(label, labelRow, labelColumn);
-            grid->addWidget(box, boxRow, boxColumn, 1, above ? f.span : f.span * 2 - 1);
-        }
+        placeField(f, box, label, grid);
         m_fields.insert(f.name, box);
         if (!m_document.enterMovesFields || (!m_document.enterMovesOnlyFrom.isEmpty() &&
                                              !m_document.enterMovesOnlyFrom.contains(f.name)))
@@ -447,12 +395,6 @@ void DocumentWindow::buildForm()
         else
             enter = qe::widgets::EnterMovesFocus::install({box});
     }
-
-    // Labels above their fields share the header's width out column by column, as the fields
-    // do beneath them.
-    if (m_document.labelsAbove)
-        for (int c = 0; c < fields->columnCount(); ++c)
-            fields->setColumnStretch(c, 1);
 
     auto *right = new QVBoxLayout;
     m_right = right;
@@ -469,7 +411,7 @@ void DocumentWindow::buildForm()
         row->addWidget(button);
         right->addLayout(row);
     }
-    right->addWidget(tabs, 1);
+    right->addWidget(m_linesBlock, 1);
     if (m_document.signOff)
         buildSignOff(*right, enter);
 
@@ -528,9 +470,125 @@ void DocumentWindow::addBelowLines(QLayout *row)
     m_right->addLayout(row);
 }
 
-void DocumentWindow::addBelowLabels(QWidget *widget, int row, int column, int span)
+QWidget *DocumentWindow::makeField(const HeaderField &f)
 {
-    m_headerFields->addWidget(widget, row * 2 + 1, column, 1, span);
+    QWidget *box = nullptr;
+    switch (f.kind) {
+    case HeaderField::Kind::List:
+    case HeaderField::Kind::Choice: {
+        auto *list = new QComboBox;
+        qe::widgets::allowTyping(*list, f.kind == HeaderField::Kind::List);
+        box = list;
+        break;
+    }
+    case HeaderField::Kind::CodeList:
+        box = new qe::widgets::CodeNameCombo;
+        break;
+    case HeaderField::Kind::Date:
+        box = new qe::widgets::DateEdit;
+        break;
+    case HeaderField::Kind::Text:
+        box = new QLineEdit;
+        break;
+    case HeaderField::Kind::Lines: {
+        auto *lines = new QPlainTextEdit;
+        lines->setTabChangesFocus(true);
+        // Three lines high, as a remark's box is drawn, not as high as a page.
+        lines->setMaximumHeight(lines->fontMetrics().lineSpacing() * 3 +
+                                2 * lines->frameWidth() + 8);
+        box = lines;
+        break;
+    }
+    }
+    box->setObjectName(f.name);
+    box->setEnabled(!f.disabled);
+    if (f.menuColour) {
+        // The system menu colour: the background a menu's palette gives it.
+        QPalette colours = box->palette();
+        colours.setColor(QPalette::Base,
+                         QApplication::palette("QMenu").color(QPalette::Window));
+        box->setPalette(colours);
+    }
+    FieldBinding showing;
+    showing.entries = f.entries;
+    showing.unlisted = f.unlisted;
+    showing.holdsADay = f.holdsADay;
+    declareShowing(*box, showing);
+    return box;
+}
+
+QWidget *DocumentWindow::buildLines()
+{
+    auto *page = new QWidget;
+    auto *lines = new QVBoxLayout(page);
+    lines->addWidget(m_grid, 1);
+    auto *buttons = new QHBoxLayout;
+    for (const LineButton &b : m_document.lineButtons) {
+        auto *button = new QPushButton(b.caption);
+        button->setObjectName(b.name);
+        button->setEnabled(false);
+        buttons->addWidget(button);
+        m_lineButtons.insert(b.name, button);
+    }
+    buttons->addStretch(1);
+    lines->addLayout(buttons);
+    m_lineButtonRow = buttons;
+    if (m_document.linesPage.isEmpty()) {
+        lines->setContentsMargins(0, 0, 0, 0);
+        return page;
+    }
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->addTab(page, m_document.linesPage);
+    return m_tabs;
+}
+
+void DocumentWindow::placeField(const HeaderField &f, QWidget *box, QWidget *label,
+                                QGridLayout *grid)
+{
+    if (!grid) {
+        addToHeader(box, f.place);
+        if (label) {
+            const int height = fontMetrics().height() + 2;
+            label->setParent(m_placedHeader);
+            label->setGeometry(box->x(), box->y() - height,
+                               std::max(box->width(), label->sizeHint().width()), height);
+        }
+        return;
+    }
+    // The label and the field stand side by side in a row's two cells of the field's column.
+    const int labelRow = f.row;
+    const int labelColumn = f.column * 2;
+    const int boxRow = f.row;
+    const int boxColumn = f.column * 2 + 1;
+    if ((label && f.labelAfter) || !f.caption.isEmpty()) {
+        auto *cell = new QHBoxLayout;
+        cell->setContentsMargins(0, 0, 0, 0);
+        cell->addWidget(box, 1);
+        if (label && f.labelAfter)
+            cell->addWidget(label);
+        else if (label)
+            grid->addWidget(label, labelRow, labelColumn);
+        if (!f.caption.isEmpty())
+            cell->addWidget(new QLabel(f.caption));
+        grid->addLayout(cell, boxRow, boxColumn);
+    } else {
+        if (label)
+            grid->addWidget(label, labelRow, labelColumn);
+        grid->addWidget(box, boxRow, boxColumn, 1, f.span * 2 - 1);
+    }
+}
+
+void DocumentWindow::addToHeader(QWidget *widget, const QRect &twips)
+{
+    Q_ASSERT(m_placedHeader);
+    widget->setParent(m_placedHeader);
+    const QRect place((twips.topLeft() - m_headerOrigin) / shell::TwipsPerPixel,
+                      twips.size() / shell::TwipsPerPixel);
+    widget->setGeometry(place);
+    // The header stays as large as the controls standing in it, and no larger.
+    m_placedHeader->setMinimumWidth(std::max(m_placedHeader->minimumWidth(), place.right() + 1));
+    m_placedHeader->setFixedHeight(std::max(m_placedHeader->minimumHeight(), place.bottom() + 2));
 }
 
 void DocumentWindow::addPage(QWidget *page, const QString &title)
@@ -925,7 +983,7 @@ void DocumentWindow::TransferClick()
 
 void DocumentWindow::addAboveLines(QLayout *row)
 {
-    m_right->insertLayout(m_right->indexOf(m_tabs), row);
+    m_right->insertLayout(m_right->indexOf(m_linesBlock), row);
 }
 
 void DocumentWindow::addBelowLines(QWidget *widget)

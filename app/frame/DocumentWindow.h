@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QRect>
 
 #include <optional>
 
@@ -61,6 +62,9 @@ struct HeaderField {
     bool shortDate = false; // a date shown in the workstation's short form (shortDateShown)
     bool menuColour = false; // the box stands on the system menu colour (onMenuColour)
     ReadAs readAs = ReadAs::Typed; // how the field's text is read back into its property
+    // Where the field stands in the window as designed, in twips (its label above it); empty:
+    // in its row and column of the header.
+    QRect place;
 
     // Filled by the window only, in every state.
     HeaderField fixed() const;
@@ -94,6 +98,8 @@ struct HeaderField {
     HeaderField dateAtReading() const;
     // A date shown in the workstation's short form, read back as FieldBinding::shortDateShown.
     HeaderField shortDateShown() const;
+    // The field stands where the design puts it, at its designed width (see place).
+    HeaderField placedAt(const QRect &twips) const;
     // The box stands on the system menu colour rather than the text boxes' own.
     HeaderField onMenuColour() const;
     // The text is read back into the property as that says (as typed by default).
@@ -270,16 +276,16 @@ struct DocumentDeclaration {
     // empty: "最近12个月的<kind>" and "yyyy年mm月<kind>".
     QString rootText;
     QString monthText;
-    QString linesPage = QStringLiteral("物料明细"); // the tab of the line grid
+    // The tab of the line grid; empty: no tab strip, the grid stands right under the header.
+    QString linesPage = QStringLiteral("物料明细");
     QString treeName;
+    // The tree's width as designed, in twips: it keeps that width; 0: at least 220 pixels.
+    int treeWidth = 0;
     // The box a click on the tree shows an unforeseen error in; none: the window's.
     std::optional<shell::ErrorBox> treeClickBox;
     QString gridName;
     QString toolbarName;
     QList<HeaderField> fields;
-    // Each header label stands above its field, in the field's own column, rather than before
-    // it; a header row then takes two lines, the labels' and the fields'.
-    bool labelsAbove = false;
     // The line grid's columns bound to the line record, with their checks.
     QList<ColumnBinding> columns;
     QList<RereadList> rereadLists;
@@ -440,9 +446,9 @@ protected:
     // report panel, its own buttons.
     void addBelowLines(QWidget *widget);
     void addBelowLines(QLayout *row);
-    // A control of the window's own in a header whose labels stand above their fields: on the
-    // fields' line of that header row, in the column (and as many columns) a field would take.
-    void addBelowLabels(QWidget *widget, int row, int column, int span = 1);
+    // A control of the window's own in a header whose fields stand where the design puts them
+    // (HeaderField::placedAt): at that place, in twips of the window.
+    void addToHeader(QWidget *widget, const QRect &twips);
     // A row of the window's own between the header and the tab strip (a notice's type
     // options).
     void addAboveLines(QLayout *row);
@@ -683,6 +689,13 @@ protected:
 
 private:
     void buildForm();
+    // A header field's box, named and shown as the field declares.
+    QWidget *makeField(const HeaderField &f);
+    // The line grid with the line buttons under it, on its tab when the lines have one.
+    QWidget *buildLines();
+    // Puts a header field and its label in the header: at its designed place, or in its row
+    // and column of the header's grid.
+    void placeField(const HeaderField &f, QWidget *box, QWidget *label, QGridLayout *grid);
     // A document chosen in the tree: Delete takes it whole again, unless its lines are chosen
     // in every mode (the window then forgets the chosen line itself).
     void forgetLineOfShownDocument();
@@ -733,6 +746,12 @@ private:
     QBoxLayout *m_right = nullptr;
     QGridLayout *m_headerFields = nullptr;
     QTabWidget *m_tabs = nullptr;
+    // What stands under the header: the tab strip, else the lines' own block.
+    QWidget *m_linesBlock = nullptr;
+    // A header whose fields stand at their designed places: the header, and the point of the
+    // window's design (in twips) that its top left corner stands for.
+    QWidget *m_placedHeader = nullptr;
+    QPoint m_headerOrigin;
     core::clsSRight m_rights;
     QLabel *m_tabler = nullptr;
     QLabel *m_checker = nullptr;

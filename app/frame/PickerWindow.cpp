@@ -206,25 +206,27 @@ void PickerWindow::showFor(QWidget &caller, std::function<void()> closed,
                            CallerWhileOpen callerWhileOpen)
 {
     m_caller = &caller;
+    if (!m_shownFor.contains(&caller))
+        m_shownFor.append(&caller);
     m_closed = std::move(closed);
     delete m_awaitingCaller;
-    showToCaller();
+    showToCaller(caller);
     if (callerWhileOpen == CallerWhileOpen::Hidden)
         hideCallerWhileOpen(caller, *this);
 }
 
-void PickerWindow::showToCaller()
+void PickerWindow::showToCaller(QWidget &caller)
 {
-    QWidget &caller = *m_caller;
     const auto place = [&] {
         if (!m_extras.besideCaller)
             return;
-        // The caller's own window inside the main window: its holder's frame.
+        // The caller's own window inside the main window (its holder's frame), else its own:
+        // its left as it stands in what holds it, taken as the picker's left on the screen.
         const QWidget *frame = qobject_cast<QMdiSubWindow *>(caller.parentWidget())
                                    ? caller.parentWidget()
-                                   : &caller;
-        const QPoint corner = frame->mapToGlobal(QPoint(0, 0));
-        move(corner.x(), corner.y() + (frame->height() - frameGeometry().height()) / 2);
+                                   : caller.window();
+        const int left = frame->isWindow() ? frame->frameGeometry().x() : frame->x();
+        move(left, (frame->height() - frameGeometry().height()) / 2);
     };
     if (m_extras.modeless) {
         if (QWidget *owner = caller.window(); owner != this && parentWidget() != owner)
@@ -238,10 +240,10 @@ void PickerWindow::showToCaller()
     place();
 }
 
-void PickerWindow::showAgainFor(const QWidget &caller)
+void PickerWindow::showAgainFor(QWidget &caller)
 {
-    if (m_caller == &caller && isVisible())
-        showToCaller();
+    if (m_shownFor.contains(&caller) && (isVisible() || m_awaitingCaller))
+        showToCaller(caller);
 }
 
 namespace {
@@ -292,7 +294,7 @@ void PickerWindow::standAsideUntilCallerActive(std::function<void()> back)
     m_awaitingCaller = new CallerActivation(*this, *m_caller, [this, back = std::move(back)] {
         if (!m_caller)
             return;
-        showToCaller();
+        showToCaller(*m_caller);
         if (back)
             trapped(back);
     });
@@ -425,6 +427,8 @@ void PickerWindow::closeEvent(QCloseEvent *event)
     if (!event->isAccepted())
         return;
     delete m_awaitingCaller;
+    // Closed, it comes back for none of its callers: a new picking opens it afresh.
+    m_shownFor.clear();
     if (!m_caller)
         return;
     // Queued: the caller goes on once the picker is hidden, in its window made active again

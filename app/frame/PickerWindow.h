@@ -131,9 +131,10 @@ public:
     // its target again and puts the focus back.
     void showFor(QWidget &caller, std::function<void()> closed = {},
                  CallerWhileOpen callerWhileOpen = CallerWhileOpen::Stays);
-    // While shown for the caller: stands again where its showing for it placed it, in front,
-    // as the caller's window becomes active again.
-    void showAgainFor(const QWidget &caller);
+    // While the picker is open (shown, or standing aside) and was shown for the caller, a
+    // later showing for another caller included: stands again where a showing for that caller
+    // places it, in front, as the caller's window becomes active again.
+    void showAgainFor(QWidget &caller);
 
     qe::widgets::Grid &list() const { return *m_list; }
 
@@ -150,7 +151,8 @@ protected:
         bool filtersTrimmed = true;
         // Shown without blocking its caller, in front of it.
         bool modeless = false;
-        // Stands at its caller's left edge, halfway down it, each time it is shown for it,
+        // Stands at its caller's left (the caller's own left within the main window), at a top
+        // of half the difference of the two windows' heights, each time it is shown for it,
         // instead of centred on the screen.
         bool besideCaller = false;
         // The first row of the list's grey rows, every second one from it on (1 or 2).
@@ -216,12 +218,14 @@ protected:
 
 private:
     void doubleClicked(int col, int row);
-    void showToCaller();
+    void showToCaller(QWidget &caller);
 
     qe::widgets::Grid *m_list;
     ListExtras m_extras;
     PickTarget m_target;
     QPointer<QWidget> m_caller;
+    // Every caller it has been shown for since it opened.
+    QList<QPointer<QWidget>> m_shownFor;
     std::function<void()> m_closed;
     QPointer<QObject> m_awaitingCaller;
 };

@@ -2,6 +2,7 @@
 #include "app/shell/WindowRegistry.h"
 #include "app/suite/crm/CrmWindows.h"
 #include "app/suite/crm/FrmAOclg.h"
+#include "app/suite/crm/FrmAOopr.h"
 #include "app/suite/crm/FrmAQueryNo.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/db/DbError.h"
@@ -565,7 +566,8 @@ TEST_F(ActivityWindow, ALinkedDocumentIsPickedFromItsKindsListAndOpened)
 
 namespace {
 
-// The document picker stands at the caller's left edge, halfway down it; its search brings the
+// The document picker stands at the caller's left, half the difference of their heights from
+// the top; its search brings the
 // cell found to the top left; a list it cannot read says nothing.
 TEST_F(ActivityWindow, TheDocumentPickerStandsBesideItsCallerAndReadsItsListQuietly)
 {
@@ -578,9 +580,8 @@ TEST_F(ActivityWindow, TheDocumentPickerStandsBesideItsCallerAndReadsItsListQuie
         shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
     ASSERT_NE(picker, nullptr);
     const QWidget *frame = window->parentWidget();
-    const QPoint corner = frame->mapToGlobal(QPoint(0, 0));
-    EXPECT_EQ(picker->x(), corner.x());
-    EXPECT_EQ(picker->y(), corner.y() + (frame->height() - picker->frameGeometry().height()) / 2);
+    EXPECT_EQ(picker->x(), frame->x());
+    EXPECT_EQ(picker->y(), (frame->height() - picker->frameGeometry().height()) / 2);
     // Moved away, it stands there again as the activity becomes the active window.
     const QPoint placed = picker->pos();
     picker->move(placed + QPoint(120, 80));
@@ -600,6 +601,120 @@ TEST_F(ActivityWindow, TheDocumentPickerStandsBesideItsCallerAndReadsItsListQuie
     pick->click();
     qe::test::execute(QStringLiteral("rename table T_BCustomAway to T_BCustom"));
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
+// A picker re-targeted by a second caller still comes back, placed for it, as the first
+// caller becomes active again; once closed it comes back for neither.
+TEST_F(ActivityWindow, ARetargetedPickerComesBackForEachCallerItWasShownFor)
+{
+    open();
+    fillNew();
+    window->box<QComboBox>("doctype").setCurrentText(QStringLiteral("客户主数据"));
+    window->findChild<QPushButton *>(QStringLiteral("cmdQueryNo"))->click();
+    QPointer picker = qobject_cast<crmapp::FrmAQueryNo *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
+    ASSERT_NE(picker, nullptr);
+    frame::FunctionWindow *first = window;
+    auto *second = ShellFixture::open<crmapp::FrmAOopr>(QStringLiteral("FrmAOopr"));
+    ASSERT_NE(second, nullptr);
+    second->parentWidget()->setGeometry(200, 40, 500, 300);
+    QLineEdit target;
+    crmapp::pickDocument(*second, QStringLiteral("客户主数据"), {},
+                         frame::TextBoxTarget{&target});
+    ASSERT_TRUE(picker->isVisible());
+    const auto placedFor = [&](const QWidget &caller) {
+        const QWidget *frame = caller.parentWidget();
+        return QPoint(frame->x(), (frame->height() - picker->frameGeometry().height()) / 2);
+    };
+    EXPECT_EQ(picker->pos(), placedFor(*second));
+
+    struct Case {
+        frame::FunctionWindow *caller;
+        bool closedFirst;
+        bool shown;
+    };
+    for (const Case &c : {Case{first, false, true}, Case{second, false, true},
+                          Case{first, true, false}}) {
+        if (c.closedFirst) {
+            picker->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            picker->move(picker->pos() + QPoint(120, 80));
+        }
+        c.caller->activate();
+        QApplication::processEvents();
+        const bool shown = !picker.isNull() && picker->isVisible();
+        EXPECT_EQ(shown, c.shown) << (c.caller == first ? "first" : "second");
+        if (shown && c.shown)
+            EXPECT_EQ(picker->pos(), placedFor(*c.caller));
+    }
+}
+
+// The picker's search line stands where it was drawn; its buttons keep their size and their
+// distance to the bottom, and the list its distances to the edges, as the window is resized.
+TEST_F(ActivityWindow, TheDocumentPickersLayoutFollowsItsDrawing)
+{
+    open();
+    fillNew();
+    window->box<QComboBox>("doctype").setCurrentText(QStringLiteral("客户主数据"));
+    window->findChild<QPushButton *>(QStringLiteral("cmdQueryNo"))->click();
+    auto *picker = qobject_cast<crmapp::FrmAQueryNo *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
+    ASSERT_NE(picker, nullptr);
+    const auto at = [picker](const char *name) {
+        return picker->findChild<QWidget *>(QString::fromLatin1(name))->geometry();
+    };
+    // Twips, 15 to a pixel; the caption and borders add 120 × 405 twips to the client area.
+    for (const QSize size : {QSize(9405, 3195), QSize(12000, 5000)}) {
+        picker->resize(size / 15);
+        const int width = picker->width() * 15 + 120, height = picker->height() * 15 + 405;
+        EXPECT_EQ(at("txtNo").topLeft(), QPoint(840 / 15, 0));
+        EXPECT_EQ(at("txtNo").width(), 2535 / 15);
+        EXPECT_EQ(at("cmdquery").x(), 3480 / 15);
+        int left = 120;
+        for (const char *button : {"cmdXz", "CmdQX", "CmdXj"}) {
+            EXPECT_EQ(at(button), QRect(left / 15, (height - 375 - 500) / 15, 855 / 15, 375 / 15))
+                << button << size.width();
+            left += 960;
+        }
+        EXPECT_EQ(at("spdQueryNo"),
+                  QRect(0, 360 / 15, (width - 100) / 15, (height - 360 - 375 - 500) / 15));
+    }
+}
+
+// Each field of a list row goes into its column, however many the query gives; a list that
+// cannot be read keeps its rows.
+TEST_F(ActivityWindow, TheDocumentListWritesEveryFieldItsQueryGives)
+{
+    open();
+    fillNew();
+    window->box<QComboBox>("doctype").setCurrentText(QStringLiteral("客户主数据"));
+    window->findChild<QPushButton *>(QStringLiteral("cmdQueryNo"))->click();
+    auto *picker = qobject_cast<crmapp::FrmAQueryNo *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
+    ASSERT_NE(picker, nullptr);
+    picker->list().setMaxCols(5); // as a saved layout with a fifth column gives it
+    struct Case {
+        const char *sql;
+        QString rows;
+    };
+    const Case cases[] = {
+        {"select 'A', '2024-01-01', 'P', 'R', 'E' union all select 'B', null, '', 'S', 'F'",
+         u"A|2024-01-01|P|R|E;B|||S|F"_qs},
+        {"select 'C', 'c'", u"C|c|||"_qs},
+        {"select no from t_away", u"C|c|||"_qs},
+    };
+    for (const Case &c : cases) {
+        picker->showDocuments(QString(), {QString::fromUtf8(c.sql), {}});
+        QStringList rows;
+        for (int row = 1; row <= picker->list().maxRows(); ++row) {
+            QStringList texts;
+            for (int col = 1; col <= 5; ++col)
+                texts.append(picker->list().text(row, col));
+            rows.append(texts.join(u'|'));
+        }
+        EXPECT_EQ(rows.join(u';'), c.rows) << c.sql;
+    }
 }
 
 // A picking made while the picker is open adds its kind to the caption the picker stands with,

@@ -1435,13 +1435,15 @@ TEST_F(ServiceCallWindow, ASerialFillsTheUnitFromItsCardOrTheSerialMaster)
     qe::test::execute(QStringLiteral(
         "insert into t_oins (f_insid, f_internalsn, f_manufsn, f_itemcode, F_itemName, "
         "F_cstmrcode) values (1, 'SN-A', 'MA', 'M1', '卡上显示器', 'K1'), "
-        "(2, 'SN-B', 'MB', 'M1', '别人的', 'K2')"));
+        "(2, 'SN-B', 'MB', 'M1', '别人的', 'K2'), (3, 'SN-E', 'ME', 'M9', '无物料', 'K1'), "
+        "(4, 'SN-F', 'MF', 'M9', '无物料', 'K1')"));
     qe::test::execute(QStringLiteral(
         "insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, F_SuppSerial, F_ItemCode, "
         "F_ItemName, F_ItemType, "
         "F_CardCode, F_GrntExp, F_ExpDate) values (1, 1, 'SN-C', 'MC', 'M2', '主机', '机', 'K1', "
         "'2020-01-01', '2021-06-30'), (2, 1, 'SN-D', 'MD', 'M3', '键盘', '件', '', '2099-01-01', "
-        "'2098-01-01')"));
+        "'2098-01-01'), (3, 1, 'SN-E', 'ME', 'M3', '打印的', '件', 'K1', '2020-01-01', "
+        "'2020-01-01')"));
     open();
     struct Case {
         const char *field;
@@ -1457,6 +1459,12 @@ TEST_F(ServiceCallWindow, ASerialFillsTheUnitFromItsCardOrTheSerialMaster)
         {"internalsn", "SN-B", "SN-B|MB|M1|别人的|屏", {QStringLiteral("客户代码不一致，请注意")}},
         {"internalsn", "SN-C", "SN-C|MC|M2|主机|机", {QStringLiteral("产品已经过期，请检查")}},
         {"manufsn", "MD", "SN-D|MD|M3|键盘|件", {}},
+        // A card whose item the item master lacks counts as none: the serial master answers.
+        {"internalsn", "SN-E", "SN-E|ME|M3|打印的|件", {QStringLiteral("产品已经过期，请检查")}},
+        {"manufsn",
+         "MF",
+         "||||",
+         {QStringLiteral("序列号没有在服务跟踪卡或者条码打印中存在")}},
         {"internalsn",
          "SN-X",
          "||||",

@@ -38,6 +38,7 @@
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTextTable>
 #include <QTest>
 
@@ -327,11 +328,72 @@ TEST_F(JournalWindows, TheHeaderStandsInThreeRowsWithTheFlagsAfterTheMemo)
                 const QRect place(control->mapTo(header, QPoint()), control->size());
                 // On the row's line, right of the control before it, below the row above.
                 EXPECT_TRUE(place.top() <= middle && middle <= place.bottom()) << name.toStdString();
-                EXPECT_GT(place.left(), left) << name.toStdString();
+                // Neighbours as designed share their border pixel.
+                EXPECT_GE(place.left(), left) << name.toStdString();
                 EXPECT_GT(place.top(), above) << name.toStdString();
                 left = place.right();
             }
             above = first->mapTo(header, first->rect().bottomLeft()).y();
+        }
+        close();
+    }
+}
+
+// The header fields and flags stand at their designed places and widths (twips, 15 to a pixel,
+// from the type's corner) whatever the window's width; the tree keeps its designed width, and the
+// lines stand right under the header on no tab strip, from the type's left edge, widening with
+// the window.
+TEST_F(JournalWindows, TheHeaderAndTheTreeKeepTheirDesignedPlacesAndTheLinesHaveNoTab)
+{
+    const QList<std::pair<QString, QRect>> common = {
+        {u"cboSeries"_s, {2760, 840, 1095, 315}},      {u"txtNumber"_s, {3960, 870, 1335, 285}},
+        {u"txtRefDate"_s, {5280, 870, 1215, 285}},     {u"txtDueDate"_s, {6480, 870, 1215, 285}},
+        {u"txtTaxDate"_s, {7680, 870, 1215, 285}},     {u"txtRef1"_s, {8880, 870, 1455, 285}},
+        {u"txtRef2"_s, {10320, 870, 1815, 285}},       {u"txtTransType"_s, {2760, 1440, 1215, 315}},
+        {u"txtBaseRef"_s, {3960, 1440, 1335, 315}},    {u"txtTransId"_s, {5280, 1440, 1215, 315}},
+        {u"cboObjtype"_s, {6480, 1440, 1215, 315}},    {u"cboObjCode"_s, {7680, 1440, 1575, 315}},
+        {u"txtIndicator"_s, {9240, 1440, 2895, 315}}};
+    const struct {
+        QString form, tree;
+        QList<std::pair<QString, QRect>> own;
+    } cases[] = {
+        {u"FrmAOjdt"_s, u"tvwOjdt"_s,
+         {{u"cboProject"_s, {2760, 1980, 1935, 315}}, {u"txtMemo"_s, {4800, 1980, 3375, 285}},
+          {u"AdjTran"_s, {8280, 1980, 1935, 195}}, {u"Aotostorno"_s, {10200, 1980, 735, 255}},
+          {u"ChkRate"_s, {11040, 1980, 1095, 255}}}},
+        {u"FrmAObtd"_s, u"tvwObtd"_s,
+         {{u"cboProject"_s, {2760, 2040, 1935, 315}}, {u"txtMemo"_s, {4800, 2070, 4095, 285}},
+          {u"AdjTran"_s, {9000, 2040, 1935, 255}}, {u"Aotostorno"_s, {11160, 1980, 735, 255}}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form.toStdString());
+        open(c.form);
+        window->show();
+        int gridWidth = 0;
+        for (const int width : {900, 1100}) {
+            SCOPED_TRACE(width);
+            window->parentWidget()->resize(width, 560);
+            QApplication::processEvents();
+            const auto place = [&](const QString &name) {
+                const QWidget *control = window->findChild<QWidget *>(name);
+                EXPECT_TRUE(control) << name.toStdString();
+                return control ? QRect(control->mapTo(window.data(), QPoint()), control->size())
+                               : QRect();
+            };
+            const QPoint corner = place(u"cboSeries"_s).topLeft();
+            for (const auto &[name, designed] : common + c.own) {
+                const QRect at = place(name);
+                EXPECT_EQ(at.topLeft() - corner, (designed.topLeft() - QPoint(2760, 840)) / 15)
+                    << name.toStdString();
+                EXPECT_EQ(at.size(), designed.size() / 15) << name.toStdString();
+            }
+            EXPECT_EQ(place(c.tree).width(), 2655 / 15);
+            EXPECT_FALSE(window->findChild<QTabWidget *>());
+            const QRect lines(grid().mapTo(window.data(), QPoint()), grid().size());
+            EXPECT_EQ(lines.left(), corner.x());
+            EXPECT_GT(lines.top(), place(u"txtMemo"_s).bottom());
+            EXPECT_GT(lines.width(), gridWidth);
+            gridWidth = lines.width();
         }
         close();
     }

@@ -739,6 +739,53 @@ TEST_F(ComponentListWindow, ARefusedCodeBringsTheRowBackWithTheCursorOnItsFirstC
 
 namespace {
 
+// A code is looked up exactly as it stands in its cell, in either grid: with a leading blank
+// it names nothing on file, so the row comes back from the serial master.
+TEST_F(ComponentListWindow, ACodeIsLookedUpExactlyAsItStandsInItsCell)
+{
+    qe::test::clearTables({"T_EItem", "T_WPlace", "T_BCustom", "T_CProvider"});
+    qe::test::execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName) values "
+                                     "('FG1', '成品'), ('PART', '零件')"));
+    qe::test::execute(QStringLiteral("insert into T_WPlace (F_PlaceID, F_PlaceName) values "
+                                     "('W1', '一号库'), ('W2', '二号库')"));
+    qe::test::execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName) values "
+                                     "('K1', '客户一')"));
+    storeTwoProductsTheFirstWithComponent601();
+    qe::test::execute(QStringLiteral("insert into t_bcprint (F_SysSerial, F_LineNum, "
+                                     "F_IntrSerial, F_ItemCode, F_WhsCode, F_CardCode, "
+                                     "F_Status) values (601, 0, 'C-1', 'PART', 'W1', '', 2)"));
+    qe::test::execute(QStringLiteral("update t_bcprint set F_WhsCode = 'W1'"));
+    openDocument(Document);
+    ASSERT_EQ(window->lowerGrid().maxRows(), 1);
+    const struct {
+        qe::widgets::Grid *grid;
+        int col;
+        const char *code;
+        const char *message; // empty: found
+        const char *shown;
+    } cases[] = {
+        {&window->upperGrid(), 7, " FG1", "物料编码错误，请重新输入", "FG1"},
+        {&window->upperGrid(), 10, " W2", "仓库编码错误，请重新输入", "W1"},
+        {&window->upperGrid(), 13, " K1", "伙伴编码错误，请重新输入", ""},
+        {&window->upperGrid(), 10, "W2", "", "W2"},
+        {&window->lowerGrid(), 7, " PART", "物料编码错误，请重新输入", "PART"},
+        {&window->lowerGrid(), 10, " W2", "仓库编码错误，请重新输入", "W1"},
+        {&window->lowerGrid(), 13, "K1", "", "K1"},
+    };
+    for (const auto &c : cases) {
+        messages.clear();
+        qe::test::typeIntoCell(*c.grid, 1, c.col, QString::fromUtf8(c.code));
+        const QStringList said =
+            *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{};
+        EXPECT_EQ(messages.texts(), said) << c.code;
+        EXPECT_EQ(c.grid->text(1, c.col), QString::fromUtf8(c.shown)) << c.code;
+    }
+}
+
+} // namespace
+
+namespace {
+
 // A product row whose code was refused shows the serial master's values again but keeps its
 // line number, by which its components are found, and the base texts of a product line: the
 // product line is stored so, and a click on the row still shows its components.

@@ -55,9 +55,10 @@ void openOnDoubleClick(QLineEdit &number, std::function<QString()> kind);
 void documentLineDoubleClick(QWidget &caller, qe::widgets::Grid &grid, int col, int row,
                              int kindColumn, bool editing, const PartnerFilter &partner);
 
-// As the caller's window becomes active again: the document-number picker open for it stands
-// at its left edge, halfway down it, in front again. An activation ignores its errors, so
-// this step's are dropped.
+// As the caller's window becomes active again: the document-number picker, while open and
+// once shown for it (another caller's picking since included), stands at the caller's left,
+// half the difference of their heights down, in front again. An activation ignores its
+// errors, so this step's are dropped.
 void showPickerAgainFor(QWidget &caller);
 
 } // namespace crmapp

@@ -498,11 +498,12 @@ void FrmAOscl::lookUpSerial(bool maker)
         serial.clear();
         return;
     }
-    // The customer's equipment card first, else the serial as it was printed.
+    // The customer's equipment card first, else the serial as it was printed. A card counts
+    // only with its item in the item master, which gives the unit's group.
     qe::db::Cursor card =
         run(u"select o.f_manufsn, o.f_internalsn, o.f_itemcode, o.F_itemName, "
             "ifnull(i.F_ChildType, ''), o.F_cstmrcode from t_oins o "
-            "left join T_EItem i on i.F_ItemNo = o.f_itemcode "
+            "join T_EItem i on i.F_ItemNo = o.f_itemcode "
             "where o.%1 = ? limit 1"_s.arg(maker ? u"f_manufsn"_s : u"f_internalsn"_s),
             {serial.text()});
     const bool onCard = card.next();

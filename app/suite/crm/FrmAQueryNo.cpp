@@ -8,11 +8,12 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QVBoxLayout>
+#include <QSqlRecord>
+
+#include <optional>
 
 namespace crmapp {
 
@@ -30,6 +31,19 @@ QString shown(const QVariant &value)
         return value.toDateTime().toString(u"yyyy-MM-dd hh:mm:ss"_s);
     return value.toString();
 }
+
+// The window is drawn in twips, 15 to a pixel.
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
+constexpr int buttonWidth = 855;
+constexpr int buttonHeight = 375;
+constexpr int searchHeight = 345;
+constexpr int listTop = 360;
+// The room the window's caption and borders take beyond its client area, as drawn: the
+// buttons and the list keep their distances to the window's outer edges.
+constexpr QSize chrome{120, 405};
 
 } // namespace
 
@@ -50,19 +64,19 @@ FrmAQueryNo::FrmAQueryNo(QWidget *parent)
     auto *open = new QPushButton(u"新建"_s, this);
     open->setObjectName(u"CmdXj"_s);
 
-    auto *layout = new QVBoxLayout(this);
-    auto *searchRow = new QHBoxLayout;
-    searchRow->addWidget(m_search);
-    searchRow->addWidget(find);
-    searchRow->addStretch();
-    layout->addLayout(searchRow);
-    layout->addWidget(&list(), 1);
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {choose, cancel, open})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    layout->addLayout(buttons);
-    resize(627, 213);
+    // The search line stands where it was drawn; the list and the buttons follow the window's
+    // size (resizeEvent).
+    m_search->setGeometry(px(840), 0, px(2535), px(searchHeight));
+    find->setGeometry(px(3480), 0, px(buttonWidth), px(searchHeight));
+    int left = 120;
+    for (QPushButton *b : {choose, cancel, open}) {
+        b->resize(px(buttonWidth), px(buttonHeight));
+        b->move(px(left), 0);
+        left += 960;
+    }
+    m_buttons = {choose, cancel, open};
+    list().move(0, px(listTop));
+    resize(px(9405), px(3195));
 
     handle(find, &QPushButton::clicked, [this](bool) { search(); });
     handle(choose, &QPushButton::clicked, [this](bool) { PickerWindow::choose(chosenRow()); });
@@ -88,28 +102,40 @@ void FrmAQueryNo::Form_Activate()
         listDocuments();
 }
 
+void FrmAQueryNo::resizeEvent(QResizeEvent *event)
+{
+    PickerWindow::resizeEvent(event);
+    const int outerWidth = width() * 15 + chrome.width();
+    const int outerHeight = height() * 15 + chrome.height();
+    const int buttonsTop = outerHeight - buttonHeight - 500;
+    for (QPushButton *b : m_buttons)
+        b->move(b->x(), px(buttonsTop));
+    list().resize(px(outerWidth - 100), px(outerHeight - listTop - buttonHeight - 500));
+}
+
 void FrmAQueryNo::listDocuments()
 {
-    QList<QStringList> rows;
-    // A list that cannot be read says nothing and keeps what it showed.
+    // A list that cannot be read says nothing and keeps what it showed; one that fails on the
+    // way keeps the rows read so far.
+    std::optional<qe::db::Cursor> cursor;
     try {
-        qe::db::Cursor cursor = qe::db::Connection::ofThread().exec(m_query);
-        while (cursor.next()) {
-            QStringList row;
-            for (int col = 0; col < 4; ++col)
-                row.append(cursor.isNull(col) ? QString() : shown(cursor.value(col)));
-            rows.append(row);
-        }
+        cursor = qe::db::Connection::ofThread().exec(m_query);
     } catch (const qe::db::DbError &) {
         return;
     }
-    fillList(
-        int(rows.size()),
-        [&](int row) {
-            for (int col = 1; col <= 4; ++col)
-                list().setText(row, col, rows[row - 1][col - 1]);
-        },
-        1, false);
+    list().setMaxRows(0);
+    try {
+        for (int row = 1; cursor->next(); ++row) {
+            list().setMaxRows(row);
+            // Each field into its column: a list of fewer fields leaves the other columns
+            // empty.
+            const QSqlRecord fields = cursor->record();
+            for (int col = 1; col <= fields.count(); ++col)
+                list().setText(row, col,
+                               cursor->isNull(col - 1) ? QString() : shown(cursor->value(col - 1)));
+        }
+    } catch (const qe::db::DbError &) {
+    }
 }
 
 void FrmAQueryNo::search()

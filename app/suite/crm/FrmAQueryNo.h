@@ -31,11 +31,13 @@ public:
 protected:
     frame::Pick chosenRow() const override;
     void Form_Activate() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void listDocuments();
 
     QLineEdit *m_search;
+    QList<QPushButton *> m_buttons;
     QString m_kind;
     qe::db::Statement m_query;
 };

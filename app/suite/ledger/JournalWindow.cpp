@@ -155,8 +155,10 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
         row->addWidget(m_adjTran);
         row->addWidget(m_aotoStorno);
     } else {
-        addBelowLabels(m_adjTran, 2, 4);
-        addBelowLabels(m_aotoStorno, 2, 5);
+        const bool vouchers = m_journal.kind == JournalKind::Vouchers;
+        addToHeader(m_adjTran, vouchers ? QRect(9000, 2040, 1935, 255) : QRect(8280, 1980, 1935, 195));
+        addToHeader(m_aotoStorno,
+                    vouchers ? QRect(11160, 1980, 735, 255) : QRect(10200, 1980, 735, 255));
     }
     row->addStretch(1);
     row->addWidget(m_debit);
@@ -180,7 +182,7 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
     if (m_journal.kind == JournalKind::Entries) {
         m_chkRate = new QCheckBox(u"汇兑损益"_s, this);
         m_chkRate->setObjectName(u"ChkRate"_s);
-        addBelowLabels(m_chkRate, 2, 6);
+        addToHeader(m_chkRate, {11040, 1980, 1095, 255});
         handle(m_chkRate, &QCheckBox::clicked, [this](bool) { exchangeModeClicked(); });
     }
     if (m_journal.kind == JournalKind::Templates)

@@ -219,25 +219,31 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
                                              .as(frame::HeaderField::Kind::Choice),
                                          frame::listField(u"cboObjCode"_s, u"模板"_s, 4, 2)
                                              .as(frame::HeaderField::Kind::Choice)});
-    // An entry's and a voucher's header stands in three rows, each label above its field: the
-    // type, the number, the three dates and the references; the source, the id, the template
-    // and the indicator; the project and the memo. A template's header keeps its own rows.
-    const QHash<QString, std::array<int, 3>> journalPlaces = {
-        {u"cboSeries"_s, {0, 0, 1}},    {u"txtNumber"_s, {0, 1, 1}},
-        {u"txtRefDate"_s, {0, 2, 1}},   {u"txtDueDate"_s, {0, 3, 1}},
-        {u"txtTaxDate"_s, {0, 4, 1}},   {u"txtRef1"_s, {0, 5, 1}},
-        {u"txtRef2"_s, {0, 6, 1}},      {u"txtTransType"_s, {1, 0, 1}},
-        {u"txtBaseRef"_s, {1, 1, 1}},   {u"txtTransId"_s, {1, 2, 1}},
-        {u"cboObjtype"_s, {1, 3, 1}},   {u"cboObjCode"_s, {1, 4, 1}},
-        {u"txtIndicator"_s, {1, 5, 2}}, {u"cboProject"_s, {2, 0, 1}},
-        {u"txtMemo"_s, {2, 1, 3}}};
-    if (!templates)
-        for (frame::HeaderField &f : fields) {
-            const std::array<int, 3> place = journalPlaces.value(f.name);
-            f.row = place[0];
-            f.column = place[1];
-            f.span = place[2];
-        }
+    // An entry's and a voucher's header fields stand where the design puts them, in three
+    // rows, each label above its field: the type, the number, the three dates and the
+    // references; the source, the id, the template and the indicator; the project and the
+    // memo. A template's header keeps its own rows.
+    if (!templates) {
+        const bool vouchers = !entries;
+        const QHash<QString, QRect> designed = {
+            {u"cboSeries"_s, {2760, 840, 1095, 315}},
+            {u"txtNumber"_s, {3960, 870, 1335, 285}},
+            {u"txtRefDate"_s, {5280, 870, 1215, 285}},
+            {u"txtDueDate"_s, {6480, 870, 1215, 285}},
+            {u"txtTaxDate"_s, {7680, 870, 1215, 285}},
+            {u"txtRef1"_s, {8880, 870, 1455, 285}},
+            {u"txtRef2"_s, {10320, 870, 1815, 285}},
+            {u"txtTransType"_s, {2760, 1440, 1215, 315}},
+            {u"txtBaseRef"_s, {3960, 1440, 1335, 315}},
+            {u"txtTransId"_s, {5280, 1440, 1215, 315}},
+            {u"cboObjtype"_s, {6480, 1440, 1215, 315}},
+            {u"cboObjCode"_s, {7680, 1440, 1575, 315}},
+            {u"txtIndicator"_s, {9240, 1440, 2895, 315}},
+            {u"cboProject"_s, vouchers ? QRect(2760, 2040, 1935, 315) : QRect(2760, 1980, 1935, 315)},
+            {u"txtMemo"_s, vouchers ? QRect(4800, 2070, 4095, 285) : QRect(4800, 1980, 3375, 285)}};
+        for (frame::HeaderField &f : fields)
+            f = f.placedAt(designed.value(f.name));
+    }
     return {
         .window = {.formName = name,
                    .caption = caption,
@@ -252,10 +258,13 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
         .documentKind = kind,
         .rootText = rootText,
         .monthText = u"%1年%2月"_s + suffix,
-        .linesPage = u"明细"_s,
+        // A template's lines stand on their tab; an entry's and a voucher's right under the
+        // header, beside a tree of its designed width.
+        .linesPage = templates ? u"明细"_s : QString(),
         .treeName = entries     ? u"tvwOjdt"_s
                     : templates ? u"tvwOtrt"_s
                                 : u"tvwObtd"_s,
+        .treeWidth = templates ? 0 : 2655,
         .gridName = entries     ? u"grdJdt1"_s
                     : templates ? u"grdtrt1"_s
                                 : u"grdBtd1"_s,
@@ -263,7 +272,6 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
                        : templates ? u"tbarOtrt"_s
                                    : u"tbarObtd"_s,
         .fields = fields,
-        .labelsAbove = !templates,
         .columns = columns,
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {.name = u"cmdDeleteItem"_s,

@@ -22,12 +22,19 @@ Statement lineKey(const QString &select, double transId, const QString &no)
 // Line numbers are positions written as text: 2 comes before 10.
 const QString lineOrder = QStringLiteral(" order by F_TransId, length(F_No), F_No");
 
-bool accountExists(Cursor &&lookup)
+} // namespace
+
+template <class R> bool JournalLineStore<R>::accountExists(const QString &account)
 {
-    return lookup.next();
+    return exec({QStringLiteral("select 1 from t_oact where F_AcctCode = ?"), {account}}).next();
 }
 
-} // namespace
+template <class R> qint16 JournalLineStore<R>::refuseMissingAccount(qint16 code, bool refused)
+{
+    if (refused)
+        qe::ui::msgBox(accountMissing, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+    return code;
+}
 
 template <class R> qint16 JournalLineStore<R>::QueryByID(R &Entity)
 {
@@ -58,9 +65,7 @@ template <class R> qint16 JournalLineStore<R>::AddRecord(R &Entity)
             lineKey(QStringLiteral("select 1 from %1").arg(table()), Entity.TransId, Entity.No);
         if (exec(stored).next())
             return 1;
-        if (m_table.movesBalances &&
-            !accountExists(exec(
-                {QStringLiteral("select 1 from t_oact where F_AcctCode = ?"), {Entity.Account}}))) {
+        if (m_table.movesBalances && !accountExists(Entity.Account)) {
             refused = true;
             return 2;
         }
@@ -73,9 +78,7 @@ template <class R> qint16 JournalLineStore<R>::AddRecord(R &Entity)
                   {Entity.Debit, Entity.Credit, Entity.Account}});
         return 1;
     });
-    if (refused)
-        qe::ui::msgBox(accountMissing, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
-    return r;
+    return refuseMissingAccount(r, refused);
 }
 
 template <class R> qint16 JournalLineStore<R>::UpdateForPur(R &Entity)
@@ -90,7 +93,9 @@ template <class R> qint16 JournalLineStore<R>::UpdateRecord(R &Entity, const QSt
 
 template <class R> qint16 JournalLineStore<R>::rewrite(R &Entity, qint16 noneCode, qint16 errorCode)
 {
-    return qe::db::atomically(Trap::error(), errorCode, [&]() -> qint16 {
+    bool refused = false;
+    const qint16 r = qe::db::atomically(Trap::error(), errorCode, [&]() -> qint16 {
+        refused = false;
         Statement select =
             lineKey(QStringLiteral("select * from %1").arg(table()), Entity.TransId, Entity.No);
         select.sql += QStringLiteral(" for update");
@@ -101,12 +106,17 @@ template <class R> qint16 JournalLineStore<R>::rewrite(R &Entity, qint16 noneCod
         if (m_table.movesBalances) {
             // A posted line keeps the amounts it was stored with: every other column is
             // rewritten, and a line moved to another account takes its amounts out of the old
-            // account's balance into the new one's.
+            // account's balance into the new one's. A move to an account the chart lacks is
+            // refused as the add refuses it, so the amounts never leave the balances.
             R old;
             Row(stored).fill(old);
             written.Debit = old.Debit;
             written.Credit = old.Credit;
             if (old.Account != Entity.Account) {
+                if (!accountExists(Entity.Account)) {
+                    refused = true;
+                    return errorCode;
+                }
                 exec({QStringLiteral("update t_oact set F_CurrTotal = F_CurrTotal - ? + ? "
                                      "where F_AcctCode = ?"),
                       {old.Debit, old.Credit, old.Account}});
@@ -120,6 +130,7 @@ template <class R> qint16 JournalLineStore<R>::rewrite(R &Entity, qint16 noneCod
                        {qe::db::exactNumber(Entity.TransId), Entity.No}}));
         return 1;
     });
+    return refuseMissingAccount(r, refused);
 }
 
 template <class R> qint16 JournalLineStore<R>::DeleteRecord(R &Entity, double TransId)
@@ -138,9 +149,7 @@ template <class R> qint16 JournalLineStore<R>::DeleteRecord(R &Entity, double Tr
                 return 1;
             const Row line(stored);
             const QString account = line.text(u"F_Account");
-            if (!accountExists(exec({QStringLiteral("select 1 from t_oact where "
-                                                    "F_AcctCode = ?"),
-                                     {account}}))) {
+            if (!accountExists(account)) {
                 refused = true;
                 return 0;
             }
@@ -151,9 +160,7 @@ template <class R> qint16 JournalLineStore<R>::DeleteRecord(R &Entity, double Tr
         exec({QStringLiteral("delete from %1").arg(table()) + key.sql, key.params});
         return 1;
     });
-    if (refused)
-        qe::ui::msgBox(accountMissing, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
-    return r;
+    return refuseMissingAccount(r, refused);
 }
 
 template class JournalLineStore<suite::clsJdt1>;

@@ -20,7 +20,8 @@ struct JournalLineTable {
 template <class R> class JournalLineStore : public qe::db::Store {
 public:
     // Rewrites the line of the entity's key: 1 done, 2 no such line, 0 error. A balance-moving
-    // line keeps its stored debit and credit, and takes them along to the account it moves to.
+    // line keeps its stored debit and credit, and takes them along to the account it moves to;
+    // a move to a missing account is told and refused as an error, nothing written.
     qint16 UpdateForPur(R &Entity);
     // 1 found, 0 none, 2 error.
     qint16 QueryByID(R &Entity);
@@ -42,6 +43,9 @@ protected:
 
 private:
     qint16 rewrite(R &Entity, qint16 noneCode, qint16 errorCode);
+    bool accountExists(const QString &account);
+    // Tells "保存出错，科目不存在" when the work refused a line for its account; returns code.
+    static qint16 refuseMissingAccount(qint16 code, bool refused);
     QString table() const { return QLatin1StringView(m_table.table); }
 
     JournalLineTable m_table;

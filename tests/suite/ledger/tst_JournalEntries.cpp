@@ -93,41 +93,56 @@ TEST_F(JournalEntries, ALineOnAMissingAccountIsRefused)
 }
 
 // A rewrite writes every column of the line but its debit and credit; a line moved to another
-// account takes its stored amounts from the old account's balance to the new one's.
+// account takes its stored amounts from the old account's balance to the new one's, and a move
+// to an account the chart lacks is refused, told, and changes nothing.
 TEST_F(JournalEntries, ARewriteKeepsTheAmountsAndTakesThemToTheNewAccount)
 {
     struct Case {
         const char *name;
         const char *account;
+        qint16 updateRecord, updateForPur;
+        const char *stored;
         double balance1001, balance2202;
+        QStringList told;
     };
-    const Case cases[] = {{"same account", "1001", 1100, 0},
-                          {"another account", "2202", 1000, 100}};
+    const Case cases[] = {{"same account", "1001", 1, 1, "1001", 1100, 0, {}},
+                          {"another account", "2202", 1, 1, "2202", 1000, 100, {}},
+                          {"missing account", "9999", 2, 0, "1001", 1100, 0, {accountMissing}}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         execute(QStringLiteral("delete from t_Jdt1"));
         execute(QStringLiteral("update t_oact set F_CurrTotal = if(F_AcctCode = '1001', 1000, 0)"));
         clsJdt1 l = line("1", "1001", 100, 0);
+        l.LineMemo = QStringLiteral("原");
         ASSERT_EQ(store.AddRecord(l), 1);
         for (int rewrite = 0; rewrite < 2; ++rewrite) {
+            messages.clear();
             clsJdt1 changed = line("1", c.account, 30, 5);
             changed.LineMemo = QStringLiteral("改");
             changed.FCDebit = 4;
             EXPECT_EQ(rewrite == 0 ? store.UpdateRecord(changed, QStringLiteral("ignored"))
                                    : store.UpdateForPur(changed),
-                      1);
+                      rewrite == 0 ? c.updateRecord : c.updateForPur);
+            EXPECT_EQ(messages.texts(), c.told);
             EXPECT_DOUBLE_EQ(balance("1001"), c.balance1001);
             EXPECT_DOUBLE_EQ(balance("2202"), c.balance2202);
+            EXPECT_DOUBLE_EQ(balance("9999"), 0);
             clsJdt1 back = line("1", "", 0, 0);
             EXPECT_EQ(store.QueryByID(back), 1);
             EXPECT_DOUBLE_EQ(back.Debit, 100);
             EXPECT_DOUBLE_EQ(back.Credit, 0);
-            EXPECT_DOUBLE_EQ(back.FCDebit, 4);
-            EXPECT_EQ(back.Account, QString::fromLatin1(c.account));
-            EXPECT_EQ(back.LineMemo, QStringLiteral("改"));
+            EXPECT_EQ(back.Account, QString::fromLatin1(c.stored));
+            EXPECT_EQ(back.LineMemo, c.told.isEmpty() ? QStringLiteral("改") : QStringLiteral("原"));
+            EXPECT_DOUBLE_EQ(back.FCDebit, c.told.isEmpty() ? 4 : 0);
         }
+        // The line can still be deleted, and takes its amounts out of the account it is on.
+        messages.clear();
+        EXPECT_EQ(store.DeleteRecord(l, 7), 1);
+        EXPECT_TRUE(messages.texts().isEmpty());
+        EXPECT_DOUBLE_EQ(balance("1001") + balance("2202"), 1000);
     }
     clsJdt1 missing = line("9", "1001", 1, 0);
+    messages.clear();
     EXPECT_EQ(store.UpdateRecord(missing, QString()), 0);
     EXPECT_EQ(store.UpdateForPur(missing), 2);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
