@@ -52,9 +52,12 @@ void frmABCYsImport::takeUnknown(const QString &code)
     serial.IntrSerial = code;
     if (fileNewSerial(serial))
         return;
-    // An abandoned serial leaves the last line current, with its defects shown.
+    // An abandoned serial leaves the last line current, with its defects shown and its first
+    // cell at the grid's top left, as a filed one does.
     m_currentRow = upperGrid().maxRows();
     loadLowerLines(m_currentRow);
+    if (m_currentRow >= 1)
+        showRowAtTop(upperGrid(), m_currentRow);
 }
 
 } // namespace captureapp

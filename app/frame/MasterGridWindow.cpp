@@ -679,10 +679,8 @@ void MasterGridWindow::DeleteClick()
         say(m_master.nothingToDelete);
         return;
     }
-    if (isReferenced(row)) {
-        say(m_master.referencedBy.message);
+    if (deleteRefusedAt(row))
         return;
-    }
     if (confirm(deleteQuestionOf(row))) {
         std::unique_ptr<qe::Record> record = deletedRecordOf(row);
         const int answer = m_source->remove(*record);
@@ -736,6 +734,14 @@ QString MasterGridWindow::keyOf(int row) const
 {
     return row >= 1 && row <= m_grid->maxRows() ? m_grid->text(row, m_binding->keyColumn())
                                                 : QString();
+}
+
+bool MasterGridWindow::deleteRefusedAt(int row)
+{
+    if (!isReferenced(row))
+        return false;
+    say(m_master.referencedBy.message);
+    return true;
 }
 
 bool MasterGridWindow::isReferenced(int row) const

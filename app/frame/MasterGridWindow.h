@@ -268,6 +268,9 @@ protected:
     // Modify and Delete as the rights give them, Save, Cancel and the grid as the edit had them.
     void beginDelete();
     void endDelete();
+    // Whether a delete of a row (0 for none) stops after viewing began and before its question,
+    // having said why: by default a declared table that names the row's key.
+    virtual bool deleteRefusedAt(int row);
     // Writes a record into a row (the bound columns); every second row in the list colour.
     virtual void showRow(int row, const qe::Record &record);
     // Rewrites one row over the record it was read as, after the row's checks passed; false

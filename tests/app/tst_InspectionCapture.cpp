@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -161,7 +162,8 @@ TEST_F(IncomingInspection, ANewSerialIsStoredWithItsLineOrNotAtAll)
 }
 
 // A new serial that cannot be stored leaves the last line current, so the next defect is
-// filed under it, also when a repeated scan had made an earlier line current.
+// filed under it, also when a repeated scan had made an earlier line current; the grid stands
+// on that line's first cell, scrolled back to its left edge.
 TEST_F(IncomingInspection, AnAbandonedNewSerialLeavesTheLastLineCurrent)
 {
     qe::test::execute(QStringLiteral("create or replace trigger refused_serials before insert on "
@@ -170,9 +172,16 @@ TEST_F(IncomingInspection, AnAbandonedNewSerialLeavesTheLastLineCurrent)
                                      "end if"));
     scanAll({{"S-001", ""}, {"NEW-1", ""}, {"S-001", "记录重复\r\n自动放弃"}});
     ASSERT_EQ(window->currentRow(), 1);
+    qe::widgets::Grid &grid = window->upperGrid();
+    grid.setActiveCell(1, grid.maxCols());
+    grid.scrollTo(grid.model()->index(0, grid.maxCols() - 1));
+    ASSERT_GT(grid.horizontalScrollBar()->value(), grid.horizontalScrollBar()->minimum());
     scan("BAD-1");
     qe::test::execute(QStringLiteral("drop trigger refused_serials"));
     EXPECT_EQ(window->currentRow(), 2);
+    EXPECT_EQ(grid.activeRow(), 2);
+    EXPECT_EQ(grid.activeCol(), 1);
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), grid.horizontalScrollBar()->minimum());
     scan("B01");
     EXPECT_EQ(rows("select group_concat(concat_ws('|', F_No, F_Bldm)) from t_bcys2"),
               QStringLiteral("2|B01"));

@@ -47,6 +47,7 @@
 #include <functional>
 #include <future>
 #include <thread>
+#include <tuple>
 
 using frame::WindowMode;
 using ledgerapp::JournalWindow;
@@ -3130,6 +3131,37 @@ TEST_F(Ledgers, TheYearRowThatClosesABlockIsColouredAndBordered)
 
 // A statement the server refuses ends the fill in silence: no box, and the rows of the run
 // before stand as they were shown, their balances not completed a second time.
+// The detail ledger's panel holds its inputs and buttons where the window places them, each
+// label at the left level with its input (twips, 15 to a pixel).
+TEST_F(Ledgers, TheDetailLedgersPanelStandsAsDesigned)
+{
+    auto *ledger = ShellFixture::open<ledgerapp::LedgerReportWindow>(u"FrmActMxFLZ"_s);
+    ASSERT_NE(ledger, nullptr);
+    auto *panel = ledger->findChild<QWidget *>(u"Picture1"_s);
+    ASSERT_NE(panel, nullptr);
+    const auto pixels = [](int x, int y, int w, int h) { return QRect(x, y, w, h); };
+    for (const auto &[name, label, at] :
+         {std::tuple{"sdate", "过帐日期从", pixels(96, 16, 97, 17)},
+          std::tuple{"edate", "过帐日期到", pixels(96, 40, 97, 17)},
+          std::tuple{"account", "科目代码", pixels(96, 64, 97, 19)},
+          std::tuple{"cmdok", "", pixels(24, 104, 81, 21)},
+          std::tuple{"cmdexit", "", pixels(152, 104, 81, 21)}}) {
+        SCOPED_TRACE(name);
+        auto *control = panel->findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->geometry(), at);
+        if (*label == 0)
+            continue;
+        const QLabel *caption = nullptr;
+        for (const QLabel *l : panel->findChildren<QLabel *>())
+            if (l->text() == QString::fromUtf8(label))
+                caption = l;
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->geometry(), QRect(24, at.top(), 65, 17));
+    }
+    EXPECT_TRUE(panel->rect().contains(panel->childrenRect()));
+}
+
 TEST_F(Ledgers, ARefusedRunSaysNothingAndKeepsTheBalancesOfTheRunBefore)
 {
     for (const QString &name : {u"FrmActZFLZ"_s, u"FrmActMxFLZ"_s, u"FrmActYE"_s}) {

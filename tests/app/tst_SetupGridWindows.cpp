@@ -365,15 +365,14 @@ TEST_F(SetupWindows, AModifyStoppedAtAnIncompleteRowWritesNoRow)
     EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
 }
 
-TEST_F(SetupWindows, ARowInUseOrATaxGroupIsNotDeleted)
-{
-    struct Case {
-        const char *window;
-        const char *insert;
-        const char *use;
-        const char *message;
-    };
-    const std::vector<Case> cases = {
+// A stored row, what keeps it from being deleted, and what Delete says over it.
+struct Kept {
+    const char *window;
+    const char *insert;
+    const char *use;
+    const char *message;
+};
+const Kept kept[] = {
         {"frmAOost", "('S1', '初步接触', 20, '')",
          "insert into t_opr1 (F_opprid, F_Line, f_step_id) values (1, 1, '初步接触')",
          "已经引用,不能删除,建议修改成取消"},
@@ -385,8 +384,11 @@ TEST_F(SetupWindows, ARowInUseOrATaxGroupIsNotDeleted)
         {"frmAOctg", "('T1', '月结', 'T', 'N', 0, 30)",
          "insert into T_BCustom (F_CustNo, F_PayMode) values ('K1', 'T1')", "已经引用,不能删除"},
         {"frmAOvtg", "('V1', '税', 13, 'I', '')", "select 1", "税收为核心资料，不能删除"},
-    };
-    for (const Case &c : cases) {
+};
+
+TEST_F(SetupWindows, ARowInUseOrATaxGroupIsNotDeleted)
+{
+    for (const Kept &c : kept) {
         arrange();
         qe::test::clearTables({"T_BCustom", "T_CProvider"});
         const QString table = QLatin1StringView(tableOf(c.window).table);
@@ -400,6 +402,35 @@ TEST_F(SetupWindows, ARowInUseOrATaxGroupIsNotDeleted)
         EXPECT_EQ(window->grid().maxRows(), 1) << c.window;
         EXPECT_EQ(scalarText(QStringLiteral("select count(*) from %1").arg(table)), u"1")
             << c.window;
+        close();
+    }
+}
+
+// A Delete an activation let into a modify ends the modify before a row in use refuses it;
+// only a stage is looked up first, its refusal leaving the modify going on. The tax groups
+// refuse every delete leaving the window as it was.
+TEST_F(SetupWindows, ARowInUseRefusedDuringAModifyEndsItFirstExceptAStage)
+{
+    for (const Kept &c : kept) {
+        SCOPED_TRACE(c.window);
+        arrange();
+        qe::test::clearTables({"T_BCustom", "T_CProvider"});
+        const QString table = QLatin1StringView(tableOf(c.window).table);
+        qe::test::execute(
+            QStringLiteral("insert into %1 values %2").arg(table, QString::fromUtf8(c.insert)));
+        qe::test::execute(QString::fromUtf8(c.use));
+        open(c.window);
+        click(Command::Update);
+        auto *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+        ASSERT_NE(holder, nullptr);
+        Q_EMIT holder->aboutToActivate();
+        window->grid().setActiveCell(1, 1);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        const bool keepsEdit = qstrcmp(c.window, "frmAOost") == 0 ||
+                               qstrcmp(c.window, "frmAOvtg") == 0;
+        EXPECT_EQ(window->windowMode(),
+                  keepsEdit ? WindowMode::Modifying : WindowMode::Viewing);
         close();
     }
 }

@@ -180,6 +180,41 @@ Statement partnerDetailLedger(const LedgerPeriod &p)
          partner, account}};
 }
 
+// The panel's labelled inputs over its two buttons: at the twips the window places them at,
+// or, where it places none, in rows of their own.
+void layOutPanel(QWidget &panel, const QList<std::pair<QString, QWidget *>> &inputs,
+                 const QList<QWidget *> &buttons, const QMap<QString, QRect> &placements)
+{
+    if (placements.isEmpty()) {
+        auto *fields = new QGridLayout(&panel);
+        int row = 0;
+        for (const auto &[label, field] : inputs) {
+            fields->addWidget(new QLabel(label, &panel), row, 0);
+            fields->addWidget(field, row++, 1);
+        }
+        for (int col = 0; col < buttons.size(); ++col)
+            fields->addWidget(buttons[col], row, col);
+        return;
+    }
+    const auto place = [](QWidget &control, const QRect &twips) {
+        control.setGeometry(QRect(twips.topLeft() / shell::TwipsPerPixel,
+                                  twips.size() / shell::TwipsPerPixel));
+    };
+    QRect used;
+    for (const auto &[label, field] : inputs) {
+        const QRect at = placements.value(field->objectName());
+        place(*field, at);
+        place(*new QLabel(label, &panel), QRect(360, at.top(), 975, 255));
+        used |= at;
+    }
+    for (QWidget *button : buttons) {
+        place(*button, placements.value(button->objectName()));
+        used |= placements.value(button->objectName());
+    }
+    // The panel keeps the margin its first control stands off its top left on the other sides.
+    panel.setMinimumSize(QSize(used.right() + 360, used.bottom() + 240) / shell::TwipsPerPixel);
+}
+
 } // namespace
 
 LedgerReportWindow::LedgerReportWindow(LedgerDeclaration declaration, QWidget *parent)
@@ -207,22 +242,15 @@ LedgerReportWindow::LedgerReportWindow(LedgerDeclaration declaration, QWidget *p
     // The hidden box that holds the query of the last run.
     named(new QLineEdit(this), u"txtSql"_s)->hide();
 
-    auto *fields = new QGridLayout(m_panel);
     QList<std::pair<QString, QWidget *>> rows = {
         {u"过帐日期从"_s, m_start}, {u"过帐日期到"_s, m_end}, {u"科目代码"_s, m_account}};
     if (m_ledger.partnerBox)
         rows.prepend({u"伙伴代码"_s, m_partner});
     else
         m_partner->hide();
-    int row = 0;
-    for (const auto &[label, field] : rows) {
-        fields->addWidget(new QLabel(label, m_panel), row, 0);
-        fields->addWidget(field, row++, 1);
-    }
     auto *run = named(new QPushButton(u"执行"_s, m_panel), u"cmdok"_s);
     auto *quit = named(new QPushButton(u"取消"_s, m_panel), u"cmdexit"_s);
-    fields->addWidget(run, row, 0);
-    fields->addWidget(quit, row, 1);
+    layOutPanel(*m_panel, rows, {run, quit}, m_ledger.placements);
     m_panel->setAutoFillBackground(true);
     auto *ask = named(new QPushButton(u"查询"_s, this), u"cmdquery"_s);
     auto *below = new QHBoxLayout;
@@ -436,7 +464,12 @@ QWidget *makeDetailLedger()
                                    .statement = detailLedger,
                                    .fill = LedgerFill::RunningBalance,
                                    .labelColumn = 5,
-                                   .blockColumns = {3}});
+                                   .blockColumns = {3},
+                                   .placements = {{u"sdate"_s, {1440, 240, 1455, 255}},
+                                                  {u"edate"_s, {1440, 600, 1455, 255}},
+                                                  {u"account"_s, {1440, 960, 1455, 285}},
+                                                  {u"cmdok"_s, {360, 1560, 1215, 315}},
+                                                  {u"cmdexit"_s, {2280, 1560, 1215, 315}}}});
 }
 
 QWidget *makePartnerLedger()

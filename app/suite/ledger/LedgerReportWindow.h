@@ -3,6 +3,9 @@
 #include "app/frame/FunctionWindow.h"
 #include "platform/db/Statement.h"
 
+#include <QMap>
+#include <QRect>
+
 class QLineEdit;
 
 namespace frame {
@@ -49,6 +52,9 @@ struct LedgerDeclaration {
     // A fill widens the columns to what they hold; otherwise they keep their design widths
     // (or a layout file's).
     bool fitsColumnsToContent = false;
+    // Where the panel's inputs and buttons stand, in twips inside the panel, by name; each
+    // input's label stands at left 360 level with it. None: the panel lays its rows out itself.
+    QMap<QString, QRect> placements;
 };
 
 // A ledger of the posted journal lines: the period and account panel ("执行" runs it and

@@ -183,7 +183,7 @@ QWidget *stages()
                          {3, u"权重不能为空，请填写完整才可以输入下一行记录"_s}},
          // Opportunity stage lines name their stage, not its number.
          .inUse = InUse{u"select 1 from t_opr1 where F_Step_id = ? limit 1"_s, 2,
-                        u"已经引用,不能删除,建议修改成取消"_s, true}},
+                        u"已经引用,不能删除,建议修改成取消"_s, true, true}},
         codeTable<suiterules::clsBusOost, suite::clsOost>(u"T_Oost"_s, u"StepId"_s));
 }
 

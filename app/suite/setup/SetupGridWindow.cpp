@@ -118,11 +118,18 @@ void SetupGridWindow::DeleteClick()
         say(m_setup.deleteRefused);
         return;
     }
-    if (rowInUse(grid().activeRow()))
+    if (m_setup.inUse && m_setup.inUse->beforeViewing && rowInUse(grid().activeRow()))
         return;
     MasterGridWindow::DeleteClick();
     // Also a new row that an activation let Delete reach.
     dropLoneRowWithoutKey(m_setup.loneKeyTrimmed);
+}
+
+bool SetupGridWindow::deleteRefusedAt(int row)
+{
+    if (m_setup.inUse && !m_setup.inUse->beforeViewing && rowInUse(row))
+        return true;
+    return MasterGridWindow::deleteRefusedAt(row);
 }
 
 bool SetupGridWindow::rowInUse(int row) const

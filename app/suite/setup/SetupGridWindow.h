@@ -26,6 +26,9 @@ struct InUse {
     // A look-up the database fails says why and counts as no use, so the delete goes on to its
     // question; otherwise the error ends the delete.
     bool failedMeansUnused = false;
+    // Looked up before anything else, so that a row in use leaves an edit going on; otherwise
+    // after the delete has begun viewing.
+    bool beforeViewing = false;
 };
 
 // A list cell of a column whose items another table gives, read once at load.
@@ -88,6 +91,7 @@ protected:
     const SetupGridDeclaration &setup() const { return m_setup; }
     // The record Enter writes of a completed row: the row as typed, completed as declared.
     virtual std::unique_ptr<qe::Record> enteredRecordOf(int row) const;
+    bool deleteRefusedAt(int row) override;
 
 private:
     void gridKeyDown(int key);
