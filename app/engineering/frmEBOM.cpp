@@ -743,9 +743,13 @@ bool frmEBOM::writeLines()
     } else {
         core::clsEItem product;
         product.ItemNo = m_fields->widget(u"txtProNo"_s).property("text").toString();
+        // A product whose every line another workstation deleted meanwhile has nothing left
+        // to rewrite: the clerk is told, and the window stays modifying.
         QList<core::clsEBom> stored;
-        if (engrules::clsBusEBOM().QueryByGoodsNo(stored, product) != 1)
+        if (engrules::clsBusEBOM().QueryByGoodsNo(stored, product) != 1) {
+            sayIn(changedMeanwhileText(ChangedMeanwhile::Lines));
             return false;
+        }
         // Each row rewrites the line it was shown with; a line removed meanwhile refuses the
         // save with the store's message rather than taking another line's place.
         for (int row = 1; row <= vaSpreadBOM->maxRows(); ++row) {

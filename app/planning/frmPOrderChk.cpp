@@ -868,6 +868,7 @@ void frmPOrderChk::cmdCSChecker_Click()
     if (decidedElsewhere)
         say(u"此订单批号已经由其他用户终审，请重新选择订单批号查看"_s);
     if (stored == batchGone) {
+        say(changedMeanwhileText(ChangedMeanwhile::Deleted));
         BuildMonthTree();
         showNewestBatch();
         return;

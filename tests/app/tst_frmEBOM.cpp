@@ -327,6 +327,23 @@ TEST_F(BillOfMaterials, TypedTextIsNotCutAtTheColumnsWidth)
     EXPECT_EQ(lines(), QStringLiteral("M1:2:0:0 M2:1:0:0"));
 }
 
+// A modify of a bill whose lines another workstation deleted meanwhile says so, stores nothing
+// and leaves the window modifying.
+TEST_F(BillOfMaterials, AModifyOfLinesDeletedMeanwhileSaysSo)
+{
+    seedLines();
+    open();
+    click(Command::Update);
+    window->grid().setText(1, Dosage, QStringLiteral("5"));
+    qe::test::execute(QStringLiteral("delete from T_EBom where F_GoodsNo = 'P1'"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("本单的明细已被其他用户修改，本次操作没有完成，"
+                                         "请按本单现在的内容重新操作！")});
+    EXPECT_EQ(lines(), QString());
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+}
+
 TEST_F(BillOfMaterials, ADuplicateAmongAddedRowsTakesTheOthersBack)
 {
     seedLines();

@@ -619,8 +619,8 @@ TEST_F(OrderReview, ABatchWithoutADeliveryDateIsNotDecided)
 
 // The decision takes the batch as stored when it is decided: a quantity, delivery date or
 // spare another workstation stored meanwhile (a change notice applied) is the one the
-// requirement and the plan take, and a batch deleted meanwhile is decided no more, the newest
-// batch left shown instead.
+// requirement and the plan take, and a batch deleted meanwhile is decided no more: the clerk is
+// told, and the newest batch left is shown instead.
 TEST_F(OrderReview, TheDecisionTakesTheBatchAsStoredNow)
 {
     const struct {
@@ -628,12 +628,14 @@ TEST_F(OrderReview, TheDecisionTakesTheBatchAsStoredNow)
         const char *meanwhile;
         QString requirement;
         QString plan;
+        QStringList said; // after the question
     } cases[] = {
         {"changed",
          "update T_POrderChk set F_OrderCount = 80, F_DeliverDate = '2026-02-15' where F_ProdNo "
          "= 202601001; update T_BOrderi set F_BkQty = 3 where F_ProdNo = 202601001",
-         QStringLiteral("80|83|2026-02-15"), QStringLiteral("83")},
-        {"deleted", "delete from T_POrderChk where F_ProdNo = 202601001", QString(), QString()},
+         QStringLiteral("80|83|2026-02-15"), QStringLiteral("83"), {}},
+        {"deleted", "delete from T_POrderChk where F_ProdNo = 202601001", QString(), QString(),
+         {QStringLiteral("本单已被其他用户删除，本次操作没有完成！")}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -651,7 +653,7 @@ TEST_F(OrderReview, TheDecisionTakesTheBatchAsStoredNow)
         way.setCurrentIndex(way.findText(QStringLiteral("自制加工")));
         messages.clear();
         window->cmdCSChecker_Click();
-        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要审核吗？")});
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要审核吗？")} + c.said);
         EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_Ordqty, F_Balqty, "
                                             "date(F_DeliverDate)) from T_POrder where F_ProdNo "
                                             "= 202601001")),
