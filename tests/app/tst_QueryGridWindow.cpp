@@ -66,8 +66,11 @@ protected:
     // How many statements of the test's text the server is still running for others.
     static int runningOnServer(const QString &marker)
     {
+        // Only this program's database: its retried run runs the same queries on the server
+        // at the same time.
         return qe::test::scalar(u"select count(*) from information_schema.processlist where "
-                                "info like '%%1%' and id <> connection_id()"_s.arg(marker))
+                                "info like '%%1%' and id <> connection_id() and db = database()"_s
+                                    .arg(marker))
             .toInt();
     }
 
