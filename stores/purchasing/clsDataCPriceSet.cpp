@@ -26,7 +26,8 @@ bool clsDataCPriceSet::HoldsRow()
 
 bool clsDataCPriceSet::HoldsRowOtherThan(const clsCPriceSet &Entity)
 {
-    return exec({QStringLiteral("select 1 from T_CPriceSet where F_PriceSet <> ? limit 1 for update"),
+    return exec({QStringLiteral(
+                     "select 1 from T_CPriceSet where F_PriceSet <> ? limit 1 for update"),
                  {Entity.PriceSet}})
         .next();
 }
