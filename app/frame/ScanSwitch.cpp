@@ -27,7 +27,7 @@ void ScanSwitch::useWindowColours()
     // Raised while scanning by a bevel of its own, since a styled background drops the
     // style's button face.
     setStyleSheet(QStringLiteral("QPushButton { background-color: palette(base); "
-                                 "color: palette(text); border: 2px outset palette(button); }") +
+                                 "color: palette(text); border: 2px outset palette(mid); }") +
                   IdleBorder);
 }
 
