@@ -19,15 +19,15 @@
 #include <chrono>
 #include <memory>
 
-// A report query window showing 100,000 result rows (the quotation report: 1,000 quotations
-// of 100 lines, every column of header and line) beside a bare fetch of the same statement
-// with the same bound values: the window's price is the ratio of the two times. The run goes
-// on a worker thread; what the user sees of it is measured on the GUI thread: how soon the
-// first rows show, the longest time the event loop does not turn, and how soon "停止" ends the
-// server's query.
+// A report query window showing 32,000 result rows, about the most a report lists (the
+// quotation report: 320 quotations of 100 lines, every column of header and line), beside a
+// bare fetch of the same statement with the same bound values: the window's price is the ratio
+// of the two times. The run goes on a worker thread; what the user sees of it is measured on
+// the GUI thread: how soon the first rows show, the longest time the event loop does not turn,
+// and how soon "停止" ends the server's query.
 namespace {
 
-constexpr int quotations = 1000;
+constexpr int quotations = 320;
 constexpr int linesEach = 100;
 constexpr int rowCount = quotations * linesEach;
 
