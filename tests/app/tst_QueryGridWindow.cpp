@@ -122,8 +122,8 @@ TEST_F(QueryGridWindowTest, AResultListsAtMost32766RowsAndTheNextOverflows)
         EXPECT_EQ(grid.text(32766, 1), u"32766"_s);
         EXPECT_EQ(grid.text(32767, 1), QString()) << "the totals row";
         EXPECT_EQ(messages.texts(), said);
-        if (!said.isEmpty())
-            EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Information);
+        for (const qe::ui::Message &box : messages.messages())
+            EXPECT_EQ(box.icon, qe::ui::Icon::Information);
         EXPECT_FALSE(window->panel().isVisible());
         EXPECT_TRUE(button("cmdok")->isEnabled());
     }
