@@ -1028,6 +1028,19 @@ TEST_F(JournalWindows, CancelKeepsALatestDocumentThatGetsItsLinesMeanwhile)
     }
 }
 
+// Cancel leaves the latest voucher it saw without lines when another workstation posts it
+// meanwhile: the posted voucher stays, and the window shows the latest one still unposted.
+TEST_F(JournalWindows, CancelKeepsALatestVoucherPostedMeanwhile)
+{
+    addingBesideALatestDocumentWithoutLines({u"FrmAObtd"_s, u"t_obtd"_s, u"t_btd1"_s});
+    qe::test::whileAnotherCommits(
+        {u"update t_obtd set F_Approver = 'U2' where F_TransId = 2"_s},
+        [&] { click(Command::Null); });
+    EXPECT_EQ(stored(u"select group_concat(F_TransId order by F_TransId) from t_obtd"_s),
+              u"1,2"_s);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+}
+
 // A whole delete takes every line stored under the document now, read under lock: a line
 // another workstation stores under it meanwhile goes with it, and no line stays without its
 // document.
