@@ -59,7 +59,8 @@ void ensureRows()
     Q_UNUSED(made);
 }
 
-// The window, shown, with its dates set to the whole of March, where every quotation lies.
+// The window, shown, with its dates set to March and the first of April: the quotations lie in
+// March, the last day's stamped in its hours, which a period ending on March 31 leaves out.
 std::unique_ptr<purchapp::frmAQueryCaiGou1> reportWindow()
 {
     auto window = std::make_unique<purchapp::frmAQueryCaiGou1>();
@@ -72,7 +73,7 @@ std::unique_ptr<purchapp::frmAQueryCaiGou1> reportWindow()
             ->setValue(qe::OleDate::fromDate(date));
     };
     set("txtRqS", QDate(2024, 3, 1));
-    set("txtRqE", QDate(2024, 3, 31));
+    set("txtRqE", QDate(2024, 4, 1));
     return window;
 }
 
