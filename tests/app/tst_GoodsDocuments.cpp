@@ -1961,7 +1961,8 @@ TEST_F(MovementBrowser, AMovementWhoseDocumentNumberIsNoNumberStopsTheClick)
 }
 
 // The filter panel has its designed size (3735 by 4095 twips), is centred when "查询" shows
-// it, and stays where it stands when the window is resized: the layout is fixed.
+// it, and stays where it stands when the window is resized, as the lists do: the layout is
+// fixed.
 TEST_F(MovementBrowser, TheFilterPanelHasItsDesignedSizeAndKeepsItsPlaceOnResize)
 {
     open();
@@ -1970,6 +1971,7 @@ TEST_F(MovementBrowser, TheFilterPanelHasItsDesignedSizeAndKeepsItsPlaceOnResize
     EXPECT_EQ(panel.size(), QSize(3735, 4095) / 15);
     window->cmdquery_Click();
     const QPoint placed = panel.pos();
+    const QPoint lower = window->gridIbt1().pos();
     EXPECT_EQ(placed, QPoint((window->width() - panel.width()) / 2,
                              (window->height() - panel.height()) / 2));
     QWidget *outer = window->parentWidget() ? window->parentWidget() : window.data();
@@ -1977,6 +1979,7 @@ TEST_F(MovementBrowser, TheFilterPanelHasItsDesignedSizeAndKeepsItsPlaceOnResize
     QCoreApplication::processEvents();
     EXPECT_EQ(panel.pos(), placed);
     EXPECT_EQ(panel.size(), QSize(3735, 4095) / 15);
+    EXPECT_EQ(window->gridIbt1().pos(), lower);
 }
 
 // A service call's document window that cannot be made is passed over without a word.

@@ -179,7 +179,9 @@ TwoListQueryWindow::TwoListQueryWindow(frame::WindowDeclaration window,
     for (const auto &[grid, designed] : {std::pair{m_upper, upper.designSize},
                                          std::pair{m_lower, lower.designSize}}) {
         if (designed.isValid()) {
+            // The room a resize gives goes below the buttons: each list keeps its place too.
             grid->setFixedSize(designed / shell::TwipsPerPixel);
+            layout->setStretchFactor(grid, 0);
             layout->setAlignment(grid, Qt::AlignLeft | Qt::AlignTop);
         } else {
             frame::keepOpeningSize(*grid);
