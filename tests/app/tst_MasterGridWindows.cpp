@@ -311,7 +311,7 @@ TEST_F(MasterGridWindows, AnAddTheDatabaseFailsShowsTheBusinessBoxAfterTheDataTi
         const char *table;
         const char *column; // the key column, refused when it holds 坏
         QStringList row;    // the new row's cells as typed, 坏 in the key
-        const char *businessBox;
+        const char *businessBox; // none: the data tier's box alone
         const char *title = "错误提示";
         Icon icon = Icon::Critical;
         bool keyKept = false;
@@ -328,6 +328,8 @@ TEST_F(MasterGridWindows, AnAddTheDatabaseFailsShowsTheBusinessBoxAfterTheDataTi
          {name("坏"), name("坏币"), QStringLiteral("$")},
          "增加失败"},
         {"frmBOrderType", "T_BOrderType", "F_OrderType", {name("坏")}, "失败"},
+        {"frmQTestMode", "T_QTestMode", "F_TestMode", {name("坏")}, nullptr, "", Icon::None, true,
+         WindowMode::Viewing},
         // Boxes the business classes map the data tier's error code to.
         {"frmWareName",
          "t_warename",
@@ -364,11 +366,13 @@ TEST_F(MasterGridWindows, AnAddTheDatabaseFailsShowsTheBusinessBoxAfterTheDataTi
         click(*window, Command::Save);
         qe::test::execute(QStringLiteral("drop trigger refuse_add"));
         const QList<qe::ui::Message> told = messages.messages();
-        ASSERT_EQ(told.size(), 2) << qPrintable(messages.texts().join(u'|'));
+        ASSERT_EQ(told.size(), c.businessBox ? 2 : 1) << qPrintable(messages.texts().join(u'|'));
         EXPECT_TRUE(told[0].text.contains(QStringLiteral("refused"))) << "the data tier's box";
-        EXPECT_EQ(told[1].text, name(c.businessBox));
-        EXPECT_EQ(told[1].title, name(c.title));
-        EXPECT_EQ(told[1].icon, c.icon);
+        if (c.businessBox) {
+            EXPECT_EQ(told[1].text, name(c.businessBox));
+            EXPECT_EQ(told[1].title, name(c.title));
+            EXPECT_EQ(told[1].icon, c.icon);
+        }
         EXPECT_EQ(window->windowMode(), c.after);
         ASSERT_EQ(g.maxRows(), 1);
         EXPECT_EQ(g.text(1, 1), c.keyKept ? c.row[0] : QString());
