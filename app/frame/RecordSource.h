@@ -11,6 +11,11 @@
 
 namespace frame {
 
+// Whether the row of a record is stored now in a table, found by the columns of the given
+// properties; read locking, so inside a transaction the row stays as found until it ends. For
+// a business class that answers an update alike whether or not it found the row to rewrite.
+bool storedNow(const QString &table, const qe::Record &record, const QStringList &keyProperties);
+
 // A window's table as the frame reads and writes it: the rows its business class lists, and
 // its add, update and delete, over the table's record type. The bases run Add, Modify, Save,
 // Cancel and Delete on it; the business class still shows its own messages.
@@ -35,7 +40,10 @@ public:
     virtual std::unique_ptr<qe::Record> blank() const = 0;
 
     // The business class's results as the windows read them: 1 done, 2 the key is taken (an
-    // add or a changed key), anything else failed, its message shown by the tiers below.
+    // add or a changed key), RecordGone an update whose former row is stored no longer
+    // (nothing written, no message yet), anything else failed, its message shown by the tiers
+    // below.
+    static constexpr int RecordGone = -3;
     virtual int add(qe::Record &record) = 0;
     virtual int update(qe::Record &record, const qe::Record &former) = 0;
     virtual int remove(qe::Record &record) = 0;
