@@ -114,9 +114,8 @@ public:
 
     SetupSource(QString table, QString keyProperty, Update update, List list = {},
                 Complete complete = {}, QStringList rowKey = {})
-        : RecordSource(std::move(table), std::move(keyProperty)), m_update(std::move(update)),
-          m_list(std::move(list)), m_complete(std::move(complete)),
-          m_rowKey(rowKey.isEmpty() ? QStringList{this->keyProperty()} : std::move(rowKey))
+        : RecordSource(table, keyProperty, rowKey.isEmpty() ? QStringList{keyProperty} : rowKey),
+          m_update(std::move(update)), m_list(std::move(list)), m_complete(std::move(complete))
     {
     }
 
@@ -140,7 +139,7 @@ public:
     }
     int update(qe::Record &record, const qe::Record &former) override
     {
-        if (!frame::storedNow(table(), former, m_rowKey))
+        if (formerGone(former))
             return RecordGone;
         Rules rules;
         m_update(rules, completed(record), static_cast<const R &>(former));
@@ -164,7 +163,6 @@ private:
     Update m_update;
     List m_list;
     Complete m_complete;
-    QStringList m_rowKey;
     QList<R> m_rows;
 };
 
