@@ -105,6 +105,19 @@ protected:
         window->findBox().setText(number);
         window->Command1Click();
     }
+    // The document list the registry holds open, or null.
+    static crmapp::FrmAQueryNo *shownPicker()
+    {
+        return qobject_cast<crmapp::FrmAQueryNo *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
+    }
+    // Chooses a document kind and asks 选择单号 for its list.
+    crmapp::FrmAQueryNo *pickFrom(const QString &kind)
+    {
+        window->box<QComboBox>("doctype").setCurrentText(kind);
+        window->findChild<QPushButton *>(QStringLiteral("cmdQueryNo"))->click();
+        return shownPicker();
+    }
 };
 
 TEST_F(ActivityWindow, ANewActivityIsNumberedSavedWithItsListsAndShownAgain)
@@ -535,8 +548,7 @@ TEST_F(ActivityWindow, ALinkedDocumentIsPickedFromItsKindsListAndOpened)
         kind.setCurrentText(QStringLiteral("客户主数据"));
         window->box<QCheckBox>("Check2").setChecked(c.ticked);
         pick->click();
-        auto *picker = qobject_cast<crmapp::FrmAQueryNo *>(
-            shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
+        auto *picker = shownPicker();
         ASSERT_NE(picker, nullptr);
         EXPECT_EQ(picker->windowTitle(), QStringLiteral("清单 客户主数据"));
         EXPECT_EQ(picker->list().maxRows(), c.rows) << c.ticked;
@@ -573,11 +585,7 @@ TEST_F(ActivityWindow, TheDocumentPickerStandsBesideItsCallerAndReadsItsListQuie
 {
     open();
     fillNew();
-    window->box<QComboBox>("doctype").setCurrentText(QStringLiteral("客户主数据"));
-    auto *pick = window->findChild<QPushButton *>(QStringLiteral("cmdQueryNo"));
-    pick->click();
-    auto *picker = qobject_cast<crmapp::FrmAQueryNo *>(
-        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
+    auto *picker = pickFrom(QStringLiteral("客户主数据"));
     ASSERT_NE(picker, nullptr);
     const QWidget *frame = window->parentWidget();
     EXPECT_EQ(picker->x(), frame->x());
@@ -598,7 +606,7 @@ TEST_F(ActivityWindow, TheDocumentPickerStandsBesideItsCallerAndReadsItsListQuie
 
     messages.clear();
     qe::test::execute(QStringLiteral("rename table T_BCustom to T_BCustomAway"));
-    pick->click();
+    pickFrom(QStringLiteral("客户主数据"));
     qe::test::execute(QStringLiteral("rename table T_BCustomAway to T_BCustom"));
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
 }
@@ -609,10 +617,7 @@ TEST_F(ActivityWindow, ARetargetedPickerComesBackForEachCallerItWasShownFor)
 {
     open();
     fillNew();
-    window->box<QComboBox>("doctype").setCurrentText(QStringLiteral("客户主数据"));
-    window->findChild<QPushButton *>(QStringLiteral("cmdQueryNo"))->click();
-    QPointer picker = qobject_cast<crmapp::FrmAQueryNo *>(
-        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
+    QPointer picker = pickFrom(QStringLiteral("客户主数据"));
     ASSERT_NE(picker, nullptr);
     frame::FunctionWindow *first = window;
     auto *second = ShellFixture::open<crmapp::FrmAOopr>(QStringLiteral("FrmAOopr"));
@@ -656,10 +661,7 @@ TEST_F(ActivityWindow, TheDocumentPickersLayoutFollowsItsDrawing)
 {
     open();
     fillNew();
-    window->box<QComboBox>("doctype").setCurrentText(QStringLiteral("客户主数据"));
-    window->findChild<QPushButton *>(QStringLiteral("cmdQueryNo"))->click();
-    auto *picker = qobject_cast<crmapp::FrmAQueryNo *>(
-        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
+    auto *picker = pickFrom(QStringLiteral("客户主数据"));
     ASSERT_NE(picker, nullptr);
     const auto at = [picker](const char *name) {
         return picker->findChild<QWidget *>(QString::fromLatin1(name))->geometry();
@@ -688,10 +690,7 @@ TEST_F(ActivityWindow, TheDocumentListWritesEveryFieldItsQueryGives)
 {
     open();
     fillNew();
-    window->box<QComboBox>("doctype").setCurrentText(QStringLiteral("客户主数据"));
-    window->findChild<QPushButton *>(QStringLiteral("cmdQueryNo"))->click();
-    auto *picker = qobject_cast<crmapp::FrmAQueryNo *>(
-        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
+    auto *picker = pickFrom(QStringLiteral("客户主数据"));
     ASSERT_NE(picker, nullptr);
     picker->list().setMaxCols(5); // as a saved layout with a fifth column gives it
     struct Case {
@@ -726,10 +725,7 @@ TEST_F(ActivityWindow, APickerRetargetedWhileOpenNamesEachKindAndRereadsItsListW
     auto &kind = window->box<QComboBox>("doctype");
     auto *pick = window->findChild<QPushButton *>(QStringLiteral("cmdQueryNo"));
     ASSERT_NE(pick, nullptr);
-    const auto picker = [] {
-        return qobject_cast<crmapp::FrmAQueryNo *>(
-            shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
-    };
+    const auto picker = &ActivityWindow::shownPicker;
     kind.setCurrentText(QStringLiteral("客户主数据"));
     pick->click();
     QPointer<crmapp::FrmAQueryNo> open = picker();
@@ -765,10 +761,7 @@ TEST_F(ActivityWindow, APickersNewHidesItUntilTheCallerIsActiveAgain)
                                      "values ('Xap002', '客户主数据', 'FrmAOclg')"));
     open();
     fillNew();
-    window->box<QComboBox>("doctype").setCurrentText(QStringLiteral("客户主数据"));
-    window->findChild<QPushButton *>(QStringLiteral("cmdQueryNo"))->click();
-    QPointer picker = qobject_cast<crmapp::FrmAQueryNo *>(
-        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
+    QPointer picker = pickFrom(QStringLiteral("客户主数据"));
     ASSERT_NE(picker, nullptr);
     ASSERT_EQ(picker->list().maxRows(), 1);
     picker->list().setActiveCell(1, 1);
@@ -809,10 +802,7 @@ TEST_F(ActivityWindow, APickersNewOnAnEmptyListLooksForNoNumber)
     open();
     fillNew();
     qe::test::execute(QStringLiteral("delete from T_BCustom"));
-    window->box<QComboBox>("doctype").setCurrentText(QStringLiteral("客户主数据"));
-    window->findChild<QPushButton *>(QStringLiteral("cmdQueryNo"))->click();
-    QPointer picker = qobject_cast<crmapp::FrmAQueryNo *>(
-        shell::WindowRegistry::instance().openWindow(QStringLiteral("FrmAQueryNo")));
+    QPointer picker = pickFrom(QStringLiteral("客户主数据"));
     ASSERT_NE(picker, nullptr);
     ASSERT_EQ(picker->list().maxRows(), 0);
     const qsizetype before = subWindows().size();

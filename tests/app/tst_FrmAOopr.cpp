@@ -73,6 +73,17 @@ protected:
             QStringLiteral("insert into T_Oprt values ('P1', '伙伴一', 'K9', 'R1', '老朋友')"));
         qe::test::execute(QStringLiteral("insert into T_Ocmt values ('C1', '对手一', 2, '强')"));
     }
+    // A new opportunity with one line, saved while its lines cannot be written.
+    void saveWithALineThatCannotBeWritten()
+    {
+        open();
+        fillNew();
+        window->competitors().addButton().click();
+        window->competitors().grid().setText(1, 1, QStringLiteral("对手一"));
+        qe::test::execute(QStringLiteral("rename table t_opr3 to t_opr3_away"));
+        click(Command::Save);
+        qe::test::execute(QStringLiteral("rename table t_opr3_away to t_opr3"));
+    }
     // A new opportunity for the customer, as a clerk fills it in.
     void fillNew()
     {
@@ -287,13 +298,7 @@ TEST_F(OpportunityWindow, ThePredictedCloseFollowsTheTimeAndItsUnit)
 // The card is one save: a list that cannot be written takes the opportunity back with it.
 TEST_F(OpportunityWindow, SaveAndDeleteAreWholeOrAbsent)
 {
-    open();
-    fillNew();
-    window->competitors().addButton().click();
-    window->competitors().grid().setText(1, 1, QStringLiteral("对手一"));
-    qe::test::execute(QStringLiteral("rename table t_opr3 to t_opr3_away"));
-    click(Command::Save);
-    qe::test::execute(QStringLiteral("rename table t_opr3_away to t_opr3"));
+    saveWithALineThatCannotBeWritten();
     EXPECT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(window->windowMode(), WindowMode::Adding);
     EXPECT_EQ(scalarText(QStringLiteral("select (select count(*) from t_oopr) + "
@@ -505,13 +510,7 @@ TEST_F(OpportunityWindow, LinesWithGapsInTheirNumbersAreDeletedAndSavedByTheirOw
 // list, unasked, and 添加活动 asks for the save first.
 TEST_F(OpportunityWindow, AFailedAddLeavesNoNumberForItsLines)
 {
-    open();
-    fillNew();
-    window->competitors().addButton().click();
-    window->competitors().grid().setText(1, 1, QStringLiteral("对手一"));
-    qe::test::execute(QStringLiteral("rename table t_opr3 to t_opr3_away"));
-    click(Command::Save);
-    qe::test::execute(QStringLiteral("rename table t_opr3_away to t_opr3"));
+    saveWithALineThatCannotBeWritten();
     ASSERT_EQ(window->windowMode(), WindowMode::Adding);
     EXPECT_EQ(window->opprid().text(), QString());
     messages.clear();

@@ -88,6 +88,17 @@ protected:
                                          "(1, 'K1', '客户', curdate() - interval 1 year, "
                                          "curdate() + interval 1 year, '天', 1, '天', 3)"));
     }
+    // A new call with one line, saved while its lines cannot be written.
+    void saveWithALineThatCannotBeWritten()
+    {
+        open();
+        fillNew();
+        window->equipment().addButton().click();
+        window->equipment().grid().setText(1, 1, QStringLiteral("销售订单"));
+        qe::test::execute(QStringLiteral("rename table t_scl4 to t_scl4_away"));
+        click(Command::Save);
+        qe::test::execute(QStringLiteral("rename table t_scl4_away to t_scl4"));
+    }
     // A new call of the customer, as the service desk types it.
     void fillNew()
     {
@@ -372,13 +383,7 @@ TEST_F(ServiceCallWindow, AddDatesTheCallAndKeepsTheShownExpiry)
 // The call and its lines are one save, and one delete.
 TEST_F(ServiceCallWindow, SaveAndDeleteAreWholeOrAbsent)
 {
-    open();
-    fillNew();
-    window->equipment().addButton().click();
-    window->equipment().grid().setText(1, 1, QStringLiteral("销售订单"));
-    qe::test::execute(QStringLiteral("rename table t_scl4 to t_scl4_away"));
-    click(Command::Save);
-    qe::test::execute(QStringLiteral("rename table t_scl4_away to t_scl4"));
+    saveWithALineThatCannotBeWritten();
     EXPECT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(window->windowMode(), WindowMode::Adding);
     EXPECT_EQ(scalarText(QStringLiteral("select (select count(*) from t_oscl) + "
@@ -402,13 +407,7 @@ TEST_F(ServiceCallWindow, SaveAndDeleteAreWholeOrAbsent)
 // as before the first save, and the next new call is stored with only its own first record.
 TEST_F(ServiceCallWindow, AFailedAddLeavesNoNumberForTheCallsLines)
 {
-    open();
-    fillNew();
-    window->equipment().addButton().click();
-    window->equipment().grid().setText(1, 1, QStringLiteral("销售订单"));
-    qe::test::execute(QStringLiteral("rename table t_scl4 to t_scl4_away"));
-    click(Command::Save);
-    qe::test::execute(QStringLiteral("rename table t_scl4_away to t_scl4"));
+    saveWithALineThatCannotBeWritten();
     ASSERT_EQ(window->windowMode(), WindowMode::Adding);
     EXPECT_EQ(window->callid().text(), QString());
     struct Case {

@@ -78,6 +78,8 @@ QString stored(const char *window)
                                QLatin1StringView(t.table)));
 }
 
+struct Kept;
+
 // Every setup window opened by its name as the administrator opens it from the navigator.
 class SetupWindows : public qe::test::WindowTest<SetupGridWindow> {
 protected:
@@ -97,6 +99,7 @@ protected:
                                "T_SProvince", "T_SCity", "t_oact"});
     }
     void open(const char *name) { WindowTest::open(QString::fromLatin1(name)); }
+    void openOverARowInUse(const Kept &c);
     // Adds a row and types its cells, the cursor left on its last cell.
     void typeNewRow(const std::vector<const char *> &cells)
     {
@@ -424,21 +427,29 @@ const Kept kept[] = {
         {"frmAOvtg", "('V1', '税', 13, 'I', '')", "select 1", "税收为核心资料，不能删除"},
 };
 
+// The window opened over its one stored row, with what keeps that row from being deleted.
+void SetupWindows::openOverARowInUse(const Kept &c)
+{
+    arrange();
+    qe::test::clearTables({"T_BCustom", "T_CProvider"});
+    qe::test::execute(QStringLiteral("insert into %1 values %2")
+                          .arg(QLatin1StringView(tableOf(c.window).table),
+                               QString::fromUtf8(c.insert)));
+    qe::test::execute(QString::fromUtf8(c.use));
+    open(c.window);
+}
+
 TEST_F(SetupWindows, ARowInUseOrATaxGroupIsNotDeleted)
 {
     for (const Kept &c : kept) {
-        arrange();
-        qe::test::clearTables({"T_BCustom", "T_CProvider"});
-        const QString table = QLatin1StringView(tableOf(c.window).table);
-        qe::test::execute(
-            QStringLiteral("insert into %1 values %2").arg(table, QString::fromUtf8(c.insert)));
-        qe::test::execute(QString::fromUtf8(c.use));
-        open(c.window);
+        openOverARowInUse(c);
         window->grid().setActiveCell(1, 1);
         click(Command::Delete);
         EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.window;
         EXPECT_EQ(window->grid().maxRows(), 1) << c.window;
-        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from %1").arg(table)), u"1")
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from %1")
+                                 .arg(QLatin1StringView(tableOf(c.window).table))),
+                  u"1")
             << c.window;
         close();
     }
@@ -451,13 +462,7 @@ TEST_F(SetupWindows, ARowInUseRefusedDuringAModifyEndsItFirstExceptAStage)
 {
     for (const Kept &c : kept) {
         SCOPED_TRACE(c.window);
-        arrange();
-        qe::test::clearTables({"T_BCustom", "T_CProvider"});
-        const QString table = QLatin1StringView(tableOf(c.window).table);
-        qe::test::execute(
-            QStringLiteral("insert into %1 values %2").arg(table, QString::fromUtf8(c.insert)));
-        qe::test::execute(QString::fromUtf8(c.use));
-        open(c.window);
+        openOverARowInUse(c);
         click(Command::Update);
         auto *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
         ASSERT_NE(holder, nullptr);

@@ -63,6 +63,16 @@ protected:
         open();
         window->workOrderBox().setText(WorkOrder);
     }
+    // The order opened, Add pressed, and a Delete of its first line refused during the add.
+    void deleteDuringAnAdd()
+    {
+        openOrder();
+        click(Command::Add);
+        window->activate();
+        window->grid().setActiveCell(1, 1);
+        messages.answerNext(qe::ui::Answer::Cancel);
+        click(Command::Delete);
+    }
 };
 
 TEST_F(CirculationWindow, AWorkOrderShowsItsNoticeAndLines)
@@ -520,13 +530,8 @@ TEST_F(CirculationWindow, ARowNeverStoredChangesNoStoredLine)
 // the typing grid stay, so a Save after it only finishes.
 TEST_F(CirculationWindow, ADeleteDuringAnEditLeavesSaveAndCancelOn)
 {
-    openOrder();
+    deleteDuringAnAdd();
     auto &g = window->grid();
-    click(Command::Add);
-    window->activate();
-    g.setActiveCell(1, 1);
-    messages.answerNext(qe::ui::Answer::Cancel);
-    click(Command::Delete);
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
     EXPECT_EQ(usable(), QStringLiteral("AMDSC"));
     EXPECT_EQ(g.operationMode(), qe::widgets::Grid::OperationMode::Normal);
@@ -539,13 +544,8 @@ TEST_F(CirculationWindow, ADeleteDuringAnEditLeavesSaveAndCancelOn)
 // is viewing then, its grid still typing.
 TEST_F(CirculationWindow, EnterAfterADeleteDuringAnAddStoresTheLine)
 {
-    openOrder();
+    deleteDuringAnAdd();
     auto &g = window->grid();
-    click(Command::Add);
-    window->activate();
-    g.setActiveCell(1, 1);
-    messages.answerNext(qe::ui::Answer::Cancel);
-    click(Command::Delete);
     ASSERT_EQ(window->windowMode(), WindowMode::Viewing);
     g.setText(3, 1, QStringLiteral("3"));
     g.setText(3, 2, QStringLiteral("S1"));
