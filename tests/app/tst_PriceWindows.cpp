@@ -439,6 +439,24 @@ TEST_F(SpecialPrices, APartnersPricesAreRecomputedFromItsOwnOrAListedPartnersByA
     }
 }
 
+// A base partner whose prices another workstation deleted meanwhile is told as one not listed,
+// and the partner keeps its own prices.
+TEST_F(SpecialPrices, ABasePartnerDeletedMeanwhileIsToldAndThePartnerKeepsItsPrices)
+{
+    open();
+    auto &g = window->grid();
+    const int row = rowOf("K1");
+    g.setActiveCell(row, 1);
+    click(Command::Update);
+    g.setText(row, 3, QStringLiteral("K2"));
+    g.setText(row, 5, QStringLiteral("0.9"));
+    qe::test::execute(QStringLiteral("delete from T_Ospp where F_CardCode = 'K2'"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("基础编号没有数据，请检查")});
+    EXPECT_EQ(pricesOf("K1"), QStringLiteral("M1|10|PriceList1 M2|20|PriceList1"));
+}
+
 TEST_F(SpecialPrices, APartnersListStepsThroughItsRowsWithTheWheel)
 {
     open();
