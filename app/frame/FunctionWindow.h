@@ -20,13 +20,13 @@ namespace qe::widgets {
 class Grid;
 }
 
-// The window frame: what every function window of the program does alike, so that a window
-// is its declaration (name, caption, right and usage-log codes, grids, toolbar) and its own
-// handlers.
 namespace qe::db {
 struct Trap;
 }
 
+// The window frame: what every function window of the program does alike, so that a window
+// is its declaration (name, caption, right and usage-log codes, grids, toolbar) and its own
+// handlers.
 namespace frame {
 
 // The edit mode of a window that edits records: viewing, adding or modifying.

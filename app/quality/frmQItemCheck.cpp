@@ -90,8 +90,8 @@ frame::DocumentDeclaration inspectionWindow()
         .gridName = u"gridQitem"_s,
         .toolbarName = u"tlbQitem"_s,
         .fields = {frame::textField(NumberField, u"验收单号"_s, 0, 0).fixed(),
-                   // The date is read back at the save: a text that is no date ends it; an empty box
-                   // (no counter day to propose) is the empty date.
+                   // The date is read back at the save: a text that is no date ends it; an
+                   // empty box (no counter day was proposed) is the empty date.
                    frame::textField(DateField, u"验收日期"_s, 0, 1, u"ChkItemIDate"_s)
                        .fixed()
                        .shortDateShown(),
