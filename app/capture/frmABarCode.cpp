@@ -574,8 +574,13 @@ void frmABarCode::SaveClick()
         line.BcOperation = m_segments->text(row, OperationCol);
         line.BcRemark = m_segments->text(row, RemarkCol);
     }
-    if (lines.isEmpty())
+    // A category without a named segment stores nothing: the clerk is told, at the first row.
+    if (lines.isEmpty()) {
+        say(u"名称不能为空，请填写!"_s);
+        m_segments->setMaxRows(std::max(m_segments->maxRows(), 1));
+        clearAndFocusCell(1, NameCol);
         return;
+    }
     // The category's lines in one transaction: all of them stored, or none. A save that stored
     // none keeps the window as it is, the typed segments still there to be mended.
     if (qe::db::atomically(qe::db::Trap::plain(), 2, [&]() -> qint16 {
@@ -587,7 +592,11 @@ void frmABarCode::SaveClick()
             const qint16 found = rules.QueryByID(stored);
             if (found == 1 && rules.UpdateRecord(line, line.BcModule) != 1)
                 return 2;
-            if (found == 0 && rules.AddRecord(line) != 1)
+            // A line another workstation stored under the name meanwhile makes the add write
+            // nothing, answering as for this one: it is rewritten with this save's line, as a
+            // line found stored is.
+            if (found == 0 && (rules.AddRecord(line) != 1 ||
+                               rules.UpdateRecord(line, line.BcModule) != 1))
                 return 2;
         }
         return 1;

@@ -161,6 +161,11 @@ void frmEProSort::cmdsave_Click()
         line.No = stored.isEmpty() ? qint16(1) : qint16(stored.last().No + 1);
         return templates.AddRecord(line);
     });
+    // A line another workstation stored under the number between the read and the add (a
+    // server that locks no gaps) leaves this one unsaved: the clerk is told and the typed line
+    // stays; the next save numbers it past the other's.
+    if (added == 2)
+        say(u"该项次已被其他用户使用，本行没有保存，请再保存一次！"_s);
     if (added != 1)
         return;
     if (QString::number(line.No) != vasEProSort->text(row, 1))

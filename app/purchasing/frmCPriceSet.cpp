@@ -103,11 +103,24 @@ void frmCPriceSet::SaveClick()
             setting.PriceSet = qint16(i + 1);
     // The table keeps one row: rewritten when it holds it (also when it holds 0), added
     // while it is empty (a rewrite of no row would say there is no current record). The
-    // look and the write are one step, so two workstations never add a row each.
-    qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    // look and the write are one step. A server that locks no gaps lets another workstation
+    // add its row meanwhile: a row of the same value is this save's setting stored; a row of
+    // another value refuses this add, so the table never holds two, and the clerk is told
+    // and shown the setting stored.
+    constexpr qint16 addedMeanwhile = 2;
+    const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         purchrules::clsBusCPriceSet prices;
-        return prices.HoldsRow() ? prices.UpdateRecord(setting) : prices.AddRecord(setting);
+        if (prices.HoldsRow())
+            return prices.UpdateRecord(setting);
+        const qint16 added = prices.AddRecord(setting);
+        if (added != 1 && added != 2)
+            return added;
+        return prices.HoldsRowOtherThan(setting) ? addedMeanwhile : qint16(1);
     });
+    if (saved == addedMeanwhile) {
+        say(u"单价设定已被其他用户修改，本次保存没有完成！"_s);
+        LoadPriceSet();
+    }
     setChanging(false);
 }
 

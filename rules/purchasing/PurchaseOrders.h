@@ -75,6 +75,10 @@ public:
 
     qint16 QueryByID() { return data().QueryByID(); }
     bool HoldsRow() { return data().HoldsRow(); }
+    bool HoldsRowOtherThan(const core::clsCPriceSet &Entity)
+    {
+        return data().HoldsRowOtherThan(Entity);
+    }
     qint16 AddRecord(core::clsCPriceSet &Entity) { return data().AddRecord(Entity); }
     qint16 UpdateRecord(core::clsCPriceSet &objEntCPriceSet)
     {

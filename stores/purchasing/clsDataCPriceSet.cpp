@@ -24,6 +24,14 @@ bool clsDataCPriceSet::HoldsRow()
     return exec({QStringLiteral("select 1 from T_CPriceSet limit 1 for update")}).next();
 }
 
+bool clsDataCPriceSet::HoldsRowOtherThan(const clsCPriceSet &Entity)
+{
+    return exec({QStringLiteral(
+                     "select 1 from T_CPriceSet where F_PriceSet <> ? limit 1 for update"),
+                 {Entity.PriceSet}})
+        .next();
+}
+
 qint16 clsDataCPriceSet::AddRecord(clsCPriceSet &Entity)
 {
     return guardedAdd(

@@ -15,6 +15,9 @@ public:
     // Whether the table holds its row (a stored 0 included), the row or the empty table
     // locked until the caller's transaction ends. Throws DbError.
     bool HoldsRow();
+    // Whether the table holds a row of another value than the record's, read locking: a row
+    // another workstation is adding is waited for. Throws DbError.
+    bool HoldsRowOtherThan(const core::clsCPriceSet &Entity);
     // 1 added, 2 a row with that value exists (nothing written), 0 error.
     qint16 AddRecord(core::clsCPriceSet &Entity);
     // Rewrites the first row: 1 done, 0 error (an empty table included).

@@ -1090,6 +1090,47 @@ TEST_F(BarCodeWindow, ARefusedSaveKeepsTheTypedSegmentsAndTheMode)
     EXPECT_EQ(window->box(QStringLiteral("txtBcModule")).text(), QStringLiteral("箱标签"));
 }
 
+// A segment that another workstation stores under the same name while this save adds it is
+// stored as this save typed it, as a segment found stored is rewritten; nothing is said.
+TEST_F(BarCodeWindow, ASegmentStoredMeanwhileUnderItsNameIsStoredAsTyped)
+{
+    open();
+    click(Command::Add);
+    window->box(QStringLiteral("txtBcModule")).setText(QStringLiteral("箱标签"));
+    auto &g = window->segments();
+    g.setText(1, 3, QStringLiteral("箱号"));
+    g.setText(1, 4, QStringLiteral("编号"));
+    g.setText(1, 5, QStringLiteral("增加"));
+    qe::test::whileAnotherCommits({QStringLiteral("insert into t_BcpModule values (7, '箱标签', "
+                                                  "'', '箱号', '字符串', '无操作', '别处')")},
+                                  [&] { click(Command::Save); });
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(concat_ws('|', F_BcLine, "
+                                              "F_BcName, F_BcType, F_BcOperation, F_BcRemark)) "
+                                              "from t_BcpModule where F_BcModule = '箱标签'"))
+                  .toString(),
+              QStringLiteral("1|箱号|编号|增加|"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
+// A save whose grid names no segment stores nothing and says so, at the first row's name,
+// the window still adding with its category.
+TEST_F(BarCodeWindow, ASaveWithoutANamedSegmentIsTold)
+{
+    open();
+    click(Command::Add);
+    window->box(QStringLiteral("txtBcModule")).setText(QStringLiteral("箱标签"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("名称不能为空，请填写!")});
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_BcpModule where "
+                                              "F_BcModule = '箱标签'"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(window->segments().activeRow(), 1);
+    EXPECT_EQ(window->segments().activeCol(), 3);
+}
+
 // Deleting the last segment of a category drops its node and shows the first category left,
 // also when the look-up of its remaining lines fails.
 TEST_F(BarCodeWindow, DeletingTheLastSegmentDropsTheCategoryEvenWhenItsLinesCannotBeRead)

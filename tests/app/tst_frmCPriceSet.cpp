@@ -67,6 +67,44 @@ TEST_F(PriceSourceWindow, ASavedNoughtIsRewrittenByTheNextChoice)
     EXPECT_TRUE(window->findChildren<QRadioButton *>().at(2)->isChecked());
 }
 
+// On a server that locks no gaps (read committed), two workstations find the table empty and
+// each adds its row; the other's lands while this one's insert is on its way (a trigger holds
+// it a moment). A row of the same value is this save's setting stored, without a word; a row
+// of another value refuses this save, which says so and shows the stored setting: the table
+// never holds two rows.
+TEST_F(PriceSourceWindow, ARowAddedMeanwhileByAnotherWorkstationLeavesOneRow)
+{
+    const struct {
+        int other;
+        const char *stored;
+        QStringList told;
+        int shown;
+    } cases[] = {{3, "3", {}, 3},
+                 {1, "1", {QStringLiteral("单价设定已被其他用户修改，本次保存没有完成！")}, 1}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.other);
+        qe::test::clearTables({"T_CPriceSet"});
+        qe::test::execute(QStringLiteral("drop trigger if exists tst_slow_setting"));
+        qe::test::execute(QStringLiteral("create trigger tst_slow_setting before insert on "
+                                         "T_CPriceSet for each row if @@session.tx_isolation = "
+                                         "'READ-COMMITTED' then set @slept = sleep(1); end if"));
+        messages.clear();
+        {
+            qe::test::ReadCommitted readCommitted;
+            ASSERT_TRUE(qe::test::whileAnotherRunsDuring(
+                QStringLiteral("state = 'User sleep'"),
+                QStringLiteral("insert into T_CPriceSet values (%1)").arg(c.other),
+                [&] { choose(3); }));
+        }
+        qe::test::execute(QStringLiteral("drop trigger tst_slow_setting"));
+        EXPECT_EQ(messages.texts(), c.told);
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_PriceSet) from T_CPriceSet")),
+                  QLatin1StringView(c.stored));
+        EXPECT_TRUE(window->findChildren<QRadioButton *>().at(c.shown - 1)->isChecked());
+    }
+}
+
 // The options take a choice only while the setting is changed: Modify opens them with Save and
 // Cancel, Save and Cancel close them and give Modify back; a user without the modify right has
 // no Modify.

@@ -677,6 +677,50 @@ TEST_F(EngineeringSheet, ANewTemplateLineTakesTheNumberPastALineAddedMeanwhile)
     }
 }
 
+// On a server that locks no gaps (read committed), another workstation stores a line under the
+// number this save took after its read, while its insert is on its way (a trigger holds it a
+// moment): nothing of this line is stored, the clerk is told, and the typed line stays for a
+// second save, which numbers it past the other's.
+TEST_F(EngineeringSheet, ATemplateLineWhoseNumberIsStoredBeforeItsInsertIsToldAndKept)
+{
+    qe::test::clearTables({"T_EGoodsType"});
+    qe::test::execute(QStringLiteral("insert into T_EGoodsType (F_ID, F_GoodsType) values "
+                                     "('01', '显示屏')"));
+    qe::test::execute(QStringLiteral("drop trigger if exists tst_slow_line"));
+    qe::test::execute(QStringLiteral(
+        "create trigger tst_slow_line before insert on T_EProSort for each row "
+        "if new.F_ProjItem = '对比度' then set @slept = sleep(1); end if"));
+    auto *templates = companion<engapp::frmEProSort>("frmEProSort");
+    ASSERT_NE(templates, nullptr);
+    templates->typeList().setCurrentIndex(0);
+    templates->cboType_Click();
+    templates->cmdAdd_Click();
+    templates->grid().setText(3, 2, QStringLiteral("对比度"));
+    messages.clear();
+    {
+        qe::test::ReadCommitted readCommitted;
+        ASSERT_TRUE(qe::test::whileAnotherRunsDuring(
+            QStringLiteral("state = 'User sleep'"),
+            QStringLiteral("insert into T_EProSort (F_GoodsType, F_No, F_ProjItem) values "
+                           "('显示屏', 3, '色温')"),
+            [&] { templates->cmdsave_Click(); }));
+    }
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("该项次已被其他用户使用，本行没有保存，请再保存一次！")});
+    EXPECT_EQ(templateLines(), QStringLiteral("1:尺寸,2:亮度,3:色温"));
+    ASSERT_EQ(templates->grid().maxRows(), 3);
+    EXPECT_EQ(templates->grid().text(3, 2), QStringLiteral("对比度"));
+    EXPECT_TRUE(templates->findChild<QPushButton *>(QStringLiteral("cmdSave"))->isEnabled());
+
+    messages.clear();
+    templates->cmdsave_Click();
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(templateLines(), QStringLiteral("1:尺寸,2:亮度,3:色温,4:对比度"));
+    EXPECT_EQ(templates->grid().text(4, 2), QStringLiteral("对比度"));
+    qe::test::execute(QStringLiteral("drop trigger tst_slow_line"));
+    templates->close();
+}
+
 TEST_F(EngineeringSheet, TheSheetFinderSelectsTheChosenProduct)
 {
     qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo) values ('P1'), ('P2')"));

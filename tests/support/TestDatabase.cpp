@@ -192,6 +192,43 @@ qint16 addWhileTaken(const QString &otherInsert, const std::function<qint16()> &
     return result;
 }
 
+bool whileAnotherRunsDuring(const QString &infoCondition, const QString &otherStatement,
+                            const std::function<void()> &work)
+{
+    const qint64 here = threadConnectionId();
+    bool ran = false;
+    std::thread other([&] {
+        OtherWorkstation w;
+        if (w.waitUntilRunning(here, infoCondition))
+            ran = w.run(otherStatement);
+    });
+    work();
+    other.join();
+    return ran;
+}
+
+namespace {
+
+void setIsolation(const char *level)
+{
+    QSqlQuery q(db::Connection::ofThread().database());
+    EXPECT_TRUE(q.exec(QStringLiteral("set session transaction isolation level ") +
+                       QLatin1StringView(level)))
+        << qPrintable(q.lastError().text());
+}
+
+} // namespace
+
+ReadCommitted::ReadCommitted()
+{
+    setIsolation("read committed");
+}
+
+ReadCommitted::~ReadCommitted()
+{
+    setIsolation("repeatable read");
+}
+
 qint64 threadConnectionId()
 {
     QSqlQuery q(db::Connection::ofThread().database());

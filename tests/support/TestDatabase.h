@@ -83,6 +83,23 @@ void whileAnotherCommits(const QStringList &otherStatements, const std::function
 void whileAnotherHoldsPastTheLockWait(const QStringList &otherStatements,
                                       const std::function<void()> &work);
 
+// Runs work while another workstation waits until this thread's connection runs a statement
+// its text matches (as OtherWorkstation::waitUntilRunning) and then runs its own statement,
+// committed at once: the other's row lands while the work's statement is on its way. Whether
+// the other's statement ran.
+bool whileAnotherRunsDuring(const QString &infoCondition, const QString &otherStatement,
+                            const std::function<void()> &work);
+
+// This thread's connection reads committed rows for the span of a scope, as on a company server
+// set to read committed, where a locking read holds no gaps against another's insert.
+class ReadCommitted {
+public:
+    ReadCommitted();
+    ~ReadCommitted();
+    ReadCommitted(const ReadCommitted &) = delete;
+    ReadCommitted &operator=(const ReadCommitted &) = delete;
+};
+
 // The server's clock, as this thread's connection reads it, set to a moment apart from the
 // workstation's (a server whose clock differs): now() and curdate() on the connection every
 // store and window of the thread shares give that moment until the value goes.
