@@ -98,6 +98,7 @@ struct StatementDeclaration {
     frame::WindowDeclaration window;
     QString treeName;
     QString toolbarName;
+    QString numberLabel = QStringLiteral("lblAccNo"); // the label of the statement's number
     QStringList roots;              // the fixed root nodes, one per partner group
     QString partnerLabel;           // the partner's caption as designed
     QStringList groupLabels;        // the partner's caption by its group; empty: as designed

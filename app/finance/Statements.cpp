@@ -298,6 +298,7 @@ StatementDeclaration payables()
                    .wheelToArrowKeys = true},
         .treeName = u"tvwFShouldPay"_s,
         .toolbarName = u"tlbFShouldPay"_s,
+        .numberLabel = u"lblAccno"_s,
         .roots = {u"  所有采购厂商的帐款单号"_s, u"  所有外发厂商的帐款单号"_s},
         .partnerLabel = u"厂商编号"_s,
         .groupLabels = {u"采购厂商"_s, u"外发厂商"_s},

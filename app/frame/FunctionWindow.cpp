@@ -340,6 +340,12 @@ FunctionWindow::ErrorBox FunctionWindow::resolvedBox(ErrorBox box) const
     return box;
 }
 
+qe::db::Trap FunctionWindow::trapIn(const ErrorBox &box) const
+{
+    return qe::db::Trap::telling(
+        [shown = resolvedBox(box)](const qe::db::DbError &e) { shell::tellInBox(shown, e); });
+}
+
 FunctionWindow::ErrorBox FunctionWindow::errorBox() const
 {
     return resolvedBox(m_declaration.errorBox);

@@ -192,8 +192,16 @@ void StockInPosting::lineStep(const qe::db::Statement &step, const qe::db::Trap 
             throw;
         if (!e.isDuplicateKey())
             qe::db::report(trap, e);
-        throw qe::db::DbError(0, failed);
+        failWith(failed);
     }
+}
+
+void StockInPosting::failWith(const QString &message)
+{
+    qe::db::DbError failed(0, message);
+    qe::db::report(qe::db::Trap::error(), failed);
+    failed.setReported();
+    throw failed;
 }
 
 void StockInPosting::reverseLine(StockInKind kind, const clsWInStocki &line)
@@ -208,7 +216,7 @@ void StockInPosting::reverseLine(StockInKind kind, const clsWInStocki &line)
     if (!exec({QStringLiteral("select 1 from T_WInStockh where F_ItemINo = ? lock in share mode"),
                {exactNumber(line.ItemINo)}})
              .next())
-        throw qe::db::DbError(0, QStringLiteral("查询入库单失败！"));
+        failWith(QStringLiteral("查询入库单失败！"));
     if (kind == StockInKind::Purchased && line.PurNo == 0)
         return;
     if (kind != StockInKind::Purchased) {
