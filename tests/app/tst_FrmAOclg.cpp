@@ -670,8 +670,9 @@ TEST_F(ActivityWindow, ARetargetedPickerComesBackForEachCallerItWasShownFor)
         QApplication::processEvents();
         const bool shown = !picker.isNull() && picker->isVisible();
         EXPECT_EQ(shown, c.shown) << (c.caller == first ? "first" : "second");
-        if (shown && c.shown)
+        if (shown && c.shown) {
             EXPECT_EQ(picker->pos(), placedFor(*c.caller));
+        }
     }
 }
 
