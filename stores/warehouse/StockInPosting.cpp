@@ -317,11 +317,13 @@ double StockInPosting::fileLine(StockInKind kind, const clsWInStockh &note,
             const Row prepaid(pre);
             double amount = prepaid.number(u"F_PreMoney");
             const QString preCurrency = prepaid.text(u"F_CurrencyID");
+            // Read as it stands now, past the snapshot the order's reads fixed: a stock-in of
+            // the same order that held the prepayment before this one has its offset counted.
             Cursor used =
                 exec({QStringLiteral("select coalesce(sum(F_PaySumPrice), 0) as used "
                                      "from T_FShouldPayi where F_PurNo = ? and F_AccNo in "
                                      "(select F_AccNo from T_FShouldPayh "
-                                     "where F_ProviderNo = ?)"),
+                                     "where F_ProviderNo = ?) lock in share mode"),
                       {exactNumber(source), supplier}});
             const double offsetBefore = used.next() ? Row(used).number(u"used") : 0;
             if (preCurrency != currency) {
