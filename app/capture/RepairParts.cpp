@@ -265,9 +265,8 @@ void RepairParts::fitScanned(clsbcprint part, bool addUnmatched)
     show(m_context.line());
 }
 
-qint16 RepairParts::replaceInLine(clsBcMr3 &line, const clsbcprint &part,
-                                  const QString &noList, QString &told,
-                                  const std::function<void(clsBcitm1 &)> &fill)
+qint16 RepairParts::replaceInLine(clsBcMr3 &line, const clsbcprint &part, const QString &noList,
+                                  QString &told, const std::function<void(clsBcitm1 &)> &fill)
 {
     if (suiterules::clsBusBcMr3().UpdateRecord(line, keyText()) != 1 || !consume(part))
         return 0;
@@ -289,9 +288,9 @@ qint16 RepairParts::addAsComponent(const clsbcprint &part, QString &told)
     line.No = frame::int16Value(m_context.line());
     // Numbered after the pane's rows, or after the parts another workstation fitted to this
     // repaired line meanwhile.
-    line.LineNum = frame::takeLineNumber({u"t_BcMr"_s, m_context.document(), {u"t_BcMr3"_s},
-                                          u"F_LineNum"_s, {{u"F_No"_s, line.No}}},
-                                         m_grid.maxRows() + 1);
+    line.LineNum = frame::takeLineNumber(
+        {u"t_BcMr"_s, m_context.document(), {u"t_BcMr3"_s}, u"F_LineNum"_s, {{u"F_No"_s, line.No}}},
+        m_grid.maxRows() + 1);
     putPart(part, line, false);
     if (suiterules::clsBusBcMr3().AddRecord(line) != 1 || !consume(part))
         return 0;
@@ -356,19 +355,20 @@ void RepairParts::storeTypedPart(clsBcMr3 line, int col, const core::clsEItem &i
         part.ItemName = item.ItemName;
         part.ItemType = item.ChildType;
     }
+    // The component names the part as the row shows it.
+    const auto asShown = [&](clsBcitm1 &component) {
+        component.SysSerial = part.SysSerial;
+        component.Batchnum = part.Batchnum;
+        component.IntrSerial = part.IntrSerial;
+        component.BatchId = part.BatchId;
+        component.SuppSerial = part.SuppSerial;
+        component.ItemCode = part.ItemCode;
+        component.ItemName = part.ItemName;
+        component.ItemType = part.ItemType;
+        component.Quantity = part.Quantity;
+    };
     if (replaceTogether([&](QString &told) {
-            return replaceInLine(line, part, u"生产组件替换失败"_s, told, [&](clsBcitm1 &component) {
-                // The component names the part as the row shows it.
-                component.SysSerial = part.SysSerial;
-                component.Batchnum = part.Batchnum;
-                component.IntrSerial = part.IntrSerial;
-                component.BatchId = part.BatchId;
-                component.SuppSerial = part.SuppSerial;
-                component.ItemCode = part.ItemCode;
-                component.ItemName = part.ItemName;
-                component.ItemType = part.ItemType;
-                component.Quantity = part.Quantity;
-            });
+            return replaceInLine(line, part, u"生产组件替换失败"_s, told, asShown);
         }))
         show(m_context.line());
 }
@@ -411,15 +411,16 @@ void RepairParts::takeOverPart(clsBcMr3 line, clsbcprint part, int row, int col,
         m_grid.setText(row, cell, text);
     if (col == NewItemCol)
         line.NItemCode = typedItem;
+    const auto takenOver = [&](clsBcitm1 &component) {
+        fitPart(part, component, false);
+        if (col == NewItemCol) {
+            component.ItemCode = typedItem;
+            component.ItemName = item.ItemName;
+            component.ItemType = item.ChildType;
+        }
+    };
     if (replaceTogether([&](QString &told) {
-            return replaceInLine(line, part, u"生产组件替换失败"_s, told, [&](clsBcitm1 &component) {
-                fitPart(part, component, false);
-                if (col == NewItemCol) {
-                    component.ItemCode = typedItem;
-                    component.ItemName = item.ItemName;
-                    component.ItemType = item.ChildType;
-                }
-            });
+            return replaceInLine(line, part, u"生产组件替换失败"_s, told, takenOver);
         }))
         show(m_context.line());
 }

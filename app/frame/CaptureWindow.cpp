@@ -56,9 +56,9 @@ qint16 takeLineNumber(const LineNumbering &where, int proposed)
                       .arg(where.headerTable),
                   {where.document}})
              .next())
-        throw qe::db::DbError(qe::db::DbError::DocumentGone,
-                              CaptureWindow::changedMeanwhileText(
-                                  CaptureWindow::ChangedMeanwhile::Deleted));
+        throw qe::db::DbError(
+            qe::db::DbError::DocumentGone,
+            CaptureWindow::changedMeanwhileText(CaptureWindow::ChangedMeanwhile::Deleted));
     QString condition = QStringLiteral("F_Bco = ?");
     qe::db::Params params{proposed, where.document};
     for (const auto &[col, value] : where.under) {

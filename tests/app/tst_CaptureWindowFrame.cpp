@@ -245,8 +245,8 @@ TEST_F(CaptureWindowFrame, AScanIntoADocumentDeletedMeanwhileFilesNoLine)
         const QString statuses = rows(u"select group_concat(F_Status order by F_SysSerial) from "
                                       "t_bcprint"_s);
         for (const char *table : {c.headers, c.lines, c.lower, k.filed})
-            qe::test::execute(u"delete from %1 where F_Bco = %2"_s.arg(QString::fromLatin1(table),
-                                                                      Document));
+            qe::test::execute(
+                u"delete from %1 where F_Bco = %2"_s.arg(QString::fromLatin1(table), Document));
         messages.clear();
         for (const QString &code : k.after)
             qe::test::scanInto(*window, code);

@@ -367,23 +367,50 @@ TEST_P(RepairStepRefused, StoresNothingOfTheReplacementAndTellsItOnce)
     EXPECT_EQ(written(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RepairCapture, RepairStepRefused,
-    ::testing::Values(
-        RefusedStep{"ScannedIntoALineGone", false, "delete from t_BcMr3 where F_LineNum = 1",
-                    "S-701", 0, nullptr, "", {u"子表更新失败"_qs}},
-        RefusedStep{"ScannedForAComponentLineGone", false,
-                    "delete from t_Bcitm1 where F_LineNum = 1", "S-701", 0, nullptr, "替换失败",
-                    {}},
-        RefusedStep{"TypedOverItsPartIntoALineGone", true,
-                    "delete from t_BcMr3 where F_LineNum = 1", nullptr, 9, "L9", "",
-                    {u"子表更新失败"_qs}},
-        RefusedStep{"TypedOverItsPartForAComponentLineGone", true,
-                    "delete from t_Bcitm1 where F_LineNum = 1", nullptr, 9, "L9", "替换失败", {}},
-        RefusedStep{"TypedSerialTakenOverForAComponentLineGone", false,
-                    "delete from t_Bcitm1 where F_LineNum = 1", nullptr, 10, "S-702", "替换失败",
-                    {}}),
-    [](const ::testing::TestParamInfo<RefusedStep> &info) { return std::string(info.param.name); });
+const RefusedStep RefusedSteps[] = {
+    {"ScannedIntoALineGone",
+     false,
+     "delete from t_BcMr3 where F_LineNum = 1",
+     "S-701",
+     0,
+     nullptr,
+     "",
+     {u"子表更新失败"_qs}},
+    {"ScannedForAComponentLineGone",
+     false,
+     "delete from t_Bcitm1 where F_LineNum = 1",
+     "S-701",
+     0,
+     nullptr,
+     "替换失败",
+     {}},
+    {"TypedOverItsPartIntoALineGone",
+     true,
+     "delete from t_BcMr3 where F_LineNum = 1",
+     nullptr,
+     9,
+     "L9",
+     "",
+     {u"子表更新失败"_qs}},
+    {"TypedOverItsPartForAComponentLineGone",
+     true,
+     "delete from t_Bcitm1 where F_LineNum = 1",
+     nullptr,
+     9,
+     "L9",
+     "替换失败",
+     {}},
+    {"TypedSerialTakenOverForAComponentLineGone",
+     false,
+     "delete from t_Bcitm1 where F_LineNum = 1",
+     nullptr,
+     10,
+     "S-702",
+     "替换失败",
+     {}},
+};
+INSTANTIATE_TEST_SUITE_P(RepairCapture, RepairStepRefused, ::testing::ValuesIn(RefusedSteps),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // A remark on a line without its new part, whose old part has no serial number, makes the new
 // part from the product's component under the next system number.

@@ -1171,8 +1171,8 @@ TEST_F(BarCodeWindow, DeletingTheLastSegmentDropsTheCategoryEvenWhenItsLinesCann
         // The table goes away once the segment is deleted and its row leaves the grid, before
         // the category's remaining lines are looked up.
         bool away = false;
-        const QMetaObject::Connection leaving = QObject::connect(
-            window->segments().model(), &QAbstractItemModel::rowsRemoved, [&] {
+        const QMetaObject::Connection leaving =
+            QObject::connect(window->segments().model(), &QAbstractItemModel::rowsRemoved, [&] {
                 if (c.unreadable && !away)
                     qe::test::execute(
                         QStringLiteral("rename table t_BcpModule to t_BcpModule_away"));
@@ -1227,9 +1227,10 @@ TEST_F(BarCodeWindow, ARefusedDeleteLeavesTheSegmentsRow)
                               .arg(QString::fromLatin1(c.refusing)));
         click(Command::Delete);
         qe::test::execute(QStringLiteral("drop trigger refuse_delete"));
-        EXPECT_EQ(messages.texts(),
-                  (QStringList{QStringLiteral("注意！你正在执行明细中名称为%1的删除操作！！！").arg(name),
-                               QStringLiteral("refused")}));
+        EXPECT_EQ(
+            messages.texts(),
+            (QStringList{QStringLiteral("注意！你正在执行明细中名称为%1的删除操作！！！").arg(name),
+                         QStringLiteral("refused")}));
         EXPECT_EQ(g.maxRows(), rows);
         EXPECT_EQ(g.text(1, 3), name);
         EXPECT_EQ(stored(category), before);
