@@ -53,6 +53,17 @@ QString nameOf(const QString &path)
 // card windows' wording.
 const shell::ErrorBox stepBox{.valueTooLong = u"你输入的内容过长，请检查"_s};
 
+// Whether a path can be tested for a file: no character a name may not have, and the share or
+// disk it lies on (its first folder below the root, where shares and disks are mounted) there.
+bool testable(const QString &path)
+{
+    if (path.contains(QChar(0)))
+        return false;
+    const QStringList folders =
+        QDir::cleanPath(QFileInfo(path).absoluteFilePath()).split(u'/', Qt::SkipEmptyParts);
+    return folders.size() < 2 || QFileInfo(u'/' + folders.first()).isDir();
+}
+
 } // namespace
 
 AttachmentList::AttachmentList(AttachmentDesign design, QWidget *parent)
@@ -263,15 +274,15 @@ void AttachmentList::cmdview_Click()
     if (m_grid->maxRows() < 1 || row < 1)
         return;
     // The local file, else the server copy (a workstation that lacks the local file opens
-    // the copy). A path that cannot be tested at all (its folder is not there, the share or
-    // disk it names is out of reach, or it holds a character no name may have) is told when
-    // neither opened; a file merely missing from a folder that is there is not.
+    // the copy). A path that cannot be tested at all (the share or disk it names is not there,
+    // or it holds a character no name may have) is told when neither opened; a file or folder
+    // merely missing on a share or disk that is there is not.
     bool untestable = false;
     for (int col : {LocalPath, ServerPath}) {
         const QString path = m_grid->text(row, col);
         if (path.isEmpty())
             continue;
-        if (path.contains(QChar(0)) || !QFileInfo(path).absoluteDir().exists()) {
+        if (!testable(path)) {
             untestable = true;
         } else if (QFileInfo(path).isFile()) {
             qe::ui::openWithAssociatedProgram(path);

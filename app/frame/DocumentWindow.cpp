@@ -335,10 +335,9 @@ void DocumentWindow::buildForm()
     left->addWidget(heading);
     left->addWidget(m_tree, 1);
 
-    m_linesBlock = buildLines();
-
     // A header whose fields stand where the design puts them has no frame of its own; its
-    // corner stands for the leftmost field's left edge and the topmost label's top.
+    // corner stands for the leftmost field's left edge and the topmost label's top. The lines
+    // and placed line buttons stand from the same left edge.
     const bool placed = std::ranges::any_of(m_document.fields,
                                             [](const HeaderField &f) { return f.place.isValid(); });
     QWidget *header = placed ? new QWidget : new QGroupBox;
@@ -356,6 +355,7 @@ void DocumentWindow::buildForm()
     } else {
         fields = new QGridLayout(header);
     }
+    m_linesBlock = buildLines();
     m_headerFields = fields;
     QHash<QString, QGridLayout *> pages;
     qe::widgets::EnterMovesFocus *enter = nullptr;
@@ -522,16 +522,36 @@ QWidget *DocumentWindow::buildLines()
     auto *page = new QWidget;
     auto *lines = new QVBoxLayout(page);
     lines->addWidget(m_grid, 1);
-    auto *buttons = new QHBoxLayout;
+    const bool placed = std::ranges::any_of(m_document.lineButtons,
+                                            [](const LineButton &b) { return b.place.isValid(); });
+    auto *buttons = placed ? nullptr : new QHBoxLayout;
+    if (placed) {
+        // The band and the row stand right under the lines and each other; the window's
+        // height moves them down, never sideways.
+        lines->setSpacing(0);
+        m_placedLineBand = new QWidget;
+        m_placedLineBand->setObjectName(QStringLiteral("lineButtonBand"));
+        m_placedLineBand->setFixedHeight(0);
+        m_placedLineRow = new QWidget;
+        m_placedLineRow->setObjectName(QStringLiteral("lineButtonRow"));
+        m_placedLineRow->setFixedHeight(0);
+        lines->addWidget(m_placedLineBand);
+        lines->addWidget(m_placedLineRow);
+    }
     for (const LineButton &b : m_document.lineButtons) {
         auto *button = new QPushButton(b.caption);
         button->setObjectName(b.name);
         button->setEnabled(false);
-        buttons->addWidget(button);
+        if (placed)
+            addToLineButtons(button, b.place);
+        else
+            buttons->addWidget(button);
         m_lineButtons.insert(b.name, button);
     }
-    buttons->addStretch(1);
-    lines->addLayout(buttons);
+    if (buttons) {
+        buttons->addStretch(1);
+        lines->addLayout(buttons);
+    }
     m_lineButtonRow = buttons;
     if (m_document.linesPage.isEmpty()) {
         lines->setContentsMargins(0, 0, 0, 0);
@@ -589,6 +609,35 @@ void DocumentWindow::addToHeader(QWidget *widget, const QRect &twips)
     // The header stays as large as the controls standing in it, and no larger.
     m_placedHeader->setMinimumWidth(std::max(m_placedHeader->minimumWidth(), place.right() + 1));
     m_placedHeader->setFixedHeight(std::max(m_placedHeader->minimumHeight(), place.bottom() + 2));
+}
+
+namespace {
+
+// Stands a control in a strip of placed controls at its designed left, width and height (twips,
+// the strip's left being the twips' left), its top the strip's; the strip is as high as its
+// highest control and no narrower than its controls.
+void placeInStrip(QWidget &strip, QWidget *widget, const QRect &twips, int originLeft)
+{
+    widget->setParent(&strip);
+    const QRect place((twips.left() - originLeft) / shell::TwipsPerPixel, 0,
+                      twips.width() / shell::TwipsPerPixel, twips.height() / shell::TwipsPerPixel);
+    widget->setGeometry(place);
+    strip.setMinimumWidth(std::max(strip.minimumWidth(), place.right() + 1));
+    strip.setFixedHeight(std::max(strip.minimumHeight(), place.height()));
+}
+
+} // namespace
+
+void DocumentWindow::addToLineButtons(QWidget *widget, const QRect &twips)
+{
+    Q_ASSERT(m_placedLineRow && m_placedHeader);
+    placeInStrip(*m_placedLineRow, widget, twips, m_headerOrigin.x());
+}
+
+void DocumentWindow::addAboveLineButtons(QWidget *widget, const QRect &twips)
+{
+    Q_ASSERT(m_placedLineBand && m_placedHeader);
+    placeInStrip(*m_placedLineBand, widget, twips, m_headerOrigin.x());
 }
 
 void DocumentWindow::addPage(QWidget *page, const QString &title)

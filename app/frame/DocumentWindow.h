@@ -128,6 +128,10 @@ struct LineButton {
     Action action = Action::Add;
     // On while a stored document is modified too, not only while a new one is entered.
     bool onWhileModifying = true;
+    // Twips of the window: where the design puts the button (its left, width and height; the
+    // row's top follows the window's height). With a place, the line buttons stand in a row
+    // that neither widens nor moves sideways with the window; without, side by side.
+    QRect place;
 };
 
 // A line column of buttons ("...") that opens a picker for its row, under the header its
@@ -449,6 +453,14 @@ protected:
     // A control of the window's own in a header whose fields stand where the design puts them
     // (HeaderField::placedAt): at that place, in twips of the window.
     void addToHeader(QWidget *widget, const QRect &twips);
+    // A control of the window's own beside placed line buttons (LineButton::place): at its
+    // designed left, width and height, its top the buttons' top.
+    void addToLineButtons(QWidget *widget, const QRect &twips);
+    // A control of the window's own between the lines and placed line buttons: at its designed
+    // left, width and height, in a band as high as its highest control, so that the lines end
+    // where that band begins and the buttons begin where it ends (the totals under a journal's
+    // lines).
+    void addAboveLineButtons(QWidget *widget, const QRect &twips);
     // A row of the window's own between the header and the tab strip (a notice's type
     // options).
     void addAboveLines(QLayout *row);
@@ -599,8 +611,13 @@ protected:
     // The rights row read last.
     const core::clsSRight &rights() const { return m_rights; }
 
-    // The row of the line buttons under the grid, for a window's own buttons beside them.
-    QBoxLayout &lineButtonRow() const { return *m_lineButtonRow; }
+    // The row of the line buttons under the grid, for a window's own buttons beside them
+    // (buttons without a place).
+    QBoxLayout &lineButtonRow() const
+    {
+        Q_ASSERT(m_lineButtonRow);
+        return *m_lineButtonRow;
+    }
     // A page of the window's own on the tab strip, after the lines' page and the header's
     // pages (a second grid of the document).
     void addPage(QWidget *page, const QString &title);
@@ -766,6 +783,9 @@ private:
     bool m_lineChosen = false;
     QList<QVariant> m_storedKeys;
     QBoxLayout *m_lineButtonRow = nullptr;
+    // Placed line buttons: the band above them and their row.
+    QWidget *m_placedLineBand = nullptr;
+    QWidget *m_placedLineRow = nullptr;
     QList<std::pair<QPointer<QAction>, QList<WindowMode>>> m_finders;
 };
 

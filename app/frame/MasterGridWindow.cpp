@@ -149,6 +149,14 @@ void MasterGridWindow::loadList()
     }
 }
 
+void MasterGridWindow::emptyGrid()
+{
+    m_grid->setMaxRows(0);
+    m_shown.clear();
+    m_changedWhileAdding.clear();
+    m_typedWhileModifying.clear();
+}
+
 void MasterGridWindow::showRow(int row, const qe::Record &record)
 {
     m_binding->showRow(row, record);
@@ -693,6 +701,8 @@ void MasterGridWindow::DeleteClick()
     // The grid shows what the table holds: a refused delete keeps its row.
     if (!m_master.deleteDone && !m_master.stillStored && m_master.deleteReadsList)
         loadList();
+    if (m_master.deleteDropsLoneRowWithoutKey)
+        dropLoneRowWithoutKey();
     endDelete();
 }
 

@@ -171,6 +171,9 @@ struct MasterGridDeclaration {
     // Where the table's keys are used; empty table: every row may be deleted.
     KeyReference referencedBy;
     std::optional<EnterWritesRow> enterWritesRow;
+    // After the delete question, answered either way, a grid left with one row whose key is
+    // empty is left with no rows (the row a Delete during an add leaves behind).
+    bool deleteDropsLoneRowWithoutKey = false;
     // The commands' states; empty: the master-data windows' table.
     QList<CommandRow> commands;
     // The list is read at load only: Modify, Save and Cancel read it no more, the grid keeps
@@ -257,6 +260,9 @@ protected:
 
     // Reads the table and shows it; without rows the grid is left as it was.
     virtual void loadList();
+    // No rows, and no record paired with a row: a loader that shows another list (or none)
+    // begins with it, so a row typed later is never saved over a record of the rows before.
+    void emptyGrid();
     // Whether Add may open a row after the last one: its key is not empty (the header row of an
     // empty grid has its title). Used only where the declaration names keyFirst.
     virtual bool lastRowFilled() const;

@@ -28,6 +28,8 @@ FrmAOhemView::FrmAOhemView(QWidget *parent)
 {
     m_tree->setObjectName(u"AohemView"_s);
     m_tree->setHeaderHidden(true);
+    // As designed a node's label opens for editing; a complete build switches that off.
+    m_tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     // The tree keeps the window's designed size: a window made larger or smaller leaves it as
     // it is.
     m_tree->setFixedSize(designedSize());
@@ -39,7 +41,6 @@ FrmAOhemView::FrmAOhemView(QWidget *parent)
 void FrmAOhemView::Form_Load()
 {
     m_tree->clear();
-    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QHash<QString, QTreeWidgetItem *> nodes;
     try {
         auto &db = qe::db::Connection::ofThread();
@@ -73,6 +74,7 @@ void FrmAOhemView::Form_Load()
                     throw qe::ui::StepFailed(u"未找到节点: %1"_s.arg(up));
                 node = new QTreeWidgetItem(parent, {text});
             }
+            node->setFlags(node->flags() | Qt::ItemIsEditable);
             nodes.insert(key, node);
         }
     } catch (const qe::db::DbError &e) {
@@ -84,6 +86,7 @@ void FrmAOhemView::Form_Load()
                        qe::ui::Buttons::Ok, qe::ui::Icon::Information);
         return;
     }
+    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->expandAll();
 }
 

@@ -42,6 +42,7 @@ frame::MasterGridDeclaration routingMaster(frame::WindowDeclaration window, QStr
         .addRefused = frame::AddRefused::NotAdded,
         .referencedBy = {u"t_MGoodsStep"_s, std::move(column)},
         .enterWritesRow = std::move(enter),
+        .deleteDropsLoneRowWithoutKey = true,
         .editCommandsOnActivation = true,
     };
 }

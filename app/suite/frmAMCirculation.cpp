@@ -261,7 +261,7 @@ void frmAMCirculation::workOrderChanged()
     if (notice.result != 1) {
         for (const QString &box : boxes)
             headerBox(box).clear();
-        grid().setMaxRows(0);
+        emptyGrid();
         refreshCommands();
         return;
     }
@@ -290,8 +290,8 @@ void frmAMCirculation::workOrderChanged()
 
 void frmAMCirculation::loadList()
 {
-    // A work order without lines shows an empty grid.
-    grid().setMaxRows(0);
+    // A work order without lines shows an empty grid, with none of the lines shown before.
+    emptyGrid();
     MasterGridWindow::loadList();
 }
 
@@ -565,8 +565,7 @@ void frmAMCirculation::DeleteClick()
         if (!stillStored)
             removeActiveRow();
     }
-    if (g.maxRows() == 1 && g.text(1, NoCol).isEmpty())
-        g.setMaxRows(0);
+    dropLoneRowWithoutKey();
     endDelete();
 }
 

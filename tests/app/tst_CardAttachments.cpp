@@ -301,6 +301,8 @@ TEST_F(Attachments, ShowTellsAPathWhoseFolderIsNotThere)
         {missing, noFolder, true, {}},
         {noFolder, serverCopy, false, {serverCopy}},
         {missing, QString(), false, {}},
+        // A folder missing on a disk that is there: nothing to open, nothing told.
+        {local.filePath(QStringLiteral("gone/a.txt")), QString(), false, {}},
     };
     qe::widgets::Grid &grid = window->attachments().grid();
     grid.setMaxRows(1);

@@ -90,6 +90,21 @@ TEST_F(OrganisationChart, ABrokenOrganisationStopsAtTheRowThatBreaksIt)
     EXPECT_TRUE(messages.texts().isEmpty()) << "nobody in service: an empty tree";
 }
 
+// A complete build switches label editing off; a build that stops keeps it as designed.
+TEST_F(OrganisationChart, OnlyACompleteBuildSwitchesLabelEditingOff)
+{
+    const auto editing = [] {
+        FrmAOhemView view;
+        view.open();
+        return view.tree().editTriggers() != QAbstractItemView::NoEditTriggers;
+    };
+    employ("(1, 1, '总经办', '总经办', 'E1', '王总', '', '在职')");
+    EXPECT_FALSE(editing());
+    employ("(2, 2, '生产部', '人事部', 'E2', '李', '', '在职')");
+    EXPECT_TRUE(editing());
+    EXPECT_EQ(messages.texts().size(), 1);
+}
+
 // The tree keeps the size the window's design gives it, however the window is sized.
 TEST_F(OrganisationChart, TheTreeKeepsItsDesignedSizeWhenTheWindowIsResized)
 {

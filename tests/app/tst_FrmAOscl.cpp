@@ -558,6 +558,29 @@ TEST_F(ServiceCallWindow, ReturnVisitsAreStoredAsTheyAreMade)
             << grid->objectName().toStdString();
 }
 
+// The receipt and issue lists take typing while a call is added, never while it is modified or
+// viewed, and nothing typed there is stored.
+TEST_F(ServiceCallWindow, SparePartListsTakeTypingOnlyWhileACallIsAdded)
+{
+    using Mode = qe::widgets::Grid::OperationMode;
+    open();
+    const auto modes = [&] {
+        QList<Mode> modes;
+        for (const crmapp::SparePartList *list : {&window->receipts(), &window->issues()}) {
+            modes.append(list->grid().operationMode());
+            EXPECT_FALSE(list->grid().column(1).locked);
+        }
+        return modes;
+    };
+    EXPECT_EQ(modes(), QList<Mode>(2, Mode::ExtendedSelection));
+    fillNew();
+    EXPECT_EQ(modes(), QList<Mode>(2, Mode::Normal));
+    click(Command::Save);
+    EXPECT_EQ(modes(), QList<Mode>(2, Mode::ExtendedSelection));
+    click(Command::Update);
+    EXPECT_EQ(modes(), QList<Mode>(2, Mode::ExtendedSelection));
+}
+
 // A change in a visit or process record whose entry went meanwhile stores nothing and says so.
 TEST_F(ServiceCallWindow, AChangedLogRowWithoutItsEntryIsRefused)
 {
@@ -1582,6 +1605,31 @@ TEST_F(ServiceCallWindow, AnActivationReadsEachMadeElsewhereListOnItsOwn)
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     ASSERT_EQ(window->receipts().grid().maxRows(), 1);
     EXPECT_EQ(window->receipts().grid().text(1, 1), QStringLiteral("M1"));
+}
+
+// A receipt or issue list that cannot be read on an activation says why in the window's box,
+// and the other list is read all the same.
+TEST_F(ServiceCallWindow, AnActivationSaysWhyASparePartListCannotBeRead)
+{
+    qe::test::clearTables({"t_oign", "t_ign1", "t_oige", "t_ige1"});
+    seedCall(5, "未清");
+    open();
+    find(QStringLiteral("5"));
+    qe::test::execute(QStringLiteral("insert into t_oige (F_DocNo, F_PartNo) values "
+                                     "(20261218001, 'FWHJ5')"));
+    qe::test::execute(QStringLiteral("insert into t_ige1 (F_DocNo, F_No, F_ItemNo, F_Qty) "
+                                     "values (20261218001, 1, 'M1', 2)"));
+    messages.clear();
+    qe::test::execute(QStringLiteral("rename table t_ign1 to t_ign1_away"));
+    window->activate();
+    qe::test::execute(QStringLiteral("rename table t_ign1_away to t_ign1"));
+    ASSERT_EQ(messages.messages().size(), 1) << qPrintable(messages.texts().join(u'|'));
+    EXPECT_TRUE(messages.messages()[0].text.contains(QStringLiteral("t_ign1"), Qt::CaseInsensitive))
+        << qPrintable(messages.messages()[0].text);
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
+    EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Quennick软件"));
+    ASSERT_EQ(window->issues().grid().maxRows(), 1);
+    EXPECT_EQ(window->issues().grid().text(1, 1), QStringLiteral("M1"));
 }
 
 } // namespace

@@ -838,6 +838,40 @@ TEST_F(SalesInvoiceWindow, AVoucherNeedsAnOpenPeriodAndThePartnersAccounts)
     EXPECT_EQ(scalarText(u"select F_Number from t_obtd"_s), u"20261201001"_s);
 }
 
+// The memo box and the partner number count without the spaces around them, and only those:
+// a tab or a full-width blank is text, so a memo of one refuses the voucher and a partner
+// number with one names no partner.
+TEST_F(SalesInvoiceWindow, AVouchersMemoAndPartnerNumberLoseOnlyTheSpacesAroundThem)
+{
+    execute(u"insert into t_oinv (F_OinvNo, F_oinvdate, F_CustNo, F_Total) values "
+            "(20261201001, '2026-12-01', 'C1', 10)"_s);
+    execute(u"insert into t_inv1 (F_OinvNo, F_No, F_ItemNo) values (20261201001, '1', 'A1')"_s);
+    open();
+    struct Case {
+        QString memo, partner, message;
+    };
+    const Case cases[] = {
+        {u"  "_s, u"C1"_s, {}},
+        {u"\t"_s, u"C1"_s, u"凭证不允许重复生成！"_s},
+        {u"\u3000"_s, u"C1"_s, u"凭证不允许重复生成！"_s},
+        {{}, u" C1 "_s, {}},
+        {{}, u"C1\t"_s, u"客户资料不存在，请检查"_s},
+        {{}, u"\u3000C1"_s, u"客户资料不存在，请检查"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((u"["_s + c.memo + u"|"_s + c.partner + u"]"_s).toStdString());
+        seedInvoices();
+        execute(u"insert into t_oinv (F_OinvNo, F_oinvdate, F_CustNo) values "
+                "(20261201001, '2026-12-01', 'C1')"_s);
+        window->setFieldText(u"txtCustNo"_s, c.partner);
+        window->setFieldText(u"txtjrnlmemo"_s, c.memo);
+        messages.clear();
+        window->cmdjrnl_Click();
+        EXPECT_EQ(messages.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(scalarText(u"select count(*) from t_obtd"_s), c.message.isEmpty() ? u"1"_s : u"0"_s);
+    }
+}
+
 // Another voucher holds the number the invoice date's sequence gives next, dated another day
 // (a number typed there above that day's sequence), before the click or while it writes: the
 // voucher goes under the next number of the invoice date, whole, and the invoice is marked with

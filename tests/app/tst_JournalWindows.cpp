@@ -399,36 +399,59 @@ TEST_F(JournalWindows, TheHeaderAndTheTreeKeepTheirDesignedPlacesAndTheLinesHave
     }
 }
 
-// An entry's totals stand at the right of the line buttons, on their row; a voucher's a
-// label's height above the line buttons, under the lines, and 过帐 stays in the buttons' row.
-TEST_F(JournalWindows, TheTotalsStandBesideOrAboveTheLineButtons)
+// The totals stand at their designed lefts and sizes (twips, 15 to a pixel, from the type's
+// left edge) a label's height above the line buttons, right under the lines, in an entry as in a
+// voucher; the line buttons and a voucher's 过帐 at theirs, one top for all. A taller window moves
+// them down by as much, a wider one not sideways.
+TEST_F(JournalWindows, TheTotalsStandALabelAboveTheLineButtonsAtTheirDesignedLefts)
 {
-    for (const char *form : {"FrmAOjdt", "FrmAObtd"}) {
-        SCOPED_TRACE(form);
-        open(QString::fromUtf8(form));
-        window->resize(900, 520);
+    const struct {
+        QString form;
+        QList<std::pair<QString, QRect>> totals, buttons;
+    } cases[] = {
+        {u"FrmAOjdt"_s,
+         {{u"TotDebit"_s, {8640, 6240, 1215, 255}}, {u"totCredit"_s, {9960, 6240, 1215, 255}}},
+         {{u"cmdAddDetail"_s, {2880, 6240, 1395, 300}},
+          {u"cmdDeleteItem"_s, {4620, 6240, 1335, 300}}}},
+        {u"FrmAObtd"_s,
+         {{u"TotDebit"_s, {8040, 6000, 1215, 255}}, {u"totCredit"_s, {9360, 6000, 1215, 255}}},
+         {{u"cmdAddDetail"_s, {2880, 6240, 1395, 300}},
+          {u"cmdDeleteItem"_s, {4620, 6240, 1335, 300}},
+          {u"cmdApp"_s, {11280, 6240, 855, 375}}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form.toStdString());
+        open(c.form);
         window->show();
-        QApplication::processEvents();
-        const auto place = [&](const QString &name) {
-            const QWidget *control = window->findChild<QWidget *>(name);
-            EXPECT_TRUE(control) << name.toStdString();
-            return control ? QRect(control->mapTo(window.data(), QPoint()), control->size()) : QRect();
-        };
-        const QRect lines(grid().mapTo(window.data(), QPoint()), grid().size());
-        const QRect add = place(u"cmdAddDetail"_s), remove = place(u"cmdDeleteItem"_s);
-        for (const QString &total : {u"TotDebit"_s, u"totCredit"_s}) {
-            const QRect t = place(total);
-            if (QString::fromUtf8(form) == u"FrmAOjdt"_s)
-                EXPECT_TRUE(t.top() <= add.center().y() && add.center().y() <= t.bottom())
-                    << total.toStdString();
+        int firstTop = 0;
+        for (const QSize size : {QSize(900, 560), QSize(1100, 700)}) {
+            SCOPED_TRACE(size.height());
+            window->parentWidget()->resize(size);
+            QApplication::processEvents();
+            const auto place = [&](const QString &name) {
+                const QWidget *control = window->findChild<QWidget *>(name);
+                EXPECT_TRUE(control) << name.toStdString();
+                return control ? QRect(control->mapTo(window.data(), QPoint()), control->size())
+                               : QRect();
+            };
+            const int left = place(u"cboSeries"_s).left();
+            const int top = place(u"cmdAddDetail"_s).top();
+            const QRect lines(grid().mapTo(window.data(), QPoint()), grid().size());
+            for (const auto &[name, designed] : c.totals + c.buttons) {
+                const QRect at = place(name);
+                EXPECT_EQ(at.left() - left, (designed.left() - 2760) / 15) << name.toStdString();
+                EXPECT_EQ(at.size(), designed.size() / 15) << name.toStdString();
+                if (c.totals.contains({name, designed})) {
+                    EXPECT_EQ(at.top(), top - 255 / 15) << name.toStdString();
+                    EXPECT_EQ(at.top(), lines.bottom() + 1) << name.toStdString();
+                } else {
+                    EXPECT_EQ(at.top(), top) << name.toStdString();
+                }
+            }
+            if (firstTop == 0)
+                firstTop = top;
             else
-                EXPECT_LE(t.bottom(), add.top()) << total.toStdString();
-            EXPECT_GE(t.top(), lines.bottom()) << total.toStdString();
-            EXPECT_GT(t.left(), remove.right()) << total.toStdString();
-        }
-        if (QString::fromUtf8(form) == u"FrmAObtd"_s) {
-            const QRect post = place(u"cmdApp"_s);
-            EXPECT_TRUE(post.top() <= add.center().y() && add.center().y() <= post.bottom());
+                EXPECT_EQ(top - firstTop, 700 - 560);
         }
         close();
     }
@@ -1003,6 +1026,19 @@ TEST_F(JournalWindows, CancelKeepsALatestDocumentThatGetsItsLinesMeanwhile)
         close();
         qe::test::clearTables({c.headers.toUtf8().constData(), c.lines.toUtf8().constData()});
     }
+}
+
+// Cancel leaves the latest voucher it saw without lines when another workstation posts it
+// meanwhile: the posted voucher stays, and the window shows the latest one still unposted.
+TEST_F(JournalWindows, CancelKeepsALatestVoucherPostedMeanwhile)
+{
+    addingBesideALatestDocumentWithoutLines({u"FrmAObtd"_s, u"t_obtd"_s, u"t_btd1"_s});
+    qe::test::whileAnotherCommits(
+        {u"update t_obtd set F_Approver = 'U2' where F_TransId = 2"_s},
+        [&] { click(Command::Null); });
+    EXPECT_EQ(stored(u"select group_concat(F_TransId order by F_TransId) from t_obtd"_s),
+              u"1,2"_s);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
 }
 
 // A whole delete takes every line stored under the document now, read under lock: a line
@@ -2607,7 +2643,7 @@ TEST_F(JournalWindows, AVoucherPostedDuringAModifyKeepsItsStoredLines)
 
 // A voucher posted on another workstation while this one modifies it is not rewritten by the
 // save, whether the save writes the edited lines at once or after the question for new lines:
-// the header's update finds it posted and is refused, and nothing of the change is stored.
+// the save finds it posted under its lock and refuses, and nothing of the change is stored.
 TEST_F(JournalWindows, AVoucherPostedDuringAModifyIsNotRewrittenBySave)
 {
     const struct {
@@ -2634,7 +2670,7 @@ TEST_F(JournalWindows, AVoucherPostedDuringAModifyIsNotRewrittenBySave)
         messages.clear();
         messages.answerNext(qe::ui::Answer::Yes);
         click(Command::Save);
-        EXPECT_TRUE(messages.texts().contains(u"主表更新失败！"_s))
+        EXPECT_TRUE(messages.texts().contains(u"已经过帐，不能修改"_s))
             << messages.texts().join(u'|').toStdString();
         EXPECT_EQ(stored(u"select concat(count(*), '|', sum(F_LineMemo <> ''), '|', "
                          "sum(F_Debit)) from t_btd1"_s),
@@ -3160,6 +3196,51 @@ TEST_F(Ledgers, TheDetailLedgersPanelStandsAsDesigned)
         EXPECT_EQ(caption->geometry(), QRect(24, at.top(), 65, 17));
     }
     EXPECT_TRUE(panel->rect().contains(panel->childrenRect()));
+}
+
+// 查询 stands at the window's bottom left at its designed size (855 x 375 twips at left 120,
+// 15 to a pixel), right under the grid, however the window is sized.
+TEST_F(Ledgers, TheDetailLedgersQueryButtonKeepsItsDesignedSizeAtTheBottomLeft)
+{
+    auto *ledger = ShellFixture::open<ledgerapp::LedgerReportWindow>(u"FrmActMxFLZ"_s);
+    ASSERT_NE(ledger, nullptr);
+    ledger->show();
+    for (const QSize size : {QSize(700, 400), QSize(1000, 600)}) {
+        SCOPED_TRACE(size.width());
+        ledger->resize(size);
+        QApplication::processEvents();
+        const auto *query = ledger->findChild<QPushButton *>(u"cmdquery"_s);
+        ASSERT_NE(query, nullptr);
+        const QRect at(query->mapTo(ledger, QPoint()), query->size());
+        EXPECT_EQ(at.size(), QSize(855, 375) / 15);
+        EXPECT_EQ(at.left(), 120 / 15);
+        const QRect grid(ledger->spdsql().mapTo(ledger, QPoint()), ledger->spdsql().size());
+        EXPECT_GT(at.top(), grid.bottom());
+        EXPECT_LT(at.top() - grid.bottom(), 15);
+        EXPECT_LT(ledger->height() - at.bottom(), 15);
+    }
+}
+
+// A typed account filter, the detail ledger's and the account picker's alike, loses the spaces
+// around it and nothing else: a tab or a full-width blank stays and then matches no account.
+TEST_F(Ledgers, AnAccountFilterLosesOnlyTheSpacesAroundIt)
+{
+    auto *accounts = qobject_cast<ledgerapp::LedgerPicker *>(
+        shell::WindowRegistry::instance().window(u"FrmAGetAcct"_s));
+    ASSERT_NE(accounts, nullptr);
+    const std::pair<QString, bool> cases[] = {{u" 1001 "_s, true},
+                                              {u"1001\t"_s, false},
+                                              {u"\t1001"_s, false},
+                                              {u"\u30001001"_s, false},
+                                              {u"1001\u3000"_s, false}};
+    for (const auto &[filter, found] : cases) {
+        SCOPED_TRACE((u"["_s + filter + u"]"_s).toStdString());
+        const QStringList rows = run(u"FrmActMxFLZ"_s, filter);
+        EXPECT_EQ(!rows.isEmpty() && rows.first().contains(u"|1001|现金|期初余额|"_s), found);
+        accounts->txtFind().setText(filter);
+        EXPECT_EQ(accounts->list().maxRows() >= 1 && accounts->list().text(1, 1) == u"1001"_s,
+                  found);
+    }
 }
 
 TEST_F(Ledgers, ARefusedRunSaysNothingAndKeepsTheBalancesOfTheRunBefore)

@@ -194,6 +194,42 @@ TEST_P(RoutingMasters, ACodeARoutingUsesIsNotDeleted)
     EXPECT_EQ(stored(), QStringLiteral("[S1|切割]"));
 }
 
+// After the delete question, answered either way, a grid left with one row whose code is
+// empty (the row an Add opened, which an activation let Delete reach) is left with no rows.
+TEST_P(RoutingMasters, ALoneRowWithoutCodeGoesAfterTheDeleteQuestion)
+{
+    struct Case {
+        const char *step;
+        int seeded;          // rows stored before the window opens
+        int deletedRow;      // the active row when Delete is pressed
+        qe::ui::Answer answer;
+        int rowsLeft;
+        const char *stored;
+    };
+    const Case cases[] = {
+        {"the only stored row deleted under a new row", 1, 1, qe::ui::Answer::Ok, 0, ""},
+        {"the new row of an empty table, Cancel", 0, 1, qe::ui::Answer::Cancel, 0, ""},
+        {"the new row under a stored one, Cancel", 1, 2, qe::ui::Answer::Cancel, 2, "[S1|切割]"},
+        {"a stored row, Cancel", 1, 1, qe::ui::Answer::Cancel, 2, "[S1|切割]"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.step);
+        qe::test::execute(QStringLiteral("delete from %1").arg(table()));
+        if (c.seeded)
+            seed(QStringLiteral("S1"), QStringLiteral("切割"));
+        open();
+        auto &g = window->grid();
+        click(Command::Add);
+        window->activate();
+        g.setActiveCell(c.deletedRow, 1);
+        messages.answerNext(c.answer);
+        click(Command::Delete);
+        EXPECT_EQ(g.maxRows(), c.rowsLeft);
+        EXPECT_EQ(stored(), QString::fromUtf8(c.stored));
+        close();
+    }
+}
+
 // The rights are read again whenever the window becomes the active one (in an edit too, which
 // then offers Add, Modify and Delete as they allow), and after a delete question either answer.
 TEST_P(RoutingMasters, TheRightsAreReadAgainOnActivationAndAfterADeleteQuestion)

@@ -526,6 +526,53 @@ TEST_F(CirculationWindow, ARowNeverStoredChangesNoStoredLine)
         << qPrintable(messages.texts().join(u'|'));
 }
 
+// Work order A's lines shown, then work order B typed in, whose notice has no lines yet: the
+// grid is empty and none of its rows is paired with one of A's lines.
+class CirculationAfterAnOrderWithLines : public CirculationWindow {
+protected:
+    void SetUp() override
+    {
+        CirculationWindow::SetUp();
+        qe::test::execute(QStringLiteral(
+            "insert into T_MMakePlanh (F_WoNo, F_ProdNo, F_ItemNo, F_OrdQty, F_ProdQty, "
+            "F_DepartmentID) values (20240301002, 20240302, 'P1', 10, 10, 'D0')"));
+        openOrder();
+        window->workOrderBox().setText(QStringLiteral("20240301002"));
+    }
+};
+
+// A line stored with Enter and a row typed after it, then modified and saved: B's stored line
+// is rewritten over itself, the typed row stores nothing and overwrites no line of B.
+TEST_F(CirculationAfterAnOrderWithLines, AModifySaveChangesNoOtherLine)
+{
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 0);
+    click(Command::Add);
+    g.setText(1, 1, QStringLiteral("1"));
+    g.setText(1, 2, QStringLiteral("S1"));
+    g.setText(1, 7, QStringLiteral("1"));
+    g.setActiveCell(1, 24);
+    QTest::keyClick(&g, Qt::Key_Return);
+    ASSERT_EQ(g.maxRows(), 2);
+    g.setText(2, 1, QStringLiteral("2"));
+    g.setText(2, 2, QStringLiteral("S2"));
+    g.setText(2, 7, QStringLiteral("3"));
+    window->activate();
+    click(Command::Update);
+    click(Command::Save);
+    EXPECT_EQ(lines(), QStringLiteral("1|S1|D1|1.5|计划||0 2|S2|D2|2|计划||0 1|S1||1|||0"))
+        << qPrintable(messages.texts().join(u'|'));
+}
+
+// Cancel of an add takes the row the add opened away again.
+TEST_F(CirculationAfterAnOrderWithLines, CancelOfAnAddLeavesNoRow)
+{
+    click(Command::Add);
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    click(Command::Null);
+    EXPECT_EQ(window->grid().maxRows(), 0);
+}
+
 // A Delete pressed during an edit ends the edit first, also where it refuses; Save, Cancel and
 // the typing grid stay, so a Save after it only finishes.
 TEST_F(CirculationWindow, ADeleteDuringAnEditLeavesSaveAndCancelOn)

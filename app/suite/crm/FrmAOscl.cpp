@@ -440,6 +440,9 @@ void FrmAOscl::refreshCommands()
     const bool editing = windowMode() != WindowMode::Viewing;
     m_equipment->setEditing(editing);
     m_expenses->setEditing(editing);
+    // The receipt and issue lines take typing while a call is added, and store none of it.
+    m_receipts->setEditing(windowMode() == WindowMode::Adding);
+    m_issues->setEditing(windowMode() == WindowMode::Adding);
     // The solutions stay a list to choose from: their lines are added through their buttons.
     m_solutions->setEditing(editing, false);
     m_suggest->setEnabled(editing);
@@ -459,17 +462,16 @@ void FrmAOscl::Form_Activate()
     CardWindow::Form_Activate();
     // Activities, receipts and issues are made in windows of their own; they show once this
     // one is active again.
-    // Each list on its own: one that cannot be read leaves the others read all the same.
+    // Each list on its own: one that cannot be read leaves the others read all the same. The
+    // receipts and issues say why as they say it when the call is shown; the rows read so far
+    // stay.
     if (!callid().text().trimmed().isEmpty()) {
-        const auto quietly = [](auto &list) {
-            try {
-                list.load();
-            } catch (...) {
-            }
-        };
-        quietly(*m_activities);
-        quietly(*m_receipts);
-        quietly(*m_issues);
+        try {
+            m_activities->load();
+        } catch (...) {
+        }
+        trapped([this] { m_receipts->load(); });
+        trapped([this] { m_issues->load(); });
     }
     showPickerAgainFor(*this);
 }

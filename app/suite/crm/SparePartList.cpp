@@ -45,10 +45,10 @@ SparePartList::SparePartList(SparePartDeclaration declaration, Text callNumber, 
     for (int col = 1; col <= ColumnCount; ++col) {
         qe::widgets::GridColumn c;
         c.header = QString::fromUtf8(headers[col - 1]);
-        c.locked = true;
         m_grid->setColumn(col, c);
     }
     m_grid->setMaxRows(0);
+    setEditing(false);
     frame::FunctionWindow::editsHeaderOnDoubleClick(*m_grid);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
@@ -84,6 +84,12 @@ void SparePartList::load()
                 row, col, numbers.contains(col) ? numberText(value.toDouble()) : value.toString());
         }
     }
+}
+
+void SparePartList::setEditing(bool editing)
+{
+    using Mode = qe::widgets::Grid::OperationMode;
+    m_grid->setOperationMode(editing ? Mode::Normal : Mode::ExtendedSelection);
 }
 
 void SparePartList::addClick()

@@ -23,7 +23,7 @@ struct SparePartDeclaration {
     QString documentWindow;
 };
 
-// The lines of the goods receipts (or issues) made for a service call, read-only: a document
+// The lines of the goods receipts (or issues) made for a service call, never stored: a document
 // belongs to the call when its reference is "FWHJ" and the call's number. "添加" opens a new
 // document of the kind, linked to the call and made out to its customer; the document is kept
 // by its own window, and "删除" does nothing here.
@@ -40,6 +40,8 @@ public:
     QPushButton &deleteButton() const { return *m_delete; }
 
     void load();
+    // The grid takes typing (which nothing stores) or is a list of rows to select.
+    void setEditing(bool editing);
     void addClick();
 
 private:

@@ -11,6 +11,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/DocumentNumbers.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/TypedText.h"
 #include "platform/ui/MessageBox.h"
 #include "rules/suite/LedgerRules.h"
 
@@ -207,7 +208,7 @@ std::optional<QString> makeInvoiceVoucher(const VoucherInvoice &invoice)
         qe::ui::msgBox(message, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
         return std::nullopt;
     };
-    if (!invoice.memo.trimmed().isEmpty())
+    if (!qe::db::trimBlanks(invoice.memo).isEmpty())
         return refuse(u"凭证不允许重复生成！"_s);
     if (invoice.editing)
         return refuse(u"请先保存"_s);

@@ -9,6 +9,7 @@
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/TypedText.h"
 #include "platform/widgets/CodeNameCombo.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -249,7 +250,7 @@ void InvoiceWindow::NullClick()
 void InvoiceWindow::partnerChanged()
 {
     grid().setMaxRows(0);
-    if (fieldText(m_invoice.partnerField).trimmed().isEmpty())
+    if (partnerNumber().isEmpty())
         setFieldText(m_invoice.nameField, {});
     LoadPartner();
     ApplyPartnerTerms();
@@ -257,7 +258,7 @@ void InvoiceWindow::partnerChanged()
 
 void InvoiceWindow::LoadPartner()
 {
-    const std::optional<Partner> partner = readPartner(fieldText(m_invoice.partnerField).trimmed());
+    const std::optional<Partner> partner = readPartner(partnerNumber());
     auto *terms = qobject_cast<QComboBox *>(field(m_invoice.termsField));
     auto *currency = qobject_cast<QComboBox *>(field(CurrencyField));
     auto *address = qobject_cast<QComboBox *>(field(AddressField));
@@ -289,7 +290,7 @@ void InvoiceWindow::LoadPartner()
 
 void InvoiceWindow::ApplyPartnerTerms()
 {
-    const QString number = fieldText(m_invoice.partnerField).trimmed();
+    const QString number = partnerNumber();
     if (number.isEmpty())
         return;
     const Partner partner = readPartner(number).value_or(Partner{});
@@ -333,8 +334,8 @@ void InvoiceWindow::ClearCellAndFocus(int row, int col)
 
 void InvoiceWindow::addLine()
 {
-    if (fieldText(m_invoice.partnerField).trimmed().isEmpty() ||
-        fieldText(m_invoice.nameField).trimmed().isEmpty()) {
+    if (partnerNumber().isEmpty() ||
+        qe::db::trimBlanks(fieldText(m_invoice.nameField)).isEmpty()) {
         say(m_invoice.noPartner);
         return;
     }
@@ -376,7 +377,7 @@ void InvoiceWindow::cellAccepted(int row, int col)
 void InvoiceWindow::setPartnerItem(int row, const QString &itemCustNo)
 {
     suite::clsOscn own;
-    own.CardCode = fieldText(m_invoice.partnerField).trimmed();
+    own.CardCode = partnerNumber();
     own.CardType = m_invoice.cardType;
     own.ItemCode = grid().text(row, ItemCol);
     const bool found = suiterules::ClsBusOscn().QueryByID(own) == 1 && !own.CardItem.isEmpty();
@@ -393,7 +394,7 @@ void InvoiceWindow::itemAccepted(int row)
 void InvoiceWindow::partnerItemAccepted(int row)
 {
     suite::clsOscn own;
-    own.CardCode = fieldText(m_invoice.partnerField).trimmed();
+    own.CardCode = partnerNumber();
     own.CardType = m_invoice.cardType;
     own.CardItem = grid().text(row, PartnerItemCol);
     if (suiterules::ClsBusOscn().QueryByCardItem(own) != 1 || own.ItemCode.isEmpty())
@@ -589,10 +590,15 @@ void InvoiceWindow::appendPickedLine(const QMap<int, QString> &cells)
         g.setText(row, col, text);
 }
 
+QString InvoiceWindow::partnerNumber() const
+{
+    return qe::db::trimBlanks(fieldText(m_invoice.partnerField));
+}
+
 void InvoiceWindow::cmdbydn_Click()
 {
     auto *partner = field(m_invoice.partnerField);
-    const QString number = fieldText(m_invoice.partnerField).trimmed();
+    const QString number = partnerNumber();
     if (number.isEmpty()) {
         say(m_invoice.receivable ? u"请输入客户编号"_s : u"请输入厂商编号"_s);
         partner->setFocus();
@@ -610,7 +616,7 @@ void InvoiceWindow::cmdjrnl_Click()
         .memo = memo,
         .number = fieldText(m_invoice.numberField),
         .date = fieldText(m_invoice.dateField),
-        .partnerNo = fieldText(m_invoice.partnerField).trimmed(),
+        .partnerNo = partnerNumber(),
         .partnerName = fieldText(m_invoice.nameField),
         .series = fieldText(OrderTypeField).trimmed(),
         .total = numericValue(fieldText(u"txtTotal"_s)),

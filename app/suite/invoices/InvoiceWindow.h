@@ -88,6 +88,8 @@ protected:
     virtual void captureStockCost(double) {}
 
 private:
+    // The partner number box's text without the spaces around it.
+    QString partnerNumber() const;
     void fillLists();
     void showNewest();
     void finishEntry(double number);

@@ -141,43 +141,38 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
     m_credit->setObjectName(u"totCredit"_s);
     m_adjTran->setObjectName(u"AdjTran"_s);
     m_aotoStorno->setObjectName(u"Aotostorno"_s);
-    for (QLabel *total : {m_debit, m_credit}) {
-        total->setMinimumWidth(90);
+    for (QLabel *total : {m_debit, m_credit})
         total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    // An entry's and a voucher's flags stand in the header's last row after the memo; an
-    // entry's totals at the right of the line buttons' row, a voucher's at the right of a row
-    // of their own between the lines and the line buttons (a label's height above the buttons,
-    // 过帐 beside them); a template's flags in a row of their own under the lines, with no totals
-    // shown (its balance is told by the save and Ctrl+B).
-    auto *row = new QHBoxLayout;
+    // An entry's and a voucher's flags stand in the header's last row after the memo, their
+    // totals at their designed lefts a label's height above the line buttons, right under the
+    // lines (a voucher's 过帐 at its designed left beside the buttons); a template's flags in a
+    // row of their own under the lines, with no totals shown (its balance is told by the save
+    // and Ctrl+B).
     if (m_journal.kind == JournalKind::Templates) {
+        auto *row = new QHBoxLayout;
         row->addWidget(m_adjTran);
         row->addWidget(m_aotoStorno);
+        row->addStretch(1);
+        row->addWidget(m_debit);
+        row->addWidget(m_credit);
+        m_debit->hide();
+        m_credit->hide();
+        addBelowLines(row);
     } else {
         const bool vouchers = m_journal.kind == JournalKind::Vouchers;
         addToHeader(m_adjTran, vouchers ? QRect(9000, 2040, 1935, 255) : QRect(8280, 1980, 1935, 195));
         addToHeader(m_aotoStorno,
                     vouchers ? QRect(11160, 1980, 735, 255) : QRect(10200, 1980, 735, 255));
-    }
-    row->addStretch(1);
-    row->addWidget(m_debit);
-    row->addWidget(m_credit);
-    if (m_journal.kind == JournalKind::Templates) {
-        m_debit->hide();
-        m_credit->hide();
-    }
-    if (m_journal.kind == JournalKind::Entries)
-        lineButtonRow().addLayout(row);
-    if (m_journal.kind == JournalKind::Vouchers) {
-        auto *page = qobject_cast<QBoxLayout *>(lineButtonRow().parent());
-        page->insertLayout(page->indexOf(&lineButtonRow()), row);
+        addAboveLineButtons(m_debit,
+                            vouchers ? QRect(8040, 6000, 1215, 255) : QRect(8640, 6240, 1215, 255));
+        addAboveLineButtons(m_credit,
+                            vouchers ? QRect(9360, 6000, 1215, 255) : QRect(9960, 6240, 1215, 255));
     }
     if (m_journal.kind == JournalKind::Vouchers) {
         m_post = new QPushButton(u"过帐"_s, this);
         m_post->setObjectName(u"cmdApp"_s);
         m_post->setEnabled(false);
-        lineButtonRow().addWidget(m_post);
+        addToLineButtons(m_post, {11280, 6240, 855, 375});
     }
     if (m_journal.kind == JournalKind::Entries) {
         m_chkRate = new QCheckBox(u"汇兑损益"_s, this);
@@ -185,8 +180,6 @@ JournalWindow::JournalWindow(JournalDeclaration declaration, QWidget *parent)
         addToHeader(m_chkRate, {11040, 1980, 1095, 255});
         handle(m_chkRate, &QCheckBox::clicked, [this](bool) { exchangeModeClicked(); });
     }
-    if (m_journal.kind == JournalKind::Templates)
-        addBelowLines(row);
     const std::pair<const char *, int> dates[] = {{"txtRefDate", m_col.refDate},
                                                   {"txtDueDate", m_col.dueDate},
                                                   {"txtTaxDate", m_col.taxDate}};

@@ -273,11 +273,15 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
                                    : u"tbarObtd"_s,
         .fields = fields,
         .columns = columns,
-        .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
+        // An entry's and a voucher's line buttons at their designed lefts and sizes.
+        .lineButtons = {{.name = u"cmdAddDetail"_s,
+                         .caption = u"添加明细&(A)"_s,
+                         .place = templates ? QRect() : QRect(2880, 6240, 1395, 300)},
                         {.name = u"cmdDeleteItem"_s,
                          .caption = u"删除明细"_s,
                          .action = frame::LineButton::Action::Remove,
-                         .onWhileModifying = false}},
+                         .onWhileModifying = false,
+                         .place = templates ? QRect() : QRect(4620, 6240, 1335, 300)}},
         .commands = std::move(commands),
         .headerEditorKind = 2,
         .enterMovesFields = true,
@@ -416,13 +420,14 @@ protected:
         h.TransId = transId;
         return HeaderRules().GetItemByTransId(h) == 1;
     }
-    // Another workstation's modify may store lines under the header meanwhile: it goes only
-    // while it still has none.
+    // Another workstation's modify may store lines under the header meanwhile, or its posting
+    // post the voucher: it goes only while it still has no line and is not posted.
     qint16 deleteStoredHeader(double transId) override
     {
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             if (!shell::StoredWithoutLinesNow(journal().headerTable, journal().lineTable,
-                                              u"F_TransId"_s, transId))
+                                              u"F_TransId"_s, transId) ||
+                postedNow(transId))
                 return 2;
             return deleteHeader(transId);
         });
@@ -497,8 +502,16 @@ protected:
         showDocument(0);
     }
     // Whether the stored document was posted since it was shown, read under its lock inside
-    // the transaction of the delete or write that asks; said with the message given.
-    virtual bool postedUnderLock(double, const QString &) { return false; }
+    // the transaction of the delete or write that asks.
+    virtual bool postedNow(double) { return false; }
+    // The same, said with the message given.
+    bool postedUnderLock(double transId, const QString &refusal)
+    {
+        if (!postedNow(transId))
+            return false;
+        say(refusal);
+        return true;
+    }
     // A delete holds the document's header before it reads or takes any of its lines, the
     // order a save takes them in: beside another workstation's save of the same document it
     // waits for that save instead of meeting it halfway in a deadlock.
@@ -659,7 +672,8 @@ private:
             if (headers.AddRecord(h, {}, 1) != 1)
                 return 0;
         } else {
-            if (headers.UpdateRecord(h) != 1)
+            // A voucher posted on another workstation since it was shown stays as posted.
+            if (postedUnderLock(h.TransId, u"已经过帐，不能修改"_s) || headers.UpdateRecord(h) != 1)
                 return 0;
             const QList<Line> storedNow =
                 shell::StoredLinesNow<Line>(journal().lineTable, u"F_TransId"_s, h.TransId);
@@ -732,15 +746,12 @@ public:
     // A voucher posted on another workstation since it was shown stays as posted: its state
     // is read under its lock, so a posting at the same moment waits for the delete or the
     // write, or finds the voucher gone.
-    bool postedUnderLock(double transId, const QString &refusal) override
+    bool postedNow(double transId) override
     {
         qe::db::Cursor voucher = qe::db::Connection::ofThread().exec(
             {u"select coalesce(F_Approver, '') from t_obtd where F_TransId = ? for update"_s,
              {qe::db::exactNumber(transId)}});
-        if (!voucher.next() || voucher.value(0).toString().isEmpty())
-            return false;
-        say(refusal);
-        return true;
+        return voucher.next() && !voucher.value(0).toString().isEmpty();
     }
 
     void postShown()

@@ -82,7 +82,7 @@ void LedgerPicker::refresh()
     // The code's beginning as typed, with '%' and '_' as wildcards.
     qe::db::Cursor rows =
         qe::db::Connection::ofThread().exec({m_kind == Kind::Accounts ? AccountsSql : PartnersSql,
-                                             {qe::db::likeStartsWith(m_find->text().trimmed())}});
+                                             {qe::db::likeStartsWith(qe::db::trimBlanks(m_find->text()))}});
     QList<QStringList> found;
     // An account's balance in all its digits, never in an exponent form.
     while (rows.next())

@@ -259,6 +259,14 @@ LedgerReportWindow::LedgerReportWindow(LedgerDeclaration declaration, QWidget *p
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
     layout->addLayout(below);
+    if (const QRect designed = m_ledger.queryButton; designed.isValid()) {
+        // The grid then stands at the window's left edge, as designed, and the button at its
+        // designed left.
+        const QMargins margins = layout->contentsMargins();
+        layout->setContentsMargins(0, margins.top(), margins.right(), margins.bottom());
+        below->setContentsMargins(designed.left() / shell::TwipsPerPixel, 0, 0, 0);
+        ask->setFixedSize(designed.size() / shell::TwipsPerPixel);
+    }
     frame::floatCentred(*m_panel);
     resize(860, 520);
 
@@ -293,8 +301,8 @@ void LedgerReportWindow::Form_Load()
 
 LedgerPeriod LedgerReportWindow::period() const
 {
-    return {m_start->date(), m_end->date(), m_account->text().trimmed(),
-            m_partner->text().trimmed()};
+    return {m_start->date(), m_end->date(), qe::db::trimBlanks(m_account->text()),
+            qe::db::trimBlanks(m_partner->text())};
 }
 
 void LedgerReportWindow::runFor(const LedgerPeriod &period)
@@ -379,7 +387,7 @@ void LedgerReportWindow::balances(bool running)
 void LedgerReportWindow::drillDown(int row)
 {
     if (m_ledger.drillDown.isEmpty()) {
-        const double transId = frame::numericValue(m_grid->text(row, 2).trimmed());
+        const double transId = frame::numericValue(qe::db::trimBlanks(m_grid->text(row, 2)));
         if (transId == 0)
             return;
         qe::db::Cursor entry = qe::db::Connection::ofThread().exec(
@@ -400,10 +408,11 @@ void LedgerReportWindow::drillDown(int row)
         journal->tree().setFocus();
         return;
     }
-    const QString account = m_grid->text(row, m_ledger.accountColumn).trimmed();
-    const QString partner =
-        m_ledger.partnerColumn > 0 ? m_grid->text(row, m_ledger.partnerColumn).trimmed() : QString();
-    if (m_grid->text(row, 1).trimmed().isEmpty())
+    const QString account = qe::db::trimBlanks(m_grid->text(row, m_ledger.accountColumn));
+    const QString partner = m_ledger.partnerColumn > 0
+                                ? qe::db::trimBlanks(m_grid->text(row, m_ledger.partnerColumn))
+                                : QString();
+    if (qe::db::trimBlanks(m_grid->text(row, 1)).isEmpty())
         return;
     if (auto *next =
             qobject_cast<LedgerReportWindow *>(frame::openBeside(m_ledger.drillDown, *this)))
@@ -469,7 +478,8 @@ QWidget *makeDetailLedger()
                                                   {u"edate"_s, {1440, 600, 1455, 255}},
                                                   {u"account"_s, {1440, 960, 1455, 285}},
                                                   {u"cmdok"_s, {360, 1560, 1215, 315}},
-                                                  {u"cmdexit"_s, {2280, 1560, 1215, 315}}}});
+                                                  {u"cmdexit"_s, {2280, 1560, 1215, 315}}},
+                                   .queryButton = {120, 4935, 855, 375}});
 }
 
 QWidget *makePartnerLedger()

@@ -55,6 +55,9 @@ struct LedgerDeclaration {
     // Where the panel's inputs and buttons stand, in twips inside the panel, by name; each
     // input's label stands at left 360 level with it. None: the panel lays its rows out itself.
     QMap<QString, QRect> placements;
+    // Where "查询" stands, in twips of the window: its left, width and height, its top right
+    // under the grid. None: its own size at the window's left.
+    QRect queryButton;
 };
 
 // A ledger of the posted journal lines: the period and account panel ("执行" runs it and

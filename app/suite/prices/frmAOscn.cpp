@@ -121,7 +121,7 @@ void frmAOscn::typeChosen()
     m_code->clear();
     m_name->clear();
     m_item->clear();
-    grid().setMaxRows(0);
+    emptyGrid();
     refreshCommands();
 }
 
@@ -142,7 +142,7 @@ void frmAOscn::lookUpPartner()
 
 void frmAOscn::loadList()
 {
-    grid().setMaxRows(0);
+    emptyGrid();
     if (m_item->text().trimmed().isEmpty() && m_name->text().isEmpty())
         return;
     SetupGridWindow::loadList();

@@ -188,7 +188,7 @@ void frmAOspp1::applyPartner()
     if (windowMode() != WindowMode::Viewing)
         setMode(WindowMode::Viewing);
     lockHeader(false);
-    grid().setMaxRows(0);
+    emptyGrid();
     m_discount->clear();
     if (m_groupOfLists != group)
         fillPriceLists(group);
@@ -215,7 +215,7 @@ void frmAOspp1::typeChosen()
     m_discount->clear();
     m_priceList->setCurrentIndex(-1);
     m_group->setCurrentIndex(-1);
-    grid().setMaxRows(0);
+    emptyGrid();
     refreshCommands();
 }
 

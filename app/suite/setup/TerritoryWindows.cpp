@@ -155,7 +155,7 @@ void TerritoryWindow::loadList()
     // The list never shows the rows of another parent.
     SetupGridWindow::loadList();
     if (source().count() == 0)
-        grid().setMaxRows(0);
+        emptyGrid();
 }
 
 void TerritoryWindow::AddClick()

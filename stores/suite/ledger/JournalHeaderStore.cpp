@@ -37,9 +37,7 @@ qint16 JournalHeaderStore<R>::AddRecord(R &Entity, const QString &, qint16 Istat
 
 template <class R> qint16 JournalHeaderStore<R>::UpdateRecord(R &Entity)
 {
-    const QString where = m_table.postedLocked ? QStringLiteral("F_TransId = ? and ") + waiting
-                                               : QStringLiteral("F_TransId = ?");
-    const Statement condition = byTransId(where, Entity.TransId);
+    const Statement condition = byTransId(QStringLiteral("F_TransId = ?"), Entity.TransId);
     const Statement update =
         m_table.approverMarksPosted
             ? updateOf(table(), Entity,
@@ -54,18 +52,8 @@ template <class R> qint16 JournalHeaderStore<R>::UpdateRecord(R &Entity)
 template <class R> qint16 JournalHeaderStore<R>::DeleteRecord(R &Entity, const QString &)
 {
     return trapped(Trap::error(), 2, [&]() -> qint16 {
-        QString sql = QStringLiteral("delete from %1 where F_TransId = ?").arg(table());
-        if (m_table.postedLocked) {
-            // The delete itself spares a posted voucher, whatever another workstation did
-            // since the look-up.
-            sql += QStringLiteral(" and ") + waiting;
-            if (exec(byTransId(QStringLiteral("select 1 from %1 where F_TransId = ? and not %2")
-                                   .arg(table(), waiting),
-                               Entity.TransId))
-                    .next())
-                return 2;
-        }
-        exec(byTransId(sql, Entity.TransId));
+        exec(byTransId(QStringLiteral("delete from %1 where F_TransId = ?").arg(table()),
+                       Entity.TransId));
         return 1;
     });
 }

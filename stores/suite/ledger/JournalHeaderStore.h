@@ -12,8 +12,6 @@ struct JournalHeaderTable {
     // add with a status other than 0, never by an update, and the month's list and the latest
     // document take only the ones without it.
     bool approverMarksPosted;
-    // Vouchers: a posted one is no longer changed or deleted.
-    bool postedLocked;
 };
 
 // The header store of journal entries, vouchers and templates (one row per document, keyed
@@ -24,9 +22,10 @@ template <class R> class JournalHeaderStore : public qe::db::Store {
 public:
     // strTableName is accepted and not used. 1 added, 0 the TransId exists (nothing written).
     qint16 AddRecord(R &Entity, const QString &strTableName, qint16 Istatus);
-    // 1 rewritten, 0 no such document (or, for a voucher, a posted one): nothing written.
+    // 1 rewritten (a posted voucher too: the window refuses to change one), 0 no such
+    // document: nothing written.
     qint16 UpdateRecord(R &Entity);
-    // 1 done, also when no row matched; a posted voucher is not deleted and answers 2.
+    // 1 done, also when no row matched (a posted voucher too: the window refuses to delete one).
     qint16 DeleteRecord(R &Entity, const QString &strTableName);
     // The twelve newest months, each a record whose Number is YYYYMM: 1, no value when none.
     QVariant QueryLasted12month(QList<R> &objcollMonth);

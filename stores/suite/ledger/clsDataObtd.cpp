@@ -2,6 +2,6 @@
 
 namespace suitestore {
 
-clsDataObtd::clsDataObtd() : JournalHeaderStore({"t_obtd", true, true}) {}
+clsDataObtd::clsDataObtd() : JournalHeaderStore({"t_obtd", true}) {}
 
 } // namespace suitestore

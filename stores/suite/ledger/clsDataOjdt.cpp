@@ -2,7 +2,7 @@
 
 namespace suitestore {
 
-clsDataOjdt::clsDataOjdt() : JournalHeaderStore({"t_Ojdt", false, false}) {}
+clsDataOjdt::clsDataOjdt() : JournalHeaderStore({"t_Ojdt", false}) {}
 
 QVariant clsDataOjdt::QueryLasted24month(QList<suite::clsOjdt> &objcollMonth)
 {

@@ -2,6 +2,6 @@
 
 namespace suitestore {
 
-clsDataOtrt::clsDataOtrt() : JournalHeaderStore({"t_Otrt", true, false}) {}
+clsDataOtrt::clsDataOtrt() : JournalHeaderStore({"t_Otrt", true}) {}
 
 } // namespace suitestore

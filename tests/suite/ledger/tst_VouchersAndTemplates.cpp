@@ -62,17 +62,14 @@ TEST_F(Vouchers, NumberedByTheirPostingDate)
     EXPECT_EQ(august.size(), 3);
 }
 
-TEST_F(Vouchers, APostedVoucherIsNeitherChangedNorDeleted)
+// The store keeps no lock of its own on a posted voucher: the voucher window refuses to modify
+// or delete one, and the store rewrites (all but the approver) and deletes it as any other.
+TEST_F(Vouchers, APostedVoucherIsRewrittenAndDeletedAsAnyOther)
 {
     qint16 status = 0;
     clsObtd v = next(QDate(2013, 8, 30), &status);
     ASSERT_EQ(headers.AddRecord(v, QStringLiteral("t_Obtd"), status), 1);
     execute(QStringLiteral("update t_obtd set F_Approver = 'poster'"));
-
-    v.Memo = QStringLiteral("changed");
-    EXPECT_EQ(headers.UpdateRecord(v), 0);
-    EXPECT_EQ(headers.DeleteRecord(v, QStringLiteral("t_Obtd")), 2);
-    EXPECT_EQ(scalar(QStringLiteral("select F_Memo from t_obtd")), QString());
 
     // Posted vouchers are found by number but are not waiting.
     clsObtd found;
@@ -84,10 +81,14 @@ TEST_F(Vouchers, APostedVoucherIsNeitherChangedNorDeleted)
     QList<clsObtd> items;
     EXPECT_EQ(headers.QueryMonthItem(items, 201308), 0);
 
-    execute(QStringLiteral("update t_obtd set F_Approver = ''"));
+    v.Memo = QStringLiteral("changed");
+    v.Approver = QStringLiteral("not written by an update");
     EXPECT_EQ(headers.UpdateRecord(v), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select concat(F_Memo, '|', F_Approver) from t_obtd")),
+              QStringLiteral("changed|poster"));
     EXPECT_EQ(headers.DeleteRecord(v, QStringLiteral("t_Obtd")), 1);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from t_obtd")).toInt(), 0);
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_F(Vouchers, LinesAreKeptInLineOrderAndMoveNoBalance)
