@@ -357,6 +357,12 @@ struct RefusedStep {
     QStringList told;
 };
 
+// A case by its name in the test's output.
+void PrintTo(const RefusedStep &step, std::ostream *os)
+{
+    *os << step.name;
+}
+
 class RepairStepRefused : public RepairCapture, public ::testing::WithParamInterface<RefusedStep> {
 protected:
     // Every row a replacement writes: its line, the product's component lines and the parts'
