@@ -570,7 +570,10 @@ void StatementWindow::SaveClick()
                                                         : 0),
                       .remark = trimmed(charges, r, Remark)});
     }
-    if (m_rules->save(header, lines) != 1)
+    const qint16 saved = m_rules->save(header, lines);
+    if (saved == StatementRules::StatementGone)
+        say(changedMeanwhileText(ChangedMeanwhile::Deleted));
+    if (saved != 1)
         return;
     backToViewing();
     m_tree->setFocus();

@@ -405,6 +405,8 @@ QString FunctionWindow::changedMeanwhileText(ChangedMeanwhile what)
             "本单的明细已被其他用户修改，本次操作没有完成，请按本单现在的内容重新操作！");
     case ChangedMeanwhile::Deleted:
         return QStringLiteral("本单已被其他用户删除，本次操作没有完成！");
+    case ChangedMeanwhile::RecordGone:
+        return QStringLiteral("该记录已被其他用户删除，本次修改没有完成！");
     case ChangedMeanwhile::LineGone:
         break;
     }

@@ -237,10 +237,11 @@ protected:
     static void say(const QString &text);
 
     // What a save or delete finds changed on the stored document or list when it looks under
-    // its lock: the lines rewritten since they were shown, the document deleted, or the line
-    // chosen for a delete gone or moved. Such a save or delete writes nothing and, once its
-    // transaction has ended, tells the clerk so in these words.
-    enum class ChangedMeanwhile { Lines, Deleted, LineGone };
+    // its lock: the lines rewritten since they were shown, the document deleted, the line
+    // chosen for a delete gone or moved, or the record a modify rewrites deleted. Such a save
+    // or delete writes nothing and, once its transaction has ended, tells the clerk so in these
+    // words.
+    enum class ChangedMeanwhile { Lines, Deleted, LineGone, RecordGone };
     static QString changedMeanwhileText(ChangedMeanwhile what);
 
     // The opener as the class the window reads, else the open window of that class name: opened

@@ -520,6 +520,37 @@ TEST_F(StatementWindows, AFailedChargeLineLeavesTheHeaderAsItWas)
               u"2|0"_s);
 }
 
+// A save of a statement another workstation deleted during the modify says so, writes none of
+// its charge lines and stays modifying.
+TEST_F(StatementWindows, ASaveOfAStatementDeletedMeanwhileSaysSoAndWritesNothing)
+{
+    const std::pair<QString, QString> windows[] = {{u"frmFShouldReceive"_s, u"Receive"_s},
+                                                   {u"frmFShouldPay"_s, u"Pay"_s}};
+    for (const auto &[name, kind] : windows) {
+        const QString lines = u"select count(*) from T_FShould%1v"_s.arg(kind);
+        const QString before = stored(lines);
+        open(name);
+        click(Command::Update);
+        window->button(u"cmdAdd"_s).click();
+        auto &charges = window->grid(2);
+        const int row = charges.maxRows();
+        charges.setText(row, 1, u"折让"_s);
+        charges.setText(row, 2, u"1"_s);
+        charges.setText(row, 3, u"人民币"_s);
+        charges.setText(row, 4, u"冲减"_s);
+        window->txtSumPrice().setText(u"0"_s);
+        qe::test::execute(u"delete from T_FShould%1h where F_AccNo = %2"_s.arg(
+            kind, window->label(u"lblAccNo"_s).text()));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{u"本单已被其他用户删除，本次操作没有完成！"_s})
+            << name.toStdString();
+        EXPECT_EQ(stored(lines), before) << name.toStdString();
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying) << name.toStdString();
+        close();
+    }
+}
+
 TEST_F(StatementWindows,
        ACurrencyChosenFillsTheEmptyCellsBelowAndWithoutStatementsNothingIsModified)
 {
