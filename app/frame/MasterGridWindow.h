@@ -35,7 +35,8 @@ enum class AddRefused {
 // box and the business class's said why, once the transaction ended).
 enum class AddFailed {
     EmptiesKey, // as a refused add: the key cell emptied and typed again, the window adding
-    EndsSave    // the save ends as one that stored: the list read again, viewing
+    EndsSave    // the save ends as one that stored: viewing, the list read again where the
+                // window reads it after a save
 };
 
 // The question Delete asks: its buttons, icon, title and the button Enter presses (none: the

@@ -355,7 +355,8 @@ TEST_F(MasterGridWindows, AnAddTheDatabaseFailsShowsTheBusinessBoxAfterTheDataTi
          "F_CurrencyID",
          {name("坏"), name("坏币"), QStringLiteral("$")},
          "增加失败"},
-        {"frmBOrderType", "T_BOrderType", "F_OrderType", {name("坏")}, "失败"},
+        {"frmBOrderType", "T_BOrderType", "F_OrderType", {name("坏")}, "失败", "错误提示",
+         Icon::Critical, true, WindowMode::Viewing},
         {"frmQTestMode", "T_QTestMode", "F_TestMode", {name("坏")}, nullptr, "", Icon::None, true,
          WindowMode::Viewing},
         // Boxes the business classes map the data tier's error code to.
