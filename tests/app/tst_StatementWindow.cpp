@@ -563,7 +563,7 @@ TEST_F(StatementWindows, ASaveOfAStatementDeletedMeanwhileSaysSoAndWritesNothing
         charges.setText(row, 4, u"冲减"_s);
         window->txtSumPrice().setText(u"0"_s);
         qe::test::execute(u"delete from T_FShould%1h where F_AccNo = %2"_s.arg(
-            kind, window->label(u"lblAccNo"_s).text()));
+            kind, shownNumber()));
         messages.clear();
         click(Command::Save);
         EXPECT_EQ(messages.texts(), QStringList{u"本单已被其他用户删除，本次操作没有完成！"_s})
