@@ -318,13 +318,15 @@ double StockInPosting::fileLine(StockInKind kind, const clsWInStockh &note,
             double amount = prepaid.number(u"F_PreMoney");
             const QString preCurrency = prepaid.text(u"F_CurrencyID");
             // Read as it stands now, past the snapshot the order's reads fixed: a stock-in of
-            // the same order that held the prepayment before this one has its offset counted.
-            Cursor used =
-                exec({QStringLiteral("select coalesce(sum(F_PaySumPrice), 0) as used "
-                                     "from T_FShouldPayi where F_PurNo = ? and F_AccNo in "
-                                     "(select F_AccNo from T_FShouldPayh "
-                                     "where F_ProviderNo = ?) lock in share mode"),
-                      {exactNumber(source), supplier}});
+            // the same order that held the prepayment before this one has its offset counted,
+            // also under a statement it stored itself. One join under the lock, since a lock
+            // does not reach into a subquery, which would still read the snapshot.
+            Cursor used = exec(
+                {QStringLiteral("select coalesce(sum(i.F_PaySumPrice), 0) as used "
+                                "from T_FShouldPayi i join T_FShouldPayh h on h.F_AccNo = "
+                                "i.F_AccNo where i.F_PurNo = ? and h.F_ProviderNo = ? "
+                                "lock in share mode"),
+                 {exactNumber(source), supplier}});
             const double offsetBefore = used.next() ? Row(used).number(u"used") : 0;
             if (preCurrency != currency) {
                 Cursor rates =

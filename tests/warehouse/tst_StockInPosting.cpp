@@ -335,29 +335,49 @@ TEST_F(StockInPosting, AStatementStoredMeanwhileIsTakenOrNumberedAfter)
 // and commits its offset while this one waits for it: the two offset the prepayment once.
 TEST_F(StockInPosting, AStockInThatWaitedOnTheOrdersPrepaymentOffsetsOnlyTheRest)
 {
-    execute(u"insert into T_CPurh (F_PurNo, F_ProviderNo) values (900, 'S1')"_s);
-    execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_Price, F_CurrencyID) "
-            "values (900, '1', 'A1', 100, 120, 'RMB')"_s);
-    execute(u"insert into T_FSuppPreMoney (F_ProviderNo, F_PurNo, F_CurrencyID, F_PreMoney) "
-            "values ('S1', 900, 'RMB', 1000)"_s);
-    execute(u"insert into T_FShouldPayh (F_AccNo, F_AccDate, F_PayDate, F_ProviderNo) "
-            "values (20070301001, '2007-03-01', '2007-03-01', 'S1')"_s);
-    clsWInStockh h;
-    h.ItemINo = note;
-    h.ItemIDate = qe::OleDate::fromDate(QDate(2007, 3, 15));
-    clsWInStocki l = line(1, 5);
-    l.PurNo = 900;
-    qe::test::whileAnotherCommits(
-        {u"select * from T_FSuppPreMoney where F_ProviderNo = 'S1' and F_PurNo = 900 "
-         "for update"_s,
-         u"insert into T_FShouldPayi (F_AccNo, F_ItemINo, F_PurNo, F_ItemNo, F_Qty, "
-         "F_CurrencyID, F_Price, F_Value, F_PaySumPrice) "
-         "values (20070301001, 777, 900, 'A1', 5, 'RMB', 120, 600, 600)"_s},
-        [&] { posted([&] { posting.fileLine(StockInKind::Purchased, h, l); }); });
-    EXPECT_DOUBLE_EQ(number(u"select F_PaySumPrice from T_FShouldPayi where F_ItemINo = %1"_s
-                                .arg(qint64(note))),
-                     400);
-    EXPECT_DOUBLE_EQ(number(u"select sum(F_PaySumPrice) from T_FShouldPayi"_s), 1000);
+    // The other stock-in files its offset under a statement stored before, or under one of
+    // another pay date it stores itself while this one waits.
+    const struct {
+        const char *when;
+        QString otherStatement; // stored by the other stock-in, empty: none
+    } cases[] = {
+        {"under a statement stored before", QString()},
+        {"under a statement the other stores",
+         u"insert into T_FShouldPayh (F_AccNo, F_AccDate, F_PayDate, F_ProviderNo) "
+         "values (20070228001, '2007-02-28', '2007-02-28', 'S1')"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.when);
+        qe::test::clearTables(
+            {"T_CPurh", "T_CPuri", "T_FSuppPreMoney", "T_FShouldPayh", "T_FShouldPayi"});
+        execute(u"insert into T_CPurh (F_PurNo, F_ProviderNo) values (900, 'S1')"_s);
+        execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_Price, "
+                "F_CurrencyID) values (900, '1', 'A1', 100, 120, 'RMB')"_s);
+        execute(u"insert into T_FSuppPreMoney (F_ProviderNo, F_PurNo, F_CurrencyID, F_PreMoney) "
+                "values ('S1', 900, 'RMB', 1000)"_s);
+        execute(u"insert into T_FShouldPayh (F_AccNo, F_AccDate, F_PayDate, F_ProviderNo) "
+                "values (20070301001, '2007-03-01', '2007-03-01', 'S1')"_s);
+        const QString otherAccNo = c.otherStatement.isEmpty() ? u"20070301001"_s
+                                                               : u"20070228001"_s;
+        QStringList other = {u"select * from T_FSuppPreMoney where F_ProviderNo = 'S1' and "
+                             "F_PurNo = 900 for update"_s};
+        if (!c.otherStatement.isEmpty())
+            other.append(c.otherStatement);
+        other.append(u"insert into T_FShouldPayi (F_AccNo, F_ItemINo, F_PurNo, F_ItemNo, F_Qty, "
+                     "F_CurrencyID, F_Price, F_Value, F_PaySumPrice) "
+                     "values (%1, 777, 900, 'A1', 5, 'RMB', 120, 600, 600)"_s.arg(otherAccNo));
+        clsWInStockh h;
+        h.ItemINo = note;
+        h.ItemIDate = qe::OleDate::fromDate(QDate(2007, 3, 15));
+        clsWInStocki l = line(1, 5);
+        l.PurNo = 900;
+        qe::test::whileAnotherCommits(
+            other, [&] { posted([&] { posting.fileLine(StockInKind::Purchased, h, l); }); });
+        EXPECT_DOUBLE_EQ(number(u"select F_PaySumPrice from T_FShouldPayi where F_ItemINo = %1"_s
+                                    .arg(qint64(note))),
+                         400);
+        EXPECT_DOUBLE_EQ(number(u"select sum(F_PaySumPrice) from T_FShouldPayi"_s), 1000);
+    }
 }
 
 // A line's unit cost: the order price less its discount, through a positive rate; or the
