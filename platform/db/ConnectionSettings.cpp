@@ -81,8 +81,9 @@ QSqlDatabase openDatabase(const ConnectionSettings &s)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nextConnectionName());
     // Rows counted by a change are the rows found, so a change that sets a value to what it
-    // already was still counts its row.
-    QString options = QStringLiteral("CLIENT_FOUND_ROWS=1");
+    // already was still counts its row. A server that does not answer is given up after 30
+    // seconds.
+    QString options = QStringLiteral("CLIENT_FOUND_ROWS=1;MYSQL_OPT_CONNECT_TIMEOUT=30");
     if (s.server.startsWith(QLatin1Char('/'))) {
         options += QStringLiteral(";UNIX_SOCKET=") + s.server;
         db.setHostName(QStringLiteral("localhost"));
