@@ -19,15 +19,15 @@
 #include <chrono>
 #include <memory>
 
-// A report query window showing 100,000 result rows (the quotation report: 1,000 quotations
-// of 100 lines, every column of header and line) beside a bare fetch of the same statement
-// with the same bound values: the window's price is the ratio of the two times. The run goes
-// on a worker thread; what the user sees of it is measured on the GUI thread: how soon the
-// first rows show, the longest time the event loop does not turn, and how soon "停止" ends the
-// server's query.
+// A report query window showing 32,000 result rows, about the most a report lists (the
+// quotation report: 320 quotations of 100 lines, every column of header and line), beside a
+// bare fetch of the same statement with the same bound values: the window's price is the ratio
+// of the two times. The run goes on a worker thread; what the user sees of it is measured on
+// the GUI thread: how soon the first rows show, the longest time the event loop does not turn,
+// and how soon "停止" ends the server's query.
 namespace {
 
-constexpr int quotations = 1000;
+constexpr int quotations = 320;
 constexpr int linesEach = 100;
 constexpr int rowCount = quotations * linesEach;
 
@@ -59,7 +59,8 @@ void ensureRows()
     Q_UNUSED(made);
 }
 
-// The window, shown, with its dates set to the whole of March, where every quotation lies.
+// The window, shown, with its dates set to March and the first of April: the quotations lie in
+// March, the last day's stamped in its hours, which a period ending on March 31 leaves out.
 std::unique_ptr<purchapp::frmAQueryCaiGou1> reportWindow()
 {
     auto window = std::make_unique<purchapp::frmAQueryCaiGou1>();
@@ -72,7 +73,7 @@ std::unique_ptr<purchapp::frmAQueryCaiGou1> reportWindow()
             ->setValue(qe::OleDate::fromDate(date));
     };
     set("txtRqS", QDate(2024, 3, 1));
-    set("txtRqE", QDate(2024, 3, 31));
+    set("txtRqE", QDate(2024, 4, 1));
     return window;
 }
 

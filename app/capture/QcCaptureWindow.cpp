@@ -80,6 +80,7 @@ void designInspectionFrame(frame::CaptureWindow &window)
     QPalette grey = number.palette();
     grey.setColor(QPalette::Base, scrollBarGrey);
     number.setPalette(grey);
+    window.scanSwitch().useWindowColours();
     window.keepMessageLabelAt({6975, 2100});
 }
 

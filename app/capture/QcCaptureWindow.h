@@ -36,12 +36,13 @@ struct SerialGridDesign {
     QList<int> hidden;
     QList<std::pair<int, double>> widths;
 };
-// The serial grid with the design's hidden columns and widths; in both grids no header is cut
-// short: a column narrower than its header is widened to it.
+// The serial grid with the design's hidden columns and widths; every other column of both grids
+// keeps the width its declaration or layout file gives, however long its header.
 void designGrids(frame::CaptureWindow &window, const SerialGridDesign &design);
 // The frame the incoming, outside-barcode and shipping inspections share beyond the capture
-// window's: the scan number box on the desktop's scroll-bar grey, and the message label at its
-// fixed size, lines beyond the first cut off rather than the strip grown.
+// window's: the scan number box on the desktop's scroll-bar grey, the scanning switch in the
+// window colours, and the message label at its fixed size, lines beyond the first cut off
+// rather than the strip grown.
 void designInspectionFrame(frame::CaptureWindow &window);
 // The order in which Tab walks the window's controls, by their names.
 void setTabOrder(QWidget &window, const QStringList &names);

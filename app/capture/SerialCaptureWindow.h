@@ -81,9 +81,10 @@ protected:
     // on the row's first column; by default the cursor stays where the edit left it.
     virtual bool reloadTakesFirstColumn() const { return false; }
     // Whether a serial row shown again from the serial master stays filed as the document's
-    // line: its line number and base document the line's own, not the master's (whose line is
-    // 0 and whose base is where the serial was made), so the line keeps the lower lines filed
-    // under its number. By default the row shows the master whole and is stored so.
+    // line: its line number and base texts (type and window) the line's own, not the master's
+    // (whose line is 0 and whose base is where the serial was made), so the line keeps the
+    // lower lines filed under its number and says which window wrote it, while the master
+    // keeps its own base texts. By default the row shows the master whole and is stored so.
     virtual bool reloadKeepsLineFiling() const { return false; }
     // How the code cells of either grid are looked up: by default trimmed.
     virtual CodeText codeText() const { return CodeText::Trimmed; }
@@ -141,6 +142,7 @@ protected:
         master.SysSerial = serial;
         suiterules::clsBusBcprint serials;
         serials.QueryByID(master);
+        const suite::clsbcprint storedMaster = master;
         readSerialRow(g, row, line, true);
         if (product) {
             const qint16 headLine = product->LineNum;
@@ -152,6 +154,11 @@ protected:
         }
         readSerialRow(g, row, master, true, blankDate());
         master.LineNum = 0;
+        // A row brought back showing its line's base texts gives the master its own again.
+        if (refused && reloadKeepsLineFiling()) {
+            master.BaseType = storedMaster.BaseType;
+            master.BaseEntry = storedMaster.BaseEntry;
+        }
         this->markFailed(g, row, line.Direction == 1);
         qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
             lines.UpdateRecord(line, this->serialText(serial));
@@ -242,8 +249,7 @@ protected:
             qe::putProperty(line, this->serialProperty(c),
                             qe::getProperty(master, this->serialProperty(c)));
         if (reloadKeepsLineFiling())
-            for (int c : {Base::LineNumCol, Base::BaseTypeCol, Base::BaseEntryCol,
-                          Base::BaseNumCol, Base::BaseLinNumCol})
+            for (int c : {Base::LineNumCol, Base::BaseTypeCol, Base::BaseEntryCol})
                 frame::putText(line, this->serialProperty(c), g.text(row, c).trimmed());
         this->writeLineRow(g, row, line);
         return true;

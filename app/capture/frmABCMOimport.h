@@ -41,7 +41,7 @@ protected:
     // A date cell left blank gives the genealogy and the serial master the empty date.
     BlankDate blankDate() const override { return BlankDate::Emptied; }
     // A product row shown again after a refused code keeps its line number, by which its
-    // components are filed, and its base document.
+    // components are filed, and the base texts of a product line.
     bool reloadKeepsLineFiling() const override { return true; }
 
 private:

@@ -56,11 +56,15 @@ void placeAt(QWidget *control, const QString &name)
                          twips.width() / TwipsPerPixel, twips.height() / TwipsPerPixel);
 }
 
-// The QC defect columns with the repair type after the cause.
+// The QC defect columns with the repair type after the cause, the inspection type and verdict
+// typed as text rather than picked from the QC inspection's lists.
 QList<frame::ColumnBinding> defectColumns()
 {
     QList<frame::ColumnBinding> columns = qc::defectColumns();
     columns.insert(4, column(u"RowFree1"_s, u"维修类型"_s, 10));
+    for (frame::ColumnBinding &c : columns)
+        if (c.property == u"Pjlx"_s || c.property == u"Pjpd"_s)
+            c = column(c.property, c.design.header, c.design.width);
     return columns;
 }
 

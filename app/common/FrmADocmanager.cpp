@@ -84,6 +84,7 @@ frame::CardDeclaration documents()
                       .at(1, 0),
                   field(QStringLiteral("doclog"), QStringLiteral("f_doclog"), {})
                       .as(FieldKind::Lines)
+                      .locked()
                       .on(QStringLiteral("日志"))},
              .commands = frame::cardCommands()},
         .findCaption = QStringLiteral("编号"),
@@ -103,7 +104,6 @@ FrmADocmanager::FrmADocmanager(QWidget *parent)
 {
     field<QLineEdit>(QStringLiteral("doccode")).setEnabled(false);
     field<QLineEdit>(QStringLiteral("dateupdate")).setEnabled(false);
-    field<QPlainTextEdit>(QStringLiteral("doclog")).setEnabled(false);
     // A new document starts in the group of the document shown before.
     shell::KeepChoiceThroughClear(field<QComboBox>(QStringLiteral("doctype")));
     m_tree->setObjectName(QStringLiteral("tredocmanager"));
@@ -203,31 +203,31 @@ void FrmADocmanager::TreeviewClick()
 
 bool FrmADocmanager::findRecord(const QString &key)
 {
-    const QString shown = numberBox().text().trimmed();
-    if (!CardWindow::findRecord(key))
+    qe::db::Cursor stored =
+        run(QStringLiteral("select f_doctype from t_docmanager where f_doccode = ?"), {key});
+    if (!stored.next())
         return false;
-    // The search opens a document only for a user holding its group's right.
-    const QString group = field<QComboBox>(QStringLiteral("doctype")).currentText();
+    // The search opens a document only for a user holding its group's right; refused, the card
+    // stays as it was, the type list's kept choice with it.
+    if (!holdsGroup(stored.value(0).toString())) {
+        qe::ui::msgBox(QStringLiteral("你没有该组别的权限，请联系系统管理员"), qe::ui::Buttons::Ok,
+                       qe::ui::Icon::Information);
+        return true;
+    }
+    return CardWindow::findRecord(key);
+}
+
+bool FrmADocmanager::holdsGroup(const QString &group) const
+{
     QList<core::clsSSpecRight> rights;
     QString user = shell::Session::current().userId;
     sysrules::clsBusSSpecRight().QueryByUserID(rights, user);
     // The group is the first group node of that name; a document named like it is no group.
     const QList<QTreeWidgetItem *> groups = m_tree->findItems(group, Qt::MatchExactly);
     const QString id = groups.isEmpty() ? QString() : m_tree->key(groups.front());
-    const bool allowed =
-        std::any_of(rights.cbegin(), rights.cend(), [&](const core::clsSSpecRight &r) {
-            return !id.isEmpty() && r.ModuleID == QLatin1String("Doc") && r.RightID == id;
-        });
-    if (!allowed) {
-        // The document shown before stays shown.
-        if (shown.isEmpty() || !CardWindow::findRecord(shown)) {
-            shell::ClearForm(form());
-            clearListSelections();
-        }
-        qe::ui::msgBox(QStringLiteral("你没有该组别的权限，请联系系统管理员"), qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information);
-    }
-    return true;
+    return std::any_of(rights.cbegin(), rights.cend(), [&](const core::clsSSpecRight &r) {
+        return !id.isEmpty() && r.ModuleID == QLatin1String("Doc") && r.RightID == id;
+    });
 }
 
 bool FrmADocmanager::insertRecord()

@@ -38,6 +38,8 @@ protected:
 
 private:
     void nodeClick(QTreeWidgetItem *node);
+    // Whether the user holds the special right of the document group of that name.
+    bool holdsGroup(const QString &group) const;
     void BuildGroupTree();
     // Today's entry of the log: the date, the user and what was done (",创建;" ...).
     static QString logEntry(const char *what);

@@ -4,6 +4,7 @@
 #include "FunctionWindow.h"
 #include "NumericText.h"
 #include "ValueLabel.h"
+#include "app/shell/SharedProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/runtime/Record.h"
@@ -303,6 +304,11 @@ FieldBinding FieldBinding::emptyKeepsShown() const
     return changed(*this, [](FieldBinding &f) { f.emptyKeeps = true; });
 }
 
+FieldBinding FieldBinding::locked() const
+{
+    return changed(*this, [](FieldBinding &f) { f.keptLocked = true; });
+}
+
 FieldBinding FieldBinding::shownAs(const Words &words) const
 {
     return changed(as(FieldKind::List), [&](FieldBinding &f) { f.words = words; });
@@ -532,6 +538,8 @@ void showInList(QComboBox &list, const QString &text)
 
 void declareShowing(QWidget &field, const FieldBinding &binding)
 {
+    if (binding.keptLocked)
+        shell::KeepLocked(field);
     if (auto *list = qobject_cast<QComboBox *>(&field)) {
         qe::widgets::fillUnchosen(*list);
         list->setProperty(UnlistedRule, int(binding.unlisted));

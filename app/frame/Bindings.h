@@ -191,6 +191,7 @@ struct FieldBinding {
     bool showsShortDate = false;
     NumberForm numbers = NumberForm::Typed; // how a number property reads the field's text
     OtherTick otherTicks = OtherTick::Unticked;
+    bool keptLocked = false; // filled by the window only, never typed into
 
     FieldBinding read(ReadAs how) const;
     FieldBinding check(const Check &check) const;
@@ -246,6 +247,9 @@ struct FieldBinding {
     // A record shown with an empty value here leaves the field as it was (the record shown
     // before keeps its choice there).
     FieldBinding emptyKeepsShown() const;
+    // Filled by the window only and never typed into, in any mode: read-only while the other
+    // fields are unlocked, its text still scrolled, selected and copied (a log of several lines).
+    FieldBinding locked() const;
 };
 FieldBinding field(const QString &name, const QString &property, const QString &label = {});
 

@@ -127,7 +127,7 @@ public:
     QLineEdit *pendingNote() const { return m_txtQo; }
     // The second option, of windows that declare it; nullptr in the others.
     QCheckBox *componentRepeats() const { return m_chk2; }
-    QPushButton &scanSwitch() const { return *m_chkBC; }
+    ScanSwitch &scanSwitch() const { return *m_chkBC; }
     qe::widgets::Grid &upperGrid() const { return *m_upper; }
     qe::widgets::Grid &lowerGrid() const { return *m_lower; }
     QFrame &messagePanel() const { return *m_picErrstr; }

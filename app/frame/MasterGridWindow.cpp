@@ -413,14 +413,15 @@ void MasterGridWindow::saveNewRow()
             say(m_master.addRefusedMessage);
         return;
     }
+    // The database failed: its box and the business class's were shown once the transaction
+    // ended.
+    if (failed && m_master.addFailed == AddFailed::EndsSave)
+        return finishSave();
+    // Taken meanwhile by another workstation, not written, or failed: the key is typed again
+    // (a failure at the commit comes after the last row's add).
     const int keyCol = m_binding->keyColumn();
-    // The database failed (its box and the business class's were shown once the transaction
-    // ended): the row stays as typed, to be mended or cancelled.
-    if (failed && !m_master.saveFromRowHeader)
-        return returnToCell(*m_grid, std::min(row, m_grid->maxRows()), keyCol);
-    // Taken meanwhile by another workstation, or not written: the key is typed again.
-    if (!failed)
-        m_grid->setText(row, keyCol, QString());
+    row = std::min(row, m_grid->maxRows());
+    m_grid->setText(row, keyCol, QString());
     if (m_master.saveFromRowHeader)
         return onLastRowsHeader();
     returnToCell(*m_grid, row, keyCol);

@@ -24,13 +24,18 @@ class BandBar;
 namespace frame {
 
 // What a new row's add answers that the window refuses: the key cell is emptied and typed
-// again, the window stays adding. An add the database failed leaves the typed row as it is,
-// the window adding, whatever is declared: the data tier's box and the business class's said
-// why, and the clerk mends the row or cancels it.
+// again, the window stays adding. An add the database failed is as AddFailed declares.
 enum class AddRefused {
     NotAdded, // anything but added (1)
     Never,    // the answer is not looked at
     Said      // anything but added says addRefusedMessage (when given); the row stays as typed
+};
+
+// What Save while adding does when the database failed on a new row's add (the data tier's
+// box and the business class's said why, once the transaction ended).
+enum class AddFailed {
+    EmptiesKey, // as a refused add: the key cell emptied and typed again, the window adding
+    EndsSave    // the save ends as one that stored: the list read again, viewing
 };
 
 // The question Delete asks: its buttons, icon, title and the button Enter presses (none: the
@@ -149,6 +154,8 @@ struct MasterGridDeclaration {
     std::function<bool(const qe::Record &deleted)> stillStored;
     AddRefused addRefused = AddRefused::NotAdded;
     QString addRefusedMessage;
+    // Not looked at where addRefused is Said: that row stays as typed whatever failed.
+    AddFailed addFailed = AddFailed::EmptiesKey;
     // The business class's answer for an update written: a save stops at a row whose update
     // answers otherwise (refused, the tiers said why), the cursor on it. Empty: the answer says
     // nothing (the class's codes do not tell) and the save goes on.

@@ -2,6 +2,7 @@
 
 #include "NumericText.h"
 #include "ResultRows.h"
+#include "RowCounter.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/frmAEditGrid.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace frame {
 
@@ -43,11 +45,6 @@ constexpr QSize designedTwips{12750, 5200};
 constexpr int rowPitch = 360;
 constexpr int labelHeight = 255;
 constexpr int boxHeight = 285;
-
-// Columns fit their headers and values up to this many characters; the rows measured for it
-// are the first ones of a result, so a long result costs no more than a short one.
-constexpr double widestColumn = 40;
-constexpr int measuredRows = 1000;
 
 template <class Widget> Widget *named(Widget *widget, const char *name)
 {
@@ -393,6 +390,7 @@ void QueryGridWindow::LoadQueryGrid()
 {
     m_grid->setMaxRows(0);
     m_shaped = false;
+    m_overflowed = false;
     if (!m_runner->start(m_statement))
         return;
     m_execute->setEnabled(false);
@@ -406,11 +404,16 @@ void QueryGridWindow::showRows(const qe::db::TextRows &rows)
     if (!m_shaped)
         shapeColumns();
     const int first = m_grid->maxRows() + 1;
-    m_grid->appendRows(ResultRows(rows));
+    const int taken = RowCounter::taken(m_grid->maxRows(), rows.rowCount());
+    m_grid->appendRows(ResultRows(rows, taken));
     showTwoDecimals(first, m_grid->maxRows());
-    if (first == 1)
-        m_grid->fitColumnsToContent(0, widestColumn);
     m_progress->setText(QStringLiteral("已读取 %1 行").arg(m_grid->maxRows()));
+    if (taken < rows.rowCount()) {
+        // The row after the counter's last overflows it: the fill stops there, and says so
+        // once the run has ended.
+        m_overflowed = true;
+        m_runner->cancel();
+    }
 }
 
 void QueryGridWindow::shapeColumns()
@@ -439,14 +442,15 @@ void QueryGridWindow::shapeColumns()
 
 void QueryGridWindow::endRun()
 {
-    if (m_grid->maxRows() > 0 && m_shaped) {
+    // Columns keep the widths they were designed or saved with, whatever the rows hold.
+    if (m_grid->maxRows() > 0 && m_shaped)
         m_grid->setMaxRows(m_grid->maxRows() + 1); // the totals row
-        m_grid->fitColumnsToContent(measuredRows, widestColumn);
-    }
     m_shaped = false;
     m_execute->setEnabled(true);
     m_progress->hide();
     m_stop->hide();
+    if (std::exchange(m_overflowed, false))
+        say(RowCounter::overflowText());
     Q_EMIT runEnded();
 }
 

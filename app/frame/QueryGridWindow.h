@@ -171,7 +171,9 @@ struct QueryGridDeclaration {
 // report's one statement from the panel (every value bound) and starts it on a query runner of
 // its own, so the window stays alive while the rows come: they show batch by batch, the rows
 // read so far are counted beside "查询", and "停止" stops the server's query, keeping the rows
-// already shown. The result ends with an empty totals row. "查询" empties the grid (stopping a
+// already shown. The result ends with an empty totals row; a result lists its first 32,766 rows,
+// and a longer one stops there with the overflow message. The columns keep the widths they were
+// designed or saved with. "查询" empties the grid (stopping a
 // run) and shows the panel again; "取消" closes, stopping a run too. A header double-click sorts
 // the result rows (the totals row stays last) or, on an empty grid, opens the header editor;
 // Ctrl with the left button in the totals row totals the column above.
@@ -263,6 +265,7 @@ private:
     QPushButton *m_stop;
     QStringList m_resultColumns;
     bool m_shaped = false; // the run's first rows have shaped the grid's columns
+    bool m_overflowed = false; // the run stopped at the row counter's end
 };
 
 } // namespace frame

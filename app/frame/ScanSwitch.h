@@ -14,6 +14,10 @@ public:
 
     // Caption and border of the state.
     void showScanning(bool scanning);
+    // In both states on the window background with the window text, as a text box is, where
+    // a window's design gives the switch those colours; by default it shows the face of the
+    // window behind it while idle and a button's colours while scanning.
+    void useWindowColours();
 };
 
 } // namespace frame

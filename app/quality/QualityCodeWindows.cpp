@@ -100,6 +100,8 @@ frame::MasterGridDeclaration testModes()
         .deleteBox = frame::DeleteQuestionBox::yesNoWarning(),
         .deleteDone = 1,
         .addRefused = frame::AddRefused::Never,
+        // Nor is a failed add: the save ends, viewing.
+        .addFailed = frame::AddFailed::EndsSave,
         // A rename to a name another row holds is refused (2): the save stops there.
         .updateWritten = 1,
         .rightCode = u"Qap004"_s,

@@ -40,6 +40,8 @@ namespace {
 
 // The mark of a list chosen from that keeps its entry through ClearForm.
 constexpr char KeepsChoice[] = "qe_keepsChoiceThroughClear";
+// The mark of a text box that no unlocking makes writable.
+constexpr char KeepsLocked[] = "qe_keepsLocked";
 
 qe::OleDate serverClockOrEmpty(qe::OleDate (*read)())
 {
@@ -66,6 +68,7 @@ void forEachField(QWidget &window, bool withDates, const std::function<void(QWid
 
 void setReadOnly(QWidget &field, bool locked)
 {
+    locked = locked || field.property(KeepsLocked).toBool();
     if (auto *line = qobject_cast<QLineEdit *>(&field)) {
         // The line edit inside an editable list is handled with its list.
         if (!qobject_cast<QComboBox *>(line->parentWidget()))
@@ -141,6 +144,12 @@ void ClearChoice(QComboBox &list)
 void SetFieldLocked(QWidget &field, bool locked)
 {
     setReadOnly(field, locked);
+}
+
+void KeepLocked(QWidget &field)
+{
+    field.setProperty(KeepsLocked, true);
+    setReadOnly(field, true);
 }
 
 void LockForm(QWidget &window)

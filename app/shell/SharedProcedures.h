@@ -25,6 +25,10 @@ qe::OleDate GetServerDate();
 
 // Locks or unlocks one text box or list as LockForm and UnlockForm lock a whole window's.
 void SetFieldLocked(QWidget &field, bool locked);
+// Makes a text box read-only for good: a box the window alone fills (a log, a number it gives)
+// stays locked through every unlocking, while its text can still be scrolled, selected and
+// copied.
+void KeepLocked(QWidget &field);
 // Empties every text box of the window and the text of every list that takes typed text; a
 // list chosen from (one that takes no typed text) shows no entry, unless it keeps its choice;
 // its date fields are left alone.

@@ -2,6 +2,7 @@
 
 #include "app/frame/Bindings.h"
 #include "app/frame/FindsByKey.h"
+#include "app/frame/RowCounter.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/frmAEditGrid.h"
@@ -31,9 +32,6 @@ using namespace Qt::StringLiterals;
 using Kind = Criterion::Kind;
 
 namespace {
-
-// The grid lists no more rows than its row counter reaches.
-constexpr int MostRows = 32766;
 
 QWidget *makeControl(Kind kind, const QStringList &items, QWidget *parent)
 {
@@ -263,7 +261,7 @@ void ReportListWindow::FillGrid(const QVariantList &values)
         qe::db::Cursor rows = qe::db::Connection::ofThread().exec({m_sql->toPlainText(), values});
         m_grid->setMaxRows(0);
         int row = 0;
-        while (row < MostRows && rows.next()) {
+        while (row < frame::RowCounter::MostRows && rows.next()) {
             const int columns = rows.record().count();
             if (row == 0 && m_report.fill != Fill::Designed) {
                 // The first row heads the columns with the result's names and makes their cells

@@ -30,6 +30,8 @@ frame::MasterGridDeclaration design(const QString &name, const QString &caption,
                         .check(Check::required(u"不能保存空记录，请填写完整"_s))},
         .deleteQuestion = u"警告：您确实需要删除(%1)的记录吗？"_s,
         .addRefused = frame::AddRefused::Never,
+        // Nor is a failed add: the save ends, the list showing what the table holds.
+        .addFailed = frame::AddFailed::EndsSave,
         // The new row is appended where the cursor does not go.
         .addMovesCursor = false,
         // A refused row keeps the cursor on its cell.

@@ -33,6 +33,9 @@ frame::MasterGridDeclaration department()
         // A list whose first key is empty counts as one with nothing to delete.
         .deleteNeedsFirstKey = true,
         .deleteQuestion = u"注意：您确实需要删除%1的记录吗?"_s,
+        // An add the database failed ends the save as any other answer but "exists" does: the
+        // list shows what the table holds.
+        .addFailed = frame::AddFailed::EndsSave,
         // Modify over a table emptied elsewhere leaves the rows shown and the window viewing.
         .modifyNeedsRecords = true,
         // Also while modifying: Enter on the last stored row opens a further row, its key

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -139,9 +140,10 @@ TEST_F(CaptureWindowFrame, ACorrectedDefectIsWrittenFromItsRow)
 
 // A code refused on a serial row brings the serial master's row back, its line number and
 // base document included, and the line is stored so (its base number and line stay its own);
-// the production captures keep a product line's number and base document, its number being
-// the one its components are filed by. For a serial the master lacks, only the refused cell goes back to what
-// the line stores: no cell is emptied and nothing is stored.
+// the production captures keep a product line's number, the one its components are filed by,
+// and its base texts, which say which window wrote it, while the master keeps its own. For a
+// serial the master lacks, only the refused cell goes back to what the line stores: no cell
+// is emptied and nothing is stored.
 TEST_F(CaptureWindowFrame, ARefusedCodeBringsTheSerialMastersRowBack)
 {
     for (const Capture &c : everyCapture()) {
@@ -179,14 +181,20 @@ TEST_F(CaptureWindowFrame, ARefusedCodeBringsTheSerialMastersRowBack)
             messages.clear();
             qe::test::typeIntoCell(g, row, 7, u"NOITEM"_s);
             EXPECT_EQ(messages.texts().value(0), u"物料编码错误，请重新输入"_s);
-            if (row == 2 || keepsFiling) {
+            if (row == 2) {
                 EXPECT_EQ(shown(row), u"7|FG1|屏|LT|LE|LN|3"_s);
+                EXPECT_EQ(stored(row), u"7|FG1|屏|LT|LE|LN|3"_s);
+            } else if (keepsFiling) {
+                EXPECT_EQ(shown(row), u"7|FG1|屏|LT|LE|MN|9"_s);
                 EXPECT_EQ(stored(row), u"7|FG1|屏|LT|LE|LN|3"_s);
             } else {
                 EXPECT_EQ(shown(row), u"0|FG1|屏|MT|ME|MN|9"_s);
                 EXPECT_EQ(stored(row), u"0|FG1|屏|MT|ME|LN|3"_s);
             }
         }
+        EXPECT_EQ(rows(u"select concat_ws('|', F_BaseType, F_BaseEntry, F_BaseNum, "
+                       "F_BaseLinNum) from t_bcprint where F_SysSerial = 501"_s),
+                  u"MT|ME|MN|9"_s);
         close(c);
     }
 }
@@ -234,7 +242,9 @@ TEST_F(CaptureWindowFrame, TheResizeRuleAndTheMessagePanelGoByTheOuterSize)
 // designed 6975 x 2100 twips whatever it shows, the strip taking the label's size, and show the
 // scan number on the scroll-bar grey; the production and repair captures' label sizes itself to
 // its text. In every window the first column of the serial grid is locked; the line number in
-// the production capture alone, where a product's components are filed by it.
+// the production capture alone, where a product's components are filed by it. The inspections'
+// scanning switch stands on the window background, idle and scanning alike; the others' on
+// the face behind it or a button's.
 TEST_F(CaptureWindowFrame, TheMessageLabelTheScanNumberAndTheLockedColumnsAsDesigned)
 {
     const struct {
@@ -267,6 +277,16 @@ TEST_F(CaptureWindowFrame, TheMessageLabelTheScanNumberAndTheLockedColumnsAsDesi
             if (window->upperGrid().column(col).locked)
                 locked.append(col);
         EXPECT_EQ(locked, c.locked);
+        for (bool scanning : {false, true}) {
+            SCOPED_TRACE(scanning ? "scanning" : "idle");
+            QPushButton &chkBC = window->scanSwitch();
+            // Left of the centred caption, inside the border.
+            const QColor face =
+                chkBC.grab().toImage().pixelColor(4, chkBC.height() / 2);
+            EXPECT_EQ(face == chkBC.palette().color(QPalette::Base), c.inspection)
+                << qPrintable(face.name());
+            window->chkBC_Click();
+        }
         close({c.window, "", "", "", ""});
     }
 }

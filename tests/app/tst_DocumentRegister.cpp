@@ -15,10 +15,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using commonapp::FrmADocmanager;
 using qe::test::execute;
@@ -129,6 +134,67 @@ TEST_F(DocumentRegister, ASearchFindsTheGroupNotADocumentNamedLikeIt)
     window->Command1Click();
     EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(box("docname").text(), QStringLiteral("租约"));
+}
+
+// The log is never typed into, in any mode, and a log longer than its box scrolls: every
+// entry can be read.
+TEST_F(DocumentRegister, TheLogScrollsAndIsNeverTypedIntoInAnyMode)
+{
+    QString log;
+    for (int k = 1; k <= 60; ++k)
+        log += QStringLiteral("2026-01-%1,U%2,查阅;").arg(k % 28 + 1).arg(k);
+    execute(QStringLiteral("insert into t_docmanager (f_doccode, f_doctype, f_docname, f_doclog) "
+                           "values (1, '制度', '考勤', '%1')")
+                .arg(log));
+    open();
+    window->tredocmanager().selectNode(window->tredocmanager().findText(QStringLiteral("考勤")));
+    window->TreeviewClick();
+    auto &box = this->box<QPlainTextEdit>("doclog");
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+    tabs->setCurrentWidget(box.parentWidget());
+    const QString shown = box.toPlainText();
+    ASSERT_TRUE(shown.startsWith(log)) << qPrintable(shown);
+    // Browsing, modifying, browsing again after the cancel, adding.
+    for (const std::optional<Command> step :
+         {std::optional<Command>(), std::optional(Command::Update), std::optional(Command::Null),
+          std::optional(Command::Add)}) {
+        SCOPED_TRACE(step ? int(*step) : -1);
+        if (step)
+            click(*step);
+        QApplication::processEvents();
+        EXPECT_TRUE(box.isEnabled());
+        EXPECT_TRUE(box.isReadOnly());
+        EXPECT_TRUE(box.verticalScrollBar()->isEnabled());
+        if (step != Command::Add) // a new document's log is empty until its save
+            EXPECT_GT(box.verticalScrollBar()->maximum(), 0) << "the log is longer than its box";
+        const QString before = box.toPlainText();
+        box.setFocus();
+        QTest::keyClicks(&box, QStringLiteral("x"));
+        EXPECT_EQ(box.toPlainText(), before);
+    }
+}
+
+// A search the group right refuses on an empty card leaves the card as it was: the type list
+// keeps the group chosen before, which the next new document starts in.
+TEST_F(DocumentRegister, ARefusedSearchOnAnEmptyCardKeepsTheGroupForTheNextDocument)
+{
+    execute(QStringLiteral("insert into t_docmanager (f_doccode, f_doctype, f_docname) values "
+                           "(1, '制度', '考勤'), (2, '合同', '租约')"));
+    open();
+    auto &type = box<QComboBox>("doctype");
+    click(Command::Add);
+    type.setCurrentIndex(type.findText(QStringLiteral("制度")));
+    click(Command::Null);
+    ASSERT_EQ(type.currentText(), QStringLiteral("制度"));
+    ASSERT_TRUE(box("doccode").text().isEmpty());
+    window->findBox().setText(QStringLiteral("2"));
+    window->Command1Click();
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("你没有该组别的权限，请联系系统管理员")});
+    EXPECT_TRUE(box("docname").text().isEmpty());
+    EXPECT_EQ(type.currentText(), QStringLiteral("制度"));
+    click(Command::Add);
+    EXPECT_EQ(type.currentText(), QStringLiteral("制度"));
 }
 
 TEST_F(DocumentRegister, ADeleteTakesTheDocumentsAttachmentRowsAndLeavesItsFiles)

@@ -1960,6 +1960,28 @@ TEST_F(MovementBrowser, AMovementWhoseDocumentNumberIsNoNumberStopsTheClick)
     EXPECT_EQ(window->gridIbt1().maxRows(), 0);
 }
 
+// The filter panel has its designed size (3735 by 4095 twips), is centred when "查询" shows
+// it, and stays where it stands when the window is resized, as the lists do: the layout is
+// fixed.
+TEST_F(MovementBrowser, TheFilterPanelHasItsDesignedSizeAndKeepsItsPlaceOnResize)
+{
+    open();
+    QCoreApplication::processEvents();
+    auto &panel = window->Picture1();
+    EXPECT_EQ(panel.size(), QSize(3735, 4095) / 15);
+    window->cmdquery_Click();
+    const QPoint placed = panel.pos();
+    const QPoint lower = window->gridIbt1().pos();
+    EXPECT_EQ(placed, QPoint((window->width() - panel.width()) / 2,
+                             (window->height() - panel.height()) / 2));
+    QWidget *outer = window->parentWidget() ? window->parentWidget() : window.data();
+    outer->resize(outer->size() + QSize(300, 200));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel.pos(), placed);
+    EXPECT_EQ(panel.size(), QSize(3735, 4095) / 15);
+    EXPECT_EQ(window->gridIbt1().pos(), lower);
+}
+
 // A service call's document window that cannot be made is passed over without a word.
 TEST_F(IssueWindow, AServiceCallsDocumentThatCannotBeMadeIsPassedOverSilently)
 {

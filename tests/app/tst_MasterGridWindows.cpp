@@ -7,6 +7,7 @@
 #include "app/suite/prices/PriceWindows.h"
 #include "app/suite/SuiteWindows.h"
 #include "app/suite/setup/SetupWindows.h"
+#include "app/suite/stock/StockDocWindows.h"
 #include "app/system/SysWindows.h"
 #include "app/warehouse/StockWindows.h"
 #include "controls/toolbar/BandBar.h"
@@ -76,6 +77,7 @@ protected:
         setupapp::registerWindows(registry);
         priceapp::registerWindows(registry);
         suiteapp::registerWindows(registry);
+        suitestock::registerWindows(registry);
         logInAsAdministrator();
     }
     void TearDown() override
@@ -238,31 +240,70 @@ TEST_F(MasterGridWindows, AModifySaveTellsTheDatabasesErrorBeforeItsOwnRefusal)
     }
 }
 
-TEST_F(MasterGridWindows, AnAddTheDatabaseRefusesStaysAddingWithTheRow)
+// Save while adding over a row whose add the database fails: the key is typed again, the
+// window adding; a window that says its own refusal keeps the row as typed; the department,
+// packing, delivery and inspection-method windows end the save, the list showing the table.
+TEST_F(MasterGridWindows, AnAddTheDatabaseFailsEmptiesTheKeyUnlessTheWindowDeclaresOtherwise)
 {
-    for (const Table *t :
-         {&department, &badCodes, &inspectors, &buyers, &receivers, &warehouses, &projects}) {
-        SCOPED_TRACE(t->window);
-        refuse(*t, "insert", "坏");
-        MasterGridWindow &window = openOver(*t);
+    enum Outcome { KeyEmptied, RowKept, SaveEnded };
+    struct Case {
+        const Table *table;
+        Outcome outcome;
+        QStringList more; // the new row's cells after its name, as typed
+    };
+    static const Table cycles{"frmAOcyc", "T_Ocyc", "F_Code", "F_Name"};
+    static const Table taxGroups{"frmAOvtg", "T_Ovtg", "F_Code", "F_Name"};
+    static const Table priorities{"frmAObpp", "T_Obpp", "F_PrioCode", "F_PrioName"};
+    static const Table priceLists{"frmAOpln", "T_Opln", "F_ListCode", "F_ListName"};
+    const QList<Case> cases = {
+        {&department, SaveEnded, {}},
+        {&badCodes, KeyEmptied, {}},
+        {&inspectors, KeyEmptied, {}},
+        {&projects, KeyEmptied, {}},
+        {&salesmen, KeyEmptied, {}},
+        {&steps, KeyEmptied, {}},
+        {&machines, KeyEmptied, {}},
+        {&cycles, KeyEmptied, {name("每日")}},
+        {&taxGroups, KeyEmptied, {name("销项税"), QStringLiteral("5")}},
+        {&priorities, KeyEmptied, {}},
+        {&priceLists, KeyEmptied, {QString(), QStringLiteral("1")}},
+        {&buyers, RowKept, {}},
+        {&receivers, RowKept, {}},
+        {&warehouses, RowKept, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table->window);
+        refuse(*c.table, "insert", "坏");
+        MasterGridWindow &window = openOver(*c.table);
         auto &g = window.grid();
         click(window, Command::Add);
         ASSERT_EQ(g.maxRows(), 4);
         g.setText(4, 1, QStringLiteral("K4"));
         g.setText(4, 2, name("坏"));
+        for (int i = 0; i < c.more.size(); ++i)
+            g.setText(4, 3 + i, c.more[i]);
+        messages.clear();
         click(window, Command::Save);
-        EXPECT_EQ(window.windowMode(), WindowMode::Adding);
-        EXPECT_EQ(g.maxRows(), 4);
-        EXPECT_EQ(g.text(4, 2), name("坏"));
-        EXPECT_EQ(g.text(4, 1), QStringLiteral("K4")) << "the typed row stays whole";
-        EXPECT_EQ(stored(*t), QStringLiteral("K1:N1 K2:N2 K3:N3"));
+        EXPECT_FALSE(messages.messages().isEmpty()) << "the failure is told";
+        EXPECT_EQ(stored(*c.table), QStringLiteral("K1:N1 K2:N2 K3:N3"));
+        if (c.outcome == SaveEnded) {
+            EXPECT_EQ(window.windowMode(), WindowMode::Viewing);
+            EXPECT_EQ(g.maxRows(), 3) << "the list shows what the table holds";
+        } else {
+            EXPECT_EQ(window.windowMode(), WindowMode::Adding);
+            ASSERT_EQ(g.maxRows(), 4);
+            EXPECT_EQ(g.text(4, 2), name("坏"));
+            EXPECT_EQ(g.text(4, 1), c.outcome == RowKept ? QStringLiteral("K4") : QString());
+        }
         closeWindow(window);
+        allowAgain();
     }
 }
 
 // An add the database fails inside the save's transaction: the data tier's box, then the
-// business class's own failure box, both once the transaction has ended; the typed row stays
-// and the window stays adding.
+// business class's own failure box, both once the transaction has ended; then the key is typed
+// again, or the row stays as typed where the window says its own refusal, or the save ends
+// (over an empty table the grid keeps what it showed).
 TEST_F(MasterGridWindows, AnAddTheDatabaseFailsShowsTheBusinessBoxAfterTheDataTiersBox)
 {
     struct Case {
@@ -270,19 +311,25 @@ TEST_F(MasterGridWindows, AnAddTheDatabaseFailsShowsTheBusinessBoxAfterTheDataTi
         const char *table;
         const char *column; // the key column, refused when it holds 坏
         QStringList row;    // the new row's cells as typed, 坏 in the key
-        const char *businessBox;
+        const char *businessBox; // none: the data tier's box alone
         const char *title = "错误提示";
         Icon icon = Icon::Critical;
+        bool keyKept = false;
+        WindowMode after = WindowMode::Adding;
     };
     const QList<Case> cases = {
-        {"frmSPackageMode", "T_SPackage", "F_Package", {name("坏")}, "增加失败"},
-        {"frmSSendMode", "T_SSendMode", "F_SendMode", {name("坏")}, "失败"},
+        {"frmSPackageMode", "T_SPackage", "F_Package", {name("坏")}, "增加失败", "错误提示",
+         Icon::Critical, true, WindowMode::Viewing},
+        {"frmSSendMode", "T_SSendMode", "F_SendMode", {name("坏")}, "失败", "错误提示",
+         Icon::Critical, true, WindowMode::Viewing},
         {"frmSCurrency",
          "T_SCurrency",
          "F_CurrencyID",
          {name("坏"), name("坏币"), QStringLiteral("$")},
          "增加失败"},
         {"frmBOrderType", "T_BOrderType", "F_OrderType", {name("坏")}, "失败"},
+        {"frmQTestMode", "T_QTestMode", "F_TestMode", {name("坏")}, nullptr, "", Icon::None, true,
+         WindowMode::Viewing},
         // Boxes the business classes map the data tier's error code to.
         {"frmWareName",
          "t_warename",
@@ -290,14 +337,16 @@ TEST_F(MasterGridWindows, AnAddTheDatabaseFailsShowsTheBusinessBoxAfterTheDataTi
          {name("坏"), name("坏仓")},
          "数据出错！",
          "提示",
-         Icon::Information},
+         Icon::Information,
+         true},
         {"frmMTaker",
          "T_MTaker",
          "F_TakerID",
          {name("坏"), name("坏人")},
          "增加失败",
          "错误提示",
-         Icon::Information},
+         Icon::Information,
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window);
@@ -317,14 +366,17 @@ TEST_F(MasterGridWindows, AnAddTheDatabaseFailsShowsTheBusinessBoxAfterTheDataTi
         click(*window, Command::Save);
         qe::test::execute(QStringLiteral("drop trigger refuse_add"));
         const QList<qe::ui::Message> told = messages.messages();
-        ASSERT_EQ(told.size(), 2) << qPrintable(messages.texts().join(u'|'));
+        ASSERT_EQ(told.size(), c.businessBox ? 2 : 1) << qPrintable(messages.texts().join(u'|'));
         EXPECT_TRUE(told[0].text.contains(QStringLiteral("refused"))) << "the data tier's box";
-        EXPECT_EQ(told[1].text, name(c.businessBox));
-        EXPECT_EQ(told[1].title, name(c.title));
-        EXPECT_EQ(told[1].icon, c.icon);
-        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        if (c.businessBox) {
+            EXPECT_EQ(told[1].text, name(c.businessBox));
+            EXPECT_EQ(told[1].title, name(c.title));
+            EXPECT_EQ(told[1].icon, c.icon);
+        }
+        EXPECT_EQ(window->windowMode(), c.after);
         ASSERT_EQ(g.maxRows(), 1);
-        for (int col = 1; col <= c.row.size(); ++col)
+        EXPECT_EQ(g.text(1, 1), c.keyKept ? c.row[0] : QString());
+        for (int col = 2; col <= c.row.size(); ++col)
             EXPECT_EQ(g.text(1, col), c.row[col - 1]) << "column " << col;
         EXPECT_EQ(
             qe::test::scalar(QStringLiteral("select count(*) from %1").arg(name(c.table))).toInt(),

@@ -1,5 +1,6 @@
 #include "app/frame/QueryGridWindow.h"
 #include "app/frame/StatementGrid.h"
+#include "app/shell/Session.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/FocusMoves.h"
@@ -7,6 +8,8 @@
 #include "tests/support/ReportWindowDriver.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
@@ -14,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -80,7 +84,7 @@ protected:
 
 TEST_F(QueryGridWindowTest, RowsShowAsTheyComeWhileTheWindowStaysAlive)
 {
-    runReport(u"select seq as F_No, concat('M', seq) as F_ItemNo from seq_1_to_100000"_s);
+    runReport(u"select seq as F_No, concat('M', seq) as F_ItemNo from seq_1_to_30000"_s);
     // "执行" has returned with the run going on.
     EXPECT_TRUE(window->isRunning());
     EXPECT_FALSE(button("cmdok")->isEnabled());
@@ -91,15 +95,69 @@ TEST_F(QueryGridWindowTest, RowsShowAsTheyComeWhileTheWindowStaysAlive)
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->grid().maxRows() > 0; }, 10000));
     qe::test::waitForRun(*window);
     const qe::widgets::Grid &grid = window->grid();
-    EXPECT_EQ(grid.maxRows(), 100000 + 1);
+    EXPECT_EQ(grid.maxRows(), 30000 + 1);
     EXPECT_EQ(grid.text(1, 2), u"M1"_s);
-    EXPECT_EQ(grid.text(100000, 1), u"100000"_s);
-    EXPECT_EQ(grid.text(100001, 1), QString()) << "the totals row";
+    EXPECT_EQ(grid.text(30000, 1), u"30000"_s);
+    EXPECT_EQ(grid.text(30001, 1), QString()) << "the totals row";
     EXPECT_EQ(grid.text(0, 1), u"F_No "_s);
     EXPECT_TRUE(button("cmdok")->isEnabled());
     EXPECT_FALSE(progress()->isVisible());
     EXPECT_FALSE(button("cmdstop")->isVisible());
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// The grid counts its rows in 16 bits: a result of 32,766 rows shows whole; at the 32,767th the
+// fill stops, keeping the 32,766 rows and the empty totals row, and says it overflowed.
+TEST_F(QueryGridWindowTest, AResultListsAtMost32766RowsAndTheNextOverflows)
+{
+    const std::pair<int, QStringList> cases[] = {{32766, {}}, {32767, {u"溢出"_s}}};
+    for (const auto &[rows, said] : cases) {
+        SCOPED_TRACE(rows);
+        delete window.data();
+        messages.clear();
+        runReport(u"select seq as F_No from seq_1_to_%1"_s.arg(rows));
+        qe::test::waitForRun(*window);
+        const qe::widgets::Grid &grid = window->grid();
+        EXPECT_EQ(grid.maxRows(), 32767);
+        EXPECT_EQ(grid.text(32766, 1), u"32766"_s);
+        EXPECT_EQ(grid.text(32767, 1), QString()) << "the totals row";
+        EXPECT_EQ(messages.texts(), said);
+        for (const qe::ui::Message &box : messages.messages())
+            EXPECT_EQ(box.icon, qe::ui::Icon::Information);
+        EXPECT_FALSE(window->panel().isVisible());
+        EXPECT_TRUE(button("cmdok")->isEnabled());
+    }
+}
+
+// A fill widens no column: one the report's design gives stays at the grid's own width, one a
+// saved layout gives at the layout's, however long its header and its values.
+TEST_F(QueryGridWindowTest, AFillKeepsTheColumnsDesignedOrSavedWidths)
+{
+    QTemporaryDir reports;
+    shell::Session::current().reportsPath = reports.path();
+    const QString select =
+        u"select repeat('8', 60) as F_No, 'x' as F_AVeryLongColumnNameIndeed from seq_1_to_3"_s;
+    const double designed = qe::widgets::GridColumn().width;
+    runReport(select);
+    qe::test::waitForRun(*window);
+    ASSERT_EQ(window->grid().maxCols(), 2);
+    EXPECT_DOUBLE_EQ(window->grid().colWidth(1), designed);
+    EXPECT_DOUBLE_EQ(window->grid().colWidth(2), designed);
+
+    qe::widgets::Grid saved;
+    saved.setMaxCols(2);
+    saved.setColWidth(1, 5);
+    saved.setColWidth(2, 7);
+    const QString layout =
+        qe::widgets::Grid::layoutPath(reports.path(), u"frmTestReport"_s, u"spdsql"_s);
+    QDir().mkpath(QFileInfo(layout).path());
+    ASSERT_TRUE(saved.SaveToFile(layout));
+    delete window.data();
+    runReport(select);
+    qe::test::waitForRun(*window);
+    EXPECT_DOUBLE_EQ(window->grid().colWidth(1), 5);
+    EXPECT_DOUBLE_EQ(window->grid().colWidth(2), 7);
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
 TEST_F(QueryGridWindowTest, StopEndsTheServersQueryAndKeepsTheRowsShown)

@@ -14,7 +14,6 @@
 #include "tests/support/ReportWindowDriver.h"
 
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QPointer>
 
 #include <functional>
@@ -291,11 +290,9 @@ TEST_F(SalesReports, TheOrderDetailIsHeadedByNamesWithEmptyDatesAsTheirTimeAndEv
     // Figures stand as every other text does.
     for (const char *column : {"F_Price", "F_OrderNo", "F_ItemNo", "F_DeliverDate"})
         EXPECT_EQ(side(column), Qt::AlignLeft) << column;
+    // The columns keep the grid's own width: a fill widens none to its header or its values.
     const int date = report.columnOf(QStringLiteral("F_DeliverDate"));
-    EXPECT_GE(grid.columnWidth(date - 1),
-              grid.fontMetrics().horizontalAdvance(QStringLiteral("2024-03-20")));
-    EXPECT_GE(grid.columnWidth(date - 1),
-              grid.horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("F_DeliverDate")));
+    EXPECT_DOUBLE_EQ(grid.colWidth(date), qe::widgets::GridColumn().width);
 }
 
 // Without a saved layout every sales detail report heads each column by its name in the result

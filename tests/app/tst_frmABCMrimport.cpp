@@ -250,6 +250,35 @@ TEST_F(RepairCapture, DefectsTypedOrScannedFailTheLineAndKeepWhatTheGridDoesNotS
     EXPECT_EQ(rows(QStringLiteral("select F_Direction from t_BcMr1")), QStringLiteral("1"));
 }
 
+// The defect grid's inspection type and verdict are texts: what the inspector types is stored
+// as typed, also a word no list offers. No column of the grid is hidden; only the test number
+// is locked.
+TEST_F(RepairCapture, TheInspectionTypeAndVerdictOfADefectAreTypedText)
+{
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click();
+    qe::widgets::Grid &g = window->lowerGrid();
+    ASSERT_GE(g.maxRows(), 1);
+    for (int col = 1; col <= 15; ++col) {
+        EXPECT_EQ(g.column(col).locked, col == 1) << col;
+        EXPECT_FALSE(g.isColumnHidden(col - 1)) << col;
+    }
+    const struct {
+        int col;
+        const char *typed;
+    } cases[] = {{8, "复检"}, {9, "待定"}, {9, "NG"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.col);
+        EXPECT_EQ(g.column(c.col).format.type, qe::widgets::GridCellType::Edit);
+        qe::test::typeIntoCell(g, 1, c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(g.text(1, c.col), QString::fromUtf8(c.typed));
+        EXPECT_EQ(rows(u"select %1 from t_BcMr2 where F_Csxh = 1"_qs.arg(
+                      c.col == 8 ? u"F_Pjlx"_qs : u"F_Pjpd"_qs)),
+                  QString::fromUtf8(c.typed));
+    }
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
 // A refused code on a serial line brings the serial master's values back into the row and
 // leaves the cursor where Enter took it from the edited cell.
 TEST_F(RepairCapture, ARefusedCodeOnASerialLineLeavesTheCursorMovingOn)

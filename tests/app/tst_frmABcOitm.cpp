@@ -788,7 +788,8 @@ namespace {
 
 // A product row whose code was refused shows the serial master's values again but keeps its
 // line number, by which its components are found, and the base texts of a product line: the
-// product line is stored so, and a click on the row still shows its components.
+// product line is stored so, the serial master keeps its own base texts, and a click on the
+// row still shows its components.
 TEST_F(ComponentListWindow, ARefusedCodeOnAProductKeepsItsLineNumberAndItsComponents)
 {
     storeTwoProductsTheFirstWithComponent601();
@@ -811,6 +812,11 @@ TEST_F(ComponentListWindow, ARefusedCodeOnAProductKeepsItsLineNumberAndItsCompon
                                               "F_BaseType) from t_BcOitm where F_No = 2"))
                   .toString(),
               QStringLiteral("2|主机|产品组件清单"));
+    // The serial master keeps where the serial was made.
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_BaseType from t_bcprint where "
+                                              "F_SysSerial = 502"))
+                  .toString(),
+              QStringLiteral("条码打印"));
 
     Q_EMIT products.cellClicked(1, 1);
     ASSERT_EQ(window->lowerGrid().text(1, 1), QStringLiteral("601"));

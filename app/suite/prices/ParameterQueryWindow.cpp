@@ -62,7 +62,8 @@ ParameterQueryWindow::ParameterQueryWindow(ParameterQueryDeclaration declaration
 }
 
 CriteriaPanel::CriteriaPanel(const QList<Criterion> &criteria, std::pair<QString, QString> run,
-                             std::pair<QString, QString> leave, QWidget &window)
+                             std::pair<QString, QString> leave, QWidget &window,
+                             QSize designSize)
     : QFrame(&window), m_run(new QPushButton(run.second, this)),
       m_leave(new QPushButton(leave.second, this))
 {
@@ -86,7 +87,10 @@ CriteriaPanel::CriteriaPanel(const QList<Criterion> &criteria, std::pair<QString
     buttons->addWidget(m_run);
     buttons->addWidget(m_leave);
     rows->addLayout(buttons, int(criteria.size()), 0, 1, 2);
-    adjustSize();
+    if (designSize.isValid())
+        setFixedSize(designSize / shell::TwipsPerPixel);
+    else
+        adjustSize();
 }
 
 QLineEdit &CriteriaPanel::text(const QString &name) const
@@ -149,14 +153,15 @@ void ParameterQueryWindow::resizeEvent(QResizeEvent *event)
 TwoListQueryWindow::TwoListQueryWindow(frame::WindowDeclaration window,
                                        const QList<Criterion> &criteria,
                                        std::pair<QString, QString> leave, List upper, List lower,
-                                       QWidget *parent)
+                                       QWidget *parent, QSize panelSize)
     : FunctionWindow(std::move(window), parent), m_upper(new qe::widgets::Grid(this)),
       m_lower(new qe::widgets::Grid(this)),
       m_upperColumns(new frame::GridBinding(*m_upper, upper.columns,
                                             [] { return frame::WindowMode::Viewing; })),
       m_lowerColumns(new frame::GridBinding(*m_lower, lower.columns,
                                             [] { return frame::WindowMode::Viewing; })),
-      m_panel(new CriteriaPanel(criteria, {u"cmdchaxun"_s, u"查询"_s}, std::move(leave), *this))
+      m_panel(new CriteriaPanel(criteria, {u"cmdchaxun"_s, u"查询"_s}, std::move(leave), *this,
+                                panelSize))
 {
     m_upper->setObjectName(upper.name);
     m_lower->setObjectName(lower.name);
@@ -174,7 +179,9 @@ TwoListQueryWindow::TwoListQueryWindow(frame::WindowDeclaration window,
     for (const auto &[grid, designed] : {std::pair{m_upper, upper.designSize},
                                          std::pair{m_lower, lower.designSize}}) {
         if (designed.isValid()) {
+            // The room a resize gives goes below the buttons: each list keeps its place too.
             grid->setFixedSize(designed / shell::TwipsPerPixel);
+            layout->setStretchFactor(grid, 0);
             layout->setAlignment(grid, Qt::AlignLeft | Qt::AlignTop);
         } else {
             frame::keepOpeningSize(*grid);
@@ -212,13 +219,6 @@ void TwoListQueryWindow::fillRows(qe::widgets::Grid &grid, int count,
     grid.setMaxRows(count);
     for (int row = 1; row <= count; ++row)
         show(row);
-}
-
-void TwoListQueryWindow::resizeEvent(QResizeEvent *event)
-{
-    FunctionWindow::resizeEvent(event);
-    if (m_panel->isVisible())
-        m_panel->placeCentred();
 }
 
 QList<frame::ColumnBinding> shownSerialColumns()

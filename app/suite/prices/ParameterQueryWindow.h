@@ -26,12 +26,13 @@ struct Criterion {
 };
 
 // The criteria panel of a query window: a row per criterion, its label on the left, and the
-// panel's two buttons side by side below them. It stands over the window's grid, centred.
+// panel's two buttons side by side below them. It stands over the window's grid, centred. Its
+// size is the one designed, in twips; none: what its rows take.
 class CriteriaPanel : public QFrame {
     Q_OBJECT
 public:
     CriteriaPanel(const QList<Criterion> &criteria, std::pair<QString, QString> run,
-                  std::pair<QString, QString> leave, QWidget &window);
+                  std::pair<QString, QString> leave, QWidget &window, QSize designSize = {});
 
     QPushButton &runButton() const { return *m_run; }
     QPushButton &leaveButton() const { return *m_leave; }
@@ -123,11 +124,12 @@ public:
     virtual void gridOibt_Click(int row) = 0;
 
 protected:
+    // The criteria panel has its designed size (twips) where one is given. The layout is fixed:
+    // the panel stays where "查询" placed it however the window is resized.
     TwoListQueryWindow(frame::WindowDeclaration window, const QList<Criterion> &criteria,
                        std::pair<QString, QString> leave, List upper, List lower,
-                       QWidget *parent = nullptr);
+                       QWidget *parent = nullptr, QSize panelSize = {});
 
-    void resizeEvent(QResizeEvent *event) override;
     frame::GridBinding &upperColumns() const { return *m_upperColumns; }
     frame::GridBinding &lowerColumns() const { return *m_lowerColumns; }
     // Shows records in a list, one row each, in their order, the columns widened to them

@@ -67,7 +67,7 @@ frmAOibt::frmAOibt(QWidget *parent)
           panelCriteria(), {u"cmdQuxiao"_s, u"取消"_s},
           {u"gridOibt"_s, u"凭证"_s, lineColumns(), {12855, 2055}},
           {u"gridIbt1"_s, u"序列号(批次)"_s, priceapp::shownSerialColumns(), {12855, 4695}},
-          parent)
+          parent, {3735, 4095})
 {
 }
 
