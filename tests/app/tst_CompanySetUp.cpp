@@ -135,6 +135,7 @@ TEST_F(CompanySetUp, AnEarlierBuildsDatabaseGetsWhatItLacks)
 
 TEST_F(CompanySetUp, AnEarlierBuildsDatabaseGetsTheNameKeysOnceItsNamesAllowThem)
 {
+    addUser(QStringLiteral("admin"), QStringLiteral("admin"), QStringLiteral("secret"));
     qe::test::clearTables({"T_SCurrency", "T_SUnit"});
     execute(QStringLiteral("alter table T_SCurrency drop column F_CurrencyNameKey"));
     execute(QStringLiteral("alter table T_SUnit drop column F_UnitGroupKey, drop column "
