@@ -133,18 +133,21 @@ void widenTextColumns(Connection &db)
     }
 }
 
-// The keys that keep a name unique as its window compares it (trimmed, letter case counting),
-// each over columns that hold the names so. A database made before has neither.
+// The keys that keep a name unique as its window compares it (trimmed, letter case counting;
+// an empty name is none), each over columns that hold the names so, as schema/main gives them.
+// A database made before has neither.
 struct NameKey {
     const char *table;
     const char *key;
-    std::initializer_list<std::pair<const char *, const char *>> columns; // key column, name
+    std::initializer_list<std::pair<const char *, const char *>> columns; // key column, value
 };
 const NameKey nameKeys[] = {
-    {"T_SCurrency", "uq_scurrency_name", {{"F_CurrencyNameKey", "F_CurrencyName"}}},
+    {"T_SCurrency",
+     "uq_scurrency_name",
+     {{"F_CurrencyNameKey", "nullif(trim(F_CurrencyName), '')"}}},
     {"T_SUnit",
      "uq_sunit_group_name",
-     {{"F_UnitGroupKey", "F_UnitGroup"}, {"F_UnitNameKey", "F_UnitName"}}},
+     {{"F_UnitGroupKey", "trim(F_UnitGroup)"}, {"F_UnitNameKey", "nullif(trim(F_UnitName), '')"}}},
 };
 
 // Gives a database made before the key columns, and each key once the stored names allow it:
@@ -163,17 +166,20 @@ void keyNamesAsTheirWindowsCompareThem(Connection &db)
                           {table, keyColumns.last()}})
                      .next())
                 db.exec({QStringLiteral("alter table `%1` add column `%2` varchar(60) collate "
-                                        "utf8mb4_bin as (trim(`%3`)) virtual invisible")
+                                        "utf8mb4_bin as (%3) virtual invisible")
                              .arg(table, keyColumns.last(), QString::fromLatin1(source))});
         }
         const QString columns = keyColumns.join(QStringLiteral(", "));
+        const QString named = keyColumns.join(QStringLiteral(" is not null and ")) +
+                              QStringLiteral(" is not null");
         if (db.exec({QStringLiteral("select 1 from information_schema.statistics where "
                                     "table_schema = database() and lower(table_name) = lower(?) "
                                     "and index_name = ?"),
                      {table, QString::fromLatin1(name.key)}})
                 .next() ||
-            db.exec({QStringLiteral("select 1 from `%1` group by %2 having count(*) > 1 limit 1")
-                         .arg(table, columns)})
+            db.exec({QStringLiteral("select 1 from `%1` where %2 group by %3 having count(*) > 1 "
+                                    "limit 1")
+                         .arg(table, named, columns)})
                 .next())
             continue;
         db.exec({QStringLiteral("alter table `%1` add unique key `%2` (%3)")

@@ -120,7 +120,9 @@ TEST_F(CurrencyStore, AddOfANameTakenAnswersTwoAndSaysSoAsTheWindowDoes)
         const char *id;
         const char *name;
         qint16 result;
-    } cases[] = {{"USD2", "美元", 2}, {"USD3", " 美元 ", 2}, {"XAG", "gold", 1}};
+    } cases[] = {{"USD2", "美元", 2}, {"USD3", " 美元 ", 2}, {"XAG", "gold", 1},
+                 // An empty name is no name: rows without one are not refused.
+                 {"NIL1", "", 1}, {"NIL2", " ", 1}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();

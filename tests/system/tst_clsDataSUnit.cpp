@@ -139,7 +139,8 @@ TEST_F(UnitStore, AddOfANameTakenInItsGroupAnswersTwoAndSaysSoAsTheWindowDoes)
         qint16 result;
     } cases[] = {{"KG2", "千克", "重量", 2},  {"KG3", " 千克 ", "重量 ", 2},
                  {"BX2", "Box", "pack", 1},   {"KG4", "千克", "长度", 1},
-                 {"BX3", "box", "Pack", 1}};
+                 {"BX3", "box", "Pack", 1},   {"NIL1", "", "pack", 1},
+                 {"NIL2", " ", "pack", 1}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id);
         messages.clear();
