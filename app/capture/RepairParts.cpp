@@ -178,22 +178,40 @@ clsBcMr3 RepairParts::replacementLine(int row) const
     return line;
 }
 
-std::optional<clsBcitm1> RepairParts::componentLine(qint16 lineNum, const QString &noList)
+RepairParts::ComponentFound RepairParts::componentLine(qint16 lineNum, clsBcitm1 &component) const
 {
     const std::optional<suite::clsBcOitm> head = productHead();
-    if (!head) {
-        m_context.flash(noList);
-        return std::nullopt;
-    }
-    clsBcitm1 component;
+    if (!head)
+        return ComponentFound::NoList;
     component.Bco = head->Bco;
     component.No = head->No;
     component.LineNum = lineNum;
-    if (suiterules::clsBusBcitm1().QueryByLineNum(component) != 1) {
-        m_context.flash(u"替换失败"_s);
-        return std::nullopt;
-    }
-    return component;
+    return suiterules::clsBusBcitm1().QueryByLineNum(component) == 1 ? ComponentFound::Line
+                                                                     : ComponentFound::NoLine;
+}
+
+QString RepairParts::refusal(ComponentFound found, const QString &noList)
+{
+    return found == ComponentFound::NoList ? noList : u"替换失败"_s;
+}
+
+bool RepairParts::replaceTogether(const std::function<qint16(QString &)> &work)
+{
+    QString told;
+    const qint16 stored = qe::db::atomically(qe::db::Trap::error(), 2, [&] {
+        told.clear();
+        return work(told);
+    });
+    // An error was told by the trap; a refusal once, here or by the operation that met it.
+    if (stored != 2 && !told.isEmpty())
+        m_context.flash(told);
+    return stored == 1 && told.isEmpty();
+}
+
+bool RepairParts::consume(clsbcprint part)
+{
+    part.Status = 2;
+    return suiterules::clsBusBcprint().UpdateRecord(part, serialKey(part.SysSerial)) == 1;
 }
 
 template <class R> void RepairParts::stamp(R &record) const
@@ -232,56 +250,65 @@ void RepairParts::fitScanned(clsbcprint part, bool addUnmatched)
         m_context.flash(u"匹配失败自动放弃"_s);
         return;
     }
-    // The replacement line, the consumed part and the product's component line together; a
-    // product without a component list keeps the first two (a product recorded by hand has
-    // none), after "替换失败".
-    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        if (match != 0) {
-            clsBcMr3 line = replacementLine(match);
-            putPart(part, line, true);
-            suiterules::clsBusBcMr3().UpdateRecord(line, keyText());
-        } else {
-            // An added part stands as a part of the product, to be replaced in its turn.
-            clsBcMr3 line;
-            line.Bco = m_context.document();
-            line.No = frame::int16Value(m_context.line());
-            // Numbered after the pane's rows, or after the parts another workstation fitted
-            // to this repaired line meanwhile.
-            line.LineNum = frame::takeLineNumber({u"t_BcMr"_s, m_context.document(), {u"t_BcMr3"_s},
-                                                  u"F_LineNum"_s, {{u"F_No"_s, line.No}}},
-                                                 g.maxRows() + 1);
-            putPart(part, line, false);
-            suiterules::clsBusBcMr3().AddRecord(line);
-        }
-        part.Status = 2;
-        suiterules::clsBusBcprint().UpdateRecord(part, serialKey(part.SysSerial));
-        if (match != 0) {
-            std::optional<clsBcitm1> component =
-                componentLine(frame::int16Value(match), u"替换失败"_s);
-            if (component) {
-                fitPart(part, *component, true);
-                suiterules::clsBusBcitm1().UpdateRecord(*component, keyText());
-            }
-            return 1;
-        }
-        const std::optional<suite::clsBcOitm> head = productHead();
-        if (!head) {
-            m_context.flash(u"替换失败"_s);
-            return 1;
-        }
-        qe::db::Cursor last = qe::db::Connection::ofThread().exec(
-            {u"select coalesce(max(F_LineNum), 0) from t_Bcitm1 where F_Bco = ? and F_No = ? "
-             "for update"_s,
-             {head->Bco, head->No}});
-        clsBcitm1 component;
-        component.Bco = head->Bco;
-        component.No = head->No;
-        component.LineNum = frame::int16Value(last.next() ? last.value(0).toInt() + 1 : 1);
-        fitPart(part, component, true);
-        suiterules::clsBusBcitm1().AddRecord(component);
-        return 1;
+    // The replacement line, the consumed part and the product's component line together: a
+    // row gone meanwhile or a component line the list lacks stores none of them. A product
+    // without a component list keeps the first two (a product recorded by hand has none),
+    // after "替换失败".
+    replaceTogether([&](QString &told) {
+        if (match == 0)
+            return addAsComponent(part, told);
+        clsBcMr3 line = replacementLine(match);
+        putPart(part, line, true);
+        return replaceInLine(line, part, u"替换失败"_s, told,
+                             [&](clsBcitm1 &component) { fitPart(part, component, true); });
     });
     show(m_context.line());
+}
+
+qint16 RepairParts::replaceInLine(clsBcMr3 &line, const clsbcprint &part, const QString &noList,
+                                  QString &told, const std::function<void(clsBcitm1 &)> &fill)
+{
+    if (suiterules::clsBusBcMr3().UpdateRecord(line, keyText()) != 1 || !consume(part))
+        return 0;
+    clsBcitm1 component;
+    const ComponentFound found = componentLine(line.LineNum, component);
+    if (found != ComponentFound::Line) {
+        told = refusal(found, noList);
+        return found == ComponentFound::NoList ? 1 : 0;
+    }
+    fill(component);
+    return suiterules::clsBusBcitm1().UpdateRecord(component, keyText()) == 1 ? 1 : 0;
+}
+
+qint16 RepairParts::addAsComponent(const clsbcprint &part, QString &told)
+{
+    // An added part stands as a part of the product, to be replaced in its turn.
+    clsBcMr3 line;
+    line.Bco = m_context.document();
+    line.No = frame::int16Value(m_context.line());
+    // Numbered after the pane's rows, or after the parts another workstation fitted to this
+    // repaired line meanwhile.
+    line.LineNum = frame::takeLineNumber(
+        {u"t_BcMr"_s, m_context.document(), {u"t_BcMr3"_s}, u"F_LineNum"_s, {{u"F_No"_s, line.No}}},
+        m_grid.maxRows() + 1);
+    putPart(part, line, false);
+    if (suiterules::clsBusBcMr3().AddRecord(line) != 1 || !consume(part))
+        return 0;
+    const std::optional<suite::clsBcOitm> head = productHead();
+    if (!head) {
+        told = u"替换失败"_s;
+        return 1;
+    }
+    qe::db::Cursor last = qe::db::Connection::ofThread().exec(
+        {u"select coalesce(max(F_LineNum), 0) from t_Bcitm1 where F_Bco = ? and F_No = ? "
+         "for update"_s,
+         {head->Bco, head->No}});
+    clsBcitm1 component;
+    component.Bco = head->Bco;
+    component.No = head->No;
+    component.LineNum = frame::int16Value(last.next() ? last.value(0).toInt() + 1 : 1);
+    fitPart(part, component, true);
+    return suiterules::clsBusBcitm1().AddRecord(component) == 1 ? 1 : 0;
 }
 
 void RepairParts::edited(int col, int row)
@@ -328,29 +355,21 @@ void RepairParts::storeTypedPart(clsBcMr3 line, int col, const core::clsEItem &i
         part.ItemName = item.ItemName;
         part.ItemType = item.ChildType;
     }
-    part.Status = 2;
-    bool fitted = false;
-    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        suiterules::clsBusBcMr3().UpdateRecord(line, keyText());
-        serials.UpdateRecord(part, serialKey(part.SysSerial));
-        std::optional<clsBcitm1> component = componentLine(line.LineNum, u"生产组件替换失败"_s);
-        if (!component)
-            return 1;
-        // The component names the part as the row shows it.
-        component->SysSerial = part.SysSerial;
-        component->Batchnum = part.Batchnum;
-        component->IntrSerial = part.IntrSerial;
-        component->BatchId = part.BatchId;
-        component->SuppSerial = part.SuppSerial;
-        component->ItemCode = part.ItemCode;
-        component->ItemName = part.ItemName;
-        component->ItemType = part.ItemType;
-        component->Quantity = part.Quantity;
-        suiterules::clsBusBcitm1().UpdateRecord(*component, keyText());
-        fitted = true;
-        return 1;
-    });
-    if (fitted)
+    // The component names the part as the row shows it.
+    const auto asShown = [&](clsBcitm1 &component) {
+        component.SysSerial = part.SysSerial;
+        component.Batchnum = part.Batchnum;
+        component.IntrSerial = part.IntrSerial;
+        component.BatchId = part.BatchId;
+        component.SuppSerial = part.SuppSerial;
+        component.ItemCode = part.ItemCode;
+        component.ItemName = part.ItemName;
+        component.ItemType = part.ItemType;
+        component.Quantity = part.Quantity;
+    };
+    if (replaceTogether([&](QString &told) {
+            return replaceInLine(line, part, u"生产组件替换失败"_s, told, asShown);
+        }))
         show(m_context.line());
 }
 
@@ -392,34 +411,29 @@ void RepairParts::takeOverPart(clsBcMr3 line, clsbcprint part, int row, int col,
         m_grid.setText(row, cell, text);
     if (col == NewItemCol)
         line.NItemCode = typedItem;
-    part.Status = 2;
-    bool fitted = false;
-    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        suiterules::clsBusBcMr3().UpdateRecord(line, keyText());
-        suiterules::clsBusBcprint().UpdateRecord(part, serialKey(part.SysSerial));
-        std::optional<clsBcitm1> component = componentLine(line.LineNum, u"生产组件替换失败"_s);
-        if (!component)
-            return 1;
-        fitPart(part, *component, false);
+    const auto takenOver = [&](clsBcitm1 &component) {
+        fitPart(part, component, false);
         if (col == NewItemCol) {
-            component->ItemCode = typedItem;
-            component->ItemName = item.ItemName;
-            component->ItemType = item.ChildType;
+            component.ItemCode = typedItem;
+            component.ItemName = item.ItemName;
+            component.ItemType = item.ChildType;
         }
-        suiterules::clsBusBcitm1().UpdateRecord(*component, keyText());
-        fitted = true;
-        return 1;
-    });
-    if (fitted)
+    };
+    if (replaceTogether([&](QString &told) {
+            return replaceInLine(line, part, u"生产组件替换失败"_s, told, takenOver);
+        }))
         show(m_context.line());
 }
 
 void RepairParts::createPart(clsBcMr3 line, int col, const QString &typed,
                              const core::clsEItem &item)
 {
-    std::optional<clsBcitm1> component = componentLine(line.LineNum, u"生产组件替换失败"_s);
-    if (!component)
+    std::optional<clsBcitm1> component(std::in_place);
+    if (const ComponentFound found = componentLine(line.LineNum, *component);
+        found != ComponentFound::Line) {
+        m_context.flash(refusal(found, u"生产组件替换失败"_s));
         return;
+    }
     clsBcMr3 asTyped = line;
     // The new part is the component as it stands with the edited value.
     const struct {
@@ -487,11 +501,8 @@ void RepairParts::addMadePart(clsbcprint part, int row)
     putPart(part, line, false);
     line.Blyy = m_grid.text(row, BlyyCol).trimmed();
     line.Remark = m_grid.text(row, RemarkCol).trimmed();
-    part.Status = 2;
-    qe::db::atomically(qe::db::Trap::error(), 2, [&]() -> qint16 {
-        suiterules::clsBusBcMr3().AddRecord(line);
-        suiterules::clsBusBcprint().UpdateRecord(part, serialKey(part.SysSerial));
-        return 1;
+    replaceTogether([&](QString &) -> qint16 {
+        return suiterules::clsBusBcMr3().AddRecord(line) == 1 && consume(part) ? 1 : 0;
     });
     show(m_context.line());
 }

@@ -63,9 +63,34 @@ private:
     std::optional<suite::clsbcprint> partFor(int col, const QString &value) const;
     suite::clsBcMr3 replacementLine(int row) const;
     std::optional<suite::clsBcOitm> productHead() const;
-    // The product's component line at a number; nullopt, after the message noList (no
-    // component list) or "替换失败" (no such line), when there is none.
-    std::optional<suite::clsBcitm1> componentLine(qint16 lineNum, const QString &noList);
+    // How the product's component list meets a replacement line: the component line of its
+    // number read into `component`; no list at all (a product recorded by hand has none); or a
+    // list without a line of that number.
+    enum class ComponentFound { Line, NoList, NoLine };
+    ComponentFound componentLine(qint16 lineNum, suite::clsBcitm1 &component) const;
+    // What a replacement that meets no component line flashes: noList where the product has
+    // none, else "替换失败".
+    static QString refusal(ComponentFound found, const QString &noList);
+    // Runs the writes of one replacement in one transaction, each run of it begun from its
+    // inputs: they stay when the work answers 1, and none of them stays when a step refuses
+    // (0, its refusal told by its operation or left in `told`) or fails. What the work leaves
+    // in `told` is flashed once the transaction has ended. True when every step stored its row
+    // and none left a refusal.
+    bool replaceTogether(const std::function<qint16(QString &told)> &work);
+    // Inside a replacement's transaction: the replacement line rewritten, its new part
+    // consumed and the product's component line of the line's number rewritten as `fill`
+    // makes it. 1 stored; 0 refused, by a row gone meanwhile (told by its update) or by a list
+    // without that line ("替换失败" left in `told`); a product without a list keeps the first
+    // two, with noList left in `told`.
+    qint16 replaceInLine(suite::clsBcMr3 &line, const suite::clsbcprint &part,
+                         const QString &noList, QString &told,
+                         const std::function<void(suite::clsBcitm1 &)> &fill);
+    // Inside a scanned part's transaction: the part added as a part of the product, to its
+    // replacement lines and to its component list, as replaceInLine answers.
+    qint16 addAsComponent(const suite::clsbcprint &part, QString &told);
+    // The part's serial master row rewritten as taken into this repair (status 2); false when
+    // no row was rewritten.
+    static bool consume(suite::clsbcprint part);
     // A record that takes a part in this repair: consumed, stamped with this serial line.
     template <class R> void stamp(R &record) const;
     // A component line takes a part's serial data (with its place, or keeping its own).

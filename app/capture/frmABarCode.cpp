@@ -651,24 +651,26 @@ void frmABarCode::DeleteClick()
                        qe::ui::Buttons::YesNo, qe::ui::Answer::No, qe::ui::Icon::Exclamation,
                        u"条码打印"_s) != qe::ui::Answer::Yes)
         return;
-    // The segment and its value list go together.
-    qe::db::atomically(qe::db::Trap::plain(), 2, [&]() -> qint16 {
-        clsBcpModule line;
-        line.BcModule = category();
-        line.BcName = name.trimmed();
-        if (suiterules::clsBusBcpmodule().DeleteRecord(line, 0) != 1)
-            return 2;
-        QList<suite::clsBcplist> entries;
-        qe::db::Conditions of;
-        of.add(u"F_BcModule = ?"_s, {line.BcModule});
-        of.add(u"F_BcName = ?"_s, {line.BcName});
-        suiterules::clsBusBcpList lists;
-        lists.QueryForSql(entries, of);
-        for (suite::clsBcplist &entry : entries)
-            if (lists.DeleteRecord(entry, 0) != 1)
+    // The segment and its value list go together; a delete refused (its error told) leaves
+    // the row where it was, as the segment is still stored.
+    if (qe::db::atomically(qe::db::Trap::plain(), 2, [&]() -> qint16 {
+            clsBcpModule line;
+            line.BcModule = category();
+            line.BcName = name.trimmed();
+            if (suiterules::clsBusBcpmodule().DeleteRecord(line, 0) != 1)
                 return 2;
-        return 1;
-    });
+            QList<suite::clsBcplist> entries;
+            qe::db::Conditions of;
+            of.add(u"F_BcModule = ?"_s, {line.BcModule});
+            of.add(u"F_BcName = ?"_s, {line.BcName});
+            suiterules::clsBusBcpList lists;
+            lists.QueryForSql(entries, of);
+            for (suite::clsBcplist &entry : entries)
+                if (lists.DeleteRecord(entry, 0) != 1)
+                    return 2;
+            return 1;
+        }) != 1)
+        return;
     m_segments->deleteRow(row);
     if (m_segments->maxRows() == 0)
         dropEmptyCategory();

@@ -205,10 +205,14 @@ void FrmAMessage::SaveClick()
             row << *date;
         }
         row << code->text().trimmed().toLongLong();
-        db.exec({QStringLiteral("update t_message set f_name = ?, f_type = ?, f_message = ?, "
-                                "f_owner = ?%1 where f_code = ?")
-                     .arg(dateColumn),
-                 row});
+        // A message another workstation deleted meanwhile is not written again: the clerk is
+        // told and keeps modifying.
+        if (db.exec({QStringLiteral("update t_message set f_name = ?, f_type = ?, "
+                                    "f_message = ?, f_owner = ?%1 where f_code = ?")
+                         .arg(dateColumn),
+                     row})
+                .numRowsAffected() == 0)
+            return say(changedMeanwhileText(ChangedMeanwhile::RecordGone));
     }
     LoadMessageTree();
     setMode(frame::WindowMode::Viewing);

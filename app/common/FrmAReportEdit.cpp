@@ -162,10 +162,13 @@ void FrmAReportEdit::SaveClick()
         db.exec(
             {QStringLiteral("insert into t_sqlreport (f_Name, f_Type, f_SqlText) values (?, ?, ?)"),
              {name, type, sql}});
-    else // a report deleted meanwhile is not written again
-        db.exec(
-            {QStringLiteral("update t_sqlreport set f_Type = ?, f_SqlText = ? where f_Name = ?"),
-             {type, sql, name}});
+    // A report another workstation deleted meanwhile is not written again: the clerk is told
+    // and keeps modifying.
+    else if (db.exec({QStringLiteral(
+                          "update t_sqlreport set f_Type = ?, f_SqlText = ? where f_Name = ?"),
+                      {type, sql, name}})
+                 .numRowsAffected() == 0)
+        return say(changedMeanwhileText(ChangedMeanwhile::RecordGone));
     LoadReportList();
     setMode(frame::WindowMode::Viewing);
     m_list->setEnabled(true);

@@ -191,10 +191,13 @@ void FrmAReportManager::SaveClick()
         db.exec({QStringLiteral("insert into t_PrintReport (f_name, f_type, f_FileDis) "
                                 "values (?, ?, ?)"),
                  {name, group, file}});
-    else // a row deleted meanwhile is not written again
-        db.exec({QStringLiteral("update t_PrintReport set f_type = ?, f_FileDis = ? "
-                                "where f_name = ?"),
-                 {group, file, name}});
+    // A row another workstation deleted meanwhile is not written again: the clerk is told and
+    // keeps modifying.
+    else if (db.exec({QStringLiteral("update t_PrintReport set f_type = ?, f_FileDis = ? "
+                                     "where f_name = ?"),
+                      {group, file, name}})
+                 .numRowsAffected() == 0)
+        return say(changedMeanwhileText(ChangedMeanwhile::RecordGone));
     LoadTemplateList();
     setMode(WindowMode::Viewing);
 }

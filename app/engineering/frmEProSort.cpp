@@ -152,18 +152,23 @@ void frmEProSort::cmdsave_Click()
     }
     // The line takes its number under the lock of the type's stored lines: the one past the
     // last stored, which is the row's own unless another workstation changed the template
-    // since it was shown. The template then shows as stored, with the other's change.
+    // since it was shown. The template then shows as stored, with the other's change. A line
+    // another workstation stores under that number between the read and the add (a server
+    // that locks no gaps) sends the save back to read again and take the next; only a number
+    // lost that way every time leaves the typed line unsaved, and the clerk is told.
+    constexpr int tries = 3;
     const qint16 added = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         engrules::clsBusEProSort templates;
-        QList<core::clsEProSort> stored;
-        if (templates.QueryByGoodsTypeNow(stored, line.GoodsType) == 2)
-            return 0;
-        line.No = stored.isEmpty() ? qint16(1) : qint16(stored.last().No + 1);
-        return templates.AddRecord(line);
+        qint16 result = 2;
+        for (int attempt = 0; attempt < tries && result == 2; ++attempt) {
+            QList<core::clsEProSort> stored;
+            if (templates.QueryByGoodsTypeNow(stored, line.GoodsType) == 2)
+                return 0;
+            line.No = stored.isEmpty() ? qint16(1) : qint16(stored.last().No + 1);
+            result = templates.AddRecord(line);
+        }
+        return result;
     });
-    // A line another workstation stored under the number between the read and the add (a
-    // server that locks no gaps) leaves this one unsaved: the clerk is told and the typed line
-    // stays; the next save numbers it past the other's.
     if (added == 2)
         say(u"该项次已被其他用户使用，本行没有保存，请再保存一次！"_s);
     if (added != 1)

@@ -99,7 +99,7 @@ StatementWindow::StatementWindow(StatementDeclaration declaration,
         grid->addWidget(value, row, col);
         return value;
     };
-    place(u"lblAccNo"_s, u"帐款单号"_s, 0, 1);
+    place(m_statement.numberLabel, u"帐款单号"_s, 0, 1);
     place(u"lblAccDate"_s, u"帐款日期"_s, 0, 3);
     place(u"lblTableTime"_s, u"制表时间"_s, 0, 5);
     auto *partnerCaption = new QLabel(m_statement.partnerLabel, &form());
@@ -202,7 +202,7 @@ QPushButton &StatementWindow::button(const QString &name) const
 
 bool StatementWindow::showsRecord() const
 {
-    return !label(u"lblAccNo"_s).text().isEmpty();
+    return !label(m_statement.numberLabel).text().isEmpty();
 }
 
 void StatementWindow::rightsStep()
@@ -267,7 +267,7 @@ void StatementWindow::showFirstStatement()
     if (m_tree->nodeCount() <= fixed || !first || !first->parent() || !first->parent()->parent()) {
         m_tree->selectNode(m_tree->node(1));
         m_current.clear();
-        label(u"lblAccNo"_s).clear();
+        label(m_statement.numberLabel).clear();
         for (Grid *g : m_grids)
             g->setMaxRows(0);
         refreshCommands();
@@ -294,7 +294,7 @@ void StatementWindow::TreeviewClick()
         m_current = QString::number(frame::numericValue(node->text(0)), 'f', 0);
         showStatement();
     }
-    if (label(u"lblAccNo"_s).text().isEmpty()) {
+    if (label(m_statement.numberLabel).text().isEmpty()) {
         for (Grid *g : m_grids)
             g->setMaxRows(0);
     } else {
@@ -339,7 +339,7 @@ void StatementWindow::showStatement()
     if (!h)
         return;
     readCurrencies();
-    label(u"lblAccNo"_s).setText(QString::number(h->number, 'f', 0));
+    label(m_statement.numberLabel).setText(QString::number(h->number, 'f', 0));
     label(u"lblAccDate"_s).setText(dateText(h->date));
     label(u"lblRecDate"_s).setText(dateText(h->dueDate));
     const std::optional<QString> name =
@@ -365,7 +365,7 @@ void StatementWindow::showStatement()
 
 void StatementWindow::showLines()
 {
-    const double number = frame::numericValue(label(u"lblAccNo"_s).text());
+    const double number = frame::numericValue(label(m_statement.numberLabel).text());
     readCurrencies();
     for (int kind : {Goods, Returns}) {
         const StatementGridDeclaration &g = kind == Goods ? m_statement.goods : m_statement.returns;
@@ -405,7 +405,7 @@ void StatementWindow::backToViewing()
 
 void StatementWindow::UpdateClick()
 {
-    if (label(u"lblAccNo"_s).text().isEmpty())
+    if (label(m_statement.numberLabel).text().isEmpty())
         return say(u"没有可以修改的记录"_s);
     setMode(WindowMode::Modifying);
     m_tree->setEnabled(false);
@@ -552,7 +552,7 @@ void StatementWindow::SaveClick()
     if (!checkCharges())
         return;
     StatementHeader header;
-    header.number = frame::numericValue(label(u"lblAccNo"_s).text());
+    header.number = frame::numericValue(label(m_statement.numberLabel).text());
     header.sumPrice = frame::numericValue(label(u"lblSumPrice"_s).text());
     header.mustPay = frame::numericValue(label(u"lblMustPay"_s).text());
     header.payOk = header.mustPay != 0 ? 2 : 1;
@@ -570,7 +570,10 @@ void StatementWindow::SaveClick()
                                                         : 0),
                       .remark = trimmed(charges, r, Remark)});
     }
-    if (m_rules->save(header, lines) != 1)
+    const qint16 saved = m_rules->save(header, lines);
+    if (saved == StatementRules::StatementGone)
+        say(changedMeanwhileText(ChangedMeanwhile::Deleted));
+    if (saved != 1)
         return;
     backToViewing();
     m_tree->setFocus();

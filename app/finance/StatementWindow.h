@@ -77,8 +77,10 @@ public:
     // Gives the statement the national currency.
     virtual void takeNationalCurrency(double number) = 0;
     // Stores the header's figures and remark and replaces the charge lines, whole or not at
-    // all: 1 saved.
+    // all: 1 saved, StatementGone when the statement is stored no longer (nothing written, no
+    // message yet).
     virtual qint16 save(const StatementHeader &header, const QList<ChargeLine> &charges) = 0;
+    static constexpr qint16 StatementGone = -3;
 };
 
 // A grid of statement lines: its name, its columns (header and width), the column holding
@@ -96,6 +98,7 @@ struct StatementDeclaration {
     frame::WindowDeclaration window;
     QString treeName;
     QString toolbarName;
+    QString numberLabel = QStringLiteral("lblAccNo"); // the label of the statement's number
     QStringList roots;              // the fixed root nodes, one per partner group
     QString partnerLabel;           // the partner's caption as designed
     QStringList groupLabels;        // the partner's caption by its group; empty: as designed

@@ -91,10 +91,11 @@ public:
             c.Remark = line.remark;
             charges.append(c);
         }
-        // The figures and the charge lines, whole or not at all.
+        // The figures and the charge lines, whole or not at all. A header update that finds
+        // no row (another workstation deleted the statement) answers 0 without a message.
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             if (const qint16 written = m_headers.UpdateRecord(h); written != 1)
-                return written;
+                return written == 0 ? StatementGone : written;
             return m_charges.SaveAllRecord(header.number, charges) == 1 ? 1 : 0;
         });
     }
@@ -297,6 +298,7 @@ StatementDeclaration payables()
                    .wheelToArrowKeys = true},
         .treeName = u"tvwFShouldPay"_s,
         .toolbarName = u"tlbFShouldPay"_s,
+        .numberLabel = u"lblAccno"_s,
         .roots = {u"  所有采购厂商的帐款单号"_s, u"  所有外发厂商的帐款单号"_s},
         .partnerLabel = u"厂商编号"_s,
         .groupLabels = {u"采购厂商"_s, u"外发厂商"_s},

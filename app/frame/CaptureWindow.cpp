@@ -50,8 +50,15 @@ QLabel *caption(const char *text, const QString &name, QWidget *parent)
 qint16 takeLineNumber(const LineNumbering &where, int proposed)
 {
     qe::db::Connection &db = qe::db::Connection::ofThread();
-    db.exec({QStringLiteral("select F_Bco from %1 where F_Bco = ? for update").arg(where.headerTable),
-             {where.document}});
+    // A document another workstation deleted meanwhile takes no line: the error ends the
+    // transaction of the line, which stores nothing, and tells the clerk once it has ended.
+    if (!db.exec({QStringLiteral("select F_Bco from %1 where F_Bco = ? for update")
+                      .arg(where.headerTable),
+                  {where.document}})
+             .next())
+        throw qe::db::DbError(
+            qe::db::DbError::DocumentGone,
+            CaptureWindow::changedMeanwhileText(CaptureWindow::ChangedMeanwhile::Deleted));
     QString condition = QStringLiteral("F_Bco = ?");
     qe::db::Params params{proposed, where.document};
     for (const auto &[col, value] : where.under) {

@@ -63,7 +63,9 @@ struct LineNumbering {
 // The number a new line takes, read inside the save's transaction after the document's header
 // row is locked, so that workstations adding lines to one document take turns and each meets
 // what the others committed: the proposed number while no line in any of the tables holds it,
-// else one past the highest of them all. Beyond 16 bits it is the overflow error.
+// else one past the highest of them all. Beyond 16 bits it is the overflow error. A document
+// whose header another workstation deleted meanwhile is the error DbError::DocumentGone, in the
+// frame's words for a document deleted meanwhile, so the line's transaction stores nothing.
 qint16 takeLineNumber(const LineNumbering &where, int proposed);
 
 // What a capture window declares beyond the function window's declaration.
@@ -294,6 +296,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Tells a document deleted meanwhile in the frame's words.
+    friend qint16 takeLineNumber(const LineNumbering &where, int proposed);
     // Each header list selects the entry of its code, or none; the name labels follow.
     void showHeaderCodes(const QString &step, const QString &department, const QString &equipment);
     static QList<ColumnBinding> serialColumns(SerialDates dates, SerialLocks locks,

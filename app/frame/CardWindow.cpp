@@ -397,9 +397,7 @@ bool CardWindow::storeWhole(const std::function<bool()> &work)
 {
     ErrorBox box = errorBox();
     box.valueTooLong = u"你输入的内容过长，请检查"_s;
-    const qe::db::Trap trap =
-        qe::db::Trap::telling([box](const qe::db::DbError &e) { shell::tellInBox(box, e); });
-    return qe::db::atomically(trap, 0, [&]() -> qint16 { return work() ? 1 : 2; }) == 1;
+    return qe::db::atomically(trapIn(box), 0, [&]() -> qint16 { return work() ? 1 : 2; }) == 1;
 }
 
 QList<std::pair<QString, QVariant>> CardWindow::columnValues() const

@@ -102,8 +102,9 @@ public:
     // A grid check whose refusal empties and returns to another cell of the row than its own
     // (a line's name refused at its account or partner).
     Check inColumn(int col) const;
-    // A field's refusal leaves the focus where the user moved it rather than bringing it back
-    // to the emptied field; a cell's leaves the grid's cursor where the grid moves on to.
+    // A field's refusal leaves the focus where the user moved it (at a save, where it stood)
+    // rather than bringing it back to the field; a cell's leaves the grid's cursor where the
+    // grid moves on to.
     Check leavesFocus() const;
 
     Kind kind() const { return m_kind; }

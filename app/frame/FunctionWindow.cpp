@@ -340,6 +340,12 @@ FunctionWindow::ErrorBox FunctionWindow::resolvedBox(ErrorBox box) const
     return box;
 }
 
+qe::db::Trap FunctionWindow::trapIn(const ErrorBox &box) const
+{
+    return qe::db::Trap::telling(
+        [shown = resolvedBox(box)](const qe::db::DbError &e) { shell::tellInBox(shown, e); });
+}
+
 FunctionWindow::ErrorBox FunctionWindow::errorBox() const
 {
     return resolvedBox(m_declaration.errorBox);
@@ -405,6 +411,8 @@ QString FunctionWindow::changedMeanwhileText(ChangedMeanwhile what)
             "本单的明细已被其他用户修改，本次操作没有完成，请按本单现在的内容重新操作！");
     case ChangedMeanwhile::Deleted:
         return QStringLiteral("本单已被其他用户删除，本次操作没有完成！");
+    case ChangedMeanwhile::RecordGone:
+        return QStringLiteral("该记录已被其他用户删除，本次修改没有完成！");
     case ChangedMeanwhile::LineGone:
         break;
     }

@@ -20,6 +20,10 @@ namespace qe::widgets {
 class Grid;
 }
 
+namespace qe::db {
+struct Trap;
+}
+
 // The window frame: what every function window of the program does alike, so that a window
 // is its declaration (name, caption, right and usage-log codes, grids, toolbar) and its own
 // handlers.
@@ -134,6 +138,10 @@ public:
     // The critical icon under the window's caption: the box of the handlers whose rules give it
     // in a window whose others keep the window's box.
     ErrorBox captionedStop() const { return resolvedBox(ErrorBox::critical()); }
+    // The trap of a transaction a handler runs itself (qe::db::atomically): an error no data
+    // operation inside it told shows in the box given, resolved as resolvedBox does, as the
+    // handler's own errors show.
+    qe::db::Trap trapIn(const ErrorBox &box) const;
     // Runs a handler in the trap every command handler of the program has (shell::runTrapped),
     // its errors shown in the window's box; the frame's declarations run theirs in it too.
     void trapped(const std::function<void()> &handler) const
@@ -237,10 +245,11 @@ protected:
     static void say(const QString &text);
 
     // What a save or delete finds changed on the stored document or list when it looks under
-    // its lock: the lines rewritten since they were shown, the document deleted, or the line
-    // chosen for a delete gone or moved. Such a save or delete writes nothing and, once its
-    // transaction has ended, tells the clerk so in these words.
-    enum class ChangedMeanwhile { Lines, Deleted, LineGone };
+    // its lock: the lines rewritten since they were shown, the document deleted, the line
+    // chosen for a delete gone or moved, or the record a modify rewrites deleted. Such a save
+    // or delete writes nothing and, once its transaction has ended, tells the clerk so in these
+    // words.
+    enum class ChangedMeanwhile { Lines, Deleted, LineGone, RecordGone };
     static QString changedMeanwhileText(ChangedMeanwhile what);
 
     // The opener as the class the window reads, else the open window of that class name: opened

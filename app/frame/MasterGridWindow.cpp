@@ -340,10 +340,13 @@ bool MasterGridWindow::writeWhole(const std::function<bool()> &writes, bool *fai
     constexpr qint16 failed_ = -1;
     const qint16 done = qe::db::atomically(qe::db::Trap::error(), failed_, [&]() -> qint16 {
         m_written.clear();
+        m_recordGone = false;
         return writes() ? 1 : 0;
     });
     if (failed)
         *failed = done == failed_;
+    if (std::exchange(m_recordGone, false) && done == 0)
+        say(changedMeanwhileText(ChangedMeanwhile::RecordGone));
     if (done == 1) {
         for (auto &[row, record] : m_written) {
             if (row >= 1 && row <= int(m_shown.size())) {
@@ -501,7 +504,7 @@ bool MasterGridWindow::addModifiedRow(int row, qe::Record &record)
 
 void MasterGridWindow::updateRefusedAt(int row)
 {
-    if (!m_master.updateRefusedMessage.isEmpty())
+    if (!m_recordGone && !m_master.updateRefusedMessage.isEmpty())
         say(m_master.updateRefusedMessage);
     returnToCell(*m_grid, row, m_binding->firstColumn());
 }
@@ -550,6 +553,11 @@ bool MasterGridWindow::mayModify()
 bool MasterGridWindow::updateRow(qe::Record &record, const qe::Record &former)
 {
     const int answer = m_source->update(record, former);
+    // A row another workstation deleted meanwhile is told once the save's transaction ends.
+    if (answer == RecordSource::RecordGone) {
+        m_recordGone = true;
+        return false;
+    }
     return !m_master.updateWritten || answer == *m_master.updateWritten;
 }
 

@@ -35,7 +35,8 @@ enum class AddRefused {
 // box and the business class's said why, once the transaction ended).
 enum class AddFailed {
     EmptiesKey, // as a refused add: the key cell emptied and typed again, the window adding
-    EndsSave    // the save ends as one that stored: the list read again, viewing
+    EndsSave    // the save ends as one that stored: viewing, the list read again where the
+                // window reads it after a save
 };
 
 // The question Delete asks: its buttons, icon, title and the button Enter presses (none: the
@@ -287,7 +288,8 @@ protected:
     // Writes a record into a row (the bound columns); every second row in the list colour.
     virtual void showRow(int row, const qe::Record &record);
     // Rewrites one row over the record it was read as, after the row's checks passed; false
-    // when the table refused it (the tiers below said why).
+    // when the table refused it (the tiers below said why) or the record is stored no longer
+    // (RecordSource::RecordGone, told when the save's transaction ends).
     virtual bool updateRow(qe::Record &record, const qe::Record &former);
     // The modify save's writes: every row checked and rewritten over its record (each written
     // row handed to wrote), up to the first row a check or the table refuses, where the cursor
@@ -391,6 +393,7 @@ private:
     QList<QRadioButton *> m_viewButtons;
     std::vector<std::unique_ptr<qe::Record>> m_shown;
     std::vector<std::pair<int, std::unique_ptr<qe::Record>>> m_written; // by the running save
+    bool m_recordGone = false; // the running save found a row's record deleted meanwhile
     QSet<int> m_changedWhileAdding; // stored rows typed into since Add
     QSet<int> m_typedWhileModifying; // stored rows typed into since Modify
     bool m_addStored = false; // the last save while adding stored its rows

@@ -11,13 +11,21 @@
 
 namespace frame {
 
+// Whether the row of a record is stored now in a table, found by the columns of the given
+// properties; read locking, so inside a transaction the row stays as found until it ends. For
+// a business class that answers an update alike whether or not it found the row to rewrite.
+bool storedNow(const QString &table, const qe::Record &record, const QStringList &keyProperties);
+
 // A window's table as the frame reads and writes it: the rows its business class lists, and
 // its add, update and delete, over the table's record type. The bases run Add, Modify, Save,
 // Cancel and Delete on it; the business class still shows its own messages.
 class RecordSource {
 public:
-    RecordSource(QString table, QString keyProperty)
-        : m_table(std::move(table)), m_key(std::move(keyProperty))
+    // rowKey: the properties that key a row, where the business class answers an update alike
+    // whether or not it found the row to rewrite; the update then looks for the former row
+    // first, and one another workstation deleted meanwhile answers RecordGone.
+    RecordSource(QString table, QString keyProperty, QStringList rowKey = {})
+        : m_table(std::move(table)), m_key(std::move(keyProperty)), m_rowKey(std::move(rowKey))
     {
     }
     virtual ~RecordSource() = default;
@@ -35,7 +43,10 @@ public:
     virtual std::unique_ptr<qe::Record> blank() const = 0;
 
     // The business class's results as the windows read them: 1 done, 2 the key is taken (an
-    // add or a changed key), anything else failed, its message shown by the tiers below.
+    // add or a changed key), RecordGone an update whose former row is stored no longer
+    // (nothing written, no message yet), anything else failed, its message shown by the tiers
+    // below.
+    static constexpr int RecordGone = -3;
     virtual int add(qe::Record &record) = 0;
     virtual int update(qe::Record &record, const qe::Record &former) = 0;
     virtual int remove(qe::Record &record) = 0;
@@ -43,10 +54,17 @@ public:
 protected:
     // A result as the business classes give it: a number, or an empty Variant after an error.
     static int result(const QVariant &value) { return value.isValid() ? value.toInt() : 0; }
+    // Whether an update over the former record finds its row gone: only where the source
+    // names the properties that key a row.
+    bool formerGone(const qe::Record &former) const
+    {
+        return !m_rowKey.isEmpty() && !storedNow(m_table, former, m_rowKey);
+    }
 
 private:
     QString m_table;
     QString m_key;
+    QStringList m_rowKey;
 };
 
 // The record source over a business class with the usual operations: QueryALL or QueryAll (or the list a
@@ -55,8 +73,9 @@ private:
 template <class Rules, class R> class BusinessSource : public RecordSource {
 public:
     using List = std::function<void(QList<R> &rows)>;
-    BusinessSource(QString table, QString keyProperty, List list)
-        : RecordSource(std::move(table), std::move(keyProperty)), m_list(std::move(list))
+    BusinessSource(QString table, QString keyProperty, List list, QStringList rowKey = {})
+        : RecordSource(std::move(table), std::move(keyProperty), std::move(rowKey)),
+          m_list(std::move(list))
     {
     }
 
@@ -82,6 +101,8 @@ public:
     }
     int update(qe::Record &record, const qe::Record &former) override
     {
+        if (formerGone(former))
+            return RecordGone;
         R &r = static_cast<R &>(record);
         if constexpr (requires(Rules rules, QString key) { rules.UpdateRecord(r, key); }) {
             QString key = qe::getProperty(former, keyProperty()).toString();
@@ -113,13 +134,16 @@ private:
     QList<R> m_rows;
 };
 
-// A window's record source: its business class and record type, the table and the key, and
-// the list where the window reads it otherwise than by QueryALL.
+// A window's record source: its business class and record type, the table and the key, the
+// list where the window reads it otherwise than by QueryALL, and the properties that key a
+// row where an update must look for its row first.
 template <class Rules, class R>
 std::unique_ptr<RecordSource> recordSource(const QString &table, const QString &keyProperty,
-                                           typename BusinessSource<Rules, R>::List list = {})
+                                           typename BusinessSource<Rules, R>::List list = {},
+                                           QStringList rowKey = {})
 {
-    return std::make_unique<BusinessSource<Rules, R>>(table, keyProperty, std::move(list));
+    return std::make_unique<BusinessSource<Rules, R>>(table, keyProperty, std::move(list),
+                                                      std::move(rowKey));
 }
 
 } // namespace frame

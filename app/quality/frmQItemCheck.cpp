@@ -90,7 +90,11 @@ frame::DocumentDeclaration inspectionWindow()
         .gridName = u"gridQitem"_s,
         .toolbarName = u"tlbQitem"_s,
         .fields = {frame::textField(NumberField, u"验收单号"_s, 0, 0).fixed(),
-                   frame::textField(DateField, u"验收日期"_s, 0, 1).fixed(),
+                   // The date is read back at the save: a text that is no date ends it; an
+                   // empty box (no counter day was proposed) is the empty date.
+                   frame::textField(DateField, u"验收日期"_s, 0, 1, u"ChkItemIDate"_s)
+                       .fixed()
+                       .shortDateShown(),
                    frame::listField(TypeField, u"品检来由"_s, 1, 0).as(K::Choice),
                    frame::listField(DepartmentField, u"部门编号"_s, 1, 1)
                        .as(K::Choice)
@@ -417,8 +421,8 @@ void frmQItemCheck::pickPending(int row)
     };
     const QStringList before = rowTexts();
     openPendingPicker(*this, grid(), type, partner, [this, row, before, rowTexts] {
-        if (m_mode == WindowMode::Modifying && row <= m_loadedLines && rowTexts() != before)
-            m_changedLines.insert(row);
+        if (rowTexts() != before)
+            markChanged(row);
         for (int r = 1; r <= grid().maxRows(); ++r)
             fillLineItem(r);
     });
@@ -528,8 +532,16 @@ void frmQItemCheck::copyDown(int col)
     const int active = g.activeRow();
     const QString value = g.text(active, col);
     for (int r = active + 1; r <= g.maxRows(); ++r)
-        if (g.text(r, col).isEmpty())
+        if (g.text(r, col).isEmpty()) {
             g.setText(r, col, value);
+            markChanged(r);
+        }
+}
+
+void frmQItemCheck::markChanged(int row)
+{
+    if (m_mode == WindowMode::Modifying && row >= 1 && row <= m_loadedLines)
+        m_changedLines.insert(row);
 }
 
 void frmQItemCheck::quantitiesChanged(int col)
@@ -561,8 +573,7 @@ void frmQItemCheck::cellChanged(int col, int row)
         return;
     }
     const int active = grid().activeRow();
-    if (m_mode == WindowMode::Modifying && active >= 1 && active <= m_loadedLines)
-        m_changedLines.insert(active);
+    markChanged(active);
     if (col == ColItem)
         fillLineItem(row);
     if (type == 0)
@@ -682,13 +693,16 @@ void frmQItemCheck::renumber(double number)
                    qe::ui::Buttons::Ok, qe::ui::Icon::Information, u"提示'"_s);
 }
 
-bool frmQItemCheck::checksPass()
+bool frmQItemCheck::checksPass(core::clsQItemh &header)
 {
     if (m_mode == WindowMode::Adding) {
         const double highest = shell::GetTodayMaxNo(u"t_qitemh"_s, u"F_ChkItemINo"_s);
         if (frame::numericValue(fieldText(NumberField).trimmed()) <= highest)
             renumber(highest + 1);
     }
+    // The date as the box shows it, in the workstation's short date form; a text that is no
+    // date stops the save with the type-mismatch message.
+    this->header().read(header);
     const auto refuse = [this](const QString &message, QWidget &focus) {
         say(message);
         focus.setFocus();
@@ -737,6 +751,7 @@ bool frmQItemCheck::rowPasses(int row)
         return refuse(u"良品数量 不可能大于送验数量，请检查"_s);
     if (good == sent && !text(ColBadCode).isEmpty()) {
         g.setText(row, ColBadCode, {});
+        markChanged(row);
         return refuse(u"送验产品全部合格，没有不良代码！"_s);
     }
     const double bad = number(ColBad);
@@ -829,13 +844,10 @@ core::clsQItemi frmQItemCheck::lineOf(int row) const
 
 void frmQItemCheck::SaveClick()
 {
-    if (!checksPass())
-        return;
     core::clsQItemh header;
+    if (!checksPass(header))
+        return;
     header.Chkitemino = frame::numericValue(fieldText(NumberField).trimmed());
-    // The date as the box shows it, in the workstation's short date form.
-    if (const std::optional<qe::OleDate> date = frame::shownDateOf(fieldText(DateField).trimmed()))
-        header.ChkItemIDate = *date;
     header.QType = qint16(inspectionType());
     header.DepartNo = header.QType == 1 ? departmentBox().currentText().section(u'-', 0, 0)
                                         : supplierBox().text().trimmed();

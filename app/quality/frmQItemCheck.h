@@ -75,6 +75,9 @@ private:
     bool isRepeatedRow();
     void lookUpRow();
     void copyDown(int col);
+    // A loaded row written into while modifying, by the clerk or by the window's own fill:
+    // its stored line is written again by the save.
+    void markChanged(int row);
     void quantitiesChanged(int col);
     void cellChanged(int col, int row);
     void checkSupplier();
@@ -85,8 +88,9 @@ private:
     static double nextNumber();
     // Shows a new note's number moved on to the given one, and tells the clerk.
     void renumber(double number);
-    // The save's checks in their order; false after the first failure's message.
-    bool checksPass();
+    // The save's checks in their order, the note's date read into the header among them;
+    // false after the first failure's message.
+    bool checksPass(core::clsQItemh &header);
     bool rowPasses(int row);
     qint16 writeNote(core::clsQItemh &header);
     void backToBrowsing();
@@ -99,7 +103,8 @@ private:
     QWidget *m_reports = nullptr;
     QList<QPushButton *> m_reportButtons;
     int m_loadedLines = 0;
-    // The loaded rows typed into while modifying: only their stored lines are written again.
+    // The loaded rows changed while modifying (markChanged): only their stored lines are
+    // written again.
     QSet<int> m_changedLines;
     // The stored lines the loaded rows were shown from, row 1 first.
     QList<core::clsQItemi> m_shownLines;

@@ -26,6 +26,8 @@ frame::MasterGridDeclaration orderTypes()
                             Check::required(u"不能保存空记录，请填写完整"_s).when(Check::OnSave))},
         .keyFirst = keyFirst,
         .addRefused = frame::AddRefused::Never,
+        // Whatever the add answered, the save reads the list again and ends viewing.
+        .addFailed = frame::AddFailed::EndsSave,
         .rightCode = u"Bap010"_s,
         .enterWritesRow = frame::EnterWritesRow{.keyMissing = keyFirst, .whileModifying = false},
         // A refused row keeps the cursor on its cell.

@@ -59,8 +59,8 @@ RoutingMasterWindow *RoutingMasterWindow::frmAMakeStep()
                                   u"此工序工艺设置编号 已经存在，不能重复！"_s),
                       u"F_StepCode"_s,
                       {u"编码不能为空，请填写完整才可以输入下一行记录"_s, EmptyName, false, {1, 2}}),
-        frame::recordSource<suiterules::clsBusMakeStep, suite::clsMakeStep>(u"T_MakeStep"_s,
-                                                                            u"StepCode"_s));
+        frame::recordSource<suiterules::clsBusMakeStep, suite::clsMakeStep>(
+            u"T_MakeStep"_s, u"StepCode"_s, {}, {u"StepCode"_s}));
 }
 
 RoutingMasterWindow *RoutingMasterWindow::frmAEquipment()
@@ -79,8 +79,8 @@ RoutingMasterWindow *RoutingMasterWindow::frmAEquipment()
     return new RoutingMasterWindow(
         routingMaster(window, u"SpdEquipment"_s, u"tlbEquipment"_s, columns, u"F_AotoCode"_s,
                       {u"编号不能为空，请填写完整才可以输入下一行记录"_s, EmptyName, false, {1, 2}}),
-        frame::recordSource<suiterules::clsBusEquipment, suite::clsEquipment>(u"T_Equipment"_s,
-                                                                              u"AotoCode"_s));
+        frame::recordSource<suiterules::clsBusEquipment, suite::clsEquipment>(
+            u"T_Equipment"_s, u"AotoCode"_s, {}, {u"AotoCode"_s}));
 }
 
 } // namespace suiteapp

@@ -176,7 +176,9 @@ frmAMCirculation::frmAMCirculation(QWidget *parent)
                            [this](QList<clsMCircul> &rows) {
                                double wo = workOrder();
                                suiterules::clsBusMcircul().QueryAll(rows, wo);
-                           }),
+                           },
+                           // A line is its work order's line of that number.
+                           {u"WoNo"_s, u"No"_s}),
                        parent),
       m_woNo(new QLineEdit(this))
 {

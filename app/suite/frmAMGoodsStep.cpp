@@ -457,11 +457,15 @@ void frmAMGoodsStep::SaveClick()
         return;
     }
     clsMGoodsStep row = FormToRecord();
-    // The tiers say why a row was not written; the window goes on alike.
-    if (m_mode == WindowMode::Adding)
+    // The tiers say why a row was not written and the window goes on alike, but for a modify
+    // that finds no row of the pair (deleted meanwhile, or another pair chosen by a finder),
+    // which writes nothing and tells nothing: the clerk is told here and keeps modifying.
+    if (m_mode == WindowMode::Adding) {
         Routing().AddRecord(row);
-    else
-        Routing().UpdateRecord(row);
+    } else if (Routing().UpdateRecord(row) == 0) {
+        say(u"没有该产品的这道工艺路线，本次修改没有完成！"_s);
+        return;
+    }
     m_tree->setEnabled(true);
     // The saved row stays shown: Modify and Delete as the rights give them.
     m_shows = true;

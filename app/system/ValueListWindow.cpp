@@ -47,7 +47,7 @@ ValueListWindow *ValueListWindow::frmSPackageMode()
                                             u"gridSPackage"_s, u"tlbPack"_s, u"Package"_s);
     d.rightCode = u"Sap006"_s;
     return new ValueListWindow(d, frame::recordSource<sysrules::clsBusSPackage, core::clsSPackage>(
-                                      u"T_SPackage"_s, u"Package"_s));
+                                      u"T_SPackage"_s, u"Package"_s, {}, {u"Package"_s}));
 }
 
 ValueListWindow *ValueListWindow::frmSSendMode()
@@ -55,14 +55,15 @@ ValueListWindow *ValueListWindow::frmSSendMode()
     return new ValueListWindow(design(u"frmSSendMode"_s, u"送货方式"_s, u"Sap007"_s,
                                       u"gridSSendMode"_s, u"tlbSend"_s, u"SendMode"_s),
                                frame::recordSource<sysrules::clsBusSSendMode, core::clsSSendMode>(
-                                   u"T_SSendMode"_s, u"SendMode"_s));
+                                   u"T_SSendMode"_s, u"SendMode"_s, {}, {u"SendMode"_s}));
 }
 
 // The rows are checked in order (an empty one stops the save, nothing written); then each row
 // whose value changed is written in two steps: every such row first steps aside under a value
 // of its own that no row holds, then each takes its new value. So no new value meets a former
 // value still held, whatever the table's key counts as the same value (it ignores case, among
-// others), and values exchanged between rows are stored as exchanged.
+// others), and values exchanged between rows are stored as exchanged. A row another
+// workstation deleted meanwhile stops the save (updateRow tells it).
 bool ValueListWindow::saveModifiedRows()
 {
     std::vector<std::pair<std::unique_ptr<qe::Record>, const qe::Record *>> pending;
@@ -79,10 +80,12 @@ bool ValueListWindow::saveModifiedRows()
     for (const auto &[record, former] : pending) {
         asides.push_back(frame::copyOf(*former));
         frame::putText(*asides.back(), key, QUuid::createUuid().toString(QUuid::WithoutBraces));
-        source().update(*asides.back(), *former);
+        if (!updateRow(*asides.back(), *former))
+            return false;
     }
     for (std::size_t i = 0; i < pending.size(); ++i)
-        source().update(*pending[i].first, *asides[i]);
+        if (!updateRow(*pending[i].first, *asides[i]))
+            return false;
     return true;
 }
 

@@ -60,7 +60,7 @@ frame::MasterGridDeclaration currencies()
 frmSCurrency::frmSCurrency(QWidget *parent)
     : MasterGridWindow(currencies(),
                        frame::recordSource<sysrules::clsBusSCurrency, clsSCurrency>(
-                           u"T_SCurrency"_s, u"CurrencyID"_s),
+                           u"T_SCurrency"_s, u"CurrencyID"_s, {}, {u"CurrencyID"_s}),
                        parent)
 {
     handle(&grid(), &qe::widgets::Grid::changed,

@@ -53,7 +53,7 @@ frame::MasterGridDeclaration department()
 frmSDepartment::frmSDepartment(QWidget *parent)
     : MasterGridWindow(department(),
                        frame::recordSource<sysrules::clsBusSDepartment, core::clsSDepartment>(
-                           u"T_SDepartment"_s, u"DepartmentID"_s),
+                           u"T_SDepartment"_s, u"DepartmentID"_s, {}, {u"DepartmentID"_s}),
                        parent)
 {
 }

@@ -99,7 +99,8 @@ frmSUnit::frmSUnit(QWidget *parent)
                                    sysrules::clsBusSUnit().QuerygRoup1(rows, *m_group);
                                else
                                    sysrules::clsBusSUnit().QueryALL(rows);
-                           }),
+                           },
+                           {u"UnitID"_s}),
                        parent),
       tvwSUnit(new qe::widgets::NodeTree(this)),
       Command1(new QPushButton(u"单位换算"_s + QString(17, u' ') + u"X"_s, this))

@@ -940,8 +940,10 @@ void frmWInStock::DeleteClick()
                        qe::ui::Buttons::YesNo, qe::ui::Icon::Question,
                        Caption) != qe::ui::Answer::Yes)
         return;
-    // Every stored line is taken back with its postings, and the header goes, or nothing does.
-    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    // Every stored line is taken back with its postings, and the header goes, or nothing does;
+    // an error no data operation told shows as the Delete's own, under the caption with the
+    // critical icon.
+    const qint16 deleted = qe::db::atomically(trapIn(ErrorBox::critical()), 0, [&]() -> qint16 {
         // The note is held first: its lines are then read as a change another workstation
         // made of it meanwhile left them, and taken back by the kind stored with them. A
         // header gone meanwhile is told by the first line taken back.

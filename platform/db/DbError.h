@@ -25,6 +25,7 @@ public:
         KeyTaken = -11,          // a row refused by a unique key other than the one looked up
         NumberTaken = -12,       // a document number stored meanwhile, where no answer says so
         Unreachable = -13,       // a connection that could not be opened, for no numbered reason
+        DocumentGone = -14,      // the document a step writes under, deleted meanwhile
     };
 
     DbError(int number, QString text) : m_number(number), m_text(std::move(text)) {}

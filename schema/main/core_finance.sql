@@ -82,7 +82,7 @@ CREATE TABLE T_FShouldPayh (
     F_TableTime  DATETIME NOT NULL DEFAULT '1899-12-30 00:00:00',
     F_PayOK      SMALLINT NOT NULL DEFAULT 0,
     PRIMARY KEY (F_AccNo),
-    KEY ix_fshouldpayh_provider (F_ProviderNo, F_PayDate),
+    UNIQUE KEY ix_fshouldpayh_provider (F_ProviderNo, F_PayDate),
     KEY ix_fshouldpayh_date (F_PayDate),
     KEY ix_fshouldpayh_accdate (F_AccDate)
 ) ENGINE=InnoDB;

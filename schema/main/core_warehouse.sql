@@ -19,11 +19,12 @@ CREATE TABLE T_WPlace (
     KEY ix_wplace_name (F_PlaceName)
 ) ENGINE=InnoDB;
 
+-- A place belongs to at most one warehouse.
 CREATE TABLE t_wareplace (
     F_WareNameID VARCHAR(100) NOT NULL,
     F_PlaceID    VARCHAR(100) NOT NULL,
     PRIMARY KEY (F_WareNameID, F_PlaceID),
-    KEY ix_wareplace_place (F_PlaceID)
+    UNIQUE KEY ix_wareplace_place (F_PlaceID)
 ) ENGINE=InnoDB;
 
 -- Exactly these four columns in this order: keepers are inserted positionally.

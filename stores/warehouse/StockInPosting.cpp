@@ -192,8 +192,16 @@ void StockInPosting::lineStep(const qe::db::Statement &step, const qe::db::Trap 
             throw;
         if (!e.isDuplicateKey())
             qe::db::report(trap, e);
-        throw qe::db::DbError(0, failed);
+        failWith(failed);
     }
+}
+
+void StockInPosting::failWith(const QString &message)
+{
+    qe::db::DbError failed(0, message);
+    qe::db::report(qe::db::Trap::error(), failed);
+    failed.setReported();
+    throw failed;
 }
 
 void StockInPosting::reverseLine(StockInKind kind, const clsWInStocki &line)
@@ -208,7 +216,7 @@ void StockInPosting::reverseLine(StockInKind kind, const clsWInStocki &line)
     if (!exec({QStringLiteral("select 1 from T_WInStockh where F_ItemINo = ? lock in share mode"),
                {exactNumber(line.ItemINo)}})
              .next())
-        throw qe::db::DbError(0, QStringLiteral("查询入库单失败！"));
+        failWith(QStringLiteral("查询入库单失败！"));
     if (kind == StockInKind::Purchased && line.PurNo == 0)
         return;
     if (kind != StockInKind::Purchased) {
@@ -309,11 +317,13 @@ double StockInPosting::fileLine(StockInKind kind, const clsWInStockh &note,
             const Row prepaid(pre);
             double amount = prepaid.number(u"F_PreMoney");
             const QString preCurrency = prepaid.text(u"F_CurrencyID");
+            // Read as it stands now, past the snapshot the order's reads fixed: a stock-in of
+            // the same order that held the prepayment before this one has its offset counted.
             Cursor used =
                 exec({QStringLiteral("select coalesce(sum(F_PaySumPrice), 0) as used "
                                      "from T_FShouldPayi where F_PurNo = ? and F_AccNo in "
                                      "(select F_AccNo from T_FShouldPayh "
-                                     "where F_ProviderNo = ?)"),
+                                     "where F_ProviderNo = ?) lock in share mode"),
                       {exactNumber(source), supplier}});
             const double offsetBefore = used.next() ? Row(used).number(u"used") : 0;
             if (preCurrency != currency) {

@@ -54,6 +54,10 @@ private:
     // its trap; a row already stored under the line's key says nothing) and then in the note's
     // words, but for a deadlock (retried) and a server out of reach (told as such).
     void lineStep(const qe::db::Statement &step, const qe::db::Trap &trap, const QString &failed);
+    // Ends the posting in the note's words, told as the business layer tells them (the
+    // information icon under the program's title) whatever trap the window's transaction runs
+    // under.
+    [[noreturn]] static void failWith(const QString &message);
     // A purchase-order line of the received item, as a receipt hands quantities out.
     struct OrderLine {
         QString no;

@@ -36,29 +36,42 @@ QDate SupplierStatementStore::payDate(const QDate &noteDate, int payDays, int su
 double SupplierStatementStore::statementOf(const QString &supplier, const QDate &payDay,
                                            const QDate &tableTime)
 {
-    Cursor found = exec({QStringLiteral("select F_AccNo from T_FShouldPayh "
-                                        "where F_ProviderNo = ? and F_PayDate = ? "
-                                        "order by F_AccNo limit 1 for update"),
-                         {supplier, payDay}});
-    if (found.next())
-        return Row(found).number(u"F_AccNo");
-    // The day's statements are locked while the next number is taken, so two stock-ins of
-    // the same pay date number one after the other.
-    Cursor highest = exec({QStringLiteral("select F_AccNo from T_FShouldPayh where F_AccDate = ? "
-                                          "order by F_AccNo desc limit 1 for update"),
-                           {payDay}});
-    const double accNo = highest.next()
-                             ? Row(highest).number(u"F_AccNo") + 1
-                             : payDay.toString(QStringLiteral("yyyyMMdd")).toDouble() * 1000 + 1;
-    if (tableTime.isValid())
-        exec({QStringLiteral("insert into T_FShouldPayh (F_AccNo, F_AccDate, F_PayDate, "
-                             "F_ProviderNo, F_TableTime, F_PayOK) values (?, ?, ?, ?, ?, 2)"),
-              {exactNumber(accNo), payDay, payDay, supplier, tableTime}});
-    else
-        exec({QStringLiteral("insert into T_FShouldPayh (F_AccNo, F_AccDate, F_PayDate, "
-                             "F_ProviderNo, F_PayOK) values (?, ?, ?, ?, 2)"),
-              {exactNumber(accNo), payDay, payDay, supplier}});
-    return accNo;
+    // One statement per supplier and pay date, kept by the table's unique key: an insert that
+    // the key refuses met a statement another workstation stored after this one's look-up (of
+    // the supplier and date, or under the number), and the look-up and numbering are taken
+    // again, read as the rows now stand. A few rounds at most; the key never refuses forever.
+    for (int round = 1;; ++round) {
+        Cursor found = exec({QStringLiteral("select F_AccNo from T_FShouldPayh "
+                                            "where F_ProviderNo = ? and F_PayDate = ? "
+                                            "order by F_AccNo limit 1 for update"),
+                             {supplier, payDay}});
+        if (found.next())
+            return Row(found).number(u"F_AccNo");
+        // The day's statements are locked while the next number is taken, so two stock-ins
+        // of the same pay date number one after the other.
+        Cursor highest =
+            exec({QStringLiteral("select F_AccNo from T_FShouldPayh where F_AccDate = ? "
+                                 "order by F_AccNo desc limit 1 for update"),
+                  {payDay}});
+        const double accNo =
+            highest.next() ? Row(highest).number(u"F_AccNo") + 1
+                           : payDay.toString(QStringLiteral("yyyyMMdd")).toDouble() * 1000 + 1;
+        try {
+            if (tableTime.isValid())
+                exec({QStringLiteral("insert into T_FShouldPayh (F_AccNo, F_AccDate, F_PayDate, "
+                                     "F_ProviderNo, F_TableTime, F_PayOK) "
+                                     "values (?, ?, ?, ?, ?, 2)"),
+                      {exactNumber(accNo), payDay, payDay, supplier, tableTime}});
+            else
+                exec({QStringLiteral("insert into T_FShouldPayh (F_AccNo, F_AccDate, F_PayDate, "
+                                     "F_ProviderNo, F_PayOK) values (?, ?, ?, ?, 2)"),
+                      {exactNumber(accNo), payDay, payDay, supplier}});
+            return accNo;
+        } catch (const qe::db::DbError &e) {
+            if (!e.isDuplicateKey() || round == 3)
+                throw;
+        }
+    }
 }
 
 void SupplierStatementStore::fileCharge(double accNo, const QString &name, double amount,

@@ -1,9 +1,11 @@
 #include "tests/support/ShellFixture.h"
 
 #include "app/capture/CaptureWindows.h"
+#include "app/capture/frmABCMrimport.h"
 #include "app/frame/CaptureWindow.h"
 #include "app/shell/WindowRegistry.h"
 #include "platform/widgets/Grid.h"
+#include "tests/app/CaptureWindowTesting.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 
@@ -195,6 +197,73 @@ TEST_F(CaptureWindowFrame, ARefusedCodeBringsTheSerialMastersRowBack)
         EXPECT_EQ(rows(u"select concat_ws('|', F_BaseType, F_BaseEntry, F_BaseNum, "
                        "F_BaseLinNum) from t_bcprint where F_SysSerial = 501"_s),
                   u"MT|ME|MN|9"_s);
+        close(c);
+    }
+}
+
+// A scan into an open document that another workstation deleted meanwhile files no line in any
+// capture window, neither a serial line nor a line under one: the line's number is taken under
+// the document's lock, which finds the header gone. The clerk is told so once, in the frame's
+// words, and the serials scanned stay as they were in the master.
+TEST_F(CaptureWindowFrame, AScanIntoADocumentDeletedMeanwhileFilesNoLine)
+{
+    const QString gone = u"本单已被其他用户删除，本次操作没有完成！"_s;
+    const QString passOrFail = u"PASS请选择是,NG请选择否"_s;
+    const struct {
+        const char *window;
+        QStringList before; // scanned while the document is there
+        QStringList after;  // scanned once it is deleted
+        const char *filed;  // the table the last scan files its line in
+        QStringList told;
+    } cases[] = {
+        {"frmABCMOimport", {}, {u"P-1"_s}, "t_BcMo1", {gone}},
+        {"frmABCMOimport", {u"P-1"_s}, {u"C-1"_s}, "t_BcMo2", {gone}},
+        {"frmABcOitm", {}, {u"P-1"_s}, "t_BcOitm", {gone}},
+        {"frmABcOitm", {u"P-1"_s}, {u"C-1"_s}, "t_Bcitm1", {gone}},
+        {"frmABCQcimport", {}, {u"P-1"_s}, "t_BcQc1", {gone}},
+        {"frmABCQcUpdate", {}, {u"P-1"_s}, "t_BcQcU1", {passOrFail, gone}},
+        {"frmABCMrimport", {}, {u"P-1"_s}, "t_BcMr1", {gone}},
+        {"frmABCMrimport", {u"P-1"_s}, {u"C-1"_s}, "t_BcMr3", {gone}},
+        {"frmABClwimport", {}, {u"P-1"_s, u"M-1"_s}, "t_Bclw1", {gone}},
+        {"frmABCYsImport", {}, {u"P-1"_s}, "t_bcys1", {gone}},
+        {"frmABCYsWimport", {}, {u"P-1"_s}, "t_bcwl1", {gone}},
+        {"FrmABCOQC", {}, {u"P-1"_s}, "t_BcOqc1", {gone}},
+    };
+    const QList<Capture> captures = everyCapture();
+    for (const auto &k : cases) {
+        SCOPED_TRACE(std::string(k.window) + " " + k.filed);
+        const Capture c = *std::find_if(captures.begin(), captures.end(), [&](const Capture &each) {
+            return QByteArrayView(each.window) == k.window;
+        });
+        fileDocument(c);
+        qe::test::clearTables({"t_BcOitm", "t_Bcitm1", "t_BcMr3"});
+        // A product P-1 of the component lists, and a part C-1 of another item.
+        qe::test::execute(u"insert into t_bcprint (F_SysSerial, F_LineNum, F_IntrSerial, "
+                          "F_ItemCode, F_Quantity, F_Status) values (501, 0, 'P-1', 'FG1', 1, 1), "
+                          "(601, 0, 'C-1', 'C1', 1, 1)"_s);
+        qe::test::execute(u"insert into t_BcOitm (F_Bco, F_No, F_SysSerial, F_LineNum, "
+                          "F_IntrSerial, F_ItemCode, F_Quantity, F_Status) values "
+                          "(20240301001, 1, 501, 1, 'P-1', 'FG1', 1, 1)"_s);
+        frame::CaptureWindow *window = openDocument(c);
+        ASSERT_NE(window, nullptr);
+        if (auto *repair = qobject_cast<captureapp::frmABCMrimport *>(window))
+            repair->partsAdded().setChecked(true);
+        for (const QString &code : k.before)
+            qe::test::scanInto(*window, code);
+        const QString statuses = rows(u"select group_concat(F_Status order by F_SysSerial) from "
+                                      "t_bcprint"_s);
+        for (const char *table : {c.headers, c.lines, c.lower, k.filed})
+            qe::test::execute(
+                u"delete from %1 where F_Bco = %2"_s.arg(QString::fromLatin1(table), Document));
+        messages.clear();
+        for (const QString &code : k.after)
+            qe::test::scanInto(*window, code);
+        EXPECT_EQ(messages.texts(), k.told);
+        EXPECT_EQ(rows(u"select count(*) from %1 where F_Bco = %2"_s.arg(
+                      QString::fromLatin1(k.filed), Document)),
+                  u"0"_s);
+        EXPECT_EQ(rows(u"select group_concat(F_Status order by F_SysSerial) from t_bcprint"_s),
+                  statuses);
         close(c);
     }
 }

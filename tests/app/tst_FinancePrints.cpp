@@ -224,7 +224,7 @@ void seedStatements()
     }
     execute(u"insert into T_FShouldPayh (F_AccNo, F_AccDate, F_PayDate, F_ProviderNo, "
             "F_SumPrice, F_MustPay, F_CurrencyID) values "
-            "(601, '2026-03-01', '2026-03-25', 'S1', 500, 480, 'USD')"_s);
+            "(601, '2026-03-01', '2026-03-27', 'S1', 500, 480, 'USD')"_s);
     execute(u"insert into T_FShouldPayi (F_AccNo, F_ItemINo, F_PurNo, F_ItemNo, F_Qty, "
             "F_CurrencyID, F_Price, F_Value, F_PaySumPrice) values "
             "(601, 8001, 11, 'M1', 5, 'USD', 100, 500, 0)"_s);
@@ -361,7 +361,7 @@ TEST_F(StatementPrints, TheSuppliersStatementListsItsStockInLinesAndChargesByNum
     openPrint(u"FrmQueryFShouldPay1"_s);
     EXPECT_EQ(rows(u"601"_s, {u"F_CT"_s, u"F_ItemINo"_s, u"F_ProviderNoName"_s, u"F_CurrencyName"_s,
                               u"F_payDate"_s}),
-              QStringList{u"入库|8001|S1    华强五金有限公司|美元|2026-03-25"_s});
+              QStringList{u"入库|8001|S1    华强五金有限公司|美元|2026-03-27"_s});
     const QHash<QString, QString> fields = window->chargeFields(u"601"_s);
     EXPECT_EQ(fields[u"BA"_s], u"运费"_s);
     EXPECT_EQ(fields[u"BB"_s], u"退货扣款"_s);

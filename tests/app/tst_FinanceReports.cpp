@@ -37,12 +37,17 @@ void seedStatements()
         const QString table = QString::fromLatin1(partner) == u"Cust"
                                   ? QStringLiteral("T_FShouldReceive")
                                   : QStringLiteral("T_FShouldPay");
-        execute(QStringLiteral("insert into %1h (F_AccNo, F_AccDate, F_%2No) values "
-                               "(1, '2024-03-01', '%3'), (2, '2024-03-31', '%4'), "
-                               "(3, '2024-04-01', '%3'), (4, '2024-03-05', '%3')")
+        // Written as the postings write them: the collection or pay date is the statement date.
+        const QString dated = table == u"T_FShouldPay" ? QStringLiteral("F_PayDate")
+                                                      : QStringLiteral("F_RecDate");
+        execute(QStringLiteral("insert into %1h (F_AccNo, F_AccDate, %5, F_%2No) values "
+                               "(1, '2024-03-01', '2024-03-01', '%3'), "
+                               "(2, '2024-03-31', '2024-03-31', '%4'), "
+                               "(3, '2024-04-01', '2024-04-01', '%3'), "
+                               "(4, '2024-03-05', '2024-03-05', '%3')")
                     .arg(table, QString::fromLatin1(partner),
                          QString::fromLatin1(partner).left(1) + u'1',
-                         QString::fromLatin1(partner).left(1) + u'2'));
+                         QString::fromLatin1(partner).left(1) + u'2', dated));
         execute(QStringLiteral("insert into %1v (F_AccNo, F_No, F_Name, F_Sort, F_Value) values "
                                "(1, 1, 'fee', 1, 7), (1, 2, 'off', 2, 3), (3, 1, 'fee', 1, 9)")
                     .arg(table));

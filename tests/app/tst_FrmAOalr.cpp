@@ -150,6 +150,35 @@ TEST_F(AlertWindow, TheClickedAlertIsModifiedOrDeleted)
     EXPECT_EQ(usable(), QStringLiteral("A"));
 }
 
+// A modify of an alert another workstation deleted meanwhile says so, makes no alert again and
+// keeps modifying; one saved unchanged is a save like any other.
+TEST_F(AlertWindow, AModifyOfAnAlertDeletedMeanwhileSaysSoAndStoresNothing)
+{
+    const struct {
+        const char *meanwhile;
+        const char *message;
+        const char *left;
+        WindowMode mode;
+    } cases[] = {
+        {"do 0", nullptr, "逾期|select 1|select 2", WindowMode::Viewing},
+        {"delete from t_alert", "该记录已被其他用户删除，本次修改没有完成！", "",
+         WindowMode::Modifying},
+    };
+    for (const auto &c : cases) {
+        open();
+        Q_EMIT window->list().cellClicked(1, 1);
+        click(Command::Update);
+        qe::test::execute(QString::fromUtf8(c.meanwhile));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
+        EXPECT_EQ(alerts(), QString::fromUtf8(c.left));
+        EXPECT_EQ(window->windowMode(), c.mode);
+        close();
+    }
+}
+
 // A delete that leaves one alert without a name shows the list empty, with only Add usable.
 TEST_F(AlertWindow, ADeleteLeavingOnlyANamelessAlertShowsNoRow)
 {

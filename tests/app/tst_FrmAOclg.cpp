@@ -179,6 +179,26 @@ TEST_F(ActivityWindow, SaveRefusalsKeepTheWindowEditing)
     }
 }
 
+// An empty content refuses the save where the focus stands (on the Save button the clerk
+// clicked): the clerk is not taken to the content's page.
+TEST_F(ActivityWindow, AnEmptyContentRefusesTheSaveLeavingTheFocusWhereItWas)
+{
+    open();
+    fillNew();
+    auto &notes = window->box<QPlainTextEdit>("notes");
+    notes.setPlainText(QString());
+    QLineEdit &details = window->box("details");
+    details.setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(details.isVisible());
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("内容不能为空，请输入")});
+    EXPECT_EQ(QApplication::focusWidget(), window->bar().button(Command::Save));
+    EXPECT_FALSE(notes.hasFocus());
+    EXPECT_TRUE(details.isVisible()) << "the general page stays shown";
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+}
+
 // Leaving the partner code with no partner type asks for the type, while viewing too; the
 // code stays as typed.
 TEST_F(ActivityWindow, LeavingAPartnerCodeWithoutItsTypeAsksForTheType)
@@ -650,8 +670,9 @@ TEST_F(ActivityWindow, ARetargetedPickerComesBackForEachCallerItWasShownFor)
         QApplication::processEvents();
         const bool shown = !picker.isNull() && picker->isVisible();
         EXPECT_EQ(shown, c.shown) << (c.caller == first ? "first" : "second");
-        if (shown && c.shown)
+        if (shown && c.shown) {
             EXPECT_EQ(picker->pos(), placedFor(*c.caller));
+        }
     }
 }
 

@@ -2855,6 +2855,25 @@ TEST_F(ChartOfAccounts, AnActivationGivesBackAddModifyAndDeleteWhileAnAccountIsE
     }
 }
 
+// A modify of an account another workstation deleted meanwhile says so, makes no account
+// again and keeps modifying.
+TEST_F(ChartOfAccounts, AModifyOfAnAccountDeletedMeanwhileSaysSoAndStoresNothing)
+{
+    open();
+    close();
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, "
+                      "F_FatherNum, F_Postable) values ('1001', '现金', 1, 2, '资产', 'Y')"_s);
+    open();
+    window->showAccount(u"1001"_s);
+    click(Command::Update);
+    qe::test::execute(u"delete from t_oact where F_AcctCode = '1001'"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"该记录已被其他用户删除，本次修改没有完成！"_s});
+    EXPECT_FALSE(accounts().contains(u"1001"_s));
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+}
+
 // A function catalogue without rows ends the rights step there and the buttons keep their
 // rights; a catalogue that does not name the window turns them off.
 TEST_F(ChartOfAccounts, AnEmptyCatalogueLeavesTheButtonsAsTheyStood)

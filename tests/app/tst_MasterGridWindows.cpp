@@ -53,6 +53,8 @@ const Table projects{"frmAOprj", "T_Oprj", "F_PrjCode", "F_PrjName"};
 const Table salesmen{"frmBSaler", "T_BSaler", "F_SalerID", "F_Saler_1st"};
 const Table steps{"frmAMakeStep", "T_MakeStep", "F_StepCode", "F_StepName"};
 const Table machines{"frmAEquipment", "T_Equipment", "F_AotoCode", "F_AotoName"};
+const Table currencies{"frmSCurrency", "T_SCurrency", "F_CurrencyID", "F_CurrencyName"};
+const Table units{"frmSUnit", "T_SUnit", "F_UnitID", "F_UnitName"};
 
 QString name(const char *text)
 {
@@ -193,6 +195,32 @@ TEST_F(MasterGridWindows, AModifySaveThatARowRefusesWritesNoRowOrTheRowsBefore)
     }
 }
 
+// A modifying save over a row another workstation deleted meanwhile, in the windows whose
+// business class answers an update alike found or not, says so and writes none of the rows
+// typed into; the modify goes on.
+TEST_F(MasterGridWindows, AModifySaveOverARowDeletedMeanwhileSaysSoAndWritesNoRow)
+{
+    for (const Table *t : {&department, &currencies, &units, &steps, &machines, &projects}) {
+        SCOPED_TRACE(t->window);
+        MasterGridWindow &window = openOver(*t);
+        auto &g = window.grid();
+        click(window, Command::Update);
+        ASSERT_EQ(window.windowMode(), WindowMode::Modifying);
+        type(window, 1, 2, "好");
+        type(window, 2, 2, "改");
+        qe::test::execute(QStringLiteral("delete from %1 where %2 = '%3'")
+                              .arg(name(t->table), name(t->key), g.text(1, 1)));
+        const QString left = stored(*t);
+        messages.clear();
+        click(window, Command::Save);
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("该记录已被其他用户删除，本次修改没有完成！")});
+        EXPECT_EQ(stored(*t), left);
+        EXPECT_EQ(window.windowMode(), WindowMode::Modifying);
+        closeWindow(window);
+    }
+}
+
 TEST_F(MasterGridWindows, AnIssuerRenumberedInARefusedSaveIsSavedByTheNextOne)
 {
     refuse(issuers, "update", "坏");
@@ -327,7 +355,8 @@ TEST_F(MasterGridWindows, AnAddTheDatabaseFailsShowsTheBusinessBoxAfterTheDataTi
          "F_CurrencyID",
          {name("坏"), name("坏币"), QStringLiteral("$")},
          "增加失败"},
-        {"frmBOrderType", "T_BOrderType", "F_OrderType", {name("坏")}, "失败"},
+        {"frmBOrderType", "T_BOrderType", "F_OrderType", {name("坏")}, "失败", "错误提示",
+         Icon::Critical, true, WindowMode::Viewing},
         {"frmQTestMode", "T_QTestMode", "F_TestMode", {name("坏")}, nullptr, "", Icon::None, true,
          WindowMode::Viewing},
         // Boxes the business classes map the data tier's error code to.

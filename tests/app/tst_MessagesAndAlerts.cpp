@@ -180,6 +180,30 @@ TEST_F(Messages, ADeleteAsksAndEmptiesTheFieldsEitherWay)
     EXPECT_EQ(usable(), QStringLiteral("A")); // six nodes now
 }
 
+// A modify of a message another workstation deleted meanwhile says so, makes no message again
+// and keeps modifying.
+TEST_F(Messages, AModifyOfAMessageDeletedMeanwhileSaysSoAndStoresNothing)
+{
+    // Five messages: enough nodes for Modify to be usable.
+    execute(
+        QStringLiteral("insert into t_message (f_code, f_name, f_type, f_message) values "
+                       "(1, '甲', '公告', 'a'), (2, '乙', '公告', 'b'), (3, '丙', '公告', 'c'), "
+                       "(4, '丁', '公告', 'd'), (5, '戊', '公告', 'e')"));
+    open();
+    window->tremessage().selectNode(node("乙"));
+    window->TreeviewClick();
+    click(Command::Update);
+    box<QPlainTextEdit>("txtmessage").setPlainText(QStringLiteral("bb"));
+    execute(QStringLiteral("delete from t_message where f_code = 2"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("该记录已被其他用户删除，本次修改没有完成！")});
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from t_message where f_name = '乙'")).toInt(),
+              0);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+}
+
 // The alert window over three alerts: one with records, one whose title query finds
 // nothing, and one without records.
 class Alerts : public qe::test::ShellFixture {

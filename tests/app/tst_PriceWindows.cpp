@@ -301,6 +301,29 @@ TEST_F(PriceLists, ItemPricesOpenForTheGroupsHeldAndStoreOneRowAtATime)
               QStringLiteral("M1|0|RMB M2|5|USD"));
 }
 
+// A stored item price another workstation deleted during the modify is told and not written
+// again; the modify goes on.
+TEST_F(PriceLists, AnItemPriceDeletedMeanwhileIsToldAndNotWritten)
+{
+    open();
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf(QStringLiteral("B")));
+    auto *prices = qobject_cast<frmAitm1 *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmAitm1")));
+    ASSERT_NE(prices, nullptr);
+    auto &g = prices->grid();
+    const int row = g.text(1, 1) == QStringLiteral("M1") ? 1 : 2;
+    g.setActiveCell(row, 5);
+    qe::test::clickCommand(prices->bar(), Command::Update);
+    g.setText(row, 5, QStringLiteral("12"));
+    qe::test::execute(QStringLiteral("delete from T_itm1 where F_ItemCode = 'M1'"));
+    messages.clear();
+    qe::test::clickCommand(prices->bar(), Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("该记录已被其他用户删除，本次修改没有完成！")});
+    EXPECT_EQ(stored("select count(*) from T_itm1"), QStringLiteral("0"));
+    EXPECT_EQ(prices->windowMode(), frame::WindowMode::Modifying);
+}
+
 // Coming back to the item prices in the middle of a modify turns Modify on again as the
 // modify right allows; Add and Delete stay off, and the modify goes on.
 TEST_F(PriceLists, AnActivationInAModifyTurnsOnlyModifyOnAgain)
@@ -414,6 +437,24 @@ TEST_F(SpecialPrices, APartnersPricesAreRecomputedFromItsOwnOrAListedPartnersByA
         if (window->windowMode() != frame::WindowMode::Viewing)
             click(Command::Null);
     }
+}
+
+// A base partner whose prices another workstation deleted meanwhile is told as one not listed,
+// and the partner keeps its own prices.
+TEST_F(SpecialPrices, ABasePartnerDeletedMeanwhileIsToldAndThePartnerKeepsItsPrices)
+{
+    open();
+    auto &g = window->grid();
+    const int row = rowOf("K1");
+    g.setActiveCell(row, 1);
+    click(Command::Update);
+    g.setText(row, 3, QStringLiteral("K2"));
+    g.setText(row, 5, QStringLiteral("0.9"));
+    qe::test::execute(QStringLiteral("delete from T_Ospp where F_CardCode = 'K2'"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("基础编号没有数据，请检查")});
+    EXPECT_EQ(pricesOf("K1"), QStringLiteral("M1|10|PriceList1 M2|20|PriceList1"));
 }
 
 TEST_F(SpecialPrices, APartnersListStepsThroughItsRowsWithTheWheel)
@@ -609,6 +650,28 @@ TEST_F(SpecialPrices, APartnersListOpensForItsGroupAndTakesNewItemsPricedOffItsL
     qe::test::clickCommand(list->bar(), Command::Save);
     EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(pricesOf("K2"), QStringLiteral("M1|2|PriceList1 M2|50|PriceList1"));
+}
+
+// A partner's special price another workstation deleted during the modify is told and not
+// written again; the modify goes on.
+TEST_F(SpecialPrices, APriceDeletedMeanwhileIsToldAndNotWritten)
+{
+    open();
+    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K2"));
+    frmAOspp1 *list = priceList();
+    ASSERT_NE(list, nullptr);
+    auto &g = list->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    g.setActiveCell(1, 7);
+    qe::test::clickCommand(list->bar(), Command::Update);
+    qe::test::typeIntoCell(g, 1, 7, QStringLiteral("60"));
+    qe::test::execute(QStringLiteral("delete from T_Ospp where F_CardCode = 'K2'"));
+    messages.clear();
+    qe::test::clickCommand(list->bar(), Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("该记录已被其他用户删除，本次修改没有完成！")});
+    EXPECT_EQ(pricesOf("K2"), QString());
+    EXPECT_EQ(list->windowMode(), frame::WindowMode::Modifying);
 }
 
 // A partner whose customer record is gone still opens with its special prices: the list is
@@ -838,6 +901,28 @@ TEST_F(PartnerItems, ModifyLocksTheFiltersOnlyWhileItModifies)
         if (modifying)
             click(Command::Null);
     }
+}
+
+// A partner's item another workstation deleted during the modify is told, and another
+// partner's row of that item stands in for none: nothing is written, the modify goes on.
+TEST_F(PartnerItems, AnItemDeletedMeanwhileIsToldAndNothingWritten)
+{
+    open();
+    choose("C", "K1", "");
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    const int row = g.text(1, 3) == QStringLiteral("M1") ? 1 : 2;
+    g.setActiveCell(row, 1);
+    click(Command::Update);
+    g.setText(row, 6, QStringLiteral("k-9"));
+    qe::test::execute(
+        QStringLiteral("delete from T_Oscn where F_CardCode = 'K1' and F_ItemCode = 'M1'"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("该记录已被其他用户删除，本次修改没有完成！")});
+    EXPECT_EQ(stored(), QStringLiteral("K1|M2|k-2 S1|M1|s-1"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
 }
 
 // A delete that an activation lets into a modify ends it with the filters open again.

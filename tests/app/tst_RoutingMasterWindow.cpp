@@ -141,6 +141,29 @@ TEST_P(RoutingMasters, ACodeTakenMeanwhileIsRefusedByEnterAndBySave)
     EXPECT_EQ(stored(), QStringLiteral("[S1|别人加的]"));
 }
 
+// A modify over a row another workstation deleted meanwhile says so and writes none of the
+// rows typed into; the modify goes on.
+TEST_P(RoutingMasters, AModifyOverARowDeletedMeanwhileSaysSoAndWritesNoRow)
+{
+    seed(QStringLiteral("S1"), QStringLiteral("切割"));
+    seed(QStringLiteral("S2"), QStringLiteral("焊接"));
+    open();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    click(Command::Update);
+    g.setText(1, 2, QStringLiteral("新一"));
+    g.setText(2, 2, QStringLiteral("新二"));
+    qe::test::execute(QStringLiteral("delete from %1 where %2 = '%3'")
+                          .arg(table(), QLatin1StringView(GetParam().keyColumn), g.text(1, 1)));
+    const QString left = stored();
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("该记录已被其他用户删除，本次修改没有完成！")});
+    EXPECT_EQ(stored(), left);
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+}
+
 TEST_P(RoutingMasters, ACodeAnotherRowShowsIsRefusedAsItIsTyped)
 {
     seed(QStringLiteral("S1"), QStringLiteral("切割"));

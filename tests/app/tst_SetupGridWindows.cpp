@@ -368,6 +368,44 @@ TEST_F(SetupWindows, AModifyStoppedAtAnIncompleteRowWritesNoRow)
     EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
 }
 
+// A modify over a row another workstation deleted meanwhile says so and writes none of the
+// rows typed into, the edit going on.
+TEST_F(SetupWindows, AModifyOverARowDeletedMeanwhileSaysSoAndWritesNoRow)
+{
+    const struct {
+        const char *window;
+        const char *insert;
+        const char *left;
+    } cases[] = {
+        {"frmAOcmt", "('C1', '对手1', 1, ''), ('C2', '对手2', 2, '')", "C2|对手2|2|"},
+        {"frmAOost", "('S1', '甲', 20, ''), ('S2', '乙', 30, '')", "S2|乙|30|"},
+    };
+    for (const auto &c : cases) {
+        arrange();
+        const Table &t = tableOf(c.window);
+        qe::test::execute(QStringLiteral("insert into %1 values %2")
+                              .arg(QLatin1StringView(t.table), QString::fromUtf8(c.insert)));
+        open(c.window);
+        click(Command::Update);
+        auto &g = window->grid();
+        ASSERT_EQ(g.maxRows(), 2) << c.window;
+        const int gone = g.text(1, 1).endsWith(u'1') ? 1 : 2;
+        g.setText(1, 2, QStringLiteral("新名一"));
+        g.setText(2, 2, QStringLiteral("新名二"));
+        qe::test::execute(QStringLiteral("delete from %1 where %2 = '%3'")
+                              .arg(QLatin1StringView(t.table),
+                                   QString::fromLatin1(t.columns).section(u',', 0, 0),
+                                   g.text(gone, 1)));
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("该记录已被其他用户删除，本次修改没有完成！")})
+            << c.window;
+        EXPECT_EQ(stored(c.window), QString::fromUtf8(c.left)) << c.window;
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying) << c.window;
+        close();
+    }
+}
+
 // A stored row, what keeps it from being deleted, and what Delete says over it.
 struct Kept {
     const char *window;
@@ -634,6 +672,55 @@ TEST_F(TerritoryWindows, ADoubleClickedCountryShowsItsProvincesBesideIt)
     provinces->view(QStringLiteral("CN"));
     Q_EMIT provinces->grid().cellDoubleClicked(1, 1);
     EXPECT_EQ(rows(cities->grid(), 3), QStringLiteral("广州 深圳"));
+}
+
+// A province or city another workstation deleted meanwhile is found by all of its key: another
+// country's province of its number, or another province's city of its name, stands in for
+// none, and the modify says so and writes nothing.
+TEST_F(TerritoryWindows, AProvinceOrCityDeletedMeanwhileIsToldAndNothingWritten)
+{
+    const struct {
+        const char *window;
+        const char *shown;
+        const char *meanwhile;
+        const char *rows;
+        const char *left;
+    } cases[] = {
+        {"FrmATprovince", "广东",
+         "delete from T_SProvince where F_CountryID = 'CN' and F_ProvinceID = 'GD'; "
+         "insert into T_SProvince values ('JP', 'GD', '岐阜')",
+         "select group_concat(concat_ws('|', F_CountryID, F_ProvinceID, F_ProvinceName) "
+         "order by F_CountryID, F_ProvinceID separator ' ') from T_SProvince",
+         "CN|ZJ|浙江 JP|GD|岐阜 JP|OS|大阪"},
+        {"FrmATcity", "广州",
+         "delete from T_SCity where F_ProvinceID = 'GD' and F_CityName = '广州'; "
+         "insert into T_SCity values ('CN', 'ZJ', '广州')",
+         "select group_concat(concat_ws('|', F_ProvinceID, F_CityName) "
+         "order by F_ProvinceID, F_CityName separator ' ') from T_SCity",
+         "GD|深圳 ZJ|广州 ZJ|杭州"},
+    };
+    for (const auto &c : cases) {
+        open(c.window);
+        auto *territory = qobject_cast<TerritoryWindow *>(window);
+        ASSERT_NE(territory, nullptr) << c.window;
+        territory->view(QStringLiteral("CN"), QStringLiteral("GD"));
+        auto &g = window->grid();
+        int row = 1;
+        while (row < g.maxRows() && g.text(row, 3) != QString::fromUtf8(c.shown))
+            ++row;
+        ASSERT_EQ(g.text(row, 3), QString::fromUtf8(c.shown)) << c.window;
+        click(Command::Update);
+        g.setText(row, 3, g.text(row, 3) + QStringLiteral("新"));
+        qe::test::execute(QString::fromUtf8(c.meanwhile));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("该记录已被其他用户删除，本次修改没有完成！")})
+            << c.window;
+        EXPECT_EQ(scalarText(QString::fromUtf8(c.rows)), QString::fromUtf8(c.left)) << c.window;
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying) << c.window;
+        close();
+    }
 }
 
 TEST_F(TerritoryWindows, NewRowsTakeTheParentAndDeletesNameTheRow)

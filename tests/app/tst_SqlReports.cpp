@@ -368,6 +368,24 @@ TEST_F(ReportEditor, AModifyKeepsTheNameAndADeleteAsksFirst)
     EXPECT_EQ(usable(), QStringLiteral("A"));
 }
 
+// A modify of a report another workstation deleted meanwhile says so, makes no report again
+// and keeps modifying.
+TEST_F(ReportEditor, AModifyOfAReportDeletedMeanwhileSaysSoAndStoresNothing)
+{
+    open();
+    add(QStringLiteral("月报"), 0, QStringLiteral("select 1"));
+    Q_EMIT window->SpdReport().cellClicked(1, 1);
+    click(Command::Update);
+    sql().setPlainText(QStringLiteral("select 2"));
+    execute(QStringLiteral("delete from t_sqlreport"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("该记录已被其他用户删除，本次修改没有完成！")});
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from t_sqlreport")).toInt(), 0);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+}
+
 // A delete that an activation offers while adding or modifying ends in browsing with the list
 // usable again, whether it finds no name, is cancelled or deletes.
 TEST_F(ReportEditor, ADeleteWhileAddingOrModifyingLeavesTheListUsable)
@@ -472,6 +490,24 @@ TEST_F(TemplateRegister, PrintPreviewsTheTemplateOrSaysWhyItCannot)
             p->close();
         }
     EXPECT_EQ(previews, 1);
+}
+
+// A modify of a template row another workstation deleted meanwhile says so, makes no row again
+// and keeps modifying.
+TEST_F(TemplateRegister, AModifyOfARowDeletedMeanwhileSaysSoAndStoresNothing)
+{
+    execute(QStringLiteral("insert into t_PrintReport values ('甲', '销售', '/a.dnr')"));
+    open();
+    grid().setActiveCell(1, 1);
+    click(Command::Update);
+    qe::test::typeIntoCell(grid(), 1, 3, QStringLiteral("/b.dnr"));
+    execute(QStringLiteral("delete from t_PrintReport"));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("该记录已被其他用户删除，本次修改没有完成！")});
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
 }
 
 TEST_F(TemplateRegister, ADeleteAsksAndTheListIsReadAgainEitherWay)

@@ -65,8 +65,31 @@ protected:
         logIn(u"U1"_s, u"用户"_s);
     }
     QString text(const QString &label) const { return window->label(label).text(); }
+    // The shown statement's number: the payables name its label otherwise than the receivables.
+    QString shownNumber() const
+    {
+        return text(window->objectName() == u"frmFShouldPay"_s ? u"lblAccno"_s : u"lblAccNo"_s);
+    }
     QString stored(const QString &sql) { return qe::test::scalar(sql).toString(); }
 };
+
+// Each window names its statement-number label as its design does.
+TEST_F(StatementWindows, TheNumberLabelHasItsWindowsName)
+{
+    const struct {
+        QString form, name, notName;
+    } cases[] = {{u"frmFShouldReceive"_s, u"lblAccNo"_s, u"lblAccno"_s},
+                 {u"frmFShouldPay"_s, u"lblAccno"_s, u"lblAccNo"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form.toStdString());
+        open(c.form);
+        auto *number = window->findChild<QLabel *>(c.name);
+        ASSERT_TRUE(number);
+        EXPECT_FALSE(number->text().isEmpty());
+        EXPECT_FALSE(window->findChild<QLabel *>(c.notName));
+        close();
+    }
+}
 
 // A root reads the shown statement's lines again, its header staying; so does a supplier's
 // node of the payables, while a customer's node keeps what is shown.
@@ -97,7 +120,7 @@ TEST_F(StatementWindows, ARootOrSupplierClickReadsTheShownStatementsLinesAgain)
         SCOPED_TRACE((c.form + u' ' + c.node).toStdString());
         qe::test::clearTables({"T_FShouldReceivei", "T_FShouldPayi"});
         open(c.form);
-        const QString number = text(u"lblAccNo"_s);
+        const QString number = shownNumber();
         ASSERT_FALSE(number.isEmpty());
         const int before = window->grid(0).maxRows();
         qe::test::execute(c.addLine);
@@ -105,7 +128,7 @@ TEST_F(StatementWindows, ARootOrSupplierClickReadsTheShownStatementsLinesAgain)
         ASSERT_TRUE(node);
         window->tree().selectNode(node);
         window->TreeviewClick();
-        EXPECT_EQ(text(u"lblAccNo"_s), number);
+        EXPECT_EQ(shownNumber(), number);
         EXPECT_EQ(window->currentNumber(), number);
         EXPECT_EQ(window->grid(0).maxRows(), before + (c.reloads ? 1 : 0));
         close();
@@ -183,7 +206,7 @@ TEST_F(StatementWindows, AStatementShownRenamesColumnTwoAndLeavesItsLayout)
     ASSERT_TRUE(node);
     window->tree().selectNode(node);
     window->TreeviewClick();
-    ASSERT_EQ(text(u"lblAccNo"_s), u"20260110001"_s);
+    ASSERT_EQ(shownNumber(), u"20260110001"_s);
     for (int kind : {0, 1}) {
         SCOPED_TRACE(kind);
         EXPECT_EQ(window->grid(kind).column(2).header, u"外发单号"_s);
@@ -520,6 +543,37 @@ TEST_F(StatementWindows, AFailedChargeLineLeavesTheHeaderAsItWas)
               u"2|0"_s);
 }
 
+// A save of a statement another workstation deleted during the modify says so, writes none of
+// its charge lines and stays modifying.
+TEST_F(StatementWindows, ASaveOfAStatementDeletedMeanwhileSaysSoAndWritesNothing)
+{
+    const std::pair<QString, QString> windows[] = {{u"frmFShouldReceive"_s, u"Receive"_s},
+                                                   {u"frmFShouldPay"_s, u"Pay"_s}};
+    for (const auto &[name, kind] : windows) {
+        const QString lines = u"select count(*) from T_FShould%1v"_s.arg(kind);
+        const QString before = stored(lines);
+        open(name);
+        click(Command::Update);
+        window->button(u"cmdAdd"_s).click();
+        auto &charges = window->grid(2);
+        const int row = charges.maxRows();
+        charges.setText(row, 1, u"折让"_s);
+        charges.setText(row, 2, u"1"_s);
+        charges.setText(row, 3, u"人民币"_s);
+        charges.setText(row, 4, u"冲减"_s);
+        window->txtSumPrice().setText(u"0"_s);
+        qe::test::execute(u"delete from T_FShould%1h where F_AccNo = %2"_s.arg(
+            kind, window->label(u"lblAccNo"_s).text()));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList{u"本单已被其他用户删除，本次操作没有完成！"_s})
+            << name.toStdString();
+        EXPECT_EQ(stored(lines), before) << name.toStdString();
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying) << name.toStdString();
+        close();
+    }
+}
+
 TEST_F(StatementWindows,
        ACurrencyChosenFillsTheEmptyCellsBelowAndWithoutStatementsNothingIsModified)
 {
@@ -561,7 +615,7 @@ TEST_F(StatementWindows, AClickBesideTheStatementsShowsTheChosenStatementAgain)
         const QString number = window->currentNumber();
         qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(
             window->tree(), window->tree().findText(number));
-        EXPECT_EQ(text(u"lblAccNo"_s), number);
+        EXPECT_EQ(shownNumber(), number);
         close();
     }
 }

@@ -169,6 +169,25 @@ TEST_P(ValueListWindows, AModifyingSaveChangesEachRowFromItsOwnFormerValue)
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
 }
 
+// A row another workstation deleted meanwhile stops the modifying save with a word: none of
+// the rows typed into is written and the modify goes on.
+TEST_P(ValueListWindows, AModifyingSaveOverARowDeletedMeanwhileSaysSoAndWritesNoRow)
+{
+    seed({"A", "B"});
+    open();
+    click(Command::Update);
+    qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("C"));
+    qe::test::typeIntoCell(window->grid(), 2, 1, QStringLiteral("D"));
+    qe::test::execute(QStringLiteral("delete from %1 where %2 = 'A'")
+                          .arg(QLatin1StringView(GetParam().table),
+                               QLatin1StringView(GetParam().column)));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("该记录已被其他用户删除，本次修改没有完成！")});
+    EXPECT_EQ(stored(), QStringLiteral("B"));
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+}
+
 // Values exchanged between rows (each row's new value the former value of another) are stored
 // as exchanged, and a change beside them is stored too.
 TEST_P(ValueListWindows, AModifyingSaveStoresValuesExchangedBetweenRows)

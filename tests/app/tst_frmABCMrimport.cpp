@@ -343,6 +343,110 @@ TEST_F(RepairCapture, AnEditedReplacementRowTiesItsNewPartToTheSerialMaster)
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
 }
 
+// A replacement whose step another workstation's delete refuses: the row that goes meanwhile,
+// the part scanned or the cell typed into replacement row 1, with what the message panel and the
+// boxes then tell.
+struct RefusedStep {
+    const char *name;
+    bool filledFirst;  // S-701 has replaced the old part of row 1 before
+    const char *gone;  // the row deleted meanwhile
+    const char *scan;  // the part scanned, or else
+    int col;           // the cell of row 1 typed into
+    const char *typed; // with this
+    const char *panel;
+    QStringList told;
+};
+
+// A case by its name in the test's output.
+void PrintTo(const RefusedStep &step, std::ostream *os)
+{
+    *os << step.name;
+}
+
+class RepairStepRefused : public RepairCapture, public ::testing::WithParamInterface<RefusedStep> {
+protected:
+    // Every row a replacement writes: its line, the product's component lines and the parts'
+    // serial master rows.
+    static QString written()
+    {
+        return rows(u"select concat_ws(' / ', (select group_concat(concat_ws('|', F_LineNum, "
+                    "F_SysSerial, F_NSysSerial, F_NBatchnum) order by F_LineNum) from t_BcMr3), "
+                    "(select group_concat(concat_ws('|', F_LineNum, F_SysSerial, F_Status, "
+                    "F_Batchnum, F_BaseEntry) order by F_LineNum) from t_Bcitm1), (select "
+                    "group_concat(concat_ws('|', F_SysSerial, F_Status, F_BaseEntry) order by "
+                    "F_SysSerial) from t_bcprint))"_qs);
+    }
+};
+
+// A step refused inside a replacement ends it whole: its line, its part and the product's
+// component line stay as they were, and the refusal is told once.
+TEST_P(RepairStepRefused, StoresNothingOfTheReplacementAndTellsItOnce)
+{
+    const RefusedStep &c = GetParam();
+    scan(u"P-001"_qs);
+    if (c.filledFirst)
+        ASSERT_EQ(scan(u"S-701"_qs), QString());
+    window->chkBC_Click();
+    qe::test::execute(QString::fromUtf8(c.gone));
+    const QString before = written();
+    messages.clear();
+    window->messagePanel().hide();
+    if (c.scan) {
+        EXPECT_EQ(scan(QString::fromUtf8(c.scan)), QString::fromUtf8(c.panel));
+    } else {
+        qe::test::typeIntoCell(window->replacementGrid(), 1, c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(window->messagePanel().isVisible() ? window->messageText().text() : QString(),
+                  QString::fromUtf8(c.panel));
+    }
+    EXPECT_EQ(messages.texts(), c.told);
+    EXPECT_EQ(written(), before);
+}
+
+const RefusedStep RefusedSteps[] = {
+    {"ScannedIntoALineGone",
+     false,
+     "delete from t_BcMr3 where F_LineNum = 1",
+     "S-701",
+     0,
+     nullptr,
+     "",
+     {u"子表更新失败"_qs}},
+    {"ScannedForAComponentLineGone",
+     false,
+     "delete from t_Bcitm1 where F_LineNum = 1",
+     "S-701",
+     0,
+     nullptr,
+     "替换失败",
+     {}},
+    {"TypedOverItsPartIntoALineGone",
+     true,
+     "delete from t_BcMr3 where F_LineNum = 1",
+     nullptr,
+     9,
+     "L9",
+     "",
+     {u"子表更新失败"_qs}},
+    {"TypedOverItsPartForAComponentLineGone",
+     true,
+     "delete from t_Bcitm1 where F_LineNum = 1",
+     nullptr,
+     9,
+     "L9",
+     "替换失败",
+     {}},
+    {"TypedSerialTakenOverForAComponentLineGone",
+     false,
+     "delete from t_Bcitm1 where F_LineNum = 1",
+     nullptr,
+     10,
+     "S-702",
+     "替换失败",
+     {}},
+};
+INSTANTIATE_TEST_SUITE_P(RepairCapture, RepairStepRefused, ::testing::ValuesIn(RefusedSteps),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // A remark on a line without its new part, whose old part has no serial number, makes the new
 // part from the product's component under the next system number.
 TEST_F(RepairCapture, ARemarkOnALineWithoutItsNewPartMakesTheNewPartFromTheOldOne)
@@ -546,7 +650,9 @@ TEST_F(RepairCapture, AProductIsNotFiledUnderANumberThisWindowDoesNotOwn)
     } cases[] = {{"header", false, 0}, {"header", true, 0}, {"line", false, 2}, {"line", true, 3}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.refusal) + (c.byHand ? " by hand" : " scanned"));
-        qe::test::clearTables({"t_BcMr", "t_BcMr1", "t_BcMr2", "t_BcMr3"});
+        // The header of the document the window holds stays: a document deleted meanwhile
+        // takes no line.
+        qe::test::clearTables({"t_BcMr1", "t_BcMr2", "t_BcMr3"});
         qe::test::execute(QStringLiteral("delete from t_bcprint where F_SysSerial > 702"));
         const bool header = QLatin1StringView(c.refusal) == QLatin1StringView("header");
         if (header)

@@ -122,6 +122,24 @@ protected:
                                                "from t_bcprint"))
             .toString();
     }
+    // The tree's node of a category; null when the tree has none.
+    QTreeWidgetItem *categoryNode(const QString &text) const
+    {
+        for (int n = 2; n <= window->tree().nodeCount(); ++n)
+            if (window->tree().node(n)->text(0) == text)
+                return window->tree().node(n);
+        return nullptr;
+    }
+    // A category's segments shown, as a click on its node shows them; false when it has none.
+    bool showCategory(const QString &text)
+    {
+        QTreeWidgetItem *node = categoryNode(text);
+        if (!node)
+            return false;
+        window->tree().selectNode(node);
+        window->TreeviewClick();
+        return true;
+    }
     // Chooses a code of each segment, as the clerk does in the first column.
     void chooseCodes()
     {
@@ -1145,28 +1163,79 @@ TEST_F(BarCodeWindow, DeletingTheLastSegmentDropsTheCategoryEvenWhenItsLinesCann
         qe::test::execute(QStringLiteral("insert into t_BcpModule values (1, '箱标签', '', '箱号', "
                                          "'编号', '增加', '')"));
         open();
-        const auto nodeOf = [this](const QString &text) -> QTreeWidgetItem * {
-            for (int n = 2; n <= window->tree().nodeCount(); ++n)
-                if (window->tree().node(n)->text(0) == text)
-                    return window->tree().node(n);
-            return nullptr;
-        };
-        ASSERT_NE(nodeOf(QStringLiteral("箱标签")), nullptr);
-        window->tree().selectNode(nodeOf(QStringLiteral("箱标签")));
-        window->TreeviewClick();
+        ASSERT_TRUE(showCategory(QStringLiteral("箱标签")));
         ASSERT_EQ(window->segments().maxRows(), 1);
         window->segments().setActiveCell(1, 3);
         messages.clear();
         messages.answerNext(qe::ui::Answer::Yes);
-        if (c.unreadable)
-            qe::test::execute(QStringLiteral("rename table t_BcpModule to t_BcpModule_away"));
+        // The table goes away once the segment is deleted and its row leaves the grid, before
+        // the category's remaining lines are looked up.
+        bool away = false;
+        const QMetaObject::Connection leaving =
+            QObject::connect(window->segments().model(), &QAbstractItemModel::rowsRemoved, [&] {
+                if (c.unreadable && !away)
+                    qe::test::execute(
+                        QStringLiteral("rename table t_BcpModule to t_BcpModule_away"));
+                away = c.unreadable;
+            });
         click(Command::Delete);
-        if (c.unreadable)
+        QObject::disconnect(leaving);
+        if (away)
             qe::test::execute(QStringLiteral("rename table t_BcpModule_away to t_BcpModule"));
+        EXPECT_EQ(away, c.unreadable);
         EXPECT_EQ(window->segments().maxRows(), c.unreadable ? 0 : 3);
-        EXPECT_EQ(nodeOf(QStringLiteral("箱标签")), nullptr);
+        EXPECT_EQ(categoryNode(QStringLiteral("箱标签")), nullptr);
         EXPECT_EQ(window->box(QStringLiteral("txtBcModule")).text(), QStringLiteral("面板标签"));
         EXPECT_EQ(usable(), QStringLiteral("AMD"));
+        close();
+    }
+}
+
+// A delete the database refuses, of the segment or of an entry of its value list, is told and
+// leaves the row in the grid, the segment and its list stored; the last segment of a category
+// keeps the category's node.
+TEST_F(BarCodeWindow, ARefusedDeleteLeavesTheSegmentsRow)
+{
+    qe::test::execute(QStringLiteral("insert into t_BcpModule values (1, '箱标签', '', '箱号', "
+                                     "'编号', '增加', '')"));
+    const struct {
+        const char *refusing; // the table whose delete the database refuses
+        const char *category;
+    } cases[] = {{"t_BcpModule", "面板标签"}, {"t_Bcplist", "面板标签"}, {"t_BcpModule", "箱标签"}};
+    const auto stored = [](const QString &category) {
+        return qe::test::scalar(QStringLiteral("select concat((select count(*) from t_BcpModule "
+                                               "where F_BcModule = '%1'), '|', (select count(*) "
+                                               "from t_Bcplist where F_BcModule = '%1'))")
+                                    .arg(category))
+            .toString();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.refusing) + " " + c.category);
+        const QString category = QString::fromUtf8(c.category);
+        open();
+        ASSERT_TRUE(showCategory(category));
+        auto &g = window->segments();
+        const int rows = g.maxRows();
+        const QString name = g.text(1, 3);
+        const QString before = stored(category);
+        g.setActiveCell(1, 3);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        qe::test::execute(QStringLiteral("create trigger refuse_delete before delete on %1 for "
+                                         "each row signal sqlstate '45000' set message_text = "
+                                         "'refused'")
+                              .arg(QString::fromLatin1(c.refusing)));
+        click(Command::Delete);
+        qe::test::execute(QStringLiteral("drop trigger refuse_delete"));
+        EXPECT_EQ(
+            messages.texts(),
+            (QStringList{QStringLiteral("注意！你正在执行明细中名称为%1的删除操作！！！").arg(name),
+                         QStringLiteral("refused")}));
+        EXPECT_EQ(g.maxRows(), rows);
+        EXPECT_EQ(g.text(1, 3), name);
+        EXPECT_EQ(stored(category), before);
+        EXPECT_NE(categoryNode(category), nullptr);
+        EXPECT_EQ(window->box(QStringLiteral("txtBcModule")).text(), category);
         close();
     }
 }

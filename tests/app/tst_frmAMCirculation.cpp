@@ -248,6 +248,27 @@ TEST_F(CirculationWindow, AModifySaveARowRefusesWritesNoLine)
     }
 }
 
+// A line another workstation deleted during the modify stops the save with a word; no line is
+// written and the modify goes on.
+TEST_F(CirculationWindow, AModifySaveOverALineDeletedMeanwhileSaysSoAndWritesNoLine)
+{
+    openOrder();
+    click(Command::Update);
+    auto &g = window->grid();
+    g.setText(1, 5, QStringLiteral("张三"));
+    g.setText(2, 5, QStringLiteral("李四"));
+    qe::test::execute(QStringLiteral("delete from T_Mcircul where F_No = '%1'").arg(g.text(1, 1)));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("该记录已被其他用户删除，本次修改没有完成！")});
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_Mcircul where F_Maker "
+                                              "in ('张三', '李四')"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+}
+
 TEST_F(CirculationWindow, EnterStoresALineAndDeleteTakesOneAway)
 {
     openOrder();

@@ -185,6 +185,42 @@ TEST_F(RoutingWindow, APairStoredAlreadyIsToldTwiceAndNotWritten)
               QStringLiteral("原有"));
 }
 
+// A modify that finds no row of its pair, deleted meanwhile or another step chosen by the
+// finder, says so, writes nothing and keeps modifying.
+TEST_F(RoutingWindow, AModifyOfAPairWithoutARowSaysSoAndWritesNothing)
+{
+    const struct {
+        const char *name;
+        const char *step;
+        const char *meanwhile;
+        const char *left;
+    } cases[] = {
+        {"deleted meanwhile", "S1", "delete from t_MGoodsStep", ""},
+        {"another step chosen", "S2", "do 0", "P1|S1||||0|0|0|0"},
+    };
+    for (const auto &c : cases) {
+        qe::test::execute(QStringLiteral("delete from t_MGoodsStep"));
+        qe::test::execute(QStringLiteral("insert into t_MGoodsStep (F_ItemCode, F_StepCode) "
+                                         "values ('P1', 'S1')"));
+        open();
+        search("");
+        window->tree().selectNode(window->tree().node(3));
+        window->TreeviewClick();
+        click(Command::Update);
+        box("txtStepCode").setText(QString::fromUtf8(c.step));
+        box("txtWorkNum").setText(QStringLiteral("3"));
+        qe::test::execute(QString::fromUtf8(c.meanwhile));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("没有该产品的这道工艺路线，本次修改没有完成！")})
+            << c.name;
+        EXPECT_EQ(stored(), QString::fromUtf8(c.left)) << c.name;
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying) << c.name;
+        close();
+    }
+}
+
 TEST_F(RoutingWindow, SearchListsProductsAscendingAndAStepClickShowsItsRow)
 {
     qe::test::execute(QStringLiteral(

@@ -679,9 +679,9 @@ TEST_F(EngineeringSheet, ANewTemplateLineTakesTheNumberPastALineAddedMeanwhile)
 
 // On a server that locks no gaps (read committed), another workstation stores a line under the
 // number this save took after its read, while its insert is on its way (a trigger holds it a
-// moment): nothing of this line is stored, the clerk is told, and the typed line stays for a
-// second save, which numbers it past the other's.
-TEST_F(EngineeringSheet, ATemplateLineWhoseNumberIsStoredBeforeItsInsertIsToldAndKept)
+// moment): the save reads the template again and stores the line under the next number,
+// without a word, and the template shows as stored.
+TEST_F(EngineeringSheet, ATemplateLineWhoseNumberIsStoredBeforeItsInsertTakesTheNext)
 {
     qe::test::clearTables({"T_EGoodsType"});
     qe::test::execute(QStringLiteral("insert into T_EGoodsType (F_ID, F_GoodsType) values "
@@ -705,19 +705,13 @@ TEST_F(EngineeringSheet, ATemplateLineWhoseNumberIsStoredBeforeItsInsertIsToldAn
                            "('显示屏', 3, '色温')"),
             [&] { templates->cmdsave_Click(); }));
     }
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("该项次已被其他用户使用，本行没有保存，请再保存一次！")});
-    EXPECT_EQ(templateLines(), QStringLiteral("1:尺寸,2:亮度,3:色温"));
-    ASSERT_EQ(templates->grid().maxRows(), 3);
-    EXPECT_EQ(templates->grid().text(3, 2), QStringLiteral("对比度"));
-    EXPECT_TRUE(templates->findChild<QPushButton *>(QStringLiteral("cmdSave"))->isEnabled());
-
-    messages.clear();
-    templates->cmdsave_Click();
+    qe::test::execute(QStringLiteral("drop trigger tst_slow_line"));
     EXPECT_EQ(messages.texts(), QStringList());
     EXPECT_EQ(templateLines(), QStringLiteral("1:尺寸,2:亮度,3:色温,4:对比度"));
+    ASSERT_EQ(templates->grid().maxRows(), 4);
+    EXPECT_EQ(templates->grid().text(3, 2), QStringLiteral("色温"));
     EXPECT_EQ(templates->grid().text(4, 2), QStringLiteral("对比度"));
-    qe::test::execute(QStringLiteral("drop trigger tst_slow_line"));
+    EXPECT_FALSE(templates->findChild<QPushButton *>(QStringLiteral("cmdSave"))->isEnabled());
     templates->close();
 }
 

@@ -719,6 +719,41 @@ TEST_F(InspectionNote, TheDateShownInTheShortFormIsTheDayStored)
     });
 }
 
+// A date box whose text is no date ends the save with the type-mismatch message and nothing
+// is written; an empty box (no counter day was proposed) saves the note without a date.
+TEST_F(InspectionNote, ADateBoxThatIsNoDateEndsTheSave)
+{
+    const struct {
+        const char *date;
+        const char *message;
+        const char *storedNotes;
+    } cases[] = {
+        {"二月三十日", "类型不匹配", "0"},
+        {"2027/13/45", "类型不匹配", "0"},
+        {"", "", "1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.date);
+        execute(QStringLiteral("delete from T_QItemh"));
+        execute(QStringLiteral("delete from T_QItemi"));
+        open();
+        addForP1();
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        typeLine(1, QStringLiteral("A1"), QStringLiteral("30"), QStringLiteral("30"));
+        window->setFieldText(QStringLiteral("txtChkitemiDate"), QString::fromUtf8(c.date));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.message));
+        for (const qe::ui::Message &m : messages.messages())
+            EXPECT_EQ(m.title, QStringLiteral("Quennick软件"));
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QItemh")),
+                  QString::fromLatin1(c.storedNotes));
+        EXPECT_EQ(window->windowMode(), *c.message ? frame::WindowMode::Adding
+                                                   : frame::WindowMode::Viewing);
+        close();
+    }
+}
+
 // Leaving the supplier box checks the supplier also on a note on view: one gone from the
 // supplier master empties the box and the lines on screen, the stored note staying.
 TEST_F(InspectionNote, LeavingTheSupplierBoxOfANoteOnViewChecksItsSupplier)
@@ -841,6 +876,44 @@ TEST_F(InspectionNote, AModifyRewritesOnlyTheLinesTypedInto)
     EXPECT_EQ(storedLines().toStdString(), "1=A1:60/50/10:B1:C1,2=A2:40/35/5:B1:C2");
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
 }
+
+// A judgement or inspector typed while modifying is copied down into the empty cells of the
+// later loaded rows: those rows are changed as typed ones are, and the save stores the copies.
+struct CopiedDown {
+    const char *name;
+    int col;
+    const char *storedColumn;
+    const char *typed;
+    const char *stored;
+};
+
+class ACopyDownWhileModifying : public InspectionNote,
+                                public ::testing::WithParamInterface<CopiedDown> {};
+
+TEST_P(ACopyDownWhileModifying, IsStoredInTheLoadedLineItFilled)
+{
+    const CopiedDown &c = GetParam();
+    saveNoteOfA1AndA2();
+    const QString column = QString::fromLatin1(c.storedColumn);
+    execute(QStringLiteral("update T_QItemi set %1 = '' where F_No = '2'").arg(column));
+    window->TreeviewClick(); // the note as stored now
+    click(Command::Update);
+    ASSERT_EQ(grid().text(2, c.col), QString());
+    qe::test::typeIntoCell(grid(), 1, c.col, QString::fromUtf8(c.typed));
+    ASSERT_EQ(grid().text(2, c.col), QString::fromUtf8(c.typed));
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select %1 from T_QItemi where F_No = '2'").arg(column)),
+              QString::fromUtf8(c.stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, ACopyDownWhileModifying,
+                         ::testing::Values(CopiedDown{"Inspector", Inspector, "F_QCheckerID",
+                                                      "李", "C2"},
+                                           CopiedDown{"Judgement", Verdict, "F_TestMode", "特采",
+                                                      "特采"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // What the pending-line picker writes into a loaded line while modifying is that line's
 // change, as what is typed: the save writes the line as shown, here with the judgement the first

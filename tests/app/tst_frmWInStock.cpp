@@ -179,6 +179,30 @@ TEST_F(StockInWindow, PurchaseNoteSavesWithEveryPostingAndDeletesWhole)
     EXPECT_EQ(postings(), u"0|0|0/2|2|0|0"_s);
 }
 
+// An error of the delete's own work, which no data operation told, shows its text under the
+// window's caption with the critical icon, and the note stays.
+TEST_F(StockInWindow, ADeleteErrorShowsUnderTheCaptionWithTheCriticalIcon)
+{
+    open();
+    addPurchaseLine();
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    {
+        TakenAway headers(u"T_WInStockh"_s);
+        click(Command::Delete);
+    }
+    ASSERT_EQ(messages.messages().size(), 2) << messages.texts().join(u'|').toStdString();
+    const qe::ui::Message &error = messages.messages().at(1);
+    EXPECT_EQ(error.title, u"仓库-入库单"_s);
+    EXPECT_EQ(error.icon, qe::ui::Icon::Critical);
+    EXPECT_TRUE(error.text.contains(u"w_away"_s, Qt::CaseInsensitive) ||
+                error.text.contains(u"T_WInStockh"_s, Qt::CaseInsensitive))
+        << error.text.toStdString();
+    EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"1"_s);
+}
+
 // A place whose stock price is kept in another currency refuses the line's cost after its
 // message, and with it the whole note: nothing of the note, its stock or its postings stays,
 // the place keeps its average, and the clerk's entry stays on screen.

@@ -32,6 +32,14 @@ clsFShouldPayh statement(double no, const QString &provider, OleDate day = payDa
     return h;
 }
 
+// The statement date a statement number is formed from, as each supplier has one statement of
+// a date.
+OleDate dayOf(double accNo)
+{
+    return OleDate::fromDate(
+        QDate::fromString(QString::number(qint64(accNo) / 1000), u"yyyyMMdd"_s));
+}
+
 clsFShouldPayi stockIn(double accNo, const QString &item, double qty, double price)
 {
     clsFShouldPayi i;
@@ -124,7 +132,7 @@ TEST_F(PayablesStatements, ListsFollowTheUsersSupplierDataRights)
                                        {20240305002.0, u"B"_s},
                                        {20240305003.0, u"C"_s},
                                        {20240306001.0, u"A"_s}}) {
-        clsFShouldPayh h = statement(no, provider);
+        clsFShouldPayh h = statement(no, provider, dayOf(no));
         ASSERT_EQ(headers.AddRecord(h), 1);
     }
     execute(u"insert into t_dataright (F_UserID, F_ModuleID, F_RightID) values "
@@ -236,7 +244,7 @@ TEST_F(PayablesStatements, PrepaymentSetAgainstAnOrderCountsOnlyThatSuppliersSta
     for (const auto &[no, provider] : {std::pair{20240305001.0, u"P01"_s},
                                        {20240306001.0, u"P01"_s},
                                        {20240305002.0, u"P02"_s}}) {
-        clsFShouldPayh h = statement(no, provider);
+        clsFShouldPayh h = statement(no, provider, dayOf(no));
         ASSERT_EQ(headers.AddRecord(h), 1);
     }
     finstore::clsDataFShouldPayi lines;

@@ -291,6 +291,75 @@ TEST_F(StockInPosting, PrepaymentIsOffsetOncePerOrder)
     }
 }
 
+// Another workstation stores a statement of the pay date while this one's insert is on its way,
+// on a server reading committed rows (no gap locks): the supplier's own keeps the supplier to
+// one statement of the date, another supplier's under the number moves this one to the next.
+TEST_F(StockInPosting, AStatementStoredMeanwhileIsTakenOrNumberedAfter)
+{
+    const struct {
+        const char *other;
+        double taken;
+        const char *stored;
+    } cases[] = {
+        {"(20070401005, '2007-04-01', '2007-04-01', 'S1')", 20070401005.0,
+         "20070401005 S1"},
+        {"(20070401001, '2007-04-01', '2007-04-01', 'S9')", 20070401002.0,
+         "20070401001 S9,20070401002 S1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.other);
+        qe::test::clearTables({"T_FShouldPayh"});
+        execute(u"drop trigger if exists tst_slow_statement"_s);
+        execute(u"create trigger tst_slow_statement before insert on T_FShouldPayh for each row "
+                "if @@session.tx_isolation = 'READ-COMMITTED' then set @slept = sleep(1); "
+                "end if"_s);
+        double accNo = 0;
+        {
+            qe::test::ReadCommitted readCommitted;
+            ASSERT_TRUE(qe::test::whileAnotherRunsDuring(
+                u"state = 'User sleep'"_s,
+                u"insert into T_FShouldPayh (F_AccNo, F_AccDate, F_PayDate, F_ProviderNo) "
+                "values "_s + QLatin1StringView(c.other),
+                [&] { posted([&] { accNo = posting.statementOf(u"S1"_s, {2007, 4, 1}); }); }));
+        }
+        execute(u"drop trigger tst_slow_statement"_s);
+        EXPECT_DOUBLE_EQ(accNo, c.taken);
+        EXPECT_EQ(scalar(u"select group_concat(concat(F_AccNo, ' ', F_ProviderNo) "
+                         "order by F_AccNo) from T_FShouldPayh"_s)
+                      .toString(),
+                  QLatin1StringView(c.stored));
+    }
+}
+
+// Another workstation's stock-in of the same order holds the prepayment while this one starts
+// and commits its offset while this one waits for it: the two offset the prepayment once.
+TEST_F(StockInPosting, AStockInThatWaitedOnTheOrdersPrepaymentOffsetsOnlyTheRest)
+{
+    execute(u"insert into T_CPurh (F_PurNo, F_ProviderNo) values (900, 'S1')"_s);
+    execute(u"insert into T_CPuri (F_PurNo, F_No, F_ItemNo, F_PurQty, F_Price, F_CurrencyID) "
+            "values (900, '1', 'A1', 100, 120, 'RMB')"_s);
+    execute(u"insert into T_FSuppPreMoney (F_ProviderNo, F_PurNo, F_CurrencyID, F_PreMoney) "
+            "values ('S1', 900, 'RMB', 1000)"_s);
+    execute(u"insert into T_FShouldPayh (F_AccNo, F_AccDate, F_PayDate, F_ProviderNo) "
+            "values (20070301001, '2007-03-01', '2007-03-01', 'S1')"_s);
+    clsWInStockh h;
+    h.ItemINo = note;
+    h.ItemIDate = qe::OleDate::fromDate(QDate(2007, 3, 15));
+    clsWInStocki l = line(1, 5);
+    l.PurNo = 900;
+    qe::test::whileAnotherCommits(
+        {u"select * from T_FSuppPreMoney where F_ProviderNo = 'S1' and F_PurNo = 900 "
+         "for update"_s,
+         u"insert into T_FShouldPayi (F_AccNo, F_ItemINo, F_PurNo, F_ItemNo, F_Qty, "
+         "F_CurrencyID, F_Price, F_Value, F_PaySumPrice) "
+         "values (20070301001, 777, 900, 'A1', 5, 'RMB', 120, 600, 600)"_s},
+        [&] { posted([&] { posting.fileLine(StockInKind::Purchased, h, l); }); });
+    EXPECT_DOUBLE_EQ(number(u"select F_PaySumPrice from T_FShouldPayi where F_ItemINo = %1"_s
+                                .arg(qint64(note))),
+                     400);
+    EXPECT_DOUBLE_EQ(number(u"select sum(F_PaySumPrice) from T_FShouldPayi"_s), 1000);
+}
+
 // A line's unit cost: the order price less its discount, through a positive rate; or the
 // bill's components, each at its highest cost at its own place (any place without one).
 TEST_F(StockInPosting, UnitCostIsTheOrderPriceOrTheBillsComponents)

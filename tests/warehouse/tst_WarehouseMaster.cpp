@@ -83,7 +83,7 @@ protected:
         execute(u"insert into t_warename values ('W1', '原料仓'), ('W2', '成品仓')"_s);
         execute(u"insert into T_WPlace values ('A1', '一号架'), ('A2', '二号架'), "
                 "('B1', '三号架')"_s);
-        execute(u"insert into t_wareplace values ('W1', 'A1'), ('W1', 'A2'), ('W2', 'A2')"_s);
+        execute(u"insert into t_wareplace values ('W1', 'A1'), ('W2', 'A2')"_s);
     }
 
     clsDataWareName wareNames;
@@ -107,14 +107,28 @@ TEST_F(WarehouseMaster, AddOfAnExistingKeyReturnsZeroAndWritesNothing)
 
     clsWareName w3 = warehouse(u"W3"_s, u"退货仓"_s);
     clsWPlace c1 = place(u"C1"_s, u"四号架"_s);
-    // A place that another warehouse holds is not refused here.
+    // A place belongs to one warehouse: one that another warehouse holds is an existing key.
     clsWarePlace w3a1 = pair(u"W3"_s, u"A1"_s);
+    clsWarePlace w3b1 = pair(u"W3"_s, u"B1"_s);
     EXPECT_EQ(wareNames.AddRecord(w3), 1);
     EXPECT_EQ(wplaces.AddRecord(c1), 1);
-    EXPECT_EQ(warePlaces.AddRecord(w3a1), 1);
+    EXPECT_EQ(warePlaces.AddRecord(w3a1), 0);
+    EXPECT_EQ(warePlaces.AddRecord(w3b1), 1);
     EXPECT_EQ(warehouses(), u"W1|原料仓;W2|成品仓;W3|退货仓"_s);
     EXPECT_EQ(places(), u"A1|一号架;A2|二号架;B1|三号架;C1|四号架"_s);
-    EXPECT_EQ(pairs(), u"W1|A1;W1|A2;W2|A2;W3|A1"_s);
+    EXPECT_EQ(pairs(), u"W1|A1;W2|A2;W3|B1"_s);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// Another workstation gives the place to its warehouse while this add is on its way: the add
+// answers that the place is held and writes nothing, so the place keeps one warehouse.
+TEST_F(WarehouseMaster, AnAddOfAPlaceGivenToAnotherWarehouseMeanwhileWritesNothing)
+{
+    clsWarePlace w1b1 = pair(u"W1"_s, u"B1"_s);
+    EXPECT_EQ(qe::test::addWhileTaken(u"insert into t_wareplace values ('W2', 'B1')"_s,
+                                      [&] { return warePlaces.AddRecord(w1b1); }),
+              0);
+    EXPECT_EQ(pairs(), u"W1|A1;W2|A2;W2|B1"_s);
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
@@ -125,7 +139,7 @@ TEST_F(WarehouseMaster, UpdatesFollowTheCurrentKey)
     EXPECT_EQ(wareNames.UpdateRecord(w, u"W2"_s), 1);
     EXPECT_EQ(warehouses(), u"W1|原料仓;W9|新仓"_s);
     // The pairs keep the old identifier.
-    EXPECT_EQ(pairs(), u"W1|A1;W1|A2;W2|A2"_s);
+    EXPECT_EQ(pairs(), u"W1|A1;W2|A2"_s);
 
     clsWPlace p = place(u"B9"_s, u"新架"_s);
     EXPECT_EQ(wplaces.UpdateRecord(p, u"BX"_s), 0);
@@ -135,7 +149,7 @@ TEST_F(WarehouseMaster, UpdatesFollowTheCurrentKey)
     clsWarePlace wp = pair(u"W1"_s, u"B9"_s);
     EXPECT_EQ(warePlaces.UpdateRecord(wp, u"W2"_s, u"A1"_s), 0);
     EXPECT_EQ(warePlaces.UpdateRecord(wp, u"W2"_s, u"A2"_s), 1);
-    EXPECT_EQ(pairs(), u"W1|A1;W1|A2;W1|B9"_s);
+    EXPECT_EQ(pairs(), u"W1|A1;W1|B9"_s);
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
@@ -208,9 +222,9 @@ TEST_F(WarehouseMaster, PlaceListsAppendBehindWhatTheCallerHolds)
 
     list = held;
     EXPECT_EQ(warePlaces.QueryAllPlaceName(list, u"原料仓"_s), 1);
-    EXPECT_EQ(idsAndNames(list), (QStringList{u"A1|一号架"_s, u"A2|二号架"_s, u"X|earlier"_s}));
+    EXPECT_EQ(idsAndNames(list), (QStringList{u"A1|一号架"_s, u"X|earlier"_s}));
     EXPECT_EQ(warePlaces.QueryAllPlaceName(list, u"无此仓"_s), 0);
-    EXPECT_EQ(list.size(), 3);
+    EXPECT_EQ(list.size(), 2);
 
     list = held;
     EXPECT_EQ(warePlaces.QueryAllNoUsePlace(list), 1);
@@ -227,7 +241,7 @@ TEST_F(WarehouseMaster, PlaceListsAppendBehindWhatTheCallerHolds)
 
     QList<clsWarePlace> allPairs;
     EXPECT_EQ(warePlaces.QueryAll(allPairs), 1);
-    EXPECT_EQ(allPairs.size(), 3);
+    EXPECT_EQ(allPairs.size(), 2);
 
     qe::test::clearTables({"t_warename", "T_WPlace", "t_wareplace"});
     names.clear();
@@ -385,7 +399,7 @@ TEST_F(WarehouseMaster, ErrorsShowTheirOperationsForm)
     // The deletes ran as a whole or not at all.
     EXPECT_EQ(warehouses(), u"W1|原料仓;W2|原料仓"_s);
     EXPECT_EQ(places(), u"A1|一号架;A2|二号架;B1|三号架"_s);
-    EXPECT_EQ(pairs(), u"W1|A1;W1|A2;W2|A2"_s);
+    EXPECT_EQ(pairs(), u"W1|A1;W2|A2"_s);
 }
 
 } // namespace

@@ -140,10 +140,11 @@ frame::CardDeclaration activities()
                       .as(FieldKind::Lines)
                       .on(general)
                       .at(4, 0, 3),
-                  // Blanks are content too.
+                  // Blanks are content too. The refusal leaves the focus where it stands, also
+                  // when the content's page is not the one shown.
                   field(u"notes"_s, u"f_notes"_s)
                       .as(FieldKind::Lines)
-                      .check(Check::required(u"内容不能为空，请输入"_s))
+                      .check(Check::required(u"内容不能为空，请输入"_s).leavesFocus())
                       .on(content),
                   // A document type no longer listed shows no entry.
                   field(u"doctype"_s, u"f_doctype"_s, u"单据类型"_s)

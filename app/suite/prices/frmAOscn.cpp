@@ -73,7 +73,8 @@ frmAOscn::frmAOscn(QWidget *parent)
                               QString item = m_item->text().trimmed();
                               rules.QueryByCardCodeOrItemCode(rows, m_code->text().trimmed(), type,
                                                               item);
-                          }),
+                          },
+                          nullptr, {u"CardCode"_s, u"CardType"_s, u"ItemCode"_s}),
                       parent),
       m_type(new QComboBox(this)), m_code(new QLineEdit(this)), m_name(new QLabel(this)),
       m_item(new QLineEdit(this))

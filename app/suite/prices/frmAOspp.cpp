@@ -7,6 +7,7 @@
 #include "app/shell/WindowRegistry.h"
 #include "frmAOspp1.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 
 #include "rules/suite/PriceRoutingRules.h"
@@ -167,11 +168,23 @@ void frmAOspp::SaveClick()
     bool listed = false;
     for (int row = 1; row <= g.maxRows() && !listed; ++row)
         listed = g.text(row, CodeCol) == baseCode && g.text(row, TypeCol) == baseType;
-    if (!listed)
+    // The recomputation replaces the partner's prices by the base partner's as stored: a base
+    // whose prices another workstation deleted meanwhile would leave the partner none, so the
+    // base is looked for under the recomputation's lock and, gone, told as one not listed.
+    constexpr qint16 baseGone = 2;
+    const qint16 done =
+        !listed ? baseGone : qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            suite::clsOspp base;
+            base.CardCode = baseCode;
+            base.CardType = baseType;
+            if (!frame::storedNow(u"T_Ospp"_s, base, {u"CardCode"_s, u"CardType"_s}))
+                return baseGone;
+            suiterules::clsBusOspp().UpdateRecordByCardCode(code, type, baseCode, baseType, factor,
+                                                            group);
+            return 1;
+        });
+    if (done == baseGone)
         say(u"基础编号没有数据，请检查"_s);
-    else
-        suiterules::clsBusOspp().UpdateRecordByCardCode(code, type, baseCode, baseType, factor,
-                                                        group);
     finishSave();
 }
 

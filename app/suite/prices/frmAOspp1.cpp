@@ -3,6 +3,7 @@
 #include "PriceWindows.h"
 #include "app/frame/CardWindow.h"
 #include "app/frame/NumericText.h"
+#include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/suite/PriceRoutingRules.h"
@@ -105,7 +106,8 @@ frmAOspp1::frmAOspp1(QWidget *parent)
                               price.CardCode = m_code->text().trimmed();
                               price.CardType = m_type->currentText();
                               price.GroupCode = m_group->currentText();
-                          }),
+                          },
+                          QStringList{u"ItemCode"_s, u"CardCode"_s, u"CardType"_s}),
                       parent),
       m_type(new QComboBox(this)), m_code(new QLineEdit(this)), m_name(new QLabel(this)),
       m_priceList(new QComboBox(this)), m_discount(new QLineEdit(this)),
@@ -375,7 +377,17 @@ void frmAOspp1::SaveClick()
         }
         keepShown(row, price);
     } else {
-        source().update(price, price);
+        // The partner's price of the item, found under the update's lock: one another
+        // workstation deleted meanwhile is told, nothing is written and the row stays modifying.
+        // Any other answer says nothing (the business class answers 0 to every update).
+        const qint16 updated = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            const int answer = source().update(price, price);
+            return answer == frame::RecordSource::RecordGone ? qint16(answer) : qint16(1);
+        });
+        if (updated == frame::RecordSource::RecordGone) {
+            say(changedMeanwhileText(ChangedMeanwhile::RecordGone));
+            return;
+        }
     }
     finishSave();
 }

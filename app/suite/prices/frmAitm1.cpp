@@ -3,6 +3,7 @@
 #include "PriceWindows.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/RecordSource.h"
+#include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "rules/suite/PriceRoutingRules.h"
 
@@ -142,8 +143,19 @@ void frmAitm1::SaveClick()
     }
     suiterules::clsBusItm1 prices;
     // A stored price row has its currency; without one the list had no price for the item.
+    // The business class answers an update alike whether or not the row was there, so the row
+    // is looked for first: one another workstation deleted meanwhile is told and not written.
     if (!m_snapshot.Currencys.isEmpty()) {
-        prices.UpdateRecord(price, m_snapshot.ItemCode, m_snapshot.ListCode);
+        const qint16 updated = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+            if (!frame::storedNow(u"T_itm1"_s, m_snapshot, {u"ItemCode"_s, u"ListCode"_s}))
+                return frame::RecordSource::RecordGone;
+            prices.UpdateRecord(price, m_snapshot.ItemCode, m_snapshot.ListCode);
+            return 1;
+        });
+        if (updated == frame::RecordSource::RecordGone)
+            say(changedMeanwhileText(ChangedMeanwhile::RecordGone));
+        if (updated != 1)
+            return;
     } else if (prices.AddRecord(price).toInt() != 1) {
         return;
     }

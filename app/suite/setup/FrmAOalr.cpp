@@ -183,9 +183,13 @@ void FrmAOalr::SaveClick()
             return;
         }
     } else if (windowMode() == WindowMode::Modifying) {
-        // An alert deleted meanwhile is not made again.
-        run(u"update t_alert set F_Type = ?, F_SqlText = ? where F_Name = ?"_s,
-            {title, detail, name});
+        // An alert deleted meanwhile is not made again: the clerk is told and keeps modifying.
+        if (run(u"update t_alert set F_Type = ?, F_SqlText = ? where F_Name = ?"_s,
+                {title, detail, name})
+                .numRowsAffected() == 0) {
+            say(changedMeanwhileText(ChangedMeanwhile::RecordGone));
+            return;
+        }
     }
     endEditing();
 }

@@ -102,7 +102,10 @@ private:
 
 // The record source of a setup table over its business class: its list (QueryAll unless
 // given), its add and delete, its update with the row's former record, and what every written
-// record takes that the grid does not show (a group's type).
+// record takes that the grid does not show (a group's type). The business classes answer an
+// update alike whether or not a row was rewritten, so the update looks for the former row
+// first, by the properties that key a row (the key property unless given): a row another
+// workstation deleted meanwhile answers RecordGone and nothing is written.
 template <class Rules, class R> class SetupSource : public frame::RecordSource {
 public:
     using List = std::function<void(Rules &, QList<R> &)>;
@@ -110,9 +113,9 @@ public:
     using Complete = std::function<void(R &)>;
 
     SetupSource(QString table, QString keyProperty, Update update, List list = {},
-                Complete complete = {})
-        : RecordSource(std::move(table), std::move(keyProperty)), m_update(std::move(update)),
-          m_list(std::move(list)), m_complete(std::move(complete))
+                Complete complete = {}, QStringList rowKey = {})
+        : RecordSource(table, keyProperty, rowKey.isEmpty() ? QStringList{keyProperty} : rowKey),
+          m_update(std::move(update)), m_list(std::move(list)), m_complete(std::move(complete))
     {
     }
 
@@ -136,6 +139,8 @@ public:
     }
     int update(qe::Record &record, const qe::Record &former) override
     {
+        if (formerGone(former))
+            return RecordGone;
         Rules rules;
         m_update(rules, completed(record), static_cast<const R &>(former));
         return 0;
@@ -161,19 +166,20 @@ private:
     QList<R> m_rows;
 };
 
-// The source of a code table keyed by one code: the row found by the code it was read with.
+// The source of a code table keyed by one code: the row found by the code it was read with
+// (among the rows of rowKey's other properties, where given).
 template <class Rules, class R>
 std::unique_ptr<frame::RecordSource>
 codeTable(const QString &table, const QString &keyProperty,
           typename SetupSource<Rules, R>::List list = {},
-          typename SetupSource<Rules, R>::Complete complete = {})
+          typename SetupSource<Rules, R>::Complete complete = {}, QStringList rowKey = {})
 {
     auto update = [keyProperty](Rules &rules, R &record, const R &former) {
         QString key = qe::getProperty(former, keyProperty).toString();
         rules.UpdateRecord(record, key);
     };
     return std::make_unique<SetupSource<Rules, R>>(table, keyProperty, update, std::move(list),
-                                                   std::move(complete));
+                                                   std::move(complete), std::move(rowKey));
 }
 
 } // namespace setupapp

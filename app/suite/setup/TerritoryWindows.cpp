@@ -106,8 +106,10 @@ TerritoryWindow *TerritoryWindow::FrmATprovince()
          .enterChecks = {{1, mustBeFilled(u"国家编号"_s)},
                          {2, mustBeFilled(u"省编号"_s)},
                          {3, mustBeFilled(u"省名称"_s)}}},
-        std::make_unique<SetupSource<Rules, suite::clssprovince>>(u"T_SProvince"_s, u"ProvinceID"_s,
-                                                                  update, list),
+        // A province is its country and number together.
+        std::make_unique<SetupSource<Rules, suite::clssprovince>>(
+            u"T_SProvince"_s, u"ProvinceID"_s, update, list, nullptr,
+            QStringList{u"CountryID"_s, u"ProvinceID"_s}),
         parents, 1);
 }
 
@@ -135,8 +137,9 @@ TerritoryWindow *TerritoryWindow::FrmATcity()
          .enterChecks = {{1, mustBeFilled(u"国家编号"_s)},
                          {2, mustBeFilled(u"省编号"_s)},
                          {3, mustBeFilled(u"城市名称"_s)}}},
-        std::make_unique<SetupSource<Rules, suite::clsSCity>>(u"T_SCity"_s, u"CityName"_s, update,
-                                                              list),
+        std::make_unique<SetupSource<Rules, suite::clsSCity>>(
+            u"T_SCity"_s, u"CityName"_s, update, list, nullptr,
+            QStringList{u"CountryID"_s, u"ProvinceID"_s, u"CityName"_s}),
         parents, 2);
 }
 
