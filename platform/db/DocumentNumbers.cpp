@@ -169,15 +169,19 @@ bool NumberedStore::deleteNumbered(const NumberedTable &t, double number)
         tx.commit(); // nothing was changed: an outer transaction goes on
         return false;
     }
-    // Whether a day row holds the number, whichever table it counts.
+    // Whether a day row holds the number, whichever table it counts. The table's own day rows
+    // are locked first and read as they are then: a delete of the day's next number on another
+    // workstation has by then moved them, and this delete sees where they came to. Day rows of
+    // other tables are only looked at, never changed here.
     const bool held =
-        exec({QStringLiteral("select 1 from T_SItemNo where F_No = ? limit 1"), {n}}).next();
-    if (held)
-        lockDayRows(dayRows);
+        lockDayRows(dayRows).contains(exactNumber(number)) ||
+        exec({QStringLiteral("select 1 from T_SItemNo where F_No = ? and F_TableName <> ? limit 1"),
+              {n, t.counterName}})
+            .next();
     exec({QStringLiteral("delete from %1 where %2 = ?").arg(t.table, t.numberColumn), {n}});
     if (held) {
         const Statement sameDay = onDayOf(t.numberColumn, number);
-        resetDayRows(dayRows, {QStringLiteral("select max(%1) from %2 where %3")
+        resetDayRows(dayRows, {QStringLiteral("select max(%1) from %2 where %3 for update")
                                    .arg(t.numberColumn, t.table, sameDay.sql),
                                sameDay.params});
     }
@@ -256,19 +260,33 @@ double NumberedStore::highestOn(const NumberedTable &t, OleDate day)
 bool NumberedStore::deleteDated(const NumberedTable &t, double number, OleDate day,
                                 bool repairCounter, const QList<Statement> &alongside)
 {
-    const Statement dayRows{QStringLiteral("F_TableName = ? and F_FnDate = ?"),
-                            {t.counterName, kinds::dateToDb(day)}};
+    const Statement dayRows = datedDayRows(t, day);
 
     Transaction tx(database());
     if (repairCounter)
         lockDayRows(dayRows);
     exec({QStringLiteral("delete from %1 where %2 = ?").arg(t.table, t.numberColumn),
           {bound(number)}});
-    const bool emptied = repairCounter && resetDayRows(dayRows, highestOf(t, day));
+    const bool emptied = repairCounter && resetDayRows(dayRows, lockedHighestOf(t, day));
     for (const Statement &s : alongside)
         exec(s);
     tx.commit();
     return emptied;
+}
+
+bool NumberedStore::deleteDatedHighest(const NumberedTable &t, double number, OleDate day)
+{
+    // Decided with the day rows locked, on the documents as they are then: a delete of the
+    // date's highest on another workstation has by then made this number the highest, or an
+    // add has put a higher one above it.
+    Transaction tx(database());
+    lockDayRows(datedDayRows(t, day));
+    qe::db::Cursor q = exec(lockedHighestOf(t, day));
+    const bool highest = q.next() && !q.isNull(0) &&
+                         q.value(0).toLongLong() == exactNumber(number);
+    deleteDated(t, number, day, highest);
+    tx.commit();
+    return highest;
 }
 
 QVariant NumberedStore::todaysHighest(const NumberedTable &t)
@@ -288,10 +306,28 @@ Statement NumberedStore::highestOf(const NumberedTable &t, OleDate day)
             {kinds::dateToDb(day)}};
 }
 
-void NumberedStore::lockDayRows(const Statement &dayRows)
+Statement NumberedStore::lockedHighestOf(const NumberedTable &t, OleDate day)
 {
-    exec({QStringLiteral("select 1 from T_SItemNo where %1 for update").arg(dayRows.sql),
-          dayRows.params});
+    Statement s = highestOf(t, day);
+    s.sql += QStringLiteral(" for update");
+    return s;
+}
+
+Statement NumberedStore::datedDayRows(const NumberedTable &t, OleDate day)
+{
+    return {QStringLiteral("F_TableName = ? and F_FnDate = ?"),
+            {t.counterName, kinds::dateToDb(day)}};
+}
+
+QList<qint64> NumberedStore::lockDayRows(const Statement &dayRows)
+{
+    qe::db::Cursor q = exec(
+        {QStringLiteral("select F_No from T_SItemNo where %1 for update").arg(dayRows.sql),
+         dayRows.params});
+    QList<qint64> numbers;
+    while (q.next())
+        numbers.append(q.value(0).toLongLong());
+    return numbers;
 }
 
 bool NumberedStore::resetDayRows(const Statement &dayRows, const Statement &highest)

@@ -109,12 +109,22 @@ protected:
     // also runs the statements given alongside (rows that go with the document).
     bool deleteDated(const NumberedTable &t, double number, OleDate day, bool repairCounter,
                      const QList<Statement> &alongside = {});
+    // Deletes the document and, when it held the date's highest number, repairs the day rows
+    // as deleteDated does; whether it held the highest is read with the day rows locked, so
+    // deletes of the date's two highest at once leave the day rows at the highest remaining.
+    // True when it held the highest.
+    bool deleteDatedHighest(const NumberedTable &t, double number, OleDate day);
 
 private:
     // Today's highest number of the table; null when none is numbered today.
     QVariant todaysHighest(const NumberedTable &t);
     static Statement highestOf(const NumberedTable &t, OleDate day);
-    void lockDayRows(const Statement &dayRows);
+    // The same, read as the rows are now and locked to the end of the transaction.
+    static Statement lockedHighestOf(const NumberedTable &t, OleDate day);
+    // The condition on the table's day rows of the date.
+    static Statement datedDayRows(const NumberedTable &t, OleDate day);
+    // Locks the day rows to the end of the transaction; their numbers as they are now.
+    QList<qint64> lockDayRows(const Statement &dayRows);
     // Sets the day rows to the number the query gives, or removes them when it gives none
     // (then true).
     bool resetDayRows(const Statement &dayRows, const Statement &highest);

@@ -47,11 +47,9 @@ qint16 clsDataCScore::UpdateRecord(clsCScore &Entity, const QString &ScoreNo)
 qint16 clsDataCScore::DeleteRecord(clsCScore &Entity, const QString &strTableName)
 {
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
-        const qe::db::NumberedTable t = countedAs(strTableName);
         // Only the day's last-issued number goes back to the counter; an earlier one leaves a
         // gap.
-        const bool dayHighest = highestOn(t, Entity.ScoreDate) == Entity.ScoreNo;
-        deleteDated(t, Entity.ScoreNo, Entity.ScoreDate, dayHighest);
+        deleteDatedHighest(countedAs(strTableName), Entity.ScoreNo, Entity.ScoreDate);
         return 1;
     });
 }

@@ -343,6 +343,30 @@ TEST_F(Quotations, DeletingAnEarlierDaysNewestRepairsThatDayOnly)
     EXPECT_EQ(counter(), 1);
 }
 
+TEST_F(Quotations, DeletingTheDaysTwoNewestAtOnceLeavesTheCounterAtTheHighestRemaining)
+{
+    // Another workstation deletes one of the two, the day's counter rows locked and set as its
+    // delete leaves them, and commits while this one deletes the other.
+    const QString dayRow = u"F_TableName = 'T_CPriceh' and F_FnDate = curdate()"_s;
+    for (const auto &[here, there] : {std::pair{2, 3}, std::pair{3, 2}}) {
+        SCOPED_TRACE(testing::Message() << "here " << here << ", there " << there);
+        SetUp();
+        for (int seq : {1, 2, 3}) {
+            ASSERT_EQ(add(quotation(number(seq))), 1);
+            store.UpdateAddSitemNo();
+        }
+        QStringList other{u"select F_No from T_SItemNo where %1 for update"_s.arg(dayRow),
+                          u"delete from T_CPriceh where F_PriceNo = %1"_s.arg(qint64(number(there)))};
+        if (there == 3)
+            other << u"update T_SItemNo set F_No = %1 where %2"_s.arg(qint64(number(2))).arg(dayRow);
+        clsCPriceh q = quotation(number(here));
+        qe::test::whileAnotherCommits(other, [&] { EXPECT_EQ(store.DeleteRecord(q), 1); });
+        EXPECT_EQ(scalar(u"select count(*) from T_CPriceh"_s).toInt(), 1);
+        EXPECT_EQ(counter(), 1);
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
 TEST_F(Quotations, NumberTakenSinceTheLookUpReadsAsExisting)
 {
     // Another workstation saves the number between look-up and insert: the key refuses it.

@@ -98,6 +98,28 @@ TEST_F(Evaluations, DayRowFollowsAddsAndDeletes)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+TEST_F(Evaluations, DeletingTheDaysTwoHighestAtOnceLeavesTheRowAtTheHighestRemaining)
+{
+    // Another workstation deletes one of the two, the day row locked and set as its delete
+    // leaves it, and commits while this one deletes the other.
+    const QString dayRow = u"F_TableName = 't_cscore' and F_FnDate = '2024-03-07'"_s;
+    for (const auto &[here, there] : {std::pair{2, 3}, std::pair{3, 2}}) {
+        SCOPED_TRACE(testing::Message() << "here " << here << ", there " << there);
+        SetUp();
+        for (int seq : {1, 2, 3})
+            ASSERT_EQ(store.AddRecord(evaluation(seq), u"t_cscore"_s, seq > 1, day), 1);
+        QStringList other{u"select F_No from T_SItemNo where %1 for update"_s.arg(dayRow),
+                          u"delete from t_cscore where F_ScoreNo = %1"_s.arg(qint64(number(there)))};
+        if (there == 3)
+            other << u"update T_SItemNo set F_No = %1 where %2"_s.arg(qint64(number(2))).arg(dayRow);
+        clsCScore d = evaluation(here);
+        qe::test::whileAnotherCommits(
+            other, [&] { EXPECT_EQ(store.DeleteRecord(d, u"t_cscore"_s), 1); });
+        EXPECT_EQ(evaluationsOnFile(), u"1"_s);
+        EXPECT_EQ(counter(), 1);
+    }
+}
+
 TEST_F(Evaluations, BookingWithoutTheDayRow)
 {
     // Told the day row existed when it did not: the evaluation is added, no row is made.
