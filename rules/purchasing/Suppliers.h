@@ -47,8 +47,13 @@ public:
         return data().QueryProviderNobyName(Entity);
     }
     qint16 CheckpvderbyName(core::clsCProvider &Entity) { return data().CheckpvderbyName(Entity); }
-    // The supplier's kind; 0 also after an error.
-    qint16 QuerySort(core::clsCProvider &Entity) { return mapped(data().QuerySort(Entity), {{3, 0}}); }
+    // The supplier's kind, 1 or 2; 0 for any other stored kind, a missing supplier and after
+    // an error.
+    qint16 QuerySort(core::clsCProvider &Entity)
+    {
+        const qint16 sort = data().QuerySort(Entity);
+        return sort == 1 || sort == 2 ? sort : qint16(0);
+    }
     qint16 AddRecord(core::clsCProvider &Entity) { return mapped(data().AddRecord(Entity), {failed}); }
     qint16 UpdateRecord(core::clsCProvider &Entity)
     {

@@ -145,6 +145,32 @@ TEST_F(PurchasingRules, OperationsBesideTheWindowsAnswerAsTheirStores)
     EXPECT_TRUE(nobody.isEmpty());
 }
 
+TEST_F(PurchasingRules, SupplierKindIsOneOrTwoElseZero)
+{
+    qe::test::clearTables({"T_CProvider"});
+    qe::test::execute(u"insert into T_CProvider (F_ProviderNo, F_Sort) values ('P1', 1), "
+                      "('P2', 2), ('P3', 3), ('P5', 5), ('PN', -1), ('P0', 0)"_s);
+    clsBusCProvider suppliers;
+    const auto kindOf = [&](const char *number) {
+        return [&suppliers, number] {
+            core::clsCProvider e;
+            e.ProviderNo = QString::fromLatin1(number);
+            return QVariant(suppliers.QuerySort(e));
+        };
+    };
+    qe::test::expectCases(
+        {
+            {"a purchase supplier", kindOf("P1"), 1},
+            {"an outsourcing processor", kindOf("P2"), 2},
+            {"a stored kind 3", kindOf("P3"), 0},
+            {"another stored kind", kindOf("P5"), 0},
+            {"a negative kind", kindOf("PN"), 0},
+            {"kind 0", kindOf("P0"), 0},
+            {"a number no supplier has", kindOf("P9"), 0},
+        },
+        messages);
+}
+
 TEST_F(PurchasingRules, ClassesAreMadeByTheirRegisteredNames)
 {
     registerClasses();
