@@ -32,8 +32,7 @@ qint16 DatedNoteStore::deleteNote(double number, qe::OleDate day, const QString 
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
         const qe::db::NumberedTable t = counted(strTableName);
         // Only the day's highest number goes back to the counter; an earlier one leaves a gap.
-        const bool dayHighest = highestOn(t, day) == double(exactNumber(number));
-        deleteDated(t, number, day, dayHighest);
+        deleteDatedHighest(t, number, day);
         return 1;
     });
 }

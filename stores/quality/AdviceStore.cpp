@@ -93,11 +93,8 @@ qint16 AdviceStore::DeleteRecord(clsQCustAdvice &entity, const QString &strTable
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
         const qe::db::NumberedTable t = numbering(strTableName);
         const qe::OleDate day = dayOfNumber(entity.CompNo);
-        Transaction tx;
         // Only the day's highest document gives its number back.
-        const bool highest = highestOn(t, day) == entity.CompNo;
-        deleteDated(t, entity.CompNo, day, highest);
-        tx.commit();
+        deleteDatedHighest(t, entity.CompNo, day);
         return 1;
     });
 }

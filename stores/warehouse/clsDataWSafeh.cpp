@@ -83,8 +83,7 @@ qint16 clsDataWSafeh::DeleteRecord(clsWSafeh &Entity, const QString &strTableNam
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
         const qe::db::NumberedTable t = notesCounted(strTableName);
         // Only the day's highest number goes back to the counter; an earlier one leaves a gap.
-        const bool dayHighest = highestOn(t, Entity.CoDate) == Entity.CoNo;
-        deleteDated(t, Entity.CoNo, Entity.CoDate, dayHighest);
+        deleteDatedHighest(t, Entity.CoNo, Entity.CoDate);
         return 1;
     });
 }

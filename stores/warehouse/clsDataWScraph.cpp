@@ -41,9 +41,7 @@ qint16 clsDataWScraph::DeleteRecord(clsWScraph &Entity, const QString &strTableN
 {
     const NumberedTable notes = scrapNotes(strTableName);
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
-        const bool daysLast = qe::db::exactNumber(highestOn(notes, Entity.ScrapDate)) ==
-                              qe::db::exactNumber(Entity.ScrapNo);
-        deleteDated(notes, Entity.ScrapNo, Entity.ScrapDate, daysLast);
+        deleteDatedHighest(notes, Entity.ScrapNo, Entity.ScrapDate);
         return 1;
     });
 }
