@@ -133,6 +133,60 @@ void widenTextColumns(Connection &db)
     }
 }
 
+// The keys that keep a name unique as its window compares it (trimmed, letter case counting;
+// an empty name is none), each over columns that hold the names so, as schema/main gives them.
+// A database made before has neither.
+struct NameKey {
+    const char *table;
+    const char *key;
+    std::initializer_list<std::pair<const char *, const char *>> columns; // key column, value
+};
+const NameKey nameKeys[] = {
+    {"T_SCurrency",
+     "uq_scurrency_name",
+     {{"F_CurrencyNameKey", "nullif(trim(F_CurrencyName), '')"}}},
+    {"T_SUnit",
+     "uq_sunit_group_name",
+     {{"F_UnitGroupKey", "trim(F_UnitGroup)"}, {"F_UnitNameKey", "nullif(trim(F_UnitName), '')"}}},
+};
+
+// Gives a database made before the key columns, and each key once the stored names allow it:
+// while a name is stored twice the adds still look names up by the columns, and a later start
+// adds the key.
+void keyNamesAsTheirWindowsCompareThem(Connection &db)
+{
+    for (const NameKey &name : nameKeys) {
+        const QString table = QString::fromLatin1(name.table);
+        QStringList keyColumns;
+        for (const auto &[key, source] : name.columns) {
+            keyColumns << QString::fromLatin1(key);
+            if (!db.exec({QStringLiteral("select 1 from information_schema.columns where "
+                                         "table_schema = database() and lower(table_name) = "
+                                         "lower(?) and lower(column_name) = lower(?)"),
+                          {table, keyColumns.last()}})
+                     .next())
+                db.exec({QStringLiteral("alter table `%1` add column `%2` varchar(60) collate "
+                                        "utf8mb4_bin as (%3) virtual invisible")
+                             .arg(table, keyColumns.last(), QString::fromLatin1(source))});
+        }
+        const QString columns = keyColumns.join(QStringLiteral(", "));
+        const QString named = keyColumns.join(QStringLiteral(" is not null and ")) +
+                              QStringLiteral(" is not null");
+        if (db.exec({QStringLiteral("select 1 from information_schema.statistics where "
+                                    "table_schema = database() and lower(table_name) = lower(?) "
+                                    "and index_name = ?"),
+                     {table, QString::fromLatin1(name.key)}})
+                .next() ||
+            db.exec({QStringLiteral("select 1 from `%1` where %2 group by %3 having count(*) > 1 "
+                                    "limit 1")
+                         .arg(table, named, columns)})
+                .next())
+            continue;
+        db.exec({QStringLiteral("alter table `%1` add unique key `%2` (%3)")
+                     .arg(table, QString::fromLatin1(name.key), columns)});
+    }
+}
+
 bool administratorExists(Connection &db)
 {
     return db
@@ -159,6 +213,7 @@ SetUpResult prepareCompany(Connection &db, const QString &reportsFolder,
     // A change of a table's key or columns ends any open transaction, so these come first.
     keyFunctionCatalogueByWindow(db);
     widenTextColumns(db);
+    keyNamesAsTheirWindowsCompareThem(db);
     // The filing runs again after a deadlock, from the tables as they then stand; an error it
     // cannot get past is passed on to the caller.
     std::optional<qe::db::DbError> failed;

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "platform/runtime/Kinds.h"
+#include "platform/ui/MessageBox.h"
 
 namespace qe::db {
 
@@ -79,6 +80,13 @@ qint16 Store::guardedAdd(const Statement &lookup, const std::function<void()> &w
     });
 }
 
+// Whether the look-up finds a row, read past any snapshot of an open transaction: after a key
+// refused a write, this tells which key it was.
+bool Store::foundCommitted(const Statement &lookup)
+{
+    return exec({lookup.sql + QStringLiteral(" lock in share mode"), lookup.params}).next();
+}
+
 qint16 Store::writeUnlessTaken(const Statement &lookup, qint16 takenCode,
                                const std::function<void()> &write)
 {
@@ -87,13 +95,39 @@ qint16 Store::writeUnlessTaken(const Statement &lookup, qint16 takenCode,
     } catch (const DbError &e) {
         if (!e.isDuplicateKey())
             throw;
-        // Which key refused it: the look-up's, read past any snapshot of an open
-        // transaction, or another unique key of the row.
-        if (exec({lookup.sql + QStringLiteral(" lock in share mode"), lookup.params}).next())
+        // The look-up's key, or another unique key of the row.
+        if (foundCommitted(lookup))
             return takenCode;
         throw DbError::keyTaken(e);
     }
     return 1;
+}
+
+qint16 Store::guardedAdd(const Statement &lookup, const NamedKey &name, const Statement &insert,
+                         qint16 errorCode, const Trap &trap, qint16 existsCode)
+{
+    return trapped(trap, errorCode, [&]() -> qint16 {
+        const auto nameTaken = [&] {
+            qe::ui::msgBox(name.takenMessage, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+            return existsCode;
+        };
+        if (exec(lookup).next())
+            return existsCode;
+        if (exec(name.lookup).next())
+            return nameTaken();
+        try {
+            exec(insert);
+        } catch (const DbError &e) {
+            if (!e.isDuplicateKey())
+                throw;
+            if (foundCommitted(lookup))
+                return existsCode;
+            if (foundCommitted(name.lookup))
+                return nameTaken();
+            throw DbError::keyTaken(e);
+        }
+        return 1;
+    });
 }
 
 qint16 Store::statementUpdate(const Statement &update, qint16 errorCode, const Trap &trap)

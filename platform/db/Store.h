@@ -104,6 +104,19 @@ protected:
                       qint16 errorCode = 0, const Trap &trap = Trap::error(),
                       qint16 existsCode = 2);
 
+    // A second key of a row, a name the clerk types (unique in its table or its group): its
+    // look-up and the message that tells the clerk it is taken, as the window's own check does.
+    struct NamedKey {
+        Statement lookup;
+        QString takenMessage;
+    };
+    // Guarded add of a row with a named key as well: existsCode and nothing written when
+    // either look-up finds a row or either key refuses the insert (another workstation stored
+    // it in between); a name taken also shows its message. Else the insert and 1.
+    qint16 guardedAdd(const Statement &lookup, const NamedKey &name, const Statement &insert,
+                      qint16 errorCode = 0, const Trap &trap = Trap::error(),
+                      qint16 existsCode = 2);
+
     // Runs the write of a row whose key the look-up has just found free: when another
     // workstation stored that key in between, the key refuses the write and the result is
     // takenCode, as if the look-up had found it. A refusal by another unique key of the row,
@@ -171,6 +184,7 @@ protected:
 private:
     // Changes the first row the update matches; no such row throws DbError.
     void updateFirst(const Statement &update);
+    bool foundCommitted(const Statement &lookup);
 
     clsDbConnection m_connection;
 };

@@ -57,7 +57,8 @@ struct Int16 {
     using type = qint16;
     static constexpr Kind kind = Kind::Int16;
     static constexpr bool getBeforePut = false;
-    static QVariant get(const type &m) { return QVariant(int(m)); }
+    // A 16-bit value, as the property holds it; the database is given an int.
+    static QVariant get(const type &m) { return QVariant::fromValue(m); }
     static DispatchError put(type &m, const QVariant &v) { return toInt16(v, &m); }
     static void load(type &m, const QVariant &v) { m = qint16(integerFromDb(v)); }
     static QVariant store(const type &m) { return QVariant(int(m)); }

@@ -105,7 +105,13 @@ CREATE TABLE T_SCurrency (
     F_CurrencySymbols         VARCHAR(60) NOT NULL DEFAULT '',
     F_CurrencyExchangeRate    DOUBLE      NULL DEFAULT 1,
     F_CurrencyWhetherNational SMALLINT    NOT NULL DEFAULT 0,
+    -- The name as the currency window compares it (trimmed, letter case counting; an empty
+    -- name is none); a key of its own, so two workstations adding one name at once cannot both
+    -- store it.
+    F_CurrencyNameKey VARCHAR(60) COLLATE utf8mb4_bin
+        AS (NULLIF(TRIM(F_CurrencyName), '')) VIRTUAL INVISIBLE,
     PRIMARY KEY (F_CurrencyID),
+    UNIQUE KEY uq_scurrency_name (F_CurrencyNameKey),
     KEY ix_scurrency_name (F_CurrencyName)
 ) ENGINE=InnoDB;
 
@@ -116,7 +122,14 @@ CREATE TABLE T_SUnit (
     F_UnitGroup           VARCHAR(60) NOT NULL DEFAULT '',
     F_UnitStandard        SMALLINT    NOT NULL DEFAULT 0,
     F_UnitConversionValue DOUBLE      NULL,
+    -- Name and group as the unit window compares them (trimmed, letter case counting; an empty
+    -- name is none): a name is unique within its group, kept by a key, so two workstations
+    -- cannot both store it.
+    F_UnitGroupKey        VARCHAR(60) COLLATE utf8mb4_bin AS (TRIM(F_UnitGroup)) VIRTUAL INVISIBLE,
+    F_UnitNameKey         VARCHAR(60) COLLATE utf8mb4_bin
+        AS (NULLIF(TRIM(F_UnitName), '')) VIRTUAL INVISIBLE,
     PRIMARY KEY (F_UnitID),
+    UNIQUE KEY uq_sunit_group_name (F_UnitGroupKey, F_UnitNameKey),
     KEY ix_sunit_group (F_UnitGroup, F_UnitName)
 ) ENGINE=InnoDB;
 

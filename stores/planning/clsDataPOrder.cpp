@@ -110,8 +110,9 @@ qint16 clsDataPOrder::UpdateOrderOutNo(clsPOrder &Entity)
 
 qint16 clsDataPOrder::QueryAllProdNo(QList<double> &dblProdNo)
 {
-    dblProdNo = {0.0};
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
+        // Emptied in the work, so a run made again after a deadlock lists the rows once.
+        dblProdNo = {0.0};
         const QDate today = qe::db::GetServerDate().toDateTime().date();
         // The month eleven months before the server's: the window starts after it.
         const QDate start = today.addMonths(-11);

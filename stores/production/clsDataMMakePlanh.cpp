@@ -155,8 +155,9 @@ qint16 clsDataMMakePlanh::QueryByID(clsMMakePlanh &Entity)
 
 qint16 clsDataMMakePlanh::numbersOf(QList<double> &dblWoNo, const Statement &notices)
 {
-    dblWoNo = {0.0};
     return trapped(Trap::stop(), 2, [&]() -> qint16 {
+        // Emptied in the work, so a run made again after a deadlock lists the rows once.
+        dblWoNo = {0.0};
         Cursor q = exec(notices);
         while (q.next())
             dblWoNo.append(Row(q).number(u"F_WoNo"));
@@ -167,8 +168,9 @@ qint16 clsDataMMakePlanh::numbersOf(QList<double> &dblWoNo, const Statement &not
 qint16 clsDataMMakePlanh::QueryByCustNo(QList<double> &dblWoNo, const QString &strCustNo,
                                         const QString &UserId, NoticeStatus StatusSql)
 {
-    dblWoNo = {0.0};
     return trapped(Trap::stop(), 2, [&]() -> qint16 {
+        // Emptied in the work, so a run made again after a deadlock lists the rows once.
+        dblWoNo = {0.0};
         const Statement visible = selectWithinDataRights(QStringLiteral("C"), notices,
                                                          QStringLiteral("F_CustNo"), UserId);
         return numbersOf(dblWoNo, {QStringLiteral("select h.F_WoNo from (%1) h where "

@@ -71,8 +71,9 @@ qint16 clsDataMScraph::QueryDate(const qe::OleDate &mydate)
 
 qint16 clsDataMScraph::QueryAllScrapNo(QList<double> &dblScrapNo)
 {
-    dblScrapNo = {0.0};
     return trapped(Trap::stop(), 2, [&]() -> qint16 {
+        // Emptied in the work, so a run made again after a deadlock lists the rows once.
+        dblScrapNo = {0.0};
         // From the day after the first of the month eleven months before the server's month;
         // notes dated later than today count too.
         Cursor q = exec({QStringLiteral(

@@ -109,8 +109,9 @@ qint16 clsDataCPurh::readHeader(clsCPurh &objEntCPurh, const QString &lock)
 
 qint16 clsDataCPurh::QueryAllPurNo(QList<double> &dblPurNo, const QString &UserId)
 {
-    dblPurNo = {0.0};
     return trapped(Trap::stop(), 2, [&]() -> qint16 {
+        // Emptied in the work, so a run made again after a deadlock lists the rows once.
+        dblPurNo = {0.0};
         // From the day after the first of the month eleven months before the server's month.
         const QString since =
             QStringLiteral("h.F_PurDate > date_format(curdate() - interval 11 month, '%Y-%m-01')");

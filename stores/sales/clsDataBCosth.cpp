@@ -81,8 +81,9 @@ qint16 clsDataBCosth::QueryByEstNo(clsBCosth &Entity)
 qint16 clsDataBCosth::QueryEstNoByItemNo(QList<double> &dblBCosthEstNo, const QString &strItemNo,
                                          const QString &UserId)
 {
-    dblBCosthEstNo = {0};
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
+        // Emptied in the work, so a run made again after a deadlock lists the rows once.
+        dblBCosthEstNo = {0};
         const Statement visible = selectWithinDataRights(QStringLiteral("C"), estimates,
                                                          QStringLiteral("F_CustNo"), UserId);
         qe::db::Cursor q = exec({QStringLiteral("select h.F_EstNo from (%1) h where h.F_ItemNo = ? "
@@ -97,8 +98,9 @@ qint16 clsDataBCosth::QueryEstNoByItemNo(QList<double> &dblBCosthEstNo, const QS
 
 qint16 clsDataBCosth::QueryItemNo(QStringList &strBCosthItemNo, const QString &UserId)
 {
-    strBCosthItemNo = QStringList{QString()};
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
+        // Emptied in the work, so a run made again after a deadlock lists the rows once.
+        strBCosthItemNo = QStringList{QString()};
         const Statement visible = selectWithinDataRights(QStringLiteral("C"), estimates,
                                                          QStringLiteral("F_CustNo"), UserId);
         qe::db::Cursor q =

@@ -55,8 +55,12 @@ qint16 clsDataSCurrency::AddRecord(clsSCurrency &Entity)
 {
     clsSCurrency row = Entity;
     row.CurrencyExchangeRate = 1;
+    // The name is unique as the window compares it: trimmed, letter case counting.
     return guardedAdd(
         {QStringLiteral("select 1 from T_SCurrency where F_CurrencyID = ?"), {Entity.CurrencyID}},
+        {{QStringLiteral("select 1 from T_SCurrency where F_CurrencyNameKey = trim(?)"),
+          {Entity.CurrencyName}},
+         QStringLiteral("此货币名称 已经存在，不能重复！")},
         insertOf(QStringLiteral("T_SCurrency"), row));
 }
 

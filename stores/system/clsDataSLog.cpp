@@ -49,8 +49,9 @@ qint16 clsDataSLog::QueryByDate(QList<clsSLog> &colSLog, OleDate &selDate)
 
 qint16 clsDataSLog::Query30day(QList<OleDate> &datDate)
 {
-    datDate = {OleDate()};
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
+        // Emptied in the work, so a run made again after a deadlock lists the rows once.
+        datDate = {OleDate()};
         qe::db::Cursor q = exec({QStringLiteral("select F_StartTime from T_SLog where "
                                                 "to_days(curdate())-to_days(F_StartTime)<=30 "
                                                 "order by F_StartTime desc")});

@@ -73,7 +73,13 @@ qint16 clsDataSUnit::AddRecord(clsSUnit &Entity)
 {
     clsSUnit row = Entity;
     row.UnitConversionValue = 1;
+    // The name is unique within its group as the window compares them: trimmed, letter case
+    // counting.
     return guardedAdd({QStringLiteral("select 1 from T_SUnit where F_UnitID = ?"), {Entity.UnitID}},
+                      {{QStringLiteral("select 1 from T_SUnit where F_UnitGroupKey = trim(?) "
+                                       "and F_UnitNameKey = trim(?)"),
+                        {Entity.UnitGroup, Entity.UnitName}},
+                       QStringLiteral("此单位名称 在本组中已经存在，不能重复！")},
                       insertOf(QStringLiteral("T_SUnit"), row));
 }
 

@@ -84,8 +84,9 @@ qint16 clsDataWInStockh::QueryByID(clsWInStockh &objEntWinStockh)
 
 qint16 clsDataWInStockh::QueryAllItemINo(QList<double> &dblItemINo, const QString &UserId)
 {
-    dblItemINo = {0.0};
     return trapped(Trap::stop(), 2, [&]() -> qint16 {
+        // Emptied in the work, so a run made again after a deadlock lists the rows once.
+        dblItemINo = {0.0};
         // After the first day of the month eleven months before the server's month.
         QString conditions = QStringLiteral(
             "h.F_ItemIDate > date_format(curdate() - interval 11 month, '%Y-%m-01')");

@@ -130,8 +130,9 @@ qint16 clsDataWTakeh::QueryDate(const qe::OleDate &mydate)
 
 qint16 clsDataWTakeh::QueryAllTakeNo(QList<double> &dblTakeNo)
 {
-    dblTakeNo = {0.0};
     return trapped(Trap::stop(), 2, [&]() -> qint16 {
+        // Emptied in the work, so a run made again after a deadlock lists the rows once.
+        dblTakeNo = {0.0};
         // After the first day of the month eleven months before the server's month.
         Cursor q = exec({QStringLiteral(
             "select F_TakeNo from T_WTakeh "

@@ -133,6 +133,29 @@ TEST_F(CompanySetUp, AnEarlierBuildsDatabaseGetsWhatItLacks)
         << "a block the administrator was given stays";
 }
 
+TEST_F(CompanySetUp, AnEarlierBuildsDatabaseGetsTheNameKeysOnceItsNamesAllowThem)
+{
+    addUser(QStringLiteral("admin"), QStringLiteral("admin"), QStringLiteral("secret"));
+    qe::test::clearTables({"T_SCurrency", "T_SUnit"});
+    execute(QStringLiteral("alter table T_SCurrency drop column F_CurrencyNameKey"));
+    execute(QStringLiteral("alter table T_SUnit drop column F_UnitGroupKey, drop column "
+                           "F_UnitNameKey"));
+    execute(QStringLiteral("insert into T_SUnit values ('PCS', '个', '', '数量', 1, 1), "
+                           "('EA', '个 ', '', '数量', 0, 1)"));
+    const auto keys = [] {
+        return text(QStringLiteral("select group_concat(distinct index_name order by index_name) "
+                                   "from information_schema.statistics where table_schema = "
+                                   "database() and index_name like 'uq\\_s%name'"));
+    };
+    ASSERT_EQ(prepare(), navigator::SetUpResult::Ready);
+    // The unit's name is stored twice in its group: its key waits, the look-up works.
+    EXPECT_EQ(keys(), QStringLiteral("uq_scurrency_name"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from T_SUnit where F_UnitNameKey = '个'")), 2);
+    execute(QStringLiteral("delete from T_SUnit where F_UnitID = 'EA'"));
+    ASSERT_EQ(prepare(), navigator::SetUpResult::Ready);
+    EXPECT_EQ(keys(), QStringLiteral("uq_scurrency_name,uq_sunit_group_name"));
+}
+
 // A database made when its text columns were narrower than the windows' boxes gets them at the
 // boxes' widths, its stored texts, null rule, default, collation and keys kept; a fresh one
 // has them already.

@@ -144,8 +144,14 @@ TEST(SchemaCollation, EveryTextColumnOfBothDatabasesButTheAlertNamesComparesAsCo
     }
     EXPECT_GT(mainText, 0);
     EXPECT_GT(pictureText, 0);
-    // An alert's name alone counts its letters' case: two alerts may differ only so.
-    EXPECT_EQ(otherwise, QStringList{QStringLiteral("t_alert.f_name utf8mb4_bin")})
+    // An alert's name counts its letters' case: two alerts may differ only so. So do the keys
+    // that keep a currency's name, and a unit's name within its group, unique as their windows
+    // compare them.
+    otherwise.sort();
+    EXPECT_EQ(otherwise, (QStringList{QStringLiteral("t_alert.f_name utf8mb4_bin"),
+                                      QStringLiteral("t_scurrency.f_currencynamekey utf8mb4_bin"),
+                                      QStringLiteral("t_sunit.f_unitgroupkey utf8mb4_bin"),
+                                      QStringLiteral("t_sunit.f_unitnamekey utf8mb4_bin")}))
         << qPrintable(otherwise.mid(0, 10).join(QLatin1Char('\n')));
 
     // A table added later takes its database's default.

@@ -22,12 +22,13 @@ using qe::test::scalar;
 
 namespace {
 
-// A store over the unit table, to drive the frame's transactions directly.
+// A store over the unit table, to drive the frame's transactions directly; it writes the units'
+// symbols, which no key keeps unique.
 class Units : public qe::db::Store {
 public:
     void add(const QString &id)
     {
-        exec({QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitName) values (?, 'u')"), {id}});
+        exec({QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitSymbols) values (?, 'u')"), {id}});
     }
     // An operation of its own under a trap, as another store's operation called inside a
     // posting would be.
@@ -148,30 +149,30 @@ TEST_F(Transactions, ADeadlockRunsTheWholeOperationAgain)
         run(w, QStringLiteral("start transaction"));
         // More work than ours, so the server undoes ours when the two meet.
         for (int i = 0; i < 20; ++i)
-            run(w, QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitName) values ('W%1', 'w')")
+            run(w, QStringLiteral("insert into T_SUnit (F_UnitID, F_UnitSymbols) values ('W%1', 'w')")
                        .arg(i));
-        run(w, QStringLiteral("update T_SUnit set F_UnitName = 'w' where F_UnitID = 'B'"));
+        run(w, QStringLiteral("update T_SUnit set F_UnitSymbols = 'w' where F_UnitID = 'B'"));
         holdsB.set_value();
         aHeld.wait();
         std::this_thread::sleep_for(std::chrono::milliseconds(300)); // ours now waits for B
-        run(w, QStringLiteral("update T_SUnit set F_UnitName = 'w' where F_UnitID = 'A'"));
+        run(w, QStringLiteral("update T_SUnit set F_UnitSymbols = 'w' where F_UnitID = 'A'"));
         run(w, QStringLiteral("rollback"));
     });
     holdsB.get_future().wait();
     int attempts = 0;
     const qint16 result = qe::db::atomically(Trap::error(), 0, [&]() -> qint16 {
         ++attempts;
-        store.exec({QStringLiteral("update T_SUnit set F_UnitName = 'x' where F_UnitID = 'A'")});
+        store.exec({QStringLiteral("update T_SUnit set F_UnitSymbols = 'x' where F_UnitID = 'A'")});
         if (attempts == 1)
             holdsA.set_value();
-        store.exec({QStringLiteral("update T_SUnit set F_UnitName = 'x' where F_UnitID = 'B'")});
+        store.exec({QStringLiteral("update T_SUnit set F_UnitSymbols = 'x' where F_UnitID = 'B'")});
         return 1;
     });
     other.join();
     EXPECT_EQ(result, 1);
     EXPECT_EQ(attempts, 2);
     EXPECT_TRUE(messages.messages().isEmpty());
-    EXPECT_EQ(scalar(QStringLiteral("select group_concat(F_UnitName order by F_UnitID) "
+    EXPECT_EQ(scalar(QStringLiteral("select group_concat(F_UnitSymbols order by F_UnitID) "
                                     "from T_SUnit"))
                   .toString(),
               QStringLiteral("x,x"));

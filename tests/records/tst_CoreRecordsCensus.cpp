@@ -74,6 +74,9 @@ TEST_F(CoreRecordsCensus, NewRecordOfEveryClassHoldsTheInitialValueOfEachKind)
                 EXPECT_TRUE(v.value<qe::OleDate>().isZero()) << p.name;
                 break;
             case Kind::Int16:
+                EXPECT_EQ(v.metaType().id(), QMetaType::Short) << p.name;
+                EXPECT_EQ(v.toInt(), 0) << p.name;
+                break;
             case Kind::Int32:
                 EXPECT_EQ(v.metaType().id(), QMetaType::Int) << p.name;
                 EXPECT_EQ(v.toInt(), 0) << p.name;

@@ -116,6 +116,9 @@ TEST_F(SuiteRecords, NewRecordOfEveryClassHoldsTheInitialValueOfEachKind)
                 EXPECT_TRUE(v.value<OleDate>().isZero()) << p.name;
                 break;
             case Kind::Int16:
+                EXPECT_EQ(v.metaType().id(), QMetaType::Short) << p.name;
+                EXPECT_EQ(v.toInt(), 0) << p.name;
+                break;
             case Kind::Int32:
                 EXPECT_EQ(v.metaType().id(), QMetaType::Int) << p.name;
                 EXPECT_EQ(v.toInt(), 0) << p.name;

@@ -111,6 +111,47 @@ TEST_F(CurrencyStore, AddStartsAtRateOne)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+TEST_F(CurrencyStore, AddOfANameTakenAnswersTwoAndSaysSoAsTheWindowDoes)
+{
+    // The name as the window compares it: trimmed, letter case counting.
+    qe::test::execute(QStringLiteral("insert into T_SCurrency values ('XAU', 'Gold', '', 1, 0)"));
+    const QString taken = QStringLiteral("此货币名称 已经存在，不能重复！");
+    struct Case {
+        const char *id;
+        const char *name;
+        qint16 result;
+    } cases[] = {{"USD2", "美元", 2}, {"USD3", " 美元 ", 2}, {"XAG", "gold", 1},
+                 // An empty name is no name: rows without one are not refused.
+                 {"NIL1", "", 1}, {"NIL2", " ", 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        clsSCurrency added = currency(c.id, c.name);
+        EXPECT_EQ(store.AddRecord(added), c.result);
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SCurrency where "
+                                                  "F_CurrencyID = '%1'")
+                                       .arg(QString::fromUtf8(c.id)))
+                      .toInt(),
+                  c.result == 1);
+        EXPECT_EQ(messages.texts(), c.result == 1 ? QStringList() : QStringList{taken});
+    }
+}
+
+TEST_F(CurrencyStore, NameTakenSinceTheLookUpCountsAsExisting)
+{
+    // Another workstation stores the name between this add's look-ups and its insert.
+    clsSCurrency late = currency("JPY", "日元");
+    EXPECT_EQ(qe::test::addWhileTaken(
+                  QStringLiteral("insert into T_SCurrency values ('YEN', '日元', '¥', 1, 0)"),
+                  [&] { return store.AddRecord(late); }),
+              2);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(F_CurrencyID) from "
+                                              "T_SCurrency where F_CurrencyName = '日元'"))
+                  .toString(),
+              QStringLiteral("YEN"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("此货币名称 已经存在，不能重复！")});
+}
+
 TEST_F(CurrencyStore, UpdateRecordKeepsTheRate)
 {
     struct Case {

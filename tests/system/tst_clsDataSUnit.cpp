@@ -43,11 +43,12 @@ class UnitStore : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // One name in two groups: unique within a group only.
         qe::test::clearTables({"T_SUnit"});
         qe::test::execute(QStringLiteral("insert into T_SUnit values ('G', '克', 'g', '重量', 0, "
                                          "0.001), ('KG', '千克', 'kg', '重量', 1, 1), "
                                          "('M', '米', 'm', '长度', 1, NULL), ('PCS', '个', '', "
-                                         "'数量', 1, 1), ('EA', '个', '', '数量', 0, 1)"));
+                                         "'数量', 1, 1), ('EA', '个', '', '长度', 0, 1)"));
     }
     clsDataSUnit store;
     MessageRecorder messages;
@@ -124,6 +125,51 @@ TEST_F(UnitStore, AddStartsAtConversionValueOne)
     EXPECT_EQ(store.AddRecord(box), 2);
     EXPECT_TRUE(values().contains(QStringLiteral("BOX=1,")));
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(UnitStore, AddOfANameTakenInItsGroupAnswersTwoAndSaysSoAsTheWindowDoes)
+{
+    // Name and group as the window compares them: trimmed, letter case counting.
+    qe::test::execute(QStringLiteral("insert into T_SUnit values ('BX', 'box', '', 'pack', 0, 1)"));
+    const QString taken = QStringLiteral("此单位名称 在本组中已经存在，不能重复！");
+    struct Case {
+        const char *id;
+        const char *name;
+        const char *group;
+        qint16 result;
+    } cases[] = {{"KG2", "千克", "重量", 2},  {"KG3", " 千克 ", "重量 ", 2},
+                 {"BX2", "Box", "pack", 1},   {"KG4", "千克", "长度", 1},
+                 {"BX3", "box", "Pack", 1},   {"NIL1", "", "pack", 1},
+                 {"NIL2", " ", "pack", 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        messages.clear();
+        clsSUnit added = unit(c.id, c.name, c.group);
+        EXPECT_EQ(store.AddRecord(added), c.result);
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_SUnit where F_UnitID = "
+                                                  "'%1'")
+                                       .arg(QString::fromUtf8(c.id)))
+                      .toInt(),
+                  c.result == 1);
+        EXPECT_EQ(messages.texts(), c.result == 1 ? QStringList() : QStringList{taken});
+    }
+}
+
+TEST_F(UnitStore, NameTakenInItsGroupSinceTheLookUpCountsAsExisting)
+{
+    // Another workstation stores the name in the group between this add's look-ups and its
+    // insert.
+    clsSUnit late = unit("T", "吨", "重量");
+    EXPECT_EQ(qe::test::addWhileTaken(
+                  QStringLiteral("insert into T_SUnit values ('TON', '吨', 't', '重量', 0, 1)"),
+                  [&] { return store.AddRecord(late); }),
+              2);
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select group_concat(F_UnitID) from T_SUnit "
+                                              "where F_UnitName = '吨'"))
+                  .toString(),
+              QStringLiteral("TON"));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("此单位名称 在本组中已经存在，不能重复！")});
 }
 
 TEST_F(UnitStore, UpdatesAndConversionValues)
