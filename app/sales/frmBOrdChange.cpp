@@ -682,9 +682,11 @@ void frmBOrdChange::apply()
     constexpr qint16 noticeGone = 4;
     constexpr qint16 noDate = 5;
     constexpr qint16 batchMoved = 6;
+    constexpr qint16 appliedMeanwhile = 7;
     // The notice locked first, as a save or delete of it takes it: one another workstation
     // deleted meanwhile applies nothing, nor does one it moved to a batch other than the one
-    // the clerk confirmed. What is applied is what the notice holds as stored now, under that
+    // the clerk confirmed, nor one it applied meanwhile (a notice is applied once, and a later
+    // notice may have changed the batch since). What is applied is what the notice holds as stored now, under that
     // lock (another workstation may have changed it since it was shown): an empty or 0 new
     // value leaves the value the notice found before it. The batch's order rows, and the
     // order's amounts, change whole or not at all.
@@ -694,6 +696,8 @@ void frmBOrdChange::apply()
         notice.UpNo = frame::numericValue(number);
         if (!shell::NumberStoredNow(u"T_BOrdChange"_s, u"F_upNo"_s, notice.UpNo))
             return noticeGone;
+        if (appliedNow(notice.UpNo))
+            return appliedMeanwhile;
         salesrules::clsBusBOrdChange().QueryRecord(notice);
         if (notice.ProdNo != confirmedBatch)
             return batchMoved;
@@ -725,6 +729,11 @@ void frmBOrdChange::apply()
         return;
     }
     if (applied == batchMoved) {
+        ShowNotice();
+        return;
+    }
+    if (applied == appliedMeanwhile) {
+        say(u"更新失败"_s);
         ShowNotice();
         return;
     }

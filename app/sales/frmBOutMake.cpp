@@ -1561,6 +1561,8 @@ void frmBOutMake::transfer()
         showNewest();
         return;
     }
+    // A transfer made meanwhile has been told as the failed mark it is; an approval withdrawn
+    // meanwhile is told as the button tells an order not approved.
     if (done == 3)
         say(u"必须通过“核准”后才能转入订单需求表！"_s);
     // The order transferred (or refused) is shown again as it stands: a transferred one locked.

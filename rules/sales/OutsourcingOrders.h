@@ -57,13 +57,15 @@ public:
              {0, 0, says(QStringLiteral("添加记录失败，请重新输入！"), qe::ui::Icon::None)}},
             0);
     }
-    // 1 written; any other answer 0 after its message.
+    // 1 written; any other answer 0 after its message. The transfer flag's refusals pass on:
+    // 2, an order transferred already, after the same message; 3, an order not approved,
+    // quietly, for the window says why in its own words.
     qint16 UpdateRecord(core::clsBOutMakeh &Entity, const QString &OrderoutNo,
                         qint16 UpdateCondition)
     {
-        // The transfer flag's refusals (2 transferred already, 3 not approved) pass on.
+        const qe::rules::Say failed = says(QStringLiteral("更新主表失败"));
         return mappedCall([&] { return data().UpdateRecord(Entity, OrderoutNo, UpdateCondition); },
-                          {{1, 1}, {2, 2}, {3, 3}}, 0, says(QStringLiteral("更新主表失败")));
+                          {{1, 1}, {2, 2, failed}, {3, 3}}, 0, failed);
     }
     qint16 DeleteRecord(core::clsBOutMakeh &Entity, qint16 DeleteStatus,
                         const QString &strTableName)

@@ -53,23 +53,15 @@ qint16 clsDataBOrdChange::UpdateBOrderiRecord(clsBOrdChange &Entity, double Prod
     Q_UNUSED(i);
     return trapped(Trap::error(), 0, [&]() -> qint16 {
         Transaction tx(database());
-        const auto applies = [&] {
-            if (!exec({QStringLiteral("select 1 from T_POrderChk where F_ProdNo = ? limit 1"),
-                       {ProdNo}})
-                     .next())
-                return false;
-            // A notice takes effect once, so its approver and time stay those of the first
-            // application; the row stays locked until this application is done.
-            qe::db::Cursor notice =
-                exec({QStringLiteral("select F_Flags from T_BOrdChange "
-                                     "where F_ProdNo = ? and F_upNo = ? for update"),
-                      {ProdNo, Entity.UpNo}});
-            return !(notice.next() && notice.value(0).toInt() == 1);
-        };
-        if (!applies()) {
+        if (!exec({QStringLiteral("select 1 from T_POrderChk where F_ProdNo = ? limit 1"),
+                   {ProdNo}})
+                 .next()) {
             tx.commit(); // nothing was written: an outer transaction goes on
             return 2;
         }
+        // Every write sets the notice's values outright and the balance is worked out afresh
+        // from them, so a notice applied already is simply applied again: the figures come out
+        // the same and the approver and time become those of this application.
         if (status >= 0 && status <= 2) {
             const QVariant newDate = dateToDb(Entity.NewDate);
             exec({QStringLiteral("update T_POrderChk set F_OrderCount = ?, F_DeliverDate = ? "

@@ -19,9 +19,9 @@ public:
     double QueryNewQty(double ProdNo);
     // Applies the notice Entity (its UpNo, NewQty, NewDate, NewBkQty) to batch ProdNo with
     // line status `status` (0, 1, 2; another value marks only the notice) and marks it applied
-    // by Username at the server's time; i is not used. All of it or nothing: 1 applied,
-    // 2 refused with nothing written (the batch has no order review row, or the notice is
-    // applied already), 0 error.
+    // by Username at the server's time, also when it was applied before; i is not used. All
+    // of it or nothing: 1 applied, 2 refused with nothing written (the batch has no order
+    // review row), 0 error.
     qint16 UpdateBOrderiRecord(core::clsBOrdChange &Entity, double ProdNo, const QString &Username,
                                qint16 status, qint16 i);
     // Rewrites the notice (not its number, date or approval): 1 done, 2 no such notice,

@@ -969,20 +969,21 @@ TEST_F(OutsourcingWindow, AUserOfTheSignersNameTakesTheSignOffsBack)
 }
 
 // Another workstation transfers the order, or withdraws its approval, while this one's
-// transfer runs: the transfer decides on the order as it stands under its lock and books its
-// batches nothing more.
+// transfer runs: the transfer decides on the order as it stands under its lock, books its
+// batches nothing more and says why, and the order shows as it stands.
 TEST_F(OutsourcingWindow, AnOrderTransferredOrWithdrawnMeanwhileIsNotBookedAgain)
 {
     const struct {
         QStringList meanwhile;
         const char *said;
         const char *after; // the mark, and the batch's quantity given out
+        bool transferred;  // the order shown afterwards
     } cases[] = {
         {{QStringLiteral("update T_BOutMakeh set F_Flags = 1"),
           QStringLiteral("update T_POrder set F_ProdQty = 25")},
-         "", "1|25"},
+         "更新主表失败", "1|25", true},
         {{QStringLiteral("update T_BOutMakeh set F_Approve = ''")},
-         "必须通过“核准”后才能转入订单需求表！", "0|0"},
+         "必须通过“核准”后才能转入订单需求表！", "0|0", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.meanwhile.join(u';').toStdString());
@@ -1000,6 +1001,7 @@ TEST_F(OutsourcingWindow, AnOrderTransferredOrWithdrawnMeanwhileIsNotBookedAgain
                                             "coalesce(o.F_ProdQty, 0)) from T_BOutMakeh h, "
                                             "T_POrder o")),
                   QString::fromUtf8(c.after));
+        EXPECT_EQ(window->isTransferred(), c.transferred);
         close();
     }
 }

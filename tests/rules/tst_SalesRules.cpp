@@ -75,7 +75,10 @@ TEST_F(SalesRulesTable, ResultsAreMappedAndRefusalsTold)
     core::clsBCustom known, unknown;
     known.CustNo = u"C1"_s;
     unknown.CustNo = u"C9"_s;
-    core::clsBOutMakeh missingOrder;
+    core::clsBOutMakeh missingOrder, transfer;
+    transfer.Flags = 1;
+    qe::test::execute(u"insert into T_BOutMakeh (F_OrderOutNo, F_Approve, F_Flags) values "
+                      "(20240105001, 'boss', 1), (20240105002, '', 0)"_s);
     core::clsBCStudy survey;
     survey.InvestNo = 20240105001;
     survey.InvestDate = qe::OleDate::fromDate(QDate(2024, 1, 5));
@@ -105,6 +108,12 @@ TEST_F(SalesRulesTable, ResultsAreMappedAndRefusalsTold)
             {"an outsourcing order that is not there is not rewritten",
              [&] { return QVariant(outsourcing.UpdateRecord(missingOrder, u"1"_s, 1)); }, 0,
              {said(u"更新主表失败"_s)}},
+            {"an outsourcing order transferred already is not marked again",
+             [&] { return QVariant(outsourcing.UpdateRecord(transfer, u"20240105001"_s, 4)); }, 2,
+             {said(u"更新主表失败"_s)}},
+            {"an outsourcing order not approved is left to the window to tell",
+             [&] { return QVariant(outsourcing.UpdateRecord(transfer, u"20240105002"_s, 4)); },
+             3},
         },
         messages);
 }

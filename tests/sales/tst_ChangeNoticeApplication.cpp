@@ -158,12 +158,12 @@ TEST_F(ChangeNoticeApplication, CarriesTheNoticeIntoReviewRequirementAndLine)
          100,
          2,
          {0, u""_s, 80, 25, 0, u"2024-02-01"_s, 80, 2, 0, 0, 0, u""_s}},
-        {"applied already: refused, the first approval stays",
+        {"applied already: applied again, a new approver and time",
          AlreadyApplied,
          0,
          100,
-         2,
-         {80, u"2024-02-01"_s, 80, 25, 0, u"2024-02-01"_s, 80, 2, 0, 0, 1, u"first"_s}},
+         1,
+         {100, u"2024-03-15"_s, 100, 45, 0, u"2024-03-15"_s, 100, 4, 1, 0, 1, u"ann"_s}},
     };
     for (const Case &c : cases) {
         SetUp();
@@ -211,6 +211,23 @@ TEST_F(ChangeNoticeApplication, StampsTheServersTimeAndOnlyTheNoticeOfTheBatch)
     EXPECT_EQ(notices.UpdateBOrderiRecord(n, double(batch), QStringLiteral("ann"), 0, 0), 1);
     EXPECT_EQ(Batch::read().lineQty, 100);
     EXPECT_EQ(Batch::read().noticeFlags, 0);
+}
+
+// A second application writes the same figures again: the balance is worked out afresh from
+// what has been shipped by then, never moved by the change a second time.
+TEST_F(ChangeNoticeApplication, ApplyingTwiceRepeatsEveryWrite)
+{
+    clsBOrdChange n = applied(100);
+    ASSERT_EQ(notices.UpdateBOrderiRecord(n, double(batch), QStringLiteral("first"), 0, 0), 1);
+    execute(QStringLiteral("update T_BOrdChange set F_ApproveTime = '2000-01-01'"));
+    execute(QStringLiteral("update T_POrder set F_OutQty = 70"));
+    EXPECT_EQ(notices.UpdateBOrderiRecord(n, double(batch), QStringLiteral("ann"), 0, 0), 1);
+    EXPECT_EQ(Batch::read(),
+              (Batch{100, u"2024-03-15"_s, 100, 35, 0, u"2024-03-15"_s, 100, 4, 1, 0, 1, u"ann"_s}));
+    EXPECT_LE(scalar(QStringLiteral("select abs(timestampdiff(second, F_ApproveTime, now())) "
+                                    "from T_BOrdChange"))
+                  .toInt(),
+              5);
 }
 
 TEST_F(ChangeNoticeApplication, AFailureLeavesEverythingAsItWas)

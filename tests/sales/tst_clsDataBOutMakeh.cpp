@@ -150,6 +150,37 @@ TEST_F(OutsourcingOrders, UpdateModes)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// The transfer flag is set only on an approved order not transferred yet, as the order stands
+// when the flag is written: a second transfer would book the order's batches twice.
+TEST_F(OutsourcingOrders, TheTransferFlagRefusesAnOrderTransferredOrNotApproved)
+{
+    const struct {
+        const char *what;
+        const char *approve; // F_Approve as stored
+        int flags;
+        qint16 result;
+        const char *after; // F_Flags afterwards
+    } cases[] = {
+        {"approved", "boss", 0, 1, "1"},
+        {"transferred already", "boss", 1, 2, "1"},
+        {"not approved, or its approval withdrawn", "", 0, 3, "0"},
+    };
+    for (const auto &c : cases) {
+        SetUp();
+        add(20240305001, 0);
+        execute(u"update T_BOutMakeh set F_Approve = '%1', F_Flags = %2"_s
+                    .arg(QString::fromUtf8(c.approve))
+                    .arg(c.flags));
+        clsBOutMakeh transfer = order(20240305001);
+        transfer.Flags = 1;
+        EXPECT_EQ(store.UpdateRecord(transfer, u"20240305001"_s, 4), c.result) << c.what;
+        EXPECT_EQ(scalar(u"select F_Flags from T_BOutMakeh"_s).toString(),
+                  QString::fromLatin1(c.after))
+            << c.what;
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
 TEST_F(OutsourcingOrders, DeleteSetsTheDayRowBack)
 {
     add(20240305001, 0);
