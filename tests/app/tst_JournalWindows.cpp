@@ -81,6 +81,14 @@ protected:
         open(c.form);
         click(Command::Add);
     }
+    // Where the named control stands in the window, in pixels; empty (the test failed) when the
+    // window has no such control.
+    QRect placeOf(const QString &name) const
+    {
+        const QWidget *control = window->findChild<QWidget *>(name);
+        EXPECT_TRUE(control) << name.toStdString();
+        return control ? QRect(control->mapTo(window.data(), QPoint()), control->size()) : QRect();
+    }
     void SetUp() override
     {
         WindowTest::SetUp();
@@ -374,24 +382,18 @@ TEST_F(JournalWindows, TheHeaderAndTheTreeKeepTheirDesignedPlacesAndTheLinesHave
             SCOPED_TRACE(width);
             window->parentWidget()->resize(width, 560);
             QApplication::processEvents();
-            const auto place = [&](const QString &name) {
-                const QWidget *control = window->findChild<QWidget *>(name);
-                EXPECT_TRUE(control) << name.toStdString();
-                return control ? QRect(control->mapTo(window.data(), QPoint()), control->size())
-                               : QRect();
-            };
-            const QPoint corner = place(u"cboSeries"_s).topLeft();
+            const QPoint corner = placeOf(u"cboSeries"_s).topLeft();
             for (const auto &[name, designed] : common + c.own) {
-                const QRect at = place(name);
+                const QRect at = placeOf(name);
                 EXPECT_EQ(at.topLeft() - corner, (designed.topLeft() - QPoint(2760, 840)) / 15)
                     << name.toStdString();
                 EXPECT_EQ(at.size(), designed.size() / 15) << name.toStdString();
             }
-            EXPECT_EQ(place(c.tree).width(), 2655 / 15);
+            EXPECT_EQ(placeOf(c.tree).width(), 2655 / 15);
             EXPECT_FALSE(window->findChild<QTabWidget *>());
             const QRect lines(grid().mapTo(window.data(), QPoint()), grid().size());
             EXPECT_EQ(lines.left(), corner.x());
-            EXPECT_GT(lines.top(), place(u"txtMemo"_s).bottom());
+            EXPECT_GT(lines.top(), placeOf(u"txtMemo"_s).bottom());
             EXPECT_GT(lines.width(), gridWidth);
             gridWidth = lines.width();
         }
@@ -428,17 +430,11 @@ TEST_F(JournalWindows, TheTotalsStandALabelAboveTheLineButtonsAtTheirDesignedLef
             SCOPED_TRACE(size.height());
             window->parentWidget()->resize(size);
             QApplication::processEvents();
-            const auto place = [&](const QString &name) {
-                const QWidget *control = window->findChild<QWidget *>(name);
-                EXPECT_TRUE(control) << name.toStdString();
-                return control ? QRect(control->mapTo(window.data(), QPoint()), control->size())
-                               : QRect();
-            };
-            const int left = place(u"cboSeries"_s).left();
-            const int top = place(u"cmdAddDetail"_s).top();
+            const int left = placeOf(u"cboSeries"_s).left();
+            const int top = placeOf(u"cmdAddDetail"_s).top();
             const QRect lines(grid().mapTo(window.data(), QPoint()), grid().size());
             for (const auto &[name, designed] : c.totals + c.buttons) {
-                const QRect at = place(name);
+                const QRect at = placeOf(name);
                 EXPECT_EQ(at.left() - left, (designed.left() - 2760) / 15) << name.toStdString();
                 EXPECT_EQ(at.size(), designed.size() / 15) << name.toStdString();
                 if (c.totals.contains({name, designed})) {

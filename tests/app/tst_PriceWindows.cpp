@@ -383,13 +383,18 @@ protected:
         return qobject_cast<frmAOspp1 *>(
             shell::WindowRegistry::instance().openWindow(QStringLiteral("frmAOspp1")));
     }
+    // The partner's special-price list, opened from its row in a freshly opened window.
+    frmAOspp1 *listOf(const char *partner)
+    {
+        open();
+        Q_EMIT window->grid().cellDoubleClicked(1, rowOf(partner));
+        return priceList();
+    }
     // K2's special-price list, opened from its row, adding a row under price list B; nullptr
     // (the test failed) when the list did not open.
     frmAOspp1 *addingUnderListBForK2()
     {
-        open();
-        Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K2"));
-        frmAOspp1 *list = priceList();
+        frmAOspp1 *list = listOf("K2");
         if (!list) {
             ADD_FAILURE() << "the special-price list did not open";
             return nullptr;
@@ -475,9 +480,7 @@ TEST_F(SpecialPrices, APartnersListFollowsTheRightsTheCatalogueGivesTheSpecialPr
         "update T_SModule set F_ModuleID = 'Zap902' where F_Forms = 'frmAOspp'; "
         "insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, F_ModifyRight, "
         "F_DeleteRight) values ('admin', 'Zap902', 1, 1, 0, 0)"));
-    open();
-    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K2"));
-    frmAOspp1 *list = priceList();
+    frmAOspp1 *list = listOf("K2");
     ASSERT_NE(list, nullptr);
     const QString usable = qe::test::usableCommands(list->bar());
     EXPECT_TRUE(usable.contains(u'A')) << qPrintable(usable);
@@ -526,9 +529,7 @@ TEST_F(SpecialPrices, APartnerWhosePricesTheDatabaseKeepsKeepsItsRow)
 // the delete goes through the row goes.
 TEST_F(SpecialPrices, APriceTheDatabaseKeepsKeepsItsRowInThePartnersList)
 {
-    open();
-    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K1"));
-    frmAOspp1 *list = priceList();
+    frmAOspp1 *list = listOf("K1");
     ASSERT_NE(list, nullptr);
     auto &g = list->grid();
     ASSERT_EQ(g.maxRows(), 2);
@@ -656,9 +657,7 @@ TEST_F(SpecialPrices, APartnersListOpensForItsGroupAndTakesNewItemsPricedOffItsL
 // written again; the modify goes on.
 TEST_F(SpecialPrices, APriceDeletedMeanwhileIsToldAndNotWritten)
 {
-    open();
-    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K2"));
-    frmAOspp1 *list = priceList();
+    frmAOspp1 *list = listOf("K2");
     ASSERT_NE(list, nullptr);
     auto &g = list->grid();
     ASSERT_EQ(g.maxRows(), 1);
@@ -698,9 +697,7 @@ TEST_F(SpecialPrices, APartnerWithoutItsCustomerRecordOpensWithItsPrices)
 // Modify and Delete off.
 TEST_F(SpecialPrices, ADeletedPriceLeavesThePartnersList)
 {
-    open();
-    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K2"));
-    frmAOspp1 *list = priceList();
+    frmAOspp1 *list = listOf("K2");
     ASSERT_NE(list, nullptr);
     auto &g = list->grid();
     ASSERT_EQ(g.maxRows(), 1);
@@ -815,9 +812,7 @@ TEST_F(SpecialPrices, ARepeatedItemIsLookedUpBeforeItIsRefused)
 // is cancelled.
 TEST_F(SpecialPrices, DeleteTakesALoneRowWithoutItemAlong)
 {
-    open();
-    Q_EMIT window->grid().cellDoubleClicked(1, rowOf("K2"));
-    frmAOspp1 *list = priceList();
+    frmAOspp1 *list = listOf("K2");
     ASSERT_NE(list, nullptr);
     list->cboPriceList().setCurrentText(QStringLiteral("B"));
     auto &g = list->grid();
