@@ -1,5 +1,7 @@
 #include "clsDataQItemh.h"
 
+#include "platform/db/TypedText.h"
+
 namespace qualitystore {
 
 using core::clsQItemh;
@@ -28,7 +30,7 @@ qint16 clsDataQItemh::UpdateRecord(clsQItemh &entity)
 {
     return statementUpdate({QStringLiteral("update T_QItemh set F_DepartNo = ? "
                                            "where F_ChkItemINo = ?"),
-                            {entity.DepartNo.trimmed(), qe::db::exactNumber(entity.Chkitemino)}},
+                            {qe::db::trimBlanks(entity.DepartNo), qe::db::exactNumber(entity.Chkitemino)}},
                            2);
 }
 

@@ -84,12 +84,17 @@ TEST_F(QualityNumbersAndCodes, InspectionNotesNumberByDayAndGiveTheLastNumberBac
     EXPECT_EQ(read.QType, 1);
     EXPECT_GT(read.TablerTime.days(), 0); // stamped with the server's time
     clsQItemh changed = read;
-    changed.DepartNo = u"  D7 "_s;
-    EXPECT_EQ(headers.UpdateRecord(changed), 1);
-    EXPECT_EQ(
-        scalar(u"select F_DepartNo from T_QItemh where F_ChkItemINo = %1"_s.arg(qint64(today(3))))
-            .toString(),
-        u"D7"_s);
+    // Only the spaces around the code go; a tab or a full-width blank is part of what was typed.
+    for (const auto &[typed, stored] : {std::pair(u"  D7 "_s, u"D7"_s),
+                                        std::pair(u" D7\t"_s, u"D7\t"_s),
+                                        std::pair(u"\u3000D7 "_s, u"\u3000D7"_s)}) {
+        changed.DepartNo = typed;
+        EXPECT_EQ(headers.UpdateRecord(changed), 1);
+        EXPECT_EQ(scalar(u"select F_DepartNo from T_QItemh where F_ChkItemINo = %1"_s.arg(
+                             qint64(today(3))))
+                      .toString(),
+                  stored);
+    }
     QList<clsQItemh> all;
     headers.QueryAll(all);
     ASSERT_EQ(all.size(), 2);
