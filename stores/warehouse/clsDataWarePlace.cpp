@@ -26,19 +26,25 @@ qint16 clsDataWarePlace::AddRecord(clsWarePlace &Entity)
 {
     // A place joins a warehouse only while the warehouse is stored: one another workstation
     // deleted meanwhile took its places with it and takes none now, as an existing pair is
-    // refused. Read under a share lock, so such a delete waits for the add's transaction.
+    // refused.
     // A place belongs to one warehouse (the place key of t_wareplace): a place that any
     // warehouse holds, also one another workstation gave a warehouse meanwhile, is refused as
     // an existing pair is, nothing written.
     return trapped(Trap::error(), 2, [&]() -> qint16 {
-        if (!exec({QStringLiteral(
-                       "select 1 from t_warename where F_WareNameID = ? lock in share mode"),
-                   {Entity.WareNameID}})
-                 .next())
-            return 0;
-        return guardedAdd({QStringLiteral("select 1 from t_wareplace where F_PlaceID = ?"),
-                           {Entity.PlaceID}},
-                          insertOf(QStringLiteral("t_wareplace"), Entity), 2, Trap::error(), 0);
+        // The warehouse's row stays share-locked until the pair is written: a delete of the
+        // warehouse on another workstation waits, and then takes this pair with the others.
+        Transaction tx(database());
+        qint16 added = 0;
+        if (exec({QStringLiteral(
+                      "select 1 from t_warename where F_WareNameID = ? lock in share mode"),
+                  {Entity.WareNameID}})
+                .next())
+            added = guardedAdd({QStringLiteral("select 1 from t_wareplace where F_PlaceID = ?"),
+                                {Entity.PlaceID}},
+                               insertOf(QStringLiteral("t_wareplace"), Entity), 2, Trap::error(),
+                               0);
+        tx.commit();
+        return added;
     });
 }
 
