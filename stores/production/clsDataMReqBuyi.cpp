@@ -95,19 +95,12 @@ qint16 clsDataMReqBuyi::DeleteRecord(clsMReqBuyi &Entity, double ReqNo)
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
         const Statement key = lineKey(ReqNo, Entity.ItemNo);
         Transaction tx(database());
-        // Only a line that goes gives its quantity back, the quantity it holds as stored now
-        // (read under lock): another workstation may have changed it since it was shown.
-        qe::db::Cursor stored = exec({QStringLiteral("select F_ReqQty from T_MReqBuyi where ") +
-                                          key.sql + QStringLiteral(" for update"),
-                                      key.params});
-        double held = 0;
-        while (stored.next())
-            held += Row(stored).number(u"F_ReqQty");
+        // Only a line that goes gives a quantity back: the one the window passes with it.
         if (exec({QStringLiteral("delete from T_MReqBuyi where ") + key.sql, key.params})
                 .numRowsAffected() > 0)
             exec({QStringLiteral("update T_WStockQtyh set F_ReqQty = greatest(F_ReqQty - ?, 0) "
                                  "where F_ItemNo = ?"),
-                  {held, Entity.ItemNo}});
+                  {Entity.ReqQty, Entity.ItemNo}});
         tx.commit();
         return 1;
     });

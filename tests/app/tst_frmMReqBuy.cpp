@@ -804,9 +804,10 @@ TEST_F(RequisitionWindow, TheTwoSourcesAppendTheirTickedItemsOnce)
 }
 
 // Another workstation deletes the requisition, or lowers its A2 line, while this window still
-// shows it as it was; then this window deletes the whole requisition or its A2 line. What the
-// items' requisitioned quantities give back is what the stored lines hold at the delete: a line
-// gone meanwhile gives back nothing more, a lowered one what it holds.
+// shows it as it was; then this window deletes the whole requisition or its A2 line. A line gone
+// meanwhile gives nothing more back. The whole requisition goes by the lines stored at the
+// delete, each giving back what it holds; a single line gives back the quantity the window
+// shows with it.
 struct DeletedAfterCase {
     const char *name;
     bool wholeRequisition; // else the A2 line
@@ -852,7 +853,7 @@ INSTANTIATE_TEST_SUITE_P(
         DeletedAfterCase{"RequisitionAfterALineWasLowered", true, loweredMeanwhile, "A1=6,A2=3"},
         DeletedAfterCase{"LineAfterTheRequisitionWasDeleted", false, deletedMeanwhile,
                          "A1=6,A2=3"},
-        DeletedAfterCase{"LineAfterItWasLowered", false, loweredMeanwhile, "A1=10,A2=3"}),
+        DeletedAfterCase{"LineAfterItWasLowered", false, loweredMeanwhile, "A1=10,A2=1"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -67,6 +67,8 @@ TEST_F(RequisitionLines, RequisitionedQuantityFollowsAddsAndDeletes)
         {"delete of 5 from 5 leaves 0", "1,2,5", 5, Delete, 5, "1,2,0", ""},
         {"delete without a stock row makes none", nullptr, 5, Delete, 5, "", ""},
         {"delete of a missing line gives nothing back", "1,2,8", 0, Delete, 5, "1,2,8", ""},
+        {"delete takes off the quantity the window passes, not the stored one", "1,2,8", 5,
+         Delete, 3, "1,2,5", ""},
         {"update leaves the requisitioned quantity", "1,2,5", 5, Update, 8, "1,2,5", "I:8:0"},
     };
     for (const Case &c : cases) {
