@@ -133,9 +133,10 @@ qint16 clsDataMrv1::SetStockPrice(clsMrv1 &Entity)
         }
         const Row row(q);
         const QString stored = row.text(u"F_CurrencyID");
+        // A refusal writes nothing and ends the work as done, so a save it runs inside goes on.
         if (!stored.isEmpty() && stored.toUpper() != Entity.CurrencyID.toUpper()) {
             refused = true;
-            return 0;
+            return 1;
         }
         double before = row.number(u"F_StockQty");
         const double received = Entity.StockQty;
@@ -151,8 +152,10 @@ qint16 clsDataMrv1::SetStockPrice(clsMrv1 &Entity)
               {cost, Entity.CurrencyID, Entity.ItemNo, Entity.PlaceId}});
         return 1;
     });
-    if (refused)
+    if (r == 1 && refused) {
         qe::ui::msgBox(currencyRefused, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+        return 0;
+    }
     return r;
 }
 

@@ -97,6 +97,25 @@ TEST_F(StockCost, SetStockPriceAveragesAReceiptIn)
     }
 }
 
+// A receipt in another currency refused inside a document's save writes nothing and leaves the
+// save to commit what it wrote.
+TEST_F(StockCost, ARefusedCurrencyInsideASaveLeavesTheSaveWhole)
+{
+    storeRow(150, "10", "USD");
+    {
+        qe::db::Transaction save;
+        qe::db::Connection::ofThread().exec(
+            {QStringLiteral("insert into T_WPurOuti (F_BackNo, F_No, F_ItemNo, F_PlaceID) "
+                            "values (20240105001, '1', 'I', 'A')")});
+        clsMrv1 r = receipt(50, 13, "RMB");
+        EXPECT_EQ(store.SetStockPrice(r), 0);
+        EXPECT_NO_THROW(save.commit());
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_WPurOuti")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(price(), 10);
+    EXPECT_EQ(messages.texts(), QStringList{refused});
+}
+
 TEST_F(StockCost, SetStockPriceCreatesAMissingRowAtTheReceiptsCost)
 {
     clsMrv1 r = receipt(50, 13, "RMB");
