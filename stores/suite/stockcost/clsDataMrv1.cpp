@@ -79,26 +79,10 @@ qint16 clsDataMrv1::UpdateRecord(clsMrv1 &Entity, const QString &)
 
 qint16 clsDataMrv1::DeleteRecord(clsMrv1 &Entity, double DocNo)
 {
-    clsMrv1 key;
-    key.DocNo = DocNo;
-    key.LineNum = Entity.LineNum;
-    return qe::db::atomically(Trap::plain(), 2, [&]() -> qint16 {
-        Cursor line = exec(lineOf(key, "select * from t_mrv1", " for update"));
-        if (!line.next())
-            return 1;
-        clsMrv1 stored;
-        Row(line).fill(stored);
-        // Only a cost that nothing changed since the line set it is given back; a receipt
-        // averaged in meanwhile stays.
-        exec({QStringLiteral("update T_WStockQtyi set F_StockPrice = ?, F_CurrencyID = ? "
-                             "where F_ItemNo = ? and F_PlaceID = ? and F_StockPrice = ? "
-                             "and F_CurrencyID = ?"),
-              {stored.RActPrice, stored.CurrencyOld, stored.ItemNo, stored.PlaceId, stored.Price,
-               stored.CurrencyID}});
-        exec({QStringLiteral("delete from t_mrv1 where F_DocNo = ? and F_LineNum = ?"),
-              {qe::db::exactNumber(DocNo), Entity.LineNum}});
-        return 1;
-    });
+    // The stock cost the line set stays: a revaluation is never taken back.
+    return statementUpdate({QStringLiteral("delete from t_mrv1 where F_DocNo = ? and F_LineNum = ?"),
+                            {qe::db::exactNumber(DocNo), Entity.LineNum}},
+                           2, Trap::plain());
 }
 
 qint16 clsDataMrv1::GetStockPrice(clsMrv1 &Entity)

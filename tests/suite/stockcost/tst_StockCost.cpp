@@ -141,7 +141,7 @@ TEST_F(StockCost, GetStockPriceReadsTheRowOrLeavesTheRecord)
     EXPECT_EQ(found.CurrencyID, QString());
 }
 
-TEST_F(StockCost, RevaluationLineReplacesTheCostAndItsDeleteGivesTheOldOneBack)
+TEST_F(StockCost, RevaluationLineReplacesTheCostAndItsDeleteLeavesIt)
 {
     storeRow(100, "10", "RMB");
     clsMrv1 line = receipt(100, 12, "USD");
@@ -164,8 +164,8 @@ TEST_F(StockCost, RevaluationLineReplacesTheCostAndItsDeleteGivesTheOldOneBack)
     other.LineNum = 1;
     EXPECT_EQ(store.DeleteRecord(other, 20240105001), 1);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from t_mrv1")).toInt(), 0);
-    EXPECT_DOUBLE_EQ(price(), 10);
-    EXPECT_EQ(column("F_CurrencyID").toString(), QStringLiteral("RMB"));
+    EXPECT_DOUBLE_EQ(price(), 12);
+    EXPECT_EQ(column("F_CurrencyID").toString(), QStringLiteral("USD"));
 }
 
 TEST_F(StockCost, DeletedRevaluationKeepsACostAveragedSince)
