@@ -7,7 +7,6 @@
 #include "stores/suite/inventory/InventoryLineStore.h"
 #include "stores/suite/stockcost/clsDataManagerSys.h"
 #include "stores/suite/stockcost/clsDataMrv1.h"
-#include "stores/suite/stockcost/clsDataOmrv.h"
 
 // Goods receipts, goods issues, stock transfers and cost revaluations, the moving-average stock
 // cost, and the repairs of derived data.

@@ -38,7 +38,6 @@
 #include "stores/suite/serials/clsDatabcprint.h"
 #include "stores/suite/stockcost/clsDataManagerSys.h"
 #include "stores/suite/stockcost/clsDataMrv1.h"
-#include "stores/suite/stockcost/clsDataOmrv.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "InventoryHeaderStore.h"
 
 #include "platform/db/DocumentNumbers.h"
+#include "stores/suite/ledger/MonthsOfNumbers.h"
 
 namespace suitestore {
 
@@ -35,19 +36,16 @@ template <class R> qint16 InventoryHeaderStore<R>::DeleteRecord(R &Entity, const
 
 template <class R> QVariant InventoryHeaderStore<R>::QueryLasted12month(QList<R> &objcollMonth)
 {
-    const qint16 found = this->template readList<R>(
-        {sql("select distinct left(F_DocNo,6) as F_DocNo from %1 order by F_DocNo desc "
-             "limit 0,12")},
-        objcollMonth, [](const Row &row, R &month) { month.DocNo = row.number(u"F_DocNo"); });
-    return found == 0 ? QVariant() : QVariant(found);
+    return monthListAnswer(this->template readList<R>(
+        {newestMonthsOf(tableName().constData(), "F_DocNo", 12)}, objcollMonth,
+        [](const Row &row, R &month) { month.DocNo = row.number(u"F_DocNo"); }));
 }
 
 template <class R>
 qint16 InventoryHeaderStore<R>::QueryMonthItem(QList<R> &objcollMonthItem, double DocNo)
 {
     return this->template readList<R>(
-        {sql("select F_DocNo from %1 where left(cast(F_DocNo as char),6) = ?"),
-         {QString::number(qe::db::exactNumber(DocNo))}},
+        {sql("select F_DocNo from %1 where left(cast(F_DocNo as char),6) = ?"), {monthText(DocNo)}},
         objcollMonthItem, [](const Row &row, R &doc) { doc.DocNo = row.number(u"F_DocNo"); });
 }
 
@@ -78,5 +76,6 @@ template <class R> qint16 InventoryHeaderStore<R>::GetMaxNo(R &Entity, qe::OleDa
 template class InventoryHeaderStore<suite::clsOign>;
 template class InventoryHeaderStore<suite::clsOige>;
 template class InventoryHeaderStore<suite::clsOwtr>;
+template class InventoryHeaderStore<suite::clsOmrv>;
 
 } // namespace suitestore

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/db/Store.h"
+#include "records/suite/SuiteCostRecords.h"
 #include "records/suite/SuiteInventoryRecords.h"
 
 namespace suitestore {
 
-// The header of a goods receipt, goods issue or stock transfer: one shape over three tables.
-// A header never touches its lines or the stock; the window saves the header first and its
-// lines only after a 1.
+// The header of a goods receipt, goods issue, stock transfer or stock revaluation: one shape
+// over four tables. A header never touches its lines or the stock; the window saves the header
+// first and its lines only after a 1.
 template <class R> class InventoryHeaderStore : public qe::db::Store {
 public:
     // 1 added; 0 the number is taken (nothing written); 2 error. The table name and status
@@ -26,8 +27,6 @@ public:
     // The header of the highest number.
     qint16 GetLastestItem(R &Entity);
     // The highest number of the headers dated DocDate (0 when none) into DocNo: 1, 2 error.
-    // A day whose 999th number is taken refuses a further one rather than run into the next
-    // day's digits.
     qint16 GetMaxNo(R &Entity, qe::OleDate DocDate);
 
 protected:
@@ -35,6 +34,7 @@ protected:
 
 private:
     QString sql(const char *text) const { return QString::fromLatin1(text).arg(m_table); }
+    QByteArray tableName() const { return m_table.toLatin1(); }
     qe::db::Statement byNumber(const char *text, const R &Entity) const;
 
     QString m_table;
@@ -53,6 +53,12 @@ public:
 class clsDataOwtr : public InventoryHeaderStore<suite::clsOwtr> {
 public:
     clsDataOwtr() : InventoryHeaderStore(QStringLiteral("t_Owtr")) {}
+};
+
+// Stock revaluation headers, numbered by the window from GetMaxNo.
+class clsDataOmrv : public InventoryHeaderStore<suite::clsOmrv> {
+public:
+    clsDataOmrv() : InventoryHeaderStore(QStringLiteral("t_Omrv")) {}
 };
 
 } // namespace suitestore

@@ -1,10 +1,13 @@
 #include "Territories.h"
 
+#include "platform/db/TypedText.h"
+
 namespace suitestore {
 
 using qe::db::Row;
 using qe::db::Statement;
 using qe::db::Trap;
+using qe::db::trimBlanks;
 using suite::clsSCity;
 using suite::clsSCountry;
 using suite::clssprovince;
@@ -50,7 +53,7 @@ qint16 clsDataSCountry::UpdateRecord(clsSCountry &Entity, const QString &Country
         {QStringLiteral("update T_SCountry set F_CountryName = ?, "
                         "F_CountryID = ?") +
              countryKey,
-         {Entity.CountryName.trimmed(), Entity.CountryID.trimmed(), CountryID.trimmed()}},
+         {trimBlanks(Entity.CountryName), trimBlanks(Entity.CountryID), trimBlanks(CountryID)}},
         0);
 }
 
@@ -112,8 +115,8 @@ qint16 clsDataSProvince::UpdateRecord(clssprovince &Entity, const QString &Provi
         {QStringLiteral("update T_SProvince set F_CountryID = ?, "
                         "F_ProvinceID = ?, F_ProvinceName = ?") +
              provinceKey,
-         {Entity.CountryID.trimmed(), Entity.ProvinceID.trimmed(), Entity.ProvinceName.trimmed(),
-          ProvinceID.trimmed(), CountryID.trimmed()}},
+         {trimBlanks(Entity.CountryID), trimBlanks(Entity.ProvinceID), trimBlanks(Entity.ProvinceName),
+          trimBlanks(ProvinceID), trimBlanks(CountryID)}},
         0);
 }
 
@@ -179,8 +182,8 @@ qint16 clsDataSCity::UpdateRecord(clsSCity &Entity, const QString &ProvinceID,
         {QStringLiteral("update T_SCity set F_CountryID = ?, F_ProvinceID = ?, "
                         "F_CityName = ?") +
              cityKey,
-         {Entity.CountryID.trimmed(), Entity.ProvinceID.trimmed(), Entity.CityName.trimmed(),
-          ProvinceID.trimmed(), CountryID.trimmed(), CityName.trimmed()}},
+         {trimBlanks(Entity.CountryID), trimBlanks(Entity.ProvinceID), trimBlanks(Entity.CityName),
+          trimBlanks(ProvinceID), trimBlanks(CountryID), trimBlanks(CityName)}},
         0);
 }
 

@@ -1,9 +1,12 @@
 #include "clsDataItm1.h"
 
+#include "platform/db/TypedText.h"
+
 namespace suitestore {
 
 using qe::db::Row;
 using qe::db::Trap;
+using qe::db::trimBlanks;
 using suite::clsItm1;
 
 namespace {
@@ -67,8 +70,8 @@ qint16 clsDataItm1::UpdateRecord(clsItm1 &Entity, const QString &itemcode, const
     return statementUpdate(
         {QStringLiteral("update T_itm1 set F_ListCode = ?, F_ItemCode = ?, F_Price = ?, "
                         "F_Currencys = ? where F_ItemCode = ? and F_ListCode = ?"),
-         {Entity.ListCode.trimmed(), Entity.ItemCode.trimmed(), Entity.Price,
-          Entity.Currencys.trimmed(), itemcode.trimmed(), ListCode.trimmed()}},
+         {trimBlanks(Entity.ListCode), trimBlanks(Entity.ItemCode), Entity.Price,
+          trimBlanks(Entity.Currencys), trimBlanks(itemcode), trimBlanks(ListCode)}},
         0);
 }
 

@@ -1,9 +1,12 @@
 #include "clsDataOspp.h"
 
+#include "platform/db/TypedText.h"
+
 namespace suitestore {
 
 using qe::db::Row;
 using qe::db::Trap;
+using qe::db::trimBlanks;
 using suite::clsOspp;
 
 namespace {
@@ -78,8 +81,8 @@ qint16 clsDataOspp::UpdateRecord(clsOspp &Entity, const QString &itemcode, const
         {QStringLiteral("update T_Ospp set F_ListCode = ?, F_DisCount = ?, F_Price = ?, "
                         "F_Currencys = ? where F_ItemCode = ? and F_CardCode = ? and "
                         "F_CardType = ?"),
-         {Entity.ListCode.trimmed(), Entity.DisCount, Entity.Price, Entity.Currencys.trimmed(),
-          itemcode.trimmed(), CardCode.trimmed(), CardType}},
+         {trimBlanks(Entity.ListCode), Entity.DisCount, Entity.Price, trimBlanks(Entity.Currencys),
+          trimBlanks(itemcode), trimBlanks(CardCode), CardType}},
         0);
 }
 

@@ -58,6 +58,15 @@ TEST_F(PartnerNumbersAndTerritories, TerritoriesAddTrimOnUpdateAndLookUpNames)
     ASSERT_EQ(names.size(), 2);
     EXPECT_EQ(names[0].CountryName, QStringLiteral("中华"));
     EXPECT_TRUE(names[1].CountryID.isEmpty());
+    // Only spaces are trimmed: a full-width blank or a tab around a name is kept.
+    for (const auto &[typed, stored] :
+         {std::pair(QStringLiteral("\u3000中华 "), QStringLiteral("\u3000中华")),
+          std::pair(QStringLiteral(" 中华\t"), QStringLiteral("中华\t"))}) {
+        c.CountryName = typed;
+        EXPECT_EQ(countries.UpdateRecord(c, QStringLiteral("CN")), 1);
+        EXPECT_EQ(qe::test::scalar(QStringLiteral("select F_CountryName from T_SCountry")),
+                  QVariant(stored));
+    }
 
     clsDataSCity cities;
     clsSCity city;

@@ -1,7 +1,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "stores/suite/stockcost/clsDataMrv1.h"
-#include "stores/suite/stockcost/clsDataOmrv.h"
+#include "stores/suite/inventory/InventoryHeaderStore.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
